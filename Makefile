@@ -1,0 +1,30 @@
+# Every target installs what is missing first, so a fresh Debian machine needs nothing else.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+DEBUG := build/debug
+CMAKE_FLAGS ?=
+
+.PHONY: deps run test bench release debug clean
+
+deps:
+	@bash scripts/deps.sh
+
+release: deps
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+debug: deps
+	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(DEBUG) -j $(JOBS)
+
+run: release
+	cd build/demo && ../release/quarnell
+
+test: debug
+	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+
+bench: release
+	@for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
+
+clean:
+	rm -rf build

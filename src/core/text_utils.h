@@ -1,0 +1,39 @@
+// Small text, number and folder routines shared across the client.
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <list>
+#include <string>
+#include <vector>
+
+// Splits a line into blank-separated words; "//" ends the line.
+class CTokenizer {
+public:
+    void Parse(const std::string& line);
+    // Reads one line of at most 1023 characters, then parses it.
+    void ParseLine(std::istream& stream);
+    // Out of range: error boxes, then an empty token.
+    std::string& operator[](int32_t index);
+
+    std::vector<std::string> tokens;
+
+private:
+    std::string m_outOfRange;
+};
+
+// printf-style formatting; the result is cut at 4095 characters.
+std::string FormatStr(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Writes value with a comma before every group of three digits; buffer holds at least 15 bytes.
+char* FormatThousands(int32_t value, char* buffer);
+int32_t ParseThousands(const char* text);
+// Hexadecimal text after a two-character prefix ("0x1F" is 31).
+int32_t ParseHexText(const char* text);
+const char* FindLastChar(const char* text, char c);
+// Lowercases ASCII capitals; double-byte characters are left alone.
+void MakeLowerAscii(std::string& text);
+
+// Folder routines on the client's backslash-separated names.
+bool MakeFolders(std::string path);
+void ListFolder(std::list<std::string>& names, const std::string& folder, const std::string& pattern);
+void DeleteFolderTree(const std::string& path);

@@ -1,0 +1,17 @@
+// Millisecond clock, sleeping and the timer-period calls of the frame loop.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds since an arbitrary start, wrapping at 2^32 like the system tick it replaces.
+uint32_t NowMs();
+void SleepMs(uint32_t ms);
+
+// The timer-resolution range; always available here.
+bool GetTimerPeriodRange(uint32_t& minPeriod, uint32_t& maxPeriod);
+// Kernel timers are already fine-grained, so a period needs no setting: both report success.
+bool BeginTimerPeriod(uint32_t period);
+bool EndTimerPeriod(uint32_t period);
+
+}  // namespace platform

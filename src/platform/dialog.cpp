@@ -1,0 +1,85 @@
+// Message boxes on SDL; standard error when nobody can see them.
+#include "platform/dialog.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "platform/codepage.h"
+#include "platform/display_presence.h"
+#include "platform/window_internal.h"
+
+namespace platform {
+namespace {
+
+std::mutex g_hookMutex;
+MessageBoxHook g_hook;
+
+BoxAnswer DefaultAnswer(BoxButtons buttons) {
+    return buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
+}
+
+Uint32 IconFlag(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Error: return SDL_MESSAGEBOX_ERROR;
+        case BoxIcon::Warning: return SDL_MESSAGEBOX_WARNING;
+        default: return SDL_MESSAGEBOX_INFORMATION;
+    }
+}
+
+BoxAnswer ShowOnScreen(const MessageBoxRequest& request, const std::string& text, const std::string& caption) {
+    SDL_MessageBoxButtonData buttons[2]{};
+    int count = 0;
+    auto add = [&](BoxAnswer answer, const char* label, Uint32 flags) {
+        buttons[count++] = SDL_MessageBoxButtonData{flags, static_cast<int>(answer), label};
+    };
+    switch (request.buttons) {
+        case BoxButtons::Ok: add(BoxAnswer::Ok, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT); break;
+        case BoxButtons::OkCancel:
+            add(BoxAnswer::Ok, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
+            add(BoxAnswer::Cancel, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            break;
+        case BoxButtons::YesNo:
+            add(BoxAnswer::Yes, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
+            add(BoxAnswer::No, "No", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            break;
+    }
+    SDL_MessageBoxData data{};
+    data.flags = IconFlag(request.icon);
+    data.window = request.hasOwner ? MainSdlWindow() : nullptr;
+    data.title = caption.c_str();
+    data.message = text.c_str();
+    data.numbuttons = count;
+    data.buttons = buttons;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return DefaultAnswer(request.buttons);
+    return static_cast<BoxAnswer>(pressed);
+}
+
+}  // namespace
+
+BoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
+    {
+        std::lock_guard lock(g_hookMutex);
+        if (g_hook) return g_hook(request);
+    }
+    const int cp = ActiveCodePage();
+    const std::string text = CodePageToUtf8(request.text, cp);
+    const std::string caption = CodePageToUtf8(request.caption, cp);
+    if (HasInteractiveDisplay()) return ShowOnScreen(request, text, caption);
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    return DefaultAnswer(request.buttons);
+}
+
+void SetMessageBoxHook(MessageBoxHook hook) {
+    std::lock_guard lock(g_hookMutex);
+    g_hook = std::move(hook);
+}
+
+bool SetClipboardText(const std::string& utf8) {
+    if (!HasInteractiveDisplay() || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    return SDL_SetClipboardText(utf8.c_str()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// Modal message boxes. Without a display they print to standard error and answer the default button.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class BoxButtons { Ok, OkCancel, YesNo };
+enum class BoxIcon { None, Error, Warning, Information };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
+
+struct MessageBoxRequest {
+    std::string text;     // in the active code page
+    std::string caption;  // in the active code page
+    BoxButtons buttons = BoxButtons::Ok;
+    BoxIcon icon = BoxIcon::None;
+    bool hasOwner = false;  // owned by the main window
+};
+
+// Blocks until the player answers. The texts are converted from the active code page for display.
+BoxAnswer ShowMessageBox(const MessageBoxRequest& request);
+
+// Lets tests see every box and answer it; an empty hook restores the normal behaviour.
+using MessageBoxHook = std::function<BoxAnswer(const MessageBoxRequest&)>;
+void SetMessageBoxHook(MessageBoxHook hook);
+
+// Puts a UTF-8 text on the clipboard; false when there is no display.
+bool SetClipboardText(const std::string& utf8);
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+// POSIX files and folders with the client's case-insensitive, backslash-separated names.
+#include "platform/fs.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+
+namespace platform::fs {
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Finds a component in a folder without regard to ASCII case; empty when absent.
+std::string MatchInFolder(const std::string& folder, std::string_view component) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return {};
+    std::string found;
+    while (dirent* entry = ::readdir(dir)) {
+        if (EqualNoCase(entry->d_name, component)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+}  // namespace
+
+std::string Resolve(std::string_view name) {
+    std::string path(name);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    if (path.empty() || PathExists(path)) return path;
+
+    // Rebuild component by component, fixing the case of each one that is missing as written.
+    std::string out;
+    size_t pos = 0;
+    if (path[0] == '/') {
+        out = "/";
+        pos = 1;
+    }
+    bool lost = false;  // once a component is missing, the rest is kept as written
+    while (pos <= path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos) next = path.size();
+        std::string component = path.substr(pos, next - pos);
+        if (!component.empty() && component != "." && component != "..") {
+            std::string candidate = out + component;
+            if (!lost && !PathExists(candidate)) {
+                std::string match = MatchInFolder(out.empty() ? "." : out, component);
+                if (match.empty())
+                    lost = true;
+                else
+                    component = match;
+            }
+        }
+        out += component;
+        if (next < path.size()) out += '/';
+        pos = next + 1;
+    }
+    return out;
+}
+
+bool Exists(std::string_view name) { return PathExists(Resolve(name)); }
+
+bool IsDirectory(std::string_view name) {
+    struct stat st{};
+    return ::stat(Resolve(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakeDirectory(std::string_view name) { return ::mkdir(Resolve(name).c_str(), 0755) == 0; }
+bool RemoveDirectory(std::string_view name) { return ::rmdir(Resolve(name).c_str()) == 0; }
+bool RemoveFile(std::string_view name) { return ::unlink(Resolve(name).c_str()) == 0; }
+
+bool Rename(std::string_view from, std::string_view to) {
+    return std::rename(Resolve(from).c_str(), Resolve(to).c_str()) == 0;
+}
+
+bool MakeWritable(std::string_view name) {
+    const std::string path = Resolve(name);
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return ::chmod(path.c_str(), st.st_mode | S_IWUSR) == 0;
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+    size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    if (p + 2 == pattern.size() && pattern.substr(p) == ".*") return true;  // "*.*" also matches names without a dot
+    return p == pattern.size();
+}
+
+std::vector<DirEntry> List(std::string_view folder, std::string_view pattern) {
+    std::vector<DirEntry> out;
+    const std::string path = Resolve(folder);
+    DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
+    if (!dir) return out;
+    while (dirent* entry = ::readdir(dir)) {
+        if (!WildcardMatch(pattern, entry->d_name)) continue;
+        std::string full = (path.empty() ? std::string(".") : path) + "/" + entry->d_name;
+        struct stat st{};
+        const bool isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        out.push_back({entry->d_name, isDir});
+    }
+    ::closedir(dir);
+    return out;
+}
+
+std::string CurrentDirectory() {
+    char buf[PATH_MAX];
+    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+std::string ProgramDirectory() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return CurrentDirectory();
+    std::string path(buf, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(0, slash);
+}
+
+}  // namespace platform::fs

@@ -1,0 +1,34 @@
+// Files and folders by the client's names: '\' separators, ASCII case ignored on lookup.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::fs {
+
+// Turns a client name into a path on disk: backslashes become '/', and each component that
+// does not exist as written is matched against its folder without regard to ASCII case.
+std::string Resolve(std::string_view name);
+
+bool Exists(std::string_view name);
+bool IsDirectory(std::string_view name);
+bool MakeDirectory(std::string_view name);
+bool RemoveDirectory(std::string_view name);
+bool RemoveFile(std::string_view name);
+bool Rename(std::string_view from, std::string_view to);
+bool MakeWritable(std::string_view name);
+
+struct DirEntry {
+    std::string name;
+    bool isDirectory = false;
+};
+// Entries of a folder whose names match a wildcard pattern ('*' and '?', ASCII case ignored),
+// "." and ".." included when the pattern matches them, in the order the system reports them.
+std::vector<DirEntry> List(std::string_view folder, std::string_view pattern);
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+std::string CurrentDirectory();
+// The folder that holds the running program, without a trailing separator.
+std::string ProgramDirectory();
+
+}  // namespace platform::fs

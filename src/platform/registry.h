@@ -1,0 +1,39 @@
+// Settings keys and typed values, kept in a text file under $XDG_CONFIG_HOME/quarnell/.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::registry {
+
+enum class Root { LocalMachine, CurrentUser };
+
+// Value types keep the numbers the client's settings were stored with.
+enum ValueType : uint32_t { kString = 1, kBinary = 3, kDword = 4 };
+
+struct Value {
+    uint32_t type = kBinary;
+    std::vector<uint8_t> data;
+};
+
+// Key paths use '\' and ignore ASCII case, like the store they replace.
+bool KeyExists(Root root, std::string_view path);
+bool CreateKey(Root root, std::string_view path);
+bool DeleteKey(Root root, std::string_view path);  // with its sub-keys
+std::optional<Value> Query(Root root, std::string_view path, std::string_view name);
+bool Set(Root root, std::string_view path, std::string_view name, const Value& value);  // creates the key
+bool DeleteValue(Root root, std::string_view path, std::string_view name);
+
+std::optional<uint32_t> QueryDword(Root root, std::string_view path, std::string_view name);
+std::optional<std::string> QueryString(Root root, std::string_view path, std::string_view name);
+bool SetDword(Root root, std::string_view path, std::string_view name, uint32_t value);
+bool SetString(Root root, std::string_view path, std::string_view name, std::string_view value);
+bool SetBinary(Root root, std::string_view path, std::string_view name, const std::vector<uint8_t>& value);
+
+// The file the settings live in, and a re-read of it (tests switch XDG_CONFIG_HOME between cases).
+std::string StoreFile();
+void Reload();
+
+}  // namespace platform::registry

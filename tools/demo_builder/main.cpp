@@ -1,0 +1,31 @@
+// Writes the demo game folder that `make run` starts the client in.
+#include <cstdio>
+#include <string>
+
+#include "writers/file_output.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: demo_builder <game folder>\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+    const char* clientInfo =
+        "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n"
+        "<clientinfo>\n"
+        "\t<servicetype>korea</servicetype>\n"
+        "\t<servertype>primary</servertype>\n"
+        "\t<connection>\n"
+        "\t\t<display>Demo</display>\n"
+        "\t\t<address>127.0.0.1</address>\n"
+        "\t\t<port>6900</port>\n"
+        "\t\t<version>1</version>\n"
+        "\t\t<langtype>0</langtype>\n"
+        "\t</connection>\n"
+        "</clientinfo>\n";
+    if (!WriteWholeFile(root + "/clientinfo.xml", clientInfo)) {
+        std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
+        return 1;
+    }
+    return 0;
+}
