@@ -37,7 +37,8 @@ struct DDSCAPS2 {
     uint32_t dwCaps, dwCaps2, dwCaps3, dwCaps4;
 };
 
-// dwSize holds sizeof of this record: the 64-bit surface pointer makes it larger than a 32-bit build's 124 bytes.
+// dwSize holds sizeof of this record: the 64-bit surface pointer makes it larger than a 32-bit build's 124
+// bytes.
 struct DDSURFACEDESC2 {
     uint32_t dwSize;
     uint32_t dwFlags;
