@@ -60,14 +60,14 @@ private:
 
     std::unique_ptr<platform::MouseDevice> m_device;
     bool m_exclusive = false;
-    // The active flag as the last activation change gave it; a lost device is acquired again only then.
+    // The active flag as the last activation change gave it; a lost device is acquired again only while it is set.
     bool m_appActive = true;
 };
 
 extern CDirectInputMouse g_mouse;
 
 // The frame timer: logic ticks at a fixed rate on the millisecond clock.
-// 1 at start; off, every frame runs exactly one tick.
+// The frame-skip switch, 1 at start: on, a frame runs every tick that is due; off, exactly one.
 extern int g_frameSkip;
 uint32_t ResetFrameTimer();
 void SetFrameRate(int framesPerSecond);
