@@ -96,7 +96,8 @@ bool OpenPositionalSound() {
         // The provider has no speaker model, so "SPEAKERTYPE" has nothing to select.
         g_sound.listener = snd::OpenListener(g_sound.provider);
         if (!g_sound.listener) return false;
-        FillSlots(g_sound.samples3d, g_sound.sampleCount3d, [] { return snd::Allocate3dSample(g_sound.provider); });
+        FillSlots(g_sound.samples3d, g_sound.sampleCount3d,
+                  [] { return snd::Allocate3dSample(g_sound.provider); });
         return true;
     }
     return true;
@@ -203,9 +204,10 @@ bool PlaySample2d(const snd::WaveTag& wave, float x, float y, float z, int farDi
     const float horizontal = std::sqrt(x * x + z * z);
     const float distance = std::sqrt(horizontal * horizontal + y * y);
     if (static_cast<float>(farDistance) <= distance) return false;
-    const float byDistance = distance <= static_cast<float>(nearDistance)
-                                 ? static_cast<float>(g_sound.effectVolume)
-                                 : std::trunc(static_cast<float>(nearDistance * g_sound.effectVolume) / distance);
+    const float byDistance =
+        distance <= static_cast<float>(nearDistance)
+            ? static_cast<float>(g_sound.effectVolume)
+            : std::trunc(static_cast<float>(nearDistance * g_sound.effectVolume) / distance);
     const snd::Sample sample = FreeSlot(g_sound.samples, g_sound.sampleCount);
     if (!sample) return false;
     snd::InitSample(sample);

@@ -69,7 +69,7 @@ int SampleStatus(Sample sample);
 // Music streams: one plays at a time.
 Stream OpenStream(Driver driver, const std::string& fileName);  // a client file name, resolved on disk
 void CloseStream(Stream stream);
-void SetStreamVolume(Stream stream, int volume);  // 0..127, clamped
+void SetStreamVolume(Stream stream, int volume);        // 0..127, clamped
 void SetStreamLoopCount(Stream stream, int loopCount);  // 0 loops for ever
 void StartStream(Stream stream);
 void PauseStream(Stream stream, bool pause);

@@ -11,7 +11,8 @@
 namespace platform::sound {
 
 SoundState& State() {
-    static SoundState state;
+    // Never destroyed: the exit-time Shutdown may run after the static destructors.
+    static SoundState& state = *new SoundState;
     return state;
 }
 

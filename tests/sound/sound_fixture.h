@@ -34,7 +34,8 @@ bool WaitFor(Condition condition, int timeoutMs = 5000) {
 
 inline int CountPlaying() {
     int playing = 0;
-    for (const auto& v : platform::sound::InspectSamples()) playing += v.status == platform::sound::StatusPlaying;
+    for (const auto& v : platform::sound::InspectSamples())
+        playing += v.status == platform::sound::StatusPlaying;
     return playing;
 }
 

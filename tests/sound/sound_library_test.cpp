@@ -34,14 +34,14 @@ TEST(PlaceSource, AngleClockwiseFromFrontAndGainByDistance) {
         int angle;
         float gain;
     } cases[] = {
-        {{0, 0, 1}, {0, 0, 30}, 0, 1.0f},          // ahead, inside the near distance
-        {{0, 0, 1}, {100, 0, 0}, 90, 0.4f},        // right: 40 / 100
-        {{0, 0, 1}, {0, 0, -100}, 180, 0.4f},      // behind
-        {{0, 0, 1}, {-100, 0, 0}, 270, 0.4f},      // left
+        {{0, 0, 1}, {0, 0, 30}, 0, 1.0f},      // ahead, inside the near distance
+        {{0, 0, 1}, {100, 0, 0}, 90, 0.4f},    // right: 40 / 100
+        {{0, 0, 1}, {0, 0, -100}, 180, 0.4f},  // behind
+        {{0, 0, 1}, {-100, 0, 0}, 270, 0.4f},  // left
         {{0, 0, 1}, {50, 0, 50}, 45, 40 / 70.71068f},
-        {{0, 0, 1}, {0, 100, 0}, 0, 0.4f},         // straight above: no side, no front
-        {{1, 0, 0}, {0, 0, -100}, 90, 0.4f},       // facing +x, right is -z
-        {{0, 0, 1}, {250, 0, 0}, 90, 0.0f},        // at the far distance: silent
+        {{0, 0, 1}, {0, 100, 0}, 0, 0.4f},    // straight above: no side, no front
+        {{1, 0, 0}, {0, 0, -100}, 90, 0.4f},  // facing +x, right is -z
+        {{0, 0, 1}, {250, 0, 0}, 90, 0.0f},   // at the far distance: silent
         {{0, 0, 1}, {0, 0, 0}, 0, 1.0f},
     };
     for (const auto& c : cases) {
@@ -57,7 +57,8 @@ TEST_F(DriverTest, DecodesPcmWavesInEveryLayout) {
             for (uint32_t rate : {8000u, 22050u, 44100u}) {
                 const auto wave = snd::DecodeWave(Bytes(WriteToneWave({channels, rate, bits}, 200)));
                 ASSERT_NE(wave, nullptr) << bits << " bits " << channels << " channels " << rate;
-                EXPECT_NEAR(snd::WaveDurationMs(*wave), 200, 2) << bits << " bits " << channels << " " << rate;
+                EXPECT_NEAR(snd::WaveDurationMs(*wave), 200, 2)
+                    << bits << " bits " << channels << " " << rate;
             }
         }
     }

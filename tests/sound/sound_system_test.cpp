@@ -22,10 +22,8 @@ TEST_F(SoundSystemTest, StartsWithTheSetupValues) {
         int rate, bits, channels, samples;
         bool positional;
     } cases[] = {
-        {1, 0, 0, 0, 22050, 16, 1, 48, false},
-        {1, 1, 1, 1, 11025, 8, 1, 32, false},
-        {1, 5, 7, 3, 8000, 8, 1, 16, false},
-        {2, 0, 0, 0, 22050, 16, 2, 48, true},
+        {1, 0, 0, 0, 22050, 16, 1, 48, false}, {1, 1, 1, 1, 11025, 8, 1, 32, false},
+        {1, 5, 7, 3, 8000, 8, 1, 16, false},   {2, 0, 0, 0, 22050, 16, 2, 48, true},
         {2, 2, 1, 0, 11025, 16, 2, 16, true},
     };
     for (const auto& c : cases) {
@@ -78,15 +76,11 @@ TEST_F(SoundSystemTest, TwoDimensionalVolumeFallsWithDistance) {
         float factor;
         int volume;  // -1: not played
     } cases[] = {
-        {0, 0, 100, 250, 40, 100, 1.0f, 40},
-        {0, 100, 0, 250, 40, 100, 1.0f, 40},
-        {60, 0, 80, 250, 40, 100, 1.0f, 40},
-        {0, 0, 100, 250, 40, 100, 0.5f, 20},
-        {0, 0, 30, 250, 40, 100, 1.0f, 100},
-        {0, 0, 40, 250, 40, 100, 1.0f, 100},
+        {0, 0, 100, 250, 40, 100, 1.0f, 40}, {0, 100, 0, 250, 40, 100, 1.0f, 40},
+        {60, 0, 80, 250, 40, 100, 1.0f, 40}, {0, 0, 100, 250, 40, 100, 0.5f, 20},
+        {0, 0, 30, 250, 40, 100, 1.0f, 100}, {0, 0, 40, 250, 40, 100, 1.0f, 100},
         {0, 0, 70, 250, 40, 127, 1.0f, 72},  // 40 * 127 / 70 = 72.57
-        {0, 0, 10, 250, 40, 100, 3.0f, 127},
-        {0, 0, 250, 250, 40, 100, 1.0f, -1},
+        {0, 0, 10, 250, 40, 100, 3.0f, 127}, {0, 0, 250, 250, 40, 100, 1.0f, -1},
         {0, 0, 300, 250, 40, 100, 1.0f, -1},
     };
     for (const auto& c : cases) {
@@ -141,13 +135,11 @@ TEST_F(SoundSystemTest, ListenerTurnsWithTheCameraLongitude) {
         snd::Vec3 source;
         int angle;
     } cases[] = {
-        {0, {0, 0, 100}, 0},      // a = 180: front (0, 0, 1)
-        {0, {100, 0, 0}, 90},
-        {90, {100, 0, 0}, 0},     // a = 90: front (1, 0, 0)
-        {180, {0, 0, -100}, 0},   // a = 0: front (0, 0, -1)
-        {180, {100, 0, 0}, 270},
-        {-90.7f, {0, 0, 100}, 90},  // a = 270: front (-1, 0, 0)
-        {540, {0, 0, 100}, 180},  // a = -360
+        {0, {0, 0, 100}, 0},                                 // a = 180: front (0, 0, 1)
+        {0, {100, 0, 0}, 90},    {90, {100, 0, 0}, 0},       // a = 90: front (1, 0, 0)
+        {180, {0, 0, -100}, 0},                              // a = 0: front (0, 0, -1)
+        {180, {100, 0, 0}, 270}, {-90.7f, {0, 0, 100}, 90},  // a = 270: front (-1, 0, 0)
+        {540, {0, 0, 100}, 180},                             // a = -360
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "longitude " << c.longitude);
@@ -190,10 +182,10 @@ TEST_F(SoundSystemTest, MusicPlaysStopsAndKeepsPlayingTheSameFile) {
     ASSERT_TRUE(WaitFor(IsBgmDone));
     PlayBgm(dir / "short.wav", 1);  // the same name does not start it again
     EXPECT_TRUE(IsBgmDone());
-    PlayBgm(dir / "long.wav", 0);
+    PlayBgm(dir.path() + "\\LONG.WAV", 0);  // a client name: backslash, any case
     EXPECT_FALSE(IsBgmDone());
     StopBgm();
-    EXPECT_FALSE(IsBgmDone());  // no stream
+    EXPECT_FALSE(IsBgmDone());      // no stream
     PlayBgm(dir / "short.wav", 1);  // forgotten by the stop, so it plays again
     EXPECT_FALSE(IsBgmDone());
     EXPECT_TRUE(WaitFor(IsBgmDone));
