@@ -38,6 +38,11 @@ public:
     int SetAcquired(int flag);
     void CenterPosition();
     void ClearButtons();
+    // The window's pointer position, when the mouse is not exclusive.
+    void SetPosition(int x, int y) {
+        m_x = x;
+        m_y = y;
+    }
 
     int m_deltaX = 0;
     int m_deltaY = 0;

@@ -31,6 +31,7 @@
 #include "quest/entry_queue_mgr.h"
 #include "quest/quest_mgr.h"
 #include "render/display_device.h"
+#include "render/math3d.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "replay/replay_mgr.h"
@@ -259,11 +260,13 @@ int WinMain(const std::string& commandLine) {
     SetFrameRate(60);
     platform::SetFocus(g_mainWindow);
     if (g_displayDevice.IsFullScreen()) platform::ShowSystemCursor(false);
+    g_mouse.SetExclusive(g_clientContext.m_options.isMouseExclusive != 0);
     g_mouse.Init();
     g_windowMgr.SetScreenSize(g_renderer->GetWidth(), g_renderer->GetHeight());
     g_windowMgr.LoadRectInfo();
     g_grannyAnimBank.Load("model\\3dmob\\guildflag90_1.gr2", 5, 0);
     g_skinMgr.ScanSkins();
+    BuildTrigTables();
     g_firstLoginState = g_isReplayStart ? 29 : ChooseFirstLoginState(g_serviceType, g_serverType);
     if (!platform::fs::Exists("Replay")) platform::fs::MakeDirectory("Replay");
     g_openingMovie.Play(1);
