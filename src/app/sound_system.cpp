@@ -1,6 +1,8 @@
 // The sound system over the platform's sound library.
 #include "app/sound_system.h"
 
+#include "render/trig_tables.h"
+
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int kSlotCount = 48;
 constexpr size_t kProviderListSize = 64;
-constexpr const char* kPositionalProvider = "Miles Fast 2D Positional Audio";
+constexpr const char* kPositionalProvider = "Fast 2D Positional Audio";
 using Slots = std::array<snd::Sample, kSlotCount>;
 
 struct SoundState {
@@ -76,14 +78,6 @@ snd::Sample FreeSlot(const Slots& slots, int count) {
 void CloseBgmStream() {
     snd::CloseStream(g_sound.stream);
     g_sound.stream = nullptr;
-}
-
-// Stands in for the whole-degree tables' SinDeg and CosDeg until they join the build.
-void DegreeSinCos(int deg, float& sine, float& cosine) {
-    if (deg > 360 || deg < -360) deg %= 360;
-    const auto radians = static_cast<float>(deg / 180.0 * 3.141592f);
-    sine = std::sin(radians);
-    cosine = std::cos(radians);
 }
 
 bool OpenPositionalSound() {
@@ -239,7 +233,5 @@ void SetSoundRoomType(int) {
 void SetListenerOrientation(float longitude) {
     const int angle = static_cast<int>(180.0f - longitude);
     if (!g_sound.listener) return;
-    float sine = 0, cosine = 0;
-    DegreeSinCos(angle, sine, cosine);
-    snd::SetListenerOrientation(g_sound.listener, {sine, 0, -cosine}, {0, 1, 0});
+    snd::SetListenerOrientation(g_sound.listener, {SinDeg(angle), 0, -CosDeg(angle)}, {0, 1, 0});
 }

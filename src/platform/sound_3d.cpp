@@ -9,7 +9,7 @@ namespace platform::sound {
 namespace {
 
 // The one provider's name, the one the client asks for.
-constexpr const char* kProviderName = "Miles Fast 2D Positional Audio";
+constexpr const char* kProviderName = "Fast 2D Positional Audio";
 
 float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 

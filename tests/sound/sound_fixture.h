@@ -9,6 +9,7 @@
 #include "app/sound_system.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
+#include "render/trig_tables.h"
 #include "writers/wave_writer.h"
 
 namespace sound_test {
@@ -43,6 +44,7 @@ inline int CountPlaying() {
 class SoundSystemTest : public ::testing::Test {
 protected:
     void Start(uint32_t soundMode, uint32_t numSampleType = 0, uint32_t rateType = 0, uint32_t bitsType = 0) {
+        BuildTrigTables();
         g_setupOptions = SetupOptions{};
         g_setupOptions.soundMode = soundMode;
         g_setupOptions.numSampleType = numSampleType;

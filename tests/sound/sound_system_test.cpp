@@ -38,7 +38,7 @@ TEST_F(SoundSystemTest, StartsWithTheSetupValues) {
         EXPECT_EQ(samples.size(), static_cast<size_t>(c.samples));
         for (const auto& s : samples) EXPECT_EQ(s.is3d, c.positional);
         if (c.positional) {
-            EXPECT_EQ(g_setupOptions.providerName, "Miles Fast 2D Positional Audio");
+            EXPECT_EQ(g_setupOptions.providerName, "Fast 2D Positional Audio");
         }
         ShutdownSoundSystem();
         EXPECT_FALSE(snd::IsStarted());
