@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "core/archive_cipher.h"
 #include "core/des.h"
@@ -156,4 +158,27 @@ TEST(MemMapFile, MissingFileServesNothing) {
     CGPak pak;
     EXPECT_FALSE(pak.Open(&file));
     EXPECT_FALSE(pak.Open(nullptr));
+}
+
+TEST(Archive, TwoThreadsShareOneArchive) {
+    // Small views force remapping on most reads, so the threads contend for the view state.
+    platform::FileMapping::SetViewLimit(platform::AllocationGranularity() * 2);
+    ArchiveWriter writer;
+    for (int i = 0; i < 40; ++i) writer.Add("data\\" + std::to_string(i), Content(3000 + i * 500, i), true,
+                                             i % 2 ? ArchiveCipher::A : ArchiveCipher::B);
+    OpenedArchive archive(writer.Finish());
+    ASSERT_TRUE(archive.ok);
+    std::atomic<int> wrong{0};
+    auto reader = [&](int start) {
+        for (int round = 0; round < 10; ++round)
+            for (int i = 0; i < 40; ++i) {
+                const int n = (i + start) % 40;
+                if (archive.Read("data\\" + std::to_string(n)) != Content(3000 + n * 500, n)) ++wrong;
+            }
+    };
+    std::thread other(reader, 20);
+    reader(0);
+    other.join();
+    platform::FileMapping::SetViewLimit(0);
+    EXPECT_EQ(wrong.load(), 0);
 }
