@@ -109,7 +109,7 @@ void MappedView::Unmap() {
 }
 
 bool FileMapping::Create(const File& file) {
-    m_fd = file.IsOpen() && file.Size() > 0 ? file.Descriptor() : -1;
+    m_fd = file.IsOpen() && file.Size() > 0 ? file.m_fd : -1;
     return m_fd >= 0;
 }
 

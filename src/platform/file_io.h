@@ -27,9 +27,9 @@ public:
     size_t ReadAt(uint64_t offset, void* buffer, size_t count) const;
     bool Write(const void* buffer, uint32_t count);
     bool Seek(int64_t distance, SeekOrigin origin);
-    int Descriptor() const { return m_fd; }
 
 private:
+    friend class FileMapping;
     int m_fd = -1;
 };
 
