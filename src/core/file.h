@@ -1,0 +1,98 @@
+// The file layer: whole-file reads by data-folder names (archives or disk), per-user file writes.
+//
+// Reading:   CFile file;
+//            if (file.Open("sprite\\x.spr")) { parse file.GetBuffer(), file.GetLength() }
+//   The name is relative to the data folder, with backslashes; it becomes "data\\sprite\\x.spr"
+//   and is looked up in the open archives (newest first, any ASCII case) and on disk, in the
+//   order g_readFolder chooses. The content is one block, followed by at least 8 zero bytes.
+// Writing:   file.Open("SaveData\\x.lua", CFile::kCreate) creates or truncates a disk file.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CGPak;
+class CMemMapFile;
+namespace platform {
+class File;
+}
+
+// A whole file's content; owned by its reader.
+using FileBytes = std::unique_ptr<uint8_t[]>;
+
+class CFile {
+public:
+    static constexpr uint32_t kRead = 0;
+    static constexpr uint32_t kCreate = 0x1001;  // any mode with bit 0 set creates for writing
+
+    CFile();
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // Reading (mode 0): useDataPath puts the name in its data-path form first; diskOnly skips
+    // the archives. False, silently, when no source has the file (an empty disk file counts as
+    // missing). Writing: false after an error box naming the file. Other modes fail at once.
+    bool Open(std::string_view name, uint32_t mode = kRead, bool useDataPath = true, bool diskOnly = false);
+    // Copies count bytes from the position and advances it; fails, copying nothing, when fewer
+    // remain. On a written file it reads from the disk file.
+    bool Read(void* buffer, uint32_t count);
+    bool Write(const void* buffer, uint32_t count);
+    // origin 0 start, 1 current, 2 end. A position past the end is set to the end and fails.
+    bool Seek(int32_t distance, int32_t origin);
+    void Close();
+
+    const uint8_t* GetBuffer() const { return m_bytes.get(); }
+    uint32_t GetLength() const { return m_size; }
+    uint32_t GetPosition() const { return m_position; }
+    const std::string& GetName() const { return m_name; }
+
+private:
+    std::unique_ptr<platform::File> m_handle;  // set only for a file opened for writing
+    FileBytes m_bytes;                         // set only for a file opened for reading
+    uint32_t m_position = 0;
+    uint32_t m_size = 0;
+    std::string m_name;
+};
+
+// The open archives in search order (the newest first) and the choice between them and disk.
+class CArchiveSet {
+public:
+    constexpr CArchiveSet() = default;
+    ~CArchiveSet();
+    CArchiveSet(const CArchiveSet&) = delete;
+    CArchiveSet& operator=(const CArchiveSet&) = delete;
+
+    // Opens an archive and puts it first; it stays in the list (finding nothing) when its header
+    // or table is bad, and the answer says so.
+    bool AddPak(std::string_view fileName);
+    // The whole content of name (already in data-path form) or null; outSize gets its length.
+    FileBytes GetData(std::string_view name, uint32_t& outSize, bool diskOnly);
+    FileBytes ReadDiskFile(std::string_view name, uint32_t& outSize);
+    FileBytes ReadFromPaks(std::string_view name, uint32_t& outSize);
+    // An archive entry of that name (unless diskOnly), or a disk file or folder.
+    bool IsExist(std::string_view name, bool diskOnly);
+
+    size_t GetPakCount() const { return m_paks.size(); }
+    const CGPak& GetPak(size_t index) const { return *m_paks[index].pak; }
+    // Closes every archive: at exit, and between tests.
+    void RemoveAll();
+
+private:
+    struct Pak {
+        std::unique_ptr<CMemMapFile> file;
+        std::unique_ptr<CGPak> pak;
+    };
+    std::vector<Pak> m_paks;  // in search order
+};
+
+// The one archive set of the program; constant-initialised, so usable before main.
+extern CArchiveSet g_archiveSet;
+// Set by the client information's "readfolder": the disk is searched before the archives.
+extern bool g_readFolder;
+
+// "data\\" + name; a drive letter (x:) keeps the name absolute; "//" collapses to "/".
+std::string MakeDataPath(std::string_view name);
+bool IsFileExist(std::string_view name, bool diskOnly);

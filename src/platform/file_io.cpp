@@ -1,0 +1,126 @@
+// POSIX files, mappings and views for the client's file layer.
+#include "platform/file_io.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <utility>
+
+#include "platform/fs.h"
+
+namespace platform {
+namespace {
+
+std::atomic<size_t> g_viewLimit{0};
+
+}  // namespace
+
+File::~File() { Close(); }
+
+bool File::Open(std::string_view name, FileMode mode) {
+    Close();
+    const std::string path = fs::Resolve(name);
+    const int flags = mode == FileMode::Read ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
+    m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (m_fd < 0) return false;
+    struct stat st{};
+    if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is no file to read
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void File::Close() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}
+
+uint64_t File::Size() const {
+    struct stat st{};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) return 0;
+    return static_cast<uint64_t>(st.st_size);
+}
+
+bool File::Read(void* buffer, uint32_t count, uint32_t* done) {
+    size_t total = 0;
+    bool failed = m_fd < 0;
+    while (!failed && total < count) {
+        const ssize_t n = ::read(m_fd, static_cast<char*>(buffer) + total, count - total);
+        failed = n < 0;
+        if (n <= 0) break;  // the end of the file is no error: the read is just short
+        total += static_cast<size_t>(n);
+    }
+    if (done) *done = static_cast<uint32_t>(total);
+    return !failed;
+}
+
+size_t File::ReadAt(uint64_t offset, void* buffer, size_t count) const {
+    size_t total = 0;
+    while (m_fd >= 0 && total < count) {
+        const ssize_t n = ::pread(m_fd, static_cast<char*>(buffer) + total, count - total,
+                                  static_cast<off_t>(offset + total));
+        if (n <= 0) break;
+        total += static_cast<size_t>(n);
+    }
+    return total;
+}
+
+bool File::Write(const void* buffer, uint32_t count) {
+    size_t total = 0;
+    while (m_fd >= 0 && total < count) {
+        const ssize_t n = ::write(m_fd, static_cast<const char*>(buffer) + total, count - total);
+        if (n <= 0) return false;
+        total += static_cast<size_t>(n);
+    }
+    return m_fd >= 0;
+}
+
+bool File::Seek(int64_t distance, SeekOrigin origin) {
+    const int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+    return m_fd >= 0 && ::lseek(m_fd, static_cast<off_t>(distance), whence) >= 0;
+}
+
+uint32_t AllocationGranularity() {
+    static const uint32_t granularity = static_cast<uint32_t>(::sysconf(_SC_PAGESIZE));
+    return granularity;
+}
+
+MappedView::MappedView(MappedView&& other) noexcept
+    : m_base(std::exchange(other.m_base, nullptr)), m_length(std::exchange(other.m_length, 0)) {}
+
+MappedView& MappedView::operator=(MappedView&& other) noexcept {
+    if (this != &other) {
+        Unmap();
+        m_base = std::exchange(other.m_base, nullptr);
+        m_length = std::exchange(other.m_length, 0);
+    }
+    return *this;
+}
+
+void MappedView::Unmap() {
+    if (m_base) ::munmap(m_base, m_length);
+    m_base = nullptr;
+    m_length = 0;
+}
+
+bool FileMapping::Create(const File& file) {
+    m_fd = file.IsOpen() && file.Size() > 0 ? file.m_fd : -1;
+    return m_fd >= 0;
+}
+
+MappedView FileMapping::Map(uint64_t offset, size_t length) const {
+    const size_t limit = g_viewLimit.load();
+    if (m_fd < 0 || length == 0 || (limit != 0 && length > limit)) return {};
+    void* base = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, m_fd, static_cast<off_t>(offset));
+    if (base == MAP_FAILED) return {};
+    return MappedView(base, length);
+}
+
+void FileMapping::SetViewLimit(size_t limit) { g_viewLimit.store(limit); }
+
+}  // namespace platform

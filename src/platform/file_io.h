@@ -1,0 +1,77 @@
+// Disk files and read-only file mappings by the client's names (backslashes, any ASCII case).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+enum class FileMode { Read, CreateReadWrite };
+enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
+
+// One open file. Read opens an existing file; CreateReadWrite creates or truncates it.
+class File {
+public:
+    File() = default;
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool Open(std::string_view name, FileMode mode);
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+    uint64_t Size() const;
+    // Reads at the current position; done receives the count read (short at the end).
+    bool Read(void* buffer, uint32_t count, uint32_t* done = nullptr);
+    // Reads at an offset without moving the position; answers the count read.
+    size_t ReadAt(uint64_t offset, void* buffer, size_t count) const;
+    bool Write(const void* buffer, uint32_t count);
+    bool Seek(int64_t distance, SeekOrigin origin);
+
+private:
+    friend class FileMapping;
+    int m_fd = -1;
+};
+
+// Mapping offsets must be multiples of this.
+uint32_t AllocationGranularity();
+
+// A mapped, read-only range of a file; unmapped when it goes.
+class MappedView {
+public:
+    MappedView() = default;
+    MappedView(void* base, size_t length) : m_base(base), m_length(length) {}
+    ~MappedView() { Unmap(); }
+    MappedView(MappedView&& other) noexcept;
+    MappedView& operator=(MappedView&& other) noexcept;
+    MappedView(const MappedView&) = delete;
+    MappedView& operator=(const MappedView&) = delete;
+
+    void Unmap();
+    const uint8_t* Data() const { return static_cast<const uint8_t*>(m_base); }
+    size_t Length() const { return m_length; }
+    explicit operator bool() const { return m_base != nullptr; }
+
+private:
+    void* m_base = nullptr;
+    size_t m_length = 0;
+};
+
+// A read-only mapping of a whole open file, from which views are taken.
+class FileMapping {
+public:
+    // Fails for a closed or empty file, as a mapping of nothing cannot be made.
+    bool Create(const File& file);
+    void Close() { m_fd = -1; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // offset must be a multiple of AllocationGranularity(); an empty view on failure.
+    MappedView Map(uint64_t offset, size_t length) const;
+
+    // Makes every view longer than limit fail, to stand for a short address space (0: no limit).
+    static void SetViewLimit(size_t limit);
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace platform
