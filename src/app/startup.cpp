@@ -17,6 +17,7 @@
 #include "context/client_context.h"
 #include "context/map_property_mgr.h"
 #include "context/ui_resource_mgr.h"
+#include "core/file.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
 #include "data/champion_monster_mgr.h"
@@ -236,6 +237,7 @@ int WinMain(const std::string& commandLine) {
     if (!platform::fs::Exists("savedata")) platform::fs::MakeDirectory("savedata");
     ReadCommandLine(commandLine);
     GetReplayMgr()->SetMode(1);
+    g_archiveSet.AddPak("data.dpf");
     LoadClientInfo(g_clientInfoFileName.c_str());
     if (ApplyUpdatedExecutable(g_companionProgram, g_companionNewCopy)) return 0;
     g_clientContext.Reset();
