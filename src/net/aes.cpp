@@ -26,7 +26,8 @@ const std::array<uint8_t, 256>& SBox() {
         for (int x = 0; x < 256; ++x) {
             uint8_t inverse = 0;
             for (int y = 1; x && y < 256; ++y) {
-                if (Multiply(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) inverse = static_cast<uint8_t>(y);
+                if (Multiply(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1)
+                    inverse = static_cast<uint8_t>(y);
             }
             b[x] = inverse ^ RotateLeft(inverse, 1) ^ RotateLeft(inverse, 2) ^ RotateLeft(inverse, 3) ^
                    RotateLeft(inverse, 4) ^ 0x63;
@@ -104,7 +105,8 @@ void CAES::EncryptOneBlock(const uint8_t* in, uint8_t* out) {
     uint8_t shifted[32];
     auto addRoundKey = [&](int round) {
         for (int c = 0; c < nb; ++c) {
-            for (int r = 0; r < 4; ++r) state[4 * c + r] ^= static_cast<uint8_t>(m_roundKeys[round][c] >> (24 - 8 * r));
+            for (int r = 0; r < 4; ++r)
+                state[4 * c + r] ^= static_cast<uint8_t>(m_roundKeys[round][c] >> (24 - 8 * r));
         }
     };
     std::memcpy(state, in, static_cast<size_t>(m_blockSize));

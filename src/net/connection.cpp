@@ -36,8 +36,7 @@ CQelConnection* GetConnection() {
     return &connection;
 }
 
-CConnection::CConnection()
-    : m_socket(net::kInvalidSocket), m_holdSends(false), m_sendNotBefore(0) {
+CConnection::CConnection() : m_socket(net::kInvalidSocket), m_holdSends(false), m_sendNotBefore(0) {
     m_recvQueue.Reset(kQueueCapacity);
     m_sendQueue.Reset(kQueueCapacity);
     m_heldQueue.Reset(kQueueCapacity);
@@ -56,7 +55,8 @@ bool CConnection::Connect(const ServerAddress* address) {
     char text[sizeof address->address + 1] = {};
     std::memcpy(text, address->address, sizeof address->address);
     m_remoteAddress = {net::ParseIPv4(text), address->port};
-    if (net::Connect(m_socket, m_remoteAddress) == 0 || net::LastError() == net::kErrorWouldBlock) return true;
+    if (net::Connect(m_socket, m_remoteAddress) == 0 || net::LastError() == net::kErrorWouldBlock)
+        return true;
     Disconnect();
     return false;
 }

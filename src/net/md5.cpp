@@ -25,7 +25,8 @@ constexpr int kShifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23},
 const std::array<uint32_t, 64>& SineTable() {
     static const std::array<uint32_t, 64> table = [] {
         std::array<uint32_t, 64> t{};
-        for (int i = 0; i < 64; ++i) t[i] = static_cast<uint32_t>(std::fabs(std::sin(i + 1.0)) * 4294967296.0);
+        for (int i = 0; i < 64; ++i)
+            t[i] = static_cast<uint32_t>(std::fabs(std::sin(i + 1.0)) * 4294967296.0);
         return t;
     }();
     return table;

@@ -24,8 +24,8 @@ PacketIdSeed GetMapServerSeed() {
 std::array<uint8_t, 32> GetLoginKeyMaterial() {
     std::array<uint8_t, 32> material;
     std::memcpy(material.data(), "QuarnellLoginKeyQuarnellChainVal", material.size());
-    const auto value = platform::registry::Query(platform::registry::Root::LocalMachine, kNetworkKey,
-                                                 "LoginCipherKey");
+    const auto value =
+        platform::registry::Query(platform::registry::Root::LocalMachine, kNetworkKey, "LoginCipherKey");
     if (value && value->type == platform::registry::kBinary && value->data.size() == material.size()) {
         std::memcpy(material.data(), value->data.data(), material.size());
     }

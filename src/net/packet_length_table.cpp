@@ -11,6 +11,7 @@ struct Registration {
     uint8_t record;
 };
 
+// clang-format off
 constexpr Registration kFirstGroup[] = {
     {0x0064, 55, 55, 0}, {0x0065, 17, 17, 0}, {0x0066, 3, 3, 0}, {0x0067, 37, 37, 0}, {0x0068, 46, 46, 0},
     {0x0069, -1, 47, 0}, {0x006A, 23, 23, 0}, {0x006B, -1, 24, 0}, {0x006C, 3, 3, 0}, {0x006D, 146, 146, 0},
@@ -254,6 +255,8 @@ constexpr Registration kSecondGroup[] = {
     {0x016A, 30, 30, 1}, {0x016B, 10, 10, 0}, {0x016C, 43, 43, 1},
     {0x0443, 8, 8, 0},
 };
+
+// clang-format on
 
 }  // namespace
 

@@ -16,7 +16,8 @@ namespace {
 
 std::vector<uint8_t> Hex(const std::string& hex) {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -82,7 +83,8 @@ TEST(Rijndael, ChainedModesCarryTheChain) {
         aes.EncryptData(plain.data(), out.data(), 32, mode);
         const uint8_t* previous = chain.data();
         for (int b = 0; b < 2; ++b) {
-            for (int i = 0; i < 16; ++i) work[i] = mode == CAES::kChained ? plain[16 * b + i] ^ previous[i] : previous[i];
+            for (int i = 0; i < 16; ++i)
+                work[i] = mode == CAES::kChained ? plain[16 * b + i] ^ previous[i] : previous[i];
             aes.EncryptOneBlock(work.data(), expected.data() + 16 * b);
             if (mode == CAES::kFeedback) {
                 for (int i = 0; i < 16; ++i) expected[16 * b + i] ^= plain[16 * b + i];
@@ -105,8 +107,10 @@ TEST(Rijndael, BadArgumentsThrowTheirTexts) {
     EXPECT_EQ(ErrorOf([&] { aes.SetKey(key.data(), key.data(), 16, 20); }), "Incorrect block length");
     aes.SetKey(key.data(), key.data(), 24, 24);
     EXPECT_EQ(aes.GetRounds(), 12);
-    EXPECT_EQ(ErrorOf([&] { aes.EncryptData(data.data(), out.data(), 25, 0); }), "Data not multiple of Block Size");
-    EXPECT_EQ(ErrorOf([&] { aes.EncryptData(data.data(), out.data(), 0, 0); }), "Data not multiple of Block Size");
+    EXPECT_EQ(ErrorOf([&] { aes.EncryptData(data.data(), out.data(), 25, 0); }),
+              "Data not multiple of Block Size");
+    EXPECT_EQ(ErrorOf([&] { aes.EncryptData(data.data(), out.data(), 0, 0); }),
+              "Data not multiple of Block Size");
 }
 
 TEST(LoginPassword, OneCodeBookBlockUnderTheSettingsKey) {
@@ -119,7 +123,8 @@ TEST(LoginPassword, OneCodeBookBlockUnderTheSettingsKey) {
     EncryptLoginPassword(password.data(), again.data(), 24);
     EXPECT_EQ(again, out);
 
-    ASSERT_TRUE(platform::registry::SetBinary(Root::LocalMachine, kNetworkKey, "LoginCipherKey", Counting(32, 1)));
+    ASSERT_TRUE(
+        platform::registry::SetBinary(Root::LocalMachine, kNetworkKey, "LoginCipherKey", Counting(32, 1)));
     EncryptLoginPassword(password.data(), out.data(), 24);
     EXPECT_EQ(out, Hex("f6fb7322ed1a1aa5fbcba1fcdd93e836ffa5d67394242c74"));
     platform::registry::DeleteValue(Root::LocalMachine, kNetworkKey, "LoginCipherKey");
@@ -145,7 +150,8 @@ TEST(MD5, DigestsOfTheRfcSuiteAtAnySplit) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };

@@ -105,7 +105,8 @@ TEST_F(ConnectionTest, PartialWriteLeavesTheTailInFront) {
     ASSERT_LT(left, static_cast<int>(total));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.m_sendQueue.GetData()), static_cast<size_t>(left)),
               data.substr(total - static_cast<size_t>(left)));
-    EXPECT_TRUE(PollUntil(c, [&] { return peer.ReceivedSize() == total; }, 10000));
+    EXPECT_TRUE(PollUntil(
+        c, [&] { return peer.ReceivedSize() == total; }, 10000));
     EXPECT_TRUE(peer.Received() == data);
 }
 

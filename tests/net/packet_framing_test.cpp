@@ -21,7 +21,9 @@ std::string Variable(int id, int length) {
     return Le16(id) + Le16(length) + std::string(static_cast<size_t>(length - 4), static_cast<char>(id));
 }
 
-void Feed(CConnection& c, const std::string& bytes) { c.m_recvQueue.Append(static_cast<int>(bytes.size()), bytes.data()); }
+void Feed(CConnection& c, const std::string& bytes) {
+    c.m_recvQueue.Append(static_cast<int>(bytes.size()), bytes.data());
+}
 
 std::vector<std::string> Drain(CConnection& c, size_t destinationSize = 20480) {
     std::vector<uint8_t> buffer(destinationSize);
@@ -55,10 +57,10 @@ TEST(PacketLengthTable, LengthsFlagsAndSendSizes) {
     struct Case {
         int id, kind, length, flag, sendSize;
     } cases[] = {
-        {0x0064, 1, 55, 0, 55},  {0x0069, 0, 47, 0, 47},   {0x0187, 1, 6, 0, 6},   {0x01DC, 0, 4, 0, 4},
-        {0x007D, 1, 2, 0, 2},    {0x0073, 1, 11, 1, 11},   {0x0165, 1, 30, 0, 30}, {0x016C, 1, 43, 1, 43},
-        {0x0443, 1, 8, 0, 8},    {0x09BF, 1, 4, 0, 4},     {0x0063, -1, 4, 0, 4},  {0x02BF, -1, 4, 0, 12},
-        {0x02C0, -1, 4, 0, 4},   {0x08AE, -1, 4, 0, 4},    {0x0800, 0, 12, 1, 12}, {0x090F, 0, 73, 1, 73},
+        {0x0064, 1, 55, 0, 55}, {0x0069, 0, 47, 0, 47}, {0x0187, 1, 6, 0, 6},   {0x01DC, 0, 4, 0, 4},
+        {0x007D, 1, 2, 0, 2},   {0x0073, 1, 11, 1, 11}, {0x0165, 1, 30, 0, 30}, {0x016C, 1, 43, 1, 43},
+        {0x0443, 1, 8, 0, 8},   {0x09BF, 1, 4, 0, 4},   {0x0063, -1, 4, 0, 4},  {0x02BF, -1, 4, 0, 12},
+        {0x02C0, -1, 4, 0, 4},  {0x08AE, -1, 4, 0, 4},  {0x0800, 0, 12, 1, 12}, {0x090F, 0, 73, 1, 73},
     };
     for (const Case& c : cases) {
         const auto [kind, length] = GetPacketLengthTable().GetLength(c.id);
@@ -71,9 +73,9 @@ TEST(PacketLengthTable, LengthsFlagsAndSendSizes) {
 
 TEST(PacketFraming, SameRecordsWhateverTheChunking) {
     const std::vector<std::string> packets = {
-        Fixed(0x0064),          Variable(0x0069, 47),   Fixed(0x007D),         Variable(0x01DC, 4),
-        Variable(0x0063, 9),    Variable(0x02BF, 6),    Fixed(0x0085),         Variable(0x008E, 300),
-        Fixed(0x0187),          Variable(0x0069, 5000), Fixed(0x0073),
+        Fixed(0x0064),       Variable(0x0069, 47),   Fixed(0x007D), Variable(0x01DC, 4),
+        Variable(0x0063, 9), Variable(0x02BF, 6),    Fixed(0x0085), Variable(0x008E, 300),
+        Fixed(0x0187),       Variable(0x0069, 5000), Fixed(0x0073),
     };
     std::string stream;
     for (const auto& p : packets) stream += p;
@@ -93,10 +95,10 @@ TEST(PacketFraming, IncompletePacketsConsumeNothing) {
     struct Case {
         std::string bytes;
     } cases[] = {
-        {"\x69"},                               // half an id
-        {Variable(0x0069, 47).substr(0, 3)},    // no whole length field
-        {Variable(0x0069, 47).substr(0, 46)},   // one byte short
-        {Fixed(0x0085).substr(0, 6)},           // 6 of 10
+        {"\x69"},                              // half an id
+        {Variable(0x0069, 47).substr(0, 3)},   // no whole length field
+        {Variable(0x0069, 47).substr(0, 46)},  // one byte short
+        {Fixed(0x0085).substr(0, 6)},          // 6 of 10
     };
     for (const Case& c : cases) {
         CConnection conn;
