@@ -95,7 +95,7 @@ TEST_F(ConnectionTest, PartialWriteLeavesTheTailInFront) {
     const size_t total = 4 << 20;
     std::string data(total, '\0');
     for (size_t i = 0; i < total; ++i) data[i] = static_cast<char>(i * 7 + (i >> 12));
-    Peer peer({Peer::Pause(300), Peer::Expect(total)});
+    Peer peer({Peer::WaitRelease(), Peer::Expect(total)}, 10000);
     ConnectTo(peer);
     ASSERT_TRUE(net::SetSendBufferSize(c.m_socket, 4096));
     ASSERT_TRUE(PollUntil(c, [&] { return net::PollWritable(c.m_socket) == net::Readiness::Ready; }));
@@ -105,6 +105,7 @@ TEST_F(ConnectionTest, PartialWriteLeavesTheTailInFront) {
     ASSERT_LT(left, static_cast<int>(total));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.m_sendQueue.GetData()), static_cast<size_t>(left)),
               data.substr(total - static_cast<size_t>(left)));
+    peer.Release();
     EXPECT_TRUE(PollUntil(
         c, [&] { return peer.ReceivedSize() == total; }, 10000));
     EXPECT_TRUE(peer.Received() == data);

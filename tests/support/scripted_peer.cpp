@@ -76,6 +76,10 @@ void ScriptedPeer::Run(std::vector<Step> script) {
             while (ok && ReceivedSize() < step.count) ok = !TimedOut() && ReadSome(20);
         }
         if (ok && step.kind == Step::Pause) platform::SleepMs(static_cast<uint32_t>(step.ms));
+        while (ok && step.kind == Step::WaitRelease && !m_released) {
+            ok = !TimedOut();
+            platform::SleepMs(1);
+        }
         if (ok && step.kind == Step::Close) {
             net::Close(m_client);
             m_client = net::kInvalidSocket;

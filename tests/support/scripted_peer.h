@@ -16,7 +16,7 @@ namespace testing_support {
 class ScriptedPeer {
 public:
     struct Step {
-        enum Kind { Send, Expect, Pause, Close } kind;
+        enum Kind { Send, Expect, Pause, WaitRelease, Close } kind;
         std::string bytes;  // Send: what to write
         size_t count = 0;   // Expect: wait until this many bytes have come in all
         int ms = 0;         // Pause: read nothing for this long
@@ -24,6 +24,8 @@ public:
     static Step Send(std::string bytes) { return {Step::Send, std::move(bytes)}; }
     static Step Expect(size_t totalBytes) { return {Step::Expect, {}, totalBytes}; }
     static Step Pause(int ms) { return {Step::Pause, {}, 0, ms}; }
+    // Reads nothing until the test calls Release().
+    static Step WaitRelease() { return {Step::WaitRelease, {}}; }
     static Step Close() { return {Step::Close, {}}; }
 
     // Starts listening at once; the script runs on a thread of its own after the client connects.
@@ -40,6 +42,7 @@ public:
     // False when a step ran out of time.
     bool ScriptOk() const { return m_scriptOk; }
     bool ClientClosed() const { return m_clientClosed; }
+    void Release() { m_released = true; }
 
 private:
     void Run(std::vector<Step> script);
@@ -59,6 +62,7 @@ private:
     std::atomic<bool> m_scriptDone{false};
     std::atomic<bool> m_scriptOk{true};
     std::atomic<bool> m_clientClosed{false};
+    std::atomic<bool> m_released{false};
     std::thread m_thread;
 };
 
