@@ -131,10 +131,12 @@ int Recv(Socket s, void* bytes, int length) {
 
 int LastError() { return t_lastError; }
 
-Socket ListenLoopback(uint16_t& port, int backlog) {
+Socket ListenLoopback(uint16_t& port, int backlog, uint16_t wanted) {
     const Socket s = CreateTcpSocket();
     if (s == kInvalidSocket) return s;
-    Ipv4Address loopback{htonl(INADDR_LOOPBACK), 0};
+    const int reuse = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    Ipv4Address loopback{htonl(INADDR_LOOPBACK), wanted};
     sockaddr_in sa = ToSockaddr(loopback);
     socklen_t size = sizeof sa;
     if (::bind(s, reinterpret_cast<const sockaddr*>(&sa), size) != 0 || ::listen(s, backlog) != 0 ||

@@ -41,8 +41,9 @@ int Send(Socket s, const void* bytes, int length);
 int Recv(Socket s, void* bytes, int length);
 int LastError();
 
-// A listening socket on 127.0.0.1 for our own test peers; kInvalidSocket on failure.
-Socket ListenLoopback(uint16_t& port, int backlog = 8);
+// A listening socket on 127.0.0.1 for our own test peers, on the wanted port (0: any free one);
+// the port is stored back. kInvalidSocket on failure.
+Socket ListenLoopback(uint16_t& port, int backlog = 8, uint16_t wanted = 0);
 // The accepted connection, or kInvalidSocket when none came within timeoutMs.
 Socket Accept(Socket listener, int timeoutMs);
 // Shrinks the kernel's send buffer, so that tests can meet partial writes.
