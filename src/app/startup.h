@@ -2,5 +2,33 @@
 #pragma once
 #include <string>
 
+#include "platform/process.h"
+
+// Start-up state read by the login mode and the client information.
+extern bool g_isReplayStart;
+extern bool g_isTokenLogin;
+extern std::string g_loginToken;      // at most 499 characters
+extern std::string g_tokenAccount;    // at most 23
+extern std::string g_tokenEdition;    // at most 23
+extern bool g_isPcFlag;
+extern std::string g_clientInfoFileName;  // at most 43 characters
+extern uint32_t g_timerPeriod;
+extern int g_firstLoginState;
+
+struct StartupResult {
+    bool ok;
+    std::string text;  // the failing step, or "good"
+};
+
 // Brings the client up, runs the modes until quit, takes it down; the process exit code.
 int WinMain(const std::string& commandLine);
+
+// Sets the replay, token, pc and client-information globals from the command line.
+void ReadCommandLine(const std::string& commandLine);
+int ChooseFirstLoginState(int serviceType, int serverType);
+bool InitDevices();
+StartupResult CreateManagers();
+void DestroyManagers();
+bool ApplyUpdatedExecutable(const std::string& programFile, const std::string& newCopy);
+void SwapAiFolders();
+platform::process::Handle RunProgram(const std::string& commandLine);

@@ -1,0 +1,234 @@
+// The main window: creation, the window procedure's routing and the message pump.
+#include "app/main_window.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/client_info.h"
+#include "app/language.h"
+#include "app/mouse_input.h"
+#include "app/opening_movie.h"
+#include "context/client_context.h"
+#include "platform/dialog.h"
+#include "platform/fs.h"
+#include "platform/process.h"
+#include "render/display_device.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+using namespace platform;
+
+WindowHandle g_mainWindow = nullptr;
+int g_clientWidth = 640;
+int g_clientHeight = 480;
+std::string g_programFolder;
+int g_isAppActive = 0;
+int g_needDisplayRestore = 0;
+int g_quitRequested = 0;
+const char* const kService11HomePage = "https://www.quarnell.example/";
+
+namespace {
+
+constexpr int kCandidateWindowId = 51;
+constexpr int kKeyStrokeWindowId = 85;
+constexpr int kCandidatePage = 9;
+constexpr int kMsgCandidates = 65;
+
+// Clamps a saved window position: off screen goes back to the centred default, negative to 0.
+int PlaceAxis(int saved, int screen, int client) {
+    const int centred = (screen - client) / 2;
+    if (saved > screen - client) return centred;
+    return saved < 0 ? 0 : saved;
+}
+
+// The input method's candidate list and key-stroke windows follow the language object.
+void RefreshImeWindows() {
+    CLanguage* language = GetLanguage();
+    const int count = language->GetCandidateCount();
+    if (count > 0) {
+        const int selected = language->GetSelectedCandidate();
+        const int pageStart = selected / kCandidatePage * kCandidatePage;
+        const int n = std::min(pageStart + kCandidatePage, count) - pageStart;
+        std::vector<std::string> texts;
+        for (int i = 0; i < n; ++i) texts.push_back(language->GetCandidateText(pageStart + i).substr(0, 255));
+        int record[4] = {selected - pageStart, (selected + 8) / 9, (count + 8) / 9, n};
+        g_windowMgr.MakeWindow(kCandidateWindowId)
+            ->SendMsg(nullptr, kMsgCandidates, reinterpret_cast<intptr_t>(&texts), reinterpret_cast<intptr_t>(record),
+                      0, 0);
+    } else {
+        g_windowMgr.DeleteWindow(kCandidateWindowId);
+    }
+    if (language->GetCompositionLength() != 0)
+        g_windowMgr.MakeWindow(kKeyStrokeWindowId)->Invalidate();
+    else
+        g_windowMgr.DeleteWindow(kKeyStrokeWindowId);
+}
+
+void OnActivate(LParam otherWindow) {
+    if (g_displayDevice.IsFullScreen()) {
+        if (g_isAppActive) {
+            g_needDisplayRestore = 1;
+            ShowMainWindow(g_mainWindow, ShowCommand::Maximize);
+            return;
+        }
+        // Focus moving into one of our embedded browsers keeps the game active.
+        const auto other = reinterpret_cast<WindowHandle>(otherWindow);
+        CWebBrowser* browser = other ? g_windowMgr.FindBrowser(other) : nullptr;
+        if (browser && browser->IsOwnWindow(other)) {
+            g_isAppActive = 1;
+            g_mouse.SetAcquired(1);
+        } else {
+            ShowMainWindow(g_mainWindow, ShowCommand::Minimize);
+        }
+    } else if (g_isAppActive) {
+        g_needDisplayRestore = 1;
+    }
+}
+
+void OnKeyDown(WParam key, LParam lParam) {
+    if (g_openingMovie.OnKey(static_cast<uint32_t>(key)) == 0) return;
+    const int firstPress = (lParam & (1 << 30)) ? 0 : 1;
+    if (g_windowMgr.OnKeyDown(static_cast<uint32_t>(key), lParam, firstPress)) return;
+    if (!g_windowMgr.m_isTextInput) {
+        g_windowMgr.RefreshChatEdit();
+        return;
+    }
+    UIWindow* edit = g_windowMgr.GetFocusEdit();
+    if (!edit || edit->SendMsg(nullptr, 0x100, static_cast<intptr_t>(key), lParam, 0, 0) != 3)
+        GetLanguage()->OnKeyDown(static_cast<uint32_t>(key));
+}
+
+LResult OnSysCommand(WindowHandle window, WParam wParam, LParam lParam) {
+    const uint32_t command = static_cast<uint32_t>(wParam) & 0xFFF0u;
+    switch (command) {
+        case SC_MOVE: case SC_MINIMIZE: case SC_MOUSEMENU: case SC_RESTORE: case SC_MONITORPOWER:
+            return g_displayDevice.IsFullScreen() ? 0 : DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
+        case SC_CLOSE: return DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
+        case SC_KEYMENU: return lParam == 32 ? DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam) : 0;
+        default: return 0;
+    }
+}
+
+void OnSetCursor(LParam lParam) {
+    if (g_displayDevice.IsFullScreen()) return;
+    if (g_clientContext.m_options.isMouseExclusive || LoWord(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
+        ShowSystemCursor(false);  // the program draws its own cursor
+    } else {
+        ShowSystemCursor(true);
+        g_mouse.SetPosition(-100, -100);
+    }
+}
+
+}  // namespace
+
+void OpenWithShell(const std::string& target) { process::OpenDocument(target); }
+
+bool CreateMainWindow() {
+    int screenW = 0, screenH = 0;
+    GetScreenSize(screenW, screenH);
+    const int x = g_clientContext.GetOptionInt("Window_XPos", (screenW - g_clientWidth) / 2);
+    const int y = g_clientContext.GetOptionInt("Window_YPos", (screenH - g_clientHeight) / 2);
+    WindowCreateParams params;
+    params.title = kProductName;
+    params.x = PlaceAxis(x, screenW, g_clientWidth);
+    params.y = PlaceAxis(y, screenH, g_clientHeight);
+    params.clientWidth = g_clientWidth;
+    params.clientHeight = g_clientHeight;
+    params.proc = MainWndProc;
+    g_mainWindow = platform::CreateMainWindow(params);
+    if (!g_mainWindow) {
+        MessageBoxRequest box;
+        box.text = "Window Creation Failed";
+        box.caption = "ERROR";
+        ShowMessageBox(box);
+        return false;
+    }
+    ShowMainWindow(g_mainWindow, ShowCommand::Show);
+    g_programFolder = fs::CurrentDirectory();
+    if (g_programFolder.size() > 127) g_programFolder.clear();
+    return true;
+}
+
+LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
+    bool handled = false;
+    const LResult hookResult = GetLanguage()->OnImeMessage(window, message, wParam, lParam, handled);
+    if (handled) {
+        RefreshImeWindows();
+        return hookResult;
+    }
+    switch (message) {
+        case WM_CREATE: return 0;
+        case WM_DESTROY:
+            if (!g_viewHomePage.empty()) OpenWithShell(g_viewHomePage);
+            return 0;
+        case WM_MOVE:
+            if (!g_isAppActive && !g_displayDevice.IsFullScreen()) g_displayDevice.ShowFrame(true);
+            return 0;
+        case WM_ACTIVATE: OnActivate(lParam); return 1;
+        case WM_SETFOCUS:
+            if (g_openingMovie.IsPlaying()) g_openingMovie.Pause(0);
+            return DefWindowProc(window, message, wParam, lParam);
+        case WM_KILLFOCUS:
+            if (g_openingMovie.IsPlaying()) g_openingMovie.Pause(1);
+            return DefWindowProc(window, message, wParam, lParam);
+        case WM_PAINT: return 0;
+        case WM_CLOSE:
+            g_quitRequested = 1;
+            if (g_serviceType == 11) OpenWithShell(kService11HomePage);
+            return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_SETCURSOR: OnSetCursor(lParam); return 0;
+        case WM_NCACTIVATE:
+            SetAppActive(static_cast<int>(LoWord(wParam)));
+            if (wParam) ResetFrameTimer();
+            return DefWindowProc(window, message, wParam, lParam);
+        case WM_KEYDOWN: OnKeyDown(wParam, lParam); return 0;
+        case WM_KEYUP:
+            if (wParam == VK_SNAPSHOT) g_windowMgr.OnKeyDown(VK_SNAPSHOT, lParam, 1);
+            return 0;
+        case WM_CHAR:
+            if (g_windowMgr.m_isTextInput) GetLanguage()->OnChar(static_cast<uint32_t>(wParam));
+            return 0;
+        case WM_SYSKEYDOWN: {
+            const int firstPress = (lParam & (1 << 30)) ? 0 : 1;
+            if (g_windowMgr.OnKeyDown(static_cast<uint32_t>(wParam), lParam, firstPress)) return 0;
+            return DefWindowProc(window, message, wParam, lParam);
+        }
+        case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
+        case WM_MOUSEMOVE:
+            if (!(g_clientContext.m_options.isMouseExclusive && (g_isAppActive || g_displayDevice.IsFullScreen()))) {
+                const auto pos = static_cast<uintptr_t>(lParam);
+                g_mouse.SetPosition(static_cast<int16_t>(LoWord(pos)), static_cast<int16_t>(HiWord(pos)));
+            }
+            return DefWindowProc(window, message, wParam, lParam);
+        case WM_ENTERMENULOOP: case WM_ENTERSIZEMOVE:
+            g_isAppActive = 0;
+            g_mouse.SetAcquired(0);
+            return DefWindowProc(window, message, wParam, lParam);
+        case WM_EXITMENULOOP: case WM_EXITSIZEMOVE:
+            SetAppActive(ActiveWindow() != window && IsMinimized(window) ? 0 : 1);
+            return DefWindowProc(window, message, wParam, lParam);
+        case WM_IME_SETCONTEXT: return DefWindowProc(window, message, 1, 0);
+        default: return DefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+int ProcessMessages() {
+    Message msg;
+    while (PeekMessage(msg)) {
+        TranslateMessage(msg);
+        DispatchMessage(msg);
+    }
+    return 0;
+}
+
+void SetAppActive(int active) {
+    g_isAppActive = active;
+    g_mouse.SetAcquired(active ? 1 : 0);
+}
+
+void DestroyMainWindow() {
+    ProcessMessages();
+    platform::DestroyMainWindow(g_mainWindow);
+    g_mainWindow = nullptr;
+}

@@ -1,0 +1,25 @@
+// The main window, its window procedure and the message pump.
+#pragma once
+#include <string>
+
+#include "platform/window.h"
+
+extern platform::WindowHandle g_mainWindow;
+extern int g_clientWidth;   // 640 x 480 until the options say otherwise
+extern int g_clientHeight;
+extern std::string g_programFolder;   // the working folder at window creation
+extern int g_isAppActive;
+extern int g_needDisplayRestore;       // set on reactivation; the modes restore surfaces and redraw
+extern int g_quitRequested;            // set by WM_CLOSE
+
+bool CreateMainWindow();
+platform::LResult MainWndProc(platform::WindowHandle window, uint32_t message, platform::WParam wParam,
+                              platform::LParam lParam);
+int ProcessMessages();
+void SetAppActive(int active);
+void DestroyMainWindow();
+
+// Opens a page or document with the desktop's handler (the shell's "open" verb).
+void OpenWithShell(const std::string& target);
+// The address opened on WM_CLOSE and at quit on service type 11.
+extern const char* const kService11HomePage;

@@ -1,0 +1,165 @@
+// The mode base: state changes, base messages, the mouse balloon, the cursor type and the fades.
+#include "app/mode.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "app/main_window.h"
+#include "app/mode_host.h"
+#include "app/sound_system.h"
+#include "context/client_context.h"
+#include "platform/clock.h"
+#include "render/display_device.h"
+#include "render/primitives_2d.h"
+#include "render/scene_renderer.h"
+#include "res/resource_cache.h"
+#include "ui/controls/trans_balloon_text.h"
+#include "ui/window_mgr.h"
+
+std::atomic<int> g_runningBgmFades{0};
+uint32_t g_fadeStartTime = 0;
+
+namespace {
+
+constexpr uint32_t kFadeMs = 255;
+constexpr uint32_t kBalloonLifeMs = 100;
+constexpr int kMsgQuit = 2;
+constexpr int kMsgScreenShot = 68;
+constexpr int kMgrMsgCursorType = 15;
+
+}  // namespace
+
+CMode::CMode() : m_cursorAniStart(platform::NowMs()) {}
+CMode::~CMode() = default;
+
+int CMode::Run() { return 0; }
+void CMode::OnInit(const char*) {}
+void CMode::OnExit() {}
+void CMode::OnUpdate() {}
+void CMode::ProcessFrame(int) {}
+void CMode::OnChangeState(int) {}
+
+int CMode::SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t) {
+    switch (message) {
+        case kMsgQuit: g_modeHost.Quit(); break;
+        case kMsgScreenShot:
+            m_screenShotRequest = 1;
+            if (arg1) m_screenShotCaption = reinterpret_cast<const char*>(arg1);
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+int CMode::RunLoop(AfterFrame after) {
+    while (m_loopCond && !g_quitRequested) {
+        if (!g_windowMgr.m_modalWindow && m_nextState != -1) {
+            m_curState = m_nextState;
+            m_stateFrameCount = 0;
+            m_nextState = -1;
+            OnChangeState(m_curState);
+        }
+        OnUpdate();
+        if (after == AfterFrame::CountStateFrame)
+            ++m_stateFrameCount;
+        else
+            platform::SleepMs(1);
+    }
+    FadeOut(false);
+    return 1;
+}
+
+int CMode::ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) {
+    if (text.empty()) return 0;
+    std::string shown;
+    CClientContext::UnderscoreToSpace(text, shown);
+    m_balloonTime = platform::NowMs();
+    if (m_balloon) {
+        g_windowMgr.BringToFront(m_balloon);
+    } else {
+        m_balloon = new UITransBalloonText();
+        m_balloon->Create(8, 8);
+        g_windowMgr.AddWindow(m_balloon);
+    }
+    m_balloon->SetText(shown, 35);
+    m_balloon->m_fontColor = (colour & 0x00FF00) | (colour >> 16 & 0xFF) | (colour & 0xFF) << 16;
+    m_balloon->m_fontColor2 = 0;
+    m_balloon->SetStyle(0x88000000);
+    const int maxX = g_windowMgr.GetScreenWidth() - m_balloon->GetWidth() + 3;
+    const int maxY = g_windowMgr.GetScreenHeight() - m_balloon->GetHeight() + 3;
+    m_balloon->Move(std::min(std::max(x, -3), maxX), std::min(std::max(y, -3), maxY));
+    return 1;
+}
+
+void CMode::RemoveBalloonText() {
+    if (m_balloon) g_windowMgr.RemoveWindow(m_balloon);
+    m_balloon = nullptr;
+    m_balloonTime = platform::NowMs();
+}
+
+void CMode::ExpireBalloonText() {
+    if (m_balloon && platform::NowMs() - m_balloonTime >= kBalloonLifeMs) RemoveBalloonText();
+}
+
+void CMode::SetCursor(int type) {
+    if (type == m_cursorType) return;
+    m_cursorType = type;
+    m_cursorFrame = 0;
+    m_cursorAniStart = platform::NowMs();
+    g_windowMgr.SendMsg(kMgrMsgCursorType, type, 0, 0, 0);
+}
+
+void CMode::DrawFadeIn() {
+    if (m_isFadeInPending) {
+        g_fadeStartTime = platform::NowMs();
+        StartBgmFade(g_clientContext.m_options.bgmVolume);
+        m_isFadeInPending = 0;
+    }
+    const uint32_t elapsed = platform::NowMs() - g_fadeStartTime;
+    if (elapsed < kFadeMs) DrawFilledRect(0, 0, g_clientWidth, g_clientHeight, (kFadeMs - elapsed) << 24);
+}
+
+void CMode::FadeOut(bool withLogo) {
+    StartBgmFade(0);
+    g_fadeStartTime = platform::NowMs();
+    g_displayDevice.SaveBackBuffer();
+    for (uint32_t elapsed = 0; elapsed < kFadeMs; elapsed = platform::NowMs() - g_fadeStartTime) {
+        DrawFilledRect(0, 0, g_clientWidth, g_clientHeight, elapsed << 24);
+        if (withLogo)
+            g_windowMgr.DrawBitmapAt(g_clientWidth - 192, g_clientHeight - 122,
+                                     CResourceCache::GetInstance().Get("qel_logo.bmp"));
+        if (g_renderer && g_renderer->DrawFrame()) g_renderer->Flip(true);
+        g_displayDevice.RestoreBackBuffer();
+    }
+}
+
+int BgmFadeThreadProc(int target) {
+    g_runningBgmFades.fetch_add(1);
+    if (g_clientContext.m_options.bgmVolume == 0) {
+        g_runningBgmFades.fetch_sub(1);
+        return -1;
+    }
+    while (g_runningBgmFades.load() != 1) platform::SleepMs(5);
+    if (target > 0) {
+        PauseBgm(0);
+        for (int v = 0; v < target && g_runningBgmFades.load() == 1; ++v) {
+            SetBgmVolume(v);
+            platform::SleepMs(10);
+        }
+    } else {
+        bool complete = true;
+        for (int v = GetBgmVolume(); v >= 1; --v) {
+            if (g_runningBgmFades.load() != 1) {
+                complete = false;
+                break;
+            }
+            SetBgmVolume(v);
+            platform::SleepMs(10);
+        }
+        if (complete) PauseBgm(1);
+    }
+    g_runningBgmFades.fetch_sub(1);
+    return 0;
+}
+
+void StartBgmFade(int target) { std::thread(BgmFadeThreadProc, target).detach(); }

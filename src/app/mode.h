@@ -1,0 +1,58 @@
+// The base of the login and game modes.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+class UITransBalloonText;
+
+class CMode {
+public:
+    CMode();
+    virtual ~CMode();
+    virtual int Run();
+    virtual void OnInit(const char* mapName);
+    virtual void OnExit();
+    virtual void OnUpdate();
+    virtual void ProcessFrame(int flag);
+    virtual int SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4);
+    virtual void OnChangeState(int state);
+
+    int ShowBalloonText(const std::string& text, int x, int y, uint32_t colour);
+    void RemoveBalloonText();
+    void ExpireBalloonText();
+    void SetCursor(int type);
+    void DrawFadeIn();
+    void FadeOut(bool withLogo);
+    void DrawCursor();
+    void ProcessScreenShot();
+
+    int m_curState = 0;
+    int m_stateFrameCount = 0;
+    int m_nextState = -1;
+    int m_isFadeInPending = 0;
+    int m_loopCond = 1;
+    int m_lastConnectResult = 1;
+    UITransBalloonText* m_balloon = nullptr;
+    uint32_t m_balloonTime = 0;
+    uint32_t m_cursorAniStart = 0;
+    void* m_reserved = nullptr;
+    int m_screenShotRequest = 0;
+    float m_cursorOffsetX = 0.0f;
+    float m_cursorOffsetY = 0.0f;
+    std::string m_screenShotCaption;
+    int m_cursorType = 0;
+    int m_cursorFrame = 0;
+
+protected:
+    // The run-loop protocol both modes follow: apply a pending state change, run one frame, then
+    // either count the frame (login) or sleep 1 ms (game); fade out at the end.
+    enum class AfterFrame { CountStateFrame, Sleep1ms };
+    int RunLoop(AfterFrame after);
+};
+
+// The music fade: target > 0 fades in to it, 0 fades out. Several may run; the newest wins.
+int BgmFadeThreadProc(int target);
+void StartBgmFade(int target);
+extern std::atomic<int> g_runningBgmFades;
+extern uint32_t g_fadeStartTime;

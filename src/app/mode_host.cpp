@@ -1,0 +1,70 @@
+// The main loop over modes.
+#include "app/mode_host.h"
+
+#include <cstring>
+
+#include "app/client_info.h"
+#include "app/main_window.h"
+#include "app/mode.h"
+#include "game/game_mode.h"
+#include "login/login_mode.h"
+
+CModeHost g_modeHost;
+
+namespace {
+
+void CopyMapName(char (&dst)[40], const char* src) {
+    std::strncpy(dst, src ? src : "", sizeof dst - 1);
+    dst[sizeof dst - 1] = '\0';
+}
+
+}  // namespace
+
+CMode* CModeHost::CreateModeByNumber(int modeNumber) {
+    switch (modeNumber) {
+        case 0: return new CLoginMode();
+        case 1: return new CGameMode();
+        default: return nullptr;
+    }
+}
+
+void CModeHost::Run(int modeNumber, const char* mapName) {
+    m_curModeNumber = m_nextModeNumber = modeNumber;
+    CopyMapName(m_curMapName, mapName);
+    CopyMapName(m_nextMapName, mapName);
+    while (m_isRunning && !g_quitRequested) {
+        m_curModeNumber = m_nextModeNumber;
+        std::memcpy(m_curMapName, m_nextMapName, sizeof m_curMapName);
+        m_curMode = m_createMode(m_curModeNumber);
+        if (!m_curMode) {
+            // No mode of that number: nothing could ever run, so the program ends.
+            m_isRunning = 0;
+            break;
+        }
+        m_curMode->OnInit(m_curMapName);
+        m_curMode->Run();
+        m_curMode->OnExit();
+        delete m_curMode;
+        m_curMode = nullptr;
+    }
+}
+
+void CModeHost::Switch(int modeNumber, const char* mapName) {
+    if (m_curMode) m_curMode->m_loopCond = 0;
+    CopyMapName(m_nextMapName, mapName);
+    m_nextModeNumber = modeNumber;
+}
+
+void CModeHost::Quit() {
+    if (m_curMode) m_curMode->m_loopCond = 0;
+    if (g_serviceType == 11) OpenWithShell(kService11HomePage);
+    m_isRunning = 0;
+}
+
+CGameMode* CModeHost::GetGameMode() {
+    return m_curModeNumber == 1 ? static_cast<CGameMode*>(m_curMode) : nullptr;
+}
+
+CLoginMode* CModeHost::GetLoginMode() {
+    return m_curModeNumber == 0 ? static_cast<CLoginMode*>(m_curMode) : nullptr;
+}

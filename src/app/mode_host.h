@@ -1,0 +1,30 @@
+// The mode host: runs the login and game modes one after the other until the program quits.
+#pragma once
+#include <cstdint>
+
+class CMode;
+class CLoginMode;
+class CGameMode;
+
+class CModeHost {
+public:
+    void Run(int modeNumber, const char* mapName);
+    void Switch(int modeNumber, const char* mapName);
+    void Quit();
+    CGameMode* GetGameMode();
+    CLoginMode* GetLoginMode();
+
+    // Builds the mode of a number (0 login, 1 game); null for other numbers.
+    using ModeFactory = CMode* (*)(int modeNumber);
+    static CMode* CreateModeByNumber(int modeNumber);
+    ModeFactory m_createMode = &CModeHost::CreateModeByNumber;
+
+    int m_isRunning = 1;
+    CMode* m_curMode = nullptr;
+    char m_curMapName[40] = {};
+    char m_nextMapName[40] = {};
+    int m_curModeNumber = 0;
+    int m_nextModeNumber = 0;
+};
+
+extern CModeHost g_modeHost;

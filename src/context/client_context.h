@@ -1,0 +1,28 @@
+// The client context: options, the player's state and the tables loaded at start.
+#pragma once
+#include <string>
+
+// Option values read by the shell.
+struct ClientOptions {
+    int isMouseExclusive = 1;
+    int bgmVolume = 100;
+    int isFullScreenMode = 0;
+    int width = 640;
+    int height = 480;
+    int bitPerPixel = 16;
+};
+
+// Least stand-in until the client context is built: options keep their defaults.
+class CClientContext {
+public:
+    void Reset();
+    void Create();
+    int GetOptionInt(const char* name, int defaultValue);
+    void SaveOptions() {}
+    void LoadMapInfoTable() {}
+    static void UnderscoreToSpace(const std::string& text, std::string& out);
+
+    ClientOptions m_options;
+};
+
+extern CClientContext g_clientContext;

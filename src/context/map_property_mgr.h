@@ -1,0 +1,7 @@
+// The map-property manager.
+#pragma once
+#include "core/singleton.h"
+
+// Least stand-in until the client context is built.
+class CMapPropertyMgr : public CSingleton<CMapPropertyMgr> {};
+inline void DestroyMapPropertyMgr() { CMapPropertyMgr::DestroyInstance(); }

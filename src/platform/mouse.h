@@ -1,0 +1,47 @@
+// The system mouse, read once per frame: relative motion, wheel and four buttons.
+#pragma once
+#include <memory>
+
+#include "platform/window.h"
+
+namespace platform {
+
+// One read: movement and wheel since the previous read, the buttons held now.
+struct MouseState {
+    int dx = 0;
+    int dy = 0;
+    int wheel = 0;  // 120 per notch, positive away from the user
+    bool buttons[4] = {};  // left, right, middle, fourth
+};
+
+class MouseDevice {
+public:
+    ~MouseDevice();
+    MouseDevice(const MouseDevice&) = delete;
+    MouseDevice& operator=(const MouseDevice&) = delete;
+
+    // Exclusive: only the focused window acquires, and the pointer is hidden and held by it while
+    // acquired. Otherwise the device reads in the background. Fails without the main window.
+    bool SetCooperativeLevel(WindowHandle window, bool exclusive);
+    // Movement and wheel turns made while not acquired are dropped.
+    bool Acquire();
+    void Unacquire();
+    // False when not acquired, or when an exclusive device lost the focus (acquire it again).
+    bool GetState(MouseState& out);
+
+private:
+    friend std::unique_ptr<MouseDevice> CreateSystemMouse();
+    MouseDevice();
+
+    bool m_exclusive = false;
+    bool m_acquired = false;
+};
+
+// Whether mouse input can be had at all: the video subsystem runs.
+bool MouseInputAvailable();
+// The one system mouse; null when mouse input is not available.
+std::unique_ptr<MouseDevice> CreateSystemMouse();
+// The desktop's left-handed setting as a client sees it.
+bool MouseButtonsSwapped();
+
+}  // namespace platform

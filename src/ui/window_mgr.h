@@ -1,0 +1,60 @@
+// The window manager: every interface window, focus, input and drawing.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/window.h"
+
+class UIWindow;
+class CRes;
+class CWebBrowser;
+
+// Least stand-in until the window framework is built: windows by id and a draw list, nothing drawn.
+class UIWindowMgr {
+public:
+    UIWindowMgr();
+    ~UIWindowMgr();
+    void SetScreenSize(int width, int height);
+    void LoadRectInfo() {}
+    void SaveRectInfo() {}
+    void RemoveAllWindows();
+    void ReleaseCenterPicture() {}
+    UIWindow* MakeWindow(int id);
+    void DeleteWindow(int id);
+    UIWindow* FindWindowById(int id) const;
+    bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
+    UIWindow* GetFocusEdit() const { return nullptr; }
+    void RefreshChatEdit() {}
+    CWebBrowser* FindBrowser(platform::WindowHandle) const { return nullptr; }
+    void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
+    void AddWindow(UIWindow* window);
+    void RemoveWindow(UIWindow* window);
+    void BringToFront(UIWindow* window);
+    void DrawBitmapAt(int, int, CRes*) {}
+    int GetScreenWidth() const { return m_screenWidth; }
+    int GetScreenHeight() const { return m_screenHeight; }
+
+    uint8_t m_isTextInput = 0;       // set per key by OnKeyDown; WM_CHAR reaches the language only while set
+    UIWindow* m_modalWindow = nullptr;  // the running modal message box, if any
+
+private:
+    int m_screenWidth = 640;
+    int m_screenHeight = 480;
+    std::map<int, UIWindow*> m_byId;
+    std::vector<std::unique_ptr<UIWindow>> m_windows;
+};
+
+class CWebBrowser {
+public:
+    bool IsOwnWindow(platform::WindowHandle) const { return false; }
+};
+
+class CSkinMgr {
+public:
+    void ScanSkins() {}
+};
+
+extern UIWindowMgr g_windowMgr;
+extern CSkinMgr g_skinMgr;
