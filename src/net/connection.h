@@ -1,14 +1,72 @@
-// The connection to the servers.
+// The one TCP connection to the servers: a non-blocking socket polled once a frame, with its queues.
 #pragma once
+#include <cstdint>
+#include <span>
 
-// Least stand-in until the connection is built: nothing connects.
-class CConnection {
-public:
-    void Disconnect() {}
+#include "net/byte_queue.h"
+#include "platform/socket.h"
+
+// Where to connect: dotted IPv4 text (NUL-terminated) and the port in host byte order.
+struct ServerAddress {
+    char address[16];
+    uint16_t port;
 };
 
-class CQelConnection : public CConnection {};
+class CConnection {
+public:
+    static constexpr int kQueueCapacity = 40960;
+    static constexpr int kChunkSize = 2048;
 
+    CConnection();
+    virtual ~CConnection() = default;
+
+    // True when the connection is established or under way; callers Disconnect before connecting anew.
+    bool Connect(const ServerAddress* address);
+    // Closes the socket; the receive queue keeps its bytes, so packets that came can still be taken.
+    void Disconnect();
+    void ResetQueues();
+    // One receive step then one flush step; false when this poll closed the connection.
+    bool Poll();
+    void PollKeepError();
+    // Queues the bytes as they are.
+    void SendRaw(int length, const void* bytes);
+    void SetHoldSends(bool hold);
+    // Takes one whole packet into the destination; false when none is waiting. A packet that does
+    // not fit the destination, or is shorter than its id's fixed part, is dropped unseen; a length
+    // field below the 4-byte header leaves the stream without a frame, and every pending byte is dropped.
+    bool RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut);
+    // Exact: n bytes or none; otherwise up to n. The number taken.
+    int TakeReceived(void* destination, int n, bool exact);
+    // The length a sender gives a packet of this id.
+    static int GetPacketSize(int id);
+
+    bool FlushSends();
+    bool ReceiveFromSocket();
+
+    platform::net::Socket m_socket;
+    platform::net::Ipv4Address m_remoteAddress;
+    bool m_holdSends;
+    // Nothing is written to the socket until the clock has passed this time.
+    uint32_t m_sendNotBefore;
+    CByteQueue m_sendQueue;
+    CByteQueue m_recvQueue;
+    CByteQueue m_heldQueue;
+
+protected:
+    // Steps shared by raw and scrambled sends: to the held or the send queue, or nowhere without a socket.
+    void QueueForSending(int length, const void* bytes);
+};
+
+class CQelConnection : public CConnection {
+public:
+    // Scrambles the id in the caller's buffer, then queues the packet; true also when it was dropped.
+    bool SendPacket(int length, void* packet);
+
+    bool m_sendingDisabled = false;
+};
+
+// Start and stop the socket layer for the process.
 bool InitWinsock();
 void CloseWinsock();
+// The one connection; never null.
 CQelConnection* GetConnection();
