@@ -68,7 +68,8 @@ private:
         const uint8_t expected[kHeaderSize] = {0x1B, 'L', 'u', 'a', 0x51, 0, 1, 4, 0, 4, 8, 0};
         m_inWidth = m_in[kSizeWidthAt];
         for (size_t i = 0; i < kHeaderSize; ++i) {
-            if (i != kSizeWidthAt && m_in[i] != expected[i]) return Bad("chunk of another Lua version or machine");
+            if (i != kSizeWidthAt && m_in[i] != expected[i])
+                return Bad("chunk of another Lua version or machine");
         }
         if (m_inWidth != 4 && m_inWidth != 8) return Bad("chunk of another Lua version or machine");
         m_out.insert(m_out.end(), m_in.begin(), m_in.begin() + kHeaderSize);
@@ -94,15 +95,19 @@ private:
         uint8_t type = 0;
         if (!Byte(type)) return false;
         switch (type) {
-            case kNil: return true;
+            case kNil:
+                return true;
             case kBoolean: {
                 uint8_t value = 0;
                 if (!Byte(value)) return false;
                 return value <= 1 || Bad("bad boolean constant");
             }
-            case kNumber: return Copy(8);
-            case kString: return String();
-            default: return Bad("bad constant type");
+            case kNumber:
+                return Copy(8);
+            case kString:
+                return String();
+            default:
+                return Bad("bad constant type");
         }
     }
 
@@ -159,7 +164,8 @@ bool IsLuaChunk(std::span<const uint8_t> bytes) {
     return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
 }
 
-bool ConvertLuaChunk(std::span<const uint8_t> chunk, int sizeWidth, std::vector<uint8_t>& out, std::string& error) {
+bool ConvertLuaChunk(std::span<const uint8_t> chunk, int sizeWidth, std::vector<uint8_t>& out,
+                     std::string& error) {
     out.clear();
     if (sizeWidth != 4 && sizeWidth != 8) {
         error = "unsupported size width";

@@ -32,11 +32,21 @@ bool PushArguments(lua_State* L, const char* name, const char*& letter, va_list&
             return false;
         }
         switch (*letter) {
-            case 'd': lua_pushnumber(L, va_arg(args, int)); break;
-            case 'l': lua_pushnumber(L, va_arg(args, double)); break;
-            case 's': lua_pushstring(L, va_arg(args, const char*)); break;
-            case 'b': lua_pushboolean(L, (va_arg(args, int) & 0xFF) != 0); break;
-            default: ShowInvalidOption(name, *letter); continue;
+            case 'd':
+                lua_pushnumber(L, va_arg(args, int));
+                break;
+            case 'l':
+                lua_pushnumber(L, va_arg(args, double));
+                break;
+            case 's':
+                lua_pushstring(L, va_arg(args, const char*));
+                break;
+            case 'b':
+                lua_pushboolean(L, (va_arg(args, int) & 0xFF) != 0);
+                break;
+            default:
+                ShowInvalidOption(name, *letter);
+                continue;
         }
         ++count;
     }
@@ -47,11 +57,21 @@ void StoreResults(lua_State* L, const char* name, const char* letters, int resul
     for (int i = 0; i < resultCount; ++i) {
         const int at = i - resultCount;
         switch (letters[i]) {
-            case 'd': *va_arg(args, int*) = LuaNumberToInt(lua_tonumber(L, at)); break;
-            case 'l': *va_arg(args, double*) = lua_tonumber(L, at); break;
-            case 's': *va_arg(args, const char**) = lua_tostring(L, at); break;
-            case 'b': *va_arg(args, uint8_t*) = lua_toboolean(L, at) ? 1 : 0; break;
-            default: ShowInvalidOption(name, letters[i]); break;
+            case 'd':
+                *va_arg(args, int*) = LuaNumberToInt(lua_tonumber(L, at));
+                break;
+            case 'l':
+                *va_arg(args, double*) = lua_tonumber(L, at);
+                break;
+            case 's':
+                *va_arg(args, const char**) = lua_tostring(L, at);
+                break;
+            case 'b':
+                *va_arg(args, uint8_t*) = lua_toboolean(L, at) ? 1 : 0;
+                break;
+            default:
+                ShowInvalidOption(name, letters[i]);
+                break;
         }
     }
 }
@@ -83,9 +103,14 @@ void CLuaHost::Open() {
     m_state = luaL_newstate();
     if (!m_state) return;
     static const luaL_Reg kLibraries[] = {
-        {"", luaopen_base},         {LUA_LOADLIBNAME, luaopen_package}, {LUA_TABLIBNAME, luaopen_table},
-        {LUA_IOLIBNAME, luaopen_io}, {LUA_OSLIBNAME, luaopen_os},           {LUA_STRLIBNAME, luaopen_string},
-        {LUA_MATHLIBNAME, luaopen_math}, {LUA_DBLIBNAME, luaopen_debug},
+        {"", luaopen_base},
+        {LUA_LOADLIBNAME, luaopen_package},
+        {LUA_TABLIBNAME, luaopen_table},
+        {LUA_IOLIBNAME, luaopen_io},
+        {LUA_OSLIBNAME, luaopen_os},
+        {LUA_STRLIBNAME, luaopen_string},
+        {LUA_MATHLIBNAME, luaopen_math},
+        {LUA_DBLIBNAME, luaopen_debug},
     };
     for (const luaL_Reg& library : kLibraries) {
         lua_pushcfunction(m_state, library.func);
@@ -127,7 +152,8 @@ bool CLuaHost::RunChunk(const char* caption, const uint8_t* bytes, size_t size) 
         // chunk of the 32-bit layout gets this machine's size fields on the way.
         std::string why;
         if (!ConvertLuaChunk(chunk, sizeof(size_t), native, why)) {
-            ShowLuaBox(caption, (std::string(kChunkName) + ": bad precompiled chunk (" + why + ")\n").c_str());
+            ShowLuaBox(caption,
+                       (std::string(kChunkName) + ": bad precompiled chunk (" + why + ")\n").c_str());
             return false;
         }
         chunk = native;
@@ -162,8 +188,10 @@ int CLuaHost::GetTableNumber(const char* tableName, int keyKind, intptr_t key) {
     lua_getfield(m_state, LUA_GLOBALSINDEX, tableName);
     int value = -1;
     if (lua_istable(m_state, -1)) {
-        if (keyKind == 0) lua_pushnumber(m_state, static_cast<int>(key));
-        else lua_pushstring(m_state, reinterpret_cast<const char*>(key));
+        if (keyKind == 0)
+            lua_pushnumber(m_state, static_cast<int>(key));
+        else
+            lua_pushstring(m_state, reinterpret_cast<const char*>(key));
         lua_gettable(m_state, -2);
         if (lua_isnumber(m_state, -1)) value = LuaNumberToInt(lua_tonumber(m_state, -1));
         lua_pop(m_state, 1);

@@ -42,8 +42,10 @@ int L_GetMsgString(lua_State* L) {
 int L_ReqEmotion(lua_State* L) {
     int emotion = IntArg(L, 1);
     if (emotion >= 0) {
-        if (emotion == 58) emotion = 58 + std::rand() % 6;
-        else if (emotion == 81) emotion = 81 + std::rand() % 7;
+        if (emotion == 58)
+            emotion = 58 + std::rand() % 6;
+        else if (emotion == 81)
+            emotion = 81 + std::rand() % 7;
         if (CMode* mode = g_modeHost.m_curMode) mode->SendMsg(kEmotionMessage, emotion, 0, 0, 0);
     }
     lua_pushnumber(L, emotion);

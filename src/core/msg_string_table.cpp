@@ -61,7 +61,8 @@ void LoadMsgStringTable() {
     // built-in text the program lacks, and "NO MSG" stays where neither has one.
     LoadFromFile();
     if (g_serviceType != kServiceKorea) return;
-    for (size_t i = 0; i < kMsgBuiltinTextCount; ++i) g_msgTable[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
+    for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
+        g_msgTable[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
 }
 
 const char* GetMsgStr(int number) {
@@ -112,9 +113,12 @@ char* MirrorNameLetters(char* text) {
     // Each range is mirrored onto itself: A<->Z, a<->z, 176<->191.
     for (char* at = text; *at; ++at) {
         const auto byte = static_cast<uint8_t>(*at);
-        if (byte >= 'A' && byte <= 'Z') *at = static_cast<char>('A' + 'Z' - byte);
-        else if (byte >= 'a' && byte <= 'z') *at = static_cast<char>('a' + 'z' - byte);
-        else if (byte >= 176 && byte <= 191) *at = static_cast<char>(176 + 191 - byte);
+        if (byte >= 'A' && byte <= 'Z')
+            *at = static_cast<char>('A' + 'Z' - byte);
+        else if (byte >= 'a' && byte <= 'z')
+            *at = static_cast<char>('a' + 'z' - byte);
+        else if (byte >= 176 && byte <= 191)
+            *at = static_cast<char>(176 + 191 - byte);
     }
     return text;
 }

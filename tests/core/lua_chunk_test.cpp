@@ -28,8 +28,8 @@ const char* kScript =
 // The script compiled by this machine's Lua compiler (with or without debug information).
 Bytes Compile(const TempDir& dir, bool strip) {
     WriteFile(dir / "fixture.lua", kScript);
-    const std::string command = std::string("luac5.1 ") + (strip ? "-s " : "") + "-o '" + (dir / "fixture.luac") +
-                                "' '" + (dir / "fixture.lua") + "'";
+    const std::string command = std::string("luac5.1 ") + (strip ? "-s " : "") + "-o '" +
+                                (dir / "fixture.luac") + "' '" + (dir / "fixture.lua") + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     const std::string bytes = ReadFile(dir / "fixture.luac");
     return Bytes(bytes.begin(), bytes.end());

@@ -18,7 +18,9 @@ namespace {
 
 class MsgTableTest : public testing::Test {
 protected:
-    MsgTableTest() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
+    MsgTableTest() : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(m_dir.path());
+    }
     ~MsgTableTest() override {
         g_serviceType = m_previousService;
         LoadMsgStringTable();

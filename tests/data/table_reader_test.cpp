@@ -14,7 +14,9 @@ namespace {
 
 class TableReaderTest : public testing::Test {
 protected:
-    TableReaderTest() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
+    TableReaderTest() : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(m_dir.path());
+    }
     ~TableReaderTest() override { std::filesystem::current_path(m_previous); }
 
     // The tokens of a file with that content, nulls shown as "<null>".
@@ -44,7 +46,10 @@ TEST_F(TableReaderTest, FieldsAndLinesByMode) {
         {"12#\r\nname#\r\n", {"12", "name"}, {"12", "name"}, {"12", "<null>", "name", "<null>"}},
         {"// 1#2#\r\n3#\r\n", {"3"}, {"3"}, {"3", "<null>"}},
         {"1#// 2#3#\r\n4#\r\n", {"1", "4"}, {"1", "4"}, {"1", "<null>", "4", "<null>"}},
-        {"line one\r\nline two\r\n#\r\n", {""}, {"line one", "line two", ""}, {"line one", "line two", "", "<null>"}},
+        {"line one\r\nline two\r\n#\r\n",
+         {""},
+         {"line one", "line two", ""},
+         {"line one", "line two", "", "<null>"}},
         {"lost\nkept#", {"kept"}, {"kept"}, {"kept", "<null>"}},
         {"a#tail", {"a"}, {"a"}, {"a", "<null>"}},
     };

@@ -29,7 +29,8 @@ const char* kClientInfo =
 // The message texts known to the program, "NO MSG" where none is known.
 std::string MessageTable() {
     std::vector<std::string> texts(kMsgStringCount, "NO MSG");
-    for (size_t i = 0; i < kMsgBuiltinTextCount; ++i) texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
+    for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
+        texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
     return WriteMsgTable(texts);
 }
 
