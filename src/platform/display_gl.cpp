@@ -139,6 +139,10 @@ bool AcquireContext() {
     if (g_ctx.users > 0) return ++g_ctx.users, true;
     SDL_Window* window = MainSdlWindow();
     if (!window) return false;
+    // Keeps the GL driver loaded for the whole process: unloading it with the last window would make its
+    // one-time allocations unreachable, and a new window would load it all again.
+    static const bool pinned = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)pinned;
     g_ctx.context = SDL_GL_CreateContext(window);
     if (!g_ctx.context) return false;
     SDL_GL_MakeCurrent(window, g_ctx.context);
