@@ -29,6 +29,17 @@ int32_t CSceneRenderer::ClearFrame(bool clearColor) {
 
 bool CSceneRenderer::DrawFrame() {
     const bool began = m_device && m_device->BeginScene() >= 0;
+    if (began) {
+        // The screen list's states: one texture stage, blended over the frame without depth.
+        m_device->SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+        m_device->SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+        m_device->SetTextureStageState(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+        m_device->SetTextureStageState(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
+        m_device->SetRenderState(platform::D3DRENDERSTATE_ZENABLE, 0);
+        m_device->SetRenderState(platform::D3DRENDERSTATE_ALPHATESTENABLE, 1);
+        m_device->SetRenderState(platform::D3DRENDERSTATE_ALPHAREF, 1);
+        m_device->SetRenderState(platform::D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+    }
     for (RenderPrim* p : began ? m_list : std::vector<RenderPrim*>{}) {
         m_device->SetTexture(0, p->texture ? p->texture->GetSurface() : nullptr);
         m_device->DrawPrimitive(p->primType, platform::D3DFVF_TLVERTEX, p->vertices, p->vertexCount, 0);
