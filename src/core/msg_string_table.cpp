@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/client_info.h"
+#include "app/mode_host.h"
 #include "core/language_bridge.h"
 #include "core/msg_builtin_texts.h"
 #include "data/table_reader.h"
@@ -85,7 +86,9 @@ const char* GetUIResPath(const char* name) {
     if (!*name) return name;
     // Names shorter than the interface folder have no part below it to look for elsewhere.
     const bool inInterfaceFolder = std::strlen(name) >= kInterfaceFolderLength;
-    if (const char* skin = SelectedSkinFolder(); skin && inInterfaceFolder) {
+    // Skins dress the game only; the login screens keep the standard pictures.
+    const char* skin = SelectedSkinFolder();
+    if (skin && inInterfaceFolder && g_modeHost.GetGameMode()) {
         skinCandidate = std::string(skin) + (name + kInterfaceFolderLength);
         if (ResourceExists(skinCandidate)) return skinCandidate.c_str();
     }
