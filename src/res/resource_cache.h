@@ -64,7 +64,8 @@ private:
 
     int32_t TypeOfName(const std::string& lowerName) const;
     CRes* Find(int32_t type, const std::string& path);
-    CRes* LoadNew(int32_t type, const std::string& lowerName, const std::string& path, const std::string& aliasPath);
+    CRes* LoadNew(int32_t type, const std::string& lowerName, const std::string& path,
+                  const std::string& aliasPath);
     template <typename Predicate>
     void FreeWhere(Cache& cache, Predicate shouldFree);
 

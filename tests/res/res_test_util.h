@@ -14,7 +14,7 @@ namespace res_test {
 struct Counters {
     int loads = 0;  // successful loads
     int resets = 0;
-    int live = 0;  // objects alive, prototypes included
+    int live = 0;                    // objects alive, prototypes included
     std::vector<std::string> tried;  // every path Load was given
 };
 inline Counters g_counters;
@@ -43,7 +43,9 @@ public:
 // Runs in a fresh game folder with no archives open and the system clock put back afterwards.
 class GameFolder {
 public:
-    GameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
+    GameFolder() : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(m_dir.path());
+    }
     ~GameFolder() {
         SetResClock(nullptr);
         g_archiveSet.RemoveAll();

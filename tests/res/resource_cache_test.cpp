@@ -19,6 +19,14 @@ namespace {
 uint32_t g_fakeNow = 0;
 uint32_t FakeClock() { return g_fakeNow; }
 
+// prefix, number and extension ("r3.tst"); appended piecewise, which GCC 12 does not misread.
+std::string Numbered(const char* prefix, int i, const char* extension) {
+    std::string name = prefix;
+    name += std::to_string(i);
+    name += extension;
+    return name;
+}
+
 // A cache with two counting types: "bmp" in the texture folder and "tst" in the data folder.
 class ResourceCacheTest : public testing::Test, protected res_test::GameFolder {
 protected:
@@ -107,8 +115,8 @@ TEST_F(ResourceCacheTest, AFileFoundOnlyUnderItsAliasIsCachedUnderThatPath) {
 TEST_F(ResourceCacheTest, AliasFilePairsTokensEndedByHashes) {
     PutData("ResNameTable.txt",
             "a.bmp#b.bmp#\r\n"
-            "a.bmp#c.bmp#\r\n"    // the first pair for a name wins
-            "x.bmp#y.bmp\r\n"     // no final '#': y.bmp is dropped and x.bmp pairs onward
+            "a.bmp#c.bmp#\r\n"  // the first pair for a name wins
+            "x.bmp#y.bmp\r\n"   // no final '#': y.bmp is dropped and x.bmp pairs onward
             "z.bmp#\n"
             "Up.bmp#k.bmp#\r\n"
             "ab3Dz@c.bmp#at.bmp#\r\n"
@@ -119,13 +127,19 @@ TEST_F(ResourceCacheTest, AliasFilePairsTokensEndedByHashes) {
         const char* name;
         const char* alias;
     } cases[] = {
-        {"a.bmp", "b.bmp"},       {"x.bmp", "z.bmp"},
-        {"y.bmp", "y.bmp"},       {"z.bmp", "z.bmp"},
-        {"Up.bmp", "k.bmp"},      {"up.bmp", "up.bmp"},  // names are compared as written
-        {"k.bmp", "k.bmp"},       {"tail.bmp", "tail.bmp"},
+        {"a.bmp", "b.bmp"},
+        {"x.bmp", "z.bmp"},
+        {"y.bmp", "y.bmp"},
+        {"z.bmp", "z.bmp"},
+        {"Up.bmp", "k.bmp"},
+        {"up.bmp", "up.bmp"},  // names are compared as written
+        {"k.bmp", "k.bmp"},
+        {"tail.bmp", "tail.bmp"},
         {"ab3D123z@c.bmp", "at.bmp"},  // the three characters four places before '@' may go
-        {"ab3Dz@c.bmp", "at.bmp"},     {"abc@c.bmp", "abc@c.bmp"},
-        {"@", "@"},               {"", ""},
+        {"ab3Dz@c.bmp", "at.bmp"},
+        {"abc@c.bmp", "abc@c.bmp"},
+        {"@", "@"},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(m_cache.GetAliasName(c.name), c.alias) << c.name;
     EXPECT_EQ(m_cache.GetGatName("town01"), "town01_b");
@@ -201,7 +215,7 @@ TEST_F(ResourceCacheTest, PurgesFreeIdleResourcesByAgeOrAll) {
     auto loadAll = [&](uint32_t now) {
         g_fakeNow = now;
         for (int i = 0; i < 5; ++i) {
-            const std::string name = "r" + std::to_string(i) + ".tst";
+            const std::string name = Numbered("r", i, ".tst");
             PutData(name, "x");
             CRes* res = m_cache.Get(name.c_str());
             res->AddRef();
@@ -213,14 +227,14 @@ TEST_F(ResourceCacheTest, PurgesFreeIdleResourcesByAgeOrAll) {
     };
     auto alive = [&] {
         std::vector<bool> out;
-        for (int i = 0; i < 5; ++i) out.push_back(m_cache.IsExist(("r" + std::to_string(i) + ".tst").c_str()));
+        for (int i = 0; i < 5; ++i) out.push_back(m_cache.IsExist(Numbered("r", i, ".tst").c_str()));
         return out;
     };
     // Also across the tick counter's wrap: ages are taken in wrapping arithmetic.
     for (const uint32_t start : {100000u, 0xFFFFE000u}) {
         SCOPED_TRACE(start);
         loadAll(start);
-        for (int i = 0; i < 5; ++i) RemoveData("r" + std::to_string(i) + ".tst");  // alive == cached
+        for (int i = 0; i < 5; ++i) RemoveData(Numbered("r", i, ".tst"));  // alive == cached
         m_cache.PurgeExpired();
         EXPECT_EQ(alive(), (std::vector<bool>{true, true, false, false, true}));
         m_cache.PurgeAllUnused();
@@ -239,11 +253,11 @@ TEST_F(ResourceCacheTest, FreshResourcesSurviveAPurgeSoonAfterStartUp) {
 }
 
 TEST_F(ResourceCacheTest, LoaderThreadAndMainThreadShareOneObjectPerName) {
-    for (int i = 0; i < 20; ++i) PutData("m" + std::to_string(i) + ".tst", std::to_string(i));
+    for (int i = 0; i < 20; ++i) PutData(Numbered("m", i, ".tst"), std::to_string(i));
     std::vector<CRes*> seen[2];
     auto run = [&](int which) {
         for (int round = 0; round < 5; ++round)
-            for (int i = 0; i < 20; ++i) seen[which].push_back(m_cache.Get(("m" + std::to_string(i) + ".tst").c_str()));
+            for (int i = 0; i < 20; ++i) seen[which].push_back(m_cache.Get(Numbered("m", i, ".tst").c_str()));
     };
     std::thread loader(run, 1);
     run(0);
