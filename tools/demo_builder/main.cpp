@@ -9,6 +9,7 @@
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
 #include "writers/msg_table_writer.h"
+#include "writers/wave_writer.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return {
         {"data\\demo.txt", "Quarnell demo data\n"},
         {"data\\msgStringTable.txt", MessageTable()},
+        {"data\\wav\\버튼소리.wav", WriteToneWave({}, 60)},  // the interface click
     };
 }
 
