@@ -8,6 +8,8 @@ class CResourceCache {
 public:
     static CResourceCache& GetInstance();
     CRes* Get(const char*) { return nullptr; }
+    // Nothing is cached, so only the file can make it exist.
+    bool IsExist(const char* name);
     void LoadResNameTable() {}
     void UnloadAll() {}
 };
