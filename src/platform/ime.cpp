@@ -45,7 +45,7 @@ uint16_t LocaleLangId(const char* category) {
 
 }  // namespace
 
-bool ImmHasContext(WindowHandle window) { return window != nullptr && window == MainWindow(); }
+bool ImmHasContext(WindowHandle window) { return window != nullptr; }
 
 std::u16string ImmGetCompositionString(WindowHandle, LParam index) {
     if (index == GCS_COMPSTR) return g_ime.composition;
@@ -61,7 +61,8 @@ bool ImmGetCandidateList(WindowHandle, ImeCandidateList& out) {
     return true;
 }
 
-void ImmCancelComposition(WindowHandle) {
+void ImmCancelComposition(WindowHandle window) {
+    if (!ImmHasContext(window)) return;
     g_ime.composition.clear();
     g_ime.cursor = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive()) SDL_ClearComposition();

@@ -22,7 +22,7 @@ struct ImeCandidateList {
     uint32_t pageSize = 0;
 };
 
-// Whether the window has an input context (the main window has one while it exists).
+// Whether the window has an input context: every window of the program has one.
 bool ImmHasContext(WindowHandle window);
 // index is GCS_COMPSTR or GCS_RESULTSTR; other indexes answer the empty text.
 std::u16string ImmGetCompositionString(WindowHandle window, LParam index);
