@@ -27,6 +27,8 @@ const char* kClientInfo =
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return {
         {"data\\demo.txt", "Quarnell demo data\n"},
+        // The client information is read by its data-folder name, so it lives in the archive.
+        {"data\\clientinfo.xml", kClientInfo},
     };
 }
 
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string root = argv[1];
-    if (!WriteWholeFile(root + "/clientinfo.xml", kClientInfo) || !WriteDataArchive(root + "/data.dpf")) {
+    if (!WriteDataArchive(root + "/data.dpf")) {
         std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
         return 1;
     }
