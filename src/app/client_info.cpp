@@ -41,10 +41,10 @@ struct NamedType {
 };
 
 constexpr NamedType kServiceTypes[] = {
-    {"korea", 0},      {"america", 1},  {"japan", 2},      {"china", 3},   {"taiwan", 4},
-    {"thai", 5},       {"indonesia", 6}, {"philippine", 7}, {"malaysia", 8}, {"singapore", 9},
-    {"germany", 10},   {"india", 11},   {"brazil", 12},    {"australia", 13}, {"russia", 14},
-    {"vietnam", 15},   {"chile", 17},   {"france", 18},    {"uae", 19},
+    {"korea", 0},    {"america", 1},   {"japan", 2},      {"china", 3},      {"taiwan", 4},
+    {"thai", 5},     {"indonesia", 6}, {"philippine", 7}, {"malaysia", 8},   {"singapore", 9},
+    {"germany", 10}, {"india", 11},    {"brazil", 12},    {"australia", 13}, {"russia", 14},
+    {"vietnam", 15}, {"chile", 17},    {"france", 18},    {"uae", 19},
 };
 
 constexpr NamedType kServerTypes[] = {{"primary", 0}, {"vindel", 1}, {"local", 2}, {"pk", 5}};
@@ -141,8 +141,10 @@ void LoadClientSettings() {
 
 void ParseClientInfo(CXmlNode* element) {
     if (!element) return;
-    ParseNamedType(element, "servicetype", kServiceTypes, g_serviceType, "ServiceType Error !!", "No ServiceType !!");
-    ParseNamedType(element, "servertype", kServerTypes, g_serverType, "ServerType Error !!", "No ServerType !!");
+    ParseNamedType(element, "servicetype", kServiceTypes, g_serviceType, "ServiceType Error !!",
+                   "No ServiceType !!");
+    ParseNamedType(element, "servertype", kServerTypes, g_serverType, "ServerType Error !!",
+                   "No ServerType !!");
     SetIfPresent(element, "hideaccountlist", g_hideAccountList);
     SetIfPresent(element, "passwordencrypt", g_passwordEncrypt);
     if (element->FindChild("passwordencrypt2")) g_passwordEncrypt = g_passwordEncrypt2 = true;
@@ -152,20 +154,35 @@ void ParseClientInfo(CXmlNode* element) {
         for (CXmlNode* image = loading->FindChild("image"); image; image = image->FindNextSibling("image"))
             g_loadingPictures.push_back(FormatStr("유저인터페이스\\%s", image->GetText().c_str()));
     }
-    if (CXmlNode* page = element->FindChild("viewhomepage")) g_viewHomePage = page->GetText().substr(0, kViewHomePageMax);
+    if (CXmlNode* page = element->FindChild("viewhomepage"))
+        g_viewHomePage = page->GetText().substr(0, kViewHomePageMax);
     g_parsedOnce = true;
 }
 
 void SetLoadingImageCount(int count) {
     if (count == 0) {
         switch (g_serviceType) {
-            case 0: count = 7; break;
-            case 1: count = 12; break;
-            case 3: count = 4; break;
-            case 5: count = 8; break;
-            case 6: count = 9; break;
-            case 7: count = 6; break;
-            default: count = 1; break;
+            case 0:
+                count = 7;
+                break;
+            case 1:
+                count = 12;
+                break;
+            case 3:
+                count = 4;
+                break;
+            case 5:
+                count = 8;
+                break;
+            case 6:
+                count = 9;
+                break;
+            case 7:
+                count = 6;
+                break;
+            default:
+                count = 1;
+                break;
         }
     }
     for (int i = 0; i < count; ++i) {

@@ -103,21 +103,65 @@ struct LanguageSetting {
 const LanguageSetting* LanguageOf(int serviceType) {
     static constexpr LanguageSetting kBase = {1, 0, LanguageClass::Base, -1};
     switch (serviceType) {
-        case 0: { static constexpr LanguageSetting s = {0, 949, LanguageClass::Base, -1}; return &s; }
-        case 1: case 6: case 7: case 8: case 9: case 13: return &kBase;
-        case 2: { static constexpr LanguageSetting s = {2, 932, LanguageClass::Base, -1}; return &s; }
-        case 3: { static constexpr LanguageSetting s = {3, 936, LanguageClass::TC, -1}; return &s; }
-        case 4: { static constexpr LanguageSetting s = {4, 950, LanguageClass::TC, -1}; return &s; }
-        case 5: { static constexpr LanguageSetting s = {5, 874, LanguageClass::TH, -1}; return &s; }
-        case 10: { static constexpr LanguageSetting s = {1, 0, LanguageClass::Base, 1}; return &s; }
-        case 11: { static constexpr LanguageSetting s = {1, 0, LanguageClass::Base, 0}; return &s; }
-        case 12: case 18: { static constexpr LanguageSetting s = {6, 1252, LanguageClass::Base, 0}; return &s; }
-        case 14: { static constexpr LanguageSetting s = {1, 1251, LanguageClass::Base, 0}; return &s; }
-        case 15: { static constexpr LanguageSetting s = {7, 1258, LanguageClass::Base, 0}; return &s; }
+        case 0: {
+            static constexpr LanguageSetting s = {0, 949, LanguageClass::Base, -1};
+            return &s;
+        }
+        case 1:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 13:
+            return &kBase;
+        case 2: {
+            static constexpr LanguageSetting s = {2, 932, LanguageClass::Base, -1};
+            return &s;
+        }
+        case 3: {
+            static constexpr LanguageSetting s = {3, 936, LanguageClass::TC, -1};
+            return &s;
+        }
+        case 4: {
+            static constexpr LanguageSetting s = {4, 950, LanguageClass::TC, -1};
+            return &s;
+        }
+        case 5: {
+            static constexpr LanguageSetting s = {5, 874, LanguageClass::TH, -1};
+            return &s;
+        }
+        case 10: {
+            static constexpr LanguageSetting s = {1, 0, LanguageClass::Base, 1};
+            return &s;
+        }
+        case 11: {
+            static constexpr LanguageSetting s = {1, 0, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 12:
+        case 18: {
+            static constexpr LanguageSetting s = {6, 1252, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 14: {
+            static constexpr LanguageSetting s = {1, 1251, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 15: {
+            static constexpr LanguageSetting s = {7, 1258, LanguageClass::Base, 0};
+            return &s;
+        }
         // Latin America reads Western European text.
-        case 17: { static constexpr LanguageSetting s = {1, 1252, LanguageClass::Base, 0}; return &s; }
-        case 19: { static constexpr LanguageSetting s = {11, 1256, LanguageClass::ARB, -1}; return &s; }
-        default: return nullptr;
+        case 17: {
+            static constexpr LanguageSetting s = {1, 1252, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 19: {
+            static constexpr LanguageSetting s = {11, 1256, LanguageClass::ARB, -1};
+            return &s;
+        }
+        default:
+            return nullptr;
     }
 }
 
@@ -195,7 +239,9 @@ void SelectLanguage() {
     SelectLanguageObject(setting->object);
 }
 
-bool IsAdminAid(uint32_t aid) { return std::find(g_adminAids.begin(), g_adminAids.end(), aid) != g_adminAids.end(); }
+bool IsAdminAid(uint32_t aid) {
+    return std::find(g_adminAids.begin(), g_adminAids.end(), aid) != g_adminAids.end();
+}
 bool IsYellowAid(uint32_t aid) {
     return std::find(g_yellowAids.begin(), g_yellowAids.end(), aid) != g_yellowAids.end();
 }

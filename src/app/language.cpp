@@ -38,11 +38,21 @@ CLanguage::CLanguage() {
     m_keyboardLanguage = KeyboardLayoutLangId();
     CodePageFromKeyboard();
     switch (UserDefaultLangId() & 0x3FF) {
-        case 7: m_languageFolder = "german\\", m_userLanguage = 7; break;
-        case 16: m_languageFolder = "italian\\", m_userLanguage = 16; break;
-        case 22: m_languageFolder = "portuguese\\", m_userLanguage = 22; break;
-        case 31: m_languageFolder = "turkish\\", m_userLanguage = 31; break;
-        default: m_languageFolder = "english\\", m_userLanguage = 9; break;
+        case 7:
+            m_languageFolder = "german\\", m_userLanguage = 7;
+            break;
+        case 16:
+            m_languageFolder = "italian\\", m_userLanguage = 16;
+            break;
+        case 22:
+            m_languageFolder = "portuguese\\", m_userLanguage = 22;
+            break;
+        case 31:
+            m_languageFolder = "turkish\\", m_userLanguage = 31;
+            break;
+        default:
+            m_languageFolder = "english\\", m_userLanguage = 9;
+            break;
     }
     if (g_serviceType == 15) m_codePage = 1258;
 }
@@ -60,7 +70,9 @@ void CLanguage::OnStartComposition() {}
 void CLanguage::OnEndComposition() {}
 void CLanguage::OnComposition() {}
 
-size_t CLanguage::CharNext(std::string_view text, size_t pos) const { return CharNextEx(g_codePage, text, pos); }
+size_t CLanguage::CharNext(std::string_view text, size_t pos) const {
+    return CharNextEx(g_codePage, text, pos);
+}
 
 LResult CLanguage::OnImeMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam,
                                 bool& handled) {
@@ -78,12 +90,16 @@ LResult CLanguage::OnImeMessage(WindowHandle window, uint32_t message, WParam wP
             OnEndComposition();
             m_composition.clear();
             break;
-        case WM_IME_COMPOSITION: OnImeComposition(window, lParam); break;
+        case WM_IME_COMPOSITION:
+            OnImeComposition(window, lParam);
+            break;
         case WM_IME_NOTIFY:
             if (wParam == IMN_OPENCANDIDATE || wParam == IMN_CHANGECANDIDATE) ReadCandidates(window);
             if (wParam == IMN_CLOSECANDIDATE) m_candidates.clear();
             break;
-        default: handled = false; break;
+        default:
+            handled = false;
+            break;
     }
     return 0;
 }
@@ -103,9 +119,9 @@ void CLanguage::OnImeComposition(WindowHandle window, LParam flags) {
 }
 
 void CLanguage::ReadCompositionString(WindowHandle window) {
-    m_composition = ImmHasContext(window)
-                        ? ToCodePage(ImmGetCompositionString(window, GCS_COMPSTR), m_codePage, kCompositionBytes)
-                        : std::string();
+    m_composition = ImmHasContext(window) ? ToCodePage(ImmGetCompositionString(window, GCS_COMPSTR),
+                                                       m_codePage, kCompositionBytes)
+                                          : std::string();
 }
 
 void CLanguage::ReadCandidates(WindowHandle window) {
@@ -202,7 +218,8 @@ void CLanguage::MoveCaretRight() {
     ClampSelection();
     const size_t next = CharNextEx(m_codePage, m_text, static_cast<size_t>(m_caret));
     // A NUL inside the text would hold the caret; step over it as one byte.
-    m_caret = static_cast<int>(next > static_cast<size_t>(m_caret) ? next : std::min(next + 1, m_text.size()));
+    m_caret =
+        static_cast<int>(next > static_cast<size_t>(m_caret) ? next : std::min(next + 1, m_text.size()));
 }
 
 // ---- clipboard
@@ -212,7 +229,8 @@ void CLanguage::CopyToClipboard() {
     int lower = 0, upper = 0;
     GetSelectionRange(lower, upper);
     const size_t count = static_cast<size_t>(upper - lower);
-    const std::string selected = m_password ? std::string(count, '*') : m_text.substr(static_cast<size_t>(lower), count);
+    const std::string selected =
+        m_password ? std::string(count, '*') : m_text.substr(static_cast<size_t>(lower), count);
     SetClipboardText(CodePageToUtf8(selected, m_codePage));
 }
 
@@ -255,26 +273,48 @@ void CLanguage::OnKeyDown(uint32_t virtualKey) {
 
 void CLanguage::OnKeyDownPlain(uint32_t virtualKey) {
     switch (virtualKey) {
-        case VK_END: m_caret = m_anchor = static_cast<int>(m_text.size()); break;
-        case VK_HOME: m_caret = m_anchor = 0; break;
-        case VK_LEFT: MoveCaretLeft(), m_anchor = m_caret; break;
-        case VK_RIGHT: MoveCaretRight(), m_anchor = m_caret; break;
+        case VK_END:
+            m_caret = m_anchor = static_cast<int>(m_text.size());
+            break;
+        case VK_HOME:
+            m_caret = m_anchor = 0;
+            break;
+        case VK_LEFT:
+            MoveCaretLeft(), m_anchor = m_caret;
+            break;
+        case VK_RIGHT:
+            MoveCaretRight(), m_anchor = m_caret;
+            break;
         case VK_DELETE:
             if (m_anchor == m_caret) MoveCaretRight();
             DeleteSelection();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void CLanguage::OnKeyDownShift(uint32_t virtualKey) {
     switch (virtualKey) {
-        case VK_END: m_caret = static_cast<int>(m_text.size()); break;
-        case VK_HOME: m_caret = 0; break;
-        case VK_LEFT: MoveCaretLeft(); break;
-        case VK_RIGHT: MoveCaretRight(); break;
-        case VK_INSERT: PasteFromClipboard(); break;
-        case VK_DELETE: CutToClipboard(); break;
-        default: break;
+        case VK_END:
+            m_caret = static_cast<int>(m_text.size());
+            break;
+        case VK_HOME:
+            m_caret = 0;
+            break;
+        case VK_LEFT:
+            MoveCaretLeft();
+            break;
+        case VK_RIGHT:
+            MoveCaretRight();
+            break;
+        case VK_INSERT:
+            PasteFromClipboard();
+            break;
+        case VK_DELETE:
+            CutToClipboard();
+            break;
+        default:
+            break;
     }
 }

@@ -27,8 +27,8 @@ public:
     virtual int GetCompositionLength();
     virtual void OnImeVirtualKey(uint32_t key);
     // handled is set for the input-method messages, cleared for any other.
-    virtual platform::LResult OnImeMessage(platform::WindowHandle window, uint32_t message, platform::WParam wParam,
-                                           platform::LParam lParam, bool& handled);
+    virtual platform::LResult OnImeMessage(platform::WindowHandle window, uint32_t message,
+                                           platform::WParam wParam, platform::LParam lParam, bool& handled);
     // The position after the character at pos, in the service's code page; never past the text.
     virtual size_t CharNext(std::string_view text, size_t pos) const;
     virtual void ReadCompositionString(platform::WindowHandle window);

@@ -97,7 +97,8 @@ int CLanguageTC::GetCompositionLength() {
 void CLanguageTC::ReadCompositionString(platform::WindowHandle window) {
     CLanguage::ReadCompositionString(window);
     // The phonetic input method leaves a '?' and a NUL behind its composition.
-    if (m_composition.size() > 2 && m_composition.compare(m_composition.size() - 2, 2, std::string_view("?\0", 2)) == 0)
+    if (m_composition.size() > 2 &&
+        m_composition.compare(m_composition.size() - 2, 2, std::string_view("?\0", 2)) == 0)
         m_composition.resize(m_composition.size() - 2);
 }
 

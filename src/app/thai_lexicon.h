@@ -37,8 +37,16 @@ private:
 // The one holder of the lexicon, with the Thai character classes (TIS-620 bytes).
 class CThaiLexicon {
 public:
-    enum CharClass : uint32_t { kOther, kConsonant, kLeadingVowel, kFollowingVowel, kUpperLowerVowel, kTone,
-                                kDiacritic, kDigit };
+    enum CharClass : uint32_t {
+        kOther,
+        kConsonant,
+        kLeadingVowel,
+        kFollowingVowel,
+        kUpperLowerVowel,
+        kTone,
+        kDiacritic,
+        kDigit
+    };
 
     // Replaces the data object with one read from the file; true while a data object exists,
     // even when the file could not be read.

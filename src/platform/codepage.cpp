@@ -15,13 +15,20 @@ std::atomic<int> g_activeCodePage{949};
 
 std::string IconvName(int codePage) {
     switch (ResolveCodePage(codePage)) {
-        case 65001: return "UTF-8";
-        case 949: return "CP949";
-        case 932: return "CP932";
-        case 936: return "GBK";
-        case 950: return "BIG5";
-        case 874: return "CP874";
-        default: return "CP" + std::to_string(ResolveCodePage(codePage));
+        case 65001:
+            return "UTF-8";
+        case 949:
+            return "CP949";
+        case 932:
+            return "CP932";
+        case 936:
+            return "GBK";
+        case 950:
+            return "BIG5";
+        case 874:
+            return "CP874";
+        default:
+            return "CP" + std::to_string(ResolveCodePage(codePage));
     }
 }
 
@@ -86,7 +93,8 @@ std::u16string CodePageToWide(std::string_view text, int codePage) {
     const std::string bytes = Convert(text, Narrow(codePage), kUtf16);
     std::u16string out(bytes.size() / 2, u'\0');
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+        out[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                       static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
     return out;
 }
 
@@ -101,9 +109,14 @@ std::string WideToCodePage(std::u16string_view text, int codePage) {
 
 bool IsLeadByte(int codePage, uint8_t byte) {
     switch (ResolveCodePage(codePage)) {
-        case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-        case 936: case 949: case 950: return byte >= 0x81 && byte <= 0xFE;
-        default: return false;
+        case 932:
+            return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        case 936:
+        case 949:
+        case 950:
+            return byte >= 0x81 && byte <= 0xFE;
+        default:
+            return false;
     }
 }
 

@@ -24,11 +24,10 @@ uint16_t LangIdFromLocale(std::string_view locale) {
         uint16_t langId;
     };
     static constexpr Entry kTable[] = {
-        {"ko", 0x0412}, {"ja", 0x0411}, {"zh_TW", 0x0404}, {"zh_HK", 0x0C04}, {"zh", 0x0804},
-        {"th", 0x041E}, {"de", 0x0407}, {"it", 0x0410}, {"pt_BR", 0x0416}, {"pt", 0x0816},
-        {"tr", 0x041F}, {"ru", 0x0419}, {"vi", 0x042A}, {"ar", 0x0401}, {"fr", 0x040C},
-        {"es", 0x0C0A}, {"id", 0x0421}, {"pl", 0x0415}, {"cs", 0x0405}, {"el", 0x0408},
-        {"he", 0x040D},
+        {"ko", 0x0412}, {"ja", 0x0411}, {"zh_TW", 0x0404}, {"zh_HK", 0x0C04}, {"zh", 0x0804}, {"th", 0x041E},
+        {"de", 0x0407}, {"it", 0x0410}, {"pt_BR", 0x0416}, {"pt", 0x0816},    {"tr", 0x041F}, {"ru", 0x0419},
+        {"vi", 0x042A}, {"ar", 0x0401}, {"fr", 0x040C},    {"es", 0x0C0A},    {"id", 0x0421}, {"pl", 0x0415},
+        {"cs", 0x0405}, {"el", 0x0408}, {"he", 0x040D},
     };
     for (const Entry& e : kTable)
         if (locale.substr(0, e.prefix.size()) == e.prefix) return e.langId;

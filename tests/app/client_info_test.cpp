@@ -67,22 +67,23 @@ TEST_F(ClientInfoTest, EachServiceChoosesItsLanguage) {
         bool tagging;
         const char* object;
     } cases[] = {
-        {"korea", 0, 0, 949, false, "base"},     {"america", 1, 1, 0, false, "base"},
-        {"japan", 2, 2, 932, false, "base"},     {"china", 3, 3, 936, false, "tc"},
-        {"taiwan", 4, 4, 950, false, "tc"},      {"thai", 5, 5, 874, false, "th"},
-        {"indonesia", 6, 1, 0, false, "base"},   {"philippine", 7, 1, 0, false, "base"},
-        {"malaysia", 8, 1, 0, false, "base"},    {"singapore", 9, 1, 0, false, "base"},
-        {"germany", 10, 1, 0, true, "base"},     {"india", 11, 1, 0, false, "base"},
-        {"brazil", 12, 6, 1252, false, "base"},  {"australia", 13, 1, 0, false, "base"},
-        {"russia", 14, 1, 1251, false, "base"},  {"vietnam", 15, 7, 1258, false, "base"},
-        {"chile", 17, 1, 1252, false, "base"},   {"france", 18, 6, 1252, false, "base"},
+        {"korea", 0, 0, 949, false, "base"},    {"america", 1, 1, 0, false, "base"},
+        {"japan", 2, 2, 932, false, "base"},    {"china", 3, 3, 936, false, "tc"},
+        {"taiwan", 4, 4, 950, false, "tc"},     {"thai", 5, 5, 874, false, "th"},
+        {"indonesia", 6, 1, 0, false, "base"},  {"philippine", 7, 1, 0, false, "base"},
+        {"malaysia", 8, 1, 0, false, "base"},   {"singapore", 9, 1, 0, false, "base"},
+        {"germany", 10, 1, 0, true, "base"},    {"india", 11, 1, 0, false, "base"},
+        {"brazil", 12, 6, 1252, false, "base"}, {"australia", 13, 1, 0, false, "base"},
+        {"russia", 14, 1, 1251, false, "base"}, {"vietnam", 15, 7, 1258, false, "base"},
+        {"chile", 17, 1, 1252, false, "base"},  {"france", 18, 6, 1252, false, "base"},
         {"uae", 19, 11, 1256, false, "arb"},
     };
     for (const Case& c : cases) {
         ResetClientInfo();
         BoxRecorder boxes;
-        Load(Document(std::string("<servicetype>") + c.name + "</servicetype><servertype>primary</servertype>",
-                      Connection("<address>10.0.0.1</address><port>7000</port>")));
+        Load(
+            Document(std::string("<servicetype>") + c.name + "</servicetype><servertype>primary</servertype>",
+                     Connection("<address>10.0.0.1</address><port>7000</port>")));
         EXPECT_TRUE(boxes.boxes.empty()) << c.name;
         EXPECT_EQ(g_serviceType, c.serviceType) << c.name;
         EXPECT_EQ(g_languageType, c.languageType) << c.name;
@@ -110,14 +111,24 @@ TEST_F(ClientInfoTest, MissingAndUnknownNamesAreReportedAndKeepTheType) {
         // No file at all: nothing parsed, no message, the Korean defaults.
         {"", {}, 0, 0},
         {Document(""), {"No ServiceType !!", "No ServerType !!"}, 0, 0},
-        {Document("<servicetype>Japan</servicetype><servertype>vindel</servertype>"), {"ServiceType Error !!"}, 0, 1},
+        {Document("<servicetype>Japan</servicetype><servertype>vindel</servertype>"),
+         {"ServiceType Error !!"},
+         0,
+         1},
         {Document("<servicetype>japan</servicetype><servertype>test</servertype>", Connection("")),
-         {"ServerType Error !!"}, 2, 0},
-        {Document("<servicetype> japan</servicetype><servertype>pk</servertype>"), {"ServiceType Error !!"}, 0, 5},
+         {"ServerType Error !!"},
+         2,
+         0},
+        {Document("<servicetype> japan</servicetype><servertype>pk</servertype>"),
+         {"ServiceType Error !!"},
+         0,
+         5},
         // A document that is no XML at all parses to nothing.
         {"not xml at all", {}, 0, 0},
         {Document("<servicetype>" + std::string(5000, 'k') + "</servicetype><servertype>local</servertype>"),
-         {"ServiceType Error !!"}, 0, 2},
+         {"ServiceType Error !!"},
+         0,
+         2},
     };
     for (const Case& c : cases) {
         ResetClientInfo();
@@ -135,17 +146,20 @@ TEST_F(ClientInfoTest, MissingAndUnknownNamesAreReportedAndKeepTheType) {
 }
 
 TEST_F(ClientInfoTest, SwitchesPicturesAndHomePage) {
-    Load(Document("<servicetype>america</servicetype><servertype>primary</servertype>"
-                  "<hideaccountlist/><passwordencrypt2></passwordencrypt2><readfolder/>"
-                  "<loading><image>a.jpg</image><other>x</other><image>b.jpg</image></loading>"
-                  "<viewhomepage>" + std::string(400, 'w') + "</viewhomepage>",
-                  Connection("<extendedslot/>")));
+    Load(
+        Document("<servicetype>america</servicetype><servertype>primary</servertype>"
+                 "<hideaccountlist/><passwordencrypt2></passwordencrypt2><readfolder/>"
+                 "<loading><image>a.jpg</image><other>x</other><image>b.jpg</image></loading>"
+                 "<viewhomepage>" +
+                     std::string(400, 'w') + "</viewhomepage>",
+                 Connection("<extendedslot/>")));
     EXPECT_TRUE(g_hideAccountList);
     EXPECT_TRUE(g_passwordEncrypt);
     EXPECT_TRUE(g_passwordEncrypt2);
     EXPECT_TRUE(g_readFolder);
     EXPECT_TRUE(g_extendedSlot);  // from the connection entry
-    EXPECT_EQ(g_loadingPictures, (std::vector<std::string>{"유저인터페이스\\a.jpg", "유저인터페이스\\b.jpg"}));
+    EXPECT_EQ(g_loadingPictures,
+              (std::vector<std::string>{"유저인터페이스\\a.jpg", "유저인터페이스\\b.jpg"}));
     EXPECT_EQ(g_viewHomePage, std::string(kViewHomePageMax, 'w'));
     EXPECT_EQ(g_licenceFileName, "..\\licence.txt");
     EXPECT_EQ(g_regPath, "Software\\Solvane Soft\\Quarnell");
@@ -156,14 +170,15 @@ TEST_F(ClientInfoTest, SwitchesPicturesAndHomePage) {
 }
 
 TEST_F(ClientInfoTest, ConnectionsCarryNumbersIdListsAndLanguage) {
-    Load(Document("<servicetype>america</servicetype><servertype>primary</servertype>",
-                  Connection("<address>1.1.1.1</address><version>  42</version><registrationweb>r</registrationweb>"
-                             "<aid><admin>30</admin><admin>10</admin><admin>20</admin></aid>") +
-                      Connection("<address>2.2.2.2</address><version>abc</version><langtype>12</langtype>"
-                                 "<yellow><admin>5</admin></yellow>") +
-                      Connection("<version>99999999999</version><langtype>16</langtype><aid></aid>"
-                                 "<subconnection><address>3.3.3.3</address><langtype>3</langtype></subconnection>"
-                                 "<subconnection><address>4.4.4.4</address><version>-7</version></subconnection>")));
+    Load(Document(
+        "<servicetype>america</servicetype><servertype>primary</servertype>",
+        Connection("<address>1.1.1.1</address><version>  42</version><registrationweb>r</registrationweb>"
+                   "<aid><admin>30</admin><admin>10</admin><admin>20</admin></aid>") +
+            Connection("<address>2.2.2.2</address><version>abc</version><langtype>12</langtype>"
+                       "<yellow><admin>5</admin></yellow>") +
+            Connection("<version>99999999999</version><langtype>16</langtype><aid></aid>"
+                       "<subconnection><address>3.3.3.3</address><langtype>3</langtype></subconnection>"
+                       "<subconnection><address>4.4.4.4</address><version>-7</version></subconnection>")));
     EXPECT_EQ(g_accountAddress, "1.1.1.1");
     EXPECT_EQ(g_version, 42);
     EXPECT_EQ(g_registrationWeb, "r");
@@ -224,7 +239,8 @@ TEST_F(ClientInfoTest, KoreanBuiltInServersFollowServerTypeAndEdition) {
     for (const Case& c : cases) {
         ResetClientInfo();
         g_tokenEdition = c.edition;
-        Load(Document(std::string("<servicetype>korea</servicetype><servertype>") + c.serverType + "</servertype>"));
+        Load(Document(std::string("<servicetype>korea</servicetype><servertype>") + c.serverType +
+                      "</servertype>"));
         EXPECT_EQ(g_accountAddress, c.address) << c.serverType;
         EXPECT_EQ(g_accountPort, "6900") << c.serverType;
         EXPECT_EQ(g_version, c.version) << c.serverType;
@@ -256,21 +272,26 @@ TEST_F(ClientInfoTest, EtcInfoReplacesPicturesAndAddsEventArchiveAndWeather) {
     event.Add("data\\event.txt", "e");
     WriteFile("event.dpf", event.Finish());
     WriteFile("data/etcinfo.txt",
-              "// loadingscreen#9#\r\nloadingscreen#3#\r\nunknown#event#1#\r\nweather#Prontera.RSW#SNOW#\r\nweather#x#");
-    Load(Document("<servicetype>korea</servicetype><servertype>primary</servertype>"
-                  "<loading><image>dropped.jpg</image></loading>"));
+              "// "
+              "loadingscreen#9#\r\nloadingscreen#3#\r\nunknown#event#1#\r\nweather#Prontera.RSW#SNOW#"
+              "\r\nweather#x#");
+    Load(
+        Document("<servicetype>korea</servicetype><servertype>primary</servertype>"
+                 "<loading><image>dropped.jpg</image></loading>"));
     EXPECT_EQ(g_loadingPictures,
               (std::vector<std::string>{"유저인터페이스\\loading00.jpg", "유저인터페이스\\loading02.jpg"}));
     EXPECT_TRUE(IsFileExist("event.txt", false));
     ASSERT_FALSE(g_weatherMgr.GetMapWeather().empty());
-    EXPECT_EQ(g_weatherMgr.GetMapWeather().back(), std::make_pair(std::string("prontera.rsw"), std::string("snow")));
+    EXPECT_EQ(g_weatherMgr.GetMapWeather().back(),
+              std::make_pair(std::string("prontera.rsw"), std::string("snow")));
 
     // A count of 0 is ignored; the empty list then takes the service's default count.
     ResetClientInfo();
     WriteFile("data/etcinfo.txt", "loadingscreen#0#event#0#");
     Load(Document("<servicetype>korea</servicetype><servertype>primary</servertype>"));
-    EXPECT_EQ(g_loadingPictures, (std::vector<std::string>{"유저인터페이스\\loading00.jpg", "유저인터페이스\\loading02.jpg",
-                                                           "유저인터페이스\\loading05.jpg"}));
+    EXPECT_EQ(g_loadingPictures,
+              (std::vector<std::string>{"유저인터페이스\\loading00.jpg", "유저인터페이스\\loading02.jpg",
+                                        "유저인터페이스\\loading05.jpg"}));
 }
 
 TEST_F(ClientInfoTest, LicenceTextIsReadOnce) {

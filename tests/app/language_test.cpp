@@ -79,10 +79,16 @@ TEST(CodePageStepping, StepsByLeadBytesOfEachCodePage) {
         std::vector<size_t> starts;  // every character start, then the end
     } cases[] = {
         // Korean: two syllables between ASCII letters.
-        {949, "a\xB0\xA1\xB3\xAA" "b", {0, 1, 3, 5, 6}},
+        {949,
+         "a\xB0\xA1\xB3\xAA"
+         "b",
+         {0, 1, 3, 5, 6}},
         // Japanese: a kanji, a half-width katakana (single byte 0xB1) and a lead byte from the
         // upper range (0xE0).
-        {932, "\x88\x9F\xB1\xE0\x40" "z", {0, 2, 3, 5, 6}},
+        {932,
+         "\x88\x9F\xB1\xE0\x40"
+         "z",
+         {0, 2, 3, 5, 6}},
         // Thai is single-byte throughout.
         {874, "\xA1\xD2\xE8", {0, 1, 2, 3}},
         // Western pages have no lead bytes, 0 is the system page.
@@ -93,10 +99,12 @@ TEST(CodePageStepping, StepsByLeadBytesOfEachCodePage) {
     };
     for (const Case& c : cases) {
         std::vector<size_t> forward{0};
-        for (size_t pos = 0; pos < c.text.size();) forward.push_back(pos = CharNextEx(c.codePage, c.text, pos));
+        for (size_t pos = 0; pos < c.text.size();)
+            forward.push_back(pos = CharNextEx(c.codePage, c.text, pos));
         EXPECT_EQ(forward, c.starts) << c.codePage;
         std::vector<size_t> backward{c.text.size()};
-        for (size_t pos = c.text.size(); pos > 0;) backward.insert(backward.begin(), pos = CharPrevEx(c.codePage, c.text, pos));
+        for (size_t pos = c.text.size(); pos > 0;)
+            backward.insert(backward.begin(), pos = CharPrevEx(c.codePage, c.text, pos));
         EXPECT_EQ(backward, c.starts) << c.codePage;
     }
 }
@@ -112,8 +120,13 @@ TEST(CodePageStepping, StopsAtTheEndAndAtNulAndNeverReadsPast) {
 }
 
 TEST(CodePageStepping, WideConversionsRoundTripAndReplaceWhatTheyCannotHold) {
-    EXPECT_EQ(CodePageToWide("\xB0\xA1" "a", 949), u"\uAC00a");
-    EXPECT_EQ(WideToCodePage(u"\uAC00a", 949), "\xB0\xA1" "a");
+    EXPECT_EQ(CodePageToWide("\xB0\xA1"
+                             "a",
+                             949),
+              u"\uAC00a");
+    EXPECT_EQ(WideToCodePage(u"\uAC00a", 949),
+              "\xB0\xA1"
+              "a");
     EXPECT_EQ(WideToCodePage(u"\u3105", 950), "\xA3\x74");
     EXPECT_EQ(WideToCodePage(u"a\uAC00b", 1252), "a?b");
     EXPECT_EQ(CodePageToWide("a\xFF", 949), u"a?");
@@ -126,7 +139,15 @@ TEST_F(LanguageTest, LineBreaksNeverSplitACharacter) {
         size_t width;
         std::vector<std::string> lines;
     } cases[] = {
-        {0, 949, "\xB0\xA1\xB3\xAA" "a\xB4\xD9", 3, {"\xB0\xA1", "\xB3\xAA" "a", "\xB4\xD9"}},
+        {0,
+         949,
+         "\xB0\xA1\xB3\xAA"
+         "a\xB4\xD9",
+         3,
+         {"\xB0\xA1",
+          "\xB3\xAA"
+          "a",
+          "\xB4\xD9"}},
         {2, 932, "\x82\xA0\xB1\x82\xA2\x82\xA4", 3, {"\x82\xA0\xB1", "\x82\xA2", "\x82\xA4"}},
         {5, 874, "\xCA\xC7\xD1\xCA\xB4\xD5", 4, {"\xCA\xC7\xD1\xCA", "\xB4\xD5"}},
     };
@@ -142,9 +163,10 @@ TEST(CharsetTables, MapLanguagesToCharsetsAndCharsetsToCodePages) {
         uint16_t langId;
         int charset, codePage;
     } cases[] = {
-        {0x0412, 129, 949}, {0x0411, 128, 932}, {0x0404, 136, 950}, {0x0804, 134, 936}, {0x0C04, 136, 950},
-        {0x041E, 222, 874}, {0x0419, 204, 1251}, {0x0415, 238, 1250}, {0x0408, 161, 1253}, {0x041F, 162, 1254},
-        {0x042A, 163, 1258}, {0x040D, 177, 1255}, {0x0401, 178, 1256}, {0x0425, 186, 1257}, {0x0409, 0, 1252},
+        {0x0412, 129, 949},  {0x0411, 128, 932},  {0x0404, 136, 950},  {0x0804, 134, 936},
+        {0x0C04, 136, 950},  {0x041E, 222, 874},  {0x0419, 204, 1251}, {0x0415, 238, 1250},
+        {0x0408, 161, 1253}, {0x041F, 162, 1254}, {0x042A, 163, 1258}, {0x040D, 177, 1255},
+        {0x0401, 178, 1256}, {0x0425, 186, 1257}, {0x0409, 0, 1252},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LangIdToCharset(c.langId), c.charset) << std::hex << c.langId;
@@ -174,7 +196,7 @@ TEST_F(LanguageTest, ConstructionTakesFolderAndCodePageFromTheInstallation) {
         const char* folder;
         uint16_t userLanguage;
     } cases[] = {
-        {"de_DE", "german\\", 7}, {"it_IT", "italian\\", 16}, {"pt_BR", "portuguese\\", 22},
+        {"de_DE", "german\\", 7},   {"it_IT", "italian\\", 16}, {"pt_BR", "portuguese\\", 22},
         {"tr_TR", "turkish\\", 31}, {"ko_KR", "english\\", 9},
     };
     UseService(12, 1252);
@@ -215,9 +237,13 @@ TEST_F(LanguageTest, LocalizedPathsUseTheLanguageFolderOutsideKoreaAndJapan) {
 TEST_F(LanguageTest, TypingEditsAroundCaretAndSelection) {
     UseService(0, 949);
     CLanguage language;
-    for (char c : std::string("ab\xB0\xA1" "c")) language.OnChar(static_cast<uint8_t>(c));
+    for (char c : std::string("ab\xB0\xA1"
+                              "c"))
+        language.OnChar(static_cast<uint8_t>(c));
     language.OnChar(13);  // control characters are not typed
-    EXPECT_EQ(language.GetText(), "ab\xB0\xA1" "c");
+    EXPECT_EQ(language.GetText(),
+              "ab\xB0\xA1"
+              "c");
     language.OnKeyDown(VK_LEFT);
     language.OnKeyDown(VK_LEFT);
     int anchor = 0, caret = 0;
@@ -289,14 +315,18 @@ TEST_F(ImeTest, MessagesBuildCompositionResultAndCandidates) {
     language.OnImeMessage(window, WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_CURSORPOS, handled);
     std::string shown;
     language.GetTextWithComposition(shown);
-    EXPECT_EQ(shown, "\xB0\xA1" "b");
+    EXPECT_EQ(shown,
+              "\xB0\xA1"
+              "b");
     EXPECT_EQ(language.GetCompositionCursor(), 1);
     ImmSetResult(std::u16string(300, u'\uAC00'));
     language.OnImeMessage(window, WM_IME_COMPOSITION, 0, GCS_RESULTSTR, handled);
     language.OnImeMessage(window, WM_IME_ENDCOMPOSITION, 0, 0, handled);
     language.GetTextWithComposition(shown);
     EXPECT_EQ(shown.size(), 254u + 1u);  // cut to whole characters within 255 bytes
-    EXPECT_EQ(shown.substr(252), "\xB0\xA1" "b");
+    EXPECT_EQ(shown.substr(252),
+              "\xB0\xA1"
+              "b");
 
     ImmSetCandidates({{u"\u4E00", u"\u4E8C", std::u16string(200, u'\uAC00')}, 1, 12});
     language.OnImeMessage(window, WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0, handled);
@@ -316,7 +346,9 @@ TEST_F(ImeTest, MessagesBuildCompositionResultAndCandidates) {
     ImmSetComposition(u"\uAC00", 1);
     language.OnImeMessage(nullptr, WM_IME_COMPOSITION, 0, GCS_COMPSTR, handled);
     language.GetTextWithComposition(shown);
-    EXPECT_EQ(shown.find("\xB0\xA1" "b"), shown.size() - 3);
+    EXPECT_EQ(shown.find("\xB0\xA1"
+                         "b"),
+              shown.size() - 3);
     language.ResetInput();
     language.GetTextWithComposition(shown);
     EXPECT_EQ(shown, "");

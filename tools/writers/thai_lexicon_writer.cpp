@@ -14,7 +14,7 @@ std::string WriteThaiLexicon(const ThaiLexiconHeader& header, std::string_view p
     w.U32(header.nodeCount);
     w.U32(header.nodeCount + 2 * header.wordCount + static_cast<uint32_t>(header.checkSkew));
     w.U32(header.lengthOverride >= 0 ? static_cast<uint32_t>(header.lengthOverride)
-                                      : static_cast<uint32_t>(packedData.size()));
+                                     : static_cast<uint32_t>(packedData.size()));
     w.U32(1);
     w.Bytes(packedData);
     return w.Str();
