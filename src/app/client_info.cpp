@@ -84,7 +84,7 @@ void SetIfPresent(CXmlNode* element, const char* tag, bool& flag) {
 
 void ReadEtcInfo() {
     CTableReader reader;
-    std::vector<const char*> tokens;
+    std::vector<char*> tokens;
     g_loadingPictures.clear();
     reader.ReadTokens(tokens, "etcinfo.txt", 0);
     const auto value = [&tokens](size_t at) { return at < tokens.size() && tokens[at] ? tokens[at] : ""; };

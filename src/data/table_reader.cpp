@@ -1,44 +1,43 @@
-// Splitting '#'-separated text tables into tokens.
+// The reader of the '#'-separated text tables.
 #include "data/table_reader.h"
 
 #include <cstring>
-#include <string>
 
-#include "app/language.h"
 #include "core/file.h"
+#include "core/language_bridge.h"
 
-bool CTableReader::ReadTokens(std::vector<const char*>& tokens, std::string_view fileName, int mode) {
+namespace {
+
+bool IsComment(const char* text) { return text[0] == '/' && text[1] == '/'; }
+
+}  // namespace
+
+bool CTableReader::ReadTokens(std::vector<char*>& tokens, const char* name, int mode) {
     tokens.clear();
-    const CLanguage* language = GetLanguage();
-    const std::string name = language ? language->GetLocalizedPath(fileName) : std::string(fileName);
+    tokens.reserve(4096);
     CFile file;
-    if (!file.Open(name)) return false;
-    const size_t size = file.GetLength();
+    if (!file.Open(LocalizedPath(name))) return false;
+    const uint32_t size = file.GetLength();
     auto buffer = std::make_unique<char[]>(size + 1);
-    char* text = buffer.get();
-    std::memcpy(text, file.GetBuffer(), size);
-    text[size] = '\0';
-    size_t start = 0;
-    auto isComment = [&] { return size - start >= 2 && text[start] == '/' && text[start + 1] == '/'; };
-    for (size_t i = 0; i < size; ++i) {
-        const char c = text[i];
-        if (c == '#' && !isComment()) {
-            text[i] = '\0';
-            tokens.push_back(text + start);
+    std::memcpy(buffer.get(), file.GetBuffer(), size);
+    buffer[size] = '\0';
+    file.Close();
+
+    char* start = buffer.get();
+    for (char* at = buffer.get(); at < buffer.get() + size; ++at) {
+        if (*at == '\n') {
+            start = at + 1;
+        } else if (*at == '\r') {
+            *at = '\0';
+            if (mode != 0 && *start != '\0' && !IsComment(start)) tokens.push_back(start);
+            start = at + 1;
+        } else if (*at == '#' && !IsComment(start)) {
+            *at = '\0';
+            tokens.push_back(start);
             if (mode == 2) tokens.push_back(nullptr);
-            start = i + 1;
-        } else if (c == '\r') {
-            if (mode == 1 && i > start && !isComment()) {
-                text[i] = '\0';
-                tokens.push_back(text + start);
-            }
-            start = i + 1;
-        } else if (c == '\n') {
-            start = i + 1;
+            start = at + 1;
         }
     }
     m_buffers.push_back(std::move(buffer));
     return true;
 }
-
-void CTableReader::Clear() { m_buffers.clear(); }

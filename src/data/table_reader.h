@@ -1,18 +1,16 @@
-// The reader of the '#'-separated text tables.
+// The reader of the '#'-separated text tables: whole files cut in place into tokens.
 #pragma once
 #include <memory>
-#include <string_view>
 #include <vector>
 
-// Splits a whole file into '#'-ended tokens; the tokens point into the reader's copy of the file.
 class CTableReader {
 public:
-    // Mode 0: a token ends at '#'; a line break drops an unfinished one; a token that begins
-    // with "//" is a comment to the line's end. Mode 1 also keeps a text ended by a carriage
-    // return; mode 2 adds a null token after every '#'-ended one. False when the file cannot be read.
-    bool ReadTokens(std::vector<const char*>& tokens, std::string_view fileName, int mode);
-    void Clear();
+    // Mode 0: only '#'-ended fields. Mode 1: also every non-empty line remainder ended by a
+    // carriage return. Mode 2: as mode 1, with a null entry after every '#'-ended field.
+    // The tokens point into buffers kept until Clear. False when the file cannot be opened.
+    bool ReadTokens(std::vector<char*>& tokens, const char* name, int mode);
+    void Clear() { m_buffers.clear(); }
 
 private:
-    std::vector<std::unique_ptr<char[]>> m_buffers;
+    std::vector<std::unique_ptr<char[]>> m_buffers;  // one per file read since the last Clear
 };

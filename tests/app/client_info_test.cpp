@@ -13,6 +13,7 @@
 #include "core/xml_reader.h"
 #include "effect/weather_mgr.h"
 #include "platform/codepage.h"
+#include "res/resource_types.h"
 #include "support/test_env.h"
 #include "writers/archive_writer.h"
 
@@ -40,6 +41,7 @@ protected:
     ClientInfoTest() : m_previous(std::filesystem::current_path()) {
         std::filesystem::current_path(m_dir.path());
         std::filesystem::create_directory("data");
+        RegisterResourceTypes();
         ResetClientInfo();
         g_tokenEdition.clear();
     }
@@ -265,9 +267,9 @@ TEST_F(ClientInfoTest, ServiceFeatureFlagsAndListedIds) {
 }
 
 TEST_F(ClientInfoTest, EtcInfoReplacesPicturesAndAddsEventArchiveAndWeather) {
-    WriteFile("data/유저인터페이스/loading00.jpg", "x");
-    WriteFile("data/유저인터페이스/loading02.jpg", "x");
-    WriteFile("data/유저인터페이스/loading05.jpg", "x");
+    WriteFile("data/texture/유저인터페이스/loading00.jpg", "x");
+    WriteFile("data/texture/유저인터페이스/loading02.jpg", "x");
+    WriteFile("data/texture/유저인터페이스/loading05.jpg", "x");
     ArchiveWriter event;
     event.Add("data\\event.txt", "e");
     WriteFile("event.dpf", event.Finish());

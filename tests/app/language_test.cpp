@@ -11,6 +11,7 @@
 #include "app/language_kinds.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
+#include "res/resource_types.h"
 #include "support/test_env.h"
 
 using namespace platform;
@@ -220,7 +221,8 @@ TEST_F(LanguageTest, LocalizedPathsUseTheLanguageFolderOutsideKoreaAndJapan) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     testing_support::WriteFile("data/english/tipofday.txt", "tip");
-    testing_support::WriteFile("data/english/logo.bmp", "BM");
+    testing_support::WriteFile("data/texture/english/logo.bmp", "BM");
+    RegisterResourceTypes();
     CLanguage language;
     for (int service : {0, 2}) {
         UseService(service, 0);
