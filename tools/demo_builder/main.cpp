@@ -41,6 +41,8 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
         {"data\\demo.txt", "Quarnell demo data\n"},
         {"data\\msgStringTable.txt", MessageTable()},
         {"data\\wav\\버튼소리.wav", WriteToneWave({}, 60)},  // the interface click
+        // The client information is read by its data-folder name, so it lives in the archive.
+        {"data\\clientinfo.xml", kClientInfo},
     };
 }
 
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string root = argv[1];
-    if (!WriteWholeFile(root + "/clientinfo.xml", kClientInfo) || !WriteDataArchive(root + "/data.dpf")) {
+    if (!WriteDataArchive(root + "/data.dpf")) {
         std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
         return 1;
     }
