@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "demo_sprites.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
 
@@ -25,9 +26,11 @@ const char* kClientInfo =
 
 // The files of the data archive, by their names in it; each subsystem adds what it reads.
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
-    return {
+    std::vector<std::pair<std::string, std::string>> files = {
         {"data\\demo.txt", "Quarnell demo data\n"},
     };
+    for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
+    return files;
 }
 
 bool WriteDataArchive(const std::string& path) {
