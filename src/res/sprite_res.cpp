@@ -1,8 +1,12 @@
 // The sprite reader and the zero-run encoding of palette images.
 #include "res/sprite_res.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "app/error_box.h"
 #include "context/sprite_detail.h"
@@ -22,6 +26,67 @@ struct Halving {
     bool width = false, height = false;
     bool Any() const { return width || height; }
 };
+
+static_assert(std::endian::native == std::endian::little, "the first byte in memory is the lowest");
+
+// Bit 7 of the lowest flagged byte marks the first 0 among the eight (higher flags may be false).
+inline uint64_t ZeroFlags(uint64_t w) { return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull; }
+
+// The number of bytes before the first 0 (at most limit), looked at eight at a time: colour runs are
+// short, so a call or a byte loop per run would cost more than the run. With Copy, the bytes also go
+// to out (room for limit bytes), which may get zeros up to eight bytes past the run.
+template <bool Copy>
+size_t ScanNonZero(const uint8_t* p, size_t limit, uint8_t* out) {
+    size_t n = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; n + 16 <= limit; n += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
+        if (const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) {
+            const unsigned k = unsigned(std::countr_zero(zeros));
+            if constexpr (Copy) {
+                // Bytes from the first 0 on are written as 0.
+                const __m128i keep = _mm_cmplt_epi8(_mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
+                                                    _mm_set1_epi8(char(k)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_and_si128(v, keep));
+            }
+            return n + k;
+        }
+        if constexpr (Copy) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), v);
+    }
+#endif
+    for (uint64_t w; n + 8 <= limit; n += 8) {
+        std::memcpy(&w, p + n, 8);
+        if (const uint64_t zeros = ZeroFlags(w)) {
+            const unsigned k = unsigned(std::countr_zero(zeros)) >> 3;
+            w &= (uint64_t(1) << (8 * k)) - 1;
+            if constexpr (Copy) std::memcpy(out + n, &w, 8);
+            return n + k;
+        }
+        if constexpr (Copy) std::memcpy(out + n, &w, 8);
+    }
+    for (; n < limit && p[n] != 0; ++n)
+        if constexpr (Copy) out[n] = p[n];
+    return n;
+}
+
+// The number of 0 bytes from p on, at most limit, eight at a time.
+size_t ScanZeros(const uint8_t* p, size_t limit) {
+    size_t n = 0;
+#ifdef __SSE2__
+    for (; n + 16 <= limit; n += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
+        const unsigned colours = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFF;
+        if (colours) return n + unsigned(std::countr_zero(colours));
+    }
+#endif
+    for (uint64_t w; n + 8 <= limit; n += 8) {
+        std::memcpy(&w, p + n, 8);
+        if (w != 0) return n + (unsigned(std::countr_zero(w)) >> 3);
+    }
+    while (n < limit && p[n] == 0) ++n;
+    return n;
+}
 
 template <typename T>
 std::vector<T> Shrink(const T* pixels, int width, int height, Halving h) {
@@ -163,25 +228,23 @@ const SprImage* CSprRes::GetImage(int type, int index) const {
 
 std::vector<uint8_t> CSprRes::EncodeZeroRuns(const uint8_t* pixels, int width, int height) {
     const size_t count = size_t(width) * size_t(height);
-    std::vector<uint8_t> out;
-    out.reserve(count + count / 64 + 2);
+    // A lone 0 takes two bytes, so twice the pixels always suffice; the answer is cut to size.
+    thread_local std::vector<uint8_t> scratch;
+    if (scratch.size() < 2 * count) scratch.resize(2 * count);
+    uint8_t* out = scratch.data();
     size_t i = 0;
     while (i < count) {
-        if (pixels[i] != 0) {
-            // Copy the whole stretch up to the next 0 at once.
-            const void* zero = std::memchr(pixels + i, 0, count - i);
-            const size_t end = zero ? size_t(static_cast<const uint8_t*>(zero) - pixels) : count;
-            out.insert(out.end(), pixels + i, pixels + end);
-            i = end;
-            continue;
-        }
-        size_t run = 1;
-        while (run < 255 && i + run < count && pixels[i + run] == 0) ++run;
-        out.push_back(0);
-        out.push_back(static_cast<uint8_t>(run));
+        const size_t span = ScanNonZero<true>(pixels + i, count - i, out);
+        i += span;
+        out += span;
+        if (i == count) break;
+        const size_t rest = count - i;
+        const size_t run = ScanZeros(pixels + i, rest < 255 ? rest : 255);
+        *out++ = 0;
+        *out++ = static_cast<uint8_t>(run);
         i += run;
     }
-    return out;
+    return std::vector<uint8_t>(scratch.data(), out);
 }
 
 std::vector<uint8_t> CSprRes::DecodeZeroRuns(std::span<const uint8_t> encoded, int width, int height) {
@@ -191,15 +254,11 @@ std::vector<uint8_t> CSprRes::DecodeZeroRuns(std::span<const uint8_t> encoded, i
     const uint8_t* end = p + encoded.size();
     size_t at = 0;
     while (p < end && at < count) {
-        if (*p != 0) {
-            const void* zero = std::memchr(p, 0, size_t(end - p));
-            size_t span = (zero ? static_cast<const uint8_t*>(zero) : end) - p;
-            if (span > count - at) span = count - at;
-            std::memcpy(out.data() + at, p, span);
-            p += span;
-            at += span;
-            continue;
-        }
+        const size_t rest = count - at, left = size_t(end - p);
+        const size_t span = ScanNonZero<true>(p, rest < left ? rest : left, out.data() + at);
+        p += span;
+        at += span;
+        if (p == end || at == count) break;
         if (p + 1 == end) break;  // a 0 without its count
         const size_t run = p[1] != 0 ? p[1] : 1;  // a count of 0 stands for one pixel
         at += run < count - at ? run : count - at;
@@ -213,12 +272,10 @@ bool CSprRes::ZeroRunsCover(std::span<const uint8_t> encoded, size_t pixelCount)
     const uint8_t* end = p + encoded.size();
     size_t covered = 0;
     while (p < end) {
-        if (*p != 0) {
-            const void* zero = std::memchr(p, 0, size_t(end - p));
-            const uint8_t* stop = zero ? static_cast<const uint8_t*>(zero) : end;
-            covered += size_t(stop - p);
-            p = stop;
-        } else {
+        const size_t span = ScanNonZero<false>(p, size_t(end - p), nullptr);
+        covered += span;
+        p += span;
+        if (p < end) {
             if (p + 1 == end) return false;  // a 0 without its count
             covered += p[1] != 0 ? p[1] : 1;
             p += 2;
