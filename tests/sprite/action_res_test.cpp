@@ -6,8 +6,11 @@
 
 #include <functional>
 
+#include "res/resource_cache.h"
+#include "res/sprite_res.h"
 #include "sprite/game_folder.h"
 #include "writers/action_writer.h"
+#include "writers/sprite_writer.h"
 
 using sprite_test::Bytes;
 using testing_support::BoxRecorder;
@@ -106,6 +109,24 @@ TEST(ActionFile, OriginConversion) {
         EXPECT_EQ(clip.x, c.expected) << c.x << " " << c.width << " " << c.zoom;
         EXPECT_EQ(clip.y, c.expected);
     }
+}
+
+TEST(ActionFile, MiddleVersionsPlaceLayersByTheirSpritesImages) {
+    sprite_test::GameFolder folder;
+    CResourceCache& cache = CResourceCache::GetInstance();
+    cache.RegisterType("spr", "sprite\\", std::make_unique<CSprRes>());
+    SpriteFile sprite;
+    sprite.indexed = {{5, 4, std::vector<uint8_t>(20, 1)}};
+    folder.Put("sprite\\body.spr", WriteSprite(sprite));
+    folder.Put("sprite\\body.act", WriteAction(Sample(0x204)));
+
+    CActRes act;
+    ASSERT_TRUE(act.Load("sprite\\body.act"));
+    const CMotion& motion = act.GetMotion(0, 0);
+    EXPECT_EQ(motion.GetClip(0).x, 7);    // 10 - half(5)
+    EXPECT_EQ(motion.GetClip(0).y, -8);   // -6 - half(4)
+    EXPECT_EQ(motion.GetClip(2).x, 100);  // the sprite has no such RGBA image: kept as read
+    cache.UnloadAll();
 }
 
 TEST(ActionFile, AccessorFallbacks) {
