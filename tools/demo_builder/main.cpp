@@ -6,6 +6,7 @@
 
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
+#include "demo_sprites.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
 #include "writers/msg_table_writer.h"
@@ -37,13 +38,15 @@ std::string MessageTable() {
 
 // The files of the data archive, by their names in it; each subsystem adds what it reads.
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
-    return {
+    std::vector<std::pair<std::string, std::string>> files = {
         {"data\\demo.txt", "Quarnell demo data\n"},
         {"data\\msgStringTable.txt", MessageTable()},
         {"data\\wav\\버튼소리.wav", WriteToneWave({}, 60)},  // the interface click
         // The client information is read by its data-folder name, so it lives in the archive.
         {"data\\clientinfo.xml", kClientInfo},
     };
+    for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
+    return files;
 }
 
 bool WriteDataArchive(const std::string& path) {
