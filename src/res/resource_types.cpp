@@ -3,7 +3,10 @@
 
 #include <memory>
 
+#include "res/action_res.h"
+#include "res/palette_res.h"
 #include "res/resource_cache.h"
+#include "res/sprite_res.h"
 #include "res/unbuilt_res.h"
 #include "res/wave.h"
 
@@ -21,7 +24,7 @@ void RegisterResourceTypes() {
     if (registered) return;
     registered = true;
     CResourceCache& cache = CResourceCache::GetInstance();
-    Register<CUnbuiltRes>(cache, "act", "sprite\\");           // CActRes
+    Register<CActRes>(cache, "act", "sprite\\");
     Register<CUnbuiltRes>(cache, "rma", "model\\");            // CRmaRes
     Register<CUnbuiltRes>(cache, "gat", "");                   // C3dAttr
     Register<CUnbuiltRes>(cache, "bmp", "texture\\");          // CBitmapRes
@@ -34,8 +37,8 @@ void RegisterResourceTypes() {
     Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
     Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
     Register<CUnbuiltRes>(cache, "gr2", "model\\3dmob\\");     // C3dGrannyModelRes
-    Register<CUnbuiltRes>(cache, "pal", "palette\\");          // CPaletteRes
-    Register<CUnbuiltRes>(cache, "spr", "sprite\\");           // CSprRes
+    Register<CPaletteRes>(cache, "pal", "palette\\");
+    Register<CSprRes>(cache, "spr", "sprite\\");
     Register<CWave>(cache, "wav", "wav\\");
     Register<CUnbuiltRes>(cache, "rsw", "");  // C3dWorldRes
 }
