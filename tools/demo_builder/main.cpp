@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/msg_builtin_texts.h"
+#include "core/msg_string_table.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
+#include "writers/msg_table_writer.h"
 
 namespace {
 
@@ -23,10 +26,19 @@ const char* kClientInfo =
     "\t</connection>\n"
     "</clientinfo>\n";
 
+// The message texts known to the program, "NO MSG" where none is known.
+std::string MessageTable() {
+    std::vector<std::string> texts(kMsgStringCount, "NO MSG");
+    for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
+        texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
+    return WriteMsgTable(texts);
+}
+
 // The files of the data archive, by their names in it; each subsystem adds what it reads.
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return {
         {"data\\demo.txt", "Quarnell demo data\n"},
+        {"data\\msgStringTable.txt", MessageTable()},
     };
 }
 
