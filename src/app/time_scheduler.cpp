@@ -4,26 +4,13 @@
 #include <ctime>
 
 #include "app/mode_host.h"
+#include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 ScheduleClock g_clock = nullptr;
-
-// The message table's text of a number. The table is being built elsewhere; until it lands,
-// the built-in texts of the Korean service stand here.
-const char* MsgText(int id) {
-    switch (id) {
-        case 2348:
-            return "셧다운제도에 의해 고객님의 게임제한 시간은 %1.2d-%1.2d-%1.2d %1.2d:%1.2d:%1.2d에 게임이 종료될 "
-                   "예정입니다.";
-        case 2349:
-            return "고객님의 계정은 선택적 셧다운이 적용된 계정이며, 잔여시간은 %1.2d시간 %1.2d분입니다. 게임 "
-                   "이용에 참고해주시기 바랍니다.";
-        default: return "";
-    }
-}
 
 }  // namespace
 
@@ -69,13 +56,13 @@ void CPartialShutDownSchedule::Process(int32_t now) {
     CSchedule::Process(now);
     m_remaining = m_endTime.GetValue() - now;
     if (m_remaining >= 3600) {
-        SendNotice(FormatStr(MsgText(2349), m_remaining / 3600, m_remaining % 3600 / 60));
+        SendNotice(FormatStr(GetMsgStr(2349), m_remaining / 3600, m_remaining % 3600 / 60));
     } else if (m_step >= kSteps) {
         m_active = false;
     } else if (g_modeHost.GetGameMode()) {
         // Warnings that fall due outside the game are not counted; the next run in the game shows them.
         const CDateTime& e = m_endTime;
-        SendNotice(FormatStr(MsgText(2348), e.GetYear(), e.GetMonth(), e.GetDay(), e.GetHour(), e.GetMinute(),
+        SendNotice(FormatStr(GetMsgStr(2348), e.GetYear(), e.GetMonth(), e.GetDay(), e.GetHour(), e.GetMinute(),
                              e.GetSecond()));
         ++m_step;
         ArmNextWarning();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mode_host.h"
+#include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "game/game_mode.h"
 
@@ -35,6 +36,7 @@ class TimeSchedulerTest : public ::testing::Test {
 protected:
     static constexpr int32_t kStart = 1600000000;
 
+    static void SetUpTestSuite() { LoadMsgStringTable(); }
     void SetUp() override {
         g_now = kStart;
         SetScheduleClock(TestClock);
