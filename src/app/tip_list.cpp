@@ -2,16 +2,13 @@
 #include "app/tip_list.h"
 
 #include "app/client_info.h"
+#include "app/language.h"
 #include "core/file.h"
 #include "platform/file_io.h"
 
 CTipList g_tipList;
 
 namespace {
-
-// The language-folder form of a name. Language handling is not built yet; until it is, the
-// language folder is the data folder itself.
-std::string LocalizedPath(const std::string& name) { return name; }
 
 // The login mode's Arabic-language choice; the login mode does not offer it yet.
 bool IsArabicChosen() { return false; }
@@ -61,7 +58,7 @@ bool CTipList::LoadTipsOfTheDay() {
     else if (g_serviceType == 19)
         read = ReadWorkingFolderFile(IsArabicChosen() ? "tipoftheday.txt" : "tipOfTheday_Eng.txt", text);
     else
-        read = ReadDataFile(LocalizedPath("tipofday.txt"), text);
+        read = ReadDataFile(GetLanguage()->GetLocalizedPath("tipofday.txt"), text);
     if (!read) return false;
     m_tips = ParseTips(text);
     return true;

@@ -107,9 +107,31 @@ void SetMessageBoxHook(MessageBoxHook hook) {
     g_hook = std::move(hook);
 }
 
+namespace {
+// Without a screen the clipboard is the process's own, so copy and paste still meet.
+std::string g_localClipboard;
+
+bool HasSystemClipboard() { return HasInteractiveDisplay() && SDL_WasInit(SDL_INIT_VIDEO); }
+}  // namespace
+
 bool SetClipboardText(const std::string& utf8) {
-    if (!HasInteractiveDisplay() || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    if (!HasSystemClipboard()) {
+        g_localClipboard = utf8;
+        return true;
+    }
     return SDL_SetClipboardText(utf8.c_str()) == 0;
+}
+
+bool GetClipboardText(std::string& utf8) {
+    if (!HasSystemClipboard()) {
+        utf8 = g_localClipboard;
+        return true;
+    }
+    char* text = SDL_GetClipboardText();
+    if (!text) return false;
+    utf8 = text;
+    SDL_free(text);
+    return true;
 }
 
 }  // namespace platform

@@ -34,7 +34,8 @@ int ShowButtonBox(const MessageBoxRequest& request, const std::vector<BoxButton>
 using MessageBoxHook = std::function<BoxAnswer(const MessageBoxRequest&)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
-// Puts a UTF-8 text on the clipboard; false when there is no display.
+// The clipboard's text in UTF-8; without a screen it is a clipboard of this process only.
 bool SetClipboardText(const std::string& utf8);
+bool GetClipboardText(std::string& utf8);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
 #include "writers/msg_table_writer.h"
+#include "writers/wave_writer.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return {
         {"data\\demo.txt", "Quarnell demo data\n"},
         {"data\\msgStringTable.txt", MessageTable()},
+        {"data\\wav\\버튼소리.wav", WriteToneWave({}, 60)},  // the interface click
+        // The client information is read by its data-folder name, so it lives in the archive.
+        {"data\\clientinfo.xml", kClientInfo},
     };
 }
 
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string root = argv[1];
-    if (!WriteWholeFile(root + "/clientinfo.xml", kClientInfo) || !WriteDataArchive(root + "/data.dpf")) {
+    if (!WriteDataArchive(root + "/data.dpf")) {
         std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
         return 1;
     }
