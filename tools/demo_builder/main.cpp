@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
+#include "writers/ground_writer.h"
+#include "writers/world_writer.h"
 
 namespace {
 
@@ -23,10 +26,26 @@ const char* kClientInfo =
     "\t</connection>\n"
     "</clientinfo>\n";
 
+// The login map: a flat square of 200 x 200 world units, as 40 x 40 altitude cells of 5 and
+// 20 x 20 ground cubes of 10, under the default light, with no objects.
+std::string LoginWorld() {
+    WorldMap world;
+    world.groundFile = "login.gnd";
+    world.attrFile = "login.gat";
+    world.sourceFile = "login.src";
+    world.bounds[0] = world.bounds[2] = -100;
+    world.bounds[1] = world.bounds[3] = 100;
+    world.quadTree = BuildQuadTreeValues(-100, 100, -100, 100);
+    return WriteWorld(world);
+}
+
 // The files of the data archive, by their names in it; each subsystem adds what it reads.
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return {
         {"data\\demo.txt", "Quarnell demo data\n"},
+        {"data\\login.rsw", LoginWorld()},
+        {"data\\login.gnd", WriteGround(FlatGround(20, 20, "login_ground.bmp"))},
+        {"data\\login.gat", WriteAltitude(FlatAltitude(40, 40))},
     };
 }
 

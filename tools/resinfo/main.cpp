@@ -1,9 +1,12 @@
-// resinfo: tells what a data file holds (so far: resource archives), read by the client's readers.
+// resinfo: tells what a data file holds (resource archives and map files), read by the client's readers.
 #include <cstdio>
 #include <string>
 
 #include "core/archive.h"
 #include "core/file.h"
+#include "res/altitude_res.h"
+#include "res/ground_res.h"
+#include "res/world_res.h"
 
 namespace {
 
@@ -26,7 +29,51 @@ bool DescribeArchive(const char* path) {
     return true;
 }
 
+std::string Extension(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return ext;
+}
+
+bool DescribeAltitude(const char* path) {
+    C3dAttr attr;
+    if (!attr.LoadDiskFile(path)) return false;
+    int32_t blocked = 0;
+    for (int32_t row = 0; row < attr.m_height; ++row)
+        for (int32_t column = 0; column < attr.m_width; ++column) blocked += !attr.IsPassable(column, row);
+    std::printf("%s: altitude grid, %d x %d cells of %d, %d blocked\n", path, attr.m_width, attr.m_height,
+                attr.m_cellSize, blocked);
+    return true;
+}
+
+bool DescribeGround(const char* path) {
+    CGndRes gnd;
+    if (!gnd.LoadDiskFile(path)) return false;
+    std::printf("%s: ground, version %d.%d, %d x %d cubes of %g, %d textures, %d light maps, %d surfaces\n", path,
+                gnd.m_major, gnd.m_minor, gnd.m_width, gnd.m_height, gnd.m_zoom, gnd.m_textureCount,
+                gnd.m_lightmapCount, gnd.m_surfaceCount);
+    for (std::string_view name : gnd.m_textureNames) std::printf("  texture %.*s\n", static_cast<int>(name.size()), name.data());
+    return true;
+}
+
+bool DescribeWorld(const char* path) {
+    C3dWorldRes world;
+    if (!world.LoadDiskFile(path)) return false;
+    std::printf("%s: world, version %d.%d, ground \"%s\", altitude \"%s\"\n", path, world.m_major, world.m_minor,
+                world.m_groundFile.c_str(), world.m_attrFile.c_str());
+    std::printf("  %zu models, %zu sounds, %zu effects, bounds %d %d %d %d, %s\n", world.m_models.size(),
+                world.m_sounds.size(), world.m_effects.size(), world.m_bounds[0], world.m_bounds[1],
+                world.m_bounds[2], world.m_bounds[3], world.m_quadTree ? "stored quadtree" : "no quadtree");
+    return true;
+}
+
+// Map files by their reader (a refused one is not read); other files by their size.
 bool DescribeFile(const char* path) {
+    const std::string ext = Extension(path);
+    if (ext == "gat") return DescribeAltitude(path);
+    if (ext == "gnd") return DescribeGround(path);
+    if (ext == "rsw") return DescribeWorld(path);
     uint32_t size = 0;
     const FileBytes bytes = g_archiveSet.ReadDiskFile(path, size);
     if (!bytes) return false;
