@@ -34,13 +34,6 @@ constexpr int kKeyStrokeWindowId = 85;
 constexpr int kCandidatePage = 9;
 constexpr int kMsgCandidates = 65;
 
-// Clamps a saved window position: off screen goes back to the centred default, negative to 0.
-int PlaceAxis(int saved, int screen, int client) {
-    const int centred = (screen - client) / 2;
-    if (saved > screen - client) return centred;
-    return saved < 0 ? 0 : saved;
-}
-
 // The input method's candidate list and key-stroke windows follow the language object.
 void RefreshImeWindows() {
     CLanguage* language = GetLanguage();
@@ -123,6 +116,11 @@ void OnSetCursor(LParam lParam) {
 
 void OpenWithShell(const std::string& target) { process::OpenDocument(target); }
 
+int ClampWindowPosition(int saved, int screen, int client) {
+    if (saved > screen - client) return (screen - client) / 2;
+    return saved < 0 ? 0 : saved;
+}
+
 bool CreateMainWindow() {
     int screenW = 0, screenH = 0;
     GetScreenSize(screenW, screenH);
@@ -130,8 +128,8 @@ bool CreateMainWindow() {
     const int y = g_clientContext.GetOptionInt("Window_YPos", (screenH - g_clientHeight) / 2);
     WindowCreateParams params;
     params.title = kProductName;
-    params.x = PlaceAxis(x, screenW, g_clientWidth);
-    params.y = PlaceAxis(y, screenH, g_clientHeight);
+    params.x = ClampWindowPosition(x, screenW, g_clientWidth);
+    params.y = ClampWindowPosition(y, screenH, g_clientHeight);
     params.clientWidth = g_clientWidth;
     params.clientHeight = g_clientHeight;
     params.proc = MainWndProc;

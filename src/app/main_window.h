@@ -18,6 +18,8 @@ platform::LResult MainWndProc(platform::WindowHandle window, uint32_t message, p
 int ProcessMessages();
 void SetAppActive(int active);
 void DestroyMainWindow();
+// A saved window position off the screen goes back to the centred default, a negative one to 0.
+int ClampWindowPosition(int saved, int screen, int client);
 
 // Opens a page or document with the desktop's handler (the shell's "open" verb).
 void OpenWithShell(const std::string& target);

@@ -38,6 +38,7 @@
 #include "replay/replay_mgr.h"
 #include "res/granny_anim_bank.h"
 #include "res/resource_cache.h"
+#include "res/resource_types.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 
@@ -149,9 +150,15 @@ bool InitDevices() {
         return false;
     }
     const ClientOptions& o = g_clientContext.m_options;
-    const unsigned flags = o.isFullScreenMode ? 7u : 6u;
-    if (g_displayDevice.Init(g_mainWindow, g_setupOptions.guidDriver, g_setupOptions.guidDevice, o.width, o.height,
-                             o.bitPerPixel, flags) < 0) {
+    platform::SurfaceDesc mode;
+    mode.width = static_cast<uint32_t>(o.width);
+    mode.height = static_cast<uint32_t>(o.height);
+    mode.pixelFormat.bitCount = static_cast<uint32_t>(o.bitPerPixel);
+    platform::Guid driver, device;
+    std::memcpy(driver.bytes, g_setupOptions.guidDriver, sizeof driver.bytes);
+    std::memcpy(device.bytes, g_setupOptions.guidDevice, sizeof device.bytes);
+    const uint32_t flags = o.isFullScreenMode ? 7u : 6u;
+    if (g_displayDevice.Init(g_mainWindow, &driver, &device, &mode, flags) < 0) {
         ShowErrorBox("Cannot init d3d OR dpf file has problem.");
         return false;
     }
@@ -230,6 +237,8 @@ platform::process::Handle RunProgram(const std::string& commandLine) {
 }
 
 int WinMain(const std::string& commandLine) {
+    // The resource kinds are known before anything can ask for a resource.
+    RegisterResourceTypes();
     if (!InstallCrashHandler(nullptr)) {
         ShowErrorBox("minidump install fail");
         return 0;
@@ -257,6 +266,7 @@ int WinMain(const std::string& commandLine) {
         return 1;
     }
     if (!InitDevices()) return 1;
+    g_trilinearFilter = g_setupOptions.trilinearFilter;
     g_renderer = g_displayDevice.CreateRenderer();
     if (!g_isReplayStart && !InitWinsock()) return 1;
     SetFrameRate(60);

@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-platform::HRESULT MakeProjectionMatrix(platform::D3DMATRIX& out, float fov, float aspect, float nearZ,
-                                       float farZ) {
+platform::HRESULT MakeProjectionMatrix(D3DMATRIX& out, float fov, float aspect, float nearZ, float farZ) {
     const float s = std::sin(fov / 2);
     if (std::fabs(farZ - nearZ) < 0.01f || std::fabs(s) < 0.01f) return platform::E_INVALIDARG;
     const float c = std::cos(fov / 2) / s;
@@ -15,18 +14,16 @@ platform::HRESULT MakeProjectionMatrix(platform::D3DMATRIX& out, float fov, floa
     out._33 = q;
     out._34 = 1;
     out._43 = -q * nearZ;
-    return platform::D3D_OK;
+    return platform::DD_OK;
 }
 
-void InitSurfaceDesc(platform::DDSURFACEDESC2& desc, uint32_t flags, uint32_t caps) {
+void InitSurfaceDesc(platform::SurfaceDesc& desc, uint32_t flags, uint32_t caps) {
     desc = {};
-    desc.dwSize = sizeof(desc);
-    desc.dwFlags = flags;
-    desc.ddsCaps.dwCaps = caps;
-    desc.ddpfPixelFormat.dwSize = sizeof(desc.ddpfPixelFormat);
+    desc.flags = flags;
+    desc.caps.caps = caps;
 }
 
-void InitViewport(platform::D3DVIEWPORT7& vp, uint32_t width, uint32_t height) {
+void InitViewport(platform::Viewport& vp, uint32_t width, uint32_t height) {
     vp = {0, 0, width, height, 0.0f, 1.0f};
 }
 

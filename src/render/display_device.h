@@ -1,32 +1,110 @@
-// The display device: the one object that owns the screen.
+// The display device: the one object that owns the screen, its surfaces, the 3D device and the
+// display pixel format that every pixel conversion uses.
 #pragma once
+#include <cstdint>
+
+#include "platform/display.h"
 
 class CSceneRenderer;
-namespace platform { struct MainWindowTag; }
+class CSurface;
 
-// Least stand-in until the display device is built: it opens nothing and presents nothing.
+// Init flag bits.
+constexpr uint32_t kDisplayFullScreen = 0x1, kDisplayDoubleBuffer = 0x2, kDisplayStencil = 0x8,
+                   kDisplayKeepFpu = 0x10;
+
+// The device's own result codes.
+constexpr int32_t kDisplayCreateFailed = int32_t(0x82000000), kDisplayNoDirectDraw = int32_t(0x82000001),
+               kDisplayNoCooperativeLevel = int32_t(0x82000002), kDisplayNoDirect3D = int32_t(0x82000003),
+               kDisplayNoDevice = int32_t(0x82000004), kDisplayNoZBuffer = int32_t(0x82000005),
+               kDisplayNoViewport = int32_t(0x82000006), kDisplayNoPrimary = int32_t(0x82000007),
+               kDisplayNoClipper = int32_t(0x82000008), kDisplayNoDisplayMode = int32_t(0x82000009),
+               kDisplayNoBackBuffer = int32_t(0x8200000A), kDisplayStillReferenced = int32_t(0x8200000B),
+               kDisplayNothingToPresent = int32_t(0x8200000E);
+
 class CDisplayDevice {
 public:
-    // Flag bits of Init: 1 full screen, 2 and 4 as the device defines them.
-    long Init(platform::MainWindowTag* window, const void* driverGuid, const void* deviceGuid, int width, int height,
-              int bitsPerPixel, unsigned flags);
-    long Release();
-    long ShowFrame(bool waitForVerticalBlank);
+    CDisplayDevice();
+    int32_t Init(platform::WindowHandle window, const platform::Guid* driverGuid, const platform::Guid* deviceGuid,
+              const platform::SurfaceDesc* mode, uint32_t flags);
+    int32_t CreateObjects(const platform::Guid* driverGuid, const platform::Guid* deviceGuid,
+                       const platform::SurfaceDesc* mode, uint32_t flags);
+    int32_t CreateDirectDraw(const platform::Guid* driverGuid, uint32_t flags);
+    int32_t CreateSurfaces(const platform::SurfaceDesc* mode, uint32_t flags);
+    int32_t CreateDevice(const platform::Guid* deviceGuid, uint32_t flags);
+    int32_t CreateZBuffer();
+    int32_t Release();
+    int32_t ShowFrame(bool waitForVerticalBlank);
+    int32_t Clear(uint32_t color);
+    int32_t ClearZ();
+    int32_t RestoreAllSurfaces();
     void SaveBackBuffer();
-    long RestoreBackBuffer();
+    int32_t RestoreBackBuffer();
     CSceneRenderer* CreateRenderer();
+    bool CalibrateTexelOffset();
+    void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
+    void UpdateMipmapFlags();
+    // A texture when the size fits the texture limits, else a screen-sized wallpaper surface.
+    CSurface* CreateWallpaper(int width, int height);
+    uint32_t PackRgb(uint32_t r, uint32_t g, uint32_t b) const;
 
-    bool HasDirectDraw() const { return false; }
-    // Unlocks the back buffer and the primary surface and shows the desktop's surface.
-    void ShowDesktopSurface() {}
-    bool IsFullScreen() const { return m_fullScreen; }
+    bool HasDirectDraw() const { return m_directDraw != nullptr; }
+    // Unlocks the back buffer and the primary surface so a message box can be seen over the frame.
+    void ShowDesktopSurface();
+    bool IsFullScreen() const { return m_fullScreen != 0; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
+    platform::DirectDraw* DirectDraw() const { return m_directDraw; }
+    platform::Device3D* Device() const { return m_device; }
+    platform::Surface* RenderTarget() const { return m_renderTarget; }
+    const platform::SurfaceDesc& PrimaryDesc() const { return m_primaryDesc; }
+    const platform::DeviceDesc& DeviceDescription() const { return m_deviceDesc; }
+    uint32_t DisplayBits() const { return m_displayBits; }
+    uint32_t RedMask() const { return m_redMask; }
+    uint32_t GreenMask() const { return m_greenMask; }
+    uint32_t BlueMask() const { return m_blueMask; }
+    // The 8-bit red, green or blue value of a display pixel.
+    uint32_t RedOf(uint32_t pixel) const { return (pixel & m_redMask) >> m_redShift << m_redLoss; }
+    uint32_t GreenOf(uint32_t pixel) const { return (pixel & m_greenMask) >> m_greenShift << m_greenLoss; }
+    uint32_t BlueOf(uint32_t pixel) const { return (pixel & m_blueMask) >> m_blueShift << m_blueLoss; }
+
 private:
-    int m_width = 0;
-    int m_height = 0;
-    bool m_fullScreen = false;
+    void MeasurePixelFormat();
+    void SetInitialStates();
+
+    platform::WindowHandle m_window = nullptr;
+    int m_width = 0, m_height = 0;
+    platform::Rect m_destRect, m_srcRect;
+    platform::Surface* m_primary = nullptr;
+    platform::Surface* m_backBuffer = nullptr;
+    platform::Surface* m_renderTarget = nullptr;
+    platform::Surface* m_zBuffer = nullptr;
+    platform::Device3D* m_device = nullptr;
+    platform::DirectDraw* m_directDraw = nullptr;
+    platform::Direct3D* m_direct3d = nullptr;
+    platform::DeviceDesc m_deviceDesc;
+    uint32_t m_zBufferMemory = 0;
+    platform::PixelFormat m_zBufferFormat;
+    platform::SurfaceDesc m_primaryDesc;
+    uint32_t m_fullScreen = 0;
+    platform::Surface* m_backup = nullptr;
+    uint32_t m_redShift, m_redLoss, m_greenShift, m_greenLoss, m_blueShift, m_blueLoss, m_alphaShift, m_alphaLoss;
+    uint32_t m_displayBits = 0;
+    uint32_t m_redMask = 0, m_greenMask = 0, m_blueMask = 0, m_alphaMask = 0;
+    uint32_t m_minTextureWidth = 0, m_minTextureHeight = 0, m_maxTextureWidth = 0, m_maxTextureHeight = 0;
+    uint32_t m_maxTextureAspectRatio = 0;
 };
 
 extern CDisplayDevice g_displayDevice;
+
+// Added to the texel coordinates of every screen quad that maps a texture 1:1.
+extern float g_texelOffsetU, g_texelOffsetV;
+// OR-ed into every texture creation: the mip-map description flags and caps.
+extern uint32_t g_mipmapDescFlags, g_mipmapCaps;
+// Ground and light map in one pass.
+extern bool g_multiTexture;
+// "TRILINEARFILTER" of the setup settings; start-up copies it here before the renderer is created.
+extern uint32_t g_trilinearFilter;
+
+// 256 palette entries (red, green, blue, unused bytes) to ARGB 1555 pixels in the low halves of out.
+void ConvertPalette(uint32_t* out, const uint8_t* palette);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-using platform::D3DMATRIX;
 
 namespace {
 
@@ -17,7 +16,7 @@ const float* Elements(const D3DMATRIX& m) { return &m._11; }
 TEST(MakeProjectionMatrix, SetsOnlyTheFiveProjectionTerms) {
     D3DMATRIX m;
     std::memset(&m, 0x7F, sizeof(m));
-    ASSERT_EQ(MakeProjectionMatrix(m, 0.26179934f, 0.75f, 10, 1500), platform::D3D_OK);
+    ASSERT_EQ(MakeProjectionMatrix(m, 0.26179934f, 0.75f, 10, 1500), platform::DD_OK);
     const float c = 1 / std::tan(0.26179934f / 2);  // about 7.5958
     const float q = 1500.0f / 1490.0f;
     const float expected[16] = {0.75f * c, 0, 0, 0, 0, c, 0, 0, 0, 0, q, 1, 0, 0, -q * 10, 0};
@@ -38,27 +37,27 @@ TEST(MakeProjectionMatrix, RejectsNearlyEqualPlanesAndNoViewAngle) {
 }
 
 TEST(DeviceRecords, SurfaceDescriptionAndViewport) {
-    platform::DDSURFACEDESC2 desc;
-    std::memset(&desc, 0xAB, sizeof(desc));
+    platform::SurfaceDesc desc;
+    desc.width = 99;
+    desc.surface = &desc;
+    desc.caps.caps2 = 5;
     InitSurfaceDesc(desc, 0x1007, 0x840);
-    EXPECT_EQ(desc.dwSize, sizeof(desc));
-    EXPECT_EQ(desc.dwFlags, 0x1007u);
-    EXPECT_EQ(desc.ddsCaps.dwCaps, 0x840u);
-    EXPECT_EQ(desc.ddpfPixelFormat.dwSize, 32u);
-    EXPECT_EQ(desc.dwWidth, 0u);
-    EXPECT_EQ(desc.lpSurface, nullptr);
-    EXPECT_EQ(desc.ddsCaps.dwCaps2, 0u);
-    EXPECT_EQ(desc.ddckCKSrcBlt.dwColorSpaceHighValue, 0u);
+    EXPECT_EQ(desc.flags, 0x1007u);
+    EXPECT_EQ(desc.caps.caps, 0x840u);
+    EXPECT_EQ(desc.width, 0u);
+    EXPECT_EQ(desc.surface, nullptr);
+    EXPECT_EQ(desc.caps.caps2, 0u);
 
-    platform::D3DVIEWPORT7 vp;
-    std::memset(&vp, 0xAB, sizeof(vp));
+    platform::Viewport vp;
+    vp.x = 7;
+    vp.minZ = 0.5f;
     InitViewport(vp, 800, 600);
-    EXPECT_EQ(vp.dwX, 0u);
-    EXPECT_EQ(vp.dwY, 0u);
-    EXPECT_EQ(vp.dwWidth, 800u);
-    EXPECT_EQ(vp.dwHeight, 600u);
-    EXPECT_EQ(vp.dvMinZ, 0.0f);
-    EXPECT_EQ(vp.dvMaxZ, 1.0f);
+    EXPECT_EQ(vp.x, 0u);
+    EXPECT_EQ(vp.y, 0u);
+    EXPECT_EQ(vp.width, 800u);
+    EXPECT_EQ(vp.height, 600u);
+    EXPECT_EQ(vp.minZ, 0.0f);
+    EXPECT_EQ(vp.maxZ, 1.0f);
 }
 
 TEST(PackArgb, PacksAndMasksTheChannels) {

@@ -12,7 +12,10 @@ TempDir::TempDir() {
     std::random_device rd;
     const auto base = std::filesystem::temp_directory_path() / "quarnell-tests";
     std::filesystem::create_directories(base);
-    m_path = (base / ("t" + std::to_string(rd()) + std::to_string(rd()))).string();
+    std::string name = "t";
+    name += std::to_string(rd());
+    name += std::to_string(rd());
+    m_path = (base / name).string();
     std::filesystem::create_directories(m_path);
 }
 

@@ -4,10 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/msg_builtin_texts.h"
+#include "core/msg_string_table.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
 #include "writers/ground_writer.h"
+#include "writers/msg_table_writer.h"
+#include "writers/wave_writer.h"
 #include "writers/world_writer.h"
 
 namespace {
@@ -39,10 +43,20 @@ std::string LoginWorld() {
     return WriteWorld(world);
 }
 
+// The message texts known to the program, "NO MSG" where none is known.
+std::string MessageTable() {
+    std::vector<std::string> texts(kMsgStringCount, "NO MSG");
+    for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
+        texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
+    return WriteMsgTable(texts);
+}
+
 // The files of the data archive, by their names in it; each subsystem adds what it reads.
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return {
         {"data\\demo.txt", "Quarnell demo data\n"},
+        {"data\\msgStringTable.txt", MessageTable()},
+        {"data\\wav\\버튼소리.wav", WriteToneWave({}, 60)},  // the interface click
         {"data\\login.rsw", LoginWorld()},
         {"data\\login.gnd", WriteGround(FlatGround(20, 20, "login_ground.bmp"))},
         {"data\\login.gat", WriteAltitude(FlatAltitude(40, 40))},

@@ -1,0 +1,413 @@
+// The 3D device: render and texture-stage states, clears, scenes and pre-transformed primitives.
+// Consecutive primitives drawn with the same states are gathered and drawn by one GL call.
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/display_internal.h"
+#include "platform/display_shader.h"
+
+namespace platform {
+
+namespace {
+
+struct GlVertex {
+    float x, y, z, rhw;
+    uint32_t diffuse, specular;
+    float u0, v0, u1, v1;
+};
+static_assert(sizeof(GlVertex) == 40);
+
+GLenum CompareFunc(uint32_t f) {
+    static const GLenum table[] = {GL_ALWAYS, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return f < 9 ? table[f] : GL_ALWAYS;
+}
+
+GLenum BlendFactor(uint32_t b) {
+    static const GLenum table[] = {GL_ONE, GL_ZERO, GL_ONE, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA_SATURATE};
+    return b < 12 ? table[b] : GL_ONE;
+}
+
+GLint Address(uint32_t a) {
+    switch (a) {
+        case D3DTADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+        case D3DTADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+        case D3DTADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+        default: return GL_REPEAT;
+    }
+}
+
+void ArgbToFloats(uint32_t c, float out[4]) {
+    out[0] = ((c >> 16) & 0xFF) / 255.0f;
+    out[1] = ((c >> 8) & 0xFF) / 255.0f;
+    out[2] = (c & 0xFF) / 255.0f;
+    out[3] = (c >> 24) / 255.0f;
+}
+
+// GL objects of the device, made once per context.
+struct Pipeline {
+    uint32_t generation = 0;
+    GLuint program = 0, vao = 0, vbo = 0, samplers[kDrawnStages] = {};
+    GLint uTarget, uFlip, uStages, uColor, uAlpha, uKind, uColorKey, uFactor, uAlphaTest, uAlphaFunc, uAlphaRef,
+        uSpecular, uFog, uFogColor;
+} g_pipeline;
+
+bool MakePipeline() {
+    if (g_pipeline.program && g_pipeline.generation == gl::Generation()) return true;
+    Pipeline& p = g_pipeline;
+    p = Pipeline{};
+    p.program = gl::CompileProgram(kDeviceVertexShader, kDeviceFragmentShader);
+    if (!p.program) return false;
+    p.generation = gl::Generation();
+    auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
+    p.uTarget = at("u_target"), p.uFlip = at("u_flip"), p.uStages = at("u_stages"), p.uColor = at("u_color");
+    p.uAlpha = at("u_alpha"), p.uKind = at("u_texture_kind"), p.uColorKey = at("u_color_key");
+    p.uFactor = at("u_factor"), p.uAlphaTest = at("u_alpha_test"), p.uAlphaFunc = at("u_alpha_func");
+    p.uAlphaRef = at("u_alpha_ref"), p.uSpecular = at("u_specular_on"), p.uFog = at("u_fog");
+    p.uFogColor = at("u_fog_color");
+    glUseProgram(p.program);
+    const GLint units[] = {0, 1};
+    glUniform1iv(at("u_texture"), 2, units);
+    glGenVertexArrays(1, &p.vao);
+    glGenBuffers(1, &p.vbo);
+    glBindVertexArray(p.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, p.vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(16));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(20));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(24));
+    glGenSamplers(kDrawnStages, p.samplers);
+    return true;
+}
+
+}  // namespace
+
+struct Device3D::Batch {
+    std::vector<GlVertex> vertices;
+    std::vector<uint32_t> order;  // scratch: triangle-list order of one primitive
+};
+
+// --- creation
+
+HRESULT Direct3D::CreateDevice(const Guid&, Surface* target, Device3D** out) {
+    if (!out) return DDERR_INVALIDPARAMS;
+    *out = nullptr;
+    if (!target || !SurfaceAccess::Gl(target).target || !gl::OnMainThread()) return DDERR_INVALIDPARAMS;
+    if (!MakePipeline()) return E_FAIL;
+    *out = new Device3D(m_owner, target);
+    return DD_OK;
+}
+
+Device3D::Device3D(DirectDraw* owner, Surface* target) : m_owner(owner), m_target(target), m_batch(new Batch) {
+    m_owner->AddRef();
+    m_target->AddRef();
+    m_viewport.width = target->m_desc.width;
+    m_viewport.height = target->m_desc.height;
+    // The documented defaults of the states the client leaves alone.
+    m_renderStates[D3DRENDERSTATE_ZENABLE] = 1;
+    m_renderStates[D3DRENDERSTATE_ZWRITEENABLE] = 1;
+    m_renderStates[D3DRENDERSTATE_SRCBLEND] = D3DBLEND_ONE;
+    m_renderStates[D3DRENDERSTATE_DESTBLEND] = D3DBLEND_ZERO;
+    m_renderStates[D3DRENDERSTATE_CULLMODE] = D3DCULL_CCW;
+    m_renderStates[D3DRENDERSTATE_ZFUNC] = D3DCMP_LESSEQUAL;
+    m_renderStates[D3DRENDERSTATE_ALPHAFUNC] = D3DCMP_ALWAYS;
+    m_renderStates[D3DRENDERSTATE_TEXTUREFACTOR] = 0xFFFFFFFF;
+    for (uint32_t s = 0; s < kStageCount; ++s) {
+        uint32_t* st = m_stageStates[s];
+        st[D3DTSS_COLOROP] = s == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
+        st[D3DTSS_ALPHAOP] = s == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
+        st[D3DTSS_COLORARG1] = st[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
+        st[D3DTSS_COLORARG2] = st[D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
+        st[D3DTSS_TEXCOORDINDEX] = s;
+        st[D3DTSS_ADDRESSU] = st[D3DTSS_ADDRESSV] = D3DTADDRESS_WRAP;
+        st[D3DTSS_MAGFILTER] = D3DTFG_POINT;
+        st[D3DTSS_MINFILTER] = D3DTFN_POINT;
+        st[D3DTSS_MIPFILTER] = D3DTFP_NONE;
+    }
+    gl::SetActiveDevice(this);
+}
+
+Device3D::~Device3D() {
+    gl::SetActiveDevice(nullptr);
+    for (Surface*& t : m_textures)
+        if (t) t->Release(), t = nullptr;
+    m_target->Release();
+    delete m_batch;
+    m_owner->Release();
+}
+
+HRESULT Device3D::GetCaps(DeviceDesc* out) const {
+    if (!out) return DDERR_INVALIDPARAMS;
+    *out = DeviceDesc{};
+    out->triRasterCaps = D3DPRASTERCAPS_FOGVERTEX;
+    out->triTextureFilterCaps = 0x3;  // nearest and linear; textures have one level here
+    out->textureOpCaps = 0x3FFFF | D3DTEXOPCAPS_MODULATEALPHA_ADDCOLOR;
+    out->maxTextureBlendStages = out->maxSimultaneousTextures = kDrawnStages;
+    out->minTextureWidth = out->minTextureHeight = 1;
+    out->maxTextureWidth = out->maxTextureHeight = uint32_t(std::min(gl::MaxTextureSize(), 4096));
+    return DD_OK;
+}
+
+HRESULT Device3D::EnumTextureFormats(EnumPixelFormatsCallback callback, void* context) {
+    const uint32_t argb = DDPF_RGB | DDPF_ALPHAPIXELS;
+    PixelFormat formats[] = {{argb, 16, 0x7C00, 0x3E0, 0x1F, 0x8000},
+                             {argb, 16, 0xF00, 0xF0, 0xF, 0xF000},
+                             {DDPF_RGB, 16, 0xF800, 0x7E0, 0x1F, 0},
+                             {DDPF_RGB, 16, 0x7C00, 0x3E0, 0x1F, 0},
+                             {argb, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000}};
+    for (PixelFormat& f : formats)
+        if (callback(&f, context) == D3DENUMRET_CANCEL) break;
+    return DD_OK;
+}
+
+// --- states
+
+HRESULT Device3D::SetViewport(const Viewport& v) {
+    if (v.width == 0 || v.height == 0 || v.x + v.width > m_target->m_desc.width ||
+        v.y + v.height > m_target->m_desc.height)
+        return DDERR_INVALIDPARAMS;
+    Flush();
+    m_viewport = v;
+    return DD_OK;
+}
+
+HRESULT Device3D::SetRenderTarget(Surface* target, uint32_t) {
+    if (!target || !target->IsTarget()) return DDERR_INVALIDPARAMS;
+    Flush();
+    target->AddRef();
+    m_target->Release();
+    m_target = target;
+    return DD_OK;
+}
+
+HRESULT Device3D::SetRenderState(uint32_t state, uint32_t value) {
+    if (state >= kRenderStateCount) return DDERR_INVALIDPARAMS;
+    if (m_renderStates[state] != value) Flush(), m_renderStates[state] = value;
+    return DD_OK;
+}
+
+HRESULT Device3D::GetRenderState(uint32_t state, uint32_t* value) const {
+    if (state >= kRenderStateCount || !value) return DDERR_INVALIDPARAMS;
+    *value = m_renderStates[state];
+    return DD_OK;
+}
+
+HRESULT Device3D::SetTextureStageState(uint32_t stage, uint32_t state, uint32_t value) {
+    if (stage >= kStageCount || state >= kStageStateCount) return DDERR_INVALIDPARAMS;
+    if (state == D3DTSS_ADDRESS) {
+        SetTextureStageState(stage, D3DTSS_ADDRESSU, value);
+        SetTextureStageState(stage, D3DTSS_ADDRESSV, value);
+    }
+    if (m_stageStates[stage][state] != value) Flush(), m_stageStates[stage][state] = value;
+    return DD_OK;
+}
+
+HRESULT Device3D::GetTextureStageState(uint32_t stage, uint32_t state, uint32_t* value) const {
+    if (stage >= kStageCount || state >= kStageStateCount || !value) return DDERR_INVALIDPARAMS;
+    *value = m_stageStates[stage][state];
+    return DD_OK;
+}
+
+HRESULT Device3D::SetTexture(uint32_t stage, Surface* texture) {
+    if (stage >= kStageCount || (texture && texture->IsTarget())) return DDERR_INVALIDPARAMS;
+    if (m_textures[stage] == texture) return DD_OK;
+    Flush();
+    if (texture) texture->AddRef();
+    if (m_textures[stage]) m_textures[stage]->Release();
+    m_textures[stage] = texture;
+    return DD_OK;
+}
+
+HRESULT Device3D::SetTransform(uint32_t which, const float*) {
+    return which >= 1 && which <= 3 ? DD_OK : DDERR_INVALIDPARAMS;
+}
+
+// --- scenes and clears
+
+HRESULT Device3D::BeginScene() {
+    if (m_inScene) return D3DERR_SCENE_IN_SCENE;
+    m_inScene = true;
+    return DD_OK;
+}
+
+HRESULT Device3D::EndScene() {
+    if (!m_inScene) return D3DERR_SCENE_NOT_IN_SCENE;
+    Flush();
+    m_inScene = false;
+    gl::CollectGarbage();
+    return DD_OK;
+}
+
+HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+    Flush();
+    const SurfaceGl& target = SurfaceAccess::Gl(m_target);
+    gl::BindTarget(target);
+    const bool hasDepth = SurfaceAccess::Z(m_target) || target.fbo == 0;
+    GLbitfield mask = 0;
+    if (flags & D3DCLEAR_TARGET) mask |= GL_COLOR_BUFFER_BIT;
+    if ((flags & D3DCLEAR_ZBUFFER) && hasDepth) mask |= GL_DEPTH_BUFFER_BIT;
+    if ((flags & D3DCLEAR_STENCIL) && hasDepth) mask |= GL_STENCIL_BUFFER_BIT;
+    float c[4];
+    ArgbToFloats(color, c);
+    glClearColor(c[0], c[1], c[2], 1.0f);  // the display formats have no alpha: it reads as opaque
+    glClearDepth(z);
+    glClearStencil(GLint(stencil));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    const Rect whole{int32_t(m_viewport.x), int32_t(m_viewport.y), int32_t(m_viewport.x + m_viewport.width),
+                     int32_t(m_viewport.y + m_viewport.height)};
+    for (uint32_t i = 0; i < std::max(count, 1u); ++i) {
+        const Rect& r = count ? rects[i] : whole;
+        const int y = target.fbo ? r.top : int(target.height) - r.bottom;
+        glScissor(r.left, y, r.right - r.left, r.bottom - r.top);
+        glClear(mask);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return DD_OK;
+}
+
+// --- primitives
+
+HRESULT Device3D::DrawPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t count, uint32_t flags) {
+    return DrawIndexedPrimitive(type, fvf, vertices, count, nullptr, count, flags);
+}
+
+HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                                       const uint16_t* indices, uint32_t indexCount, uint32_t) {
+    if (!m_inScene) return D3DERR_SCENE_NOT_IN_SCENE;
+    if ((fvf != D3DFVF_TLVERTEX && fvf != D3DFVF_TLVERTEX2) || !vertices) return DDERR_INVALIDPARAMS;
+    if (type < D3DPT_TRIANGLELIST || type > D3DPT_TRIANGLEFAN) return DDERR_INVALIDPARAMS;
+    std::vector<uint32_t>& order = m_batch->order;
+    order.clear();
+    auto index = [&](uint32_t i) -> uint32_t { return indices ? indices[i] : i; };
+    for (uint32_t i = 0; i + 2 < indexCount; type == D3DPT_TRIANGLELIST ? i += 3 : ++i) {
+        uint32_t a = index(i), b = index(i + 1), c = index(i + 2);
+        if (type == D3DPT_TRIANGLEFAN) a = index(0), b = index(i + 1), c = index(i + 2);
+        if (type == D3DPT_TRIANGLESTRIP && (i & 1)) std::swap(a, b);  // strips alternate their winding
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) return DDERR_INVALIDPARAMS;
+        order.insert(order.end(), {a, b, c});
+    }
+    Append(static_cast<const uint8_t*>(vertices), fvf == D3DFVF_TLVERTEX ? 32 : 40, order.data(),
+           uint32_t(order.size()));
+    return DD_OK;
+}
+
+void Device3D::Append(const uint8_t* vertices, uint32_t stride, const uint32_t* order, uint32_t count) {
+    std::vector<GlVertex>& out = m_batch->vertices;
+    const size_t at = out.size();
+    out.resize(at + count);
+    for (uint32_t i = 0; i < count; ++i) {
+        GlVertex& v = out[at + i];
+        v.u1 = v.v1 = 0.0f;
+        std::memcpy(&v, vertices + size_t(order[i]) * stride, stride);
+    }
+}
+
+void Device3D::Flush() {
+    std::vector<GlVertex>& vertices = m_batch->vertices;
+    if (vertices.empty()) return;
+    if (!gl::OnMainThread()) return;
+    ApplyState();
+    glBindVertexArray(g_pipeline.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    vertices.clear();
+}
+
+void Device3D::ApplyState() {
+    const Pipeline& p = g_pipeline;
+    const SurfaceGl& target = SurfaceAccess::Gl(m_target);
+    const uint32_t* rs = m_renderStates;
+    gl::BindTarget(target);
+    glUseProgram(p.program);
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    glUniform2f(p.uTarget, float(vp[2]), float(vp[3]));
+    glUniform1f(p.uFlip, target.fbo ? 1.0f : -1.0f);
+    glEnable(GL_SCISSOR_TEST);
+    const int vy = target.fbo ? int(m_viewport.y) : vp[3] - int(m_viewport.y + m_viewport.height);
+    glScissor(GLint(m_viewport.x), vy, GLsizei(m_viewport.width), GLsizei(m_viewport.height));
+
+    // Stages: the first disabled one ends the chain.
+    GLint color[kDrawnStages * 4] = {}, alpha[kDrawnStages * 3] = {}, kind[kDrawnStages] = {};
+    int stages = 0;
+    while (stages < int(kDrawnStages) && m_stageStates[stages][D3DTSS_COLOROP] != D3DTOP_DISABLE) ++stages;
+    for (int s = 0; s < int(kDrawnStages); ++s) {
+        const uint32_t* st = m_stageStates[s];
+        color[s * 4] = GLint(st[D3DTSS_COLOROP]), color[s * 4 + 1] = GLint(st[D3DTSS_COLORARG1]);
+        color[s * 4 + 2] = GLint(st[D3DTSS_COLORARG2]), color[s * 4 + 3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
+        alpha[s * 3] = GLint(st[D3DTSS_ALPHAOP]), alpha[s * 3 + 1] = GLint(st[D3DTSS_ALPHAARG1]);
+        alpha[s * 3 + 2] = GLint(st[D3DTSS_ALPHAARG2]);
+        glActiveTexture(GL_TEXTURE0 + s);
+        const GLuint texture = m_textures[s] ? gl::Mirror(m_textures[s]) : 0;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        if (texture) kind[s] = (SurfaceAccess::Desc(m_textures[s]).flags & DDSD_CKSRCBLT) ? 2 : 1;
+        const GLuint sampler = p.samplers[s];
+        glBindSampler(GLuint(s), sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, Address(st[D3DTSS_ADDRESSU]));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, Address(st[D3DTSS_ADDRESSV]));
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, st[D3DTSS_MINFILTER] == D3DTFN_POINT ? GL_NEAREST : GL_LINEAR);
+        float border[4];
+        ArgbToFloats(st[D3DTSS_BORDERCOLOR], border);
+        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+    }
+    glUniform1i(p.uStages, stages);
+    glUniform4iv(p.uColor, kDrawnStages, color);
+    glUniform3iv(p.uAlpha, kDrawnStages, alpha);
+    glUniform1iv(p.uKind, kDrawnStages, kind);
+    glUniform1i(p.uColorKey, rs[D3DRENDERSTATE_COLORKEYENABLE] != 0);
+    float factor[4], fog[4];
+    ArgbToFloats(rs[D3DRENDERSTATE_TEXTUREFACTOR], factor);
+    ArgbToFloats(rs[D3DRENDERSTATE_FOGCOLOR], fog);
+    glUniform4fv(p.uFactor, 1, factor);
+    glUniform1i(p.uAlphaTest, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
+    glUniform1i(p.uAlphaFunc, GLint(rs[D3DRENDERSTATE_ALPHAFUNC]));
+    glUniform1i(p.uAlphaRef, GLint(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF));
+    glUniform1i(p.uSpecular, rs[D3DRENDERSTATE_SPECULARENABLE] != 0);
+    glUniform1i(p.uFog, rs[D3DRENDERSTATE_FOGENABLE] != 0);
+    glUniform3fv(p.uFogColor, 1, fog);
+
+    // Blending; the target's alpha stays opaque, as the display formats have none.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    if (rs[D3DRENDERSTATE_ALPHABLENDENABLE]) {
+        glEnable(GL_BLEND);
+        GLenum src = BlendFactor(rs[D3DRENDERSTATE_SRCBLEND]), dst = BlendFactor(rs[D3DRENDERSTATE_DESTBLEND]);
+        if (rs[D3DRENDERSTATE_SRCBLEND] == 12) src = GL_SRC_ALPHA, dst = GL_ONE_MINUS_SRC_ALPHA;
+        if (rs[D3DRENDERSTATE_SRCBLEND] == 13) src = GL_ONE_MINUS_SRC_ALPHA, dst = GL_SRC_ALPHA;
+        glBlendFunc(src, dst);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    const bool hasDepth = SurfaceAccess::Z(m_target) || target.fbo == 0;
+    if (hasDepth && rs[D3DRENDERSTATE_ZENABLE]) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(CompareFunc(rs[D3DRENDERSTATE_ZFUNC]));
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(hasDepth && rs[D3DRENDERSTATE_ZENABLE] && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    // Screen y runs down in the vertices: a clockwise triangle on screen is counter-clockwise in GL's
+    // numbers on our top-first targets, and clockwise again on the window's upside-down frame buffer.
+    const uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];
+    if (cull == D3DCULL_CW || cull == D3DCULL_CCW) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        const bool cullGlCcw = (cull == D3DCULL_CW) == (target.fbo != 0);
+        glFrontFace(cullGlCcw ? GL_CW : GL_CCW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+}
+
+}  // namespace platform

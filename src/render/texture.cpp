@@ -1,0 +1,272 @@
+// Textures: creation in the four kinds, picture conversion, sprite upload, copies and drawing.
+#include "render/texture.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "app/error_box.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "render/display_device.h"
+#include "render/scene_renderer.h"
+
+using namespace platform;
+
+namespace {
+
+// The device's format of each kind, looked up once per kind (the model loader asks from its thread).
+struct FormatTable {
+    std::mutex lock;
+    PixelFormat formats[kTextureKindCount];
+    bool found[kTextureKindCount] = {};
+} g_formats;
+
+struct FormatSearch {
+    int kind;
+    PixelFormat* out;
+    bool found;
+};
+
+HRESULT VisitTextureFormat(PixelFormat* f, void* context) {
+    auto* s = static_cast<FormatSearch*>(context);
+    const bool alpha = f->flags & DDPF_ALPHAPIXELS;
+    const bool match = (s->kind == 0 && alpha && f->bitCount == 16 && f->alphaMask == 0x8000) ||
+                       (s->kind == 1 && alpha && f->bitCount == 16 && f->alphaMask == 0xF000) ||
+                       (s->kind == 2 && !alpha && f->bitCount == 16 && f->redMask == 0xF800) ||
+                       (s->kind == 4 && alpha && f->bitCount == 32 && f->alphaMask == 0xFF000000);
+    if (!match) return D3DENUMRET_OK;
+    *s->out = *f;
+    s->found = true;
+    return D3DENUMRET_CANCEL;
+}
+
+bool FormatOf(int kind, PixelFormat& out) {
+    std::lock_guard guard(g_formats.lock);
+    if (!g_formats.found[kind] && g_displayDevice.Device()) {
+        FormatSearch search{kind, &g_formats.formats[kind], false};
+        g_displayDevice.Device()->EnumTextureFormats(VisitTextureFormat, &search);
+        g_formats.found[kind] = search.found;
+    }
+    out = g_formats.formats[kind];
+    return g_formats.found[kind];
+}
+
+uint32_t Convert(int kind, uint32_t v, bool black, bool& write) {
+    write = true;
+    const uint32_t a = v >> 24, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+    switch (kind) {
+        case 0: {
+            const uint32_t t = (a >> 7) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
+            return t == 0xFC1F || (black && (t & 0x7FFF) == 0) ? 0 : t;
+        }
+        case 1: {
+            const uint32_t t = (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4;
+            return (t & 0xFFF) == 0xF0F || (black && (t & 0xFFF) == 0) ? 0 : t;
+        }
+        case 2: {
+            const uint32_t t = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+            write = !(black && t == 0xF81F);
+            return t;
+        }
+        default: return v;
+    }
+}
+
+void Put(uint8_t* row, int i, uint32_t bytes, uint32_t value) {
+    if (bytes == 2)
+        reinterpret_cast<uint16_t*>(row)[i] = uint16_t(value);
+    else
+        reinterpret_cast<uint32_t*>(row)[i] = value;
+}
+
+// Reads indices and zero runs; a run continues across rows, a run count of 0 or the end of the data
+// leaves the rest of the image transparent.
+class SpriteStream {
+public:
+    SpriteStream(std::span<const uint8_t> data, const uint32_t* palette) : m_data(data), m_palette(palette) {}
+    uint16_t Next() {
+        if (m_zeros > 0) return --m_zeros, 0;
+        if (m_ended || m_at >= m_data.size()) return m_ended = true, 0;
+        const uint8_t b = m_data[m_at++];
+        if (b != 0) return uint16_t(m_palette[b]);
+        if (m_at >= m_data.size() || m_data[m_at] == 0) return m_ended = true, 0;
+        m_zeros = m_data[m_at++] - 1u;
+        return 0;
+    }
+
+private:
+    std::span<const uint8_t> m_data;
+    const uint32_t* m_palette;
+    size_t m_at = 0;
+    uint32_t m_zeros = 0;
+    bool m_ended = false;
+};
+
+}  // namespace
+
+CTexture::CTexture(uint32_t width, uint32_t height, int kind) {
+    CreateSurface(width, height, kind);
+    FitUsedSize(width, height);
+}
+
+CTexture::CTexture(uint32_t width, uint32_t height, int kind, Surface* surface) : CSurface(width, height, surface) {
+    m_kind = kind;
+    FitUsedSize(width, height);
+}
+
+void CTexture::FitUsedSize(uint32_t width, uint32_t height) {
+    m_usedWidth = width, m_usedHeight = height;
+    while (m_usedWidth > m_width && m_width) m_usedWidth /= 2;
+    while (m_usedHeight > m_height && m_height) m_usedHeight /= 2;
+}
+
+bool CTexture::CreateSurface(uint32_t width, uint32_t height, int kind) {
+    m_width = width, m_height = height, m_kind = kind;
+    g_displayDevice.AdjustTextureSize(m_width, m_height);
+    if (m_surface) m_surface->Release();
+    m_surface = nullptr;
+    if (kind != 0 && kind != 1 && kind != 2 && kind != 4) {
+        ShowErrorBox("Create Texture::Unsupported pixelformat");
+        return false;
+    }
+    PixelFormat format;
+    if (!FormatOf(kind, format)) {
+        ShowErrorBox("KVD 를 구동할 수 없는 비디오시스템입니다");
+        return false;
+    }
+    SurfaceDesc desc;
+    desc.flags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT | DDSD_TEXTURESTAGE | g_mipmapDescFlags;
+    if (kind == 2) desc.flags |= DDSD_CKSRCBLT;
+    desc.caps.caps = DDSCAPS_TEXTURE | g_mipmapCaps;
+    desc.caps.caps2 = DDSCAPS2_TEXTUREMANAGE;
+    desc.width = m_width, desc.height = m_height;
+    desc.pixelFormat = format;
+    desc.srcBltKey.low = desc.srcBltKey.high = format.redMask | format.blueMask;
+    uint32_t levels = 1;
+    const uint32_t smaller = m_width < m_height ? m_width : m_height;
+    if (m_width > 2)
+        while ((1u << levels) < smaller) ++levels;
+    desc.mipMapCount = levels;
+    platform::DirectDraw* dd = g_displayDevice.DirectDraw();
+    return dd && dd->CreateSurface(desc, &m_surface) >= 0;
+}
+
+void CTexture::Update(int x, int y, int w, int h, const uint32_t* pixels, bool black, int rowLength) {
+    FitUsedSize(uint32_t(w < 0 ? 0 : w), uint32_t(h < 0 ? 0 : h));
+    m_blackIsTransparent = black;
+    if (!m_surface || !pixels || w <= 0 || h <= 0) return;
+    int m = 1, n = 1;
+    if (uint32_t(w) > m_width)
+        for (m = 2; uint32_t(w / m) > m_width; ++m) {
+        }
+    if (uint32_t(h) > m_height)
+        for (n = 2; uint32_t(h / n) > m_height; ++n) {
+        }
+    const int columns = w / m, rows = h / n;
+    if (columns == 0 || rows == 0) return;
+    const Rect rect{x / m, y / n, x / m + columns, y / n + rows};
+    SurfaceDesc locked;
+    if (m_surface->Lock(&rect, &locked, DDLOCK_WAIT | DDLOCK_WRITEONLY) < 0) return;
+    const uint32_t bytes = (locked.pixelFormat.bitCount + 7) / 8;
+    const size_t sourceRow = size_t(rowLength ? rowLength : w) * size_t(n);
+    auto* row = static_cast<uint8_t*>(locked.surface);
+    for (int j = 0; j < rows; ++j, row += locked.pitch) {
+        const uint32_t* source = pixels + sourceRow * size_t(j);
+        for (int i = 0; i < columns; ++i) {
+            bool write = true;
+            const uint32_t t = Convert(m_kind, source[size_t(i) * size_t(m)], black, write);
+            if (write) Put(row, i, bytes, t);
+        }
+    }
+    m_surface->Unlock(&rect);
+    UpdateMipLevels({0, 0, int32_t(m_width), int32_t(m_height)});
+}
+
+void CTexture::UploadSprite(int x, int y, int cellWidth, int cellHeight, int imageWidth, int imageHeight,
+                            std::span<const uint8_t> encoded, const uint32_t* palette) {
+    if (!m_surface || !palette) return;
+    SurfaceDesc locked;
+    if (m_surface->Lock(nullptr, &locked, DDLOCK_WAIT) < 0) return;
+    if (locked.pixelFormat.bitCount == 16) {
+        SpriteStream stream(encoded, palette);
+        auto texel = [&](int tx, int ty, uint16_t value) {
+            // A cell reaching past the texture is cut at its edges.
+            if (tx < 0 || ty < 0 || uint32_t(tx) >= m_width || uint32_t(ty) >= m_height) return;
+            reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.surface) + size_t(ty) * locked.pitch)[tx] = value;
+        };
+        for (int row = 0; row < cellHeight; ++row) {
+            for (int column = 0; column < cellWidth; ++column) {
+                const bool image = row < imageHeight && column < imageWidth;
+                texel(x + column, y + row, image ? stream.Next() : 0);
+            }
+        }
+    }
+    m_surface->Unlock(nullptr);
+    UpdateMipLevels({x, y, x + cellWidth, y + cellHeight});
+}
+
+int32_t CTexture::UpdateMipLevels(const Rect& rect) {
+    if (!m_surface) return DDERR_NOTFOUND;
+    SurfaceCaps caps;
+    caps.caps = DDSCAPS_TEXTURE | DDSCAPS_MIPMAP;
+    Surface* level = nullptr;
+    HRESULT hr = m_surface->GetAttachedSurface(caps, &level);
+    Rect r = rect;
+    while (hr >= 0 && level) {
+        r = {r.left / 2, r.top / 2, r.right / 2, r.bottom / 2};
+        if (r.right > r.left && r.bottom > r.top && level->Blt(&r, m_surface, &rect, DDBLT_ASYNC, nullptr) < 0)
+            level->Blt(&r, m_surface, &rect, DDBLT_WAIT, nullptr);
+        Surface* next = nullptr;
+        hr = level->GetAttachedSurface(caps, &next);
+        level->Release();
+        level = next;
+    }
+    return hr;
+}
+
+bool CTexture::CopyFrom(CTexture* source, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
+    if (!m_surface || !source || !source->m_surface) return false;
+    const Rect s{sx, sy, sx + sw, sy + sh}, d{dx, dy, dx + dw, dy + dh};
+    if (m_surface->Blt(&d, source->m_surface, &s, DDBLT_WAIT, nullptr) < 0) return false;
+    UpdateMipLevels({0, 0, int32_t(m_width), int32_t(m_height)});
+    return true;
+}
+
+int CTexture::AddRef() {
+    Touch();
+    return ++m_refCount;
+}
+
+int CTexture::Release() { return --m_refCount; }
+void CTexture::Touch() { m_lastUse = NowMs(); }
+
+void CTexture::SetName(const char* name) {
+    std::strncpy(m_name, name, sizeof m_name - 1);
+    m_name[sizeof m_name - 1] = 0;
+}
+
+void CTexture::DrawSurface(int x, int y, int w, int h, uint32_t color) {
+    if (!g_renderer) return;
+    const float W = float(m_width), H = float(m_height);
+    const float tu = g_texelOffsetU, tv = g_texelOffsetV;
+    RenderPrim* prim = g_renderer->AllocPrim();
+    prim->texture = this;
+    const float xs[2] = {float(x), float(x + w)}, ys[2] = {float(y), float(y + h)};
+    const float us[2] = {tu / W, (tu + float(w)) / W}, vs[2] = {tv / H, (tv + float(h)) / H};
+    for (int i = 0; i < 4; ++i)
+        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, color, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
+    g_renderer->AddPrim(prim, 0x201);
+}
+
+void CTexture::DrawSurfaceStretch(int x, int y, int w, int h) {
+    if (!g_renderer) return;
+    const float W = float(m_width), H = float(m_height);
+    const float tu = g_texelOffsetU, tv = g_texelOffsetV;
+    RenderPrim* prim = g_renderer->AllocPrim();
+    prim->texture = this;
+    const float xs[2] = {float(x), float(x + w)}, ys[2] = {float(y), float(y + h)};
+    const float us[2] = {tu / W, (tu + float(m_usedWidth)) / W}, vs[2] = {tv / H, (tv + float(m_usedHeight)) / H};
+    for (int i = 0; i < 4; ++i)
+        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
+    g_renderer->AddPrim(prim, 0x201);
+}

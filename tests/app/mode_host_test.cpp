@@ -1,0 +1,135 @@
+// The mode host's loop, mode changes and quit, and the mode base's messages, balloon and music fades.
+#include "app/mode_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/mode.h"
+#include "app/sound_system.h"
+#include "context/client_context.h"
+#include "platform/clock.h"
+#include "ui/controls/trans_balloon_text.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// A mode that records its life and runs a script of actions, one per frame.
+class ScriptedMode : public CMode {
+public:
+    explicit ScriptedMode(int number) : m_number(number) {}
+    int Run() override { return RunLoop(m_number == 0 ? AfterFrame::CountStateFrame : AfterFrame::Sleep1ms); }
+    void OnInit(const char* map) override { g_events.push_back(std::to_string(m_number) + " init " + map); }
+    void OnExit() override { g_events.push_back(std::to_string(m_number) + " exit"); }
+    void OnChangeState(int state) override { g_events.push_back("state " + std::to_string(state)); }
+    void OnUpdate() override {
+        ++m_frames;
+        if (m_number == 0 && m_frames == 1) {
+            m_nextState = 3;
+            g_events.push_back(g_modeHost.GetGameMode() ? "game visible" : "no game mode");
+        }
+        if (m_number == 0 && m_frames == 2) g_modeHost.Switch(1, "prontera.rsw");
+        if (m_number == 1 && m_frames == 3) SendMsg(2, 0, 0, 0, 0);
+    }
+    int m_number;
+    int m_frames = 0;
+};
+
+// Fades started by earlier mode exits run on their own threads; let them end first.
+void WaitForFades() {
+    for (int i = 0; i < 400 && g_runningBgmFades.load() != 0; ++i) platform::SleepMs(5);
+    ASSERT_EQ(g_runningBgmFades.load(), 0);
+}
+
+CMode* CreateScriptedMode(int number) { return number <= 1 ? new ScriptedMode(number) : nullptr; }
+
+class ModeHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events.clear();
+        g_quitRequested = 0;
+        g_modeHost = CModeHost{};
+        g_modeHost.m_createMode = CreateScriptedMode;
+        g_clientContext.m_options.bgmVolume = 0;  // the exits' fades then end at once
+    }
+    void TearDown() override { g_modeHost = CModeHost{}; }
+};
+
+}  // namespace
+
+TEST_F(ModeHostTest, SwitchRunsTheNextModeWithItsMapAndQuitEndsTheLoop) {
+    g_modeHost.Run(0, "login.rsw");
+    const std::vector<std::string> expected = {"0 init login.rsw", "no game mode", "state 3", "0 exit",
+                                               "1 init prontera.rsw", "1 exit"};
+    EXPECT_EQ(g_events, expected);
+    EXPECT_EQ(g_modeHost.m_isRunning, 0);
+    EXPECT_EQ(g_modeHost.GetGameMode(), nullptr);
+}
+
+TEST_F(ModeHostTest, QuitFlagAndUnknownModesEndTheHost) {
+    g_quitRequested = 1;
+    g_modeHost.Run(0, "login.rsw");
+    EXPECT_TRUE(g_events.empty());
+    g_quitRequested = 0;
+    g_modeHost.Run(7, "login.rsw");
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_EQ(g_modeHost.m_isRunning, 0);
+}
+
+TEST(ModeBase, ScreenshotMessageKeepsTheCaptionWhenNoneIsGiven) {
+    CMode mode;
+    mode.SendMsg(68, reinterpret_cast<intptr_t>("first"), 0, 0, 0);
+    mode.m_screenShotRequest = 0;
+    EXPECT_EQ(mode.SendMsg(68, 0, 0, 0, 0), 0);
+    EXPECT_EQ(mode.m_screenShotRequest, 1);
+    EXPECT_EQ(mode.m_screenShotCaption, "first");
+}
+
+TEST(ModeBase, BalloonIsClampedToTheScreenAndTakesItsText) {
+    g_windowMgr.SetScreenSize(800, 600);
+    CMode mode;
+    EXPECT_EQ(mode.ShowBalloonText("", 0, 0, 0), 0);
+    ASSERT_EQ(mode.ShowBalloonText("a_b", -50, 10, 0x00112233), 1);
+    EXPECT_EQ(mode.m_balloon->GetX(), -3);
+    EXPECT_EQ(mode.m_balloon->GetY(), 10);
+    EXPECT_EQ(mode.m_balloon->m_text, "a b");
+    EXPECT_EQ(mode.m_balloon->m_fontColor, 0x00332211u);
+    EXPECT_EQ(mode.m_balloon->m_style, 0x88000000u);
+    mode.ShowBalloonText("x", 10000, 10000, 0);
+    EXPECT_EQ(mode.m_balloon->GetX(), 800 - mode.m_balloon->GetWidth() + 3);
+    EXPECT_EQ(mode.m_balloon->GetY(), 600 - mode.m_balloon->GetHeight() + 3);
+    mode.RemoveBalloonText();
+    EXPECT_EQ(mode.m_balloon, nullptr);
+}
+
+TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
+    WaitForFades();
+    g_clientContext.m_options.bgmVolume = 0;
+    EXPECT_EQ(BgmFadeThreadProc(100), -1);
+    EXPECT_EQ(g_runningBgmFades.load(), 0);
+
+    g_clientContext.m_options.bgmVolume = 100;
+    SetBgmVolume(3);
+    EXPECT_EQ(BgmFadeThreadProc(20), 0);
+    EXPECT_EQ(GetBgmVolume(), 19);
+    EXPECT_EQ(BgmFadeThreadProc(0), 0);
+    EXPECT_EQ(GetBgmVolume(), 1);
+    EXPECT_EQ(g_runningBgmFades.load(), 0);
+}
+
+TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
+    WaitForFades();
+    g_clientContext.m_options.bgmVolume = 100;
+    SetBgmVolume(0);
+    std::thread older(BgmFadeThreadProc, 100);
+    platform::SleepMs(20);
+    EXPECT_EQ(BgmFadeThreadProc(10), 0);  // waits for the older fade to give up, then runs to its end
+    older.join();
+    EXPECT_EQ(GetBgmVolume(), 9);
+    EXPECT_EQ(g_runningBgmFades.load(), 0);
+}

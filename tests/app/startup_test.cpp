@@ -1,0 +1,169 @@
+// Command line, first login state, the singletons' creation order and the setup settings.
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/client_info.h"
+#include "app/setup_options.h"
+#include "effect/effect_mgr.h"
+#include "platform/fs.h"
+#include "platform/registry.h"
+#include "quest/quest_mgr.h"
+#include "support/test_env.h"
+
+using platform::registry::Root;
+using testing_support::BoxRecorder;
+using testing_support::TempDir;
+
+TEST(CommandLine, ReadsTokenFieldsReplayPcAndClientInfoName) {
+    struct Case {
+        std::string line;
+        bool replay, token;
+        std::string tok, account, edition;
+        bool pc;
+        std::string clientInfo;
+    } cases[] = {
+        {"", false, false, "", "", "", false, "clientinfo.xml"},
+        {"-t:abc", false, true, "abc", "", "", false, "clientinfo.xml"},
+        {"-t:abc user xxEDITION", false, true, "abc", "user", "EDITION", false, "clientinfo.xml"},
+        {"-t:abc user", false, true, "abc", "user", "", false, "clientinfo.xml"},
+        {"Replay -t:abc user", true, false, "", "", "", false, "clientinfo.xml"},
+        {"/account:other.xml pc", false, false, "", "", "", true, "other.xml"},
+        {"/account: x", false, false, "", "", "", false, ""},
+        {"/account:tab\tname", false, false, "", "", "", false, "tab"},
+        {"topcat", false, false, "", "", "", true, "clientinfo.xml"},
+    };
+    for (const auto& c : cases) {
+        g_loginToken = g_tokenAccount = g_tokenEdition = "";
+        ReadCommandLine(c.line);
+        EXPECT_EQ(g_isReplayStart, c.replay) << c.line;
+        EXPECT_EQ(g_isTokenLogin, c.token) << c.line;
+        EXPECT_EQ(g_loginToken, c.tok) << c.line;
+        EXPECT_EQ(g_tokenAccount, c.account) << c.line;
+        EXPECT_EQ(g_tokenEdition, c.edition) << c.line;
+        EXPECT_EQ(g_isPcFlag, c.pc) << c.line;
+        EXPECT_EQ(g_clientInfoFileName, c.clientInfo) << c.line;
+    }
+}
+
+TEST(CommandLine, CutsOverlongFields) {
+    ReadCommandLine("-t:" + std::string(600, 't') + " " + std::string(40, 'a') + " xx" + std::string(40, 'e'));
+    EXPECT_EQ(g_loginToken.size(), 499u);
+    EXPECT_EQ(g_tokenAccount.size(), 23u);
+    EXPECT_EQ(g_tokenEdition.size(), 23u);
+    ReadCommandLine("/account:" + std::string(60, 'n'));
+    EXPECT_EQ(g_clientInfoFileName.size(), 43u);
+}
+
+TEST(FirstLoginState, FollowsServiceAndServerType) {
+    struct Case {
+        int service, server, state;
+    } cases[] = {
+        {0, 5, 0}, {4, 0, 1}, {8, 3, 1}, {9, 0, 1}, {12, 1, 1}, {6, 0, 1}, {6, 5, 2}, {6, 1, 0},
+        {2, 1, 2}, {3, 1, 2}, {19, 7, 2}, {7, 0, 2}, {7, 5, 2}, {7, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseFirstLoginState(c.service, c.server), c.state) << c.service << "/" << c.server;
+}
+
+TEST(Managers, CreatedInOrderAndStopAtTheFirstFailure) {
+    const StartupResult ok = CreateManagers();
+    EXPECT_TRUE(ok.ok);
+    EXPECT_EQ(ok.text, "good");
+    EXPECT_NE(CQuestMgr::GetInstance(), nullptr);
+    DestroyManagers();
+    EXPECT_EQ(CQuestMgr::GetInstance(), nullptr);
+
+    ASSERT_TRUE(CEffectMgr::CreateInstance());  // a second creation fails
+    const StartupResult failed = CreateManagers();
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.text, "CEffectMgr::CreateInstance()");
+    EXPECT_EQ(CQuestMgr::GetInstance(), nullptr);
+    DestroyManagers();
+    EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
+}
+
+class SetupOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::registry::DeleteKey(Root::LocalMachine, "Software");
+        g_setupOptions = SetupOptions{};
+    }
+    void TearDown() override { platform::registry::DeleteKey(Root::LocalMachine, "Software"); }
+};
+
+TEST_F(SetupOptionsTest, MissingKeysReadNothing) {
+    EXPECT_FALSE(LoadSetupOptions());
+    platform::registry::CreateKey(Root::LocalMachine, g_regPath);
+    EXPECT_FALSE(LoadSetupOptions());
+}
+
+TEST_F(SetupOptionsTest, ReadsValuesWithTheirDefaults) {
+    using platform::registry::SetDword;
+    platform::registry::CreateKey(Root::LocalMachine, g_setupRegPath);
+    SetDword(Root::LocalMachine, g_regPath, "SHOWTIPSATSTARTUP", 5);
+    SetDword(Root::LocalMachine, g_regPath, "SOUNDMODE", 2);
+    SetDword(Root::LocalMachine, g_regPath, "ISLEGACY", 1);
+    platform::registry::SetBinary(Root::LocalMachine, g_regPath, "GUIDDEVICE", std::vector<uint8_t>(16, 7));
+    ASSERT_TRUE(LoadSetupOptions());
+    EXPECT_EQ(g_setupOptions.showTipsAtStartup, 1u);
+    EXPECT_EQ(g_setupOptions.numSampleType, 2u);  // missing: 2
+    EXPECT_EQ(g_setupOptions.trilinearFilter, 0u);
+    EXPECT_EQ(g_soundOn, 2u);
+    EXPECT_EQ(g_isLegacyBoard, 1u);
+    EXPECT_EQ(g_setupOptions.guidDevice[15], 7);
+}
+
+TEST_F(SetupOptionsTest, DefaultsMakeTheSettingsReadable) {
+    WriteDefaultSetupOptions();
+    ASSERT_TRUE(LoadSetupOptions());
+    EXPECT_EQ(g_setupOptions.soundMode, 1u);
+    EXPECT_EQ(g_setupOptions.numSampleType, 0u);
+}
+
+// Runs a test body inside a fresh working folder.
+class InFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.path());
+    }
+    void TearDown() override { std::filesystem::current_path(m_previous); }
+    TempDir m_dir;
+    std::filesystem::path m_previous;
+};
+
+TEST_F(InFolderTest, UpdatedProgramReplacesTheOldOneOnlyWhenAccepted) {
+    testing_support::WriteFile("companion", "old");
+    testing_support::WriteFile("companion.new", "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions("companion.new", std::filesystem::perms::owner_all);
+    EXPECT_FALSE(ApplyUpdatedExecutable("companion", "missing.new"));
+    {
+        BoxRecorder cancel(platform::BoxAnswer::Cancel);
+        EXPECT_FALSE(ApplyUpdatedExecutable("companion", "companion.new"));
+        ASSERT_EQ(cancel.boxes.size(), 1u);
+        EXPECT_EQ(cancel.boxes[0].caption, "Alert");
+        EXPECT_EQ(cancel.boxes[0].text, "companion is changed. Press ok to restart");
+    }
+    EXPECT_EQ(testing_support::ReadFile("companion"), "old");
+    BoxRecorder ok(platform::BoxAnswer::Ok);
+    EXPECT_TRUE(ApplyUpdatedExecutable("companion", "companion.new"));
+    EXPECT_EQ(testing_support::ReadFile("companion"), "#!/bin/sh\nexit 0\n");
+    EXPECT_FALSE(platform::fs::Exists("companion.new"));
+}
+
+TEST_F(InFolderTest, PatchedAiFolderIsInstalledWithABackup) {
+    testing_support::WriteFile("AI/old.lua", "old");
+    testing_support::WriteFile("AI_patch/new.lua", "new");
+    testing_support::WriteFile("AI_backup/stale.lua", "stale");
+    SwapAiFolders();
+    EXPECT_TRUE(platform::fs::Exists("AI/new.lua"));
+    EXPECT_TRUE(platform::fs::Exists("AI_backup/old.lua"));
+    EXPECT_FALSE(platform::fs::Exists("AI_backup/stale.lua"));
+    EXPECT_FALSE(platform::fs::Exists("AI_patch"));
+
+    SwapAiFolders();  // nothing to install: nothing moves
+    EXPECT_TRUE(platform::fs::Exists("AI/new.lua"));
+}

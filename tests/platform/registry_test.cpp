@@ -1,0 +1,61 @@
+// The settings store: typed values, key paths without regard to case, and the file it survives in.
+#include "platform/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/test_env.h"
+
+using namespace platform::registry;
+
+namespace {
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
+        Reload();
+    }
+    void TearDown() override { Reload(); }
+    testing_support::TempDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(RegistryTest, ValuesSurviveAReloadWithTheirTypes) {
+    const std::string odd = std::string("a=b[c]%\n\xB9\xF6", 10) + std::string(1, '\0');
+    ASSERT_TRUE(SetDword(Root::LocalMachine, "Software\\Test", "WIDTH", 1024));
+    ASSERT_TRUE(SetString(Root::CurrentUser, "Software\\Test", "Na=me", odd));
+    ASSERT_TRUE(SetBinary(Root::LocalMachine, "Software\\Test", "GUID", {0, 1, 254, 255}));
+    Reload();
+    EXPECT_EQ(QueryDword(Root::LocalMachine, "software\\TEST", "width"), 1024u);
+    auto s = Query(Root::CurrentUser, "Software\\Test", "NA=ME");
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(std::string(s->data.begin(), s->data.end()), odd);
+    EXPECT_EQ(Query(Root::LocalMachine, "Software\\Test", "GUID")->data, (std::vector<uint8_t>{0, 1, 254, 255}));
+    EXPECT_FALSE(QueryDword(Root::CurrentUser, "Software\\Test", "WIDTH").has_value());
+    EXPECT_FALSE(QueryString(Root::LocalMachine, "Software\\Test", "WIDTH").has_value());  // wrong type
+}
+
+TEST_F(RegistryTest, KeysHaveParentsAndDeleteWithTheirChildren) {
+    ASSERT_TRUE(CreateKey(Root::LocalMachine, "A\\B\\C"));
+    EXPECT_TRUE(KeyExists(Root::LocalMachine, "a\\b"));
+    EXPECT_FALSE(KeyExists(Root::CurrentUser, "A"));
+    ASSERT_TRUE(DeleteKey(Root::LocalMachine, "A\\B"));
+    EXPECT_FALSE(KeyExists(Root::LocalMachine, "A\\B\\C"));
+    EXPECT_TRUE(KeyExists(Root::LocalMachine, "A"));
+    EXPECT_FALSE(DeleteValue(Root::LocalMachine, "A", "missing"));
+}
+
+TEST_F(RegistryTest, WritesReplaceTheFileWhole) {
+    SetDword(Root::LocalMachine, "K", "V", 1);
+    EXPECT_TRUE(std::filesystem::exists(StoreFile()));
+    EXPECT_FALSE(std::filesystem::exists(StoreFile() + ".tmp"));
+    // A damaged line is skipped, the rest still reads.
+    testing_support::WriteFile(StoreFile(), "[HKLM\\K]\nV=dword:7\nbroken line\nW=hex3:zz\nX=sz:ok\n");
+    Reload();
+    EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "V"), 7u);
+    EXPECT_EQ(QueryString(Root::LocalMachine, "K", "X"), "ok");
+    EXPECT_FALSE(Query(Root::LocalMachine, "K", "W").has_value());
+}

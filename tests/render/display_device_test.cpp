@@ -1,0 +1,89 @@
+// The display device: creation and release with their result codes, the display format, presenting.
+#include <cstring>
+
+#include "display_fixture.h"
+#include "platform/window.h"
+#include "render/scene_renderer.h"
+#include "support/test_env.h"
+
+using namespace platform;
+
+TEST_F(DisplayTest, InitRefusesMissingArguments) {
+    const Guid device = IID_IDirect3DHALDevice;
+    EXPECT_EQ(g_displayDevice.Init(nullptr, nullptr, &device, nullptr, 6), E_INVALIDARG);
+    EXPECT_EQ(g_displayDevice.Init(MainWindow(), nullptr, nullptr, nullptr, 6), E_INVALIDARG);
+    EXPECT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &device, nullptr, 7), E_INVALIDARG);
+    EXPECT_FALSE(g_displayDevice.HasDirectDraw());
+}
+
+TEST_F(DisplayTest, InitCreatesEverythingAndReleaseEmptiesIt) {
+    Open();
+    EXPECT_TRUE(g_displayDevice.HasDirectDraw());
+    EXPECT_NE(g_displayDevice.Device(), nullptr);
+    EXPECT_EQ(g_displayDevice.Height(), kHeight);
+    uint32_t value = 0;
+    g_displayDevice.Device()->GetRenderState(D3DRENDERSTATE_ALPHAREF, &value);
+    EXPECT_EQ(value, 240u);
+    g_displayDevice.Device()->GetTextureStageState(1, D3DTSS_COLOROP, &value);
+    EXPECT_EQ(value, D3DTOP_MODULATEALPHA_ADDCOLOR);
+    g_displayDevice.Device()->GetTextureStageState(1, D3DTSS_ADDRESSU, &value);
+    EXPECT_EQ(value, D3DTADDRESS_BORDER);
+    EXPECT_EQ(g_displayDevice.ShowFrame(true), 0);
+    EXPECT_EQ(g_displayDevice.Release(), 0);
+    EXPECT_FALSE(g_displayDevice.HasDirectDraw());
+    EXPECT_EQ(g_displayDevice.RenderTarget(), nullptr);
+    EXPECT_EQ(g_displayDevice.ShowFrame(false), kDisplayNothingToPresent);
+}
+
+TEST_F(DisplayTest, ReleaseReportsADirectDrawObjectStillInUse) {
+    Open();
+    Direct3D* extra = nullptr;
+    ASSERT_EQ(g_displayDevice.DirectDraw()->QueryDirect3D(&extra), 0);
+    DirectDraw* dd = g_displayDevice.DirectDraw();
+    testing_support::BoxRecorder boxes;
+    EXPECT_EQ(g_displayDevice.Release(), kDisplayStillReferenced);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, " : DDraw object is still referenced 1 times");
+    EXPECT_EQ(boxes.boxes[0].caption, "Error");
+    EXPECT_EQ(dd->Release(), 0u);
+}
+
+TEST_F(DisplayTest, SingleBufferedWindowDrawsOnThePrimaryAndPresentsNothing) {
+    SetDisplayFormat(DisplayFormat::Xrgb8888);
+    ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 4), 0);
+    SurfaceDesc desc;
+    g_displayDevice.RenderTarget()->GetSurfaceDesc(&desc);
+    EXPECT_TRUE(desc.caps.caps & DDSCAPS_PRIMARYSURFACE);
+    EXPECT_EQ(g_displayDevice.ShowFrame(true), DD_OK);
+}
+
+struct FormatCase {
+    DisplayFormat format;
+    uint32_t bits, red, green, blue;
+    uint32_t packedOrange;  // PackRgb(255, 128, 8)
+    int rendererKind;
+    uint32_t readBack;  // 0x00RRGGBB of the cleared orange after the channel losses
+};
+
+class DisplayFormatTest : public DisplayTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(DisplayFormatTest, MeasuresTheFormatAndPacksColours) {
+    const FormatCase& c = GetParam();
+    Open(c.format);
+    EXPECT_EQ(g_displayDevice.DisplayBits(), c.bits);
+    EXPECT_EQ(g_displayDevice.RedMask(), c.red);
+    EXPECT_EQ(g_displayDevice.GreenMask(), c.green);
+    EXPECT_EQ(g_displayDevice.BlueMask(), c.blue);
+    EXPECT_EQ(g_displayDevice.PackRgb(255, 128, 8), c.packedOrange);
+    EXPECT_EQ(g_displayDevice.PackRgb(255, 0, 255), c.red | c.blue);
+    g_renderer = g_displayDevice.CreateRenderer();
+    EXPECT_EQ(g_renderer->PixelFormatKind(), c.rendererKind);
+    // What is cleared reads back as the display format holds it.
+    g_displayDevice.Clear(0xFFFF8008);
+    EXPECT_EQ(At(ReadScreen(), 7, 9), c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DisplayFormatTest,
+                         ::testing::Values(FormatCase{DisplayFormat::Xrgb8888, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF8008, 4, 0xFF8008},
+                                           FormatCase{DisplayFormat::Rgb565, 16, 0xF800, 0x7E0, 0x1F, 0xFC01, 2, 0xF88008},
+                                           FormatCase{DisplayFormat::Rgb555, 16, 0x7C00, 0x3E0, 0x1F, 0x7E01, 3, 0xF88008}));

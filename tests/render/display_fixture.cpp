@@ -1,0 +1,57 @@
+// The shared display fixture of the render tests.
+#include "display_fixture.h"
+
+#include "platform/window.h"
+#include "render/scene_renderer.h"
+
+using namespace platform;
+
+void DisplayTest::SetUpTestSuite() {
+    WindowCreateParams params;
+    params.title = "test";
+    params.clientWidth = kWidth;
+    params.clientHeight = kHeight;
+    ASSERT_NE(CreateMainWindow(params), nullptr);
+}
+
+void DisplayTest::TearDownTestSuite() { DestroyMainWindow(MainWindow()); }
+
+void DisplayTest::Open(DisplayFormat format) {
+    SetDisplayFormat(format);
+    ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
+    ASSERT_EQ(g_displayDevice.Width(), kWidth);
+}
+
+void DisplayTest::TearDown() {
+    delete g_renderer;
+    g_renderer = nullptr;
+    EXPECT_EQ(g_displayDevice.Release(), 0);
+    SetDisplayFormat(DisplayFormat::Xrgb8888);
+}
+
+std::vector<uint32_t> DisplayTest::ReadScreen() {
+    std::vector<uint32_t> out;
+    SurfaceDesc locked;
+    Surface* target = g_displayDevice.RenderTarget();
+    if (target->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return out;
+    const uint32_t bytes = locked.pixelFormat.bitCount / 8;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const auto* p = static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes;
+            const uint32_t v = bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16);
+            out.push_back(g_displayDevice.RedOf(v) << 16 | g_displayDevice.GreenOf(v) << 8 | g_displayDevice.BlueOf(v));
+        }
+    target->Unlock(nullptr);
+    return out;
+}
+
+void DisplayTest::DrawQuad(Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
+                           uint32_t specular) {
+    TLVertex quad[4] = {{x0, y0, 0.5f, 1.0f, diffuse, specular, 0, 0}, {x1, y0, 0.5f, 1.0f, diffuse, specular, 1, 0},
+                        {x0, y1, 0.5f, 1.0f, diffuse, specular, 0, 1}, {x1, y1, 0.5f, 1.0f, diffuse, specular, 1, 1}};
+    Device3D* device = g_displayDevice.Device();
+    device->SetTexture(0, texture);
+    ASSERT_EQ(device->BeginScene(), 0);
+    ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, quad, 4, 0), 0);
+    ASSERT_EQ(device->EndScene(), 0);
+}

@@ -1,0 +1,27 @@
+// A real offscreen window with the display device opened on it, in a chosen display format.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/display.h"
+#include "render/display_device.h"
+
+class DisplayTest : public ::testing::Test {
+public:
+    static constexpr int kWidth = 256, kHeight = 192;
+
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+protected:
+    // Opens the device windowed and double-buffered; asserts success.
+    void Open(platform::DisplayFormat format = platform::DisplayFormat::Xrgb8888);
+    void TearDown() override;
+    // The render target read back as 0x00RRGGBB values, row by row.
+    std::vector<uint32_t> ReadScreen();
+    static uint32_t At(const std::vector<uint32_t>& screen, int x, int y) { return screen[y * kWidth + x]; }
+    // Draws one screen quad straight through the device with the given texture.
+    void DrawQuad(platform::Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
+                  uint32_t specular = 0xFFFFFFFF);
+};

@@ -1,0 +1,117 @@
+// Drawing read back from the frame: textured screen quads with the calibrated texel offset and the key
+// colour, render states (alpha test, blending, fog), and off-screen surfaces blitted with clipping.
+#include <cstdlib>
+
+#include "display_fixture.h"
+#include "render/scene_renderer.h"
+#include "render/surface.h"
+#include "render/texture.h"
+
+using namespace platform;
+
+namespace {
+
+bool Near(uint32_t a, uint32_t b, int tolerance = 2) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(DisplayTest, CalibratedScreenQuadsMapTexelsOneToOneAndHideTheKey) {
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+    std::vector<uint32_t> picture(8 * 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) picture[y * 8 + x] = (x + y) % 2 ? 0xFFFF0000 : 0xFF00FF00;
+    picture[3 * 8 + 3] = 0xFFFF00FF;
+    CTexture texture(8, 8, 2);
+    texture.Update(0, 0, 8, 8, picture.data(), false, 0);
+    g_renderer->ClearFrame();
+    g_displayDevice.Clear(0xFF0000FF);
+    texture.DrawSurface(10, 20, 8, 8, 0xFFFFFFFF);
+    ASSERT_TRUE(g_renderer->DrawFrame());
+    const std::vector<uint32_t> screen = ReadScreen();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint32_t want = x == 3 && y == 3 ? 0x0000FF : picture[y * 8 + x] & 0xFFFFFF;
+            EXPECT_TRUE(Near(At(screen, 10 + x, 20 + y), want))
+                << x << "," << y << " " << std::hex << At(screen, 10 + x, 20 + y);
+        }
+    EXPECT_EQ(At(screen, 18, 20), 0x0000FFu);
+    EXPECT_EQ(At(screen, 10, 19), 0x0000FFu);
+}
+
+TEST_F(DisplayTest, RenderStatesReachTheDrawnPixels) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    CTexture texture(1, 1, 4);
+    const uint32_t halfWhite = 0x80FFFFFF;
+    texture.Update(0, 0, 1, 1, &halfWhite, false, 0);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint32_t, uint32_t>> states;
+        uint32_t specular;
+        uint32_t want;
+    } cases[] = {
+        {"blend", {{D3DRENDERSTATE_ALPHABLENDENABLE, 1}}, 0xFFFFFFFF, 0xFF8080},
+        {"alpha test", {{D3DRENDERSTATE_ALPHATESTENABLE, 1}}, 0xFFFFFFFF, 0xFF0000},
+        {"alpha test passes", {{D3DRENDERSTATE_ALPHATESTENABLE, 1}, {D3DRENDERSTATE_ALPHAREF, 0x80}}, 0xFFFFFFFF,
+         0xFFFFFF},
+        {"additive",
+         {{D3DRENDERSTATE_ALPHABLENDENABLE, 1}, {D3DRENDERSTATE_SRCBLEND, D3DBLEND_ONE},
+          {D3DRENDERSTATE_DESTBLEND, D3DBLEND_ONE}},
+         0xFFFFFFFF, 0xFFFFFF},
+        {"fog", {{D3DRENDERSTATE_FOGENABLE, 1}, {D3DRENDERSTATE_FOGCOLOR, 0xFF00FF00}}, 0x00000000, 0x00FF00},
+        {"half fog", {{D3DRENDERSTATE_FOGENABLE, 1}, {D3DRENDERSTATE_FOGCOLOR, 0xFF000000}}, 0x80000000, 0x808080},
+    };
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    for (const Case& c : cases) {
+        d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+        for (auto [state, value] : c.states) d->SetRenderState(state, value);
+        g_displayDevice.Clear(0xFFFF0000);
+        DrawQuad(texture.GetSurface(), 4, 4, 12, 12, 0xFFFFFFFF, c.specular);
+        EXPECT_TRUE(Near(At(ReadScreen(), 8, 8), c.want)) << c.name << " " << std::hex << At(ReadScreen(), 8, 8);
+        for (auto [state, value] : c.states) d->SetRenderState(state, 0);
+        d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+        d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        d->SetRenderState(D3DRENDERSTATE_ALPHAREF, 240);
+    }
+}
+
+TEST_F(DisplayTest, ScenesAndPrimitivesAnswerTheirResultCodes) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    TLVertex quad[4];
+    EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, quad, 4, 0), D3DERR_SCENE_NOT_IN_SCENE);
+    EXPECT_EQ(d->EndScene(), D3DERR_SCENE_NOT_IN_SCENE);
+    ASSERT_EQ(d->BeginScene(), 0);
+    EXPECT_EQ(d->BeginScene(), D3DERR_SCENE_IN_SCENE);
+    EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0x142, quad, 4, 0), DDERR_INVALIDPARAMS);
+    const uint16_t outside[3] = {0, 1, 9};
+    EXPECT_EQ(d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_TLVERTEX, quad, 4, outside, 3, 0),
+              DDERR_INVALIDPARAMS);
+    EXPECT_EQ(d->EndScene(), 0);
+}
+
+TEST_F(DisplayTest, SurfacesAreBlittedClippedWithTheKeyTransparent) {
+    Open(DisplayFormat::Rgb565);
+    CSurface surface(100, 50);
+    std::vector<uint32_t> picture(100 * 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) picture[y * 100 + x] = 0xFF000000 | uint32_t(x * 2) << 16 | uint32_t(y * 4) << 8;
+    picture[1 * 100 + 12] = 0xFFFF00FF;
+    surface.Clear(nullptr, 0x00FF00FF);
+    surface.Update(0, 0, 100, 50, picture.data(), false, 0);
+    g_displayDevice.Clear(0xFF0000FF);
+    surface.DrawSurface(-10, 5, 100, 50, 0);
+    const std::vector<uint32_t> screen = ReadScreen();
+    // Source (10, 0)-(100, 50) lands at (0, 5).
+    EXPECT_EQ(At(screen, 0, 5), (20u & 0xF8) << 16);
+    EXPECT_EQ(At(screen, 5, 7), (30u & 0xF8) << 16 | 8u << 8);
+    EXPECT_EQ(At(screen, 2, 6), 0x0000F8u);  // the key pixel shows the frame
+    EXPECT_EQ(At(screen, 89, 54), (198u & 0xF8) << 16 | (196u & 0xFC) << 8);
+    EXPECT_EQ(At(screen, 90, 5), 0x0000F8u);
+}

@@ -1,0 +1,169 @@
+// Surfaces and textures: sizes, picture conversion into every display format and texture kind, the key
+// colour, lock round trips, sprite upload and palettes.
+#include <cstring>
+
+#include "display_fixture.h"
+#include "render/surface.h"
+#include "render/texture.h"
+
+using namespace platform;
+
+namespace {
+
+// Reads one pixel of a surface through a lock.
+uint32_t PixelOf(Surface* surface, int x, int y) {
+    SurfaceDesc locked;
+    if (surface->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return 0xDEADBEEF;
+    const uint32_t bytes = locked.pixelFormat.bitCount / 8;
+    uint32_t v = 0;
+    std::memcpy(&v, static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes, bytes);
+    surface->Unlock(nullptr);
+    return v;
+}
+
+}  // namespace
+
+TEST_F(DisplayTest, SurfaceSizesAreRaisedToMultiplesOfFour) {
+    Open();
+    CSurface surface(30, 17);
+    EXPECT_EQ(surface.Width(), 32u);
+    EXPECT_EQ(surface.Height(), 20u);
+    SurfaceDesc desc;
+    surface.GetSurface()->GetSurfaceDesc(&desc);
+    EXPECT_EQ(desc.width, 32u);
+    EXPECT_EQ(desc.srcBltKey.low, 0xFF00FFu);
+}
+
+struct SurfaceCase {
+    DisplayFormat format;
+    uint32_t orange;     // 0xFFFF8008 converted
+    uint32_t cleared;    // Clear with 0x00080040 (red 0x40, green 0x80, blue 0x08)
+};
+
+class SurfaceFormatTest : public DisplayTest, public ::testing::WithParamInterface<SurfaceCase> {};
+
+TEST_P(SurfaceFormatTest, UpdateConvertsAndKeepsPixelsUnderTheKey) {
+    const SurfaceCase& c = GetParam();
+    Open(c.format);
+    CSurface surface(4, 4);
+    surface.Clear(nullptr, 0x00088040);
+    EXPECT_EQ(PixelOf(surface.GetSurface(), 3, 3), c.cleared);
+    const uint32_t picture[2] = {0xFFFF8008, 0xFFFF00FF};
+    surface.Update(1, 2, 2, 1, picture, false, 0);
+    EXPECT_EQ(PixelOf(surface.GetSurface(), 1, 2), c.orange);
+    // In 16 bits the key colour is not written; 32-bit rows are copied as they are.
+    EXPECT_EQ(PixelOf(surface.GetSurface(), 2, 2), c.format == DisplayFormat::Xrgb8888 ? 0xFFFF00FF : c.cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SurfaceFormatTest,
+                         ::testing::Values(SurfaceCase{DisplayFormat::Xrgb8888, 0xFFFF8008, 0x408008},
+                                           SurfaceCase{DisplayFormat::Rgb565, 0xFC01, 0x4401},
+                                           SurfaceCase{DisplayFormat::Rgb555, 0x7E01, 0x2201}));
+
+TEST_F(DisplayTest, TextureKindsConvertPictures) {
+    Open();
+    struct Case {
+        int kind;
+        uint32_t source;
+        bool black;
+        uint32_t texel;
+    } cases[] = {
+        {0, 0xFF000000, true, 0},       {0, 0x80000000, true, 0},      {0, 0xFF000008, true, 0x8001},
+        {0, 0xFF000000, false, 0x8000}, {0, 0xFFFF00FF, false, 0},     {0, 0x7FFF8008, false, 0x7E01},
+        {1, 0xFFFF00FF, false, 0},      {1, 0xFFFF00FF, true, 0},      {1, 0x7F123456, false, 0x7135},
+        {1, 0xFF000000, true, 0},       {2, 0xFFFF8008, false, 0xFC01}, {2, 0xFFFF00FF, false, 0xF81F},
+        {4, 0x12345678, true, 0x12345678},
+    };
+    for (const Case& c : cases) {
+        CTexture texture(2, 2, c.kind);
+        texture.Update(0, 0, 1, 1, &c.source, c.black, 0);
+        EXPECT_EQ(PixelOf(texture.GetSurface(), 0, 0), c.texel) << c.kind << " " << std::hex << c.source;
+    }
+    // Kind 2 with black-is-transparent leaves magenta texels as they were.
+    CTexture keyed(2, 2, 2);
+    const uint32_t first = 0xFF0000FF, magenta = 0xFFFF00FF;
+    keyed.Update(0, 0, 1, 1, &first, true, 0);
+    keyed.Update(0, 0, 1, 1, &magenta, true, 0);
+    EXPECT_EQ(PixelOf(keyed.GetSurface(), 0, 0), 0x1Fu);
+}
+
+TEST_F(DisplayTest, TextureSizesAndLargePicturesAreSampledDown) {
+    Open();
+    uint32_t w = 300, h = 10;
+    g_displayDevice.AdjustTextureSize(w, h);
+    EXPECT_EQ(w, 512u);
+    EXPECT_EQ(h, 16u);
+    w = 0, h = 3;
+    g_displayDevice.AdjustTextureSize(w, h);
+    EXPECT_EQ(w, 1u);
+    EXPECT_EQ(h, 4u);
+
+    CTexture texture(4, 4, 4);
+    std::vector<uint32_t> picture(9 * 8);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint32_t(i);
+    texture.Update(0, 0, 9, 8, picture.data(), false, 0);
+    // Steps m = 2 (9 / 2 = 4 fits) and n = 2: texel (i, j) takes pixel (2i, 2j).
+    EXPECT_EQ(PixelOf(texture.GetSurface(), 3, 1), uint32_t(2 * 9 + 6));
+    EXPECT_EQ(texture.UsedWidth(), 4u);  // 9 halved until it fits: 4
+    EXPECT_EQ(texture.UsedHeight(), 4u);
+}
+
+TEST_F(DisplayTest, RenderTargetLockRoundTripsAndBackBufferSaveRestores) {
+    Open(DisplayFormat::Rgb565);
+    g_displayDevice.Clear(0xFF0000FF);
+    g_displayDevice.SaveBackBuffer();
+    Surface* target = g_displayDevice.RenderTarget();
+    SurfaceDesc locked;
+    ASSERT_EQ(target->Lock(nullptr, &locked, DDLOCK_WAIT), 0);
+    EXPECT_EQ(target->Lock(nullptr, &locked, DDLOCK_WAIT), DDERR_SURFACEBUSY);
+    static_cast<uint16_t*>(locked.surface)[5 * locked.pitch / 2 + 6] = 0xF800;
+    ASSERT_EQ(target->Unlock(nullptr), 0);
+    EXPECT_EQ(target->Unlock(nullptr), DDERR_NOTLOCKED);
+    EXPECT_EQ(PixelOf(target, 6, 5), 0xF800u);
+    EXPECT_EQ(PixelOf(target, 7, 5), 0x001Fu);
+    EXPECT_EQ(g_displayDevice.RestoreBackBuffer(), 0);
+    EXPECT_EQ(PixelOf(target, 6, 5), 0x001Fu);
+}
+
+TEST_F(DisplayTest, SpriteImagesFillTheirCellAndLeaveTheRestTransparent) {
+    Open();
+    uint32_t palette[256];
+    for (uint32_t i = 0; i < 256; ++i) palette[i] = 0x8000 | i;
+    CTexture texture(32, 32, 0);
+    std::vector<uint32_t> busy(32 * 32, 0xFFFFFFFF);
+    texture.Update(0, 0, 32, 32, busy.data(), false, 0);
+    // A 3 x 2 image: 5, then a run of 3 transparent texels that crosses into row 1, then 7.
+    const uint8_t encoded[] = {5, 0, 3, 7};
+    texture.UploadSprite(1, 1, 4, 3, 3, 2, encoded, palette);
+    Surface* s = texture.GetSurface();
+    EXPECT_EQ(PixelOf(s, 1, 1), 0x8005u);
+    EXPECT_EQ(PixelOf(s, 2, 1), 0u);
+    EXPECT_EQ(PixelOf(s, 1, 2), 0u);
+    EXPECT_EQ(PixelOf(s, 2, 2), 0x8007u);
+    EXPECT_EQ(PixelOf(s, 3, 2), 0u);  // the data ended
+    EXPECT_EQ(PixelOf(s, 4, 1), 0u);  // cell column past the image
+    EXPECT_EQ(PixelOf(s, 3, 3), 0u);  // cell row past the image
+    EXPECT_EQ(PixelOf(s, 5, 1), 0xFFFFu);  // outside the cell
+    // A run count of 0, or data that ends early, leaves the rest transparent.
+    const uint8_t stops[] = {9, 0, 0, 9, 9};
+    texture.UploadSprite(0, 0, 3, 1, 3, 1, stops, palette);
+    EXPECT_EQ(PixelOf(s, 0, 0), 0x8009u);
+    EXPECT_EQ(PixelOf(s, 1, 0), 0u);
+    EXPECT_EQ(PixelOf(s, 2, 0), 0u);
+    texture.UploadSprite(28, 28, 8, 8, 8, 8, std::span<const uint8_t>(stops, 1), palette);  // cut at the edges
+    EXPECT_EQ(PixelOf(s, 28, 28), 0x8009u);
+    EXPECT_EQ(PixelOf(s, 31, 31), 0u);
+}
+
+TEST(Palette, ConvertsToArgb1555WithMagentaTransparent) {
+    uint8_t palette[256 * 4] = {};
+    const uint8_t entries[][4] = {{255, 0, 255, 0}, {254, 3, 254, 0}, {253, 0, 255, 0}, {0xF8, 0x80, 0x08, 0}};
+    std::memcpy(palette, entries, sizeof entries);
+    uint32_t out[256];
+    ConvertPalette(out, palette);
+    EXPECT_EQ(out[0], 0x0421u);
+    EXPECT_EQ(out[1], 0x0421u);
+    EXPECT_EQ(out[2], 0x8000u | 31u << 10 | 31u);
+    EXPECT_EQ(out[3], 0x8000u | 31u << 10 | 16u << 5 | 1u);
+    EXPECT_EQ(out[4], 0x8000u);
+}
