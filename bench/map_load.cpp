@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kCells = 400;     // altitude cells of 5 a side
-constexpr int kCubes = 200;     // ground cubes of 10 a side: the same 2000 x 2000 units
+constexpr int kCells = 400;  // altitude cells of 5 a side
+constexpr int kCubes = 200;  // ground cubes of 10 a side: the same 2000 x 2000 units
 constexpr int kQueries = 1000000;
 const char* const kNames[] = {"bench.gat", "bench.gnd", "bench.rsw"};
 
@@ -31,8 +31,9 @@ AltitudeMap MakeAltitude() {
     for (int row = 0; row < kCells; ++row)
         for (int column = 0; column < kCells; ++column) {
             const float x = column * 5.0f - 1000, z = row * 5.0f - 1000;
-            map.cells[row * kCells + column] = {{Terrain(x, z), Terrain(x + 5, z), Terrain(x, z + 5), Terrain(x + 5, z + 5)},
-                                               (row * 7 + column) % 11 == 0 ? 1 : 0};
+            map.cells[row * kCells + column] = {
+                {Terrain(x, z), Terrain(x + 5, z), Terrain(x, z + 5), Terrain(x + 5, z + 5)},
+                (row * 7 + column) % 11 == 0 ? 1 : 0};
         }
     return map;
 }
@@ -82,7 +83,8 @@ const BenchMap& GetMap() {
         BenchMap m;
         m.folder = (std::filesystem::temp_directory_path() / "quarnell-bench-map").string();
         const AltitudeMap altitude = MakeAltitude();
-        const std::string files[] = {WriteAltitude(altitude), WriteGround(MakeGround()), WriteWorld(MakeWorld())};
+        const std::string files[] = {WriteAltitude(altitude), WriteGround(MakeGround()),
+                                     WriteWorld(MakeWorld())};
         for (int i = 0; i < 3; ++i) {
             WriteWholeFile(m.folder + "/data/" + kNames[i], files[i]);
             m.bytes += files[i].size();
@@ -103,7 +105,8 @@ void BM_LoadMap(benchmark::State& state) {
         C3dAttr attr;
         CGndRes gnd;
         C3dWorldRes world;
-        if (!attr.Load(kNames[0]) || !gnd.Load(kNames[1]) || !world.Load(kNames[2])) state.SkipWithError("load failed");
+        if (!attr.Load(kNames[0]) || !gnd.Load(kNames[1]) || !world.Load(kNames[2]))
+            state.SkipWithError("load failed");
         benchmark::DoNotOptimize(attr.m_cells.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * map.bytes));

@@ -50,7 +50,8 @@ bool C3dAttr::Parse(const uint8_t* data, uint32_t size) {
     ByteReader in(data, size);
     const uint8_t* signature = in.Take(4);
     if (!signature || std::memcmp(signature, "DPAT", 4) != 0) {
-        ShowErrorBox("Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 MAPWRIGHT 에서 교정하세요");
+        ShowErrorBox(
+            "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 MAPWRIGHT 에서 교정하세요");
         return false;
     }
     const uint8_t major = in.U8(), minor = in.U8();
@@ -132,7 +133,8 @@ void C3dAttr::GetHeightRange(const CellRect& rect, float& lowest, float& highest
     highest = -kFar;
     // Clamped to the grid: the cells outside are skipped anyway, and a huge rectangle stays cheap.
     const int32_t firstRow = std::max(rect.firstRow, 0), lastRow = std::min(rect.lastRow, m_height - 1);
-    const int32_t firstColumn = std::max(rect.firstColumn, 0), lastColumn = std::min(rect.lastColumn, m_width - 1);
+    const int32_t firstColumn = std::max(rect.firstColumn, 0),
+                  lastColumn = std::min(rect.lastColumn, m_width - 1);
     for (int32_t row = firstRow; row <= lastRow; ++row) {
         for (int32_t column = firstColumn; column <= lastColumn; ++column) {
             for (float h : GetCell(column, row)->h) {
@@ -147,9 +149,12 @@ float C3dAttr::IntersectCell(const Ray& ray, int32_t column, int32_t row) const 
     const CAttrCell* cell = GetCell(column, row);
     if (!cell) return kFar;
     const int64_t s = m_cellSize;
-    const float x0 = static_cast<float>((column - m_width / 2) * s), x1 = static_cast<float>((column + 1 - m_width / 2) * s);
-    const float z0 = static_cast<float>((row - m_height / 2) * s), z1 = static_cast<float>((row + 1 - m_height / 2) * s);
-    const Vector3d p00{x0, cell->h[0], z0}, p10{x1, cell->h[1], z0}, p01{x0, cell->h[2], z1}, p11{x1, cell->h[3], z1};
+    const float x0 = static_cast<float>((column - m_width / 2) * s),
+                x1 = static_cast<float>((column + 1 - m_width / 2) * s);
+    const float z0 = static_cast<float>((row - m_height / 2) * s),
+                z1 = static_cast<float>((row + 1 - m_height / 2) * s);
+    const Vector3d p00{x0, cell->h[0], z0}, p10{x1, cell->h[1], z0}, p01{x0, cell->h[2], z1},
+        p11{x1, cell->h[3], z1};
     float u, v, t, answer = kFar;
     if (RayTriangleIntersect(ray, p00, p10, p01, u, v, t)) answer = std::min(t, kFar);
     if (RayTriangleIntersect(ray, p10, p11, p01, u, v, t) && t < answer) answer = t;

@@ -47,9 +47,9 @@ public:
     // The cell under a world position; false outside the grid.
     bool WorldToCell(float x, float z, int32_t& column, int32_t& row) const;
 
-    int32_t m_width = 0;     // cells along x
-    int32_t m_height = 0;    // cells along z
-    int32_t m_cellSize = 5;  // world units per cell side, never read from the file
+    int32_t m_width = 0;             // cells along x
+    int32_t m_height = 0;            // cells along z
+    int32_t m_cellSize = 5;          // world units per cell side, never read from the file
     std::vector<CAttrCell> m_cells;  // row by row
 
 private:

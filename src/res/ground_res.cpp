@@ -37,7 +37,8 @@ void ReadCube(ByteReader& in, GndCube& c) {
 void UnpackLightmapBlock(const uint8_t* block, uint8_t values[64]) {
     for (int i = 0; i < 64; ++i) {
         const int bit = 5 * i, byte = bit / 8;
-        const int pair = block[byte] << 8 | (byte + 1 < static_cast<int>(CGndRes::kBlockBytes) ? block[byte + 1] : 0);
+        const int pair =
+            block[byte] << 8 | (byte + 1 < static_cast<int>(CGndRes::kBlockBytes) ? block[byte + 1] : 0);
         values[i] = static_cast<uint8_t>(((pair >> (11 - bit % 8)) & 0x1F) << 3);
     }
 }
@@ -130,7 +131,8 @@ bool CGndRes::GetLightmap(int32_t index, uint8_t out[kLightmapBytes]) const {
     if (static_cast<size_t>(index) >= m_lightmapIndex.size()) return false;
     uint8_t planes[4][64];
     for (int plane = 0; plane < 4; ++plane)
-        UnpackLightmapBlock(m_blocks + static_cast<size_t>(m_lightmapIndex[index][plane]) * kBlockBytes, planes[plane]);
+        UnpackLightmapBlock(m_blocks + static_cast<size_t>(m_lightmapIndex[index][plane]) * kBlockBytes,
+                            planes[plane]);
     // Blocks are stored column by column.
     for (int i = 0; i < 64; ++i) {
         const int p = i / 8 + (i % 8) * 8;

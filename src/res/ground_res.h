@@ -57,8 +57,8 @@ public:
     int32_t m_textureCount = 0;
     int32_t m_surfaceCount = 0;
     int32_t m_lightmapCount = 0;
-    std::vector<std::string_view> m_textureNames;  // into the file's bytes
-    const uint8_t* m_rawLightmaps = nullptr;       // minor version 7
+    std::vector<std::string_view> m_textureNames;         // into the file's bytes
+    const uint8_t* m_rawLightmaps = nullptr;              // minor version 7
     std::vector<std::array<int32_t, 4>> m_lightmapIndex;  // minor 8 on: intensity, red, green, blue blocks
     const uint8_t* m_blocks = nullptr;
     int32_t m_blockCount = 0;

@@ -77,19 +77,19 @@ TEST_F(Altitude, HeightsAtCornersCentresEdgesAndOutside) {
     struct Case {
         float x, z, height;
     } cases[] = {
-        {-7.5f, -7.5f, 15},    // centre of cell (0, 0): (0 + 10 + 20 + 30) / 4
-        {-10, -10, 0},         // its low corner
-        {-7.5f, -10, 5},       // middle of its low-z edge: halfway from 0 to 10
-        {-10, -7.5f, 10},      // middle of its low-x edge: halfway from 0 to 20
+        {-7.5f, -7.5f, 15},        // centre of cell (0, 0): (0 + 10 + 20 + 30) / 4
+        {-10, -10, 0},             // its low corner
+        {-7.5f, -10, 5},           // middle of its low-z edge: halfway from 0 to 10
+        {-10, -7.5f, 10},          // middle of its low-x edge: halfway from 0 to 20
         {-5.0001f, -5.0001f, 30},  // just inside its high corner
-        {-10.5f, -7.5f, 9},    // x truncates into column 0 and extrapolates: 10 - 0.5 * 10 / 5
-        {-5, -8, 100},         // the low edge of cell (1, 0) belongs to it
-        {9.9f, 9.9f, 7},       // the last cell
-        {10, 9.9f, 0},         // x = 10 lies outside
-        {-15, 0, 0},           // column -1
-        {0, 10, 0},            // row 4
-        {-7.5f, -12, -3},      // (-12 + 10) / 5 = -0.4 truncates into row 0: a = -8, b = 2
-        {0, -15, 0},           // row -1
+        {-10.5f, -7.5f, 9},        // x truncates into column 0 and extrapolates: 10 - 0.5 * 10 / 5
+        {-5, -8, 100},             // the low edge of cell (1, 0) belongs to it
+        {9.9f, 9.9f, 7},           // the last cell
+        {10, 9.9f, 0},             // x = 10 lies outside
+        {-15, 0, 0},               // column -1
+        {0, 10, 0},                // row 4
+        {-7.5f, -12, -3},          // (-12 + 10) / 5 = -0.4 truncates into row 0: a = -8, b = 2
+        {0, -15, 0},               // row -1
     };
     for (const Case& c : cases) EXPECT_NEAR(attr.GetHeight(c.x, c.z), c.height, 1e-3f) << c.x << ", " << c.z;
 }

@@ -31,7 +31,8 @@ GroundMap SampleGround(uint8_t minor) {
         for (int k = 0; k < 4; ++k) surface.colour[k] = static_cast<uint8_t>(s * 10 + k);
         map.surfaces.push_back(surface);
     }
-    for (int c = 0; c < 6; ++c) map.cubes.push_back({{c * 1.0f, c * 2.0f, c * 3.0f, -c * 1.0f}, c % 3, c - 1, 3 + c});
+    for (int c = 0; c < 6; ++c)
+        map.cubes.push_back({{c * 1.0f, c * 2.0f, c * 3.0f, -c * 1.0f}, c % 3, c - 1, 3 + c});
     return map;
 }
 
@@ -106,7 +107,7 @@ TEST(GroundLightmap, BlockUnpacking) {
         const char* what;
         std::vector<uint8_t> head;  // the block's first bytes; the rest are fill
         uint8_t fill;
-        int value;        // the value to look at
+        int value;         // the value to look at
         uint8_t expected;  // its unpacked byte
         uint8_t others;    // every other value
     } cases[] = {
@@ -122,7 +123,8 @@ TEST(GroundLightmap, BlockUnpacking) {
         if (c.value == 63) block[39] = 0x1F;
         uint8_t values[64];
         UnpackLightmapBlock(block, values);
-        for (int i = 0; i < 64; ++i) EXPECT_EQ(values[i], i == c.value ? c.expected : c.others) << c.what << " " << i;
+        for (int i = 0; i < 64; ++i)
+            EXPECT_EQ(values[i], i == c.value ? c.expected : c.others) << c.what << " " << i;
     }
 }
 

@@ -21,7 +21,8 @@ std::string Patch(std::string bytes, size_t at, int32_t value) {
 }
 std::string Cut(const std::string& bytes, size_t drop) { return bytes.substr(0, bytes.size() - drop); }
 
-const char* kOldGat = "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 MAPWRIGHT 에서 교정하세요";
+const char* kOldGat =
+    "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 MAPWRIGHT 에서 교정하세요";
 
 std::string Gat(int32_t width, int32_t height, size_t cells) {
     AltitudeMap map;
@@ -88,7 +89,10 @@ std::vector<Case> Cases() {
         {"gnd: last cube cut", "x.gnd", Cut(gnd, 1), nullptr},
         {"rsw: wrong signature", "x.rsw", "DPSX" + Rsw(WorldUnknown{}).substr(4), "Invalid Format"},
         {"rsw: header cut", "x.rsw", Rsw(WorldUnknown{}).substr(0, 100), nullptr},
-        {"rsw: object count past the file", "x.rsw", Cut(Rsw(WorldUnknown{}), 8) + "\x40\x42\x0F\x00" "\x05\0\0\0", nullptr},
+        {"rsw: object count past the file", "x.rsw",
+         Cut(Rsw(WorldUnknown{}), 8) + "\x40\x42\x0F\x00"
+                                       "\x05\0\0\0",
+         nullptr},
         {"rsw: negative object count", "x.rsw", Cut(Rsw(WorldUnknown{}), 8) + "\xFF\xFF\xFF\xFF", nullptr},
         {"rsw: model cut", "x.rsw", Cut(Rsw(WorldModel{}), 1), nullptr},
         {"rsw: light cut", "x.rsw", Cut(Rsw(WorldLight{}), 1), nullptr},
@@ -149,7 +153,8 @@ TEST_F(Malformed, TheUndamagedFixturesLoad) {
     for (const char* name : {"x.gat", "x.rsw"}) EXPECT_TRUE(LoadByKind(name)) << name;
     // Writing each patched field's own value back proves the offsets the cases patch.
     const std::string gnd = Gnd();
-    for (auto [at, value] : {std::pair{0, 0x4E475044}, {6, 2}, {18, 1}, {22, 80}, {106, 1}, {122, 0}, {138, 1}, {182, 1}}) {
+    for (auto [at, value] :
+         {std::pair{0, 0x4E475044}, {6, 2}, {18, 1}, {22, 80}, {106, 1}, {122, 0}, {138, 1}, {182, 1}}) {
         Put("x.gnd", Patch(gnd, static_cast<size_t>(at), value));
         EXPECT_TRUE(LoadByKind("x.gnd")) << at;
     }

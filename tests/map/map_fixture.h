@@ -17,7 +17,9 @@ protected:
     }
 
     // Writes data/<name>; the readers then load it as name.
-    void Put(const std::string& name, const std::string& bytes) { testing_support::WriteFile(m_dir / ("data/" + name), bytes); }
+    void Put(const std::string& name, const std::string& bytes) {
+        testing_support::WriteFile(m_dir / ("data/" + name), bytes);
+    }
 
     testing_support::TempDir m_dir;
 

@@ -157,7 +157,8 @@ TEST_F(World, AnimationSpeedOutsideItsRangeBecomesOne) {
     Put("w.rsw", WriteWorld(map));
     ASSERT_TRUE(m_world.Load("w.rsw"));
     ASSERT_EQ(m_world.m_models.size(), std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(m_world.m_models[i]->animSpeed, cases[i].second) << i;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(m_world.m_models[i]->animSpeed, cases[i].second) << i;
 }
 
 TEST_F(World, SoundNamesBeforeVersionTwoKeepSeventyNineCharacters) {

@@ -25,7 +25,8 @@ bool DescribeArchive(const char* path) {
     std::printf("%s: resource archive, version 0x%04X (%s table), %u entries\n", path, pak.GetVersion(),
                 old ? "old" : "compressed", pak.GetEntryCount());
     std::printf("  zlib %u, cipher A %u, cipher B %u; %llu bytes stored, %llu bytes of content\n", counts[0],
-                counts[1], counts[2], static_cast<unsigned long long>(stored), static_cast<unsigned long long>(real));
+                counts[1], counts[2], static_cast<unsigned long long>(stored),
+                static_cast<unsigned long long>(real));
     return true;
 }
 
@@ -50,18 +51,19 @@ bool DescribeAltitude(const char* path) {
 bool DescribeGround(const char* path) {
     CGndRes gnd;
     if (!gnd.LoadDiskFile(path)) return false;
-    std::printf("%s: ground, version %d.%d, %d x %d cubes of %g, %d textures, %d light maps, %d surfaces\n", path,
-                gnd.m_major, gnd.m_minor, gnd.m_width, gnd.m_height, gnd.m_zoom, gnd.m_textureCount,
+    std::printf("%s: ground, version %d.%d, %d x %d cubes of %g, %d textures, %d light maps, %d surfaces\n",
+                path, gnd.m_major, gnd.m_minor, gnd.m_width, gnd.m_height, gnd.m_zoom, gnd.m_textureCount,
                 gnd.m_lightmapCount, gnd.m_surfaceCount);
-    for (std::string_view name : gnd.m_textureNames) std::printf("  texture %.*s\n", static_cast<int>(name.size()), name.data());
+    for (std::string_view name : gnd.m_textureNames)
+        std::printf("  texture %.*s\n", static_cast<int>(name.size()), name.data());
     return true;
 }
 
 bool DescribeWorld(const char* path) {
     C3dWorldRes world;
     if (!world.LoadDiskFile(path)) return false;
-    std::printf("%s: world, version %d.%d, ground \"%s\", altitude \"%s\"\n", path, world.m_major, world.m_minor,
-                world.m_groundFile.c_str(), world.m_attrFile.c_str());
+    std::printf("%s: world, version %d.%d, ground \"%s\", altitude \"%s\"\n", path, world.m_major,
+                world.m_minor, world.m_groundFile.c_str(), world.m_attrFile.c_str());
     std::printf("  %zu models, %zu sounds, %zu effects, bounds %d %d %d %d, %s\n", world.m_models.size(),
                 world.m_sounds.size(), world.m_effects.size(), world.m_bounds[0], world.m_bounds[1],
                 world.m_bounds[2], world.m_bounds[3], world.m_quadTree ? "stored quadtree" : "no quadtree");

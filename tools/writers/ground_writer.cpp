@@ -11,7 +11,8 @@ using Block = std::array<uint8_t, 40>;
 
 // Splits a raw light map into its intensity, red, green and blue planes, column by column as the
 // blocks store them, and answers each plane's block number, adding new blocks as needed.
-std::array<int32_t, 4> AddBlocks(const GroundLightmap& raw, std::vector<Block>& blocks, std::map<Block, int32_t>& known) {
+std::array<int32_t, 4> AddBlocks(const GroundLightmap& raw, std::vector<Block>& blocks,
+                                 std::map<Block, int32_t>& known) {
     uint8_t planes[4][64];
     for (int i = 0; i < 64; ++i) {
         const int p = i / 8 + (i % 8) * 8;
@@ -97,6 +98,7 @@ GroundMap FlatGround(int32_t width, int32_t height, const std::string& texture, 
     white.fill(0xF8);
     map.lightmaps = {white};
     map.surfaces.resize(1);
-    map.cubes.assign(static_cast<size_t>(width) * static_cast<size_t>(height), GroundCube{{h, h, h, h}, 0, -1, -1});
+    map.cubes.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
+                     GroundCube{{h, h, h, h}, 0, -1, -1});
     return map;
 }

@@ -106,8 +106,8 @@ std::string WriteWorld(const WorldMap& map) {
     return out.Str();
 }
 
-std::vector<QuadTreeNodeValues> BuildQuadTreeValues(float minX, float maxX, float minZ, float maxZ, float minY,
-                                                    float maxY) {
+std::vector<QuadTreeNodeValues> BuildQuadTreeValues(float minX, float maxX, float minZ, float maxZ,
+                                                    float minY, float maxY) {
     std::vector<QuadTreeNodeValues> nodes;
     nodes.reserve(1365);
     AddNode(nodes, minX, maxX, minZ, maxZ, minY, maxY, 0);

@@ -58,7 +58,7 @@ struct WorldMap {
     std::string groundFile;
     std::string attrFile;  // from 1.4
     std::string sourceFile;
-    float waterLevel = 0;  // from 1.3
+    float waterLevel = 0;   // from 1.3
     int32_t waterType = 0;  // this and the wave values from 1.8
     float waveHeight = 1.0f;
     float waveSpeed = 2.0f;
@@ -76,5 +76,5 @@ struct WorldMap {
 std::string WriteWorld(const WorldMap& map);
 // The full depth-5 tree over a rectangle, depth first as the file stores it, each node's box
 // halved in x and z for its children and its y range from minY to maxY.
-std::vector<QuadTreeNodeValues> BuildQuadTreeValues(float minX, float maxX, float minZ, float maxZ, float minY = 0,
-                                                    float maxY = 0);
+std::vector<QuadTreeNodeValues> BuildQuadTreeValues(float minX, float maxX, float minZ, float maxZ,
+                                                    float minY = 0, float maxY = 0);
