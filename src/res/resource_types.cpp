@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "res/action_res.h"
+#include "res/altitude_res.h"
+#include "res/ground_res.h"
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
+#include "res/world_res.h"
 #include "res/unbuilt_res.h"
 #include "res/wave.h"
 
@@ -26,13 +29,13 @@ void RegisterResourceTypes() {
     CResourceCache& cache = CResourceCache::GetInstance();
     Register<CActRes>(cache, "act", "sprite\\");
     Register<CUnbuiltRes>(cache, "rma", "model\\");            // CRmaRes
-    Register<CUnbuiltRes>(cache, "gat", "");                   // C3dAttr
+    Register<C3dAttr>(cache, "gat", "");
     Register<CUnbuiltRes>(cache, "bmp", "texture\\");          // CBitmapRes
     Register<CUnbuiltRes>(cache, "tga", "texture\\");          // CBitmapRes
     Register<CUnbuiltRes>(cache, "jpg", "texture\\");          // CBitmapRes
     Register<CUnbuiltRes>(cache, "ebm", "..\\_tmpEmblem\\");   // CEmblemRes
     Register<CUnbuiltRes>(cache, "str", "texture\\effect\\");  // CEZeffectRes
-    Register<CUnbuiltRes>(cache, "gnd", "");                   // CGndRes
+    Register<CGndRes>(cache, "gnd", "");
     Register<CUnbuiltRes>(cache, "imf", "imf\\");              // CImfRes
     Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
     Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
@@ -40,5 +43,5 @@ void RegisterResourceTypes() {
     Register<CPaletteRes>(cache, "pal", "palette\\");
     Register<CSprRes>(cache, "spr", "sprite\\");
     Register<CWave>(cache, "wav", "wav\\");
-    Register<CUnbuiltRes>(cache, "rsw", "");  // C3dWorldRes
+    Register<C3dWorldRes>(cache, "rsw", "");
 }

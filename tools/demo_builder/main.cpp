@@ -7,10 +7,13 @@
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
 #include "demo_sprites.h"
+#include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
+#include "writers/ground_writer.h"
 #include "writers/msg_table_writer.h"
 #include "writers/wave_writer.h"
+#include "writers/world_writer.h"
 
 namespace {
 
@@ -28,6 +31,19 @@ const char* kClientInfo =
     "\t</connection>\n"
     "</clientinfo>\n";
 
+// The login map: a flat square of 200 x 200 world units, as 40 x 40 altitude cells of 5 and
+// 20 x 20 ground cubes of 10, under the default light, with no objects.
+std::string LoginWorld() {
+    WorldMap world;
+    world.groundFile = "login.gnd";
+    world.attrFile = "login.gat";
+    world.sourceFile = "login.src";
+    world.bounds[0] = world.bounds[2] = -100;
+    world.bounds[1] = world.bounds[3] = 100;
+    world.quadTree = BuildQuadTreeValues(-100, 100, -100, 100);
+    return WriteWorld(world);
+}
+
 // The message texts known to the program, "NO MSG" where none is known.
 std::string MessageTable() {
     std::vector<std::string> texts(kMsgStringCount, "NO MSG");
@@ -44,6 +60,9 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
         {"data\\wav\\버튼소리.wav", WriteToneWave({}, 60)},  // the interface click
         // The client information is read by its data-folder name, so it lives in the archive.
         {"data\\clientinfo.xml", kClientInfo},
+        {"data\\login.rsw", LoginWorld()},
+        {"data\\login.gnd", WriteGround(FlatGround(20, 20, "login_ground.bmp"))},
+        {"data\\login.gat", WriteAltitude(FlatAltitude(40, 40))},
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
     return files;
