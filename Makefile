@@ -4,7 +4,7 @@ RELEASE := build/release
 DEBUG := build/debug
 CMAKE_FLAGS ?=
 
-.PHONY: deps run test bench release debug clean
+.PHONY: deps run test bench release debug fuzz clean
 
 deps:
 	@bash scripts/deps.sh
@@ -25,6 +25,10 @@ test: debug
 
 bench: release
 	@for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
+
+# FUZZ_SECONDS per target (default 180), FUZZ_PARALLEL targets at once, FUZZ_TARGETS to pick some.
+fuzz: deps
+	@JOBS=$(JOBS) bash scripts/fuzz.sh
 
 clean:
 	rm -rf build

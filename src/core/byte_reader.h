@@ -44,7 +44,8 @@ public:
     // fails when no zero byte is found within them.
     bool TextLength(size_t limit, size_t& length) {
         const size_t span = limit < Remaining() ? limit : Remaining();
-        const void* zero = m_ok ? std::memchr(m_data + m_pos, 0, span) : nullptr;
+        // An empty range may have no buffer at all, which memchr must not be given.
+        const void* zero = m_ok && span > 0 ? std::memchr(m_data + m_pos, 0, span) : nullptr;
         if (!zero) return m_ok = false;
         length = static_cast<size_t>(static_cast<const uint8_t*>(zero) - (m_data + m_pos));
         return true;

@@ -99,7 +99,9 @@ Wave DecodeWave(std::span<const uint8_t> file) {
     if (!s.driver || file.empty() || file.size() > INT_MAX) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!rw) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // Closed here: the library, asked to close it itself, leaves it open after a wave file.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!chunk) return nullptr;
     return Wave(new WaveTag{chunk, s.driver->serial});
 }

@@ -1,7 +1,7 @@
 // The three-float vector and the float scalar helpers of all 3D code.
 #pragma once
 
-class Matrix;
+struct Matrix;
 
 float FloatSqrt(float x);
 float FloatSin(float radians);

@@ -20,12 +20,13 @@ float HalfExtent(int32_t count, int32_t cellSize) {
 }
 
 // Truncation toward zero, so a position up to one cell below the grid's low edge still lands in
-// cell 0; the comparison also keeps NaN and huge values away from the integer conversion.
+// cell 0; the comparison also keeps NaN and huge values away from the integer conversion. The
+// last check is on the cell itself: an empty axis has no cell 0, and a large count rounds up as a float.
 bool AxisToCell(float v, int32_t count, int32_t cellSize, int32_t& cell) {
     const float f = (v + HalfExtent(count, cellSize)) / static_cast<float>(cellSize);
     if (!(f > -1.0f && f < static_cast<float>(count))) return false;
     cell = static_cast<int32_t>(f);
-    return true;
+    return cell < count;
 }
 
 int32_t TruncateToInt(float v) {

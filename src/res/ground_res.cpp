@@ -1,6 +1,7 @@
 // Reading ".gnd" ground files and unpacking their light maps.
 #include "res/ground_res.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/byte_reader.h"
@@ -64,7 +65,9 @@ bool CGndRes::Parse() {
     m_zoom = in.F32();
     m_textureCount = in.I32();
     const int32_t nameLength = in.I32();
-    if (nameLength < 0 || !Fits(in, m_textureCount, static_cast<uint64_t>(nameLength))) return Fail();
+    // Names are counted as a byte at least, so a length of 0 cannot make the count unbounded.
+    if (nameLength < 0 || !Fits(in, m_textureCount, std::max<uint64_t>(static_cast<uint64_t>(nameLength), 1)))
+        return Fail();
     m_textureNames.resize(static_cast<size_t>(m_textureCount));
     for (std::string_view& name : m_textureNames) {
         const char* text = reinterpret_cast<const char*>(in.Take(static_cast<size_t>(nameLength)));

@@ -1,0 +1,47 @@
+// The fuzz targets' game folder and silent message boxes.
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dialog.h"
+
+namespace fuzz {
+namespace {
+
+std::string& FolderPath() {
+    static std::string path;
+    return path;
+}
+
+void RemoveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(FolderPath(), ec);
+}
+
+}  // namespace
+
+void PrepareGameFolder() {
+    if (!FolderPath().empty()) return;
+    char pattern[] = "/tmp/quarnell-fuzz-XXXXXX";
+    if (!mkdtemp(pattern) || chdir(pattern) != 0) {
+        std::perror("fuzz: game folder");
+        std::abort();
+    }
+    FolderPath() = pattern;
+    std::filesystem::create_directories("data");
+    std::atexit(RemoveFolder);
+    // Millions of inputs each failing with a box would drown the fuzzer's own output.
+    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::BoxAnswer::Ok; });
+}
+
+void PutGameFile(std::string_view path, const uint8_t* data, size_t size) {
+    std::ofstream out(std::string(path), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace fuzz

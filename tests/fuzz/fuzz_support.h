@@ -1,0 +1,29 @@
+// What every fuzz target shares: a private game folder to put the input in, and silent message boxes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/file.h"
+
+namespace fuzz {
+
+// Once per process: a fresh game folder becomes the working folder (so "data\\..." names reach
+// it through the file layer) and message boxes are answered without showing them.
+void PrepareGameFolder();
+
+// Writes the input as a file of the game folder; path uses '/' and is relative to it.
+void PutGameFile(std::string_view path, const uint8_t* data, size_t size);
+
+// Writes the input as data\\name and loads it into a fresh Res through its Load, as the
+// resource manager does; the loaded object is handed to check for a look at what was read.
+template <typename Res, typename Check>
+void LoadResource(const char* name, const uint8_t* data, size_t size, Check check) {
+    PrepareGameFolder();
+    PutGameFile(std::string("data/") + name, data, size);
+    Res res;
+    if (res.Load(name)) check(res);
+}
+
+}  // namespace fuzz

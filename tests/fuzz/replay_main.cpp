@@ -1,0 +1,130 @@
+// The replay driver of the normal build: runs a fuzz target over the files of the folders (or
+// files) it is given, then over a short, fixed series of mutations of them. A crash or sanitizer
+// report ends the process with a failure, and the input that caused it stays in <target>.input.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string g_inputFile;
+
+// Each input is saved before it runs: whatever ends the process, the last one is there to replay.
+void Run(const Bytes& input) {
+    std::ofstream(g_inputFile, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+    LLVMFuzzerTestOneInput(input.data(), input.size());
+}
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<Bytes> ReadSeeds(int argc, char** argv) {
+    std::vector<std::filesystem::path> files;
+    for (int i = 1; i < argc; ++i) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(argv[i], ec)) files.emplace_back(argv[i]);
+        for (const auto& entry : std::filesystem::directory_iterator(argv[i], ec))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());  // a fixed order, so every run is the same
+    std::vector<Bytes> seeds;
+    for (const auto& file : files) seeds.push_back(ReadBytes(file));
+    return seeds;
+}
+
+// splitmix64: small and the same everywhere.
+struct Random {
+    uint64_t state;
+    uint64_t Next() {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    size_t Below(size_t n) { return n ? Next() % n : 0; }
+};
+
+// Values that sizes, counts and offsets go wrong with.
+constexpr uint32_t kEdgeValues[] = {0, 1, 2, 0x7F, 0x80, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFF, 0x10000,
+                                    0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
+
+void Mutate(Bytes& b, Random& r) {
+    switch (r.Below(6)) {
+        case 0:  // flip a bit
+            if (!b.empty()) b[r.Below(b.size())] ^= static_cast<uint8_t>(1u << r.Below(8));
+            break;
+        case 1:  // a random byte
+            if (!b.empty()) b[r.Below(b.size())] = static_cast<uint8_t>(r.Next());
+            break;
+        case 2: {  // an edge value over 1, 2 or 4 bytes
+            const uint32_t v = kEdgeValues[r.Below(std::size(kEdgeValues))];
+            const size_t width = size_t{1} << r.Below(3);
+            if (b.size() < width) break;
+            const size_t at = r.Below(b.size() - width + 1);
+            for (size_t i = 0; i < width; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+            break;
+        }
+        case 3:  // cut the end off
+            b.resize(r.Below(b.size() + 1));
+            break;
+        case 4: {  // insert a few random bytes
+            const size_t at = r.Below(b.size() + 1);
+            const size_t n = 1 + r.Below(8);
+            Bytes extra(n);
+            for (auto& e : extra) e = static_cast<uint8_t>(r.Next());
+            b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), extra.begin(), extra.end());
+            break;
+        }
+        default: {  // erase a range
+            if (b.empty()) break;
+            const size_t at = r.Below(b.size());
+            const size_t n = 1 + r.Below(std::min<size_t>(16, b.size() - at));
+            b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n));
+        }
+    }
+}
+
+long EnvNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_inputFile = std::filesystem::absolute(std::filesystem::path(argv[0]).filename().string() + ".input").string();
+    std::fprintf(stderr, "replay: each input is saved as %s before it runs\n", g_inputFile.c_str());
+    const std::vector<Bytes> seeds = ReadSeeds(argc, argv);
+    for (const Bytes& seed : seeds) Run(seed);
+
+    // Bounded both ways: the count keeps runs alike, the time keeps a slow machine's CI short.
+    const long mutations = EnvNumber("QN_FUZZ_MUTATIONS", 3000);
+    const uint32_t budgetMs = static_cast<uint32_t>(EnvNumber("QN_FUZZ_MS", 3000));
+    const uint32_t start = platform::NowMs();
+    Random random{0x5175A12E11ull};
+    long done = 0;
+    for (; done < mutations && platform::NowMs() - start < budgetMs; ++done) {
+        Bytes input = seeds.empty() ? Bytes{} : seeds[random.Below(seeds.size())];
+        const size_t steps = 1 + random.Below(4);
+        for (size_t i = 0; i < steps; ++i) Mutate(input, random);
+        Run(input);
+    }
+    std::remove(g_inputFile.c_str());
+    std::printf("replay: %zu seeds, %ld mutations\n", seeds.size(), done);
+    return 0;
+}

@@ -1,0 +1,97 @@
+// Seeds of the other readers: archives, the text tables, XML, the lexicon, Lua chunks, packets.
+#include <lua.hpp>
+
+#include "core/lua_chunk.h"
+#include "net/connection.h"
+#include "seeds.h"
+#include "writers/archive_writer.h"
+#include "writers/byte_writer.h"
+#include "writers/msg_table_writer.h"
+#include "writers/thai_lexicon_writer.h"
+
+namespace {
+
+std::vector<std::string> Archives() {
+    std::vector<std::string> out;
+    for (uint32_t version : {0x0200u, 0x0103u, 0x0100u}) {
+        ArchiveWriter writer(version);
+        writer.Add("data\\a.txt", "plain text, stored", false);
+        writer.Add("data\\sprite\\b.spr", std::string(300, 'b'), true);
+        writer.Add("data\\c.gnd", "enciphered with A", true, ArchiveCipher::A);
+        writer.Add("data\\d.rsw", "enciphered with B, a little longer than one block", true, ArchiveCipher::B);
+        out.push_back(writer.Finish());
+    }
+    return out;
+}
+
+const char* kClientInfo =
+    "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n"
+    "<clientinfo>\n"
+    "\t<servicetype>america</servicetype>\n"
+    "\t<servertype>primary</servertype>\n"
+    "\t<readfolder/>\n"
+    "\t<loading><image>a.jpg</image><image>b.jpg</image></loading>\n"
+    "\t<connection>\n"
+    "\t\t<display>Fuzz</display>\n"
+    "\t\t<address>127.0.0.1</address>\n"
+    "\t\t<port>6900</port>\n"
+    "\t\t<version>1</version>\n"
+    "\t\t<langtype>1</langtype>\n"
+    "\t\t<registrationweb>www.example.com</registrationweb>\n"
+    "\t\t<aid><admin>2000001</admin><admin>2000002</admin></aid>\n"
+    "\t</connection>\n"
+    "</clientinfo>\n";
+
+// A few functions, tables and every constant kind, compiled by this machine's Lua.
+std::vector<std::string> LuaChunks() {
+    const char* script =
+        "local greeting = 'hello'\n"
+        "numbers = { 1, 2.5, true, false, nil, 'text' }\n"
+        "function join(a, b) local function inner(x) return greeting .. x end return inner(a) .. b end\n"
+        "for i = 1, 3 do numbers[i] = numbers[i] or i end\n";
+    lua_State* state = luaL_newstate();
+    std::string native;
+    if (luaL_loadstring(state, script) == 0)
+        lua_dump(
+            state,
+            [](lua_State*, const void* p, size_t n, void* out) {
+                static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+                return 0;
+            },
+            &native);
+    lua_close(state);
+    std::vector<uint8_t> narrow;
+    std::string why;
+    ConvertLuaChunk(std::span(reinterpret_cast<const uint8_t*>(native.data()), native.size()), 4, narrow, why);
+    return {native, std::string(narrow.begin(), narrow.end())};
+}
+
+// A stream of fixed-length packets and variable-length ones, after the two choice bytes.
+std::string Packets() {
+    ByteWriter w;
+    w.U8(0x40);
+    w.U8(0x20);
+    for (uint16_t id : {0x0064, 0x007D, 0x0085, 0x0187}) {
+        w.U16(id);
+        for (int i = 2; i < CConnection::GetPacketSize(id); ++i) w.U8(static_cast<uint8_t>(id));
+    }
+    for (auto [id, length] : {std::pair<uint16_t, uint16_t>{0x0069, 47}, {0x01DC, 4}, {0x0063, 9}, {0x008E, 30}}) {
+        w.U16(id);
+        w.U16(length);
+        for (int i = 4; i < length; ++i) w.U8(static_cast<uint8_t>(i));
+    }
+    return w.Str();
+}
+
+}  // namespace
+
+void AddFileSeeds(SeedSet& seeds) {
+    seeds["archive"] = Archives();
+    seeds["xml"] = {kClientInfo, "<a><b>text<c/>more</b><b></b></a>"};
+    seeds["client_info"] = {kClientInfo};
+    seeds["thai_lexicon"] = {WriteThaiLexicon({3, 10}, "packed word data"), WriteThaiLexicon({0, 0}, "")};
+    seeds["lua_chunk"] = LuaChunks();
+    seeds["packet"] = {Packets()};
+    seeds["table_reader"] = {WriteMsgTable({"first", "second text", "", "third"}), "a#b#\r\nline\r\n#c#\r\n"};
+    seeds["res_name_table"] = {"fuzzmap.gat#other.gat#\r\n// a comment\r\nx.rsw#y.rsw#\r\n"};
+}

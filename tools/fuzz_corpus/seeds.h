@@ -1,0 +1,11 @@
+// The seed inputs of each fuzz target, made by our own writers.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+// Target name -> its seeds.
+using SeedSet = std::map<std::string, std::vector<std::string>>;
+
+void AddResourceSeeds(SeedSet& seeds);  // sprites, palettes, actions, maps, waves
+void AddFileSeeds(SeedSet& seeds);      // archives, texts, XML, the lexicon, Lua chunks, packets
