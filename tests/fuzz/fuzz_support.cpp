@@ -27,12 +27,15 @@ void RemoveFolder() {
 
 void PrepareGameFolder() {
     if (!FolderPath().empty()) return;
-    char pattern[] = "/tmp/quarnell-fuzz-XXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0) {
+    // In memory where the machine offers it: every input is written there.
+    char pattern[] = "/dev/shm/quarnell-fuzz-XXXXXX";
+    char fallback[] = "/tmp/quarnell-fuzz-XXXXXX";
+    const char* folder = mkdtemp(pattern) ? pattern : mkdtemp(fallback);
+    if (!folder || chdir(folder) != 0) {
         std::perror("fuzz: game folder");
         std::abort();
     }
-    FolderPath() = pattern;
+    FolderPath() = folder;
     std::filesystem::create_directories("data");
     std::atexit(RemoveFolder);
     // Millions of inputs each failing with a box would drown the fuzzer's own output.
