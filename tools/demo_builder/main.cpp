@@ -6,6 +6,7 @@
 
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
+#include "writers/gltf_writer.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const char* kClientInfo =
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return {
         {"data\\demo.txt", "Quarnell demo data\n"},
+        {"data\\model\\3dmob\\guildflag90_1.gr2", WriteGltfBinary(FlagModel())},
     };
 }
 
