@@ -2,6 +2,9 @@
 // single-animation files; and the model number taken from a file name.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "core/file.h"
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
 #include "skeletal/skeletal_fixture.h"
@@ -113,4 +116,13 @@ TEST_F(AnimBank, StartUpsGuildFlagFillsItsEntryAndAFileWithTwoAnimationsFillsNon
     EXPECT_TRUE(g_grannyAnimBank.Load("model\\3dmob_bone\\4_damage.gr2", 4, 4));
     EXPECT_FALSE(g_grannyAnimBank.Load("model\\3dmob_bone\\missing.gr2", 4, 4));
     EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(AnimBank, TheDemoArchivesGuildFlagLoadsAsStartUpAsksForIt) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    EXPECT_TRUE(g_grannyAnimBank.Load("model\\3dmob\\guildflag90_1.gr2", 5, 0));
+    EXPECT_NE(g_grannyAnimBank.GetAnimation(5, 0), nullptr);
+    g_archiveSet.RemoveAll();
 }
