@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/skeletal.h"
@@ -16,7 +17,9 @@ GltfModel Chain(int bones, int vertices) {
     GltfModel m;
     GltfAnimation bend{"bend", {}};
     for (int b = 0; b < bones; ++b) {
-        m.bones.push_back({std::to_string(b).insert(0, "b"), b - 1, {0, b ? 5.0f : 0.0f, 0}, {0, 0, 0, 1}});
+        char name[16];
+        std::snprintf(name, sizeof name, "b%d", b);
+        m.bones.push_back({name, b - 1, {0, b ? 5.0f : 0.0f, 0}, {0, 0, 0, 1}});
         const float s = std::sin(0.1f), c = std::cos(0.1f);
         bend.channels.push_back({b, "rotation", false, {0, 0.5f, 1}, {0, 0, 0, 1, 0, 0, s, c, 0, 0, 0, 1}});
     }
