@@ -38,6 +38,7 @@
 #include "replay/replay_mgr.h"
 #include "res/granny_anim_bank.h"
 #include "res/resource_cache.h"
+#include "res/resource_types.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 
@@ -236,6 +237,14 @@ platform::process::Handle RunProgram(const std::string& commandLine) {
 }
 
 int WinMain(const std::string& commandLine) {
+    // A crashed run starts the program again only to show its error dialog.
+    const std::string dialogSwitch = std::string(kCrashDialogSwitch) + ' ';
+    if (commandLine.rfind(dialogSwitch, 0) == 0) {
+        ShowCrashDialog(commandLine.substr(dialogSwitch.size()));
+        return 0;
+    }
+    // The resource kinds are known before anything can ask for a resource.
+    RegisterResourceTypes();
     if (!InstallCrashHandler(nullptr)) {
         ShowErrorBox("minidump install fail");
         return 0;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/error_box.h"
-#include "platform/clock.h"
+#include "res/res_clock.h"
 
 bool CRes::Query(int32_t, int32_t, int32_t) { return false; }
 
@@ -15,12 +15,14 @@ void CRes::OnLoadError(const char* name) {
 }
 
 int32_t CRes::Release() {
-    m_lastUseTime = platform::NowMs();
+    Touch();
     return --m_useCount;
 }
 
 void CRes::SetName(const char* path, int32_t typeIndex) {
     m_name.Set(path);
     m_typeIndex = typeIndex;
-    m_lastUseTime = platform::NowMs();
+    Touch();
 }
+
+void CRes::Touch() { m_lastUseTime = ResNowMs(); }

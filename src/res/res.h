@@ -29,6 +29,9 @@ public:
     // Called by the resource manager once Load succeeded.
     void SetName(const char* path, int32_t typeIndex);
 
+    // Stamps the last-use time: the resource manager does so on every cache hit.
+    void Touch();
+
     int32_t GetUseCount() const { return m_useCount; }
     uint32_t GetLastUseTime() const { return m_lastUseTime; }
     int32_t GetTypeIndex() const { return m_typeIndex; }

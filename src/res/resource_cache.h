@@ -1,13 +1,79 @@
-// The resource manager: one shared object per data file, loaded on first use.
+// CResourceCache: one shared object per data file, loaded on first use through its type's prototype.
+//
+// A reader registers its kind once (RegisterResourceTypes does it for every kind):
+//     cache.RegisterType("spr", "sprite\\", std::make_unique<CSprRes>());
+// and callers ask by file name, the type's folder being added unless the name starts with it:
+//     auto* spr = dynamic_cast<CSprRes*>(CResourceCache::GetInstance().Get("monster\\x.spr"));
+//     if (spr) spr->AddRef();  // only when kept beyond this frame; Release when done
 #pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/hashed_name.h"
 
 class CRes;
 
-// Least stand-in until the resource manager is built: nothing loads.
 class CResourceCache {
 public:
+    // The program has one (GetInstance); tests build their own.
+    CResourceCache();
+    ~CResourceCache();
+    CResourceCache(const CResourceCache&) = delete;
+    CResourceCache& operator=(const CResourceCache&) = delete;
+
     static CResourceCache& GetInstance();
-    CRes* Get(const char*) { return nullptr; }
-    void LoadResNameTable() {}
-    void UnloadAll() {}
+
+    // The type index is the count of types before it. False for an extension already taken.
+    bool RegisterType(std::string_view extension, std::string_view folder, std::unique_ptr<CRes> prototype);
+
+    // The cached or newly loaded resource, or null. The use count is left alone. The one
+    // operation that locks: the model-loading thread calls it alongside the main thread.
+    CRes* Get(const char* name);
+
+    // The rest run on the main thread while the model-loading thread is not running.
+    bool IsExist(const char* name);
+    // Frees one resource whatever its use count.
+    void Unload(CRes* res);
+    void UnloadAll();
+    // Frees the idle (use count 0) resources of one type.
+    void UnloadUnused(std::string_view extension);
+    // Frees the resources idle for longer than kResourceExpiryMs.
+    void PurgeExpired();
+    void PurgeAllUnused();
+
+    // -1 for an unregistered extension.
+    int32_t GetTypeIndex(std::string_view extension) const;
+    std::string GetAliasName(const std::string& name) const;
+    // name, prefixed with folder unless it already starts with it (case-sensitive).
+    static std::string MakePath(std::string_view name, std::string_view folder);
+    // The map name behind which the alias table may hide another attribute file.
+    std::string GetGatName(const std::string& mapName) const;
+    // Reads "ResNameTable.txt" afresh; a missing file leaves the table empty.
+    void LoadResNameTable();
+
+private:
+    struct Free {
+        void operator()(CRes* res) const;
+    };
+    using Cache = std::map<CHashedName, std::unique_ptr<CRes, Free>>;
+
+    int32_t TypeOfName(const std::string& lowerName) const;
+    CRes* Find(int32_t type, const std::string& path);
+    CRes* LoadNew(int32_t type, const std::string& lowerName, const std::string& path,
+                  const std::string& aliasPath);
+    template <typename Predicate>
+    void FreeWhere(Cache& cache, Predicate shouldFree);
+
+    std::map<std::string, int32_t, std::less<>> m_types;
+    std::vector<std::string> m_folders;
+    std::vector<std::unique_ptr<CRes>> m_prototypes;
+    std::vector<Cache> m_caches;
+    // Recursive, as a reader's Load may ask for the resources it is built from.
+    std::recursive_mutex m_lock;
+    std::map<std::string, std::string> m_aliases;
 };

@@ -1,0 +1,217 @@
+// The client's Lua state, script loading and calls by signature.
+#include "core/lua_host.h"
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "core/file.h"
+#include "core/lua_chunk.h"
+#include "core/lua_natives.h"
+
+namespace {
+
+constexpr char kChunkName[] = "buf";
+
+void ShowInvalidOption(const char* caption, char letter) {
+    ShowLuaBox(caption, (std::string("invalid option (") + letter + ")").c_str());
+}
+
+void ShowErrorText(lua_State* L, const char* caption) {
+    const char* text = lua_tostring(L, -1);
+    ShowLuaBox(caption, (std::string(text ? text : "") + "\n").c_str());
+}
+
+// Each pushed argument takes one more stack slot; false (after a box) when Lua has no more.
+bool PushArguments(lua_State* L, const char* name, const char*& letter, va_list& args, int& count) {
+    for (; *letter && *letter != '>'; ++letter) {
+        if (!lua_checkstack(L, 1)) {
+            ShowLuaBox(name, "too many arguments");
+            return false;
+        }
+        switch (*letter) {
+            case 'd':
+                lua_pushnumber(L, va_arg(args, int));
+                break;
+            case 'l':
+                lua_pushnumber(L, va_arg(args, double));
+                break;
+            case 's':
+                lua_pushstring(L, va_arg(args, const char*));
+                break;
+            case 'b':
+                lua_pushboolean(L, (va_arg(args, int) & 0xFF) != 0);
+                break;
+            default:
+                ShowInvalidOption(name, *letter);
+                continue;
+        }
+        ++count;
+    }
+    return true;
+}
+
+void StoreResults(lua_State* L, const char* name, const char* letters, int resultCount, va_list& args) {
+    for (int i = 0; i < resultCount; ++i) {
+        const int at = i - resultCount;
+        switch (letters[i]) {
+            case 'd':
+                *va_arg(args, int*) = LuaNumberToInt(lua_tonumber(L, at));
+                break;
+            case 'l':
+                *va_arg(args, double*) = lua_tonumber(L, at);
+                break;
+            case 's':
+                *va_arg(args, const char**) = lua_tostring(L, at);
+                break;
+            case 'b':
+                *va_arg(args, uint8_t*) = lua_toboolean(L, at) ? 1 : 0;
+                break;
+            default:
+                ShowInvalidOption(name, letters[i]);
+                break;
+        }
+    }
+}
+
+bool CallWithArgs(lua_State* L, const char* name, const char* signature, va_list& args) {
+    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    const char* letter = signature;
+    int argumentCount = 0;
+    if (!PushArguments(L, name, letter, args, argumentCount)) {
+        lua_settop(L, 0);
+        return false;
+    }
+    const char* results = *letter == '>' ? letter + 1 : letter;
+    const int resultCount = static_cast<int>(std::char_traits<char>::length(results));
+    if (lua_pcall(L, argumentCount, resultCount, 0) != 0) {
+        ShowErrorText(L, name);
+        lua_settop(L, 0);
+        return false;
+    }
+    StoreResults(L, name, results, resultCount, args);
+    lua_settop(L, 0);
+    return true;
+}
+
+}  // namespace
+
+void CLuaHost::Open() {
+    Close();
+    m_state = luaL_newstate();
+    if (!m_state) return;
+    static const luaL_Reg kLibraries[] = {
+        {"", luaopen_base},
+        {LUA_LOADLIBNAME, luaopen_package},
+        {LUA_TABLIBNAME, luaopen_table},
+        {LUA_IOLIBNAME, luaopen_io},
+        {LUA_OSLIBNAME, luaopen_os},
+        {LUA_STRLIBNAME, luaopen_string},
+        {LUA_MATHLIBNAME, luaopen_math},
+        {LUA_DBLIBNAME, luaopen_debug},
+    };
+    for (const luaL_Reg& library : kLibraries) {
+        lua_pushcfunction(m_state, library.func);
+        lua_pushstring(m_state, library.name);
+        lua_call(m_state, 1, 0);
+    }
+    RegisterFunctions();
+}
+
+void CLuaHost::Close() {
+    if (m_state) lua_close(m_state);
+    m_state = nullptr;
+}
+
+void CLuaHost::RegisterFunctions() { RegisterClientNatives(m_state); }
+
+bool CLuaHost::LoadScript(const char* name, bool withDataPrefix, bool diskOnly) {
+    if (!m_state) return false;
+    const std::string folder = diskOnly ? "" : "LuaFiles514\\";
+    auto exists = [&](const std::string& candidate) {
+        return withDataPrefix ? IsFileExist(candidate, diskOnly) : g_archiveSet.IsExist(candidate, diskOnly);
+    };
+    std::string candidate = folder + name + ".lub";
+    if (!exists(candidate)) {
+        candidate = folder + name + ".lua";
+        if (!exists(candidate)) return false;
+    }
+    CFile file;
+    if (!file.Open(candidate, CFile::kRead, withDataPrefix, diskOnly)) return false;
+    return RunChunk(name, file.GetBuffer(), file.GetLength());
+}
+
+bool CLuaHost::RunChunk(const char* caption, const uint8_t* bytes, size_t size) {
+    if (!m_state) return false;
+    std::span<const uint8_t> chunk(bytes, size);
+    std::vector<uint8_t> native;
+    if (IsLuaChunk(chunk)) {
+        // Lua trusts precompiled code, so only a chunk that parses exactly reaches it, and a
+        // chunk of the 32-bit layout gets this machine's size fields on the way.
+        std::string why;
+        if (!ConvertLuaChunk(chunk, sizeof(size_t), native, why)) {
+            ShowLuaBox(caption,
+                       (std::string(kChunkName) + ": bad precompiled chunk (" + why + ")\n").c_str());
+            return false;
+        }
+        chunk = native;
+    }
+    const char* data = reinterpret_cast<const char*>(chunk.data());
+    if (luaL_loadbuffer(m_state, data, chunk.size(), kChunkName) != 0 || lua_pcall(m_state, 0, 0, 0) != 0) {
+        ShowErrorText(m_state, caption);
+        lua_pop(m_state, 1);
+        return false;
+    }
+    return true;
+}
+
+int CLuaHost::GetGlobalNumber(const char* name) {
+    if (!m_state) return 0;
+    lua_getfield(m_state, LUA_GLOBALSINDEX, name);
+    const int value = lua_isnumber(m_state, -1) ? LuaNumberToInt(lua_tonumber(m_state, -1)) : -1;
+    lua_pop(m_state, 1);
+    return value;
+}
+
+bool CLuaHost::IsGlobalTable(const char* name) {
+    if (!m_state) return false;
+    lua_getfield(m_state, LUA_GLOBALSINDEX, name);
+    const bool isTable = lua_istable(m_state, -1);
+    lua_pop(m_state, 1);
+    return isTable;
+}
+
+int CLuaHost::GetTableNumber(const char* tableName, int keyKind, intptr_t key) {
+    if (!m_state) return 0;
+    lua_getfield(m_state, LUA_GLOBALSINDEX, tableName);
+    int value = -1;
+    if (lua_istable(m_state, -1)) {
+        if (keyKind == 0)
+            lua_pushnumber(m_state, static_cast<int>(key));
+        else
+            lua_pushstring(m_state, reinterpret_cast<const char*>(key));
+        lua_gettable(m_state, -2);
+        if (lua_isnumber(m_state, -1)) value = LuaNumberToInt(lua_tonumber(m_state, -1));
+        lua_pop(m_state, 1);
+    }
+    lua_pop(m_state, 1);
+    return value;
+}
+
+bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ...) {
+    lua_State* L = host ? host->GetState() : nullptr;
+    if (!L) return false;
+    va_list args;
+    va_start(args, signature);
+    const bool ok = CallWithArgs(L, name, signature, args);
+    va_end(args);
+    return ok;
+}
+
+NLuaState::NLuaState() : m_state(luaL_newstate()), m_ok(m_state != nullptr) {}
+
+NLuaState::~NLuaState() {
+    if (m_state) lua_close(m_state);
+}

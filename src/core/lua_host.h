@@ -1,0 +1,56 @@
+// The client's Lua 5.1 state: script loading through the file layer, native functions for
+// scripts, and calls into scripts by a signature text such as "d>s".
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct lua_State;
+
+class CLuaHost {
+public:
+    CLuaHost() = default;
+    ~CLuaHost() { Close(); }
+    CLuaHost(const CLuaHost&) = delete;
+    CLuaHost& operator=(const CLuaHost&) = delete;
+
+    // A fresh state with the standard libraries and the client's native functions.
+    void Open();
+    void Close();
+    void RegisterFunctions();
+    // Runs name + ".lub", else name + ".lua"; from "LuaFiles514\\" unless diskOnly. False,
+    // silently, when neither exists; after a message box when loading or running fails.
+    bool LoadScript(const char* name, bool withDataPrefix, bool diskOnly);
+    // Loads and runs one chunk (source, or precompiled of either width); caption names it in
+    // the message box of a failure.
+    bool RunChunk(const char* caption, const uint8_t* bytes, size_t size);
+
+    // -1 when the global is not a number; 0 without a state.
+    int GetGlobalNumber(const char* name);
+    bool IsGlobalTable(const char* name);
+    // keyKind 0: key is an integer; 1: key is a text pointer. -1 when the table or the number
+    // is missing; 0 without a state.
+    int GetTableNumber(const char* tableName, int keyKind, intptr_t key);
+
+    lua_State* GetState() const { return m_state; }
+
+private:
+    lua_State* m_state = nullptr;
+};
+
+// Calls the global script function name in protected mode. signature: argument letters, then
+// optionally '>' and result letters; 'd' int / int*, 'l' double / double*, 's' const char* /
+// const char** (valid until the next call into the host), 'b' int / uint8_t*. The arguments
+// follow, then one pointer per result. False after a message box when the call fails.
+bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ...);
+
+// A short-lived state of its own, for the data-table loaders.
+class NLuaState {
+public:
+    NLuaState();
+    virtual ~NLuaState();
+    NLuaState(const NLuaState&) = delete;
+    NLuaState& operator=(const NLuaState&) = delete;
+
+    lua_State* m_state = nullptr;
+    bool m_ok = false;
+};

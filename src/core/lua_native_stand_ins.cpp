@@ -1,0 +1,30 @@
+// Least stand-ins until the chat windows, client-context lists, game mode switches, effect
+// framework and entry queue are built: script natives of those subsystems that do nothing.
+#include <lua.hpp>
+
+#include "core/lua_natives.h"
+
+int L_SetSubChatWndList(lua_State*) { return 0; }
+int L_SetSubChatWndOption(lua_State*) { return 0; }
+int L_SetCmdOnOffList(lua_State*) { return 0; }
+// No word is a command yet.
+int L_GetCmdOnOffValue(lua_State* L) {
+    lua_pushnumber(L, -1);
+    return 1;
+}
+int L_AddSkillList(lua_State*) { return 0; }
+int L_AddNeedSkillList(lua_State*) { return 0; }
+int L_SetEmitterInfo(lua_State*) { return 0; }
+int L_SetMagicFloorInfo(lua_State*) { return 0; }
+int L_SetMirksPawInfo(lua_State*) { return 0; }
+int L_SetOtherEffectInfo(lua_State*) { return 0; }
+int L_AddEntryQueue(lua_State*) { return 0; }
+
+namespace {
+int L_IgnoreMapListEntry(lua_State*) { return 0; }
+}  // namespace
+
+void RegisterMapListFunctions(lua_State* L) {
+    lua_register(L, "AddItmeTodavudServiceMapList", L_IgnoreMapListEntry);
+    lua_register(L, "AddItmeToExceptionMiniMapPosList", L_IgnoreMapListEntry);
+}

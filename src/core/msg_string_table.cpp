@@ -1,0 +1,127 @@
+// The message table, the interface image path builder and the Korean-service name helpers.
+#include "core/msg_string_table.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/client_info.h"
+#include "app/mode_host.h"
+#include "core/language_bridge.h"
+#include "core/msg_builtin_texts.h"
+#include "data/table_reader.h"
+
+namespace {
+
+constexpr char kNoMsg[] = "NO MSG";
+constexpr size_t kInterfaceFolderLength = 15;  // "유저인터페이스\\" in CP949
+constexpr int kServiceKorea = 0;
+constexpr int kServiceRebuildsTags = 19;
+
+constexpr std::array<const char*, kMsgStringCount> MakeEmptyTable() {
+    std::array<const char*, kMsgStringCount> table{};
+    for (auto& entry : table) entry = kNoMsg;
+    return table;
+}
+
+// Constant-initialised, so a lookup before the table is loaded answers "NO MSG".
+constinit std::array<const char*, kMsgStringCount> g_msgTable = MakeEmptyTable();
+// Texts handed out stay valid for the life of the process, so the reader is never cleared.
+CTableReader g_msgTableReader;
+
+void LoadFromFile() {
+    std::vector<char*> tokens;
+    if (!g_msgTableReader.ReadTokens(tokens, "msgStringTable.txt", 0)) return;
+    for (size_t n = 0; n < tokens.size() && n < g_msgTable.size(); ++n) g_msgTable[n] = tokens[n];
+}
+
+const char* TaggedCopy(int number) {
+    static std::vector<std::string>* tagged = nullptr;  // kept until process exit
+    if (!tagged) tagged = new std::vector<std::string>(kMsgStringCount);
+    std::string& copy = (*tagged)[number];
+    if (copy.empty() || g_serviceType == kServiceRebuildsTags) {
+        char buffer[260];
+        std::snprintf(buffer, sizeof buffer, "%s%s", UserCharsetTag().c_str(), g_msgTable[number]);
+        copy = buffer;
+    }
+    return copy.c_str();
+}
+
+// Least stand-in until the resource manager is built: it knows no file.
+bool ResourceExists(const std::string&) { return false; }
+// Least stand-in until interface skins are built: no skin is selected.
+const char* SelectedSkinFolder() { return nullptr; }
+
+}  // namespace
+
+void LoadMsgStringTable() {
+    g_msgTable = MakeEmptyTable();
+    // The Korean texts known to the program win; a data folder's table fills the numbers whose
+    // built-in text the program lacks, and "NO MSG" stays where neither has one.
+    LoadFromFile();
+    if (g_serviceType != kServiceKorea) return;
+    for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
+        g_msgTable[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
+}
+
+const char* GetMsgStr(int number) {
+    if (number < 0 || number >= kMsgStringCount) {
+        static char outOfRange[24];  // room for "NO MSG : " and any 32-bit number
+        std::snprintf(outOfRange, sizeof outOfRange, "NO MSG : %d", number);
+        return outOfRange;
+    }
+    const char* entry = g_msgTable[number];
+    if (!IsCharsetTagging() || entry[0] == '/' || std::strcmp(entry, kNoMsg) == 0) return entry;
+    return TaggedCopy(number);
+}
+
+const char* GetMsgTableEntry(int number) {
+    return number >= 0 && number < kMsgStringCount ? g_msgTable[number] : kNoMsg;
+}
+
+const char* GetUIResPath(const char* name) {
+    static std::string skinCandidate, localized, fallback;
+    if (!*name) return name;
+    // Names shorter than the interface folder have no part below it to look for elsewhere.
+    const bool inInterfaceFolder = std::strlen(name) >= kInterfaceFolderLength;
+    // Skins dress the game only; the login screens keep the standard pictures.
+    const char* skin = SelectedSkinFolder();
+    if (skin && inInterfaceFolder && g_modeHost.GetGameMode()) {
+        skinCandidate = std::string(skin) + (name + kInterfaceFolderLength);
+        if (ResourceExists(skinCandidate)) return skinCandidate.c_str();
+    }
+    if (g_serviceType == kServiceKorea) return name;
+    localized = LocalizedPath(name);
+    if (ResourceExists(localized)) return localized.c_str();
+    if (inInterfaceFolder) {
+        fallback = std::string("UI\\") + (name + kInterfaceFolderLength);
+        if (ResourceExists(fallback)) return fallback.c_str();
+    }
+    return name;
+}
+
+bool IsOperatorAccount(uint32_t accountNumber) {
+    static constexpr uint32_t kOperatorAccounts[] = {2000001, 2000002, 2000003, 2000004, 2000005};
+    if (g_serviceType != kServiceKorea) return false;
+    for (uint32_t account : kOperatorAccounts) {
+        if (account == accountNumber) return true;
+    }
+    return false;
+}
+
+char* MirrorNameLetters(char* text) {
+    if (g_serviceType != kServiceKorea) return text;
+    // Each range is mirrored onto itself: A<->Z, a<->z, 176<->191.
+    for (char* at = text; *at; ++at) {
+        const auto byte = static_cast<uint8_t>(*at);
+        if (byte >= 'A' && byte <= 'Z')
+            *at = static_cast<char>('A' + 'Z' - byte);
+        else if (byte >= 'a' && byte <= 'z')
+            *at = static_cast<char>('a' + 'z' - byte);
+        else if (byte >= 176 && byte <= 191)
+            *at = static_cast<char>(176 + 191 - byte);
+    }
+    return text;
+}

@@ -1,0 +1,19 @@
+// The numbered message texts, the interface image path builder and two Korean-service helpers.
+#pragma once
+#include <cstdint>
+
+constexpr int kMsgStringCount = 2466;
+
+// Fills the table: the built-in texts on the Korean service, else "msgStringTable.txt".
+void LoadMsgStringTable();
+// The text of a number, charset-tagged when the service tags texts; "NO MSG : %d" outside
+// 0-2465 (in a buffer the next such call reuses).
+const char* GetMsgStr(int number);
+// The raw entry (0-2465), never tagged.
+const char* GetMsgTableEntry(int number);
+// The name to load an interface image by: a skin's, a language folder's or the fallback
+// folder's copy when one exists, else name itself. Valid until the next call.
+const char* GetUIResPath(const char* name);
+bool IsOperatorAccount(uint32_t accountNumber);
+// Substitutes letters in place on the Korean service (a mirror, so applying it twice restores).
+char* MirrorNameLetters(char* text);

@@ -1,0 +1,47 @@
+// The resource kinds by extension, in the order that fixes their type indices.
+#include "res/resource_types.h"
+
+#include <memory>
+
+#include "res/action_res.h"
+#include "res/altitude_res.h"
+#include "res/ground_res.h"
+#include "res/palette_res.h"
+#include "res/resource_cache.h"
+#include "res/sprite_res.h"
+#include "res/world_res.h"
+#include "res/unbuilt_res.h"
+#include "res/wave.h"
+
+namespace {
+
+template <typename Res>
+void Register(CResourceCache& cache, const char* extension, const char* folder) {
+    cache.RegisterType(extension, folder, std::make_unique<Res>());
+}
+
+}  // namespace
+
+void RegisterResourceTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    CResourceCache& cache = CResourceCache::GetInstance();
+    Register<CActRes>(cache, "act", "sprite\\");
+    Register<CUnbuiltRes>(cache, "rma", "model\\");            // CRmaRes
+    Register<C3dAttr>(cache, "gat", "");
+    Register<CUnbuiltRes>(cache, "bmp", "texture\\");          // CBitmapRes
+    Register<CUnbuiltRes>(cache, "tga", "texture\\");          // CBitmapRes
+    Register<CUnbuiltRes>(cache, "jpg", "texture\\");          // CBitmapRes
+    Register<CUnbuiltRes>(cache, "ebm", "..\\_tmpEmblem\\");   // CEmblemRes
+    Register<CUnbuiltRes>(cache, "str", "texture\\effect\\");  // CEZeffectRes
+    Register<CGndRes>(cache, "gnd", "");
+    Register<CUnbuiltRes>(cache, "imf", "imf\\");              // CImfRes
+    Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
+    Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
+    Register<CUnbuiltRes>(cache, "gr2", "model\\3dmob\\");     // C3dGrannyModelRes
+    Register<CPaletteRes>(cache, "pal", "palette\\");
+    Register<CSprRes>(cache, "spr", "sprite\\");
+    Register<CWave>(cache, "wav", "wav\\");
+    Register<C3dWorldRes>(cache, "rsw", "");
+}

@@ -1,0 +1,238 @@
+// The Lua host: calls by signature, errors in scripts, natives called from scripts, queries
+// and loading scripts through the file layer.
+#include "core/lua_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/client_info.h"
+#include "core/msg_string_table.h"
+#include "support/test_env.h"
+
+using testing_support::BoxRecorder;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+class LuaHostTest : public testing::Test {
+protected:
+    LuaHostTest() : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(m_dir.path());
+        m_host.Open();
+    }
+    ~LuaHostTest() override { std::filesystem::current_path(m_previous); }
+
+    bool Run(const std::string& source) {
+        return m_host.RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());
+    }
+    std::string CallForText(const char* name) {
+        const char* text = nullptr;
+        EXPECT_TRUE(CallLuaFunction(&m_host, name, ">s", &text));
+        return text ? text : "<null>";
+    }
+
+    TempDir m_dir;
+    std::filesystem::path m_previous;
+    CLuaHost m_host;
+    BoxRecorder m_boxes;
+};
+
+TEST_F(LuaHostTest, EveryArgumentAndResultKind) {
+    ASSERT_TRUE(Run("function echo(...) return ... end"));
+    int d = 0;
+    double l = 0;
+    const char* s = nullptr;
+    uint8_t b = 7;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "echo", "dlsb>dlsb", -42, 2.5, "text", 0x100, &d, &l, &s, &b));
+    EXPECT_EQ(d, -42);
+    EXPECT_EQ(l, 2.5);
+    EXPECT_STREQ(s, "text");
+    EXPECT_EQ(b, 0);  // only the low byte of a truth value counts
+    ASSERT_TRUE(CallLuaFunction(&m_host, "echo", "b>b", 1, &b));
+    EXPECT_EQ(b, 1);
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(LuaHostTest, ResultConversions) {
+    ASSERT_TRUE(
+        Run("function f() return -2.7, 0, '12', 3e12 end\n"
+            "function none() end\n"
+            "function seven() return 7 end"));
+    int truncated = 0, counted = 0, fromText = 0, huge = 0;
+    uint8_t zeroIsTrue = 0;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "f", ">dbdd", &truncated, &zeroIsTrue, &fromText, &huge));
+    EXPECT_EQ(truncated, -2);
+    EXPECT_EQ(zeroIsTrue, 1);
+    EXPECT_EQ(fromText, 12);
+    EXPECT_EQ(huge, INT32_MIN);
+    const char* text = "untouched";
+    int number = 5;
+    double real = 5;
+    uint8_t flag = 5;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "none", "d>sdlb", 1, &text, &number, &real, &flag));
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(real, 0);
+    EXPECT_EQ(flag, 0);
+    ASSERT_TRUE(CallLuaFunction(&m_host, "seven", ">d", &counted));
+    EXPECT_EQ(counted, 7);
+}
+
+TEST_F(LuaHostTest, InvalidLettersAreReportedAndSkipped) {
+    ASSERT_TRUE(Run("function pair(a, b) return a, b end"));
+    int first = 0, second = 0;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "pair", "dxd>dqd", 1, 2, &first, &second));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);  // the skipped result letter took the second value's place
+    ASSERT_EQ(m_boxes.boxes.size(), 2u);
+    EXPECT_EQ(m_boxes.boxes[0].caption, "pair");
+    EXPECT_EQ(m_boxes.boxes[0].text, "invalid option (x)");
+    EXPECT_EQ(m_boxes.boxes[1].text, "invalid option (q)");
+}
+
+TEST_F(LuaHostTest, ErrorsInScriptsShowABoxAndLeaveTheHostUsable) {
+    ASSERT_TRUE(Run("function boom() error('boom') end\nfunction one() return 1 end"));
+    for (int i = 0; i < 10000; ++i) {
+        int value = 0;
+        ASSERT_FALSE(CallLuaFunction(&m_host, "boom", "d>d", i, &value));
+        ASSERT_TRUE(CallLuaFunction(&m_host, "one", "dd>ddd", 1, 2, &value, &value, &value));
+    }
+    ASSERT_EQ(m_boxes.boxes.size(), 10000u);
+    EXPECT_EQ(m_boxes.boxes[0].caption, "boom");
+    EXPECT_EQ(m_boxes.boxes[0].text, "[string \"buf\"]:1: boom\n");
+
+    m_boxes.boxes.clear();
+    EXPECT_FALSE(CallLuaFunction(&m_host, "missing", "d", 1));
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].caption, "missing");
+    EXPECT_NE(m_boxes.boxes[0].text.find("attempt to call a nil value"), std::string::npos);
+
+    m_boxes.boxes.clear();
+    EXPECT_FALSE(Run("this is not lua"));
+    EXPECT_FALSE(Run("error(string.rep('x', 600))"));
+    ASSERT_EQ(m_boxes.boxes.size(), 2u);
+    EXPECT_EQ(m_boxes.boxes[0].caption, "test");
+    EXPECT_EQ(m_boxes.boxes[1].text.size(), 499u);
+    int value = 0;
+    EXPECT_TRUE(CallLuaFunction(&m_host, "one", ">d", &value));
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(LuaHostTest, NativeFunctionsCalledFromScripts) {
+    const int previousService = g_serviceType;
+    g_serviceType = 0;
+    LoadMsgStringTable();
+    ASSERT_TRUE(
+        Run("function red() return RGB(255, 0, 0) end\n"
+            "function blue() return RGB(0, 0, 255.9) end\n"
+            "function wraps() return RGB(256 + 1, -1, 0) end\n"
+            "function msg(n) return c_GetMsgString(n) end\n"
+            "function emotion(n) return c_ReqEmotion(n) end\n"
+            "function trace() return TraceValue('seen') end"));
+    int value = 0;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "red", ">d", &value));
+    EXPECT_EQ(value, 255);
+    ASSERT_TRUE(CallLuaFunction(&m_host, "blue", ">d", &value));
+    EXPECT_EQ(value, 16711680);
+    ASSERT_TRUE(CallLuaFunction(&m_host, "wraps", ">d", &value));
+    EXPECT_EQ(value, 1 + 255 * 256);
+
+    const char* text = nullptr;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "msg", "d>s", 1, &text));
+    EXPECT_STREQ(text, "서버 연결 실패");
+    ASSERT_TRUE(CallLuaFunction(&m_host, "msg", "d>s", -1, &text));
+    EXPECT_STREQ(text, "");
+    ASSERT_TRUE(CallLuaFunction(&m_host, "msg", "d>s", 2466, &text));
+    EXPECT_STREQ(text, "NO MSG : 2466");
+
+    ASSERT_TRUE(CallLuaFunction(&m_host, "emotion", "d>d", 10, &value));
+    EXPECT_EQ(value, 10);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(CallLuaFunction(&m_host, "emotion", "d>d", 58, &value));
+        EXPECT_GE(value, 58);
+        EXPECT_LE(value, 63);
+        ASSERT_TRUE(CallLuaFunction(&m_host, "emotion", "d>d", 81, &value));
+        EXPECT_GE(value, 81);
+        EXPECT_LE(value, 87);
+    }
+
+    EXPECT_EQ(CallForText("trace"), "seen");
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].caption, "Lua error");
+    EXPECT_EQ(m_boxes.boxes[0].text, "seen");
+    g_serviceType = previousService;
+    LoadMsgStringTable();
+}
+
+TEST_F(LuaHostTest, ChangeDirectoryOfDatasMovesOnlyIntoAFreePlace) {
+    WriteFile(m_dir / "old/a.txt", "a");
+    WriteFile(m_dir / "old/b.txt", "b");
+    WriteFile(m_dir / "new/place/b.txt", "existing");
+    ASSERT_TRUE(
+        Run("c_ChangeDirectoryOfDatas('a.txt', 'old', 'new\\\\place')\n"
+            "c_ChangeDirectoryOfDatas('b.txt', 'old', 'new\\\\place')\n"
+            "c_ChangeDirectoryOfDatas('c.txt', 'old', 'other')"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "old/a.txt"));
+    EXPECT_EQ(testing_support::ReadFile(m_dir / "new/place/a.txt"), "a");
+    EXPECT_EQ(testing_support::ReadFile(m_dir / "old/b.txt"), "b");
+    EXPECT_EQ(testing_support::ReadFile(m_dir / "new/place/b.txt"), "existing");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "other"));
+}
+
+TEST_F(LuaHostTest, GlobalAndTableQueries) {
+    ASSERT_TRUE(Run("count = -3.9\nname = 'x'\nt = { [2] = 20, key = 7.5, word = 'w' }"));
+    EXPECT_EQ(m_host.GetGlobalNumber("count"), -3);
+    EXPECT_EQ(m_host.GetGlobalNumber("name"), -1);
+    EXPECT_TRUE(m_host.IsGlobalTable("t"));
+    EXPECT_FALSE(m_host.IsGlobalTable("count"));
+    EXPECT_EQ(m_host.GetTableNumber("t", 0, 2), 20);
+    EXPECT_EQ(m_host.GetTableNumber("t", 1, reinterpret_cast<intptr_t>("key")), 7);
+    EXPECT_EQ(m_host.GetTableNumber("t", 1, reinterpret_cast<intptr_t>("word")), -1);
+    EXPECT_EQ(m_host.GetTableNumber("count", 0, 1), -1);
+
+    m_host.Close();
+    EXPECT_EQ(m_host.GetGlobalNumber("count"), 0);
+    EXPECT_FALSE(m_host.IsGlobalTable("t"));
+    EXPECT_EQ(m_host.GetTableNumber("t", 0, 2), 0);
+    EXPECT_FALSE(CallLuaFunction(&m_host, "print", ""));
+    EXPECT_FALSE(m_host.LoadScript("anything", true, false));
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(LuaHostTest, LoadScriptLooksForLubThenLua) {
+    WriteFile(m_dir / "data/LuaFiles514/Lua Files/both.lub", "which = 'lub'");
+    WriteFile(m_dir / "data/LuaFiles514/Lua Files/both.lua", "which = 'lua'");
+    WriteFile(m_dir / "data/LuaFiles514/Lua Files/source.lua", "source = 1");
+    WriteFile(m_dir / "SaveData/OptionInfo.lua", "option = 2");
+    EXPECT_TRUE(m_host.LoadScript("Lua Files\\source", true, false));
+    EXPECT_TRUE(m_host.LoadScript("SaveData\\OptionInfo", false, true));
+    EXPECT_FALSE(m_host.LoadScript("Lua Files\\missing", true, false));
+    EXPECT_FALSE(m_host.LoadScript("SaveData\\OptionInfo", true, false));  // not under the data folder
+    EXPECT_EQ(m_host.GetGlobalNumber("source"), 1);
+    EXPECT_EQ(m_host.GetGlobalNumber("option"), 2);
+    const char* which = nullptr;
+    ASSERT_TRUE(m_host.LoadScript("Lua Files\\both", true, false));
+    ASSERT_TRUE(Run("function which_one() return which end"));
+    ASSERT_TRUE(CallLuaFunction(&m_host, "which_one", ">s", &which));
+    EXPECT_STREQ(which, "lub");
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(LuaHostTest, ScriptErrorsNameTheScript) {
+    WriteFile(m_dir / "data/LuaFiles514/broken.lua", "x = = 1");
+    EXPECT_FALSE(m_host.LoadScript("broken", true, false));
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].caption, "broken");
+    EXPECT_EQ(m_boxes.boxes[0].text.substr(0, 14), "[string \"buf\"]");
+}
+
+TEST(NLuaStateTest, OwnsAState) {
+    NLuaState state;
+    EXPECT_TRUE(state.m_ok);
+    EXPECT_NE(state.m_state, nullptr);
+}
+
+}  // namespace
