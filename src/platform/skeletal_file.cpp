@@ -174,6 +174,7 @@ private:
     bool AddBone(GrannySkeleton& s, int node, int parent) {
         if (node < 0 || size_t(node) >= m_model.nodes.size() || m_boneOfNode[node] >= 0) return false;
         m_boneOfNode[node] = s.BoneCount();
+        m_nodeOfBone.push_back(node);
         GrannyBone bone;
         bone.Name = NodeName(m_model, node);
         bone.ParentIndex = parent;
@@ -219,7 +220,7 @@ private:
             if (m_model.nodes[n].mesh >= int(m_model.meshes.size())) return false;
         for (size_t mesh = 0; mesh < m_model.meshes.size(); ++mesh)
             for (size_t b = 0; b < m_skeleton->Bones.size(); ++b) {
-                const tg::Node& node = m_model.nodes[NodeOfBone(int(b))];
+                const tg::Node& node = m_model.nodes[m_nodeOfBone[b]];
                 if (node.mesh == int(mesh) && !ReadMesh(m_model.meshes[mesh], node, int(b))) return false;
             }
         return true;
@@ -235,12 +236,6 @@ private:
             m_file.meshes.push_back(std::move(out));
         }
         return true;
-    }
-
-    int NodeOfBone(int bone) const {
-        for (size_t n = 0; n < m_boneOfNode.size(); ++n)
-            if (m_boneOfNode[n] == bone) return int(n);
-        return -1;
     }
 
     bool Optional(const tg::Primitive& p, const char* name, int type, std::initializer_list<int> kinds,
@@ -372,6 +367,7 @@ private:
     const tg::Model& m_model;
     GrannyFile& m_file;
     std::vector<int> m_boneOfNode;
+    std::vector<int> m_nodeOfBone;
     GrannySkeleton* m_skeleton = nullptr;
     GrannyModel* m_modelOut = nullptr;
 };
