@@ -4,6 +4,7 @@
 #include "seeds.h"
 #include "writers/action_writer.h"
 #include "writers/altitude_writer.h"
+#include "writers/gltf_writer.h"
 #include "writers/ground_writer.h"
 #include "writers/palette_writer.h"
 #include "writers/sprite_writer.h"
@@ -78,6 +79,17 @@ std::vector<std::string> Waves() {
     return {WriteToneWave({1, 22050, 16}, 20), WriteToneWave({2, 11025, 8}, 20), WriteWave({1, 8000, 16}, "")};
 }
 
+// The demo flag, and the same without its picture and animation.
+std::vector<std::string> SkeletalModels() {
+    GltfModel flag = FlagModel();
+    std::vector<std::string> out{WriteGltfBinary(flag)};
+    flag.animations.clear();
+    flag.images.clear();
+    flag.materials.clear();
+    out.push_back(WriteGltfBinary(flag));
+    return out;
+}
+
 }  // namespace
 
 void AddResourceSeeds(SeedSet& seeds) {
@@ -88,4 +100,5 @@ void AddResourceSeeds(SeedSet& seeds) {
     seeds["ground"] = Grounds();
     seeds["world"] = Worlds();
     seeds["wave"] = Waves();
+    seeds["skeletal"] = SkeletalModels();
 }

@@ -7,5 +7,5 @@
 // Target name -> its seeds.
 using SeedSet = std::map<std::string, std::vector<std::string>>;
 
-void AddResourceSeeds(SeedSet& seeds);  // sprites, palettes, actions, maps, waves
+void AddResourceSeeds(SeedSet& seeds);  // sprites, palettes, actions, maps, waves, skeletal models
 void AddFileSeeds(SeedSet& seeds);      // archives, texts, XML, the lexicon, Lua chunks, packets
