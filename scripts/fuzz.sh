@@ -33,15 +33,18 @@ run_one() {
     -timeout=10 -print_final_stats=1 -artifact_prefix="$crashes/" $dict \
     "$corpus" "$BUILD/fuzz_seeds/$t" $regressions >"$BUILD/logs/$t.log" 2>&1 || true
   local stats
-  stats=$(grep -E '^(#[0-9]+[[:space:]]+DONE|Done [0-9]+ runs)' "$BUILD/logs/$t.log" | tail -1)
+  # libFuzzer's closing lines: coverage, then the executions.
+  stats=$(grep -E '^(#[0-9]+[[:space:]]+DONE|Done [0-9]+ runs)' "$BUILD/logs/$t.log" | tail -2 | paste -sd '|')
   echo "$t: ${stats:-no final line, see $BUILD/logs/$t.log}"
-  for c in "$crashes"/*; do
-    [ -f "$c" ] && echo "  $t CRASH: SDL_AUDIODRIVER=dummy $BUILD/fuzz_$t $c"
+  # Only what this run found; earlier crashes stay beside them.
+  find "$crashes" -type f -newer "$BUILD/logs/.started" | while read -r c; do
+    echo "  $t CRASH: SDL_AUDIODRIVER=dummy $BUILD/fuzz_$t $c"
   done
   return 0
 }
 
 mkdir -p "$BUILD/logs"
+touch "$BUILD/logs/.started"
 export -f run_one
 export BUILD SRC SECONDS_EACH RSS_MB MALLOC_MB
 printf '%s\n' $targets | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}'

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/sound_internal.h"
 
@@ -37,6 +38,21 @@ bool OpenSilentMixer(int rate, int bits, int channels) {
 }
 
 bool IsLive(Sample sample) { return sample && sample->allocated; }
+
+// The library sizes its buffers by the lengths a wave file's chunks claim, so a short file
+// claiming gigabytes is refused here. Files of other kinds go to the library as they are.
+bool WaveChunksFit(std::span<const uint8_t> file) {
+    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0) return true;
+    size_t at = 12;
+    while (at + 8 <= file.size()) {
+        const uint8_t* p = file.data() + at + 4;
+        const uint32_t length = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+        at += 8;
+        if (length > file.size() - at) return false;
+        at += length + (length & 1);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -96,7 +112,7 @@ void WaveDeleter::operator()(WaveTag* wave) const {
 
 Wave DecodeWave(std::span<const uint8_t> file) {
     SoundState& s = State();
-    if (!s.driver || file.empty() || file.size() > INT_MAX) return nullptr;
+    if (!s.driver || file.empty() || file.size() > INT_MAX || !WaveChunksFit(file)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!rw) return nullptr;
     // Closed here: the library, asked to close it itself, leaves it open after a wave file.
