@@ -193,7 +193,8 @@ void CGPak::FinishTable() {
     for (const CArchiveEntry& e : m_entries)
         if (InFile(static_cast<uint64_t>(e.offset) + kArchiveHeaderSize, e.storedSize, m_file->GetSize()))
             largest = std::max(largest, e.storedSize);
-    m_workBuffer.assign(largest, 0);
+    // Never empty: an enciphered entry of no bytes still needs a buffer to point at.
+    m_workBuffer.assign(std::max<uint32_t>(largest, 8), 0);
 }
 
 void CGPak::Clear() {

@@ -40,10 +40,12 @@ bool OpenSilentMixer(int rate, int bits, int channels) {
 bool IsLive(Sample sample) { return sample && sample->allocated; }
 
 // The library sizes its buffers by the lengths a wave file's chunks claim, so a short file
-// claiming gigabytes is refused here. Files of other kinds go to the library as they are.
+// claiming gigabytes is refused here. It also takes a wave without its "RIFF" header, starting at
+// "WAVE". Files of other kinds go to the library as they are.
 bool WaveChunksFit(std::span<const uint8_t> file) {
-    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0) return true;
-    size_t at = 12;
+    auto startsWith = [&](const char* tag) { return file.size() >= 4 && std::memcmp(file.data(), tag, 4) == 0; };
+    size_t at = startsWith("RIFF") ? 12 : startsWith("WAVE") ? 4 : 0;
+    if (at == 0) return true;
     while (at + 8 <= file.size()) {
         const uint8_t* p = file.data() + at + 4;
         const uint32_t length = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
