@@ -381,6 +381,24 @@ bool NoFileRead(std::vector<unsigned char>*, std::string* err, const std::string
 }
 bool NoFileWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
 
+// The picture decoder sizes its buffers by the dimensions a PNG header claims. Deflate expands at
+// most about 1032 to 1 and a pixel takes one bit at the least, so a claim beyond that is refused
+// before a short file can make it allocate gigabytes.
+bool LoadImageChecked(tg::Image* image, const int index, std::string* err, std::string* warn, int width,
+                      int height, const unsigned char* bytes, int size, void* user) {
+    static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size >= 24 && std::memcmp(bytes, kPng, 8) == 0) {
+        auto bigEndian = [](const unsigned char* p) {
+            return static_cast<uint64_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        };
+        if (bigEndian(bytes + 16) * bigEndian(bytes + 20) > static_cast<uint64_t>(size) * 1032 * 8) {
+            if (err) *err = "picture larger than its data can hold";
+            return false;
+        }
+    }
+    return tg::LoadImageData(image, index, err, warn, width, height, bytes, size, user);
+}
+
 }  // namespace
 
 GrannyFile* GrannyReadEntireFileFromMemory(uint32_t size, const void* bytes) {
@@ -388,6 +406,7 @@ GrannyFile* GrannyReadEntireFileFromMemory(uint32_t size, const void* bytes) {
     tg::Model model;
     tg::TinyGLTF loader;
     loader.SetFsCallbacks({NoFileExists, SameName, NoFileRead, NoFileWrite, nullptr});
+    loader.SetImageLoader(LoadImageChecked, nullptr);
     std::string err, warn;
     try {
         if (!loader.LoadBinaryFromMemory(&model, &err, &warn, static_cast<const unsigned char*>(bytes), size, ""))

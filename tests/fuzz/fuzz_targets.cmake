@@ -1,6 +1,7 @@
 # Fuzz targets: one file per reader under tests/fuzz/. The normal build links each with the replay
 # driver and runs it from CTest over its seeds and a short mutation budget; the QN_FUZZ build
-# (clang++, `make fuzz`) links libFuzzer instead.
+# (clang++, `make fuzz`) links libFuzzer instead. Both refuse a single allocation over 512 MB, so a
+# small input that claims gigabytes fails here too.
 set(QN_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
 set(QN_FUZZ_SEEDS ${CMAKE_BINARY_DIR}/fuzz_seeds)
 
@@ -30,7 +31,7 @@ foreach(src ${QN_FUZZ_SOURCES})
       COMMAND fuzz_${name} ${QN_FUZZ_SEEDS}/${name} ${QN_FUZZ_DIR}/regressions/${name})
     set_tests_properties(fuzz_${name} PROPERTIES
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=max_allocation_size_mb=512;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
   endif()
   target_link_libraries(fuzz_${name} PRIVATE qn_fuzz_support)
   add_dependencies(fuzz_all fuzz_${name})
