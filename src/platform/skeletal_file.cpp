@@ -381,20 +381,29 @@ bool NoFileRead(std::vector<unsigned char>*, std::string* err, const std::string
 }
 bool NoFileWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
 
-// The picture decoder sizes its buffers by the dimensions a PNG header claims. Deflate expands at
-// most about 1032 to 1 and a pixel takes one bit at the least, so a claim beyond that is refused
-// before a short file can make it allocate gigabytes.
+uint64_t BigEndian32(const unsigned char* p) {
+    return static_cast<uint64_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
+
+// The picture decoder sizes its buffers by what a PNG claims: each chunk's length, and the
+// dimensions. Chunks must lie in the data, and as deflate expands at most about 1032 to 1 and a
+// pixel takes one bit at the least, larger dimensions are refused too, before a short file can
+// make the decoder allocate gigabytes. Pictures of other kinds go to the decoder as they are.
+bool PngClaimsFit(const unsigned char* bytes, size_t size) {
+    static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(bytes, kPng, 8) != 0) return true;
+    if (size < 24 || BigEndian32(bytes + 16) * BigEndian32(bytes + 20) > static_cast<uint64_t>(size) * 1032 * 8)
+        return false;
+    for (size_t at = 8; at + 8 <= size; at += 12 + BigEndian32(bytes + at))
+        if (BigEndian32(bytes + at) > size - at - 8) return false;  // the CRC may be cut off
+    return true;
+}
+
 bool LoadImageChecked(tg::Image* image, const int index, std::string* err, std::string* warn, int width,
                       int height, const unsigned char* bytes, int size, void* user) {
-    static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size >= 24 && std::memcmp(bytes, kPng, 8) == 0) {
-        auto bigEndian = [](const unsigned char* p) {
-            return static_cast<uint64_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-        };
-        if (bigEndian(bytes + 16) * bigEndian(bytes + 20) > static_cast<uint64_t>(size) * 1032 * 8) {
-            if (err) *err = "picture larger than its data can hold";
-            return false;
-        }
+    if (size < 0 || !PngClaimsFit(bytes, static_cast<size_t>(size))) {
+        if (err) *err = "picture claiming more than its data holds";
+        return false;
     }
     return tg::LoadImageData(image, index, err, warn, width, height, bytes, size, user);
 }
