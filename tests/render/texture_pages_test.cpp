@@ -9,8 +9,10 @@
 
 #include "app/client_info.h"
 #include "display_fixture.h"
+#include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "res/res_clock.h"
+#include "res/sprite_res.h"
 
 namespace {
 
@@ -185,4 +187,22 @@ TEST_F(TexturePagesTest, ServiceTenPullsInTheFarEdgesOfLargeImages) {
     pages.Add(Image(20, 65), kPaletteA, uv);
     EXPECT_FLOAT_EQ(uv.right, 20.0f / 256);
     EXPECT_FLOAT_EQ(uv.bottom, 65.0f / 256 - 0.005f);
+}
+
+TEST_F(TexturePagesTest, TheRendererPagesSpriteImagesOnItsSpareTextures) {
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+    SprImage image;
+    image.width = 20, image.height = 40;
+    image.data.assign(800, 2);
+    PageCoords uv;
+    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
+    CTexture* page = g_renderer->AddPagedTexture(&image, kPaletteA, uv);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->RefCount(), 1);  // one of the renderer's spare page textures
+    EXPECT_EQ(PixelOf(page->GetSurface(), 19, 39), 0xFC00u);
+    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), page);
+    g_renderer->ReleaseTexturePages();
+    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
 }
