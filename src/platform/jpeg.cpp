@@ -31,14 +31,16 @@ bool Read(Properties& p, ReadMode mode) {
     const auto size = static_cast<unsigned long>(p.jpegSize);
     if (mode == ReadMode::Params) {
         int width = 0, height = 0, subsampling = 0, colorspace = 0;
-        if (tjDecompressHeader3(p.decoder, p.jpegBytes, size, &width, &height, &subsampling, &colorspace) != 0)
+        if (tjDecompressHeader3(p.decoder, p.jpegBytes, size, &width, &height, &subsampling, &colorspace) !=
+            0)
             return false;
         p.imageWidth = width, p.imageHeight = height;
         return width > 0 && height > 0;
     }
     if (!DibFits(p)) return false;
     const int pitch = p.dibWidth * 3 + p.dibPadBytes;
-    if (tjDecompress2(p.decoder, p.jpegBytes, size, p.dib, p.dibWidth, pitch, p.dibHeight, PixelFormatOf(p), 0) == 0)
+    if (tjDecompress2(p.decoder, p.jpegBytes, size, p.dib, p.dibWidth, pitch, p.dibHeight, PixelFormatOf(p),
+                      0) == 0)
         return true;
     // A warning (such as data ending early) still leaves a whole image behind.
     return tjGetErrorCode(p.decoder) == TJERR_WARNING;
@@ -50,8 +52,8 @@ bool Write(Properties& p) {
     unsigned long outSize = 0;
     const int pitch = p.dibWidth * 3 + p.dibPadBytes;
     const int quality = p.quality < 1 ? 1 : p.quality > 100 ? 100 : p.quality;
-    const bool ok = tjCompress2(p.encoder, p.dib, p.dibWidth, pitch, p.dibHeight, PixelFormatOf(p), &out, &outSize,
-                                TJSAMP_444, quality, 0) == 0;
+    const bool ok = tjCompress2(p.encoder, p.dib, p.dibWidth, pitch, p.dibHeight, PixelFormatOf(p), &out,
+                                &outSize, TJSAMP_444, quality, 0) == 0;
     if (ok) p.written.assign(out, out + outSize);
     tjFree(out);
     return ok;

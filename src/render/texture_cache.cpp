@@ -129,7 +129,8 @@ void CTextureCache::ReloadAll() {
     for (CTexture* texture : textures) {
         auto* bitmap = dynamic_cast<CBitmapRes*>(resources.Get(texture->Name()));
         if (!bitmap) continue;
-        texture->CreateSurface(uint32_t(bitmap->m_width / d), uint32_t(bitmap->m_height / d), texture->Kind());
+        texture->CreateSurface(uint32_t(bitmap->m_width / d), uint32_t(bitmap->m_height / d),
+                               texture->Kind());
         texture->Update(0, 0, bitmap->m_width, bitmap->m_height, bitmap->m_pixels.data(), false, 0);
         if (bitmap->GetUseCount() == 0) resources.Unload(bitmap);
     }

@@ -66,7 +66,8 @@ CTexture* CTexturePages::Add(const PagedImage& image, const uint32_t* palette, P
     for (Page& page : bucket) {
         if (page.cellWidth < image.width || page.cellHeight < image.height) continue;
         for (Cell& cell : page.cells)
-            if (!cell.image || IdleFor(cell.lastUse, now, kCellIdleMs)) return Fill(page, cell, image, palette, out);
+            if (!cell.image || IdleFor(cell.lastUse, now, kCellIdleMs))
+                return Fill(page, cell, image, palette, out);
     }
     bucket.push_back(NewPage(image));
     return Fill(bucket.back(), bucket.back().cells.front(), image, palette, out);

@@ -129,8 +129,8 @@ bool CBitmapRes::LoadTga(const uint8_t* bytes, size_t size) {
     if (kTgaHeaderSize + idLength > size) return false;
     ByteReader in(bytes + kTgaHeaderSize + idLength, size - kTgaHeaderSize - idLength);
     // Each run-length packet takes at least a byte and a pixel and gives at most 128 pixels.
-    const uint64_t fillable = type == 2 ? in.Remaining() / size_t(pixelBytes)
-                                        : in.Remaining() / size_t(pixelBytes + 1) * 128;
+    const uint64_t fillable =
+        type == 2 ? in.Remaining() / size_t(pixelBytes) : in.Remaining() / size_t(pixelBytes + 1) * 128;
     if (uint64_t(width) * height > fillable) return false;
     Reset();
     if (!Allocate(width, height)) return false;

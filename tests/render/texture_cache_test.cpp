@@ -2,6 +2,7 @@
 // age on a controlled clock, the texture-detail divisor and two threads asking at once.
 #include "render/texture_cache.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +23,12 @@ namespace {
 uint32_t g_now = 100000;
 uint32_t FakeNow() { return g_now; }
 
+std::string NumberedName(int i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "t%d.bmp", i);
+    return name;
+}
+
 class TextureCacheTest : public DisplayTest, protected res_test::GameFolder {
 protected:
     void SetUp() override {
@@ -39,7 +46,8 @@ protected:
         DisplayTest::TearDown();
     }
     void PutBmp(const std::string& name, int width, int height, uint32_t color = 0xFF0000) const {
-        PutData("texture\\" + name, WriteBmp24(width, height, std::vector<uint32_t>(size_t(width * height), color)));
+        PutData("texture\\" + name,
+                WriteBmp24(width, height, std::vector<uint32_t>(size_t(width * height), color)));
     }
 };
 
@@ -165,10 +173,10 @@ TEST_F(TextureCacheTest, TextureDetailShrinksTexturesAndReloadRebuildsThem) {
 TEST_F(TextureCacheTest, TwoThreadsAskingForTheSameNamesShareOneTextureEach) {
     Open();
     constexpr int kNames = 24;
-    for (int i = 0; i < kNames; ++i) PutBmp("t" + std::to_string(i) + ".bmp", 4, 4);
+    for (int i = 0; i < kNames; ++i) PutBmp(NumberedName(i), 4, 4);
     std::vector<CTexture*> loader(kNames), main(kNames);
     auto ask = [](std::vector<CTexture*>& out) {
-        for (int i = 0; i < kNames; ++i) out[size_t(i)] = g_textureCache.GetTexture(("t" + std::to_string(i) + ".bmp").c_str());
+        for (int i = 0; i < kNames; ++i) out[size_t(i)] = g_textureCache.GetTexture(NumberedName(i).c_str());
     };
     std::thread thread(ask, std::ref(loader));
     ask(main);

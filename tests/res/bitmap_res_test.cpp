@@ -65,7 +65,7 @@ TEST(BitmapRes, Bmp8ReadsItsPaletteOrAFullOneForACountOfZero) {
     CBitmapRes small;
     ASSERT_TRUE(LoadAs(small, "a.BMP", WriteBmp8(3, 2, indices, {0x112233, 0xFF00FF, 0x0000FE})));
     EXPECT_EQ(small.m_pixels, (std::vector<uint32_t>{0xFF112233, 0xFFFF00FF, 0xFF0000FE, 0xFF0000FE,
-                                                       0xFFFF00FF, 0xFF112233}));
+                                                     0xFFFF00FF, 0xFF112233}));
     std::vector<uint32_t> full(256);
     for (uint32_t i = 0; i < 256; ++i) full[i] = i << 16 | (255 - i);
     const std::string file = WriteBmp8(2, 1, {255, 7}, full);
@@ -80,7 +80,8 @@ TEST(BitmapRes, TgaOfEveryDepthAndTypeSetsTheAlphaFlag) {
     for (const int depth : {24, 32}) {
         for (const bool runLength : {false, true}) {
             CBitmapRes tga;
-            ASSERT_TRUE(LoadAs(tga, "a.tga", WriteTga(5, 4, picture, depth, runLength))) << depth << runLength;
+            ASSERT_TRUE(LoadAs(tga, "a.tga", WriteTga(5, 4, picture, depth, runLength)))
+                << depth << runLength;
             EXPECT_EQ(tga.m_pixels, depth == 32 ? picture : Opaque(picture)) << depth << runLength;
             EXPECT_EQ(tga.m_hasAlpha, 1);
         }
@@ -105,7 +106,7 @@ TEST(BitmapRes, TgaPacketsEndWithTheRowAndDropWhatIsLeft) {
     ASSERT_TRUE(LoadAs(tga, "a.tga", w.Str()));
     // The first stored row is the bottom row.
     EXPECT_EQ(tga.m_pixels, (std::vector<uint32_t>{0xFF000004, 0xFF000004, 0xFF000004, 0xFF000004, 0xFF000001,
-                                                    0xFF000002, 0xFF000003, 0xFF000003}));
+                                                   0xFF000002, 0xFF000003, 0xFF000003}));
 }
 
 TEST(BitmapRes, JpegDecodesAtAnyWidthAndKeysNearMagenta) {

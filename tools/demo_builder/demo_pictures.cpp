@@ -42,7 +42,9 @@ std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
         const uint32_t g = 0x70 + uint32_t((x * 7 + y * 13) % 24);
         return (x / 16 + y / 16) % 2 ? 0x305000 | g << 8 : 0x284800 | (g - 8) << 8;
     };
-    const auto dusk = [](int x, int y) { return uint32_t(40 + y / 2) << 16 | uint32_t(30 + x / 4) << 8 | 90u; };
+    const auto dusk = [](int x, int y) {
+        return uint32_t(40 + y / 2) << 16 | uint32_t(30 + x / 4) << 8 | 90u;
+    };
     const auto grade = [](int x, int y) {
         const uint32_t alpha = y % 2 ? 0xC0u : 0xE0u;
         return alpha << 24 | ((x < 100 ? 0x30A040u : 0xE0C020u) + uint32_t(y / 8));
@@ -52,6 +54,7 @@ std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
         {"data\\texture\\scr_logo.bmp", Logo(64, 24)},
         {"data\\texture\\login_ground.bmp", WriteBmp24(64, 64, Paint(64, 64, grass))},
         {"data\\texture\\유저인터페이스\\loading00.jpg", WriteJpg(256, 192, Paint(256, 192, dusk), 90)},
-        {"data\\texture\\유저인터페이스\\T_GameGrade.tga", WriteTga(203, 115, Paint(203, 115, grade), 32, true)},
+        {"data\\texture\\유저인터페이스\\T_GameGrade.tga",
+         WriteTga(203, 115, Paint(203, 115, grade), 32, true)},
     };
 }
