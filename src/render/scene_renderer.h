@@ -8,6 +8,7 @@
 #include "render/render_records.h"
 #include "render/texture_pages.h"
 
+class CBitmapRes;
 class CTexture;
 struct Matrix;
 struct SprImage;
@@ -52,6 +53,14 @@ public:
     void SetTextureStageMode(uint32_t mode);
     void SaveScreen();
     int32_t RestoreScreen();
+
+    // The back buffer as a 24-bit BMP or a baseline JPEG, the logo (if any) in the lower right
+    // corner; called outside BeginScene/EndScene. A failed write leaves nothing under path.
+    bool SaveScreenshotBmp(const char* path, const CBitmapRes* logo);
+    bool SaveScreenshotJpeg(const char* path, const CBitmapRes* logo);
+    // The game mode's overlays, between DrawFrame and Flip: what they queue is drawn with the
+    // next frame; the distortion works on the frame just drawn.
+    void DrawOverlays();
 
     // Palette images drawn from shared texture pages: Find first, Add when it answers null; both
     // give the image's texture coordinates inside the page.
