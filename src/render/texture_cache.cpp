@@ -1,4 +1,5 @@
 // Least stand-in for the texture cache.
 #include "render/texture_cache.h"
 
-CTextureCache g_textureCache;
+CStaticObject<CTextureCache> g_textureCacheObject;
+constinit CTextureCache& g_textureCache = g_textureCacheObject.Object();
