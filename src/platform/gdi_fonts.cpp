@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -51,6 +52,12 @@ struct Substitute {
 std::mutex g_lock;  // FreeType's library and the private fonts
 FT_Library g_library = nullptr;
 std::vector<PrivateFont> g_private;
+
+// fontconfig's configuration, loaded on first use and freed at exit.
+void UseFontconfig() {
+    static const bool ready = FcInit() && std::atexit(FcFini) == 0;
+    (void)ready;
+}
 
 FT_Library Library() {
     if (!g_library && FT_Init_FreeType(&g_library) != 0) g_library = nullptr;
@@ -100,6 +107,7 @@ std::shared_ptr<FaceData> OpenFile(const char* path, int index) {
 // fontconfig's best face for a family (or none), the charset's language, a weight and optionally a
 // character the face must hold.
 std::shared_ptr<FaceData> MatchFace(const std::string& family, int charset, int weight, bool italic, char32_t needs) {
+    UseFontconfig();
     FcPattern* pattern = FcPatternCreate();
     if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     if (const char* lang = LangOf(charset)) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
@@ -241,6 +249,7 @@ void EnumFontFamilies(int charset, const std::function<bool(std::string_view)>& 
         std::lock_guard guard(g_lock);
         for (const PrivateFont& p : g_private) families.push_back(p.family);
     }
+    UseFontconfig();
     FcPattern* pattern = FcPatternCreate();
     if (const char* lang = LangOf(charset)) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
