@@ -5,10 +5,10 @@
 #include <mutex>
 
 #include "app/error_box.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
+#include "res/res_clock.h"
 
 using namespace platform;
 
@@ -238,35 +238,30 @@ int CTexture::AddRef() {
 }
 
 int CTexture::Release() { return --m_refCount; }
-void CTexture::Touch() { m_lastUse = NowMs(); }
+// The resource clock, so that textures age by the same (replaceable) clock as resources.
+void CTexture::Touch() { m_lastUse = ResNowMs(); }
 
 void CTexture::SetName(const char* name) {
     std::strncpy(m_name, name, sizeof m_name - 1);
     m_name[sizeof m_name - 1] = 0;
 }
 
-void CTexture::DrawSurface(int x, int y, int w, int h, uint32_t color) {
-    if (!g_renderer) return;
-    const float W = float(m_width), H = float(m_height);
-    const float tu = g_texelOffsetU, tv = g_texelOffsetV;
-    RenderPrim* prim = g_renderer->AllocPrim();
-    prim->texture = this;
-    const float xs[2] = {float(x), float(x + w)}, ys[2] = {float(y), float(y + h)};
-    const float us[2] = {tu / W, (tu + float(w)) / W}, vs[2] = {tv / H, (tv + float(h)) / H};
-    for (int i = 0; i < 4; ++i)
-        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, color, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
-    g_renderer->AddPrim(prim, 0x201);
-}
+void CTexture::DrawSurface(int x, int y, int w, int h, uint32_t color) { SubmitScreenQuad(x, y, w, h, w, h, color); }
 
 void CTexture::DrawSurfaceStretch(int x, int y, int w, int h) {
+    SubmitScreenQuad(x, y, w, h, m_usedWidth, m_usedHeight, 0xFFFFFFFF);
+}
+
+// A screen-list quad showing texels (0, 0)-(texelsW, texelsH) of this texture at the texel offset.
+void CTexture::SubmitScreenQuad(int x, int y, int w, int h, int texelsW, int texelsH, uint32_t color) {
     if (!g_renderer) return;
     const float W = float(m_width), H = float(m_height);
     const float tu = g_texelOffsetU, tv = g_texelOffsetV;
     RenderPrim* prim = g_renderer->AllocPrim();
     prim->texture = this;
     const float xs[2] = {float(x), float(x + w)}, ys[2] = {float(y), float(y + h)};
-    const float us[2] = {tu / W, (tu + float(m_usedWidth)) / W}, vs[2] = {tv / H, (tv + float(m_usedHeight)) / H};
+    const float us[2] = {tu / W, (tu + float(texelsW)) / W}, vs[2] = {tv / H, (tv + float(texelsH)) / H};
     for (int i = 0; i < 4; ++i)
-        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
+        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, color, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
     g_renderer->AddPrim(prim, 0x201);
 }

@@ -5,6 +5,8 @@
 
 #include "res/action_res.h"
 #include "res/altitude_res.h"
+#include "res/bitmap_res.h"
+#include "res/granny_model_res.h"
 #include "res/ground_res.h"
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
@@ -30,16 +32,16 @@ void RegisterResourceTypes() {
     Register<CActRes>(cache, "act", "sprite\\");
     Register<CUnbuiltRes>(cache, "rma", "model\\");            // CRmaRes
     Register<C3dAttr>(cache, "gat", "");
-    Register<CUnbuiltRes>(cache, "bmp", "texture\\");          // CBitmapRes
-    Register<CUnbuiltRes>(cache, "tga", "texture\\");          // CBitmapRes
-    Register<CUnbuiltRes>(cache, "jpg", "texture\\");          // CBitmapRes
+    Register<CBitmapRes>(cache, "bmp", "texture\\");
+    Register<CBitmapRes>(cache, "tga", "texture\\");
+    Register<CBitmapRes>(cache, "jpg", "texture\\");
     Register<CUnbuiltRes>(cache, "ebm", "..\\_tmpEmblem\\");   // CEmblemRes
     Register<CUnbuiltRes>(cache, "str", "texture\\effect\\");  // CEZeffectRes
     Register<CGndRes>(cache, "gnd", "");
     Register<CUnbuiltRes>(cache, "imf", "imf\\");              // CImfRes
     Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
     Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
-    Register<CUnbuiltRes>(cache, "gr2", "model\\3dmob\\");     // C3dGrannyModelRes
+    Register<C3dGrannyModelRes>(cache, "gr2", "model\\3dmob\\");
     Register<CPaletteRes>(cache, "pal", "palette\\");
     Register<CSprRes>(cache, "spr", "sprite\\");
     Register<CWave>(cache, "wav", "wav\\");
