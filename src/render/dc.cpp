@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "render/texture.h"
+#include "render/texture_cache.h"
 
 using namespace platform;
 
@@ -13,8 +14,9 @@ namespace {
 
 constexpr uint32_t kTileSize = 256;
 
-// Tiles are plain textures until the texture cache's CreateTexture lands; then they come from it.
-CTexture* CreateTileTexture(uint32_t width, uint32_t height) { return new CTexture(width, height, 0); }
+CTexture* CreateTileTexture(uint32_t width, uint32_t height) {
+    return g_textureCache.CreateTexture(int(width), int(height), 0, nullptr);
+}
 
 // One line of UpdateEx: n source pixels (every step-th) resampled by factor f into at most m targets.
 template <class Put>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/scene_renderer.h"
+#include "render/texture_cache.h"
 #include "render/vector3d.h"
 #include "res/altitude_res.h"
 
@@ -15,8 +16,7 @@ constexpr uint32_t kScreenFlags = 0x201;
 constexpr float kRectZ = std::bit_cast<float>(0x358637BDu), kRectRhw = std::bit_cast<float>(0x3F7FFFEFu);
 constexpr float kGridSpacing = 5.0f;
 
-// The default texture sets no texture.
-CTexture* const kDefaultTexture = nullptr;
+CTexture* const kDefaultTexture = &g_defaultTexture;
 
 void QueueQuad(const Vector2d (&corners)[4], float z, float rhw, bool textured, CTexture* texture, uint32_t color) {
     if (!g_renderer) return;

@@ -9,6 +9,7 @@
 #include "render/font_dc.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
+#include "render/texture_cache.h"
 #include "render/trig_tables.h"
 #include "res/action_res.h"
 #include "res/sprite_res.h"
@@ -53,7 +54,7 @@ TEST_F(ScreenDrawingTest, RectanglesAndLinesQueueTheirQuads) {
     const RenderPrim* rect = Queued(1)[0];
     ExpectCorners(*rect, {{1, 2}, {4, 2}, {1, 6}, {4, 6}}, "filled");
     EXPECT_EQ(rect->quad[3].diffuse, 0x01000000u);
-    EXPECT_EQ(rect->texture, nullptr);
+    EXPECT_EQ(rect->texture, &g_defaultTexture);
 
     DrawThickLine(0, 0, 10, 0, 2, nullptr, 0xFFFFFFFF);
     ExpectCorners(*Queued(1)[0], {{0, 0}, {0, 2}, {10, 0}, {10, 2}}, "thick line");
