@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/static_object.h"
+
 // Option values read by the shell.
 struct ClientOptions {
     int isMouseExclusive = 1;
@@ -35,4 +37,6 @@ public:
     int m_worldFlagB = 0;      // 1 on battleground maps
 };
 
-extern CClientContext g_clientContext;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CClientContext> g_clientContextObject;
+extern CClientContext& g_clientContext;
