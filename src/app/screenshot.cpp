@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "platform/fs.h"
 #include "platform/window.h"
+#include "render/debug_text.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
 #include "res/resource_cache.h"
@@ -25,6 +26,17 @@ constexpr uint32_t kSavedColor = 0xFF00, kFailedColor = 0x0000FF;
 constexpr char kAccountLetters[] = "KXRMBQWZTJ";
 const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
+
+// White text with a black outline in the lower left corner.
+void DrawDateLine(const std::string& line) {
+    if (line.empty() || !g_renderer) return;
+    const int bottom = g_renderer->GetHeight();
+    const struct {
+        int x, dy;
+        uint32_t color;
+    } passes[] = {{5, 16, 0}, {3, 16, 0}, {4, 15, 0}, {4, 17, 0}, {4, 16, 0xFFFFFF}};
+    for (const auto& pass : passes) DrawDebugText(pass.x, bottom - pass.dy, line.c_str(), pass.color);
+}
 
 }  // namespace
 
@@ -66,6 +78,10 @@ std::string NextScreenShotName(const std::string& folder, const std::string& cap
 
 void CMode::ProcessScreenShot() {
     if (!m_screenShotRequest) return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    DrawDateLine(FormatScreenShotDateLine(local, g_serviceType, g_clientContext.m_accountId));
     m_screenShotRequest = 0;
     const std::string folder = g_programFolder + "\\ScreenShot";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;

@@ -48,7 +48,10 @@ void CLoginMode::OnUpdate() {
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
         DrawFadeIn();
         DrawCursor();
-        if (g_renderer->DrawFrame()) g_renderer->Flip(true);
+        if (g_renderer->DrawFrame()) {
+            ProcessScreenShot();
+            g_renderer->Flip(true);
+        }
     }
     // Presenting does not wait for the vertical blank here; this keeps the loop from spinning.
     platform::SleepMs(16);

@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+class CActRes;
+class CSprRes;
+
 // Game-grade notice: phase 0 idle, 1 fading in, 2 fading out; alpha 0..220.
 extern uint8_t g_gameGradePhase;
 extern int32_t g_gameGradeAlpha;
@@ -17,3 +20,5 @@ extern int32_t g_battleScoreA, g_battleScoreB;
 bool StepGameGradeNotice(int minute, int second);
 // One frame of the distortion over locked screen rows; nextShift gives s (0..7) for each shifted row.
 void DistortRows(uint8_t* pixels, int pitch, int height, int (*nextShift)());
+// The score digits of DrawBattleScore (action = digit) for a screen of that width.
+void DrawBattleScoreDigits(int width, const CActRes* act, const CSprRes* spr);

@@ -3,10 +3,20 @@
 
 #include <vector>
 
+#include "app/client_info.h"
 #include "context/client_context.h"
 #include "display_fixture.h"
 #include "render/overlays.h"
 #include "render/scene_renderer.h"
+#include "render/texture_cache.h"
+#include "render/trig_tables.h"
+#include "res/action_res.h"
+#include "res/bitmap_res.h"
+#include "res/res_test_util.h"
+#include "res/resource_cache.h"
+#include "res/sprite_res.h"
+#include "support/test_env.h"
+#include "writers/bmp_writer.h"
 
 namespace {
 
@@ -24,6 +34,15 @@ std::vector<uint8_t> Rows(int rows, int pitch) {
 std::vector<int> FirstBytes(const std::vector<uint8_t>& rows, int pitch) {
     std::vector<int> out;
     for (size_t i = 0; i < rows.size(); i += pitch) out.push_back(rows[i]);
+    return out;
+}
+
+// The pooled quads come back in the order they were queued once the lists are cleared.
+std::vector<const RenderPrim*> Queued(int count) {
+    g_renderer->ClearLists();
+    std::vector<const RenderPrim*> out;
+    for (int i = 0; i < count; ++i) out.push_back(g_renderer->AllocPrim());
+    g_renderer->ClearLists();
     return out;
 }
 
@@ -123,4 +142,105 @@ TEST_F(DisplayTest, DistortionWorksOnTheDrawnFrameOnlyWhileItShould) {
     }
     g_clientContext.m_isEffectOn = 1;
     g_distortionCycles = 0;
+}
+
+class OverlayDrawingTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        BuildTrigTables();
+        Open();
+        g_renderer = g_displayDevice.CreateRenderer();
+        g_renderer->ClearLists();
+    }
+};
+
+TEST_F(OverlayDrawingTest, ScoreDigitsMoveLeftWhenEitherScoreHasTwo) {
+    // Ten actions of one layer each, all on one 4 x 2 image at the origin.
+    CSprRes spr;
+    auto image = std::make_unique<SprImage>();
+    image->width = 4, image->height = 2;
+    const uint8_t indices[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    image->data = CSprRes::EncodeZeroRuns(indices, 4, 2);
+    spr.m_sprites[CSprRes::kPaletteImages].push_back(std::move(image));
+    CActRes act;
+    act.SetActionCount(10);
+    for (auto& action : act.m_actions) {
+        action.resize(1);
+        action[0].m_sprClips.resize(1);
+    }
+    const struct {
+        int32_t a, b;
+        std::vector<std::pair<float, float>> corners;  // top-left of each digit in drawing order
+    } cases[] = {
+        {7, 12, {{kWidth - 175, 50}, {kWidth - 175, 108}, {kWidth - 207, 108}}},
+        {3, 5, {{kWidth - 207, 50}, {kWidth - 207, 108}}},
+        {123, 0, {{kWidth - 175, 50}, {kWidth - 207, 50}, {kWidth - 175, 108}}},
+    };
+    for (const auto& c : cases) {
+        g_battleScoreA = c.a, g_battleScoreB = c.b;
+        DrawBattleScoreDigits(kWidth, &act, &spr);
+        const auto quads = Queued(int(c.corners.size()));
+        for (size_t i = 0; i < c.corners.size(); ++i) {
+            EXPECT_FLOAT_EQ(quads[i]->quad[0].x, c.corners[i].first + 0.5f)
+                << c.a << ":" << c.b << " digit " << i;
+            EXPECT_FLOAT_EQ(quads[i]->quad[0].y, c.corners[i].second + 0.5f)
+                << c.a << ":" << c.b << " digit " << i;
+        }
+    }
+}
+
+// The two team pictures on disk, white; the score digits' files are missing.
+class TeamPictureTest : public OverlayDrawingTest, protected res_test::GameFolder {
+protected:
+    void SetUp() override {
+        OverlayDrawingTest::SetUp();
+        CResourceCache::GetInstance().RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
+        for (const char* name : {"texture\\effect\\사자(A).bmp", "texture\\effect\\독수리(B).bmp"})
+            PutData(name, WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF)));
+    }
+    void TearDown() override {
+        g_textureCache.DestroyAll();
+        CResourceCache::GetInstance().UnloadAll();
+        OverlayDrawingTest::TearDown();
+    }
+    testing_support::BoxRecorder m_boxes;
+};
+
+TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
+    const int savedService = g_serviceType;
+    g_serviceType = 1;  // no game-grade notice
+    const struct {
+        int flagB;
+        int32_t a, b;
+        bool shown;
+    } cases[] = {{1, 0, 3, true}, {1, -1, 3, false}, {1, 2, -1, false}, {0, 2, 3, false}};
+    for (const auto& c : cases) {
+        g_clientContext.m_worldFlagB = c.flagB;
+        g_battleScoreA = c.a, g_battleScoreB = c.b;
+        g_renderer->ClearFrame(true);
+        g_renderer->DrawOverlays();
+        ASSERT_TRUE(g_renderer->DrawFrame());
+        const std::vector<uint32_t> screen = ReadScreen();
+        const bool lit = At(screen, kWidth - 256, 50) != 0 && At(screen, kWidth - 256, 108) != 0;
+        EXPECT_EQ(lit, c.shown) << c.flagB << " " << c.a << ":" << c.b;
+        EXPECT_EQ(At(screen, kWidth - 256, 80), 0u) << "between the pictures";
+    }
+    g_clientContext.m_worldFlagB = 0;
+    g_serviceType = savedService;
+}
+
+TEST_F(OverlayDrawingTest, GameGradePictureFadesInItsBox) {
+    g_gameGradePhase = 1;
+    g_gameGradeAlpha = 100;
+    g_renderer->DrawGameGradeNotice();
+    const RenderPrim* quad = Queued(1)[0];
+    EXPECT_FLOAT_EQ(quad->quad[0].x, kWidth - 343);
+    EXPECT_FLOAT_EQ(quad->quad[0].y, 45);
+    EXPECT_FLOAT_EQ(quad->quad[3].x, kWidth - 140);
+    EXPECT_FLOAT_EQ(quad->quad[3].y, 160);
+    // One step of the fade: in, or out when the test runs in the first minute of an hour past second 10.
+    const uint32_t alpha = quad->quad[0].diffuse >> 24;
+    EXPECT_TRUE(alpha == 101 || alpha == 99) << alpha;
+    EXPECT_EQ(quad->quad[0].diffuse & 0xFFFFFF, 0xFFFFFFu);
+    g_gameGradePhase = 0;
 }

@@ -6,8 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/client_info.h"
+#include "app/main_window.h"
+#include "app/mode.h"
+#include "app/screenshot.h"
+#include "context/client_context.h"
 #include "display_fixture.h"
 #include "platform/window.h"
+#include "render/debug_text.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
 #include "support/test_env.h"
@@ -208,4 +214,71 @@ TEST_F(OddWidthScreenshotTest, BmpRowsArePaddedToFourBytes) {
     ASSERT_TRUE(g_renderer->SaveScreenshotBmp(path.c_str(), &logo));
     EXPECT_EQ(fsys::file_size(path), uint64_t((kOddWidth * 3 + 3) & ~3) * kOddHeight + 54);
     ExpectWholeFrame(path, kOddWidth, kOddHeight, false);
+}
+
+TEST_F(DisplayTest, DebugTextIsDrawnOnTheBackBufferInItsColour) {
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    g_displayDevice.Clear(0xFF000000);
+    EXPECT_EQ(DrawDebugText(10, 10, "WWWW", 0x0000FF), 0);  // COLORREF: red
+    const std::vector<uint32_t> screen = ReadScreen();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const uint32_t p = At(screen, x, y);
+            if (p == 0) continue;
+            const bool inBox = x >= 10 && x < 60 && y >= 10 && y < 26;
+            (inBox ? inside : outside)++;
+            if (inBox) {
+                EXPECT_GT(p >> 16 & 0xFF, p & 0xFF) << "red, not blue, at " << x << "," << y;
+            }
+        }
+    EXPECT_GT(inside, 10);
+    EXPECT_EQ(outside, 0);
+
+    EXPECT_FALSE(MeasureDebugText(nullptr, 0, 0, 12, 0));
+    EXPECT_FALSE(MeasureDebugText("", 0, 0, 12, 0));
+    const auto two = MeasureDebugText("WW", 0, 0, 12, 0), cut = MeasureDebugText("WWWW", 2, 0, 12, 0),
+               four = MeasureDebugText("WWWW", 0, 0, 12, 0);
+    ASSERT_TRUE(two && cut && four);
+    EXPECT_GT(two->cx, 0);
+    EXPECT_GT(two->cy, 0);
+    EXPECT_EQ(cut->cx, two->cx);
+    EXPECT_GT(four->cx, two->cx);
+}
+
+TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    testing_support::TempDir dir;
+    testing_support::BoxRecorder boxes;
+    const std::string savedFolder = g_programFolder;
+    const int savedService = g_serviceType;
+    g_programFolder = dir.path();
+    g_serviceType = 0;
+    g_clientContext.m_accountId = 102;
+    g_clientContext.m_serverName = "World:2";
+    g_screenShotCounter = 0;
+    g_displayDevice.Clear(0xFF000000);
+    CMode mode;
+    mode.SendMsg(68, reinterpret_cast<intptr_t>("a/b"), 0, 0, 0);
+    mode.ProcessScreenShot();
+    g_programFolder = savedFolder;
+    g_serviceType = savedService;
+    g_clientContext.m_accountId = 0;
+    g_clientContext.m_serverName.clear();
+
+    const std::string path = dir / "ScreenShot/a_bscreenWorld_2000.jpg";
+    ASSERT_TRUE(fsys::exists(path));
+    CBitmapRes shot;
+    ReadPicture(path, shot);
+    ASSERT_EQ(shot.m_width, kWidth);
+    // The white date line sits in the lower left corner; the top stays black.
+    int bright = 0;
+    for (int y = kHeight - 17; y < kHeight - 3; ++y)
+        for (int x = 3; x < kWidth / 2; ++x) bright += (shot.GetPixel(x, y) & 0xFF) > 0xA0;
+    EXPECT_GT(bright, 20);
+    EXPECT_TRUE(Near(shot.GetPixel(20, 20), 0, 4));
+    EXPECT_EQ(mode.m_screenShotRequest, 0);
+    EXPECT_EQ(mode.m_screenShotCaption, "");
 }
