@@ -275,7 +275,7 @@ TEST_F(ClientInfoTest, EtcInfoReplacesPicturesAndAddsEventArchiveAndWeather) {
     WriteFile("event.dpf", event.Finish());
     WriteFile("data/etcinfo.txt",
               "// "
-              "loadingscreen#9#\r\nloadingscreen#3#\r\nunknown#event#1#\r\nweather#Prontera.RSW#SNOW#"
+              "loadingscreen#9#\r\nloadingscreen#3#\r\nunknown#event#1#\r\nweather#Harbour.RSW#SNOW#"
               "\r\nweather#x#");
     Load(
         Document("<servicetype>korea</servicetype><servertype>primary</servertype>"
@@ -285,7 +285,7 @@ TEST_F(ClientInfoTest, EtcInfoReplacesPicturesAndAddsEventArchiveAndWeather) {
     EXPECT_TRUE(IsFileExist("event.txt", false));
     ASSERT_FALSE(g_weatherMgr.GetMapWeather().empty());
     EXPECT_EQ(g_weatherMgr.GetMapWeather().back(),
-              std::make_pair(std::string("prontera.rsw"), std::string("snow")));
+              std::make_pair(std::string("harbour.rsw"), std::string("snow")));
 
     // A count of 0 is ignored; the empty list then takes the service's default count.
     ResetClientInfo();

@@ -188,7 +188,7 @@ TEST(ActionFile, VersionDetails) {
     EXPECT_EQ(act->m_actions[0][1].GetClip(0).x, 100);  // the next motion is read in step
     EXPECT_EQ(act->GetDelay(0), 2.5f);
 
-    EXPECT_EQ(Decoded(WriteAction(Sample(0x205)), "sprite\\몬스터\\poring.act")->m_fileName, "poring.act");
+    EXPECT_EQ(Decoded(WriteAction(Sample(0x205)), "sprite\\몬스터\\slime.act")->m_fileName, "slime.act");
 }
 
 TEST(ActionFile, LoadThroughTheFileLayerAndItsMessages) {
