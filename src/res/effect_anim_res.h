@@ -15,14 +15,14 @@ class CTexture;
 // What a key sets (kind 0) or adds each frame (other kinds): the 116 bytes after a key's frame and
 // kind, in file order.
 struct LayerState {
-    float pos[2] = {};    // screen pixels; (320, 240) is the effect's anchor
-    float uv[8] = {};     // u, v, u extent, v extent, then four values stepped but not drawn
-    float xy[8] = {};     // x offsets of the four corners, then their y offsets
-    float animFrame = 0;  // texture index; its integer part is drawn, below 1 draws texture 0
-    int32_t animType = 0; // 0 to 5: how a delta key changes the texture index
-    float delay = 0;      // texture animation speed
-    float angle = 0;      // 1024 units to a full turn
-    float color[4] = {};  // red, green, blue, alpha, 0 to 255
+    float pos[2] = {};     // screen pixels; (320, 240) is the effect's anchor
+    float uv[8] = {};      // u, v, u extent, v extent, then four values stepped but not drawn
+    float xy[8] = {};      // x offsets of the four corners, then their y offsets
+    float animFrame = 0;   // texture index; its integer part is drawn, below 1 draws texture 0
+    int32_t animType = 0;  // 0 to 5: how a delta key changes the texture index
+    float delay = 0;       // texture animation speed
+    float angle = 0;       // 1024 units to a full turn
+    float color[4] = {};   // red, green, blue, alpha, 0 to 255
     int32_t srcBlend = 0, destBlend = 0, preset = 0;  // handed to the layer's render-list entry
 };
 

@@ -54,7 +54,8 @@ TEST_F(EffectAnim, RoundTripKeepsHeaderNamesAndKeys) {
     EffectAnimFile file;
     file.value8 = 60;
     file.value12 = 30;
-    file.layers = {{{"ring.bmp", "spark"}, {FullKey(), Key(9, 0, 3.0f)}}, {{}, {}}, {{"a.tga"}, {Key(0, 0, 1.0f)}}};
+    file.layers = {
+        {{"ring.bmp", "spark"}, {FullKey(), Key(9, 0, 3.0f)}}, {{}, {}}, {{"a.tga"}, {Key(0, 0, 1.0f)}}};
     ASSERT_TRUE(Load(file));
     EXPECT_EQ(m_str.m_value8, 60);
     EXPECT_EQ(m_str.m_value12, 30);
@@ -83,7 +84,8 @@ TEST_F(EffectAnim, KeyFrameLookupAtAndBetweenFrames) {
     EffectAnimFile file;
     file.layers = {{{}, {Key(2, 0, 1), Key(5, 1, 2), Key(5, 0, 3), Key(9, 1, 4)}}, {}};
     ASSERT_TRUE(Load(file));
-    for (auto [frame, key] : {std::pair{0, -1}, {1, -1}, {2, 0}, {3, 0}, {4, 0}, {5, 2}, {8, 2}, {9, 3}, {500, 3}})
+    for (auto [frame, key] :
+         {std::pair{0, -1}, {1, -1}, {2, 0}, {3, 0}, {4, 0}, {5, 2}, {8, 2}, {9, 3}, {500, 3}})
         EXPECT_EQ(m_str.FindKeyFrame(0, frame), key) << frame;
     EXPECT_EQ(m_str.FindKeyFrame(1, 100), -1);  // no keys
     EXPECT_EQ(m_str.FindKeyFrame(2, 0), -1);    // no such layer

@@ -80,7 +80,8 @@ TEST_F(Imf, PriorityFifteenAnswersWithoutLookingAtLayers) {
 // actions or motions holds nothing there and is skipped.
 TEST_F(Imf, ShorterLayersAreSkipped) {
     ImfFile file;
-    file.layers = {{{{9, 0, 0}}}, {{{5, 0, 0}}, {{5, 0, 0}, {2, 0, 0}}}, {{{0, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}}};
+    file.layers = {
+        {{{9, 0, 0}}}, {{{5, 0, 0}}, {{5, 0, 0}, {2, 0, 0}}}, {{{0, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}}};
     ASSERT_TRUE(Load(file));
     EXPECT_EQ(m_imf.GetLayerByPriority(2, 1, 1), 1);
     EXPECT_EQ(m_imf.GetLayerByPriority(1, 1, 0), 2);

@@ -87,7 +87,8 @@ bool LoadByKind(const std::string& name) {
     if (name.ends_with(".imf")) {
         CImfRes imf;
         const bool ok = imf.Load(name.c_str());
-        EXPECT_TRUE(ok || (imf.GetLayerCount() == 0 && imf.m_actionCounts[0] == 0 && imf.m_motionCounts[0][0] == 0));
+        EXPECT_TRUE(
+            ok || (imf.GetLayerCount() == 0 && imf.m_actionCounts[0] == 0 && imf.m_motionCounts[0][0] == 0));
         return ok;
     }
     CEZeffectRes str;
