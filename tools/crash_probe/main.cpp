@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/crash_dump.h"
+#include "app/static_initialisers.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -21,6 +22,7 @@ void OnCrash() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CStaticObjectsScope staticObjects;
     if (argc >= 3 && std::strcmp(argv[1], kCrashDialogSwitch) == 0) return ShowCrashDialog(argv[2]) == 7 ? 0 : 1;
     LoadMsgStringTable();
     if (!InstallCrashHandler(OnCrash)) return 2;

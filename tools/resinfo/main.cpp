@@ -1,15 +1,17 @@
-// resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files,
+// resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files, bitmaps,
 // image-frame files, emblems, effect animations), read by the client's own readers.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/static_initialisers.h"
 #include "core/archive.h"
 #include "core/file.h"
 #include "core/text_utils.h"
 #include "res/action_res.h"
 #include "res/altitude_res.h"
+#include "res/bitmap_res.h"
 #include "res/effect_anim_res.h"
 #include "res/ground_res.h"
 #include "res/imf_res.h"
@@ -118,6 +120,28 @@ bool DescribeWorld(const char* path) {
     return true;
 }
 
+// The stored form as the header tells it: BMP bits per pixel, TGA type and depth.
+std::string BitmapForm(const std::string& extension, const uint8_t* bytes, uint32_t size) {
+    if (extension == "bmp" && size >= 30) return std::to_string(bytes[28] | bytes[29] << 8) + "-bit BMP";
+    if (extension == "tga" && size >= 18)
+        return std::to_string(bytes[16]) + "-bit TGA" + (bytes[2] == 10 ? ", run-length" : "");
+    return "JPEG";
+}
+
+bool DescribeBitmap(const char* path, const std::string& extension, const uint8_t* bytes, uint32_t size) {
+    CBitmapRes bmp;
+    if (!bmp.LoadByExtension(path, bytes, size, false)) return false;
+    size_t keyed = 0, translucent = 0;
+    for (const uint32_t p : bmp.m_pixels) {
+        keyed += (p & 0xFFFFFF) == 0xFF00FF || p == 0x000A0A0A;
+        translucent += p >> 24 != 0xFF;
+    }
+    std::printf("%s: bitmap (%s), %d x %d, %s\n", path, BitmapForm(extension, bytes, size).c_str(), bmp.m_width,
+                bmp.m_height, bmp.m_hasAlpha ? "textured with its alpha" : "textured opaque");
+    std::printf("  %zu key-colour pixels, %zu not fully opaque\n", keyed, translucent);
+    return true;
+}
+
 bool DescribeImf(const char* path, const uint8_t* bytes, uint32_t size) {
     CImfRes imf;
     if (!imf.Decode(bytes, size)) return false;
@@ -159,6 +183,8 @@ bool DescribeFile(const char* path) {
     if (extension == "spr") return DescribeSprite(path, bytes.get(), size);
     if (extension == "act") return DescribeAction(path, bytes.get(), size);
     if (extension == "pal") return DescribePalette(path, bytes.get(), size);
+    if (extension == "bmp" || extension == "tga" || extension == "jpg")
+        return DescribeBitmap(path, extension, bytes.get(), size);
     if (extension == "imf") return DescribeImf(path, bytes.get(), size);
     if (extension == "str") return DescribeEffectAnim(path, bytes.get(), size);
     std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size, extension.c_str());
@@ -168,6 +194,7 @@ bool DescribeFile(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CStaticObjectsScope staticObjects;
     if (argc < 2) {
         std::fprintf(stderr, "usage: resinfo FILE...\n");
         return 2;
