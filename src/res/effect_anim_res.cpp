@@ -7,17 +7,13 @@
 #include "core/byte_reader.h"
 #include "core/file.h"
 #include "render/texture.h"
+#include "render/texture_cache.h"
 
 namespace {
 
 constexpr size_t kNameBytes = 128;
 constexpr size_t kKeyBytes = 124;
 constexpr size_t kReservedBytes = 16;
-
-// Least stand-in until the texture cache is built: no texture can be made yet, so the default
-// texture and every fetch answer null.
-CTexture* DefaultTexture() { return nullptr; }
-CTexture* FetchTexture(const std::string&) { return nullptr; }
 
 // A negative count means no entries; false for a count that does not fit what is left of the file.
 bool TakeCount(ByteReader& in, int32_t limit, size_t bytesEach, int32_t& count) {
@@ -145,11 +141,11 @@ std::string CEZeffectRes::GetTexturePath(int32_t layer, int32_t index) const {
 
 CTexture* CEZeffectRes::GetTexture(int32_t layer, int32_t index) {
     const CEZeffectLayer* found = GetLayer(layer);
-    if (!found || index < 0 || index >= found->m_textureCount) return DefaultTexture();
+    if (!found || index < 0 || index >= found->m_textureCount) return &g_defaultTexture;
     CTexture*& slot = m_layers[static_cast<size_t>(layer)].m_textures[static_cast<size_t>(index)];
     if (!slot) {
-        slot = FetchTexture(GetTexturePath(layer, index));
-        if (slot) slot->AddRef();
+        slot = g_textureCache.GetTexture(GetTexturePath(layer, index).c_str(), true);
+        slot->AddRef();
     }
     return slot;
 }

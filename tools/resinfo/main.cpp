@@ -13,6 +13,7 @@
 #include "res/altitude_res.h"
 #include "res/bitmap_res.h"
 #include "res/effect_anim_res.h"
+#include "res/emblem_res.h"
 #include "res/ground_res.h"
 #include "res/imf_res.h"
 #include "res/palette_res.h"
@@ -168,6 +169,14 @@ bool DescribeEffectAnim(const char* path, const uint8_t* bytes, uint32_t size) {
     return true;
 }
 
+bool DescribeEmblem(const char* path, const uint8_t* bytes, uint32_t size) {
+    CEmblemRes emblem;
+    const bool decoded = emblem.Decode(bytes, size);
+    std::printf("%s: guild emblem, %d x %d%s\n", path, emblem.m_bitmap.m_width, emblem.m_bitmap.m_height,
+                decoded ? "" : ", undecodable (shown white)");
+    return true;
+}
+
 // Each kind by its own reader (a refused file is not described); other files by their size.
 bool DescribeFile(const char* path) {
     const std::string name = path;
@@ -187,6 +196,7 @@ bool DescribeFile(const char* path) {
         return DescribeBitmap(path, extension, bytes.get(), size);
     if (extension == "imf") return DescribeImf(path, bytes.get(), size);
     if (extension == "str") return DescribeEffectAnim(path, bytes.get(), size);
+    if (extension == "ebm") return DescribeEmblem(path, bytes.get(), size);
     std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size, extension.c_str());
     return true;
 }
