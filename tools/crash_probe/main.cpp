@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     const std::string how = argc > 1 ? argv[1] : "segv";
     if (how == "segv") {
         // Not null, which the sanitizer would report first; nothing is mapped there either.
-        volatile int* nowhere = reinterpret_cast<volatile int*>(uintptr_t{16});
-        *nowhere = 1;
+        volatile uintptr_t nowhere = 16;
+        *reinterpret_cast<volatile int*>(nowhere) = 1;
     }
     if (how == "abort") std::abort();
     if (how == "bus") std::raise(SIGBUS);
