@@ -25,7 +25,7 @@ bool CEmblemRes::Decode(const uint8_t* bytes, size_t size) {
         decoded = uncompress(bmp.get(), &length, bytes, static_cast<uLong>(size)) == Z_OK &&
                   length < kMaxBytes && m_bitmap.LoadByExtension("_emblem.bmp", bmp.get(), length, true);
     }
-    // The 24-by-24 flag keeps the reader from accepting any other size.
+    // Nothing is clamped to 24: with the 24-by-24 flag the reader refuses any other size.
     if (!decoded) {
         Reset();
         m_bitmap.Create(kSize, kSize);
