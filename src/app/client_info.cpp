@@ -1,13 +1,216 @@
-// Least stand-in for the client-information reader.
+// Reading the client-information file and "etcinfo.txt".
 #include "app/client_info.h"
+
+#include <ctime>
+
+#include "app/client_info_internal.h"
+
+#include "app/error_box.h"
+#include "core/file.h"
+#include "core/text_utils.h"
+#include "core/xml_reader.h"
+#include "data/table_reader.h"
+#include "effect/weather_mgr.h"
+#include "res/resource_cache.h"
 
 int g_serviceType = 0;
 int g_serverType = 0;
+std::vector<std::string> g_loadingPictures;
+std::string g_viewHomePage;
+std::string g_licenceFileName;
 std::string g_regPath = "Software\\Solvane Soft\\Quarnell";
 std::string g_setupRegPath = "Software\\Solvane Soft\\Quarnell Setup";
 std::string g_companionProgram;
 std::string g_companionNewCopy;
-std::string g_viewHomePage;
 const char* const kProductName = "Quarnell";
+int g_loginBackground = 0;
+int g_nameBalloonFontHeight = 12;
+bool g_nameBalloonLayout = false;
+bool g_nameBalloonBold = false;
 
-bool LoadClientInfo(const char*) { return true; }
+namespace {
+
+CXmlDocument g_clientInfoDocument;
+bool g_parsedOnce = false;
+bool g_licenceRead = false;
+std::string g_licenceText;
+
+struct NamedType {
+    const char* name;
+    int type;
+};
+
+constexpr NamedType kServiceTypes[] = {
+    {"korea", 0},    {"america", 1},   {"japan", 2},      {"china", 3},      {"taiwan", 4},
+    {"thai", 5},     {"indonesia", 6}, {"philippine", 7}, {"malaysia", 8},   {"singapore", 9},
+    {"germany", 10}, {"india", 11},    {"brazil", 12},    {"australia", 13}, {"russia", 14},
+    {"vietnam", 15}, {"chile", 17},    {"france", 18},    {"uae", 19},
+};
+
+constexpr NamedType kServerTypes[] = {{"primary", 0}, {"vindel", 1}, {"local", 2}, {"pk", 5}};
+
+struct Companion {
+    const char* setupKey;
+    const char* program;
+    const char* newCopy;
+};
+
+constexpr Companion kPrimaryCompanion = {"Software\\Solvane Soft\\Quarnell Setup", "quarnell_patcher",
+                                         "quarnell_patcher.new"};
+constexpr Companion kTestCompanion = {"Software\\Solvane Soft\\Quarnell Test Setup", "quarnell_test_patcher",
+                                      "quarnell_test_patcher.new"};
+
+// Sets type from the element's text; missing and unknown names are reported, the type stays.
+template <size_t N>
+void ParseNamedType(CXmlNode* element, const char* tag, const NamedType (&table)[N], int& type,
+                    const char* unknownText, const char* missingText) {
+    CXmlNode* node = element->FindChild(tag);
+    if (!node) {
+        if (!g_parsedOnce) ShowErrorBox(missingText);
+        return;
+    }
+    for (const NamedType& entry : table) {
+        if (node->GetText() == entry.name) {
+            type = entry.type;
+            return;
+        }
+    }
+    ShowErrorBox(unknownText);
+}
+
+void SetIfPresent(CXmlNode* element, const char* tag, bool& flag) {
+    if (element->FindChild(tag)) flag = true;
+}
+
+void ReadEtcInfo() {
+    CTableReader reader;
+    std::vector<char*> tokens;
+    g_loadingPictures.clear();
+    reader.ReadTokens(tokens, "etcinfo.txt", 0);
+    const auto value = [&tokens](size_t at) { return at < tokens.size() && tokens[at] ? tokens[at] : ""; };
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const std::string keyword = value(i);
+        if (keyword == "loadingscreen" && i + 1 < tokens.size()) {
+            const int count = ParseIntText(value(++i));
+            if (count > 0) SetLoadingImageCount(count);
+        } else if (keyword == "event" && i + 1 < tokens.size()) {
+            if (ParseIntText(value(++i)) > 0) g_archiveSet.AddPak("event.dpf");
+        } else if (keyword == "weather" && i + 2 < tokens.size()) {
+            std::string map = value(++i), weather = value(++i);
+            MakeLowerAscii(map);
+            MakeLowerAscii(weather);
+            g_weatherMgr.AddMapWeather(map, weather);
+        }
+    }
+}
+
+const Companion& CompanionOf(int serverType) {
+    return serverType == 1 || serverType == 3 ? kTestCompanion : kPrimaryCompanion;
+}
+
+}  // namespace
+
+bool LoadClientInfo(const char* fileName) {
+    CFile file;
+    if (fileName && file.Open(fileName))
+        g_clientInfoDocument.Parse(reinterpret_cast<const char*>(file.GetBuffer()),
+                                   reinterpret_cast<const char*>(file.GetBuffer()) + file.GetLength());
+    LoadClientSettings();
+    ApplyServiceConnection();
+    const bool bigNames = g_serviceType == 0 || g_serviceType == 6;
+    g_nameBalloonLayout = g_nameBalloonBold = bigNames;
+    g_nameBalloonFontHeight = bigNames ? 13 : 12;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    g_loginBackground = local.tm_sec % 4;
+    g_licenceFileName = "..\\licence.txt";
+    g_regPath = "Software\\Solvane Soft\\Quarnell";
+    const Companion& companion = CompanionOf(g_serverType);
+    g_setupRegPath = companion.setupKey;
+    g_companionProgram = companion.program;
+    g_companionNewCopy = companion.newCopy;
+    return true;
+}
+
+void LoadClientSettings() {
+    if (CXmlNode* root = GetClientInfoRoot()) ParseClientInfo(root);
+    if (IsFileExist("etcinfo.txt", false)) ReadEtcInfo();
+    if (g_loadingPictures.empty()) SetLoadingImageCount(0);
+}
+
+void ParseClientInfo(CXmlNode* element) {
+    if (!element) return;
+    ParseNamedType(element, "servicetype", kServiceTypes, g_serviceType, "ServiceType Error !!",
+                   "No ServiceType !!");
+    ParseNamedType(element, "servertype", kServerTypes, g_serverType, "ServerType Error !!",
+                   "No ServerType !!");
+    SetIfPresent(element, "hideaccountlist", g_hideAccountList);
+    SetIfPresent(element, "passwordencrypt", g_passwordEncrypt);
+    if (element->FindChild("passwordencrypt2")) g_passwordEncrypt = g_passwordEncrypt2 = true;
+    SetIfPresent(element, "extendedslot", g_extendedSlot);
+    SetIfPresent(element, "readfolder", g_readFolder);
+    if (CXmlNode* loading = element->FindChild("loading")) {
+        for (CXmlNode* image = loading->FindChild("image"); image; image = image->FindNextSibling("image"))
+            g_loadingPictures.push_back(FormatStr("유저인터페이스\\%s", image->GetText().c_str()));
+    }
+    if (CXmlNode* page = element->FindChild("viewhomepage"))
+        g_viewHomePage = page->GetText().substr(0, kViewHomePageMax);
+    g_parsedOnce = true;
+}
+
+void SetLoadingImageCount(int count) {
+    if (count == 0) {
+        switch (g_serviceType) {
+            case 0:
+                count = 7;
+                break;
+            case 1:
+                count = 12;
+                break;
+            case 3:
+                count = 4;
+                break;
+            case 5:
+                count = 8;
+                break;
+            case 6:
+                count = 9;
+                break;
+            case 7:
+                count = 6;
+                break;
+            default:
+                count = 1;
+                break;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        std::string name = FormatStr("유저인터페이스\\loading%02d.jpg", i);
+        if (CResourceCache::GetInstance().IsExist(name.c_str())) g_loadingPictures.push_back(std::move(name));
+    }
+}
+
+CXmlNode* GetClientInfoRoot() { return g_clientInfoDocument.FindChild("clientinfo"); }
+
+const std::string& LoadLicenceText() {
+    if (g_licenceRead) return g_licenceText;
+    g_licenceRead = true;
+    CFile file;
+    if (file.Open(g_licenceFileName))
+        g_licenceText.assign(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
+    else
+        g_licenceText = "No EULA text file. (licence.txt)";
+    return g_licenceText;
+}
+
+void ResetClientInfo() {
+    g_clientInfoDocument.Clear();
+    g_parsedOnce = g_licenceRead = false;
+    g_licenceText.clear();
+    g_serviceType = g_serverType = 0;
+    g_hideAccountList = g_passwordEncrypt = g_passwordEncrypt2 = g_extendedSlot = g_readFolder = false;
+    g_loadingPictures.clear();
+    g_viewHomePage.clear();
+    ResetConnectionInfo();
+}

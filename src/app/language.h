@@ -1,26 +1,106 @@
-// The language object: multi-byte text and the input method of the service.
+// The language objects: the text being typed (caret, selection, clipboard), the input method's
+// composition and candidates, stepping through multi-byte text, charset tags and language folders.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/window.h"
 
-// Least stand-in until language handling is built: no input method, keys and characters are dropped.
+// Set per service by the client information: texts carry charset tags ("|%02x").
+extern bool g_charsetTagging;
+
+// Windows charset of a LANGID, code page of a charset, and the two in turn.
+int LangIdToCharset(uint16_t langId);
+int CharsetToCodePage(int charset);
+int LangIdToCodePage(uint16_t langId);
+
 class CLanguage {
 public:
-    virtual ~CLanguage() = default;
-    // handled is set when the hook consumed the message.
-    platform::LResult OnImeMessage(platform::WindowHandle, uint32_t, platform::WParam, platform::LParam,
-                                   bool& handled) {
-        handled = false;
-        return 0;
-    }
-    void OnChar(uint32_t) {}
-    void OnKeyDown(uint32_t) {}
-    int GetCandidateCount() const { return 0; }
-    int GetSelectedCandidate() const { return 0; }
-    std::string GetCandidateText(int) const { return {}; }
-    int GetCompositionLength() const { return 0; }
+    CLanguage();
+    virtual ~CLanguage();
+    CLanguage(const CLanguage&) = delete;
+    CLanguage& operator=(const CLanguage&) = delete;
+
+    virtual const std::string& GetCompositionText();
+    virtual int GetCompositionLength();
+    virtual void OnImeVirtualKey(uint32_t key);
+    // handled is set for the input-method messages, cleared for any other.
+    virtual platform::LResult OnImeMessage(platform::WindowHandle window, uint32_t message,
+                                           platform::WParam wParam, platform::LParam lParam, bool& handled);
+    // The position after the character at pos, in the service's code page; never past the text.
+    virtual size_t CharNext(std::string_view text, size_t pos) const;
+    virtual void ReadCompositionString(platform::WindowHandle window);
+    virtual void OnStartComposition();
+    virtual void OnEndComposition();
+    virtual void OnComposition();
+
+    // The text being typed, with the input method's composition inserted at the caret.
+    void GetTextWithComposition(std::string& out) const;
+    const std::string& GetText() const { return m_text; }
+    void GetSelection(int& anchor, int& caret) const;
+    void SetSelection(int anchor, int caret);
+    void GetSelectionRange(int& lower, int& upper) const;
+    void SetPasswordMode(bool on) { m_password = on; }
+    void InsertText(std::string_view text);
+    void DeleteSelection();
+    void ResetInput();
+    void MoveCaretLeftBy(int n);
+    void MoveCaretRightBy(int n);
+    void MoveCaretLeft();
+    void MoveCaretRight();
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    void OnChar(uint32_t character);
+    void OnKeyDown(uint32_t virtualKey);
+
+    int GetCandidateCount() const { return static_cast<int>(m_candidates.size()); }
+    int GetSelectedCandidate() const { return m_selectedCandidate; }
+    int GetCandidatePageSize() const { return m_candidatePageSize; }
+    // At most 255 bytes in the object's code page; empty past the candidate count.
+    std::string GetCandidateText(int index) const;
+    int GetCompositionCursor() const { return m_compositionCursor; }
+
+    // The language folder's copy of name when it exists (except on the Korean and Japanese services).
+    std::string GetLocalizedPath(std::string_view name) const;
+    // "|%02x" with the charset of the user's or the keyboard's language while tagging is on.
+    std::string GetCharsetTag(bool useUserLanguage) const;
+
+    int GetCodePage() const { return m_codePage; }
+    uint16_t GetKeyboardLanguage() const { return m_keyboardLanguage; }
+    uint16_t GetUserLanguage() const { return m_userLanguage; }
+    const std::string& GetLanguageFolder() const { return m_languageFolder; }
+
+protected:
+    std::string m_phoneticComposition;  // built by the phonetic (bopomofo) input only
+    std::string m_composition;          // the input method's, in the object's code page
+
+private:
+    void OnImeComposition(platform::WindowHandle window, platform::LParam flags);
+    void ReadCandidates(platform::WindowHandle window);
+    void CodePageFromKeyboard();
+    void ClampSelection();
+    void OnKeyDownPlain(uint32_t virtualKey);
+    void OnKeyDownShift(uint32_t virtualKey);
+
+    std::vector<std::u16string> m_candidates;
+    int m_candidatePageSize = 0;
+    int m_selectedCandidate = 0;
+    std::string m_text;
+    int m_caret = 0;
+    int m_anchor = 0;
+    int m_compositionCursor = 0;
+    bool m_password = false;
+    uint16_t m_keyboardLanguage = 0;
+    int m_codePage = 0;
+    std::string m_languageFolder;
+    uint16_t m_userLanguage = 9;
 };
 
+enum class LanguageClass { Base, TC, TH, ARB };
+// Makes the four language objects on the first call; the one of that class becomes current.
+CLanguage* SelectLanguageObject(LanguageClass which);
+// The current language object; null until the client information has chosen one.
 CLanguage* GetLanguage();

@@ -11,6 +11,7 @@
 #include "context/client_context.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "platform/ime.h"
 #include "platform/process.h"
 #include "render/display_device.h"
 #include "ui/window.h"
@@ -87,8 +88,9 @@ void OnKeyDown(WParam key, LParam lParam) {
         return;
     }
     UIWindow* edit = g_windowMgr.GetFocusEdit();
-    if (!edit || edit->SendMsg(nullptr, 0x100, static_cast<intptr_t>(key), lParam, 0, 0) != 3)
-        GetLanguage()->OnKeyDown(static_cast<uint32_t>(key));
+    CLanguage* language = GetLanguage();
+    if (language && (!edit || edit->SendMsg(nullptr, 0x100, static_cast<intptr_t>(key), lParam, 0, 0) != 3))
+        language->OnKeyDown(static_cast<uint32_t>(key));
 }
 
 LResult OnSysCommand(WindowHandle window, WParam wParam, LParam lParam) {
@@ -149,7 +151,8 @@ bool CreateMainWindow() {
 
 LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
     bool handled = false;
-    const LResult hookResult = GetLanguage()->OnImeMessage(window, message, wParam, lParam, handled);
+    CLanguage* language = GetLanguage();
+    const LResult hookResult = language ? language->OnImeMessage(window, message, wParam, lParam, handled) : 0;
     if (handled) {
         RefreshImeWindows();
         return hookResult;
@@ -185,7 +188,7 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
             if (wParam == VK_SNAPSHOT) g_windowMgr.OnKeyDown(VK_SNAPSHOT, lParam, 1);
             return 0;
         case WM_CHAR:
-            if (g_windowMgr.m_isTextInput) GetLanguage()->OnChar(static_cast<uint32_t>(wParam));
+            if (g_windowMgr.m_isTextInput && language) language->OnChar(static_cast<uint32_t>(wParam));
             return 0;
         case WM_SYSKEYDOWN: {
             const int firstPress = (lParam & (1 << 30)) ? 0 : 1;
@@ -214,6 +217,9 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
 int ProcessMessages() {
     Message msg;
     while (PeekMessage(msg)) {
+        CLanguage* language = GetLanguage();
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY && language)
+            language->OnImeVirtualKey(ImmGetVirtualKey(msg.window));
         TranslateMessage(msg);
         DispatchMessage(msg);
     }

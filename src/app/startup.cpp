@@ -237,6 +237,12 @@ platform::process::Handle RunProgram(const std::string& commandLine) {
 }
 
 int WinMain(const std::string& commandLine) {
+    // A crashed run starts the program again only to show its error dialog.
+    const std::string dialogSwitch = std::string(kCrashDialogSwitch) + ' ';
+    if (commandLine.rfind(dialogSwitch, 0) == 0) {
+        ShowCrashDialog(commandLine.substr(dialogSwitch.size()));
+        return 0;
+    }
     // The resource kinds are known before anything can ask for a resource.
     RegisterResourceTypes();
     if (!InstallCrashHandler(nullptr)) {

@@ -12,11 +12,23 @@ public:
         const uint8_t* p = Take(1);
         return p ? p[0] : 0;
     }
+    uint16_t U16() {
+        const uint8_t* p = Take(2);
+        return p ? static_cast<uint16_t>(p[0] | p[1] << 8) : 0;
+    }
     uint32_t U32() {
         const uint8_t* p = Take(4);
         return p ? static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
                        static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24
                  : 0;
+    }
+    int16_t I16() { return static_cast<int16_t>(U16()); }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+    float F32() {
+        const uint32_t bits = U32();
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
     }
     // The next count bytes, or null (and the reader fails) when fewer remain.
     const uint8_t* Take(size_t count) {

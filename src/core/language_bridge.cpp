@@ -1,6 +1,16 @@
-// Least stand-in until language handling is built: no language folder, charset tagging off.
+// The text tables' view of the language object.
 #include "core/language_bridge.h"
 
-std::string LocalizedPath(const char* name) { return name; }
-bool IsCharsetTagging() { return false; }
-std::string UserCharsetTag() { return {}; }
+#include "app/language.h"
+
+std::string LocalizedPath(const char* name) {
+    const CLanguage* language = GetLanguage();
+    return language ? language->GetLocalizedPath(name) : std::string(name);
+}
+
+bool IsCharsetTagging() { return g_charsetTagging; }
+
+std::string UserCharsetTag() {
+    const CLanguage* language = GetLanguage();
+    return language ? language->GetCharsetTag(true) : std::string();
+}

@@ -3,4 +3,7 @@
 #include "core/singleton.h"
 
 // Least stand-in until the effect framework is built.
-class CEffectMgr : public CSingleton<CEffectMgr> {};
+class CEffectMgr : public CSingleton<CEffectMgr> {
+public:
+    void ReleaseFrameEffects() {}
+};

@@ -14,9 +14,10 @@ void CLoginMode::OnUpdate() {
     ProcessMessages();
     g_mouse.Poll();
     if (g_renderer) {
-        g_renderer->ClearFrame();
+        g_renderer->ClearFrame(true);
         DrawFadeIn();
         if (g_renderer->DrawFrame()) g_renderer->Flip(true);
     }
-    platform::SleepMs(16);  // nothing is drawn yet, so nothing paces the frames
+    // Presenting does not wait for the vertical blank here; this keeps the loop from spinning.
+    platform::SleepMs(16);
 }

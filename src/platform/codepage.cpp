@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string>
@@ -13,20 +14,37 @@ namespace {
 std::atomic<int> g_activeCodePage{949};
 
 std::string IconvName(int codePage) {
-    switch (codePage) {
-        case 65001: return "UTF-8";
-        case 949: return "CP949";
-        case 932: return "CP932";
-        case 936: return "GBK";
-        case 950: return "BIG5";
-        case 874: return "CP874";
-        default: return "CP" + std::to_string(codePage);
+    switch (ResolveCodePage(codePage)) {
+        case 65001:
+            return "UTF-8";
+        case 949:
+            return "CP949";
+        case 932:
+            return "CP932";
+        case 936:
+            return "GBK";
+        case 950:
+            return "BIG5";
+        case 874:
+            return "CP874";
+        default:
+            return "CP" + std::to_string(ResolveCodePage(codePage));
     }
 }
 
-// Converts with iconv; a byte sequence the source cannot decode becomes '?' so text output never stops.
-std::string Convert(std::string_view text, const std::string& from, const std::string& to) {
-    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+struct Encoding {
+    std::string name;
+    size_t unit = 1;  // bytes skipped over a sequence that cannot be converted
+    std::string_view question = "?";
+};
+
+Encoding Narrow(int codePage) { return {IconvName(codePage)}; }
+const Encoding kUtf8{"UTF-8"};
+const Encoding kUtf16{"UTF-16LE", 2, std::string_view("?\0", 2)};
+
+// Converts with iconv; a sequence that cannot be converted becomes '?' so text output never stops.
+std::string Convert(std::string_view text, const Encoding& from, const Encoding& to) {
+    iconv_t cd = iconv_open(to.name.c_str(), from.name.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
     std::string out;
     out.resize(text.size() * 4 + 16);
@@ -43,12 +61,13 @@ std::string Convert(std::string_view text, const std::string& from, const std::s
             outLeft = out.size() - used;
             continue;
         }
-        // EILSEQ or EINVAL: skip one input byte, emit a replacement.
-        ++in;
-        --inLeft;
-        if (outLeft == 0) continue;
-        *dst++ = '?';
-        --outLeft;
+        // EILSEQ or EINVAL: skip one input unit, emit a replacement.
+        const size_t skip = std::min(from.unit, inLeft);
+        in += skip;
+        inLeft -= skip;
+        if (outLeft < to.question.size()) continue;
+        dst = std::copy(to.question.begin(), to.question.end(), dst);
+        outLeft -= to.question.size();
     }
     out.resize(static_cast<size_t>(dst - out.data()));
     iconv_close(cd);
@@ -60,12 +79,64 @@ std::string Convert(std::string_view text, const std::string& from, const std::s
 int ActiveCodePage() { return g_activeCodePage.load(); }
 void SetActiveCodePage(int codePage) { g_activeCodePage.store(codePage); }
 
+int ResolveCodePage(int codePage) { return codePage == 0 ? 1252 : codePage; }
+
 std::string CodePageToUtf8(std::string_view text, int codePage) {
-    return Convert(text, IconvName(codePage), "UTF-8");
+    return Convert(text, Narrow(codePage), kUtf8);
 }
 
 std::string Utf8ToCodePage(std::string_view utf8, int codePage) {
-    return Convert(utf8, "UTF-8", IconvName(codePage));
+    return Convert(utf8, kUtf8, Narrow(codePage));
+}
+
+std::u16string CodePageToWide(std::string_view text, int codePage) {
+    const std::string bytes = Convert(text, Narrow(codePage), kUtf16);
+    std::u16string out(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                       static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+    return out;
+}
+
+std::string WideToCodePage(std::u16string_view text, int codePage) {
+    std::string bytes(text.size() * 2, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
+    }
+    return Convert(bytes, kUtf16, Narrow(codePage));
+}
+
+bool IsLeadByte(int codePage, uint8_t byte) {
+    switch (ResolveCodePage(codePage)) {
+        case 932:
+            return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        case 936:
+        case 949:
+        case 950:
+            return byte >= 0x81 && byte <= 0xFE;
+        default:
+            return false;
+    }
+}
+
+size_t CharNextEx(int codePage, std::string_view text, size_t pos) {
+    if (pos >= text.size() || text[pos] == '\0') return pos;
+    const bool pair = IsLeadByte(codePage, static_cast<uint8_t>(text[pos])) && pos + 1 < text.size() &&
+                      text[pos + 1] != '\0';
+    return pos + (pair ? 2 : 1);
+}
+
+size_t CharPrevEx(int codePage, std::string_view text, size_t pos) {
+    pos = std::min(pos, text.size());
+    size_t at = 0;
+    while (at < pos) {
+        size_t next = CharNextEx(codePage, text, at);
+        if (next == at) next = at + 1;  // step over an embedded NUL
+        if (next >= pos) return at;
+        at = next;
+    }
+    return 0;
 }
 
 }  // namespace platform

@@ -72,14 +72,66 @@ BoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
     return DefaultAnswer(request.buttons);
 }
 
+int ShowButtonBox(const MessageBoxRequest& request, const std::vector<BoxButton>& buttons, int defaultId) {
+    {
+        std::lock_guard lock(g_hookMutex);
+        if (g_hook) {
+            g_hook(request);
+            return defaultId;
+        }
+    }
+    const int cp = ActiveCodePage();
+    const std::string text = CodePageToUtf8(request.text, cp);
+    const std::string caption = CodePageToUtf8(request.caption, cp);
+    if (!HasInteractiveDisplay()) {
+        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+        return defaultId;
+    }
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (const BoxButton& b : buttons)
+        data.push_back({b.id == defaultId ? Uint32(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) : 0u, b.id, b.label.c_str()});
+    SDL_MessageBoxData box{};
+    box.flags = IconFlag(request.icon);
+    box.window = request.hasOwner ? MainSdlWindow() : nullptr;
+    box.title = caption.c_str();
+    box.message = text.c_str();
+    box.numbuttons = static_cast<int>(data.size());
+    box.buttons = data.data();
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return defaultId;
+    return pressed;
+}
+
 void SetMessageBoxHook(MessageBoxHook hook) {
     std::lock_guard lock(g_hookMutex);
     g_hook = std::move(hook);
 }
 
+namespace {
+// Without a screen the clipboard is the process's own, so copy and paste still meet.
+std::string g_localClipboard;
+
+bool HasSystemClipboard() { return HasInteractiveDisplay() && SDL_WasInit(SDL_INIT_VIDEO); }
+}  // namespace
+
 bool SetClipboardText(const std::string& utf8) {
-    if (!HasInteractiveDisplay() || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    if (!HasSystemClipboard()) {
+        g_localClipboard = utf8;
+        return true;
+    }
     return SDL_SetClipboardText(utf8.c_str()) == 0;
+}
+
+bool GetClipboardText(std::string& utf8) {
+    if (!HasSystemClipboard()) {
+        utf8 = g_localClipboard;
+        return true;
+    }
+    char* text = SDL_GetClipboardText();
+    if (!text) return false;
+    utf8 = text;
+    SDL_free(text);
+    return true;
 }
 
 }  // namespace platform

@@ -248,6 +248,23 @@ constexpr uint32_t D3DFVF_XYZRHW = 0x4, D3DFVF_DIFFUSE = 0x40, D3DFVF_SPECULAR =
                    D3DFVF_TEX2 = 0x200, D3DFVF_TLVERTEX = 0x1C4, D3DFVF_TLVERTEX2 = 0x2C4;
 constexpr uint32_t D3DPT_TRIANGLELIST = 4, D3DPT_TRIANGLESTRIP = 5, D3DPT_TRIANGLEFAN = 6;
 constexpr uint32_t D3DTRANSFORMSTATE_WORLD = 1, D3DTRANSFORMSTATE_VIEW = 2, D3DTRANSFORMSTATE_PROJECTION = 3;
+constexpr uint32_t D3DFOG_NONE = 0, D3DFOG_EXP = 1, D3DFOG_EXP2 = 2, D3DFOG_LINEAR = 3;
+
+struct ColorValue {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+struct Vector {
+    float x = 0, y = 0, z = 0;
+};
+// A light as the device keeps it; pre-transformed vertices are never lit by it.
+struct Light7 {
+    uint32_t type = 0;
+    ColorValue diffuse, specular, ambient;
+    Vector position, direction;
+    float range = 0, falloff = 0, attenuation0 = 0, attenuation1 = 0, attenuation2 = 0, theta = 0, phi = 0;
+};
+constexpr uint32_t D3DLIGHT_POINT = 1, D3DLIGHT_SPOT = 2, D3DLIGHT_DIRECTIONAL = 3;
+constexpr uint32_t kLightCount = 8;
 
 struct Viewport {
     uint32_t x = 0, y = 0, width = 0, height = 0;
@@ -267,6 +284,10 @@ public:
     HRESULT SetTexture(uint32_t stage, Surface* texture);
     // Pre-transformed vertices need no transforms; they are kept for the callers that set them.
     HRESULT SetTransform(uint32_t which, const float matrix[16]);
+    HRESULT SetLight(uint32_t index, const Light7& light);
+    HRESULT GetLight(uint32_t index, Light7* out) const;
+    HRESULT LightEnable(uint32_t index, bool enable);
+    HRESULT GetLightEnable(uint32_t index, bool* out) const;
     HRESULT Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil);
     HRESULT BeginScene();
     HRESULT EndScene();
@@ -292,6 +313,8 @@ private:
     uint32_t m_renderStates[kRenderStateCount] = {};
     uint32_t m_stageStates[kStageCount][kStageStateCount] = {};
     Surface* m_textures[kStageCount] = {};  // counted
+    Light7 m_lights[kLightCount];
+    bool m_lightOn[kLightCount] = {};
     Batch* m_batch;
 };
 

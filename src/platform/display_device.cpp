@@ -230,6 +230,30 @@ HRESULT Device3D::SetTransform(uint32_t which, const float*) {
     return which >= 1 && which <= 3 ? DD_OK : DDERR_INVALIDPARAMS;
 }
 
+HRESULT Device3D::SetLight(uint32_t index, const Light7& light) {
+    if (index >= kLightCount) return DDERR_INVALIDPARAMS;
+    m_lights[index] = light;
+    return DD_OK;
+}
+
+HRESULT Device3D::GetLight(uint32_t index, Light7* out) const {
+    if (index >= kLightCount || !out) return DDERR_INVALIDPARAMS;
+    *out = m_lights[index];
+    return DD_OK;
+}
+
+HRESULT Device3D::LightEnable(uint32_t index, bool enable) {
+    if (index >= kLightCount) return DDERR_INVALIDPARAMS;
+    m_lightOn[index] = enable;
+    return DD_OK;
+}
+
+HRESULT Device3D::GetLightEnable(uint32_t index, bool* out) const {
+    if (index >= kLightCount || !out) return DDERR_INVALIDPARAMS;
+    *out = m_lightOn[index];
+    return DD_OK;
+}
+
 // --- scenes and clears
 
 HRESULT Device3D::BeginScene() {

@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <deque>
+#include <functional>
 
 #include "platform/codepage.h"
+#include "platform/ime.h"
 #include "platform/window_internal.h"
 #include "platform/window_keys.h"
 
@@ -16,13 +19,22 @@ namespace {
 // The handle is a tag, never dereferenced: there is exactly one window.
 MainWindowTag* const kMainHandle = reinterpret_cast<MainWindowTag*>(static_cast<uintptr_t>(0x1000));
 
+// A queued message and what the input method holds once it is removed from the queue.
+struct Queued {
+    Message message;
+    std::function<void()> onRemove;
+};
+
 struct State {
     SDL_Window* window = nullptr;
     WindowProc proc = nullptr;
-    std::deque<Message> queue;
+    std::deque<Queued> queue;
     bool videoStarted = false;
     bool focused = false;
+    bool composing = false;  // as of the events translated so far
 } g_state;
+
+std::array<bool, 256> g_keyDown{};  // as of the messages removed so far
 
 bool StartVideo() {
     if (g_state.videoStarted) return true;
@@ -32,7 +44,58 @@ bool StartVideo() {
     return true;
 }
 
-void Post(uint32_t message, WParam w, LParam l) { g_state.queue.push_back({kMainHandle, message, w, l}); }
+void Post(uint32_t message, WParam w, LParam l, std::function<void()> onRemove = {}) {
+    g_state.queue.push_back({{kMainHandle, message, w, l}, std::move(onRemove)});
+}
+
+std::u16string Utf8ToWide(const char* utf8) { return CodePageToWide(utf8, 65001); }
+
+// An open composition takes the keys, as the input method does: they arrive as VK_PROCESSKEY.
+void PostKey(uint32_t message, uint32_t vk, LParam l) {
+    if (message == WM_KEYDOWN && g_state.composing) {
+        Post(message, VK_PROCESSKEY, l, [vk] { ImmSetVirtualKey(vk); });
+        return;
+    }
+    Post(message, vk, l);
+}
+
+void TranslateEditing(const SDL_TextEditingEvent& e) {
+    std::u16string text = Utf8ToWide(e.text);
+    if (text.empty() && !g_state.composing) return;
+    if (!g_state.composing) {
+        g_state.composing = true;
+        Post(WM_IME_STARTCOMPOSITION, 0, 0);
+    }
+    const int cursor = e.start;
+    const bool ends = text.empty();
+    Post(WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_CURSORPOS,
+         [text = std::move(text), cursor] { ImmSetComposition(text, cursor); });
+    if (ends) {
+        g_state.composing = false;
+        Post(WM_IME_ENDCOMPOSITION, 0, 0);
+    }
+}
+
+void TranslateTextInput(const SDL_TextInputEvent& e) {
+    if (g_state.composing) {
+        g_state.composing = false;
+        Post(WM_IME_COMPOSITION, 0, GCS_RESULTSTR, [result = Utf8ToWide(e.text)] {
+            ImmSetComposition({}, 0);
+            ImmSetResult(result);
+        });
+        Post(WM_IME_ENDCOMPOSITION, 0, 0);
+        return;
+    }
+    // One WM_CHAR per byte of the text in the active code page, lead byte first.
+    const std::string bytes = Utf8ToCodePage(e.text, ActiveCodePage());
+    for (unsigned char c : bytes) Post(WM_CHAR, c, 1);
+}
+
+void TrackKeyState(const Message& m) {
+    if (m.wParam >= g_keyDown.size()) return;
+    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) g_keyDown[m.wParam] = true;
+    if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) g_keyDown[m.wParam] = false;
+}
 
 // Key lParam: repeat count 1, scan code, extended bit, previous state, transition state.
 LParam KeyLParam(const SDL_KeyboardEvent& key, bool up) {
@@ -95,15 +158,11 @@ void TranslateEvent(const SDL_Event& e) {
             const bool up = e.type == SDL_KEYUP;
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU;
             const uint32_t msg = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
-            Post(msg, vk, KeyLParam(e.key, up));
+            PostKey(msg, vk, KeyLParam(e.key, up));
             break;
         }
-        case SDL_TEXTINPUT: {
-            // One WM_CHAR per byte of the text in the active code page, lead byte first.
-            const std::string bytes = Utf8ToCodePage(e.text.text, ActiveCodePage());
-            for (unsigned char c : bytes) Post(WM_CHAR, c, 1);
-            break;
-        }
+        case SDL_TEXTEDITING: TranslateEditing(e.edit); break;
+        case SDL_TEXTINPUT: TranslateTextInput(e.text); break;
         case SDL_MOUSEMOTION:
             Post(WM_SETCURSOR, 0, MakeLParam(HTCLIENT, WM_MOUSEMOVE));
             Post(WM_MOUSEMOVE, MouseKeyFlags(), MakeLParam(e.motion.x, e.motion.y));
@@ -147,7 +206,7 @@ void DestroyMainWindow(WindowHandle window) {
     SendMessage(kMainHandle, WM_DESTROY, 0, 0);
     SDL_StopTextInput();
     SDL_DestroyWindow(g_state.window);
-    g_state = State{nullptr, nullptr, {}, g_state.videoStarted, false};
+    g_state = State{nullptr, nullptr, {}, g_state.videoStarted, false, false};
 }
 
 WindowHandle MainWindow() { return g_state.window ? kMainHandle : nullptr; }
@@ -194,20 +253,27 @@ bool PeekMessage(Message& out) {
         while (SDL_PollEvent(&e)) TranslateEvent(e);
     }
     if (g_state.queue.empty()) return false;
-    out = g_state.queue.front();
+    Queued front = std::move(g_state.queue.front());
     g_state.queue.pop_front();
+    if (front.onRemove) front.onRemove();
+    TrackKeyState(front.message);
+    out = front.message;
     return true;
 }
 
 void PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
-    g_state.queue.push_back({window, message, wParam, lParam});
+    g_state.queue.push_back({{window, message, wParam, lParam}, {}});
+}
+
+int16_t GetKeyState(uint32_t virtualKey) {
+    return virtualKey < g_keyDown.size() && g_keyDown[virtualKey] ? static_cast<int16_t>(0x8000) : 0;
 }
 
 void TranslateMessage(const Message& m) {
     if (m.message != WM_KEYDOWN) return;
     switch (m.wParam) {
         case VK_BACK: case VK_TAB: case VK_RETURN: case VK_ESCAPE:
-            g_state.queue.push_front({m.window, WM_CHAR, m.wParam, m.lParam});
+            g_state.queue.push_front({{m.window, WM_CHAR, m.wParam, m.lParam}, {}});
             break;
         default: break;
     }

@@ -83,6 +83,8 @@ void GetScreenSize(int& width, int& height);
 // The queue: Peek removes one message (filling the queue from pending events first).
 bool PeekMessage(Message& out);
 void PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam);
+// The key's state as of the messages removed from the queue so far: bit 15 set while it is held.
+int16_t GetKeyState(uint32_t virtualKey);
 // Key-downs of keys with a character meaning (back space, tab, return, escape) queue a WM_CHAR.
 void TranslateMessage(const Message& message);
 LResult DispatchMessage(const Message& message);

@@ -1,53 +1,186 @@
-// Least stand-in for the scene renderer.
+// The scene renderer's frame: pools of records, the lists the flags choose, clearing, drawing and presenting.
 #include "render/scene_renderer.h"
 
+#include <cstdint>
+#include <initializer_list>
+
+#include "effect/effect_mgr.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "render/display_device.h"
-#include "render/texture.h"
+#include "render/projection.h"
 
 CSceneRenderer* g_renderer = nullptr;
+bool g_lightMapOn = true;
+
+namespace {
+
+constexpr size_t kBlockPoolSize = 1024, kQuadPoolSize = 512, kQuad2TexPoolSize = 8192;
+constexpr size_t kListReserve = 1000, kFrameVertexReserve = 10240;
+
+// Halfway between the reciprocal depths of the first two vertices.
+float MidKey(const RenderPrim& prim) {
+    if (!prim.vertices || prim.vertexCount == 0) return 0;
+    const float r0 = prim.vertices[0].rhw, r1 = prim.vertexCount > 1 ? prim.vertices[1].rhw : r0;
+    return r1 + (r0 - r1) * 0.5f;
+}
+
+float FirstKey(const RenderPrim& prim) {
+    return prim.vertices && prim.vertexCount ? prim.vertices[0].rhw : 0;
+}
+
+}  // namespace
 
 CSceneRenderer::CSceneRenderer(int pixelFormatKind, platform::Device3D* device)
-    : m_pixelFormatKind(pixelFormatKind), m_device(device) {}
-
-void CSceneRenderer::SetScreenSize(int width, int height) {
-    m_width = width;
-    m_height = height;
-    m_clipLeft = -640, m_clipRight = width + 640, m_clipTop = -480, m_clipBottom = height + 480;
+    : m_pixelFormatKind(pixelFormatKind), m_secondStart(platform::NowMs()), m_device(device) {
+    for (auto* list : {&m_opaqueList, &m_groundList, &m_lightMapList, &m_ownBlendList})
+        list->reserve(kListReserve);
+    for (auto* list : {&m_depthBlendList, &m_depthAdditiveList, &m_blendList, &m_additiveList, &m_screenList,
+                       &m_additiveScreenList})
+        list->reserve(kListReserve);
+    m_ground2TexList.reserve(kListReserve);
+    m_frameVertices.reserve(kFrameVertexReserve);
+    m_blockPool.Fill(kBlockPoolSize, kListBlock);
+    m_quadPool.Fill(kQuadPoolSize);
+    m_quad2TexPool.Fill(kQuad2TexPoolSize);
 }
 
-RenderPrim* CSceneRenderer::AllocPrim() {
-    if (m_cursor == m_quads.size()) m_quads.emplace_back();
-    return &m_quads[m_cursor++];
+CSceneRenderer::~CSceneRenderer() = default;
+
+RenderPrim* CSceneRenderer::AllocPrim() { return m_quadPool.Alloc(); }
+
+RenderPrim* CSceneRenderer::AllocPrimBlock() {
+    RenderPrim* block = m_blockPool.Alloc(kListBlock);
+    block->indexCount = 0;
+    return block;
 }
 
-void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t) { m_list.push_back(prim); }
+RenderPrim2Tex* CSceneRenderer::AllocPrim2Tex() { return m_quad2TexPool.Alloc(); }
+
+TLVertex* CSceneRenderer::AllocVertices(int n) {
+    const size_t count = n > 0 ? size_t(n) : 0;
+    const size_t size = m_frameVertices.size();
+    if (m_frameVertices.capacity() < size + count) {
+        const auto oldBegin = reinterpret_cast<uintptr_t>(m_frameVertices.data());
+        const uintptr_t oldEnd = oldBegin + size * sizeof(TLVertex);
+        m_frameVertices.reserve(size + count);
+        // List blocks of this frame that point into the old storage follow their vertices.
+        TLVertex* base = m_frameVertices.data();
+        m_blockPool.ForEachInUse([&](RenderPrim& block) {
+            const auto at = reinterpret_cast<uintptr_t>(block.vertices);
+            if (at >= oldBegin && at < oldEnd) block.vertices = base + (at - oldBegin) / sizeof(TLVertex);
+        });
+    }
+    m_frameVertices.resize(size + count);
+    return m_frameVertices.data() + size;
+}
+
+void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
+    if (m_vertexFogSupported) ApplyFog(*prim);
+    if (!(flags & kPrimBlended)) {
+        if (flags & kPrimGround)
+            m_groundList.push_back(prim);
+        else if (flags & kPrimLightMap)
+            m_lightMapList.push_back(prim);
+        else
+            m_opaqueList.push_back(prim);
+    } else if (flags & kPrimOwnBlend) {
+        m_ownBlendList.push_back(prim);
+    } else if (flags & kPrimAdditive) {
+        KeyedList& list = (flags & kPrimDepthWrite) ? m_depthAdditiveList
+                          : (flags & kPrimScreen)   ? m_additiveScreenList
+                                                    : m_additiveList;
+        list.push_back({MidKey(*prim), prim});
+    } else if (flags & kPrimDepthWrite) {
+        m_depthBlendList.push_back({MidKey(*prim), prim});
+    } else if (flags & kPrimScreen) {
+        m_screenList.push_back({MidKey(*prim), prim});
+    } else {
+        m_blendList.push_back({FirstKey(*prim), prim});
+    }
+}
+
+void CSceneRenderer::AddTriangle(RenderTriangle* triangle, uint32_t flags) {
+    RenderPrim* block = AllocPrimBlock();
+    block->vertices = triangle->vertices;
+    block->vertexCount = 3;
+    block->texture = triangle->texture;
+    block->stageMode = 0;
+    block->srcBlend = triangle->srcBlend;
+    block->destBlend = triangle->destBlend;
+    AddPrim(block, flags);
+}
+
+void CSceneRenderer::AddPrim2Tex(RenderPrim2Tex* prim) {
+    if (m_vertexFogSupported) ApplyFog2Tex(prim);
+    m_ground2TexList.push_back(prim);
+}
+
+void CSceneRenderer::ClearLists() {
+    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->ReleaseFrameEffects();
+    for (auto* list : {&m_opaqueList, &m_groundList, &m_lightMapList, &m_ownBlendList}) list->clear();
+    for (auto* list : {&m_depthBlendList, &m_depthAdditiveList, &m_blendList, &m_additiveList, &m_screenList,
+                       &m_additiveScreenList})
+        list->clear();
+    m_ground2TexList.clear();
+    m_frameVertices.clear();
+    m_blockPool.Rewind();
+    m_quadPool.Rewind();
+    m_quad2TexPool.Rewind();
+}
 
 int32_t CSceneRenderer::ClearFrame(bool clearColor) {
     return clearColor ? g_displayDevice.Clear(0xFF000000) : g_displayDevice.ClearZ();
 }
 
+int32_t CSceneRenderer::ClearWithBackColor() { return g_displayDevice.Clear(m_backColor); }
+
 bool CSceneRenderer::DrawFrame() {
-    const bool began = m_device && m_device->BeginScene() >= 0;
-    if (began) {
-        // The screen list's states: one texture stage, blended over the frame without depth.
-        m_device->SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
-        m_device->SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
-        m_device->SetTextureStageState(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
-        m_device->SetTextureStageState(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
-        m_device->SetRenderState(platform::D3DRENDERSTATE_ZENABLE, 0);
-        m_device->SetRenderState(platform::D3DRENDERSTATE_ALPHATESTENABLE, 1);
-        m_device->SetRenderState(platform::D3DRENDERSTATE_ALPHAREF, 1);
-        m_device->SetRenderState(platform::D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+    m_frameWidth = g_displayDevice.Width();
+    m_frameHeight = g_displayDevice.Height();
+    if (!m_device || m_device->BeginScene() < 0) {
+        ClearLists();
+        return false;
     }
-    for (RenderPrim* p : began ? m_list : std::vector<RenderPrim*>{}) {
-        m_device->SetTexture(0, p->texture ? p->texture->GetSurface() : nullptr);
-        m_device->DrawPrimitive(p->primType, platform::D3DFVF_TLVERTEX, p->vertices, p->vertexCount, 0);
-    }
-    if (began) m_device->EndScene();
-    m_list.clear();
-    m_cursor = 0;
-    return began;
+    DrawLists();
+    ClearLists();
+    m_device->EndScene();
+    return true;
 }
 
-int32_t CSceneRenderer::Flip(bool wait) { return g_displayDevice.ShowFrame(wait); }
+int32_t CSceneRenderer::Flip(bool wait) {
+    ++m_totalFrames;
+    const uint32_t now = platform::NowMs();
+    if (now - m_secondStart >= 1000) {
+        m_secondStart = now;
+        m_frameRate = m_secondFrames;
+        m_secondFrames = 0;
+    } else {
+        ++m_secondFrames;
+    }
+    // Only the depth and pitch are wanted here; the pixel pointer is valid only inside a lock, and
+    // reading the whole frame back each frame would stall the device.
+    platform::SurfaceDesc desc;
+    if (platform::Surface* target = g_displayDevice.RenderTarget();
+        target && target->GetSurfaceDesc(&desc) >= 0) {
+        m_backBufferBits = int(desc.pixelFormat.bitCount);
+        m_backBufferPitch = desc.pitch;
+        m_backBufferPixels = nullptr;
+    }
+    const int32_t hr = g_displayDevice.ShowFrame(wait);
+    return hr < 0 ? g_displayDevice.RestoreBackBuffer() : hr;
+}
+
+bool CSceneRenderer::LockBackBuffer() {
+    platform::Surface* target = g_displayDevice.RenderTarget();
+    platform::SurfaceDesc desc;
+    if (!target || target->Lock(nullptr, &desc, platform::DDLOCK_WAIT) < 0) return false;
+    m_backBufferPixels = desc.surface;
+    m_backBufferPitch = desc.pitch;
+    m_backBufferBits = int(desc.pixelFormat.bitCount);
+    return true;
+}
+
+void CSceneRenderer::SaveScreen() { g_displayDevice.SaveBackBuffer(); }
+
+int32_t CSceneRenderer::RestoreScreen() { return g_displayDevice.RestoreBackBuffer(); }

@@ -1,59 +1,158 @@
-// The scene renderer: render lists filled each frame and drawn once.
+// The scene renderer: everything drawn in a frame is queued on eleven render lists by its flags and
+// drawn once, in a fixed order, with the states of each list; also the projection, fog and light.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
+#include "render/render_pool.h"
+#include "render/render_records.h"
+
 class CTexture;
-namespace platform { class Device3D; }
+struct Matrix;
+struct Ray;
+struct Vector3d;
+namespace platform {
+class Device3D;
+}
 
-// A pre-transformed vertex (vertex format 0x1C4); the specular alpha is the fog factor (255 = none).
-struct TLVertex {
-    float x = 0, y = 0, z = 0, rhw = 0;
-    uint32_t diffuse = 0;
-    uint32_t specular = 0xFF000000;
-    float u = 0, v = 0;
-};
-static_assert(sizeof(TLVertex) == 32);
+// Flags of CSceneRenderer::AddPrim.
+constexpr uint32_t kPrimBlended = 0x1, kPrimAdditive = 0x2, kPrimOwnBlend = 0x4, kPrimDepthWrite = 0x100,
+                   kPrimScreen = 0x200, kPrimGround = 0x800, kPrimLightMap = 0x1000;
 
-// A render-list entry; a quad carries its four vertices in strip order.
-struct RenderPrim {
-    TLVertex* vertices = quad;
-    uint32_t vertexCount = 4;
-    CTexture* texture = nullptr;
-    uint16_t* indices = nullptr;
-    uint32_t indexCount = 0;
-    uint32_t srcBlend = 0, destBlend = 0;
-    uint32_t stageMode = 0;
-    uint32_t primType = 5;
-    TLVertex quad[4];
-};
+// The light-map option: ground cells get their light maps. On by default.
+extern bool g_lightMapOn;
 
-// Least stand-in until the scene renderer is built: one list, drawn in submission order.
 class CSceneRenderer {
 public:
     CSceneRenderer(int pixelFormatKind, platform::Device3D* device);
+    ~CSceneRenderer();
+    CSceneRenderer(const CSceneRenderer&) = delete;
+    CSceneRenderer& operator=(const CSceneRenderer&) = delete;
+
+    // Records and vertices handed out here stay valid until the end of this frame's DrawFrame.
+    RenderPrim* AllocPrim();
+    // A list block; its index count is cleared, every other field keeps what an earlier frame left.
+    RenderPrim* AllocPrimBlock();
+    RenderPrim2Tex* AllocPrim2Tex();
+    TLVertex* AllocVertices(int n);
+
+    void AddPrim(RenderPrim* prim, uint32_t flags);
+    void AddTriangle(RenderTriangle* triangle, uint32_t flags);
+    void AddPrim2Tex(RenderPrim2Tex* prim);
+
+    int32_t ClearFrame(bool clearColor);
+    int32_t ClearWithBackColor();
+    bool DrawFrame();
+    void DrawLists();
+    void ClearLists();
+    int32_t Flip(bool wait);
+    bool LockBackBuffer();
+    void SetTextureStageMode(uint32_t mode);
+    void SaveScreen();
+    int32_t RestoreScreen();
+
+    // Projection, fog and light.
     void SetScreenSize(int width, int height);
+    void ProjectPoint(const Vector3d& p, const Matrix& m, float out[4]) const;
+    void ProjectVertex(const Vector3d& p, const Matrix& m, float& x, float& y, float& rhw) const;
+    float ScaleToScreen(float length) const { return m_xScale * length / 7; }
+    float GetScaleX() const { return m_scaleTo640; }
+    float GetScaleY() const { return m_scaleTo480; }
+    void ScreenPointToRay(int sx, int sy, const Vector3d& origin, const Matrix& m, Ray& out) const;
+    void EnableFog(bool on);
+    void SetupFog();
+    int32_t SetDirectionalLight(const Vector3d& direction, const Vector3d& diffuse, const Vector3d& ambient);
+
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     int PixelFormatKind() const { return m_pixelFormatKind; }
-    RenderPrim* AllocPrim();
-    void AddPrim(RenderPrim* prim, uint32_t flags);
-    int32_t ClearFrame(bool clearColor = true);
-    bool DrawFrame();
-    int32_t Flip(bool wait);
+    float XScale() const { return m_xScale; }
+    float YScale() const { return m_yScale; }
+    float FrustumSlopeX() const { return m_frustumSlopeX; }
+    float FrustumSlopeY() const { return m_frustumSlopeY; }
+    float Aspect() const { return m_aspect; }
+    bool IsFogOn() const { return m_fogOn; }
+    bool IsVertexFogSupported() const { return m_vertexFogSupported; }
+    // Frames presented in the last full second.
+    int FrameRate() const { return m_frameRate; }
+    int TotalFrames() const { return m_totalFrames; }
+    int BackBufferBits() const { return m_backBufferBits; }
+    int BackBufferPitch() const { return m_backBufferPitch; }
+    void* BackBufferPixels() const { return m_backBufferPixels; }
 
+    // Read by the drawing code: what lies beyond is not submitted.
     int m_clipLeft = 0, m_clipRight = 0, m_clipTop = 0, m_clipBottom = 0;
+    // ARGB; written by the modes and effects.
+    uint32_t m_backColor = 0;
 
 private:
+    struct Keyed {
+        float key;
+        RenderPrim* prim;
+    };
+    using PrimList = std::vector<RenderPrim*>;
+    using KeyedList = std::vector<Keyed>;
+
+    void SetState(uint32_t state, uint32_t value);
+    void SetStageState(uint32_t stage, uint32_t state, uint32_t value);
+    void SetStageTexture(uint32_t stage, CTexture* texture);
+    void SetBlend(uint32_t src, uint32_t dest);
+    void DrawPrim(const RenderPrim& prim);
+    void DrawList(const PrimList& list);
+    void DrawList(const KeyedList& list);
+    void DrawOwnBlendList();
+    void Draw2TexList();
+    void DrawGround();
+    void ApplyFog(RenderPrim& prim) const;
+
     int m_pixelFormatKind;
+
+    // Projection values.
+    float m_xScale = 0, m_yScale = 0;
+    float m_frustumSlopeX = 0, m_frustumSlopeY = 0;
+    float m_aspect = 0;
+    float m_scaleTo640 = 0, m_scaleTo480 = 0;
+    int m_centerX = 0, m_centerY = 0;
+    int m_width = 0, m_height = 0;
+    int m_pointCenterX = 0, m_pointCenterY = 0;
+
+    // Frame counters.
+    int m_totalFrames = 0;
+    int m_secondFrames = 0;
+    uint32_t m_secondStart = 0;
+    int m_frameRate = 0;
+
+    int m_backBufferBits = 0;
+    void* m_backBufferPixels = nullptr;
+    int m_backBufferPitch = 0;
+
+    bool m_fogOn = false;
+    bool m_vertexFogSupported = false;
+    bool m_fogDirty = false;
+
+    // Set on a stage only when the wanted texture differs, across lists and frames.
+    CTexture* m_stageTexture[2] = {};
+
     platform::Device3D* m_device;
-    int m_width = 0;
-    int m_height = 0;
-    std::deque<RenderPrim> m_quads;
-    size_t m_cursor = 0;
-    std::vector<RenderPrim*> m_list;
+    int m_frameWidth = 0, m_frameHeight = 0;
+
+    // The lists, in drawing order.
+    PrimList m_opaqueList;
+    PrimList m_groundList;
+    PrimList m_lightMapList;
+    std::vector<RenderPrim2Tex*> m_ground2TexList;
+    KeyedList m_depthBlendList;
+    KeyedList m_depthAdditiveList;
+    KeyedList m_blendList;
+    KeyedList m_additiveList;
+    PrimList m_ownBlendList;
+    KeyedList m_screenList;
+    KeyedList m_additiveScreenList;
+
+    RecordPool<RenderPrim> m_blockPool;
+    RecordPool<RenderPrim> m_quadPool;
+    RecordPool<RenderPrim2Tex> m_quad2TexPool;
+    std::vector<TLVertex> m_frameVertices;
 };
 
 // The process's renderer, created by the display device.

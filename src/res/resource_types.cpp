@@ -3,7 +3,13 @@
 
 #include <memory>
 
+#include "res/action_res.h"
+#include "res/altitude_res.h"
+#include "res/ground_res.h"
+#include "res/palette_res.h"
 #include "res/resource_cache.h"
+#include "res/sprite_res.h"
+#include "res/world_res.h"
 #include "res/unbuilt_res.h"
 #include "res/wave.h"
 
@@ -21,21 +27,21 @@ void RegisterResourceTypes() {
     if (registered) return;
     registered = true;
     CResourceCache& cache = CResourceCache::GetInstance();
-    Register<CUnbuiltRes>(cache, "act", "sprite\\");           // CActRes
+    Register<CActRes>(cache, "act", "sprite\\");
     Register<CUnbuiltRes>(cache, "rma", "model\\");            // CRmaRes
-    Register<CUnbuiltRes>(cache, "gat", "");                   // C3dAttr
+    Register<C3dAttr>(cache, "gat", "");
     Register<CUnbuiltRes>(cache, "bmp", "texture\\");          // CBitmapRes
     Register<CUnbuiltRes>(cache, "tga", "texture\\");          // CBitmapRes
     Register<CUnbuiltRes>(cache, "jpg", "texture\\");          // CBitmapRes
     Register<CUnbuiltRes>(cache, "ebm", "..\\_tmpEmblem\\");   // CEmblemRes
     Register<CUnbuiltRes>(cache, "str", "texture\\effect\\");  // CEZeffectRes
-    Register<CUnbuiltRes>(cache, "gnd", "");                   // CGndRes
+    Register<CGndRes>(cache, "gnd", "");
     Register<CUnbuiltRes>(cache, "imf", "imf\\");              // CImfRes
     Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
     Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
     Register<CUnbuiltRes>(cache, "gr2", "model\\3dmob\\");     // C3dGrannyModelRes
-    Register<CUnbuiltRes>(cache, "pal", "palette\\");          // CPaletteRes
-    Register<CUnbuiltRes>(cache, "spr", "sprite\\");           // CSprRes
+    Register<CPaletteRes>(cache, "pal", "palette\\");
+    Register<CSprRes>(cache, "spr", "sprite\\");
     Register<CWave>(cache, "wav", "wav\\");
-    Register<CUnbuiltRes>(cache, "rsw", "");  // C3dWorldRes
+    Register<C3dWorldRes>(cache, "rsw", "");
 }

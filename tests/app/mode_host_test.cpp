@@ -33,7 +33,7 @@ public:
             m_nextState = 3;
             g_events.push_back(g_modeHost.GetGameMode() ? "game visible" : "no game mode");
         }
-        if (m_number == 0 && m_frames == 2) g_modeHost.Switch(1, "prontera.rsw");
+        if (m_number == 0 && m_frames == 2) g_modeHost.Switch(1, "harbour.rsw");
         if (m_number == 1 && m_frames == 3) SendMsg(2, 0, 0, 0, 0);
     }
     int m_number;
@@ -65,7 +65,7 @@ protected:
 TEST_F(ModeHostTest, SwitchRunsTheNextModeWithItsMapAndQuitEndsTheLoop) {
     g_modeHost.Run(0, "login.rsw");
     const std::vector<std::string> expected = {"0 init login.rsw", "no game mode", "state 3", "0 exit",
-                                               "1 init prontera.rsw", "1 exit"};
+                                               "1 init harbour.rsw", "1 exit"};
     EXPECT_EQ(g_events, expected);
     EXPECT_EQ(g_modeHost.m_isRunning, 0);
     EXPECT_EQ(g_modeHost.GetGameMode(), nullptr);

@@ -29,7 +29,7 @@ TEST_F(DisplayTest, CalibratedScreenQuadsMapTexelsOneToOneAndHideTheKey) {
     picture[3 * 8 + 3] = 0xFFFF00FF;
     CTexture texture(8, 8, 2);
     texture.Update(0, 0, 8, 8, picture.data(), false, 0);
-    g_renderer->ClearFrame();
+    g_renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF0000FF);
     texture.DrawSurface(10, 20, 8, 8, 0xFFFFFFFF);
     ASSERT_TRUE(g_renderer->DrawFrame());

@@ -6,10 +6,14 @@
 
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
+#include "demo_sprites.h"
+#include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
+#include "writers/ground_writer.h"
 #include "writers/msg_table_writer.h"
 #include "writers/wave_writer.h"
+#include "writers/world_writer.h"
 
 namespace {
 
@@ -27,6 +31,19 @@ const char* kClientInfo =
     "\t</connection>\n"
     "</clientinfo>\n";
 
+// The login map: a flat square of 200 x 200 world units, as 40 x 40 altitude cells of 5 and
+// 20 x 20 ground cubes of 10, under the default light, with no objects.
+std::string LoginWorld() {
+    WorldMap world;
+    world.groundFile = "login.gnd";
+    world.attrFile = "login.gat";
+    world.sourceFile = "login.src";
+    world.bounds[0] = world.bounds[2] = -100;
+    world.bounds[1] = world.bounds[3] = 100;
+    world.quadTree = BuildQuadTreeValues(-100, 100, -100, 100);
+    return WriteWorld(world);
+}
+
 // The message texts known to the program, "NO MSG" where none is known.
 std::string MessageTable() {
     std::vector<std::string> texts(kMsgStringCount, "NO MSG");
@@ -37,11 +54,18 @@ std::string MessageTable() {
 
 // The files of the data archive, by their names in it; each subsystem adds what it reads.
 std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
-    return {
+    std::vector<std::pair<std::string, std::string>> files = {
         {"data\\demo.txt", "Quarnell demo data\n"},
         {"data\\msgStringTable.txt", MessageTable()},
         {"data\\wav\\버튼소리.wav", WriteToneWave({}, 60)},  // the interface click
+        // The client information is read by its data-folder name, so it lives in the archive.
+        {"data\\clientinfo.xml", kClientInfo},
+        {"data\\login.rsw", LoginWorld()},
+        {"data\\login.gnd", WriteGround(FlatGround(20, 20, "login_ground.bmp"))},
+        {"data\\login.gat", WriteAltitude(FlatAltitude(40, 40))},
     };
+    for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
+    return files;
 }
 
 bool WriteDataArchive(const std::string& path) {
@@ -58,7 +82,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string root = argv[1];
-    if (!WriteWholeFile(root + "/clientinfo.xml", kClientInfo) || !WriteDataArchive(root + "/data.dpf")) {
+    if (!WriteDataArchive(root + "/data.dpf")) {
         std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
         return 1;
     }

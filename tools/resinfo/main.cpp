@@ -1,9 +1,19 @@
-// resinfo: tells what a data file holds (so far: resource archives), read by the client's readers.
+// resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files), read by
+// the client's own readers.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/archive.h"
 #include "core/file.h"
+#include "core/text_utils.h"
+#include "res/action_res.h"
+#include "res/altitude_res.h"
+#include "res/ground_res.h"
+#include "res/palette_res.h"
+#include "res/sprite_res.h"
+#include "res/world_res.h"
 
 namespace {
 
@@ -22,18 +32,106 @@ bool DescribeArchive(const char* path) {
     std::printf("%s: resource archive, version 0x%04X (%s table), %u entries\n", path, pak.GetVersion(),
                 old ? "old" : "compressed", pak.GetEntryCount());
     std::printf("  zlib %u, cipher A %u, cipher B %u; %llu bytes stored, %llu bytes of content\n", counts[0],
-                counts[1], counts[2], static_cast<unsigned long long>(stored), static_cast<unsigned long long>(real));
+                counts[1], counts[2], static_cast<unsigned long long>(stored),
+                static_cast<unsigned long long>(real));
     return true;
 }
 
+// The 16-bit version that sprite and action files keep after their signature.
+unsigned HeaderVersion(const uint8_t* bytes, uint32_t size) { return size >= 4 ? bytes[2] | bytes[3] << 8 : 0; }
+
+bool DescribeSprite(const char* path, const uint8_t* bytes, uint32_t size) {
+    CSprRes spr;
+    if (!spr.Decode(bytes, size, path)) return false;
+    std::printf("%s: sprite, version 0x%04X\n", path, HeaderVersion(bytes, size));
+    const char* kinds[2] = {"palette", "RGBA"};
+    for (int type = 0; type < 2; ++type) {
+        int width = 0, height = 0;
+        size_t held = 0;
+        for (const auto& image : spr.m_sprites[type]) {
+            width = std::max<int>(width, image->width);
+            height = std::max<int>(height, image->height);
+            held += image->data.size() + image->pixels.size() * 4;
+        }
+        std::printf("  %zu %s images, largest %d x %d, %zu bytes held\n", spr.m_sprites[type].size(), kinds[type],
+                    width, height, held);
+    }
+    return true;
+}
+
+bool DescribeAction(const char* path, const uint8_t* bytes, uint32_t size) {
+    CActRes act;
+    if (!act.Decode(bytes, size, path)) return false;
+    size_t motions = 0, layers = 0;
+    for (const auto& action : act.m_actions) {
+        motions += action.size();
+        for (const CMotion& motion : action) layers += motion.m_sprClips.size();
+    }
+    std::printf("%s: action, version 0x%04X\n", path, HeaderVersion(bytes, size));
+    std::printf("  %zu actions, %zu motions, %zu layers (at most %d in a motion), %zu events\n", act.m_actions.size(),
+                motions, layers, act.m_maxClipCount, act.m_events.size());
+    return true;
+}
+
+bool DescribePalette(const char* path, const uint8_t* bytes, uint32_t size) {
+    CPaletteRes pal;
+    if (!pal.Decode(bytes, size)) return false;
+    std::vector<uint32_t> colours(pal.m_pal, pal.m_pal + 256);
+    std::sort(colours.begin(), colours.end());
+    const auto distinct = std::unique(colours.begin(), colours.end()) - colours.begin();
+    std::printf("%s: palette, 256 entries, %d distinct colours as drawn\n", path, int(distinct));
+    return true;
+}
+
+bool DescribeAltitude(const char* path) {
+    C3dAttr attr;
+    if (!attr.LoadDiskFile(path)) return false;
+    int32_t blocked = 0;
+    for (int32_t row = 0; row < attr.m_height; ++row)
+        for (int32_t column = 0; column < attr.m_width; ++column) blocked += !attr.IsPassable(column, row);
+    std::printf("%s: altitude grid, %d x %d cells of %d, %d blocked\n", path, attr.m_width, attr.m_height,
+                attr.m_cellSize, blocked);
+    return true;
+}
+
+bool DescribeGround(const char* path) {
+    CGndRes gnd;
+    if (!gnd.LoadDiskFile(path)) return false;
+    std::printf("%s: ground, version %d.%d, %d x %d cubes of %g, %d textures, %d light maps, %d surfaces\n",
+                path, gnd.m_major, gnd.m_minor, gnd.m_width, gnd.m_height, gnd.m_zoom, gnd.m_textureCount,
+                gnd.m_lightmapCount, gnd.m_surfaceCount);
+    for (std::string_view name : gnd.m_textureNames)
+        std::printf("  texture %.*s\n", static_cast<int>(name.size()), name.data());
+    return true;
+}
+
+bool DescribeWorld(const char* path) {
+    C3dWorldRes world;
+    if (!world.LoadDiskFile(path)) return false;
+    std::printf("%s: world, version %d.%d, ground \"%s\", altitude \"%s\"\n", path, world.m_major,
+                world.m_minor, world.m_groundFile.c_str(), world.m_attrFile.c_str());
+    std::printf("  %zu models, %zu sounds, %zu effects, bounds %d %d %d %d, %s\n", world.m_models.size(),
+                world.m_sounds.size(), world.m_effects.size(), world.m_bounds[0], world.m_bounds[1],
+                world.m_bounds[2], world.m_bounds[3], world.m_quadTree ? "stored quadtree" : "no quadtree");
+    return true;
+}
+
+// Each kind by its own reader (a refused file is not described); other files by their size.
 bool DescribeFile(const char* path) {
+    const std::string name = path;
+    const size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+    MakeLowerAscii(extension);
+    if (extension == "gat") return DescribeAltitude(path);
+    if (extension == "gnd") return DescribeGround(path);
+    if (extension == "rsw") return DescribeWorld(path);
     uint32_t size = 0;
     const FileBytes bytes = g_archiveSet.ReadDiskFile(path, size);
     if (!bytes) return false;
-    const std::string name = path;
-    const size_t dot = name.rfind('.');
-    std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size,
-                dot == std::string::npos ? "" : name.substr(dot + 1).c_str());
+    if (extension == "spr") return DescribeSprite(path, bytes.get(), size);
+    if (extension == "act") return DescribeAction(path, bytes.get(), size);
+    if (extension == "pal") return DescribePalette(path, bytes.get(), size);
+    std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size, extension.c_str());
     return true;
 }
 

@@ -1,0 +1,95 @@
+// Sprite decoding: a large generated sprite set (palette images plain and zero-run encoded, RGBA
+// images) read by the sprite reader and expanded into pixels, against memcpy of the same output size.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "res/sprite_res.h"
+#include "writers/sprite_writer.h"
+
+namespace {
+
+constexpr int kFiles = 120, kPaletteImages = 24, kRgbaImages = 4;
+
+// A figure on a transparent background, as actor frames are: per row a margin, the body (split by a
+// gap in some rows, as between legs or arms) and a margin.
+SpriteIndexedImage Figure(std::mt19937& rng) {
+    const uint16_t width = uint16_t(48 + rng() % 64), height = uint16_t(64 + rng() % 64);
+    SpriteIndexedImage image{width, height, std::vector<uint8_t>(size_t(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        const int left = int(rng() % (width / 3)), right = width - int(rng() % (width / 3));
+        const int gap = rng() % 3 ? -1 : (left + right) / 2;
+        for (int x = left; x < right; ++x)
+            if (x < gap - 2 || x > gap + 2) image.pixels[size_t(y) * width + size_t(x)] = uint8_t(1 + rng() % 255);
+    }
+    return image;
+}
+
+SpriteRgbaImage Glow(std::mt19937& rng) {
+    const uint16_t side = uint16_t(32 + rng() % 64);
+    SpriteRgbaImage image{side, side, std::vector<uint32_t>(size_t(side) * side)};
+    for (uint32_t& p : image.pixels) p = rng();
+    return image;
+}
+
+struct SpriteSet {
+    std::vector<std::string> files;
+    size_t outputBytes = 0;  // the pixels the set decodes to: 1 byte per palette pixel, 4 per RGBA pixel
+};
+
+const SpriteSet& GetSet() {
+    static const SpriteSet set = [] {
+        SpriteSet s;
+        std::mt19937 rng(11);
+        for (int f = 0; f < kFiles; ++f) {
+            SpriteFile file;
+            file.version = f % 2 ? 0x201 : 0x200;
+            file.palette = SamplePalette();
+            for (int i = 0; i < kPaletteImages; ++i) {
+                file.indexed.push_back(Figure(rng));
+                s.outputBytes += file.indexed.back().pixels.size();
+            }
+            for (int i = 0; i < kRgbaImages; ++i) {
+                file.rgba.push_back(Glow(rng));
+                s.outputBytes += file.rgba.back().pixels.size() * 4;
+            }
+            s.files.push_back(WriteSprite(file));
+        }
+        return s;
+    }();
+    return set;
+}
+
+void BM_SpriteDecode(benchmark::State& state) {
+    const SpriteSet& set = GetSet();
+    for (auto _ : state) {
+        for (const std::string& bytes : set.files) {
+            CSprRes spr;
+            spr.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "bench.spr");
+            for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
+                const std::vector<uint8_t> pixels = CSprRes::DecodeZeroRuns(image->data, image->width, image->height);
+                benchmark::DoNotOptimize(pixels.data());
+            }
+            benchmark::DoNotOptimize(spr.m_sprites[CSprRes::kRgbaImages].data());
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputBytes));
+}
+BENCHMARK(BM_SpriteDecode)->Unit(benchmark::kMillisecond);
+
+void BM_MemcpySameOutput(benchmark::State& state) {
+    const size_t size = GetSet().outputBytes;
+    std::vector<uint8_t> source(size, 7), target(size);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), size);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+}
+BENCHMARK(BM_MemcpySameOutput)->Unit(benchmark::kMillisecond);
+
+}  // namespace

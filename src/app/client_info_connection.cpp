@@ -1,0 +1,257 @@
+// The connection entries of the client information, the Korean service's built-in servers and
+// the language chosen by the service.
+#include <algorithm>
+#include <climits>
+
+#include "app/client_info.h"
+#include "app/client_info_internal.h"
+#include "app/error_box.h"
+#include "app/language.h"
+#include "app/startup.h"
+#include "core/xml_reader.h"
+#include "platform/codepage.h"
+
+int g_languageType = 0;
+int g_codePage = 0;
+bool g_hideAccountList = false;
+bool g_passwordEncrypt = false;
+bool g_passwordEncrypt2 = false;
+bool g_extendedSlot = false;
+std::string g_accountAddress;
+std::string g_accountPort;
+int g_version = 0;
+std::string g_registrationWeb;
+std::vector<uint32_t> g_adminAids;
+std::vector<uint32_t> g_yellowAids;
+
+namespace {
+
+constexpr const char* kRegistrationPage = "https://www.quarnell.example/register";
+// The built-in account ids: admins, then three more that only the yellow list holds.
+constexpr uint32_t kFirstBuiltInAid = 2000000;
+constexpr uint32_t kAdminCount = 45;
+constexpr uint32_t kYellowCount = 48;
+constexpr uint32_t kFirstListedAid = 2000100;
+constexpr uint32_t kListedCount = 10;
+
+struct BuiltInServer {
+    int version;
+    const char* editionMark;  // chooses the first address when the token edition contains it
+    const char* firstAddress;
+    const char* secondAddress;
+    bool builtInIds;
+};
+
+const BuiltInServer* BuiltInServerOf(int serverType) {
+    static constexpr BuiltInServer kServers[] = {
+        {19, "Dev", "127.0.0.2", "127.0.0.1", true},
+        {29, "QmVindel", "127.0.0.3", "127.0.0.4", true},
+        {14, nullptr, "192.168.0.10", "192.168.0.10", false},
+        {29, nullptr, "127.0.0.5", "127.0.0.5", true},
+    };
+    return serverType >= 0 && serverType < 4 ? &kServers[serverType] : nullptr;
+}
+
+std::vector<uint32_t> BuiltInAids(uint32_t count) {
+    std::vector<uint32_t> aids(count);
+    for (uint32_t i = 0; i < count; ++i) aids[i] = kFirstBuiltInAid + i;
+    return aids;
+}
+
+void ReadAids(CXmlNode* list, std::vector<uint32_t>& aids) {
+    for (CXmlNode* admin = list->FindChild("admin"); admin; admin = admin->FindNextSibling("admin"))
+        aids.push_back(static_cast<uint32_t>(ParseIntText(admin->GetText())));
+    std::sort(aids.begin(), aids.end());
+}
+
+CXmlNode* FindConnection(int n) {
+    CXmlNode* root = GetClientInfoRoot();
+    CXmlNode* entry = root ? root->FindChild("connection") : nullptr;
+    for (int i = 0; i < n && entry; ++i) entry = entry->FindNextSibling("connection");
+    return entry;
+}
+
+// Steps 2 to 6 of choosing a connection entry.
+void ApplyConnection(CXmlNode* entry) {
+    if (entry) {
+        ParseClientInfo(entry);
+        if (CXmlNode* node = entry->FindChild("address")) g_accountAddress = node->GetText();
+        if (CXmlNode* node = entry->FindChild("port")) g_accountPort = node->GetText();
+        if (CXmlNode* node = entry->FindChild("version")) g_version = ParseIntText(node->GetText());
+        if (CXmlNode* node = entry->FindChild("langtype")) g_serviceType = ParseIntText(node->GetText());
+        if (CXmlNode* node = entry->FindChild("registrationweb")) g_registrationWeb = node->GetText();
+        g_adminAids.clear();
+        if (CXmlNode* aid = entry->FindChild("aid")) ReadAids(aid, g_adminAids);
+        if (CXmlNode* yellow = entry->FindChild("yellow")) {
+            g_yellowAids.clear();
+            ReadAids(yellow, g_yellowAids);
+        } else {
+            g_yellowAids = g_adminAids;
+        }
+    }
+    SelectLanguage();
+}
+
+struct LanguageSetting {
+    int languageType;
+    int codePage;
+    LanguageClass object;
+    int tagging;  // -1 unchanged
+};
+
+// The language of a service type; null for a service without one.
+const LanguageSetting* LanguageOf(int serviceType) {
+    static constexpr LanguageSetting kBase = {1, 0, LanguageClass::Base, -1};
+    switch (serviceType) {
+        case 0: {
+            static constexpr LanguageSetting s = {0, 949, LanguageClass::Base, -1};
+            return &s;
+        }
+        case 1:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 13:
+            return &kBase;
+        case 2: {
+            static constexpr LanguageSetting s = {2, 932, LanguageClass::Base, -1};
+            return &s;
+        }
+        case 3: {
+            static constexpr LanguageSetting s = {3, 936, LanguageClass::TC, -1};
+            return &s;
+        }
+        case 4: {
+            static constexpr LanguageSetting s = {4, 950, LanguageClass::TC, -1};
+            return &s;
+        }
+        case 5: {
+            static constexpr LanguageSetting s = {5, 874, LanguageClass::TH, -1};
+            return &s;
+        }
+        case 10: {
+            static constexpr LanguageSetting s = {1, 0, LanguageClass::Base, 1};
+            return &s;
+        }
+        case 11: {
+            static constexpr LanguageSetting s = {1, 0, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 12:
+        case 18: {
+            static constexpr LanguageSetting s = {6, 1252, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 14: {
+            static constexpr LanguageSetting s = {1, 1251, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 15: {
+            static constexpr LanguageSetting s = {7, 1258, LanguageClass::Base, 0};
+            return &s;
+        }
+        // Latin America reads Western European text.
+        case 17: {
+            static constexpr LanguageSetting s = {1, 1252, LanguageClass::Base, 0};
+            return &s;
+        }
+        case 19: {
+            static constexpr LanguageSetting s = {11, 1256, LanguageClass::ARB, -1};
+            return &s;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+int ParseIntText(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+void ResetConnectionInfo() {
+    g_languageType = g_codePage = 0;
+    g_charsetTagging = false;
+    g_accountAddress.clear();
+    g_accountPort.clear();
+    g_version = 0;
+    g_registrationWeb.clear();
+    g_adminAids.clear();
+    g_yellowAids.clear();
+    platform::SetActiveCodePage(949);
+}
+
+void SelectConnection(int n) { ApplyConnection(FindConnection(n)); }
+
+void SelectSubConnection(int n, int m) {
+    CXmlNode* entry = FindConnection(n);
+    if (CXmlNode* sub = entry ? entry->FindChild("subconnection") : nullptr) {
+        for (int i = 0; i < m && sub; ++i) sub = sub->FindNextSibling("subconnection");
+        entry = sub;
+    }
+    ApplyConnection(entry);
+}
+
+void ApplyServiceConnection() {
+    if (g_serviceType == 0)
+        SetDefaultServerAddress();
+    else if ((g_serviceType >= 1 && g_serviceType <= 15) || (g_serviceType >= 17 && g_serviceType <= 19))
+        SelectConnection(0);
+    else
+        ShowErrorBox("Unknown ServiceType !!!");
+    SelectLanguage();
+}
+
+void SetDefaultServerAddress() {
+    g_accountPort = "6900";
+    g_registrationWeb = kRegistrationPage;
+    g_extendedSlot = true;
+    const BuiltInServer* server = BuiltInServerOf(g_serverType);
+    if (!server) return;
+    g_version = server->version;
+    const bool first = server->editionMark && g_tokenEdition.find(server->editionMark) != std::string::npos;
+    g_accountAddress = first ? server->firstAddress : server->secondAddress;
+    g_adminAids = server->builtInIds ? BuiltInAids(kAdminCount) : std::vector<uint32_t>();
+    g_yellowAids = server->builtInIds ? BuiltInAids(kYellowCount) : std::vector<uint32_t>();
+}
+
+void SelectLanguage() {
+    const LanguageSetting* setting = LanguageOf(g_serviceType);
+    if (!setting) {
+        ShowErrorBox("no language setting !!!");
+        setting = LanguageOf(1);
+    }
+    g_languageType = setting->languageType;
+    g_codePage = setting->codePage;
+    if (setting->tagging >= 0) g_charsetTagging = setting->tagging != 0;
+    if (g_serverType == 3) g_charsetTagging = true;
+    platform::SetActiveCodePage(g_codePage);
+    SelectLanguageObject(setting->object);
+}
+
+bool IsAdminAid(uint32_t aid) {
+    return std::find(g_adminAids.begin(), g_adminAids.end(), aid) != g_adminAids.end();
+}
+bool IsYellowAid(uint32_t aid) {
+    return std::find(g_yellowAids.begin(), g_yellowAids.end(), aid) != g_yellowAids.end();
+}
+
+void SetServiceFeatureFlags(int flag1, int flag2) {
+    if (g_serviceType != 0 && g_serviceType != 6 && g_serviceType != 10 && g_serviceType != 12) return;
+    g_nameBalloonLayout = flag1 != 0;
+    g_nameBalloonBold = flag2 != 0;
+}
+
+int IsServiceListedId(uint32_t aid) {
+    return g_serviceType == 6 && aid >= kFirstListedAid && aid < kFirstListedAid + kListedCount ? 255 : 0;
+}

@@ -1,0 +1,31 @@
+// A pool of render records that lives as long as the renderer: handed out in the same order every
+// frame, rewound instead of freed, grown one record at a time when a frame needs more.
+#pragma once
+#include <cstddef>
+#include <deque>
+
+template <class T>
+class RecordPool {
+public:
+    // Records are built from args; they never move, so they may point into themselves.
+    template <class... Args>
+    void Fill(size_t count, const Args&... args) {
+        for (size_t i = 0; i < count; ++i) m_records.emplace_back(args...);
+    }
+    template <class... Args>
+    T* Alloc(const Args&... args) {
+        if (m_cursor == m_records.size()) m_records.emplace_back(args...);
+        return &m_records[m_cursor++];
+    }
+    void Rewind() { m_cursor = 0; }
+    size_t Size() const { return m_records.size(); }
+    // The records handed out since the last rewind.
+    template <class Fn>
+    void ForEachInUse(Fn fn) {
+        for (size_t i = 0; i < m_cursor; ++i) fn(m_records[i]);
+    }
+
+private:
+    std::deque<T> m_records;  // a deque keeps every record where it is as the pool grows
+    size_t m_cursor = 0;
+};

@@ -1,0 +1,162 @@
+// The altitude grid: reading ".gat" files and the height, cell and ray queries.
+#include "res/altitude_res.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/error_box.h"
+#include "core/byte_reader.h"
+#include "core/file.h"
+#include "render/picking.h"
+
+namespace {
+
+constexpr float kFar = 999999.0f;
+constexpr uint32_t kCellBytes = 20;
+
+// Half the grid's extent along one axis, in world units.
+float HalfExtent(int32_t count, int32_t cellSize) {
+    return static_cast<float>(count) * static_cast<float>(cellSize) * 0.5f;
+}
+
+// Truncation toward zero, so a position up to one cell below the grid's low edge still lands in
+// cell 0; the comparison also keeps NaN and huge values away from the integer conversion.
+bool AxisToCell(float v, int32_t count, int32_t cellSize, int32_t& cell) {
+    const float f = (v + HalfExtent(count, cellSize)) / static_cast<float>(cellSize);
+    if (!(f > -1.0f && f < static_cast<float>(count))) return false;
+    cell = static_cast<int32_t>(f);
+    return true;
+}
+
+int32_t TruncateToInt(float v) {
+    if (!(v > -2147483648.0f)) return INT32_MIN;
+    if (!(v < 2147483648.0f)) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+bool C3dAttr::Load(const char* path) {
+    CFile file;
+    return file.Open(path) && Parse(file.GetBuffer(), file.GetLength());
+}
+
+bool C3dAttr::LoadDiskFile(const std::string& path) {
+    CFile file;
+    return file.Open(path, CFile::kRead, false, true) && Parse(file.GetBuffer(), file.GetLength());
+}
+
+bool C3dAttr::Parse(const uint8_t* data, uint32_t size) {
+    ByteReader in(data, size);
+    const uint8_t* signature = in.Take(4);
+    if (!signature || std::memcmp(signature, "DPAT", 4) != 0) {
+        ShowErrorBox(
+            "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 MAPWRIGHT 에서 교정하세요");
+        return false;
+    }
+    const uint8_t major = in.U8(), minor = in.U8();
+    if (!in.Ok()) return false;
+    if (major != 1 || minor > 2) {
+        ShowErrorBox("C3dAttr::Unsupported Version");
+        Reset();
+        return true;
+    }
+    const int32_t width = in.I32(), height = in.I32();
+    // Counts are refused before anything is sized by them; a longer file is accepted.
+    if (!in.Ok() || width < 0 || height < 0 ||
+        static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * kCellBytes > in.Remaining()) {
+        Reset();
+        return false;
+    }
+    SetSize(width, height);
+    for (CAttrCell& cell : m_cells) {
+        for (float& h : cell.h) h = in.F32();
+        cell.type = in.I32();
+    }
+    return true;
+}
+
+void C3dAttr::Reset() {
+    m_width = 0;
+    m_height = 0;
+}
+
+void C3dAttr::SetSize(int32_t width, int32_t height) {
+    Reset();
+    m_cells.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    m_width = width;
+    m_height = height;
+}
+
+const CAttrCell* C3dAttr::GetCell(int32_t column, int32_t row) const {
+    if (column < 0 || column >= m_width || row < 0 || row >= m_height) return nullptr;
+    return &m_cells[static_cast<size_t>(row) * static_cast<size_t>(m_width) + static_cast<size_t>(column)];
+}
+
+CAttrCell* C3dAttr::GetCell(int32_t column, int32_t row) {
+    return const_cast<CAttrCell*>(static_cast<const C3dAttr*>(this)->GetCell(column, row));
+}
+
+bool C3dAttr::WorldToCell(float x, float z, int32_t& column, int32_t& row) const {
+    return AxisToCell(x, m_width, m_cellSize, column) && AxisToCell(z, m_height, m_cellSize, row);
+}
+
+int32_t C3dAttr::GetCellTypeAt(float x, float z) const {
+    int32_t column, row;
+    if (!WorldToCell(x, z, column, row)) {
+        ShowNumberBox(TruncateToInt(x));
+        ShowNumberBox(TruncateToInt(z));
+        return 1;
+    }
+    return GetCell(column, row)->type;
+}
+
+float C3dAttr::GetHeight(float x, float z) const {
+    int32_t column, row;
+    if (!WorldToCell(x, z, column, row)) return 0.0f;
+    const CAttrCell& c = *GetCell(column, row);
+    const float s = static_cast<float>(m_cellSize);
+    const float fz = (z + HalfExtent(m_height, m_cellSize)) - s * static_cast<float>(row);
+    const float fx = (x + HalfExtent(m_width, m_cellSize)) - s * static_cast<float>(column);
+    const float a = c.h[0] + (c.h[2] - c.h[0]) * fz / s;
+    const float b = c.h[1] + (c.h[3] - c.h[1]) * fz / s;
+    return a + fx * (b - a) / s;
+}
+
+bool C3dAttr::IsPassable(int32_t column, int32_t row) const {
+    const CAttrCell* cell = GetCell(column, row);
+    return cell && cell->type != 1 && cell->type != 5;
+}
+
+void C3dAttr::GetHeightRange(const CellRect& rect, float& lowest, float& highest) const {
+    lowest = kFar;
+    highest = -kFar;
+    // Clamped to the grid: the cells outside are skipped anyway, and a huge rectangle stays cheap.
+    const int32_t firstRow = std::max(rect.firstRow, 0), lastRow = std::min(rect.lastRow, m_height - 1);
+    const int32_t firstColumn = std::max(rect.firstColumn, 0),
+                  lastColumn = std::min(rect.lastColumn, m_width - 1);
+    for (int32_t row = firstRow; row <= lastRow; ++row) {
+        for (int32_t column = firstColumn; column <= lastColumn; ++column) {
+            for (float h : GetCell(column, row)->h) {
+                lowest = std::min(lowest, h);
+                highest = std::max(highest, h);
+            }
+        }
+    }
+}
+
+float C3dAttr::IntersectCell(const Ray& ray, int32_t column, int32_t row) const {
+    const CAttrCell* cell = GetCell(column, row);
+    if (!cell) return kFar;
+    const int64_t s = m_cellSize;
+    const float x0 = static_cast<float>((column - m_width / 2) * s),
+                x1 = static_cast<float>((column + 1 - m_width / 2) * s);
+    const float z0 = static_cast<float>((row - m_height / 2) * s),
+                z1 = static_cast<float>((row + 1 - m_height / 2) * s);
+    const Vector3d p00{x0, cell->h[0], z0}, p10{x1, cell->h[1], z0}, p01{x0, cell->h[2], z1},
+        p11{x1, cell->h[3], z1};
+    float u, v, t, answer = kFar;
+    if (RayTriangleIntersect(ray, p00, p10, p01, u, v, t)) answer = std::min(t, kFar);
+    if (RayTriangleIntersect(ray, p10, p11, p01, u, v, t) && t < answer) answer = t;
+    return answer;
+}

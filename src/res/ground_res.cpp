@@ -1,0 +1,152 @@
+// Reading ".gnd" ground files and unpacking their light maps.
+#include "res/ground_res.h"
+
+#include <cstring>
+
+#include "core/byte_reader.h"
+
+namespace {
+
+constexpr uint32_t kIndexBytes = 16;
+constexpr uint32_t kSurfaceBytes = 40;
+constexpr uint32_t kCubeBytes = 28;
+
+// True when the reads so far succeeded and count records of size bytes fit in what is left;
+// negative counts never do.
+bool Fits(const ByteReader& in, int64_t count, uint64_t size) {
+    return in.Ok() && count >= 0 && static_cast<uint64_t>(count) * size <= in.Remaining();
+}
+
+void ReadSurface(ByteReader& in, GndSurface& s) {
+    for (float& u : s.u) u = in.F32();
+    for (float& v : s.v) v = in.F32();
+    s.texture = in.I16();
+    s.lightmap = in.U16();
+    for (uint8_t& c : s.colour) c = in.U8();
+}
+
+void ReadCube(ByteReader& in, GndCube& c) {
+    for (float& h : c.h) h = in.F32();
+    c.top = in.I32();
+    c.front = in.I32();
+    c.side = in.I32();
+}
+
+}  // namespace
+
+void UnpackLightmapBlock(const uint8_t* block, uint8_t values[64]) {
+    for (int i = 0; i < 64; ++i) {
+        const int bit = 5 * i, byte = bit / 8;
+        const int pair =
+            block[byte] << 8 | (byte + 1 < static_cast<int>(CGndRes::kBlockBytes) ? block[byte + 1] : 0);
+        values[i] = static_cast<uint8_t>(((pair >> (11 - bit % 8)) & 0x1F) << 3);
+    }
+}
+
+bool CGndRes::Load(const char* path) { return m_file.Open(path) && Parse(); }
+
+bool CGndRes::LoadDiskFile(const std::string& path) {
+    return m_file.Open(path, CFile::kRead, false, true) && Parse();
+}
+
+bool CGndRes::Parse() {
+    Reset();
+    ByteReader in(m_file.GetBuffer(), m_file.GetLength());
+    const uint8_t* signature = in.Take(4);
+    if (!signature || std::memcmp(signature, "DPGN", 4) != 0) return false;
+    m_loaded = 1;
+    m_major = in.U8();
+    m_minor = in.U8();
+    if (!in.Ok() || m_major != 1 || m_minor < 7) return false;
+
+    m_width = in.I32();
+    m_height = in.I32();
+    m_zoom = in.F32();
+    m_textureCount = in.I32();
+    const int32_t nameLength = in.I32();
+    if (nameLength < 0 || !Fits(in, m_textureCount, static_cast<uint64_t>(nameLength))) return Fail();
+    m_textureNames.resize(static_cast<size_t>(m_textureCount));
+    for (std::string_view& name : m_textureNames) {
+        const char* text = reinterpret_cast<const char*>(in.Take(static_cast<size_t>(nameLength)));
+        name = std::string_view(text, strnlen(text, static_cast<size_t>(nameLength)));
+    }
+
+    m_lightmapCount = in.I32();
+    in.Take(12);  // light map width, height and grid: the layout is fixed at 8 by 8
+    if (m_minor == 7) {
+        if (!Fits(in, m_lightmapCount, kLightmapBytes)) return Fail();
+        m_rawLightmaps = in.Take(static_cast<size_t>(m_lightmapCount) * kLightmapBytes);
+    } else {
+        if (!Fits(in, m_lightmapCount, kIndexBytes)) return Fail();
+        m_lightmapIndex.resize(static_cast<size_t>(m_lightmapCount));
+        for (auto& record : m_lightmapIndex)
+            for (int32_t& block : record) block = in.I32();
+        m_blockCount = in.I32();
+        if (!Fits(in, m_blockCount, kBlockBytes)) return Fail();
+        m_blocks = in.Take(static_cast<size_t>(m_blockCount) * kBlockBytes);
+        for (const auto& record : m_lightmapIndex)
+            for (int32_t block : record)
+                if (block < 0 || block >= m_blockCount) return Fail();
+    }
+
+    m_surfaceCount = in.I32();
+    if (!Fits(in, m_surfaceCount, kSurfaceBytes)) return Fail();
+    m_surfaces.resize(static_cast<size_t>(m_surfaceCount));
+    for (GndSurface& s : m_surfaces) {
+        ReadSurface(in, s);
+        // The ground builder looks the name up by this index.
+        if (s.texture < 0 || s.texture >= m_textureCount) return Fail();
+    }
+
+    if (m_width < 0 || m_height < 0 || !Fits(in, static_cast<int64_t>(m_width) * m_height, kCubeBytes))
+        return Fail();
+    m_cubes.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+    for (GndCube& c : m_cubes) ReadCube(in, c);
+    return in.Ok() || Fail();
+}
+
+bool CGndRes::Fail() {
+    Reset();
+    return false;
+}
+
+void CGndRes::Reset() {
+    m_width = m_height = 0;
+    m_textureCount = m_surfaceCount = m_lightmapCount = m_blockCount = 0;
+    m_textureNames.clear();
+    m_rawLightmaps = nullptr;
+    m_lightmapIndex.clear();
+    m_blocks = nullptr;
+    m_surfaces.clear();
+    m_cubes.clear();
+}
+
+bool CGndRes::GetLightmap(int32_t index, uint8_t out[kLightmapBytes]) const {
+    std::memset(out, 0, kLightmapBytes);
+    if (index < 0 || index >= m_lightmapCount) return false;
+    if (m_rawLightmaps) {
+        std::memcpy(out, m_rawLightmaps + static_cast<size_t>(index) * kLightmapBytes, kLightmapBytes);
+        return true;
+    }
+    if (static_cast<size_t>(index) >= m_lightmapIndex.size()) return false;
+    uint8_t planes[4][64];
+    for (int plane = 0; plane < 4; ++plane)
+        UnpackLightmapBlock(m_blocks + static_cast<size_t>(m_lightmapIndex[index][plane]) * kBlockBytes,
+                            planes[plane]);
+    // Blocks are stored column by column.
+    for (int i = 0; i < 64; ++i) {
+        const int p = i / 8 + (i % 8) * 8;
+        out[p] = planes[0][i];
+        for (int c = 0; c < 3; ++c) out[64 + 3 * p + c] = planes[1 + c][i];
+    }
+    return true;
+}
+
+const GndSurface* CGndRes::GetSurface(int32_t index) const {
+    return index >= 0 && index < static_cast<int32_t>(m_surfaces.size()) ? &m_surfaces[index] : nullptr;
+}
+
+const GndCube* CGndRes::GetCube(int32_t column, int32_t row) const {
+    if (column < 0 || column >= m_width || row < 0 || row >= m_height) return nullptr;
+    return &m_cubes[static_cast<size_t>(row) * static_cast<size_t>(m_width) + static_cast<size_t>(column)];
+}

@@ -1,0 +1,4 @@
+// The map's light colours.
+#include "world/scene_light.h"
+
+LightColours SceneLightColours;

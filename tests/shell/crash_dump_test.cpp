@@ -1,0 +1,125 @@
+// The crash handler: dump names, the report, and real crashes of a probe program.
+#include "app/crash_dump.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/crash.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+TEST(CrashDump, DumpNameFromProgramPathAndLocalTime) {
+    struct Case {
+        std::string path, folder, base;
+    } cases[] = {
+        {"/game/Client.exe", "/game", "Client"},
+        {"/game/quarnell", "/game", "quarnell"},
+        {"/a.b/c", "/a.b", "c"},
+    };
+    for (const auto& c : cases) {
+        std::string folder, base;
+        ASSERT_TRUE(SplitProgramPath(c.path, folder, base)) << c.path;
+        EXPECT_EQ(folder, c.folder);
+        EXPECT_EQ(base, c.base);
+    }
+    std::string folder, base;
+    EXPECT_FALSE(SplitProgramPath("Client.exe", folder, base));
+
+    char name[64];
+    const platform::crash::LocalTime t{2020, 1, 2, 3, 4, 5};
+    ASSERT_TRUE(MakeCrashDumpName(name, sizeof name, "/game", "Client", t));
+    EXPECT_STREQ(name, "/game/Client.20200102030405.dmp");
+    EXPECT_FALSE(MakeCrashDumpName(name, 20, "/game", "Client", t));
+}
+
+TEST(CrashDump, SecondInstallFailsAndRemoveAllowsANewOne) {
+    EXPECT_TRUE(InstallCrashHandler(nullptr));
+    EXPECT_FALSE(InstallCrashHandler(nullptr));
+    RemoveCrashHandler();
+    EXPECT_TRUE(InstallCrashHandler(nullptr));
+    AppendCrashReport("line %d", 1);
+    AppendCrashReport("%s", "");
+    EXPECT_STREQ(GetCrashReport(), "line 1\r\n\r\n");
+    RemoveCrashHandler();
+    EXPECT_STREQ(GetCrashReport(), "");
+}
+
+TEST(CrashDump, DialogShowsTheReportUnderItsCaption) {
+    testing_support::BoxRecorder boxes;
+    EXPECT_EQ(ShowCrashDialog("report text\r\n"), 7);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Solvane(tm) Error Handler");
+    EXPECT_NE(boxes.boxes[0].text.find("Unexpected program error occured !!!"), std::string::npos);
+    EXPECT_NE(boxes.boxes[0].text.find("report text\r\n"), std::string::npos);
+}
+
+TEST(CrashDump, SafeFormatterMatchesPrintfForTheFormsItKnows) {
+    auto format = [](const char* f, ...) {
+        char out[64];
+        va_list args;
+        va_start(args, f);
+        platform::crash::FormatSafe(out, sizeof out, f, args);
+        va_end(args);
+        return std::string(out);
+    };
+    EXPECT_EQ(format("%04d-%02d %d %u %x %s %c%%", 7, 3, -42, 42u, 255u, "s", 'c'), "0007-03 -42 42 ff s c%");
+    EXPECT_EQ(format("%ld %zu", -5L, size_t{9}), "-5 9");
+}
+
+// The probe crashes in a copy of itself, so its report lands in a folder of the test's own.
+TEST(CrashDump, CrashedProgramWritesACompleteReportAndShowsTheDialog) {
+    const char* binary = std::getenv("QN_BINARY_DIR");
+    ASSERT_NE(binary, nullptr);
+    struct Case {
+        const char* how;
+        int signal;
+        const char* name;
+    } cases[] = {{"segv", SIGSEGV, "SIGSEGV"}, {"bus", SIGBUS, "SIGBUS"}, {"ill", SIGILL, "SIGILL"},
+                 {"fpe", SIGFPE, "SIGFPE"},    {"abort", SIGABRT, "SIGABRT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        testing_support::TempDir folder;
+        const std::string probe = folder / "probe.bin";
+        fs::copy_file(fs::path(binary) / "crash_probe", probe);
+        const std::string out = folder / "out.txt", err = folder / "err.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
+            execl(probe.c_str(), probe.c_str(), c.how, nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), c.signal);
+
+        std::string dump;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().extension() == ".dmp") dump = entry.path().string();
+        ASSERT_FALSE(dump.empty());
+        EXPECT_EQ(fs::path(dump).stem().extension().string().size(), 15u) << dump;  // ".YYYYMMDDhhmmss"
+        const std::string report = testing_support::ReadFile(dump);
+        const std::vector<std::string> parts = {"time: ", std::string("signal: ") + std::to_string(c.signal) + " (" + c.name + ")",
+                                        std::string("address: 0x"), std::string("program: ") + folder.path() + "/probe",
+                                        std::string("build date: "), std::string("backtrace:\n"),
+                                        std::string("probe.bin("), std::string("report:\n")};
+        for (const std::string& part : parts)
+            EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+        EXPECT_EQ(report.substr(report.size() - dump.size() - 2), dump + "\r\n");
+        if (c.signal == SIGSEGV) {
+            EXPECT_NE(report.find("address: 0x0000000000000010"), std::string::npos);
+        }
+
+        EXPECT_EQ(testing_support::ReadFile(out), "crash callback ran\n");
+        const std::string dialog = testing_support::ReadFile(err);
+        EXPECT_NE(dialog.find("[Solvane(tm) Error Handler] Unexpected program error occured !!!"), std::string::npos)
+            << dialog;
+        EXPECT_NE(dialog.find(dump + "\r\n"), std::string::npos) << dialog;
+    }
+}

@@ -1,0 +1,46 @@
+// Tips of the day: the '#'-separated format, index fallback and the file of the service.
+#include "app/tip_list.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/client_info.h"
+#include "support/test_env.h"
+
+using Tips = std::vector<CTipList::Tip>;
+
+TEST(TipList, ParsesLinesIntoTipsAndDropsTheTail) {
+    struct Case {
+        std::string text;
+        Tips tips;
+    } cases[] = {
+        {"a\nb#c#d", {{"a", "b"}, {"c"}}},
+        {"a\r\nb#", {{"a\r", "b"}}},
+        {"#\n#", {{""}, {"", ""}}},
+        {"no end", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CTipList::ParseTips(c.text), c.tips) << c.text;
+}
+
+TEST(TipList, LoadsTheServiceFileOnceAndFallsBackToTheFirstTip) {
+    testing_support::TempDir folder;
+    const auto old = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const int oldService = g_serviceType;
+    g_serviceType = 0;
+
+    CTipList missing;
+    EXPECT_EQ(missing.GetTipCount(), 0);
+    EXPECT_TRUE(missing.GetTip(0).empty());
+    testing_support::WriteFile("tipOfTheday.txt", "first\nline#second#");
+    EXPECT_EQ(missing.GetTipCount(), 0) << "a missing file is not tried again";
+
+    CTipList tips;
+    ASSERT_EQ(tips.GetTipCount(), 2);
+    EXPECT_EQ(tips.GetTip(1), CTipList::Tip{"second"});
+    for (int n : {-1, 2}) EXPECT_EQ(tips.GetTip(n), (CTipList::Tip{"first", "line"})) << n;
+
+    g_serviceType = oldService;
+    std::filesystem::current_path(old);
+}

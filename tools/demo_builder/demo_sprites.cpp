@@ -1,0 +1,105 @@
+// Small drawn sprites for the demo: simple shapes in a few palette colours.
+#include "demo_sprites.h"
+
+#include <functional>
+
+#include "writers/action_writer.h"
+#include "writers/palette_writer.h"
+#include "writers/sprite_writer.h"
+
+namespace {
+
+// Index of the pixel at (x, y), 0 for transparent.
+using Shape = std::function<uint8_t(int x, int y)>;
+
+SpriteIndexedImage Draw(uint16_t width, uint16_t height, const Shape& shape) {
+    SpriteIndexedImage image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.pixels.push_back(shape(x, y));
+    return image;
+}
+
+PaletteBytes DemoPalette(uint8_t bodyRed, uint8_t bodyGreen, uint8_t bodyBlue) {
+    PaletteBytes palette = SamplePalette();
+    SetPaletteEntry(palette, 1, 255, 255, 255);  // outline and cursor face
+    SetPaletteEntry(palette, 2, 20, 20, 20);     // shadow and cursor edge
+    SetPaletteEntry(palette, 3, 240, 200, 160);  // skin
+    SetPaletteEntry(palette, 4, bodyRed, bodyGreen, bodyBlue);
+    return palette;
+}
+
+// One layer per motion, placed by its image's centre; every action loops over its images.
+ActionFile Animate(int actions, int motions, uint16_t width, uint16_t height, int imageCount, float delay) {
+    ActionFile file;
+    for (int a = 0; a < actions; ++a) {
+        std::vector<ActMotion> action;
+        for (int m = 0; m < motions; ++m) {
+            ActLayer layer;
+            layer.sprIndex = (a * motions + m) % imageCount;
+            layer.width = width;
+            layer.height = height;
+            action.push_back(ActMotion{{}, {}, {layer}, -1, {}});
+        }
+        file.actions.push_back(action);
+        file.delays.push_back(delay);
+    }
+    return file;
+}
+
+SpriteFile Cursors() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(0, 0, 0);
+    for (int frame = 0; frame < 4; ++frame) {
+        sprite.indexed.push_back(Draw(24, 24, [frame](int x, int y) -> uint8_t {
+            if (x > y || y > 18 + frame) return 0;  // an arrow pointing up and left
+            return x == 0 || x == y || y == 18 + frame ? 2 : 1;
+        }));
+    }
+    return sprite;
+}
+
+SpriteFile Shadow() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(0, 0, 0);
+    sprite.indexed.push_back(Draw(32, 16, [](int x, int y) -> uint8_t {
+        const int dx = x - 16, dy = 2 * (y - 8);
+        return dx * dx + dy * dy < 256 ? 2 : 0;
+    }));
+    return sprite;
+}
+
+// A figure seen from eight sides, two steps each, and a small RGBA badge.
+SpriteFile Body() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(60, 90, 200);
+    for (int side = 0; side < 8; ++side) {
+        for (int step = 0; step < 2; ++step) {
+            sprite.indexed.push_back(Draw(24, 48, [side, step](int x, int y) -> uint8_t {
+                const int headX = 12 + (side % 4) - 2;
+                if (y < 12) return (x - headX) * (x - headX) + (y - 6) * (y - 6) < 30 ? 3 : 0;
+                if (y < 34) return x >= 6 && x < 18 ? (x == 6 || x == 17 ? 1 : 4) : 0;
+                const int leg = step ? 2 : 0;
+                return (x >= 7 - leg && x < 11 - leg) || (x >= 13 + leg && x < 17 + leg) ? 4 : 0;
+            }));
+        }
+    }
+    SpriteRgbaImage badge{8, 8, {}};
+    for (int i = 0; i < 64; ++i) badge.pixels.push_back(0xC0FFD000u + uint32_t(i * 3));
+    sprite.rgba.push_back(badge);
+    return sprite;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
+    const char* body = "data\\sprite\\인간족\\몸통\\남\\초보자_남";
+    return {
+        {"data\\sprite\\cursors.spr", WriteSprite(Cursors())},
+        {"data\\sprite\\cursors.act", WriteAction(Animate(12, 4, 24, 24, 4, 4.0f))},
+        {"data\\sprite\\shadow.spr", WriteSprite(Shadow())},
+        {"data\\sprite\\shadow.act", WriteAction(Animate(1, 1, 32, 16, 1, 4.0f))},
+        {std::string(body) + ".spr", WriteSprite(Body())},
+        {std::string(body) + ".act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
+        {"data\\palette\\몸\\초보자_남_1.pal", WritePalette(DemoPalette(200, 60, 60))},
+    };
+}
