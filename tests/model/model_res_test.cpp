@@ -14,7 +14,6 @@
 #include "res/resource_cache.h"
 #include "support/test_env.h"
 
-using model_test::Face;
 using model_test::kBadFormat;
 using model_test::kBadVersion;
 using model_test::TwoNodeModel;
@@ -182,42 +181,13 @@ TEST(C3dModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {
 
 namespace {
 
-// A cube of corners (+-1, +-1, +-1), vertex index = x + 2y + 4z bits. Each side's diagonal runs
-// through (1, 1, 1) or (-1, -1, -1), so those two corners are used by two triangles of each of their
-// sides, and every other corner by two triangles of one side only: the side across its odd coordinate.
+// The writer's cube: each side's diagonal runs through (1, 1, 1) or (-1, -1, -1), so those two corners
+// are used by both triangles of each of their sides, and every other corner by both triangles of one
+// side only, the side across its odd coordinate.
 ModelFile Cube(bool groupPerSide) {
     ModelFile m;
     m.mainNode = "cube";
-    ModelFileNode node;
-    node.name = "cube";
-    for (int i = 0; i < 8; ++i) {
-        node.vertices.push_back({i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f});
-        node.texCoords.push_back({});
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        for (int sign = 0; sign < 2; ++sign) {
-            const int u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3);
-            // The side's corners in order from the one on the main diagonal.
-            const int all = sign ? 7 : 0;
-            const int quad[4] = {all, all ^ u, all ^ u ^ v, all ^ v};
-            const int32_t group = groupPerSide ? axis * 2 + sign : 0;
-            for (auto [a, b, c] : {std::array{quad[0], quad[1], quad[2]}, std::array{quad[0], quad[2], quad[3]}}) {
-                // Wound so that the normal (Pc - Pb) x (Pc - Pa) points out of the cube.
-                Vector3d pa, pb, pc, cb, ca, n;
-                pa.Set(node.vertices[a][0], node.vertices[a][1], node.vertices[a][2]);
-                pb.Set(node.vertices[b][0], node.vertices[b][1], node.vertices[b][2]);
-                pc.Set(node.vertices[c][0], node.vertices[c][1], node.vertices[c][2]);
-                Vector3d::Subtract(cb, pc, pb);
-                Vector3d::Subtract(ca, pc, pa);
-                n.Cross(cb, ca);
-                const float outward = (&n.x)[axis] * (sign ? 1.f : -1.f);
-                if (outward < 0) std::swap(b, c);
-                node.faces.push_back(Face(static_cast<uint16_t>(a), static_cast<uint16_t>(b),
-                                          static_cast<uint16_t>(c), 0, group));
-            }
-        }
-    }
-    m.nodes = {node};
+    m.nodes = {MakeBoxNode("cube", {1, 1, 1}, groupPerSide)};
     return m;
 }
 

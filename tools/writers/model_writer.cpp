@@ -1,6 +1,9 @@
 // Writer of scene model files.
 #include "writers/model_writer.h"
 
+#include <utility>
+
+#include "render/vector3d.h"
 #include "writers/byte_writer.h"
 
 namespace {
@@ -77,7 +80,48 @@ void Boxes(ByteWriter& w, const std::vector<ModelFileBox>& boxes, uint8_t minor)
     }
 }
 
+Vector3d At(const ModelFileNode& node, int index) {
+    const auto& v = node.vertices[static_cast<size_t>(index)];
+    return {v[0], v[1], v[2]};
+}
+
+// Orders a, b, c so that the face normal (Pc - Pb) x (Pc - Pa) points along outward.
+void AddOutwardFace(ModelFileNode& node, int a, int b, int c, const Vector3d& outward, int32_t group) {
+    Vector3d cb, ca, n;
+    Vector3d::Subtract(cb, At(node, c), At(node, b));
+    Vector3d::Subtract(ca, At(node, c), At(node, a));
+    n.Cross(cb, ca);
+    if (Dot(n, outward) < 0) std::swap(b, c);
+    MeshFace f;
+    const int corners[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) f.vertex[i] = f.texCoord[i] = static_cast<uint16_t>(corners[i]);
+    f.smoothGroup = group;
+    node.faces.push_back(f);
+}
+
 }  // namespace
+
+ModelFileNode MakeBoxNode(const std::string& name, const std::array<float, 3>& half, bool groupPerSide) {
+    ModelFileNode node;
+    node.name = name;
+    for (int i = 0; i < 8; ++i) {
+        node.vertices.push_back({i & 1 ? half[0] : -half[0], i & 2 ? half[1] : -half[1], i & 4 ? half[2] : -half[2]});
+        node.texCoords.push_back({0xFFFFFFFF, static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1)});
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int positive = 0; positive < 2; ++positive) {
+            const int u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3);
+            const int diagonal = positive ? 7 : 0;  // the side's corner on the main diagonal
+            const int quad[4] = {diagonal, diagonal ^ u, diagonal ^ u ^ v, diagonal ^ v};
+            Vector3d outward;
+            (&outward.x)[axis] = positive ? 1.0f : -1.0f;
+            const int32_t group = groupPerSide ? axis * 2 + positive : 0;
+            AddOutwardFace(node, quad[0], quad[1], quad[2], outward, group);
+            AddOutwardFace(node, quad[0], quad[2], quad[3], outward, group);
+        }
+    }
+    return node;
+}
 
 std::string WriteModel(const ModelFile& model) {
     ByteWriter w;

@@ -44,6 +44,11 @@ struct ModelFile {
 
 std::string WriteModel(const ModelFile& model);
 
+// A box of corners (+-half) with vertex index x + 2y + 4z (a bit set for the positive side), twelve
+// faces wound so their normals point outwards, texture index 0. Each side's diagonal runs through the
+// corner of all-positive or all-negative coordinates. Smoothing group 0 throughout, or one group a side.
+ModelFileNode MakeBoxNode(const std::string& name, const std::array<float, 3>& half, bool groupPerSide);
+
 // A flat grid of (cells + 1)^2 vertices and 2 * cells^2 faces in one node, one texture, smoothing
 // group 0: a large model for benchmarks. cells at most 255, so vertex indices fit 16 bits.
 ModelFile MakeGridModel(int cells);
