@@ -44,7 +44,8 @@ bool LoadRecords(ByteReader& r, Add add) {
 void PosKeyTrack::AddKey(int32_t frame, float x, float y, float z) { m_keys.push_back({frame, x, y, z}); }
 
 bool PosKeyTrack::Load(ByteReader& reader) {
-    return LoadRecords(reader, [this](int32_t frame, float x, float y, float z, float) { AddKey(frame, x, y, z); });
+    return LoadRecords(reader,
+                       [this](int32_t frame, float x, float y, float z, float) { AddKey(frame, x, y, z); });
 }
 
 void PosKeyTrack::GetMatrix(int32_t frame, Matrix& out) const {
@@ -94,7 +95,8 @@ void RotKeyTrack::GetMatrix(int32_t frame, Matrix& out) const {
     out.MakeFromQuaternion(QuatSlerp(Between(m_keys, i, frame), m_keys[i - 1].q, m_keys[i].q, 0));
 }
 
-void ScaleKeyTrack::AddKey(int32_t frame, float sx, float sy, float sz, float ax, float ay, float az, float angle) {
+void ScaleKeyTrack::AddKey(int32_t frame, float sx, float sy, float sz, float ax, float ay, float az,
+                           float angle) {
     ScaleKey key{frame, sx, sy, sz, {}};
     key.q.SetRotation(ax, ay, az, angle);
     m_keys.push_back(key);

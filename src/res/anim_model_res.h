@@ -68,9 +68,9 @@ public:
     int32_t m_headerValue1 = 2;
     int32_t m_frameCount = 0;
     int32_t m_headerValue3 = 0;
-    float m_extraValue1 = 1.0f;                    // versions 1.2 and later
-    std::array<uint32_t, 3> m_extraValue2{};       // versions 1.2 and later
-    int32_t m_extraValue3 = 255;                   // version 1.3
+    float m_extraValue1 = 1.0f;               // versions 1.2 and later
+    std::array<uint32_t, 3> m_extraValue2{};  // versions 1.2 and later
+    int32_t m_extraValue3 = 255;              // version 1.3
 
 private:
     void ReadHeader(ByteReader& r);

@@ -52,7 +52,8 @@ bool ReadTexCoords(ByteReader& r, uint8_t minor, C3dMesh& mesh) {
 
 bool FaceIndicesFit(const MeshFace& face, const C3dMesh& mesh) {
     for (int i = 0; i < 3; ++i) {
-        if (face.vertex[i] >= mesh.m_vertices.size() || face.texCoord[i] >= mesh.m_texCoords.size()) return false;
+        if (face.vertex[i] >= mesh.m_vertices.size() || face.texCoord[i] >= mesh.m_texCoords.size())
+            return false;
     }
     return true;
 }
@@ -180,7 +181,8 @@ bool C3dModelRes::ReadNode(ByteReader& r, uint8_t minor, const std::vector<std::
     n.m_rotAngle = ReadF32(r);
     n.m_rotAxis = ReadVector(r);
     n.m_scale = ReadVector(r);
-    if (!ReadVertices(r, offset, n.m_mesh) || !ReadTexCoords(r, minor, n.m_mesh) || !ReadFaces(r, minor, n.m_mesh))
+    if (!ReadVertices(r, offset, n.m_mesh) || !ReadTexCoords(r, minor, n.m_mesh) ||
+        !ReadFaces(r, minor, n.m_mesh))
         return false;
     n.m_mesh.ComputeNormals();
 
@@ -188,7 +190,7 @@ bool C3dModelRes::ReadNode(ByteReader& r, uint8_t minor, const std::vector<std::
     return minor != 5 || n.m_rotKeyTrack.Load(r);
 }
 
-// Minor version 2 boxes have no flag and are never widened; later ones with flag 0 are widened by 3 in x and z.
+// Minor version 2 boxes have no flag and stay as read; later ones with flag 0 grow by 3 in x and z.
 bool C3dModelRes::ReadBoxes(ByteReader& r, uint8_t minor) {
     if (minor < 2) {
         ReadI32(r);  // the count, without boxes

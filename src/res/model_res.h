@@ -29,8 +29,8 @@ public:
     std::string m_parentName;
     C3dModelRes* m_model;
     C3dMeshNode* m_parent = nullptr;
-    std::vector<C3dMeshNode*> m_children;  // in file order; the model owns them
-    C3dMesh m_mesh;                        // vertices already moved into the node's frame
+    std::vector<C3dMeshNode*> m_children;     // in file order; the model owns them
+    C3dMesh m_mesh;                           // vertices already moved into the node's frame
     std::vector<std::string> m_textureNames;  // one per texture index of the node
     std::vector<CTexture*> m_textures;        // parallel to the names; each holds one reference
     Vector3d m_position;

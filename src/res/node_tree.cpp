@@ -13,7 +13,8 @@ bool ParentsFormTrees(const std::vector<size_t>& parents) {
             node = parents[node];
         }
         if (node != kNoParent && state[node] == kOnWalk) return false;
-        for (node = start; node != kNoParent && state[node] == kOnWalk; node = parents[node]) state[node] = kRooted;
+        for (node = start; node != kNoParent && state[node] == kOnWalk; node = parents[node])
+            state[node] = kRooted;
     }
     return true;
 }

@@ -86,7 +86,8 @@ void CRmaRes::DefineAction(CTokenizer& line, int32_t currentModel) {
     action.value3 = Int(line, 4);
     if (line.tokens.size() > 5) {
         action.extraValues.clear();
-        for (size_t i = 5; i < line.tokens.size(); ++i) action.extraValues.push_back(std::atoi(line.tokens[i].c_str()));
+        for (size_t i = 5; i < line.tokens.size(); ++i)
+            action.extraValues.push_back(std::atoi(line.tokens[i].c_str()));
     }
     m_modelIndices[n] = currentModel;
 }

@@ -31,9 +31,9 @@ public:
     // Parses the script text (up to its first NUL byte); every statement problem is reported and skipped.
     void Parse(std::string_view text);
 
-    std::vector<RmaAction> m_actions;       // by action number
-    std::vector<std::string> m_rsxNames;    // in the order of the "#rsxname" lines
-    std::vector<int32_t> m_modelIndices;    // by action number: the "#rsxname" current at its definition
+    std::vector<RmaAction> m_actions;     // by action number
+    std::vector<std::string> m_rsxNames;  // in the order of the "#rsxname" lines
+    std::vector<int32_t> m_modelIndices;  // by action number: the "#rsxname" current at its definition
     float m_interiorZoom = 1.0f;
     float m_shadowZoom = 1.0f;
     int32_t m_interiorOffsetX = 0;

@@ -22,14 +22,15 @@ TEST(C3dAnimModelRes, ExtraValuesByVersion) {
     const struct {
         uint8_t major, minor;
         bool first, third;
-    } cases[] = {{1, 1, false, false}, {1, 2, true, false}, {1, 3, true, true}, {1, 4, true, false},
-                 {2, 0, false, false}, {2, 3, false, false}};
+    } cases[] = {{1, 1, false, false}, {1, 2, true, false},  {1, 3, true, true},
+                 {1, 4, true, false},  {2, 0, false, false}, {2, 3, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.major) << "." << int(c.minor));
         C3dAnimModelRes model;
         ASSERT_TRUE(Parse(model, WriteAnimModel(TwoNodeAnimModel(c.major, c.minor))));
         EXPECT_EQ(model.m_extraValue1, c.first ? 0.25f : 1.0f);
-        const std::array<uint32_t, 3> second = c.first ? std::array<uint32_t, 3>{7, 8, 9} : std::array<uint32_t, 3>{};
+        const std::array<uint32_t, 3> second =
+            c.first ? std::array<uint32_t, 3>{7, 8, 9} : std::array<uint32_t, 3>{};
         EXPECT_EQ(model.m_extraValue2, second);
         EXPECT_EQ(model.m_extraValue3, c.third ? 99 : 255);
         EXPECT_EQ(model.m_headerValue1, 4);

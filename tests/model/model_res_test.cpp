@@ -130,8 +130,7 @@ TEST(C3dModelRes, RefusesInconsistentContent) {
         const char* what;
         void (*damage)(ModelFile&);
     } cases[] = {
-        {"two nodes parent of each other",
-         [](ModelFile& m) { m.nodes[0].parent = "arm"; }},
+        {"two nodes parent of each other", [](ModelFile& m) { m.nodes[0].parent = "arm"; }},
         {"a node its own parent", [](ModelFile& m) { m.nodes[0].parent = "body"; }},
         {"texture index past the names", [](ModelFile& m) { m.nodes[0].textureIndices[1] = 2; }},
         {"negative texture index", [](ModelFile& m) { m.nodes[1].textureIndices = {-1}; }},
@@ -191,7 +190,9 @@ ModelFile Cube(bool groupPerSide) {
     return m;
 }
 
-Vector3d Corner(int index) { return {index & 1 ? 1.f : -1.f, index & 2 ? 1.f : -1.f, index & 4 ? 1.f : -1.f}; }
+Vector3d Corner(int index) {
+    return {index & 1 ? 1.f : -1.f, index & 2 ? 1.f : -1.f, index & 4 ? 1.f : -1.f};
+}
 
 }  // namespace
 
@@ -203,9 +204,9 @@ TEST(C3dModelRes, CubeSmoothedAsOneGroupAndHardByGroupPerSide) {
     const float r3 = 1 / std::sqrt(3.f), r6 = 1 / std::sqrt(6.f);
     // Hand-worked: the two diagonal corners sum three doubled side normals; any other corner sums its
     // odd coordinate's side twice and its other two sides once.
-    const Vector3d expected[8] = {
-        {-r3, -r3, -r3}, {2 * r6, -r6, -r6}, {-r6, 2 * r6, -r6}, {r6, r6, -2 * r6},
-        {-r6, -r6, 2 * r6}, {r6, -2 * r6, r6}, {-2 * r6, r6, r6}, {r3, r3, r3}};
+    const Vector3d expected[8] = {{-r3, -r3, -r3},   {2 * r6, -r6, -r6}, {-r6, 2 * r6, -r6},
+                                  {r6, r6, -2 * r6}, {-r6, -r6, 2 * r6}, {r6, -2 * r6, r6},
+                                  {-2 * r6, r6, r6}, {r3, r3, r3}};
     for (size_t f = 0; f < 12; ++f) {
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(testing::Message() << "face " << f << " vertex " << i);

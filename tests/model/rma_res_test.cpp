@@ -81,14 +81,16 @@ TEST(CRmaRes, ActionsGrowUndefinedAndTakeTheCurrentModel) {
 }
 
 TEST(CRmaRes, OverlongLinesKeepTheirHead) {
-    const auto parsed = ParseScript("#interioroffsetx 7 " + std::string(3000, 'x') + "\n#interioroffsety 9\n");
+    const auto parsed =
+        ParseScript("#interioroffsetx 7 " + std::string(3000, 'x') + "\n#interioroffsety 9\n");
     EXPECT_EQ(parsed->rma.m_interiorOffsetX, 7);
     EXPECT_EQ(parsed->rma.m_interiorOffsetY, 9);
 }
 
 TEST(CRmaRes, WriterScriptRoundTrip) {
     RmaScript script;
-    script.models = {{"npc\\a.rsx", {{0, 4, 1, 2, {}}, {1, 3, 2, 1, {5, 6}}}}, {"npc\\b.rsx", {{2, 8, 0, 0, {}}}}};
+    script.models = {{"npc\\a.rsx", {{0, 4, 1, 2, {}}, {1, 3, 2, 1, {5, 6}}}},
+                     {"npc\\b.rsx", {{2, 8, 0, 0, {}}}}};
     script.interiorZoom = 1.5f;
     script.shadowZoom = 0.75f;
     script.interiorOffsetX = -4;

@@ -27,9 +27,9 @@ struct AnimModelFileNode {
 struct AnimModelFile {
     uint8_t major = 1;
     uint8_t minor = 3;
-    float extraValue1 = 1.0f;                 // written for versions 1.2 and later
-    std::array<uint32_t, 3> extraValue2{};    // written for versions 1.2 and later
-    int32_t extraValue3 = 255;                // written for version 1.3
+    float extraValue1 = 1.0f;               // written for versions 1.2 and later
+    std::array<uint32_t, 3> extraValue2{};  // written for versions 1.2 and later
+    int32_t extraValue3 = 255;              // written for version 1.3
     int32_t headerValue1 = 0;
     int32_t frameCount = 1;
     int32_t headerValue3 = 0;

@@ -105,7 +105,8 @@ ModelFileNode MakeBoxNode(const std::string& name, const std::array<float, 3>& h
     ModelFileNode node;
     node.name = name;
     for (int i = 0; i < 8; ++i) {
-        node.vertices.push_back({i & 1 ? half[0] : -half[0], i & 2 ? half[1] : -half[1], i & 4 ? half[2] : -half[2]});
+        node.vertices.push_back(
+            {i & 1 ? half[0] : -half[0], i & 2 ? half[1] : -half[1], i & 4 ? half[2] : -half[2]});
         node.texCoords.push_back({0xFFFFFFFF, static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1)});
     }
     for (int axis = 0; axis < 3; ++axis) {
@@ -152,8 +153,10 @@ ModelFile MakeGridModel(int cells) {
     const int side = cells + 1;
     for (int z = 0; z < side; ++z) {
         for (int x = 0; x < side; ++x) {
-            node.vertices.push_back({static_cast<float>(x), static_cast<float>((x * z) % 7), static_cast<float>(z)});
-            node.texCoords.push_back({0xFFFFFFFF, static_cast<float>(x) / cells, static_cast<float>(z) / cells});
+            node.vertices.push_back(
+                {static_cast<float>(x), static_cast<float>((x * z) % 7), static_cast<float>(z)});
+            node.texCoords.push_back(
+                {0xFFFFFFFF, static_cast<float>(x) / cells, static_cast<float>(z) / cells});
         }
     }
     auto at = [side](int x, int z) { return static_cast<uint16_t>(z * side + x); };

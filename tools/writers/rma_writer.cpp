@@ -21,9 +21,10 @@ std::string WriteRma(const RmaScript& script) {
     for (const RmaScriptModel& model : script.models) {
         Line(out, "#rsxname " + model.rsxName);
         for (const RmaScriptAction& a : model.actions) {
-            std::string line = "#action " + std::to_string(a.number) + " " + std::to_string(a.value1) + " " +
-                               std::to_string(a.value2) + " " + std::to_string(a.value3);
-            for (int32_t v : a.extraValues) line += " " + std::to_string(v);
+            std::string line = "#action";
+            for (int32_t v : {a.number, a.value1, a.value2, a.value3})
+                line.append(" ").append(std::to_string(v));
+            for (int32_t v : a.extraValues) line.append(" ").append(std::to_string(v));
             Line(out, line);
         }
     }
