@@ -83,6 +83,9 @@ void C3dAnimModelRes::ReadHeader(ByteReader& r) {
     r.Take(4);
     const uint8_t major = r.U8();
     const uint8_t minor = r.U8();
+    m_extraValue1 = 1.0f;
+    m_extraValue2 = {};
+    m_extraValue3 = 255;
     if (major == 1 && minor >= 2) {
         m_extraValue1 = ReadF32(r);
         for (uint32_t& v : m_extraValue2) v = r.U32();
