@@ -112,11 +112,10 @@ TEST(C3dAnimModelRes, DamagedFilesAreCorrupt) {
     }
 }
 
-TEST(C3dAnimModelRes, TruncatedFilesAreRefused) {
+TEST(C3dAnimModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {
     BoxRecorder boxes;
-    const std::string good = WriteAnimModel(TwoNodeAnimModel(1, 3));
-    for (size_t length = 0; length < good.size(); ++length) {
+    model_test::ForEachDamagedCopy(WriteAnimModel(TwoNodeAnimModel(1, 3)), [](const std::string& bytes) {
         C3dAnimModelRes model;
-        EXPECT_FALSE(Parse(model, good.substr(0, length))) << "length " << length;
-    }
+        return Parse(model, bytes);
+    });
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "writers/anim_model_writer.h"
 #include "writers/model_writer.h"
 
@@ -10,6 +12,22 @@ namespace model_test {
 
 inline const char kBadFormat[] = "잘못된 포맷의 모델파일임.";
 inline const char kBadVersion[] = "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다";
+
+// Hands parse every shortened copy of good (which must be refused) and every copy with one 32-bit field,
+// at any byte, overwritten by a huge, a negative or a large value (which must only not read amiss).
+template <typename Parse>
+void ForEachDamagedCopy(const std::string& good, Parse parse) {
+    for (size_t length = 0; length < good.size(); ++length) {
+        EXPECT_FALSE(parse(good.substr(0, length))) << "length " << length;
+    }
+    for (size_t at = 0; at + 4 <= good.size(); ++at) {
+        for (uint32_t value : {0x7FFFFFFFu, 0xFFFFFFFFu, 0x00010000u}) {
+            std::string bad = good;
+            for (int i = 0; i < 4; ++i) bad[at + i] = static_cast<char>(value >> (8 * i));
+            parse(bad);
+        }
+    }
+}
 
 inline MeshFace Face(uint16_t a, uint16_t b, uint16_t c, uint16_t texture, int32_t group) {
     MeshFace f;

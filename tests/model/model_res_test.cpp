@@ -162,19 +162,10 @@ TEST(C3dModelRes, NodesAttachToTheFirstOfTwoNamesakesAndUnknownParentsStayRoots)
 TEST(C3dModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {
     BoxRecorder boxes;
     for (uint8_t minor : {1, 5}) {
-        const std::string good = WriteModel(TwoNodeModel(minor));
-        for (size_t length = 0; length < good.size(); ++length) {
+        model_test::ForEachDamagedCopy(WriteModel(TwoNodeModel(minor)), [](const std::string& bytes) {
             C3dModelRes model;
-            EXPECT_FALSE(Parse(model, good.substr(0, length))) << "length " << length;
-        }
-        for (size_t at = 0; at + 4 <= good.size(); ++at) {
-            for (uint32_t value : {0x7FFFFFFFu, 0xFFFFFFFFu, 0x00010000u}) {
-                std::string bad = good;
-                for (int i = 0; i < 4; ++i) bad[at + i] = static_cast<char>(value >> (8 * i));
-                C3dModelRes model;
-                Parse(model, bad);
-            }
-        }
+            return Parse(model, bytes);
+        });
     }
 }
 
