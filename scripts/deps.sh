@@ -10,6 +10,7 @@ packages=(
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libturbojpeg0-dev
+  libtinygltf-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
 )
 

@@ -21,6 +21,8 @@ public:
     void SaveOptions() {}
     void LoadMapInfoTable() {}
     static void UnderscoreToSpace(const std::string& text, std::string& out);
+    // Least stand-in until the name table is loaded: every entry is empty.
+    const char* GetTextTableEntry(int) const { return ""; }
 
     ClientOptions m_options;
 };

@@ -245,28 +245,22 @@ void CTexture::SetName(const char* name) {
     m_name[sizeof m_name - 1] = 0;
 }
 
-void CTexture::DrawSurface(int x, int y, int w, int h, uint32_t color) {
-    if (!g_renderer) return;
-    const float W = float(m_width), H = float(m_height);
-    const float tu = g_texelOffsetU, tv = g_texelOffsetV;
-    RenderPrim* prim = g_renderer->AllocPrim();
-    prim->texture = this;
-    const float xs[2] = {float(x), float(x + w)}, ys[2] = {float(y), float(y + h)};
-    const float us[2] = {tu / W, (tu + float(w)) / W}, vs[2] = {tv / H, (tv + float(h)) / H};
-    for (int i = 0; i < 4; ++i)
-        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, color, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
-    g_renderer->AddPrim(prim, 0x201);
-}
+void CTexture::DrawSurface(int x, int y, int w, int h, uint32_t color) { SubmitScreenQuad(x, y, w, h, w, h, color); }
 
 void CTexture::DrawSurfaceStretch(int x, int y, int w, int h) {
+    SubmitScreenQuad(x, y, w, h, m_usedWidth, m_usedHeight, 0xFFFFFFFF);
+}
+
+// A screen-list quad showing texels (0, 0)-(texelsW, texelsH) of this texture at the texel offset.
+void CTexture::SubmitScreenQuad(int x, int y, int w, int h, int texelsW, int texelsH, uint32_t color) {
     if (!g_renderer) return;
     const float W = float(m_width), H = float(m_height);
     const float tu = g_texelOffsetU, tv = g_texelOffsetV;
     RenderPrim* prim = g_renderer->AllocPrim();
     prim->texture = this;
     const float xs[2] = {float(x), float(x + w)}, ys[2] = {float(y), float(y + h)};
-    const float us[2] = {tu / W, (tu + float(m_usedWidth)) / W}, vs[2] = {tv / H, (tv + float(m_usedHeight)) / H};
+    const float us[2] = {tu / W, (tu + float(texelsW)) / W}, vs[2] = {tv / H, (tv + float(texelsH)) / H};
     for (int i = 0; i < 4; ++i)
-        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, 0xFFFFFFFF, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
+        prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, color, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
     g_renderer->AddPrim(prim, 0x201);
 }

@@ -39,6 +39,7 @@ public:
     void Touch();
 
 private:
+    void SubmitScreenQuad(int x, int y, int w, int h, int texelsW, int texelsH, uint32_t color);
     void FitUsedSize(uint32_t width, uint32_t height);
 
     int m_kind = 0;

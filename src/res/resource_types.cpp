@@ -5,6 +5,7 @@
 
 #include "res/action_res.h"
 #include "res/altitude_res.h"
+#include "res/granny_model_res.h"
 #include "res/ground_res.h"
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
@@ -39,7 +40,7 @@ void RegisterResourceTypes() {
     Register<CUnbuiltRes>(cache, "imf", "imf\\");              // CImfRes
     Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
     Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
-    Register<CUnbuiltRes>(cache, "gr2", "model\\3dmob\\");     // C3dGrannyModelRes
+    Register<C3dGrannyModelRes>(cache, "gr2", "model\\3dmob\\");
     Register<CPaletteRes>(cache, "pal", "palette\\");
     Register<CSprRes>(cache, "spr", "sprite\\");
     Register<CWave>(cache, "wav", "wav\\");

@@ -23,6 +23,9 @@ TEST(ClientRun, StartsInTheDemoFolderAndShutsDownOnTermination) {
     ASSERT_NE(demoDir, nullptr);
     testing_support::TempDir game, home;
     fs::copy(demoDir, game.path(), fs::copy_options::recursive);
+    // Earlier runs in the demo folder leave the folders this run must make itself.
+    fs::remove_all(game / "Replay");
+    fs::remove_all(game / "savedata");
 
     const std::string program = std::string(binaryDir) + "/quarnell";
     std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",

@@ -11,6 +11,7 @@
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
+#include "writers/gltf_writer.h"
 #include "writers/ground_writer.h"
 #include "writers/msg_table_writer.h"
 #include "writers/wave_writer.h"
@@ -71,6 +72,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
         {"data\\login.rsw", LoginWorld()},
         {"data\\login.gnd", WriteGround(FlatGround(20, 20, "login_ground.bmp"))},
         {"data\\login.gat", WriteAltitude(FlatAltitude(40, 40))},
+        {"data\\model\\3dmob\\guildflag90_1.gr2", WriteGltfBinary(FlagModel())},
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
