@@ -6,9 +6,11 @@
 
 #include "render/render_pool.h"
 #include "render/render_records.h"
+#include "render/texture_pages.h"
 
 class CTexture;
 struct Matrix;
+struct SprImage;
 struct Ray;
 struct Vector3d;
 namespace platform {
@@ -50,6 +52,15 @@ public:
     void SetTextureStageMode(uint32_t mode);
     void SaveScreen();
     int32_t RestoreScreen();
+
+    // Palette images drawn from shared texture pages: Find first, Add when it answers null; both
+    // give the image's texture coordinates inside the page.
+    CTexture* FindPagedTexture(const SprImage* image, const uint32_t* palette, PageCoords& out);
+    CTexture* AddPagedTexture(const SprImage* image, const uint32_t* palette, PageCoords& out);
+    // Drops the pages idle for the purge age (each game-mode frame, at most every 15 seconds).
+    void PurgeTexturePages();
+    // Drops every page (when a mode ends).
+    void ReleaseTexturePages();
 
     // Projection, fog and light.
     void SetScreenSize(int width, int height);
@@ -134,6 +145,7 @@ private:
     CTexture* m_stageTexture[2] = {};
 
     platform::Device3D* m_device;
+    CTexturePages m_texturePages;
     int m_frameWidth = 0, m_frameHeight = 0;
 
     // The lists, in drawing order.

@@ -1,10 +1,18 @@
 // The textures of model nodes, obtained by name from the texture cache.
 #include "res/model_texture.h"
 
-// Least stand-in until the texture cache is built: models keep their texture names and get no textures
-// (null), so loading and the data are complete and only drawing waits for the cache.
-CTexture* AcquireModelTexture(const std::string&) { return nullptr; }
+#include "render/texture.h"
+#include "render/texture_cache.h"
 
-void ReleaseModelTexture(CTexture*) {}
+CTexture* AcquireModelTexture(const std::string& name) {
+    CTexture* texture = g_textureCache.GetTexture(name.c_str(), false);
+    texture->AddRef();
+    return texture;
+}
 
-void PreloadModelTexture(const std::string&) {}
+void ReleaseModelTexture(CTexture* texture) {
+    texture->Release();
+    g_textureCache.ReleaseTexture(texture);
+}
+
+void PreloadModelTexture(const std::string& name) { g_textureCache.GetTexture(name.c_str(), false); }

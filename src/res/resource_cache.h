@@ -37,7 +37,8 @@ public:
 
     // The rest run on the main thread while the model-loading thread is not running.
     bool IsExist(const char* name);
-    // Frees one resource whatever its use count.
+    // Frees one resource whatever its use count. Locks, as the texture cache calls it from the
+    // model-loading thread too.
     void Unload(CRes* res);
     void UnloadAll();
     // Frees the idle (use count 0) resources of one type.

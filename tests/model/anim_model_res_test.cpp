@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "model_fixtures.h"
+#include "render/texture.h"
+#include "render/texture_cache.h"
 #include "render_math/math_expect.h"
 #include "support/test_env.h"
 
@@ -66,6 +68,18 @@ TEST(C3dAnimModelRes, FramesNormalsFacesAndTree) {
     ExpectNear(leaf.FrameNormals(0)[1], {0, -1, 0});
     EXPECT_TRUE(leaf.FrameNormals(1).empty());
     ExpectNear(leaf.FrameVertices(1)[0], {6, 6, 6});
+}
+
+TEST(C3dAnimModelRes, NodesHoldTheirTexturesUntilReset) {
+    const size_t before = g_textureCache.GetCount();
+    C3dAnimModelRes model;
+    ASSERT_TRUE(Parse(model, WriteAnimModel(TwoNodeAnimModel(1, 3))));
+    CTexture* skin = g_textureCache.GetTexture("skin.bmp");
+    EXPECT_EQ(model.m_nodes[0]->m_textures, std::vector<CTexture*>{skin});
+    EXPECT_EQ(skin->RefCount(), 1);  // the names' early load keeps no reference
+    EXPECT_EQ(g_textureCache.GetCount(), before + 1);
+    model.Reset();
+    EXPECT_EQ(g_textureCache.GetCount(), before);
 }
 
 TEST(C3dAnimModelRes, NoNodesAndCloneDefaults) {

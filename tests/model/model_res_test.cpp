@@ -9,6 +9,8 @@
 
 #include "model_fixtures.h"
 #include "render/matrix.h"
+#include "render/texture.h"
+#include "render/texture_cache.h"
 #include "render_math/math_expect.h"
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
@@ -111,6 +113,25 @@ TEST_P(ModelVersion, RoundTrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Minor, ModelVersion, testing::Range(0, 6));
+
+TEST(C3dModelRes, NodesHoldTheirTexturesUntilReset) {
+    const size_t before = g_textureCache.GetCount();
+    C3dModelRes model;
+    ASSERT_TRUE(Parse(model, WriteModel(TwoNodeModel(5))));
+    const C3dMeshNode& body = *model.m_nodes[0];
+    CTexture* roof = g_textureCache.GetTexture("roof.bmp");
+    CTexture* wall = g_textureCache.GetTexture("wall.bmp");
+    EXPECT_EQ(body.m_textures, (std::vector<CTexture*>{roof, wall, roof}));
+    EXPECT_EQ(roof->RefCount(), 2);  // one reference per index that names it
+    EXPECT_EQ(wall->RefCount(), 1);
+    EXPECT_EQ(g_textureCache.GetCount(), before + 2);
+    EXPECT_EQ(body.GetFaceTexture(body.m_mesh.m_faces[3]), roof);  // the face of texture index 2
+    // The arm has no textures, so its face's index 0 names none.
+    EXPECT_EQ(model.m_nodes[1]->GetFaceTexture(model.m_nodes[1]->m_mesh.m_faces[0]), nullptr);
+
+    model.Reset();
+    EXPECT_EQ(g_textureCache.GetCount(), before);
+}
 
 TEST(C3dModelRes, RefusesOtherMagicAndVersions) {
     std::string bytes = WriteModel(TwoNodeModel(5));

@@ -1,9 +1,25 @@
 // The demo data's scene model: a pillar that stands on the login map.
 #include "demo_models.h"
 
+#include <cstdint>
+
+#include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
 
 namespace {
+
+// Grey stone courses with darker joints, 32 x 32.
+std::string PillarTexture() {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool joint = y % 8 == 0 || (x + (y / 8) * 8) % 16 == 0;
+            const uint32_t grey = joint ? 0x50 : 0x90 + static_cast<uint32_t>((x * 5 + y * 3) % 16);
+            pixels.push_back(grey << 16 | grey << 8 | grey);
+        }
+    }
+    return WriteBmp24(32, 32, pixels);
+}
 
 // A 10 x 30 x 10 pillar with hard edges, its base at the node's origin, turning slowly about y.
 std::string Pillar() {
@@ -27,5 +43,6 @@ std::string Pillar() {
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoModelFiles() {
-    return {{std::string("data\\model\\") + kDemoPillarModel, Pillar()}};
+    return {{std::string("data\\model\\") + kDemoPillarModel, Pillar()},
+            {"data\\texture\\demo\\pillar.bmp", PillarTexture()}};
 }

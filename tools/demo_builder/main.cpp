@@ -7,6 +7,7 @@
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
 #include "demo_models.h"
+#include "demo_pictures.h"
 #include "demo_sprites.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
@@ -76,6 +77,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     return files;
 }
 

@@ -1,5 +1,5 @@
-// resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files, models
-// and model scripts), read by the client's own readers.
+// resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files, bitmaps,
+// models and model scripts), read by the client's own readers.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,6 +11,7 @@
 #include "res/action_res.h"
 #include "res/altitude_res.h"
 #include "res/anim_model_res.h"
+#include "res/bitmap_res.h"
 #include "res/ground_res.h"
 #include "res/model_res.h"
 #include "res/palette_res.h"
@@ -157,6 +158,28 @@ void DescribeRma(const char* path, const uint8_t* bytes, uint32_t size) {
                 rma.m_rsxNames.size(), defined, rma.m_actions.size());
 }
 
+// The stored form as the header tells it: BMP bits per pixel, TGA type and depth.
+std::string BitmapForm(const std::string& extension, const uint8_t* bytes, uint32_t size) {
+    if (extension == "bmp" && size >= 30) return std::to_string(bytes[28] | bytes[29] << 8) + "-bit BMP";
+    if (extension == "tga" && size >= 18)
+        return std::to_string(bytes[16]) + "-bit TGA" + (bytes[2] == 10 ? ", run-length" : "");
+    return "JPEG";
+}
+
+bool DescribeBitmap(const char* path, const std::string& extension, const uint8_t* bytes, uint32_t size) {
+    CBitmapRes bmp;
+    if (!bmp.LoadByExtension(path, bytes, size, false)) return false;
+    size_t keyed = 0, translucent = 0;
+    for (const uint32_t p : bmp.m_pixels) {
+        keyed += (p & 0xFFFFFF) == 0xFF00FF || p == 0x000A0A0A;
+        translucent += p >> 24 != 0xFF;
+    }
+    std::printf("%s: bitmap (%s), %d x %d, %s\n", path, BitmapForm(extension, bytes, size).c_str(), bmp.m_width,
+                bmp.m_height, bmp.m_hasAlpha ? "textured with its alpha" : "textured opaque");
+    std::printf("  %zu key-colour pixels, %zu not fully opaque\n", keyed, translucent);
+    return true;
+}
+
 // Each kind by its own reader (a refused file is not described); other files by their size.
 bool DescribeFile(const char* path) {
     const std::string name = path;
@@ -178,6 +201,8 @@ bool DescribeFile(const char* path) {
         DescribeRma(path, bytes.get(), size);
         return true;
     }
+    if (extension == "bmp" || extension == "tga" || extension == "jpg")
+        return DescribeBitmap(path, extension, bytes.get(), size);
     std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size, extension.c_str());
     return true;
 }
