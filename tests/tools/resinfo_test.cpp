@@ -85,11 +85,15 @@ TEST(ResInfo, ModelsAndModelScripts) {
     WriteFile(dir / "x.rma", WriteRma(script));
 
     EXPECT_EQ(ResInfo(dir / "x.rsm"),
-              dir / "x.rsm: scene model, version 1.4, 1 nodes under \"box\", 60 frames, alpha 200, 0 boxes\n"
-                    "  node \"box\": 8 vertices, 12 faces, 1 textures, 1 position and 1 rotation keys\n");
-    EXPECT_EQ(ResInfo(dir / "x.rsx"), dir / "x.rsx: animated model, version 1.3, 1 nodes under \"n\", 2 frames\n"
-                                           "  node \"n\": 1 vertices, 1 normals (shared), 0 faces, 0 textures\n");
-    EXPECT_EQ(ResInfo(dir / "x.rma"), dir / "x.rma: model action script, 1 model files, 2 actions defined of 3\n");
+              dir /
+                  "x.rsm: scene model, version 1.4, 1 nodes under \"box\", 60 frames, alpha 200, 0 boxes\n"
+                  "  node \"box\": 8 vertices, 12 faces, 1 textures, 1 position and 1 rotation keys\n");
+    EXPECT_EQ(ResInfo(dir / "x.rsx"),
+              dir /
+                  "x.rsx: animated model, version 1.3, 1 nodes under \"n\", 2 frames\n"
+                  "  node \"n\": 1 vertices, 1 normals (shared), 0 faces, 0 textures\n");
+    EXPECT_EQ(ResInfo(dir / "x.rma"),
+              dir / "x.rma: model action script, 1 model files, 2 actions defined of 3\n");
 
     std::string damaged = WriteModel(model);
     damaged.resize(damaged.size() - 1);

@@ -123,14 +123,15 @@ bool DescribeWorld(const char* path) {
 bool DescribeModel(const char* path, const uint8_t* bytes, uint32_t size) {
     C3dModelRes model;
     if (!model.Parse(bytes, size)) return false;
-    std::printf("%s: scene model, version %d.%d, %zu nodes under \"%s\", %d frames, alpha %d, %zu boxes\n", path,
-                size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(), model.m_mainNodeName.c_str(),
-                model.m_animLen, model.m_alpha, model.m_boxes.size());
+    std::printf("%s: scene model, version %d.%d, %zu nodes under \"%s\", %d frames, alpha %d, %zu boxes\n",
+                path, size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(),
+                model.m_mainNodeName.c_str(), model.m_animLen, model.m_alpha, model.m_boxes.size());
     for (const auto& node : model.m_nodes) {
-        std::printf("  node \"%s\": %zu vertices, %zu faces, %zu textures, %zu position and %zu rotation keys\n",
-                    node->m_name.c_str(), node->m_mesh.m_vertices.size(), node->m_mesh.m_faces.size(),
-                    node->m_textureNames.size(), node->m_posKeyTrack.m_keys.size(),
-                    node->m_rotKeyTrack.m_keys.size());
+        std::printf(
+            "  node \"%s\": %zu vertices, %zu faces, %zu textures, %zu position and %zu rotation keys\n",
+            node->m_name.c_str(), node->m_mesh.m_vertices.size(), node->m_mesh.m_faces.size(),
+            node->m_textureNames.size(), node->m_posKeyTrack.m_keys.size(),
+            node->m_rotKeyTrack.m_keys.size());
     }
     return true;
 }
@@ -139,12 +140,12 @@ bool DescribeAnimModel(const char* path, const uint8_t* bytes, uint32_t size) {
     C3dAnimModelRes model;
     if (!model.Parse(bytes, size)) return false;
     std::printf("%s: animated model, version %d.%d, %zu nodes under \"%s\", %d frames\n", path,
-                size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(), model.m_mainNodeName.c_str(),
-                model.m_frameCount);
+                size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(),
+                model.m_mainNodeName.c_str(), model.m_frameCount);
     for (const auto& node : model.m_nodes) {
-        std::printf("  node \"%s\": %d vertices, %d normals%s, %d faces, %zu textures\n", node->m_name.c_str(),
-                    node->m_vertexCount, node->m_normalCount, node->m_sharedNormals ? " (shared)" : "",
-                    node->m_faceCount, node->m_textureNames.size());
+        std::printf("  node \"%s\": %d vertices, %d normals%s, %d faces, %zu textures\n",
+                    node->m_name.c_str(), node->m_vertexCount, node->m_normalCount,
+                    node->m_sharedNormals ? " (shared)" : "", node->m_faceCount, node->m_textureNames.size());
     }
     return true;
 }
