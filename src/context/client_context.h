@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "core/static_object.h"
+
 // Option values read by the shell.
 struct ClientOptions {
     int isMouseExclusive = 1;
@@ -27,4 +29,6 @@ public:
     ClientOptions m_options;
 };
 
-extern CClientContext g_clientContext;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CClientContext> g_clientContextObject;
+extern CClientContext& g_clientContext;

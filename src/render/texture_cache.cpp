@@ -9,7 +9,8 @@
 #include "res/res_clock.h"
 #include "res/resource_cache.h"
 
-CTextureCache g_textureCache;
+CStaticObject<CTextureCache> g_textureCacheObject;
+constinit CTextureCache& g_textureCache = g_textureCacheObject.Object();
 CTexture g_defaultTexture(1, 1, 0, nullptr);
 int g_textureDetailDivisor = 1;
 

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <string>
 
+#include "core/static_object.h"
+
 class CTexture;
 namespace platform {
 class Surface;
@@ -49,7 +51,9 @@ private:
     mutable std::mutex m_lock;
 };
 
-extern CTextureCache g_textureCache;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CTextureCache> g_textureCacheObject;
+extern CTextureCache& g_textureCache;
 
 // 1 x 1, without a surface: drawing with it sets no texture. Never cached or freed.
 extern CTexture g_defaultTexture;

@@ -5,6 +5,7 @@
 
 #include "res/action_res.h"
 #include "res/altitude_res.h"
+#include "res/bitmap_res.h"
 #include "res/granny_model_res.h"
 #include "res/ground_res.h"
 #include "res/palette_res.h"
@@ -31,9 +32,9 @@ void RegisterResourceTypes() {
     Register<CActRes>(cache, "act", "sprite\\");
     Register<CUnbuiltRes>(cache, "rma", "model\\");            // CRmaRes
     Register<C3dAttr>(cache, "gat", "");
-    Register<CUnbuiltRes>(cache, "bmp", "texture\\");          // CBitmapRes
-    Register<CUnbuiltRes>(cache, "tga", "texture\\");          // CBitmapRes
-    Register<CUnbuiltRes>(cache, "jpg", "texture\\");          // CBitmapRes
+    Register<CBitmapRes>(cache, "bmp", "texture\\");
+    Register<CBitmapRes>(cache, "tga", "texture\\");
+    Register<CBitmapRes>(cache, "jpg", "texture\\");
     Register<CUnbuiltRes>(cache, "ebm", "..\\_tmpEmblem\\");   // CEmblemRes
     Register<CUnbuiltRes>(cache, "str", "texture\\effect\\");  // CEZeffectRes
     Register<CGndRes>(cache, "gnd", "");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/static_initialisers.h"
 #include "core/archive.h"
 #include "core/file.h"
 #include "core/text_utils.h"
@@ -211,6 +212,7 @@ bool DescribeFile(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CStaticObjectsScope staticObjects;
     if (argc < 2) {
         std::fprintf(stderr, "usage: resinfo FILE...\n");
         return 2;
