@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "res/model_res.h"
+#include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
 
 namespace {
@@ -31,12 +32,16 @@ struct Setup {
         ok = platform::CreateMainWindow(params) &&
              g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr,
                                   6) >= 0;
-        const auto folder = std::filesystem::temp_directory_path() / "quarnell-bench-model";
-        std::filesystem::create_directories(folder / "data" / "model");
+        const auto data = std::filesystem::temp_directory_path() / "quarnell-bench-model" / "data";
+        const auto put = [&data](const char* folder, const char* name, const std::string& content) {
+            std::filesystem::create_directories(data / folder);
+            std::ofstream(data / folder / name, std::ios::binary)
+                .write(content.data(), static_cast<std::streamsize>(content.size()));
+        };
         bytes = WriteModel(MakeGridModel(100));  // 101 x 101 vertices, 20 000 faces
-        std::ofstream(folder / "data" / "model" / "grid.rsm", std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        std::filesystem::current_path(folder);
+        put("model", "grid.rsm", bytes);
+        put("texture", "grid.bmp", WriteBmp24(64, 64, std::vector<uint32_t>(64 * 64, 0x808080)));
+        std::filesystem::current_path(data.parent_path());
     }
 };
 
