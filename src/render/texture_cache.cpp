@@ -59,15 +59,19 @@ CTexture* CTextureCache::GetTexture(const char* name, bool blackIsTransparent) {
 
 CTexture* CTextureCache::LoadTexture(const char* name, bool blackIsTransparent) {
     CResourceCache& resources = CResourceCache::GetInstance();
-    auto* bitmap = dynamic_cast<CBitmapRes*>(resources.Get(name));
-    if (!bitmap) {
+    // Held while the pixels are copied: the other thread may be done with the same bitmap meanwhile.
+    CRes* held = resources.GetHeld(name);
+    auto* bitmap = dynamic_cast<CBitmapRes*>(held);
+    CTexture* texture = nullptr;
+    if (bitmap) {
+        texture = CreateTextureFromPixels(bitmap->m_width, bitmap->m_height, bitmap->m_pixels.data(),
+                                          bitmap->m_hasAlpha ? 1 : 0, blackIsTransparent);
+    } else {
         const uint32_t transparent = 0;
-        return CreateTextureFromPixels(1, 1, &transparent, 0, blackIsTransparent);
+        texture = CreateTextureFromPixels(1, 1, &transparent, 0, blackIsTransparent);
     }
-    CTexture* texture = CreateTextureFromPixels(bitmap->m_width, bitmap->m_height, bitmap->m_pixels.data(),
-                                                bitmap->m_hasAlpha ? 1 : 0, blackIsTransparent);
     // The texture holds the pixels now; a bitmap someone else holds stays for them.
-    if (bitmap->GetUseCount() == 0) resources.Unload(bitmap);
+    if (held) resources.ReleaseHeld(held);
     return texture;
 }
 

@@ -6,8 +6,11 @@
 #include "res/action_res.h"
 #include "res/altitude_res.h"
 #include "res/bitmap_res.h"
+#include "res/effect_anim_res.h"
+#include "res/emblem_res.h"
 #include "res/granny_model_res.h"
 #include "res/ground_res.h"
+#include "res/imf_res.h"
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
@@ -35,10 +38,10 @@ void RegisterResourceTypes() {
     Register<CBitmapRes>(cache, "bmp", "texture\\");
     Register<CBitmapRes>(cache, "tga", "texture\\");
     Register<CBitmapRes>(cache, "jpg", "texture\\");
-    Register<CUnbuiltRes>(cache, "ebm", "..\\_tmpEmblem\\");   // CEmblemRes
-    Register<CUnbuiltRes>(cache, "str", "texture\\effect\\");  // CEZeffectRes
+    Register<CEmblemRes>(cache, "ebm", "..\\_tmpEmblem\\");
+    Register<CEZeffectRes>(cache, "str", "texture\\effect\\");
     Register<CGndRes>(cache, "gnd", "");
-    Register<CUnbuiltRes>(cache, "imf", "imf\\");              // CImfRes
+    Register<CImfRes>(cache, "imf", "imf\\");
     Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
     Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
     Register<C3dGrannyModelRes>(cache, "gr2", "model\\3dmob\\");

@@ -114,7 +114,7 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     g_wordFilter.AddWord("word");
     g_adminAids.push_back(7);
     g_loadingPictures.push_back("x.jpg");
-    g_weatherMgr.AddMapWeather("prontera.rsw", "rain");
+    g_weatherMgr.AddMapWeather("harbour.rsw", "rain");
     g_windowMgr.SetScreenSize(1024, 768);
     DestroyStaticObjects();
     BuildStaticObjects();

@@ -8,6 +8,10 @@
 #include "support/test_env.h"
 #include "writers/action_writer.h"
 #include "writers/anim_model_writer.h"
+#include "writers/bmp_writer.h"
+#include "writers/effect_anim_writer.h"
+#include "writers/emblem_writer.h"
+#include "writers/imf_writer.h"
 #include "writers/model_writer.h"
 #include "writers/palette_writer.h"
 #include "writers/rma_writer.h"
@@ -99,4 +103,27 @@ TEST(ResInfo, ModelsAndModelScripts) {
     damaged.resize(damaged.size() - 1);
     WriteFile(dir / "bad.rsm", damaged);
     EXPECT_EQ(ResInfo(dir / "bad.rsm"), "<failed>");
+}
+
+TEST(ResInfo, ImageFramesEffectAnimationAndEmblem) {
+    TempDir dir;
+    ImfFile imf;
+    imf.layers = {{{{0, 1, 2}, {0, 1, 2}}, {}}};
+    WriteFile(dir / "x.imf", WriteImf(imf));
+    EffectAnimFile str;
+    str.value8 = 30;
+    str.value12 = 60;
+    str.layers = {{{"ring.bmp"}, {StrKey{2, 0, {}}, StrKey{8, 1, {}}}}, {}};
+    WriteFile(dir / "x.str", WriteEffectAnim(str));
+    WriteFile(dir / "x.ebm", WriteEmblem(WriteBmp24(24, 24, std::vector<uint32_t>(24 * 24))));
+    WriteFile(dir / "bad.ebm", "not zlib");
+
+    EXPECT_EQ(ResInfo(dir / "x.imf"), dir / "x.imf: image frames, 1 layers\n"
+                                           "  layer 0: 2 actions, at most 2 motions\n");
+    EXPECT_EQ(ResInfo(dir / "x.str"), dir / "x.str: effect animation, 2 layers, header values 30 and 60\n"
+                                           "  layer 0: 1 textures, 2 keys, frames 2 to 8\n"
+                                           "    texture ring.bmp\n"
+                                           "  layer 1: 0 textures, 0 keys\n");
+    EXPECT_EQ(ResInfo(dir / "x.ebm"), dir / "x.ebm: guild emblem, 24 x 24\n");
+    EXPECT_EQ(ResInfo(dir / "bad.ebm"), dir / "bad.ebm: guild emblem, 24 x 24, undecodable (shown white)\n");
 }

@@ -1,5 +1,5 @@
 // resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files, bitmaps,
-// models and model scripts), read by the client's own readers.
+// image-frame files, emblems, effect animations, models and model scripts), read by the client's own readers.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,7 +13,10 @@
 #include "res/altitude_res.h"
 #include "res/anim_model_res.h"
 #include "res/bitmap_res.h"
+#include "res/effect_anim_res.h"
+#include "res/emblem_res.h"
 #include "res/ground_res.h"
+#include "res/imf_res.h"
 #include "res/model_res.h"
 #include "res/palette_res.h"
 #include "res/rma_res.h"
@@ -182,6 +185,40 @@ bool DescribeBitmap(const char* path, const std::string& extension, const uint8_
     return true;
 }
 
+bool DescribeImf(const char* path, const uint8_t* bytes, uint32_t size) {
+    CImfRes imf;
+    if (!imf.Decode(bytes, size)) return false;
+    std::printf("%s: image frames, %d layers\n", path, imf.GetLayerCount());
+    for (int32_t layer = 0; layer < imf.GetLayerCount(); ++layer)
+        std::printf("  layer %d: %d actions, at most %d motions\n", layer, imf.GetActionCount(layer),
+                    imf.GetMaxMotionCount(layer));
+    return true;
+}
+
+bool DescribeEffectAnim(const char* path, const uint8_t* bytes, uint32_t size) {
+    CEZeffectRes str;
+    if (!str.Decode(bytes, size)) return false;
+    std::printf("%s: effect animation, %d layers, header values %d and %d\n", path, str.GetLayerCount(),
+                str.m_value8, str.m_value12);
+    for (int32_t i = 0; i < str.GetLayerCount(); ++i) {
+        const CEZeffectLayer& layer = *str.GetLayer(i);
+        std::printf("  layer %d: %d textures, %d keys", i, layer.m_textureCount, layer.m_keyCount);
+        if (layer.m_keyCount > 0)
+            std::printf(", frames %d to %d", layer.m_keys.front().frame, layer.m_keys.back().frame);
+        std::printf("\n");
+        for (const std::string& name : layer.m_textureNames) std::printf("    texture %s\n", name.c_str());
+    }
+    return true;
+}
+
+bool DescribeEmblem(const char* path, const uint8_t* bytes, uint32_t size) {
+    CEmblemRes emblem;
+    const bool decoded = emblem.Decode(bytes, size);
+    std::printf("%s: guild emblem, %d x %d%s\n", path, emblem.m_bitmap.m_width, emblem.m_bitmap.m_height,
+                decoded ? "" : ", undecodable (shown white)");
+    return true;
+}
+
 // Each kind by its own reader (a refused file is not described); other files by their size.
 bool DescribeFile(const char* path) {
     const std::string name = path;
@@ -205,6 +242,9 @@ bool DescribeFile(const char* path) {
     }
     if (extension == "bmp" || extension == "tga" || extension == "jpg")
         return DescribeBitmap(path, extension, bytes.get(), size);
+    if (extension == "imf") return DescribeImf(path, bytes.get(), size);
+    if (extension == "str") return DescribeEffectAnim(path, bytes.get(), size);
+    if (extension == "ebm") return DescribeEmblem(path, bytes.get(), size);
     std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size, extension.c_str());
     return true;
 }
