@@ -7,11 +7,14 @@
 
 #include "support/test_env.h"
 #include "writers/action_writer.h"
+#include "writers/anim_model_writer.h"
 #include "writers/bmp_writer.h"
 #include "writers/effect_anim_writer.h"
 #include "writers/emblem_writer.h"
 #include "writers/imf_writer.h"
+#include "writers/model_writer.h"
 #include "writers/palette_writer.h"
+#include "writers/rma_writer.h"
 #include "writers/sprite_writer.h"
 
 using testing_support::TempDir;
@@ -55,6 +58,51 @@ TEST(ResInfo, SpriteActionAndPalette) {
     damaged.resize(20);
     WriteFile(dir / "bad.spr", damaged);
     EXPECT_EQ(ResInfo(dir / "bad.spr"), "<failed>");
+}
+
+TEST(ResInfo, ModelsAndModelScripts) {
+    TempDir dir;
+    ModelFile model;
+    model.minor = 4;
+    model.animLen = 60;
+    model.alpha = 200;
+    model.textures = {"a.bmp"};
+    model.mainNode = "box";
+    model.nodes = {MakeBoxNode("box", {1, 1, 1}, false)};
+    model.nodes[0].textureIndices = {0};
+    model.nodes[0].posKeys = {{0, 1, 2, 3}};
+    model.mainRotKeys = {{0, {}}};
+    WriteFile(dir / "x.rsm", WriteModel(model));
+    AnimModelFile anim;
+    anim.frameCount = 2;
+    anim.mainNode = "n";
+    anim.nodes.resize(1);
+    anim.nodes[0].name = "n";
+    anim.nodes[0].vertexCount = 1;
+    anim.nodes[0].vertices = {{0, 0, 0}, {1, 1, 1}};
+    anim.nodes[0].normalCount = 1;
+    anim.nodes[0].sharedNormals = 1;
+    anim.nodes[0].normals = {{0, 1, 0}};
+    WriteFile(dir / "x.rsx", WriteAnimModel(anim));
+    RmaScript script;
+    script.models = {{"x.rsx", {{0, 4, 1, 2, {}}, {2, 4, 1, 2, {}}}}};
+    WriteFile(dir / "x.rma", WriteRma(script));
+
+    EXPECT_EQ(ResInfo(dir / "x.rsm"),
+              dir /
+                  "x.rsm: scene model, version 1.4, 1 nodes under \"box\", 60 frames, alpha 200, 0 boxes\n"
+                  "  node \"box\": 8 vertices, 12 faces, 1 textures, 1 position and 1 rotation keys\n");
+    EXPECT_EQ(ResInfo(dir / "x.rsx"),
+              dir /
+                  "x.rsx: animated model, version 1.3, 1 nodes under \"n\", 2 frames\n"
+                  "  node \"n\": 1 vertices, 1 normals (shared), 0 faces, 0 textures\n");
+    EXPECT_EQ(ResInfo(dir / "x.rma"),
+              dir / "x.rma: model action script, 1 model files, 2 actions defined of 3\n");
+
+    std::string damaged = WriteModel(model);
+    damaged.resize(damaged.size() - 1);
+    WriteFile(dir / "bad.rsm", damaged);
+    EXPECT_EQ(ResInfo(dir / "bad.rsm"), "<failed>");
 }
 
 TEST(ResInfo, ImageFramesEffectAnimationAndEmblem) {

@@ -1,5 +1,5 @@
 // resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files, bitmaps,
-// image-frame files, emblems, effect animations), read by the client's own readers.
+// image-frame files, emblems, effect animations, models and model scripts), read by the client's own readers.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,12 +11,15 @@
 #include "core/text_utils.h"
 #include "res/action_res.h"
 #include "res/altitude_res.h"
+#include "res/anim_model_res.h"
 #include "res/bitmap_res.h"
 #include "res/effect_anim_res.h"
 #include "res/emblem_res.h"
 #include "res/ground_res.h"
 #include "res/imf_res.h"
+#include "res/model_res.h"
 #include "res/palette_res.h"
+#include "res/rma_res.h"
 #include "res/sprite_res.h"
 #include "res/world_res.h"
 
@@ -121,6 +124,45 @@ bool DescribeWorld(const char* path) {
     return true;
 }
 
+bool DescribeModel(const char* path, const uint8_t* bytes, uint32_t size) {
+    C3dModelRes model;
+    if (!model.Parse(bytes, size)) return false;
+    std::printf("%s: scene model, version %d.%d, %zu nodes under \"%s\", %d frames, alpha %d, %zu boxes\n",
+                path, size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(),
+                model.m_mainNodeName.c_str(), model.m_animLen, model.m_alpha, model.m_boxes.size());
+    for (const auto& node : model.m_nodes) {
+        std::printf(
+            "  node \"%s\": %zu vertices, %zu faces, %zu textures, %zu position and %zu rotation keys\n",
+            node->m_name.c_str(), node->m_mesh.m_vertices.size(), node->m_mesh.m_faces.size(),
+            node->m_textureNames.size(), node->m_posKeyTrack.m_keys.size(),
+            node->m_rotKeyTrack.m_keys.size());
+    }
+    return true;
+}
+
+bool DescribeAnimModel(const char* path, const uint8_t* bytes, uint32_t size) {
+    C3dAnimModelRes model;
+    if (!model.Parse(bytes, size)) return false;
+    std::printf("%s: animated model, version %d.%d, %zu nodes under \"%s\", %d frames\n", path,
+                size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(),
+                model.m_mainNodeName.c_str(), model.m_frameCount);
+    for (const auto& node : model.m_nodes) {
+        std::printf("  node \"%s\": %d vertices, %d normals%s, %d faces, %zu textures\n",
+                    node->m_name.c_str(), node->m_vertexCount, node->m_normalCount,
+                    node->m_sharedNormals ? " (shared)" : "", node->m_faceCount, node->m_textureNames.size());
+    }
+    return true;
+}
+
+void DescribeRma(const char* path, const uint8_t* bytes, uint32_t size) {
+    CRmaRes rma;
+    rma.Parse(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    size_t defined = 0;
+    for (const RmaAction& action : rma.m_actions) defined += action.IsDefined();
+    std::printf("%s: model action script, %zu model files, %zu actions defined of %zu\n", path,
+                rma.m_rsxNames.size(), defined, rma.m_actions.size());
+}
+
 // The stored form as the header tells it: BMP bits per pixel, TGA type and depth.
 std::string BitmapForm(const std::string& extension, const uint8_t* bytes, uint32_t size) {
     if (extension == "bmp" && size >= 30) return std::to_string(bytes[28] | bytes[29] << 8) + "-bit BMP";
@@ -192,6 +234,12 @@ bool DescribeFile(const char* path) {
     if (extension == "spr") return DescribeSprite(path, bytes.get(), size);
     if (extension == "act") return DescribeAction(path, bytes.get(), size);
     if (extension == "pal") return DescribePalette(path, bytes.get(), size);
+    if (extension == "rsm") return DescribeModel(path, bytes.get(), size);
+    if (extension == "rsx") return DescribeAnimModel(path, bytes.get(), size);
+    if (extension == "rma") {
+        DescribeRma(path, bytes.get(), size);
+        return true;
+    }
     if (extension == "bmp" || extension == "tga" || extension == "jpg")
         return DescribeBitmap(path, extension, bytes.get(), size);
     if (extension == "imf") return DescribeImf(path, bytes.get(), size);
