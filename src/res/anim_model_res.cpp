@@ -104,14 +104,7 @@ bool C3dAnimModelRes::ReadNode(ByteReader& r, const std::vector<std::string>& te
     m_nodes.push_back(std::move(node));  // owned from here, so a failure below frees it with the rest
     n.m_name = ReadFixedText(r, kNameSize);
     n.m_parentName = ReadFixedText(r, kNameSize);
-    int32_t textureCount = 0;
-    if (!ReadCount(r, 4, textureCount)) return false;
-    for (int32_t i = 0; i < textureCount; ++i) {
-        const int32_t index = ReadI32(r);
-        if (index < 0 || static_cast<size_t>(index) >= textureNames.size()) return false;
-        n.m_textureNames.push_back(textureNames[static_cast<size_t>(index)]);
-        n.m_textures.push_back(AcquireModelTexture(n.m_textureNames.back()));
-    }
+    if (!ReadNodeTextures(r, textureNames, n.m_textureNames, n.m_textures)) return false;
     return ReadFrames(r, n) && ReadFaces(r, n) && r.U32() == kNodeMarker && r.Ok();
 }
 

@@ -166,14 +166,7 @@ bool C3dModelRes::ReadNode(ByteReader& r, uint8_t minor, const std::vector<std::
     n.m_name = ReadFixedText(r, kNameSize);
     n.m_parentName = ReadFixedText(r, kNameSize);
 
-    int32_t textureCount = 0;
-    if (!ReadCount(r, 4, textureCount)) return false;
-    for (int32_t i = 0; i < textureCount; ++i) {
-        const int32_t index = ReadI32(r);
-        if (index < 0 || static_cast<size_t>(index) >= textureNames.size()) return false;
-        n.m_textureNames.push_back(textureNames[static_cast<size_t>(index)]);
-        n.m_textures.push_back(AcquireModelTexture(n.m_textureNames.back()));
-    }
+    if (!ReadNodeTextures(r, textureNames, n.m_textureNames, n.m_textures)) return false;
 
     Matrix offset;
     for (float& m : offset.m) m = ReadF32(r);
