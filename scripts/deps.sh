@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  fonts-nanum fonts-wqy-microhei fonts-liberation2 fonts-tlwg-loma-ttf
   libturbojpeg0-dev
   libtinygltf-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev

@@ -15,7 +15,8 @@
 
 int g_serviceType = 0;
 int g_serverType = 0;
-std::vector<std::string> g_loadingPictures;
+CStaticObject<std::vector<std::string>> g_loadingPicturesObject;
+constinit std::vector<std::string>& g_loadingPictures = g_loadingPicturesObject.Object();
 std::string g_viewHomePage;
 std::string g_licenceFileName;
 std::string g_regPath = "Software\\Solvane Soft\\Quarnell";
@@ -30,7 +31,8 @@ bool g_nameBalloonBold = false;
 
 namespace {
 
-CXmlDocument g_clientInfoDocument;
+CStaticObject<CXmlDocument> g_clientInfoDocumentObject;
+constinit CXmlDocument& g_clientInfoDocument = g_clientInfoDocumentObject.Object();
 bool g_parsedOnce = false;
 bool g_licenceRead = false;
 std::string g_licenceText;
@@ -202,6 +204,20 @@ const std::string& LoadLicenceText() {
     else
         g_licenceText = "No EULA text file. (licence.txt)";
     return g_licenceText;
+}
+
+void BuildClientInfoObjects() {
+    g_clientInfoDocumentObject.Construct();
+    g_adminAidsObject.Construct();
+    g_yellowAidsObject.Construct();
+    g_loadingPicturesObject.Construct();
+}
+
+void DestroyClientInfoObjects() {
+    g_loadingPicturesObject.Destroy();
+    g_yellowAidsObject.Destroy();
+    g_adminAidsObject.Destroy();
+    g_clientInfoDocumentObject.Destroy();
 }
 
 void ResetClientInfo() {

@@ -23,10 +23,10 @@ extern std::string g_accountAddress;
 extern std::string g_accountPort;
 extern int g_version;
 extern std::string g_registrationWeb;
-extern std::vector<uint32_t> g_adminAids;   // sorted
-extern std::vector<uint32_t> g_yellowAids;  // sorted
+extern std::vector<uint32_t>& g_adminAids;   // sorted
+extern std::vector<uint32_t>& g_yellowAids;  // sorted
 
-extern std::vector<std::string> g_loadingPictures;
+extern std::vector<std::string>& g_loadingPictures;
 extern std::string g_viewHomePage;  // the page opened when the main window goes; empty for none
 extern std::string g_licenceFileName;
 extern std::string g_regPath;           // the program's registry key under HKEY_LOCAL_MACHINE
@@ -61,3 +61,8 @@ int IsServiceListedId(uint32_t aid);
 
 // Back to the values the program starts with, the document emptied (a fresh start for tests).
 void ResetClientInfo();
+
+// The document and the account-id and loading-picture lists, built and destroyed by the
+// static-object list.
+void BuildClientInfoObjects();
+void DestroyClientInfoObjects();

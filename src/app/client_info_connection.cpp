@@ -21,8 +21,10 @@ std::string g_accountAddress;
 std::string g_accountPort;
 int g_version = 0;
 std::string g_registrationWeb;
-std::vector<uint32_t> g_adminAids;
-std::vector<uint32_t> g_yellowAids;
+CStaticObject<std::vector<uint32_t>> g_adminAidsObject;
+constinit std::vector<uint32_t>& g_adminAids = g_adminAidsObject.Object();
+CStaticObject<std::vector<uint32_t>> g_yellowAidsObject;
+constinit std::vector<uint32_t>& g_yellowAids = g_yellowAidsObject.Object();
 
 namespace {
 

@@ -24,7 +24,7 @@ public:
     void SetCursor(int type);
     void DrawFadeIn();
     void FadeOut(bool withLogo);
-    void DrawCursor();
+    int DrawCursor();
     void ProcessScreenShot();
 
     int m_curState = 0;

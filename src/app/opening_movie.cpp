@@ -13,7 +13,8 @@
 #include "render/display_device.h"
 #include "render/surface.h"
 
-COpeningMovie g_openingMovie;
+CStaticObject<COpeningMovie> g_openingMovieObject;
+constinit COpeningMovie& g_openingMovie = g_openingMovieObject.Object();
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/static_object.h"
 #include "platform/sound.h"
 
 namespace platform::movie {
@@ -56,4 +57,6 @@ private:
     int64_t m_waitOvershootUs = 0;
 };
 
-extern COpeningMovie g_openingMovie;
+// Built and destroyed by the static-object list.
+extern CStaticObject<COpeningMovie> g_openingMovieObject;
+extern COpeningMovie& g_openingMovie;

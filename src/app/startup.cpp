@@ -13,6 +13,7 @@
 #include "app/opening_movie.h"
 #include "app/setup_options.h"
 #include "app/sound_system.h"
+#include "app/static_initialisers.h"
 #include "app/time_scheduler.h"
 #include "context/client_context.h"
 #include "context/map_property_mgr.h"
@@ -38,7 +39,6 @@
 #include "replay/replay_mgr.h"
 #include "res/granny_anim_bank.h"
 #include "res/resource_cache.h"
-#include "res/resource_types.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 
@@ -237,14 +237,15 @@ platform::process::Handle RunProgram(const std::string& commandLine) {
 }
 
 int WinMain(const std::string& commandLine) {
+    // The program-wide objects, resource kinds among them, exist before anything can use them
+    // and go in reverse order once everything has returned.
+    const CStaticObjectsScope staticObjects;
     // A crashed run starts the program again only to show its error dialog.
     const std::string dialogSwitch = std::string(kCrashDialogSwitch) + ' ';
     if (commandLine.rfind(dialogSwitch, 0) == 0) {
         ShowCrashDialog(commandLine.substr(dialogSwitch.size()));
         return 0;
     }
-    // The resource kinds are known before anything can ask for a resource.
-    RegisterResourceTypes();
     if (!InstallCrashHandler(nullptr)) {
         ShowErrorBox("minidump install fail");
         return 0;

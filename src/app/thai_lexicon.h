@@ -51,6 +51,8 @@ public:
     // Replaces the data object with one read from the file; true while a data object exists,
     // even when the file could not be read.
     static bool Load();
+    // Frees the data object: no lexicon is loaded afterwards.
+    static void Unload() { s_data.reset(); }
     static const CThaiLexiconData* GetData() { return s_data.get(); }
     static uint32_t GetCharClass(uint8_t c) { return s_charClasses[c]; }
 

@@ -5,7 +5,8 @@
 #include "platform/fs.h"
 #include "platform/registry.h"
 
-CClientContext g_clientContext;
+CStaticObject<CClientContext> g_clientContextObject;
+constinit CClientContext& g_clientContext = g_clientContextObject.Object();
 
 void CClientContext::Reset() {
     platform::registry::SetString(platform::registry::Root::CurrentUser, "Software\\Solvane\\QuarnellOnline", "QelPath",

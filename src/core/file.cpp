@@ -10,7 +10,8 @@
 #include "platform/file_io.h"
 #include "platform/fs.h"
 
-constinit CArchiveSet g_archiveSet;
+CStaticObject<CArchiveSet> g_archiveSetObject;
+constinit CArchiveSet& g_archiveSet = g_archiveSetObject.Object();
 bool g_readFolder = false;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/static_object.h"
+
 class CGPak;
 class CMemMapFile;
 namespace platform {
@@ -88,8 +90,9 @@ private:
     std::vector<Pak> m_paks;  // in search order
 };
 
-// The one archive set of the program; constant-initialised, so usable before main.
-extern CArchiveSet g_archiveSet;
+// The one archive set of the program, built and destroyed by the static-object list.
+extern CStaticObject<CArchiveSet> g_archiveSetObject;
+extern CArchiveSet& g_archiveSet;
 // Set by the client information's "readfolder": the disk is searched before the archives.
 extern bool g_readFolder;
 

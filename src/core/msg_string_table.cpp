@@ -28,12 +28,10 @@ constexpr std::array<const char*, kMsgStringCount> MakeEmptyTable() {
 
 // Constant-initialised, so a lookup before the table is loaded answers "NO MSG".
 constinit std::array<const char*, kMsgStringCount> g_msgTable = MakeEmptyTable();
-// Texts handed out stay valid for the life of the process, so the reader is never cleared.
-CTableReader g_msgTableReader;
 
 void LoadFromFile() {
     std::vector<char*> tokens;
-    if (!g_msgTableReader.ReadTokens(tokens, "msgStringTable.txt", 0)) return;
+    if (!g_msgTableReaderObject.Get().ReadTokens(tokens, "msgStringTable.txt", 0)) return;
     for (size_t n = 0; n < tokens.size() && n < g_msgTable.size(); ++n) g_msgTable[n] = tokens[n];
 }
 
@@ -56,8 +54,13 @@ const char* SelectedSkinFolder() { return nullptr; }
 
 }  // namespace
 
+// Texts handed out stay valid until the static-object list destroys the reader, so it is never cleared.
+CStaticObject<CTableReader> g_msgTableReaderObject;
+
+void ResetMsgStringTable() { g_msgTable = MakeEmptyTable(); }
+
 void LoadMsgStringTable() {
-    g_msgTable = MakeEmptyTable();
+    ResetMsgStringTable();
     // The Korean texts known to the program win; a data folder's table fills the numbers whose
     // built-in text the program lacks, and "NO MSG" stays where neither has one.
     LoadFromFile();

@@ -2,8 +2,17 @@
 #pragma once
 #include <cstdint>
 
+#include "core/static_object.h"
+
+class CTableReader;
+
 constexpr int kMsgStringCount = 2466;
 
+// The reader whose buffers hold the loaded texts; built and destroyed by the static-object list.
+extern CStaticObject<CTableReader> g_msgTableReaderObject;
+
+// Every entry back to "NO MSG" (the state before loading, and after the reader is gone).
+void ResetMsgStringTable();
 // Fills the table: the built-in texts on the Korean service, else "msgStringTable.txt".
 void LoadMsgStringTable();
 // The text of a number, charset-tagged when the service tags texts; "NO MSG : %d" outside

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/static_object.h"
+
 // Least stand-in until the effect framework is built: keeps the map weather pairs only.
 class CWeatherMgr {
 public:
@@ -14,4 +16,6 @@ private:
     std::vector<std::pair<std::string, std::string>> m_mapWeather;
 };
 
-extern CWeatherMgr g_weatherMgr;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CWeatherMgr> g_weatherMgrObject;
+extern CWeatherMgr& g_weatherMgr;

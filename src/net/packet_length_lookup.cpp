@@ -18,10 +18,9 @@ int CPacketLengthTable::GetFlag(int id) const {
     return it == m_table.end() ? 0 : it->second.m_recordFlag;
 }
 
-const CPacketLengthTable& GetPacketLengthTable() {
-    static const CPacketLengthTable table;
-    return table;
-}
+CStaticObject<CPacketLengthTable> g_packetLengthTableObject;
+
+const CPacketLengthTable& GetPacketLengthTable() { return g_packetLengthTableObject.Get(); }
 
 uint16_t GetPacketId(const void* packet) {
     const auto* bytes = static_cast<const uint8_t*>(packet);

@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "core/static_object.h"
+
 struct PacketLengthInfo {
     PacketLengthInfo(int length, int minimumLength, int recordFlag)
         : m_length(length), m_minimumLength(minimumLength), m_recordFlag(recordFlag) {}
@@ -30,7 +32,8 @@ private:
     std::map<int, PacketLengthInfo> m_table;
 };
 
-// The one table; built on first use and never changed afterwards.
+// The one table, built and destroyed by the static-object list; never changed in between.
+extern CStaticObject<CPacketLengthTable> g_packetLengthTableObject;
 const CPacketLengthTable& GetPacketLengthTable();
 
 // The little-endian 16-bit id at the start of a packet buffer.

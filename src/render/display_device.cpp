@@ -7,6 +7,7 @@
 
 #include "app/error_box.h"
 #include "platform/dialog.h"
+#include "render/dc.h"
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "render/texture.h"
@@ -335,6 +336,13 @@ CSurface* CDisplayDevice::CreateWallpaper(int width, int height) {
     if (uint32_t(width) <= m_maxTextureWidth && uint32_t(height) <= m_maxTextureHeight)
         return new CTexture(uint32_t(width), uint32_t(height), 0);
     return new CSurfaceWallpaper(uint32_t(m_width), uint32_t(m_height));
+}
+
+CDCBitmap* CDisplayDevice::CreateUIDC(int width, int height) {
+    auto* dc = new CDCBitmap(uint32_t(width), uint32_t(height));
+    // Clear takes 0xAABBGGRR: this is the key colour 0xFFFF00FF.
+    dc->Clear(nullptr, 0xFFFF00FF);
+    return dc;
 }
 
 void ConvertPalette(uint32_t* out, const uint8_t* palette) {

@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 
+class CDCBitmap;
 class CSceneRenderer;
 class CSurface;
 
@@ -45,6 +46,8 @@ public:
     void UpdateMipmapFlags();
     // A texture when the size fits the texture limits, else a screen-sized wallpaper surface.
     CSurface* CreateWallpaper(int width, int height);
+    // A window's drawing context, cleared to the key colour.
+    CDCBitmap* CreateUIDC(int width, int height);
     uint32_t PackRgb(uint32_t r, uint32_t g, uint32_t b) const;
 
     bool HasDirectDraw() const { return m_directDraw != nullptr; }

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "render/display_device.h"
 #include "render/projection.h"
+#include "res/sprite_res.h"
 
 CSceneRenderer* g_renderer = nullptr;
 bool g_lightMapOn = true;
@@ -17,6 +18,9 @@ namespace {
 
 constexpr size_t kBlockPoolSize = 1024, kQuadPoolSize = 512, kQuad2TexPoolSize = 8192;
 constexpr size_t kListReserve = 1000, kFrameVertexReserve = 10240;
+constexpr int kSparePageTextures = 50;
+
+PagedImage PageView(const SprImage* image) { return {image, image->width, image->height, image->data}; }
 
 // Halfway between the reciprocal depths of the first two vertices.
 float MidKey(const RenderPrim& prim) {
@@ -43,9 +47,22 @@ CSceneRenderer::CSceneRenderer(int pixelFormatKind, platform::Device3D* device)
     m_blockPool.Fill(kBlockPoolSize, kListBlock);
     m_quadPool.Fill(kQuadPoolSize);
     m_quad2TexPool.Fill(kQuad2TexPoolSize);
+    // Without a device there is nothing to make textures on.
+    if (device) m_texturePages.CreateKeepTextures(kSparePageTextures);
 }
 
 CSceneRenderer::~CSceneRenderer() = default;
+
+CTexture* CSceneRenderer::FindPagedTexture(const SprImage* image, const uint32_t* palette, PageCoords& out) {
+    return image ? m_texturePages.Find(PageView(image), palette, out) : nullptr;
+}
+
+CTexture* CSceneRenderer::AddPagedTexture(const SprImage* image, const uint32_t* palette, PageCoords& out) {
+    return image ? m_texturePages.Add(PageView(image), palette, out) : nullptr;
+}
+
+void CSceneRenderer::PurgeTexturePages() { m_texturePages.Purge(); }
+void CSceneRenderer::ReleaseTexturePages() { m_texturePages.ReleaseAll(); }
 
 RenderPrim* CSceneRenderer::AllocPrim() { return m_quadPool.Alloc(); }
 

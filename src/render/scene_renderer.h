@@ -6,9 +6,12 @@
 
 #include "render/render_pool.h"
 #include "render/render_records.h"
+#include "render/texture_pages.h"
 
+class CBitmapRes;
 class CTexture;
 struct Matrix;
+struct SprImage;
 struct Ray;
 struct Vector3d;
 namespace platform {
@@ -50,6 +53,27 @@ public:
     void SetTextureStageMode(uint32_t mode);
     void SaveScreen();
     int32_t RestoreScreen();
+
+    // The back buffer as a 24-bit BMP or a baseline JPEG, the logo (if any) in the lower right
+    // corner; called outside BeginScene/EndScene. A failed write leaves nothing under path.
+    bool SaveScreenshotBmp(const char* path, const CBitmapRes* logo);
+    bool SaveScreenshotJpeg(const char* path, const CBitmapRes* logo);
+    // The game mode's overlays, between DrawFrame and Flip: what they queue is drawn with the
+    // next frame; the distortion works on the frame just drawn.
+    void DrawOverlays();
+    // Korean service: the game-grade picture fades in at every full hour and out from second 10.
+    void DrawGameGradeNotice();
+    // The two teams' pictures and scores (0..99 shown) of a battleground map.
+    void DrawBattleScore();
+
+    // Palette images drawn from shared texture pages: Find first, Add when it answers null; both
+    // give the image's texture coordinates inside the page.
+    CTexture* FindPagedTexture(const SprImage* image, const uint32_t* palette, PageCoords& out);
+    CTexture* AddPagedTexture(const SprImage* image, const uint32_t* palette, PageCoords& out);
+    // Drops the pages idle for the purge age (each game-mode frame, at most every 15 seconds).
+    void PurgeTexturePages();
+    // Drops every page (when a mode ends).
+    void ReleaseTexturePages();
 
     // Projection, fog and light.
     void SetScreenSize(int width, int height);
@@ -134,6 +158,7 @@ private:
     CTexture* m_stageTexture[2] = {};
 
     platform::Device3D* m_device;
+    CTexturePages m_texturePages;
     int m_frameWidth = 0, m_frameHeight = 0;
 
     // The lists, in drawing order.

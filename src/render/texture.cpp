@@ -5,10 +5,10 @@
 #include <mutex>
 
 #include "app/error_box.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
+#include "res/res_clock.h"
 
 using namespace platform;
 
@@ -238,7 +238,8 @@ int CTexture::AddRef() {
 }
 
 int CTexture::Release() { return --m_refCount; }
-void CTexture::Touch() { m_lastUse = NowMs(); }
+// The resource clock, so that textures age by the same (replaceable) clock as resources.
+void CTexture::Touch() { m_lastUse = ResNowMs(); }
 
 void CTexture::SetName(const char* name) {
     std::strncpy(m_name, name, sizeof m_name - 1);

@@ -1,6 +1,7 @@
 // Textures: a surface in one of four texel formats, drawn as textured quads through the renderer,
 // converting ARGB pictures and palette sprite images into its format.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -46,6 +47,7 @@ private:
     bool m_blackIsTransparent = false;
     uint32_t m_usedWidth = 0, m_usedHeight = 0;
     char m_name[256] = {};
-    int m_refCount = 0;
-    uint32_t m_lastUse = 0;
+    // The model-loading thread counts and stamps textures alongside the main thread.
+    std::atomic<int> m_refCount{0};
+    std::atomic<uint32_t> m_lastUse{0};
 };

@@ -128,9 +128,23 @@ bool CResourceCache::IsExist(const char* name) {
     return Find(type, path) || IsFileExist(path, false);
 }
 
+CRes* CResourceCache::GetHeld(const char* name) {
+    std::lock_guard lock(m_lock);
+    CRes* res = Get(name);
+    if (res) res->AddRef();
+    return res;
+}
+
+void CResourceCache::ReleaseHeld(CRes* res) {
+    std::lock_guard lock(m_lock);
+    if (res->Release() == 0) Unload(res);
+}
+
 void CResourceCache::Unload(CRes* res) {
     if (!res || res->GetTypeIndex() < 0 || res->GetTypeIndex() >= static_cast<int32_t>(m_caches.size()))
         return;
+    // The texture cache gives its bitmaps back from the model-loading thread too.
+    std::lock_guard lock(m_lock);
     Cache& cache = m_caches[res->GetTypeIndex()];
     const auto it = cache.find(CHashedName(res->GetName()));
     if (it != cache.end() && it->second.get() == res) cache.erase(it);

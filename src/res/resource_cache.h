@@ -35,9 +35,15 @@ public:
     // operation that locks: the model-loading thread calls it alongside the main thread.
     CRes* Get(const char* name);
 
+    // Get and hold in one step, and give back (freeing the resource when nobody else holds it),
+    // both under the lock: the texture cache uses a bitmap from both threads and frees it after.
+    CRes* GetHeld(const char* name);
+    void ReleaseHeld(CRes* res);
+
     // The rest run on the main thread while the model-loading thread is not running.
     bool IsExist(const char* name);
-    // Frees one resource whatever its use count.
+    // Frees one resource whatever its use count. Locks, as the texture cache calls it from the
+    // model-loading thread too.
     void Unload(CRes* res);
     void UnloadAll();
     // Frees the idle (use count 0) resources of one type.

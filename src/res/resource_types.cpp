@@ -5,13 +5,19 @@
 
 #include "res/action_res.h"
 #include "res/altitude_res.h"
+#include "res/anim_model_res.h"
+#include "res/bitmap_res.h"
+#include "res/effect_anim_res.h"
+#include "res/emblem_res.h"
 #include "res/granny_model_res.h"
 #include "res/ground_res.h"
+#include "res/imf_res.h"
+#include "res/model_res.h"
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
+#include "res/rma_res.h"
 #include "res/sprite_res.h"
 #include "res/world_res.h"
-#include "res/unbuilt_res.h"
 #include "res/wave.h"
 
 namespace {
@@ -29,17 +35,17 @@ void RegisterResourceTypes() {
     registered = true;
     CResourceCache& cache = CResourceCache::GetInstance();
     Register<CActRes>(cache, "act", "sprite\\");
-    Register<CUnbuiltRes>(cache, "rma", "model\\");            // CRmaRes
+    Register<CRmaRes>(cache, "rma", "model\\");
     Register<C3dAttr>(cache, "gat", "");
-    Register<CUnbuiltRes>(cache, "bmp", "texture\\");          // CBitmapRes
-    Register<CUnbuiltRes>(cache, "tga", "texture\\");          // CBitmapRes
-    Register<CUnbuiltRes>(cache, "jpg", "texture\\");          // CBitmapRes
-    Register<CUnbuiltRes>(cache, "ebm", "..\\_tmpEmblem\\");   // CEmblemRes
-    Register<CUnbuiltRes>(cache, "str", "texture\\effect\\");  // CEZeffectRes
+    Register<CBitmapRes>(cache, "bmp", "texture\\");
+    Register<CBitmapRes>(cache, "tga", "texture\\");
+    Register<CBitmapRes>(cache, "jpg", "texture\\");
+    Register<CEmblemRes>(cache, "ebm", "..\\_tmpEmblem\\");
+    Register<CEZeffectRes>(cache, "str", "texture\\effect\\");
     Register<CGndRes>(cache, "gnd", "");
-    Register<CUnbuiltRes>(cache, "imf", "imf\\");              // CImfRes
-    Register<CUnbuiltRes>(cache, "rsm", "model\\");            // C3dModelRes
-    Register<CUnbuiltRes>(cache, "rsx", "model\\");            // C3dAnimModelRes
+    Register<CImfRes>(cache, "imf", "imf\\");
+    Register<C3dModelRes>(cache, "rsm", "model\\");
+    Register<C3dAnimModelRes>(cache, "rsx", "model\\");
     Register<C3dGrannyModelRes>(cache, "gr2", "model\\3dmob\\");
     Register<CPaletteRes>(cache, "pal", "palette\\");
     Register<CSprRes>(cache, "spr", "sprite\\");

@@ -5,8 +5,10 @@
 
 #include "ui/window.h"
 
-UIWindowMgr g_windowMgr;
-CSkinMgr g_skinMgr;
+CStaticObject<UIWindowMgr> g_windowMgrObject;
+constinit UIWindowMgr& g_windowMgr = g_windowMgrObject.Object();
+CStaticObject<CSkinMgr> g_skinMgrObject;
+constinit CSkinMgr& g_skinMgr = g_skinMgrObject.Object();
 
 UIWindowMgr::UIWindowMgr() = default;
 UIWindowMgr::~UIWindowMgr() = default;

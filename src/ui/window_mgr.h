@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/static_object.h"
 #include "platform/window.h"
 
 class UIWindow;
@@ -56,5 +57,11 @@ public:
     void ScanSkins() {}
 };
 
-extern UIWindowMgr g_windowMgr;
-extern CSkinMgr g_skinMgr;
+// The skin manager's name for the interface without a skin.
+inline constexpr const char* kBasicSkinName = "<Basic Skin>";
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<UIWindowMgr> g_windowMgrObject;
+extern UIWindowMgr& g_windowMgr;
+extern CStaticObject<CSkinMgr> g_skinMgrObject;
+extern CSkinMgr& g_skinMgr;

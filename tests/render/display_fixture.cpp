@@ -1,6 +1,8 @@
 // The shared display fixture of the render tests.
 #include "display_fixture.h"
 
+#include <cstring>
+
 #include "platform/window.h"
 #include "render/scene_renderer.h"
 
@@ -43,6 +45,16 @@ std::vector<uint32_t> DisplayTest::ReadScreen() {
         }
     target->Unlock(nullptr);
     return out;
+}
+
+uint32_t DisplayTest::PixelOf(Surface* surface, int x, int y) {
+    SurfaceDesc locked;
+    if (surface->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return 0xDEADBEEF;
+    const uint32_t bytes = locked.pixelFormat.bitCount / 8;
+    uint32_t v = 0;
+    std::memcpy(&v, static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes, bytes);
+    surface->Unlock(nullptr);
+    return v;
 }
 
 void DisplayTest::DrawQuad(Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,

@@ -21,6 +21,8 @@ protected:
     // The render target read back as 0x00RRGGBB values, row by row.
     std::vector<uint32_t> ReadScreen();
     static uint32_t At(const std::vector<uint32_t>& screen, int x, int y) { return screen[y * kWidth + x]; }
+    // One pixel of a surface as stored, read through a lock.
+    static uint32_t PixelOf(platform::Surface* surface, int x, int y);
     // Draws one screen quad straight through the device with the given texture.
     void DrawQuad(platform::Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
                   uint32_t specular = 0xFFFFFFFF);

@@ -8,21 +8,6 @@
 
 using namespace platform;
 
-namespace {
-
-// Reads one pixel of a surface through a lock.
-uint32_t PixelOf(Surface* surface, int x, int y) {
-    SurfaceDesc locked;
-    if (surface->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return 0xDEADBEEF;
-    const uint32_t bytes = locked.pixelFormat.bitCount / 8;
-    uint32_t v = 0;
-    std::memcpy(&v, static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes, bytes);
-    surface->Unlock(nullptr);
-    return v;
-}
-
-}  // namespace
-
 TEST_F(DisplayTest, SurfaceSizesAreRaisedToMultiplesOfFour) {
     Open();
     CSurface surface(30, 17);

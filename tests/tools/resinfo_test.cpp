@@ -7,7 +7,14 @@
 
 #include "support/test_env.h"
 #include "writers/action_writer.h"
+#include "writers/anim_model_writer.h"
+#include "writers/bmp_writer.h"
+#include "writers/effect_anim_writer.h"
+#include "writers/emblem_writer.h"
+#include "writers/imf_writer.h"
+#include "writers/model_writer.h"
 #include "writers/palette_writer.h"
+#include "writers/rma_writer.h"
 #include "writers/sprite_writer.h"
 
 using testing_support::TempDir;
@@ -51,4 +58,72 @@ TEST(ResInfo, SpriteActionAndPalette) {
     damaged.resize(20);
     WriteFile(dir / "bad.spr", damaged);
     EXPECT_EQ(ResInfo(dir / "bad.spr"), "<failed>");
+}
+
+TEST(ResInfo, ModelsAndModelScripts) {
+    TempDir dir;
+    ModelFile model;
+    model.minor = 4;
+    model.animLen = 60;
+    model.alpha = 200;
+    model.textures = {"a.bmp"};
+    model.mainNode = "box";
+    model.nodes = {MakeBoxNode("box", {1, 1, 1}, false)};
+    model.nodes[0].textureIndices = {0};
+    model.nodes[0].posKeys = {{0, 1, 2, 3}};
+    model.mainRotKeys = {{0, {}}};
+    WriteFile(dir / "x.rsm", WriteModel(model));
+    AnimModelFile anim;
+    anim.frameCount = 2;
+    anim.mainNode = "n";
+    anim.nodes.resize(1);
+    anim.nodes[0].name = "n";
+    anim.nodes[0].vertexCount = 1;
+    anim.nodes[0].vertices = {{0, 0, 0}, {1, 1, 1}};
+    anim.nodes[0].normalCount = 1;
+    anim.nodes[0].sharedNormals = 1;
+    anim.nodes[0].normals = {{0, 1, 0}};
+    WriteFile(dir / "x.rsx", WriteAnimModel(anim));
+    RmaScript script;
+    script.models = {{"x.rsx", {{0, 4, 1, 2, {}}, {2, 4, 1, 2, {}}}}};
+    WriteFile(dir / "x.rma", WriteRma(script));
+
+    EXPECT_EQ(ResInfo(dir / "x.rsm"),
+              dir /
+                  "x.rsm: scene model, version 1.4, 1 nodes under \"box\", 60 frames, alpha 200, 0 boxes\n"
+                  "  node \"box\": 8 vertices, 12 faces, 1 textures, 1 position and 1 rotation keys\n");
+    EXPECT_EQ(ResInfo(dir / "x.rsx"),
+              dir /
+                  "x.rsx: animated model, version 1.3, 1 nodes under \"n\", 2 frames\n"
+                  "  node \"n\": 1 vertices, 1 normals (shared), 0 faces, 0 textures\n");
+    EXPECT_EQ(ResInfo(dir / "x.rma"),
+              dir / "x.rma: model action script, 1 model files, 2 actions defined of 3\n");
+
+    std::string damaged = WriteModel(model);
+    damaged.resize(damaged.size() - 1);
+    WriteFile(dir / "bad.rsm", damaged);
+    EXPECT_EQ(ResInfo(dir / "bad.rsm"), "<failed>");
+}
+
+TEST(ResInfo, ImageFramesEffectAnimationAndEmblem) {
+    TempDir dir;
+    ImfFile imf;
+    imf.layers = {{{{0, 1, 2}, {0, 1, 2}}, {}}};
+    WriteFile(dir / "x.imf", WriteImf(imf));
+    EffectAnimFile str;
+    str.value8 = 30;
+    str.value12 = 60;
+    str.layers = {{{"ring.bmp"}, {StrKey{2, 0, {}}, StrKey{8, 1, {}}}}, {}};
+    WriteFile(dir / "x.str", WriteEffectAnim(str));
+    WriteFile(dir / "x.ebm", WriteEmblem(WriteBmp24(24, 24, std::vector<uint32_t>(24 * 24))));
+    WriteFile(dir / "bad.ebm", "not zlib");
+
+    EXPECT_EQ(ResInfo(dir / "x.imf"), dir / "x.imf: image frames, 1 layers\n"
+                                           "  layer 0: 2 actions, at most 2 motions\n");
+    EXPECT_EQ(ResInfo(dir / "x.str"), dir / "x.str: effect animation, 2 layers, header values 30 and 60\n"
+                                           "  layer 0: 1 textures, 2 keys, frames 2 to 8\n"
+                                           "    texture ring.bmp\n"
+                                           "  layer 1: 0 textures, 0 keys\n");
+    EXPECT_EQ(ResInfo(dir / "x.ebm"), dir / "x.ebm: guild emblem, 24 x 24\n");
+    EXPECT_EQ(ResInfo(dir / "bad.ebm"), dir / "bad.ebm: guild emblem, 24 x 24, undecodable (shown white)\n");
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/crash_dump.h"
+#include "app/static_initialisers.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -21,14 +22,15 @@ void OnCrash() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CStaticObjectsScope staticObjects;
     if (argc >= 3 && std::strcmp(argv[1], kCrashDialogSwitch) == 0) return ShowCrashDialog(argv[2]) == 7 ? 0 : 1;
     LoadMsgStringTable();
     if (!InstallCrashHandler(OnCrash)) return 2;
     const std::string how = argc > 1 ? argv[1] : "segv";
     if (how == "segv") {
         // Not null, which the sanitizer would report first; nothing is mapped there either.
-        volatile int* nowhere = reinterpret_cast<volatile int*>(uintptr_t{16});
-        *nowhere = 1;
+        volatile uintptr_t nowhere = 16;
+        *reinterpret_cast<volatile int*>(nowhere) = 1;
     }
     if (how == "abort") std::abort();
     if (how == "bus") std::raise(SIGBUS);

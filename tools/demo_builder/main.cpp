@@ -6,6 +6,8 @@
 
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
+#include "demo_models.h"
+#include "demo_pictures.h"
 #include "demo_sprites.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
@@ -33,7 +35,7 @@ const char* kClientInfo =
     "</clientinfo>\n";
 
 // The login map: a flat square of 200 x 200 world units, as 40 x 40 altitude cells of 5 and
-// 20 x 20 ground cubes of 10, under the default light, with no objects.
+// 20 x 20 ground cubes of 10, under the default light, with one pillar off the centre.
 std::string LoginWorld() {
     WorldMap world;
     world.groundFile = "login.gnd";
@@ -42,6 +44,13 @@ std::string LoginWorld() {
     world.bounds[0] = world.bounds[2] = -100;
     world.bounds[1] = world.bounds[3] = 100;
     world.quadTree = BuildQuadTreeValues(-100, 100, -100, 100);
+    WorldModel pillar;
+    pillar.name = "pillar";
+    pillar.fileName = kDemoPillarModel;
+    pillar.nodeName = "pillar";
+    pillar.position[0] = 30;
+    pillar.position[2] = 30;
+    world.objects.push_back(pillar);
     return WriteWorld(world);
 }
 
@@ -67,6 +76,8 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
         {"data\\model\\3dmob\\guildflag90_1.gr2", WriteGltfBinary(FlagModel())},
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     return files;
 }
 

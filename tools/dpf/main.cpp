@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/static_initialisers.h"
 #include "core/archive.h"
 #include "core/file.h"
 #include "writers/archive_writer.h"
@@ -105,6 +106,7 @@ int Extract(const char* path, std::string name, const char* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CStaticObjectsScope staticObjects;
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "pack") return Pack(argc, argv);

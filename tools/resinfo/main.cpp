@@ -1,17 +1,25 @@
-// resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files), read by
-// the client's own readers.
+// resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files, bitmaps,
+// image-frame files, emblems, effect animations, models and model scripts), read by the client's own readers.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/static_initialisers.h"
 #include "core/archive.h"
 #include "core/file.h"
 #include "core/text_utils.h"
 #include "res/action_res.h"
 #include "res/altitude_res.h"
+#include "res/anim_model_res.h"
+#include "res/bitmap_res.h"
+#include "res/effect_anim_res.h"
+#include "res/emblem_res.h"
 #include "res/ground_res.h"
+#include "res/imf_res.h"
+#include "res/model_res.h"
 #include "res/palette_res.h"
+#include "res/rma_res.h"
 #include "res/sprite_res.h"
 #include "res/world_res.h"
 
@@ -116,6 +124,101 @@ bool DescribeWorld(const char* path) {
     return true;
 }
 
+bool DescribeModel(const char* path, const uint8_t* bytes, uint32_t size) {
+    C3dModelRes model;
+    if (!model.Parse(bytes, size)) return false;
+    std::printf("%s: scene model, version %d.%d, %zu nodes under \"%s\", %d frames, alpha %d, %zu boxes\n",
+                path, size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(),
+                model.m_mainNodeName.c_str(), model.m_animLen, model.m_alpha, model.m_boxes.size());
+    for (const auto& node : model.m_nodes) {
+        std::printf(
+            "  node \"%s\": %zu vertices, %zu faces, %zu textures, %zu position and %zu rotation keys\n",
+            node->m_name.c_str(), node->m_mesh.m_vertices.size(), node->m_mesh.m_faces.size(),
+            node->m_textureNames.size(), node->m_posKeyTrack.m_keys.size(),
+            node->m_rotKeyTrack.m_keys.size());
+    }
+    return true;
+}
+
+bool DescribeAnimModel(const char* path, const uint8_t* bytes, uint32_t size) {
+    C3dAnimModelRes model;
+    if (!model.Parse(bytes, size)) return false;
+    std::printf("%s: animated model, version %d.%d, %zu nodes under \"%s\", %d frames\n", path,
+                size > 4 ? bytes[4] : 0, size > 5 ? bytes[5] : 0, model.m_nodes.size(),
+                model.m_mainNodeName.c_str(), model.m_frameCount);
+    for (const auto& node : model.m_nodes) {
+        std::printf("  node \"%s\": %d vertices, %d normals%s, %d faces, %zu textures\n",
+                    node->m_name.c_str(), node->m_vertexCount, node->m_normalCount,
+                    node->m_sharedNormals ? " (shared)" : "", node->m_faceCount, node->m_textureNames.size());
+    }
+    return true;
+}
+
+void DescribeRma(const char* path, const uint8_t* bytes, uint32_t size) {
+    CRmaRes rma;
+    rma.Parse(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    size_t defined = 0;
+    for (const RmaAction& action : rma.m_actions) defined += action.IsDefined();
+    std::printf("%s: model action script, %zu model files, %zu actions defined of %zu\n", path,
+                rma.m_rsxNames.size(), defined, rma.m_actions.size());
+}
+
+// The stored form as the header tells it: BMP bits per pixel, TGA type and depth.
+std::string BitmapForm(const std::string& extension, const uint8_t* bytes, uint32_t size) {
+    if (extension == "bmp" && size >= 30) return std::to_string(bytes[28] | bytes[29] << 8) + "-bit BMP";
+    if (extension == "tga" && size >= 18)
+        return std::to_string(bytes[16]) + "-bit TGA" + (bytes[2] == 10 ? ", run-length" : "");
+    return "JPEG";
+}
+
+bool DescribeBitmap(const char* path, const std::string& extension, const uint8_t* bytes, uint32_t size) {
+    CBitmapRes bmp;
+    if (!bmp.LoadByExtension(path, bytes, size, false)) return false;
+    size_t keyed = 0, translucent = 0;
+    for (const uint32_t p : bmp.m_pixels) {
+        keyed += (p & 0xFFFFFF) == 0xFF00FF || p == 0x000A0A0A;
+        translucent += p >> 24 != 0xFF;
+    }
+    std::printf("%s: bitmap (%s), %d x %d, %s\n", path, BitmapForm(extension, bytes, size).c_str(), bmp.m_width,
+                bmp.m_height, bmp.m_hasAlpha ? "textured with its alpha" : "textured opaque");
+    std::printf("  %zu key-colour pixels, %zu not fully opaque\n", keyed, translucent);
+    return true;
+}
+
+bool DescribeImf(const char* path, const uint8_t* bytes, uint32_t size) {
+    CImfRes imf;
+    if (!imf.Decode(bytes, size)) return false;
+    std::printf("%s: image frames, %d layers\n", path, imf.GetLayerCount());
+    for (int32_t layer = 0; layer < imf.GetLayerCount(); ++layer)
+        std::printf("  layer %d: %d actions, at most %d motions\n", layer, imf.GetActionCount(layer),
+                    imf.GetMaxMotionCount(layer));
+    return true;
+}
+
+bool DescribeEffectAnim(const char* path, const uint8_t* bytes, uint32_t size) {
+    CEZeffectRes str;
+    if (!str.Decode(bytes, size)) return false;
+    std::printf("%s: effect animation, %d layers, header values %d and %d\n", path, str.GetLayerCount(),
+                str.m_value8, str.m_value12);
+    for (int32_t i = 0; i < str.GetLayerCount(); ++i) {
+        const CEZeffectLayer& layer = *str.GetLayer(i);
+        std::printf("  layer %d: %d textures, %d keys", i, layer.m_textureCount, layer.m_keyCount);
+        if (layer.m_keyCount > 0)
+            std::printf(", frames %d to %d", layer.m_keys.front().frame, layer.m_keys.back().frame);
+        std::printf("\n");
+        for (const std::string& name : layer.m_textureNames) std::printf("    texture %s\n", name.c_str());
+    }
+    return true;
+}
+
+bool DescribeEmblem(const char* path, const uint8_t* bytes, uint32_t size) {
+    CEmblemRes emblem;
+    const bool decoded = emblem.Decode(bytes, size);
+    std::printf("%s: guild emblem, %d x %d%s\n", path, emblem.m_bitmap.m_width, emblem.m_bitmap.m_height,
+                decoded ? "" : ", undecodable (shown white)");
+    return true;
+}
+
 // Each kind by its own reader (a refused file is not described); other files by their size.
 bool DescribeFile(const char* path) {
     const std::string name = path;
@@ -131,6 +234,17 @@ bool DescribeFile(const char* path) {
     if (extension == "spr") return DescribeSprite(path, bytes.get(), size);
     if (extension == "act") return DescribeAction(path, bytes.get(), size);
     if (extension == "pal") return DescribePalette(path, bytes.get(), size);
+    if (extension == "rsm") return DescribeModel(path, bytes.get(), size);
+    if (extension == "rsx") return DescribeAnimModel(path, bytes.get(), size);
+    if (extension == "rma") {
+        DescribeRma(path, bytes.get(), size);
+        return true;
+    }
+    if (extension == "bmp" || extension == "tga" || extension == "jpg")
+        return DescribeBitmap(path, extension, bytes.get(), size);
+    if (extension == "imf") return DescribeImf(path, bytes.get(), size);
+    if (extension == "str") return DescribeEffectAnim(path, bytes.get(), size);
+    if (extension == "ebm") return DescribeEmblem(path, bytes.get(), size);
     std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size, extension.c_str());
     return true;
 }
@@ -138,6 +252,7 @@ bool DescribeFile(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CStaticObjectsScope staticObjects;
     if (argc < 2) {
         std::fprintf(stderr, "usage: resinfo FILE...\n");
         return 2;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/static_initialisers.h"
 #include "net/byte_queue.h"
 #include "net/packet_framing.h"
 #include "net/packet_length_table.h"
@@ -29,6 +30,7 @@ bool PrintPackets(CByteQueue& queue) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CStaticObjectsScope staticObjects;
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::printf("usage: test_server [port=6900] [seconds=60]\n");
         return 0;

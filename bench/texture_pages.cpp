@@ -1,0 +1,73 @@
+// Texture pages in a frame of sprite drawing: 400 images found in their pages, and images added
+// into idle cells.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/window.h"
+#include "render/display_device.h"
+#include "render/texture_pages.h"
+
+namespace {
+
+constexpr int kImages = 400;
+const uint32_t kPalette[256] = {0, 0x801F};
+
+struct Frame {
+    std::vector<std::vector<uint8_t>> data;
+    std::vector<PagedImage> images;
+    bool ok = false;
+};
+
+Frame& TheFrame() {
+    static Frame frame = [] {
+        Frame f;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform::WindowCreateParams params;
+        params.title = "bench";
+        params.clientWidth = 320;
+        params.clientHeight = 240;
+        if (!platform::CreateMainWindow(params)) return f;
+        if (g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr,
+                                 6) < 0)
+            return f;
+        f.data.reserve(kImages);
+        for (int i = 0; i < kImages; ++i) {
+            const int width = 16 + i % 5 * 20, height = 24 + i % 3 * 30;  // sprite-like sizes over 9 buckets
+            const auto& data = f.data.emplace_back(size_t(width * height), 1);
+            f.images.push_back({&data, width, height, data});
+        }
+        f.ok = true;
+        return f;
+    }();
+    return frame;
+}
+
+void FindInPages(benchmark::State& state) {
+    Frame& f = TheFrame();
+    if (!f.ok) return state.SkipWithError("no display device");
+    CTexturePages pages;
+    PageCoords uv;
+    for (const PagedImage& image : f.images) pages.Add(image, kPalette, uv);
+    for (auto _ : state)
+        for (const PagedImage& image : f.images) benchmark::DoNotOptimize(pages.Find(image, kPalette, uv));
+    state.SetItemsProcessed(state.iterations() * kImages);
+}
+BENCHMARK(FindInPages);
+
+void AddIntoPages(benchmark::State& state) {
+    Frame& f = TheFrame();
+    if (!f.ok) return state.SkipWithError("no display device");
+    CTexturePages pages;
+    PageCoords uv;
+    for (auto _ : state) {
+        for (const PagedImage& image : f.images) benchmark::DoNotOptimize(pages.Add(image, kPalette, uv));
+        pages.ReleaseAll();
+    }
+    state.SetItemsProcessed(state.iterations() * kImages);
+}
+BENCHMARK(AddIntoPages);
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Screenshots of the modes: the date line, the numbered file names and the saving step.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+// The number tried next for a screenshot name; it only grows within a run.
+extern int g_screenShotCounter;
+
+// The account number in the date line's letters, one per decimal digit below 10^9, leading zeros dropped.
+std::string AccountIdLetters(uint32_t accountId);
+// The line stamped on a screenshot; empty on service type 0 until the login gives an account number.
+std::string FormatScreenShotDateLine(const std::tm& local, int serviceType, uint32_t accountId);
+// The first numbered name in folder that no file holds yet; the counter moves past it. The caption
+// and server name must already be safe for file names.
+std::string NextScreenShotName(const std::string& folder, const std::string& caption,
+                               const std::string& serverName, int serviceType, bool asBmp);

@@ -1,0 +1,32 @@
+// The program-wide objects: built in one fixed order at start and destroyed in reverse order at
+// exit, never left to the order in which the run time initialises translation units.
+#pragma once
+#include <span>
+
+struct StaticObjectSlot {
+    const char* name;
+    void (*build)();    // null when the object exists in its start state from the beginning
+    void (*destroy)();  // null when nothing needs releasing
+};
+
+// Every slot, in build order.
+std::span<const StaticObjectSlot> GetStaticObjectSlots();
+
+// Builds every slot in order; nothing while they are built already.
+void BuildStaticObjects();
+// Destroys every slot in reverse order; nothing while they are not built.
+void DestroyStaticObjects();
+bool AreStaticObjectsBuilt();
+
+// Told each slot's name as it is built (true) or destroyed (false); null for nobody.
+using StaticObjectObserver = void (*)(const char* name, bool built);
+void SetStaticObjectObserver(StaticObjectObserver observer);
+
+// Builds the objects for its lifetime: the start of the process entry and of each tool.
+class CStaticObjectsScope {
+public:
+    CStaticObjectsScope() { BuildStaticObjects(); }
+    ~CStaticObjectsScope() { DestroyStaticObjects(); }
+    CStaticObjectsScope(const CStaticObjectsScope&) = delete;
+    CStaticObjectsScope& operator=(const CStaticObjectsScope&) = delete;
+};

@@ -1,0 +1,74 @@
+// The embedded faces: ".eot" files under System\Font installed for the process by the platform's loader.
+#include "render/embedded_fonts.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/error_box.h"
+#include "core/text_utils.h"
+#include "platform/file_io.h"
+#include "platform/fs.h"
+#include "platform/gdi.h"
+
+const char* const kEmbeddedFontFiles[9] = {"Quill_10.eot",  "Lantern_10.eot", "Harbor_10.eot",
+                                           "Meadow_10.eot", "Cinder_10.eot",  "Willow_10.eot",
+                                           "Pebble_10.eot", "Thistle_10.eot", "Marble_10.eot"};
+
+CEmbedFont* g_embedFont = nullptr;
+
+namespace {
+
+int InstallEot(const uint8_t* bytes, uint32_t size, const char* familyName) {
+    return platform::gdi::LoadEmbeddedFont({bytes, size}, familyName);
+}
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadFontFile(const char* path, std::vector<uint8_t>& out) {
+    platform::File file;
+    if (!file.Open(path, platform::FileMode::Read)) return false;
+    const uint64_t size = file.Size();
+    if (size > (uint64_t(1) << 30)) return false;
+    out.resize(size_t(size));
+    uint32_t done = 0;
+    return file.Read(out.data(), uint32_t(size), &done) && done == size;
+}
+
+}  // namespace
+
+void CEmbedFont::LoadT2Embed() {
+    g_embedFont = new CEmbedFont;
+    g_embedFont->m_library = InstallEot;
+}
+
+int32_t CEmbedFont::FindFontFile(EmbeddedFontRef* out, const char* fileName) {
+    const std::string path = platform::fs::CurrentDirectory() + "\\System\\Font\\" + fileName;
+    platform::File probe;
+    if (!probe.Open(path, platform::FileMode::Read)) {
+        ShowErrorBox(FormatStr("%s 파일 없음!", path.c_str()));
+        std::exit(0);
+    }
+    if (!g_embedFont) return 0;
+    return LoadFont(out, fileName, path.c_str());
+}
+
+int32_t CEmbedFont::LoadFont(EmbeddedFontRef* out, const char* fileName, const char* path) {
+    *out = nullptr;
+    if (!g_embedFont || !g_embedFont->m_library) return -2;
+    std::vector<uint8_t> bytes;
+    if (!ReadFontFile(path ? path : fileName, bytes)) return -2;
+    const int result = g_embedFont->m_library(bytes.data(), uint32_t(bytes.size()), fileName);
+    switch (result) {
+        case platform::gdi::kEmbedOk: *out = fileName; return 1;
+        case platform::gdi::kEmbedNameExists: return 2;
+        case platform::gdi::kEmbedFontRefused: return -3;
+        case platform::gdi::kEmbedUnsupported: return -4;
+        case platform::gdi::kEmbedNotEmbeddedFont: return -5;
+        default: return result < 0 ? -2 : -1;
+    }
+}
+
+void CEmbedFont::UnloadAll() {
+    platform::gdi::RemovePrivateFonts();
+    delete g_embedFont;
+    g_embedFont = nullptr;
+}

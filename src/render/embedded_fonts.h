@@ -1,0 +1,25 @@
+// The nine decorative faces of the Korean service, installed for the process from ".eot" files at start.
+#pragma once
+#include <cstdint>
+
+// The font files in load order (face kinds 20-28); each name is also the family the face is installed as.
+extern const char* const kEmbeddedFontFiles[9];
+
+// What LoadFont gives as the font reference: the family it installed.
+using EmbeddedFontRef = const char*;
+
+class CEmbedFont {
+public:
+    virtual ~CEmbedFont() = default;
+
+    static void LoadT2Embed();
+    static int32_t FindFontFile(EmbeddedFontRef* out, const char* fileName);
+    static int32_t LoadFont(EmbeddedFontRef* out, const char* fileName, const char* path);
+    static void UnloadAll();
+
+    // The installer of embedded faces; null when it is missing.
+    int (*m_library)(const uint8_t* bytes, uint32_t size, const char* familyName) = nullptr;
+};
+
+// The current instance; null when none.
+extern CEmbedFont* g_embedFont;

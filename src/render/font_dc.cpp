@@ -1,0 +1,239 @@
+// Faces by language, the font cache, text output and extents through a context's DC, charset tags.
+#include "render/font_dc.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "app/client_info.h"
+#include "app/language.h"
+#include "platform/codepage.h"
+#include "render/dc.h"
+#include "render/embedded_fonts.h"
+
+namespace gdi = platform::gdi;
+
+CFontCache g_fontCache;
+
+namespace {
+
+struct SystemFace {
+    const char* first;  // bytes in the code page below
+    int codePage;
+    const char* fallback;
+    int charset;
+};
+
+const SystemFace kFaces[12] = {
+    {"\xB1\xBC\xB8\xB2", 949, "Gulim", 129},
+    {"Arial", 1252, "Arial", 0},
+    {"\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E", 932, "MS Gothic", 128},
+    {"\xCB\xCE\xCC\xE5", 936, "SimSun", 134},
+    {"\xB2\xD3\xA9\xFA\xC5\xE9", 950, "MingLiU", 136},
+    {"Tahoma", 1252, "Tahoma", 222},
+    {"Arial", 1252, "Arial", 162},
+    {"Verdana", 1252, "Verdana", 0},
+    {"Verdana", 1252, "Verdana", 0},
+    {"Arial", 1252, "Arial", 204},
+    {"Arial", 1252, "Arial", 163},
+    {"Tahoma", 1252, "Tahoma", 178},
+};
+
+constexpr int kLangTurkish = 31;
+
+bool IsEmbedded(int faceKind) {
+    return faceKind >= kFirstEmbeddedFace && faceKind < kFirstEmbeddedFace + kEmbeddedFaceCount;
+}
+
+// Face kind and added height of the default face on the current language kind.
+void DefaultFace(int& faceKind, int& added) {
+    const CLanguage* language = GetLanguage();
+    const bool turkish = language && (language->GetUserLanguage() & 0x3FF) == kLangTurkish;
+    added = 3;
+    switch (g_languageType) {
+        case 1:
+            if (g_serviceType == 6) faceKind = 8, added = 2;
+            else if (g_serviceType == 14) faceKind = 9;
+            else faceKind = turkish ? 6 : 1;
+            return;
+        case 2: faceKind = 2, added = 0; return;
+        case 3: faceKind = 3, added = 0; return;
+        case 4: faceKind = 4, added = 0; return;
+        case 5: faceKind = 5; return;
+        case 6:
+            if (g_serviceType == 18 && turkish) faceKind = 6;
+            else if (g_serviceType == 12 || g_serviceType == 18) faceKind = 7, added = 1;
+            else faceKind = 0, added = 0;
+            return;
+        case 7: faceKind = 10; return;
+        case 11: faceKind = 11; return;
+        default: faceKind = 0, added = 0; return;
+    }
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+int TagDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return 0;  // 'A'-'F' are tag digits that count 0
+}
+
+bool IsTagDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+int TagCharset(const char* tag) { return TagDigit(tag[1]) * 16 + TagDigit(tag[2]); }
+
+}  // namespace
+
+CFontCache::~CFontCache() {
+    for (FontCacheEntry& e : m_entries) gdi::DeleteFont(e.font);
+}
+
+std::string CFontCache::FindInstalledFace(int faceKind, int charset) {
+    if (faceKind < 0 || faceKind >= int(std::size(kFaces))) return {};
+    const SystemFace& face = kFaces[faceKind];
+    for (const std::string& wanted :
+         {platform::CodePageToUtf8(face.first, face.codePage), std::string(face.fallback)}) {
+        bool found = false;
+        gdi::EnumFontFamilies(charset, [&](std::string_view name) { return !(found = SameName(name, wanted)); });
+        if (found) return wanted;
+    }
+    return {};
+}
+
+gdi::HFONT CFontCache::GetFont(int faceKind, int height, int charset, bool bold) {
+    for (const FontCacheEntry& e : m_entries)
+        if (e.faceKind == faceKind && e.height == height && e.charset == charset && (e.bold != 0) == bold)
+            return e.font;
+    gdi::LogFont lf;
+    if (IsEmbedded(faceKind)) {
+        lf.height = -13;  // the embedded faces are drawn 13 pixels high whatever height is asked
+        lf.charset = gdi::DEFAULT_CHARSET;
+        lf.outPrecision = gdi::OUT_RASTER_PRECIS;
+        lf.quality = gdi::PROOF_QUALITY;
+        lf.faceName = kEmbeddedFontFiles[faceKind - kFirstEmbeddedFace];
+    } else {
+        lf.height = height;
+        lf.weight = bold ? gdi::FW_BOLD : gdi::FW_NORMAL;
+        lf.charset = uint8_t(charset);
+        lf.quality = gdi::NONANTIALIASED_QUALITY;
+        lf.faceName = FindInstalledFace(faceKind, charset);
+    }
+    gdi::HFONT font = gdi::CreateFontIndirect(lf);
+    m_entries.push_back({faceKind, height, charset, uint8_t(bold), font});
+    return font;
+}
+
+int FindCharsetTag(const char* text, int n) {
+    if (!g_charsetTagging || !text) return n;
+    const size_t limit = std::min(size_t(uint32_t(n)), std::strlen(text));
+    for (size_t i = 0; i + 2 < limit; ++i)
+        if (text[i] == '|' && IsTagDigit(text[i + 1]) && IsTagDigit(text[i + 2])) return int(i);
+    return n;
+}
+
+void CFontDC::Attach(CDC* context) {
+    m_context = context;
+    m_dc = nullptr;
+    if (!context || !context->GetDC(&m_dc)) {
+        m_dc = nullptr;
+        return;
+    }
+    m_previousFont = gdi::GetCurrentFont(m_dc);
+    gdi::SetBkMode(m_dc, gdi::TRANSPARENT);
+}
+
+void CFontDC::Detach() {
+    if (m_context && m_dc) {
+        gdi::SelectFont(m_dc, m_previousFont);
+        m_context->ReleaseDC(m_dc);
+    }
+    m_context = nullptr, m_dc = nullptr, m_previousFont = nullptr;
+}
+
+int CFontDC::SelectFont(int faceKind, int height, int bold) {
+    if (faceKind == 0) {
+        int added = 0;
+        DefaultFace(faceKind, added);
+        height += added;
+    }
+    // Faces without a table entry (12-19, and embedded faces off the Korean language) let GDI choose.
+    if (faceKind >= 0 && faceKind < int(std::size(kFaces)))
+        m_charset = kFaces[faceKind].charset;
+    else
+        m_charset = IsEmbedded(faceKind) && g_languageType == 0 ? kFaces[0].charset : gdi::DEFAULT_CHARSET;
+    m_faceKind = faceKind, m_height = height, m_bold = bold != 0;
+    return m_charset;
+}
+
+void CFontDC::SetTextColor(uint32_t color) { gdi::SetTextColor(m_dc, color); }
+
+bool CFontDC::SelectInto(int charset) {
+    if (!m_dc) return false;
+    if (gdi::HFONT font = g_fontCache.GetFont(m_faceKind, m_height, charset, m_bold != 0))
+        gdi::SelectFont(m_dc, font);
+    return true;
+}
+
+void CFontDC::TextOut(int x, int y, const char* text, int length, int charset) {
+    if (!text || length <= 0 || !SelectInto(charset)) return;
+    const std::u16string wide =
+        platform::CodePageToWide(std::string_view(text, size_t(length)), CharsetToCodePage(charset));
+    if (!wide.empty()) gdi::TextOutW(m_dc, x, y, wide.data(), int(wide.size()));
+}
+
+void CFontDC::GetTextExtent(gdi::Size* out, const char* text, int length, int charset) {
+    *out = {};
+    if (!text || length <= 0 || !SelectInto(charset)) return;
+    const std::u16string wide =
+        platform::CodePageToWide(std::string_view(text, size_t(length)), CharsetToCodePage(charset));
+    gdi::GetTextExtentPoint32W(m_dc, wide.data(), int(wide.size()), out);
+}
+
+void CFontDC::TextOutOneTag(int x, int y, const char* text, int length) {
+    const int p = FindCharsetTag(text, length);
+    TextOut(x, y, text, p, m_charset);
+    if (p < length) {
+        gdi::Size first;
+        GetTextExtent(&first, text, p, m_charset);
+        TextOut(x + first.cx, y, text + p + 3, length - p - 3, TagCharset(text + p));
+    }
+}
+
+int CFontDC::GetTextExtentOneTag(const char* text, int length, gdi::Size* out) {
+    const int p = FindCharsetTag(text, length);
+    GetTextExtent(out, text, p, m_charset);
+    if (p < length) {
+        gdi::Size rest;
+        GetTextExtent(&rest, text + p + 3, length - p - 3, TagCharset(text + p));
+        out->cx += rest.cx;
+        out->cy = std::max(out->cy, rest.cy);
+    }
+    return out->cy;
+}
+
+void CFontDC::TextOutTagged(int x, int y, const char* text, int length) {
+    if (!g_charsetTagging) return TextOutOneTag(x, y, text, length);
+    int charset = m_charset, at = 0;
+    while (at < length) {
+        const int tag = at + FindCharsetTag(text + at, length - at);
+        const int runLength = tag - at;
+        if (runLength > 0) {
+            TextOut(x, y, text + at, runLength, charset);
+            gdi::Size size;
+            GetTextExtent(&size, text + at, runLength, charset);
+            x += size.cx;
+        }
+        if (tag >= length) break;
+        charset = TagCharset(text + tag);
+        at = tag + 3;
+    }
+}

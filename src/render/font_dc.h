@@ -1,0 +1,77 @@
+// Interface text: the face chosen for the service's language, the process-wide font cache, and the
+// stack object through which windows draw and measure text in a drawing context, with charset tags.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi.h"
+
+class CDC;
+
+// Face kinds 0-11 are system faces, 20-28 the embedded faces.
+constexpr int kFirstEmbeddedFace = 20, kEmbeddedFaceCount = 9;
+
+struct FontCacheEntry {
+    int32_t faceKind = 0;
+    int32_t height = 0;
+    int32_t charset = 0;
+    uint8_t bold = 0;
+    platform::gdi::HFONT font = nullptr;
+};
+
+class CFontCache {
+public:
+    CFontCache() = default;
+    ~CFontCache();
+    CFontCache(const CFontCache&) = delete;
+    CFontCache& operator=(const CFontCache&) = delete;
+
+    // Created on first use and kept; null when it could not be created (and stays null).
+    platform::gdi::HFONT GetFont(int faceKind, int height, int charset, bool bold);
+    // The first of the face's names that an installed family answers to (UTF-8), or empty.
+    static std::string FindInstalledFace(int faceKind, int charset);
+
+    size_t Size() const { return m_entries.size(); }
+
+private:
+    std::vector<FontCacheEntry> m_entries;
+};
+
+extern CFontCache g_fontCache;
+
+// The byte position of the first charset tag ('|' and two hex digits) in the first n bytes, or n.
+int FindCharsetTag(const char* text, int n);
+
+class CFontDC {
+public:
+    CFontDC() = default;
+    ~CFontDC() { Detach(); }
+    CFontDC(const CFontDC&) = delete;
+    CFontDC& operator=(const CFontDC&) = delete;
+
+    void Attach(CDC* context);
+    void Detach();
+    // Records the face, height and weight for the current language; returns the charset.
+    int SelectFont(int faceKind, int height, int bold);
+    // 0x00BBGGRR.
+    void SetTextColor(uint32_t color);
+    void TextOut(int x, int y, const char* text, int length, int charset);
+    void GetTextExtent(platform::gdi::Size* out, const char* text, int length, int charset);
+    void TextOutOneTag(int x, int y, const char* text, int length);
+    int GetTextExtentOneTag(const char* text, int length, platform::gdi::Size* out);
+    void TextOutTagged(int x, int y, const char* text, int length);
+
+    platform::gdi::HDC GetHDC() const { return m_dc; }
+    int FaceKind() const { return m_faceKind; }
+    int Height() const { return m_height; }
+    int Charset() const { return m_charset; }
+
+private:
+    bool SelectInto(int charset);
+
+    platform::gdi::HDC m_dc = nullptr;
+    platform::gdi::HFONT m_previousFont = nullptr;
+    CDC* m_context = nullptr;
+    int32_t m_faceKind = 0, m_height = 0, m_charset = 0;
+    uint8_t m_bold = 0;
+};

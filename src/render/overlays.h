@@ -1,0 +1,24 @@
+// The game mode's overlays: the game-grade notice, the battleground score and the screen distortion.
+#pragma once
+#include <cstdint>
+
+class CActRes;
+class CSprRes;
+
+// Game-grade notice: phase 0 idle, 1 fading in, 2 fading out; alpha 0..220.
+extern uint8_t g_gameGradePhase;
+extern int32_t g_gameGradeAlpha;
+// Screen distortion, set by the actor code: cycles left, mode (0 repeat rows, 1 repeat rows shifted
+// sideways, 2 none) and the band step (2..16).
+extern int32_t g_distortionCycles;
+extern uint8_t g_distortionMode;
+extern int16_t g_distortionStep;
+// Battleground scores, written by the game mode's handlers; a negative one hides the display.
+extern int32_t g_battleScoreA, g_battleScoreB;
+
+// Advances the notice by the local clock's minute and second; true when it is to be drawn.
+bool StepGameGradeNotice(int minute, int second);
+// One frame of the distortion over locked screen rows; nextShift gives s (0..7) for each shifted row.
+void DistortRows(uint8_t* pixels, int pitch, int height, int (*nextShift)());
+// The score digits of DrawBattleScore (action = digit) for a screen of that width.
+void DrawBattleScoreDigits(int width, const CActRes* act, const CSprRes* spr);

@@ -1,0 +1,154 @@
+// The program-wide objects: their build and teardown order and the state they start in.
+#include "app/static_initialisers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/client_info.h"
+#include "app/markup_tags.h"
+#include "app/word_filter.h"
+#include "context/client_context.h"
+#include "core/file.h"
+#include "core/msg_string_table.h"
+#include "effect/weather_mgr.h"
+#include "net/packet_length_table.h"
+#include "res/resource_cache.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+const std::vector<std::string> kBuildOrder = {
+    "archive list",
+    "message table",
+    "message-table loader",
+    "texture cache",
+    "font list",
+    "client information",
+    "Thai lexicon holder",
+    "word filter",
+    "opening movie",
+    "resource-type prototypes",
+    "client context",
+    "packet-length table",
+    "skin manager",
+    "snap manager",
+    "window manager",
+    "path finder",
+    "world lists",
+    "guild information",
+    "item text tables",
+    "weather manager",
+    "navigation",
+    "entry-queue map",
+    "game mode lists",
+    "community window lists",
+    "tip-of-the-day list",
+};
+
+struct Event {
+    std::string name;
+    bool built;
+    bool archivesBuilt;  // what the observer saw of two real objects at that moment
+    bool contextBuilt;
+};
+std::vector<Event> g_events;
+
+void Record(const char* name, bool built) {
+    g_events.push_back({name, built, g_archiveSetObject.IsBuilt(), g_clientContextObject.IsBuilt()});
+}
+
+class StaticObjectsTest : public testing::Test {
+protected:
+    StaticObjectsTest() {
+        g_events.clear();
+        SetStaticObjectObserver(&Record);
+    }
+    ~StaticObjectsTest() override {
+        SetStaticObjectObserver(nullptr);
+        BuildStaticObjects();  // the tests after this one find them as the test program left them
+    }
+};
+
+std::vector<std::string> Names(bool built) {
+    std::vector<std::string> names;
+    for (const Event& e : g_events)
+        if (e.built == built) names.push_back(e.name);
+    return names;
+}
+
+TEST_F(StaticObjectsTest, BuiltInOrderDestroyedInReverse) {
+    ASSERT_TRUE(AreStaticObjectsBuilt());
+    DestroyStaticObjects();
+    EXPECT_FALSE(AreStaticObjectsBuilt());
+    EXPECT_FALSE(g_windowMgrObject.IsBuilt());
+    EXPECT_FALSE(g_packetLengthTableObject.IsBuilt());
+    BuildStaticObjects();
+
+    const std::vector<std::string> reversed(kBuildOrder.rbegin(), kBuildOrder.rend());
+    EXPECT_EQ(Names(false), reversed);
+    EXPECT_EQ(Names(true), kBuildOrder);
+    ASSERT_EQ(g_events.size(), 2 * kBuildOrder.size());
+    EXPECT_EQ(GetStaticObjectSlots().size(), kBuildOrder.size());
+    // The client context is built after the archive list and goes before it.
+    for (const Event& e : g_events) {
+        if (e.name == "archive list") {
+            EXPECT_FALSE(e.contextBuilt);
+        } else if (e.name == "client context") {
+            EXPECT_TRUE(e.archivesBuilt);
+            EXPECT_EQ(e.contextBuilt, e.built);
+        }
+    }
+}
+
+TEST_F(StaticObjectsTest, BuildingAndDestroyingTwiceChangeNothing) {
+    BuildStaticObjects();
+    EXPECT_TRUE(g_events.empty());
+    DestroyStaticObjects();
+    DestroyStaticObjects();
+    EXPECT_EQ(g_events.size(), kBuildOrder.size());
+}
+
+TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
+    g_wordFilter.AddWord("word");
+    g_adminAids.push_back(7);
+    g_loadingPictures.push_back("x.jpg");
+    g_weatherMgr.AddMapWeather("harbour.rsw", "rain");
+    g_windowMgr.SetScreenSize(1024, 768);
+    DestroyStaticObjects();
+    BuildStaticObjects();
+
+    EXPECT_EQ(g_archiveSet.GetPakCount(), 0u);
+    EXPECT_EQ(g_wordFilter.GetWordCount(), 0u);
+    EXPECT_TRUE(g_adminAids.empty());
+    EXPECT_TRUE(g_yellowAids.empty());
+    EXPECT_TRUE(g_loadingPictures.empty());
+    EXPECT_TRUE(g_weatherMgr.GetMapWeather().empty());
+    EXPECT_EQ(g_windowMgr.GetScreenWidth(), 640);
+    EXPECT_EQ(g_clientContext.m_options.width, 640);
+    EXPECT_EQ(GetPacketLengthTable().GetLength(0x7FFF).first, -1);
+    EXPECT_GE(CResourceCache::GetInstance().GetTypeIndex("spr"), 0);  // the prototypes stay registered
+}
+
+TEST(StaticObjectStart, MessageTableAnswersNoMsgUntilLoaded) {
+    ResetMsgStringTable();
+    for (int id = 0; id < kMsgStringCount; ++id) ASSERT_STREQ(GetMsgTableEntry(id), "NO MSG") << id;
+    EXPECT_STREQ(GetMsgStr(0), "NO MSG");
+    EXPECT_STREQ(GetMsgStr(kMsgStringCount - 1), "NO MSG");
+    EXPECT_STREQ(GetMsgStr(kMsgStringCount), "NO MSG : 2466");
+}
+
+TEST(StaticObjectStart, MarkupTagTexts) {
+    EXPECT_EQ(kUrlTagOpen, "<URL>");
+    EXPECT_EQ(kUrlTagClose, "</URL>");
+    EXPECT_EQ(kNaviTagOpen, "<NAVI>");
+    EXPECT_EQ(kNaviTagClose, "</NAVI>");
+    EXPECT_EQ(kInfoTagOpen, "<INFO>");
+    EXPECT_EQ(kInfoTagClose, "</INFO>");
+    EXPECT_EQ(kItemLinkTagOpen, "<ITEMLINK>");
+    EXPECT_EQ(kItemLinkTagClose, "</ITEMLINK>");
+    EXPECT_STREQ(kBasicSkinName, "<Basic Skin>");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Damaged image-frame, effect animation and emblem files: each is refused cleanly (under ASan:
+// without reading past the file or sizing anything by an unchecked count) and leaves nothing loaded.
+#include <gtest/gtest.h>
+
+#include "effectfiles/game_files.h"
+#include "res/effect_anim_res.h"
+#include "res/imf_res.h"
+#include "writers/effect_anim_writer.h"
+#include "writers/imf_writer.h"
+
+using testing_support::BoxRecorder;
+
+namespace {
+
+std::string Cut(const std::string& bytes, size_t drop) { return bytes.substr(0, bytes.size() - drop); }
+
+// Two layers of one action of one motion: the layer index at 8, layer 0's action count at 12 and
+// motion count at 16, layer 1 from 32; 52 bytes.
+std::string Imf() {
+    ImfFile file;
+    file.layers = {{{{1, 5, -6}}}, {{{0, 7, 8}}}};
+    return WriteImf(file);
+}
+
+std::string ImfOfActions(size_t actions) {
+    ImfFile file;
+    file.layers = {std::vector<std::vector<ImfMotion>>(actions)};
+    return WriteImf(file);
+}
+
+// One layer with one texture and one key: the layer count at 16, the texture count at 36, the
+// key count at 168, the key from 172; 296 bytes.
+std::string Str() {
+    EffectAnimFile file;
+    file.layers = {{{"a.bmp"}, {StrKey{}}}};
+    return WriteEffectAnim(file);
+}
+
+std::string StrOfTextures(size_t textures) {
+    EffectAnimFile file;
+    file.layers = {{std::vector<std::string>(textures, "t"), {}}};
+    return WriteEffectAnim(file);
+}
+
+std::string StrOfLayers(size_t layers) {
+    EffectAnimFile file;
+    file.layers.resize(layers);
+    return WriteEffectAnim(file);
+}
+
+struct Case {
+    const char* what;
+    const char* name;
+    std::string bytes;
+    const char* box;  // null: no box
+};
+
+const char* kVersionBox = "LoadAniClip: Version is incorrect";
+
+std::vector<Case> Cases() {
+    return {
+        {"imf: header cut", "x.imf", Imf().substr(0, 8), nullptr},
+        {"imf: version NaN", "x.imf", Patch(Imf(), 0, 0x7FC00000), nullptr},
+        {"imf: sixteen layers", "x.imf", Patch(Imf(), 8, 15), nullptr},
+        {"imf: a layer missing", "x.imf", Patch(Imf(), 8, 2), nullptr},
+        {"imf: action count past the file", "x.imf", Patch(Imf(), 12, 1000), nullptr},
+        {"imf: more actions than the count table", "x.imf", ImfOfActions(105), nullptr},
+        {"imf: motion count past the file", "x.imf", Patch(Imf(), 16, 1000), nullptr},
+        {"imf: motion count at the limit", "x.imf", Patch(Imf(), 16, 0x7FFFFFFF), nullptr},
+        {"imf: last record cut", "x.imf", Cut(Imf(), 1), nullptr},
+        {"str: shorter than the version", "x.str", "abcd", kVersionBox},
+        {"str: header cut after the version", "x.str", Str().substr(0, 20), nullptr},
+        {"str: sixty-one layers", "x.str", StrOfLayers(61), nullptr},
+        {"str: a layer missing", "x.str", Patch(Str(), 16, 2), nullptr},
+        {"str: layer count at the limit", "x.str", Patch(Str(), 16, 0x7FFFFFFF), nullptr},
+        {"str: more textures than the slots", "x.str", StrOfTextures(111), nullptr},
+        {"str: texture count past the file", "x.str", Patch(Str(), 36, 100), nullptr},
+        {"str: key count past the file", "x.str", Patch(Str(), 168, 2), nullptr},
+        {"str: key count at the limit", "x.str", Patch(Str(), 168, 0x7FFFFFFF), nullptr},
+        {"str: last key cut", "x.str", Cut(Str(), 1), nullptr},
+    };
+}
+
+// Loads name with the reader of its extension; true when it loaded. A refused file must leave
+// the resource empty.
+bool LoadByKind(const std::string& name) {
+    if (name.ends_with(".imf")) {
+        CImfRes imf;
+        const bool ok = imf.Load(name.c_str());
+        EXPECT_TRUE(
+            ok || (imf.GetLayerCount() == 0 && imf.m_actionCounts[0] == 0 && imf.m_motionCounts[0][0] == 0));
+        return ok;
+    }
+    CEZeffectRes str;
+    const bool ok = str.Load(name.c_str());
+    EXPECT_TRUE(ok || (str.GetLayerCount() == 0 && str.m_layers.empty()));
+    return ok;
+}
+
+class Malformed : public GameFiles {};
+
+}  // namespace
+
+TEST_F(Malformed, EveryDamagedFileIsRefused) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        Put(c.name, c.bytes);
+        BoxRecorder boxes;
+        EXPECT_FALSE(LoadByKind(c.name));
+        if (c.box) {
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            EXPECT_EQ(boxes.boxes[0].text, c.box);
+        } else {
+            EXPECT_TRUE(boxes.boxes.empty());
+        }
+    }
+}
+
+// The fixtures themselves, the largest counts that fit, and negative counts (no entries) load;
+// writing each patched field's own value back proves the offsets the cases patch.
+TEST_F(Malformed, TheUndamagedFixturesLoad) {
+    const std::vector<std::pair<std::string, std::string>> good = {
+        {"imf", Imf()},
+        {"imf", ImfOfActions(104)},
+        {"imf", Patch(Imf(), 8, 1)},
+        {"imf", Patch(Imf(), 12, 1)},
+        {"imf", Patch(Imf(), 16, 1)},
+        {"imf", Patch(Imf(), 8, -5)},
+        {"str", Str()},
+        {"str", StrOfLayers(60)},
+        {"str", StrOfTextures(110)},
+        {"str", Patch(Str(), 16, 1)},
+        {"str", Patch(Str(), 36, 1)},
+        {"str", Patch(Str(), 168, 1)},
+        {"str", Patch(Str(), 16, -3)},
+        {"str", Patch(Cut(Str(), 124), 168, -1)},
+    };
+    for (const auto& [kind, bytes] : good) {
+        Put("x." + kind, bytes);
+        EXPECT_TRUE(LoadByKind("x." + kind)) << kind << " " << bytes.size();
+    }
+}

@@ -1,0 +1,208 @@
+// Texture pages: buckets and page sizes, cells filled in order, lookups by image and palette, cell
+// reuse after a quarter of the age, page purges through the keep list, the inset of service 10.
+#include "render/texture_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "app/client_info.h"
+#include "display_fixture.h"
+#include "render/scene_renderer.h"
+#include "render/texture.h"
+#include "res/res_clock.h"
+#include "res/sprite_res.h"
+
+namespace {
+
+uint32_t g_now = 100000;
+uint32_t FakeNow() { return g_now; }
+
+// Display pixels of the kind-0 pages (ARGB 1555): index 1 opaque blue, index 2 opaque red.
+const uint32_t kPaletteA[256] = {0, 0x801F, 0xFC00};
+const uint32_t kPaletteB[256] = {0, 0xFC00, 0x801F};
+
+class TexturePagesTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        g_now = 100000;
+        SetResClock(FakeNow);
+    }
+    void TearDown() override {
+        SetResClock(nullptr);
+        g_serviceType = 0;
+        DisplayTest::TearDown();
+    }
+    // A new image of index 1 everywhere; the fixture keeps its pixels.
+    PagedImage Image(int width, int height) {
+        const std::vector<uint8_t>& data = m_images.emplace_back(size_t(width * height), 1);
+        return {&data, width, height, data};
+    }
+
+private:
+    std::deque<std::vector<uint8_t>> m_images;
+};
+
+}  // namespace
+
+TEST(TexturePages, BucketsAndPageSides) {
+    const struct {
+        int width, height, bucket;
+    } buckets[] = {{20, 40, 1}, {300, 10, 20}, {32, 32, 0}, {33, 32, 5}, {256, 257, 19}, {1, 1000, 4}};
+    for (const auto& b : buckets)
+        EXPECT_EQ(CTexturePages::BucketOf(b.width, b.height), b.bucket) << b.width << "x" << b.height;
+    const int sides[][2] = {{1, 256}, {256, 256}, {257, 512}, {300, 512}, {512, 768}, {600, 768}};
+    for (const auto& s : sides) EXPECT_EQ(CTexturePages::PageSide(s[0]), s[1]) << s[0];
+}
+
+TEST_F(TexturePagesTest, FillsAPageCellByCellThenStartsAnother) {
+    Open();
+    CTexturePages pages;
+    CTexture* first = nullptr;
+    for (int k = 0; k < 32; ++k) {  // 8 x 4 cells of 32 x 64
+        PageCoords uv;
+        CTexture* page = pages.Add(Image(20, 40), kPaletteA, uv);
+        if (k == 0) first = page;
+        ASSERT_EQ(page, first);
+        const float x = float(k % 8 * 32), y = float(k / 8 * 64);
+        EXPECT_FLOAT_EQ(uv.left, x / 256);
+        EXPECT_FLOAT_EQ(uv.top, y / 256);
+        EXPECT_FLOAT_EQ(uv.right, (x + 20) / 256);
+        EXPECT_FLOAT_EQ(uv.bottom, (y + 40) / 256);
+    }
+    EXPECT_EQ(first->Width(), 256u);
+    EXPECT_EQ(first->Kind(), 0);
+    EXPECT_EQ(PixelOf(first->GetSurface(), 32 + 19, 64 + 39), 0x801Fu);  // image 9's last texel
+    EXPECT_EQ(PixelOf(first->GetSurface(), 32 + 20, 64), 0u);            // the rest of its cell
+    EXPECT_EQ(pages.GetPageCount(1), 1u);
+
+    PageCoords uv;
+    CTexture* second = pages.Add(Image(20, 40), kPaletteA, uv);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(pages.GetPageCount(1), 2u);
+    EXPECT_FLOAT_EQ(uv.left, 0);
+}
+
+TEST_F(TexturePagesTest, WideImagesGetWidePages) {
+    Open();
+    CTexturePages pages;
+    PageCoords uv;
+    CTexture* page = pages.Add(Image(300, 10), kPaletteA, uv);
+    EXPECT_EQ(page->Width(), 512u);
+    EXPECT_EQ(page->Height(), 256u);
+    EXPECT_FLOAT_EQ(uv.right, 300.0f / 512);
+    EXPECT_EQ(pages.Add(Image(300, 10), kPaletteA, uv), page);  // 1 x 8 cells of 512 x 32
+    EXPECT_FLOAT_EQ(uv.top, 32.0f / 256);
+    // Wider than the biggest cell: a page of its own that holds it whole.
+    CTexture* wider = pages.Add(Image(600, 10), kPaletteA, uv);
+    EXPECT_NE(wider, page);
+    EXPECT_GE(wider->Width(), 600u);
+    EXPECT_FLOAT_EQ(uv.right, 600.0f / float(wider->Width()));
+    EXPECT_EQ(pages.GetPageCount(20), 2u);
+}
+
+TEST_F(TexturePagesTest, FindAnswersTheCellOfImageAndPalette) {
+    Open();
+    CTexturePages pages;
+    const PagedImage image = Image(20, 40);
+    PageCoords added, found, other;
+    CTexture* page = pages.Add(image, kPaletteA, added);
+    EXPECT_EQ(pages.Find(image, kPaletteA, found), page);
+    EXPECT_FLOAT_EQ(found.right, added.right);
+    EXPECT_EQ(pages.Find(image, kPaletteB, found), nullptr);
+    EXPECT_EQ(pages.Find(Image(20, 40), kPaletteA, found), nullptr);
+
+    // Another palette is another cell, coloured with its own palette.
+    EXPECT_EQ(pages.Add(image, kPaletteB, other), page);
+    EXPECT_FLOAT_EQ(other.left, 32.0f / 256);
+    EXPECT_EQ(PixelOf(page->GetSurface(), 0, 0), 0x801Fu);
+    EXPECT_EQ(PixelOf(page->GetSurface(), 32, 0), 0xFC00u);
+}
+
+TEST_F(TexturePagesTest, CellsIdleForAQuarterOfTheAgeAreReused) {
+    Open();
+    CTexturePages pages;
+    PageCoords uv;
+    const PagedImage oldest = Image(20, 40);
+    CTexture* first = pages.Add(oldest, kPaletteA, uv);
+    for (int k = 1; k < 32; ++k) pages.Add(Image(20, 40), kPaletteA, uv);
+
+    g_now += 3000;
+    EXPECT_NE(pages.Add(Image(20, 40), kPaletteA, uv), first);
+    EXPECT_EQ(pages.GetPageCount(1), 2u);
+
+    g_now += 1000;  // the first page's cells are 4 seconds idle
+    EXPECT_EQ(pages.Add(Image(20, 40), kPaletteB, uv), first);
+    EXPECT_FLOAT_EQ(uv.left, 0);
+    EXPECT_FLOAT_EQ(uv.top, 0);
+    EXPECT_EQ(pages.GetPageCount(1), 2u);
+    EXPECT_EQ(pages.Find(oldest, kPaletteA, uv), nullptr);  // its cell went to the new image
+}
+
+TEST_F(TexturePagesTest, PurgedPagesGiveReferencedTexturesBackToTheKeepList) {
+    Open();
+    CTexturePages pages;
+    pages.CreateKeepTextures(1);
+    ASSERT_EQ(pages.GetKeepCount(), 1u);
+    PageCoords uv;
+    const PagedImage small = Image(20, 40);
+    CTexture* kept = pages.Add(small, kPaletteA, uv);
+    EXPECT_EQ(kept->RefCount(), 1);
+    EXPECT_EQ(pages.GetKeepCount(), 0u);
+    pages.Add(Image(300, 10), kPaletteA, uv);  // a texture of its own, without a reference
+
+    g_now += 10000;
+    pages.Find(small, kPaletteA, uv);  // a hit keeps the page in use
+    g_now += kResourceExpiryMs - 10000;
+    pages.Purge();
+    EXPECT_EQ(pages.GetPageCount(20), 1u);  // exactly the age is not yet idle
+    g_now += 1;
+    pages.Purge();
+    EXPECT_EQ(pages.GetPageCount(20), 0u);
+    EXPECT_EQ(pages.GetPageCount(1), 1u);
+    EXPECT_EQ(pages.GetKeepCount(), 0u);  // the wide page's texture was destroyed
+
+    g_now += kResourceExpiryMs + 1;
+    pages.Purge();
+    EXPECT_EQ(pages.GetPageCount(1), 0u);
+    EXPECT_EQ(pages.GetKeepCount(), 1u);
+    // The next new page of any bucket up to 256 x 256 takes it, cleared.
+    EXPECT_EQ(pages.Add(Image(100, 100), kPaletteB, uv), kept);
+    EXPECT_EQ(PixelOf(kept->GetSurface(), 0, 100), 0u);
+
+    pages.ReleaseAll();
+    EXPECT_EQ(pages.GetPageCount(12), 0u);
+    EXPECT_EQ(pages.GetKeepCount(), 1u);
+}
+
+TEST_F(TexturePagesTest, ServiceTenPullsInTheFarEdgesOfLargeImages) {
+    Open();
+    g_serviceType = 10;
+    CTexturePages pages;
+    PageCoords uv;
+    pages.Add(Image(100, 50), kPaletteA, uv);
+    EXPECT_FLOAT_EQ(uv.right, 100.0f / 256 - 0.005f);
+    EXPECT_FLOAT_EQ(uv.bottom, 50.0f / 256);
+    pages.Add(Image(20, 65), kPaletteA, uv);
+    EXPECT_FLOAT_EQ(uv.right, 20.0f / 256);
+    EXPECT_FLOAT_EQ(uv.bottom, 65.0f / 256 - 0.005f);
+}
+
+TEST_F(TexturePagesTest, TheRendererPagesSpriteImagesOnItsSpareTextures) {
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+    SprImage image;
+    image.width = 20, image.height = 40;
+    image.data.assign(800, 2);
+    PageCoords uv;
+    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
+    CTexture* page = g_renderer->AddPagedTexture(&image, kPaletteA, uv);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->RefCount(), 1);  // one of the renderer's spare page textures
+    EXPECT_EQ(PixelOf(page->GetSurface(), 19, 39), 0xFC00u);
+    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), page);
+    g_renderer->ReleaseTexturePages();
+    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
+}

@@ -1,0 +1,60 @@
+// Plain pictures drawn from simple patterns, written by our BMP, TGA and JPEG writers.
+#include "demo_pictures.h"
+
+#include <cstdint>
+#include <functional>
+
+#include "writers/bmp_writer.h"
+#include "writers/jpg_writer.h"
+#include "writers/tga_writer.h"
+
+namespace {
+
+using Shader = std::function<uint32_t(int x, int y)>;
+
+std::vector<uint32_t> Paint(int width, int height, const Shader& shade) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(shade(x, y));
+    return pixels;
+}
+
+// A framed plate with a band across it, on the magenta key so that only the plate shows.
+std::string Logo(int width, int height) {
+    const std::vector<uint32_t> palette = {0xFF00FF, 0x202838, 0xC8B060, 0x6080C0};
+    std::vector<uint8_t> indices;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool corner = (x < 6 || x >= width - 6) && (y < 6 || y >= height - 6);
+            const bool frame = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+            const bool band = y > height / 3 && y < height * 2 / 3 && (x + y) % 8 < 5;
+            indices.push_back(corner ? 0 : frame ? 2 : band ? 3 : 1);
+        }
+    }
+    return WriteBmp8(width, height, indices, palette);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
+    const auto grass = [](int x, int y) {
+        const uint32_t g = 0x70 + uint32_t((x * 7 + y * 13) % 24);
+        return (x / 16 + y / 16) % 2 ? 0x305000 | g << 8 : 0x284800 | (g - 8) << 8;
+    };
+    const auto dusk = [](int x, int y) {
+        return uint32_t(40 + y / 2) << 16 | uint32_t(30 + x / 4) << 8 | 90u;
+    };
+    const auto grade = [](int x, int y) {
+        const uint32_t alpha = y % 2 ? 0xC0u : 0xE0u;
+        return alpha << 24 | ((x < 100 ? 0x30A040u : 0xE0C020u) + uint32_t(y / 8));
+    };
+    return {
+        {"data\\texture\\qel_logo.bmp", Logo(180, 110)},
+        {"data\\texture\\scr_logo.bmp", Logo(64, 24)},
+        {"data\\texture\\login_ground.bmp", WriteBmp24(64, 64, Paint(64, 64, grass))},
+        {"data\\texture\\유저인터페이스\\loading00.jpg", WriteJpg(256, 192, Paint(256, 192, dusk), 90)},
+        {"data\\texture\\유저인터페이스\\T_GameGrade.tga",
+         WriteTga(203, 115, Paint(203, 115, grade), 32, true)},
+    };
+}
