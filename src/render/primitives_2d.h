@@ -5,7 +5,7 @@
 
 class C3dAttr;
 class CTexture;
-class Matrix;
+struct Matrix;
 
 struct Vector2d {
     float x = 0, y = 0;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/static_initialisers.h"
 #include "platform/dialog.h"
 
 namespace fuzz {
@@ -38,6 +39,9 @@ void PrepareGameFolder() {
     FolderPath() = folder;
     std::filesystem::create_directories("data");
     std::atexit(RemoveFolder);
+    // The program-wide objects exist around every reader, as around the client's start-up.
+    BuildStaticObjects();
+    std::atexit(DestroyStaticObjects);
     // Millions of inputs each failing with a box would drown the fuzzer's own output.
     platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::BoxAnswer::Ok; });
 }

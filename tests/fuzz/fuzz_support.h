@@ -9,8 +9,9 @@
 
 namespace fuzz {
 
-// Once per process: a fresh game folder becomes the working folder (so "data\\..." names reach
-// it through the file layer) and message boxes are answered without showing them.
+// Once per process: the program-wide objects are built, a fresh game folder becomes the working
+// folder (so "data\\..." names reach it through the file layer) and message boxes are answered
+// without showing them.
 void PrepareGameFolder();
 
 // Writes the input as a file of the game folder; path uses '/' and is relative to it.

@@ -8,8 +8,10 @@
 
 #include "core/lua_chunk.h"
 #include "core/lua_host.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::PrepareGameFolder();
     static CLuaHost* host = [] {
         auto* h = new CLuaHost;  // kept for the process, as the client's is
         h->Open();

@@ -4,9 +4,11 @@
 #include <array>
 #include <span>
 
+#include "fuzz_support.h"
 #include "net/connection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::PrepareGameFolder();
     if (size < 2) return 0;
     // The first two bytes choose the pieces' size and the receiving buffer's.
     const int piece = 1 + data[0] % CConnection::kChunkSize;

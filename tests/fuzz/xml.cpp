@@ -19,6 +19,7 @@ void Visit(CXmlNode* node, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::PrepareGameFolder();
     CXmlDocument document;
     const char* text = reinterpret_cast<const char*>(data);
     if (document.Parse(text, text + size)) Visit(&document, 0);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/static_initialisers.h"
 #include "seeds.h"
 #include "writers/file_output.h"
 
@@ -10,9 +11,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fuzz_corpus <folder>\n");
         return 2;
     }
+    const CStaticObjectsScope staticObjects;  // the packet-length table among them
     SeedSet seeds;
     AddResourceSeeds(seeds);
     AddFileSeeds(seeds);
+    AddPictureSeeds(seeds);
     for (const auto& [target, inputs] : seeds)
         for (size_t i = 0; i < inputs.size(); ++i) {
             const std::string path = std::string(argv[1]) + "/" + target + "/seed-" + std::to_string(i);
