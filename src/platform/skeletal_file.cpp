@@ -399,13 +399,24 @@ bool PngClaimsFit(const unsigned char* bytes, size_t size) {
     return true;
 }
 
+// The loader hands a picture's buffer view to the decoder without checking that the view lies in
+// its buffer; user is the model being loaded, whose buffers and views are read by then.
+bool ViewInBuffer(const tg::Model& model, int viewIndex) {
+    if (viewIndex < 0 || size_t(viewIndex) >= model.bufferViews.size()) return false;
+    const tg::BufferView& view = model.bufferViews[size_t(viewIndex)];
+    if (view.buffer < 0 || size_t(view.buffer) >= model.buffers.size()) return false;
+    const size_t length = model.buffers[size_t(view.buffer)].data.size();
+    return view.byteOffset <= length && view.byteLength <= length - view.byteOffset;
+}
+
 bool LoadImageChecked(tg::Image* image, const int index, std::string* err, std::string* warn, int width,
                       int height, const unsigned char* bytes, int size, void* user) {
-    if (size < 0 || !PngClaimsFit(bytes, static_cast<size_t>(size))) {
+    const bool inBuffer = image->bufferView < 0 || ViewInBuffer(*static_cast<const tg::Model*>(user), image->bufferView);
+    if (!inBuffer || size < 0 || !PngClaimsFit(bytes, static_cast<size_t>(size))) {
         if (err) *err = "picture claiming more than its data holds";
         return false;
     }
-    return tg::LoadImageData(image, index, err, warn, width, height, bytes, size, user);
+    return tg::LoadImageData(image, index, err, warn, width, height, bytes, size, nullptr);
 }
 
 }  // namespace
@@ -415,7 +426,7 @@ GrannyFile* GrannyReadEntireFileFromMemory(uint32_t size, const void* bytes) {
     tg::Model model;
     tg::TinyGLTF loader;
     loader.SetFsCallbacks({NoFileExists, SameName, NoFileRead, NoFileWrite, nullptr});
-    loader.SetImageLoader(LoadImageChecked, nullptr);
+    loader.SetImageLoader(LoadImageChecked, &model);
     std::string err, warn;
     try {
         if (!loader.LoadBinaryFromMemory(&model, &err, &warn, static_cast<const unsigned char*>(bytes), size, ""))
