@@ -41,7 +41,7 @@ std::string WriteTga(uint16_t width, uint16_t height, const std::vector<uint32_t
     out.U8(0);  // no identification field
     out.U8(0);  // no colour map
     out.U8(runLength ? 10 : 2);
-    for (int i = 0; i < 5; ++i) out.U8(0);  // colour-map specification
+    for (int i = 0; i < 5; ++i) out.U8(0);  // colour-map fields
     out.U16(0);
     out.U16(0);
     out.U16(width);
