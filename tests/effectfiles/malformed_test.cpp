@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "effectfiles/game_files.h"
+#include "support/malformed_files.h"
 #include "res/effect_anim_res.h"
 #include "res/imf_res.h"
 #include "writers/effect_anim_writer.h"
 #include "writers/imf_writer.h"
 
-using testing_support::BoxRecorder;
 
 namespace {
 
@@ -48,12 +48,7 @@ std::string StrOfLayers(size_t layers) {
     return WriteEffectAnim(file);
 }
 
-struct Case {
-    const char* what;
-    const char* name;
-    std::string bytes;
-    const char* box;  // null: no box
-};
+using Case = testing_support::MalformedFile;
 
 const char* kVersionBox = "LoadAniClip: Version is incorrect";
 
@@ -102,18 +97,9 @@ class Malformed : public GameFiles {};
 }  // namespace
 
 TEST_F(Malformed, EveryDamagedFileIsRefused) {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        Put(c.name, c.bytes);
-        BoxRecorder boxes;
-        EXPECT_FALSE(LoadByKind(c.name));
-        if (c.box) {
-            ASSERT_EQ(boxes.boxes.size(), 1u);
-            EXPECT_EQ(boxes.boxes[0].text, c.box);
-        } else {
-            EXPECT_TRUE(boxes.boxes.empty());
-        }
-    }
+    testing_support::ExpectEveryFileRefused(
+        Cases(), [this](const char* name, const std::string& bytes) { Put(name, bytes); },
+        [](const char* name) { return LoadByKind(name); });
 }
 
 // The fixtures themselves, the largest counts that fit, and negative counts (no entries) load;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map/map_fixture.h"
+#include "support/malformed_files.h"
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/world_res.h"
@@ -50,12 +51,7 @@ std::string Rsw(WorldObject object, uint8_t major = 1, uint8_t minor = 9) {
     return WriteWorld(map);
 }
 
-struct Case {
-    const char* what;
-    const char* name;
-    std::string bytes;
-    const char* box;  // null: no box
-};
+using Case = testing_support::MalformedFile;
 
 std::vector<Case> Cases() {
     const std::string gnd = Gnd();
@@ -133,18 +129,9 @@ class Malformed : public MapFiles {};
 }  // namespace
 
 TEST_F(Malformed, EveryDamagedFileIsRefused) {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        Put(c.name, c.bytes);
-        BoxRecorder boxes;
-        EXPECT_FALSE(LoadByKind(c.name));
-        if (c.box) {
-            ASSERT_EQ(boxes.boxes.size(), 1u);
-            EXPECT_EQ(boxes.boxes[0].text, c.box);
-        } else {
-            EXPECT_TRUE(boxes.boxes.empty());
-        }
-    }
+    testing_support::ExpectEveryFileRefused(
+        Cases(), [this](const char* name, const std::string& bytes) { Put(name, bytes); },
+        [](const char* name) { return LoadByKind(name); });
 }
 
 TEST_F(Malformed, TheUndamagedFixturesLoad) {
