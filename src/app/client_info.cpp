@@ -5,15 +5,14 @@
 
 #include "app/client_info_internal.h"
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "core/file.h"
+#include "core/table_reader.h"
 #include "core/text_utils.h"
 #include "core/xml_reader.h"
-#include "data/table_reader.h"
 #include "effect/weather_mgr.h"
 #include "res/resource_cache.h"
 
-int g_serviceType = 0;
 int g_serverType = 0;
 CStaticObject<std::vector<std::string>> g_loadingPicturesObject;
 constinit std::vector<std::string>& g_loadingPictures = g_loadingPicturesObject.Object();

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/service_settings.h"
+
 class CXmlNode;
 
-extern int g_serviceType;
 extern int g_serverType;
-extern int g_languageType;
-extern int g_codePage;  // 0: the system's ANSI code page
 
 // Switches of the file; they are only ever set.
 extern bool g_hideAccountList;

@@ -5,14 +5,12 @@
 
 #include "app/client_info.h"
 #include "app/client_info_internal.h"
-#include "app/error_box.h"
 #include "app/language.h"
 #include "app/startup.h"
+#include "core/error_box.h"
 #include "core/xml_reader.h"
 #include "platform/codepage.h"
 
-int g_languageType = 0;
-int g_codePage = 0;
 bool g_hideAccountList = false;
 bool g_passwordEncrypt = false;
 bool g_passwordEncrypt2 = false;

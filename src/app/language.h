@@ -6,15 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/charset_codes.h"
+#include "core/service_settings.h"
 #include "platform/window.h"
-
-// Set per service by the client information: texts carry charset tags ("|%02x").
-extern bool g_charsetTagging;
-
-// Windows charset of a LANGID, code page of a charset, and the two in turn.
-int LangIdToCharset(uint16_t langId);
-int CharsetToCodePage(int charset);
-int LangIdToCodePage(uint16_t langId);
 
 class CLanguage {
 public:

@@ -20,8 +20,6 @@
 using namespace platform;
 
 WindowHandle g_mainWindow = nullptr;
-int g_clientWidth = 640;
-int g_clientHeight = 480;
 std::string g_programFolder;
 int g_isAppActive = 0;
 int g_needDisplayRestore = 0;

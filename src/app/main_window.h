@@ -2,11 +2,10 @@
 #pragma once
 #include <string>
 
+#include "context/client_size.h"
 #include "platform/window.h"
 
 extern platform::WindowHandle g_mainWindow;
-extern int g_clientWidth;   // 640 x 480 until the options say otherwise
-extern int g_clientHeight;
 extern std::string g_programFolder;   // the working folder at window creation
 extern int g_isAppActive;
 extern int g_needDisplayRestore;       // set on reactivation; the modes restore surfaces and redraw

@@ -6,8 +6,6 @@
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mode.h"
-#include "game/game_mode.h"
-#include "login/login_mode.h"
 
 CModeHost g_modeHost;
 
@@ -19,14 +17,6 @@ void CopyMapName(char (&dst)[40], const char* src) {
 }
 
 }  // namespace
-
-CMode* CModeHost::CreateModeByNumber(int modeNumber) {
-    switch (modeNumber) {
-        case 0: return new CLoginMode();
-        case 1: return new CGameMode();
-        default: return nullptr;
-    }
-}
 
 void CModeHost::Run(int modeNumber, const char* mapName) {
     m_curModeNumber = m_nextModeNumber = modeNumber;
@@ -59,12 +49,4 @@ void CModeHost::Quit() {
     if (m_curMode) m_curMode->m_loopCond = 0;
     if (g_serviceType == 11) OpenWithShell(kService11HomePage);
     m_isRunning = 0;
-}
-
-CGameMode* CModeHost::GetGameMode() {
-    return m_curModeNumber == 1 ? static_cast<CGameMode*>(m_curMode) : nullptr;
-}
-
-CLoginMode* CModeHost::GetLoginMode() {
-    return m_curModeNumber == 0 ? static_cast<CLoginMode*>(m_curMode) : nullptr;
 }

@@ -5,12 +5,12 @@
 
 #include "app/mode.h"
 #include "app/mouse_input.h"
+#include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "render/scene_renderer.h"
 #include "render/sprite_texture.h"
 #include "render/texture.h"
-#include "render/trig_tables.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "platform/clock.h"
 #include "platform/mouse.h"
 #include "platform/window.h"

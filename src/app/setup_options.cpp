@@ -9,7 +9,6 @@
 #include "platform/registry.h"
 
 SetupOptions g_setupOptions;
-uint32_t g_soundOn = 0;
 uint32_t g_isLegacyBoard = 0;
 
 namespace {

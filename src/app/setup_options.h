@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "res/sound_mode.h"
+
 struct SetupOptions {
     uint32_t isLegacy = 0;          // "ISLEGACY": the board-type flag
     uint32_t showTipsAtStartup = 0;  // "SHOWTIPSATSTARTUP"
@@ -19,8 +21,6 @@ struct SetupOptions {
 };
 
 extern SetupOptions g_setupOptions;
-// A copy of "SOUNDMODE"; cleared when the sound system cannot start.
-extern uint32_t g_soundOn;
 // Copied from "ISLEGACY"; read by the scene-model drawing.
 extern uint32_t g_isLegacyBoard;
 

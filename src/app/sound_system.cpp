@@ -1,7 +1,7 @@
 // The sound system over the platform's sound library.
 #include "app/sound_system.h"
 
-#include "render/trig_tables.h"
+#include "math/trig_tables.h"
 
 #include <array>
 #include <atomic>

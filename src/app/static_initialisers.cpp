@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/client_info.h"
+#include "app/floor_hooks.h"
 #include "app/opening_movie.h"
 #include "app/thai_lexicon.h"
 #include "app/word_filter.h"
@@ -11,9 +12,9 @@
 #include "core/archive.h"  // the archive set is built here: its entries must be complete
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "core/table_reader.h"
 #include "data/guild_info.h"
 #include "data/item_text_tables.h"
-#include "data/table_reader.h"
 #include "effect/weather_mgr.h"
 #include "game/game_load_objects.h"
 #include "net/packet_length_table.h"
@@ -50,9 +51,11 @@ constexpr StaticObjectSlot Slot(const char* name) {
 // before anything can ask for a resource, and every loaded resource goes at teardown.
 void UnloadResources() { CResourceCache::GetInstance().UnloadAll(); }
 
-// The shell's own objects first, in the order of their modules; then those of the subsystems
-// above it, so the client context, built late, goes early.
+// The hooks by which lower floors call up come first; then the shell's own objects, in the order of
+// their modules; then those of the subsystems above it, so the client context, built late, goes
+// early.
 constexpr StaticObjectSlot kSlots[] = {
+    {"upward hooks", &RegisterFloorHooks, nullptr},
     Slot<g_archiveSetObject>("archive list"),
     {"message table", &ResetMsgStringTable, &ResetMsgStringTable},
     Slot<g_msgTableReaderObject>("message-table loader"),

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/static_object.h"
-#include "data/table_reader.h"
+#include "core/table_reader.h"
 
 class CWordFilter {
 public:

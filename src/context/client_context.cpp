@@ -1,7 +1,7 @@
 // Least stand-in for the client context; Reset records the program folder as the real one does.
 #include "context/client_context.h"
 
-#include "app/main_window.h"
+#include "context/client_size.h"
 #include "platform/fs.h"
 #include "platform/registry.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <new>
 
-#include "app/error_box.h"
 #include "core/archive.h"
+#include "core/error_box.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"
 

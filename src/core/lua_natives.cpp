@@ -8,8 +8,7 @@
 
 #include <lua.hpp>
 
-#include "app/mode.h"
-#include "app/mode_host.h"
+#include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "platform/dialog.h"
@@ -46,7 +45,7 @@ int L_ReqEmotion(lua_State* L) {
             emotion = 58 + std::rand() % 6;
         else if (emotion == 81)
             emotion = 81 + std::rand() % 7;
-        if (CMode* mode = g_modeHost.m_curMode) mode->SendMsg(kEmotionMessage, emotion, 0, 0, 0);
+        SendMsgToCurrentMode(kEmotionMessage, emotion, 0, 0, 0);
     }
     lua_pushnumber(L, emotion);
     return 1;

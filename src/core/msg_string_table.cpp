@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/client_info.h"
-#include "app/mode_host.h"
 #include "core/language_bridge.h"
+#include "core/mode_bridge.h"
 #include "core/msg_builtin_texts.h"
-#include "data/table_reader.h"
+#include "core/service_settings.h"
+#include "core/table_reader.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ const char* GetUIResPath(const char* name) {
     const bool inInterfaceFolder = std::strlen(name) >= kInterfaceFolderLength;
     // Skins dress the game only; the login screens keep the standard pictures.
     const char* skin = SelectedSkinFolder();
-    if (skin && inInterfaceFolder && g_modeHost.GetGameMode()) {
+    if (skin && inInterfaceFolder && IsGameModeRunning()) {
         skinCandidate = std::string(skin) + (name + kInterfaceFolderLength);
         if (ResourceExists(skinCandidate)) return skinCandidate.c_str();
     }

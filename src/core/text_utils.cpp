@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "platform/fs.h"
 
 namespace {

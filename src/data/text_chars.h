@@ -4,9 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The start of the character after the one at pos (the language object's stepping, or the
-// service's code page before one is chosen); pos itself at the end or on a NUL.
-size_t NextTextChar(std::string_view text, size_t pos);
+#include "core/language_bridge.h"  // NextTextChar
 // In place: single-byte 'A'-'Z' become lowercase; bytes of double-byte characters never change.
 std::string& LowerCaseAscii(std::string& text);
 // Characters up to the end or the first NUL; a double-byte character counts once.

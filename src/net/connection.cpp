@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "core/packet_id_generator.h"
 #include "net/packet_framing.h"
 #include "net/packet_length_table.h"

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdio>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "platform/dialog.h"
 #include "render/dc.h"
 #include "render/scene_renderer.h"
@@ -343,14 +343,4 @@ CDCBitmap* CDisplayDevice::CreateUIDC(int width, int height) {
     // Clear takes 0xAABBGGRR: this is the key colour 0xFFFF00FF.
     dc->Clear(nullptr, 0xFFFF00FF);
     return dc;
-}
-
-void ConvertPalette(uint32_t* out, const uint8_t* palette) {
-    for (int i = 0; i < 256; ++i) {
-        const uint8_t* p = palette + 4 * i;
-        if (p[0] >= 254 && p[1] <= 3 && p[2] >= 254)
-            out[i] = 0x0421;
-        else
-            out[i] = 0x8000u + (uint32_t(p[0] >> 3) << 10) + (uint32_t(p[1] >> 3) << 5) + (p[2] >> 3);
-    }
 }

@@ -108,6 +108,3 @@ extern uint32_t g_mipmapDescFlags, g_mipmapCaps;
 extern bool g_multiTexture;
 // "TRILINEARFILTER" of the setup settings; start-up copies it here before the renderer is created.
 extern uint32_t g_trilinearFilter;
-
-// 256 palette entries (red, green, blue, unused bytes) to ARGB 1555 pixels in the low halves of out.
-void ConvertPalette(uint32_t* out, const uint8_t* palette);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"

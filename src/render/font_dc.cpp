@@ -6,8 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/client_info.h"
-#include "app/language.h"
+#include "core/charset_codes.h"
+#include "core/language_bridge.h"
+#include "core/service_settings.h"
 #include "platform/codepage.h"
 #include "render/dc.h"
 #include "render/embedded_fonts.h"
@@ -48,8 +49,7 @@ bool IsEmbedded(int faceKind) {
 
 // Face kind and added height of the default face on the current language kind.
 void DefaultFace(int& faceKind, int& added) {
-    const CLanguage* language = GetLanguage();
-    const bool turkish = language && (language->GetUserLanguage() & 0x3FF) == kLangTurkish;
+    const bool turkish = (UserLanguageId() & 0x3FF) == kLangTurkish;
     added = 3;
     switch (g_languageType) {
         case 1:

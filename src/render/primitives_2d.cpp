@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "math/vector3d.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
-#include "render/vector3d.h"
 #include "res/altitude_res.h"
 
 namespace {

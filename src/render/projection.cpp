@@ -5,14 +5,14 @@
 #include <bit>
 #include <cmath>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
+#include "math/matrix.h"
+#include "math/picking.h"
+#include "math/vector3d.h"
 #include "platform/display.h"
 #include "render/device_records.h"
-#include "render/matrix.h"
-#include "render/picking.h"
 #include "render/render_records.h"
 #include "render/scene_renderer.h"
-#include "render/vector3d.h"
 
 float g_actorSpriteDivisor = 0;
 float g_spriteScaleX = 0, g_spriteScaleY = 0;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "effect/effect_mgr.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "render/display_device.h"
@@ -15,6 +14,8 @@ CSceneRenderer* g_renderer = nullptr;
 bool g_lightMapOn = true;
 
 namespace {
+
+RenderListsClearedHook g_listsCleared = nullptr;
 
 constexpr size_t kBlockPoolSize = 1024, kQuadPoolSize = 512, kQuad2TexPoolSize = 8192;
 constexpr size_t kListReserve = 1000, kFrameVertexReserve = 10240;
@@ -34,6 +35,8 @@ float FirstKey(const RenderPrim& prim) {
 }
 
 }  // namespace
+
+void SetRenderListsClearedHook(RenderListsClearedHook hook) { g_listsCleared = hook; }
 
 CSceneRenderer::CSceneRenderer(int pixelFormatKind, platform::Device3D* device)
     : m_pixelFormatKind(pixelFormatKind), m_secondStart(platform::NowMs()), m_device(device) {
@@ -134,7 +137,7 @@ void CSceneRenderer::AddPrim2Tex(RenderPrim2Tex* prim) {
 }
 
 void CSceneRenderer::ClearLists() {
-    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->ReleaseFrameEffects();
+    if (g_listsCleared) g_listsCleared();
     for (auto* list : {&m_opaqueList, &m_groundList, &m_lightMapList, &m_ownBlendList}) list->clear();
     for (auto* list : {&m_depthBlendList, &m_depthAdditiveList, &m_blendList, &m_additiveList, &m_screenList,
                        &m_additiveScreenList})

@@ -59,7 +59,8 @@ public:
     bool SaveScreenshotBmp(const char* path, const CBitmapRes* logo);
     bool SaveScreenshotJpeg(const char* path, const CBitmapRes* logo);
     // The game mode's overlays, between DrawFrame and Flip: what they queue is drawn with the
-    // next frame; the distortion works on the frame just drawn.
+    // next frame; the distortion works on the frame just drawn. Defined with the game mode
+    // (game/overlays.cpp), whose state they show.
     void DrawOverlays();
     // Korean service: the game-grade picture fades in at every full hour and out from second 10.
     void DrawGameGradeNotice();
@@ -182,3 +183,8 @@ private:
 
 // The process's renderer, created by the display device.
 extern CSceneRenderer* g_renderer;
+
+// Run each time the render lists are cleared, so the effects above can free what they queued for
+// the frame; registered by the shell at start-up, null for nothing.
+using RenderListsClearedHook = void (*)();
+void SetRenderListsClearedHook(RenderListsClearedHook hook);

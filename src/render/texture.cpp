@@ -4,7 +4,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "platform/display.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"

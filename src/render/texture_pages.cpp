@@ -2,7 +2,7 @@
 // dropped after the whole age, spare page textures recycled through the keep list.
 #include "render/texture_pages.h"
 
-#include "app/client_info.h"
+#include "core/service_settings.h"
 #include "render/texture.h"
 #include "res/res_clock.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "app/error_box.h"
 #include "core/byte_reader.h"
+#include "core/error_box.h"
 #include "core/file.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"

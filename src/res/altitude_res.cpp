@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/error_box.h"
 #include "core/byte_reader.h"
+#include "core/error_box.h"
 #include "core/file.h"
-#include "render/picking.h"
+#include "math/picking.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Reading animated models ("rsx"): header, textures and nodes with per-frame vertices and normals.
 #include "res/anim_model_res.h"
 
-#include "app/error_box.h"
 #include "core/byte_fields.h"
+#include "core/error_box.h"
 #include "core/file.h"
 #include "res/model_texture.h"
 #include "res/node_tree.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/vector3d.h"
+#include "math/vector3d.h"
 #include "res/res.h"
 
 class ByteReader;

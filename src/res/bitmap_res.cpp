@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/error_box.h"
 #include "core/byte_reader.h"
+#include "core/error_box.h"
 #include "core/file.h"
 #include "platform/jpeg.h"
 

@@ -3,11 +3,10 @@
 
 #include <cstring>
 
-#include "app/error_box.h"
 #include "core/byte_reader.h"
+#include "core/error_box.h"
 #include "core/file.h"
-#include "render/texture.h"
-#include "render/texture_cache.h"
+#include "res/res_hooks.h"
 
 namespace {
 
@@ -115,7 +114,7 @@ void CEZeffectRes::ReleaseTextures() {
     for (CEZeffectLayer& layer : m_layers)
         for (CTexture*& texture : layer.m_textures)
             if (texture) {
-                texture->Release();
+                GetResHooks().dropTextureReference(texture);
                 texture = nullptr;
             }
 }
@@ -141,12 +140,9 @@ std::string CEZeffectRes::GetTexturePath(int32_t layer, int32_t index) const {
 
 CTexture* CEZeffectRes::GetTexture(int32_t layer, int32_t index) {
     const CEZeffectLayer* found = GetLayer(layer);
-    if (!found || index < 0 || index >= found->m_textureCount) return &g_defaultTexture;
+    if (!found || index < 0 || index >= found->m_textureCount) return GetResHooks().defaultTexture();
     CTexture*& slot = m_layers[static_cast<size_t>(layer)].m_textures[static_cast<size_t>(index)];
-    if (!slot) {
-        slot = g_textureCache.GetTexture(GetTexturePath(layer, index).c_str(), true);
-        slot->AddRef();
-    }
+    if (!slot) slot = GetResHooks().acquireTexture(GetTexturePath(layer, index).c_str(), true);
     return slot;
 }
 

@@ -1,11 +1,11 @@
 // The animation bank: file names by model number and motion, loading on first use, release.
 #include "res/granny_anim_bank.h"
 
-#include "app/error_box.h"
-#include "context/client_context.h"
+#include "core/error_box.h"
 #include "core/file.h"
 #include "core/text_utils.h"
 #include "res/granny_model_res.h"
+#include "res/res_hooks.h"
 
 using namespace platform;
 
@@ -31,7 +31,7 @@ const GrannyAnimation* CGrannyAnimBank::GetAnimation(int modelNumber, int motion
     if (Entry(modelNumber, motion)) return Entry(modelNumber, motion);
     if (modelNumber >= kUsedModelNumbers || motion >= kUsedMotions) return nullptr;
     const std::string path =
-        motion == 0 ? std::string("model\\3dmob\\") + g_clientContext.GetTextTableEntry(kModelNameIds[modelNumber])
+        motion == 0 ? std::string("model\\3dmob\\") + GetResHooks().textTableEntry(kModelNameIds[modelNumber])
                     : FormatStr("model\\3dmob_bone\\%d_%s.gr2", modelNumber, kMotionNames[motion]);
     if (path.empty() || !IsFileExist(path, false)) return nullptr;
     if (modelNumber != kPreloadedOnly) Load(path.c_str(), modelNumber, motion);

@@ -5,25 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "core/file.h"
-#include "render/scene_renderer.h"
-#include "render/texture.h"
 #include "res/granny_anim_bank.h"
+#include "res/res_hooks.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int kTrianglesWarned = 10000;
-
-// Made here until the texture cache's CreateTextureFromPixels is built; the texture-detail
-// divisor is the cache's business and not applied.
-GrannyTexturePtr CreateTextureFromPixels(int width, int height, const uint32_t* pixels, int kind) {
-    GrannyTexturePtr texture(new CTexture(uint32_t(width), uint32_t(height), kind));
-    texture->Update(0, 0, width, height, pixels, false, width);
-    return texture;
-}
 
 // RGBA bytes to 0xAARRGGBB values, alpha forced opaque for a texture without alpha.
 GrannyTexturePtr ConvertTexture(const GrannyTexture* texture) {
@@ -36,7 +27,7 @@ GrannyTexturePtr ConvertTexture(const GrannyTexture* texture) {
         const uint8_t* p = &rgba[i * 4];
         pixels[i] = uint32_t(alpha ? p[3] : 255) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
-    return CreateTextureFromPixels(w, h, pixels.data(), alpha ? 1 : 0);
+    return GrannyTexturePtr(GetResHooks().createTextureFromPixels(w, h, pixels.data(), alpha ? 1 : 0));
 }
 
 // The scene renderer's projection values, from its screen size.
@@ -46,8 +37,8 @@ struct Projection {
 };
 
 bool RendererProjection(Projection& out) {
-    if (!g_renderer) return false;
-    const int w = g_renderer->GetWidth(), h = g_renderer->GetHeight();
+    int w, h;
+    if (!GetResHooks().screenSize(w, h)) return false;
     const float scale = float(h / 2) / std::tan(0.13089967f);
     out = {scale, scale, w / 2, h / 2, w, h};
     return true;
@@ -57,7 +48,7 @@ bool Within(float edge, int limit) { return edge >= 0 && edge <= float(limit); }
 
 }  // namespace
 
-void GrannyTextureDeleter::operator()(CTexture* texture) const { delete texture; }
+void GrannyTextureDeleter::operator()(CTexture* texture) const { GetResHooks().deleteTexture(texture); }
 
 GrannyMeshRecord::~GrannyMeshRecord() {
     GrannyFreeMeshBinding(binding);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "math/matrix.h"
+#include "math/vector3d.h"
 #include "platform/skeletal.h"
-#include "render/matrix.h"
-#include "render/vector3d.h"
 #include "res/res.h"
 
 class CTexture;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/error_box.h"
 #include "core/byte_fields.h"
+#include "core/error_box.h"
 #include "core/file.h"
-#include "render/matrix.h"
+#include "math/matrix.h"
 #include "res/model_texture.h"
 #include "res/node_tree.h"
 

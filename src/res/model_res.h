@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "render/key_tracks.h"
-#include "render/mesh_normals.h"
-#include "render/vector3d.h"
+#include "math/key_tracks.h"
+#include "math/mesh_normals.h"
+#include "math/vector3d.h"
 #include "res/res.h"
 
 class ByteReader;

@@ -1,22 +1,19 @@
-// The textures of model nodes, obtained by name from the texture cache.
+// The textures of model nodes, obtained by name from the texture cache through the hooks.
 #include "res/model_texture.h"
 
 #include "core/byte_fields.h"
-#include "render/texture.h"
-#include "render/texture_cache.h"
+#include "res/res_hooks.h"
 
 CTexture* AcquireModelTexture(const std::string& name) {
-    CTexture* texture = g_textureCache.GetTexture(name.c_str(), false);
-    texture->AddRef();
-    return texture;
+    return GetResHooks().acquireTexture(name.c_str(), false);
 }
 
 void ReleaseModelTexture(CTexture* texture) {
-    texture->Release();
-    g_textureCache.ReleaseTexture(texture);
+    GetResHooks().dropTextureReference(texture);
+    GetResHooks().releaseTexture(texture);
 }
 
-void PreloadModelTexture(const std::string& name) { g_textureCache.GetTexture(name.c_str(), false); }
+void PreloadModelTexture(const std::string& name) { GetResHooks().preloadTexture(name.c_str()); }
 
 bool ReadNodeTextures(ByteReader& r, const std::vector<std::string>& modelNames, std::vector<std::string>& names,
                       std::vector<CTexture*>& textures) {

@@ -15,3 +15,6 @@ public:
     // In the same form as a sprite's own palette (ConvertPalette), so either can be drawn with.
     uint32_t m_pal[256] = {};
 };
+
+// 256 palette entries (red, green, blue, unused bytes) to ARGB 1555 pixels in the low halves of out.
+void ConvertPalette(uint32_t* out, const uint8_t* palette);

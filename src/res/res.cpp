@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "res/res_clock.h"
 
 bool CRes::Query(int32_t, int32_t, int32_t) { return false; }

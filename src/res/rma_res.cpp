@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "core/file.h"
 #include "core/text_utils.h"
 

@@ -8,11 +8,11 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/error_box.h"
-#include "context/sprite_detail.h"
 #include "core/byte_reader.h"
+#include "core/error_box.h"
 #include "core/file.h"
-#include "render/display_device.h"
+#include "res/palette_res.h"
+#include "res/sprite_detail.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-// CWave, one sound effect held in memory, and PlayWave, the one way to play a sound effect by name.
+// CWave, one sound effect held in memory.
 #pragma once
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "platform/sound.h"
-#include "render/vector3d.h"
 #include "res/res.h"
 
 class CWave : public CRes {
@@ -28,8 +27,3 @@ private:
     std::vector<uint8_t> m_sampleData;
     platform::sound::Wave m_decoded;  // the library's playable form, freed by the library
 };
-
-// name is relative to "wav\\"; position is relative to the player. The defaults are those of
-// interface sounds.
-void PlayWave(const char* name, const Vector3d& position = {}, int32_t farDistance = 250,
-              int32_t nearDistance = 40, float factor = 1.0f);

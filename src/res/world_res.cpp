@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "app/error_box.h"
 #include "core/byte_reader.h"
+#include "core/error_box.h"
 #include "core/file.h"
-#include "render/matrix.h"
-#include "world/quad_tree.h"
-#include "world/scene_light.h"
+#include "math/matrix.h"
+#include "res/res_hooks.h"
+#include "res/scene_light.h"
 
 namespace {
 
@@ -76,6 +76,8 @@ bool C3dWorldRes::Load(const char* path) {
     CFile file;
     return file.Open(path) && Parse(file.GetBuffer(), file.GetLength());
 }
+
+void QuadTreeDeleter::operator()(CQuadTreeNode* tree) const { GetResHooks().deleteQuadTree(tree); }
 
 bool C3dWorldRes::LoadDiskFile(const std::string& path) {
     Reset();
@@ -153,9 +155,8 @@ bool C3dWorldRes::ParseBody(ByteReader& in) {
         if (!ReadObject(in)) return false;
 
     if (m_major == 2 && m_minor == 1) {
-        m_quadTree = std::make_unique<CQuadTreeNode>();
-        m_quadTree->Build(0);
-        if (!m_quadTree->Load(in, 0)) return false;
+        m_quadTree.reset(GetResHooks().readQuadTree(in));
+        if (!m_quadTree) return false;
     }
     return in.Ok();
 }

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "render/vector3d.h"
+#include "math/vector3d.h"
 #include "res/res.h"
 
 class ByteReader;
 class CQuadTreeNode;
+
+// The quadtree is the world's; it goes back through the hook that made it.
+struct QuadTreeDeleter {
+    void operator()(CQuadTreeNode* tree) const;
+};
 
 struct WorldModelRecord {
     std::string name;
@@ -58,7 +63,7 @@ public:
     std::vector<std::unique_ptr<WorldModelRecord>> m_models;
     std::vector<std::unique_ptr<WorldEffectRecord>> m_effects;
     std::vector<std::unique_ptr<WorldSoundRecord>> m_sounds;
-    std::unique_ptr<CQuadTreeNode> m_quadTree;  // version 2.1 only
+    std::unique_ptr<CQuadTreeNode, QuadTreeDeleter> m_quadTree;  // version 2.1 only
     std::string m_groundFile;
     std::string m_attrFile;
     std::string m_sourceFile;

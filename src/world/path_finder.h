@@ -1,6 +1,6 @@
 // The grid path finder's records: the search state, its nodes and a found path.
 //
-// The small operations that the search and its users share are defined inline in app/grid_path.h,
+// The small operations that the search and its users share are defined inline in world/grid_path.h,
 // included at the end of this file, so every user can expand them in place.
 #pragma once
 #include <cstdint>
@@ -69,4 +69,4 @@ public:
     std::priority_queue<PathNode*, std::vector<PathNode*>, PathNodeGreater> m_open;
 };
 
-#include "app/grid_path.h"
+#include "world/grid_path.h"

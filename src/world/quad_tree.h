@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/vector3d.h"
+#include "math/vector3d.h"
 
 class ByteReader;
 class C3dModelInstance;

@@ -20,6 +20,7 @@
 namespace {
 
 const std::vector<std::string> kBuildOrder = {
+    "upward hooks",
     "archive list",
     "message table",
     "message-table loader",

@@ -1,7 +1,7 @@
 // Fuzz target: a '#'-separated text table in each reading mode; mode 0 is the message table's.
 #include <vector>
 
-#include "data/table_reader.h"
+#include "core/table_reader.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

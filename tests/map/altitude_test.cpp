@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "map/map_fixture.h"
-#include "render/picking.h"
+#include "math/picking.h"
 #include "writers/altitude_writer.h"
 
 using testing_support::BoxRecorder;

@@ -1,6 +1,6 @@
 // The path search's shared operations: the estimate, the open-list order, path coordinates,
 // and the accessors of the path and its grid.
-#include "app/grid_path.h"
+#include "world/grid_path.h"
 
 #include <gtest/gtest.h>
 

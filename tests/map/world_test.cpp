@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "map/map_fixture.h"
+#include "res/scene_light.h"
 #include "world/quad_tree.h"
-#include "world/scene_light.h"
 #include "writers/world_writer.h"
 
 using testing_support::BoxRecorder;

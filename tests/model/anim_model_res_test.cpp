@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "math/math_expect.h"
 #include "model_fixtures.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
-#include "render_math/math_expect.h"
 #include "support/test_env.h"
 
 using model_test::TwoNodeAnimModel;

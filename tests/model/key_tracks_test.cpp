@@ -1,13 +1,13 @@
 // Key-frame tracks against hand-worked frames, and their reading from model-file records.
-#include "render/key_tracks.h"
+#include "math/key_tracks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/byte_reader.h"
-#include "render/matrix.h"
-#include "render_math/math_expect.h"
+#include "math/math_expect.h"
+#include "math/matrix.h"
 #include "writers/byte_writer.h"
 
 namespace {

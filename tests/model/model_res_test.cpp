@@ -7,11 +7,11 @@
 #include <cmath>
 #include <memory>
 
+#include "math/math_expect.h"
+#include "math/matrix.h"
 #include "model_fixtures.h"
-#include "render/matrix.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
-#include "render_math/math_expect.h"
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "support/test_env.h"

@@ -4,13 +4,13 @@
 
 #include "app/mode_screen.h"
 #include "display_fixture.h"
+#include "math/trig_tables.h"
 #include "platform/display.h"
 #include "render/dc.h"
 #include "render/font_dc.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
-#include "render/trig_tables.h"
 #include "res/action_res.h"
 #include "res/sprite_res.h"
 

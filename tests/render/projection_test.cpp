@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "math/matrix.h"
+#include "math/picking.h"
+#include "math/vector3d.h"
 #include "platform/display.h"
-#include "render/matrix.h"
-#include "render/picking.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
-#include "render/vector3d.h"
 #include "support/test_env.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "display_fixture.h"
+#include "math/vector3d.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
-#include "render/vector3d.h"
 
 using namespace platform;
 

@@ -5,6 +5,7 @@
 #include "display_fixture.h"
 #include "render/surface.h"
 #include "render/texture.h"
+#include "res/palette_res.h"
 
 using namespace platform;
 

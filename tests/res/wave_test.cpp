@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "context/play_wave.h"
 #include "context/sound_effect_option.h"
-#include "game/button_sound_only.h"
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "res/resource_types.h"

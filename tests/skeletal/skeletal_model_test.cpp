@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "math/vector3d.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
-#include "render/vector3d.h"
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
 #include "skeletal/skeletal_fixture.h"

@@ -7,9 +7,9 @@
 
 #include "app/setup_options.h"
 #include "app/sound_system.h"
+#include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
-#include "render/trig_tables.h"
 #include "writers/wave_writer.h"
 
 namespace sound_test {

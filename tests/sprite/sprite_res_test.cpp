@@ -6,8 +6,9 @@
 
 #include <functional>
 
-#include "context/sprite_detail.h"
 #include "render/display_device.h"
+#include "res/palette_res.h"
+#include "res/sprite_detail.h"
 #include "sprite/game_folder.h"
 #include "writers/sprite_writer.h"
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "render/vector3d.h"
+#include "math/vector3d.h"
 #include "writers/byte_writer.h"
 
 namespace {

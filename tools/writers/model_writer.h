@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "render/key_tracks.h"
-#include "render/mesh_normals.h"
+#include "math/key_tracks.h"
+#include "math/mesh_normals.h"
 
 struct ModelFileNode {
     std::string name;

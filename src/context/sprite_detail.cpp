@@ -1,5 +1,0 @@
-// The sprite-detail switches, full detail at start.
-#include "context/sprite_detail.h"
-
-int32_t SpriteHalveWidth = 0;
-int32_t SpriteHalveHeight = 0;

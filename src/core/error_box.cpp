@@ -1,0 +1,28 @@
+// Error boxes: whoever shows the screen is first asked to step aside so the box can be seen.
+#include "core/error_box.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/window.h"
+
+namespace {
+ErrorBoxCover g_cover = nullptr;
+}  // namespace
+
+void SetErrorBoxCover(ErrorBoxCover cover) { g_cover = cover; }
+
+platform::BoxAnswer ShowErrorBox(std::string_view text) {
+    if (g_cover) g_cover();
+    platform::MessageBoxRequest request;
+    request.text = std::string(text);
+    request.caption = "Error";
+    request.hasOwner = platform::MainWindow() != nullptr;
+    return platform::ShowMessageBox(request);
+}
+
+void ShowNumberBox(int n) {
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%d\n", n);
+    ShowErrorBox(buffer);
+}

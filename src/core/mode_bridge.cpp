@@ -1,0 +1,15 @@
+// The lower floors' view of the mode host, through the hooks the shell registers.
+#include "core/mode_bridge.h"
+
+namespace {
+ModeHooks g_hooks;
+}  // namespace
+
+void SetModeHooks(const ModeHooks& hooks) { g_hooks = hooks; }
+
+int SendMsgToCurrentMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
+    int result = 0;
+    return g_hooks.sendMsg && g_hooks.sendMsg(message, arg1, arg2, arg3, arg4, result) ? result : 0;
+}
+
+bool IsGameModeRunning() { return g_hooks.isGameModeRunning && g_hooks.isGameModeRunning(); }

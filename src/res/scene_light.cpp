@@ -1,0 +1,4 @@
+// The map's light colours.
+#include "res/scene_light.h"
+
+LightColours SceneLightColours;

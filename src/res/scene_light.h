@@ -1,0 +1,12 @@
+// The map's light colours that model and water drawing read.
+#pragma once
+#include "math/vector3d.h"
+
+struct LightColours {
+    Vector3d diffuse;
+    Vector3d diffuse2;  // the diffuse colour again
+    Vector3d ambient;
+};
+
+// Written by the world-file reader after every successful load.
+extern LightColours SceneLightColours;

@@ -1,0 +1,7 @@
+// The sound mode that every sound obeys.
+#pragma once
+#include <cstdint>
+
+// A copy of the setup's "SOUNDMODE" (0 none, 1 plain, 2 positional); cleared when the sound
+// system cannot start.
+extern uint32_t g_soundOn;
