@@ -1,0 +1,44 @@
+// The calls from lower floors that reach the shell's mode host through the hooks start-up registers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/mode.h"
+#include "app/mode_host.h"
+#include "core/mode_bridge.h"
+#include "game/game_mode.h"
+
+namespace {
+
+class RecordingMode : public CMode {
+public:
+    int SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t) override {
+        m_messages.push_back({message, int(arg1)});
+        return 7;
+    }
+    std::vector<std::pair<int, int>> m_messages;
+};
+
+class FloorHooksTest : public ::testing::Test {
+protected:
+    void TearDown() override { g_modeHost = CModeHost{}; }
+};
+
+TEST_F(FloorHooksTest, RequestsFromBelowReachTheCurrentModeOnly) {
+    EXPECT_EQ(SendMsgToCurrentMode(31, 5, 0, 0, 0), 0) << "no mode runs: nothing is sent";
+    EXPECT_FALSE(IsGameModeRunning());
+
+    RecordingMode mode;
+    g_modeHost.m_curMode = &mode;
+    g_modeHost.m_curModeNumber = 0;
+    EXPECT_EQ(SendMsgToCurrentMode(31, 5, 0, 0, 0), 7);
+    EXPECT_EQ(mode.m_messages, (std::vector<std::pair<int, int>>{{31, 5}}));
+    EXPECT_FALSE(IsGameModeRunning()) << "the login mode runs";
+
+    CGameMode game;
+    g_modeHost.m_curMode = &game;
+    g_modeHost.m_curModeNumber = 1;
+    EXPECT_TRUE(IsGameModeRunning());
+}
+
+}  // namespace
