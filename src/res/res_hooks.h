@@ -1,7 +1,6 @@
 // What the resource readers need of the floors above them: textures from the texture cache, the
 // sound system's samples, the scene renderer's screen size, the client context's text tables and
-// the world's scene quadtree.
-// The shell registers them at start-up, before any resource is loaded.
+// the world's scene quadtree. The shell registers them at start-up, before any resource loads.
 #pragma once
 #include <cstdint>
 
