@@ -7,6 +7,7 @@
 
 #include "app/client_info.h"
 #include "platform/registry.h"
+#include "world/model_node.h"
 
 SetupOptions g_setupOptions;
 uint32_t g_soundOn = 0;
@@ -21,7 +22,8 @@ void ReadDword(const char* name, uint32_t& out) {
 }
 
 void ReadString(const char* name, size_t size, std::string& out) {
-    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_regPath, name)) out = v->substr(0, size - 1);
+    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_regPath, name))
+        out = v->substr(0, size - 1);
 }
 
 void ReadGuid(const char* name, uint8_t (&out)[16]) {
@@ -44,6 +46,7 @@ bool LoadSetupOptions() {
     ReadGuid("GUIDDEVICE", o.guidDevice);
     ReadGuid("GUIDDRIVER", o.guidDriver);
     g_isLegacyBoard = o.isLegacy;
+    g_legacyBoardSetting = &g_isLegacyBoard;  // the scene-model drawing reads it
     ReadDword("SOUNDMODE", o.soundMode);
     ReadDword("SPEAKERTYPE", o.speakerType);
     ReadDword("DIGITALRATETYPE", o.digitalRateType);
