@@ -22,8 +22,7 @@ void ReadDword(const char* name, uint32_t& out) {
 }
 
 void ReadString(const char* name, size_t size, std::string& out) {
-    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_regPath, name))
-        out = v->substr(0, size - 1);
+    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_regPath, name)) out = v->substr(0, size - 1);
 }
 
 void ReadGuid(const char* name, uint8_t (&out)[16]) {
