@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/mode_screen.h"
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "platform/display.h"
 #include "render/dc.h"
 #include "render/font_dc.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
