@@ -17,10 +17,10 @@ Vector3d Corner(const float box[6], int k) {
     return {box[k & 1 ? 3 : 0], box[k & 2 ? 4 : 1], box[k & 4 ? 5 : 2]};
 }
 
-// trunc(frame + speed * 100), held inside int32 (an unusable speed leaves the frame where it is).
+// trunc(frame + speed * 100), held inside int32; a non-finite speed leaves the frame where it is.
 int32_t NextFrame(int32_t frame, float speed) {
     const double next = std::trunc(static_cast<double>(frame) + double{speed} * 100.0);
-    if (std::isnan(next)) return frame;
+    if (!std::isfinite(next)) return frame;
     return static_cast<int32_t>(std::clamp(next, -2147483648.0, 2147483647.0));
 }
 
