@@ -21,7 +21,9 @@ public:
     ModelScene() : m_renderer(0, nullptr), m_previous(g_renderer) {
         m_renderer.SetScreenSize(800, 600);
         g_renderer = &m_renderer;
-        const std::string bytes = WriteModel(MakeGridModel(kGridCells));
+        ModelFile file = MakeGridModel(kGridCells);
+        for (MeshFace& face : file.nodes[0].faces) face.twoSided = 1;  // every face on screen is drawn
+        const std::string bytes = WriteModel(file);
         m_ok = m_model.Parse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         const Vector3d light{0, 1, 0}, diffuse{0.6f, 0.6f, 0.6f}, ambient{0.3f, 0.3f, 0.3f};
         for (int i = 0; m_ok && i < kModels; ++i) {
@@ -32,7 +34,7 @@ public:
             instance->ApplyLighting(light, diffuse, ambient, nullptr);
             m_instances.push_back(std::move(instance));
         }
-        m_view.MakeLookAt({0, -150, -120}, {0, 0, 90}, {0, -1, 0});
+        m_view.MakeLookAt({0, -260, -200}, {0, 0, 90}, {0, -1, 0});
     }
     ~ModelScene() { g_renderer = m_previous; }
 
@@ -85,6 +87,9 @@ void BM_RawSubmission(benchmark::State& state) {
     ModelScene scene;
     if (!scene.Ok()) return state.SkipWithError("the model did not load");
     const std::vector<std::vector<TLVertex>> triangles = scene.CaptureTriangles();
+    size_t vertices = 0;
+    for (const auto& model : triangles) vertices += model.size();
+    state.counters["triangles"] = static_cast<double>(vertices / 3);
     CSceneRenderer& renderer = scene.Renderer();
     for (auto _ : state) {
         for (const std::vector<TLVertex>& model : triangles) {
