@@ -7,8 +7,10 @@
 #include "render/texture_cache.h"
 #include "res/altitude_res.h"
 #include "support/display_fixture.h"
+#include "support/test_env.h"
 #include "world/ground15.h"
 #include "world/world_fixtures.h"
+#include "writers/ground_writer.h"
 
 namespace {
 
@@ -184,4 +186,34 @@ TEST(GroundBuild, HalfCellLightFromFiveSamples) {
     ground.GetHalfCellValue(1, 1, r, gr, b);
     EXPECT_EQ(r, 1.0f);
     EXPECT_EQ(b, 1.0f);
+}
+
+TEST(GroundBuild, OddGroundFilesBuildAndAnswerQueries) {
+    GroundMap map = FlatGround(3, 3, "ground.bmp");
+    map.minor = 7;  // raw lightmaps
+    map.surfaces[0].lightmap = 60000;
+    map.cubes[0] = {{NAN, INFINITY, -INFINITY, 1e38f}, 0, 0, 0};
+    map.cubes[4] = {{0, 0, 0, 0}, -5, 999, 1};
+    map.cubes[8] = {{0, 0, 0, 0}, 0, 7, -2};
+    testing_support::TempDir dir;
+    testing_support::WriteFile(dir / "odd.gnd", WriteGround(map));
+    CGndRes res;
+    ASSERT_TRUE(res.LoadDiskFile(dir / "odd.gnd"));
+    C3dGround15 ground;
+    ground.Build(res, kUp, kHalf, kQuarter);
+    C3dAttr attr;
+    attr.SetSize(6, 6);
+    ground.m_attributes = &attr;
+    ground.PostBuild();
+    EXPECT_EQ(ground.GetCell(1, 1)->top, nullptr);
+    for (int32_t a = -2; a < 8; ++a) {
+        float r, g, b, low, high;
+        ground.GetHalfCellValue(a, a, r, g, b);
+        ground.GetCellHeightRange(a / 2, a, low, high);
+        ground.GetRectHeightRange(-1, a, a, 2, low, high);
+        Vector3d corners[4];
+        ground.GetCellHeights(corners, a, 1);
+        int32_t ir, ig, ib;
+        ground.GetCellColour(static_cast<float>(a) * 7, 0, NAN, ir, ig, ib);
+    }
 }
