@@ -1,6 +1,7 @@
 // CWorld: its construction and the scene quadtree it builds and fills.
 #include "world/world.h"
 
+#include "actor/game_object.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/quad_tree_query.h"
@@ -14,7 +15,11 @@ bool Overlaps(const CQuadTreeNode& node, const C3dModelInstance& instance) {
 }  // namespace
 
 CWorld::CWorld() = default;
-CWorld::~CWorld() = default;
+
+// Whatever the game mode left is freed with the world.
+CWorld::~CWorld() {
+    for (CGameObject* object : m_ownedObjects) delete object;
+}
 
 void CWorld::QuadTreeInsert(CQuadTreeNode* node, C3dModelInstance* instance, int depth) {
     if (depth >= CQuadTreeNode::kMaxDepth || !node->GetChild(0)) {
