@@ -2,6 +2,8 @@
 #include "world/world.h"
 
 #include "actor/game_object.h"
+#include "render/texture_cache.h"
+#include "res/resource_cache.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/quad_tree_query.h"
@@ -16,9 +18,22 @@ bool Overlaps(const CQuadTreeNode& node, const C3dModelInstance& instance) {
 
 CWorld::CWorld() = default;
 
-// Whatever the game mode left is freed with the world.
+// Whatever the game mode left is freed with the world, after the loading thread.
 CWorld::~CWorld() {
+    WaitLoadThread();
     for (CGameObject* object : m_ownedObjects) delete object;
+}
+
+void CWorld::Clear() {
+    WaitLoadThread();
+    m_rootNode.ClearChildren();
+    ClearObjects();
+    m_instances.clear();
+    m_instanceCount = 0;
+    m_insertIndex = 0;
+    m_ground.reset();
+    CResourceCache::GetInstance().PurgeExpired();
+    g_textureCache.PurgeUnused();
 }
 
 void CWorld::QuadTreeInsert(CQuadTreeNode* node, C3dModelInstance* instance, int depth) {
@@ -44,6 +59,7 @@ void CWorld::BuildQuadTree() {
     m_rootNode.m_max.z = h * s * 0.5f - 1;
     m_rootNode.Build(0);
     for (const auto& instance : m_instances) {
+        if (!instance) continue;  // a slot the loading thread has yet to fill
         for (int i = 0; i < 4; ++i) {
             CQuadTreeNode* child = m_rootNode.GetChild(i);
             if (Overlaps(*child, *instance)) QuadTreeInsert(child, instance.get(), 1);

@@ -1,11 +1,15 @@
 // CWorld: the loaded map: its ground, attribute grid, placed scene models and scene quadtree.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "render/vector3d.h"
 #include "world/quad_tree.h"
+#include "world/shading.h"
 
 class C3dAttr;
 class C3dGround15;
@@ -15,6 +19,7 @@ class CGameObject;
 class CItem;
 class CPlayer;
 class CSkill;
+struct WorldModelRecord;
 
 class CWorld {
 public:
@@ -40,8 +45,23 @@ public:
     bool RemoveSkillObject(uint32_t id);
     void CreatePlayer();
     void ClearObjects();
-    // Steps every owned object once; an object whose step ends it goes.
+    // Places the instances the loading thread has published, then steps every owned object once;
+    // an object whose step ends it goes.
     void ProcessObjects();
+
+    // One placement made into a lit instance, or null (traced) when its model or node is missing.
+    // The loader and the loading thread share it.
+    std::unique_ptr<C3dModelInstance> MakeInstance(const WorldModelRecord& placement) const;
+    // Makes the deferred placements on a thread of its own, or here when none can start.
+    void StartLoadThread();
+    // The loading thread's body: the deferred placements nearest first.
+    static int32_t LazyModelThread(CWorld* world);
+    // Loading thread only: fills the next slot, then publishes it through the pending count.
+    void AddLoadedModel(std::unique_ptr<C3dModelInstance> instance);
+    // Waits for the loading thread and resets what it shared.
+    void WaitLoadThread();
+    // Teardown before deletion.
+    void Clear();
 
     // Cell and point queries on the attribute grid; a point off the grid (or no grid) answers
     // cell -1.
@@ -62,11 +82,21 @@ public:
     CPlayer* m_player = nullptr;
     std::unique_ptr<C3dGround15> m_ground;
     C3dAttr* m_attr = nullptr;  // the resource cache's
+    // Slots for every placement of the map; null past the last instance made. The loading thread
+    // fills them from m_instanceCount on; the main thread reads only those the pending count has
+    // published.
     std::vector<std::unique_ptr<C3dModelInstance>> m_instances;
+    size_t m_instanceCount = 0;
+    int32_t m_insertIndex = 0;  // instances already placed in the tree
+    std::atomic<int32_t> m_pending{0};
     CQuadTreeNode m_rootNode;
     const CQuadTreeNode* m_storedQuadTree = nullptr;  // the world file's, when it carries one
+    MapLight m_mapLight;                              // written before the loading thread starts
+    std::vector<std::pair<float, const WorldModelRecord*>> m_deferred;  // distance, placement
+    std::thread m_loadThread;
 
 private:
+    void HandOverLoadedModels();
     // The instances of the point's leaf that have volume boxes and entry value 0.
     template <typename F>
     void ForEachSolidInstance(const Vector3d& point, F f);

@@ -74,8 +74,8 @@ void CWorld::ClearObjects() {
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Clear();
 }
 
-// The hand-over of models from the loading thread comes first once map loading is built.
 void CWorld::ProcessObjects() {
+    HandOverLoadedModels();
     for (size_t i = 0; i < m_ownedObjects.size();) {
         CGameObject* object = m_ownedObjects[i];
         if (object->OnProcess()) {
