@@ -43,6 +43,8 @@ public:
     void SetRotation(float x, float y, float z);
     void SetScale(float x, float y, float z);
     void SetAnimSpeed(float speed);
+    void SetEntryValue(int32_t value) { m_entryValue = value; }
+    void SetSeeThroughEnabled(int32_t enabled) { m_seeThroughEnabled = enabled; }
     void CopyVolumeBoxes(const std::vector<ModelBox>& boxes);
     void SetModel(const C3dModelRes& model);
     void UpdateMatrix();

@@ -35,8 +35,8 @@ std::unique_ptr<C3dModelInstance> CWorld::MakeInstance(const WorldModelRecord& p
     instance->SetRotation(placement.rotation.x, placement.rotation.y, placement.rotation.z);
     instance->SetScale(placement.scale.x, placement.scale.y, placement.scale.z);
     instance->SetModel(*model);
-    instance->m_entryValue = placement.blockType;
-    instance->m_seeThroughEnabled = 0;
+    instance->SetEntryValue(placement.blockType);
+    instance->SetSeeThroughEnabled(0);
     instance->m_name = placement.name;
     instance->ApplyLighting(m_mapLight.direction, m_mapLight.diffuse, m_mapLight.ambient, m_ground.get());
     return instance;
