@@ -7,6 +7,7 @@
 
 #include "app/client_info.h"
 #include "platform/registry.h"
+#include "world/model_node.h"
 
 SetupOptions g_setupOptions;
 uint32_t g_isLegacyBoard = 0;
@@ -43,6 +44,7 @@ bool LoadSetupOptions() {
     ReadGuid("GUIDDEVICE", o.guidDevice);
     ReadGuid("GUIDDRIVER", o.guidDriver);
     g_isLegacyBoard = o.isLegacy;
+    g_legacyBoardSetting = &g_isLegacyBoard;  // the scene-model drawing reads it
     ReadDword("SOUNDMODE", o.soundMode);
     ReadDword("SPEAKERTYPE", o.speakerType);
     ReadDword("DIGITALRATETYPE", o.digitalRateType);

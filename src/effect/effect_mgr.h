@@ -6,4 +6,6 @@
 class CEffectMgr : public CSingleton<CEffectMgr> {
 public:
     void ReleaseFrameEffects() {}
+    // Deletes every live effect.
+    void Clear() {}
 };

@@ -1,6 +1,7 @@
 // The scene renderer's frame: pools of records, the lists the flags choose, clearing, drawing and presenting.
 #include "render/scene_renderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -83,7 +84,8 @@ TLVertex* CSceneRenderer::AllocVertices(int n) {
     if (m_frameVertices.capacity() < size + count) {
         const auto oldBegin = reinterpret_cast<uintptr_t>(m_frameVertices.data());
         const uintptr_t oldEnd = oldBegin + size * sizeof(TLVertex);
-        m_frameVertices.reserve(size + count);
+        // Grown by half again at least, so a frame of many small areas does not copy the pool each time.
+        m_frameVertices.reserve(std::max(size + count, m_frameVertices.capacity() * 3 / 2));
         // List blocks of this frame that point into the old storage follow their vertices.
         TLVertex* base = m_frameVertices.data();
         m_blockPool.ForEachInUse([&](RenderPrim& block) {

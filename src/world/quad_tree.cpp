@@ -1,7 +1,14 @@
-// The scene quadtree: building the full tree and filling it from a stored one.
+// The scene quadtree: building the full tree, filling it from a stored one, linking it to the
+// map's grids, its height pass and its instance lists.
 #include "world/quad_tree.h"
 
+#include <algorithm>
+
 #include "core/byte_reader.h"
+#include "res/altitude_res.h"
+#include "world/grid_cell.h"
+#include "world/ground15.h"
+#include "world/model_instance.h"
 
 void CQuadTreeNode::Build(int depth) {
     m_centre.x = (m_min.x + m_max.x) * 0.5f;
@@ -29,11 +36,117 @@ bool CQuadTreeNode::Load(ByteReader& in, int depth) {
     if (!in.Ok()) return false;
     m_max.Set(f[0], f[1], f[2]);
     m_min.Set(f[3], f[4], f[5]);
-    for (int i = 0; i < 3; ++i) m_extra[i] = f[6 + i];
+    m_halfExtent.Set(f[6], f[7], f[8]);
     m_centre.Set(f[9], f[10], f[11]);
     if (depth >= kMaxDepth) return true;
     for (auto& child : m_children) {
         if (!child || !child->Load(in, depth + 1)) return false;
     }
     return true;
+}
+
+namespace {
+
+// The inclusive rectangle of grid cells under the node's x and z range.
+template <typename ToCell>
+void LinkRect(const CQuadTreeNode& node, int32_t rect[4], ToCell toCell) {
+    toCell(node.m_min.x, node.m_min.z, rect[0], rect[1]);
+    toCell(node.m_max.x, node.m_max.z, rect[2], rect[3]);
+}
+
+}  // namespace
+
+void CQuadTreeNode::LinkGround(C3dGround15* ground, int depth) {
+    m_changed = true;
+    m_ground = ground;
+    if (ground) {
+        LinkRect(*this, m_groundRect,
+                 [&](float x, float z, int32_t& c, int32_t& r) { ground->WorldToCell(x, z, c, r); });
+    }
+    if (depth >= kMaxDepth) return;
+    for (auto& child : m_children)
+        if (child) child->LinkGround(ground, depth + 1);
+}
+
+void CQuadTreeNode::LinkAttr(C3dAttr* attr, int depth) {
+    m_changed = true;
+    m_attr = attr;
+    if (attr) {
+        const auto size = static_cast<float>(attr->m_cellSize);
+        LinkRect(*this, m_attrRect, [&](float x, float z, int32_t& c, int32_t& r) {
+            c = WorldToGridCell(x, size, attr->m_width / 2);
+            r = WorldToGridCell(z, size, attr->m_height / 2);
+        });
+    }
+    if (depth >= kMaxDepth) return;
+    for (auto& child : m_children)
+        if (child) child->LinkAttr(attr, depth + 1);
+}
+
+void CQuadTreeNode::CopyBounds(int depth, const CQuadTreeNode& stored) {
+    m_changed = false;
+    m_max = stored.m_max;
+    m_min = stored.m_min;
+    m_halfExtent = stored.m_halfExtent;
+    m_centre = stored.m_centre;
+    if (depth >= kMaxDepth) return;
+    for (int i = 0; i < 4; ++i)
+        if (m_children[i] && stored.m_children[i])
+            m_children[i]->CopyBounds(depth + 1, *stored.m_children[i]);
+}
+
+void CQuadTreeNode::ComputeHeights(int depth) {
+    m_changed = false;
+    if (depth < kMaxDepth) {
+        for (auto& child : m_children)
+            if (child && child->m_changed) child->ComputeHeights(depth + 1);
+        return;
+    }
+    float groundLow = 999999.0f, groundHigh = -999999.0f, attrLow = 999999.0f, attrHigh = -999999.0f;
+    const int32_t* g = m_groundRect;
+    if (m_ground) m_ground->GetRectHeightRange(g[0], g[1], g[2], g[3], groundLow, groundHigh);
+    if (m_attr)
+        m_attr->GetHeightRange({m_attrRect[0], m_attrRect[1], m_attrRect[2], m_attrRect[3]}, attrLow,
+                               attrHigh);
+    float low = std::min(groundLow, attrLow), high = std::max(groundHigh, attrHigh);
+    for (const C3dModelInstance* instance : m_instances) {
+        low = std::min(low, instance->m_box[1]);
+        high = std::max(high, instance->m_box[4]);
+    }
+    m_min.y = low;
+    m_max.y = high;
+    for (CQuadTreeNode* node = this; node; node = node->m_parent) {
+        node->m_min.y = std::min(node->m_min.y, low);
+        node->m_max.y = std::max(node->m_max.y, high);
+        node->m_centre.y = (node->m_min.y + node->m_max.y) * 0.5f;
+        node->m_halfExtent.Set(node->m_max.x - node->m_centre.x, node->m_max.y - node->m_centre.y,
+                               node->m_max.z - node->m_centre.z);
+    }
+}
+
+void CQuadTreeNode::MarkChanged() {
+    for (CQuadTreeNode* node = this; node; node = node->m_parent) node->m_changed = true;
+}
+
+void CQuadTreeNode::RemoveInstance(C3dModelInstance* instance, int depth) {
+    if (depth < kMaxDepth) {
+        for (auto& child : m_children)
+            if (child) child->RemoveInstance(instance, depth + 1);
+        return;
+    }
+    if (std::erase(m_instances, instance) > 0) MarkChanged();
+}
+
+std::vector<C3dModelInstance*>& CQuadTreeNode::FindLeaf(float x, float z) {
+    CQuadTreeNode* node = this;
+    for (int step = 0; step < kMaxDepth; ++step) {
+        const int i = (x < node->m_centre.x ? 0 : 1) + (z >= node->m_centre.z ? 2 : 0);
+        if (!node->m_children[i]) break;
+        node = node->m_children[i].get();
+    }
+    return node->m_instances;
+}
+
+void CQuadTreeNode::ClearChildren() {
+    for (auto& child : m_children) child.reset();
 }

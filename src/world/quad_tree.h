@@ -1,12 +1,16 @@
-// CQuadTreeNode: a node of a map's scene quadtree (bounding box, centre, children, model instances).
+// CQuadTreeNode: a node of a map's scene quadtree (bounding box, centre, children, model instances
+// and the ground and attribute cells under it).
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "math/vector3d.h"
 
 class ByteReader;
+class C3dAttr;
+class C3dGround15;
 class C3dModelInstance;
 
 class CQuadTreeNode {
@@ -26,16 +30,33 @@ public:
     // Fills the node, then its children depth first, from twelve floats per node; the tree must
     // have been built. False when the bytes run out before the last node.
     bool Load(ByteReader& in, int depth);
+    // Give every node of the subtree its inclusive cell rectangle on the grid.
+    void LinkGround(C3dGround15* ground, int depth);
+    void LinkAttr(C3dAttr* attr, int depth);
+    // Takes the boxes of the node at the same place in a stored tree.
+    void CopyBounds(int depth, const CQuadTreeNode& stored);
+    void ComputeHeights(int depth);
+    void RemoveInstance(C3dModelInstance* instance, int depth);
+    // The instances of the leaf that holds (x, z).
+    std::vector<C3dModelInstance*>& FindLeaf(float x, float z);
+    // Marks this node and every ancestor for a new height pass.
+    void MarkChanged();
+    // Deletes the four subtrees.
+    void ClearChildren();
 
     CQuadTreeNode* GetChild(int i) const { return m_children[i].get(); }
     CQuadTreeNode* GetParent() const { return m_parent; }
 
     Vector3d m_max;
     Vector3d m_min;
-    float m_extra[3] = {0, 0, 0};  // kept with the node as stored
     Vector3d m_centre;
-    std::vector<C3dModelInstance*> m_instances;
+    Vector3d m_halfExtent;
     bool m_changed = true;
+    std::vector<C3dModelInstance*> m_instances;  // leaves only; the world owns them
+    C3dGround15* m_ground = nullptr;
+    int32_t m_groundRect[4] = {0, 0, 0, 0};  // x0, y0, x1, y1
+    C3dAttr* m_attr = nullptr;
+    int32_t m_attrRect[4] = {0, 0, 0, 0};
 
 private:
     CQuadTreeNode* m_parent = nullptr;

@@ -24,7 +24,7 @@ GroundMap SampleGround(uint8_t minor) {
         map.lightmaps.push_back(raw);
     }
     for (int s = 0; s < 3; ++s) {
-        GroundSurface surface;
+        GroundFileSurface surface;
         for (int k = 0; k < 4; ++k) surface.u[k] = s + k * 0.25f, surface.v[k] = -s - k * 0.5f;
         surface.texture = static_cast<int16_t>(s % 2);
         surface.lightmap = static_cast<uint16_t>(s % 2);
@@ -65,7 +65,7 @@ TEST_F(Ground, EveryVersionReadsBack) {
         ASSERT_EQ(gnd.m_surfaceCount, 3);
         for (int s = 0; s < 3; ++s) {
             const GndSurface& got = *gnd.GetSurface(s);
-            const GroundSurface& put = map.surfaces[s];
+            const GroundFileSurface& put = map.surfaces[s];
             for (int k = 0; k < 4; ++k) {
                 EXPECT_EQ(got.u[k], put.u[k]);
                 EXPECT_EQ(got.v[k], put.v[k]);

@@ -2,7 +2,7 @@
 // tiles that carry a context to the screen.
 #include <cstdlib>
 
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "platform/display.h"
 #include "render/dc.h"
 #include "render/scene_renderer.h"

@@ -1,7 +1,7 @@
 // The display device: creation and release with their result codes, the display format, presenting.
 #include <cstring>
 
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "support/test_env.h"

@@ -2,7 +2,7 @@
 // colour, render states (alpha test, blending, fog), and off-screen surfaces blitted with clipping.
 #include <cstdlib>
 
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "render/texture.h"

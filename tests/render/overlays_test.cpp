@@ -5,7 +5,7 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "game/overlays.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/mode_screen.h"
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "math/trig_tables.h"
 #include "platform/display.h"
 #include "render/dc.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "math/vector3d.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"

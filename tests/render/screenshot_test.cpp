@@ -11,7 +11,7 @@
 #include "app/mode.h"
 #include "app/screenshot.h"
 #include "context/client_context.h"
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
 #include "render/scene_renderer.h"

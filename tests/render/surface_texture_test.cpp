@@ -2,7 +2,7 @@
 // colour, lock round trips, sprite upload and palettes.
 #include <cstring>
 
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "render/surface.h"
 #include "render/texture.h"
 #include "res/palette_res.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "render/texture.h"
 #include "res/bitmap_res.h"
 #include "res/res_test_util.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/client_info.h"
-#include "display_fixture.h"
+#include "support/display_fixture.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "res/res_clock.h"

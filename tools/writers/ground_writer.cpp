@@ -73,7 +73,7 @@ std::string WriteGround(const GroundMap& map) {
     for (const std::string& name : map.textures) out.FixedText(name, static_cast<size_t>(map.nameLength));
     WriteLightmaps(map, out);
     out.I32(static_cast<int32_t>(map.surfaces.size()));
-    for (const GroundSurface& s : map.surfaces) {
+    for (const GroundFileSurface& s : map.surfaces) {
         for (float u : s.u) out.F32(u);
         for (float v : s.v) out.F32(v);
         out.U16(static_cast<uint16_t>(s.texture));

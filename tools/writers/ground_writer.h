@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct GroundSurface {
+struct GroundFileSurface {
     float u[4] = {0, 1, 0, 1};
     float v[4] = {0, 0, 1, 1};
     int16_t texture = 0;
@@ -33,7 +33,7 @@ struct GroundMap {
     std::vector<std::string> textures;
     // From 1.8 only the top five bits of each value survive; identical blocks are stored once.
     std::vector<GroundLightmap> lightmaps;
-    std::vector<GroundSurface> surfaces;
+    std::vector<GroundFileSurface> surfaces;
     std::vector<GroundCube> cubes;  // row by row, written as given
 };
 

@@ -1,5 +1,5 @@
-// The shared display fixture of the render tests.
-#include "display_fixture.h"
+// The shared display fixture of the drawing tests.
+#include "support/display_fixture.h"
 
 #include <cstring>
 

@@ -1,0 +1,46 @@
+// C3dGround15: the ground built from a ground file: cells, surfaces and the half-cell light.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "world/ground.h"
+
+class C3dGround15 : public C3dGround {
+public:
+    ~C3dGround15() override;
+
+    void Create(int32_t width, int32_t height) override;
+    void Build(const CGndRes& res, const Vector3d& lightDirection, const Vector3d& diffuse,
+               const Vector3d& ambient) override;
+    void Reset() override;
+    void GetCellHeightRange(int32_t column, int32_t row, float& lowest, float& highest) const override;
+    void GetRectHeightRange(int32_t left, int32_t top, int32_t right, int32_t bottom, float& lowest,
+                            float& highest) const override;
+    void PickRay(const Ray& ray, int32_t column, int32_t row, float limit) override;
+    bool NeedsPostBuild() const override { return true; }
+    void PostBuild() override;
+    int32_t GetHalfCellValue(int32_t a, int32_t b, float& red, float& green, float& blue) const override;
+    bool GetCellHeights(Vector3d corners[4], int32_t a, int32_t b) const override;
+
+    void WorldToCell(float x, float z, int32_t& column, int32_t& row) const;
+    // 255, 255, 255 outside the grid; y is not used.
+    void GetCellColour(float x, float y, float z, int32_t& red, int32_t& green, int32_t& blue) const;
+
+    // The cell, or null outside the grid.
+    const GroundCell* GetCell(int32_t column, int32_t row) const;
+
+    std::vector<GroundSurface> m_surfaces;
+    std::vector<Vector3d> m_halfCellLight;  // (2 x width) x (2 x height), index a + b * 2 * width
+    std::vector<GroundCell> m_cells;        // index column + row * width
+
+private:
+    bool InGrid(int32_t column, int32_t row) const;
+    void BuildLightmaps(const CGndRes& res);
+    GroundSurface* FillSurface(const CGndRes& res, int32_t index, const Vector3d corners[4]);
+    static void ReleaseSurfaceTexture(GroundSurface& surface);
+    void BuildCells(const CGndRes& res, std::vector<std::array<Vector3d, 4>>& normals);
+    void LightCells(const std::vector<std::array<Vector3d, 4>>& normals, const Vector3d& lightDirection,
+                    const Vector3d& diffuse, const Vector3d& ambient);
+    // The half-cell light of attribute cell (a, b), from its lightmap samples.
+    Vector3d HalfCellLight(int32_t a, int32_t b) const;
+};

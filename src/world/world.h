@@ -1,0 +1,105 @@
+// CWorld: the loaded map: its ground, attribute grid, placed scene models and scene quadtree.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "math/vector3d.h"
+#include "world/quad_tree.h"
+#include "world/shading.h"
+
+class C3dAttr;
+class C3dGround15;
+class C3dModelInstance;
+class CGameActor;
+class CGameObject;
+class CItem;
+class CPlayer;
+class CSkill;
+struct WorldModelRecord;
+
+class CWorld {
+public:
+    CWorld();
+    virtual ~CWorld();
+    CWorld(const CWorld&) = delete;
+    CWorld& operator=(const CWorld&) = delete;
+
+    // Places instance in every leaf below node (at depth) whose box it overlaps.
+    void QuadTreeInsert(CQuadTreeNode* node, C3dModelInstance* instance, int depth);
+    // Rebuilds the tree over the ground and places every model instance in it.
+    void BuildQuadTree();
+
+    // The first entry with the id, or null.
+    CGameActor* FindActor(uint32_t id) const;
+    CItem* FindItem(uint32_t id) const;
+    CSkill* FindSkillObject(uint32_t id) const;
+    // Deletes the object when the world owns it; nothing otherwise.
+    void DeleteOwnedObject(CGameObject* object);
+    // False when no entry has the id.
+    bool RemoveActor(uint32_t id);
+    bool RemoveItem(uint32_t id);
+    bool RemoveSkillObject(uint32_t id);
+    void CreatePlayer();
+    void ClearObjects();
+    // Places the instances the loading thread has published, then steps every owned object once;
+    // an object whose step ends it goes.
+    void ProcessObjects();
+
+    // One placement made into a lit instance, or null (traced) when its model or node is missing.
+    // The loader and the loading thread share it.
+    std::unique_ptr<C3dModelInstance> MakeInstance(const WorldModelRecord& placement) const;
+    // Makes the deferred placements on a thread of its own, or here when none can start.
+    void StartLoadThread();
+    // The loading thread's body: the deferred placements nearest first.
+    static int32_t LazyModelThread(CWorld* world);
+    // Loading thread only: fills the next slot, then publishes it through the pending count.
+    void AddLoadedModel(std::unique_ptr<C3dModelInstance> instance);
+    // Waits for the loading thread and resets what it shared.
+    void WaitLoadThread();
+    // Teardown before deletion.
+    void Clear();
+
+    // Cell and point queries on the attribute grid; a point off the grid (or no grid) answers
+    // cell -1.
+    void GetCellOfPoint(float x, float z, int32_t& cellX, int32_t& cellY) const;
+    void GetCellCorner(int32_t cellX, int32_t cellY, float& x, float& z) const;
+    void GetPointOfFineCell(float cellX, float cellY, float& x, float& z) const;
+    // Moves the point half a unit over the nearer cell edge in x or z.
+    void NudgeAcrossCellEdge(Vector3d& point) const;
+    int32_t GetPointKind(const Vector3d& point);
+    int32_t GetPointKindIgnoringCell(const Vector3d& point);
+    void PushOutOfModels(Vector3d& point);
+    float GetHeightAt(const Vector3d& point);
+
+    std::vector<CGameObject*> m_ownedObjects;  // deleted by the world
+    std::vector<CGameActor*> m_actors;         // lookup lists: their objects are owned above
+    std::vector<CItem*> m_items;
+    std::vector<CSkill*> m_skills;
+    CPlayer* m_player = nullptr;
+    std::unique_ptr<C3dGround15> m_ground;
+    C3dAttr* m_attr = nullptr;  // the resource cache's
+    // Slots for every placement of the map; null past the last instance made. The loading thread
+    // fills them from m_instanceCount on; the main thread reads only those the pending count has
+    // published.
+    std::vector<std::unique_ptr<C3dModelInstance>> m_instances;
+    size_t m_instanceCount = 0;
+    int32_t m_insertIndex = 0;  // instances already placed in the tree
+    std::atomic<int32_t> m_pending{0};
+    CQuadTreeNode m_rootNode;
+    const CQuadTreeNode* m_storedQuadTree = nullptr;  // the world file's, when it carries one
+    MapLight m_mapLight;                              // written before the loading thread starts
+    std::vector<std::pair<float, const WorldModelRecord*>> m_deferred;  // distance, placement
+    std::thread m_loadThread;
+
+private:
+    void HandOverLoadedModels();
+    // The instances of the point's leaf that have volume boxes and entry value 0.
+    template <typename F>
+    void ForEachSolidInstance(const Vector3d& point, F f);
+    // 1 over the grid height, 2 inside a model, else 0.
+    int32_t GetHeightOrModelKind(const Vector3d& point);
+};

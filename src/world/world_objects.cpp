@@ -1,0 +1,93 @@
+// CWorld's objects: the owned list, the lookup lists by id, removals and the per-tick step.
+#include <algorithm>
+
+#include "actor/game_actor.h"
+#include "actor/ground_objects.h"
+#include "effect/effect_mgr.h"
+#include "world/world.h"
+
+namespace {
+
+template <typename T>
+T* FindById(const std::vector<T*>& list, uint32_t id) {
+    const auto it = std::find_if(list.begin(), list.end(), [id](const T* o) { return o->m_id == id; });
+    return it == list.end() ? nullptr : *it;
+}
+
+// Removes the first entry holding the object.
+template <typename List, typename T>
+void EraseFirst(List& list, const T* object) {
+    const auto it = std::find(list.begin(), list.end(), object);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+CGameActor* CWorld::FindActor(uint32_t id) const { return FindById(m_actors, id); }
+CItem* CWorld::FindItem(uint32_t id) const { return FindById(m_items, id); }
+CSkill* CWorld::FindSkillObject(uint32_t id) const { return FindById(m_skills, id); }
+
+void CWorld::DeleteOwnedObject(CGameObject* object) {
+    const auto it = std::find(m_ownedObjects.begin(), m_ownedObjects.end(), object);
+    if (it == m_ownedObjects.end()) return;
+    m_ownedObjects.erase(it);
+    if (object == m_player) m_player = nullptr;
+    delete object;
+}
+
+bool CWorld::RemoveActor(uint32_t id) {
+    CGameActor* actor = FindActor(id);
+    if (!actor) return false;
+    EraseFirst(m_actors, actor);
+    DeleteOwnedObject(actor);
+    return true;
+}
+
+bool CWorld::RemoveItem(uint32_t id) {
+    CItem* item = FindItem(id);
+    if (!item) return false;
+    EraseFirst(m_items, item);
+    DeleteOwnedObject(item);
+    return true;
+}
+
+bool CWorld::RemoveSkillObject(uint32_t id) {
+    CSkill* skill = FindSkillObject(id);
+    if (!skill) return false;
+    EraseFirst(m_skills, skill);
+    DeleteOwnedObject(skill);
+    return true;
+}
+
+void CWorld::CreatePlayer() {
+    m_player = new CPlayer;
+    m_ownedObjects.push_back(m_player);
+}
+
+void CWorld::ClearObjects() {
+    for (CGameObject* object : m_ownedObjects) delete object;
+    m_player = nullptr;
+    m_ownedObjects.clear();
+    m_actors.clear();
+    m_items.clear();
+    m_skills.clear();
+    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Clear();
+}
+
+void CWorld::ProcessObjects() {
+    HandOverLoadedModels();
+    for (size_t i = 0; i < m_ownedObjects.size();) {
+        CGameObject* object = m_ownedObjects[i];
+        if (object->OnProcess()) {
+            ++i;
+            continue;
+        }
+        // Items and skill units are not meant to end here; should one, no list keeps it.
+        EraseFirst(m_actors, object);
+        EraseFirst(m_items, object);
+        EraseFirst(m_skills, object);
+        if (object == m_player) m_player = nullptr;
+        m_ownedObjects.erase(m_ownedObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        delete object;
+    }
+}

@@ -1,0 +1,95 @@
+// The world's objects: lookups by id, removals, the per-tick step and the clearing.
+#include <gtest/gtest.h>
+
+#include "actor/game_actor.h"
+#include "actor/ground_objects.h"
+#include "world/world.h"
+
+namespace {
+
+// Counts its deletions and ends itself on its step when told to.
+template <typename Base>
+class Counted : public Base {
+public:
+    Counted(uint32_t id, int& deleted) : m_deleted(deleted) { this->m_id = id; }
+    ~Counted() override { ++m_deleted; }
+    bool OnProcess() override { return !m_ends; }
+
+    bool m_ends = false;
+
+private:
+    int& m_deleted;
+};
+
+class WorldObjects : public testing::Test {
+protected:
+    template <typename Base, typename List>
+    Counted<Base>* Add(uint32_t id, List& list) {
+        auto* object = new Counted<Base>(id, m_deleted);
+        m_world.m_ownedObjects.push_back(object);
+        list.push_back(object);
+        return object;
+    }
+
+    int m_deleted = 0;
+    CWorld m_world;
+};
+
+}  // namespace
+
+TEST_F(WorldObjects, TheEarlierOfTwoActorsWithOneIdIsFoundAndRemoved) {
+    auto* first = Add<CGameActor>(7, m_world.m_actors);
+    auto* second = Add<CGameActor>(7, m_world.m_actors);
+    EXPECT_EQ(m_world.FindActor(7), first);
+    EXPECT_TRUE(m_world.RemoveActor(7));
+    EXPECT_EQ(m_deleted, 1);
+    EXPECT_EQ(m_world.FindActor(7), second);
+    EXPECT_EQ(m_world.m_ownedObjects.size(), 1u);
+    EXPECT_FALSE(m_world.RemoveActor(8));
+    EXPECT_EQ(m_deleted, 1);
+}
+
+TEST_F(WorldObjects, ItemsAndSkillUnitsByTheirIds) {
+    Add<CItem>(3, m_world.m_items);
+    Add<CSkill>(3, m_world.m_skills);
+    EXPECT_NE(m_world.FindItem(3), nullptr);
+    EXPECT_EQ(m_world.FindItem(4), nullptr);
+    EXPECT_TRUE(m_world.RemoveItem(3));
+    EXPECT_FALSE(m_world.RemoveItem(3));
+    EXPECT_NE(m_world.FindSkillObject(3), nullptr);
+    EXPECT_TRUE(m_world.RemoveSkillObject(3));
+    EXPECT_EQ(m_world.FindSkillObject(3), nullptr);
+    EXPECT_EQ(m_deleted, 2);
+    EXPECT_TRUE(m_world.m_ownedObjects.empty());
+    // An object the world does not own is left alone.
+    Counted<CItem> foreign(9, m_deleted);
+    m_world.DeleteOwnedObject(&foreign);
+    EXPECT_EQ(m_deleted, 2);
+}
+
+TEST_F(WorldObjects, AnObjectWhoseStepEndsItLeavesBothListsInTheSameTick) {
+    Add<CGameActor>(1, m_world.m_actors);
+    auto* ending = Add<CGameActor>(2, m_world.m_actors);
+    Add<CGameActor>(3, m_world.m_actors);
+    ending->m_ends = true;
+    m_world.ProcessObjects();
+    EXPECT_EQ(m_deleted, 1);
+    EXPECT_EQ(m_world.FindActor(2), nullptr);
+    EXPECT_NE(m_world.FindActor(3), nullptr);
+    EXPECT_EQ(m_world.m_ownedObjects.size(), 2u);
+    EXPECT_EQ(m_world.m_actors.size(), 2u);
+}
+
+TEST_F(WorldObjects, ClearingLeavesNothing) {
+    Add<CGameActor>(1, m_world.m_actors);
+    Add<CItem>(2, m_world.m_items);
+    m_world.CreatePlayer();
+    ASSERT_NE(m_world.m_player, nullptr);
+    EXPECT_EQ(m_world.m_ownedObjects.back(), m_world.m_player);
+    m_world.ClearObjects();
+    EXPECT_EQ(m_deleted, 2);
+    EXPECT_EQ(m_world.m_player, nullptr);
+    EXPECT_EQ(m_world.FindActor(1), nullptr);
+    EXPECT_TRUE(m_world.m_ownedObjects.empty());
+    EXPECT_TRUE(m_world.m_items.empty());
+}
