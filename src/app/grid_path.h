@@ -1,5 +1,5 @@
-// The operations that the grid path search and its users share: the cost estimate, cell-to-path-
-// coordinate conversion and the accessors of the path and its grid.
+// The operations that the grid path search and its users share: the cost estimate, the open-list
+// ordering, cell-to-path-coordinate conversion and the accessors of the path and its grid.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,11 @@
 inline void CellToPathCoord(float& result, int32_t cell, int32_t offset) {
     const double sub = offset * 0.0625;
     result = static_cast<float>(cell > 0 ? (cell - 0.5) + sub : sub);
+}
+
+// Ties answer false, so the heap keeps whatever order it had among equals.
+inline bool PathNodeGreater::operator()(const PathNode* a, const PathNode* b) const {
+    return a->f > b->f;
 }
 
 inline int32_t CGridPathFinder::EstimateCost(int32_t column, int32_t row) const {

@@ -1,10 +1,12 @@
 // The path search's open list: push, pop and moving up an entry whose estimate fell.
 #include "world/path_open_list.h"
 
+#include "world/path_finder.h"  // for the ordering, defined with the search's shared operations
+
 void PathOpenList::SiftUp(size_t hole, PathNode* node) {
     while (hole > 0) {
         const size_t parent = (hole - 1) / 2;
-        if (m_entries[parent]->f <= node->f) break;
+        if (!PathNodeGreater()(m_entries[parent], node)) break;
         m_entries[hole] = m_entries[parent];
         hole = parent;
     }
@@ -27,7 +29,7 @@ PathNode* PathOpenList::Pop() {
     size_t hole = 0;
     while (2 * hole + 2 < count) {
         size_t child = 2 * hole + 2;
-        if (m_entries[child - 1]->f < m_entries[child]->f) --child;
+        if (PathNodeGreater()(m_entries[child], m_entries[child - 1])) --child;
         m_entries[hole] = m_entries[child];
         hole = child;
     }

@@ -17,6 +17,11 @@ struct PathNode {
     int32_t direction = 0;  // the step by which the node was last reached
 };
 
+// Orders the open list so that its top is a node of least estimate; defined in app/grid_path.h.
+struct PathNodeGreater {
+    inline bool operator()(const PathNode* a, const PathNode* b) const;
+};
+
 // Written out rather than taken from the standard heap, which can neither move up an entry found
 // inside it nor promise the order among equal estimates that decides which route is taken.
 class PathOpenList {

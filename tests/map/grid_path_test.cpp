@@ -1,5 +1,5 @@
-// The path search's shared operations: the estimate, path coordinates, and the accessors of the
-// path and its grid.
+// The path search's shared operations: the estimate, the open-list order, path coordinates,
+// and the accessors of the path and its grid.
 #include "app/grid_path.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,20 @@ TEST(GridPath, EstimateIsManhattanTimesTen) {
     EXPECT_EQ(finder.EstimateCost(13, 16), 70);
     EXPECT_EQ(finder.EstimateCost(11, 21), 20);  // one diagonal step, costed above its 14
     EXPECT_EQ(finder.EstimateCost(-5, 20), 150);
+}
+
+TEST(GridPath, OpenListTopIsTheCheapestNode) {
+    const PathNodeGreater greater;
+    struct Case {
+        int32_t a, b;
+        bool answer;
+    } cases[] = {{40, 30, true}, {30, 40, false}, {30, 30, false}, {-5, 3, false}, {3, -5, true}};
+    for (const Case& c : cases) {
+        PathNode a, b;
+        a.f = c.a;
+        b.f = c.b;
+        EXPECT_EQ(greater(&a, &b), c.answer) << c.a << " " << c.b;
+    }
 }
 
 TEST(GridPath, CellToPathCoord) {
