@@ -36,8 +36,9 @@ bool Fits(const ByteReader& in, int32_t count, size_t size) {
 int32_t Half(int32_t n) { return n / 2 + n % 2; }
 
 int32_t ToTopLeft(int32_t centre, int32_t size, float zoom) {
-    const double v = (double(centre) - double(Half(size)) * zoom) / zoom;
     // A zero or broken zoom places nothing; the value stays as read.
+    if (zoom == 0.0f) return centre;
+    const double v = (double(centre) - double(Half(size)) * zoom) / zoom;
     if (!(v > -2147483649.0 && v < 2147483648.0)) return centre;
     return int32_t(v);
 }
@@ -59,7 +60,7 @@ struct ActionReader {
         return sprite;
     }
 
-    bool ReadClip(CSprClip& clip) {
+    void ReadClip(CSprClip& clip) {
         clip.x = in.I32();
         clip.y = in.I32();
         clip.sprIndex = in.I32();
@@ -76,15 +77,16 @@ struct ActionReader {
             clip.sprType = in.I32();
             if (version >= kSized) width = in.I32(), height = in.I32();
         }
-        if (clip.sprIndex < -1 || clip.sprType < 0 || clip.sprType > 1) return false;
-        if (clip.sprIndex == -1 || version < kColoured) return true;
+        // Every negative index draws nothing. A sprite type other than 0 and 1 names no image
+        // list: the layer loads and draws nothing.
+        if (clip.sprIndex < 0) clip.sprIndex = -1;
+        if (clip.sprIndex == -1 || version < kColoured) return;
         if (version == kSized) {
             CActRes::AdjustClipOrigin(clip, width, height, 0, 0);
         } else if (const CSprRes* spr = Sprite()) {
             if (const SprImage* image = spr->GetImage(clip.sprType, clip.sprIndex))
                 CActRes::AdjustClipOrigin(clip, image->width, image->height, image->isHalfW, image->isHalfH);
         }
-        return true;
     }
 
     bool ReadMotion(CMotion& motion, int32_t& maxClips) {
@@ -96,15 +98,11 @@ struct ActionReader {
         motion.m_numClips = count;
         if (count > maxClips) maxClips = count;
         motion.m_sprClips.resize(size_t(count < CMotion::kMaxClips ? count : CMotion::kMaxClips));
-        for (CSprClip& clip : motion.m_sprClips)
-            if (!ReadClip(clip)) return false;
+        for (CSprClip& clip : motion.m_sprClips) ReadClip(clip);
         if (count > CMotion::kMaxClips) in.Take(size_t(count - CMotion::kMaxClips) * clipBytes);  // dropped
         if (version >= kColoured) {
             const int32_t event = in.I32();
-            if (version >= kEvents) {
-                if (event < -1) return false;
-                motion.m_eventId = event;
-            }
+            if (version >= kEvents) motion.m_eventId = event < 0 ? -1 : event;
         }
         if (version >= kAnchors) {
             const int32_t anchors = in.I32();

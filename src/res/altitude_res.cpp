@@ -7,6 +7,7 @@
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/file.h"
+#include "core/truncate_to_int.h"
 #include "math/picking.h"
 
 namespace {
@@ -27,12 +28,6 @@ bool AxisToCell(float v, int32_t count, int32_t cellSize, int32_t& cell) {
     if (!(f > -1.0f && f < static_cast<float>(count))) return false;
     cell = static_cast<int32_t>(f);
     return cell < count;
-}
-
-int32_t TruncateToInt(float v) {
-    if (!(v > -2147483648.0f)) return INT32_MIN;
-    if (!(v < 2147483648.0f)) return INT32_MAX;
-    return static_cast<int32_t>(v);
 }
 
 }  // namespace

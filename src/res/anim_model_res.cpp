@@ -50,6 +50,11 @@ std::span<const Vector3d> C3dAnimNode::FrameNormals(int32_t frame) const {
     return FrameSlice(m_normals, m_normalCount, frame);
 }
 
+Vector3d C3dAnimNode::GetNormal(int32_t frame, uint16_t index) const {
+    const std::span<const Vector3d> normals = FrameNormals(m_sharedNormals != 0 ? 0 : frame);
+    return index < normals.size() ? normals[index] : Vector3d{0, 0, 0};
+}
+
 bool C3dAnimModelRes::Load(const char* path) {
     CFile file;
     return file.Open(path) && Parse(file.GetBuffer(), file.GetLength());
@@ -129,10 +134,7 @@ bool C3dAnimModelRes::ReadFaces(ByteReader& r, C3dAnimNode& n) {
             v = ReadU16(r);
             if (v >= n.m_vertexCount) return false;
         }
-        for (uint16_t& m : f.normal) {
-            m = ReadU16(r);
-            if (m >= n.m_normalCount) return false;
-        }
+        for (uint16_t& m : f.normal) m = ReadU16(r);  // one past the normals reads as zero
         const uint8_t* rest = r.Take(f.rest.size());
         if (!rest) return false;
         std::copy(rest, rest + f.rest.size(), f.rest.begin());

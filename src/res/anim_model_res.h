@@ -44,6 +44,9 @@ public:
     std::span<const Vector3d> FrameVertices(int32_t frame) const;
     // The normals of one frame; with shared normals only frame 0 has them.
     std::span<const Vector3d> FrameNormals(int32_t frame) const;
+    // A face's normal by its index, in a frame (any frame when shared); zero for an index past the
+    // normals, which a face may hold.
+    Vector3d GetNormal(int32_t frame, uint16_t index) const;
 
     // Frame after frame, as the file holds them, so a frame count costs no memory the file does not hold.
     std::vector<Vector3d> m_vertices;

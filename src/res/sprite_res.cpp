@@ -46,8 +46,9 @@ size_t ScanNonZero(const uint8_t* p, size_t limit, uint8_t* out) {
             const unsigned k = unsigned(std::countr_zero(zeros));
             if constexpr (Copy) {
                 // Bytes from the first 0 on are written as 0.
-                const __m128i keep = _mm_cmplt_epi8(_mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
-                                                    _mm_set1_epi8(char(k)));
+                const __m128i keep =
+                    _mm_cmplt_epi8(_mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
+                                   _mm_set1_epi8(char(k)));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_and_si128(v, keep));
             }
             return n + k;
@@ -76,7 +77,8 @@ size_t ScanZeros(const uint8_t* p, size_t limit) {
 #ifdef __SSE2__
     for (; n + 16 <= limit; n += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
-        const unsigned colours = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFF;
+        const unsigned colours =
+            ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFF;
         if (colours) return n + unsigned(std::countr_zero(colours));
     }
 #endif
@@ -95,7 +97,8 @@ std::vector<T> Shrink(const T* pixels, int width, int height, Halving h) {
     std::vector<T> out(size_t(outWidth) * size_t(outHeight));
     for (int y = 0; y < outHeight; ++y) {
         const T* row = pixels + size_t(y) * size_t(rowStep) * size_t(width);
-        for (int x = 0; x < outWidth; ++x) out[size_t(y) * size_t(outWidth) + size_t(x)] = row[size_t(x) * step];
+        for (int x = 0; x < outWidth; ++x)
+            out[size_t(y) * size_t(outWidth) + size_t(x)] = row[size_t(x) * step];
     }
     return out;
 }
@@ -105,10 +108,11 @@ void HalveRecord(SprImage& image, Halving h) {
     if (h.height) image.height = static_cast<int16_t>(image.height / 2), image.isHalfH = 1;
 }
 
-// Reads width and height; false for a zero or oversized side.
+// Reads width and height; false for an oversized side. A side of 0 is an empty image, which
+// draws nothing.
 bool ReadSize(ByteReader& in, SprImage& image) {
     const uint16_t width = in.U16(), height = in.U16();
-    if (!in.Ok() || width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return false;
+    if (!in.Ok() || width > kLargestSide || height > kLargestSide) return false;
     image.width = static_cast<int16_t>(width);
     image.height = static_cast<int16_t>(height);
     return true;
@@ -137,7 +141,8 @@ bool ReadPaletteImage(ByteReader& in, uint16_t version, Halving halving, SprImag
     std::vector<uint8_t> decoded;
     if (!plain) plain = (decoded = CSprRes::DecodeZeroRuns(encoded, width, height)).data();
     const std::vector<uint8_t> small = Shrink(plain, width, height, halving);
-    image.data = CSprRes::EncodeZeroRuns(small.data(), width / (halving.width + 1), height / (halving.height + 1));
+    image.data =
+        CSprRes::EncodeZeroRuns(small.data(), width / (halving.width + 1), height / (halving.height + 1));
     HalveRecord(image, halving);
     return true;
 }
@@ -192,14 +197,13 @@ bool CSprRes::Decode(const uint8_t* bytes, size_t size, const char* path) {
     }
     if (version < kOldest) version = kOldest;
     m_count = count;
-    // The images must end where the palette begins: a file cut short loses its palette first.
-    size_t imageEnd = size;
+    // The palette is the last 1024 bytes whatever lies before them; the images are read from the
+    // header on and need only stay inside the file.
     if (version >= kWithPalette) {
-        if (size < 6 + kPaletteBytes) return false;
-        imageEnd = size - kPaletteBytes;
-        ConvertPalette(m_pal, bytes + imageEnd);
+        if (size < kPaletteBytes) return false;
+        ConvertPalette(m_pal, bytes + size - kPaletteBytes);
     }
-    ByteReader in(bytes, imageEnd);
+    ByteReader in(bytes, size);
     in.Take(6);
     const uint16_t rgbaCount = version >= kWithRgba ? in.U16() : 0;
     const Halving halving{SpriteHalveWidth != 0, SpriteHalveHeight != 0};
@@ -259,7 +263,7 @@ std::vector<uint8_t> CSprRes::DecodeZeroRuns(std::span<const uint8_t> encoded, i
         p += span;
         at += span;
         if (p == end || at == count) break;
-        if (p + 1 == end) break;  // a 0 without its count
+        if (p + 1 == end) break;                  // a 0 without its count
         const size_t run = p[1] != 0 ? p[1] : 1;  // a count of 0 stands for one pixel
         at += run < count - at ? run : count - at;
         p += 2;

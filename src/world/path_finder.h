@@ -1,33 +1,24 @@
-// The grid path finder's records: the search state, its nodes and a found path.
+// The grid path finder and its records: search nodes, the steps of a found path and the timed path.
 //
 // The small operations that the search and its users share are defined inline in world/grid_path.h,
 // included at the end of this file, so every user can expand them in place.
 #pragma once
 #include <cstdint>
-#include <queue>
-#include <unordered_map>
 #include <vector>
+
+#include "world/path_open_list.h"
 
 class C3dAttr;
 
-// A node of the search.
-struct PathNode {
-    int32_t totalCost = 0;  // cost so far (10 a side step, 14 a diagonal) plus the estimate of its cell
-};
-
-// Orders the open list so that its top is a node of least total cost.
-struct PathNodeGreater {
-    inline bool operator()(const PathNode* a, const PathNode* b) const;
-};
-
-// One step of a path: a whole cell and the time at which it is reached.
+// One step of a path: a whole cell, the direction of the step that reaches it and its arrival time.
 struct PathStep {
     int32_t column = 0;
     int32_t row = 0;
+    int32_t direction = 0;
     uint32_t time = 0;
 };
 
-// A found path and the state of the position queries along it.
+// A timed walk: walkers ask it where they are at a given time instead of moving frame by frame.
 class CPathInfo {
 public:
     inline void ResetStepIndex();
@@ -38,16 +29,29 @@ public:
     inline float GetStartY() const;
     inline void SetStartY(float y);
 
+    // Position and facing at time t, in cells (the centre of cell n is n). Returns the segment
+    // under way, 0 before the start, -1 at or after the end; a path of fewer than two steps
+    // answers -1 and leaves the outputs alone.
+    int32_t GetPosition(uint32_t t, float& x, float& y, int32_t& direction);
+    // The next step's arrival time and cell at time t; the same answers as GetPosition. A path
+    // whose first time is 0 is not usable and answers -1 too.
+    int32_t GetSegment(uint32_t t, uint32_t& nextTime, float& nextX, float& nextY) const;
+    // 0 for a path without steps.
+    uint32_t GetEndTime() const;
+    uint32_t GetDuration() const;
+
     std::vector<PathStep> m_steps;
-    int32_t m_stepIndex = 0;  // where the last position query stopped; 0 for a fresh path
+    int32_t m_stepIndex = 0;  // the segment found by the last position query; 0 for a fresh path
     float m_startX = 0;       // the exact start position, in path coordinates
     float m_startY = 0;
 };
 
-// Searches a route between two cells of an altitude grid.
-// Least stand-in until the path search is built: its records and the shared operations only.
+// Searches a route between two cells of an altitude grid, best first over the eight neighbours.
 class CGridPathFinder {
 public:
+    // A search in limited mode takes at most kPoolNodes - 1 nodes, all from the pool.
+    static constexpr int32_t kPoolNodes = 150;
+
     CGridPathFinder() = default;
     ~CGridPathFinder() = default;
     CGridPathFinder(const CGridPathFinder&) = delete;
@@ -61,12 +65,40 @@ public:
     inline int32_t GetGridWidth() const;
     inline int32_t GetGridHeight() const;
 
+    // Fills path with a route from the start cell (with its offset in sixteenths of a cell) to the
+    // goal, timed from startTime at msPerCell a side step. False when there is none, when start
+    // and goal are the same cell or when either lies outside the grid; the steps are then kept.
+    bool FindPath(uint32_t startTime, int32_t startX, int32_t startY, int32_t subX, int32_t subY,
+                  int32_t goalX, int32_t goalY, int32_t msPerCell, CPathInfo& path);
+    bool CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) const;
+    void Reset();
+
     C3dAttr* m_attr = nullptr;
     int32_t m_goalColumn = 0;  // stored by the search first thing on every call
     int32_t m_goalRow = 0;
+    int32_t m_nodeCount = 0;  // nodes taken by the current search
+    PathNode m_pool[kPoolNodes];
+    bool m_unlimited = false;  // set by an owner that plans routes across a whole map
     std::vector<PathNode> m_nodes;
-    std::unordered_map<int32_t, int32_t> m_visited;  // cell index -> node index
-    std::priority_queue<PathNode*, std::vector<PathNode*>, PathNodeGreater> m_open;
+    PathOpenList m_open;
+
+private:
+    // The node of a cell by its key x + y * width; a stamp older than the search's means none yet.
+    struct VisitedCell {
+        uint32_t generation = 0;
+        PathNode* node = nullptr;
+    };
+
+    bool OpenNode(PathNode* parent, int32_t stepCost, int32_t x, int32_t y, int32_t direction);
+    PathNode* GetNode(int32_t x, int32_t y);
+    PathNode* AllocNode();
+    void BuildPath(uint32_t startTime, const PathNode* goal, int32_t msPerCell, CPathInfo& path) const;
+    static uint32_t FirstStepTime(uint32_t startTime, const PathStep& first, const CPathInfo& path,
+                                  int32_t msPerCell);
+    bool IsInGrid(int32_t x, int32_t y) const;
+
+    std::vector<VisitedCell> m_visited;  // one per cell, sized when the grid's size changes
+    uint32_t m_generation = 0;
 };
 
 #include "world/grid_path.h"

@@ -2,11 +2,14 @@
 // root of the actor-pick quadtree.
 #pragma once
 #include "core/static_object.h"
+#include "world/actor_pick_node.h"
 #include "world/path_finder.h"
 
 inline CStaticObject<CGridPathFinder> g_pathFinderObject;
 
-// Least stand-in until the world and actor picking are built: the placement list and pick root.
-struct CWorldLoadObjects {};
+// The root of the actor-pick tree, and (a least stand-in until the world is built) the placement list.
+struct CWorldLoadObjects {
+    CActorPickNode m_pickRoot;
+};
 
 inline CStaticObject<CWorldLoadObjects> g_worldLoadObjectsObject;

@@ -108,7 +108,6 @@ TEST(C3dAnimModelRes, DamagedFilesAreCorrupt) {
         {"parents in a cycle", [](AnimModelFile& m) { m.nodes[0].parent = "leaf"; }},
         {"texture index past the names", [](AnimModelFile& m) { m.nodes[0].textureIndices = {1}; }},
         {"vertex index past the vertices", [](AnimModelFile& m) { m.nodes[0].faces[0].vertex[0] = 3; }},
-        {"normal index past the normals", [](AnimModelFile& m) { m.nodes[0].faces[0].normal[2] = 1; }},
         {"vertex count beyond the file", [](AnimModelFile& m) { m.nodes[0].vertexCount = 0x7FFFFFFF; }},
         {"negative normal count", [](AnimModelFile& m) { m.nodes[1].normalCount = -1; }},
         {"huge frame count", [](AnimModelFile& m) { m.frameCount = 0x7FFFFFFF; }},
@@ -124,6 +123,31 @@ TEST(C3dAnimModelRes, DamagedFilesAreCorrupt) {
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].text, "data corrupt");
     }
+}
+
+// A face may name a normal past the node's normals: it loads, and that normal reads as zero.
+TEST(C3dAnimModelRes, NormalIndexPastTheNormalsReadsAsZero) {
+    AnimModelFile file = TwoNodeAnimModel(1, 3);
+    file.nodes[0].faces[0].normal[2] = 1;
+    file.nodes[0].faces.push_back({{0, 1, 2}, {0, 0xFFFF, 0}, {}});
+    C3dAnimModelRes model;
+    ASSERT_TRUE(Parse(model, WriteAnimModel(file)));
+    const C3dAnimNode& root = *model.m_nodes[0];
+    const C3dAnimNode& leaf = *model.m_nodes[1];
+    ASSERT_EQ(root.m_faces.size(), 2u);
+    EXPECT_EQ(root.m_faces[0].normal[2], 1);
+    const struct {
+        const C3dAnimNode* node;
+        int32_t frame;
+        uint16_t index;
+        Vector3d normal;
+    } cases[] = {
+        {&root, 1, 0, {0, 1, 0}},      {&root, 1, 1, {0, 0, 0}},
+        {&root, 2, 0xFFFF, {0, 0, 0}}, {&root, 3, 0, {0, 0, 0}},
+        {&root, -1, 0, {0, 0, 0}},     {&leaf, 2, 1, {0, -1, 0}},  // shared normals serve every frame
+        {&leaf, 0, 2, {0, 0, 0}},
+    };
+    for (const auto& c : cases) ExpectNear(c.node->GetNormal(c.frame, c.index), c.normal);
 }
 
 TEST(C3dAnimModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {

@@ -64,13 +64,14 @@ TEST(ActionFile, EveryVersionReadsBack) {
         EXPECT_EQ(motion.m_range1[3], 4);
         EXPECT_EQ(motion.m_range2[0], 5);
         ASSERT_EQ(motion.m_numClips, 3);
-        for (int i = 0; i < 3; ++i) ExpectLayer(motion.GetClip(i), file.actions[0][0].layers[size_t(i)], version);
+        for (int i = 0; i < 3; ++i)
+            ExpectLayer(motion.GetClip(i), file.actions[0][0].layers[size_t(i)], version);
 
         // Centres become top-left corners only where the file gives the image size (no sprite is loaded).
         const bool sized = version == 0x205;
-        EXPECT_EQ(motion.GetClip(0).x, sized ? 7 : 10);   // 10 - half(5)
-        EXPECT_EQ(motion.GetClip(0).y, sized ? -8 : -6);  // -6 - half(4)
-        EXPECT_EQ(motion.GetClip(1).x, 3);                // no image: never converted
+        EXPECT_EQ(motion.GetClip(0).x, sized ? 7 : 10);    // 10 - half(5)
+        EXPECT_EQ(motion.GetClip(0).y, sized ? -8 : -6);   // -6 - half(4)
+        EXPECT_EQ(motion.GetClip(1).x, 3);                 // no image: never converted
         EXPECT_EQ(motion.GetClip(2).x, sized ? 46 : 100);  // (100 - 4 * 2) / 2
         EXPECT_EQ(motion.GetClip(2).y, sized ? 37 : 20);   // (20 - 3 * 0.5) / 0.5
 
@@ -95,8 +96,10 @@ TEST(ActionFile, OriginConversion) {
         int halved;
         int32_t expected;
     } cases[] = {
-        {10, 5, 1.0f, 0, 7},   {10, 4, 1.0f, 0, 8},  {10, 3, 1.0f, 1, 7},     // halved: width 6
-        {-7, 4, 2.0f, 0, -5},  // -5.5 truncates toward zero
+        {10, 5, 1.0f, 0, 7},
+        {10, 4, 1.0f, 0, 8},
+        {10, 3, 1.0f, 1, 7},    // halved: width 6
+        {-7, 4, 2.0f, 0, -5},   // -5.5 truncates toward zero
         {-7, -5, 1.0f, 0, -4},  // half(-5) = -3
         {10, 5, 0.0f, 0, 10},   // a zero zoom leaves the value as read
         {2000000000, 4, 1e-9f, 0, 2000000000},
@@ -213,7 +216,8 @@ TEST(ActionFile, LoadThroughTheFileLayerAndItsMessages) {
     std::vector<std::string> texts;
     for (const auto& box : boxes.boxes) texts.push_back(box.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Cannot find File : sprite\\gone.act", "Illegal file format",
-                                               "sprite\\sign.act", "Unsupported Version. Content may be corrupted"}));
+                                               "sprite\\sign.act",
+                                               "Unsupported Version. Content may be corrupted"}));
 
     act.Reset();
     EXPECT_TRUE(act.m_actions.empty() && act.m_events.empty());
@@ -242,10 +246,6 @@ TEST(ActionFile, DamagedFilesAreRefused) {
         {"negative motion count", [](auto& s) { PutI32(s, 16, -1); }},
         {"layer count past the file", [](auto& s) { PutI32(s, 52, 5000000); }},
         {"negative layer count", [](auto& s) { PutI32(s, 52, -3); }},
-        {"sprite index below -1", [](auto& s) { PutI32(s, 64, -2); }},
-        {"sprite type 2", [](auto& s) { PutI32(s, 88, 2); }},
-        {"negative sprite type", [](auto& s) { PutI32(s, 88, -1); }},
-        {"event index below -1", [](auto& s) { PutI32(s, 188, -5); }},
         {"anchor count past the file", [](auto& s) { PutI32(s, 192, 0x7FFFFFFF); }},
         {"negative anchor count", [](auto& s) { PutI32(s, 192, -2); }},
         {"event count past the file", [](auto& s) { PutI32(s, s.size() - 92, 1000); }},
@@ -258,5 +258,45 @@ TEST(ActionFile, DamagedFilesAreRefused) {
         CActRes act;
         EXPECT_FALSE(act.Decode(Bytes(bytes), bytes.size(), "x.act")) << what;
         EXPECT_TRUE(boxes.boxes.empty()) << what;
+    }
+}
+
+// Values the format leaves open load; where they are used they draw nothing and name no event.
+TEST(ActionFile, OpenValuesLoad) {
+    struct Case {
+        const char* what;
+        uint16_t version;
+        ActLayer layer;
+        int32_t eventIndex;
+        int32_t sprIndex, sprType, x, eventId;
+    };
+    // clang-format off
+    const Case cases[] = {
+        //                                      x   y   index mirror  r    g    b    a   zoom  zoomY angle type  w  h
+        {"sprite type 2",          0x205, ActLayer{10, 0,  0,  0, 255, 255, 255, 255, 1.0f, 1.0f, 0, 2,  5, 4}, 0,  0,  2,  7,  0},
+        {"negative sprite type",   0x205, ActLayer{10, 0,  0,  0, 255, 255, 255, 255, 1.0f, 1.0f, 0, -1, 5, 4}, 0,  0, -1,  7,  0},
+        {"sprite type 7, middle version", 0x204, ActLayer{10, 0, 0, 0, 255, 255, 255, 255, 1.0f, 1.0f, 0, 7, 0, 0}, 0, 0, 7, 10, 0},
+        {"sprite index -2",        0x205, ActLayer{10, 0, -2,  0, 255, 255, 255, 255, 1.0f, 1.0f, 0, 0,  5, 4}, 0, -1,  0, 10,  0},
+        {"sprite index INT32_MIN", 0x205, ActLayer{10, 0, INT32_MIN, 0, 255, 255, 255, 255, 1.0f, 1.0f, 0, 0, 5, 4}, 0, -1, 0, 10, 0},
+        {"event index -5",         0x205, ActLayer{10, 0,  0,  0, 255, 255, 255, 255, 1.0f, 1.0f, 0, 0,  5, 4}, -5, 0, 0, 7, -1},
+        {"event index INT32_MIN",  0x201, ActLayer{10, 0,  0,  0, 255, 255, 255, 255, 1.0f, 1.0f, 0, 0,  5, 4}, INT32_MIN, 0, 0, 10, -1},
+        // A zoom of 0 leaves the origin as read, without dividing by it.
+        {"zoom 0",                 0x205, ActLayer{10, 0,  0,  0, 255, 255, 255, 255, 0.0f, 0.0f, 0, 0,  5, 4}, 0,  0,  0, 10,  0},
+        {"zoom 0 on one axis",     0x205, ActLayer{10, 6,  0,  0, 255, 255, 255, 255, 1.0f, 0.0f, 0, 0,  5, 4}, 0,  0,  0,  7,  0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        ActionFile file;
+        file.version = c.version;
+        file.actions = {{ActMotion{{}, {}, {c.layer}, c.eventIndex, {}}}};
+        file.events = {"atk"};
+        const std::string bytes = WriteAction(file);
+        CActRes act;
+        ASSERT_TRUE(act.Decode(Bytes(bytes), bytes.size(), "x.act")) << c.what;
+        const CSprClip& clip = act.GetMotion(0, 0).GetClip(0);
+        EXPECT_EQ(clip.sprIndex, c.sprIndex) << c.what;
+        EXPECT_EQ(clip.sprType, c.sprType) << c.what;
+        EXPECT_EQ(clip.x, c.x) << c.what;
+        EXPECT_EQ(act.GetMotion(0, 0).m_eventId, c.eventId) << c.what;
     }
 }

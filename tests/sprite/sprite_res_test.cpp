@@ -24,7 +24,8 @@ SpriteIndexedImage Indexed(uint16_t width, uint16_t height, int seed) {
     SpriteIndexedImage image{width, height, Pixels(size_t(width) * height)};
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const size_t phase = (i + size_t(seed) * 7) % 700;
-        image.pixels[i] = phase < 300 || phase % 11 == 0 ? 0 : static_cast<uint8_t>(1 + (i * 13 + seed) % 255);
+        image.pixels[i] =
+            phase < 300 || phase % 11 == 0 ? 0 : static_cast<uint8_t>(1 + (i * 13 + seed) % 255);
     }
     return image;
 }
@@ -60,11 +61,8 @@ TEST(ZeroRuns, EncodingOfRuns) {
         Pixels pixels;
         Pixels encoded;
     } cases[] = {
-        {Pixels(300, 0), {0, 255, 0, 45}},
-        {Pixels(255, 0), {0, 255}},
-        {Pixels(1, 0), {0, 1}},
-        {{5, 0, 0, 7}, {5, 0, 2, 7}},
-        {{1, 2, 3}, {1, 2, 3}},
+        {Pixels(300, 0), {0, 255, 0, 45}}, {Pixels(255, 0), {0, 255}}, {Pixels(1, 0), {0, 1}},
+        {{5, 0, 0, 7}, {5, 0, 2, 7}},      {{1, 2, 3}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CSprRes::EncodeZeroRuns(c.pixels.data(), int(c.pixels.size()), 1), c.encoded);
@@ -212,8 +210,9 @@ TEST(SpriteFile, LoadThroughTheFileLayerAndItsMessages) {
     EXPECT_FALSE(clone->Load("sprite\\newer.spr"));
     std::vector<std::string> texts;
     for (const auto& box : boxes.boxes) texts.push_back(box.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Spr :: Cannot find File : sprite\\missing.spr", "Illegal File Format",
-                                               "sprite\\magic.spr", "Unsupported Version. Content may be corrupted"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Spr :: Cannot find File : sprite\\missing.spr",
+                                               "Illegal File Format", "sprite\\magic.spr",
+                                               "Unsupported Version. Content may be corrupted"}));
 
     good.Reset();
     EXPECT_TRUE(good.m_sprites[0].empty() && good.m_sprites[1].empty());
@@ -248,34 +247,84 @@ TEST(SpriteFile, DamagedEncodedFilesAreRefused) {
     const std::string good = WriteSprite(Sample(0x201));
     const size_t stream = 14;
     ExpectRejected(good, {
-        {"short header", [](auto& s) { s.resize(5); }},
-        {"palette cut off", [](auto& s) { s.resize(s.size() - 1024); }},
-        {"file shorter than a palette", [](auto& s) { s.resize(1000); }},
-        {"palette image count past the file", [](auto& s) { PutU16(s, 4, 500); }},
-        {"RGBA image count past the file", [](auto& s) { PutU16(s, 6, 60000); }},
-        {"encoded length past the images", [](auto& s) { PutU16(s, 12, 0xFFFF); }},
-        {"zero width", [](auto& s) { PutU16(s, 8, 0); }},
-        {"zero height", [](auto& s) { PutU16(s, 10, 0); }},
-        {"huge width", [](auto& s) { PutU16(s, 8, 0xFFFF); }},
-        {"stream short of the image", [](auto& s) { PutU16(s, 10, 31); }},
-        {"run overflowing the image", [](auto& s) { PutU16(s, 10, 29); }},
-        {"run count raised", [stream](auto& s) { s[stream + 3] = char(255); }},
-        {"stream ends in a 0", [](auto& s) { PutU16(s, 12, static_cast<uint16_t>(uint8_t(s[12]) - 1)); }},
-    });
+                             {"short header", [](auto& s) { s.resize(5); }},
+                             {"file shorter than a palette", [](auto& s) { s.resize(1000); }},
+                             {"palette image count past the file", [](auto& s) { PutU16(s, 4, 500); }},
+                             {"RGBA image count past the file", [](auto& s) { PutU16(s, 6, 60000); }},
+                             {"encoded length past the images", [](auto& s) { PutU16(s, 12, 0xFFFF); }},
+                             {"zero width under a stream of pixels", [](auto& s) { PutU16(s, 8, 0); }},
+                             {"zero height under a stream of pixels", [](auto& s) { PutU16(s, 10, 0); }},
+                             {"huge width", [](auto& s) { PutU16(s, 8, 0xFFFF); }},
+                             {"stream short of the image", [](auto& s) { PutU16(s, 10, 31); }},
+                             {"run overflowing the image", [](auto& s) { PutU16(s, 10, 29); }},
+                             {"run count raised", [stream](auto& s) { s[stream + 3] = char(255); }},
+                             {"stream ends in a 0",
+                              [](auto& s) { PutU16(s, 12, static_cast<uint16_t>(uint8_t(s[12]) - 1)); }},
+                         });
     ASSERT_EQ(good[stream], 0);  // the sample's first image starts with a run of 0
 }
 
 TEST(SpriteFile, DamagedPlainFilesAreRefused) {
     const std::string good = WriteSprite(Sample(0x200));
     ExpectRejected(good, {
-        {"huge image", [](auto& s) { PutU16(s, 8, 0x7FFF), PutU16(s, 10, 0x7FFF); }},
-        {"image reaching into the palette", [](auto& s) { PutU16(s, 10, 60); }},
-        {"RGBA size past the file", [](auto& s) { PutU16(s, 8 + 4 + 1200 + 4 + 35 + 4 + 1, 0x4000); }},
-        {"palette cut off", [](auto& s) { s.resize(s.size() - 1024); }},
-    });
+                             {"huge image", [](auto& s) { PutU16(s, 8, 0x7FFF), PutU16(s, 10, 0x7FFF); }},
+                             {"image reaching past the file", [](auto& s) { PutU16(s, 10, 0x7000); }},
+                             {"RGBA size past the file",
+                              [](auto& s) { PutU16(s, 8 + 4 + 1200 + 4 + 35 + 4 + 1, 0x4000); }},
+                         });
     const std::string old = WriteSprite(Sample(0x100));
     ExpectRejected(old, {
-        {"count past the file", [](auto& s) { PutU16(s, 4, 4); }},
-        {"cut in the last image", [](auto& s) { s.pop_back(); }},
-    });
+                            {"count past the file", [](auto& s) { PutU16(s, 4, 4); }},
+                            {"cut in the last image", [](auto& s) { s.pop_back(); }},
+                        });
+}
+
+// What the format allows loads: empty images, and images that run on into the palette's bytes, which
+// are the last 1024 of the file whatever else they are.
+TEST(SpriteFile, OpenLayoutsLoad) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::pair<int, int>> paletteImages, rgbaImages;  // width, height as held
+    };
+    SpriteFile empty = Sample(0x200);
+    empty.indexed = {{0, 5, {}}, {3, 0, {}}, Indexed(7, 5, 2)};
+    empty.rgba = {{0, 0, {}}, Rgba(3, 9, 2)};
+    SpriteFile encodedEmpty = empty;
+    encodedEmpty.version = 0x201;
+    // One 32 x 32 image whose pixels are the palette: the file is 6 + 4 + 1024 bytes.
+    SpriteFile overlapping;
+    overlapping.version = 0x101;
+    overlapping.indexed = {Indexed(32, 32, 4)};
+    std::string overlap = WriteSprite(overlapping);
+    overlap.resize(overlap.size() - 1024);
+    std::string cut200 = WriteSprite(Sample(0x200));
+    cut200.resize(cut200.size() - 1024);
+    const Case cases[] = {
+        {"empty images", WriteSprite(empty), {{0, 5}, {3, 0}, {7, 5}}, {{0, 0}, {3, 9}}},
+        {"empty encoded images", WriteSprite(encodedEmpty), {{0, 5}, {3, 0}, {7, 5}}, {{0, 0}, {3, 9}}},
+        {"an image over the palette", overlap, {{32, 32}}, {}},
+        {"no bytes past the images", cut200, {{40, 30}, {7, 5}, {1, 1}}, {{6, 4}, {3, 9}}},
+    };
+    for (const Case& c : cases) {
+        CSprRes spr;
+        ASSERT_TRUE(spr.Decode(Bytes(c.bytes), c.bytes.size(), "x.spr")) << c.what;
+        for (int type = 0; type < 2; ++type) {
+            const auto& expected = type == 0 ? c.paletteImages : c.rgbaImages;
+            ASSERT_EQ(spr.m_sprites[type].size(), expected.size()) << c.what;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(spr.m_sprites[type][i]->width, expected[i].first) << c.what << " " << i;
+                EXPECT_EQ(spr.m_sprites[type][i]->height, expected[i].second) << c.what << " " << i;
+            }
+        }
+        // The palette is the file's last 1024 bytes, as the reader found them.
+        uint32_t palette[256];
+        ConvertPalette(palette, reinterpret_cast<const uint8_t*>(c.bytes.data()) + c.bytes.size() - 1024);
+        EXPECT_TRUE(std::equal(palette, palette + 256, spr.m_pal)) << c.what;
+    }
+    CSprRes spr;
+    const std::string bytes = WriteSprite(empty);
+    ASSERT_TRUE(spr.Decode(Bytes(bytes), bytes.size(), "x.spr"));
+    EXPECT_TRUE(Plain(*spr.m_sprites[0][0]).empty());
+    EXPECT_TRUE(spr.m_sprites[1][0]->pixels.empty());
 }

@@ -47,11 +47,14 @@ TEST(ResInfo, SpriteActionAndPalette) {
     WriteFile(dir / "x.ACT", WriteAction(action));
     WriteFile(dir / "x.pal", WritePalette(SamplePalette()));
 
-    EXPECT_EQ(ResInfo(dir / "x.spr"), dir / "x.spr: sprite, version 0x0201\n"
-                                           "  2 palette images, largest 5 x 2, 12 bytes held\n"
-                                           "  1 RGBA images, largest 2 x 2, 16 bytes held\n");
-    EXPECT_EQ(ResInfo(dir / "x.ACT"), dir / "x.ACT: action, version 0x0205\n"
-                                           "  2 actions, 1 motions, 2 layers (at most 2 in a motion), 1 events\n");
+    EXPECT_EQ(ResInfo(dir / "x.spr"), dir /
+                                          "x.spr: sprite, version 0x0201\n"
+                                          "  2 palette images, largest 5 x 2, 12 bytes held\n"
+                                          "  1 RGBA images, largest 2 x 2, 16 bytes held\n");
+    EXPECT_EQ(ResInfo(dir / "x.ACT"),
+              dir /
+                  "x.ACT: action, version 0x0205\n"
+                  "  2 actions, 1 motions, 2 layers (at most 2 in a motion), 1 events\n");
     EXPECT_EQ(ResInfo(dir / "x.pal"), dir / "x.pal: palette, 256 entries, 256 distinct colours as drawn\n");
 
     std::string damaged = WriteSprite(sprite);
@@ -118,12 +121,41 @@ TEST(ResInfo, ImageFramesEffectAnimationAndEmblem) {
     WriteFile(dir / "x.ebm", WriteEmblem(WriteBmp24(24, 24, std::vector<uint32_t>(24 * 24))));
     WriteFile(dir / "bad.ebm", "not zlib");
 
-    EXPECT_EQ(ResInfo(dir / "x.imf"), dir / "x.imf: image frames, 1 layers\n"
-                                           "  layer 0: 2 actions, at most 2 motions\n");
-    EXPECT_EQ(ResInfo(dir / "x.str"), dir / "x.str: effect animation, 2 layers, header values 30 and 60\n"
-                                           "  layer 0: 1 textures, 2 keys, frames 2 to 8\n"
-                                           "    texture ring.bmp\n"
-                                           "  layer 1: 0 textures, 0 keys\n");
+    EXPECT_EQ(ResInfo(dir / "x.imf"), dir /
+                                          "x.imf: image frames, 1 layers\n"
+                                          "  layer 0: 2 actions, at most 2 motions\n");
+    EXPECT_EQ(ResInfo(dir / "x.str"), dir /
+                                          "x.str: effect animation, 2 layers, header values 30 and 60\n"
+                                          "  layer 0: 1 textures, 2 keys, frames 2 to 8\n"
+                                          "    texture ring.bmp\n"
+                                          "  layer 1: 0 textures, 0 keys\n");
     EXPECT_EQ(ResInfo(dir / "x.ebm"), dir / "x.ebm: guild emblem, 24 x 24\n");
     EXPECT_EQ(ResInfo(dir / "bad.ebm"), dir / "bad.ebm: guild emblem, 24 x 24, undecodable (shown white)\n");
+}
+
+TEST(ResInfo, OldSpriteVersionsAsTheReaderTakesThem) {
+    TempDir dir;
+    SpriteFile sprite;
+    sprite.version = 0x100;
+    sprite.indexed = {{1, 1, {3}}};
+    std::string bytes = WriteSprite(sprite);
+    bytes[2] = 0x42;
+    bytes[3] = 0;
+    WriteFile(dir / "old.spr", bytes);
+    EXPECT_EQ(ResInfo(dir / "old.spr"), dir /
+                                            "old.spr: sprite, version 0x0100\n"
+                                            "  1 palette images, largest 1 x 1, 1 bytes held\n"
+                                            "  0 RGBA images, largest 0 x 0, 0 bytes held\n");
+}
+
+// In a game folder names are found as the client finds them: here in the demo archive only.
+TEST(ResInfo, NamesInAGameFolder) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    const std::string out =
+        ResInfo(std::string("--game ") + demo + " 'data\\sprite\\cursors.spr' 'sprite\\cursors.act'");
+    EXPECT_EQ(out.substr(0, out.find('\n')), "sprite\\cursors.spr: sprite, version 0x0201");
+    EXPECT_NE(out.find("sprite\\cursors.act: action, version 0x0205\n"), std::string::npos);
+    EXPECT_EQ(ResInfo(std::string("--game ") + demo + " 'data\\sprite\\missing.spr'"), "<failed>");
+    EXPECT_EQ(ResInfo("--game /no/such/folder x.spr"), "<failed>");
 }

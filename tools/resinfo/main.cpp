@@ -1,10 +1,13 @@
 // resinfo: tells what a data file holds (resource archives, sprites, actions, palettes, map files, bitmaps,
-// image-frame files, emblems, effect animations, models and model scripts), read by the client's own readers.
+// image-frame files, emblems, effect animations, models and model scripts), read by the client's own readers,
+// from disk or, with --game, by name from a game folder the way the client finds it.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/client_info.h"
 #include "app/static_initialisers.h"
 #include "core/archive.h"
 #include "core/file.h"
@@ -46,12 +49,15 @@ bool DescribeArchive(const char* path) {
 }
 
 // The 16-bit version that sprite and action files keep after their signature.
-unsigned HeaderVersion(const uint8_t* bytes, uint32_t size) { return size >= 4 ? bytes[2] | bytes[3] << 8 : 0; }
+unsigned HeaderVersion(const uint8_t* bytes, uint32_t size) {
+    return size >= 4 ? bytes[2] | bytes[3] << 8 : 0;
+}
 
 bool DescribeSprite(const char* path, const uint8_t* bytes, uint32_t size) {
     CSprRes spr;
     if (!spr.Decode(bytes, size, path)) return false;
-    std::printf("%s: sprite, version 0x%04X\n", path, HeaderVersion(bytes, size));
+    // As the reader takes it: the oldest versions all read as 0x0100.
+    std::printf("%s: sprite, version 0x%04X\n", path, std::max(HeaderVersion(bytes, size), 0x100u));
     const char* kinds[2] = {"palette", "RGBA"};
     for (int type = 0; type < 2; ++type) {
         int width = 0, height = 0;
@@ -61,8 +67,8 @@ bool DescribeSprite(const char* path, const uint8_t* bytes, uint32_t size) {
             height = std::max<int>(height, image->height);
             held += image->data.size() + image->pixels.size() * 4;
         }
-        std::printf("  %zu %s images, largest %d x %d, %zu bytes held\n", spr.m_sprites[type].size(), kinds[type],
-                    width, height, held);
+        std::printf("  %zu %s images, largest %d x %d, %zu bytes held\n", spr.m_sprites[type].size(),
+                    kinds[type], width, height, held);
     }
     return true;
 }
@@ -76,8 +82,8 @@ bool DescribeAction(const char* path, const uint8_t* bytes, uint32_t size) {
         for (const CMotion& motion : action) layers += motion.m_sprClips.size();
     }
     std::printf("%s: action, version 0x%04X\n", path, HeaderVersion(bytes, size));
-    std::printf("  %zu actions, %zu motions, %zu layers (at most %d in a motion), %zu events\n", act.m_actions.size(),
-                motions, layers, act.m_maxClipCount, act.m_events.size());
+    std::printf("  %zu actions, %zu motions, %zu layers (at most %d in a motion), %zu events\n",
+                act.m_actions.size(), motions, layers, act.m_maxClipCount, act.m_events.size());
     return true;
 }
 
@@ -91,9 +97,15 @@ bool DescribePalette(const char* path, const uint8_t* bytes, uint32_t size) {
     return true;
 }
 
-bool DescribeAltitude(const char* path) {
+// Map files load by their own readers: from disk, or by name through the file layer in a game folder.
+template <class Res>
+bool LoadMapFile(Res& res, const char* path, bool game) {
+    return game ? res.Load(path) : res.LoadDiskFile(path);
+}
+
+bool DescribeAltitude(const char* path, bool game) {
     C3dAttr attr;
-    if (!attr.LoadDiskFile(path)) return false;
+    if (!LoadMapFile(attr, path, game)) return false;
     int32_t blocked = 0;
     for (int32_t row = 0; row < attr.m_height; ++row)
         for (int32_t column = 0; column < attr.m_width; ++column) blocked += !attr.IsPassable(column, row);
@@ -102,9 +114,9 @@ bool DescribeAltitude(const char* path) {
     return true;
 }
 
-bool DescribeGround(const char* path) {
+bool DescribeGround(const char* path, bool game) {
     CGndRes gnd;
-    if (!gnd.LoadDiskFile(path)) return false;
+    if (!LoadMapFile(gnd, path, game)) return false;
     std::printf("%s: ground, version %d.%d, %d x %d cubes of %g, %d textures, %d light maps, %d surfaces\n",
                 path, gnd.m_major, gnd.m_minor, gnd.m_width, gnd.m_height, gnd.m_zoom, gnd.m_textureCount,
                 gnd.m_lightmapCount, gnd.m_surfaceCount);
@@ -113,9 +125,9 @@ bool DescribeGround(const char* path) {
     return true;
 }
 
-bool DescribeWorld(const char* path) {
+bool DescribeWorld(const char* path, bool game) {
     C3dWorldRes world;
-    if (!world.LoadDiskFile(path)) return false;
+    if (!LoadMapFile(world, path, game)) return false;
     std::printf("%s: world, version %d.%d, ground \"%s\", altitude \"%s\"\n", path, world.m_major,
                 world.m_minor, world.m_groundFile.c_str(), world.m_attrFile.c_str());
     std::printf("  %zu models, %zu sounds, %zu effects, bounds %d %d %d %d, %s\n", world.m_models.size(),
@@ -179,8 +191,8 @@ bool DescribeBitmap(const char* path, const std::string& extension, const uint8_
         keyed += (p & 0xFFFFFF) == 0xFF00FF || p == 0x000A0A0A;
         translucent += p >> 24 != 0xFF;
     }
-    std::printf("%s: bitmap (%s), %d x %d, %s\n", path, BitmapForm(extension, bytes, size).c_str(), bmp.m_width,
-                bmp.m_height, bmp.m_hasAlpha ? "textured with its alpha" : "textured opaque");
+    std::printf("%s: bitmap (%s), %d x %d, %s\n", path, BitmapForm(extension, bytes, size).c_str(),
+                bmp.m_width, bmp.m_height, bmp.m_hasAlpha ? "textured with its alpha" : "textured opaque");
     std::printf("  %zu key-colour pixels, %zu not fully opaque\n", keyed, translucent);
     return true;
 }
@@ -219,47 +231,81 @@ bool DescribeEmblem(const char* path, const uint8_t* bytes, uint32_t size) {
     return true;
 }
 
-// Each kind by its own reader (a refused file is not described); other files by their size.
-bool DescribeFile(const char* path) {
+// Each kind by its own reader (a refused file is not described); other files by their size. In a game
+// folder, path is a name under the data folder, as the client asks for it.
+bool DescribeFile(const char* path, bool game) {
     const std::string name = path;
     const size_t dot = name.rfind('.');
     std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
     MakeLowerAscii(extension);
-    if (extension == "gat") return DescribeAltitude(path);
-    if (extension == "gnd") return DescribeGround(path);
-    if (extension == "rsw") return DescribeWorld(path);
+    if (extension == "gat") return DescribeAltitude(path, game);
+    if (extension == "gnd") return DescribeGround(path, game);
+    if (extension == "rsw") return DescribeWorld(path, game);
+    CFile file;
     uint32_t size = 0;
-    const FileBytes bytes = g_archiveSet.ReadDiskFile(path, size);
-    if (!bytes) return false;
-    if (extension == "spr") return DescribeSprite(path, bytes.get(), size);
-    if (extension == "act") return DescribeAction(path, bytes.get(), size);
-    if (extension == "pal") return DescribePalette(path, bytes.get(), size);
-    if (extension == "rsm") return DescribeModel(path, bytes.get(), size);
-    if (extension == "rsx") return DescribeAnimModel(path, bytes.get(), size);
+    FileBytes bytes;
+    if (game) {
+        if (!file.Open(path)) return false;
+        size = file.GetLength();
+    } else {
+        bytes = g_archiveSet.ReadDiskFile(path, size);
+    }
+    const uint8_t* const content = game ? file.GetBuffer() : bytes.get();
+    if (!content) return false;
+    if (extension == "spr") return DescribeSprite(path, content, size);
+    if (extension == "act") return DescribeAction(path, content, size);
+    if (extension == "pal") return DescribePalette(path, content, size);
+    if (extension == "rsm") return DescribeModel(path, content, size);
+    if (extension == "rsx") return DescribeAnimModel(path, content, size);
     if (extension == "rma") {
-        DescribeRma(path, bytes.get(), size);
+        DescribeRma(path, content, size);
         return true;
     }
     if (extension == "bmp" || extension == "tga" || extension == "jpg")
-        return DescribeBitmap(path, extension, bytes.get(), size);
-    if (extension == "imf") return DescribeImf(path, bytes.get(), size);
-    if (extension == "str") return DescribeEffectAnim(path, bytes.get(), size);
-    if (extension == "ebm") return DescribeEmblem(path, bytes.get(), size);
+        return DescribeBitmap(path, extension, content, size);
+    if (extension == "imf") return DescribeImf(path, content, size);
+    if (extension == "str") return DescribeEffectAnim(path, content, size);
+    if (extension == "ebm") return DescribeEmblem(path, content, size);
     std::printf("%s: %u bytes, kind not known (extension \"%s\")\n", path, size, extension.c_str());
     return true;
+}
+
+// The client's file layer in a game folder: its archive first, or its disk first when the client
+// information says so.
+bool OpenGameFolder(const char* folder) {
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error) return false;
+    g_archiveSet.AddPak("data.dpf");
+    LoadClientInfo("clientinfo.xml");
+    return true;
+}
+
+// A name the client would ask for: "data\" and what follows it, or what follows it alone.
+std::string NameUnderData(std::string name) {
+    std::string start = name.substr(0, 5);
+    MakeLowerAscii(start);
+    return start == "data\\" || start == "data/" ? name.substr(5) : name;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const CStaticObjectsScope staticObjects;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: resinfo FILE...\n");
+    const bool game = argc >= 2 && std::string(argv[1]) == "--game";
+    if (argc < 2 || (game && argc < 4)) {
+        std::fprintf(stderr, "usage: resinfo FILE...\n       resinfo --game FOLDER NAME...\n");
         return 2;
     }
+    if (game && !OpenGameFolder(argv[2])) {
+        std::fprintf(stderr, "resinfo: cannot enter %s\n", argv[2]);
+        return 1;
+    }
     int failures = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (DescribeArchive(argv[i]) || DescribeFile(argv[i])) continue;
+    for (int i = game ? 3 : 1; i < argc; ++i) {
+        if (game ? DescribeFile(NameUnderData(argv[i]).c_str(), true)
+                 : DescribeArchive(argv[i]) || DescribeFile(argv[i], false))
+            continue;
         std::fprintf(stderr, "resinfo: cannot read %s\n", argv[i]);
         ++failures;
     }
