@@ -1,4 +1,4 @@
-// Least stand-in for the login mode.
+// The login mode: its life, its boxes and the messages the handlers send it.
 #include "login/login_mode.h"
 
 #include <cstring>
@@ -6,24 +6,98 @@
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "net/connection.h"
 #include "platform/clock.h"
 #include "render/dc.h"
 #include "render/display_device.h"
 #include "render/font_dc.h"
 #include "render/scene_renderer.h"
+#include "ui/window_mgr.h"
 
 namespace {
 
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
+constexpr int kWaitWindow = 6;
+// The box result after which the login leaves its state as it is.
+constexpr int kResultStay = 228;
+
+enum ModeMessage {
+    kMsgConnectionLost = 1,
+    kMsgCharacterBySlot = 8,
+    kMsgLoginDecision = 28,
+    kMsgLastCharacter = 259,
+    kMsgCharacterChosen = 10009,
+};
 
 }  // namespace
 
-CLoginMode::CLoginMode() = default;
+CLoginMode::CLoginMode() {
+    m_loopCond = 1;
+    m_nextKeepAlive = platform::NowMs() + kKeepAliveMs;
+}
+
 CLoginMode::~CLoginMode() = default;
 
 int CLoginMode::Run() { return RunLoop(AfterFrame::CountStateFrame); }
 
 void CLoginMode::OnInit(const char*) { m_isFadeInPending = 1; }
+
+void CLoginMode::SetSexAndJobNames(int sex) { g_clientContext.SetSex(sex); }
+
+int CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
+    switch (message) {
+        case kMsgConnectionLost:
+            GetConnection()->Disconnect();
+            if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
+            m_isAwaitingAccountId = false;
+            m_nextState = 3;
+            return 0;
+        case kMsgCharacterBySlot:
+            return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
+        case kMsgLoginDecision:
+            m_isAwaitingAccountId = false;
+            m_nextState = 3;
+            return 0;
+        case kMsgLastCharacter:
+            return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
+        case kMsgCharacterChosen:
+            // Least stand-in until the login's messages are built: the chosen character's slot and id.
+            if (const CHARACTER_INFO* record = FindCharacterBySlot(g_clientContext.m_selectedSlot)) {
+                g_clientContext.m_charId = record->charId;
+            }
+            return 0;
+        default:
+            return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
+    }
+}
+
+int CLoginMode::ShowBox(const std::string& text, int kind, bool forward) {
+    return g_windowMgr.ErrorMsg(text.c_str(), kind, 1, forward ? 1 : 0, 0, "메시지", 280, 120);
+}
+
+int CLoginMode::ShowMsgBox(int message, int kind, bool forward) {
+    return ShowBox(GetMsgStr(message), kind, forward);
+}
+
+CHARACTER_INFO* CLoginMode::FindCharacterBySlot(int slot) {
+    for (int i = 0; i < m_charCount; ++i)
+        if (m_characters[i].slot == slot) return &m_characters[i];
+    return nullptr;
+}
+
+void CLoginMode::DropToLoginDecision() {
+    GetConnection()->Disconnect();
+    m_isAwaitingAccountId = false;
+    m_nextState = 3;
+}
+
+// Least stand-in until the wait window is built: the window is made and its text kept here.
+void CLoginMode::ShowWaitText(int message) {
+    g_windowMgr.MakeWindow(kWaitWindow);
+    m_waitText = GetMsgStr(message);
+}
 
 // The product name in white with a black shadow, painted once into its own context.
 void CLoginMode::PaintTitle() {
@@ -41,6 +115,7 @@ void CLoginMode::PaintTitle() {
 
 void CLoginMode::OnUpdate() {
     ProcessMessages();
+    PollNetwork();
     g_mouse.Poll();
     if (g_renderer) {
         if (!m_title) PaintTitle();

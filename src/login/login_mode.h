@@ -1,23 +1,140 @@
-// The login mode.
+// The login mode: from the first screen through the account and character servers to a map server.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "app/mode.h"
+#include "context/character_info.h"
+#include "login/server_lists.h"
 
 class CDCBitmap;
+class UIWindow;
 
-// Least stand-in until login is built: a frame loop that pumps messages, shows the product name on the
-// backdrop and presents.
+// The frame is a least stand-in until the login screens are built: it pumps messages, polls the
+// connection, shows the product name on the backdrop and presents.
 class CLoginMode : public CMode {
 public:
+    static constexpr int kMaxCharServers = 100;
+    static constexpr int kMaxCharacters = 42;
+    static constexpr uint32_t kKeepAliveMs = 12000;
+    static constexpr size_t kReceiveBufferSize = 20480;
+
     CLoginMode();
     ~CLoginMode() override;
     int Run() override;
     void OnInit(const char* mapName) override;
     void OnUpdate() override;
+    int SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
+
+    // Reads every whole packet waiting and hands it to its handler.
+    void PollNetwork();
+    bool ReadConnectionList();
+    bool ReadSubConnectionList(int n);
+    // Least stand-in until the job-name overrides are built: the sex is stored.
+    void SetSexAndJobNames(int sex);
+
+    // The requests; each builds its packet and hands it to the connection.
+    void SendAccountLogin();
+    void SendTokenLogin();
+    void SendPasswordEncryptRequest();
+    void SendChallengeAnswer(std::span<const uint8_t> challenge);
+    void SendEnterCharServer();
+    void SendKeepAlive();
+    void SendChooseCharacter();
+    void SendMakeCharacter();
+    void SendDeleteCharacter();
+    void SendConfirmAnswer();
+    void SendRenameConfirm();
+    void SendZoneChoice();
+    void SendListPageRequest();
+    void SendEnterMap();
+
+    // The packet handlers, by the packet they take (whole, id and length included).
+    using Packet = std::span<const uint8_t>;
+    void OnLoginAccept(Packet p);
+    void OnLoginRefuse(int code, const std::string& text);
+    void OnLoginChallenge(Packet p);
+    void OnRefuseText(Packet p);
+    void OnConfirmRequest(Packet p);
+    void OnPlayTimeInfo(Packet p);
+    void OnDisconnectNotice(Packet p);
+    void OnConnectRefuse(Packet p);
+    void OnShutdownNotice(Packet p);
+    void OnCharacterList(Packet p);
+    void OnCharacterListWithHeader(Packet p);
+    void OnCharacterListPage(Packet p);
+    void OnCharacterSlotInfo(Packet p);
+    void OnCharacterListEx(Packet p);
+    void OnCharListPageCount(Packet p);
+    void OnBlockedCharList(Packet p);
+    void OnCharServerRefuse(Packet p);
+    void OnCharacterCreated(Packet p);
+    void OnCharacterCreateFail(Packet p);
+    void OnCharacterDeleted(Packet p);
+    void OnCharacterDeleteFail(Packet p);
+    void OnDeleteReserveResult(Packet p);
+    void OnDeleteResult(Packet p);
+    void OnDeleteCancelResult(Packet p);
+    void OnRenameConfirm(Packet p);
+    void OnRenameResult(Packet p);
+    void OnRenameResultEx(Packet p);
+    void OnCharacterUpdated(Packet p);
+    void OnCharListNotice(Packet p);
+    void OnZoneServerAddress(Packet p);
+    void OnZoneAccept(Packet p);
+    void OnZoneAcceptEx(Packet p);
+    void OnZoneMapStates(Packet p);
+    void OnSecondPasswordState(Packet p);
+    void OnSecondPasswordEditAnswer(Packet p);
+    void OnSecondPasswordEditAnswer2(Packet p);
+    void OnSecondPasswordInputAnswer(Packet p);
+    void OnSecondPasswordInputAnswer2(Packet p);
+    void OnSecondPasswordInputAnswer3(Packet p);
+    void OnNotice2017(Packet p);
+
+    // A modal box with the text, captioned "메시지", 280 x 120; the pressed button's command.
+    int ShowBox(const std::string& text, int kind, bool forward = false);
+    int ShowMsgBox(int message, int kind, bool forward = false);
+    // The record of that slot (first match), or null.
+    CHARACTER_INFO* FindCharacterBySlot(int slot);
+    // Disconnects, forgets a pending account-id answer and goes back to state 3.
+    void DropToLoginDecision();
+
+    char m_deleteAnswer[128] = {};  // typed to confirm a deletion
+    char m_password[24] = {};
+    char m_accountName[24] = {};
+    int m_serverCount = 0;
+    int m_chosenServer = -1;
+    int m_charCount = 0;
+    int m_charsReceived = 0;       // of a paged list
+    uint8_t m_isAwaitingList = 0;  // a deletion was accepted and a fresh list follows
+    uint32_t m_stateEntryTime = 0;
+    CharServerInfo m_charServers[kMaxCharServers] = {};
+    CHARACTER_INFO m_characters[kMaxCharacters] = {};
+    // The billing block: a kind byte, then three u32 at offsets 1, 5 and 9, kept little-endian.
+    uint8_t m_billing[20] = {};
+    uint32_t m_nextKeepAlive = 0;
+    UIWindow* m_waitWindow = nullptr;
+    int m_secondPasswordFailures = 0;
+    std::vector<ServerEntry> m_connections;
+    std::vector<ServerEntry> m_subConnections;
+    int m_chosenConnection = -1;
+    int m_chosenSubConnection = 0;
+    std::string m_logText;  // what SendLoginLogUdp sends
+    std::vector<ZoneEntry> m_zones;
+    std::string m_waitText;  // what the wait window shows
+    // Set while the character server's first answer, the account id as 4 bare bytes, is due.
+    bool m_isAwaitingAccountId = false;
 
 private:
     void PaintTitle();
+    void StoreBillingBlock(Packet p, size_t at);
+    // Stores count records from the bytes (dropping those past the list's room) as the whole list.
+    void StoreCharacterList(const uint8_t* records, int count);
+    void ShowWaitText(int message);
 
     std::unique_ptr<CDCBitmap> m_title;
 };
