@@ -31,6 +31,9 @@ public:
 
     // Reads every whole packet waiting and hands it to its handler.
     void PollNetwork();
+    enum class Dispatch { Unknown, Handled, ModeReplaced };
+    // Hands one whole packet to the handler of its id.
+    Dispatch DispatchPacket(std::span<const uint8_t> packet);
     bool ReadConnectionList();
     bool ReadSubConnectionList(int n);
     // Least stand-in until the job-name overrides are built: the sex is stored.

@@ -103,6 +103,13 @@ const Route* FindRoute(uint16_t id) {
 
 }  // namespace
 
+CLoginMode::Dispatch CLoginMode::DispatchPacket(Packet p) {
+    const Route* route = p.size() >= 2 ? FindRoute(static_cast<uint16_t>(p[0] | p[1] << 8)) : nullptr;
+    if (!route) return Dispatch::Unknown;
+    route->handler(*this, p);
+    return route->endsPoll ? Dispatch::ModeReplaced : Dispatch::Handled;
+}
+
 void CLoginMode::PollNetwork() {
     if (g_isReplayStart) return;
     // Each poll has a buffer of its own: a nested poll must not overwrite the packet that the handler
@@ -119,14 +126,10 @@ void CLoginMode::PollNetwork() {
     // A box opened by a handler runs frames, and with them nested polls; once one of them has handed
     // the mode over, what is left belongs to the next mode.
     while (m_loopCond && connection->RecvPacket(buffer, &length)) {
-        const Packet packet(buffer.data(), length);
-        const uint16_t id = static_cast<uint16_t>(buffer[0] | buffer[1] << 8);
-        const Route* route = FindRoute(id);
-        if (!route) {
-            connection->ResetQueues();
-            return;
+        switch (DispatchPacket(Packet(buffer.data(), length))) {
+            case Dispatch::Unknown: connection->ResetQueues(); return;
+            case Dispatch::ModeReplaced: return;
+            case Dispatch::Handled: break;
         }
-        route->handler(*this, packet);
-        if (route->endsPoll) return;
     }
 }
