@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kCharWindow = 5;
 constexpr int kChangeNameWindow = 128;
 constexpr int kWinMsgCommand = 6;
 
@@ -31,8 +30,6 @@ void CommandCharWindow(int command) {
     if (UIWindow* window = g_windowMgr.FindWindowById(kCharWindow))
         window->SendMsg(nullptr, kWinMsgCommand, command, 0, 0, 0);
 }
-
-uint32_t Now32() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 }  // namespace
 
@@ -77,7 +74,7 @@ void CLoginMode::OnDeleteReserveResult(Packet p) {
         return;
     }
     for (int i = 0; i < m_charCount; ++i)
-        if (m_characters[i].charId == charId) m_characters[i].deleteDate = Now32() + seconds;
+        if (m_characters[i].charId == charId) m_characters[i].deleteDate = Time32() + seconds;
     m_nextState = 7;
 }
 

@@ -1,5 +1,8 @@
-// The tables that turn a server's result code into a message number, and the box commands.
+// What the login handlers share: the tables that turn a result code into a message number, the box
+// commands, the window ids they touch and the calendar clock of deletion dates.
 #pragma once
+#include <cstdint>
+#include <ctime>
 #include <span>
 
 struct CodeMessage {
@@ -15,5 +18,10 @@ inline int LookupMessage(std::span<const CodeMessage> table, int code, int fallb
 }
 
 inline constexpr int kCmdOk = 143;
-inline constexpr int kCmdCancel = 144;
 inline constexpr int kCmdYes = 146;
+
+inline constexpr int kCharWindow = 5;
+inline constexpr int kWaitWindow = 6;
+
+// Seconds since 1970 in the 32 bits the records keep.
+inline uint32_t Time32() { return static_cast<uint32_t>(std::time(nullptr)); }

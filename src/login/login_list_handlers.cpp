@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "core/text_utils.h"
+#include "login/login_codes.h"
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
 
@@ -17,8 +18,6 @@ constexpr uint32_t kMaxPageRequests = 15;
 int RecordCount(CLoginMode::Packet p, size_t header) {
     return p.size() > header ? static_cast<int>((p.size() - header) / kCharacterInfoSize) : 0;
 }
-
-uint32_t Now32() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 }  // namespace
 
@@ -92,7 +91,7 @@ void CLoginMode::OnCharacterListEx(Packet p) {
         CHARACTER_INFO& record = m_characters[m_charsReceived + i];
         record = ReadCharacterInfo(p.data() + 4 + i * kCharacterInfoSize);
         // The server sends the seconds left.
-        if (record.deleteDate != 0) record.deleteDate += Now32();
+        if (record.deleteDate != 0) record.deleteDate += Time32();
     }
     m_charsReceived += count;
     if (count == kPageRecords) return;

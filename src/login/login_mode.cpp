@@ -1,5 +1,6 @@
 // The login mode: its life, its boxes and the messages the handlers send it.
 #include "login/login_mode.h"
+#include "login/login_codes.h"
 
 #include <cstring>
 
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
-constexpr int kWaitWindow = 6;
 // The box result after which the login leaves its state as it is.
 constexpr int kResultStay = 228;
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kInputWindow = 199;
 constexpr int kEditWindow = 200;
-constexpr int kCharWindow = 5;
 constexpr int kPasswordButton = 376;
 constexpr int kAllowedFailures = 3;
 
@@ -24,6 +23,17 @@ void SetCharWindowButton(bool shown) {
         window->ShowButton(kPasswordButton);
     else
         window->HideButton(kPasswordButton);
+}
+
+// Closes the password window and shows the result's message; every result but 0 brings the character
+// list back. False for a result the table does not hold, which changes nothing.
+bool AnswerPasswordWindow(CLoginMode& mode, int window, std::span<const CodeMessage> messages, int result) {
+    const int message = LookupMessage(messages, result, 0);
+    if (!message) return false;
+    g_windowMgr.DeleteWindow(window);
+    mode.ShowMsgBox(message, 0);
+    if (result != 0) mode.m_nextState = 7;
+    return true;
 }
 
 }  // namespace
@@ -75,66 +85,36 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
 }
 
 void CLoginMode::OnSecondPasswordEditAnswer(Packet p) {
-    static constexpr CodeMessage kResults[] = {{1, 1898}, {2, 1896}, {3, 1897}, {4, 1893}};
+    static constexpr CodeMessage kResults[] = {{0, 1889}, {1, 1898}, {2, 1896}, {3, 1897}, {4, 1893}};
     g_clientContext.m_secondPasswordValue = U32At(p, 4);
-    const int result = U16At(p, 2);
-    if (result == 0) {
-        g_windowMgr.DeleteWindow(kEditWindow);
-        ShowMsgBox(1889, 0);
-    } else if (const int message = LookupMessage(kResults, result, 0)) {
-        g_windowMgr.DeleteWindow(kEditWindow);
-        ShowMsgBox(message, 0);
-        m_nextState = 7;
-    }
+    AnswerPasswordWindow(*this, kEditWindow, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordEditAnswer2(Packet p) {
+    static constexpr CodeMessage kResults[] = {{0, 1890}, {1, 1894}};
     g_clientContext.m_secondPasswordValue = U32At(p, 4);
-    const int result = U16At(p, 2);
-    if (result > 1) return;
-    g_windowMgr.DeleteWindow(kEditWindow);
-    ShowMsgBox(result == 0 ? 1890 : 1894, 0);
-    if (result == 1) m_nextState = 7;
+    AnswerPasswordWindow(*this, kEditWindow, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordInputAnswer(Packet p) {
-    static constexpr CodeMessage kResults[] = {{1, 1895}, {2, 1896}, {3, 1897}};
+    static constexpr CodeMessage kResults[] = {{0, 1891}, {1, 1895}, {2, 1896}, {3, 1897}};
     g_clientContext.m_secondPasswordValue = U32At(p, 4);
-    const int result = U16At(p, 2);
-    if (result == 0) {
-        g_windowMgr.DeleteWindow(kInputWindow);
-        ShowMsgBox(1891, 0);
-    } else if (const int message = LookupMessage(kResults, result, 0)) {
-        g_windowMgr.DeleteWindow(kInputWindow);
-        ShowMsgBox(message, 0);
-        m_nextState = 7;
-    }
+    AnswerPasswordWindow(*this, kInputWindow, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordInputAnswer2(Packet p) {
+    static constexpr CodeMessage kResults[] = {{0, 1901}, {1, 1902}};
     g_clientContext.m_secondPasswordValue = U32At(p, 4);
     const int result = U16At(p, 2);
-    if (result > 1) return;
-    g_windowMgr.DeleteWindow(kInputWindow);
-    if (result == 0) {
-        ShowMsgBox(1901, 0);
+    if (AnswerPasswordWindow(*this, kInputWindow, kResults, result) && result == 0) {
         SetCharWindowButton(true);
         g_clientContext.m_secondPasswordState = 1;
-    } else {
-        ShowMsgBox(1902, 0);
-        m_nextState = 7;
     }
 }
 
 void CLoginMode::OnSecondPasswordInputAnswer3(Packet p) {
+    static constexpr CodeMessage kResults[] = {{0, 1903}, {1, 1904}};
     const int result = U16At(p, 2);
-    if (result > 1) return;
-    g_windowMgr.DeleteWindow(kInputWindow);
-    if (result == 0) {
-        ShowMsgBox(1903, 0);
+    if (AnswerPasswordWindow(*this, kInputWindow, kResults, result) && result == 0)
         SetCharWindowButton(false);
-    } else {
-        ShowMsgBox(1904, 0);
-        m_nextState = 7;
-    }
 }

@@ -127,9 +127,13 @@ void CLoginMode::PollNetwork() {
     // the mode over, what is left belongs to the next mode.
     while (m_loopCond && connection->RecvPacket(buffer, &length)) {
         switch (DispatchPacket(Packet(buffer.data(), length))) {
-            case Dispatch::Unknown: connection->ResetQueues(); return;
-            case Dispatch::ModeReplaced: return;
-            case Dispatch::Handled: break;
+            case Dispatch::Unknown:
+                connection->ResetQueues();
+                return;
+            case Dispatch::ModeReplaced:
+                return;
+            case Dispatch::Handled:
+                break;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "core/text_utils.h"
+#include "login/login_codes.h"
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
 #include "net/connection.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kCharWindow = 5;
 constexpr int kMsgCharacterChosen = 10009;
 
 void AppendPingLog() {
