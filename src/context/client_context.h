@@ -1,6 +1,7 @@
 // The client context: options, the player's state and the tables loaded at start.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "context/character_info.h"
@@ -84,6 +85,8 @@ public:
     uint32_t m_secondPasswordValue = 0;
     uint32_t m_secondPasswordSeed = 0;
     CHARACTER_INFO m_newCharacter{};
+    // The display name of each job; the login overrides the names that depend on the sex or service.
+    std::map<int, std::string> m_jobNameTable;
 };
 
 // Built and destroyed by the static-object list.

@@ -44,8 +44,6 @@ int CLoginMode::Run() { return RunLoop(AfterFrame::CountStateFrame); }
 
 void CLoginMode::OnInit(const char*) { m_isFadeInPending = 1; }
 
-void CLoginMode::SetSexAndJobNames(int sex) { g_clientContext.SetSex(sex); }
-
 int CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
     switch (message) {
         case kMsgConnectionLost:

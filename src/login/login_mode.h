@@ -36,8 +36,9 @@ public:
     Dispatch DispatchPacket(std::span<const uint8_t> packet);
     bool ReadConnectionList();
     bool ReadSubConnectionList(int n);
-    // Least stand-in until the job-name overrides are built: the sex is stored.
+    // Stores the account's sex and writes the job names that depend on it or on the service.
     void SetSexAndJobNames(int sex);
+    void InitJobNameTable();
 
     // The requests; each builds its packet and hands it to the connection.
     void SendAccountLogin();
