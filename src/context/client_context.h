@@ -85,6 +85,29 @@ public:
     uint32_t m_secondPasswordValue = 0;
     uint32_t m_secondPasswordSeed = 0;
     CHARACTER_INFO m_newCharacter{};
+    // The chosen character's values, copied from its record when it is chosen.
+    void SetHp(uint32_t v) { m_hp = v; }
+    void SetMaxHp(uint32_t v) { m_maxHp = v; }
+    void SetSp(int v) { m_sp = v; }
+    void SetMaxSp(int v) { m_maxSp = v; }
+    void SetJob(int job) { m_job = job; }
+    // Least stand-in until the window manager redraws: nothing to do.
+    void InvalidateWindows() {}
+    uint8_t m_playerSlot = 0;
+    int m_job = 0, m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
+    int m_stats[6] = {};
+    uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;
+    int32_t m_param4 = 0;
+    uint32_t m_hp = 0, m_maxHp = 0;
+    int m_sp = 0, m_maxSp = 0;
+    uint8_t m_charFlag = 0;
+    int m_head = 0, m_weapon = 0, m_accessory1 = 0, m_shield = 0, m_bodyPalette = 0, m_headPalette = 0;
+    int m_accessory2 = 0, m_accessory3 = 0;
+    uint32_t m_extraLook = 0;
+    uint32_t m_stateValues[3] = {};
+    std::string m_pingLogServerName;
+    int m_chosenConnection = -1;
+    int m_isExchangePending = 0;
     // The display name of each job; the login overrides the names that depend on the sex or service.
     std::map<int, std::string> m_jobNameTable;
 };

@@ -19,6 +19,8 @@ inline int LookupMessage(std::span<const CodeMessage> table, int code, int fallb
 
 inline constexpr int kCmdOk = 143;
 inline constexpr int kCmdYes = 146;
+// The box result after which the login leaves its state as it is.
+inline constexpr int kResultStay = 228;
 
 inline constexpr int kCharWindow = 5;
 inline constexpr int kWaitWindow = 6;

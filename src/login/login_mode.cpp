@@ -20,16 +20,6 @@
 namespace {
 
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
-// The box result after which the login leaves its state as it is.
-constexpr int kResultStay = 228;
-
-enum ModeMessage {
-    kMsgConnectionLost = 1,
-    kMsgCharacterBySlot = 8,
-    kMsgLoginDecision = 28,
-    kMsgLastCharacter = 259,
-    kMsgCharacterChosen = 10009,
-};
 
 }  // namespace
 
@@ -40,36 +30,11 @@ CLoginMode::CLoginMode() {
 
 CLoginMode::~CLoginMode() = default;
 
+uint32_t CLoginMode::DefaultClock() { return platform::NowMs(); }
+
 int CLoginMode::Run() { return RunLoop(AfterFrame::CountStateFrame); }
 
 void CLoginMode::OnInit(const char*) { m_isFadeInPending = 1; }
-
-int CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
-    switch (message) {
-        case kMsgConnectionLost:
-            GetConnection()->Disconnect();
-            if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
-            m_isAwaitingAccountId = false;
-            m_nextState = 3;
-            return 0;
-        case kMsgCharacterBySlot:
-            return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
-        case kMsgLoginDecision:
-            m_isAwaitingAccountId = false;
-            m_nextState = 3;
-            return 0;
-        case kMsgLastCharacter:
-            return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
-        case kMsgCharacterChosen:
-            // Least stand-in until the login's messages are built: the chosen character's slot and id.
-            if (const CHARACTER_INFO* record = FindCharacterBySlot(g_clientContext.m_selectedSlot)) {
-                g_clientContext.m_charId = record->charId;
-            }
-            return 0;
-        default:
-            return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
-    }
-}
 
 int CLoginMode::ShowBox(const std::string& text, int kind, bool forward) {
     return g_windowMgr.ErrorMsg(text.c_str(), kind, 1, forward ? 1 : 0, 0, "메시지", 280, 120);

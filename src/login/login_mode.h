@@ -27,7 +27,7 @@ public:
     int Run() override;
     void OnInit(const char* mapName) override;
     void OnUpdate() override;
-    int SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
+    intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
 
     // Reads every whole packet waiting and hands it to its handler.
     void PollNetwork();
@@ -106,7 +106,16 @@ public:
     CHARACTER_INFO* FindCharacterBySlot(int slot);
     // Disconnects, forgets a pending account-id answer and goes back to state 3.
     void DropToLoginDecision();
+    // The character pop-up menu: true when it holds an item; the window is kept on the screen.
+    bool AddCharacterMenuItem(int command, bool append);
+    // The highest slot among the stored records; -1 when there are none.
+    int GetHighestSlot() const;
+    // The billing block as the text the windows show.
+    std::string BillingText() const;
 
+    // Read and written by the creation window.
+    int32_t m_makingParams[8] = {5, 5, 5, 5, 5, 5, 0, 1};
+    char m_shortText[64] = {};
     char m_deleteAnswer[128] = {};  // typed to confirm a deletion
     char m_password[24] = {};
     char m_accountName[24] = {};
@@ -129,11 +138,19 @@ public:
     int m_chosenSubConnection = 0;
     std::string m_logText;  // what SendLoginLogUdp sends
     std::vector<ZoneEntry> m_zones;
-    std::string m_waitText;  // what the wait window shows
+    std::string m_waitText;           // what the wait window shows
+    std::vector<int> m_menuCommands;  // the command of each item of the character pop-up menu
+    // The clock of the time-outs and keep-alives; tests set their own.
+    uint32_t (*m_clock)() = &DefaultClock;
     // Set while the character server's first answer, the account id as 4 bare bytes, is due.
     bool m_isAwaitingAccountId = false;
 
 private:
+    static uint32_t DefaultClock();
+    void OnControlCommand(int command);
+    void OnMenuPick(int item);
+    void ChooseCharServer(int index);
+    void CopyChosenCharacter();
     void PaintTitle();
     void StoreBillingBlock(Packet p, size_t at);
     // Stores count records from the bytes (dropping those past the list's room) as the whole list.

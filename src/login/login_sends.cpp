@@ -54,7 +54,7 @@ void CLoginMode::SendEnterCharServer() {
 
 void CLoginMode::SendKeepAlive() {
     if (m_curState != 7 && m_curState != 8 && m_curState != 11 && m_curState != 19) return;
-    const uint32_t now = platform::NowMs();
+    const uint32_t now = m_clock();
     if (static_cast<int32_t>(now - m_nextKeepAlive) <= 0) return;
     m_nextKeepAlive = now + kKeepAliveMs;
     SendRequest(BuildKeepAlive(g_clientContext.m_accountId));

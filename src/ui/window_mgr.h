@@ -35,6 +35,8 @@ public:
     void RemoveWindow(UIWindow* window);
     void BringToFront(UIWindow* window);
     void DrawBitmapAt(int, int, CRes*) {}
+    void InvalidateAll() {}
+    void LoadShortcutSlots() {}
     // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
     // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
     // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
