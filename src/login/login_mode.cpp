@@ -2,11 +2,15 @@
 #include "login/login_mode.h"
 #include "login/login_codes.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mouse_input.h"
+#include "app/sound_system.h"
+#include "app/startup.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "net/connection.h"
@@ -20,12 +24,13 @@
 namespace {
 
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
+constexpr int32_t kMakingDefaults[8] = {5, 5, 5, 5, 5, 5, 0, 1};
 
 }  // namespace
 
 CLoginMode::CLoginMode() {
     m_loopCond = 1;
-    m_nextKeepAlive = platform::NowMs() + kKeepAliveMs;
+    m_nextKeepAlive = m_clock() + kKeepAliveMs;
 }
 
 CLoginMode::~CLoginMode() = default;
@@ -34,7 +39,25 @@ uint32_t CLoginMode::DefaultClock() { return platform::NowMs(); }
 
 int CLoginMode::Run() { return RunLoop(AfterFrame::CountStateFrame); }
 
-void CLoginMode::OnInit(const char*) { m_isFadeInPending = 1; }
+void CLoginMode::OnInit(const char*) {
+    StopBgm();
+    g_mouse.ClearButtons();
+    std::copy(std::begin(kMakingDefaults), std::end(kMakingDefaults), m_makingParams);
+    m_shortText[0] = '\0';
+    m_pictureName.clear();
+    std::memset(m_deleteAnswer, 0, sizeof m_deleteAnswer);
+    m_loopCond = 1;
+    m_isFadeInPending = 1;
+    // A later login mode starts at state 3 unless the game mode sets the start state again.
+    m_curState = g_firstLoginState;
+    m_stateFrameCount = 0;
+    m_nextState = -1;
+    OnChangeState(m_curState);
+    g_firstLoginState = 3;
+    std::memset(m_billing, 0, sizeof m_billing);
+}
+
+void CLoginMode::OnExit() { m_logText.clear(); }
 
 int CLoginMode::ShowBox(const std::string& text, int kind, bool forward) {
     return g_windowMgr.ErrorMsg(text.c_str(), kind, 1, forward ? 1 : 0, 0, "메시지", 280, 120);
@@ -76,21 +99,36 @@ void CLoginMode::PaintTitle() {
     font.Detach();
 }
 
-void CLoginMode::OnUpdate() {
+void CLoginMode::OnUpdate() { DrawFrame(true); }
+
+void CLoginMode::ProcessFrame(int flag) {
+    if (flag)
+        GetConnection()->PollKeepError();
+    else if (!m_loopCond || g_quitRequested)
+        return;
+    DrawFrame(false);
+}
+
+// One frame: messages, the connection, the keep-alive, input and time-outs, then the picture. The
+// window manager's corner text is a stand-in away until the window framework draws.
+void CLoginMode::DrawFrame(bool) {
     ProcessMessages();
     PollNetwork();
+    SendKeepAlive();
     g_mouse.Poll();
+    if (m_loopCond) {
+        CheckStateTimeout(m_curState);
+        ExpireBalloonText();
+    }
     if (g_renderer) {
         if (!m_title) PaintTitle();
         g_renderer->ClearFrame(true);
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
         DrawFadeIn();
         DrawCursor();
-        if (g_renderer->DrawFrame()) {
-            ProcessScreenShot();
-            g_renderer->Flip(true);
-        }
+        if (g_renderer->DrawFrame()) g_renderer->Flip(true);
     }
+    ProcessScreenShot();
     // Presenting does not wait for the vertical blank here; this keeps the loop from spinning.
     platform::SleepMs(16);
 }

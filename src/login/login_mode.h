@@ -26,9 +26,14 @@ public:
     ~CLoginMode() override;
     int Run() override;
     void OnInit(const char* mapName) override;
+    void OnExit() override;
     void OnUpdate() override;
+    void ProcessFrame(int flag) override;
+    void OnChangeState(int state) override;
     intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
 
+    // The state time-outs, measured from the state's entry.
+    void CheckStateTimeout(int state);
     // Reads every whole packet waiting and hands it to its handler.
     void PollNetwork();
     enum class Dispatch { Unknown, Handled, ModeReplaced };
@@ -139,6 +144,7 @@ public:
     std::string m_logText;  // what SendLoginLogUdp sends
     std::vector<ZoneEntry> m_zones;
     std::string m_waitText;           // what the wait window shows
+    std::string m_pictureName;        // drawn at the centre behind the windows; empty for none
     std::vector<int> m_menuCommands;  // the command of each item of the character pop-up menu
     // The clock of the time-outs and keep-alives; tests set their own.
     uint32_t (*m_clock)() = &DefaultClock;
@@ -151,6 +157,15 @@ private:
     void OnMenuPick(int item);
     void ChooseCharServer(int index);
     void CopyChosenCharacter();
+    // The label of a character server in the server list.
+    std::string ServerLabel(const CharServerInfo& server) const;
+    // Connects the one connection; a failure is shown and leads back to state 3.
+    bool ConnectTo(const char* address, uint16_t port);
+    void ShowList(int reply, const char* savedName, const std::vector<std::string>& labels);
+    void EnterAccountServer();
+    void EnterCharacterList();
+    void EnterMapServer();
+    void DrawFrame(bool withCornerText);
     void PaintTitle();
     void StoreBillingBlock(Packet p, size_t at);
     // Stores count records from the bytes (dropping those past the list's room) as the whole list.

@@ -1,0 +1,258 @@
+// The login flow: what entering each state shows, connects and sends.
+#include <cstring>
+
+#include "app/client_info.h"
+#include "app/mode_host.h"
+#include "app/startup.h"
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "core/packet_id_generator.h"
+#include "core/text_utils.h"
+#include "login/login_codes.h"
+#include "login/login_mode.h"
+#include "net/connection.h"
+#include "net/net_settings.h"
+#include "platform/registry.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kWinMsgReply = 80;
+constexpr int kWinMsgAddItem = 44;  // least stand-in until the server window is built
+constexpr int kWinMsgSelectSaved = 40;
+constexpr int kWinMsgShowList = 89;
+constexpr int kWinMsgCommand = 6;
+constexpr int kServerWindow = 2;
+constexpr int kLoginWindow = 3;
+constexpr int kMakeWindow = 4;
+constexpr int kNoticeWindow = 20;
+
+void SendWindow(int id, int message, intptr_t v1 = 0, intptr_t v2 = 0) {
+    if (UIWindow* window = g_windowMgr.MakeWindow(id)) window->SendMsg(nullptr, message, v1, v2, 0, 0);
+}
+
+// The user-count suffix of a character server on service type 7.
+const char* LoadText(uint16_t users) {
+    return users <= 100 ? "(Ok)" : users <= 1500 ? "(Normal)" : users <= 4000 ? "(High)" : "(Extreme)";
+}
+
+}  // namespace
+
+std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
+    std::string label = server.isNew == 1 ? GetMsgStr(482) : "";
+    label += server.name;
+    if (g_serviceType == 7) {
+        if (server.state == 1)
+            label += GetMsgStr(484);
+        else if (server.state <= 4)
+            label += LoadText(server.userCount);
+        return label;
+    }
+    switch (server.state) {
+        case 0:
+            return label + FormatStr(GetMsgStr(483), server.userCount);
+        case 1:
+            return label + GetMsgStr(484);
+        case 2:
+            return label + FormatStr(GetMsgStr(609), server.userCount);
+        case 3:
+            return label + FormatStr(GetMsgStr(762), server.userCount);
+        case 4:
+            return label + FormatStr(GetMsgStr(763), server.userCount);
+        default:
+            return label;
+    }
+}
+
+bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
+    ServerAddress record{};
+    std::strncpy(record.address, address, sizeof record.address - 1);
+    record.port = port;
+    m_lastConnectResult = GetConnection()->Connect(&record) ? 1 : 0;
+    if (m_lastConnectResult) return true;
+    GetConnection()->Disconnect();
+    if (ShowMsgBox(1, 1) != kResultStay) {
+        m_isAwaitingAccountId = false;
+        m_nextState = 3;
+    }
+    return false;
+}
+
+void CLoginMode::ShowList(int reply, const char* savedName, const std::vector<std::string>& labels) {
+    SendWindow(kServerWindow, kWinMsgReply, reply, reinterpret_cast<intptr_t>(savedName));
+    for (const std::string& label : labels)
+        SendWindow(kServerWindow, kWinMsgAddItem, reinterpret_cast<intptr_t>(label.c_str()));
+    SendWindow(kServerWindow, kWinMsgSelectSaved);
+}
+
+void CLoginMode::OnChangeState(int state) {
+    m_stateEntryTime = m_clock();
+    g_windowMgr.RemoveAllWindows();
+    m_lastConnectResult = 1;
+    if (state != 1 && state != 30 && state != 31) m_pictureName.clear();
+    switch (state) {
+        case 0:
+            m_pictureName = g_serviceType == 0 ? "유저인터페이스\\login_interface\\warning2.bmp"
+                                               : "유저인터페이스\\login_interface\\warning.bmp";
+            SendWindow(kNoticeWindow, kWinMsgReply, 10018);
+            break;
+        case 2:
+        case 13: {
+            const bool listed = state == 2 ? ReadConnectionList() : ReadSubConnectionList(m_chosenConnection);
+            if (!listed) {
+                SendMsg(28, 0, 0, 0, 0);
+                break;
+            }
+            std::vector<std::string> labels;
+            for (const ServerEntry& e : state == 2 ? m_connections : m_subConnections)
+                labels.push_back(e.display);
+            ShowList(state == 2 ? 10019 : 10022, "NUMACCOUNT", labels);
+            SendWindow(kServerWindow, kWinMsgShowList);
+            break;
+        }
+        case 3:
+            if (g_isTokenLogin) {
+                g_isTokenLogin = false;
+                m_nextState = 4;
+            } else if (!g_loginToken.empty()) {
+                // The login data has been used: every road back here ends the program.
+                g_modeHost.Quit();
+            } else {
+                g_windowMgr.MakeWindow(kLoginWindow);
+            }
+            break;
+        case 4:
+            EnterAccountServer();
+            break;
+        case 5:
+            GetConnection()->Disconnect();
+            if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
+            g_packetIdGenerator->Init(0, 0, 0);
+            SendEnterCharServer();
+            m_isAwaitingAccountId = true;
+            ShowWaitText(122);
+            break;
+        case 6: {
+            if (CReplayMgr* replay = GetReplayMgr()) replay->SetMode(1);
+            std::vector<std::string> labels;
+            for (int i = 0; i < m_serverCount; ++i) labels.push_back(ServerLabel(m_charServers[i]));
+            ShowList(10003, "NUMSERVER", labels);
+            break;
+        }
+        case 7:
+            EnterCharacterList();
+            break;
+        case 8:
+            g_windowMgr.MakeWindow(kMakeWindow);
+            break;
+        case 9:
+            SendChooseCharacter();
+            ShowWaitText(122);
+            break;
+        case 10:
+            SendMakeCharacter();
+            ShowWaitText(123);
+            break;
+        case 11:
+            SendDeleteCharacter();
+            ShowWaitText(124);
+            break;
+        case 12:
+            EnterMapServer();
+            break;
+        case 19:
+            g_windowMgr.MakeWindow(127);
+            break;
+        case 30: {
+            std::vector<std::string> labels;
+            for (const ZoneEntry& zone : m_zones) labels.push_back(CClientContext::MakeRswName(zone.mapName));
+            ShowList(10028, "NUMZONE", labels);
+            break;
+        }
+        case 31:
+            SendZoneChoice();
+            break;
+        default:
+            break;
+    }
+}
+
+void CLoginMode::EnterAccountServer() {
+    if (!ConnectTo(g_accountAddress.c_str(), static_cast<uint16_t>(std::atoi(g_accountPort.c_str())))) return;
+    g_packetIdGenerator->Init(0, 0, 0);
+    const bool token = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
+    if (g_passwordEncrypt || g_passwordEncrypt2) {
+        SendPasswordEncryptRequest();
+        m_waitWindow = g_windowMgr.MakeWindow(kWaitWindow);
+    } else if (token && !g_loginToken.empty()) {
+        SendTokenLogin();
+    } else {
+        // A login typed into the login window has no token: it goes as the account login.
+        SendAccountLogin();
+    }
+    ShowWaitText(122);
+}
+
+void CLoginMode::EnterCharacterList() {
+    g_windowMgr.MakeWindow(kCharWindow);
+    CClientContext& c = g_clientContext;
+    switch (c.m_secondPasswordState) {
+        case 2:
+            c.m_secondPasswordEdit = 0;
+            g_windowMgr.MakeWindow(199);
+            break;
+        case 3:
+            c.m_secondPasswordEdit = 0;
+            SendWindow(199, kWinMsgCommand, 251);
+            break;
+        case 4:
+            c.m_secondPasswordEdit = 1;
+            SendWindow(200, kWinMsgCommand, 251);
+            SendWindow(200, kWinMsgCommand, kCmdOk, 1);
+            break;
+        case 5:
+            c.m_secondPasswordEdit = 1;
+            g_windowMgr.MakeWindow(200);
+            break;
+        default:
+            break;
+    }
+}
+
+void CLoginMode::EnterMapServer() {
+    g_clientContext.m_isZoneEntered = 0;
+    const CClientContext::AddressRecord& map = g_clientContext.m_mapServer;
+    if (!ConnectTo(map.address, map.port)) return;
+    const PacketIdSeed seed = GetMapServerSeed();
+    g_packetIdGenerator->Init(seed.state, seed.multiplier, seed.increment);
+    platform::registry::SetDword(platform::registry::Root::LocalMachine, g_regPath + "\\Orbmart",
+                                 "CASH_CATEGORY", 0);
+    SendEnterMap();
+    GetConnection()->SetHoldSends(true);
+    ShowWaitText(122);
+}
+
+void CLoginMode::CheckStateTimeout(int state) {
+    const uint32_t elapsed = m_clock() - m_stateEntryTime;
+    if (state == 4) {
+        if (elapsed > (g_serviceType == 5 ? 120000u : 15000u))
+            SendMsg(10021, 0, 0, 0, 0);
+        else if (g_serviceType == 5 && elapsed > 15000 && m_waitWindow) {
+            m_waitWindow->SendMsg(nullptr, 88, 0, 0, 0, 0);
+            m_waitWindow->Invalidate();
+        }
+        return;
+    }
+    if ((state != 5 && state != 6 && state != 12) || elapsed <= 15000) return;
+    GetConnection()->Disconnect();
+    if (ShowMsgBox(1, 0) == kResultStay) return;
+    if (state == 6) {
+        g_modeHost.Quit();
+        return;
+    }
+    m_stateEntryTime = m_clock();
+    m_isAwaitingAccountId = false;
+    m_nextState = 3;
+}
