@@ -28,6 +28,9 @@ constexpr int kServerWindow = 2;
 constexpr int kLoginWindow = 3;
 constexpr int kMakeWindow = 4;
 constexpr int kNoticeWindow = 20;
+constexpr int kAgreementWindow = 16;
+constexpr int kWinMsgButton = 85;
+constexpr int kWinMsgText = 26;
 
 void SendWindow(int id, int message, intptr_t v1 = 0, intptr_t v2 = 0) {
     if (UIWindow* window = g_windowMgr.MakeWindow(id)) window->SendMsg(nullptr, message, v1, v2, 0, 0);
@@ -98,6 +101,20 @@ void CLoginMode::OnChangeState(int state) {
                                                : "유저인터페이스\\login_interface\\warning.bmp";
             SendWindow(kNoticeWindow, kWinMsgReply, 10018);
             break;
+        case 1: {
+            // The warning picture stays behind the agreement text.
+            m_pictureName.clear();
+            UIWindow* agreement = g_windowMgr.MakeWindow(kAgreementWindow);
+            agreement->Create(400, 300);
+            agreement->Move((g_windowMgr.GetScreenWidth() - 640) / 2 + 120,
+                            (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
+            agreement->SendMsg(nullptr, kWinMsgButton, 160, reinterpret_cast<intptr_t>("btn_disagree"), 0, 0);
+            agreement->SendMsg(nullptr, kWinMsgButton, 177, reinterpret_cast<intptr_t>("btn_agree"), 0, 0);
+            agreement->SendMsg(nullptr, kWinMsgText, reinterpret_cast<intptr_t>(LoadLicenceText().c_str()), 0,
+                               g_serviceType == 6 ? 53 : 58, 0);
+            agreement->SendMsg(nullptr, kWinMsgReply, 10018, 0, 0, 0);
+            break;
+        }
         case 2:
         case 13: {
             const bool listed = state == 2 ? ReadConnectionList() : ReadSubConnectionList(m_chosenConnection);

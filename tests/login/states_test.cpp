@@ -230,3 +230,17 @@ TEST_F(StateTest, TimeOuts) {
         EXPECT_EQ(m_boxes.boxes.size(), c.pending == 3 || c.quits ? 1u : 0u);
     }
 }
+
+TEST_F(StateTest, TheAgreementAndItsAnswers) {
+    m_mode.m_nextState = 1;
+    Pass();
+    const UIWindow* agreement = g_windowMgr.FindWindowById(16);
+    ASSERT_NE(agreement, nullptr);
+    EXPECT_EQ(agreement->GetWidth(), 400);
+    EXPECT_EQ(agreement->GetX(), (g_windowMgr.GetScreenWidth() - 640) / 2 + 120);
+    EXPECT_EQ(agreement->GetY(), (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
+    m_mode.SendMsg(10018, 0, 177, 0, 0);
+    EXPECT_EQ(m_mode.m_nextState, 2);
+    m_mode.SendMsg(10018, 0, 160, 0, 0);
+    EXPECT_EQ(g_modeHost.m_isRunning, 0) << "disagreeing quits";
+}
