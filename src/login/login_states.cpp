@@ -93,6 +93,7 @@ void CLoginMode::ShowList(int reply, const char* savedName, const std::vector<st
 void CLoginMode::OnChangeState(int state) {
     m_stateEntryTime = m_clock();
     g_windowMgr.RemoveAllWindows();
+    m_waitWindow = nullptr;  // it went with the others
     m_lastConnectResult = 1;
     if (state != 1 && state != 30 && state != 31) m_pictureName.clear();
     switch (state) {
