@@ -93,6 +93,14 @@ public:
     void SetJob(int job) { m_job = job; }
     // Least stand-in until the window manager redraws: nothing to do.
     void InvalidateWindows() {}
+    // Least stand-ins until the item lists, sprites, zone and view ids, arrows and quests are kept here.
+    void ResetItemState() {}
+    void PreloadCommonSprites() {}
+    void ResetZoneState() {}
+    void ResetViewIds() {}
+    void SetArrowIndex(int) {}
+    void ClearQuestList() {}
+    int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
     int m_job = 0, m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
     int m_stats[6] = {};

@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
+#include "data/guild_info.h"
 #include "net/connection.h"
 #include "platform/clock.h"
 #include "render/dc.h"
@@ -54,6 +55,10 @@ void CLoginMode::OnInit(const char*) {
     m_nextState = -1;
     OnChangeState(m_curState);
     g_firstLoginState = 3;
+    g_clientContext.m_isLoginEntered = 1;
+    g_clientContext.ResetItemState();
+    g_guildInfoObject.Get().Clear();
+    g_clientContext.PreloadCommonSprites();
     std::memset(m_billing, 0, sizeof m_billing);
 }
 

@@ -29,6 +29,7 @@ constexpr int kLoginWindow = 3;
 constexpr int kMakeWindow = 4;
 constexpr int kNoticeWindow = 20;
 constexpr int kAgreementWindow = 16;
+constexpr int kRecordingWindow = 198;
 constexpr int kWinMsgButton = 85;
 constexpr int kWinMsgText = 26;
 
@@ -214,8 +215,13 @@ void CLoginMode::EnterAccountServer() {
 }
 
 void CLoginMode::EnterCharacterList() {
-    g_windowMgr.MakeWindow(kCharWindow);
     CClientContext& c = g_clientContext;
+    c.SetArrowIndex(0);
+    c.ClearQuestList();
+    g_windowMgr.MakeWindow(kCharWindow);
+    c.ResetZoneState();
+    c.ResetViewIds();
+    g_windowMgr.DeleteWindow(kRecordingWindow);
     switch (c.m_secondPasswordState) {
         case 2:
             c.m_secondPasswordEdit = 0;

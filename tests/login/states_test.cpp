@@ -244,3 +244,15 @@ TEST_F(StateTest, TheAgreementAndItsAnswers) {
     m_mode.SendMsg(10018, 0, 160, 0, 0);
     EXPECT_EQ(g_modeHost.m_isRunning, 0) << "disagreeing quits";
 }
+
+TEST_F(StateTest, TheStartStateServesOneLoginMode) {
+    g_firstLoginState = 8;
+    m_mode.m_nextState = 4;
+    m_mode.OnInit("login.rsw");
+    EXPECT_EQ(m_mode.m_curState, 8);
+    EXPECT_EQ(m_mode.m_nextState, -1);
+    EXPECT_NE(g_windowMgr.FindWindowById(4), nullptr) << "state 8 was entered";
+    EXPECT_EQ(g_firstLoginState, 3);
+    EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
+    EXPECT_EQ(m_mode.m_makingParams[7], 1);
+}
