@@ -38,6 +38,7 @@ public:
     void SetServerTime(uint32_t time) { m_serverTime = time; }
     void SetStartPosition(int x, int y, int dir);
     void SetStatusValue673(int value) { m_statusValue673 = value; }
+    void SetPlayerName(const std::string& name) { m_playerName = name.substr(0, 23); }
     // The name with its last three letters replaced by "rsw" when longer than four characters.
     static std::string MakeRswName(const std::string& name);
 
@@ -102,6 +103,7 @@ public:
     void ClearQuestList() {}
     int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
+    std::string m_playerName;
     int m_job = 0, m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
     int m_stats[6] = {};
     uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;

@@ -12,6 +12,7 @@
 #include "login/login_mode.h"
 #include "net/connection.h"
 #include "platform/netinfo.h"
+#include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -133,8 +134,8 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             m_nextState = 3;
             return 0;
         case 10025:
-            g_clientContext.m_accountId = GetReplayMgr()->m_accountId;
-            SetSexAndJobNames(GetReplayMgr()->m_sex);
+            g_clientContext.m_accountId = GetReplayFileMgr()->m_accountId;
+            SetSexAndJobNames(GetReplayFileMgr()->m_sex);
             GetConnection()->m_sendingDisabled = false;
             m_nextState = 6;
             return 0;

@@ -165,6 +165,10 @@ private:
     void EnterAccountServer();
     void EnterCharacterList();
     void EnterMapServer();
+    // The replay's server list between the replay file manager and this mode, and the playback start.
+    void TakeReplayServers();
+    void ShowReplayFiles();
+    void StartReplay();
     void DrawFrame(bool withCornerText);
     void PaintTitle();
     void StoreBillingBlock(Packet p, size_t at);

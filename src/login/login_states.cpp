@@ -1,4 +1,5 @@
 // The login flow: what entering each state shows, connects and sends.
+#include <algorithm>
 #include <cstring>
 
 #include "app/client_info.h"
@@ -13,6 +14,7 @@
 #include "net/connection.h"
 #include "net/net_settings.h"
 #include "platform/registry.h"
+#include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -30,6 +32,8 @@ constexpr int kMakeWindow = 4;
 constexpr int kNoticeWindow = 20;
 constexpr int kAgreementWindow = 16;
 constexpr int kRecordingWindow = 198;
+constexpr int kReplayWindow = 186;
+constexpr int kReplayRead = 32;
 constexpr int kWinMsgButton = 85;
 constexpr int kWinMsgText = 26;
 
@@ -184,6 +188,32 @@ void CLoginMode::OnChangeState(int state) {
         case 19:
             g_windowMgr.MakeWindow(127);
             break;
+        case 25:
+            if (GetReplayFileMgr()->OpenReplay(kReplayRead) == 1) {
+                m_nextState = 28;
+            } else {
+                ShowBox("리플레이 파일을 찾지 못하였습니다.", 4);
+                m_nextState = 26;
+            }
+            break;
+        case 26:
+            TakeReplayServers();
+            SendMsg(10026, 0, 0, 0, 0);
+            ShowReplayFiles();
+            break;
+        case 27:
+            ShowReplayFiles();
+            break;
+        case 28:
+            StartReplay();
+            break;
+        case 29:
+            if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
+                SetServiceFeatureFlags(0, 0);
+            GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
+            m_pictureName = "유저인터페이스\\login_interface\\warning2.bmp";
+            SendWindow(kNoticeWindow, kWinMsgReply, 10026);
+            break;
         case 30: {
             std::vector<std::string> labels;
             for (const ZoneEntry& zone : m_zones) labels.push_back(CClientContext::MakeRswName(zone.mapName));
@@ -256,6 +286,34 @@ void CLoginMode::EnterMapServer() {
     SendEnterMap();
     GetConnection()->SetHoldSends(true);
     ShowWaitText(122);
+}
+
+void CLoginMode::TakeReplayServers() {
+    const CReplayFileMgr* files = GetReplayFileMgr();
+    m_serverCount = std::clamp(files->m_serverCount, 0, kMaxCharServers);
+    for (int i = 0; i < m_serverCount; ++i) m_charServers[i] = ReadCharServerInfo(files->m_servers[i].data());
+}
+
+void CLoginMode::ShowReplayFiles() {
+    CReplayFileMgr* files = GetReplayFileMgr();
+    g_windowMgr.MakeWindow(kReplayWindow);
+    files->ScanFolder();
+    for (int i = 0; i < files->GetFileCount(); ++i)
+        SendWindow(kReplayWindow, kWinMsgAddItem, reinterpret_cast<intptr_t>(files->GetFileName(i)));
+    SendWindow(kReplayWindow, kWinMsgSelectSaved);
+    files->m_serverCount = m_serverCount;
+    for (int i = 0; i < m_serverCount; ++i) WriteCharServerInfo(m_charServers[i], files->m_servers[i].data());
+}
+
+void CLoginMode::StartReplay() {
+    CReplayMgr* replay = GetReplayMgr();
+    replay->SetMode(6);
+    const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
+    g_clientContext.SetPlayerName(name);
+    const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
+    std::memset(g_clientContext.m_curMapName, 0, sizeof g_clientContext.m_curMapName);
+    std::memcpy(g_clientContext.m_curMapName, map.data(), map.size());
+    g_modeHost.Switch(1, (map + ".rsw").c_str());
 }
 
 void CLoginMode::CheckStateTimeout(int state) {

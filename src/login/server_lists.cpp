@@ -8,6 +8,7 @@
 #include "core/msg_string_table.h"
 #include "core/xml_reader.h"
 #include "login/login_mode.h"
+#include "net/packet_builder.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ CharServerInfo ReadCharServerInfo(const uint8_t* bytes) {
     s.state = r.U16();
     s.isNew = r.U16();
     return s;
+}
+
+void WriteCharServerInfo(const CharServerInfo& server, uint8_t* bytes) {
+    PacketBuilder p(0, kCharServerInfoSize);
+    p.U32(0, server.ip);
+    p.U16(4, static_cast<uint16_t>(server.port));
+    p.Text(6, server.name, 20);
+    p.U16(26, server.userCount);
+    p.U16(28, server.state);
+    p.U16(30, server.isNew);
+    const std::vector<uint8_t> record = p.Take();
+    std::memcpy(bytes, record.data(), record.size());
 }
 
 MapState ReadMapState(const uint8_t* bytes) {

@@ -23,6 +23,7 @@ struct CharServerInfo {
 
 inline constexpr size_t kCharServerInfoSize = 32;
 CharServerInfo ReadCharServerInfo(const uint8_t* bytes);
+void WriteCharServerInfo(const CharServerInfo& server, uint8_t* bytes);
 
 // One map of the zone-state packet; 20 bytes on the wire.
 struct MapState {

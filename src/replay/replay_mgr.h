@@ -7,8 +7,10 @@ class CReplayMgr {
 public:
     void SetMode(int mode) { m_mode = mode; }
     int m_mode = 0;
-    uint32_t m_accountId = 0;  // of the login the replay recorded
+    // The login the replay recorded.
     int m_sex = 0;
+    char m_playerName[24] = {};
+    char m_mapName[16] = {};
 };
 
 CReplayMgr* GetReplayMgr();

@@ -11,6 +11,8 @@
 #include "context/client_context.h"
 #include "login_fixture.h"
 #include "net/connection.h"
+#include "replay/replay_file_mgr.h"
+#include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "writers/login_server_script.h"
@@ -255,4 +257,36 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     EXPECT_EQ(g_firstLoginState, 3);
     EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
+}
+
+TEST_F(StateTest, TheReplayStates) {
+    m_mode.m_nextState = 29;
+    Pass();
+    EXPECT_NE(g_windowMgr.FindWindowById(20), nullptr);
+    EXPECT_EQ(m_mode.m_pictureName, "유저인터페이스\\login_interface\\warning2.bmp");
+
+    m_mode.m_nextState = 25;
+    Pass();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"리플레이 파일을 찾지 못하였습니다."});
+    EXPECT_EQ(m_mode.m_nextState, 26);
+
+    CReplayFileMgr* files = GetReplayFileMgr();
+    files->m_serverCount = 101;  // more than the list holds
+    const CharServerInfo server{0x0100007F, 6121, "Recorded", 7, 0, 1};
+    WriteCharServerInfo(server, files->m_servers[99].data());
+    Pass();
+    EXPECT_EQ(m_mode.m_serverCount, 100);
+    EXPECT_STREQ(m_mode.m_charServers[99].name, "Recorded");
+    EXPECT_TRUE(GetConnection()->m_sendingDisabled);
+    EXPECT_EQ(m_mode.m_nextState, 27);
+    EXPECT_NE(g_windowMgr.FindWindowById(186), nullptr);
+    EXPECT_EQ(files->m_serverCount, 100);
+    GetConnection()->m_sendingDisabled = false;
+
+    std::strcpy(GetReplayMgr()->m_mapName, "field");
+    m_mode.m_nextState = 28;
+    Pass();
+    EXPECT_EQ(g_modeHost.m_nextModeNumber, 1);
+    EXPECT_STREQ(g_modeHost.m_nextMapName, "field.rsw");
+    EXPECT_EQ(GetReplayMgr()->m_mode, 6);
 }
