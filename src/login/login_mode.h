@@ -115,6 +115,8 @@ public:
     bool AddCharacterMenuItem(int command, bool append);
     // The highest slot among the stored records; -1 when there are none.
     int GetHighestSlot() const;
+    // The label of a character server in the server list.
+    std::string ServerLabel(const CharServerInfo& server) const;
     // The billing block as the text the windows show.
     std::string BillingText() const;
 
@@ -157,8 +159,6 @@ private:
     void OnMenuPick(int item);
     void ChooseCharServer(int index);
     void CopyChosenCharacter();
-    // The label of a character server in the server list.
-    std::string ServerLabel(const CharServerInfo& server) const;
     // Connects the one connection; a failure is shown and leads back to state 3.
     bool ConnectTo(const char* address, uint16_t port);
     void ShowList(int reply, const char* savedName, const std::vector<std::string>& labels);

@@ -151,3 +151,30 @@ TEST_F(MessageTest, BillingTexts) {
         EXPECT_EQ(std::string(text), c.text);
     }
 }
+
+TEST_F(MessageTest, ServerListLabels) {
+    struct Case {
+        int serviceType;
+        uint16_t users, state, isNew;
+        std::string label;
+    } cases[] = {
+        {1, 5, 0, 0, "Worldm483"},
+        {1, 5, 1, 1, "m482Worldm484"},
+        {1, 5, 4, 0, "Worldm763"},
+        {1, 5, 9, 0, "World"},
+        {7, 100, 0, 0, "World(Ok)"},
+        {7, 1501, 2, 0, "World(High)"},
+        {7, 4001, 4, 0, "World(Extreme)"},
+        {7, 9, 1, 0, "Worldm484"},
+        {7, 9, 5, 0, "World"},
+    };
+    for (const Case& c : cases) {
+        g_serviceType = c.serviceType;
+        CharServerInfo server{0, 0, "World", c.users, c.state, c.isNew};
+        EXPECT_EQ(m_mode.ServerLabel(server), c.label);
+    }
+    // A name that fills its field keeps all 20 characters.
+    CharServerInfo full{0, 0, {}, 0, 9, 0};
+    std::memset(full.name, 'n', 20);
+    EXPECT_EQ(m_mode.ServerLabel(full), std::string(20, 'n'));
+}
