@@ -13,8 +13,8 @@
 class CDCBitmap;
 class UIWindow;
 
-// The frame is a least stand-in until the login screens are built: it pumps messages, polls the
-// connection, shows the product name on the backdrop and presents.
+// Mode 0: the states from the notice to the map server's acceptance. Until the window framework
+// draws, a frame shows the product name on the backdrop in place of the windows and pictures.
 class CLoginMode : public CMode {
 public:
     static constexpr int kMaxCharServers = 100;
