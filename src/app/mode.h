@@ -15,7 +15,8 @@ public:
     virtual void OnExit();
     virtual void OnUpdate();
     virtual void ProcessFrame(int flag);
-    virtual int SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4);
+    // Some messages answer with a pointer, so the answer is as wide as one.
+    virtual intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4);
     virtual void OnChangeState(int state);
 
     int ShowBalloonText(const std::string& text, int x, int y, uint32_t colour);

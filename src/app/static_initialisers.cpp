@@ -20,6 +20,7 @@
 #include "net/packet_length_table.h"
 #include "quest/entry_queue_map.h"
 #include "quest/navi_mgr.h"
+#include "replay/replay_file_mgr.h"
 #include "render/font_cache.h"
 #include "render/texture_cache.h"
 #include "res/resource_cache.h"
@@ -78,6 +79,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_weatherMgrObject>("weather manager"),
     Slot<g_naviMgrObject>("navigation"),
     Slot<g_entryQueueMapObject>("entry-queue map"),
+    Slot<g_replayFileMgrObject>("replay file manager"),
     Slot<g_gameLoadObjectsObject>("game mode lists"),
     Slot<g_communityLoadObjectsObject>("community window lists"),
     Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),

@@ -3,6 +3,9 @@
 #include "core/static_object.h"
 
 // Least stand-in until the guild data is built: empty texts, lists and maps.
-class CGuildInfo {};
+class CGuildInfo {
+public:
+    void Clear() {}
+};
 
 inline CStaticObject<CGuildInfo> g_guildInfoObject;

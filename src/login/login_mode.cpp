@@ -1,29 +1,94 @@
-// Least stand-in for the login mode.
+// The login mode: its life, its boxes and the messages the handlers send it.
 #include "login/login_mode.h"
+#include "login/login_codes.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mouse_input.h"
+#include "app/sound_system.h"
+#include "app/startup.h"
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "data/guild_info.h"
+#include "net/connection.h"
 #include "platform/clock.h"
 #include "render/dc.h"
 #include "render/display_device.h"
 #include "render/font_dc.h"
 #include "render/scene_renderer.h"
+#include "ui/window_mgr.h"
 
 namespace {
 
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
+constexpr int32_t kMakingDefaults[8] = {5, 5, 5, 5, 5, 5, 0, 1};
 
 }  // namespace
 
-CLoginMode::CLoginMode() = default;
+CLoginMode::CLoginMode() {
+    m_loopCond = 1;
+    m_nextKeepAlive = m_clock() + kKeepAliveMs;
+}
+
 CLoginMode::~CLoginMode() = default;
+
+uint32_t CLoginMode::DefaultClock() { return platform::NowMs(); }
 
 int CLoginMode::Run() { return RunLoop(AfterFrame::CountStateFrame); }
 
-void CLoginMode::OnInit(const char*) { m_isFadeInPending = 1; }
+void CLoginMode::OnInit(const char*) {
+    StopBgm();
+    g_mouse.ClearButtons();
+    std::copy(std::begin(kMakingDefaults), std::end(kMakingDefaults), m_makingParams);
+    m_shortText[0] = '\0';
+    m_pictureName.clear();
+    std::memset(m_deleteAnswer, 0, sizeof m_deleteAnswer);
+    m_loopCond = 1;
+    m_isFadeInPending = 1;
+    // A later login mode starts at state 3 unless the game mode sets the start state again.
+    m_curState = g_firstLoginState;
+    m_stateFrameCount = 0;
+    m_nextState = -1;
+    OnChangeState(m_curState);
+    g_firstLoginState = 3;
+    g_clientContext.m_isLoginEntered = 1;
+    g_clientContext.ResetItemState();
+    g_guildInfoObject.Get().Clear();
+    g_clientContext.PreloadCommonSprites();
+    std::memset(m_billing, 0, sizeof m_billing);
+}
+
+void CLoginMode::OnExit() { m_logText.clear(); }
+
+int CLoginMode::ShowBox(const std::string& text, int kind, bool forward) {
+    return g_windowMgr.ErrorMsg(text.c_str(), kind, 1, forward ? 1 : 0, 0, "메시지", 280, 120);
+}
+
+int CLoginMode::ShowMsgBox(int message, int kind, bool forward) {
+    return ShowBox(GetMsgStr(message), kind, forward);
+}
+
+CHARACTER_INFO* CLoginMode::FindCharacterBySlot(int slot) {
+    for (int i = 0; i < m_charCount; ++i)
+        if (m_characters[i].slot == slot) return &m_characters[i];
+    return nullptr;
+}
+
+void CLoginMode::DropToLoginDecision() {
+    GetConnection()->Disconnect();
+    m_isAwaitingAccountId = false;
+    m_nextState = 3;
+}
+
+// Least stand-in until the wait window is built: the window is made and its text kept here.
+void CLoginMode::ShowWaitText(int message) {
+    g_windowMgr.MakeWindow(kWaitWindow);
+    m_waitText = GetMsgStr(message);
+}
 
 // The product name in white with a black shadow, painted once into its own context.
 void CLoginMode::PaintTitle() {
@@ -39,20 +104,36 @@ void CLoginMode::PaintTitle() {
     font.Detach();
 }
 
-void CLoginMode::OnUpdate() {
+void CLoginMode::OnUpdate() { DrawFrame(true); }
+
+void CLoginMode::ProcessFrame(int flag) {
+    if (flag)
+        GetConnection()->PollKeepError();
+    else if (!m_loopCond || g_quitRequested)
+        return;
+    DrawFrame(false);
+}
+
+// One frame: messages, the connection, the keep-alive, input and time-outs, then the picture. The
+// window manager's corner text is a stand-in away until the window framework draws.
+void CLoginMode::DrawFrame(bool) {
     ProcessMessages();
+    PollNetwork();
+    SendKeepAlive();
     g_mouse.Poll();
+    if (m_loopCond) {
+        CheckStateTimeout(m_curState);
+        ExpireBalloonText();
+    }
     if (g_renderer) {
         if (!m_title) PaintTitle();
         g_renderer->ClearFrame(true);
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
         DrawFadeIn();
         DrawCursor();
-        if (g_renderer->DrawFrame()) {
-            ProcessScreenShot();
-            g_renderer->Flip(true);
-        }
+        if (g_renderer->DrawFrame()) g_renderer->Flip(true);
     }
+    ProcessScreenShot();
     // Presenting does not wait for the vertical blank here; this keeps the loop from spinning.
     platform::SleepMs(16);
 }

@@ -31,3 +31,9 @@ std::array<uint8_t, 32> GetLoginKeyMaterial() {
     }
     return material;
 }
+
+std::string GetLoginLogHost() {
+    return platform::registry::QueryString(platform::registry::Root::LocalMachine, kNetworkKey,
+                                           "LoginLogHost")
+        .value_or("");
+}

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 struct PacketIdSeed {
     uint32_t state;
@@ -14,3 +15,6 @@ PacketIdSeed GetMapServerSeed();
 
 // The account login's cipher material: a 16-byte key followed by a 16-byte chain.
 std::array<uint8_t, 32> GetLoginKeyMaterial();
+
+// The host that receives the login log datagram; empty (the default) sends nothing.
+std::string GetLoginLogHost();

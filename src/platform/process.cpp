@@ -53,7 +53,16 @@ int Wait(Handle process) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+namespace {
+
+OpenDocumentHook g_openDocumentHook;
+
+}  // namespace
+
+void SetOpenDocumentHook(OpenDocumentHook hook) { g_openDocumentHook = std::move(hook); }
+
 bool OpenDocument(std::string_view urlOrPath) {
+    if (g_openDocumentHook) return g_openDocumentHook(urlOrPath);
     const std::string target(urlOrPath);
     return SDL_OpenURL(target.c_str()) == 0;
 }

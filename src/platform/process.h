@@ -1,8 +1,9 @@
 // Starting other programs and opening documents or web pages.
 #pragma once
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 namespace platform::process {
 
@@ -19,5 +20,8 @@ int Wait(Handle process);
 
 // Opens a web page or document with the desktop's handler; false when nothing could open it.
 bool OpenDocument(std::string_view urlOrPath);
+// Lets tests see every document opened instead of opening it; an empty hook restores the normal way.
+using OpenDocumentHook = std::function<bool(std::string_view)>;
+void SetOpenDocumentHook(OpenDocumentHook hook);
 
 }  // namespace platform::process

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -157,6 +158,28 @@ Socket Accept(Socket listener, int timeoutMs) {
 
 bool SetSendBufferSize(Socket s, int bytes) {
     return ::setsockopt(s, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes) == 0;
+}
+
+bool SendDatagram(const char* hostName, uint16_t port, const void* bytes, int length) {
+    const Socket s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (s < 0) {
+        Fail();
+        return false;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    bool sent = false;
+    if (::getaddrinfo(hostName, nullptr, &hints, &found) == 0 && found) {
+        sockaddr_in to = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+        to.sin_port = htons(port);
+        sent = ::sendto(s, bytes, static_cast<size_t>(length), 0, reinterpret_cast<sockaddr*>(&to),
+                        sizeof to) == length;
+        ::freeaddrinfo(found);
+    }
+    ::close(s);
+    return sent;
 }
 
 }  // namespace platform::net

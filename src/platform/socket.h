@@ -46,6 +46,9 @@ int LastError();
 Socket ListenLoopback(uint16_t& port, int backlog = 8, uint16_t wanted = 0);
 // The accepted connection, or kInvalidSocket when none came within timeoutMs.
 Socket Accept(Socket listener, int timeoutMs);
+// Sends one UDP datagram to the first IPv4 address of the host name; false when the name does not
+// resolve or the datagram could not be sent.
+bool SendDatagram(const char* hostName, uint16_t port, const void* bytes, int length);
 // Shrinks the kernel's send buffer, so that tests can meet partial writes.
 bool SetSendBufferSize(Socket s, int bytes);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/dialog.h"
 #include "ui/window.h"
 
 CStaticObject<UIWindowMgr> g_windowMgrObject;
@@ -48,11 +49,39 @@ bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
 void UIWindowMgr::AddWindow(UIWindow* window) { m_windows.emplace_back(window); }
 
 void UIWindowMgr::RemoveWindow(UIWindow* window) {
-    for (auto it = m_byId.begin(); it != m_byId.end();) it = it->second == window ? m_byId.erase(it) : std::next(it);
+    for (auto it = m_byId.begin(); it != m_byId.end();)
+        it = it->second == window ? m_byId.erase(it) : std::next(it);
     std::erase_if(m_windows, [window](const auto& w) { return w.get() == window; });
 }
 
 void UIWindowMgr::BringToFront(UIWindow* window) {
-    auto it = std::find_if(m_windows.begin(), m_windows.end(), [window](const auto& w) { return w.get() == window; });
+    auto it = std::find_if(m_windows.begin(), m_windows.end(),
+                           [window](const auto& w) { return w.get() == window; });
     if (it != m_windows.end()) std::rotate(it, it + 1, m_windows.end());
+}
+
+int UIWindowMgr::ErrorMsg(const char* text, int kind, int, int, int, const char* caption, int, int) {
+    if (m_modalWindow) return 144;
+    UIWindow box;
+    m_modalWindow = &box;
+    if (m_modalFrameHook) m_modalFrameHook();
+    platform::MessageBoxRequest request;
+    request.text = text ? text : "";
+    request.caption = caption ? caption : "";
+    request.buttons = kind == 2   ? platform::BoxButtons::YesNo
+                      : kind == 1 ? platform::BoxButtons::OkCancel
+                                  : platform::BoxButtons::Ok;
+    request.hasOwner = true;
+    const platform::BoxAnswer answer = platform::ShowMessageBox(request);
+    m_modalWindow = nullptr;
+    switch (answer) {
+        case platform::BoxAnswer::Yes:
+            return 146;
+        case platform::BoxAnswer::No:
+            return 147;
+        case platform::BoxAnswer::Cancel:
+            return 144;
+        default:
+            return 143;
+    }
 }

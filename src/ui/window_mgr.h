@@ -1,6 +1,7 @@
 // The window manager: every interface window, focus, input and drawing.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,10 +35,19 @@ public:
     void RemoveWindow(UIWindow* window);
     void BringToFront(UIWindow* window);
     void DrawBitmapAt(int, int, CRes*) {}
+    void InvalidateAll() {}
+    void LoadShortcutSlots() {}
+    // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
+    // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
+    // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
+    // the current mode, as the modal loop will.
+    int ErrorMsg(const char* text, int kind, int enterIsYes, int forward, int timeMs, const char* caption,
+                 int width, int height);
+    std::function<void()> m_modalFrameHook;  // registered by the shell
     int GetScreenWidth() const { return m_screenWidth; }
     int GetScreenHeight() const { return m_screenHeight; }
 
-    uint8_t m_isTextInput = 0;       // set per key by OnKeyDown; WM_CHAR reaches the language only while set
+    uint8_t m_isTextInput = 0;  // set per key by OnKeyDown; WM_CHAR reaches the language only while set
     UIWindow* m_modalWindow = nullptr;  // the running modal message box, if any
 
 private:

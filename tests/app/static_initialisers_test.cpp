@@ -43,6 +43,7 @@ const std::vector<std::string> kBuildOrder = {
     "weather manager",
     "navigation",
     "entry-queue map",
+    "replay file manager",
     "game mode lists",
     "community window lists",
     "tip-of-the-day list",

@@ -67,6 +67,19 @@ bool ScriptedPeer::ReadSome(int waitMs) {
     return true;
 }
 
+bool ScriptedPeer::ServeUntilClosed(const Responder& responder) {
+    size_t fed = ReceivedSize();
+    while (!TimedOut()) {
+        const bool open = ReadSome(20);
+        const std::string received = Received();
+        const std::string answer = responder(std::string_view(received).substr(fed));
+        fed = received.size();
+        if (!answer.empty() && !SendAll(answer)) return false;
+        if (!open) return true;
+    }
+    return false;
+}
+
 void ScriptedPeer::Run(std::vector<Step> script) {
     while (m_client == net::kInvalidSocket && !TimedOut()) m_client = net::Accept(m_listener, 20);
     for (const Step& step : script) {
@@ -75,6 +88,7 @@ void ScriptedPeer::Run(std::vector<Step> script) {
         if (ok && step.kind == Step::Expect) {
             while (ok && ReceivedSize() < step.count) ok = !TimedOut() && ReadSome(20);
         }
+        if (ok && step.kind == Step::Serve) ok = ServeUntilClosed(step.responder);
         if (ok && step.kind == Step::Pause) platform::SleepMs(static_cast<uint32_t>(step.ms));
         while (ok && step.kind == Step::WaitRelease && !m_released) {
             ok = !TimedOut();

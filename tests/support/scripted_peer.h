@@ -3,6 +3,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,11 +16,14 @@ namespace testing_support {
 
 class ScriptedPeer {
 public:
+    // Takes the bytes the client sent since the last call; what to send back.
+    using Responder = std::function<std::string(std::string_view)>;
     struct Step {
-        enum Kind { Send, Expect, Pause, WaitRelease, Close } kind;
-        std::string bytes;  // Send: what to write
-        size_t count = 0;   // Expect: wait until this many bytes have come in all
-        int ms = 0;         // Pause: read nothing for this long
+        enum Kind { Send, Expect, Pause, WaitRelease, Close, Serve } kind;
+        std::string bytes;         // Send: what to write
+        size_t count = 0;          // Expect: wait until this many bytes have come in all
+        int ms = 0;                // Pause: read nothing for this long
+        Responder responder = {};  // Serve: answers everything that comes until the client goes
     };
     static Step Send(std::string bytes) { return {Step::Send, std::move(bytes)}; }
     static Step Expect(size_t totalBytes) { return {Step::Expect, {}, totalBytes}; }
@@ -27,6 +31,7 @@ public:
     // Reads nothing until the test calls Release().
     static Step WaitRelease() { return {Step::WaitRelease, {}}; }
     static Step Close() { return {Step::Close, {}}; }
+    static Step Serve(Responder responder) { return {Step::Serve, {}, 0, 0, std::move(responder)}; }
 
     // Starts listening at once; the script runs on a thread of its own after the client connects.
     explicit ScriptedPeer(std::vector<Step> script, int timeoutMs = 5000);
@@ -50,6 +55,8 @@ private:
     // Reads what is there, waiting at most waitMs; false when the client has closed.
     bool ReadSome(int waitMs);
     bool TimedOut() const;
+    // Feeds the responder until the client closes or time runs out.
+    bool ServeUntilClosed(const Responder& responder);
 
     int m_timeoutMs;
     uint32_t m_start = 0;

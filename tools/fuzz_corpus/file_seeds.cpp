@@ -66,11 +66,12 @@ std::vector<std::string> LuaChunks() {
     return {native, std::string(narrow.begin(), narrow.end())};
 }
 
-// A stream of fixed-length packets and variable-length ones, after the two choice bytes.
+// A stream of fixed-length packets and variable-length ones, after the three choice bytes.
 std::string Packets() {
     ByteWriter w;
     w.U8(0x40);
     w.U8(0x20);
+    w.U8(0x04);
     for (uint16_t id : {0x0064, 0x007D, 0x0085, 0x0187}) {
         w.U16(id);
         for (int i = 2; i < CConnection::GetPacketSize(id); ++i) w.U8(static_cast<uint8_t>(id));

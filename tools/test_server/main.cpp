@@ -1,70 +1,25 @@
-// A loopback-only server for manual runs: accepts the client on 127.0.0.1 and prints every packet it
-// sends (id and length, framed by the packet-length table). Stops by itself after the given time.
+// A loopback-only server for manual runs. By default it prints every packet a client sends; with
+// --login it plays the account, character and map servers of the login. Stops by itself after the
+// given time.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/static_initialisers.h"
-#include "net/byte_queue.h"
-#include "net/packet_framing.h"
-#include "net/packet_length_table.h"
-#include "platform/clock.h"
-#include "platform/socket.h"
-
-namespace net = platform::net;
-
-namespace {
-
-// Prints the whole packets waiting; false when the stream cannot be framed any more.
-bool PrintPackets(CByteQueue& queue) {
-    for (;;) {
-        const Frame frame = FramePacket(queue.GetData(), queue.GetSize());
-        if (frame.status == FrameStatus::Incomplete) return true;
-        if (frame.status == FrameStatus::Unframeable) return false;
-        std::printf("packet 0x%04X, %d bytes%s\n", GetPacketId(queue.GetData()), frame.length,
-                    frame.status == FrameStatus::Malformed ? " (shorter than its fixed part)" : "");
-        queue.Consume(frame.length);
-    }
-}
-
-}  // namespace
+#include "servers.h"
 
 int main(int argc, char** argv) {
     const CStaticObjectsScope staticObjects;
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("usage: test_server [port=6900] [seconds=60]\n");
+        std::printf(
+            "usage: test_server [port=6900] [seconds=60]\n"
+            "       test_server --login [port=6900] [seconds=60]\n");
         return 0;
     }
-    uint16_t port = static_cast<uint16_t>(argc > 1 ? std::atoi(argv[1]) : 6900);
-    const uint32_t limitMs = static_cast<uint32_t>(argc > 2 ? std::atoi(argv[2]) : 60) * 1000u;
-    const uint16_t wanted = port;
-    const net::Socket listener = net::ListenLoopback(port, 8, wanted);
-    if (listener == net::kInvalidSocket) {
-        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", wanted);
-        return 1;
-    }
-    std::printf("listening on 127.0.0.1:%u for %u s\n", port, limitMs / 1000);
-    const uint32_t start = platform::NowMs();
-    while (platform::NowMs() - start < limitMs) {
-        const net::Socket client = net::Accept(listener, 100);
-        if (client == net::kInvalidSocket) continue;
-        std::printf("client connected\n");
-        CByteQueue queue;
-        queue.Reset(40960);
-        char chunk[4096];
-        while (platform::NowMs() - start < limitMs) {
-            if (net::PollReadable(client, 100) != net::Readiness::Ready) continue;
-            const int n = net::Recv(client, chunk, sizeof chunk);
-            if (n <= 0) break;
-            queue.Append(n, chunk);
-            if (!PrintPackets(queue)) {
-                std::printf("length field below the header: stream dropped\n");
-                queue.Reset(40960);
-            }
-        }
-        std::printf("client gone\n");
-        net::Close(client);
-    }
-    net::Close(listener);
-    return 0;
+    const bool login = argc > 1 && std::strcmp(argv[1], "--login") == 0;
+    const int first = login ? 2 : 1;
+    const uint16_t port = static_cast<uint16_t>(argc > first ? std::atoi(argv[first]) : 6900);
+    const uint32_t limitMs =
+        static_cast<uint32_t>(argc > first + 1 ? std::atoi(argv[first + 1]) : 60) * 1000u;
+    return login ? RunLoginServer(port, limitMs) : RunPrintServer(port, limitMs);
 }

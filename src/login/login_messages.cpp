@@ -1,0 +1,316 @@
+// The login mode's message operation: what the login windows ask of it.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/client_info.h"
+#include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "core/text_utils.h"
+#include "login/login_codes.h"
+#include "login/login_mode.h"
+#include "net/connection.h"
+#include "platform/netinfo.h"
+#include "replay/replay_file_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kMenuWindow = 18;
+constexpr int kWinMsgCommand = 6;
+constexpr int kWinMsgMenuText = 31;
+constexpr int kWinMsgMenuItem = 30;
+constexpr int kBillingTextSize = 256;
+constexpr int kClosedServer = 3;
+
+// Copies a NUL-terminated text into a field, cut to fit with its terminator.
+template <size_t N>
+void CopyField(char (&field)[N], intptr_t text) {
+    std::memset(field, 0, N);
+    if (text) std::strncpy(field, reinterpret_cast<const char*>(text), N - 1);
+}
+
+std::string HoursMinutesSeconds(int message, uint32_t seconds) {
+    return FormatStr(GetMsgStr(message), seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+}  // namespace
+
+intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
+    switch (message) {
+        case 0:
+            OnControlCommand(static_cast<int>(arg1));
+            return 0;
+        case 1:
+            GetConnection()->Disconnect();
+            if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
+            m_isAwaitingAccountId = false;
+            m_nextState = 3;
+            return 0;
+        case 8:
+            return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
+        case 24:
+            OnMenuPick(static_cast<int>(arg1));
+            return 0;
+        case 28:
+            m_isAwaitingAccountId = false;
+            m_nextState = 3;
+            return 0;
+        case 259:
+            return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
+        case 10000:
+            m_nextState = 4;
+            return 0;
+        case 10003:
+            ChooseCharServer(static_cast<int>(arg1));
+            return 0;
+        case 10005:
+            m_nextState = 10;
+            return 0;
+        case 10006:
+            if (m_curState == 6 || m_curState == 27)
+                DropToLoginDecision();
+            else if (m_curState == 30)
+                m_nextState = 7;
+            return 0;
+        case 10007:
+            CopyField(m_password, arg1);
+            return 0;
+        case 10008:
+            CopyField(m_accountName, arg1);
+            CopyField(g_clientContext.m_accountName, arg1);
+            return 0;
+        case 10009:
+            CopyChosenCharacter();
+            return 0;
+        case 10011:
+            DropToLoginDecision();
+            return 0;
+        case 10012:
+            g_windowMgr.InvalidateAll();
+            CopyField(m_deleteAnswer, arg1);
+            return 0;
+        case 10013:
+            return reinterpret_cast<intptr_t>(m_deleteAnswer);
+        case 10014:
+            return reinterpret_cast<intptr_t>(m_shortText);
+        case 10015:
+            CopyField(m_shortText, arg1);
+            return 0;
+        case 10016:
+            return reinterpret_cast<intptr_t>(m_makingParams);
+        case 10017:
+            if (arg1)
+                std::memcpy(m_makingParams, reinterpret_cast<const int32_t*>(arg1), sizeof m_makingParams);
+            return 0;
+        case 10018:
+            if (arg2 == 160) return SendMsg(2, 0, 0, 0, 0);
+            m_nextState = 2;
+            return 0;
+        case 10019:
+            m_chosenConnection = static_cast<int>(arg1);
+            g_clientContext.m_chosenConnection = m_chosenConnection;
+            SelectConnection(m_chosenConnection);
+            m_nextState = g_serviceType == 5 ? 13 : 3;
+            return 0;
+        case 10020:
+            if (arg1)
+                std::snprintf(reinterpret_cast<char*>(arg1), kBillingTextSize, "%s", BillingText().c_str());
+            return 0;
+        case 10021:
+            GetConnection()->Disconnect();
+            if (ShowMsgBox(1, 0) == kResultStay) return 0;
+            m_stateEntryTime = m_clock();
+            m_isAwaitingAccountId = false;
+            m_nextState = 3;
+            return 0;
+        case 10022:
+            m_chosenSubConnection = static_cast<int>(arg1);
+            m_subConnections.clear();
+            SelectSubConnection(m_chosenConnection, m_chosenSubConnection);
+            m_nextState = 3;
+            return 0;
+        case 10025:
+            g_clientContext.m_accountId = GetReplayFileMgr()->m_accountId;
+            SetSexAndJobNames(GetReplayFileMgr()->m_sex);
+            GetConnection()->m_sendingDisabled = false;
+            m_nextState = 6;
+            return 0;
+        case 10026:
+            GetConnection()->m_sendingDisabled = true;
+            m_nextState = 27;
+            return 0;
+        case 10027:
+            SetSexAndJobNames(GetReplayMgr()->m_sex);
+            m_nextState = 28;
+            return 0;
+        case 10028:
+            if (arg1 < 0 || arg1 >= static_cast<intptr_t>(m_zones.size())) return 0;
+            m_zones = {m_zones[static_cast<size_t>(arg1)]};
+            m_nextState = 31;
+            return 0;
+        default:
+            return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
+    }
+}
+
+void CLoginMode::OnControlCommand(int command) {
+    switch (command) {
+        case 10001:
+            m_nextState = 8;
+            break;
+        case 10002:
+            m_nextState = 9;
+            break;
+        case 10004:
+            m_nextState = 7;
+            break;
+        case 10006:
+            if (m_curState != 7) break;
+            g_windowMgr.RemoveAllWindows();
+            GetConnection()->Disconnect();
+            m_nextState = 6;
+            break;
+        case 10010:
+            m_nextState = 11;
+            break;
+        default:
+            break;
+    }
+}
+
+void CLoginMode::OnMenuPick(int item) {
+    if (item < 0 || item >= static_cast<int>(m_menuCommands.size())) return;
+    const int command = m_menuCommands[static_cast<size_t>(item)];
+    const int windowCommand = command == 45 ? 390 : command == 46 ? 391 : command == 47 ? 310 : 0;
+    UIWindow* window = g_windowMgr.FindWindowById(kCharWindow);
+    if (windowCommand && window) window->SendMsg(nullptr, kWinMsgCommand, windowCommand, 0, 0, 0);
+}
+
+void CLoginMode::ChooseCharServer(int index) {
+    m_chosenServer = index;
+    if (index < 0 || index >= m_serverCount) return;
+    const CharServerInfo& server = m_charServers[index];
+    if (server.state == kClosedServer) {
+        ShowMsgBox(764, 0);
+        m_nextState = 6;
+        return;
+    }
+    g_clientContext.m_serverName = server.name;
+    g_clientContext.m_pingLogServerName = server.name;
+    CClientContext::AddressRecord& record = g_clientContext.m_charServer;
+    record = {};
+    const auto dotted = platform::netinfo::DottedText(server.ip);
+    std::memcpy(record.address, dotted.data(), sizeof record.address);
+    record.port = static_cast<uint16_t>(server.port);
+    record.ip = server.ip;
+    g_clientContext.m_isExchangePending = 0;
+    m_nextState = 5;
+}
+
+void CLoginMode::CopyChosenCharacter() {
+    CClientContext& c = g_clientContext;
+    c.m_playerSlot = c.m_selectedSlot;
+    g_windowMgr.LoadShortcutSlots();
+    const CHARACTER_INFO* r = FindCharacterBySlot(c.m_selectedSlot);
+    if (!r) return;
+    c.m_playerSlot = r->slot;
+    c.SetJob(r->job);
+    c.m_charId = r->charId;
+    // Each value of the status window asks for a redraw.
+    auto set = [&c](auto& field, auto value) {
+        field = value;
+        c.InvalidateWindows();
+    };
+    set(c.m_walkSpeed, r->walkSpeed);
+    set(c.m_baseLevel, r->baseLevel);
+    set(c.m_skillPoints, r->skillPoints);
+    set(c.m_statusPoints, r->statusPoints);
+    for (int i = 0; i < 6; ++i) set(c.m_stats[i], r->stats[i]);
+    set(c.m_baseExp, r->baseExp);
+    c.SetHp(r->hp);
+    c.SetMaxHp(r->maxHp);
+    c.SetSp(r->sp);
+    c.SetMaxSp(r->maxSp);
+    set(c.m_money, r->money);
+    set(c.m_jobExp, r->jobExp);
+    set(c.m_param3, r->param3);
+    set(c.m_param4, r->param4);
+    set(c.m_jobLevel, r->jobLevel);
+    c.m_charFlag = r->flag;
+    c.m_head = r->head;
+    c.m_weapon = r->weapon;
+    c.m_accessory1 = r->accessory1;
+    c.m_shield = r->shield;
+    // The first jobs' bodies have no palette 0.
+    c.m_bodyPalette = r->job >= 4001 && r->job <= 4007 ? std::max<int>(r->bodyPalette, 1) : r->bodyPalette;
+    c.m_headPalette = r->headPalette;
+    c.m_accessory2 = r->accessory2;
+    c.m_accessory3 = r->accessory3;
+    c.m_extraLook = r->extraLook;
+    c.m_stateValues[0] = r->stateValue1;
+    c.m_stateValues[1] = r->stateValue2;
+    c.m_stateValues[2] = r->stateValue3;
+}
+
+std::string CLoginMode::BillingText() const {
+    auto u32 = [this](int at) {
+        return static_cast<uint32_t>(m_billing[at] | m_billing[at + 1] << 8 | m_billing[at + 2] << 16 |
+                                     static_cast<uint32_t>(m_billing[at + 3]) << 24);
+    };
+    const uint32_t kind = u32(1), a = u32(5), b = u32(9);
+    switch (kind) {
+        case 100:
+            return FormatStr(GetMsgStr(533), a / 60);
+        case 200:
+            return FormatStr(GetMsgStr(534), a / 3600, a / 60 % 60, a % 60);
+        case 300:
+            return GetMsgStr(535);
+        case 400:
+            return HoursMinutesSeconds(536, b - a);
+        case 500:
+            return a != 0 ? HoursMinutesSeconds(537, a) : HoursMinutesSeconds(538, b);
+        case 600:
+            return GetMsgStr(539);
+        case 700:
+            return GetMsgStr(540);
+        case 800:
+            return GetMsgStr(541);
+        default:
+            return GetMsgStr(100);
+    }
+}
+
+bool CLoginMode::AddCharacterMenuItem(int command, bool append) {
+    if (!append) {
+        m_menuCommands.clear();
+        g_windowMgr.DeleteWindow(kMenuWindow);
+        g_windowMgr.MakeWindow(kMenuWindow);
+    }
+    UIWindow* menu = g_windowMgr.FindWindowById(kMenuWindow);
+    if (!menu) return false;
+    const int text = command == 45 ? 2163 : command == 46 ? 2164 : command == 47 ? 2165 : 0;
+    if (text) {
+        menu->SendMsg(nullptr, kWinMsgMenuText, reinterpret_cast<intptr_t>(GetMsgStr(text)), 0, 0, 0);
+        menu->SendMsg(nullptr, kWinMsgMenuItem, 0, 0, 0, 0);
+        m_menuCommands.push_back(command);
+    }
+    if (m_menuCommands.empty()) return false;
+    // Beside the pointer, but never past the screen's edge.
+    const int maxX = g_windowMgr.GetScreenWidth() - menu->GetWidth();
+    const int maxY = g_windowMgr.GetScreenHeight() - menu->GetHeight();
+    menu->Move(std::clamp(g_mouse.m_x + 1, 1, std::max(1, maxX)),
+               std::clamp(g_mouse.m_y + 1, 1, std::max(1, maxY)));
+    return true;
+}
+
+int CLoginMode::GetHighestSlot() const {
+    if (m_charCount == 0) return -1;
+    int highest = -1;
+    for (int i = 0; i < m_charCount && m_characters[i].charId != 0; ++i)
+        highest = std::max<int>(highest, m_characters[i].slot);
+    return highest;
+}

@@ -1,0 +1,89 @@
+// The login mode's requests: each gathers its values and hands its packet to the connection.
+#include <cstring>
+
+#include "app/client_info.h"
+#include "app/startup.h"
+#include "context/client_context.h"
+#include "login/login_mode.h"
+#include "login/login_requests.h"
+#include "login/login_web.h"
+#include "net/connection.h"
+#include "net/login_password.h"
+#include "platform/clock.h"
+
+namespace {
+
+void SendRequest(Bytes bytes) { GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data()); }
+
+uint8_t ClientType() { return GetClientTypeCode(g_serverType, g_serviceType); }
+
+std::string_view FieldText(const char* field, size_t width) { return {field, strnlen(field, width)}; }
+
+uint8_t Sex() { return static_cast<uint8_t>(g_clientContext.GetSex()); }
+
+}  // namespace
+
+void CLoginMode::SendAccountLogin() {
+    uint8_t password[24];
+    std::memcpy(password, m_password, sizeof password);
+    if (g_serviceType == 7) EncryptLoginPassword(reinterpret_cast<const uint8_t*>(m_password), password, 24);
+    SendRequest(BuildAccountLogin(static_cast<uint32_t>(g_version), FieldText(m_accountName, 24),
+                                  std::span<const uint8_t, 24>(password), ClientType()));
+}
+
+void CLoginMode::SendTokenLogin() {
+    SendRequest(BuildTokenLogin(static_cast<uint32_t>(g_version), ClientType(), g_tokenAccount,
+                                GetMacAddressText(), GetLocalAddressText(), g_loginToken));
+}
+
+void CLoginMode::SendPasswordEncryptRequest() { SendRequest(BuildPasswordEncryptRequest()); }
+
+void CLoginMode::SendChallengeAnswer(std::span<const uint8_t> challenge) {
+    uint8_t digest[16];
+    DigestChallenge(challenge, FieldText(m_password, sizeof m_password), g_passwordEncrypt2, digest);
+    const int connectionByte = m_chosenConnection + (g_isPcFlag ? 10 : 0);
+    SendRequest(BuildChallengeAnswer(g_serviceType, static_cast<uint32_t>(g_version),
+                                     FieldText(m_accountName, 24), std::span<const uint8_t, 16>(digest),
+                                     ClientType(), static_cast<uint8_t>(connectionByte)));
+}
+
+void CLoginMode::SendEnterCharServer() {
+    SendRequest(BuildEnterCharServer(g_clientContext.m_accountId, g_clientContext.m_loginId1,
+                                     g_clientContext.m_loginId2, Sex()));
+}
+
+void CLoginMode::SendKeepAlive() {
+    if (m_curState != 7 && m_curState != 8 && m_curState != 11 && m_curState != 19) return;
+    const uint32_t now = m_clock();
+    if (static_cast<int32_t>(now - m_nextKeepAlive) <= 0) return;
+    m_nextKeepAlive = now + kKeepAliveMs;
+    SendRequest(BuildKeepAlive(g_clientContext.m_accountId));
+}
+
+void CLoginMode::SendChooseCharacter() { SendRequest(BuildChooseCharacter(g_clientContext.m_selectedSlot)); }
+
+void CLoginMode::SendMakeCharacter() { SendRequest(BuildMakeCharacter(g_clientContext.m_newCharacter)); }
+
+void CLoginMode::SendDeleteCharacter() {
+    const CHARACTER_INFO* record = FindCharacterBySlot(g_clientContext.m_selectedSlot);
+    const uint32_t charId = record ? record->charId : 0;
+    const std::string_view answer = FieldText(m_deleteAnswer, sizeof m_deleteAnswer);
+    const bool longForm = g_serviceType == 1 || g_serviceType == 10 || g_serviceType == 12;
+    SendRequest(longForm ? BuildDeleteCharacterLong(charId, answer)
+                         : BuildDeleteCharacter(g_serviceType, charId, answer));
+}
+
+void CLoginMode::SendConfirmAnswer() { SendRequest(BuildConfirmAnswer()); }
+
+void CLoginMode::SendRenameConfirm() { SendRequest(BuildRenameConfirm(g_clientContext.m_renameCharId)); }
+
+void CLoginMode::SendZoneChoice() {
+    SendRequest(BuildZoneChoice(g_clientContext.m_selectedSlot, m_zones.empty() ? 0 : m_zones.front().index));
+}
+
+void CLoginMode::SendListPageRequest() { SendRequest(BuildListPageRequest()); }
+
+void CLoginMode::SendEnterMap() {
+    SendRequest(BuildEnterMap(g_clientContext.m_accountId, g_clientContext.m_charId,
+                              g_clientContext.m_loginId1, platform::NowMs(), Sex()));
+}

@@ -1,0 +1,340 @@
+// The login flow: what entering each state shows, connects and sends.
+#include <algorithm>
+#include <cstring>
+
+#include "app/client_info.h"
+#include "app/mode_host.h"
+#include "app/startup.h"
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "core/packet_id_generator.h"
+#include "core/text_utils.h"
+#include "login/login_codes.h"
+#include "login/login_mode.h"
+#include "net/connection.h"
+#include "net/net_settings.h"
+#include "platform/registry.h"
+#include "replay/replay_file_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kWinMsgReply = 80;
+constexpr int kWinMsgAddItem = 44;  // least stand-in until the server window is built
+constexpr int kWinMsgSelectSaved = 40;
+constexpr int kWinMsgShowList = 89;
+constexpr int kWinMsgCommand = 6;
+constexpr int kServerWindow = 2;
+constexpr int kLoginWindow = 3;
+constexpr int kMakeWindow = 4;
+constexpr int kNoticeWindow = 20;
+constexpr int kAgreementWindow = 16;
+constexpr int kRecordingWindow = 198;
+constexpr int kReplayWindow = 186;
+constexpr int kReplayRead = 32;
+constexpr int kWinMsgButton = 85;
+constexpr int kWinMsgText = 26;
+
+void SendWindow(int id, int message, intptr_t v1 = 0, intptr_t v2 = 0) {
+    if (UIWindow* window = g_windowMgr.MakeWindow(id)) window->SendMsg(nullptr, message, v1, v2, 0, 0);
+}
+
+// The user-count suffix of a character server on service type 7.
+const char* LoadText(uint16_t users) {
+    return users <= 100 ? "(Ok)" : users <= 1500 ? "(Normal)" : users <= 4000 ? "(High)" : "(Extreme)";
+}
+
+}  // namespace
+
+std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
+    std::string label = server.isNew == 1 ? GetMsgStr(482) : "";
+    label += server.name;
+    if (g_serviceType == 7) {
+        if (server.state == 1)
+            label += GetMsgStr(484);
+        else if (server.state <= 4)
+            label += LoadText(server.userCount);
+        return label;
+    }
+    switch (server.state) {
+        case 0:
+            return label + FormatStr(GetMsgStr(483), server.userCount);
+        case 1:
+            return label + GetMsgStr(484);
+        case 2:
+            return label + FormatStr(GetMsgStr(609), server.userCount);
+        case 3:
+            return label + FormatStr(GetMsgStr(762), server.userCount);
+        case 4:
+            return label + FormatStr(GetMsgStr(763), server.userCount);
+        default:
+            return label;
+    }
+}
+
+bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
+    ServerAddress record{};
+    std::strncpy(record.address, address, sizeof record.address - 1);
+    record.port = port;
+    m_lastConnectResult = GetConnection()->Connect(&record) ? 1 : 0;
+    if (m_lastConnectResult) return true;
+    GetConnection()->Disconnect();
+    if (ShowMsgBox(1, 1) != kResultStay) {
+        m_isAwaitingAccountId = false;
+        m_nextState = 3;
+    }
+    return false;
+}
+
+void CLoginMode::ShowList(int reply, const char* savedName, const std::vector<std::string>& labels) {
+    SendWindow(kServerWindow, kWinMsgReply, reply, reinterpret_cast<intptr_t>(savedName));
+    for (const std::string& label : labels)
+        SendWindow(kServerWindow, kWinMsgAddItem, reinterpret_cast<intptr_t>(label.c_str()));
+    SendWindow(kServerWindow, kWinMsgSelectSaved);
+}
+
+void CLoginMode::OnChangeState(int state) {
+    m_stateEntryTime = m_clock();
+    g_windowMgr.RemoveAllWindows();
+    m_waitWindow = nullptr;  // it went with the others
+    m_lastConnectResult = 1;
+    if (state != 1 && state != 30 && state != 31) m_pictureName.clear();
+    switch (state) {
+        case 0:
+            m_pictureName = g_serviceType == 0 ? "유저인터페이스\\login_interface\\warning2.bmp"
+                                               : "유저인터페이스\\login_interface\\warning.bmp";
+            SendWindow(kNoticeWindow, kWinMsgReply, 10018);
+            break;
+        case 1: {
+            // The warning picture stays behind the agreement text.
+            m_pictureName.clear();
+            UIWindow* agreement = g_windowMgr.MakeWindow(kAgreementWindow);
+            agreement->Create(400, 300);
+            agreement->Move((g_windowMgr.GetScreenWidth() - 640) / 2 + 120,
+                            (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
+            agreement->SendMsg(nullptr, kWinMsgButton, 160, reinterpret_cast<intptr_t>("btn_disagree"), 0, 0);
+            agreement->SendMsg(nullptr, kWinMsgButton, 177, reinterpret_cast<intptr_t>("btn_agree"), 0, 0);
+            agreement->SendMsg(nullptr, kWinMsgText, reinterpret_cast<intptr_t>(LoadLicenceText().c_str()), 0,
+                               g_serviceType == 6 ? 53 : 58, 0);
+            agreement->SendMsg(nullptr, kWinMsgReply, 10018, 0, 0, 0);
+            break;
+        }
+        case 2:
+        case 13: {
+            const bool listed = state == 2 ? ReadConnectionList() : ReadSubConnectionList(m_chosenConnection);
+            if (!listed) {
+                SendMsg(28, 0, 0, 0, 0);
+                break;
+            }
+            std::vector<std::string> labels;
+            for (const ServerEntry& e : state == 2 ? m_connections : m_subConnections)
+                labels.push_back(e.display);
+            ShowList(state == 2 ? 10019 : 10022, "NUMACCOUNT", labels);
+            SendWindow(kServerWindow, kWinMsgShowList);
+            break;
+        }
+        case 3:
+            if (g_isTokenLogin) {
+                g_isTokenLogin = false;
+                m_nextState = 4;
+            } else if (!g_loginToken.empty()) {
+                // The login data has been used: every road back here ends the program.
+                g_modeHost.Quit();
+            } else {
+                g_windowMgr.MakeWindow(kLoginWindow);
+            }
+            break;
+        case 4:
+            EnterAccountServer();
+            break;
+        case 5:
+            GetConnection()->Disconnect();
+            if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
+            g_packetIdGenerator->Init(0, 0, 0);
+            SendEnterCharServer();
+            m_isAwaitingAccountId = true;
+            ShowWaitText(122);
+            break;
+        case 6: {
+            if (CReplayMgr* replay = GetReplayMgr()) replay->SetMode(1);
+            std::vector<std::string> labels;
+            for (int i = 0; i < m_serverCount; ++i) labels.push_back(ServerLabel(m_charServers[i]));
+            ShowList(10003, "NUMSERVER", labels);
+            break;
+        }
+        case 7:
+            EnterCharacterList();
+            break;
+        case 8:
+            g_windowMgr.MakeWindow(kMakeWindow);
+            break;
+        case 9:
+            SendChooseCharacter();
+            ShowWaitText(122);
+            break;
+        case 10:
+            SendMakeCharacter();
+            ShowWaitText(123);
+            break;
+        case 11:
+            SendDeleteCharacter();
+            ShowWaitText(124);
+            break;
+        case 12:
+            EnterMapServer();
+            break;
+        case 19:
+            g_windowMgr.MakeWindow(127);
+            break;
+        case 25:
+            if (GetReplayFileMgr()->OpenReplay(kReplayRead) == 1) {
+                m_nextState = 28;
+            } else {
+                ShowBox("리플레이 파일을 찾지 못하였습니다.", 4);
+                m_nextState = 26;
+            }
+            break;
+        case 26:
+            TakeReplayServers();
+            SendMsg(10026, 0, 0, 0, 0);
+            ShowReplayFiles();
+            break;
+        case 27:
+            ShowReplayFiles();
+            break;
+        case 28:
+            StartReplay();
+            break;
+        case 29:
+            if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
+                SetServiceFeatureFlags(0, 0);
+            GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
+            m_pictureName = "유저인터페이스\\login_interface\\warning2.bmp";
+            SendWindow(kNoticeWindow, kWinMsgReply, 10026);
+            break;
+        case 30: {
+            std::vector<std::string> labels;
+            for (const ZoneEntry& zone : m_zones) labels.push_back(CClientContext::MakeRswName(zone.mapName));
+            ShowList(10028, "NUMZONE", labels);
+            break;
+        }
+        case 31:
+            SendZoneChoice();
+            break;
+        default:
+            break;
+    }
+}
+
+void CLoginMode::EnterAccountServer() {
+    if (!ConnectTo(g_accountAddress.c_str(), static_cast<uint16_t>(std::atoi(g_accountPort.c_str())))) return;
+    g_packetIdGenerator->Init(0, 0, 0);
+    const bool token = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
+    if (g_passwordEncrypt || g_passwordEncrypt2) {
+        SendPasswordEncryptRequest();
+        m_waitWindow = g_windowMgr.MakeWindow(kWaitWindow);
+    } else if (token && !g_loginToken.empty()) {
+        SendTokenLogin();
+    } else {
+        // A login typed into the login window has no token: it goes as the account login.
+        SendAccountLogin();
+    }
+    ShowWaitText(122);
+}
+
+void CLoginMode::EnterCharacterList() {
+    CClientContext& c = g_clientContext;
+    c.SetArrowIndex(0);
+    c.ClearQuestList();
+    g_windowMgr.MakeWindow(kCharWindow);
+    c.ResetZoneState();
+    c.ResetViewIds();
+    g_windowMgr.DeleteWindow(kRecordingWindow);
+    switch (c.m_secondPasswordState) {
+        case 2:
+            c.m_secondPasswordEdit = 0;
+            g_windowMgr.MakeWindow(199);
+            break;
+        case 3:
+            c.m_secondPasswordEdit = 0;
+            SendWindow(199, kWinMsgCommand, 251);
+            break;
+        case 4:
+            c.m_secondPasswordEdit = 1;
+            SendWindow(200, kWinMsgCommand, 251);
+            SendWindow(200, kWinMsgCommand, kCmdOk, 1);
+            break;
+        case 5:
+            c.m_secondPasswordEdit = 1;
+            g_windowMgr.MakeWindow(200);
+            break;
+        default:
+            break;
+    }
+}
+
+void CLoginMode::EnterMapServer() {
+    g_clientContext.m_isZoneEntered = 0;
+    const CClientContext::AddressRecord& map = g_clientContext.m_mapServer;
+    if (!ConnectTo(map.address, map.port)) return;
+    const PacketIdSeed seed = GetMapServerSeed();
+    g_packetIdGenerator->Init(seed.state, seed.multiplier, seed.increment);
+    platform::registry::SetDword(platform::registry::Root::LocalMachine, g_regPath + "\\Orbmart",
+                                 "CASH_CATEGORY", 0);
+    SendEnterMap();
+    GetConnection()->SetHoldSends(true);
+    ShowWaitText(122);
+}
+
+void CLoginMode::TakeReplayServers() {
+    const CReplayFileMgr* files = GetReplayFileMgr();
+    m_serverCount = std::clamp(files->m_serverCount, 0, kMaxCharServers);
+    for (int i = 0; i < m_serverCount; ++i) m_charServers[i] = ReadCharServerInfo(files->m_servers[i].data());
+}
+
+void CLoginMode::ShowReplayFiles() {
+    CReplayFileMgr* files = GetReplayFileMgr();
+    g_windowMgr.MakeWindow(kReplayWindow);
+    files->ScanFolder();
+    for (int i = 0; i < files->GetFileCount(); ++i)
+        SendWindow(kReplayWindow, kWinMsgAddItem, reinterpret_cast<intptr_t>(files->GetFileName(i)));
+    SendWindow(kReplayWindow, kWinMsgSelectSaved);
+    files->m_serverCount = m_serverCount;
+    for (int i = 0; i < m_serverCount; ++i) WriteCharServerInfo(m_charServers[i], files->m_servers[i].data());
+}
+
+void CLoginMode::StartReplay() {
+    CReplayMgr* replay = GetReplayMgr();
+    replay->SetMode(6);
+    const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
+    g_clientContext.SetPlayerName(name);
+    const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
+    std::memset(g_clientContext.m_curMapName, 0, sizeof g_clientContext.m_curMapName);
+    std::memcpy(g_clientContext.m_curMapName, map.data(), map.size());
+    g_modeHost.Switch(1, (map + ".rsw").c_str());
+}
+
+void CLoginMode::CheckStateTimeout(int state) {
+    const uint32_t elapsed = m_clock() - m_stateEntryTime;
+    if (state == 4) {
+        if (elapsed > (g_serviceType == 5 ? 120000u : 15000u))
+            SendMsg(10021, 0, 0, 0, 0);
+        else if (g_serviceType == 5 && elapsed > 15000 && m_waitWindow) {
+            m_waitWindow->SendMsg(nullptr, 88, 0, 0, 0, 0);
+            m_waitWindow->Invalidate();
+        }
+        return;
+    }
+    if ((state != 5 && state != 6 && state != 12) || elapsed <= 15000) return;
+    GetConnection()->Disconnect();
+    if (ShowMsgBox(1, 0) == kResultStay) return;
+    if (state == 6) {
+        g_modeHost.Quit();
+        return;
+    }
+    m_stateEntryTime = m_clock();
+    m_isAwaitingAccountId = false;
+    m_nextState = 3;
+}

@@ -1,0 +1,92 @@
+// The hand-over to a map server: its address, its acceptance and the zone choice.
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "app/mode_host.h"
+#include "context/client_context.h"
+#include "core/text_utils.h"
+#include "login/login_codes.h"
+#include "login/login_mode.h"
+#include "login/packet_fields.h"
+#include "net/connection.h"
+#include "platform/netinfo.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kMsgCharacterChosen = 10009;
+
+void AppendPingLog() {
+    const CClientContext& c = g_clientContext;
+    std::FILE* log = std::fopen("PingLog.txt", "at");
+    if (!log) return;
+    const std::time_t now = std::time(nullptr);
+    std::fprintf(log, "\nserver:%s\nip:%s\nmap:%s.gat\ntime:%s\n\n", c.m_serverName.c_str(),
+                 std::string(c.m_mapServer.address, strnlen(c.m_mapServer.address, 16)).c_str(),
+                 std::string(c.m_curMapName, strnlen(c.m_curMapName, 16)).c_str(), std::ctime(&now));
+    std::fclose(log);
+}
+
+}  // namespace
+
+void CLoginMode::OnZoneServerAddress(Packet p) {
+    CClientContext& c = g_clientContext;
+    c.m_charId = U32At(p, 2);
+    std::string mapName = TextAt(p, 6, 16);
+    SendMsg(kMsgCharacterChosen, c.m_selectedSlot, 0, 0, 0);
+    g_windowMgr.DeleteWindow(kCharWindow);
+    // The extension goes; a name of four characters or fewer has none to lose.
+    if (mapName.size() > 4) mapName.resize(mapName.size() - 4);
+    std::memset(c.m_curMapName, 0, sizeof c.m_curMapName);
+    std::memcpy(c.m_curMapName, mapName.data(), mapName.size());
+    c.m_mapServer = {};
+    const auto dotted = platform::netinfo::DottedText(U32At(p, 22));
+    std::memcpy(c.m_mapServer.address, dotted.data(), sizeof c.m_mapServer.address);
+    c.m_mapServer.ip = U32At(p, 22);
+    c.m_mapServer.port = U16At(p, 26);
+    GetConnection()->Disconnect();
+    m_nextState = 12;
+}
+
+void CLoginMode::OnZoneAccept(Packet p) {
+    CClientContext& c = g_clientContext;
+    c.SetServerTime(U32At(p, 2));
+    const int b6 = U8At(p, 6), b7 = U8At(p, 7), b8 = U8At(p, 8);
+    c.SetStartPosition(b6 * 4 + b7 / 64, (b7 % 64) * 16 + b8 / 16, b8 % 16);
+    const std::string world = std::string(c.m_curMapName, strnlen(c.m_curMapName, 16)) + ".rsw";
+    g_modeHost.Switch(1, world.c_str());
+    ShowWaitText(121);
+    GetConnection()->SetHoldSends(false);
+    if (c.m_isPingLog) AppendPingLog();
+}
+
+void CLoginMode::OnZoneAcceptEx(Packet p) {
+    g_clientContext.m_zoneValue = U8At(p, 11);
+    OnZoneAccept(p);
+    g_clientContext.SetStatusValue673(0);
+    std::memset(static_cast<void*>(m_characters), 0, sizeof m_characters);
+}
+
+void CLoginMode::OnZoneMapStates(Packet p) {
+    const size_t body = p.size() - 4;
+    if (body % kMapStateSize != 0) {
+        ShowBox(FormatStr("mismatch MapState size(size = %d)", static_cast<int>(kMapStateSize)), 0);
+        m_nextState = 7;
+        return;
+    }
+    m_zones.clear();
+    for (size_t i = 0; i < body / kMapStateSize; ++i) {
+        const MapState state = ReadMapState(p.data() + 4 + i * kMapStateSize);
+        if (state.state != 0) continue;
+        ZoneEntry zone{static_cast<uint32_t>(i), {}};
+        std::memcpy(zone.mapName, state.mapName, sizeof zone.mapName);
+        m_zones.push_back(zone);
+    }
+    if (!m_zones.empty()) {
+        m_nextState = 30;
+        return;
+    }
+    ShowMsgBox(1811, 0);
+    m_nextState = 7;
+}

@@ -1,0 +1,119 @@
+// The login tests' fixture.
+#include "login_fixture.h"
+
+#include <filesystem>
+
+#include "app/client_info.h"
+#include "app/mode_host.h"
+#include "app/startup.h"
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "core/packet_id_generator.h"
+#include "net/connection.h"
+#include "net/packet_framing.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "ui/window_mgr.h"
+#include "writers/msg_table_writer.h"
+
+namespace login_test {
+
+std::vector<std::string> SplitPackets(const std::string& bytes) {
+    std::vector<std::string> packets;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+        const Frame frame = FramePacket(data, static_cast<int>(bytes.size() - at));
+        if (frame.status != FrameStatus::Whole) break;
+        packets.push_back(bytes.substr(at, static_cast<size_t>(frame.length)));
+        at += static_cast<size_t>(frame.length);
+    }
+    return packets;
+}
+
+uint32_t U32(const std::string& packet, size_t at) { return U16(packet, at) | U16(packet, at + 2) << 16; }
+
+uint16_t U16(const std::string& packet, size_t at) {
+    if (at + 2 > packet.size()) return 0;
+    return static_cast<uint16_t>(static_cast<uint8_t>(packet[at]) | static_cast<uint8_t>(packet[at + 1])
+                                                                        << 8);
+}
+
+std::string Text(const std::string& packet, size_t at, size_t width) {
+    const std::string field = packet.substr(at, width);
+    return field.substr(0, field.find('\0'));
+}
+
+void LoginTest::SetUpTestSuite() {
+    // Text n is "m<n>"; a few carry the values their callers format in.
+    std::vector<std::string> texts;
+    for (int i = 0; i < kMsgStringCount; ++i) texts.push_back("m" + std::to_string(i));
+    for (int n : {449, 823, 1213, 1380}) texts[static_cast<size_t>(n)] += " %s";
+    for (int n : {1429, 1892}) texts[static_cast<size_t>(n)] += " %d";
+    const testing_support::TempDir folder;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    testing_support::WriteFile(folder / "data/msgStringTable.txt", WriteMsgTable(texts));
+    g_serviceType = 1;
+    LoadMsgStringTable();
+    std::filesystem::current_path(previous);
+}
+
+void LoginTest::SetUp() {
+    g_clientContextObject.Destroy();
+    g_clientContextObject.Construct();
+    ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
+    g_packetIdGenerator->Init(0, 0, 0);
+    g_serviceType = 1;
+    g_serverType = 0;
+    g_modeHost.m_curMode = &m_mode;
+    g_modeHost.m_curModeNumber = 0;
+    g_modeHost.m_nextModeNumber = 0;
+    g_modeHost.m_isRunning = 1;
+    platform::process::SetOpenDocumentHook([this](std::string_view page) {
+        m_pages.emplace_back(page);
+        return true;
+    });
+}
+
+void LoginTest::TearDown() {
+    GetConnection()->Disconnect();
+    GetConnection()->ResetQueues();
+    g_windowMgr.RemoveAllWindows();
+    g_windowMgr.m_modalFrameHook = nullptr;
+    platform::process::SetOpenDocumentHook(nullptr);
+    g_modeHost.m_curMode = nullptr;
+    g_modeHost.m_isRunning = 1;
+    g_passwordEncrypt = g_passwordEncrypt2 = false;
+    CReassemblyPacketMgr::DestroyInstance();
+}
+
+CLoginMode::Dispatch LoginTest::Dispatch(const std::string& packet) {
+    return m_mode.DispatchPacket(std::span(reinterpret_cast<const uint8_t*>(packet.data()), packet.size()));
+}
+
+std::vector<std::string> LoginTest::BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : m_boxes.boxes) texts.push_back(box.text);
+    return texts;
+}
+
+void LoginTest::Connect(const Peer& peer, uint32_t state, uint32_t multiplier, uint32_t increment) {
+    CQelConnection* connection = GetConnection();
+    connection->Disconnect();
+    const ServerAddress address = peer.Address();
+    ASSERT_TRUE(connection->Connect(&address));
+    g_packetIdGenerator->Init(state, multiplier, increment);
+}
+
+bool LoginTest::PollUntil(const std::function<bool()>& done) {
+    const uint32_t start = platform::NowMs();
+    while (!done()) {
+        if (platform::NowMs() - start > 5000) return false;
+        m_mode.PollNetwork();
+        platform::SleepMs(1);
+    }
+    return true;
+}
+
+}  // namespace login_test

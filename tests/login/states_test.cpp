@@ -1,0 +1,292 @@
+// The login flow through its states against the scripted servers, with the windows' messages sent
+// as the login windows will send them; the time-outs and keep-alives on a clock the test sets.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "app/client_info.h"
+#include "app/mode_host.h"
+#include "app/startup.h"
+#include "context/client_context.h"
+#include "login_fixture.h"
+#include "net/connection.h"
+#include "replay/replay_file_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "writers/login_server_script.h"
+
+using namespace login_test;
+using Script = LoginServerScript;
+
+namespace {
+
+uint32_t g_testNow = 1000;
+uint32_t TestClock() { return g_testNow; }
+
+std::unique_ptr<Peer> Serve(Script::Leg leg, const LoginScriptSettings& settings) {
+    auto script = std::make_shared<Script>(leg, settings);
+    return std::make_unique<Peer>(std::vector<Peer::Step>{
+        Peer::Serve([script](std::string_view bytes) { return script->Feed(bytes); })});
+}
+
+class StateTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        m_mode.m_clock = &TestClock;
+        m_mode.m_nextKeepAlive = g_testNow + CLoginMode::kKeepAliveMs;
+        g_isTokenLogin = false;
+        g_loginToken.clear();
+    }
+    void TearDown() override {
+        ResetClientInfo();
+        g_windowMgr.m_modalWindow = nullptr;
+        LoginTest::TearDown();
+    }
+    // One pass of the run loop: the pending state, then the frame's network, keep-alive and time-out.
+    void Pass() {
+        if (!g_windowMgr.m_modalWindow && m_mode.m_nextState != -1) {
+            m_mode.m_curState = m_mode.m_nextState;
+            m_mode.m_stateFrameCount = 0;
+            m_mode.m_nextState = -1;
+            m_mode.OnChangeState(m_mode.m_curState);
+        }
+        m_mode.PollNetwork();
+        m_mode.SendKeepAlive();
+        m_mode.CheckStateTimeout(m_mode.m_curState);
+        ++m_mode.m_stateFrameCount;
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        const uint32_t start = platform::NowMs();
+        while (!done()) {
+            if (platform::NowMs() - start > 5000) return false;
+            Pass();
+            platform::SleepMs(1);
+        }
+        return true;
+    }
+    bool ReachState(int state) {
+        return RunUntil([&] { return m_mode.m_curState == state && m_mode.m_nextState == -1; });
+    }
+    void LoadConnection(uint16_t port) {
+        const auto previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.path());
+        testing_support::WriteFile(
+            m_dir / "data/clientinfo.xml",
+            "<?xml version=\"1.0\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n"
+            "<connection><display>Demo</display><address>127.0.0.1</address><port>" +
+                std::to_string(port) +
+                "</port><version>9</version></connection>\n"
+                "</clientinfo>\n");
+        ResetClientInfo();
+        LoadClientInfo("clientinfo.xml");
+        std::filesystem::current_path(previous);
+        m_boxes.boxes.clear();  // the short document's complaints
+    }
+    testing_support::TempDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
+    auto map = Serve(Script::Leg::Map, {});
+    LoginScriptSettings settings;
+    settings.mapPort = map->Address().port;
+    auto chars = Serve(Script::Leg::Character, settings);
+    settings.charPort = chars->Address().port;
+    auto account = Serve(Script::Leg::Account, settings);
+    LoadConnection(account->Address().port);
+
+    m_mode.m_nextState = 0;
+    ASSERT_TRUE(ReachState(0));
+    EXPECT_NE(g_windowMgr.FindWindowById(20), nullptr);
+    m_mode.SendMsg(10018, 0, 143, 0, 0);
+    ASSERT_TRUE(ReachState(2));
+    EXPECT_EQ(m_mode.m_connections.size(), 1u);
+    EXPECT_NE(g_windowMgr.FindWindowById(2), nullptr);
+    m_mode.SendMsg(10019, 0, 0, 0, 0);
+    ASSERT_TRUE(ReachState(3));
+    EXPECT_NE(g_windowMgr.FindWindowById(3), nullptr) << "no login data: the login window";
+    // What the login window's Connect sends.
+    m_mode.SendMsg(10007, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
+    m_mode.SendMsg(10008, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
+    m_mode.SendMsg(10000, 0, 0, 0, 0);
+    ASSERT_TRUE(ReachState(6));
+    EXPECT_EQ(U32(account->Received(), 2), 9u) << "the connection's version";
+    m_mode.SendMsg(10003, 0, 0, 0, 0);
+    ASSERT_TRUE(ReachState(7));
+    EXPECT_EQ(m_mode.m_charCount, 2);
+    EXPECT_NE(g_windowMgr.FindWindowById(5), nullptr);
+
+    // Keep-alives in the character list, once per 12 seconds of the set clock.
+    const size_t before = chars->ReceivedSize();
+    g_testNow += 12001;
+    Pass();
+    Pass();
+    ASSERT_TRUE(
+        testing_support::PollUntil(*GetConnection(), [&] { return chars->ReceivedSize() == before + 6; }));
+    EXPECT_EQ(SplitPackets(chars->Received()).back().substr(0, 2), std::string("\x87\x01", 2));
+
+    g_clientContext.m_selectedSlot = 1;
+    m_mode.SendMsg(0, 10002, 0, 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
+    EXPECT_EQ(m_mode.m_curState, 12);
+    EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
+    EXPECT_EQ(map->ReceivedSize(), 19u);
+    EXPECT_FALSE(GetConnection()->m_holdSends) << "the acceptance releases the held sends";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+}
+
+TEST_F(StateTest, CreationDeletionAndZones) {
+    auto map = Serve(Script::Leg::Map, {});
+    LoginScriptSettings settings;
+    settings.mapPort = map->Address().port;
+    settings.road = LoginScriptSettings::ListRoad::Page;
+    auto chars = Serve(Script::Leg::Character, settings);
+    std::strcpy(g_clientContext.m_charServer.address, "127.0.0.1");
+    g_clientContext.m_charServer.port = chars->Address().port;
+    m_mode.m_nextState = 5;
+    ASSERT_TRUE(ReachState(7));
+
+    m_mode.SendMsg(0, 10001, 0, 0, 0);
+    ASSERT_TRUE(ReachState(8));
+    EXPECT_NE(g_windowMgr.FindWindowById(4), nullptr);
+    std::strcpy(g_clientContext.m_newCharacter.name, "Newbie");
+    g_clientContext.m_newCharacter.slot = 4;
+    m_mode.SendMsg(10005, 0, 0, 0, 0);
+    ASSERT_TRUE(ReachState(10));
+    ASSERT_TRUE(ReachState(7));
+    EXPECT_EQ(m_mode.m_charCount, 3);
+
+    g_clientContext.m_selectedSlot = 4;
+    m_mode.SendMsg(10012, reinterpret_cast<intptr_t>("answer"), 0, 0, 0);
+    m_mode.SendMsg(0, 10010, 0, 0, 0);
+    ASSERT_TRUE(ReachState(11));
+    ASSERT_TRUE(ReachState(7));
+    EXPECT_EQ(m_mode.m_charCount, 2);
+
+    m_mode.m_zones = {{0, "a.gat"}, {3, "b.gat"}};
+    m_mode.m_nextState = 30;
+    ASSERT_TRUE(ReachState(30));
+    m_mode.SendMsg(10028, 1, 0, 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return m_mode.m_curState == 12 || g_modeHost.m_nextModeNumber == 1; }));
+    const auto sent = SplitPackets(chars->Received());
+    auto zone =
+        std::find_if(sent.begin(), sent.end(), [](const std::string& p) { return U16(p, 0) == 0x841; });
+    ASSERT_NE(zone, sent.end());
+    EXPECT_EQ(*zone, std::string("\x41\x08\x04\x03", 4));
+}
+
+TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
+    Peer account({Peer::Serve([](std::string_view) { return std::string(); })});
+    g_accountAddress = "127.0.0.1";
+    g_accountPort = std::to_string(account.Address().port);
+    g_isTokenLogin = true;
+    g_loginToken = "token";
+    m_mode.m_nextState = 3;
+    ASSERT_TRUE(ReachState(4));
+    // No answer: the state's time-out gives up and goes back to state 3, which now quits.
+    g_testNow += 15001;
+    ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_isRunning == 0; }));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1"});
+}
+
+TEST_F(StateTest, APendingStateWaitsForTheModalBox) {
+    UIWindow box;
+    g_windowMgr.m_modalWindow = &box;
+    m_mode.m_curState = 7;
+    m_mode.m_stateFrameCount = 5;
+    m_mode.SendMsg(10005, 0, 0, 0, 0);
+    Pass();
+    EXPECT_EQ(m_mode.m_curState, 7);
+    g_windowMgr.m_modalWindow = nullptr;
+    m_mode.m_nextState = 8;
+    Pass();
+    EXPECT_EQ(m_mode.m_curState, 8);
+    EXPECT_EQ(m_mode.m_stateFrameCount, 1) << "counted from 0 at the change";
+}
+
+TEST_F(StateTest, TimeOuts) {
+    struct Case {
+        int state, serviceType;
+        uint32_t after;
+        int pending;
+        bool quits;
+    } cases[] = {{5, 1, 15001, 3, false},  {12, 1, 15001, 3, false}, {6, 1, 15001, -1, true},
+                 {4, 5, 15001, -1, false}, {4, 5, 120001, 3, false}, {7, 1, 999999, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        m_boxes.boxes.clear();
+        g_modeHost.m_isRunning = 1;
+        g_serviceType = c.serviceType;
+        m_mode.m_nextState = -1;
+        m_mode.m_stateEntryTime = g_testNow;
+        m_mode.CheckStateTimeout(c.state);
+        EXPECT_TRUE(m_boxes.boxes.empty()) << "not yet";
+        g_testNow += c.after;
+        m_mode.CheckStateTimeout(c.state);
+        EXPECT_EQ(m_mode.m_nextState, c.pending);
+        EXPECT_EQ(g_modeHost.m_isRunning == 0, c.quits);
+        EXPECT_EQ(m_boxes.boxes.size(), c.pending == 3 || c.quits ? 1u : 0u);
+    }
+}
+
+TEST_F(StateTest, TheAgreementAndItsAnswers) {
+    m_mode.m_nextState = 1;
+    Pass();
+    const UIWindow* agreement = g_windowMgr.FindWindowById(16);
+    ASSERT_NE(agreement, nullptr);
+    EXPECT_EQ(agreement->GetWidth(), 400);
+    EXPECT_EQ(agreement->GetX(), (g_windowMgr.GetScreenWidth() - 640) / 2 + 120);
+    EXPECT_EQ(agreement->GetY(), (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
+    m_mode.SendMsg(10018, 0, 177, 0, 0);
+    EXPECT_EQ(m_mode.m_nextState, 2);
+    m_mode.SendMsg(10018, 0, 160, 0, 0);
+    EXPECT_EQ(g_modeHost.m_isRunning, 0) << "disagreeing quits";
+}
+
+TEST_F(StateTest, TheStartStateServesOneLoginMode) {
+    g_firstLoginState = 8;
+    m_mode.m_nextState = 4;
+    m_mode.OnInit("login.rsw");
+    EXPECT_EQ(m_mode.m_curState, 8);
+    EXPECT_EQ(m_mode.m_nextState, -1);
+    EXPECT_NE(g_windowMgr.FindWindowById(4), nullptr) << "state 8 was entered";
+    EXPECT_EQ(g_firstLoginState, 3);
+    EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
+    EXPECT_EQ(m_mode.m_makingParams[7], 1);
+}
+
+TEST_F(StateTest, TheReplayStates) {
+    m_mode.m_nextState = 29;
+    Pass();
+    EXPECT_NE(g_windowMgr.FindWindowById(20), nullptr);
+    EXPECT_EQ(m_mode.m_pictureName, "유저인터페이스\\login_interface\\warning2.bmp");
+
+    m_mode.m_nextState = 25;
+    Pass();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"리플레이 파일을 찾지 못하였습니다."});
+    EXPECT_EQ(m_mode.m_nextState, 26);
+
+    CReplayFileMgr* files = GetReplayFileMgr();
+    files->m_serverCount = 101;  // more than the list holds
+    const CharServerInfo server{0x0100007F, 6121, "Recorded", 7, 0, 1};
+    WriteCharServerInfo(server, files->m_servers[99].data());
+    Pass();
+    EXPECT_EQ(m_mode.m_serverCount, 100);
+    EXPECT_STREQ(m_mode.m_charServers[99].name, "Recorded");
+    EXPECT_TRUE(GetConnection()->m_sendingDisabled);
+    EXPECT_EQ(m_mode.m_nextState, 27);
+    EXPECT_NE(g_windowMgr.FindWindowById(186), nullptr);
+    EXPECT_EQ(files->m_serverCount, 100);
+    GetConnection()->m_sendingDisabled = false;
+
+    std::strcpy(GetReplayMgr()->m_mapName, "field");
+    m_mode.m_nextState = 28;
+    Pass();
+    EXPECT_EQ(g_modeHost.m_nextModeNumber, 1);
+    EXPECT_STREQ(g_modeHost.m_nextMapName, "field.rsw");
+    EXPECT_EQ(GetReplayMgr()->m_mode, 6);
+}

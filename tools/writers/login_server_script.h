@@ -1,0 +1,66 @@
+// The server side of the login protocol, one leg per connection: the account server, a character
+// server and a map server. It takes what the client sends and gives back the answers; the test peer
+// and the test server both play it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "context/character_info.h"
+#include "core/packet_id_generator.h"
+
+struct LoginScriptSettings {
+    enum class ListRoad {
+        Plain,  // 0x6b, then the second-password state 0x8b9
+        Page,   // 0x448
+        Paged,  // 0x82d, 0x9a0, then one 0x99d page for each 0x9a1
+    };
+    uint16_t charPort = 0;  // handed out in the login answer
+    uint16_t mapPort = 0;   // handed out in the zone-server address
+    ListRoad road = ListRoad::Paged;
+    int characters = 2;  // on the list
+};
+
+class LoginServerScript {
+public:
+    enum class Leg { Account, Character, Map };
+
+    static constexpr uint32_t kAccountId = 2000001;
+    static constexpr uint32_t kLoginId1 = 0x11223344;
+    static constexpr uint32_t kLoginId2 = 0x55667788;
+    static constexpr uint8_t kSex = 1;
+    static constexpr std::string_view kAccount = "demo";
+    static constexpr std::string_view kPassword = "demo";
+    static constexpr std::string_view kChallenge = "0123456789abcdef";
+    static constexpr std::string_view kMapName = "login.gat";
+    static constexpr uint32_t kServerTime = 123456;
+    static constexpr int kStartX = 20, kStartY = 21, kStartDir = 3;
+
+    LoginServerScript(Leg leg, LoginScriptSettings settings);
+
+    // Takes the bytes the client sent; the answers to every whole packet among them.
+    std::string Feed(std::string_view bytes);
+    // One line for each packet taken ("packet 0x0064, 55 bytes").
+    const std::vector<std::string>& Log() const { return m_log; }
+
+    // The characters the list shows: the demo ones, then those created on this connection.
+    std::vector<CHARACTER_INFO> Characters() const;
+
+private:
+    std::string Answer(const uint8_t* packet, int length);
+    std::string AnswerAccount(uint16_t id, const uint8_t* packet, int length);
+    std::string AnswerCharacter(uint16_t id, const uint8_t* packet, int length);
+    std::string CharacterListPackets();
+    std::string NextPage();
+    std::string Accept() const;
+
+    Leg m_leg;
+    LoginScriptSettings m_settings;
+    std::string m_pending;      // received bytes not yet framed
+    CPacketIdGenerator m_ids;   // each packet's id comes scrambled by the next value
+    bool m_idRestored = false;  // the first pending packet's id is already unscrambled
+    std::vector<CHARACTER_INFO> m_created;
+    int m_pagesSent = 0;
+    std::vector<std::string> m_log;
+};
