@@ -2,7 +2,7 @@
 #include <array>
 #include <cstring>
 
-#include "app/error_box.h"
+#include "core/error_box.h"
 #include "app/startup.h"
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
