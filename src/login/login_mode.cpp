@@ -11,6 +11,7 @@
 #include "render/display_device.h"
 #include "render/font_dc.h"
 #include "render/scene_renderer.h"
+#include "ui/window_mgr.h"
 
 namespace {
 
@@ -42,10 +43,14 @@ void CLoginMode::PaintTitle() {
 void CLoginMode::OnUpdate() {
     ProcessMessages();
     g_mouse.Poll();
+    g_windowMgr.ProcessInput();
+    g_windowMgr.ProcessWindows();
     if (g_renderer) {
         if (!m_title) PaintTitle();
         g_renderer->ClearFrame(true);
+        g_windowMgr.BeginFrame();
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
+        g_windowMgr.OnDraw();
         DrawFadeIn();
         DrawCursor();
         if (g_renderer->DrawFrame()) {

@@ -1,4 +1,4 @@
-// The shared display fixture of the render tests.
+// The shared display fixture of the drawing tests.
 #include "display_fixture.h"
 
 #include <cstring>
