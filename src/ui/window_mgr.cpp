@@ -60,6 +60,22 @@ bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
     return false;
 }
 
+CWebBrowser* UIWindowMgr::FindBrowser(platform::WindowHandle window) const {
+    auto it = m_browsers.find(window);
+    return it == m_browsers.end() ? nullptr : it->second;
+}
+
+bool UIWindowMgr::IsBrowserActive() const {
+    return std::any_of(m_browsers.begin(), m_browsers.end(),
+                       [](const auto& entry) { return entry.second->IsShown(); });
+}
+
+void UIWindowMgr::DeleteAllBrowsers() {
+    for (const auto& [window, browser] : m_browsers) delete browser;
+    m_browsers.clear();
+    m_currentBrowser = nullptr;
+}
+
 UIWindow* UIWindowMgr::MakeWindow(int id) {
     if (UIWindow* existing = GetWindow(id)) return existing;
     auto* window = new UIWindow();

@@ -92,18 +92,19 @@ public:
     int GetScreenHeight() const { return m_screenHeight; }
     void ReleaseCenterPicture();
 
-    // Least stand-ins until the saved layout, keyboard routing, manager messages and the browser
-    // are built.
+    // Least stand-ins until the saved layout, keyboard routing and manager messages are built.
     void LoadRectInfo() {}
     void SaveRectInfo() {}
     bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
     void RefreshChatEdit() {}
     void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
     void DrawBitmapAt(int, int, CRes*) {}
-    CWebBrowser* FindBrowser(platform::WindowHandle) const { return nullptr; }
-    bool IsBrowserActive() const { return false; }
+    // The browser registry; browsers enter it with the browser itself.
+    CWebBrowser* FindBrowser(platform::WindowHandle window) const;
+    bool IsBrowserActive() const;
+    // Least stand-in until the browser is built: browsers have no frame step yet.
     void ProcessBrowsers() {}
-    void DeleteAllBrowsers() {}
+    void DeleteAllBrowsers();
 
     struct WindowRect {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -166,7 +167,10 @@ public:
     std::map<std::string, UIWindow*> m_whisperWnds;
     int32_t m_hideAll = 0;
     std::map<int32_t, uint8_t> m_hideAllShown;
-    // 19-20: the saved layout records and the browser map come with their own parts of the manager.
+    // 19: the saved layout records come with the saved layout.
+    // 20. browsers by their host window, and the current one (owned)
+    std::map<platform::WindowHandle, CWebBrowser*> m_browsers;
+    CWebBrowser* m_currentBrowser = nullptr;
     // 21. per-id flags
     int32_t m_wndFlags[kWindowIdCount][kWndFlagCount] = {};
     // 22. the last modal message box (the other four are window members)
@@ -195,10 +199,11 @@ private:
     bool m_dataRefreshDone = false;
 };
 
-// Least stand-in until the browser is built.
+// Least stand-in until the browser is built: never shown.
 class CWebBrowser {
 public:
     bool IsOwnWindow(platform::WindowHandle) const { return false; }
+    bool IsShown() const { return false; }
 };
 
 class CSkinMgr {
