@@ -12,6 +12,7 @@
 
 #include "core/static_object.h"
 #include "platform/window.h"
+#include "ui/window_rects.h"
 
 class UIWindow;
 class CRes;
@@ -57,7 +58,13 @@ public:
     int GetWindowIds(int* out) const;
     void BroadcastMouseLeave(int x, int y);
     void RefreshSlotWindows();
-    void RemoveWindowRect(UIWindow* window) { m_rectMap.erase(window); }
+    // The rectangle map that frame windows snap to; entries change only while docking is on.
+    void UpdateWindowRect(UIWindow* frame);
+    void RemoveWindowRect(UIWindow* frame);
+    // Turns the docking switch on or off; off empties the map.
+    void SetWindowDocking(int on);
+    // The offset that snaps the frame to the screen edges, then to the recorded windows.
+    void GetSnapOffset(UIWindow* frame, int* dx, int* dy, bool excludeDocked) const;
     void ClearSavedRects() { m_savedRects.clear(); }
 
     // Replay state blocks.
@@ -106,9 +113,6 @@ public:
     void ProcessBrowsers() {}
     void DeleteAllBrowsers();
 
-    struct WindowRect {
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-    };
     struct SavedRect {
         int32_t x = 0, y = 0, w = 0, h = 0;
     };
@@ -145,7 +149,7 @@ public:
     // 10. invalidated at the next one-second tick
     std::list<UIWindow*> m_timedRefreshList;
     // 11.
-    std::map<UIWindow*, WindowRect> m_rectMap;
+    std::map<UIWindow*, UIEdgeRect> m_rectMap;
     // 12.
     UIWindow* m_captureWnd = nullptr;
     UIWindow* m_focusEdit = nullptr;
