@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kModeMsgEndDrag = 18;
-constexpr int kMsgEnter = 0, kMsgCancel = 1;
 
 }  // namespace
 

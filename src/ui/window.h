@@ -5,6 +5,8 @@
 #include <list>
 #include <vector>
 
+#include "ui/window_messages.h"
+
 class CDCBitmap;
 struct RenderPrim;
 struct DragInfo;
@@ -105,7 +107,7 @@ public:
     int32_t m_x = 0, m_y = 0;
     CDCBitmap* m_dc = nullptr;
     int32_t m_show = 1;
-    int32_t m_id = 142;
+    int32_t m_id = kDefaultWindowId;
     int32_t m_state = 0;
     int32_t m_state2 = 0;
     uint32_t m_alphaTarget = 255;
@@ -118,6 +120,3 @@ public:
 private:
     void MakeSurface(int w, int h);
 };
-
-// The id every window has until it is given its own.
-constexpr int32_t kDefaultWindowId = 142;

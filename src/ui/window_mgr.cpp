@@ -8,6 +8,7 @@
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
+#include "ui/window_messages.h"
 
 CStaticObject<UIWindowMgr> g_windowMgrObject;
 constinit UIWindowMgr& g_windowMgr = g_windowMgrObject.Object();
@@ -20,9 +21,8 @@ constexpr int kChatWnd = 1, kCharCreateWnd = 4, kSelectCharWnd = 5, kItemCollect
 constexpr int kShortCutWnd = 36, kCombinedCardCollectionWnd = 82, kSelectCharOtherWnd = 127,
               kChangeNameWnd = 128;
 constexpr int kSubChatHisWnd1 = 130, kSubChatHisWnd2 = 131, kSubChatMiniWnd = 133, kWorldMapWnd = 140;
-constexpr int kQuickSlotWnd = 159, kModalBoxId = 142, kItemCollectionCompareWnd = 256;
+constexpr int kQuickSlotWnd = 159, kItemCollectionCompareWnd = 256;
 constexpr int kCombinedCardCompareWnd = 272;
-constexpr int kMsgSlotsChanged = 23;
 
 // The ids whose window member GetWindow reads rather than the id map.
 constexpr int kMemberIds[] = {1,   3,   13,  27,  28,  30,  33,  34,  37,  60,  61,  63, 88,
@@ -209,7 +209,7 @@ void UIWindowMgr::ForgetWindow(UIWindow* window) {
 UIWindow* UIWindowMgr::GetWindow(int id) const {
     if (std::find(std::begin(kMemberIds), std::end(kMemberIds), id) != std::end(kMemberIds))
         return m_windowMembers[id];
-    if (id == kModalBoxId && g_uiServices.IsReplayPlayback()) return m_lastModalBox;
+    if (id == kDefaultWindowId && g_uiServices.IsReplayPlayback()) return m_lastModalBox;
     auto it = m_idMap.find(id);
     return it == m_idMap.end() ? nullptr : it->second;
 }
@@ -259,7 +259,7 @@ int UIWindowMgr::GetWindowIds(int* out) const {
 
 void UIWindowMgr::RefreshSlotWindows() {
     for (int id : {kSlotItemWnd, kShortCutWnd, kQuickSlotWnd})
-        if (UIWindow* window = GetWindow(id)) window->SendMsg(nullptr, kMsgSlotsChanged, 0, 0, 0, 0);
+        if (UIWindow* window = GetWindow(id)) window->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
 }
 
 void UIWindowMgr::SetFocusEdit(UIWindow* edit) {
