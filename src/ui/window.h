@@ -7,7 +7,11 @@
 
 #include "ui/window_messages.h"
 
+class CBitmapRes;
 class CDCBitmap;
+namespace platform {
+struct Rect;
+}
 struct RenderPrim;
 struct DragInfo;
 
@@ -96,6 +100,21 @@ public:
     int RestoreEditTexts(const uint8_t* block, size_t size);
     // Least stand-in until the replay's interface records are built: records nothing.
     void RecordItemDrop(int, int, DragInfo*, int) {}
+
+    // Painting into the surface (ARGB colours); nothing happens without a surface.
+    void ClearDC(uint32_t color);
+    void ClearDCRect(uint32_t color, const platform::Rect& rect);
+    // Clipped to the surface.
+    void FillRect(int x, int y, int w, int h, uint32_t color);
+    void DrawRectFrame(int x, int y, int w, int h, uint32_t color);
+    // A one-pixel outline with cut corners.
+    void DrawRoundFrame(int x, int y, int w, int h, uint32_t color);
+    void FillRoundRect(int x, int y, int w, int h, uint32_t color);
+    // A non-zero mode leaves the key-coloured pixels out.
+    void DrawBitmap(int x, int y, const CBitmapRes* bitmap, int mode);
+    void DrawBitmapScaled(int x, int y, int w, int h, const CBitmapRes* bitmap, int mode);
+    // The bitmap's grey copy with a tint (1 red, 2 green, 3 blue); rebuild drops an older copy first.
+    void DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int mode, int rebuild);
 
     int GetX() const { return m_x; }
     int GetY() const { return m_y; }
