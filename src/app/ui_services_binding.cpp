@@ -1,6 +1,7 @@
 // The window framework's hooks served by the shell's mouse, the mode host and the replay manager.
 #include "app/ui_services_binding.h"
 
+#include "app/language.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
@@ -38,6 +39,10 @@ void RegisterUIServices() {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
     };
     g_uiServices.isReplayRecording = [] { return GetReplayMgr()->IsRecording(); };
+    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        const CLanguage* language = GetLanguage();
+        return language ? language->CharNext(text, pos) : pos + 1;
+    };
     g_uiServices.recordPacket = [](const uint8_t* bytes, int length, int timing) {
         return GetReplayMgr()->RecordPacket(length, bytes, timing, 0);
     };

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "core/static_object.h"
 
@@ -25,10 +26,15 @@ struct UIServices {
     std::function<bool()> isLoginMode;
     // The recorder is recording (its mode is 2).
     std::function<bool()> isReplayRecording;
+    // The position after the character at pos in the service's code page (double-byte aware).
+    std::function<size_t(std::string_view text, size_t pos)> charNext;
     // Hands one record to the recorder with its timing kind; false when it was not taken.
     std::function<bool(const uint8_t* bytes, int length, int timing)> recordPacket;
 
     uint32_t Now() const;
+    // Always after pos and never past the text, so a walk over a text ends; one byte per
+    // character without a language.
+    size_t CharNext(std::string_view text, size_t pos) const;
     UIMouseInput ReadMouse() const { return readMouse ? readMouse() : UIMouseInput{}; }
     void SetCursor(int type) const {
         if (setCursor) setCursor(type);

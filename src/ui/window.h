@@ -116,6 +116,10 @@ public:
     // The bitmap's grey copy with a tint (1 red, 2 green, 3 blue); rebuild drops an older copy first.
     void DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int mode, int rebuild);
 
+    // A caret colour code at text: its colour reference RGB(RR, GG, BB) into colour and the text
+    // after it; the text unchanged where no whole code stands.
+    static const char* ParseColorCode(const char* text, int* colour);
+
     int GetX() const { return m_x; }
     int GetY() const { return m_y; }
     int GetWidth() const { return m_w; }

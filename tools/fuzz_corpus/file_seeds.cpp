@@ -116,6 +116,8 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["lua_chunk"] = LuaChunks();
     seeds["packet"] = {Packets()};
     seeds["ui_replay_blocks"] = UIReplayBlocks();
+    seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
+                            "\xB0\xA1^00ff0 ^abc"};
     seeds["table_reader"] = {WriteMsgTable({"first", "second text", "", "third"}), "a#b#\r\nline\r\n#c#\r\n"};
     seeds["res_name_table"] = {"fuzzmap.gat#other.gat#\r\n// a comment\r\nx.rsw#y.rsw#\r\n"};
 }
