@@ -90,6 +90,15 @@ std::string StripColorCodes(std::string_view text) {
     return out;
 }
 
+std::string_view ShortenText(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t head = 0;
+    for (size_t next = g_uiServices.CharNext(text, 0); next <= maxBytes;
+         next = g_uiServices.CharNext(text, head))
+        head = next;
+    return head == 0 ? text : text.substr(0, head);
+}
+
 std::string RemoveInfoSpans(std::string_view text) {
     std::string out;
     WalkSpans(

@@ -14,6 +14,9 @@ const char* FindColorCode(const char* from, const char* end);
 // without a digit before end.
 bool ParseItemLink(const char* text, const char* end, int* consumed, int* itemId);
 std::string StripColorCodes(std::string_view text);
+// The text when it is at most maxBytes long, else its longest head of whole characters that is;
+// the whole text again when not even its first character fits.
+std::string_view ShortenText(std::string_view text, size_t maxBytes);
 
 std::string RemoveInfoSpans(std::string_view text);
 // Drops every start tag and its end tag, keeping what lies between them.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/text_markup.h"
+#include "ui/ui_services.h"
 #include "ui/window.h"
 
 namespace {
@@ -89,4 +90,20 @@ TEST(TextMarkup, LinksCarryTheirShownOffsetDisplayAndData) {
     EXPECT_EQ(links[2].offset, 14);
     EXPECT_EQ(links[2].display, "open");
     EXPECT_EQ(links[2].data, "d");
+}
+
+TEST(TextMarkup, ShortenedTextsNeverEndInHalfACharacter) {
+    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
+    };
+    const std::string text = "\xB0\xA1\xB0\xA2" "a" "\xB0\xA3";
+    EXPECT_EQ(ShortenText(text, 3), "\xB0\xA1");
+    EXPECT_EQ(ShortenText(text, 5),
+              "\xB0\xA1\xB0\xA2"
+              "a");
+    EXPECT_EQ(ShortenText(text, 8), text);
+    EXPECT_EQ(ShortenText(text, 1), text);
+    // A lone lead byte at the end is a character of its own.
+    EXPECT_EQ(ShortenText("ab\xB0", 2), "ab");
+    g_uiServices.charNext = nullptr;
 }
