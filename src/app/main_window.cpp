@@ -81,7 +81,7 @@ void OnKeyDown(WParam key, LParam lParam) {
     if (g_openingMovie.OnKey(static_cast<uint32_t>(key)) == 0) return;
     const int firstPress = (lParam & (1 << 30)) ? 0 : 1;
     if (g_windowMgr.OnKeyDown(static_cast<uint32_t>(key), lParam, firstPress)) return;
-    if (!g_windowMgr.m_isTextInput) {
+    if (!g_windowMgr.m_keyPassesToEdit) {
         g_windowMgr.RefreshChatEdit();
         return;
     }
@@ -186,7 +186,7 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
             if (wParam == VK_SNAPSHOT) g_windowMgr.OnKeyDown(VK_SNAPSHOT, lParam, 1);
             return 0;
         case WM_CHAR:
-            if (g_windowMgr.m_isTextInput && language) language->OnChar(static_cast<uint32_t>(wParam));
+            if (g_windowMgr.m_keyPassesToEdit && language) language->OnChar(static_cast<uint32_t>(wParam));
             return 0;
         case WM_SYSKEYDOWN: {
             const int firstPress = (lParam & (1 << 30)) ? 0 : 1;

@@ -56,7 +56,7 @@ intptr_t CMode::SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t
 
 int CMode::RunLoop(AfterFrame after) {
     while (m_loopCond && !g_quitRequested) {
-        if (!g_windowMgr.m_modalWindow && m_nextState != -1) {
+        if (!g_windowMgr.m_modalWnd && m_nextState != -1) {
             m_curState = m_nextState;
             m_stateFrameCount = 0;
             m_nextState = -1;

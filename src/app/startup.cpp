@@ -14,6 +14,7 @@
 #include "app/sound_system.h"
 #include "app/static_initialisers.h"
 #include "app/time_scheduler.h"
+#include "app/ui_services_binding.h"
 #include "context/client_context.h"
 #include "context/map_property_mgr.h"
 #include "context/ui_resource_mgr.h"
@@ -281,6 +282,7 @@ int WinMain(const std::string& commandLine) {
     if (g_displayDevice.IsFullScreen()) platform::ShowSystemCursor(false);
     g_mouse.SetExclusive(g_clientContext.m_options.isMouseExclusive != 0);
     g_mouse.Init();
+    RegisterUIServices();
     g_windowMgr.SetScreenSize(g_renderer->GetWidth(), g_renderer->GetHeight());
     g_windowMgr.LoadRectInfo();
     g_grannyAnimBank.Load("model\\3dmob\\guildflag90_1.gr2", 5, 0);

@@ -26,6 +26,7 @@
 #include "res/resource_cache.h"
 #include "res/resource_types.h"
 #include "ui/snap_mgr.h"
+#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/dialog/tip_of_the_day_list.h"
@@ -70,6 +71,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_clientContextObject>("client context"),
     Slot<g_packetLengthTableObject>("packet-length table"),
     Slot<g_skinMgrObject>("skin manager"),
+    Slot<g_uiServicesObject>("interface services"),
     Slot<g_snapMgrObject>("snap manager"),
     Slot<g_windowMgrObject>("window manager"),
     Slot<g_pathFinderObject>("path finder"),

@@ -46,6 +46,7 @@ public:
     uint32_t m_accountId = 0;  // 0 until the login is accepted
     std::string m_serverName;  // the server chosen at login
     int m_isEffectOn = 1;      // the "/effect" switch
+    int m_isWindowDock = 0;    // the "/window" switch: frame windows snap to each other
     int m_worldFlagB = 0;      // 1 on battleground maps
 
     // The login's values that outlive the login mode.

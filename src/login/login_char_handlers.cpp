@@ -27,7 +27,7 @@ constexpr CodeMessage kListNotices[] = {{0, 1350}, {1, 1351}, {2, 1352}, {3, 135
 // clang-format on
 
 void CommandCharWindow(int command) {
-    if (UIWindow* window = g_windowMgr.FindWindowById(kCharWindow))
+    if (UIWindow* window = g_windowMgr.GetWindow(kCharWindow))
         window->SendMsg(nullptr, kWinMsgCommand, command, 0, 0, 0);
 }
 
@@ -150,7 +150,7 @@ void CLoginMode::OnRenameResultEx(Packet p) {
         ShowMsgBox(1214, 0);
         CommandCharWindow(311);
     } else if (const int closing = LookupMessage(kClosing, code, 0)) {
-        if (ShowMsgBox(closing, 0, true) == kCmdOk && g_windowMgr.FindWindowById(kChangeNameWindow))
+        if (ShowMsgBox(closing, 0, true) == kCmdOk && g_windowMgr.GetWindow(kChangeNameWindow))
             g_windowMgr.DeleteWindow(kChangeNameWindow);
     } else if (code == 2) {
         if (ShowMsgBox(1219, 0) == kCmdOk) CommandCharWindow(144);

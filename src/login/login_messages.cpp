@@ -90,7 +90,7 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             DropToLoginDecision();
             return 0;
         case 10012:
-            g_windowMgr.InvalidateAll();
+            g_windowMgr.InvalidateAllWindows();
             CopyField(m_deleteAnswer, arg1);
             return 0;
         case 10013:
@@ -186,7 +186,7 @@ void CLoginMode::OnMenuPick(int item) {
     if (item < 0 || item >= static_cast<int>(m_menuCommands.size())) return;
     const int command = m_menuCommands[static_cast<size_t>(item)];
     const int windowCommand = command == 45 ? 390 : command == 46 ? 391 : command == 47 ? 310 : 0;
-    UIWindow* window = g_windowMgr.FindWindowById(kCharWindow);
+    UIWindow* window = g_windowMgr.GetWindow(kCharWindow);
     if (windowCommand && window) window->SendMsg(nullptr, kWinMsgCommand, windowCommand, 0, 0, 0);
 }
 
@@ -290,7 +290,7 @@ bool CLoginMode::AddCharacterMenuItem(int command, bool append) {
         g_windowMgr.DeleteWindow(kMenuWindow);
         g_windowMgr.MakeWindow(kMenuWindow);
     }
-    UIWindow* menu = g_windowMgr.FindWindowById(kMenuWindow);
+    UIWindow* menu = g_windowMgr.GetWindow(kMenuWindow);
     if (!menu) return false;
     const int text = command == 45 ? 2163 : command == 46 ? 2164 : command == 47 ? 2165 : 0;
     if (text) {

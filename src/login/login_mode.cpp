@@ -125,10 +125,14 @@ void CLoginMode::DrawFrame(bool) {
         CheckStateTimeout(m_curState);
         ExpireBalloonText();
     }
+    g_windowMgr.ProcessInput();
+    g_windowMgr.ProcessWindows();
     if (g_renderer) {
         if (!m_title) PaintTitle();
         g_renderer->ClearFrame(true);
+        g_windowMgr.BeginFrame();
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
+        g_windowMgr.OnDraw();
         DrawFadeIn();
         DrawCursor();
         if (g_renderer->DrawFrame()) g_renderer->Flip(true);

@@ -17,7 +17,7 @@ constexpr int kPasswordButton = 376;
 constexpr int kAllowedFailures = 3;
 
 void SetCharWindowButton(bool shown) {
-    auto* window = dynamic_cast<UISelectCharWnd*>(g_windowMgr.FindWindowById(kCharWindow));
+    auto* window = dynamic_cast<UISelectCharWnd*>(g_windowMgr.GetWindow(kCharWindow));
     if (!window) return;
     if (shown)
         window->ShowButton(kPasswordButton);

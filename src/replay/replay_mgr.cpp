@@ -5,3 +5,9 @@ CReplayMgr* GetReplayMgr() {
     static CReplayMgr manager;
     return &manager;
 }
+
+bool CReplayMgr::RecordPacket(int length, const uint8_t* bytes, int, int) {
+    if (length <= 0) return false;
+    m_records.emplace_back(bytes, bytes + length);
+    return true;
+}

@@ -1,16 +1,22 @@
 // The replay manager.
 #pragma once
 #include <cstdint>
+#include <vector>
 
-// Least stand-in until replay is built: keeps the mode.
+// Least stand-in until replay is built: keeps the mode and the records it is handed.
 class CReplayMgr {
 public:
     void SetMode(int mode) { m_mode = mode; }
+    bool IsRecording() const { return m_mode == 2; }
+    // Takes one record with its timing kind; false for an empty record.
+    bool RecordPacket(int length, const uint8_t* bytes, int timing, int extra);
+
     int m_mode = 0;
     // The login the replay recorded.
     int m_sex = 0;
     char m_playerName[24] = {};
     char m_mapName[16] = {};
+    std::vector<std::vector<uint8_t>> m_records;
 };
 
 CReplayMgr* GetReplayMgr();

@@ -2,7 +2,16 @@
 #pragma once
 #include "core/static_object.h"
 
-// Least stand-in until window snapping is built: no window, no set.
-class CSnapMgr {};
+class UIWindow;
+
+// Least stand-in until window snapping is built: no window, no anchor, no docked group.
+class CSnapMgr {
+public:
+    void RemoveWindow(UIWindow*) {}
+    bool IsBaseWindow(const UIWindow*) const { return false; }
+    bool IsDocked(const UIWindow*) const { return false; }
+    bool IsLinked(const UIWindow*, const UIWindow*) const { return false; }
+};
 
 inline CStaticObject<CSnapMgr> g_snapMgrObject;
+inline constinit CSnapMgr& g_snapMgr = g_snapMgrObject.Object();

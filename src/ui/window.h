@@ -1,26 +1,145 @@
-// The base of every window and control.
+// The base of every window and control: the window tree, its retained surface, fading and hit tests.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <list>
+#include <vector>
 
-// Least stand-in until the window framework is built: a sized, placed window that takes messages.
+#include "ui/window_messages.h"
+
+class CBitmapRes;
+class CDCBitmap;
+namespace platform {
+struct Rect;
+}
+struct RenderPrim;
+struct DragInfo;
+
+// Filled by GetBackdrop and HasCustomBackdrop: x, y, width and height in screen pixels, and the
+// sixth value an ARGB colour.
+struct UIBackdrop {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    int32_t reserved = 0;
+    uint32_t color = 0;
+    int32_t extra = 0;
+};
+
 class UIWindow {
 public:
-    virtual ~UIWindow() = default;
-    virtual void Create(int width, int height) {
-        m_w = width;
-        m_h = height;
-    }
-    virtual void Move(int x, int y) {
-        m_x = x;
-        m_y = y;
-    }
-    virtual void Invalidate() {}
-    virtual int SendMsg(UIWindow*, int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
+    UIWindow();
+    // The virtual operations, in slot order. Mouse points are relative to the window's own corner.
+    virtual ~UIWindow();
+    virtual void Resize(int w, int h);
+    virtual bool IsFrameWnd() { return false; }
+    virtual bool IsRefreshTarget() { return false; }
+    virtual void Move(int x, int y);
+    virtual bool CanTakeFocus() { return false; }
+    virtual bool GetBackdrop(UIBackdrop*) { return false; }
+    virtual bool IsClickThrough() { return false; }
+    virtual bool IsHitTarget() { return true; }
+    virtual void OnDrop(int x, int y, DragInfo* drag);
+    virtual void StoreInfo() {}
+    virtual void SaveOrigin() {}
+    virtual void MoveFromOrigin(int, int) {}
+    virtual void SetShow(int flag) { m_show = flag; }
+    virtual int IsShow() { return m_show; }
+    virtual void OnCreate(int, int) {}
+    virtual void OnDestroy() {}
+    virtual void OnProcess() {}
+    virtual void OnDraw() {}
+    virtual void NoOp() {}
+    virtual void AfterCreate(int, int) {}
+    virtual void OnSetFocus() {}
+    virtual void OnKillFocus() {}
+    virtual void OnLBtnDown(int, int) {}
+    virtual void OnLBtnDblClk(int, int) {}
+    virtual void OnMouseMove(int, int) {}
+    virtual void OnMouseHover(int, int) {}
+    virtual void OnMouseLeave(int, int) {}
+    virtual void OnMouseShape(int x, int y);
+    virtual void OnLBtnUp(int, int) {}
+    virtual void OnRBtnDown(int, int) {}
+    virtual void OnRBtnUp(int, int) {}
+    virtual void OnRBtnDblClk(int, int) {}
+    virtual void OnWheel(int) {}
+    virtual void ClampToScreen() {}
+    virtual int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                        intptr_t val4);
+    virtual void Invalidate() { m_isDirty = 1; }
+    virtual void OnRefresh() {}
+    virtual uint32_t GetColor();
+    virtual bool HasCustomBackdrop(UIBackdrop*) { return false; }
+    virtual void DrawBackdrop() {}
+    virtual std::vector<uint8_t> GetReplayState() { return {}; }
+    virtual int GetKind() { return 0; }
+
+    UIWindow(const UIWindow&) = delete;
+    UIWindow& operator=(const UIWindow&) = delete;
+
+    void Create(int w, int h);
+    void AddChild(UIWindow* child);
+    // Deletes the child only when this window owns it: a window outside the list has another owner.
+    void RemoveChild(UIWindow* child);
+    void DeleteChildren();
+    UIWindow* GetRoot();
+    bool IsChildOf(const UIWindow* ancestor) const;
+    void ClientToScreen(int* x, int* y) const;
+    // (x, y) in the parent's coordinates; null when nothing of this tree is hit.
+    UIWindow* HitTest(int x, int y);
+    UIWindow* FindNextFocus(UIWindow* current);
+    UIWindow* FindPrevFocus(UIWindow* current);
+    void DoDraw(bool force);
+    void InvalidateAll();
+    void ResetStates();
+    void FlushScreenDraws();
+    // The 902 replay record of the edit children's texts; its length (14: no edit child, nothing
+    // written), 0 when not recording for this window.
+    int RecordEditTexts();
+    // Takes the texts of a 902 record back, block pointing after the window id; the bytes read,
+    // and a damaged record ends the walk at the last whole entry.
+    int RestoreEditTexts(const uint8_t* block, size_t size);
+    // Least stand-in until the replay's interface records are built: records nothing.
+    void RecordItemDrop(int, int, DragInfo*, int) {}
+
+    // Painting into the surface (ARGB colours); nothing happens without a surface.
+    void ClearDC(uint32_t color);
+    void ClearDCRect(uint32_t color, const platform::Rect& rect);
+    // Clipped to the surface.
+    void FillRect(int x, int y, int w, int h, uint32_t color);
+    void DrawRectFrame(int x, int y, int w, int h, uint32_t color);
+    // A one-pixel outline with cut corners.
+    void DrawRoundFrame(int x, int y, int w, int h, uint32_t color);
+    void FillRoundRect(int x, int y, int w, int h, uint32_t color);
+    // A non-zero mode leaves the key-coloured pixels out.
+    void DrawBitmap(int x, int y, const CBitmapRes* bitmap, int mode);
+    void DrawBitmapScaled(int x, int y, int w, int h, const CBitmapRes* bitmap, int mode);
+    // The bitmap's grey copy with a tint (1 red, 2 green, 3 blue); rebuild drops an older copy first.
+    void DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int mode, int rebuild);
+
+    // A caret colour code at text: its colour reference RGB(RR, GG, BB) into colour and the text
+    // after it; the text unchanged where no whole code stands.
+    static const char* ParseColorCode(const char* text, int* colour);
+
     int GetX() const { return m_x; }
     int GetY() const { return m_y; }
     int GetWidth() const { return m_w; }
     int GetHeight() const { return m_h; }
 
-protected:
-    int m_x = 0, m_y = 0, m_w = 0, m_h = 0;
+    UIWindow* m_parent = nullptr;
+    int32_t m_w = 0, m_h = 0;
+    int32_t m_x = 0, m_y = 0;
+    CDCBitmap* m_dc = nullptr;
+    int32_t m_show = 1;
+    int32_t m_id = kDefaultWindowId;
+    int32_t m_state = 0;
+    int32_t m_state2 = 0;
+    uint32_t m_alphaTarget = 255;
+    uint32_t m_fadeStartTime = 0;
+    uint32_t m_alpha = 255;
+    std::list<UIWindow*> m_children;
+    int32_t m_isDirty = 1;
+    std::vector<RenderPrim*> m_screenDraws;
+
+private:
+    void MakeSurface(int w, int h);
 };

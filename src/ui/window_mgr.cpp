@@ -1,69 +1,282 @@
-// Least stand-in for the window manager.
+// The window manager's lists: adding, raising, queuing and destroying windows, and finding them by id.
 #include "ui/window_mgr.h"
 
 #include <algorithm>
 
 #include "platform/dialog.h"
+#include "render/surface.h"
+#include "ui/drag_info.h"
+#include "ui/snap_mgr.h"
+#include "ui/ui_services.h"
 #include "ui/window.h"
+#include "ui/window_messages.h"
 
 CStaticObject<UIWindowMgr> g_windowMgrObject;
 constinit UIWindowMgr& g_windowMgr = g_windowMgrObject.Object();
 CStaticObject<CSkinMgr> g_skinMgrObject;
 constinit CSkinMgr& g_skinMgr = g_skinMgrObject.Object();
 
-UIWindowMgr::UIWindowMgr() = default;
-UIWindowMgr::~UIWindowMgr() = default;
+namespace {
+
+constexpr int kChatWnd = 1, kCharCreateWnd = 4, kSelectCharWnd = 5, kItemCollectionWnd = 12, kSlotItemWnd = 8;
+constexpr int kShortCutWnd = 36, kCombinedCardCollectionWnd = 82, kSelectCharOtherWnd = 127,
+              kChangeNameWnd = 128;
+constexpr int kSubChatHisWnd1 = 130, kSubChatHisWnd2 = 131, kSubChatMiniWnd = 133, kWorldMapWnd = 140;
+constexpr int kQuickSlotWnd = 159, kItemCollectionCompareWnd = 256;
+constexpr int kCombinedCardCompareWnd = 272;
+
+// The ids whose window member GetWindow reads rather than the id map.
+constexpr int kMemberIds[] = {1,   3,   13,  27,  28,  30,  33,  34,  37,  60,  61,  63, 88,
+                              103, 113, 114, 120, 125, 126, 134, 135, 196, 203, 204, 205};
+
+bool InRange(int id) { return id >= 0 && id < kWindowIdCount; }
+
+template <class Container>
+bool Contains(const Container& list, const UIWindow* window) {
+    return std::find(list.begin(), list.end(), window) != list.end();
+}
+
+}  // namespace
+
+UIWindowMgr::UIWindowMgr() { ClearWndFlags(); }
+
+UIWindowMgr::~UIWindowMgr() {
+    RemoveAllWindows();
+    ReleaseCenterPicture();
+    ClearSavedRects();
+}
 
 void UIWindowMgr::SetScreenSize(int width, int height) {
     m_screenWidth = width;
     m_screenHeight = height;
 }
 
-void UIWindowMgr::RemoveAllWindows() {
-    m_byId.clear();
-    m_windows.clear();
+void UIWindowMgr::ReleaseCenterPicture() {
+    delete m_centerPicture;
+    m_centerPicture = nullptr;
+}
+
+bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
+    m_keyPassesToEdit = 1;
+    return false;
+}
+
+CWebBrowser* UIWindowMgr::FindBrowser(platform::WindowHandle window) const {
+    auto it = m_browsers.find(window);
+    return it == m_browsers.end() ? nullptr : it->second;
+}
+
+bool UIWindowMgr::IsBrowserActive() const {
+    return std::any_of(m_browsers.begin(), m_browsers.end(),
+                       [](const auto& entry) { return entry.second->IsShown(); });
+}
+
+void UIWindowMgr::DeleteAllBrowsers() {
+    for (const auto& [window, browser] : m_browsers) delete browser;
+    m_browsers.clear();
+    m_currentBrowser = nullptr;
 }
 
 UIWindow* UIWindowMgr::MakeWindow(int id) {
-    if (UIWindow* existing = FindWindowById(id)) return existing;
+    if (UIWindow* existing = GetWindow(id)) return existing;
     auto* window = new UIWindow();
-    AddWindow(window);
-    m_byId[id] = window;
+    window->m_id = id;
+    RegisterWindow(id, window);
     return window;
 }
 
 void UIWindowMgr::DeleteWindow(int id) {
-    if (UIWindow* window = FindWindowById(id)) RemoveWindow(window);
+    if (UIWindow* window = GetWindow(id)) RemoveWindow(window);
 }
 
-UIWindow* UIWindowMgr::FindWindowById(int id) const {
-    auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+void UIWindowMgr::RegisterWindow(int id, UIWindow* window) {
+    AddWindow(window);
+    m_idMap[id] = window;
+    if (InRange(id)) m_windowMembers[id] = window;
 }
 
-bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
-    m_isTextInput = 1;
-    return false;
+void UIWindowMgr::AddWindow(UIWindow* window) { m_drawList.push_back(window); }
+
+void UIWindowMgr::AddWindowFront(UIWindow* window) { m_drawList.push_front(window); }
+
+void UIWindowMgr::MoveToEnd(UIWindow* window) {
+    auto it = std::find(m_drawList.begin(), m_drawList.end(), window);
+    if (window && it != m_drawList.end()) m_drawList.splice(m_drawList.end(), m_drawList, it);
 }
 
-void UIWindowMgr::AddWindow(UIWindow* window) { m_windows.emplace_back(window); }
-
-void UIWindowMgr::RemoveWindow(UIWindow* window) {
-    for (auto it = m_byId.begin(); it != m_byId.end();)
-        it = it->second == window ? m_byId.erase(it) : std::next(it);
-    std::erase_if(m_windows, [window](const auto& w) { return w.get() == window; });
+void UIWindowMgr::RaiseCompanionWindow(UIWindow* window) {
+    if (window->m_id == kItemCollectionWnd) MoveToEnd(GetWindow(kItemCollectionCompareWnd));
+    if (window->m_id == kCombinedCardCollectionWnd) MoveToEnd(GetWindow(kCombinedCardCompareWnd));
 }
 
 void UIWindowMgr::BringToFront(UIWindow* window) {
-    auto it = std::find_if(m_windows.begin(), m_windows.end(),
-                           [window](const auto& w) { return w.get() == window; });
-    if (it != m_windows.end()) std::rotate(it, it + 1, m_windows.end());
+    if (!window || GetWindow(kWorldMapWnd) || GetWindow(kCharCreateWnd)) return;
+    // The companion goes first, so it ends directly below its window.
+    RaiseCompanionWindow(window);
+    MoveToEnd(window);
+}
+
+void UIWindowMgr::RemoveWindow(UIWindow* window) {
+    for (int id : {kSelectCharWnd, kSelectCharOtherWnd, kChangeNameWnd})
+        if (m_windowMembers[id] == window) m_windowMembers[id] = nullptr;
+    if (m_hoverWnd == window) m_hoverWnd = nullptr;
+    m_deleteQueue.push_back(window);
+}
+
+void UIWindowMgr::StoreAndDelete(UIWindow* window) {
+    g_snapMgr.RemoveWindow(window);
+    window->StoreInfo();
+    delete window;
+}
+
+void UIWindowMgr::DestroyWindowNow(UIWindow* window) {
+    auto it = std::find(m_drawList.begin(), m_drawList.end(), window);
+    if (it == m_drawList.end()) return;
+    m_drawList.erase(it);
+    RemoveWindowRect(window);
+    StoreAndDelete(window);
+}
+
+void UIWindowMgr::DestroyQueuedWindows() {
+    while (!m_deleteQueue.empty()) {
+        UIWindow* window = m_deleteQueue.front();
+        m_deleteQueue.pop_front();
+        // The window's destructor clears every alias of it and of its descendants, the capture,
+        // focus, modal and hover pointers among them, without a focus notification.
+        DestroyWindowNow(window);
+    }
+}
+
+void UIWindowMgr::RemoveAllWindows() {
+    std::list<UIWindow*> windows;
+    windows.swap(m_drawList);
+    for (UIWindow* window : windows) StoreAndDelete(window);
+    DeleteAllBrowsers();
+    m_deleteQueue.clear();
+    m_rectMap.clear();
+    ClearWindowPointers();
+}
+
+void UIWindowMgr::ClearWindowPointers() {
+    m_idMap.clear();
+    m_subChatWnds.clear();
+    m_captureWnd = m_focusEdit = m_modalWnd = m_hoverWnd = nullptr;
+    m_windowMembers.fill(nullptr);
+    m_lastModalBox = nullptr;
+}
+
+void UIWindowMgr::RemoveGameWindows() {
+    UIWindow* chat = GetWindow(kChatWnd);
+    if (!chat) {
+        RemoveAllWindows();
+        return;
+    }
+    std::vector<UIWindow*> kept{chat};
+    for (const auto& [index, window] : m_subChatWnds) kept.push_back(window);
+    for (auto it = m_drawList.begin(); it != m_drawList.end();) {
+        UIWindow* window = *it;
+        if (Contains(kept, window)) {
+            ++it;
+            continue;
+        }
+        it = m_drawList.erase(it);
+        StoreAndDelete(window);
+    }
+    std::erase_if(m_deleteQueue, [&](UIWindow* w) { return !Contains(kept, w); });
+    std::erase_if(m_rectMap, [&](const auto& entry) { return !Contains(kept, entry.first); });
+    const auto subChats = m_subChatWnds;
+    const std::array<int, 4> keptIds = {kChatWnd, kSubChatHisWnd1, kSubChatHisWnd2, kSubChatMiniWnd};
+    std::array<UIWindow*, 4> keptMembers;
+    for (size_t i = 0; i < keptIds.size(); ++i) keptMembers[i] = m_windowMembers[keptIds[i]];
+    ClearWindowPointers();
+    for (size_t i = 0; i < keptIds.size(); ++i) m_windowMembers[keptIds[i]] = keptMembers[i];
+    m_subChatWnds = subChats;
+}
+
+void UIWindowMgr::ForgetWindow(UIWindow* window) {
+    if (m_inputTarget == window) m_inputTarget = nullptr;
+    std::erase(m_timedRefreshList, window);
+    std::erase(m_drawList, window);
+    std::erase(m_deleteQueue, window);
+    for (UIWindow** alias : {&m_captureWnd, &m_focusEdit, &m_modalWnd, &m_hoverWnd, &m_lastModalBox})
+        if (*alias == window) *alias = nullptr;
+    std::replace(m_windowMembers.begin(), m_windowMembers.end(), window, static_cast<UIWindow*>(nullptr));
+    std::erase_if(m_idMap, [window](const auto& entry) { return entry.second == window; });
+    std::erase_if(m_subChatWnds, [window](const auto& entry) { return entry.second == window; });
+    std::erase_if(m_whisperWnds, [window](const auto& entry) { return entry.second == window; });
+    m_rectMap.erase(window);
+}
+
+UIWindow* UIWindowMgr::GetWindow(int id) const {
+    if (std::find(std::begin(kMemberIds), std::end(kMemberIds), id) != std::end(kMemberIds))
+        return m_windowMembers[id];
+    if (id == kDefaultWindowId && g_uiServices.IsReplayPlayback()) return m_lastModalBox;
+    auto it = m_idMap.find(id);
+    return it == m_idMap.end() ? nullptr : it->second;
+}
+
+void UIWindowMgr::ToLocal(const UIWindow* window, int x, int y, int& localX, int& localY) {
+    int originX = 0, originY = 0;
+    window->ClientToScreen(&originX, &originY);
+    localX = x - originX;
+    localY = y - originY;
+}
+
+UIWindow* UIWindowMgr::HitTest(int x, int y) const {
+    for (auto it = m_drawList.rbegin(); it != m_drawList.rend(); ++it) {
+        UIWindow* hit = (*it)->HitTest(x, y);
+        if (hit && hit->m_show) return hit;
+    }
+    return nullptr;
+}
+
+bool UIWindowMgr::ProcessDrop(int x, int y, DragInfo* drag) {
+    UIWindow* window = HitTest(x, y);
+    if (!window) return false;
+    int localX, localY;
+    ToLocal(window, x, y, localX, localY);
+    window->RecordItemDrop(localX, localY, drag, -1);
+    drag->m_dropTarget = window;
+    window->OnDrop(localX, localY, drag);
+    return true;
+}
+
+void UIWindowMgr::AddUniqueWindow(UIWindow* window) {
+    if (!Contains(m_timedRefreshList, window)) m_timedRefreshList.push_back(window);
+}
+
+void UIWindowMgr::OnSecondTick() {
+    std::list<UIWindow*> windows;
+    windows.swap(m_timedRefreshList);
+    for (UIWindow* window : windows) window->Invalidate();
+}
+
+int UIWindowMgr::GetWindowIds(int* out) const {
+    if (!out) return 0;
+    int count = 0;
+    for (const UIWindow* window : m_drawList) out[count++] = window->m_id;
+    return count;
+}
+
+void UIWindowMgr::RefreshSlotWindows() {
+    for (int id : {kSlotItemWnd, kShortCutWnd, kQuickSlotWnd})
+        if (UIWindow* window = GetWindow(id)) window->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
+}
+
+void UIWindowMgr::SetFocusEdit(UIWindow* edit) {
+    if (m_focusEdit) m_focusEdit->OnKillFocus();
+    m_focusEdit = edit;
+    if (m_focusEdit) m_focusEdit->OnSetFocus();
+}
+
+void UIWindowMgr::KillFocusEdit() {
+    if (m_focusEdit) m_focusEdit->OnKillFocus();
 }
 
 int UIWindowMgr::ErrorMsg(const char* text, int kind, int, int, int, const char* caption, int, int) {
-    if (m_modalWindow) return 144;
+    if (m_modalWnd) return 144;
     UIWindow box;
-    m_modalWindow = &box;
+    m_modalWnd = &box;
     if (m_modalFrameHook) m_modalFrameHook();
     platform::MessageBoxRequest request;
     request.text = text ? text : "";
@@ -73,15 +286,11 @@ int UIWindowMgr::ErrorMsg(const char* text, int kind, int, int, int, const char*
                                   : platform::BoxButtons::Ok;
     request.hasOwner = true;
     const platform::BoxAnswer answer = platform::ShowMessageBox(request);
-    m_modalWindow = nullptr;
+    m_modalWnd = nullptr;
     switch (answer) {
-        case platform::BoxAnswer::Yes:
-            return 146;
-        case platform::BoxAnswer::No:
-            return 147;
-        case platform::BoxAnswer::Cancel:
-            return 144;
-        default:
-            return 143;
+        case platform::BoxAnswer::Yes: return 146;
+        case platform::BoxAnswer::No: return 147;
+        case platform::BoxAnswer::Cancel: return 144;
+        default: return 143;
     }
 }

@@ -1,42 +1,113 @@
-// The window manager: every interface window, focus, input and drawing.
+// The window manager: the top-level windows in z-order, mouse routing, per-frame processing,
+// composing on the screen, deferred deletion and the replay state blocks.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/static_object.h"
 #include "platform/window.h"
+#include "ui/window_rects.h"
 
 class UIWindow;
 class CRes;
+class CSurface;
 class CWebBrowser;
+struct DragInfo;
+struct UIMouseInput;
 
-// Least stand-in until the window framework is built: windows by id and a draw list, nothing drawn.
+// Window ids run from 0 to 272; the flag table and the window members cover 274 of them.
+constexpr int kWindowIdCount = 274;
+constexpr int kWndFlagCount = 8;
+
 class UIWindowMgr {
 public:
     UIWindowMgr();
-    ~UIWindowMgr();
+    virtual ~UIWindowMgr();
+    UIWindowMgr(const UIWindowMgr&) = delete;
+    UIWindowMgr& operator=(const UIWindowMgr&) = delete;
+
+    // The frame, in the order the modes call it.
+    int ProcessInput();
+    void ProcessWindows();
+    void BeginFrame();
+    void OnDraw();
+
+    void AddWindow(UIWindow* window);
+    void AddWindowFront(UIWindow* window);
+    void BringToFront(UIWindow* window);
+    void RemoveWindow(UIWindow* window);
+    void DestroyWindowNow(UIWindow* window);
+    void RemoveAllWindows();
+    void ClearWindowPointers();
+    void RemoveGameWindows();
+    UIWindow* GetWindow(int id) const;
+    UIWindow* HitTest(int x, int y) const;
+    bool ProcessDrop(int x, int y, DragInfo* drag);
+    void InvalidateAllWindows();
+    void InvalidateDataWindows();
+    void AddUniqueWindow(UIWindow* window);
+    void OnSecondTick();
+    // Called by every window's destructor: no list, map or pointer of the manager names it afterwards.
+    void ForgetWindow(UIWindow* window);
+    int GetWindowIds(int* out) const;
+    void BroadcastMouseLeave(int x, int y);
+    void RefreshSlotWindows();
+    // The rectangle map that frame windows snap to; entries change only while docking is on.
+    void UpdateWindowRect(UIWindow* frame);
+    void RemoveWindowRect(UIWindow* frame);
+    // Turns the docking switch on or off; off empties the map.
+    void SetWindowDocking(int on);
+    // The offset that snaps the frame to the screen edges, then to the recorded windows.
+    void GetSnapOffset(UIWindow* frame, int* dx, int* dy, bool excludeDocked) const;
+    void ClearSavedRects() { m_savedRects.clear(); }
+
+    // Replay state blocks.
+    std::vector<uint8_t> GetReplayState();
+    int ApplyReplayState(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> GetReplayOptionBlock() const;
+    int ApplyReplayOptionBlock(std::span<const uint8_t> bytes);
+    static std::vector<uint8_t> GetEmptyReplayBlock();
+    static int SkipReplayBlock(std::span<const uint8_t> bytes);
+
+    // Per-window-id flags.
+    void ClearWndFlags();
+    int GetWndFlag(int flag, int id) const;
+
+    // Capture and edit focus.
+    void SetCapture(UIWindow* window) { m_captureWnd = window; }
+    UIWindow* GetCapture() const { return m_captureWnd; }
+    void ReleaseCapture() { m_captureWnd = nullptr; }
+    void SetFocusEdit(UIWindow* edit);
+    UIWindow* GetFocusEdit() const { return m_focusEdit; }
+    void KillFocusEdit();
+
+    // Least stand-in until the window factory is built: a plain window entered under its id.
+    UIWindow* MakeWindow(int id);
+    // Least stand-in until the window factory is built: queues the window of that id.
+    void DeleteWindow(int id);
+    // Enters a made window under its id: the draw list, the id map and its window member.
+    void RegisterWindow(int id, UIWindow* window);
+
     void SetScreenSize(int width, int height);
+    int GetScreenWidth() const { return m_screenWidth; }
+    int GetScreenHeight() const { return m_screenHeight; }
+    void ReleaseCenterPicture();
+
+    // Least stand-ins until the saved layout, keyboard routing and manager messages are built.
     void LoadRectInfo() {}
     void SaveRectInfo() {}
-    void RemoveAllWindows();
-    void ReleaseCenterPicture() {}
-    UIWindow* MakeWindow(int id);
-    void DeleteWindow(int id);
-    UIWindow* FindWindowById(int id) const;
     bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
-    UIWindow* GetFocusEdit() const { return nullptr; }
     void RefreshChatEdit() {}
-    CWebBrowser* FindBrowser(platform::WindowHandle) const { return nullptr; }
     void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
-    void AddWindow(UIWindow* window);
-    void RemoveWindow(UIWindow* window);
-    void BringToFront(UIWindow* window);
     void DrawBitmapAt(int, int, CRes*) {}
-    void InvalidateAll() {}
-    void LoadShortcutSlots() {}
+    void LoadShortcutSlots() {}  // least stand-in until the saved shortcut slots are built
     // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
     // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
     // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
@@ -44,22 +115,108 @@ public:
     int ErrorMsg(const char* text, int kind, int enterIsYes, int forward, int timeMs, const char* caption,
                  int width, int height);
     std::function<void()> m_modalFrameHook;  // registered by the shell
-    int GetScreenWidth() const { return m_screenWidth; }
-    int GetScreenHeight() const { return m_screenHeight; }
+    // The browser registry; browsers enter it with the browser itself.
+    CWebBrowser* FindBrowser(platform::WindowHandle window) const;
+    bool IsBrowserActive() const;
+    // Least stand-in until the browser is built: browsers have no frame step yet.
+    void ProcessBrowsers() {}
+    void DeleteAllBrowsers();
 
-    uint8_t m_isTextInput = 0;  // set per key by OnKeyDown; WM_CHAR reaches the language only while set
-    UIWindow* m_modalWindow = nullptr;  // the running modal message box, if any
+    struct SavedRect {
+        int32_t x = 0, y = 0, w = 0, h = 0;
+    };
+
+    // 1. id map, pending key and modifier
+    std::map<int32_t, UIWindow*> m_idMap;
+    int32_t m_pendingKey = 0, m_pendingModifier = 0;
+    // 2. most recently opened or clicked first
+    std::list<int32_t> m_recentIds;
+    // 3.
+    int32_t m_lastClickedFrameId = -1;
+    // 4. keyboard bytes; key-passes-to-edit is set by each key press and lets characters reach the edits
+    uint8_t m_isChatInputActive = 0;
+    uint8_t m_keyPassesToEdit = 0;
+    uint8_t m_bCanSetChatMode = 1;
+    // 5. sub chat windows by index
+    std::map<int32_t, UIWindow*> m_subChatWnds;
+    // 6. chat window and minimap layout options
+    int32_t m_chatWndX = 0, m_chatWndY = 0, m_chatWndHeight = 98, m_chatWndShow = 1;
+    int32_t m_window46Show = 0, m_chatWndStatus = 1;
+    float m_miniMapZoom = 4.0f;
+    uint8_t m_byteOption = 1;
+    uint32_t m_miniMapColor = 0xAAFFFFFF;
+    int32_t m_option = 1;
+    int32_t m_itemShopOption = 0;
+    int32_t m_isJapanese = 0;
+    // 7.
+    uint8_t m_loginModeByte = 0;
+    std::string m_homePageAddress;
+    // 8. z-order: first drawn first, last on top
+    std::list<UIWindow*> m_drawList;
+    // 9.
+    std::list<UIWindow*> m_deleteQueue;
+    // 10. invalidated at the next one-second tick
+    std::list<UIWindow*> m_timedRefreshList;
+    // 11.
+    std::map<UIWindow*, UIEdgeRect> m_rectMap;
+    // 12.
+    UIWindow* m_captureWnd = nullptr;
+    UIWindow* m_focusEdit = nullptr;
+    UIWindow* m_modalWnd = nullptr;
+    UIWindow* m_hoverWnd = nullptr;
+    // 13. window members by window id (non-owning aliases of the id map)
+    std::array<UIWindow*, kWindowIdCount> m_windowMembers{};
+    // 14. 0 while a modal window waits
+    int32_t m_modalResult = 0;
+    // 15.
+    int32_t m_lastMouseX = -1, m_lastMouseY = -1;
+    // 16.
+    CSurface* m_centerPicture = nullptr;
+    // 17.
+    int32_t m_screenWidth = 640, m_screenHeight = 480;
+    // 18. chat and hide-all state; m_chatText is the chat line being sent
+    std::list<std::string> m_pendingChatLines;
+    std::string m_chatText;
+    std::map<std::string, UIWindow*> m_whisperWnds;
+    int32_t m_hideAll = 0;
+    std::map<int32_t, uint8_t> m_hideAllShown;
+    // 19: the saved layout records come with the saved layout.
+    // 20. browsers by their host window, and the current one (owned)
+    std::map<platform::WindowHandle, CWebBrowser*> m_browsers;
+    CWebBrowser* m_currentBrowser = nullptr;
+    // 21. per-id flags
+    int32_t m_wndFlags[kWindowIdCount][kWndFlagCount] = {};
+    // 22. the last modal message box (the other four are window members)
+    UIWindow* m_lastModalBox = nullptr;
+    // 23. places of the windows laid out by the Lua layout
+    std::map<int32_t, std::unique_ptr<SavedRect>> m_savedRects;
 
 private:
-    int m_screenWidth = 640;
-    int m_screenHeight = 480;
-    std::map<int, UIWindow*> m_byId;
-    std::vector<std::unique_ptr<UIWindow>> m_windows;
+    // (x, y) on the screen in the window's own coordinates.
+    static void ToLocal(const UIWindow* window, int x, int y, int& localX, int& localY);
+    template <class... Args>
+    void CallTarget(void (UIWindow::*handler)(Args...), Args... args);
+    void DestroyQueuedWindows();
+    // The frame's mouse events for the captured window or the window under the cursor.
+    void Dispatch(UIWindow* target, int mx, int my, const UIMouseInput& mouse, bool captured);
+    void HandOverHover(UIWindow* hit, int mx, int my);
+    void RaiseRootOf(UIWindow* window);
+    void RaiseCompanionWindow(UIWindow* window);
+    void MoveToEnd(UIWindow* window);
+    void DrawWindow(UIWindow* window);
+    void StoreAndDelete(UIWindow* window);
+
+    // The window whose mouse handlers run; cleared when a handler deletes it.
+    UIWindow* m_inputTarget = nullptr;
+    // Set by the first data-window refresh of a frame, cleared by BeginFrame.
+    bool m_dataRefreshDone = false;
 };
 
+// Least stand-in until the browser is built: never shown.
 class CWebBrowser {
 public:
     bool IsOwnWindow(platform::WindowHandle) const { return false; }
+    bool IsShown() const { return false; }
 };
 
 class CSkinMgr {

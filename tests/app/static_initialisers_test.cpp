@@ -34,6 +34,7 @@ const std::vector<std::string> kBuildOrder = {
     "client context",
     "packet-length table",
     "skin manager",
+    "interface services",
     "snap manager",
     "window manager",
     "path finder",

@@ -42,12 +42,12 @@ protected:
     }
     void TearDown() override {
         ResetClientInfo();
-        g_windowMgr.m_modalWindow = nullptr;
+        g_windowMgr.m_modalWnd = nullptr;
         LoginTest::TearDown();
     }
     // One pass of the run loop: the pending state, then the frame's network, keep-alive and time-out.
     void Pass() {
-        if (!g_windowMgr.m_modalWindow && m_mode.m_nextState != -1) {
+        if (!g_windowMgr.m_modalWnd && m_mode.m_nextState != -1) {
             m_mode.m_curState = m_mode.m_nextState;
             m_mode.m_stateFrameCount = 0;
             m_mode.m_nextState = -1;
@@ -101,14 +101,14 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
 
     m_mode.m_nextState = 0;
     ASSERT_TRUE(ReachState(0));
-    EXPECT_NE(g_windowMgr.FindWindowById(20), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     m_mode.SendMsg(10018, 0, 143, 0, 0);
     ASSERT_TRUE(ReachState(2));
     EXPECT_EQ(m_mode.m_connections.size(), 1u);
-    EXPECT_NE(g_windowMgr.FindWindowById(2), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(2), nullptr);
     m_mode.SendMsg(10019, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(3));
-    EXPECT_NE(g_windowMgr.FindWindowById(3), nullptr) << "no login data: the login window";
+    EXPECT_NE(g_windowMgr.GetWindow(3), nullptr) << "no login data: the login window";
     // What the login window's Connect sends.
     m_mode.SendMsg(10007, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
     m_mode.SendMsg(10008, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
@@ -118,7 +118,7 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     m_mode.SendMsg(10003, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(7));
     EXPECT_EQ(m_mode.m_charCount, 2);
-    EXPECT_NE(g_windowMgr.FindWindowById(5), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(5), nullptr);
 
     // Keep-alives in the character list, once per 12 seconds of the set clock.
     const size_t before = chars->ReceivedSize();
@@ -152,7 +152,7 @@ TEST_F(StateTest, CreationDeletionAndZones) {
 
     m_mode.SendMsg(0, 10001, 0, 0, 0);
     ASSERT_TRUE(ReachState(8));
-    EXPECT_NE(g_windowMgr.FindWindowById(4), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(4), nullptr);
     std::strcpy(g_clientContext.m_newCharacter.name, "Newbie");
     g_clientContext.m_newCharacter.slot = 4;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
@@ -195,13 +195,13 @@ TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
 
 TEST_F(StateTest, APendingStateWaitsForTheModalBox) {
     UIWindow box;
-    g_windowMgr.m_modalWindow = &box;
+    g_windowMgr.m_modalWnd = &box;
     m_mode.m_curState = 7;
     m_mode.m_stateFrameCount = 5;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
     Pass();
     EXPECT_EQ(m_mode.m_curState, 7);
-    g_windowMgr.m_modalWindow = nullptr;
+    g_windowMgr.m_modalWnd = nullptr;
     m_mode.m_nextState = 8;
     Pass();
     EXPECT_EQ(m_mode.m_curState, 8);
@@ -236,7 +236,7 @@ TEST_F(StateTest, TimeOuts) {
 TEST_F(StateTest, TheAgreementAndItsAnswers) {
     m_mode.m_nextState = 1;
     Pass();
-    const UIWindow* agreement = g_windowMgr.FindWindowById(16);
+    const UIWindow* agreement = g_windowMgr.GetWindow(16);
     ASSERT_NE(agreement, nullptr);
     EXPECT_EQ(agreement->GetWidth(), 400);
     EXPECT_EQ(agreement->GetX(), (g_windowMgr.GetScreenWidth() - 640) / 2 + 120);
@@ -253,7 +253,7 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     m_mode.OnInit("login.rsw");
     EXPECT_EQ(m_mode.m_curState, 8);
     EXPECT_EQ(m_mode.m_nextState, -1);
-    EXPECT_NE(g_windowMgr.FindWindowById(4), nullptr) << "state 8 was entered";
+    EXPECT_NE(g_windowMgr.GetWindow(4), nullptr) << "state 8 was entered";
     EXPECT_EQ(g_firstLoginState, 3);
     EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
@@ -262,7 +262,7 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
 TEST_F(StateTest, TheReplayStates) {
     m_mode.m_nextState = 29;
     Pass();
-    EXPECT_NE(g_windowMgr.FindWindowById(20), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     EXPECT_EQ(m_mode.m_pictureName, "유저인터페이스\\login_interface\\warning2.bmp");
 
     m_mode.m_nextState = 25;
@@ -279,7 +279,7 @@ TEST_F(StateTest, TheReplayStates) {
     EXPECT_STREQ(m_mode.m_charServers[99].name, "Recorded");
     EXPECT_TRUE(GetConnection()->m_sendingDisabled);
     EXPECT_EQ(m_mode.m_nextState, 27);
-    EXPECT_NE(g_windowMgr.FindWindowById(186), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(186), nullptr);
     EXPECT_EQ(files->m_serverCount, 100);
     GetConnection()->m_sendingDisabled = false;
 

@@ -9,7 +9,7 @@
 #include "res/model_res.h"
 #include "support/display_fixture.h"
 #include "support/test_env.h"
-#include "world/golden_image.h"
+#include "support/golden_image.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "res/scene_light.h"
@@ -109,6 +109,6 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     instance.Render(view, true);
     mirrored.Render(view, true);
     ASSERT_TRUE(g_renderer->DrawFrame());
-    EXPECT_TRUE(MatchesGolden(ReadScreen(), kWidth, kHeight, "tests/world/golden/lit_ground.ppm"));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/world/golden/lit_ground.ppm", ReadScreen(), kWidth, kHeight));
     SceneLightColours = previous;
 }

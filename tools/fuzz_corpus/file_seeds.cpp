@@ -1,9 +1,12 @@
-// Seeds of the other readers: archives, the text tables, XML, the lexicon, Lua chunks, packets.
+// Seeds of the other readers: archives, the text tables, XML, the lexicon, Lua chunks, packets and
+// the interface's replay blocks.
 #include <lua.hpp>
 
 #include "core/lua_chunk.h"
 #include "net/connection.h"
 #include "seeds.h"
+#include "ui/replay_block.h"
+#include "ui/window_mgr.h"
 #include "writers/archive_writer.h"
 #include "writers/byte_writer.h"
 #include "writers/msg_table_writer.h"
@@ -18,7 +21,8 @@ std::vector<std::string> Archives() {
         writer.Add("data\\a.txt", "plain text, stored", false);
         writer.Add("data\\sprite\\b.spr", std::string(300, 'b'), true);
         writer.Add("data\\c.gnd", "enciphered with A", true, ArchiveCipher::A);
-        writer.Add("data\\d.rsw", "enciphered with B, a little longer than one block", true, ArchiveCipher::B);
+        writer.Add("data\\d.rsw", "enciphered with B, a little longer than one block", true,
+                   ArchiveCipher::B);
         out.push_back(writer.Finish());
     }
     return out;
@@ -62,7 +66,8 @@ std::vector<std::string> LuaChunks() {
     lua_close(state);
     std::vector<uint8_t> narrow;
     std::string why;
-    ConvertLuaChunk(std::span(reinterpret_cast<const uint8_t*>(native.data()), native.size()), 4, narrow, why);
+    ConvertLuaChunk(std::span(reinterpret_cast<const uint8_t*>(native.data()), native.size()), 4, narrow,
+                    why);
     return {native, std::string(narrow.begin(), narrow.end())};
 }
 
@@ -76,12 +81,30 @@ std::string Packets() {
         w.U16(id);
         for (int i = 2; i < CConnection::GetPacketSize(id); ++i) w.U8(static_cast<uint8_t>(id));
     }
-    for (auto [id, length] : {std::pair<uint16_t, uint16_t>{0x0069, 47}, {0x01DC, 4}, {0x0063, 9}, {0x008E, 30}}) {
+    for (auto [id, length] :
+         {std::pair<uint16_t, uint16_t>{0x0069, 47}, {0x01DC, 4}, {0x0063, 9}, {0x008E, 30}}) {
         w.U16(id);
         w.U16(length);
         for (int i = 4; i < length; ++i) w.U8(static_cast<uint8_t>(i));
     }
     return w.Str();
+}
+
+// The interface's replay blocks as the window manager writes them, each after its reader's choice byte.
+std::vector<std::string> UIReplayBlocks() {
+    const auto seed = [](uint8_t reader, const std::vector<uint8_t>& bytes) {
+        return std::string(1, char(reader)) + std::string(bytes.begin(), bytes.end());
+    };
+    std::vector<uint8_t> states, texts;
+    AppendTagged(states, 20000);
+    AppendTagged(states, 20116, std::vector<uint8_t>{1, 2, 3});
+    AppendTagged(states, 20117);
+    AppendTagged(states, 20001);
+    for (uint32_t value : {2u, 5u}) AppendU32(texts, value);
+    texts.insert(texts.end(), {'h', 'e', 'l', 'l', 'o'});
+    AppendU32(texts, 0);
+    return {seed(0, states), seed(1, g_windowMgr.GetReplayOptionBlock()),
+            seed(2, UIWindowMgr::GetEmptyReplayBlock()), seed(3, texts)};
 }
 
 }  // namespace
@@ -93,6 +116,9 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["thai_lexicon"] = {WriteThaiLexicon({3, 10}, "packed word data"), WriteThaiLexicon({0, 0}, "")};
     seeds["lua_chunk"] = LuaChunks();
     seeds["packet"] = {Packets()};
+    seeds["ui_replay_blocks"] = UIReplayBlocks();
+    seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
+                            "\xB0\xA1^00ff0 ^abc"};
     seeds["table_reader"] = {WriteMsgTable({"first", "second text", "", "third"}), "a#b#\r\nline\r\n#c#\r\n"};
     seeds["res_name_table"] = {"fuzzmap.gat#other.gat#\r\n// a comment\r\nx.rsw#y.rsw#\r\n"};
 }

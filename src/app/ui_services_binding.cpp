@@ -1,0 +1,49 @@
+// The window framework's hooks served by the shell's mouse, the mode host and the replay manager.
+#include "app/ui_services_binding.h"
+
+#include "app/language.h"
+#include "app/mode.h"
+#include "app/mode_host.h"
+#include "app/mouse_input.h"
+#include "app/startup.h"
+#include "replay/replay_mgr.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+constexpr int kLoginModeNumber = 0;
+
+UIMouseInput ReadMouse() {
+    UIMouseInput input;
+    input.x = g_mouse.m_x;
+    input.y = g_mouse.m_y;
+    const bool swapped = g_mouse.m_buttonsSwapped != 0;
+    input.primary = swapped ? g_mouse.m_rightState : g_mouse.m_leftState;
+    input.secondary = swapped ? g_mouse.m_leftState : g_mouse.m_rightState;
+    input.wheel = g_mouse.m_deltaWheel;
+    return input;
+}
+
+}  // namespace
+
+void RegisterUIServices() {
+    g_uiServices.readMouse = &ReadMouse;
+    g_uiServices.setCursor = [](int type) {
+        if (g_modeHost.m_curMode) g_modeHost.m_curMode->SetCursor(type);
+    };
+    g_uiServices.sendModeMsg = [](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        return g_modeHost.m_curMode ? g_modeHost.m_curMode->SendMsg(msg, v1, v2, v3, v4) : 0;
+    };
+    g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
+    g_uiServices.isLoginMode = [] {
+        return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
+    };
+    g_uiServices.isReplayRecording = [] { return GetReplayMgr()->IsRecording(); };
+    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        const CLanguage* language = GetLanguage();
+        return language ? language->CharNext(text, pos) : pos + 1;
+    };
+    g_uiServices.recordPacket = [](const uint8_t* bytes, int length, int timing) {
+        return GetReplayMgr()->RecordPacket(length, bytes, timing, 0);
+    };
+}

@@ -1,0 +1,32 @@
+// Little-endian appends and the tagged-record reader of the replay blocks.
+#include "ui/replay_block.h"
+
+#include "core/byte_reader.h"
+
+void AppendU16(std::vector<uint8_t>& out, uint16_t value) {
+    out.push_back(uint8_t(value));
+    out.push_back(uint8_t(value >> 8));
+}
+
+void AppendU32(std::vector<uint8_t>& out, uint32_t value) {
+    AppendU16(out, uint16_t(value));
+    AppendU16(out, uint16_t(value >> 16));
+}
+
+void AppendTagged(std::vector<uint8_t>& out, uint16_t tag, std::span<const uint8_t> payload) {
+    AppendU16(out, tag);
+    AppendU32(out, uint32_t(payload.size()));
+    out.insert(out.end(), payload.begin(), payload.end());
+}
+
+bool TaggedRecordReader::Next(TaggedRecord& out) {
+    ByteReader reader(m_bytes.data() + m_pos, m_bytes.size() - m_pos);
+    const uint16_t tag = reader.U16();
+    const uint32_t length = reader.U32();
+    const uint8_t* payload = reader.Take(length);
+    if (!reader.Ok()) return false;
+    out.tag = tag;
+    out.payload = {payload, length};
+    m_pos += 6 + size_t(length);
+    return true;
+}

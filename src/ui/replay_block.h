@@ -1,0 +1,31 @@
+// The window framework's replay bytes: little-endian appends and the reader of tagged state records
+// (a 16-bit tag, a 32-bit payload length, the payload).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+void AppendU16(std::vector<uint8_t>& out, uint16_t value);
+void AppendU32(std::vector<uint8_t>& out, uint32_t value);
+// One tagged record with its payload.
+void AppendTagged(std::vector<uint8_t>& out, uint16_t tag, std::span<const uint8_t> payload = {});
+
+struct TaggedRecord {
+    uint16_t tag = 0;
+    std::span<const uint8_t> payload;
+};
+
+// Walks the records of a block; a header or payload that runs past the bytes ends the walk.
+class TaggedRecordReader {
+public:
+    explicit TaggedRecordReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+    // False at the end or at a damaged record.
+    bool Next(TaggedRecord& out);
+    // Bytes taken by the whole records read so far.
+    size_t Consumed() const { return m_pos; }
+
+private:
+    std::span<const uint8_t> m_bytes;
+    size_t m_pos = 0;
+};

@@ -1,0 +1,54 @@
+// What the window framework asks of the floors above it (mouse, modes, replay), registered at start-up.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "core/static_object.h"
+
+// The mouse of one frame as the manager routes it; primary is the left button unless swapped.
+struct UIMouseInput {
+    int x = -1, y = -1;
+    int primary = 0, secondary = 0;  // 0 up, 1 pressed, 2 held, 3 released, 4 double click
+    int wheel = 0;
+};
+
+// Each hook may be empty: the framework then acts as if nothing were there (no mouse, no mode,
+// no replay). The clock is the system's unless a test replaces it.
+struct UIServices {
+    std::function<uint32_t()> now;
+    std::function<UIMouseInput()> readMouse;
+    std::function<void(int cursorType)> setCursor;
+    std::function<int(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
+    // A replay is being played back (the "Replay" command line or a replay mode).
+    std::function<bool()> isReplayPlayback;
+    // The running mode is the login mode.
+    std::function<bool()> isLoginMode;
+    // The recorder is recording (its mode is 2).
+    std::function<bool()> isReplayRecording;
+    // The position after the character at pos in the service's code page (double-byte aware).
+    std::function<size_t(std::string_view text, size_t pos)> charNext;
+    // Hands one record to the recorder with its timing kind; false when it was not taken.
+    std::function<bool(const uint8_t* bytes, int length, int timing)> recordPacket;
+
+    uint32_t Now() const;
+    // Always after pos and never past the text, so a walk over a text ends; one byte per
+    // character without a language.
+    size_t CharNext(std::string_view text, size_t pos) const;
+    UIMouseInput ReadMouse() const { return readMouse ? readMouse() : UIMouseInput{}; }
+    void SetCursor(int type) const {
+        if (setCursor) setCursor(type);
+    }
+    int SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
+        return sendModeMsg ? sendModeMsg(msg, v1, v2, v3, v4) : 0;
+    }
+    bool IsReplayPlayback() const { return isReplayPlayback && isReplayPlayback(); }
+    bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
+    bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
+    bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
+        return recordPacket && recordPacket(bytes, length, timing);
+    }
+};
+
+extern CStaticObject<UIServices> g_uiServicesObject;
+extern UIServices& g_uiServices;

@@ -1,0 +1,73 @@
+// The window manager's frame: per-window processing, the frame start, and composing the windows
+// over the 3D scene in draw-list order.
+#include "render/dc.h"
+#include "render/display_device.h"
+#include "render/primitives_2d.h"
+#include "render/surface.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/navigation_wnd.h"
+#include "ui/windows/community/world_map_wnd.h"
+#include "ui/windows/status/buttons_of_basic_wnd.h"
+#include "ui/windows/status/cooltimer_mgr.h"
+
+namespace {
+
+constexpr int kRedrawnEveryFrameWnd = 189, kNavigationWnd = 203, kWorldMapWnd = 140, kButtonsOfBasicWnd = 182;
+
+}  // namespace
+
+void UIWindowMgr::ProcessWindows() {
+    // Windows only queue deletions here, so the list stays intact while it is walked.
+    for (UIWindow* window : m_drawList) window->OnProcess();
+    ProcessBrowsers();
+}
+
+void UIWindowMgr::BeginFrame() {
+    m_dataRefreshDone = false;
+    if (m_centerPicture)
+        m_centerPicture->DrawSurfaceStretch((g_displayDevice.Width() - m_screenWidth) / 2,
+                                            (g_displayDevice.Height() - m_screenHeight) / 2, m_screenWidth,
+                                            m_screenHeight);
+}
+
+void UIWindowMgr::DrawWindow(UIWindow* window) {
+    if (window->m_id == kRedrawnEveryFrameWnd) window->Invalidate();
+    if (window->m_id == kNavigationWnd)
+        if (auto* navigation = dynamic_cast<UINavigationWnd*>(GetWindow(kNavigationWnd)))
+            navigation->UpdateBlink();
+    window->DoDraw(false);
+    UIBackdrop backdrop;
+    if (window->GetBackdrop(&backdrop))
+        DrawFilledRect(backdrop.x, backdrop.y, backdrop.w, backdrop.h, backdrop.color);
+    else if (window->HasCustomBackdrop(&backdrop))
+        window->DrawBackdrop();
+    if (window->m_id == kWorldMapWnd)
+        if (auto* map = dynamic_cast<UIQlMapWnd*>(window)) map->DrawMap();
+    auto* buttons = window->m_id == kButtonsOfBasicWnd ? dynamic_cast<UIButtonsOfBasicWnd*>(window) : nullptr;
+    if (buttons) {
+        buttons->DrawToScreen();
+    } else {
+        const uint32_t color = window->GetColor();
+        if (window->m_dc)
+            window->m_dc->DrawToScreen(window->m_x, window->m_y, window->m_w, window->m_h, color);
+    }
+    window->FlushScreenDraws();
+    if (CCooltimerMgr* cooltimers = CCooltimerMgr::GetInstance()) cooltimers->FlushScreenItems();
+}
+
+void UIWindowMgr::OnDraw() {
+    for (UIWindow* window : m_drawList)
+        if (window->m_show) DrawWindow(window);
+}
+
+void UIWindowMgr::InvalidateAllWindows() {
+    for (UIWindow* window : m_drawList) window->InvalidateAll();
+}
+
+void UIWindowMgr::InvalidateDataWindows() {
+    if (m_dataRefreshDone) return;
+    m_dataRefreshDone = true;
+    for (UIWindow* window : m_drawList)
+        if (window->IsRefreshTarget()) window->InvalidateAll();
+}

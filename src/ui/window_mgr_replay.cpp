@@ -1,0 +1,86 @@
+// The window manager's three replay blocks: the window states, the interface options and the empty
+// block, each a run of tagged records between an opening and a closing tag.
+#include <algorithm>
+#include <cstring>
+
+#include "ui/replay_block.h"
+#include "ui/window.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr uint16_t kStateOpen = 20000, kStateClose = 20001, kWindowStateBase = 20100,
+                   kWindowStateLast = 20449;
+constexpr uint16_t kOptionOpen = 25000, kOptionItemShop = 25010, kOptionClose = 25001;
+constexpr uint16_t kEmptyOpen = 26000, kEmptyClose = 26001;
+constexpr int kFlagRecordState = 7;
+
+// -1 unless the block opens with the tag open; otherwise hands each record up to the closing tag
+// to visit and gives the bytes of the whole records read, the closing one included. A damaged
+// record ends the walk.
+template <class Visit>
+int WalkBlock(std::span<const uint8_t> bytes, uint16_t open, uint16_t close, Visit visit) {
+    TaggedRecordReader reader(bytes);
+    TaggedRecord record;
+    if (!reader.Next(record) || record.tag != open) return -1;
+    while (reader.Next(record) && record.tag != close) visit(record);
+    return int(reader.Consumed());
+}
+
+}  // namespace
+
+std::vector<uint8_t> UIWindowMgr::GetReplayState() {
+    std::vector<uint8_t> out;
+    AppendTagged(out, kStateOpen);
+    for (UIWindow* window : m_drawList) {
+        const int id = window->m_id;
+        if (id < 0 || id >= kWindowIdCount || !m_wndFlags[id][kFlagRecordState]) continue;
+        const std::vector<uint8_t> state = window->GetReplayState();
+        AppendTagged(out, uint16_t(kWindowStateBase + id), state);
+    }
+    AppendTagged(out, kStateClose);
+    return out;
+}
+
+int UIWindowMgr::ApplyReplayState(std::span<const uint8_t> bytes) {
+    return WalkBlock(bytes, kStateOpen, kStateClose, [this](const TaggedRecord& record) {
+        if (record.tag < kWindowStateBase || record.tag > kWindowStateLast) return;
+        UIWindow* window = MakeWindow(record.tag - kWindowStateBase);
+        if (window && !record.payload.empty())
+            window->SendMsg(nullptr, kMsgApplyReplayState, reinterpret_cast<intptr_t>(record.payload.data()),
+                            intptr_t(record.payload.size()), 0, 0);
+    });
+}
+
+std::vector<uint8_t> UIWindowMgr::GetReplayOptionBlock() const {
+    std::vector<uint8_t> out, option;
+    AppendTagged(out, kOptionOpen);
+    AppendU32(option, uint32_t(m_itemShopOption));
+    AppendTagged(out, kOptionItemShop, option);
+    AppendTagged(out, kOptionClose);
+    return out;
+}
+
+int UIWindowMgr::ApplyReplayOptionBlock(std::span<const uint8_t> bytes) {
+    return WalkBlock(bytes, kOptionOpen, kOptionClose, [this](const TaggedRecord& record) {
+        if (record.tag != kOptionItemShop) return;
+        // The option holds 4 bytes, whatever length the record claims.
+        uint8_t value[4] = {uint8_t(m_itemShopOption), uint8_t(m_itemShopOption >> 8),
+                            uint8_t(m_itemShopOption >> 16), uint8_t(m_itemShopOption >> 24)};
+        if (!record.payload.empty())
+            std::memcpy(value, record.payload.data(), std::min<size_t>(record.payload.size(), sizeof value));
+        m_itemShopOption = int32_t(value[0] | value[1] << 8 | value[2] << 16 | uint32_t(value[3]) << 24);
+    });
+}
+
+std::vector<uint8_t> UIWindowMgr::GetEmptyReplayBlock() {
+    std::vector<uint8_t> out;
+    AppendTagged(out, kEmptyOpen);
+    AppendTagged(out, kEmptyClose);
+    return out;
+}
+
+int UIWindowMgr::SkipReplayBlock(std::span<const uint8_t> bytes) {
+    return WalkBlock(bytes, kEmptyOpen, kEmptyClose, [](const TaggedRecord&) {});
+}
