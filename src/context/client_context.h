@@ -1,40 +1,186 @@
 // The client context: options, the player's state and the tables loaded at start.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "context/option_owners.h"
+#include "core/lua_host.h"
 #include "core/static_object.h"
+#include "data/party_booking_data.h"
+#include "data/table_reader.h"
 
-// Option values read by the shell.
-struct ClientOptions {
-    int isMouseExclusive = 1;
-    int bgmVolume = 100;
+class CFile;
+
+// The display settings the options give the shell to start the device with.
+struct DisplayOptions {
     int isFullScreenMode = 0;
     int width = 640;
     int height = 480;
     int bitPerPixel = 16;
+    int deviceCnt = 0;
+    int modeCnt = 0;
+    int spriteMode = 2;
+    int textureMode = 2;
 };
 
-// Least stand-in until the client context is built: options keep their defaults.
+// Members keep the declared order of their groups; the group Parts add their own operations and
+// the fields only they use.
 class CClientContext {
 public:
+    CClientContext();
+    ~CClientContext();
+    CClientContext(const CClientContext&) = delete;
+    CClientContext& operator=(const CClientContext&) = delete;
+
     void Reset();
     void Create();
+    void Init();
+
+    // Options (option_values.cpp, option_file.cpp).
     int GetOptionInt(const char* name, int defaultValue);
-    void SaveOptions() {}
-    void LoadMapInfoTable() {}
+    std::string GetOptionString(const char* name, const char* defaultValue);
+    float GetOptionFloat(const char* name, float defaultValue);
+    void LoadOptions();
+    void SaveOptions();
+    // One option line ended by CR LF; false, writing nothing, when it would not fit its buffer.
+    static bool WriteOptionInt(CFile& file, const char* name, int value);
+    static bool WriteOptionFloat(CFile& file, const char* name, float value);
+    static bool WriteOptionString(CFile& file, const char* name, const std::string& text);
+
+    // Lua data files and queries (lua_data_files.cpp, lua_queries.cpp).
+    void LoadLuaDataFiles();
+    void LoadNaviScripts();
+    void InitShadowFactors();
+    std::string GetWeaponNameByClass(int itemId);
+    int GetRealWeaponId(int weaponId);
+    float GetNpcLocationRadius(int jobId);
+    CLuaHost* GetLuaHost() const { return m_luaHost.get(); }
+
+    // Steps of Reset and Init whose groups are built by their own files.
+    void ClearItemLists();
+    void ClearCashCategoryLists();
+    void InitPlayerDefaults();
+    void InitKoreanJobNames();
+    void InitJobNames();
+    void InitSlashCommands();
+    bool LoadMp3NameTable();
+    bool LoadIndoorRswTable();
+    bool LoadMapNameTable();
+    bool LoadBuyingStoreItemList();
+    bool LoadMapPosTable();
+    void InitHitSounds();
+    void InitWeaponHitSounds();
+    void ResetCharacterState();
+    void ResetZoneState();
+    bool LoadViewPointTable();
+    bool LoadFogParameterTable();
+    void LoadXmlTalkTables();
+    void InitPetEmotionTable();
+    void ResetViewIds();
+    bool ResetTheHotKey();
+    void LoadMapInfoTable();
+    void LoadProhibitionLog();
+    void InitEmotionWords();
+    void InitSkillHitEffectTables();
+
     static void UnderscoreToSpace(const std::string& text, std::string& out);
     // Least stand-in until the name table is loaded: every entry is empty.
     const char* GetTextTableEntry(int) const { return ""; }
-
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
 
-    ClientOptions m_options;
-    uint32_t m_accountId = 0;  // 0 until the login is accepted
+    // Where options that other subsystems hold go; the shell fills it before Create.
+    COptionOwners m_optionOwners;
+
+    // 1. The map.
+    int m_mapType = 0;
+    // 5. The skill-window options.
+    int m_isSimpleSkillWnd = 0;
+    int m_bShowSkillDescript = 1;
+    // 6. The quest window.
+    int m_questWndFlag = 1;
+    // 7. The short-cut bar being filled.
+    uint8_t m_shortcutPage = 0;
+    // 9. Chat windows and emblems.
+    uint8_t m_canDragWnd = 0;
+    std::string m_worldName;
+    std::string m_emblemPrefix;
+    // 10. Clocks.
+    std::string m_currentMapName;
+    int m_clockDisplay = 0;
+    int m_clockTime = 0;
+    uint32_t m_startTick = 0;
+    int m_calendarOffset = 0;
+    // 11. Account.
     std::string m_serverName;  // the server chosen at login
-    int m_isEffectOn = 1;      // the "/effect" switch
-    int m_worldFlagB = 0;      // 1 on battleground maps
+    uint8_t m_charSlotBlock[28] = {};
+    // 13. Volumes and whisper, snap and map-entry options.
+    int m_bgmVolume = 100;
+    float m_volumeFactor = 0.0f;
+    int m_isShowWhisperWnd = 1;
+    int m_isShowWhisperWnd_Friend = 1;
+    int m_isPlayWhisperOpenSound = 1;
+    int m_isItemSnap = 0;
+    int m_isMonsterSnap = 0;
+    int m_monsterSnapOn_NoSkill = 0;
+    int m_mapEntryFlag = 0;
+    // 15. The pet.
+    int m_petActorId = 0;
+    std::string m_petName;
+    int m_petJob = -1;
+    int m_petHunger = 100;
+    int m_petIntimacy = 100;
+    int m_petAccessory = -1;
+    int m_petFourthValue = 100;
+    // 17. The player's status.
+    uint32_t m_accountId = 0;  // 0 until the login is accepted
+    // 21. Sorted tables: job shadow factors.
+    std::map<int, float> m_shadowFactors;
+    // 24. World-map positions.
+    int m_mapPosScaled = 0;
+    int m_mapPosGroupCount = -1;
+    // 25. The reader of the text tables; their pointer tables point into its tokens.
+    CTableReader m_tableReader;
+    // 26. Game-option switches.
+    int m_isEffectOn = 1;  // "/effect"
+    int m_isBgmOn = 1;     // "/bgm"
+    int m_isHotKeyOn = 1;
+    uint8_t m_isMinEffect = 0;
+    uint8_t m_isMinEffectUser = 0;
+    int m_mapRuleFlags[3] = {};
+    int m_isAutoSaveChat = 0;   // "/autosavechat"
+    int m_isShowEmblem = 1;     // "/emblem"
+    int m_isShowName = 1;       // "/showname"
+    int m_isShowStateInfo = 1;  // "/stateinfo"
+    int m_playerProcess = 0;
+    int m_worldFlagB = 0;  // 1 on battleground maps
+    // 27. Companions and the memorial dungeon.
+    int m_homunKind = -1;
+    std::string m_homunName;
+    uint8_t m_homunBlock[32] = {};
+    int m_homunMaxExp = 999999, m_homunMaxHp = 999999, m_homunMaxSp = 999999;
+    int m_homunValues[3] = {100, 100, 100};
+    int m_mercKind = -1;
+    std::string m_mercName;
+    int m_mercMaxExp = 999999, m_mercMaxHp = 999999, m_mercMaxSp = 999999;
+    int m_mailState = 0, m_auctionState = 0, m_renameState = 0;
+    int m_memorialDungeonIds[2] = {-1, -1};
+    // 28. The one Lua host of the program.
+    std::unique_ptr<CLuaHost> m_luaHost;
+    // 29. Interface options.
+    uint8_t m_bShowBattleFieldIcon = 1;
+    uint8_t m_bLockMouse = 0;
+    int m_channelCopId = 0;
+    uint8_t m_isMouseExclusive = 1;
+    DisplayOptions m_display;
+    // 30. Party booking, companion ids and item-window switches.
+    CPartyBookingData m_partyBookingData;
+    int m_companionId4 = -1;
+    int m_questSelectFlag = 1;
+    uint8_t m_isLockItemDrop = 0;
+    int m_equipWndSwitches[4] = {0, 1, 1, 0};
 };
 
 // Built and destroyed by the static-object list.

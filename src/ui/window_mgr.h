@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/static_object.h"
@@ -38,6 +39,7 @@ public:
     int GetScreenHeight() const { return m_screenHeight; }
 
     uint8_t m_isTextInput = 0;       // set per key by OnKeyDown; WM_CHAR reaches the language only while set
+    uint8_t m_bCanSetChatMode = 1;   // the "ChangeChatMode" option
     UIWindow* m_modalWindow = nullptr;  // the running modal message box, if any
 
 private:
@@ -52,13 +54,15 @@ public:
     bool IsOwnWindow(platform::WindowHandle) const { return false; }
 };
 
+// The skin manager's name for the interface without a skin.
+inline constexpr const char* kBasicSkinName = "<Basic Skin>";
+
 class CSkinMgr {
 public:
     void ScanSkins() {}
-};
 
-// The skin manager's name for the interface without a skin.
-inline constexpr const char* kBasicSkinName = "<Basic Skin>";
+    std::string m_skinName = kBasicSkinName;  // the current skin, as the "SkinName" option names it
+};
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<UIWindowMgr> g_windowMgrObject;
