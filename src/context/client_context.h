@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "context/option_owners.h"
 #include "core/lua_host.h"
@@ -23,6 +24,18 @@ struct DisplayOptions {
     int modeCnt = 0;
     int spriteMode = 2;
     int textureMode = 2;
+};
+
+// A key text and its value, both pointing into the table reader's copy of their file.
+struct TextPair {
+    const char* key;
+    const char* value;
+};
+
+// A world-map rectangle in the 1280 x 1024 space of its file; valid 0 marks an empty bound.
+struct MapPosRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0, valid = 0;
+    bool operator==(const MapPosRect&) const = default;
 };
 
 // Members keep the declared order of their groups; the group Parts add their own operations and
@@ -70,6 +83,9 @@ public:
     bool LoadMapNameTable();
     bool LoadBuyingStoreItemList();
     bool LoadMapPosTable();
+    // The world-map table from the bytes of its file.
+    void ScanMapPosTable(const char* bytes, size_t size);
+    void ReloadTables();
     void InitHitSounds();
     void InitWeaponHitSounds();
     void ResetCharacterState();
@@ -136,11 +152,18 @@ public:
     int m_petFourthValue = 100;
     // 17. The player's status.
     uint32_t m_accountId = 0;  // 0 until the login is accepted
-    // 21. Sorted tables: job shadow factors.
+    // 21. Sorted tables: map names and music, indoor maps and job shadow factors.
+    std::vector<TextPair> m_mapDisplayNames;
+    std::vector<TextPair> m_mapBgmNames;
+    std::vector<const char*> m_indoorMaps;
     std::map<int, float> m_shadowFactors;
-    // 24. World-map positions.
+    // 24. World-map positions and the buying-store items.
+    std::map<std::string, MapPosRect> m_mapPosAll;
+    std::vector<std::map<std::string, MapPosRect>> m_mapPosGroups;  // m_mapPosGroupCount maps once read
+    std::map<int, MapPosRect> m_mapPosGroupBounds;
     int m_mapPosScaled = 0;
     int m_mapPosGroupCount = -1;
+    std::vector<int> m_buyingStoreItemIds;
     // 25. The reader of the text tables; their pointer tables point into its tokens.
     CTableReader m_tableReader;
     // 26. Game-option switches.

@@ -9,6 +9,7 @@
 #include "demo_models.h"
 #include "demo_pictures.h"
 #include "demo_scripts.h"
+#include "demo_tables.h"
 #include "demo_sprites.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
@@ -80,6 +81,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }
 
