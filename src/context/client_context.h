@@ -26,6 +26,9 @@ struct DisplayOptions {
     int textureMode = 2;
 };
 
+// Names by index; each table owns its texts, script answers among them.
+using NameTable = std::vector<std::string>;
+
 // A key text and its value, both pointing into the table reader's copy of their file.
 struct TextPair {
     const char* key;
@@ -119,6 +122,12 @@ public:
     int m_questWndFlag = 1;
     // 7. The short-cut bar being filled.
     uint8_t m_shortcutPage = 0;
+    // 8. Skill values by skill id: the player's (1-5300), the guild's (from 10000), the
+    // mercenary's (from 8200) and the homunculus's (from 8000).
+    std::vector<int32_t> m_skillValues;
+    std::vector<int32_t> m_guildSkillValues;
+    std::vector<int32_t> m_mercSkillValues;
+    std::vector<int32_t> m_homunSkillValues;
     // 9. Chat windows and emblems.
     uint8_t m_canDragWnd = 0;
     std::string m_worldName;
@@ -142,6 +151,14 @@ public:
     int m_isMonsterSnap = 0;
     int m_monsterSnapOn_NoSkill = 0;
     int m_mapEntryFlag = 0;
+    // 14. Resource and display names of jobs and heads; the Korean tables by sprite index (the job
+    // id below 3951, else the id minus 3950), m_jobNames by job id.
+    NameTable m_maleHeadNames;
+    NameTable m_femaleHeadNames;
+    NameTable m_jobImfNames;
+    NameTable m_jobFolderNames;
+    NameTable m_jobNames;
+    NameTable m_jobPaletteNames;
     // 15. The pet.
     int m_petActorId = 0;
     std::string m_petName;
@@ -157,6 +174,12 @@ public:
     std::vector<TextPair> m_mapBgmNames;
     std::vector<const char*> m_indoorMaps;
     std::map<int, float> m_shadowFactors;
+    // 22. Path names of sprites, sexes, weapons, accessories and shields.
+    NameTable m_jobSpriteNames;
+    NameTable m_sexNames;
+    NameTable m_weaponNames;
+    NameTable m_accessoryNames;
+    NameTable m_shieldSuffixes;
     // 24. World-map positions and the buying-store items.
     std::map<std::string, MapPosRect> m_mapPosAll;
     std::vector<std::map<std::string, MapPosRect>> m_mapPosGroups;  // m_mapPosGroupCount maps once read

@@ -42,7 +42,14 @@ constexpr char kNpcRadius[] = "function GetNpcLocationRadius(job) return 0 end\n
 
 constexpr char kWeaponTable[] =
     "function GetRealWeaponId(id) return id end\n"
-    "function ReqWeaponNameByClassNum(class) return '' end\n";
+    "function ReqWeaponNameByClassNum(class) return '' end\n"
+    "function ReqWeaponName(kind) return nil end\n";
+
+// Names of the demo's NPCs and accessories; ids without one keep the client's default.
+constexpr char kJobNames[] =
+    "JobNames = { [45] = 'WARPPORTAL', [111] = 'HIDDEN_NPC' }\n"
+    "function ReqJobName(id) return JobNames[id] end\n";
+constexpr char kAccessoryNames[] = "function ReqAccName(id) return nil end\n";
 
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
@@ -59,6 +66,8 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\ShadowTable.lua", kShadowTable},
         {folder + "DataInfo\\NpcLocationRadius.lua", kNpcRadius},
         {folder + "DataInfo\\WeaponTable.lua", kWeaponTable},
+        {folder + "DataInfo\\jobName.lua", kJobNames},
+        {folder + "DataInfo\\accName.lua", kAccessoryNames},
     };
 }
 
