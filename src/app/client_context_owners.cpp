@@ -2,9 +2,11 @@
 #include "app/client_context_owners.h"
 
 #include "app/main_window.h"
+#include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "game/game_mode.h"
 #include "ui/window_mgr.h"
 #include "world/view.h"
 
@@ -45,10 +47,21 @@ void SetCameraValues(const CameraViewValues& values) {
 
 void LoadWordFilter(const char* fileName) { g_wordFilter.Load(fileName); }
 
+void SetChatText(const std::string& text) { g_windowMgr.m_chatText = text; }
+
+// The window manager's chat-line message.
+void ShowChatLine(const char* text, uint32_t colour) {
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, 0, 0);
+}
+
+void SetPendingStatRaise(int stat, uint8_t count) {
+    if (CGameMode* game = g_modeHost.GetGameMode()) game->m_pendingStatRaises[stat] = count;
+}
+
 }  // namespace
 
 void RegisterClientContextOwners() {
-    COptionOwners& owners = g_clientContext.m_optionOwners;
+    CContextOwners& owners = g_clientContext.m_owners;
     owners.setBgmVolume = SetBgmVolume;
     owners.getEffectVolume = GetEffectVolume;
     owners.setEffectVolume = SetEffectVolume;
@@ -63,4 +76,7 @@ void RegisterClientContextOwners() {
     owners.getCameraValues = GetCameraValues;
     owners.setCameraValues = SetCameraValues;
     owners.loadWordFilter = LoadWordFilter;
+    owners.setChatText = SetChatText;
+    owners.showChatLine = ShowChatLine;
+    owners.setPendingStatRaise = SetPendingStatRaise;
 }

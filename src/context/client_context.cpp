@@ -119,7 +119,7 @@ void CClientContext::Init() {
     LoadViewPointTable();
     InitSkillHitEffectTables();
     LoadMsgStringTable();
-    if (m_optionOwners.loadWordFilter) m_optionOwners.loadWordFilter("manner.txt");
+    if (m_owners.loadWordFilter) m_owners.loadWordFilter("manner.txt");
     LoadXmlTalkTables();
     LoadMapNameTable();
     LoadItemTables();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "context/option_owners.h"
+#include "context/context_owners.h"
 #include "core/lua_host.h"
 #include "core/static_object.h"
 #include "data/party_booking_data.h"
@@ -28,6 +28,19 @@ struct DisplayOptions {
 
 // Names by index; each table owns its texts, script answers among them.
 using NameTable = std::vector<std::string>;
+
+// A command word and its talk type. The word is a copy: message texts change when the message
+// table is reloaded.
+struct SlashCommandEntry {
+    std::string word;
+    uint32_t number;
+};
+
+// A window of the command-list window and the letter of its Alt short-cut.
+struct WindowShortcutEntry {
+    const char* name;
+    uint32_t keyCode;
+};
 
 // A key text and its value, both pointing into the table reader's copy of their file.
 struct TextPair {
@@ -81,6 +94,11 @@ public:
     void InitKoreanJobNames();
     void InitJobNames();
     void InitSlashCommands();
+    // The talk type of a command word; 3 when the table does not hold it.
+    int FindSlashCommand(const char* word) const;
+    // Classifies a typed line: the talk type, up to three argument texts and the index of the
+    // message text in the line (-1 for none).
+    int ParseSlashCommand(const char* line, int& talkType, std::string (&args)[3]);
     bool LoadMp3NameTable();
     bool LoadIndoorRswTable();
     bool LoadMapNameTable();
@@ -110,8 +128,9 @@ public:
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
 
-    // Where options that other subsystems hold go; the shell fills it before Create.
-    COptionOwners m_optionOwners;
+    // Where options that other subsystems hold go, and the windows and mode the parser tells; the
+    // shell fills it before Create.
+    CContextOwners m_owners;
 
     // 1. The map.
     int m_mapType = 0;
@@ -169,7 +188,8 @@ public:
     int m_petFourthValue = 100;
     // 17. The player's status.
     uint32_t m_accountId = 0;  // 0 until the login is accepted
-    // 21. Sorted tables: map names and music, indoor maps and job shadow factors.
+    // 21. Sorted tables: slash commands, map names and music, indoor maps and job shadow factors.
+    std::vector<SlashCommandEntry> m_slashCommands;
     std::vector<TextPair> m_mapDisplayNames;
     std::vector<TextPair> m_mapBgmNames;
     std::vector<const char*> m_indoorMaps;
@@ -180,6 +200,10 @@ public:
     NameTable m_weaponNames;
     NameTable m_accessoryNames;
     NameTable m_shieldSuffixes;
+    // 23. The command-list window's lists.
+    std::vector<SlashCommandEntry> m_commandList;
+    std::vector<WindowShortcutEntry> m_windowShortcuts;
+    std::vector<const char*> m_windowShortcutKeyTexts;
     // 24. World-map positions and the buying-store items.
     std::map<std::string, MapPosRect> m_mapPosAll;
     std::vector<std::map<std::string, MapPosRect>> m_mapPosGroups;  // m_mapPosGroupCount maps once read

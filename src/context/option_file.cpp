@@ -84,7 +84,7 @@ void CClientContext::SaveOptions() {
     if (!file.Open(kOptionFile, CFile::kCreate)) return;
     file.Write(kept.data(), static_cast<uint32_t>(kept.size()));
 
-    const COptionOwners& owners = m_optionOwners;
+    const CContextOwners& owners = m_owners;
     const CameraViewValues view = owners.getCameraValues ? owners.getCameraValues() : CameraViewValues{};
     int left = 0, top = 0;
     if (owners.getWindowPosition) owners.getWindowPosition(left, top);

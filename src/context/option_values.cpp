@@ -72,7 +72,7 @@ float CClientContext::GetOptionFloat(const char* name, float defaultValue) {
 
 void CClientContext::LoadOptions() {
     CallLuaFunction(m_luaHost.get(), "SetCmdOnOffList", "");
-    const COptionOwners& owners = m_optionOwners;
+    const CContextOwners& owners = m_owners;
     g_trilinearFilter = static_cast<uint32_t>(GetOptionInt("Trilinear", 0));
     m_bgmVolume = GetOptionInt("Bgm_Volume", 100);
     if (owners.setBgmVolume) owners.setBgmVolume(m_bgmVolume);

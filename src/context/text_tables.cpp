@@ -56,7 +56,7 @@ bool CClientContext::LoadBuyingStoreItemList() {
 // After a change of the language folder: the tables whose texts depend on the language.
 void CClientContext::ReloadTables() {
     LoadMsgStringTable();
-    if (m_optionOwners.loadWordFilter) m_optionOwners.loadWordFilter("manner.txt");
+    if (m_owners.loadWordFilter) m_owners.loadWordFilter("manner.txt");
     LoadXmlTalkTables();
     LoadMapNameTable();
     LoadItemTables();

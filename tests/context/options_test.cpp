@@ -36,7 +36,7 @@ Owners g_owners;
 
 void RegisterFakeOwners() {
     g_owners = Owners{};
-    COptionOwners& o = g_clientContext.m_optionOwners;
+    CContextOwners& o = g_clientContext.m_owners;
     o.setBgmVolume = [](int v) { g_owners.bgm = v; };
     o.setEffectVolume = [](int v) { g_owners.effect = v; };
     o.set3dEffectVolume = [](int v) { g_owners.effect3d = v; };

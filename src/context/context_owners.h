@@ -1,5 +1,7 @@
-// The owners of option values above the client context, registered by the shell at start-up.
+// What the client context reaches above itself: the owners of option values and the windows and
+// mode it tells of commands, registered by the shell at start-up.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The camera's view values that the options write, and the limits they are clamped to.
@@ -16,7 +18,7 @@ struct CameraViewLimits {
 };
 
 // Every entry may be null (tests, tools): its value then goes nowhere and reads as its default.
-struct COptionOwners {
+struct CContextOwners {
     void (*setBgmVolume)(int volume) = nullptr;
     int (*getEffectVolume)() = nullptr;
     void (*setEffectVolume)(int volume) = nullptr;
@@ -34,4 +36,9 @@ struct COptionOwners {
     void (*setCameraValues)(const CameraViewValues& values) = nullptr;
     // Start-up steps of the shell that the table loads run among theirs.
     void (*loadWordFilter)(const char* fileName) = nullptr;
+    // The window manager's shared chat text and its chat-line message.
+    void (*setChatText)(const std::string& text) = nullptr;
+    void (*showChatLine)(const char* text, uint32_t colour) = nullptr;
+    // The game mode's pending stat-raise counts, by stat: STR, AGI, LUK, INT, VIT, DEX.
+    void (*setPendingStatRaise)(int stat, uint8_t count) = nullptr;
 };
