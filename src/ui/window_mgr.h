@@ -38,9 +38,9 @@ public:
     int GetScreenWidth() const { return m_screenWidth; }
     int GetScreenHeight() const { return m_screenHeight; }
 
-    uint8_t m_isTextInput = 0;       // set per key by OnKeyDown; WM_CHAR reaches the language only while set
-    uint8_t m_bCanSetChatMode = 1;   // the "ChangeChatMode" option
-    std::string m_chatText;          // the message text of the chat line being sent
+    uint8_t m_isTextInput = 0;      // set per key by OnKeyDown; WM_CHAR reaches the language only while set
+    uint8_t m_bCanSetChatMode = 1;  // the "ChangeChatMode" option
+    std::string m_chatText;         // the message text of the chat line being sent
     UIWindow* m_modalWindow = nullptr;  // the running modal message box, if any
 
 private:
