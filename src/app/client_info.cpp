@@ -13,7 +13,6 @@
 #include "effect/weather_mgr.h"
 #include "res/resource_cache.h"
 
-int g_serverType = 0;
 CStaticObject<std::vector<std::string>> g_loadingPicturesObject;
 constinit std::vector<std::string>& g_loadingPictures = g_loadingPicturesObject.Object();
 std::string g_viewHomePage;

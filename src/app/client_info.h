@@ -9,7 +9,6 @@
 
 class CXmlNode;
 
-extern int g_serverType;
 
 // Switches of the file; they are only ever set.
 extern bool g_hideAccountList;

@@ -104,7 +104,7 @@ LResult OnSysCommand(WindowHandle window, WParam wParam, LParam lParam) {
 
 void OnSetCursor(LParam lParam) {
     if (g_displayDevice.IsFullScreen()) return;
-    if (g_clientContext.m_options.isMouseExclusive || LoWord(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
+    if (g_clientContext.m_isMouseExclusive || LoWord(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
         ShowSystemCursor(false);  // the program draws its own cursor
     } else {
         ShowSystemCursor(true);
@@ -195,7 +195,7 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
         }
         case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
         case WM_MOUSEMOVE:
-            if (!(g_clientContext.m_options.isMouseExclusive && (g_isAppActive || g_displayDevice.IsFullScreen()))) {
+            if (!(g_clientContext.m_isMouseExclusive && (g_isAppActive || g_displayDevice.IsFullScreen()))) {
                 const auto pos = static_cast<uintptr_t>(lParam);
                 g_mouse.SetPosition(static_cast<int16_t>(LoWord(pos)), static_cast<int16_t>(HiWord(pos)));
             }

@@ -115,7 +115,7 @@ void CMode::SetCursor(int type) {
 void CMode::DrawFadeIn() {
     if (m_isFadeInPending) {
         g_fadeStartTime = platform::NowMs();
-        StartBgmFade(g_clientContext.m_options.bgmVolume);
+        StartBgmFade(g_clientContext.m_bgmVolume);
         m_isFadeInPending = 0;
     }
     const uint32_t elapsed = platform::NowMs() - g_fadeStartTime;
@@ -138,7 +138,7 @@ void CMode::FadeOut(bool withLogo) {
 
 int BgmFadeThreadProc(int target) {
     g_runningBgmFades.fetch_add(1);
-    if (g_clientContext.m_options.bgmVolume == 0) {
+    if (g_clientContext.m_bgmVolume == 0) {
         g_runningBgmFades.fetch_sub(1);
         return -1;
     }

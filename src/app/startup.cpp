@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/client_context_owners.h"
 #include "app/client_info.h"
 #include "app/crash_dump.h"
 #include "app/main_window.h"
@@ -150,7 +151,7 @@ bool InitDevices() {
         g_soundOn = 0;
         return false;
     }
-    const ClientOptions& o = g_clientContext.m_options;
+    const DisplayOptions& o = g_clientContext.m_display;
     platform::SurfaceDesc mode;
     mode.width = static_cast<uint32_t>(o.width);
     mode.height = static_cast<uint32_t>(o.height);
@@ -262,6 +263,7 @@ int WinMain(const std::string& commandLine) {
     // Single-precision x87 control has no counterpart on this target: floats are SSE already.
     BeginTimerPeriod();
     ResetFrameTimer();
+    RegisterClientContextOwners();
     g_clientContext.Create();
     CResourceCache::GetInstance().LoadResNameTable();
     if (!CreateMainWindow()) return 1;
@@ -280,7 +282,7 @@ int WinMain(const std::string& commandLine) {
     SetFrameRate(60);
     platform::SetFocus(g_mainWindow);
     if (g_displayDevice.IsFullScreen()) platform::ShowSystemCursor(false);
-    g_mouse.SetExclusive(g_clientContext.m_options.isMouseExclusive != 0);
+    g_mouse.SetExclusive(g_clientContext.m_isMouseExclusive != 0);
     g_mouse.Init();
     RegisterUIServices();
     g_windowMgr.SetScreenSize(g_renderer->GetWidth(), g_renderer->GetHeight());

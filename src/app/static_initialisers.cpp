@@ -30,6 +30,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/dialog/tip_of_the_day_list.h"
+#include "world/view.h"
 #include "world/world_load_objects.h"
 
 namespace {
@@ -75,6 +76,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_snapMgrObject>("snap manager"),
     Slot<g_windowMgrObject>("window manager"),
     Slot<g_pathFinderObject>("path finder"),
+    Slot<g_viewObject>("camera"),
     Slot<g_worldLoadObjectsObject>("world lists"),
     Slot<g_guildInfoObject>("guild information"),
     Slot<g_itemTextTablesObject>("item text tables"),

@@ -1,27 +1,144 @@
-// Least stand-in for the client context; Reset records the program folder as the real one does.
+// The client context as a whole: construction, the start-up reset, the table loads, teardown.
 #include "context/client_context.h"
 
-#include "context/client_size.h"
+#include <cstdlib>
+#include <cstring>
+
+#include "core/service_settings.h"
+#include "context/map_property_mgr.h"
+#include "core/msg_string_table.h"
+#include "data/item_info_mgr.h"
+#include "data/item_tables.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
 #include "platform/fs.h"
 #include "platform/registry.h"
+#include "render/embedded_fonts.h"
 
 CStaticObject<CClientContext> g_clientContextObject;
 constinit CClientContext& g_clientContext = g_clientContextObject.Object();
 
+namespace {
+
+constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
+
+void ShowItemInfoFailure() {
+    platform::MessageBoxRequest box;
+    box.text = "ItemInfo file Init";
+    box.caption = "Error";
+    platform::ShowMessageBox(box);
+}
+
+}  // namespace
+
+CClientContext::CClientContext() {
+    CItemInfoMgr::CreateInstance();
+    if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init()) ShowItemInfoFailure();
+}
+
+CClientContext::~CClientContext() {
+    if (m_luaHost) m_luaHost->Close();
+    m_luaHost.reset();
+    if (g_serviceType == 0) CEmbedFont::UnloadAll();
+    CItemInfoMgr::DestroyInstance();
+}
+
 void CClientContext::Reset() {
-    platform::registry::SetString(platform::registry::Root::CurrentUser, "Software\\Solvane\\QuarnellOnline",
-                                  "QelPath", platform::fs::ProgramDirectory());
-    m_options = ClientOptions{};
+    // The folder keeps its trailing separator: readers append file names to it directly.
+    platform::registry::SetString(platform::registry::Root::CurrentUser, kInstallKey, "QelPath",
+                                  platform::fs::ProgramDirectory() + "/");
+
+    m_accountId = 0;
+    m_isEffectOn = m_isBgmOn = m_isHotKeyOn = 1;
+    m_isMinEffect = m_isMinEffectUser = 0;
+    std::memset(m_mapRuleFlags, 0, sizeof m_mapRuleFlags);
+    m_clockDisplay = m_clockTime = 0;
+    m_shortcutPage = 0;
+    m_mapType = 0;
+    m_isAutoSaveChat = 0;
+    m_isShowEmblem = m_isShowName = 1;
+    m_playerProcess = 0;
+    m_volumeFactor = 0.0f;
+    m_mapEntryFlag = 0;
+    m_calendarOffset = 0;
+    m_emblemPrefix.clear();
+
+    if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
+
+    m_petJob = -1;
+    m_petHunger = m_petIntimacy = m_petFourthValue = 100;
+    m_petAccessory = -1;
+    m_petName.clear();
+    InitPetEmotionTable();
+    m_homunKind = -1;
+    m_homunName.clear();
+    std::memset(m_homunBlock, 0, sizeof m_homunBlock);
+    m_homunMaxExp = m_homunMaxHp = m_homunMaxSp = 999999;
+    for (int& value : m_homunValues) value = 100;
+    m_mercKind = -1;
+    m_mercName = "용병";
+    m_mercMaxExp = m_mercMaxHp = m_mercMaxSp = 999999;
+    m_mailState = m_auctionState = m_renameState = 0;
+    m_memorialDungeonIds[0] = m_memorialDungeonIds[1] = -1;
+    m_startTick = platform::NowMs();
+    m_isShowStateInfo = 1;
+    m_isSimpleSkillWnd = 0;
+    m_bShowSkillDescript = 1;
+    std::memset(m_charSlotBlock, 0, sizeof m_charSlotBlock);
+
+    m_luaHost.reset();
+
+    m_companionId4 = -1;
+    LoadProhibitionLog();
+    ResetZoneState();
+    ResetViewIds();
+    m_questSelectFlag = 1;
+    m_isLockItemDrop = 0;
+    ClearCashCategoryLists();
+    const int switches[4] = {0, 1, 1, 0};
+    std::memcpy(m_equipWndSwitches, switches, sizeof switches);
 }
 
 void CClientContext::Create() {
-    if (!m_options.isFullScreenMode) {
-        g_clientWidth = m_options.width;
-        g_clientHeight = m_options.height;
+    std::srand(platform::NowMs());
+    Init();
+    LoadOptions();
+    if (g_serviceType != 0) return;
+    CEmbedFont::LoadT2Embed();
+    for (const char* fontFile : kEmbeddedFontFiles) {
+        EmbeddedFontRef font = nullptr;
+        CEmbedFont::FindFontFile(&font, fontFile);
     }
 }
 
-int CClientContext::GetOptionInt(const char*, int defaultValue) { return defaultValue; }
+// Later loads read what earlier ones filled, and every step runs whatever the ones before found.
+void CClientContext::Init() {
+    InitHitSounds();
+    LoadMp3NameTable();
+    LoadIndoorRswTable();
+    LoadViewPointTable();
+    InitSkillHitEffectTables();
+    LoadMsgStringTable();
+    if (m_owners.loadWordFilter) m_owners.loadWordFilter("manner.txt");
+    LoadXmlTalkTables();
+    LoadMapNameTable();
+    LoadItemTables();
+    LoadFogParameterTable();
+    LoadLuaDataFiles();
+    InitWeaponHitSounds();
+    InitKoreanJobNames();
+    InitJobNames();
+    InitShadowFactors();
+    InitSlashCommands();
+    InitPlayerDefaults();
+    ResetCharacterState();
+    ClearItemLists();
+    InitEmotionWords();
+    LoadBuyingStoreItemList();
+    m_mapPosGroupCount = -1;
+    m_mapPosScaled = 0;
+    LoadMapPosTable();
+}
 
 void CClientContext::UnderscoreToSpace(const std::string& text, std::string& out) {
     out = text;

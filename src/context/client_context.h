@@ -2,35 +2,256 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "context/context_owners.h"
+#include "core/lua_host.h"
 #include "context/character_info.h"
 #include "core/static_object.h"
+#include "data/party_booking_data.h"
+#include "core/table_reader.h"
 
-// Option values read by the shell.
-struct ClientOptions {
-    int isMouseExclusive = 1;
-    int bgmVolume = 100;
+class CFile;
+
+// The display settings the options give the shell to start the device with.
+struct DisplayOptions {
     int isFullScreenMode = 0;
     int width = 640;
     int height = 480;
     int bitPerPixel = 16;
+    int deviceCnt = 0;
+    int modeCnt = 0;
+    int spriteMode = 2;
+    int textureMode = 2;
 };
 
-// Least stand-in until the client context is built: options keep their defaults.
+// Names by index; each table owns its texts, script answers among them.
+using NameTable = std::vector<std::string>;
+
+// A command word and its talk type. The word is a copy: message texts change when the message
+// table is reloaded.
+struct SlashCommandEntry {
+    std::string word;
+    uint32_t number;
+};
+
+// A window of the command-list window and the letter of its Alt short-cut.
+struct WindowShortcutEntry {
+    const char* name;
+    uint32_t keyCode;
+};
+
+// A key text and its value, both pointing into the table reader's copy of their file.
+struct TextPair {
+    const char* key;
+    const char* value;
+};
+
+// A world-map rectangle in the 1280 x 1024 space of its file; valid 0 marks an empty bound.
+struct MapPosRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0, valid = 0;
+    bool operator==(const MapPosRect&) const = default;
+};
+
+// Members keep the declared order of their groups; the group Parts add their own operations and
+// the fields only they use.
 class CClientContext {
 public:
+    CClientContext();
+    ~CClientContext();
+    CClientContext(const CClientContext&) = delete;
+    CClientContext& operator=(const CClientContext&) = delete;
+
     void Reset();
     void Create();
+    void Init();
+
+    // Options (option_values.cpp, option_file.cpp).
     int GetOptionInt(const char* name, int defaultValue);
-    void SaveOptions() {}
-    void LoadMapInfoTable() {}
+    std::string GetOptionString(const char* name, const char* defaultValue);
+    float GetOptionFloat(const char* name, float defaultValue);
+    void LoadOptions();
+    void SaveOptions();
+    // One option line ended by CR LF; false, writing nothing, when it would not fit its buffer.
+    static bool WriteOptionInt(CFile& file, const char* name, int value);
+    static bool WriteOptionFloat(CFile& file, const char* name, float value);
+    static bool WriteOptionString(CFile& file, const char* name, const std::string& text);
+
+    // Lua data files and queries (lua_data_files.cpp, lua_queries.cpp).
+    void LoadLuaDataFiles();
+    void LoadNaviScripts();
+    void InitShadowFactors();
+    std::string GetWeaponNameByClass(int itemId);
+    int GetRealWeaponId(int weaponId);
+    float GetNpcLocationRadius(int jobId);
+    CLuaHost* GetLuaHost() const { return m_luaHost.get(); }
+
+    // Steps of Reset and Init whose groups are built by their own files.
+    void ClearItemLists();
+    void ClearCashCategoryLists();
+    void InitPlayerDefaults();
+    void InitKoreanJobNames();
+    void InitJobNames();
+    void InitSlashCommands();
+    // The talk type of a command word; 3 when the table does not hold it.
+    int FindSlashCommand(const char* word) const;
+    // Classifies a typed line: the talk type, up to three argument texts and the index of the
+    // message text in the line (-1 for none).
+    int ParseSlashCommand(const char* line, int& talkType, std::string (&args)[3]);
+    bool LoadMp3NameTable();
+    bool LoadIndoorRswTable();
+    bool LoadMapNameTable();
+    bool LoadBuyingStoreItemList();
+    bool LoadMapPosTable();
+    // The world-map table from the bytes of its file.
+    void ScanMapPosTable(const char* bytes, size_t size);
+    void ReloadTables();
+    void InitHitSounds();
+    void InitWeaponHitSounds();
+    void ResetCharacterState();
+    void ResetZoneState();
+    bool LoadViewPointTable();
+    bool LoadFogParameterTable();
+    void LoadXmlTalkTables();
+    void InitPetEmotionTable();
+    void ResetViewIds();
+    bool ResetTheHotKey();
+    void LoadMapInfoTable();
+    void LoadProhibitionLog();
+    void InitEmotionWords();
+    void InitSkillHitEffectTables();
+
     static void UnderscoreToSpace(const std::string& text, std::string& out);
     // Least stand-in until the name table is loaded: every entry is empty.
     const char* GetTextTableEntry(int) const { return ""; }
-
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
+
+    // Where options that other subsystems hold go, and the windows and mode the parser tells; the
+    // shell fills it before Create.
+    CContextOwners m_owners;
+
+    // 1. The map.
+    int m_mapType = 0;
+    // 5. The skill-window options.
+    int m_isSimpleSkillWnd = 0;
+    int m_bShowSkillDescript = 1;
+    // 6. The quest window.
+    int m_questWndFlag = 1;
+    // 7. The short-cut bar being filled.
+    uint8_t m_shortcutPage = 0;
+    // 8. Skill values by skill id: the player's (1-5300), the guild's (from 10000), the
+    // mercenary's (from 8200) and the homunculus's (from 8000).
+    std::vector<int32_t> m_skillValues;
+    std::vector<int32_t> m_guildSkillValues;
+    std::vector<int32_t> m_mercSkillValues;
+    std::vector<int32_t> m_homunSkillValues;
+    // 9. Chat windows and emblems.
+    uint8_t m_canDragWnd = 0;
+    std::string m_worldName;
+    std::string m_emblemPrefix;
+    // 10. Clocks.
+    std::string m_currentMapName;
+    int m_clockDisplay = 0;
+    int m_clockTime = 0;
+    uint32_t m_startTick = 0;
+    int m_calendarOffset = 0;
+    // 11. Account.
+    std::string m_serverName;  // the server chosen at login
+    uint8_t m_charSlotBlock[28] = {};
+    // 13. Volumes and whisper, snap and map-entry options.
+    int m_bgmVolume = 100;
+    float m_volumeFactor = 0.0f;
+    int m_isShowWhisperWnd = 1;
+    int m_isShowWhisperWnd_Friend = 1;
+    int m_isPlayWhisperOpenSound = 1;
+    int m_isItemSnap = 0;
+    int m_isMonsterSnap = 0;
+    int m_monsterSnapOn_NoSkill = 0;
+    int m_mapEntryFlag = 0;
+    // 14. Resource and display names of jobs and heads; the Korean tables by sprite index (the job
+    // id below 3951, else the id minus 3950), m_jobNames by job id.
+    NameTable m_maleHeadNames;
+    NameTable m_femaleHeadNames;
+    NameTable m_jobImfNames;
+    NameTable m_jobFolderNames;
+    NameTable m_jobNames;
+    NameTable m_jobPaletteNames;
+    // 15. The pet.
+    int m_petActorId = 0;
+    std::string m_petName;
+    int m_petJob = -1;
+    int m_petHunger = 100;
+    int m_petIntimacy = 100;
+    int m_petAccessory = -1;
+    int m_petFourthValue = 100;
+    // 17. The player's status.
+    uint32_t m_accountId = 0;  // 0 until the login is accepted
+    // 21. Sorted tables: slash commands, map names and music, indoor maps and job shadow factors.
+    std::vector<SlashCommandEntry> m_slashCommands;
+    std::vector<TextPair> m_mapDisplayNames;
+    std::vector<TextPair> m_mapBgmNames;
+    std::vector<const char*> m_indoorMaps;
+    std::map<int, float> m_shadowFactors;
+    // 22. Path names of sprites, sexes, weapons, accessories and shields.
+    NameTable m_jobSpriteNames;
+    NameTable m_sexNames;
+    NameTable m_weaponNames;
+    NameTable m_accessoryNames;
+    NameTable m_shieldSuffixes;
+    // 23. The command-list window's lists.
+    std::vector<SlashCommandEntry> m_commandList;
+    std::vector<WindowShortcutEntry> m_windowShortcuts;
+    std::vector<const char*> m_windowShortcutKeyTexts;
+    // 24. World-map positions and the buying-store items.
+    std::map<std::string, MapPosRect> m_mapPosAll;
+    std::vector<std::map<std::string, MapPosRect>> m_mapPosGroups;  // m_mapPosGroupCount maps once read
+    std::map<int, MapPosRect> m_mapPosGroupBounds;
+    int m_mapPosScaled = 0;
+    int m_mapPosGroupCount = -1;
+    std::vector<int> m_buyingStoreItemIds;
+    // 25. The reader of the text tables; their pointer tables point into its tokens.
+    CTableReader m_tableReader;
+    // 26. Game-option switches.
+    int m_isEffectOn = 1;  // "/effect"
+    int m_isBgmOn = 1;     // "/bgm"
+    int m_isHotKeyOn = 1;
+    uint8_t m_isMinEffect = 0;
+    uint8_t m_isMinEffectUser = 0;
+    int m_mapRuleFlags[3] = {};
+    int m_isAutoSaveChat = 0;   // "/autosavechat"
+    int m_isShowEmblem = 1;     // "/emblem"
+    int m_isShowName = 1;       // "/showname"
+    int m_isShowStateInfo = 1;  // "/stateinfo"
+    int m_playerProcess = 0;
+    int m_worldFlagB = 0;  // 1 on battleground maps
+    // 27. Companions and the memorial dungeon.
+    int m_homunKind = -1;
+    std::string m_homunName;
+    uint8_t m_homunBlock[32] = {};
+    int m_homunMaxExp = 999999, m_homunMaxHp = 999999, m_homunMaxSp = 999999;
+    int m_homunValues[3] = {100, 100, 100};
+    int m_mercKind = -1;
+    std::string m_mercName;
+    int m_mercMaxExp = 999999, m_mercMaxHp = 999999, m_mercMaxSp = 999999;
+    int m_mailState = 0, m_auctionState = 0, m_renameState = 0;
+    int m_memorialDungeonIds[2] = {-1, -1};
+    // 28. The one Lua host of the program.
+    std::unique_ptr<CLuaHost> m_luaHost;
+    // 29. Interface options.
+    uint8_t m_bShowBattleFieldIcon = 1;
+    uint8_t m_bLockMouse = 0;
+    int m_channelCopId = 0;
+    uint8_t m_isMouseExclusive = 1;
+    DisplayOptions m_display;
+    // 30. Party booking, companion ids and item-window switches.
+    CPartyBookingData m_partyBookingData;
+    int m_companionId4 = -1;
+    int m_questSelectFlag = 1;
+    uint8_t m_isLockItemDrop = 0;
+    int m_equipWndSwitches[4] = {0, 1, 1, 0};
 
     // Least stand-ins of the login's values until the client context is built.
     void SetSex(int sex) { m_sex = sex & 1; }
@@ -42,13 +263,7 @@ public:
     // The name with its last three letters replaced by "rsw" when longer than four characters.
     static std::string MakeRswName(const std::string& name);
 
-    ClientOptions m_options;
-    uint32_t m_accountId = 0;  // 0 until the login is accepted
-    std::string m_serverName;  // the server chosen at login
-    int m_isEffectOn = 1;      // the "/effect" switch
     int m_isWindowDock = 0;    // the "/window" switch: frame windows snap to each other
-    int m_worldFlagB = 0;      // 1 on battleground maps
-
     // The login's values that outlive the login mode.
     struct AddressRecord {
         char address[16];  // dotted text
@@ -98,8 +313,6 @@ public:
     // Least stand-ins until the item lists, sprites, zone and view ids, arrows and quests are kept here.
     void ResetItemState() {}
     void PreloadCommonSprites() {}
-    void ResetZoneState() {}
-    void ResetViewIds() {}
     void SetArrowIndex(int) {}
     void ClearQuestList() {}
     int m_isLoginEntered = 0;

@@ -3,5 +3,8 @@
 #include "core/singleton.h"
 
 // Least stand-in until the client context is built.
-class CMapPropertyMgr : public CSingleton<CMapPropertyMgr> {};
+class CMapPropertyMgr : public CSingleton<CMapPropertyMgr> {
+public:
+    void Clear() {}
+};
 inline void DestroyMapPropertyMgr() { CMapPropertyMgr::DestroyInstance(); }

@@ -10,6 +10,7 @@
 #include "core/file.h"
 #include "core/lua_chunk.h"
 #include "core/lua_natives.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -19,9 +20,39 @@ void ShowInvalidOption(const char* caption, char letter) {
     ShowLuaBox(caption, (std::string("invalid option (") + letter + ")").c_str());
 }
 
-void ShowErrorText(lua_State* L, const char* caption) {
+std::string ErrorText(lua_State* L) {
     const char* text = lua_tostring(L, -1);
-    ShowLuaBox(caption, (std::string(text ? text : "") + "\n").c_str());
+    return std::string(text ? text : "") + "\n";
+}
+
+void ShowErrorText(lua_State* L, const char* caption) { ShowLuaBox(caption, ErrorText(L).c_str()); }
+
+// Scripts name files the client's way ("SaveData\\OptionInfo.lua"): the file functions of the
+// standard libraries see each text argument among the first pathCount as the disk path it names.
+int CallWithResolvedNames(lua_State* L) {
+    const int pathCount = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
+    for (int i = 1; i <= pathCount && i <= lua_gettop(L); ++i) {
+        if (lua_type(L, i) != LUA_TSTRING) continue;
+        size_t length = 0;
+        const char* name = lua_tolstring(L, i, &length);
+        const std::string path = platform::fs::Resolve(std::string_view(name, length));
+        lua_pushlstring(L, path.data(), path.size());
+        lua_replace(L, i);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void ResolveNamesOf(lua_State* L, const char* table, const char* function, int pathCount) {
+    if (table) lua_getfield(L, LUA_GLOBALSINDEX, table);
+    const int owner = table ? lua_gettop(L) : LUA_GLOBALSINDEX;
+    lua_getfield(L, owner, function);
+    lua_pushinteger(L, pathCount);
+    lua_pushcclosure(L, CallWithResolvedNames, 2);
+    lua_setfield(L, owner, function);
+    if (table) lua_pop(L, 1);
 }
 
 // Each pushed argument takes one more stack slot; false (after a box) when Lua has no more.
@@ -76,8 +107,10 @@ void StoreResults(lua_State* L, const char* name, const char* letters, int resul
     }
 }
 
-bool CallWithArgs(lua_State* L, const char* name, const char* signature, va_list& args) {
+bool CallWithArgs(CLuaHost& host, const char* name, const char* signature, va_list& args) {
+    lua_State* L = host.GetState();
     lua_getfield(L, LUA_GLOBALSINDEX, name);
+    const bool missing = lua_isnil(L, -1);
     const char* letter = signature;
     int argumentCount = 0;
     if (!PushArguments(L, name, letter, args, argumentCount)) {
@@ -87,7 +120,7 @@ bool CallWithArgs(lua_State* L, const char* name, const char* signature, va_list
     const char* results = *letter == '>' ? letter + 1 : letter;
     const int resultCount = static_cast<int>(std::char_traits<char>::length(results));
     if (lua_pcall(L, argumentCount, resultCount, 0) != 0) {
-        ShowErrorText(L, name);
+        host.ReportCallFailure(name, ErrorText(L), missing);
         lua_settop(L, 0);
         return false;
     }
@@ -117,6 +150,14 @@ void CLuaHost::Open() {
         lua_pushstring(m_state, library.name);
         lua_call(m_state, 1, 0);
     }
+    ResolveNamesOf(m_state, "io", "open", 1);
+    ResolveNamesOf(m_state, "io", "lines", 1);
+    ResolveNamesOf(m_state, nullptr, "dofile", 1);
+    ResolveNamesOf(m_state, nullptr, "loadfile", 1);
+    ResolveNamesOf(m_state, "os", "remove", 1);
+    ResolveNamesOf(m_state, "os", "rename", 2);
+    m_reportedMissing.clear();
+    m_chunksRun = 0;
     RegisterFunctions();
 }
 
@@ -164,6 +205,7 @@ bool CLuaHost::RunChunk(const char* caption, const uint8_t* bytes, size_t size) 
         lua_pop(m_state, 1);
         return false;
     }
+    ++m_chunksRun;
     return true;
 }
 
@@ -200,12 +242,36 @@ int CLuaHost::GetTableNumber(const char* tableName, int keyKind, intptr_t key) {
     return value;
 }
 
+void CLuaHost::ReportCallFailure(const char* name, const std::string& text, bool missing) {
+    m_lastCallMissing = missing;
+    if (missing && (m_chunksRun == 0 || !m_reportedMissing.insert(name).second)) return;
+    if (m_callLoopDepth > 0) {
+        if (m_callLoopBoxShown) return;
+        m_callLoopBoxShown = true;
+    }
+    ShowLuaBox(name, text.c_str());
+}
+
+void CLuaHost::BeginCallLoop() {
+    if (m_callLoopDepth++ == 0) m_callLoopBoxShown = false;
+}
+
+void CLuaHost::EndCallLoop() { --m_callLoopDepth; }
+
+bool CallLuaFunctionV(CLuaHost* host, const char* name, const char* signature, va_list args) {
+    if (!host || !host->GetState()) return false;
+    host->SetLastCallMissing(false);
+    va_list copy;
+    va_copy(copy, args);
+    const bool ok = CallWithArgs(*host, name, signature, copy);
+    va_end(copy);
+    return ok;
+}
+
 bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ...) {
-    lua_State* L = host ? host->GetState() : nullptr;
-    if (!L) return false;
     va_list args;
     va_start(args, signature);
-    const bool ok = CallWithArgs(L, name, signature, args);
+    const bool ok = CallLuaFunctionV(host, name, signature, args);
     va_end(args);
     return ok;
 }

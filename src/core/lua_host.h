@@ -1,8 +1,11 @@
 // The client's Lua 5.1 state: script loading through the file layer, native functions for
 // scripts, and calls into scripts by a signature text such as "d>s".
 #pragma once
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <string>
 
 struct lua_State;
 
@@ -33,8 +36,23 @@ public:
 
     lua_State* GetState() const { return m_state; }
 
+    // Shows the box of a failed call. A missing function is reported once per state, however
+    // often it is asked for, and not at all while no chunk has run (a game folder without
+    // scripts runs on every default); inside a loop of calls (CLuaCallLoop) only the first box shows.
+    void ReportCallFailure(const char* name, const std::string& text, bool missing);
+    // Whether the last failed call found no function under its name.
+    bool LastCallWasMissing() const { return m_lastCallMissing; }
+    void SetLastCallMissing(bool missing) { m_lastCallMissing = missing; }
+    void BeginCallLoop();
+    void EndCallLoop();
+
 private:
     lua_State* m_state = nullptr;
+    std::set<std::string> m_reportedMissing;
+    int m_chunksRun = 0;
+    int m_callLoopDepth = 0;
+    bool m_callLoopBoxShown = false;
+    bool m_lastCallMissing = false;
 };
 
 // Calls the global script function name in protected mode. signature: argument letters, then
@@ -42,6 +60,7 @@ private:
 // const char** (valid until the next call into the host), 'b' int / uint8_t*. The arguments
 // follow, then one pointer per result. False after a message box when the call fails.
 bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ...);
+bool CallLuaFunctionV(CLuaHost* host, const char* name, const char* signature, va_list args);
 
 // A short-lived state of its own, for the data-table loaders.
 class NLuaState {

@@ -1,6 +1,8 @@
 // Tokenizer, formatting, number parsing and folder routines.
 #include "core/text_utils.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +96,18 @@ int32_t ParseThousands(const char* text) {
         if (*p != ',' && *p != '-') kept += *p;
     if (kept.size() > 9) kept.resize(9);
     return std::atoi(kept.c_str());
+}
+
+int ParseIntText(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 int32_t ParseHexText(const char* text) {

@@ -4,6 +4,7 @@
 #include <istream>
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Splits a line into blank-separated words; "//" ends the line.
@@ -29,6 +30,8 @@ char* FormatThousands(int32_t value, char* buffer);
 int32_t ParseThousands(const char* text);
 // Hexadecimal text after a two-character prefix ("0x1F" is 31).
 int32_t ParseHexText(const char* text);
+// atoi's reading (leading blanks, sign, digits), with values past the int range held at its ends.
+int ParseIntText(std::string_view text);
 const char* FindLastChar(const char* text, char c);
 // Lowercases ASCII capitals; double-byte characters are left alone.
 void MakeLowerAscii(std::string& text);

@@ -226,6 +226,12 @@ bool IsMinimized(WindowHandle window) {
     return window == kMainHandle && g_state.window && (SDL_GetWindowFlags(g_state.window) & SDL_WINDOW_MINIMIZED);
 }
 
+bool GetWindowPosition(WindowHandle window, int& left, int& top) {
+    if (window != kMainHandle || !g_state.window) return false;
+    SDL_GetWindowPosition(g_state.window, &left, &top);
+    return true;
+}
+
 WindowHandle ActiveWindow() { return g_state.window && g_state.focused ? kMainHandle : nullptr; }
 
 void SetFocus(WindowHandle window) {

@@ -72,6 +72,9 @@ WindowHandle MainWindow();
 enum class ShowCommand { Show, Hide, Maximize, Minimize, Restore };
 void ShowMainWindow(WindowHandle window, ShowCommand command);
 bool IsMinimized(WindowHandle window);
+// Where the window stands on the screen, in the same terms as the creation position; false
+// without that window.
+bool GetWindowPosition(WindowHandle window, int& left, int& top);
 // The window that has the input focus: the main window, or null for another program's.
 WindowHandle ActiveWindow();
 void SetFocus(WindowHandle window);

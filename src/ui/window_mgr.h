@@ -219,13 +219,15 @@ public:
     bool IsShown() const { return false; }
 };
 
+// The skin manager's name for the interface without a skin.
+inline constexpr const char* kBasicSkinName = "<Basic Skin>";
+
 class CSkinMgr {
 public:
     void ScanSkins() {}
-};
 
-// The skin manager's name for the interface without a skin.
-inline constexpr const char* kBasicSkinName = "<Basic Skin>";
+    std::string m_skinName = kBasicSkinName;  // the current skin, as the "SkinName" option names it
+};
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<UIWindowMgr> g_windowMgrObject;

@@ -12,7 +12,7 @@ namespace {
 
 class RecordingMode : public CMode {
 public:
-    int SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t) override {
+    intptr_t SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t) override {
         m_messages.push_back({message, int(arg1)});
         return 7;
     }

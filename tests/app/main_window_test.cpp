@@ -18,10 +18,10 @@ protected:
         g_quitRequested = 0;
         g_isAppActive = 0;
         g_needDisplayRestore = 0;
-        g_clientContext.m_options.isMouseExclusive = 0;
+        g_clientContext.m_isMouseExclusive = 0;
         g_mouse.SetPosition(5, 5);
     }
-    void TearDown() override { g_clientContext.m_options.isMouseExclusive = 1; }
+    void TearDown() override { g_clientContext.m_isMouseExclusive = 1; }
 };
 
 }  // namespace
@@ -61,7 +61,7 @@ TEST_F(MainWndProcTest, MouseMoveSetsThePositionUnlessExclusiveAndActive) {
     Send(WM_MOUSEMOVE, 0, MakeLParam(30, 40));
     EXPECT_EQ(g_mouse.m_x, 30);
     EXPECT_EQ(g_mouse.m_y, 40);
-    g_clientContext.m_options.isMouseExclusive = 1;
+    g_clientContext.m_isMouseExclusive = 1;
     g_isAppActive = 1;
     Send(WM_MOUSEMOVE, 0, MakeLParam(70, 80));
     EXPECT_EQ(g_mouse.m_x, 30);

@@ -55,7 +55,7 @@ protected:
         g_quitRequested = 0;
         g_modeHost = CModeHost{};
         g_modeHost.m_createMode = CreateScriptedMode;
-        g_clientContext.m_options.bgmVolume = 0;  // the exits' fades then end at once
+        g_clientContext.m_bgmVolume = 0;  // the exits' fades then end at once
     }
     void TearDown() override { g_modeHost = CModeHost{}; }
 };
@@ -109,11 +109,11 @@ TEST(ModeBase, BalloonIsClampedToTheScreenAndTakesItsText) {
 
 TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
     WaitForFades();
-    g_clientContext.m_options.bgmVolume = 0;
+    g_clientContext.m_bgmVolume = 0;
     EXPECT_EQ(BgmFadeThreadProc(100), -1);
     EXPECT_EQ(g_runningBgmFades.load(), 0);
 
-    g_clientContext.m_options.bgmVolume = 100;
+    g_clientContext.m_bgmVolume = 100;
     SetBgmVolume(3);
     EXPECT_EQ(BgmFadeThreadProc(20), 0);
     EXPECT_EQ(GetBgmVolume(), 19);
@@ -124,7 +124,7 @@ TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
 
 TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     WaitForFades();
-    g_clientContext.m_options.bgmVolume = 100;
+    g_clientContext.m_bgmVolume = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
     platform::SleepMs(20);

@@ -38,6 +38,7 @@ const std::vector<std::string> kBuildOrder = {
     "snap manager",
     "window manager",
     "path finder",
+    "camera",
     "world lists",
     "guild information",
     "item text tables",
@@ -129,7 +130,7 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     EXPECT_TRUE(g_loadingPictures.empty());
     EXPECT_TRUE(g_weatherMgr.GetMapWeather().empty());
     EXPECT_EQ(g_windowMgr.GetScreenWidth(), 640);
-    EXPECT_EQ(g_clientContext.m_options.width, 640);
+    EXPECT_EQ(g_clientContext.m_display.width, 640);
     EXPECT_EQ(GetPacketLengthTable().GetLength(0x7FFF).first, -1);
     EXPECT_GE(CResourceCache::GetInstance().GetTypeIndex("spr"), 0);  // the prototypes stay registered
 }

@@ -229,6 +229,25 @@ TEST_F(LuaHostTest, ScriptErrorsNameTheScript) {
     EXPECT_EQ(m_boxes.boxes[0].text.substr(0, 14), "[string \"buf\"]");
 }
 
+TEST_F(LuaHostTest, ScriptFileFunctionsTakeTheClientsNames) {
+    std::filesystem::create_directory(m_dir / "savedata");
+    ASSERT_TRUE(
+        Run("local f = io.open('SaveData\\\\Out.lua', 'w') f:write('written = 3') f:close()\n"
+            "dofile('SAVEDATA\\\\out.lua')\n"
+            "assert(loadfile('SaveData\\\\Out.lua'))\n"
+            "for line in io.lines('SaveData\\\\Out.lua') do first = line end\n"
+            "assert(os.rename('SaveData\\\\Out.lua', 'SaveData\\\\Moved.lua'))\n"
+            "assert(os.remove('SaveData\\\\Moved.lua'))\n"
+            "function results() return written, first end"));
+    int written = 0;
+    const char* first = nullptr;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "results", ">ds", &written, &first));
+    EXPECT_EQ(written, 3);
+    EXPECT_STREQ(first, "written = 3");
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir / "savedata"));
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
 TEST(NLuaStateTest, OwnsAState) {
     NLuaState state;
     EXPECT_TRUE(state.m_ok);

@@ -62,6 +62,10 @@ TEST(ClientRun, StartsInTheDemoFolderAndShutsDownOnTermination) {
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(fs::is_directory(game / "savedata"));
+    // The options were saved at exit, after the demo's switch script wrote its part.
+    const std::string options = testing_support::ReadFile(game / "savedata/OptionInfo.lua");
+    EXPECT_EQ(options.rfind("-- written by the demo client at exit\r\n", 0), 0u);
+    EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"] = "), std::string::npos);
     // First start without the setup tool: the defaults were written.
     EXPECT_NE(testing_support::ReadFile(home / "quarnell/registry.txt").find("SOUNDMODE=dword:1"), std::string::npos);
 }

@@ -8,7 +8,9 @@
 #include "core/msg_string_table.h"
 #include "demo_models.h"
 #include "demo_pictures.h"
+#include "demo_scripts.h"
 #include "demo_sprites.h"
+#include "demo_tables.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
@@ -78,6 +80,8 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }
 
@@ -98,6 +102,12 @@ int main(int argc, char** argv) {
     if (!WriteDataArchive(root + "/data.dpf")) {
         std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
         return 1;
+    }
+    for (const auto& [name, content] : DemoDiskFiles()) {
+        if (!WriteWholeFile(root + "/" + name, content)) {
+            std::fprintf(stderr, "demo_builder: cannot write %s/%s\n", root.c_str(), name.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,0 +1,82 @@
+// The shell's owners of option values, registered with the client context.
+#include "app/client_context_owners.h"
+
+#include "app/main_window.h"
+#include "app/mode_host.h"
+#include "app/sound_system.h"
+#include "app/word_filter.h"
+#include "context/client_context.h"
+#include "game/game_mode.h"
+#include "ui/window_mgr.h"
+#include "world/view.h"
+
+namespace {
+
+void SetClientSize(int width, int height) {
+    g_clientWidth = width;
+    g_clientHeight = height;
+}
+
+bool GetMainWindowPosition(int& left, int& top) {
+    return platform::GetWindowPosition(g_mainWindow, left, top);
+}
+
+const std::string& GetSkinName() { return g_skinMgr.m_skinName; }
+void SetSkinName(const std::string& name) { g_skinMgr.m_skinName = name; }
+
+int GetChatMode() { return g_windowMgr.m_bCanSetChatMode; }
+void SetChatMode(int on) { g_windowMgr.m_bCanSetChatMode = on != 0; }
+
+CameraViewLimits GetCameraLimits() {
+    const CView& view = g_viewObject.Object();
+    return {view.m_minDistance, view.m_indoorMaxDistance, view.m_outdoorMaxDistance};
+}
+
+CameraViewValues GetCameraValues() {
+    const CView& view = g_viewObject.Object();
+    return {view.m_outdoorLatitude, view.m_outdoorDistance, view.m_indoorLatitude, view.m_indoorDistance};
+}
+
+void SetCameraValues(const CameraViewValues& values) {
+    CView& view = g_viewObject.Object();
+    view.m_outdoorLatitude = values.outdoorLatitude;
+    view.m_outdoorDistance = values.outdoorDistance;
+    view.m_indoorLatitude = values.indoorLatitude;
+    view.m_indoorDistance = values.indoorDistance;
+}
+
+void LoadWordFilter(const char* fileName) { g_wordFilter.Load(fileName); }
+
+void SetChatText(const std::string& text) { g_windowMgr.m_chatText = text; }
+
+// The window manager's chat-line message.
+void ShowChatLine(const char* text, uint32_t colour) {
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, 0, 0);
+}
+
+void SetPendingStatRaise(int stat, uint8_t count) {
+    if (CGameMode* game = g_modeHost.GetGameMode()) game->m_pendingStatRaises[stat] = count;
+}
+
+}  // namespace
+
+void RegisterClientContextOwners() {
+    CContextOwners& owners = g_clientContext.m_owners;
+    owners.setBgmVolume = SetBgmVolume;
+    owners.getEffectVolume = GetEffectVolume;
+    owners.setEffectVolume = SetEffectVolume;
+    owners.set3dEffectVolume = Set3dEffectVolume;
+    owners.setClientSize = SetClientSize;
+    owners.getWindowPosition = GetMainWindowPosition;
+    owners.getSkinName = GetSkinName;
+    owners.setSkinName = SetSkinName;
+    owners.getChatMode = GetChatMode;
+    owners.setChatMode = SetChatMode;
+    owners.getCameraLimits = GetCameraLimits;
+    owners.getCameraValues = GetCameraValues;
+    owners.setCameraValues = SetCameraValues;
+    owners.loadWordFilter = LoadWordFilter;
+    owners.setChatText = SetChatText;
+    owners.showChatLine = ShowChatLine;
+    owners.setPendingStatRaise = SetPendingStatRaise;
+}

@@ -1,0 +1,44 @@
+// What the client context reaches above itself: the owners of option values and the windows and
+// mode it tells of commands, registered by the shell at start-up.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The camera's view values that the options write, and the limits they are clamped to.
+struct CameraViewValues {
+    float outdoorLatitude = -45.0f;
+    float outdoorDistance = 300.0f;
+    float indoorLatitude = -45.0f;
+    float indoorDistance = 300.0f;
+};
+struct CameraViewLimits {
+    float minDistance = 230.0f;
+    float indoorMaxDistance = 300.0f;
+    float outdoorMaxDistance = 400.0f;
+};
+
+// Every entry may be null (tests, tools): its value then goes nowhere and reads as its default.
+struct CContextOwners {
+    void (*setBgmVolume)(int volume) = nullptr;
+    int (*getEffectVolume)() = nullptr;
+    void (*setEffectVolume)(int volume) = nullptr;
+    void (*set3dEffectVolume)(int volume) = nullptr;
+    // The main window's client size, set when the options ask for a window.
+    void (*setClientSize)(int width, int height) = nullptr;
+    // The main window's left and top on the screen; false without a window.
+    bool (*getWindowPosition)(int& left, int& top) = nullptr;
+    const std::string& (*getSkinName)() = nullptr;
+    void (*setSkinName)(const std::string& name) = nullptr;
+    int (*getChatMode)() = nullptr;
+    void (*setChatMode)(int on) = nullptr;
+    CameraViewLimits (*getCameraLimits)() = nullptr;
+    CameraViewValues (*getCameraValues)() = nullptr;
+    void (*setCameraValues)(const CameraViewValues& values) = nullptr;
+    // Start-up steps of the shell that the table loads run among theirs.
+    void (*loadWordFilter)(const char* fileName) = nullptr;
+    // The window manager's shared chat text and its chat-line message.
+    void (*setChatText)(const std::string& text) = nullptr;
+    void (*showChatLine)(const char* text, uint32_t colour) = nullptr;
+    // The game mode's pending stat-raise counts, by stat: STR, AGI, LUK, INT, VIT, DEX.
+    void (*setPendingStatRaise)(int stat, uint8_t count) = nullptr;
+};

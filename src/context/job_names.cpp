@@ -1,0 +1,74 @@
+// The job name and sprite-name tables, fixed entries first and script names over them.
+#include <utility>
+
+#include "core/service_settings.h"
+#include "context/client_context.h"
+#include "context/job_name_lists.h"
+#include "core/lua_call_loop.h"
+
+namespace {
+
+constexpr size_t kJobNameCount = 25018;
+constexpr size_t kSpriteIndexCount = 21068;
+constexpr char kBeginner[] = "초보자";
+constexpr char kUnknownJob[] = "Jellop";
+
+void Apply(NameTable& table, std::span<const NameRange> ranges) {
+    for (const NameRange& range : ranges)
+        for (int i = range.first; i <= range.last && i < static_cast<int>(table.size()); ++i)
+            table[static_cast<size_t>(i)] = range.text;
+}
+
+// A table cut or grown to its size: every entry the default, then the fixed ranges over it.
+void Fill(NameTable& table, size_t size, const char* defaultText, std::span<const NameRange> ranges = {}) {
+    table.assign(size, defaultText);
+    Apply(table, ranges);
+}
+
+// The script's text for one entry; a failed call or an answer that is no text keeps the entry.
+void AskScript(CLuaCallLoop& loop, const char* function, NameTable& table, int id) {
+    const char* text = nullptr;
+    if (loop.Call(function, "d>s", id, &text) && text) table[static_cast<size_t>(id)] = text;
+}
+
+}  // namespace
+
+void CClientContext::InitKoreanJobNames() {
+    Fill(m_jobSpriteNames, kSpriteIndexCount, kBeginner, kJobSpriteNameList);
+    Fill(m_jobImfNames, kSpriteIndexCount, kBeginner, kJobImfNameList);
+    m_sexNames = {"여", "남"};
+    Fill(m_maleHeadNames, 100, "2", kMaleHeadNameList);
+    Fill(m_femaleHeadNames, 100, "2", kFemaleHeadNameList);
+
+    Fill(m_accessoryNames, 2000, "_햇닭모자");
+    m_accessoryNames[0].clear();
+    {
+        CLuaCallLoop loop(m_luaHost.get());
+        for (int id = 1; id < 2000 && !loop.Ended(); ++id)
+            AskScript(loop, "ReqAccName", m_accessoryNames, id);
+    }
+    Fill(m_jobFolderNames, kSpriteIndexCount, "초보자\\초보자", kJobFolderNameList);
+    Fill(m_weaponNames, 31, "");
+    {
+        CLuaCallLoop loop(m_luaHost.get());
+        for (int kind = 0; kind <= 30 && !loop.Ended(); ++kind)
+            AskScript(loop, "ReqWeaponName", m_weaponNames, kind);
+    }
+    Fill(m_jobPaletteNames, kSpriteIndexCount, kBeginner, kJobPaletteNameList);
+    if (g_serviceType != 0) Apply(m_jobPaletteNames, kJobPaletteNameAbroadList);
+    m_shieldSuffixes = {"", "_가드", "_둥근방패", "_쉴드", "_반짝방패"};
+}
+
+void CClientContext::InitJobNames() {
+    Fill(m_jobNames, kJobNameCount, kUnknownJob, kJobNameList);
+    Apply(m_jobNames, JobNameVariants(g_serviceType));
+    // The script names NPCs and monsters only; the fixed homunculus and mercenary names lie outside
+    // its ranges.
+    CLuaCallLoop loop(m_luaHost.get());
+    for (const auto& [first, last] : {std::pair{45, 125}, {400, 999}, {1001, 3998}, {10000, 19998}})
+        for (int id = first; id <= last && !loop.Ended(); ++id) AskScript(loop, "ReqJobName", m_jobNames, id);
+    m_guildSkillValues.assign(17, 0);
+    m_skillValues.assign(5301, 0);
+    m_mercSkillValues.assign(243, 0);
+    m_homunSkillValues.assign(45, 0);
+}

@@ -1,0 +1,43 @@
+// The client context's own script queries: shadow factors, weapon names and ids, NPC radii.
+#include "context/client_context.h"
+#include "core/lua_call_loop.h"
+#include "data/item_tables.h"
+
+namespace {
+
+constexpr int kShadowJobCount = 25018;
+
+}  // namespace
+
+void CClientContext::InitShadowFactors() {
+    m_shadowFactors.clear();
+    CLuaCallLoop loop(m_luaHost.get());
+    for (int job = 0; job < kShadowJobCount && !loop.Ended(); ++job) {
+        double factor = -1.0;
+        if (loop.Call("ReqshadowFactor", "d>l", job, &factor) && factor >= 0.0)
+            m_shadowFactors[job] = static_cast<float>(factor);
+    }
+}
+
+std::string CClientContext::GetWeaponNameByClass(int itemId) {
+    const char* name = nullptr;
+    if (!CallLuaFunction(m_luaHost.get(), "ReqWeaponNameByClassNum", "d>s",
+                         LookupItemTableEntry(itemId).m_class, &name) ||
+        !name)
+        return "";
+    return name;
+}
+
+int CClientContext::GetRealWeaponId(int weaponId) {
+    int realId = weaponId;
+    CallLuaFunction(m_luaHost.get(), "GetRealWeaponId", "d>d", weaponId, &realId);
+    return realId;
+}
+
+float CClientContext::GetNpcLocationRadius(int jobId) {
+    int radius = 0;
+    CallLuaFunction(m_luaHost.get(), "GetNpcLocationRadius", "d>d", jobId, &radius);
+    if (radius != 0) return 2.0f * static_cast<float>(radius) + 1.0f;
+    const auto it = m_shadowFactors.find(jobId);
+    return it != m_shadowFactors.end() ? it->second : 1.0f;
+}

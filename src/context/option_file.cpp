@@ -1,0 +1,123 @@
+// Writing the option file "SaveData\OptionInfo.lua" at exit.
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "context/client_context.h"
+#include "core/file.h"
+#include "platform/fs.h"
+#include "render/display_device.h"
+
+namespace {
+
+constexpr char kOptionFile[] = "SaveData\\OptionInfo.lua";
+// Each line is built in a buffer of this size, its terminating zero included.
+constexpr size_t kLineBuffer = 200;
+
+bool WriteLine(CFile& file, const char* name, const std::string& value) {
+    const std::string line = std::string("OptionInfoList[\"") + name + "\"] = " + value + "\r\n";
+    if (line.size() >= kLineBuffer) return false;
+    return file.Write(line.data(), static_cast<uint32_t>(line.size()));
+}
+
+// Lua reads every byte back as it was: quotes, backslashes (a double-byte character's trail
+// byte among them) and control bytes are escaped.
+std::string QuotedLuaText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];  // three digits, so a digit after it cannot join it
+            std::snprintf(escape, sizeof escape, "\\%03u", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// Six decimals and a point whatever the locale.
+std::string SixDecimals(float value) {
+    char text[64];
+    const auto result =
+        std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 6);
+    return std::string(text, result.ptr);
+}
+
+// What the command-switch script left in the file; false when there is nothing to keep.
+bool ReadScriptPart(std::string& out) {
+    CFile file;
+    if (!file.Open(kOptionFile, CFile::kRead, false, true)) {
+        // the file layer counts an empty file as missing, but an empty switch list is still a file
+        out.clear();
+        return platform::fs::Exists(kOptionFile);
+    }
+    out.assign(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
+    return true;
+}
+
+}  // namespace
+
+bool CClientContext::WriteOptionInt(CFile& file, const char* name, int value) {
+    return WriteLine(file, name, std::to_string(value));
+}
+
+bool CClientContext::WriteOptionFloat(CFile& file, const char* name, float value) {
+    return WriteLine(file, name, SixDecimals(value));
+}
+
+bool CClientContext::WriteOptionString(CFile& file, const char* name, const std::string& text) {
+    return WriteLine(file, name, QuotedLuaText(text));
+}
+
+void CClientContext::SaveOptions() {
+    // Without the switch script the file holds the option lines alone; appending them to the
+    // last run's file would make it grow at every exit.
+    std::string kept;
+    if (CallLuaFunction(m_luaHost.get(), "SaveToFileCmdOnOffValueEx", "d", 0) && !ReadScriptPart(kept))
+        return;
+    CFile file;
+    if (!file.Open(kOptionFile, CFile::kCreate)) return;
+    file.Write(kept.data(), static_cast<uint32_t>(kept.size()));
+
+    const CContextOwners& owners = m_owners;
+    const CameraViewValues view = owners.getCameraValues ? owners.getCameraValues() : CameraViewValues{};
+    int left = 0, top = 0;
+    if (owners.getWindowPosition) owners.getWindowPosition(left, top);
+    WriteOptionInt(file, "Trilinear", static_cast<int>(g_trilinearFilter));
+    WriteOptionInt(file, "Bgm_Volume", m_bgmVolume);
+    WriteOptionInt(file, "Effect_Volume", owners.getEffectVolume ? owners.getEffectVolume() : 100);
+    WriteOptionInt(file, "AutoOpen1to1Window", m_isShowWhisperWnd);
+    WriteOptionInt(file, "AutoOpen1to1Window_Friend", m_isShowWhisperWnd_Friend);
+    WriteOptionInt(file, "PlaySound_Open1to1Window", m_isPlayWhisperOpenSound);
+    WriteOptionFloat(file, "Outdoor_ViewLatitude", view.outdoorLatitude);
+    WriteOptionFloat(file, "Outdoor_ViewDistance", view.outdoorDistance);
+    WriteOptionFloat(file, "Indoor_ViewLatitude", view.indoorLatitude);
+    WriteOptionFloat(file, "Indoor_ViewDistance", view.indoorDistance);
+    WriteOptionString(file, "SkinName",
+                      owners.getSkinName ? owners.getSkinName() : std::string("<Basic Skin>"));
+    WriteOptionInt(file, "ChannelCopID", m_channelCopId);
+    WriteOptionInt(file, "Window_XPos", left);
+    WriteOptionInt(file, "Window_YPos", top);
+    WriteOptionInt(file, "Simplicity_SkillList", m_isSimpleSkillWnd);
+    WriteOptionInt(file, "Show_SkillDescript", m_bShowSkillDescript);
+    WriteOptionInt(file, "ChangeChatMode", owners.getChatMode ? owners.getChatMode() != 0 : 1);
+    WriteOptionInt(file, "LockMouse", m_bLockMouse != 0);
+    WriteOptionInt(file, "ShowBattleFieldIcon", m_bShowBattleFieldIcon != 0);
+    WriteOptionInt(file, "MouseExclusive", m_isMouseExclusive != 0);
+    const DisplayOptions& d = m_display;
+    WriteOptionInt(file, "ISFULLSCREENMODE", d.isFullScreenMode);
+    WriteOptionInt(file, "WIDTH", d.width);
+    WriteOptionInt(file, "HEIGHT", d.height);
+    WriteOptionInt(file, "BITPERPIXEL", d.bitPerPixel);
+    WriteOptionInt(file, "DEVICECNT", d.deviceCnt);
+    WriteOptionInt(file, "MODECNT", d.modeCnt);
+    WriteOptionInt(file, "SPRITEMODE", d.spriteMode);
+    WriteOptionInt(file, "TEXTUREMODE", d.textureMode);
+    WriteOptionInt(file, "bLockItemDropFromItemWnd", m_isLockItemDrop != 0);
+    file.Close();
+}

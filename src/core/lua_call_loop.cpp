@@ -1,0 +1,20 @@
+// A loop of script calls with at most one box, ended by a missing function.
+#include "core/lua_call_loop.h"
+
+CLuaCallLoop::CLuaCallLoop(CLuaHost* host) : m_host(host), m_ended(!host || !host->GetState()) {
+    if (m_host) m_host->BeginCallLoop();
+}
+
+CLuaCallLoop::~CLuaCallLoop() {
+    if (m_host) m_host->EndCallLoop();
+}
+
+bool CLuaCallLoop::Call(const char* name, const char* signature, ...) {
+    if (m_ended) return false;
+    va_list args;
+    va_start(args, signature);
+    const bool ok = CallLuaFunctionV(m_host, name, signature, args);
+    va_end(args);
+    if (!ok && m_host->LastCallWasMissing()) m_ended = true;
+    return ok;
+}

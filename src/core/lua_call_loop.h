@@ -1,0 +1,23 @@
+// A loop of calls to script functions, one per id, as the start-up tables make them.
+#pragma once
+#include "core/lua_host.h"
+
+// While it lives, a failing call shows its box only the first time; a call to a function that
+// does not exist ends the loop, so every id not yet asked keeps its default.
+//     CLuaCallLoop loop(host);
+//     for (int id = 0; id < count && !loop.Ended(); ++id) loop.Call("ReqJobName", "d>s", id, &text);
+class CLuaCallLoop {
+public:
+    explicit CLuaCallLoop(CLuaHost* host);
+    ~CLuaCallLoop();
+    CLuaCallLoop(const CLuaCallLoop&) = delete;
+    CLuaCallLoop& operator=(const CLuaCallLoop&) = delete;
+
+    // As CallLuaFunction; false also once the loop has ended, without calling.
+    bool Call(const char* name, const char* signature, ...);
+    bool Ended() const { return m_ended; }
+
+private:
+    CLuaHost* m_host;
+    bool m_ended;
+};

@@ -1,0 +1,55 @@
+// A fresh client context in an empty game folder of its own, for the client-context tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/client_info.h"
+#include "context/client_context.h"
+#include "support/test_env.h"
+
+class ContextTest : public testing::Test {
+protected:
+    ContextTest() : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(m_game.path());
+        std::filesystem::create_directory("savedata");
+        g_clientContextObject.Destroy();
+        g_clientContextObject.Construct();
+        // Not the Korean service, whose start also installs the embedded fonts.
+        g_serviceType = 3;
+        g_serverType = 0;
+    }
+    ~ContextTest() override {
+        g_clientContextObject.Destroy();
+        g_clientContextObject.Construct();
+        g_serviceType = g_serverType = 0;
+        std::filesystem::current_path(m_previous);
+    }
+
+    // A data script, found through the data folder under "LuaFiles514\".
+    void WriteDataScript(const std::string& name, const std::string& source) {
+        testing_support::WriteFile(m_game / ("data/LuaFiles514/" + name + ".lua"), source);
+    }
+    // A plain script on disk, relative to the game folder.
+    void WriteDiskFile(const std::string& name, const std::string& bytes) {
+        testing_support::WriteFile(m_game / name, bytes);
+    }
+    std::string ReadDiskFile(const std::string& name) { return testing_support::ReadFile(m_game / name); }
+
+    // A Lua host with the scripts of a test run in it, as the load list would leave it.
+    CLuaHost& Host() {
+        if (!g_clientContext.m_luaHost) {
+            g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
+            g_clientContext.m_luaHost->Open();
+        }
+        return *g_clientContext.m_luaHost;
+    }
+    bool Run(const std::string& source) {
+        return Host().RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());
+    }
+
+    testing_support::TempDir m_game;
+    std::filesystem::path m_previous;
+    testing_support::BoxRecorder m_boxes;
+};

@@ -1,0 +1,251 @@
+// The options: reading them with their defaults and clamps, and the option file written at exit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "res/sprite_detail.h"
+#include "context_fixture.h"
+#include "render/texture_cache.h"
+
+namespace {
+
+// The client's option scripts reduced to what the program relies on: the table, the query, and
+// a switch script that rewrites the file with a header of its own.
+constexpr char kOptionScript[] =
+    "OptionInfoList = {}\n"
+    "function l_GetOptionValue(name)\n"
+    "  local value = OptionInfoList[name]\n"
+    "  if value == nil then return -1 end\n"
+    "  return value\n"
+    "end\n"
+    "function SetCmdOnOffList() end\n";
+constexpr char kSwitchScript[] =
+    "function SaveToFileCmdOnOffValueEx(kind)\n"
+    "  local file = io.open('SaveData\\\\OptionInfo.lua', 'w')\n"
+    "  file:write('-- command switches\\r\\n')\n"
+    "  file:close()\n"
+    "end\n";
+
+struct Owners {
+    int bgm = -1, effect = -1, effect3d = -1, width = -1, height = -1, chatMode = -1;
+    std::string skin;
+    CameraViewLimits limits;
+    CameraViewValues view;
+};
+Owners g_owners;
+
+void RegisterFakeOwners() {
+    g_owners = Owners{};
+    CContextOwners& o = g_clientContext.m_owners;
+    o.setBgmVolume = [](int v) { g_owners.bgm = v; };
+    o.setEffectVolume = [](int v) { g_owners.effect = v; };
+    o.set3dEffectVolume = [](int v) { g_owners.effect3d = v; };
+    o.getEffectVolume = [] { return g_owners.effect; };
+    o.setClientSize = [](int w, int h) { g_owners.width = w, g_owners.height = h; };
+    o.getSkinName = []() -> const std::string& { return g_owners.skin; };
+    o.setSkinName = [](const std::string& name) { g_owners.skin = name; };
+    o.getChatMode = [] { return g_owners.chatMode; };
+    o.setChatMode = [](int on) { g_owners.chatMode = on; };
+    o.getCameraLimits = [] { return g_owners.limits; };
+    o.getCameraValues = [] { return g_owners.view; };
+    o.setCameraValues = [](const CameraViewValues& v) { g_owners.view = v; };
+}
+
+class Options : public ContextTest {
+protected:
+    Options() { RegisterFakeOwners(); }
+    ~Options() override {
+        SpriteHalveWidth = SpriteHalveHeight = 0;
+        SetTextureDetail(2);
+    }
+    // The option scripts and a stored option file, as the load list runs them.
+    void Load(const std::string& stored, bool withSwitchScript = false) {
+        g_clientContext.m_luaHost.reset();
+        ASSERT_TRUE(Run(kOptionScript));
+        if (withSwitchScript) {
+            ASSERT_TRUE(Run(kSwitchScript));
+        }
+        ASSERT_TRUE(Run(stored));
+        g_clientContext.LoadOptions();
+    }
+    void SaveAndReload(bool withSwitchScript) {
+        g_clientContext.SaveOptions();
+        Load(ReadDiskFile("savedata/OptionInfo.lua"), withSwitchScript);
+    }
+};
+
+TEST_F(Options, TableOfValuesClampsAndModes) {
+    struct Case {
+        const char* stored;
+        float indoorLatitude, indoorDistance, outdoorLatitude, outdoorDistance;
+        int halveWidth, halveHeight, divisor;
+    } const cases[] = {
+        {"", -45, 300, -45, 300, 0, 0, 1},
+        {"OptionInfoList['Indoor_ViewLatitude'] = -70.0 OptionInfoList['Outdoor_ViewLatitude'] = -10.0", -55,
+         300, -25, 300, 0, 0, 1},
+        {"OptionInfoList['Indoor_ViewDistance'] = 500.0 OptionInfoList['Outdoor_ViewDistance'] = 100.0", -45,
+         300, -45, 230, 0, 0, 1},
+        {"OptionInfoList['Indoor_ViewDistance'] = 100.0 OptionInfoList['Outdoor_ViewDistance'] = 900.0", -45,
+         230, -45, 400, 0, 0, 1},
+        {"OptionInfoList['SPRITEMODE'] = 0 OptionInfoList['TEXTUREMODE'] = 0", -45, 300, -45, 300, 1, 1, 4},
+        {"OptionInfoList['SPRITEMODE'] = 1 OptionInfoList['TEXTUREMODE'] = 1", -45, 300, -45, 300, 0, 1, 2},
+        {"OptionInfoList['SPRITEMODE'] = 5 OptionInfoList['TEXTUREMODE'] = 7", -45, 300, -45, 300, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SpriteHalveWidth = SpriteHalveHeight = 0;
+        Load(c.stored);
+        EXPECT_FLOAT_EQ(g_owners.view.indoorLatitude, c.indoorLatitude);
+        EXPECT_FLOAT_EQ(g_owners.view.indoorDistance, c.indoorDistance);
+        EXPECT_FLOAT_EQ(g_owners.view.outdoorLatitude, c.outdoorLatitude);
+        EXPECT_FLOAT_EQ(g_owners.view.outdoorDistance, c.outdoorDistance);
+        EXPECT_EQ(SpriteHalveWidth, c.halveWidth);
+        EXPECT_EQ(SpriteHalveHeight, c.halveHeight);
+        EXPECT_EQ(g_textureDetailDivisor, c.divisor);
+    }
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+TEST_F(Options, SpriteModeOneLeavesTheFirstSwitchAsTheDetailWindowSetIt) {
+    SpriteHalveWidth = 1;
+    Load("OptionInfoList['SPRITEMODE'] = 1");
+    EXPECT_EQ(SpriteHalveWidth, 1);
+    EXPECT_EQ(SpriteHalveHeight, 1);
+}
+
+TEST_F(Options, RaisingComesBeforeCuttingSoTheMaximumWins) {
+    g_owners.limits = {350.0f, 300.0f, 400.0f};
+    Load("OptionInfoList['Indoor_ViewDistance'] = 100.0");
+    EXPECT_FLOAT_EQ(g_owners.view.indoorDistance, 300.0f);
+    EXPECT_FLOAT_EQ(g_owners.view.outdoorDistance, 350.0f);
+}
+
+TEST_F(Options, ValuesReachTheirOwners) {
+    Load(
+        "OptionInfoList['Bgm_Volume'] = 50 OptionInfoList['Effect_Volume'] = 30 "
+        "OptionInfoList['ChangeChatMode'] = 5 OptionInfoList['WIDTH'] = 800 OptionInfoList['HEIGHT'] = 600 "
+        "OptionInfoList['SkinName'] = 'Dusk' OptionInfoList['LockMouse'] = 9 "
+        "OptionInfoList['Show_SkillDescript'] = 1");
+    EXPECT_EQ(g_clientContext.m_bgmVolume, 50);
+    EXPECT_EQ(g_owners.bgm, 50);
+    EXPECT_EQ(g_owners.effect, 30);
+    EXPECT_EQ(g_owners.effect3d, 30);
+    EXPECT_EQ(g_owners.chatMode, 1);
+    EXPECT_EQ(g_owners.skin, "Dusk");
+    EXPECT_EQ(g_clientContext.m_bLockMouse, 1);
+    EXPECT_EQ(g_clientContext.m_bShowSkillDescript, 1);
+    EXPECT_EQ(g_owners.width, 800);
+    EXPECT_EQ(g_owners.height, 600);
+
+    g_owners.width = g_owners.height = -1;
+    Load("OptionInfoList['ISFULLSCREENMODE'] = 1 OptionInfoList['WIDTH'] = 800");
+    EXPECT_EQ(g_owners.width, -1);  // a full screen leaves the window's size alone
+    EXPECT_EQ(g_clientContext.m_display.width, 800);
+}
+
+TEST_F(Options, WrongKindsAndAbsurdSizesReadAsAbsent) {
+    Load(
+        "OptionInfoList['WIDTH'] = 'wide' OptionInfoList['HEIGHT'] = 1e12 OptionInfoList['Bgm_Volume'] = {} "
+        "OptionInfoList['Outdoor_ViewDistance'] = true OptionInfoList['SkinName'] = {} "
+        "OptionInfoList['BITPERPIXEL'] = 2^40");
+    EXPECT_EQ(g_clientContext.m_display.width, 640);
+    EXPECT_EQ(g_clientContext.m_display.height, 480);
+    EXPECT_EQ(g_clientContext.m_bgmVolume, 100);
+    EXPECT_FLOAT_EQ(g_owners.view.outdoorDistance, 300.0f);
+    EXPECT_EQ(g_owners.skin, "<Basic Skin>");
+    EXPECT_EQ(g_clientContext.m_display.bitPerPixel, 16);
+}
+
+TEST_F(Options, MissingQueryScriptGivesOneBoxAndEveryDefault) {
+    g_clientContext.m_luaHost.reset();
+    ASSERT_TRUE(Run("OptionInfoList = {}"));
+    g_clientContext.LoadOptions();
+    // SetCmdOnOffList and l_GetOptionValue, each reported once however often it is asked for
+    ASSERT_EQ(m_boxes.boxes.size(), 2u);
+    EXPECT_EQ(m_boxes.boxes[1].caption, "l_GetOptionValue");
+    EXPECT_EQ(g_clientContext.m_display.width, 640);
+}
+
+constexpr char kGoldenOptionLines[] =
+    "OptionInfoList[\"Trilinear\"] = 0\r\n"
+    "OptionInfoList[\"Bgm_Volume\"] = 100\r\n"
+    "OptionInfoList[\"Effect_Volume\"] = 100\r\n"
+    "OptionInfoList[\"AutoOpen1to1Window\"] = 1\r\n"
+    "OptionInfoList[\"AutoOpen1to1Window_Friend\"] = 1\r\n"
+    "OptionInfoList[\"PlaySound_Open1to1Window\"] = 1\r\n"
+    "OptionInfoList[\"Outdoor_ViewLatitude\"] = -45.000000\r\n"
+    "OptionInfoList[\"Outdoor_ViewDistance\"] = 300.000000\r\n"
+    "OptionInfoList[\"Indoor_ViewLatitude\"] = -45.000000\r\n"
+    "OptionInfoList[\"Indoor_ViewDistance\"] = 300.000000\r\n"
+    "OptionInfoList[\"SkinName\"] = \"<Basic Skin>\"\r\n"
+    "OptionInfoList[\"ChannelCopID\"] = 0\r\n"
+    "OptionInfoList[\"Window_XPos\"] = 0\r\n"
+    "OptionInfoList[\"Window_YPos\"] = 0\r\n"
+    "OptionInfoList[\"Simplicity_SkillList\"] = 0\r\n"
+    "OptionInfoList[\"Show_SkillDescript\"] = 0\r\n"
+    "OptionInfoList[\"ChangeChatMode\"] = 1\r\n"
+    "OptionInfoList[\"LockMouse\"] = 0\r\n"
+    "OptionInfoList[\"ShowBattleFieldIcon\"] = 1\r\n"
+    "OptionInfoList[\"MouseExclusive\"] = 1\r\n"
+    "OptionInfoList[\"ISFULLSCREENMODE\"] = 0\r\n"
+    "OptionInfoList[\"WIDTH\"] = 640\r\n"
+    "OptionInfoList[\"HEIGHT\"] = 480\r\n"
+    "OptionInfoList[\"BITPERPIXEL\"] = 16\r\n"
+    "OptionInfoList[\"DEVICECNT\"] = 0\r\n"
+    "OptionInfoList[\"MODECNT\"] = 0\r\n"
+    "OptionInfoList[\"SPRITEMODE\"] = 2\r\n"
+    "OptionInfoList[\"TEXTUREMODE\"] = 2\r\n"
+    "OptionInfoList[\"bLockItemDropFromItemWnd\"] = 0\r\n";
+
+TEST_F(Options, TheOptionFileKeepsItsSizeOverRepeatedSaves) {
+    for (const bool withScript : {false, true}) {
+        SCOPED_TRACE(withScript ? "with the switch script" : "without it");
+        std::filesystem::remove(m_game / "savedata/OptionInfo.lua");
+        Load("", withScript);
+        const std::string golden =
+            std::string(withScript ? "-- command switches\r\n" : "") + kGoldenOptionLines;
+        for (int run = 0; run < 3; ++run) {
+            SaveAndReload(withScript);
+            EXPECT_EQ(ReadDiskFile("savedata/OptionInfo.lua"), golden);
+        }
+    }
+    // Only the missing switch script is reported, once for each fresh state.
+    ASSERT_EQ(m_boxes.boxes.size(), 3u);
+    for (const auto& box : m_boxes.boxes) EXPECT_EQ(box.caption, "SaveToFileCmdOnOffValueEx");
+}
+
+TEST_F(Options, ASwitchScriptThatWritesNoFileLeavesNoFile) {
+    Load("");
+    ASSERT_TRUE(Run("function SaveToFileCmdOnOffValueEx(kind) end"));
+    g_clientContext.SaveOptions();
+    EXPECT_FALSE(std::filesystem::exists(m_game / "savedata/OptionInfo.lua"));
+}
+
+TEST_F(Options, SkinNamesComeBackByteForByte) {
+    // quotes, backslashes, line breaks, a double-byte character whose trail byte is a backslash
+    const std::string awkward = "My \"skin\" \\ two\r\nlines \x95\x5C end\x01";
+    Load("");
+    g_owners.skin = awkward;
+    g_owners.view = {-30.5f, 333.25f, -40.0f, 250.0f};
+    SaveAndReload(false);
+    EXPECT_EQ(g_owners.skin, awkward);
+    EXPECT_FLOAT_EQ(g_owners.view.outdoorLatitude, -30.5f);
+    EXPECT_FLOAT_EQ(g_owners.view.outdoorDistance, 333.25f);
+
+    // a name too long for its line is not written, so the next start has the basic skin
+    g_owners.skin = std::string(300, 'x');
+    SaveAndReload(false);
+    EXPECT_EQ(g_owners.skin, "<Basic Skin>");
+    EXPECT_NE(ReadDiskFile("savedata/OptionInfo.lua").find("\"bLockItemDropFromItemWnd\"] = 0\r\n"),
+              std::string::npos);
+}
+
+TEST_F(Options, WindowPositionIsReadWithItsDefault) {
+    Load("OptionInfoList['Window_XPos'] = 12");
+    EXPECT_EQ(g_clientContext.GetOptionInt("Window_XPos", 99), 12);
+    EXPECT_EQ(g_clientContext.GetOptionInt("Window_YPos", 99), 99);
+    EXPECT_EQ(g_clientContext.GetOptionString("Window_XPos", "none"), "12");
+    EXPECT_FLOAT_EQ(g_clientContext.GetOptionFloat("Window_YPos", 2.5f), 2.5f);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The demo's scripts: the functions that start-up and shutdown call by name, kept small.
+#include "demo_scripts.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "render/embedded_fonts.h"
+#include "writers/eot_writer.h"
+
+namespace {
+
+constexpr char kScriptFolder[] = "data\\LuaFiles514\\Lua Files\\";
+
+// The table the stored option file fills, and the client's query of it.
+constexpr char kOptionTable[] =
+    "-- Options stored by the client in SaveData\\OptionInfo.lua\n"
+    "OptionInfoList = {}\n"
+    "function l_GetOptionValue(name)\n"
+    "  local value = OptionInfoList[name]\n"
+    "  if value == nil then return -1 end\n"
+    "  return value\n"
+    "end\n";
+
+// The demo has no chat-command switches: the file starts with a line of its own.
+constexpr char kCommandSwitches[] =
+    "function SetCmdOnOffList() end\n"
+    "function SaveToFileCmdOnOffValueEx(kind)\n"
+    "  local file = io.open('SaveData\\\\OptionInfo.lua', 'w')\n"
+    "  if file == nil then return end\n"
+    "  file:write('-- written by the demo client at exit\\r\\n')\n"
+    "  file:close()\n"
+    "end\n";
+
+// Players' jobs cast the usual shadow; nothing else is listed.
+constexpr char kShadowTable[] =
+    "function ReqshadowFactor(job)\n"
+    "  if job <= 28 then return 1.0 end\n"
+    "  return -1\n"
+    "end\n";
+
+constexpr char kNpcRadius[] = "function GetNpcLocationRadius(job) return 0 end\n";
+
+constexpr char kWeaponTable[] =
+    "function GetRealWeaponId(id) return id end\n"
+    "function ReqWeaponNameByClassNum(class) return '' end\n"
+    "function ReqWeaponName(kind) return nil end\n";
+
+// Names of the demo's NPCs and accessories; ids without one keep the client's default.
+constexpr char kJobNames[] =
+    "JobNames = { [45] = 'WARPPORTAL', [111] = 'HIDDEN_NPC' }\n"
+    "function ReqJobName(id) return JobNames[id] end\n";
+constexpr char kAccessoryNames[] = "function ReqAccName(id) return nil end\n";
+
+// A free face of the build machine stands in for each decorative face.
+std::vector<uint8_t> SampleFont() {
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
+    const std::string folder = kScriptFolder;
+    return {
+        {folder + "OptionInfo\\OptionInfo_F.lua", kCommandSwitches},
+        {folder + "DataInfo\\ShadowTable.lua", kShadowTable},
+        {folder + "DataInfo\\NpcLocationRadius.lua", kNpcRadius},
+        {folder + "DataInfo\\WeaponTable.lua", kWeaponTable},
+        {folder + "DataInfo\\jobName.lua", kJobNames},
+        {folder + "DataInfo\\accName.lua", kAccessoryNames},
+    };
+}
+
+std::vector<std::pair<std::string, std::string>> DemoDiskFiles() {
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"System/LuaFiles514/OptionInfo.lua", kOptionTable}};
+    const std::vector<uint8_t> font = SampleFont();
+    if (font.empty()) return files;
+    for (const char* name : kEmbeddedFontFiles)
+        files.push_back({std::string("System/Font/") + name,
+                         WriteEot(font, std::u16string(name, name + std::char_traits<char>::length(name)))});
+    return files;
+}
