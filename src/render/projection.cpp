@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "core/error_box.h"
 #include "math/matrix.h"
@@ -69,7 +70,8 @@ void CSceneRenderer::ProjectPoint(const Vector3d& p, const Matrix& m, float out[
     const float vx = p.x * M[0] + p.y * M[3] + p.z * M[6] + M[9];
     const float vy = p.x * M[1] + p.y * M[4] + p.z * M[7] + M[10];
     const float w = p.x * M[2] + p.y * M[5] + p.z * M[8] + M[11];
-    const float rhw = 1 / w;
+    // A point on the eye plane projects to infinity, as the division would give, without dividing.
+    const float rhw = w != 0 ? 1 / w : std::copysign(std::numeric_limits<float>::infinity(), w);
     out[0] = vx * rhw * m_xScale + float(m_pointCenterX);
     out[1] = vy * rhw * m_yScale + float(m_pointCenterY);
     out[2] = (1 / rhw - kNear) * float(1.0067114093959733) * rhw;

@@ -262,6 +262,7 @@ TEST_F(HandlerTest, SecondPasswordAnswers) {
         Dispatch(p);
         EXPECT_EQ(BoxTexts(), a.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{a.box});
         EXPECT_EQ(m_mode.m_nextState, a.pending);
+        g_windowMgr.ProcessInput();  // deletions wait for the next frame's input step
         EXPECT_EQ(g_windowMgr.GetWindow(199) == nullptr && g_windowMgr.GetWindow(200) == nullptr,
                   !a.box.empty());
         g_windowMgr.RemoveAllWindows();
