@@ -2,14 +2,32 @@
 // composition and candidates, stepping through multi-byte text, charset tags and language folders.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/static_object.h"
 #include "platform/window.h"
 
+class CLanguage;
+struct LanguageObjects;
+
+// The language objects, made on first use, and the one in use.
+struct LanguageState {
+    LanguageState();
+    ~LanguageState();
+    LanguageState(const LanguageState&) = delete;
+    LanguageState& operator=(const LanguageState&) = delete;
+    bool charsetTagging = false;
+    std::unique_ptr<LanguageObjects> objects;
+    CLanguage* language = nullptr;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<LanguageState> g_languageStateObject;
 // Set per service by the client information: texts carry charset tags ("|%02x").
-extern bool g_charsetTagging;
+extern bool& g_charsetTagging;
 
 // Windows charset of a LANGID, code page of a charset, and the two in turn.
 int LangIdToCharset(uint16_t langId);

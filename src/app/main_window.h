@@ -2,15 +2,29 @@
 #pragma once
 #include <string>
 
+#include "core/static_object.h"
 #include "platform/window.h"
 
-extern platform::WindowHandle g_mainWindow;
-extern int g_clientWidth;   // 640 x 480 until the options say otherwise
-extern int g_clientHeight;
-extern std::string g_programFolder;   // the working folder at window creation
-extern int g_isAppActive;
-extern int g_needDisplayRestore;       // set on reactivation; the modes restore surfaces and redraw
-extern int g_quitRequested;            // set by WM_CLOSE
+struct MainWindowState {
+    platform::WindowHandle mainWindow = nullptr;
+    std::string programFolder;
+    int isAppActive = 0;
+    int needDisplayRestore = 0;
+    int quitRequested = 0;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<MainWindowState> g_mainWindowStateObject;
+extern platform::WindowHandle& g_mainWindow;
+// The screen size: the options' "WIDTH" x "HEIGHT" (640 x 480 until they are read), in full screen
+// as in a window. The options own it; the main window, the display device and through it the
+// renderer and the window manager take it from there.
+extern int& g_clientWidth;
+extern int& g_clientHeight;
+extern std::string& g_programFolder;  // the working folder at window creation
+extern int& g_isAppActive;
+extern int& g_needDisplayRestore;  // set on reactivation; the modes restore surfaces and redraw
+extern int& g_quitRequested;       // set by WM_CLOSE
 
 bool CreateMainWindow();
 platform::LResult MainWndProc(platform::WindowHandle window, uint32_t message, platform::WParam wParam,

@@ -9,7 +9,8 @@
 #include "game/game_mode.h"
 #include "login/login_mode.h"
 
-CModeHost g_modeHost;
+CStaticObject<CModeHost> g_modeHostObject;
+constinit CModeHost& g_modeHost = g_modeHostObject.Object();
 
 namespace {
 
@@ -22,9 +23,12 @@ void CopyMapName(char (&dst)[40], const char* src) {
 
 CMode* CModeHost::CreateModeByNumber(int modeNumber) {
     switch (modeNumber) {
-        case 0: return new CLoginMode();
-        case 1: return new CGameMode();
-        default: return nullptr;
+        case 0:
+            return new CLoginMode();
+        case 1:
+            return new CGameMode();
+        default:
+            return nullptr;
     }
 }
 

@@ -1,7 +1,6 @@
 // Least stand-in for the client context; Reset records the program folder as the real one does.
 #include "context/client_context.h"
 
-#include "app/main_window.h"
 #include "platform/fs.h"
 #include "platform/registry.h"
 
@@ -9,17 +8,12 @@ CStaticObject<CClientContext> g_clientContextObject;
 constinit CClientContext& g_clientContext = g_clientContextObject.Object();
 
 void CClientContext::Reset() {
-    platform::registry::SetString(platform::registry::Root::CurrentUser, "Software\\Solvane\\QuarnellOnline", "QelPath",
-                                  platform::fs::ProgramDirectory());
+    platform::registry::SetString(platform::registry::Root::CurrentUser, "Software\\Solvane\\QuarnellOnline",
+                                  "QelPath", platform::fs::ProgramDirectory());
     m_options = ClientOptions{};
 }
 
-void CClientContext::Create() {
-    if (!m_options.isFullScreenMode) {
-        g_clientWidth = m_options.width;
-        g_clientHeight = m_options.height;
-    }
-}
+void CClientContext::Create() {}
 
 int CClientContext::GetOptionInt(const char*, int defaultValue) { return defaultValue; }
 
@@ -27,7 +21,9 @@ void CClientContext::UnderscoreToSpace(const std::string& text, std::string& out
     out = text;
     for (size_t i = 0; i < out.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c & 0x80) ++i;  // a double-byte character's trail byte is never an underscore
-        else if (c == '_') out[i] = ' ';
+        if (c & 0x80)
+            ++i;  // a double-byte character's trail byte is never an underscore
+        else if (c == '_')
+            out[i] = ' ';
     }
 }

@@ -10,7 +10,7 @@ struct ClientOptions {
     int isMouseExclusive = 1;
     int bgmVolume = 100;
     int isFullScreenMode = 0;
-    int width = 640;
+    int width = 640;  // the screen size: its one owner, read through g_clientWidth and g_clientHeight
     int height = 480;
     int bitPerPixel = 16;
 };

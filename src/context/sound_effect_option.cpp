@@ -1,5 +1,5 @@
 // The sound-effects option.
 #include "context/sound_effect_option.h"
 
-// On until the options say otherwise.
-int32_t isSoundOn = 1;
+CStaticObject<SoundEffectOption> g_soundEffectOptionObject;
+constinit int32_t& isSoundOn = g_soundEffectOptionObject.Object().isSoundOn;

@@ -1,4 +1,5 @@
 // The button-sound-only switch.
 #include "game/button_sound_only.h"
 
-int32_t ButtonSoundOnly = 0;
+CStaticObject<ButtonSoundOnlySwitch> g_buttonSoundOnlyObject;
+constinit int32_t& ButtonSoundOnly = g_buttonSoundOnlyObject.Object().on;

@@ -1,7 +1,6 @@
 // Least stand-in for the replay manager.
 #include "replay/replay_mgr.h"
 
-CReplayMgr* GetReplayMgr() {
-    static CReplayMgr manager;
-    return &manager;
-}
+CStaticObject<CReplayMgr> g_replayMgrObject;
+
+CReplayMgr* GetReplayMgr() { return &g_replayMgrObject.Get(); }

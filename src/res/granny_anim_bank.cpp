@@ -9,7 +9,8 @@
 
 using namespace platform;
 
-CGrannyAnimBank g_grannyAnimBank;
+CStaticObject<CGrannyAnimBank> g_grannyAnimBankObject;
+constinit CGrannyAnimBank& g_grannyAnimBank = g_grannyAnimBankObject.Object();
 
 namespace {
 
@@ -31,8 +32,9 @@ const GrannyAnimation* CGrannyAnimBank::GetAnimation(int modelNumber, int motion
     if (Entry(modelNumber, motion)) return Entry(modelNumber, motion);
     if (modelNumber >= kUsedModelNumbers || motion >= kUsedMotions) return nullptr;
     const std::string path =
-        motion == 0 ? std::string("model\\3dmob\\") + g_clientContext.GetTextTableEntry(kModelNameIds[modelNumber])
-                    : FormatStr("model\\3dmob_bone\\%d_%s.gr2", modelNumber, kMotionNames[motion]);
+        motion == 0
+            ? std::string("model\\3dmob\\") + g_clientContext.GetTextTableEntry(kModelNameIds[modelNumber])
+            : FormatStr("model\\3dmob_bone\\%d_%s.gr2", modelNumber, kMotionNames[motion]);
     if (path.empty() || !IsFileExist(path, false)) return nullptr;
     if (modelNumber != kPreloadedOnly) Load(path.c_str(), modelNumber, motion);
     return Entry(modelNumber, motion);
@@ -69,8 +71,10 @@ bool CGrannyAnimBank::Load(const char* path, int modelNumber, int motion) {
         FilePtr second = ReadFile(again, opened);
         const GrannyFileInfo* secondInfo = GrannyGetFileInfo(second.get());
         const bool single = secondInfo && secondInfo->Animations.size() == 1 && m_meshes->instance;
-        if (!opened) ShowErrorBox("Cannot find File : " + again);
-        else if (!single) ShowErrorBox("This sample only supports single-animation files");
+        if (!opened)
+            ShowErrorBox("Cannot find File : " + again);
+        else if (!single)
+            ShowErrorBox("This sample only supports single-animation files");
         Entry(modelNumber, motion) = single ? secondInfo->Animations[0] : nullptr;
         if (!single) return false;
         m_animationFiles.push_back(std::move(second));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "render/scene_renderer.h"
 #include "ui/window.h"
 
 CStaticObject<UIWindowMgr> g_windowMgrObject;
@@ -13,10 +14,12 @@ constinit CSkinMgr& g_skinMgr = g_skinMgrObject.Object();
 UIWindowMgr::UIWindowMgr() = default;
 UIWindowMgr::~UIWindowMgr() = default;
 
-void UIWindowMgr::SetScreenSize(int width, int height) {
-    m_screenWidth = width;
-    m_screenHeight = height;
-}
+// Least stand-in until the chat window's layout record is built: the size itself is read from the
+// renderer, so nothing is kept.
+void UIWindowMgr::SetScreenSize(int, int) {}
+
+int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
+int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
 
 void UIWindowMgr::RemoveAllWindows() {
     m_byId.clear();
@@ -48,11 +51,13 @@ bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
 void UIWindowMgr::AddWindow(UIWindow* window) { m_windows.emplace_back(window); }
 
 void UIWindowMgr::RemoveWindow(UIWindow* window) {
-    for (auto it = m_byId.begin(); it != m_byId.end();) it = it->second == window ? m_byId.erase(it) : std::next(it);
+    for (auto it = m_byId.begin(); it != m_byId.end();)
+        it = it->second == window ? m_byId.erase(it) : std::next(it);
     std::erase_if(m_windows, [window](const auto& w) { return w.get() == window; });
 }
 
 void UIWindowMgr::BringToFront(UIWindow* window) {
-    auto it = std::find_if(m_windows.begin(), m_windows.end(), [window](const auto& w) { return w.get() == window; });
+    auto it = std::find_if(m_windows.begin(), m_windows.end(),
+                           [window](const auto& w) { return w.get() == window; });
     if (it != m_windows.end()) std::rotate(it, it + 1, m_windows.end());
 }

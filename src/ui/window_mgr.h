@@ -34,15 +34,14 @@ public:
     void RemoveWindow(UIWindow* window);
     void BringToFront(UIWindow* window);
     void DrawBitmapAt(int, int, CRes*) {}
-    int GetScreenWidth() const { return m_screenWidth; }
-    int GetScreenHeight() const { return m_screenHeight; }
+    // The renderer's size; 640 x 480 before there is a renderer.
+    int GetScreenWidth() const;
+    int GetScreenHeight() const;
 
-    uint8_t m_isTextInput = 0;       // set per key by OnKeyDown; WM_CHAR reaches the language only while set
+    uint8_t m_isTextInput = 0;  // set per key by OnKeyDown; WM_CHAR reaches the language only while set
     UIWindow* m_modalWindow = nullptr;  // the running modal message box, if any
 
 private:
-    int m_screenWidth = 640;
-    int m_screenHeight = 480;
     std::map<int, UIWindow*> m_byId;
     std::vector<std::unique_ptr<UIWindow>> m_windows;
 };
