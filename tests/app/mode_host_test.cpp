@@ -130,7 +130,8 @@ TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     g_clientContext.m_options.bgmVolume = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
-    platform::SleepMs(20);
+    // Under load the older thread may start late: the newer fade must find it running.
+    for (int i = 0; i < 5000 && GetBgmVolume() < 2; ++i) platform::SleepMs(1);
     EXPECT_EQ(BgmFadeThreadProc(10), 0);  // waits for the older fade to give up, then runs to its end
     older.join();
     EXPECT_EQ(GetBgmVolume(), 9);
