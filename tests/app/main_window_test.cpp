@@ -22,7 +22,22 @@ protected:
     }
 };
 
+using ScreenSize = testing_support::FreshStateTest;
+
 }  // namespace
+
+TEST_F(ScreenSize, IsTheOptionsSizeInFullScreenAsInAWindow) {
+    EXPECT_EQ(g_clientWidth, 640);
+    EXPECT_EQ(g_clientHeight, 480);
+    for (int fullScreen : {0, 1}) {
+        g_clientContext.m_options.isFullScreenMode = fullScreen;
+        g_clientContext.m_options.width = 1024;
+        g_clientContext.m_options.height = 768;
+        g_clientContext.Create();
+        EXPECT_EQ(g_clientWidth, 1024) << fullScreen;
+        EXPECT_EQ(g_clientHeight, 768) << fullScreen;
+    }
+}
 
 TEST(WindowPlacement, OffScreenPositionsAreCentredAndNegativeOnesClamped) {
     EXPECT_EQ(ClampWindowPosition(100, 1920, 640), 100);
