@@ -20,8 +20,14 @@ debug: deps
 run: release
 	cd build/demo && ../release/quarnell
 
+# Every suite runs its tests in a shuffled order: one seed per run, printed, and given back through
+# QN_TEST_SEED (1-99999) to repeat that order.
+ifeq ($(origin QN_TEST_SEED),undefined)
+QN_TEST_SEED := $(shell shuf -i 1-99999 -n 1)
+endif
 test: debug
-	ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+	@echo "Test order seed: $(QN_TEST_SEED) (repeat with QN_TEST_SEED=$(QN_TEST_SEED) make test)"
+	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
 
 bench: release
 	@for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done

@@ -12,11 +12,6 @@
 
 namespace {
 
-void SetClientSize(int width, int height) {
-    g_clientWidth = width;
-    g_clientHeight = height;
-}
-
 bool GetMainWindowPosition(int& left, int& top) {
     return platform::GetWindowPosition(g_mainWindow, left, top);
 }
@@ -66,7 +61,6 @@ void RegisterClientContextOwners() {
     owners.getEffectVolume = GetEffectVolume;
     owners.setEffectVolume = SetEffectVolume;
     owners.set3dEffectVolume = Set3dEffectVolume;
-    owners.setClientSize = SetClientSize;
     owners.getWindowPosition = GetMainWindowPosition;
     owners.getSkinName = GetSkinName;
     owners.setSkinName = SetSkinName;

@@ -13,27 +13,35 @@
 #include "effect/weather_mgr.h"
 #include "res/resource_cache.h"
 
+CStaticObject<ClientInfoValues> g_clientInfoValuesObject;
 CStaticObject<std::vector<std::string>> g_loadingPicturesObject;
 constinit std::vector<std::string>& g_loadingPictures = g_loadingPicturesObject.Object();
-std::string g_viewHomePage;
-std::string g_licenceFileName;
-std::string g_regPath = "Software\\Solvane Soft\\Quarnell";
-std::string g_setupRegPath = "Software\\Solvane Soft\\Quarnell Setup";
-std::string g_companionProgram;
-std::string g_companionNewCopy;
+constinit std::string& g_viewHomePage = g_clientInfoValuesObject.Object().viewHomePage;
+constinit std::string& g_licenceFileName = g_clientInfoValuesObject.Object().licenceFileName;
+constinit std::string& g_regPath = g_clientInfoValuesObject.Object().regPath;
+constinit std::string& g_setupRegPath = g_clientInfoValuesObject.Object().setupRegPath;
+constinit std::string& g_companionProgram = g_clientInfoValuesObject.Object().companionProgram;
+constinit std::string& g_companionNewCopy = g_clientInfoValuesObject.Object().companionNewCopy;
 const char* const kProductName = "Quarnell";
-int g_loginBackground = 0;
-int g_nameBalloonFontHeight = 12;
-bool g_nameBalloonLayout = false;
-bool g_nameBalloonBold = false;
+constinit int& g_loginBackground = g_clientInfoValuesObject.Object().loginBackground;
+constinit int& g_nameBalloonFontHeight = g_clientInfoValuesObject.Object().nameBalloonFontHeight;
+constinit bool& g_nameBalloonLayout = g_clientInfoValuesObject.Object().nameBalloonLayout;
+constinit bool& g_nameBalloonBold = g_clientInfoValuesObject.Object().nameBalloonBold;
 
 namespace {
 
 CStaticObject<CXmlDocument> g_clientInfoDocumentObject;
 constinit CXmlDocument& g_clientInfoDocument = g_clientInfoDocumentObject.Object();
-bool g_parsedOnce = false;
-bool g_licenceRead = false;
-std::string g_licenceText;
+
+struct ReaderState {
+    bool parsedOnce = false;
+    bool licenceRead = false;
+    std::string licenceText;
+};
+CStaticObject<ReaderState> g_readerStateObject;
+constinit bool& g_parsedOnce = g_readerStateObject.Object().parsedOnce;
+constinit bool& g_licenceRead = g_readerStateObject.Object().licenceRead;
+constinit std::string& g_licenceText = g_readerStateObject.Object().licenceText;
 
 struct NamedType {
     const char* name;
@@ -205,6 +213,8 @@ const std::string& LoadLicenceText() {
 }
 
 void BuildClientInfoObjects() {
+    g_clientInfoValuesObject.Construct();
+    g_readerStateObject.Construct();
     g_clientInfoDocumentObject.Construct();
     g_adminAidsObject.Construct();
     g_yellowAidsObject.Construct();
@@ -216,6 +226,8 @@ void DestroyClientInfoObjects() {
     g_yellowAidsObject.Destroy();
     g_adminAidsObject.Destroy();
     g_clientInfoDocumentObject.Destroy();
+    g_readerStateObject.Destroy();
+    g_clientInfoValuesObject.Destroy();
 }
 
 void ResetClientInfo() {

@@ -6,38 +6,61 @@
 #include <vector>
 
 #include "core/service_settings.h"
+#include "core/static_object.h"
 
 class CXmlNode;
 
+struct ClientInfoValues {
+    // Switches of the file; they are only ever set.
+    bool hideAccountList = false;
+    bool passwordEncrypt = false;
+    bool passwordEncrypt2 = false;
+    bool extendedSlot = false;
 
-// Switches of the file; they are only ever set.
-extern bool g_hideAccountList;
-extern bool g_passwordEncrypt;
-extern bool g_passwordEncrypt2;
-extern bool g_extendedSlot;
+    // The chosen connection entry.
+    std::string accountAddress;
+    std::string accountPort;
+    int version = 0;
+    std::string registrationWeb;
 
-// The chosen connection entry.
-extern std::string g_accountAddress;
-extern std::string g_accountPort;
-extern int g_version;
-extern std::string g_registrationWeb;
+    std::string viewHomePage;  // the page opened when the main window goes; empty for none
+    std::string licenceFileName;
+    std::string regPath = "Software\\Solvane Soft\\Quarnell";  // the program's key under HKEY_LOCAL_MACHINE
+    std::string setupRegPath = "Software\\Solvane Soft\\Quarnell Setup";  // the setup tool's key
+    std::string companionProgram;                                         // the companion program's file name
+    std::string companionNewCopy;                                         // the name of its new copy
+    int loginBackground = 0;  // which of the four login backgrounds
+
+    // How the actor-name balloons measure and draw names.
+    int nameBalloonFontHeight = 12;
+    bool nameBalloonLayout = false;
+    bool nameBalloonBold = false;
+};
+
+// Built with the lists below by BuildClientInfoObjects.
+extern CStaticObject<ClientInfoValues> g_clientInfoValuesObject;
+extern bool& g_hideAccountList;
+extern bool& g_passwordEncrypt;
+extern bool& g_passwordEncrypt2;
+extern bool& g_extendedSlot;
+extern std::string& g_accountAddress;
+extern std::string& g_accountPort;
+extern int& g_version;
+extern std::string& g_registrationWeb;
 extern std::vector<uint32_t>& g_adminAids;   // sorted
 extern std::vector<uint32_t>& g_yellowAids;  // sorted
-
 extern std::vector<std::string>& g_loadingPictures;
-extern std::string g_viewHomePage;  // the page opened when the main window goes; empty for none
-extern std::string g_licenceFileName;
-extern std::string g_regPath;           // the program's registry key under HKEY_LOCAL_MACHINE
-extern std::string g_setupRegPath;      // the setup tool's registry key
-extern std::string g_companionProgram;  // the companion program's file name
-extern std::string g_companionNewCopy;  // the name of its new copy
+extern std::string& g_viewHomePage;
+extern std::string& g_licenceFileName;
+extern std::string& g_regPath;
+extern std::string& g_setupRegPath;
+extern std::string& g_companionProgram;
+extern std::string& g_companionNewCopy;
 extern const char* const kProductName;
-extern int g_loginBackground;  // which of the four login backgrounds
-
-// How the actor-name balloons measure and draw names.
-extern int g_nameBalloonFontHeight;
-extern bool g_nameBalloonLayout;
-extern bool g_nameBalloonBold;
+extern int& g_loginBackground;
+extern int& g_nameBalloonFontHeight;
+extern bool& g_nameBalloonLayout;
+extern bool& g_nameBalloonBold;
 
 constexpr size_t kViewHomePageMax = 255;
 
@@ -60,7 +83,7 @@ int IsServiceListedId(uint32_t aid);
 // Back to the values the program starts with, the document emptied (a fresh start for tests).
 void ResetClientInfo();
 
-// The document and the account-id and loading-picture lists, built and destroyed by the
-// static-object list.
+// The values above, the document and the account-id and loading-picture lists, built and
+// destroyed by the static-object list.
 void BuildClientInfoObjects();
 void DestroyClientInfoObjects();

@@ -11,14 +11,14 @@
 #include "core/xml_reader.h"
 #include "platform/codepage.h"
 
-bool g_hideAccountList = false;
-bool g_passwordEncrypt = false;
-bool g_passwordEncrypt2 = false;
-bool g_extendedSlot = false;
-std::string g_accountAddress;
-std::string g_accountPort;
-int g_version = 0;
-std::string g_registrationWeb;
+constinit bool& g_hideAccountList = g_clientInfoValuesObject.Object().hideAccountList;
+constinit bool& g_passwordEncrypt = g_clientInfoValuesObject.Object().passwordEncrypt;
+constinit bool& g_passwordEncrypt2 = g_clientInfoValuesObject.Object().passwordEncrypt2;
+constinit bool& g_extendedSlot = g_clientInfoValuesObject.Object().extendedSlot;
+constinit std::string& g_accountAddress = g_clientInfoValuesObject.Object().accountAddress;
+constinit std::string& g_accountPort = g_clientInfoValuesObject.Object().accountPort;
+constinit int& g_version = g_clientInfoValuesObject.Object().version;
+constinit std::string& g_registrationWeb = g_clientInfoValuesObject.Object().registrationWeb;
 CStaticObject<std::vector<uint32_t>> g_adminAidsObject;
 constinit std::vector<uint32_t>& g_adminAids = g_adminAidsObject.Object();
 CStaticObject<std::vector<uint32_t>> g_yellowAidsObject;

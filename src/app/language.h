@@ -2,13 +2,31 @@
 // composition and candidates, stepping through multi-byte text, charset tags and language folders.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/charset_codes.h"
 #include "core/service_settings.h"
+#include "core/static_object.h"
 #include "platform/window.h"
+
+class CLanguage;
+struct LanguageObjects;
+
+// The language objects, made on first use, and the one in use.
+struct LanguageState {
+    LanguageState();
+    ~LanguageState();
+    LanguageState(const LanguageState&) = delete;
+    LanguageState& operator=(const LanguageState&) = delete;
+    std::unique_ptr<LanguageObjects> objects;
+    CLanguage* language = nullptr;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<LanguageState> g_languageStateObject;
 
 class CLanguage {
 public:

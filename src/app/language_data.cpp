@@ -9,10 +9,6 @@
 #include "core/text_utils.h"
 #include "res/resource_cache.h"
 
-namespace {
-
-constexpr size_t kPathBuffer = 260;
-
 struct LanguageObjects {
     CLanguage base;
     CLanguageTC tc;
@@ -20,8 +16,17 @@ struct LanguageObjects {
     CLanguageARB arb;
 };
 
-std::unique_ptr<LanguageObjects> g_languageObjects;
-CLanguage* g_language = nullptr;
+LanguageState::LanguageState() = default;
+LanguageState::~LanguageState() = default;
+
+CStaticObject<LanguageState> g_languageStateObject;
+
+namespace {
+
+constexpr size_t kPathBuffer = 260;
+
+constinit std::unique_ptr<LanguageObjects>& g_languageObjects = g_languageStateObject.Object().objects;
+constinit CLanguage*& g_language = g_languageStateObject.Object().language;
 
 }  // namespace
 

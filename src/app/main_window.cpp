@@ -19,11 +19,12 @@
 
 using namespace platform;
 
-WindowHandle g_mainWindow = nullptr;
-std::string g_programFolder;
-int g_isAppActive = 0;
-int g_needDisplayRestore = 0;
-int g_quitRequested = 0;
+CStaticObject<MainWindowState> g_mainWindowStateObject;
+constinit WindowHandle& g_mainWindow = g_mainWindowStateObject.Object().mainWindow;
+constinit std::string& g_programFolder = g_mainWindowStateObject.Object().programFolder;
+constinit int& g_isAppActive = g_mainWindowStateObject.Object().isAppActive;
+constinit int& g_needDisplayRestore = g_mainWindowStateObject.Object().needDisplayRestore;
+constinit int& g_quitRequested = g_mainWindowStateObject.Object().quitRequested;
 const char* const kService11HomePage = "https://www.quarnell.example/";
 
 namespace {
@@ -45,8 +46,8 @@ void RefreshImeWindows() {
         for (int i = 0; i < n; ++i) texts.push_back(language->GetCandidateText(pageStart + i).substr(0, 255));
         int record[4] = {selected - pageStart, (selected + 8) / 9, (count + 8) / 9, n};
         g_windowMgr.MakeWindow(kCandidateWindowId)
-            ->SendMsg(nullptr, kMsgCandidates, reinterpret_cast<intptr_t>(&texts), reinterpret_cast<intptr_t>(record),
-                      0, 0);
+            ->SendMsg(nullptr, kMsgCandidates, reinterpret_cast<intptr_t>(&texts),
+                      reinterpret_cast<intptr_t>(record), 0, 0);
     } else {
         g_windowMgr.DeleteWindow(kCandidateWindowId);
     }
@@ -94,11 +95,18 @@ void OnKeyDown(WParam key, LParam lParam) {
 LResult OnSysCommand(WindowHandle window, WParam wParam, LParam lParam) {
     const uint32_t command = static_cast<uint32_t>(wParam) & 0xFFF0u;
     switch (command) {
-        case SC_MOVE: case SC_MINIMIZE: case SC_MOUSEMENU: case SC_RESTORE: case SC_MONITORPOWER:
+        case SC_MOVE:
+        case SC_MINIMIZE:
+        case SC_MOUSEMENU:
+        case SC_RESTORE:
+        case SC_MONITORPOWER:
             return g_displayDevice.IsFullScreen() ? 0 : DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
-        case SC_CLOSE: return DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
-        case SC_KEYMENU: return lParam == 32 ? DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam) : 0;
-        default: return 0;
+        case SC_CLOSE:
+            return DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
+        case SC_KEYMENU:
+            return lParam == 32 ? DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam) : 0;
+        default:
+            return 0;
     }
 }
 
@@ -150,38 +158,48 @@ bool CreateMainWindow() {
 LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
     bool handled = false;
     CLanguage* language = GetLanguage();
-    const LResult hookResult = language ? language->OnImeMessage(window, message, wParam, lParam, handled) : 0;
+    const LResult hookResult =
+        language ? language->OnImeMessage(window, message, wParam, lParam, handled) : 0;
     if (handled) {
         RefreshImeWindows();
         return hookResult;
     }
     switch (message) {
-        case WM_CREATE: return 0;
+        case WM_CREATE:
+            return 0;
         case WM_DESTROY:
             if (!g_viewHomePage.empty()) OpenWithShell(g_viewHomePage);
             return 0;
         case WM_MOVE:
             if (!g_isAppActive && !g_displayDevice.IsFullScreen()) g_displayDevice.ShowFrame(true);
             return 0;
-        case WM_ACTIVATE: OnActivate(lParam); return 1;
+        case WM_ACTIVATE:
+            OnActivate(lParam);
+            return 1;
         case WM_SETFOCUS:
             if (g_openingMovie.IsPlaying()) g_openingMovie.Pause(0);
             return DefWindowProc(window, message, wParam, lParam);
         case WM_KILLFOCUS:
             if (g_openingMovie.IsPlaying()) g_openingMovie.Pause(1);
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_PAINT: return 0;
+        case WM_PAINT:
+            return 0;
         case WM_CLOSE:
             g_quitRequested = 1;
             if (g_serviceType == 11) OpenWithShell(kService11HomePage);
             return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_SETCURSOR: OnSetCursor(lParam); return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SETCURSOR:
+            OnSetCursor(lParam);
+            return 0;
         case WM_NCACTIVATE:
             SetAppActive(static_cast<int>(LoWord(wParam)));
             if (wParam) ResetFrameTimer();
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_KEYDOWN: OnKeyDown(wParam, lParam); return 0;
+        case WM_KEYDOWN:
+            OnKeyDown(wParam, lParam);
+            return 0;
         case WM_KEYUP:
             if (wParam == VK_SNAPSHOT) g_windowMgr.OnKeyDown(VK_SNAPSHOT, lParam, 1);
             return 0;
@@ -193,22 +211,27 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
             if (g_windowMgr.OnKeyDown(static_cast<uint32_t>(wParam), lParam, firstPress)) return 0;
             return DefWindowProc(window, message, wParam, lParam);
         }
-        case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
+        case WM_SYSCOMMAND:
+            return OnSysCommand(window, wParam, lParam);
         case WM_MOUSEMOVE:
             if (!(g_clientContext.m_isMouseExclusive && (g_isAppActive || g_displayDevice.IsFullScreen()))) {
                 const auto pos = static_cast<uintptr_t>(lParam);
                 g_mouse.SetPosition(static_cast<int16_t>(LoWord(pos)), static_cast<int16_t>(HiWord(pos)));
             }
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_ENTERMENULOOP: case WM_ENTERSIZEMOVE:
+        case WM_ENTERMENULOOP:
+        case WM_ENTERSIZEMOVE:
             g_isAppActive = 0;
             g_mouse.SetAcquired(0);
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_EXITMENULOOP: case WM_EXITSIZEMOVE:
+        case WM_EXITMENULOOP:
+        case WM_EXITSIZEMOVE:
             SetAppActive(ActiveWindow() != window && IsMinimized(window) ? 0 : 1);
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_IME_SETCONTEXT: return DefWindowProc(window, message, 1, 0);
-        default: return DefWindowProc(window, message, wParam, lParam);
+        case WM_IME_SETCONTEXT:
+            return DefWindowProc(window, message, 1, 0);
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

@@ -7,7 +7,8 @@
 #include "app/main_window.h"
 #include "app/mode.h"
 
-CModeHost g_modeHost;
+CStaticObject<CModeHost> g_modeHostObject;
+constinit CModeHost& g_modeHost = g_modeHostObject.Object();
 
 namespace {
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/static_object.h"
+
 class CMode;
 class CLoginMode;
 class CGameMode;
@@ -27,4 +29,6 @@ public:
     int m_nextModeNumber = 0;
 };
 
-extern CModeHost g_modeHost;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CModeHost> g_modeHostObject;
+extern CModeHost& g_modeHost;

@@ -9,18 +9,24 @@
 #include "platform/window.h"
 #include "render/display_device.h"
 
-CDirectInputMouse g_mouse;
-int g_frameSkip = 1;
+CStaticObject<CDirectInputMouse> g_mouseObject;
+constinit CDirectInputMouse& g_mouse = g_mouseObject.Object();
+CStaticObject<FrameTimerState> g_frameTimerObject;
+constinit int& g_frameSkip = g_frameTimerObject.Object().frameSkip;
 
 namespace {
 
-MillisecondClock g_clock = platform::NowMs;
-uint32_t g_frameBase = 0;
-uint32_t g_framePeriod = 1000 / 60;
+constinit uint32_t& g_frameBase = g_frameTimerObject.Object().frameBase;
+constinit uint32_t& g_framePeriod = g_frameTimerObject.Object().framePeriod;
+
+uint32_t Now() {
+    const MillisecondClock clock = g_frameTimerObject.Object().clock;
+    return clock ? clock() : platform::NowMs();
+}
 
 }  // namespace
 
-void SetTimerClock(MillisecondClock clock) { g_clock = clock ? clock : platform::NowMs; }
+void SetTimerClock(MillisecondClock clock) { g_frameTimerObject.Object().clock = clock; }
 
 CDirectInputMouse::CDirectInputMouse() = default;
 CDirectInputMouse::~CDirectInputMouse() = default;
@@ -62,10 +68,11 @@ void CDirectInputMouse::Poll() {
         m_device->Acquire();
         read = m_device->GetState(state);
     }
-    Update(read ? &state : nullptr, g_clock(), g_displayDevice.Width(), g_displayDevice.Height());
+    Update(read ? &state : nullptr, Now(), g_displayDevice.Width(), g_displayDevice.Height());
 }
 
-void CDirectInputMouse::Update(const platform::MouseState* read, uint32_t now, int screenWidth, int screenHeight) {
+void CDirectInputMouse::Update(const platform::MouseState* read, uint32_t now, int screenWidth,
+                               int screenHeight) {
     const bool wasLeft = m_leftDown, wasRight = m_rightDown;
     bool left = wasLeft, right = wasRight;
     m_deltaX = m_deltaY = m_deltaWheel = 0;
@@ -106,8 +113,10 @@ int CDirectInputMouse::NextButtonState(bool down, bool wasDown, uint32_t now, ui
 int CDirectInputMouse::SetAcquired(int flag) {
     m_appActive = flag != 0;
     if (!m_device) return 1;
-    if (flag) m_device->Acquire();
-    else m_device->Unacquire();
+    if (flag)
+        m_device->Acquire();
+    else
+        m_device->Unacquire();
     return 0;
 }
 
@@ -125,12 +134,12 @@ void CDirectInputMouse::ClearButtons() {
 }
 
 uint32_t ResetFrameTimer() {
-    g_frameBase = g_clock();
+    g_frameBase = Now();
     return g_frameBase;
 }
 
 void SetFrameRate(int framesPerSecond) {
-    g_frameBase = g_clock();
+    g_frameBase = Now();
     // Above 1000 frames the period would be 0 ms, and the tick count a division by zero.
     if (framesPerSecond > 0) g_framePeriod = std::max(1000 / framesPerSecond, 1);
 }
@@ -138,7 +147,7 @@ void SetFrameRate(int framesPerSecond) {
 int CanRender() { return 1; }
 
 int GetElapsedFrames() {
-    const uint32_t frames = (g_clock() - g_frameBase) / g_framePeriod;
+    const uint32_t frames = (Now() - g_frameBase) / g_framePeriod;
     g_frameBase += frames * g_framePeriod;
     return g_frameSkip ? static_cast<int>(frames) : 1;
 }

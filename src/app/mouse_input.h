@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/static_object.h"
+
 namespace platform {
 class MouseDevice;
 struct MouseState;
@@ -65,21 +67,34 @@ private:
 
     std::unique_ptr<platform::MouseDevice> m_device;
     bool m_exclusive = false;
-    // The active flag as the last activation change gave it; a lost device is acquired again only while it is set.
+    // The active flag as the last activation change gave it; a lost device is acquired again only while it is
+    // set.
     bool m_appActive = true;
 };
 
-extern CDirectInputMouse g_mouse;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CDirectInputMouse> g_mouseObject;
+extern CDirectInputMouse& g_mouse;
+
+// The millisecond clock of the frame timer and the mouse.
+using MillisecondClock = uint32_t (*)();
 
 // The frame timer: logic ticks at a fixed rate on the millisecond clock.
-// The frame-skip switch, 1 at start: on, a frame runs every tick that is due; off, exactly one.
-extern int g_frameSkip;
+struct FrameTimerState {
+    int frameSkip = 1;                 // on, a frame runs every tick that is due; off, exactly one
+    MillisecondClock clock = nullptr;  // null: the system clock
+    uint32_t frameBase = 0;
+    uint32_t framePeriod = 1000 / 60;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<FrameTimerState> g_frameTimerObject;
+extern int& g_frameSkip;
 uint32_t ResetFrameTimer();
 void SetFrameRate(int framesPerSecond);
 int CanRender();
 // The whole periods since the base, which moves on by them.
 int GetElapsedFrames();
 
-// The millisecond clock of the frame timer and the mouse; null restores the system clock.
-using MillisecondClock = uint32_t (*)();
+// Null restores the system clock.
 void SetTimerClock(MillisecondClock clock);

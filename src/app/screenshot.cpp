@@ -16,7 +16,8 @@
 #include "ui/check_file_name.h"
 #include "ui/window_mgr.h"
 
-int g_screenShotCounter = 0;
+CStaticObject<ScreenShotCounter> g_screenShotCounterObject;
+constinit int& g_screenShotCounter = g_screenShotCounterObject.Object().next;
 
 namespace {
 

@@ -4,8 +4,15 @@
 #include <ctime>
 #include <string>
 
-// The number tried next for a screenshot name; it only grows within a run.
-extern int g_screenShotCounter;
+#include "core/static_object.h"
+
+struct ScreenShotCounter {
+    int next = 0;  // the number tried next for a screenshot name; it only grows within a run
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<ScreenShotCounter> g_screenShotCounterObject;
+extern int& g_screenShotCounter;
 
 // The account number in the date line's letters, one per decimal digit below 10^9, leading zeros dropped.
 std::string AccountIdLetters(uint32_t accountId);

@@ -9,8 +9,10 @@
 #include "platform/registry.h"
 #include "world/model_node.h"
 
-SetupOptions g_setupOptions;
-uint32_t g_isLegacyBoard = 0;
+CStaticObject<SetupOptions> g_setupOptionsObject;
+constinit SetupOptions& g_setupOptions = g_setupOptionsObject.Object();
+CStaticObject<SetupFlags> g_setupFlagsObject;
+constinit uint32_t& g_isLegacyBoard = g_setupFlagsObject.Object().isLegacyBoard;
 
 namespace {
 
@@ -21,7 +23,8 @@ void ReadDword(const char* name, uint32_t& out) {
 }
 
 void ReadString(const char* name, size_t size, std::string& out) {
-    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_regPath, name)) out = v->substr(0, size - 1);
+    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_regPath, name))
+        out = v->substr(0, size - 1);
 }
 
 void ReadGuid(const char* name, uint8_t (&out)[16]) {

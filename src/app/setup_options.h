@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/static_object.h"
 #include "res/sound_mode.h"
 
 struct SetupOptions {
-    uint32_t isLegacy = 0;          // "ISLEGACY": the board-type flag
+    uint32_t isLegacy = 0;           // "ISLEGACY": the board-type flag
     uint32_t showTipsAtStartup = 0;  // "SHOWTIPSATSTARTUP"
     uint32_t trilinearFilter = 0;    // "TRILINEARFILTER"
     std::string deviceName;          // "DEVICENAME", shown only
@@ -20,9 +21,16 @@ struct SetupOptions {
     std::string providerName;        // "PROVIDERNAME"
 };
 
-extern SetupOptions g_setupOptions;
-// Copied from "ISLEGACY"; read by the scene-model drawing.
-extern uint32_t g_isLegacyBoard;
+// Built and destroyed by the static-object list.
+extern CStaticObject<SetupOptions> g_setupOptionsObject;
+extern SetupOptions& g_setupOptions;
+struct SetupFlags {
+    uint32_t isLegacyBoard = 0;  // copied from "ISLEGACY"; read by the scene-model drawing
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<SetupFlags> g_setupFlagsObject;
+extern uint32_t& g_isLegacyBoard;
 
 // Reads the settings; false while the setup tool's key or the program's key is missing.
 bool LoadSetupOptions();

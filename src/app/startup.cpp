@@ -44,15 +44,16 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 
-bool g_isReplayStart = false;
-bool g_isTokenLogin = false;
-std::string g_loginToken;
-std::string g_tokenAccount;
-std::string g_tokenEdition;
-bool g_isPcFlag = false;
-std::string g_clientInfoFileName = "clientinfo.xml";
-uint32_t g_timerPeriod = 0;
-int g_firstLoginState = 0;
+CStaticObject<StartupState> g_startupStateObject;
+constinit bool& g_isReplayStart = g_startupStateObject.Object().isReplayStart;
+constinit bool& g_isTokenLogin = g_startupStateObject.Object().isTokenLogin;
+constinit std::string& g_loginToken = g_startupStateObject.Object().loginToken;
+constinit std::string& g_tokenAccount = g_startupStateObject.Object().tokenAccount;
+constinit std::string& g_tokenEdition = g_startupStateObject.Object().tokenEdition;
+constinit bool& g_isPcFlag = g_startupStateObject.Object().isPcFlag;
+constinit std::string& g_clientInfoFileName = g_startupStateObject.Object().clientInfoFileName;
+constinit uint32_t& g_timerPeriod = g_startupStateObject.Object().timerPeriod;
+constinit int& g_firstLoginState = g_startupStateObject.Object().firstLoginState;
 
 namespace {
 
@@ -66,8 +67,9 @@ void ReadTokenFields(const std::string& text) {
     g_tokenEdition.clear();
     if (blank1 == std::string::npos) return;
     const size_t blank2 = text.find(' ', blank1 + 1);
-    g_tokenAccount = text.substr(blank1 + 1, blank2 == std::string::npos ? std::string::npos : blank2 - blank1 - 1)
-                         .substr(0, 23);
+    g_tokenAccount =
+        text.substr(blank1 + 1, blank2 == std::string::npos ? std::string::npos : blank2 - blank1 - 1)
+            .substr(0, 23);
     if (blank2 == std::string::npos || blank2 + 3 > text.size()) return;
     g_tokenEdition = text.substr(blank2 + 3).substr(0, 23);
 }
@@ -78,8 +80,8 @@ void ReadClientInfoName(const std::string& commandLine) {
     if (at == std::string::npos) return;
     const size_t start = at + std::strlen("/account:");
     const size_t end = commandLine.find_first_of(std::string("\t \0", 3), start);
-    g_clientInfoFileName = commandLine.substr(start, end == std::string::npos ? std::string::npos : end - start)
-                               .substr(0, 43);
+    g_clientInfoFileName =
+        commandLine.substr(start, end == std::string::npos ? std::string::npos : end - start).substr(0, 43);
 }
 
 void BeginTimerPeriod() {
@@ -137,11 +139,21 @@ void ReadCommandLine(const std::string& commandLine) {
 
 int ChooseFirstLoginState(int serviceType, int serverType) {
     switch (serviceType) {
-        case 0: return 0;
-        case 4: case 8: case 9: case 12: return 1;
-        case 6: return serverType == 0 ? 1 : (serverType == 5 ? 2 : 0);
-        case 2: case 3: case 19: return 2;
-        default: return (serverType == 0 || serverType == 5) ? 2 : 0;
+        case 0:
+            return 0;
+        case 4:
+        case 8:
+        case 9:
+        case 12:
+            return 1;
+        case 6:
+            return serverType == 0 ? 1 : (serverType == 5 ? 2 : 0);
+        case 2:
+        case 3:
+        case 19:
+            return 2;
+        default:
+            return (serverType == 0 || serverType == 5) ? 2 : 0;
     }
 }
 
@@ -179,7 +191,8 @@ StartupResult CreateManagers() {
     if (!CTimeScheduler::CreateInstance()) return fail("CTimeScheduler::CreateInstance()");
     if (!CUIResourceMgr::CreateInstance()) return fail("CUIResourceMgr::CreateInstance()");
     CTownInfoMgr::CreateInstance();
-    warnOnInitFailure(CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(), "TownInfo file Init");
+    warnOnInitFailure(CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(),
+                      "TownInfo file Init");
     if (!CCooltimerMgr::CreateInstance()) return fail("CCooltimerMgr::CreateInstance()");
     if (!CQuestMgr::CreateInstance()) return fail("CQuestMgr::CreateInstance()");
     if (!CQuestMgr::GetInstance()->setQuestLuaData()) return fail("CQuestMgr::setQuestLuaData()");

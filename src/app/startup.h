@@ -2,18 +2,33 @@
 #pragma once
 #include <string>
 
+#include "core/static_object.h"
 #include "platform/process.h"
 
 // Start-up state read by the login mode and the client information.
-extern bool g_isReplayStart;
-extern bool g_isTokenLogin;
-extern std::string g_loginToken;      // at most 499 characters
-extern std::string g_tokenAccount;    // at most 23
-extern std::string g_tokenEdition;    // at most 23
-extern bool g_isPcFlag;
-extern std::string g_clientInfoFileName;  // at most 43 characters
-extern uint32_t g_timerPeriod;
-extern int g_firstLoginState;
+struct StartupState {
+    bool isReplayStart = false;
+    bool isTokenLogin = false;
+    std::string loginToken;    // at most 499 characters
+    std::string tokenAccount;  // at most 23
+    std::string tokenEdition;  // at most 23
+    bool isPcFlag = false;
+    std::string clientInfoFileName = "clientinfo.xml";  // at most 43 characters
+    uint32_t timerPeriod = 0;
+    int firstLoginState = 0;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<StartupState> g_startupStateObject;
+extern bool& g_isReplayStart;
+extern bool& g_isTokenLogin;
+extern std::string& g_loginToken;
+extern std::string& g_tokenAccount;
+extern std::string& g_tokenEdition;
+extern bool& g_isPcFlag;
+extern std::string& g_clientInfoFileName;
+extern uint32_t& g_timerPeriod;
+extern int& g_firstLoginState;
 
 struct StartupResult {
     bool ok;

@@ -5,24 +5,44 @@
 
 #include "app/client_info.h"
 #include "app/floor_hooks.h"
+#include "app/language.h"
+#include "app/main_window.h"
+#include "app/mode_host.h"
+#include "app/mouse_input.h"
 #include "app/opening_movie.h"
+#include "app/screenshot.h"
+#include "app/setup_options.h"
+#include "app/startup.h"
 #include "app/thai_lexicon.h"
+#include "app/tip_list.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/sound_effect_option.h"
+#include "res/sprite_detail.h"
 #include "core/archive.h"  // the archive set is built here: its entries must be complete
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "core/table_reader.h"
+#include "core/packet_id_generator.h"
 #include "data/guild_info.h"
 #include "data/item_text_tables.h"
 #include "effect/weather_mgr.h"
 #include "game/game_load_objects.h"
+#include "net/connection.h"
 #include "net/packet_length_table.h"
 #include "quest/entry_queue_map.h"
 #include "quest/navi_mgr.h"
 #include "replay/replay_file_mgr.h"
+#include "render/display_device.h"
+#include "render/embedded_fonts.h"
 #include "render/font_cache.h"
+#include "game/overlays.h"
+#include "render/projection.h"
+#include "render/scene_renderer.h"
+#include "render/sprite_texture.h"
 #include "render/texture_cache.h"
+#include "replay/replay_mgr.h"
+#include "res/granny_anim_bank.h"
 #include "res/resource_cache.h"
 #include "res/resource_types.h"
 #include "ui/snap_mgr.h"
@@ -31,6 +51,7 @@
 #include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/dialog/tip_of_the_day_list.h"
 #include "world/view.h"
+#include "res/scene_light.h"
 #include "world/world_load_objects.h"
 
 namespace {
@@ -50,9 +71,12 @@ constexpr StaticObjectSlot Slot(const char* name) {
     return {name, &Construct<object>, &Destroy<object>};
 }
 
-// The resource manager itself is built on first use; the prototypes register with it here,
-// before anything can ask for a resource, and every loaded resource goes at teardown.
-void UnloadResources() { CResourceCache::GetInstance().UnloadAll(); }
+// The prototypes register with the resource manager as it is built, before anything can ask for
+// a resource; every loaded resource goes with it.
+void BuildResourceCache() {
+    g_resourceCacheObject.Construct();
+    RegisterResourceTypes();
+}
 
 // The hooks by which lower floors call up come first; then the shell's own objects, in the order of
 // their modules; then those of the subsystems above it, so the client context, built late, goes
@@ -60,16 +84,43 @@ void UnloadResources() { CResourceCache::GetInstance().UnloadAll(); }
 constexpr StaticObjectSlot kSlots[] = {
     {"upward hooks", &RegisterFloorHooks, nullptr},
     Slot<g_archiveSetObject>("archive list"),
+    Slot<g_fileSearchOrderObject>("file search order"),
     {"message table", &ResetMsgStringTable, &ResetMsgStringTable},
     Slot<g_msgTableReaderObject>("message-table loader"),
+    Slot<g_msgTaggedCopiesObject>("tagged messages"),
+    Slot<g_displayDeviceObject>("display device"),
+    Slot<g_displaySettingsObject>("display settings"),
     Slot<g_textureCacheObject>("texture cache"),
+    Slot<g_textureDetailObject>("texture detail"),
+    {"sprite image textures", &BuildSpriteImageTextures, &DestroySpriteImageTextures},
+    Slot<g_sceneRendererStateObject>("renderer"),
+    Slot<g_projectionValuesObject>("projection values"),
+    Slot<g_overlayStateObject>("overlays"),
+    {"embedded fonts", nullptr, &CEmbedFont::UnloadAll},
     Slot<g_fontCacheObject>("font list"),
+    Slot<g_serviceSettingsObject>("service settings"),
     {"client information", &BuildClientInfoObjects, &DestroyClientInfoObjects},
+    Slot<g_languageStateObject>("language"),
+    Slot<g_startupStateObject>("start-up values"),
+    Slot<g_setupOptionsObject>("setup settings"),
+    Slot<g_setupFlagsObject>("setup flags"),
+    Slot<g_soundModeObject>("sound mode"),
+    Slot<g_mainWindowStateObject>("main window"),
+    Slot<g_mouseObject>("mouse"),
+    Slot<g_frameTimerObject>("frame timer"),
+    Slot<g_screenShotCounterObject>("screenshot counter"),
+    Slot<g_tipListObject>("tip list"),
     {"Thai lexicon holder", nullptr, &CThaiLexicon::Unload},
     Slot<g_wordFilterObject>("word filter"),
     Slot<g_openingMovieObject>("opening movie"),
-    {"resource-type prototypes", &RegisterResourceTypes, &UnloadResources},
+    {"resource manager", &BuildResourceCache, &Destroy<g_resourceCacheObject>},
+    Slot<g_grannyAnimBankObject>("animation bank"),
+    Slot<g_replayMgrObject>("replay manager"),
+    {"packet id generator", nullptr, &DestroyPacketIdGenerator},
+    Slot<g_connectionObject>("connection"),
     Slot<g_clientContextObject>("client context"),
+    Slot<g_soundEffectOptionObject>("sound-effects option"),
+    Slot<g_spriteDetailObject>("sprite detail"),
     Slot<g_packetLengthTableObject>("packet-length table"),
     Slot<g_skinMgrObject>("skin manager"),
     Slot<g_uiServicesObject>("interface services"),
@@ -78,6 +129,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_pathFinderObject>("path finder"),
     Slot<g_viewObject>("camera"),
     Slot<g_worldLoadObjectsObject>("world lists"),
+    Slot<g_sceneLightColoursObject>("scene light"),
     Slot<g_guildInfoObject>("guild information"),
     Slot<g_itemTextTablesObject>("item text tables"),
     Slot<g_weatherMgrObject>("weather manager"),
@@ -87,6 +139,10 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_gameLoadObjectsObject>("game mode lists"),
     Slot<g_communityLoadObjectsObject>("community window lists"),
     Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),
+    // The managers start-up creates through CreateInstance; nothing is built here, so a failed
+    // creation is still reported where start-up makes them.
+    {"singleton managers", nullptr, &DestroyManagers},
+    Slot<g_modeHostObject>("mode host"),
 };
 
 bool g_built = false;

@@ -6,7 +6,8 @@
 #include "core/file.h"
 #include "platform/file_io.h"
 
-CTipList g_tipList;
+CStaticObject<CTipList> g_tipListObject;
+constinit CTipList& g_tipList = g_tipListObject.Object();
 
 namespace {
 

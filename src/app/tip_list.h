@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/static_object.h"
+
 class CTipList {
 public:
     using Tip = std::vector<std::string>;  // its lines
@@ -21,4 +23,6 @@ private:
     std::vector<Tip> m_tips;
 };
 
-extern CTipList g_tipList;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CTipList> g_tipListObject;
+extern CTipList& g_tipList;

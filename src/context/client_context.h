@@ -18,7 +18,7 @@ class CFile;
 // The display settings the options give the shell to start the device with.
 struct DisplayOptions {
     int isFullScreenMode = 0;
-    int width = 640;
+    int width = 640;  // the screen size: its one owner, read through g_clientWidth and g_clientHeight
     int height = 480;
     int bitPerPixel = 16;
     int deviceCnt = 0;

@@ -1,5 +1,7 @@
-// The main window's client size before the options are read.
+// The screen size, read from its owner, the options.
 #include "context/client_size.h"
 
-int g_clientWidth = 640;
-int g_clientHeight = 480;
+#include "context/client_context.h"
+
+constinit int& g_clientWidth = g_clientContextObject.Object().m_display.width;
+constinit int& g_clientHeight = g_clientContextObject.Object().m_display.height;

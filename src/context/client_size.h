@@ -1,5 +1,7 @@
-// The main window's client size: set by the client context from the options, read by the shell.
+// The screen size: the options' "WIDTH" x "HEIGHT" (640 x 480 until they are read), in full screen as
+// in a window. The options own it; the main window, the display device and through it the renderer
+// and the window manager read it from here.
 #pragma once
 
-extern int g_clientWidth;  // 640 x 480 until the options say otherwise
-extern int g_clientHeight;
+extern int& g_clientWidth;
+extern int& g_clientHeight;

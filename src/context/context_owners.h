@@ -24,7 +24,6 @@ struct CContextOwners {
     void (*setEffectVolume)(int volume) = nullptr;
     void (*set3dEffectVolume)(int volume) = nullptr;
     // The main window's client size, set when the options ask for a window.
-    void (*setClientSize)(int width, int height) = nullptr;
     // The main window's left and top on the screen; false without a window.
     bool (*getWindowPosition)(int& left, int& top) = nullptr;
     const std::string& (*getSkinName)() = nullptr;

@@ -107,7 +107,6 @@ void CClientContext::LoadOptions() {
     d.isFullScreenMode = GetOptionInt("ISFULLSCREENMODE", 0);
     d.width = ReadDisplaySide(*this, "WIDTH", 640);
     d.height = ReadDisplaySide(*this, "HEIGHT", 480);
-    if (d.isFullScreenMode == 0 && owners.setClientSize) owners.setClientSize(d.width, d.height);
     d.bitPerPixel = GetOptionInt("BITPERPIXEL", 16);
     d.deviceCnt = GetOptionInt("DEVICECNT", 0);
     d.modeCnt = GetOptionInt("MODECNT", 0);

@@ -1,6 +1,6 @@
 // The sound-effect switches.
 #include "context/sound_effect_option.h"
 
-// On until the options say otherwise.
-int32_t isSoundOn = 1;
-int32_t ButtonSoundOnly = 0;
+CStaticObject<SoundEffectOption> g_soundEffectOptionObject;
+constinit int32_t& isSoundOn = g_soundEffectOptionObject.Object().isSoundOn;
+constinit int32_t& ButtonSoundOnly = g_soundEffectOptionObject.Object().buttonSoundOnly;

@@ -12,7 +12,8 @@
 
 CStaticObject<CArchiveSet> g_archiveSetObject;
 constinit CArchiveSet& g_archiveSet = g_archiveSetObject.Object();
-bool g_readFolder = false;
+CStaticObject<FileSearchOrder> g_fileSearchOrderObject;
+constinit bool& g_readFolder = g_fileSearchOrderObject.Object().readFolder;
 
 namespace {
 
@@ -37,7 +38,9 @@ std::string MakeDataPath(std::string_view name) {
     return out;
 }
 
-bool IsFileExist(std::string_view name, bool diskOnly) { return g_archiveSet.IsExist(MakeDataPath(name), diskOnly); }
+bool IsFileExist(std::string_view name, bool diskOnly) {
+    return g_archiveSet.IsExist(MakeDataPath(name), diskOnly);
+}
 
 // ---- CFile
 

@@ -93,8 +93,12 @@ private:
 // The one archive set of the program, built and destroyed by the static-object list.
 extern CStaticObject<CArchiveSet> g_archiveSetObject;
 extern CArchiveSet& g_archiveSet;
-// Set by the client information's "readfolder": the disk is searched before the archives.
-extern bool g_readFolder;
+struct FileSearchOrder {
+    bool readFolder = false;  // set by the client information's "readfolder": the disk goes first
+};
+// Built and destroyed by the static-object list.
+extern CStaticObject<FileSearchOrder> g_fileSearchOrderObject;
+extern bool& g_readFolder;
 
 // "data\\" + name; a drive letter (x:) keeps the name absolute; "//" collapses to "/".
 std::string MakeDataPath(std::string_view name);

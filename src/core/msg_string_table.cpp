@@ -36,9 +36,9 @@ void LoadFromFile() {
 }
 
 const char* TaggedCopy(int number) {
-    static std::vector<std::string>* tagged = nullptr;  // kept until process exit
-    if (!tagged) tagged = new std::vector<std::string>(kMsgStringCount);
-    std::string& copy = (*tagged)[number];
+    std::vector<std::string>& tagged = g_msgTaggedCopiesObject.Get();
+    if (tagged.empty()) tagged.resize(kMsgStringCount);
+    std::string& copy = tagged[number];
     if (copy.empty() || g_serviceType == kServiceRebuildsTags) {
         char buffer[260];
         std::snprintf(buffer, sizeof buffer, "%s%s", UserCharsetTag().c_str(), g_msgTable[number]);
@@ -56,6 +56,7 @@ const char* SelectedSkinFolder() { return nullptr; }
 
 // Texts handed out stay valid until the static-object list destroys the reader, so it is never cleared.
 CStaticObject<CTableReader> g_msgTableReaderObject;
+CStaticObject<std::vector<std::string>> g_msgTaggedCopiesObject;
 
 void ResetMsgStringTable() { g_msgTable = MakeEmptyTable(); }
 

@@ -1,6 +1,8 @@
 // The numbered message texts, the interface image path builder and two Korean-service helpers.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/static_object.h"
 
@@ -10,6 +12,8 @@ constexpr int kMsgStringCount = 2466;
 
 // The reader whose buffers hold the loaded texts; built and destroyed by the static-object list.
 extern CStaticObject<CTableReader> g_msgTableReaderObject;
+// The tagged copies handed out by GetMsgStr, valid until the list destroys them.
+extern CStaticObject<std::vector<std::string>> g_msgTaggedCopiesObject;
 
 // Every entry back to "NO MSG" (the state before loading, and after the reader is gone).
 void ResetMsgStringTable();

@@ -1,9 +1,19 @@
 // The service's settings that the client information decides and every floor reads.
 #pragma once
+#include "core/static_object.h"
 
-extern int g_serviceType;
-extern int g_serverType;
-extern int g_languageType;
-extern int g_codePage;  // 0: the system's ANSI code page
-// Texts carry charset tags ("|%02x").
-extern bool g_charsetTagging;
+struct ServiceSettings {
+    int serviceType = 0;
+    int serverType = 0;
+    int languageType = 0;
+    int codePage = 0;             // 0: the system's ANSI code page
+    bool charsetTagging = false;  // texts carry charset tags ("|%02x")
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<ServiceSettings> g_serviceSettingsObject;
+extern int& g_serviceType;
+extern int& g_serverType;
+extern int& g_languageType;
+extern int& g_codePage;
+extern bool& g_charsetTagging;

@@ -17,12 +17,14 @@
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
 
-uint8_t g_gameGradePhase = 0;
-int32_t g_gameGradeAlpha = 0;
-int32_t g_distortionCycles = 0;
-uint8_t g_distortionMode = 0;
-int16_t g_distortionStep = 2;
-int32_t g_battleScoreA = 0, g_battleScoreB = 0;
+CStaticObject<OverlayState> g_overlayStateObject;
+constinit uint8_t& g_gameGradePhase = g_overlayStateObject.Object().gameGradePhase;
+constinit int32_t& g_gameGradeAlpha = g_overlayStateObject.Object().gameGradeAlpha;
+constinit int32_t& g_distortionCycles = g_overlayStateObject.Object().distortionCycles;
+constinit uint8_t& g_distortionMode = g_overlayStateObject.Object().distortionMode;
+constinit int16_t& g_distortionStep = g_overlayStateObject.Object().distortionStep;
+constinit int32_t& g_battleScoreA = g_overlayStateObject.Object().battleScoreA;
+constinit int32_t& g_battleScoreB = g_overlayStateObject.Object().battleScoreB;
 
 namespace {
 

@@ -2,19 +2,33 @@
 #pragma once
 #include <cstdint>
 
+#include "core/static_object.h"
+
 class CActRes;
 class CSprRes;
 
-// Game-grade notice: phase 0 idle, 1 fading in, 2 fading out; alpha 0..220.
-extern uint8_t g_gameGradePhase;
-extern int32_t g_gameGradeAlpha;
-// Screen distortion, set by the actor code: cycles left, mode (0 repeat rows, 1 repeat rows shifted
-// sideways, 2 none) and the band step (2..16).
-extern int32_t g_distortionCycles;
-extern uint8_t g_distortionMode;
-extern int16_t g_distortionStep;
-// Battleground scores, written by the game mode's handlers; a negative one hides the display.
-extern int32_t g_battleScoreA, g_battleScoreB;
+struct OverlayState {
+    // Game-grade notice: phase 0 idle, 1 fading in, 2 fading out; alpha 0..220.
+    uint8_t gameGradePhase = 0;
+    int32_t gameGradeAlpha = 0;
+    // Screen distortion, set by the actor code: cycles left, mode (0 repeat rows, 1 repeat rows
+    // shifted sideways, 2 none) and the band step (2..16).
+    int32_t distortionCycles = 0;
+    uint8_t distortionMode = 0;
+    int16_t distortionStep = 2;
+    // Battleground scores, written by the game mode's handlers; a negative one hides the display.
+    int32_t battleScoreA = 0, battleScoreB = 0;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<OverlayState> g_overlayStateObject;
+extern uint8_t& g_gameGradePhase;
+extern int32_t& g_gameGradeAlpha;
+extern int32_t& g_distortionCycles;
+extern uint8_t& g_distortionMode;
+extern int16_t& g_distortionStep;
+extern int32_t& g_battleScoreA;
+extern int32_t& g_battleScoreB;
 
 // Advances the notice by the local clock's minute and second; true when it is to be drawn.
 bool StepGameGradeNotice(int minute, int second);

@@ -31,10 +31,9 @@ bool InitWinsock() {
 
 void CloseWinsock() { net::Cleanup(); }
 
-CQelConnection* GetConnection() {
-    static CQelConnection connection;
-    return &connection;
-}
+CStaticObject<CQelConnection> g_connectionObject;
+
+CQelConnection* GetConnection() { return &g_connectionObject.Get(); }
 
 CConnection::CConnection() : m_socket(net::kInvalidSocket), m_holdSends(false), m_sendNotBefore(0) {
     m_recvQueue.Reset(kQueueCapacity);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/static_object.h"
 #include "net/byte_queue.h"
 #include "platform/socket.h"
 
@@ -68,5 +69,6 @@ public:
 // Start and stop the socket layer for the process.
 bool InitWinsock();
 void CloseWinsock();
-// The one connection; never null.
+// The one connection, built and destroyed by the static-object list; never null while it lives.
+extern CStaticObject<CQelConnection> g_connectionObject;
 CQelConnection* GetConnection();

@@ -14,11 +14,15 @@
 
 using namespace platform;
 
-CDisplayDevice g_displayDevice;
-float g_texelOffsetU = 0.5f, g_texelOffsetV = 0.5f;
-uint32_t g_mipmapDescFlags = 0, g_mipmapCaps = 0;
-bool g_multiTexture = false;
-uint32_t g_trilinearFilter = 0;
+CStaticObject<CDisplayDevice> g_displayDeviceObject;
+constinit CDisplayDevice& g_displayDevice = g_displayDeviceObject.Object();
+CStaticObject<DisplaySettings> g_displaySettingsObject;
+constinit float& g_texelOffsetU = g_displaySettingsObject.Object().texelOffsetU;
+constinit float& g_texelOffsetV = g_displaySettingsObject.Object().texelOffsetV;
+constinit uint32_t& g_mipmapDescFlags = g_displaySettingsObject.Object().mipmapDescFlags;
+constinit uint32_t& g_mipmapCaps = g_displaySettingsObject.Object().mipmapCaps;
+constinit bool& g_multiTexture = g_displaySettingsObject.Object().multiTexture;
+constinit uint32_t& g_trilinearFilter = g_displaySettingsObject.Object().trilinearFilter;
 
 namespace {
 
@@ -83,17 +87,28 @@ void CDisplayDevice::SetInitialStates() {
     d->SetRenderState(D3DRENDERSTATE_ZWRITEENABLE, 1);
     d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
     d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    const uint32_t stages[][3] = {
-        {0, D3DTSS_TEXCOORDINDEX, 0}, {0, D3DTSS_COLOROP, D3DTOP_MODULATE}, {0, D3DTSS_COLORARG1, D3DTA_TEXTURE},
-        {0, D3DTSS_COLORARG2, D3DTA_DIFFUSE}, {0, D3DTSS_ALPHAOP, D3DTOP_MODULATE},
-        {0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE}, {0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
-        {1, D3DTSS_TEXCOORDINDEX, 1}, {1, D3DTSS_COLORARG1, D3DTA_TEXTURE},
-        {1, D3DTSS_COLOROP, D3DTOP_MODULATEALPHA_ADDCOLOR}, {1, D3DTSS_COLORARG2, D3DTA_CURRENT},
-        {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE}, {2, D3DTSS_COLOROP, D3DTOP_DISABLE}, {2, D3DTSS_ALPHAOP, D3DTOP_DISABLE},
-        {0, D3DTSS_ADDRESSV, D3DTADDRESS_WRAP}, {0, D3DTSS_MINFILTER, D3DTFN_LINEAR},
-        {0, D3DTSS_MAGFILTER, D3DTFG_LINEAR}, {1, D3DTSS_MINFILTER, D3DTFN_LINEAR},
-        {1, D3DTSS_MAGFILTER, D3DTFG_LINEAR}, {0, D3DTSS_ADDRESS, D3DTADDRESS_CLAMP},
-        {1, D3DTSS_ADDRESS, D3DTADDRESS_BORDER}, {1, D3DTSS_BORDERCOLOR, 0xFF000000}};
+    const uint32_t stages[][3] = {{0, D3DTSS_TEXCOORDINDEX, 0},
+                                  {0, D3DTSS_COLOROP, D3DTOP_MODULATE},
+                                  {0, D3DTSS_COLORARG1, D3DTA_TEXTURE},
+                                  {0, D3DTSS_COLORARG2, D3DTA_DIFFUSE},
+                                  {0, D3DTSS_ALPHAOP, D3DTOP_MODULATE},
+                                  {0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
+                                  {0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
+                                  {1, D3DTSS_TEXCOORDINDEX, 1},
+                                  {1, D3DTSS_COLORARG1, D3DTA_TEXTURE},
+                                  {1, D3DTSS_COLOROP, D3DTOP_MODULATEALPHA_ADDCOLOR},
+                                  {1, D3DTSS_COLORARG2, D3DTA_CURRENT},
+                                  {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE},
+                                  {2, D3DTSS_COLOROP, D3DTOP_DISABLE},
+                                  {2, D3DTSS_ALPHAOP, D3DTOP_DISABLE},
+                                  {0, D3DTSS_ADDRESSV, D3DTADDRESS_WRAP},
+                                  {0, D3DTSS_MINFILTER, D3DTFN_LINEAR},
+                                  {0, D3DTSS_MAGFILTER, D3DTFG_LINEAR},
+                                  {1, D3DTSS_MINFILTER, D3DTFN_LINEAR},
+                                  {1, D3DTSS_MAGFILTER, D3DTFG_LINEAR},
+                                  {0, D3DTSS_ADDRESS, D3DTADDRESS_CLAMP},
+                                  {1, D3DTSS_ADDRESS, D3DTADDRESS_BORDER},
+                                  {1, D3DTSS_BORDERCOLOR, 0xFF000000}};
     for (const auto& s : stages) d->SetTextureStageState(s[0], s[1], s[2]);
 }
 
@@ -126,7 +141,8 @@ int32_t CDisplayDevice::CreateSurfaces(const SurfaceDesc* mode, uint32_t flags) 
         m_srcRect = m_destRect = {0, 0, m_width, m_height};
         const uint32_t bits = mode->pixelFormat.bitCount;
         const bool vga = mode->width == 320 && mode->height == 200 && bits == 8;
-        if (m_directDraw->SetDisplayMode(mode->width, mode->height, bits, 0, vga ? DDSDM_STANDARDVGAMODE : 0) < 0)
+        if (m_directDraw->SetDisplayMode(mode->width, mode->height, bits, 0,
+                                         vga ? DDSDM_STANDARDVGAMODE : 0) < 0)
             return kDisplayNoDisplayMode;
         primary.caps.caps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE;
         if (doubled) {
@@ -189,8 +205,8 @@ int32_t CDisplayDevice::CreateDevice(const Guid* deviceGuid, uint32_t flags) {
     Viewport viewport;
     viewport.width = uint32_t(m_width), viewport.height = uint32_t(m_height);
     if (m_device->SetViewport(viewport) < 0) return kDisplayNoViewport;
-    ZSearch search{(flags & kDisplayStencil) ? DDPF_ZBUFFER | DDPF_STENCILBUFFER : DDPF_ZBUFFER, &m_zBufferFormat,
-                   false};
+    ZSearch search{(flags & kDisplayStencil) ? DDPF_ZBUFFER | DDPF_STENCILBUFFER : DDPF_ZBUFFER,
+                   &m_zBufferFormat, false};
     m_direct3d->EnumZBufferFormats(*deviceGuid, VisitZFormat, &search);
     return search.found ? 0 : kDisplayNoZBuffer;
 }
@@ -215,7 +231,8 @@ int32_t CDisplayDevice::Release() {
         while (m_device->Release() > 0) {
         }
     m_device = nullptr;
-    // The full-screen back buffer belongs to the primary's chain; our lookup added the reference dropped here.
+    // The full-screen back buffer belongs to the primary's chain; our lookup added the reference dropped
+    // here.
     ReleaseAndClear(m_backBuffer);
     ReleaseAndClear(m_zBuffer);
     ReleaseAndClear(m_renderTarget);
@@ -281,7 +298,8 @@ void CDisplayDevice::ShowDesktopSurface() {
 }
 
 uint32_t CDisplayDevice::PackRgb(uint32_t r, uint32_t g, uint32_t b) const {
-    return (b >> m_blueLoss << m_blueShift) + (g >> m_greenLoss << m_greenShift) + (r >> m_redLoss << m_redShift);
+    return (b >> m_blueLoss << m_blueShift) + (g >> m_greenLoss << m_greenShift) +
+           (r >> m_redLoss << m_redShift);
 }
 
 CSceneRenderer* CDisplayDevice::CreateRenderer() {
@@ -312,7 +330,8 @@ CSceneRenderer* CDisplayDevice::CreateRenderer() {
 }
 
 void CDisplayDevice::UpdateMipmapFlags() {
-    const bool on = g_trilinearFilter && (m_deviceDesc.triTextureFilterCaps & D3DPTFILTERCAPS_LINEARMIPLINEAR);
+    const bool on =
+        g_trilinearFilter && (m_deviceDesc.triTextureFilterCaps & D3DPTFILTERCAPS_LINEARMIPLINEAR);
     g_mipmapDescFlags = on ? DDSD_MIPMAPCOUNT : 0;
     g_mipmapCaps = on ? DDSCAPS_MIPMAP | DDSCAPS_COMPLEX : 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/static_object.h"
 #include "platform/display.h"
 
 class CDCBitmap;
@@ -15,20 +16,24 @@ constexpr uint32_t kDisplayFullScreen = 0x1, kDisplayDoubleBuffer = 0x2, kDispla
 
 // The device's own result codes.
 constexpr int32_t kDisplayCreateFailed = int32_t(0x82000000), kDisplayNoDirectDraw = int32_t(0x82000001),
-               kDisplayNoCooperativeLevel = int32_t(0x82000002), kDisplayNoDirect3D = int32_t(0x82000003),
-               kDisplayNoDevice = int32_t(0x82000004), kDisplayNoZBuffer = int32_t(0x82000005),
-               kDisplayNoViewport = int32_t(0x82000006), kDisplayNoPrimary = int32_t(0x82000007),
-               kDisplayNoClipper = int32_t(0x82000008), kDisplayNoDisplayMode = int32_t(0x82000009),
-               kDisplayNoBackBuffer = int32_t(0x8200000A), kDisplayStillReferenced = int32_t(0x8200000B),
-               kDisplayNothingToPresent = int32_t(0x8200000E);
+                  kDisplayNoCooperativeLevel = int32_t(0x82000002), kDisplayNoDirect3D = int32_t(0x82000003),
+                  kDisplayNoDevice = int32_t(0x82000004), kDisplayNoZBuffer = int32_t(0x82000005),
+                  kDisplayNoViewport = int32_t(0x82000006), kDisplayNoPrimary = int32_t(0x82000007),
+                  kDisplayNoClipper = int32_t(0x82000008), kDisplayNoDisplayMode = int32_t(0x82000009),
+                  kDisplayNoBackBuffer = int32_t(0x8200000A), kDisplayStillReferenced = int32_t(0x8200000B),
+                  kDisplayNothingToPresent = int32_t(0x8200000E);
 
 class CDisplayDevice {
 public:
     CDisplayDevice();
-    int32_t Init(platform::WindowHandle window, const platform::Guid* driverGuid, const platform::Guid* deviceGuid,
-              const platform::SurfaceDesc* mode, uint32_t flags);
+    // Releases what Init made, so a program state torn down with the device open leaks nothing.
+    ~CDisplayDevice() { Release(); }
+    CDisplayDevice(const CDisplayDevice&) = delete;
+    CDisplayDevice& operator=(const CDisplayDevice&) = delete;
+    int32_t Init(platform::WindowHandle window, const platform::Guid* driverGuid,
+                 const platform::Guid* deviceGuid, const platform::SurfaceDesc* mode, uint32_t flags);
     int32_t CreateObjects(const platform::Guid* driverGuid, const platform::Guid* deviceGuid,
-                       const platform::SurfaceDesc* mode, uint32_t flags);
+                          const platform::SurfaceDesc* mode, uint32_t flags);
     int32_t CreateDirectDraw(const platform::Guid* driverGuid, uint32_t flags);
     int32_t CreateSurfaces(const platform::SurfaceDesc* mode, uint32_t flags);
     int32_t CreateDevice(const platform::Guid* deviceGuid, uint32_t flags);
@@ -91,20 +96,34 @@ private:
     platform::SurfaceDesc m_primaryDesc;
     uint32_t m_fullScreen = 0;
     platform::Surface* m_backup = nullptr;
-    uint32_t m_redShift, m_redLoss, m_greenShift, m_greenLoss, m_blueShift, m_blueLoss, m_alphaShift, m_alphaLoss;
+    uint32_t m_redShift, m_redLoss, m_greenShift, m_greenLoss, m_blueShift, m_blueLoss, m_alphaShift,
+        m_alphaLoss;
     uint32_t m_displayBits = 0;
     uint32_t m_redMask = 0, m_greenMask = 0, m_blueMask = 0, m_alphaMask = 0;
     uint32_t m_minTextureWidth = 0, m_minTextureHeight = 0, m_maxTextureWidth = 0, m_maxTextureHeight = 0;
     uint32_t m_maxTextureAspectRatio = 0;
 };
 
-extern CDisplayDevice g_displayDevice;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CDisplayDevice> g_displayDeviceObject;
+extern CDisplayDevice& g_displayDevice;
 
-// Added to the texel coordinates of every screen quad that maps a texture 1:1.
-extern float g_texelOffsetU, g_texelOffsetV;
-// OR-ed into every texture creation: the mip-map description flags and caps.
-extern uint32_t g_mipmapDescFlags, g_mipmapCaps;
-// Ground and light map in one pass.
-extern bool g_multiTexture;
-// "TRILINEARFILTER" of the setup settings; start-up copies it here before the renderer is created.
-extern uint32_t g_trilinearFilter;
+struct DisplaySettings {
+    // Added to the texel coordinates of every screen quad that maps a texture 1:1.
+    float texelOffsetU = 0.5f, texelOffsetV = 0.5f;
+    // OR-ed into every texture creation: the mip-map description flags and caps.
+    uint32_t mipmapDescFlags = 0, mipmapCaps = 0;
+    // Ground and light map in one pass.
+    bool multiTexture = false;
+    // "TRILINEARFILTER" of the setup settings; start-up copies it here before the renderer is created.
+    uint32_t trilinearFilter = 0;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<DisplaySettings> g_displaySettingsObject;
+extern float& g_texelOffsetU;
+extern float& g_texelOffsetV;
+extern uint32_t& g_mipmapDescFlags;
+extern uint32_t& g_mipmapCaps;
+extern bool& g_multiTexture;
+extern uint32_t& g_trilinearFilter;

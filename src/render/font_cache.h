@@ -1,8 +1,38 @@
-// The font cache: one GDI font per face, height and weight in use.
+// The font cache: one GDI font per face, height, charset and weight in use.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/static_object.h"
+#include "platform/gdi.h"
 
-// Least stand-in until fonts are built: no fonts.
-class CFontCache {};
+struct FontCacheEntry {
+    int32_t faceKind = 0;
+    int32_t height = 0;
+    int32_t charset = 0;
+    uint8_t bold = 0;
+    platform::gdi::HFONT font = nullptr;
+};
 
-inline CStaticObject<CFontCache> g_fontCacheObject;
+class CFontCache {
+public:
+    CFontCache() = default;
+    ~CFontCache();
+    CFontCache(const CFontCache&) = delete;
+    CFontCache& operator=(const CFontCache&) = delete;
+
+    // Created on first use and kept; null when it could not be created (and stays null).
+    platform::gdi::HFONT GetFont(int faceKind, int height, int charset, bool bold);
+    // The first of the face's names that an installed family answers to (UTF-8), or empty.
+    static std::string FindInstalledFace(int faceKind, int charset);
+
+    size_t Size() const { return m_entries.size(); }
+
+private:
+    std::vector<FontCacheEntry> m_entries;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<CFontCache> g_fontCacheObject;
+extern CFontCache& g_fontCache;

@@ -15,7 +15,8 @@
 
 namespace gdi = platform::gdi;
 
-CFontCache g_fontCache;
+CStaticObject<CFontCache> g_fontCacheObject;
+constinit CFontCache& g_fontCache = g_fontCacheObject.Object();
 
 namespace {
 
@@ -53,22 +54,42 @@ void DefaultFace(int& faceKind, int& added) {
     added = 3;
     switch (g_languageType) {
         case 1:
-            if (g_serviceType == 6) faceKind = 8, added = 2;
-            else if (g_serviceType == 14) faceKind = 9;
-            else faceKind = turkish ? 6 : 1;
+            if (g_serviceType == 6)
+                faceKind = 8, added = 2;
+            else if (g_serviceType == 14)
+                faceKind = 9;
+            else
+                faceKind = turkish ? 6 : 1;
             return;
-        case 2: faceKind = 2, added = 0; return;
-        case 3: faceKind = 3, added = 0; return;
-        case 4: faceKind = 4, added = 0; return;
-        case 5: faceKind = 5; return;
+        case 2:
+            faceKind = 2, added = 0;
+            return;
+        case 3:
+            faceKind = 3, added = 0;
+            return;
+        case 4:
+            faceKind = 4, added = 0;
+            return;
+        case 5:
+            faceKind = 5;
+            return;
         case 6:
-            if (g_serviceType == 18 && turkish) faceKind = 6;
-            else if (g_serviceType == 12 || g_serviceType == 18) faceKind = 7, added = 1;
-            else faceKind = 0, added = 0;
+            if (g_serviceType == 18 && turkish)
+                faceKind = 6;
+            else if (g_serviceType == 12 || g_serviceType == 18)
+                faceKind = 7, added = 1;
+            else
+                faceKind = 0, added = 0;
             return;
-        case 7: faceKind = 10; return;
-        case 11: faceKind = 11; return;
-        default: faceKind = 0, added = 0; return;
+        case 7:
+            faceKind = 10;
+            return;
+        case 11:
+            faceKind = 11;
+            return;
+        default:
+            faceKind = 0, added = 0;
+            return;
     }
 }
 
@@ -103,7 +124,8 @@ std::string CFontCache::FindInstalledFace(int faceKind, int charset) {
     for (const std::string& wanted :
          {platform::CodePageToUtf8(face.first, face.codePage), std::string(face.fallback)}) {
         bool found = false;
-        gdi::EnumFontFamilies(charset, [&](std::string_view name) { return !(found = SameName(name, wanted)); });
+        gdi::EnumFontFamilies(charset,
+                              [&](std::string_view name) { return !(found = SameName(name, wanted)); });
         if (found) return wanted;
     }
     return {};

@@ -5,39 +5,12 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "render/font_cache.h"
 
 class CDC;
 
 // Face kinds 0-11 are system faces, 20-28 the embedded faces.
 constexpr int kFirstEmbeddedFace = 20, kEmbeddedFaceCount = 9;
-
-struct FontCacheEntry {
-    int32_t faceKind = 0;
-    int32_t height = 0;
-    int32_t charset = 0;
-    uint8_t bold = 0;
-    platform::gdi::HFONT font = nullptr;
-};
-
-class CFontCache {
-public:
-    CFontCache() = default;
-    ~CFontCache();
-    CFontCache(const CFontCache&) = delete;
-    CFontCache& operator=(const CFontCache&) = delete;
-
-    // Created on first use and kept; null when it could not be created (and stays null).
-    platform::gdi::HFONT GetFont(int faceKind, int height, int charset, bool bold);
-    // The first of the face's names that an installed family answers to (UTF-8), or empty.
-    static std::string FindInstalledFace(int faceKind, int charset);
-
-    size_t Size() const { return m_entries.size(); }
-
-private:
-    std::vector<FontCacheEntry> m_entries;
-};
-
-extern CFontCache g_fontCache;
 
 // The byte position of the first charset tag ('|' and two hex digits) in the first n bytes, or n.
 int FindCharsetTag(const char* text, int n);

@@ -15,9 +15,11 @@
 #include "render/render_records.h"
 #include "render/scene_renderer.h"
 
-float g_actorSpriteDivisor = 0;
-float g_spriteScaleX = 0, g_spriteScaleY = 0;
-FogParameters g_fog;
+CStaticObject<ProjectionValues> g_projectionValuesObject;
+constinit float& g_actorSpriteDivisor = g_projectionValuesObject.Object().actorSpriteDivisor;
+constinit float& g_spriteScaleX = g_projectionValuesObject.Object().spriteScaleX;
+constinit float& g_spriteScaleY = g_projectionValuesObject.Object().spriteScaleY;
+constinit FogParameters& g_fog = g_projectionValuesObject.Object().fog;
 
 namespace {
 

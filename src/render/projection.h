@@ -2,11 +2,9 @@
 #pragma once
 #include <cstdint>
 
-struct RenderPrim2Tex;
+#include "core/static_object.h"
 
-// Set with the screen size: the divisor of actor sprites and the two sprite scale values.
-extern float g_actorSpriteDivisor;
-extern float g_spriteScaleX, g_spriteScaleY;
+struct RenderPrim2Tex;
 
 // Written by the game mode from the map's fog table before it calls CSceneRenderer::EnableFog.
 struct FogParameters {
@@ -16,7 +14,19 @@ struct FogParameters {
     float density = 0;
     float start = 0, end = 0;  // fractions of the depth range: 0 at the near plane, 1 at the far plane
 };
-extern FogParameters g_fog;
+struct ProjectionValues {
+    // Set with the screen size: the divisor of actor sprites and the two sprite scale values.
+    float actorSpriteDivisor = 0;
+    float spriteScaleX = 0, spriteScaleY = 0;
+    FogParameters fog;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<ProjectionValues> g_projectionValuesObject;
+extern float& g_actorSpriteDivisor;
+extern float& g_spriteScaleX;
+extern float& g_spriteScaleY;
+extern FogParameters& g_fog;
 
 // The vertex specular value for a reciprocal depth: the fog factor in the alpha byte, black colour.
 uint32_t FogFactor(float rhw);

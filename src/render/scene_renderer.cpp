@@ -11,8 +11,9 @@
 #include "render/projection.h"
 #include "res/sprite_res.h"
 
-CSceneRenderer* g_renderer = nullptr;
-bool g_lightMapOn = true;
+CStaticObject<SceneRendererState> g_sceneRendererStateObject;
+constinit CSceneRenderer*& g_renderer = g_sceneRendererStateObject.Object().renderer;
+constinit bool& g_lightMapOn = g_sceneRendererStateObject.Object().lightMapOn;
 
 namespace {
 

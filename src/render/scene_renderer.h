@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/static_object.h"
 #include "render/render_pool.h"
 #include "render/render_records.h"
 #include "render/texture_pages.h"
@@ -21,9 +22,6 @@ class Device3D;
 // Flags of CSceneRenderer::AddPrim.
 constexpr uint32_t kPrimBlended = 0x1, kPrimAdditive = 0x2, kPrimOwnBlend = 0x4, kPrimDepthWrite = 0x100,
                    kPrimScreen = 0x200, kPrimGround = 0x800, kPrimLightMap = 0x1000;
-
-// The light-map option: ground cells get their light maps. On by default.
-extern bool g_lightMapOn;
 
 class CSceneRenderer {
 public:
@@ -181,8 +179,20 @@ private:
     std::vector<TLVertex> m_frameVertices;
 };
 
-// The process's renderer, created by the display device.
-extern CSceneRenderer* g_renderer;
+// The process's renderer, created by the display device, and the light-map option (ground cells get
+// their light maps; on by default). Built and destroyed by the static-object list, which deletes a
+// renderer still there.
+struct SceneRendererState {
+    SceneRendererState() = default;
+    ~SceneRendererState() { delete renderer; }
+    SceneRendererState(const SceneRendererState&) = delete;
+    SceneRendererState& operator=(const SceneRendererState&) = delete;
+    CSceneRenderer* renderer = nullptr;
+    bool lightMapOn = true;
+};
+extern CStaticObject<SceneRendererState> g_sceneRendererStateObject;
+extern CSceneRenderer*& g_renderer;
+extern bool& g_lightMapOn;
 
 // Run each time the render lists are cleared, so the effects above can free what they queued for
 // the frame; registered by the shell at start-up, null for nothing.

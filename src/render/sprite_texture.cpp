@@ -5,17 +5,20 @@
 #include <map>
 #include <memory>
 
+#include "core/static_object.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "res/sprite_res.h"
 
+// Least stand-in until sprites keep the textures of their RGBA images: one texture per image,
+// kept while the program-wide objects live.
 namespace {
 
-// Least stand-in until sprites keep the textures of their RGBA images: one texture per image,
-// kept for the process.
+using RgbaImageTextures = std::map<const SprImage*, std::unique_ptr<CTexture>>;
+CStaticObject<RgbaImageTextures> g_rgbaImageTexturesObject;
+
 CTexture* RgbaImageTexture(const SprImage& image, SpriteTexRect& out) {
-    static std::map<const SprImage*, std::unique_ptr<CTexture>> textures;
-    auto& slot = textures[&image];
+    auto& slot = g_rgbaImageTexturesObject.Get()[&image];
     if (!slot) {
         slot = std::make_unique<CTexture>(image.width, image.height, 1);
         slot->Update(0, 0, image.width, image.height, image.pixels.data(), false, 0);
@@ -25,6 +28,9 @@ CTexture* RgbaImageTexture(const SprImage& image, SpriteTexRect& out) {
 }
 
 }  // namespace
+
+void BuildSpriteImageTextures() { g_rgbaImageTexturesObject.Construct(); }
+void DestroySpriteImageTextures() { g_rgbaImageTexturesObject.Destroy(); }
 
 CTexture* GetSpriteImageTexture(const CSprRes& spr, const SprImage& image, int type, SpriteTexRect& out) {
     if (image.width <= 0 || image.height <= 0 || !g_renderer) return nullptr;

@@ -12,7 +12,8 @@
 CStaticObject<CTextureCache> g_textureCacheObject;
 constinit CTextureCache& g_textureCache = g_textureCacheObject.Object();
 CTexture g_defaultTexture(1, 1, 0, nullptr);
-int g_textureDetailDivisor = 1;
+CStaticObject<TextureDetail> g_textureDetailObject;
+constinit int& g_textureDetailDivisor = g_textureDetailObject.Object().divisor;
 
 namespace {
 

@@ -58,7 +58,12 @@ extern CTextureCache& g_textureCache;
 // 1 x 1, without a surface: drawing with it sets no texture. Never cached or freed.
 extern CTexture g_defaultTexture;
 
-// Textures from pixels are made this many times smaller on each side: 4, 2 or 1.
-extern int g_textureDetailDivisor;
+struct TextureDetail {
+    int divisor = 1;  // textures from pixels are made this many times smaller on each side: 4, 2 or 1
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<TextureDetail> g_textureDetailObject;
+extern int& g_textureDetailDivisor;
 // The divisor of the option TEXTUREMODE: 0 gives 4, 1 gives 2, any other value 1.
 void SetTextureDetail(int textureMode);

@@ -1,10 +1,9 @@
 // Least stand-in for the replay manager.
 #include "replay/replay_mgr.h"
 
-CReplayMgr* GetReplayMgr() {
-    static CReplayMgr manager;
-    return &manager;
-}
+CStaticObject<CReplayMgr> g_replayMgrObject;
+
+CReplayMgr* GetReplayMgr() { return &g_replayMgrObject.Get(); }
 
 bool CReplayMgr::RecordPacket(int length, const uint8_t* bytes, int, int) {
     if (length <= 0) return false;

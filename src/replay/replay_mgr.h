@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "core/static_object.h"
 
 // Least stand-in until replay is built: keeps the mode and the records it is handed.
 class CReplayMgr {
@@ -19,4 +20,6 @@ public:
     std::vector<std::vector<uint8_t>> m_records;
 };
 
+// Built and destroyed by the static-object list.
+extern CStaticObject<CReplayMgr> g_replayMgrObject;
 CReplayMgr* GetReplayMgr();

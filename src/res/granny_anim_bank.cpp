@@ -9,7 +9,8 @@
 
 using namespace platform;
 
-CGrannyAnimBank g_grannyAnimBank;
+CStaticObject<CGrannyAnimBank> g_grannyAnimBankObject;
+constinit CGrannyAnimBank& g_grannyAnimBank = g_grannyAnimBankObject.Object();
 
 namespace {
 
@@ -69,8 +70,10 @@ bool CGrannyAnimBank::Load(const char* path, int modelNumber, int motion) {
         FilePtr second = ReadFile(again, opened);
         const GrannyFileInfo* secondInfo = GrannyGetFileInfo(second.get());
         const bool single = secondInfo && secondInfo->Animations.size() == 1 && m_meshes->instance;
-        if (!opened) ShowErrorBox("Cannot find File : " + again);
-        else if (!single) ShowErrorBox("This sample only supports single-animation files");
+        if (!opened)
+            ShowErrorBox("Cannot find File : " + again);
+        else if (!single)
+            ShowErrorBox("This sample only supports single-animation files");
         Entry(modelNumber, motion) = single ? secondInfo->Animations[0] : nullptr;
         if (!single) return false;
         m_animationFiles.push_back(std::move(second));

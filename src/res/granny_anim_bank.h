@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/static_object.h"
 #include "platform/skeletal.h"
 
 struct GrannyMeshSet;
@@ -44,5 +45,6 @@ private:
     std::vector<FilePtr> m_animationFiles;  // the files whose animations the table holds
 };
 
-// The one bank; released when the process exits.
-extern CGrannyAnimBank g_grannyAnimBank;
+// Built and destroyed by the static-object list.
+extern CStaticObject<CGrannyAnimBank> g_grannyAnimBankObject;
+extern CGrannyAnimBank& g_grannyAnimBank;

@@ -38,10 +38,9 @@ CResourceCache::CResourceCache() = default;
 
 CResourceCache::~CResourceCache() { UnloadAll(); }
 
-CResourceCache& CResourceCache::GetInstance() {
-    static CResourceCache cache;
-    return cache;
-}
+CStaticObject<CResourceCache> g_resourceCacheObject;
+
+CResourceCache& CResourceCache::GetInstance() { return g_resourceCacheObject.Get(); }
 
 bool CResourceCache::RegisterType(std::string_view extension, std::string_view folder,
                                   std::unique_ptr<CRes> prototype) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/hashed_name.h"
+#include "core/static_object.h"
 
 class CRes;
 
@@ -83,3 +84,6 @@ private:
     std::recursive_mutex m_lock;
     std::map<std::string, std::string> m_aliases;
 };
+
+// The program's cache, built and destroyed by the static-object list.
+extern CStaticObject<CResourceCache> g_resourceCacheObject;

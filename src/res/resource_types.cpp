@@ -17,8 +17,8 @@
 #include "res/resource_cache.h"
 #include "res/rma_res.h"
 #include "res/sprite_res.h"
-#include "res/world_res.h"
 #include "res/wave.h"
+#include "res/world_res.h"
 
 namespace {
 
@@ -30,9 +30,6 @@ void Register(CResourceCache& cache, const char* extension, const char* folder) 
 }  // namespace
 
 void RegisterResourceTypes() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     CResourceCache& cache = CResourceCache::GetInstance();
     Register<CActRes>(cache, "act", "sprite\\");
     Register<CRmaRes>(cache, "rma", "model\\");

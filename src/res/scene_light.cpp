@@ -1,4 +1,5 @@
 // The map's light colours.
 #include "res/scene_light.h"
 
-LightColours SceneLightColours;
+CStaticObject<LightColours> g_sceneLightColoursObject;
+constinit LightColours& SceneLightColours = g_sceneLightColoursObject.Object();

@@ -1,5 +1,6 @@
 // The map's light colours that model and water drawing read.
 #pragma once
+#include "core/static_object.h"
 #include "math/vector3d.h"
 
 struct LightColours {
@@ -8,5 +9,7 @@ struct LightColours {
     Vector3d ambient;
 };
 
+// Built and destroyed by the static-object list.
+extern CStaticObject<LightColours> g_sceneLightColoursObject;
 // Written by the world-file reader after every successful load.
-extern LightColours SceneLightColours;
+extern LightColours& SceneLightColours;

@@ -1,4 +1,5 @@
-// The sound mode: none until the setup settings are read.
+// The sound mode, silent until the setup settings are read.
 #include "res/sound_mode.h"
 
-uint32_t g_soundOn = 0;
+CStaticObject<uint32_t> g_soundModeObject;
+constinit uint32_t& g_soundOn = g_soundModeObject.Object();

@@ -1,5 +1,6 @@
 // The sprite-detail switches, full detail at start.
 #include "res/sprite_detail.h"
 
-int32_t SpriteHalveWidth = 0;
-int32_t SpriteHalveHeight = 0;
+CStaticObject<SpriteDetail> g_spriteDetailObject;
+constinit int32_t& SpriteHalveWidth = g_spriteDetailObject.Object().halveWidth;
+constinit int32_t& SpriteHalveHeight = g_spriteDetailObject.Object().halveHeight;

@@ -2,6 +2,16 @@
 #pragma once
 #include <cstdint>
 
-// 0 or 1; read by the sprite reader at each load. Set from the options and the graphics-detail window.
-extern int32_t SpriteHalveWidth;
-extern int32_t SpriteHalveHeight;
+#include "core/static_object.h"
+
+// 0 or 1 each, full detail at start; read by the sprite reader at each load. Set from the options
+// and the graphics-detail window.
+struct SpriteDetail {
+    int32_t halveWidth = 0;
+    int32_t halveHeight = 0;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<SpriteDetail> g_spriteDetailObject;
+extern int32_t& SpriteHalveWidth;
+extern int32_t& SpriteHalveHeight;

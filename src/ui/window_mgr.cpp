@@ -8,6 +8,7 @@
 #include "ui/drag_info.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
+#include "render/scene_renderer.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 
@@ -46,10 +47,12 @@ UIWindowMgr::~UIWindowMgr() {
     ClearSavedRects();
 }
 
-void UIWindowMgr::SetScreenSize(int width, int height) {
-    m_screenWidth = width;
-    m_screenHeight = height;
-}
+// Least stand-in until the chat window's layout record is built: the size itself is read from the
+// renderer, so nothing is kept.
+void UIWindowMgr::SetScreenSize(int, int) {}
+
+int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
+int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
 
 void UIWindowMgr::ReleaseCenterPicture() {
     delete m_centerPicture;

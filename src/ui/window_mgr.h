@@ -96,8 +96,9 @@ public:
     void RegisterWindow(int id, UIWindow* window);
 
     void SetScreenSize(int width, int height);
-    int GetScreenWidth() const { return m_screenWidth; }
-    int GetScreenHeight() const { return m_screenHeight; }
+    // The renderer's size; 640 x 480 before there is a renderer.
+    int GetScreenWidth() const;
+    int GetScreenHeight() const;
     void ReleaseCenterPicture();
 
     // Least stand-ins until the saved layout, keyboard routing and manager messages are built.
@@ -172,8 +173,7 @@ public:
     int32_t m_lastMouseX = -1, m_lastMouseY = -1;
     // 16.
     CSurface* m_centerPicture = nullptr;
-    // 17.
-    int32_t m_screenWidth = 640, m_screenHeight = 480;
+    // 17. the screen size is read from the renderer (GetScreenWidth, GetScreenHeight)
     // 18. chat and hide-all state; m_chatText is the chat line being sent
     std::list<std::string> m_pendingChatLines;
     std::string m_chatText;

@@ -26,9 +26,9 @@ void UIWindowMgr::ProcessWindows() {
 void UIWindowMgr::BeginFrame() {
     m_dataRefreshDone = false;
     if (m_centerPicture)
-        m_centerPicture->DrawSurfaceStretch((g_displayDevice.Width() - m_screenWidth) / 2,
-                                            (g_displayDevice.Height() - m_screenHeight) / 2, m_screenWidth,
-                                            m_screenHeight);
+        m_centerPicture->DrawSurfaceStretch((g_displayDevice.Width() - GetScreenWidth()) / 2,
+                                            (g_displayDevice.Height() - GetScreenHeight()) / 2, GetScreenWidth(),
+                                            GetScreenHeight());
 }
 
 void UIWindowMgr::DrawWindow(UIWindow* window) {

@@ -83,7 +83,7 @@ void UIWindowMgr::GetSnapOffset(UIWindow* frame, int* outDx, int* outDy, bool ex
         if (dy == 0) dy = sy;
         return dx != 0 && dy != 0;
     };
-    bool done = take(MakeSwappedEdgeRect(0, 0, m_screenWidth, m_screenHeight));
+    bool done = take(MakeSwappedEdgeRect(0, 0, GetScreenWidth(), GetScreenHeight()));
     for (auto it = m_rectMap.begin(); !done && it != m_rectMap.end(); ++it) {
         UIWindow* other = it->first;
         if (other == frame) continue;

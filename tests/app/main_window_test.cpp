@@ -5,6 +5,7 @@
 
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "support/fresh_state.h"
 
 using namespace platform;
 
@@ -12,16 +13,13 @@ namespace {
 
 LResult Send(uint32_t message, WParam w = 0, LParam l = 0) { return MainWndProc(nullptr, message, w, l); }
 
-class MainWndProcTest : public ::testing::Test {
+class MainWndProcTest : public testing_support::FreshStateTest {
 protected:
     void SetUp() override {
-        g_quitRequested = 0;
-        g_isAppActive = 0;
-        g_needDisplayRestore = 0;
+        FreshStateTest::SetUp();
         g_clientContext.m_isMouseExclusive = 0;
         g_mouse.SetPosition(5, 5);
     }
-    void TearDown() override { g_clientContext.m_isMouseExclusive = 1; }
 };
 
 }  // namespace
@@ -62,10 +60,10 @@ TEST_F(MainWndProcTest, MouseMoveSetsThePositionUnlessExclusiveAndActive) {
     EXPECT_EQ(g_mouse.m_x, 30);
     EXPECT_EQ(g_mouse.m_y, 40);
     g_clientContext.m_isMouseExclusive = 1;
-    g_isAppActive = 1;
+    SetAppActive(1);
     Send(WM_MOUSEMOVE, 0, MakeLParam(70, 80));
     EXPECT_EQ(g_mouse.m_x, 30);
-    g_isAppActive = 0;
+    SetAppActive(0);
     Send(WM_MOUSEMOVE, 0, MakeLParam(70, 80));
     EXPECT_EQ(g_mouse.m_x, 70);
 }

@@ -12,6 +12,8 @@
 #include "app/sound_system.h"
 #include "context/client_context.h"
 #include "platform/clock.h"
+#include "render/scene_renderer.h"
+#include "support/fresh_state.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
 
@@ -48,24 +50,22 @@ void WaitForFades() {
 
 CMode* CreateScriptedMode(int number) { return number <= 1 ? new ScriptedMode(number) : nullptr; }
 
-class ModeHostTest : public ::testing::Test {
+class ModeHostTest : public testing_support::FreshStateTest {
 protected:
     void SetUp() override {
+        FreshStateTest::SetUp();
         g_events.clear();
-        g_quitRequested = 0;
-        g_modeHost = CModeHost{};
         g_modeHost.m_createMode = CreateScriptedMode;
         g_clientContext.m_bgmVolume = 0;  // the exits' fades then end at once
     }
-    void TearDown() override { g_modeHost = CModeHost{}; }
 };
 
 }  // namespace
 
 TEST_F(ModeHostTest, SwitchRunsTheNextModeWithItsMapAndQuitEndsTheLoop) {
     g_modeHost.Run(0, "login.rsw");
-    const std::vector<std::string> expected = {"0 init login.rsw", "no game mode", "state 3", "0 exit",
-                                               "1 init harbour.rsw", "1 exit"};
+    const std::vector<std::string> expected = {"0 init login.rsw", "no game mode",       "state 3",
+                                               "0 exit",           "1 init harbour.rsw", "1 exit"};
     EXPECT_EQ(g_events, expected);
     EXPECT_EQ(g_modeHost.m_isRunning, 0);
     EXPECT_EQ(g_modeHost.GetGameMode(), nullptr);
@@ -90,8 +90,11 @@ TEST(ModeBase, ScreenshotMessageKeepsTheCaptionWhenNoneIsGiven) {
     EXPECT_EQ(mode.m_screenShotCaption, "first");
 }
 
-TEST(ModeBase, BalloonIsClampedToTheScreenAndTakesItsText) {
-    g_windowMgr.SetScreenSize(800, 600);
+using ModeBalloon = testing_support::FreshStateTest;
+
+TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
+    g_renderer = new CSceneRenderer(4, nullptr);  // the screen size is the renderer's
+    g_renderer->SetScreenSize(800, 600);
     CMode mode;
     EXPECT_EQ(mode.ShowBalloonText("", 0, 0, 0), 0);
     ASSERT_EQ(mode.ShowBalloonText("a_b", -50, 10, 0x00112233), 1);
@@ -127,7 +130,8 @@ TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     g_clientContext.m_bgmVolume = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
-    platform::SleepMs(20);
+    // Under load the older thread may start late: the newer fade must find it running.
+    for (int i = 0; i < 5000 && GetBgmVolume() < 2; ++i) platform::SleepMs(1);
     EXPECT_EQ(BgmFadeThreadProc(10), 0);  // waits for the older fade to give up, then runs to its end
     older.join();
     EXPECT_EQ(GetBgmVolume(), 9);

@@ -1,5 +1,7 @@
 // The program-wide objects: their build and teardown order and the state they start in.
 #include "app/static_initialisers.h"
+#include "app/language.h"
+#include "app/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,16 @@
 
 #include "app/client_info.h"
 #include "app/markup_tags.h"
+#include "app/time_scheduler.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/sound_effect_option.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "effect/weather_mgr.h"
+#include "net/connection.h"
 #include "net/packet_length_table.h"
+#include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "ui/window_mgr.h"
 
@@ -22,16 +28,43 @@ namespace {
 const std::vector<std::string> kBuildOrder = {
     "upward hooks",
     "archive list",
+    "file search order",
     "message table",
     "message-table loader",
+    "tagged messages",
+    "display device",
+    "display settings",
     "texture cache",
+    "texture detail",
+    "sprite image textures",
+    "renderer",
+    "projection values",
+    "overlays",
+    "embedded fonts",
     "font list",
+    "service settings",
     "client information",
+    "language",
+    "start-up values",
+    "setup settings",
+    "setup flags",
+    "sound mode",
+    "main window",
+    "mouse",
+    "frame timer",
+    "screenshot counter",
+    "tip list",
     "Thai lexicon holder",
     "word filter",
     "opening movie",
-    "resource-type prototypes",
+    "resource manager",
+    "animation bank",
+    "replay manager",
+    "packet id generator",
+    "connection",
     "client context",
+    "sound-effects option",
+    "sprite detail",
     "packet-length table",
     "skin manager",
     "interface services",
@@ -40,6 +73,7 @@ const std::vector<std::string> kBuildOrder = {
     "path finder",
     "camera",
     "world lists",
+    "scene light",
     "guild information",
     "item text tables",
     "weather manager",
@@ -49,6 +83,8 @@ const std::vector<std::string> kBuildOrder = {
     "game mode lists",
     "community window lists",
     "tip-of-the-day list",
+    "singleton managers",
+    "mode host",
 };
 
 struct Event {
@@ -119,7 +155,13 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     g_adminAids.push_back(7);
     g_loadingPictures.push_back("x.jpg");
     g_weatherMgr.AddMapWeather("harbour.rsw", "rain");
-    g_windowMgr.SetScreenSize(1024, 768);
+    g_clientContext.m_display.width = 1024;
+    g_serviceType = 12;
+    g_charsetTagging = true;
+    isSoundOn = 0;
+    g_renderer = new CSceneRenderer(4, nullptr);  // the list deletes a renderer left behind
+    GetConnection()->SetHoldSends(true);
+    ASSERT_TRUE(CTimeScheduler::CreateInstance());
     DestroyStaticObjects();
     BuildStaticObjects();
 
@@ -130,7 +172,13 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     EXPECT_TRUE(g_loadingPictures.empty());
     EXPECT_TRUE(g_weatherMgr.GetMapWeather().empty());
     EXPECT_EQ(g_windowMgr.GetScreenWidth(), 640);
-    EXPECT_EQ(g_clientContext.m_display.width, 640);
+    EXPECT_EQ(g_clientWidth, 640);
+    EXPECT_EQ(g_serviceType, 0);
+    EXPECT_FALSE(g_charsetTagging);
+    EXPECT_EQ(isSoundOn, 1);
+    EXPECT_EQ(g_renderer, nullptr);
+    EXPECT_FALSE(GetConnection()->m_holdSends);
+    EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
     EXPECT_EQ(GetPacketLengthTable().GetLength(0x7FFF).first, -1);
     EXPECT_GE(CResourceCache::GetInstance().GetTypeIndex("spr"), 0);  // the prototypes stay registered
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/client_info.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 
 using testing_support::TempDir;
@@ -19,19 +20,19 @@ const std::string kTrailLowerA = "\x81\x61";
 
 class WordFilterTest : public testing::Test {
 protected:
-    WordFilterTest() : m_previous(std::filesystem::current_path()), m_codePage(g_codePage) {
+    WordFilterTest() : m_previous(std::filesystem::current_path()) {
+        testing_support::RebuildProgramState();
         std::filesystem::current_path(m_dir.path());
         g_codePage = 949;
         WriteFile(m_dir / "data/manner.txt", "ABC\r\n욕설\r\n// zz\r\n \t \r\nzz  \r\n");
     }
     ~WordFilterTest() override {
-        g_codePage = m_codePage;
         std::filesystem::current_path(m_previous);
+        testing_support::RebuildProgramState();
     }
 
     TempDir m_dir;
     std::filesystem::path m_previous;
-    int m_codePage;
     CWordFilter m_filter;
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "context/client_size.h"
 #include "res/sprite_detail.h"
 #include "context_fixture.h"
 #include "render/texture_cache.h"
@@ -41,7 +42,6 @@ void RegisterFakeOwners() {
     o.setEffectVolume = [](int v) { g_owners.effect = v; };
     o.set3dEffectVolume = [](int v) { g_owners.effect3d = v; };
     o.getEffectVolume = [] { return g_owners.effect; };
-    o.setClientSize = [](int w, int h) { g_owners.width = w, g_owners.height = h; };
     o.getSkinName = []() -> const std::string& { return g_owners.skin; };
     o.setSkinName = [](const std::string& name) { g_owners.skin = name; };
     o.getChatMode = [] { return g_owners.chatMode; };
@@ -134,13 +134,11 @@ TEST_F(Options, ValuesReachTheirOwners) {
     EXPECT_EQ(g_owners.skin, "Dusk");
     EXPECT_EQ(g_clientContext.m_bLockMouse, 1);
     EXPECT_EQ(g_clientContext.m_bShowSkillDescript, 1);
-    EXPECT_EQ(g_owners.width, 800);
-    EXPECT_EQ(g_owners.height, 600);
+    EXPECT_EQ(g_clientWidth, 800);
+    EXPECT_EQ(g_clientHeight, 600);
 
-    g_owners.width = g_owners.height = -1;
-    Load("OptionInfoList['ISFULLSCREENMODE'] = 1 OptionInfoList['WIDTH'] = 800");
-    EXPECT_EQ(g_owners.width, -1);  // a full screen leaves the window's size alone
-    EXPECT_EQ(g_clientContext.m_display.width, 800);
+    Load("OptionInfoList['ISFULLSCREENMODE'] = 1 OptionInfoList['WIDTH'] = 1024");
+    EXPECT_EQ(g_clientWidth, 1024);  // the options own the screen size in full screen too
 }
 
 TEST_F(Options, WrongKindsAndAbsurdSizesReadAsAbsent) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/archive_test_util.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 #include "writers/archive_writer.h"
 
@@ -20,14 +21,17 @@ namespace {
 // Runs in a fresh game folder with an empty archive set.
 class FileLayer : public testing::Test {
 protected:
-    FileLayer() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
+    FileLayer() : m_previous(std::filesystem::current_path()) {
+        testing_support::RebuildProgramState();
+        std::filesystem::current_path(m_dir.path());
+    }
     ~FileLayer() override {
-        g_archiveSet.RemoveAll();
-        g_readFolder = false;
         std::filesystem::current_path(m_previous);
+        testing_support::RebuildProgramState();
     }
 
-    void WriteArchive(const std::string& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+    void WriteArchive(const std::string& file,
+                      const std::vector<std::pair<std::string, std::string>>& entries) {
         ArchiveWriter writer;
         for (const auto& [name, content] : entries) writer.Add(name, content);
         WriteFile(m_dir / file, writer.Finish());
@@ -52,12 +56,8 @@ TEST(MakeDataPath, Forms) {
         const char* name;
         const char* path;
     } cases[] = {
-        {"sprite\\x.spr", "data\\sprite\\x.spr"},
-        {"x//y.txt", "data\\x/y.txt"},
-        {"a///b", "data\\a/b"},
-        {"D:\\save\\a.txt", "D:\\save\\a.txt"},
-        {"a\\\\b", "data\\a\\\\b"},
-        {"", "data\\"},
+        {"sprite\\x.spr", "data\\sprite\\x.spr"}, {"x//y.txt", "data\\x/y.txt"}, {"a///b", "data\\a/b"},
+        {"D:\\save\\a.txt", "D:\\save\\a.txt"},   {"a\\\\b", "data\\a\\\\b"},    {"", "data\\"},
     };
     for (const Case& c : cases) EXPECT_EQ(MakeDataPath(c.name), c.path) << c.name;
 }
@@ -74,7 +74,7 @@ TEST_F(FileLayer, LookupOrderOfArchivesAndDisk) {
     EXPECT_EQ(ReadWhole("BOTH.TXT"), "data archive");
     EXPECT_EQ(ReadWhole("event.txt"), "event archive");  // the newer archive hides the older
     EXPECT_EQ(ReadWhole("both.txt", true), "disk");
-    EXPECT_EQ(ReadWhole("disk.txt"), "disk only");         // disk names ignore case too
+    EXPECT_EQ(ReadWhole("disk.txt"), "disk only");  // disk names ignore case too
     g_readFolder = true;
     EXPECT_EQ(ReadWhole("both.txt"), "disk");
     EXPECT_EQ(ReadWhole("event.txt"), "event archive");
@@ -136,7 +136,7 @@ TEST_F(FileLayer, ReadAndSeekStayInBounds) {
         bool ok;
         uint32_t position;
     } seeks[] = {
-        {0, 2, true, 10}, {3, 0, true, 3}, {2, 1, true, 5}, {11, 0, false, 10},
+        {0, 2, true, 10},   {3, 0, true, 3},     {2, 1, true, 5},  {11, 0, false, 10},
         {-1, 0, false, 10}, {-20, 1, false, 10}, {-4, 2, true, 6}, {5, 7, true, 6},
     };
     for (const SeekCase& s : seeks) {

@@ -9,6 +9,7 @@
 
 #include "app/client_info.h"
 #include "core/msg_string_table.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 
 using testing_support::BoxRecorder;
@@ -122,8 +123,7 @@ TEST_F(LuaHostTest, ErrorsInScriptsShowABoxAndLeaveTheHostUsable) {
 }
 
 TEST_F(LuaHostTest, NativeFunctionsCalledFromScripts) {
-    const int previousService = g_serviceType;
-    g_serviceType = 0;
+    testing_support::RebuildProgramState();
     LoadMsgStringTable();
     ASSERT_TRUE(
         Run("function red() return RGB(255, 0, 0) end\n"
@@ -163,8 +163,7 @@ TEST_F(LuaHostTest, NativeFunctionsCalledFromScripts) {
     ASSERT_EQ(m_boxes.boxes.size(), 1u);
     EXPECT_EQ(m_boxes.boxes[0].caption, "Lua error");
     EXPECT_EQ(m_boxes.boxes[0].text, "seen");
-    g_serviceType = previousService;
-    LoadMsgStringTable();
+    testing_support::RebuildProgramState();
 }
 
 TEST_F(LuaHostTest, ChangeDirectoryOfDatasMovesOnlyIntoAFreePlace) {

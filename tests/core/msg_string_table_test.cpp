@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/client_info.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 #include "writers/msg_table_writer.h"
 
@@ -19,12 +20,12 @@ namespace {
 class MsgTableTest : public testing::Test {
 protected:
     MsgTableTest() : m_previous(std::filesystem::current_path()) {
+        testing_support::RebuildProgramState();
         std::filesystem::current_path(m_dir.path());
     }
     ~MsgTableTest() override {
-        g_serviceType = m_previousService;
-        LoadMsgStringTable();
         std::filesystem::current_path(m_previous);
+        testing_support::RebuildProgramState();
     }
     void Load(int serviceType, const std::string& file = "") {
         if (!file.empty()) WriteFile(m_dir / "data/msgStringTable.txt", file);
@@ -34,7 +35,6 @@ protected:
 
     TempDir m_dir;
     std::filesystem::path m_previous;
-    int m_previousService = g_serviceType;
 };
 
 TEST_F(MsgTableTest, KoreanServiceUsesBuiltInTexts) {

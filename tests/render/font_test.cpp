@@ -10,19 +10,14 @@
 #include "app/language.h"
 #include "render/dc.h"
 #include "render/font_dc.h"
+#include "support/fresh_state.h"
 
 namespace gdi = platform::gdi;
 
 namespace {
 
-class FontTest : public ::testing::Test {
+class FontTest : public testing_support::FreshStateTest {
 protected:
-    void SetUp() override {
-        g_languageType = 0, g_serviceType = 0;
-        g_charsetTagging = false;
-    }
-    void TearDown() override { SetUp(); }
-
     // The text drawn white on black at (2, 2) with face 0 at height 12 (charset 129 on Korean).
     static std::vector<uint32_t> Draw(const std::string& text, bool tagged = true) {
         CDCBitmap dc(160, 24);
@@ -75,7 +70,7 @@ TEST_F(FontTest, DefaultFaceFollowsTheLanguage) {
     struct Case {
         int language, service, face, height, charset;
     } const cases[] = {
-        {0, 0, 0, 12, 129}, {5, 0, 5, 15, 222}, {1, 6, 8, 14, 0},   {1, 14, 9, 15, 204},
+        {0, 0, 0, 12, 129}, {5, 0, 5, 15, 222}, {1, 6, 8, 14, 0},  {1, 14, 9, 15, 204},
         {2, 0, 2, 12, 128}, {4, 0, 4, 12, 136}, {6, 12, 7, 13, 0}, {7, 0, 10, 15, 163},
     };
     for (const Case& c : cases) {
@@ -97,7 +92,8 @@ TEST_F(FontTest, CharsetTagsAreFoundOnlyWhileTaggingIsOn) {
         const char* text;
         int n, want;
     } const cases[] = {
-        {"abc|81def", 9, 3}, {"x|ZZy", 5, 5}, {"|C8x", 4, 0}, {"ab|8", 4, 4}, {"ab|81", 4, 4}, {"ab|81", 5, 2},
+        {"abc|81def", 9, 3}, {"x|ZZy", 5, 5}, {"|C8x", 4, 0},
+        {"ab|8", 4, 4},      {"ab|81", 4, 4}, {"ab|81", 5, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(FindCharsetTag(c.text, c.n), c.want) << c.text;
 }

@@ -15,6 +15,7 @@
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 #include "writers/bmp_writer.h"
 
@@ -99,9 +100,9 @@ TEST(Distortion, OneCycleIsEightFramesOfChangingBands) {
     EXPECT_EQ(g_distortionCycles, 0);
 }
 
-TEST(GameGradeNotice, FadesInFromTheFullHourAndOutFromSecondTen) {
-    g_gameGradePhase = 0;
-    g_gameGradeAlpha = 0;
+using GameGradeNotice = testing_support::FreshStateTest;
+
+TEST_F(GameGradeNotice, FadesInFromTheFullHourAndOutFromSecondTen) {
     EXPECT_FALSE(StepGameGradeNotice(0, 30)) << "started after the hour: no notice";
     EXPECT_FALSE(StepGameGradeNotice(1, 0));
     int frames = 0;
@@ -140,13 +141,12 @@ TEST_F(DisplayTest, DistortionWorksOnTheDrawnFrameOnlyWhileItShould) {
         EXPECT_EQ(At(screen, 5, 101), c.distorted ? 0x000000u : 0xFF0000u)
             << c.effectOn << c.cycles << int(c.mode);
     }
-    g_clientContext.m_isEffectOn = 1;
-    g_distortionCycles = 0;
 }
 
 class OverlayDrawingTest : public DisplayTest {
 protected:
     void SetUp() override {
+        DisplayTest::SetUp();
         BuildTrigTables();
         Open();
         g_renderer = g_displayDevice.CreateRenderer();
@@ -207,7 +207,6 @@ protected:
 };
 
 TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
-    const int savedService = g_serviceType;
     g_serviceType = 1;  // no game-grade notice
     const struct {
         int flagB;
@@ -225,8 +224,6 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
         EXPECT_EQ(lit, c.shown) << c.flagB << " " << c.a << ":" << c.b;
         EXPECT_EQ(At(screen, kWidth - 256, 80), 0u) << "between the pictures";
     }
-    g_clientContext.m_worldFlagB = 0;
-    g_serviceType = savedService;
 }
 
 TEST_F(OverlayDrawingTest, GameGradePictureFadesInItsBox) {
@@ -242,5 +239,4 @@ TEST_F(OverlayDrawingTest, GameGradePictureFadesInItsBox) {
     const uint32_t alpha = quad->quad[0].diffuse >> 24;
     EXPECT_TRUE(alpha == 101 || alpha == 99) << alpha;
     EXPECT_EQ(quad->quad[0].diffuse & 0xFFFFFF, 0xFFFFFFu);
-    g_gameGradePhase = 0;
 }

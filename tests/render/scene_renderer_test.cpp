@@ -34,16 +34,10 @@ constexpr int kProbeX = 16, kProbeY = 16;
 class SceneTest : public DisplayTest {
 protected:
     void SetUp() override {
+        DisplayTest::SetUp();
         Open();
         g_renderer = g_displayDevice.CreateRenderer();
         ASSERT_NE(g_renderer, nullptr);
-        g_fog = FogParameters{};
-        g_lightMapOn = true;
-    }
-    void TearDown() override {
-        g_lightMapOn = true;
-        g_fog = FogParameters{};
-        DisplayTest::TearDown();
     }
 
     // A quad over the probe pixel; counter-clockwise on screen when ccw, which survives the ground's culling.

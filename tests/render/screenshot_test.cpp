@@ -252,21 +252,13 @@ TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
     g_renderer = g_displayDevice.CreateRenderer();
     testing_support::TempDir dir;
     testing_support::BoxRecorder boxes;
-    const std::string savedFolder = g_programFolder;
-    const int savedService = g_serviceType;
     g_programFolder = dir.path();
-    g_serviceType = 0;
     g_clientContext.m_accountId = 102;
     g_clientContext.m_serverName = "World:2";
-    g_screenShotCounter = 0;
     g_displayDevice.Clear(0xFF000000);
     CMode mode;
     mode.SendMsg(68, reinterpret_cast<intptr_t>("a/b"), 0, 0, 0);
     mode.ProcessScreenShot();
-    g_programFolder = savedFolder;
-    g_serviceType = savedService;
-    g_clientContext.m_accountId = 0;
-    g_clientContext.m_serverName.clear();
 
     const std::string path = dir / "ScreenShot/a_bscreenWorld_2000.jpg";
     ASSERT_TRUE(fsys::exists(path));

@@ -32,17 +32,13 @@ std::string NumberedName(int i) {
 class TextureCacheTest : public DisplayTest, protected res_test::GameFolder {
 protected:
     void SetUp() override {
-        // The bitmap kinds as the program registers them; a no-op once registered.
-        CResourceCache& resources = CResourceCache::GetInstance();
-        for (const char* extension : {"bmp", "tga", "jpg"})
-            resources.RegisterType(extension, "texture\\", std::make_unique<CBitmapRes>());
+        DisplayTest::SetUp();
         g_now = 100000;
         SetResClock(FakeNow);
     }
     void TearDown() override {
-        g_textureCache.DestroyAll();
-        CResourceCache::GetInstance().UnloadAll();
-        SetTextureDetail(2);
+        g_textureCache.DestroyAll();  // the device is then released with nothing left on it
+        SetResClock(nullptr);
         DisplayTest::TearDown();
     }
     void PutBmp(const std::string& name, int width, int height, uint32_t color = 0xFF0000) const {

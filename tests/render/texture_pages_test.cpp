@@ -26,12 +26,12 @@ const uint32_t kPaletteB[256] = {0, 0xFC00, 0x801F};
 class TexturePagesTest : public DisplayTest {
 protected:
     void SetUp() override {
+        DisplayTest::SetUp();
         g_now = 100000;
         SetResClock(FakeNow);
     }
     void TearDown() override {
         SetResClock(nullptr);
-        g_serviceType = 0;
         DisplayTest::TearDown();
     }
     // A new image of index 1 everywhere; the fixture keeps its pixels.

@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "render/display_device.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 #include "writers/movie_writer.h"
 
@@ -31,14 +32,15 @@ bool g_soundSeenPlaying = false;
 LResult MovieWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
     // A posted paint message looks at the mixer while the movie plays.
     if (message == WM_PAINT)
-        for (const auto& sample : sound::InspectSamples()) g_soundSeenPlaying |= sample.status == sound::StatusPlaying;
+        for (const auto& sample : sound::InspectSamples())
+            g_soundSeenPlaying |= sample.status == sound::StatusPlaying;
     if (message == WM_KEYDOWN && g_openingMovie.OnKey(static_cast<uint32_t>(wParam)) == 0) return 0;
     return DefWindowProc(window, message, wParam, lParam);
 }
 
 MovieClip TenFrameClip() {
     MovieClip clip;
-    clip.frameColors = {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00, 0xFFFFFF,
+    clip.frameColors = {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00,   0xFFFFFF,
                         0xFFFFFF, 0x808080, 0x808080, kLastColor, kLastColor};
     return clip;
 }
@@ -52,25 +54,28 @@ public:
         params.clientHeight = kHeight;
         params.proc = MovieWndProc;
         ASSERT_NE(CreateMainWindow(params), nullptr);
+    }
+    static void TearDownTestSuite() { DestroyMainWindow(MainWindow()); }
+
+protected:
+    // The movie object, the device and the sound system start afresh for each test.
+    void SetUp() override {
+        testing_support::RebuildProgramState();
         ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
         g_setupOptions.soundMode = 1;
         ASSERT_TRUE(InitSoundSystem());
-    }
-    static void TearDownTestSuite() {
-        ShutdownSoundSystem();
-        g_displayDevice.Release();
-        DestroyMainWindow(MainWindow());
-    }
-
-protected:
-    void SetUp() override {
         m_oldFolder = std::filesystem::current_path();
         std::filesystem::current_path(m_folder.path());
         registry::DeleteValue(Root::LocalMachine, g_regPath, "BINKMODE");
         Message drop;
-        while (PeekMessage(drop)) {}
+        while (PeekMessage(drop)) {
+        }
     }
-    void TearDown() override { std::filesystem::current_path(m_oldFolder); }
+    void TearDown() override {
+        std::filesystem::current_path(m_oldFolder);
+        ShutdownSoundSystem();
+        testing_support::RebuildProgramState();
+    }
 
     static std::optional<uint32_t> StoredMode() {
         return registry::QueryDword(Root::LocalMachine, g_regPath, "BINKMODE");
@@ -80,7 +85,8 @@ protected:
         SurfaceDesc locked;
         Surface* target = g_displayDevice.RenderTarget();
         if (target->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return 0xDEADBEEF;
-        const auto* p = static_cast<const uint8_t*>(locked.surface) + (kHeight / 2) * locked.pitch + (kWidth / 2) * 4;
+        const auto* p =
+            static_cast<const uint8_t*>(locked.surface) + (kHeight / 2) * locked.pitch + (kWidth / 2) * 4;
         const uint32_t v = uint32_t(p[0] | p[1] << 8 | p[2] << 16);
         target->Unlock(nullptr);
         return g_displayDevice.RedOf(v) << 16 | g_displayDevice.GreenOf(v) << 8 | g_displayDevice.BlueOf(v);

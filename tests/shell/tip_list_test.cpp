@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/client_info.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 
 using Tips = std::vector<CTipList::Tip>;
@@ -23,12 +24,12 @@ TEST(TipList, ParsesLinesIntoTipsAndDropsTheTail) {
     for (const auto& c : cases) EXPECT_EQ(CTipList::ParseTips(c.text), c.tips) << c.text;
 }
 
-TEST(TipList, LoadsTheServiceFileOnceAndFallsBackToTheFirstTip) {
+using TipListFile = testing_support::FreshStateTest;
+
+TEST_F(TipListFile, LoadsTheServiceFileOnceAndFallsBackToTheFirstTip) {
     testing_support::TempDir folder;
     const auto old = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    const int oldService = g_serviceType;
-    g_serviceType = 0;
 
     CTipList missing;
     EXPECT_EQ(missing.GetTipCount(), 0);
@@ -41,6 +42,5 @@ TEST(TipList, LoadsTheServiceFileOnceAndFallsBackToTheFirstTip) {
     EXPECT_EQ(tips.GetTip(1), CTipList::Tip{"second"});
     for (int n : {-1, 2}) EXPECT_EQ(tips.GetTip(n), (CTipList::Tip{"first", "line"})) << n;
 
-    g_serviceType = oldService;
     std::filesystem::current_path(old);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/window.h"
 #include "render/scene_renderer.h"
+#include "support/fresh_state.h"
 
 using namespace platform;
 
@@ -18,6 +19,8 @@ void DisplayTest::SetUpTestSuite() {
 
 void DisplayTest::TearDownTestSuite() { DestroyMainWindow(MainWindow()); }
 
+void DisplayTest::SetUp() { testing_support::RebuildProgramState(); }
+
 void DisplayTest::Open(DisplayFormat format) {
     SetDisplayFormat(format);
     ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
@@ -29,6 +32,7 @@ void DisplayTest::TearDown() {
     g_renderer = nullptr;
     EXPECT_EQ(g_displayDevice.Release(), 0);
     SetDisplayFormat(DisplayFormat::Xrgb8888);
+    testing_support::RebuildProgramState();
 }
 
 std::vector<uint32_t> DisplayTest::ReadScreen() {
@@ -40,8 +44,10 @@ std::vector<uint32_t> DisplayTest::ReadScreen() {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const auto* p = static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes;
-            const uint32_t v = bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16);
-            out.push_back(g_displayDevice.RedOf(v) << 16 | g_displayDevice.GreenOf(v) << 8 | g_displayDevice.BlueOf(v));
+            const uint32_t v =
+                bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16);
+            out.push_back(g_displayDevice.RedOf(v) << 16 | g_displayDevice.GreenOf(v) << 8 |
+                          g_displayDevice.BlueOf(v));
         }
     target->Unlock(nullptr);
     return out;
@@ -59,8 +65,10 @@ uint32_t DisplayTest::PixelOf(Surface* surface, int x, int y) {
 
 void DisplayTest::DrawQuad(Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
                            uint32_t specular) {
-    TLVertex quad[4] = {{x0, y0, 0.5f, 1.0f, diffuse, specular, 0, 0}, {x1, y0, 0.5f, 1.0f, diffuse, specular, 1, 0},
-                        {x0, y1, 0.5f, 1.0f, diffuse, specular, 0, 1}, {x1, y1, 0.5f, 1.0f, diffuse, specular, 1, 1}};
+    TLVertex quad[4] = {{x0, y0, 0.5f, 1.0f, diffuse, specular, 0, 0},
+                        {x1, y0, 0.5f, 1.0f, diffuse, specular, 1, 0},
+                        {x0, y1, 0.5f, 1.0f, diffuse, specular, 0, 1},
+                        {x1, y1, 0.5f, 1.0f, diffuse, specular, 1, 1}};
     Device3D* device = g_displayDevice.Device();
     device->SetTexture(0, texture);
     ASSERT_EQ(device->BeginScene(), 0);

@@ -15,6 +15,8 @@ public:
     static void TearDownTestSuite();
 
 protected:
+    // Each test starts from the program-wide objects' start state and leaves them so.
+    void SetUp() override;
     // Opens the device windowed and double-buffered; asserts success.
     void Open(platform::DisplayFormat format = platform::DisplayFormat::Xrgb8888);
     void TearDown() override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "render/scene_renderer.h"
 #include "ui/window_rects.h"
 #include "ui_fixture.h"
 
@@ -23,7 +24,15 @@ protected:
 }  // namespace
 
 TEST_F(WindowRectsTest, WindowsSnapToTheInsideOfTheScreenWithinTenPixels) {
-    g_windowMgr.SetScreenSize(800, 600);
+    // The manager reads the screen size from the renderer.
+    struct Screen {
+        CSceneRenderer renderer{4, nullptr};
+        Screen() {
+            renderer.SetScreenSize(800, 600);
+            g_renderer = &renderer;
+        }
+        ~Screen() { g_renderer = nullptr; }
+    } screen;
     struct Case {
         int x, y, w, h, dx, dy;
     };
