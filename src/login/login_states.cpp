@@ -1,6 +1,7 @@
 // The login flow: what entering each state shows, connects and sends.
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
@@ -76,7 +77,8 @@ std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
 
 bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
     ServerAddress record{};
-    std::strncpy(record.address, address, sizeof record.address - 1);
+    const std::string_view text(address);
+    std::memcpy(record.address, text.data(), std::min(text.size(), sizeof record.address - 1));
     record.port = port;
     m_lastConnectResult = GetConnection()->Connect(&record) ? 1 : 0;
     if (m_lastConnectResult) return true;
