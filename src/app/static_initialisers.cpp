@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "app/bgm_fade_threads.h"
 #include "app/client_info.h"
 #include "app/opening_movie.h"
 #include "app/thai_lexicon.h"
@@ -64,6 +65,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_openingMovieObject>("opening movie"),
     {"resource-type prototypes", &RegisterResourceTypes, &UnloadResources},
     Slot<g_clientContextObject>("client context"),
+    Slot<g_bgmFadeThreadsObject>("music fades"),  // after the context: the fades read its options
     Slot<g_packetLengthTableObject>("packet-length table"),
     Slot<g_skinMgrObject>("skin manager"),
     Slot<g_snapMgrObject>("snap manager"),

@@ -31,6 +31,7 @@ const std::vector<std::string> kBuildOrder = {
     "opening movie",
     "resource-type prototypes",
     "client context",
+    "music fades",
     "packet-length table",
     "skin manager",
     "snap manager",
