@@ -1,6 +1,7 @@
 // The shared display fixture of the render tests.
 #include "display_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/window.h"
@@ -40,10 +41,26 @@ std::vector<uint32_t> DisplayTest::ReadScreen() {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const auto* p = static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes;
-            const uint32_t v = bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16);
-            out.push_back(g_displayDevice.RedOf(v) << 16 | g_displayDevice.GreenOf(v) << 8 | g_displayDevice.BlueOf(v));
+            const uint32_t v =
+                bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16);
+            out.push_back(g_displayDevice.RedOf(v) << 16 | g_displayDevice.GreenOf(v) << 8 |
+                          g_displayDevice.BlueOf(v));
         }
     target->Unlock(nullptr);
+    return out;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+std::vector<const RenderPrim*> Queued(int count) {
+    g_renderer->ClearLists();
+    std::vector<const RenderPrim*> out;
+    for (int i = 0; i < count; ++i) out.push_back(g_renderer->AllocPrim());
+    g_renderer->ClearLists();
     return out;
 }
 
@@ -59,8 +76,10 @@ uint32_t DisplayTest::PixelOf(Surface* surface, int x, int y) {
 
 void DisplayTest::DrawQuad(Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
                            uint32_t specular) {
-    TLVertex quad[4] = {{x0, y0, 0.5f, 1.0f, diffuse, specular, 0, 0}, {x1, y0, 0.5f, 1.0f, diffuse, specular, 1, 0},
-                        {x0, y1, 0.5f, 1.0f, diffuse, specular, 0, 1}, {x1, y1, 0.5f, 1.0f, diffuse, specular, 1, 1}};
+    TLVertex quad[4] = {{x0, y0, 0.5f, 1.0f, diffuse, specular, 0, 0},
+                        {x1, y0, 0.5f, 1.0f, diffuse, specular, 1, 0},
+                        {x0, y1, 0.5f, 1.0f, diffuse, specular, 0, 1},
+                        {x1, y1, 0.5f, 1.0f, diffuse, specular, 1, 1}};
     Device3D* device = g_displayDevice.Device();
     device->SetTexture(0, texture);
     ASSERT_EQ(device->BeginScene(), 0);

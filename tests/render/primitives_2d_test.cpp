@@ -16,17 +16,8 @@
 
 namespace {
 
-// The renderer hands its pooled quads out in the same order every frame: after the lists are cleared,
-// the next AllocPrim calls give back the quads just queued, as they were filled.
-std::vector<const RenderPrim*> Queued(int count) {
-    g_renderer->ClearLists();
-    std::vector<const RenderPrim*> out;
-    for (int i = 0; i < count; ++i) out.push_back(g_renderer->AllocPrim());
-    g_renderer->ClearLists();
-    return out;
-}
-
-void ExpectCorners(const RenderPrim& p, std::initializer_list<std::pair<float, float>> corners, const char* what) {
+void ExpectCorners(const RenderPrim& p, std::initializer_list<std::pair<float, float>> corners,
+                   const char* what) {
     int i = 0;
     for (auto [x, y] : corners) {
         EXPECT_NEAR(p.quad[i].x, x, 1e-4) << what << " corner " << i;
@@ -99,7 +90,8 @@ TEST_F(ScreenDrawingTest, ActionFramesMirrorOnlyWithoutRotation) {
     const auto q = Queued(4);
     ExpectCorners(*q[0], {{101.5f, 49.5f}, {98.5f, 49.5f}, {101.5f, 50.5f}, {98.5f, 50.5f}}, "mirrored");
     ExpectCorners(*q[1], {{98.5f, 49.5f}, {101.5f, 49.5f}, {98.5f, 50.5f}, {101.5f, 50.5f}}, "plain");
-    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(q[2]->quad[i].x, q[3]->quad[i].x) << "rotated ignores the mirror";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(q[2]->quad[i].x, q[3]->quad[i].x) << "rotated ignores the mirror";
 }
 
 // A small scene: a backdrop, a window context with text and a sprite frame, compared with what each

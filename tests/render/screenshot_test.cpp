@@ -61,12 +61,6 @@ void ReadPicture(const std::string& path, CBitmapRes& picture) {
     EXPECT_TRUE(read) << path;
 }
 
-bool Near(uint32_t a, uint32_t b, int tolerance) {
-    for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
-}
-
 // What the screenshot must show at (x, y) of a width x height screen with the logo stamped.
 uint32_t Expected(int x, int y, int width, int height, bool is16Bit) {
     const int lx = x - (width - 12), ly = y - (height - 6);

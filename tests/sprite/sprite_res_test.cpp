@@ -23,7 +23,8 @@ SpriteIndexedImage Indexed(uint16_t width, uint16_t height, int seed) {
     SpriteIndexedImage image{width, height, Pixels(size_t(width) * height)};
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const size_t phase = (i + size_t(seed) * 7) % 700;
-        image.pixels[i] = phase < 300 || phase % 11 == 0 ? 0 : static_cast<uint8_t>(1 + (i * 13 + seed) % 255);
+        image.pixels[i] =
+            phase < 300 || phase % 11 == 0 ? 0 : static_cast<uint8_t>(1 + (i * 13 + seed) % 255);
     }
     return image;
 }
@@ -34,7 +35,7 @@ SpriteRgbaImage Rgba(uint16_t width, uint16_t height, int seed) {
     return image;
 }
 
-SpriteFile Sample(uint16_t version) {
+SpriteFile SampleSprite(uint16_t version) {
     SpriteFile file;
     file.version = version;
     file.indexed = {Indexed(40, 30, 1), Indexed(7, 5, 2), Indexed(1, 1, 3)};
@@ -59,11 +60,8 @@ TEST(ZeroRuns, EncodingOfRuns) {
         Pixels pixels;
         Pixels encoded;
     } cases[] = {
-        {Pixels(300, 0), {0, 255, 0, 45}},
-        {Pixels(255, 0), {0, 255}},
-        {Pixels(1, 0), {0, 1}},
-        {{5, 0, 0, 7}, {5, 0, 2, 7}},
-        {{1, 2, 3}, {1, 2, 3}},
+        {Pixels(300, 0), {0, 255, 0, 45}}, {Pixels(255, 0), {0, 255}}, {Pixels(1, 0), {0, 1}},
+        {{5, 0, 0, 7}, {5, 0, 2, 7}},      {{1, 2, 3}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CSprRes::EncodeZeroRuns(c.pixels.data(), int(c.pixels.size()), 1), c.encoded);
@@ -96,7 +94,7 @@ TEST(ZeroRuns, ShrinkKeepsEverySecondColumnAndRow) {
 TEST(SpriteFile, EveryVersionReadsBackExactly) {
     for (uint16_t version : {0x100, 0x101, 0x200, 0x201}) {
         SCOPED_TRACE(version);
-        const SpriteFile file = Sample(version);
+        const SpriteFile file = SampleSprite(version);
         const std::string bytes = WriteSprite(file);
         CSprRes spr;
         ASSERT_TRUE(spr.Decode(Bytes(bytes), bytes.size(), "sprite\\x.spr"));
@@ -126,7 +124,7 @@ TEST(SpriteFile, EveryVersionReadsBackExactly) {
 
 TEST(SpriteFile, OldVersionsAndThePaletteAtTheEnd) {
     // Below 0x100 reads as 0x100: no RGBA count, no palette.
-    SpriteFile file = Sample(0x100);
+    SpriteFile file = SampleSprite(0x100);
     std::string bytes = WriteSprite(file);
     bytes[2] = 0x42, bytes[3] = 0;
     CSprRes old;
@@ -134,7 +132,7 @@ TEST(SpriteFile, OldVersionsAndThePaletteAtTheEnd) {
     EXPECT_EQ(old.m_sprites[0].size(), 3u);
 
     // The palette is the last 1024 bytes whatever lies between the images and it.
-    file = Sample(0x101);
+    file = SampleSprite(0x101);
     bytes = WriteSprite(file);
     bytes.insert(bytes.size() - 1024, "unrelated bytes");
     CSprRes spr;
@@ -191,11 +189,11 @@ TEST(SpriteFile, HalvingAtLoad) {
 
 TEST(SpriteFile, LoadThroughTheFileLayerAndItsMessages) {
     GameFolder folder;
-    folder.Put("sprite\\good.spr", WriteSprite(Sample(0x201)));
-    std::string badMagic = WriteSprite(Sample(0x201));
+    folder.Put("sprite\\good.spr", WriteSprite(SampleSprite(0x201)));
+    std::string badMagic = WriteSprite(SampleSprite(0x201));
     badMagic[0] = 'X';
     folder.Put("sprite\\magic.spr", badMagic);
-    SpriteFile newer = Sample(0x201);
+    SpriteFile newer = SampleSprite(0x201);
     newer.version = 0x202;
     folder.Put("sprite\\newer.spr", WriteSprite(newer));
 
@@ -211,8 +209,9 @@ TEST(SpriteFile, LoadThroughTheFileLayerAndItsMessages) {
     EXPECT_FALSE(clone->Load("sprite\\newer.spr"));
     std::vector<std::string> texts;
     for (const auto& box : boxes.boxes) texts.push_back(box.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Spr :: Cannot find File : sprite\\missing.spr", "Illegal File Format",
-                                               "sprite\\magic.spr", "Unsupported Version. Content may be corrupted"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Spr :: Cannot find File : sprite\\missing.spr",
+                                               "Illegal File Format", "sprite\\magic.spr",
+                                               "Unsupported Version. Content may be corrupted"}));
 
     good.Reset();
     EXPECT_TRUE(good.m_sprites[0].empty() && good.m_sprites[1].empty());
@@ -244,37 +243,39 @@ void ExpectRejected(const std::string& good, const std::vector<std::pair<const c
 
 // Offsets: header 8 bytes; the first palette image (40 x 30) at 8: width, height, encoded length, stream.
 TEST(SpriteFile, DamagedEncodedFilesAreRefused) {
-    const std::string good = WriteSprite(Sample(0x201));
+    const std::string good = WriteSprite(SampleSprite(0x201));
     const size_t stream = 14;
     ExpectRejected(good, {
-        {"short header", [](auto& s) { s.resize(5); }},
-        {"palette cut off", [](auto& s) { s.resize(s.size() - 1024); }},
-        {"file shorter than a palette", [](auto& s) { s.resize(1000); }},
-        {"palette image count past the file", [](auto& s) { PutU16(s, 4, 500); }},
-        {"RGBA image count past the file", [](auto& s) { PutU16(s, 6, 60000); }},
-        {"encoded length past the images", [](auto& s) { PutU16(s, 12, 0xFFFF); }},
-        {"zero width", [](auto& s) { PutU16(s, 8, 0); }},
-        {"zero height", [](auto& s) { PutU16(s, 10, 0); }},
-        {"huge width", [](auto& s) { PutU16(s, 8, 0xFFFF); }},
-        {"stream short of the image", [](auto& s) { PutU16(s, 10, 31); }},
-        {"run overflowing the image", [](auto& s) { PutU16(s, 10, 29); }},
-        {"run count raised", [stream](auto& s) { s[stream + 3] = char(255); }},
-        {"stream ends in a 0", [](auto& s) { PutU16(s, 12, static_cast<uint16_t>(uint8_t(s[12]) - 1)); }},
-    });
+                             {"short header", [](auto& s) { s.resize(5); }},
+                             {"palette cut off", [](auto& s) { s.resize(s.size() - 1024); }},
+                             {"file shorter than a palette", [](auto& s) { s.resize(1000); }},
+                             {"palette image count past the file", [](auto& s) { PutU16(s, 4, 500); }},
+                             {"RGBA image count past the file", [](auto& s) { PutU16(s, 6, 60000); }},
+                             {"encoded length past the images", [](auto& s) { PutU16(s, 12, 0xFFFF); }},
+                             {"zero width", [](auto& s) { PutU16(s, 8, 0); }},
+                             {"zero height", [](auto& s) { PutU16(s, 10, 0); }},
+                             {"huge width", [](auto& s) { PutU16(s, 8, 0xFFFF); }},
+                             {"stream short of the image", [](auto& s) { PutU16(s, 10, 31); }},
+                             {"run overflowing the image", [](auto& s) { PutU16(s, 10, 29); }},
+                             {"run count raised", [stream](auto& s) { s[stream + 3] = char(255); }},
+                             {"stream ends in a 0",
+                              [](auto& s) { PutU16(s, 12, static_cast<uint16_t>(uint8_t(s[12]) - 1)); }},
+                         });
     ASSERT_EQ(good[stream], 0);  // the sample's first image starts with a run of 0
 }
 
 TEST(SpriteFile, DamagedPlainFilesAreRefused) {
-    const std::string good = WriteSprite(Sample(0x200));
+    const std::string good = WriteSprite(SampleSprite(0x200));
     ExpectRejected(good, {
-        {"huge image", [](auto& s) { PutU16(s, 8, 0x7FFF), PutU16(s, 10, 0x7FFF); }},
-        {"image reaching into the palette", [](auto& s) { PutU16(s, 10, 60); }},
-        {"RGBA size past the file", [](auto& s) { PutU16(s, 8 + 4 + 1200 + 4 + 35 + 4 + 1, 0x4000); }},
-        {"palette cut off", [](auto& s) { s.resize(s.size() - 1024); }},
-    });
-    const std::string old = WriteSprite(Sample(0x100));
+                             {"huge image", [](auto& s) { PutU16(s, 8, 0x7FFF), PutU16(s, 10, 0x7FFF); }},
+                             {"image reaching into the palette", [](auto& s) { PutU16(s, 10, 60); }},
+                             {"RGBA size past the file",
+                              [](auto& s) { PutU16(s, 8 + 4 + 1200 + 4 + 35 + 4 + 1, 0x4000); }},
+                             {"palette cut off", [](auto& s) { s.resize(s.size() - 1024); }},
+                         });
+    const std::string old = WriteSprite(SampleSprite(0x100));
     ExpectRejected(old, {
-        {"count past the file", [](auto& s) { PutU16(s, 4, 4); }},
-        {"cut in the last image", [](auto& s) { s.pop_back(); }},
-    });
+                            {"count past the file", [](auto& s) { PutU16(s, 4, 4); }},
+                            {"cut in the last image", [](auto& s) { s.pop_back(); }},
+                        });
 }
