@@ -64,8 +64,8 @@ protected:
 
 TEST_F(ModeHostTest, SwitchRunsTheNextModeWithItsMapAndQuitEndsTheLoop) {
     g_modeHost.Run(0, "login.rsw");
-    const std::vector<std::string> expected = {"0 init login.rsw", "no game mode", "state 3", "0 exit",
-                                               "1 init harbour.rsw", "1 exit"};
+    const std::vector<std::string> expected = {"0 init login.rsw", "no game mode",       "state 3",
+                                               "0 exit",           "1 init harbour.rsw", "1 exit"};
     EXPECT_EQ(g_events, expected);
     EXPECT_EQ(g_modeHost.m_isRunning, 0);
     EXPECT_EQ(g_modeHost.GetGameMode(), nullptr);
@@ -127,7 +127,8 @@ TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     g_clientContext.m_options.bgmVolume = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
-    platform::SleepMs(20);
+    // On a busy machine the older thread may start late; let it reach its steps first.
+    for (int i = 0; i < 2000 && GetBgmVolume() < 2; ++i) platform::SleepMs(1);
     EXPECT_EQ(BgmFadeThreadProc(10), 0);  // waits for the older fade to give up, then runs to its end
     older.join();
     EXPECT_EQ(GetBgmVolume(), 9);
