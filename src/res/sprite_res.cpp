@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint16_t kMagic = 0x5053;  // "SP"
 constexpr uint16_t kOldest = 0x100, kWithPalette = 0x101, kWithRgba = 0x200, kEncoded = 0x201;
-constexpr size_t kPaletteBytes = 1024;
+constexpr size_t kSpritePaletteBytes = 1024;
 // Sizes are signed 16-bit in memory; wider ones are damage, not pictures.
 constexpr uint16_t kLargestSide = 0x7FFF;
 
@@ -46,8 +46,9 @@ size_t ScanNonZero(const uint8_t* p, size_t limit, uint8_t* out) {
             const unsigned k = unsigned(std::countr_zero(zeros));
             if constexpr (Copy) {
                 // Bytes from the first 0 on are written as 0.
-                const __m128i keep = _mm_cmplt_epi8(_mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
-                                                    _mm_set1_epi8(char(k)));
+                const __m128i keep =
+                    _mm_cmplt_epi8(_mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
+                                   _mm_set1_epi8(char(k)));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_and_si128(v, keep));
             }
             return n + k;
@@ -76,7 +77,8 @@ size_t ScanZeros(const uint8_t* p, size_t limit) {
 #ifdef __SSE2__
     for (; n + 16 <= limit; n += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
-        const unsigned colours = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFF;
+        const unsigned colours =
+            ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFF;
         if (colours) return n + unsigned(std::countr_zero(colours));
     }
 #endif
@@ -95,7 +97,8 @@ std::vector<T> Shrink(const T* pixels, int width, int height, Halving h) {
     std::vector<T> out(size_t(outWidth) * size_t(outHeight));
     for (int y = 0; y < outHeight; ++y) {
         const T* row = pixels + size_t(y) * size_t(rowStep) * size_t(width);
-        for (int x = 0; x < outWidth; ++x) out[size_t(y) * size_t(outWidth) + size_t(x)] = row[size_t(x) * step];
+        for (int x = 0; x < outWidth; ++x)
+            out[size_t(y) * size_t(outWidth) + size_t(x)] = row[size_t(x) * step];
     }
     return out;
 }
@@ -137,7 +140,8 @@ bool ReadPaletteImage(ByteReader& in, uint16_t version, Halving halving, SprImag
     std::vector<uint8_t> decoded;
     if (!plain) plain = (decoded = CSprRes::DecodeZeroRuns(encoded, width, height)).data();
     const std::vector<uint8_t> small = Shrink(plain, width, height, halving);
-    image.data = CSprRes::EncodeZeroRuns(small.data(), width / (halving.width + 1), height / (halving.height + 1));
+    image.data =
+        CSprRes::EncodeZeroRuns(small.data(), width / (halving.width + 1), height / (halving.height + 1));
     HalveRecord(image, halving);
     return true;
 }
@@ -195,8 +199,8 @@ bool CSprRes::Decode(const uint8_t* bytes, size_t size, const char* path) {
     // The images must end where the palette begins: a file cut short loses its palette first.
     size_t imageEnd = size;
     if (version >= kWithPalette) {
-        if (size < 6 + kPaletteBytes) return false;
-        imageEnd = size - kPaletteBytes;
+        if (size < 6 + kSpritePaletteBytes) return false;
+        imageEnd = size - kSpritePaletteBytes;
         ConvertPalette(m_pal, bytes + imageEnd);
     }
     ByteReader in(bytes, imageEnd);
@@ -259,7 +263,7 @@ std::vector<uint8_t> CSprRes::DecodeZeroRuns(std::span<const uint8_t> encoded, i
         p += span;
         at += span;
         if (p == end || at == count) break;
-        if (p + 1 == end) break;  // a 0 without its count
+        if (p + 1 == end) break;                  // a 0 without its count
         const size_t run = p[1] != 0 ? p[1] : 1;  // a count of 0 stands for one pixel
         at += run < count - at ? run : count - at;
         p += 2;

@@ -83,12 +83,13 @@ void ExpectWholeFrame(const std::string& path, int width, int height, bool is16B
     EXPECT_EQ(wrong, 0);
 }
 
-struct FormatCase {
+struct ScreenshotFormatCase {
     DisplayFormat format;
     bool is16Bit;
 };
 
-class ScreenshotFormatTest : public DisplayTest, public ::testing::WithParamInterface<FormatCase> {};
+class ScreenshotFormatTest : public DisplayTest,
+                             public ::testing::WithParamInterface<ScreenshotFormatCase> {};
 
 }  // namespace
 
@@ -109,9 +110,9 @@ TEST_P(ScreenshotFormatTest, BmpHoldsEveryPixelOfTheFrameWithTheLogoInTheCorner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ScreenshotFormatTest,
-                         ::testing::Values(FormatCase{DisplayFormat::Xrgb8888, false},
-                                           FormatCase{DisplayFormat::Rgb565, true},
-                                           FormatCase{DisplayFormat::Rgb555, true}));
+                         ::testing::Values(ScreenshotFormatCase{DisplayFormat::Xrgb8888, false},
+                                           ScreenshotFormatCase{DisplayFormat::Rgb565, true},
+                                           ScreenshotFormatCase{DisplayFormat::Rgb555, true}));
 
 TEST_F(DisplayTest, JpegShowsTheFrameAndTheLogoInTheLowerRightCorner) {
     Open();
