@@ -4,7 +4,7 @@
 # ccache is switched off so every run pays the full compile, whatever the cache holds.
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-commit=${1:-HEAD}
+commit=$(git -C "$repo" rev-parse --short "${1:-HEAD}")
 jobs=${JOBS:-$(nproc)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
