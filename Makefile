@@ -2,9 +2,13 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEBUG := build/debug
+TSAN := build/tsan
 CMAKE_FLAGS ?=
+# The test builds: combined sources, platform and client linked once as shared libraries, warnings
+# as errors, and debug information cut to the line tables that sanitizer reports need.
+TEST_FLAGS := -DQN_UNITY=ON -DQN_SHARED_CLIENT=ON -DQN_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
-.PHONY: deps run test bench release debug fuzz clean
+.PHONY: deps run test test-build bench release debug fuzz clean
 
 deps:
 	@bash scripts/deps.sh
@@ -25,11 +29,22 @@ run: release
 ifeq ($(origin QN_TEST_SEED),undefined)
 QN_TEST_SEED := $(shell shuf -i 1-99999 -n 1)
 endif
-test: debug
+# Only what the tests run: the suites with ASan and UBSan, then the suites that start threads again
+# with ThreadSanitizer (the two cannot share a build).
+test-build: deps
+	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(DEBUG) -j $(JOBS) --target test_programs
+	@cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_TSAN=ON $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(TSAN) -j $(JOBS) --target test_programs
+
+test: test-build
 	@echo "Test order seed: $(QN_TEST_SEED) (repeat with QN_TEST_SEED=$(QN_TEST_SEED) make test)"
 	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) ctest --test-dir $(TSAN) --output-on-failure -j $(JOBS)
+	@bash scripts/check_format.sh
 
 bench: release
+	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
 
 # FUZZ_SECONDS per target (default 180), FUZZ_PARALLEL targets at once, FUZZ_TARGETS to pick some.

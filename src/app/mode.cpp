@@ -2,8 +2,8 @@
 #include "app/mode.h"
 
 #include <algorithm>
-#include <thread>
 
+#include "app/bgm_fade_threads.h"
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/sound_system.h"
@@ -26,6 +26,18 @@ constexpr uint32_t kBalloonLifeMs = 100;
 constexpr int kMsgQuit = 2;
 constexpr int kMsgScreenShot = 68;
 constexpr int kMgrMsgCursorType = 15;
+
+// A fade steps on while it is the newest and the sound system is not going down.
+bool IsNewestFade() { return g_runningBgmFades.load() == 1 && !g_bgmFadeThreads.IsStopping(); }
+
+// Waits for the older fades to give up; false when the sound system goes down meanwhile.
+bool WaitToBeNewestFade() {
+    while (!IsNewestFade()) {
+        if (g_bgmFadeThreads.IsStopping()) return false;
+        platform::SleepMs(5);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -142,17 +154,20 @@ int BgmFadeThreadProc(int target) {
         g_runningBgmFades.fetch_sub(1);
         return -1;
     }
-    while (g_runningBgmFades.load() != 1) platform::SleepMs(5);
+    if (!WaitToBeNewestFade()) {
+        g_runningBgmFades.fetch_sub(1);
+        return 0;
+    }
     if (target > 0) {
         PauseBgm(0);
-        for (int v = 0; v < target && g_runningBgmFades.load() == 1; ++v) {
+        for (int v = 0; v < target && IsNewestFade(); ++v) {
             SetBgmVolume(v);
             platform::SleepMs(10);
         }
     } else {
         bool complete = true;
         for (int v = GetBgmVolume(); v >= 1; --v) {
-            if (g_runningBgmFades.load() != 1) {
+            if (!IsNewestFade()) {
                 complete = false;
                 break;
             }
@@ -165,4 +180,4 @@ int BgmFadeThreadProc(int target) {
     return 0;
 }
 
-void StartBgmFade(int target) { std::thread(BgmFadeThreadProc, target).detach(); }
+void StartBgmFade(int target) { g_bgmFadeThreads.Start(BgmFadeThreadProc, target); }

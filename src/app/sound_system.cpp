@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "app/bgm_fade_threads.h"
 #include "app/setup_options.h"
 #include "platform/sound.h"
 
@@ -127,6 +128,7 @@ bool InitSoundSystem() {
 }
 
 void ShutdownSoundSystem() {
+    g_bgmFadeThreads.StopAll();
     if (g_sound.provider) {
         ReleaseSlots(g_sound.samples3d);
         snd::CloseListener(g_sound.listener);
@@ -178,8 +180,8 @@ bool IsBgmDone() {
 int GetBgmVolume() { return g_sound.bgmVolume; }
 
 void SetBgmVolume(int volume) {
-    g_sound.bgmVolume = ClampVolume(volume);
     std::lock_guard lock(g_bgmMutex);
+    g_sound.bgmVolume = ClampVolume(volume);
     if (g_sound.stream) snd::SetStreamVolume(g_sound.stream, g_sound.bgmVolume);
 }
 

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "app/bgm_fade_threads.h"
 #include "app/client_info.h"
 #include "app/floor_hooks.h"
 #include "app/language.h"
@@ -121,6 +122,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_clientContextObject>("client context"),
     Slot<g_soundEffectOptionObject>("sound-effects option"),
     Slot<g_spriteDetailObject>("sprite detail"),
+    Slot<g_bgmFadeThreadsObject>("music fades"),  // after the context: the fades read its options
     Slot<g_packetLengthTableObject>("packet-length table"),
     Slot<g_skinMgrObject>("skin manager"),
     Slot<g_uiServicesObject>("interface services"),

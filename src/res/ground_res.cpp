@@ -71,7 +71,9 @@ bool CGndRes::Parse() {
     m_textureNames.resize(static_cast<size_t>(m_textureCount));
     for (std::string_view& name : m_textureNames) {
         const char* text = reinterpret_cast<const char*>(in.Take(static_cast<size_t>(nameLength)));
-        name = std::string_view(text, strnlen(text, static_cast<size_t>(nameLength)));
+        // A reader that has failed gives no bytes to measure.
+        name = text ? std::string_view(text, strnlen(text, static_cast<size_t>(nameLength)))
+                    : std::string_view();
     }
 
     m_lightmapCount = in.I32();

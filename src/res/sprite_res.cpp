@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint16_t kMagic = 0x5053;  // "SP"
 constexpr uint16_t kOldest = 0x100, kWithPalette = 0x101, kWithRgba = 0x200, kEncoded = 0x201;
-constexpr size_t kPaletteBytes = 1024;
+constexpr size_t kSpritePaletteBytes = 1024;
 // Sizes are signed 16-bit in memory; wider ones are damage, not pictures.
 constexpr uint16_t kLargestSide = 0x7FFF;
 
@@ -200,8 +200,8 @@ bool CSprRes::Decode(const uint8_t* bytes, size_t size, const char* path) {
     // The palette is the last 1024 bytes whatever lies before them; the images are read from the
     // header on and need only stay inside the file.
     if (version >= kWithPalette) {
-        if (size < kPaletteBytes) return false;
-        ConvertPalette(m_pal, bytes + size - kPaletteBytes);
+        if (size < kSpritePaletteBytes) return false;
+        ConvertPalette(m_pal, bytes + size - kSpritePaletteBytes);
     }
     ByteReader in(bytes, size);
     in.Take(6);

@@ -22,7 +22,7 @@ std::string Text(ByteReader& in, size_t size, size_t limit) {
 }
 std::string Text(ByteReader& in, size_t size) { return Text(in, size, size); }
 
-Vector3d ReadVector(ByteReader& in) {
+Vector3d ReadWorldVector(ByteReader& in) {
     Vector3d v;
     v.x = in.F32();
     v.y = in.F32();
@@ -39,9 +39,9 @@ void ReadModel(ByteReader& in, bool named, WorldModelRecord& m) {
     }
     m.fileName = Text(in, 80);
     m.nodeName = Text(in, 80);
-    m.position = ReadVector(in);
-    m.rotation = ReadVector(in);
-    m.scale = ReadVector(in);
+    m.position = ReadWorldVector(in);
+    m.rotation = ReadWorldVector(in);
+    m.scale = ReadWorldVector(in);
     if (!(m.animSpeed > 0.0f) || m.animSpeed > 100.0f) m.animSpeed = 1.0f;
 }
 
@@ -50,7 +50,7 @@ void ReadSound(ByteReader& in, bool withCycle, WorldSoundRecord& s) {
     const size_t limit = withCycle ? 80 : 79;
     s.name = Text(in, 80, limit);
     s.waveName = Text(in, 80, limit);
-    s.position = ReadVector(in);
+    s.position = ReadWorldVector(in);
     s.volume = in.F32();
     s.width = in.I32();
     s.height = in.I32();
@@ -60,7 +60,7 @@ void ReadSound(ByteReader& in, bool withCycle, WorldSoundRecord& s) {
 
 void ReadEffect(ByteReader& in, WorldEffectRecord& e) {
     e.name = Text(in, 80);
-    e.position = ReadVector(in);
+    e.position = ReadWorldVector(in);
     e.effectId = in.I32();
     e.interval = in.F32();
     for (float& p : e.params) p = in.F32();
@@ -140,8 +140,8 @@ bool C3dWorldRes::ParseBody(ByteReader& in) {
     if (From(5)) {
         m_lightLongitude = in.I32();
         m_lightLatitude = in.I32();
-        m_diffuse = ReadVector(in);
-        m_ambient = ReadVector(in);
+        m_diffuse = ReadWorldVector(in);
+        m_ambient = ReadWorldVector(in);
     }
     if (From(7)) in.Take(4);
     const int32_t defaultBounds[4] = {-500, 500, -500, 500};
@@ -169,9 +169,7 @@ bool C3dWorldRes::ReadObject(ByteReader& in) {
             m_models.push_back(std::move(model));
             break;
         }
-        case kLight:
-            in.Take(kLightBytes);
-            break;
+        case kLight: in.Take(kLightBytes); break;
         case kSound: {
             auto sound = std::make_unique<WorldSoundRecord>();
             ReadSound(in, m_major >= 2, *sound);
@@ -184,8 +182,7 @@ bool C3dWorldRes::ReadObject(ByteReader& in) {
             m_effects.push_back(std::move(effect));
             break;
         }
-        default:
-            break;  // nothing more belongs to an unknown object
+        default: break;  // nothing more belongs to an unknown object
     }
     return in.Ok();
 }

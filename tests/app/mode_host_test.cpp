@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/bgm_fade_threads.h"
 #include "app/main_window.h"
 #include "app/mode.h"
 #include "app/sound_system.h"
@@ -57,6 +58,10 @@ protected:
         g_events.clear();
         g_modeHost.m_createMode = CreateScriptedMode;
         g_clientContext.m_bgmVolume = 0;  // the exits' fades then end at once
+    }
+    void TearDown() override {
+        g_bgmFadeThreads.StopAll();  // the exits' fades read the options the next test sets
+        g_modeHost = CModeHost{};
     }
 };
 

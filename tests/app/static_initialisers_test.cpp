@@ -65,6 +65,7 @@ const std::vector<std::string> kBuildOrder = {
     "client context",
     "sound-effects option",
     "sprite detail",
+    "music fades",
     "packet-length table",
     "skin manager",
     "interface services",
@@ -93,16 +94,16 @@ struct Event {
     bool archivesBuilt;  // what the observer saw of two real objects at that moment
     bool contextBuilt;
 };
-std::vector<Event> g_events;
+std::vector<Event> g_slotEvents;
 
 void Record(const char* name, bool built) {
-    g_events.push_back({name, built, g_archiveSetObject.IsBuilt(), g_clientContextObject.IsBuilt()});
+    g_slotEvents.push_back({name, built, g_archiveSetObject.IsBuilt(), g_clientContextObject.IsBuilt()});
 }
 
 class StaticObjectsTest : public testing::Test {
 protected:
     StaticObjectsTest() {
-        g_events.clear();
+        g_slotEvents.clear();
         SetStaticObjectObserver(&Record);
     }
     ~StaticObjectsTest() override {
@@ -113,7 +114,7 @@ protected:
 
 std::vector<std::string> Names(bool built) {
     std::vector<std::string> names;
-    for (const Event& e : g_events)
+    for (const Event& e : g_slotEvents)
         if (e.built == built) names.push_back(e.name);
     return names;
 }
@@ -129,10 +130,10 @@ TEST_F(StaticObjectsTest, BuiltInOrderDestroyedInReverse) {
     const std::vector<std::string> reversed(kBuildOrder.rbegin(), kBuildOrder.rend());
     EXPECT_EQ(Names(false), reversed);
     EXPECT_EQ(Names(true), kBuildOrder);
-    ASSERT_EQ(g_events.size(), 2 * kBuildOrder.size());
+    ASSERT_EQ(g_slotEvents.size(), 2 * kBuildOrder.size());
     EXPECT_EQ(GetStaticObjectSlots().size(), kBuildOrder.size());
     // The client context is built after the archive list and goes before it.
-    for (const Event& e : g_events) {
+    for (const Event& e : g_slotEvents) {
         if (e.name == "archive list") {
             EXPECT_FALSE(e.contextBuilt);
         } else if (e.name == "client context") {
@@ -144,10 +145,10 @@ TEST_F(StaticObjectsTest, BuiltInOrderDestroyedInReverse) {
 
 TEST_F(StaticObjectsTest, BuildingAndDestroyingTwiceChangeNothing) {
     BuildStaticObjects();
-    EXPECT_TRUE(g_events.empty());
+    EXPECT_TRUE(g_slotEvents.empty());
     DestroyStaticObjects();
     DestroyStaticObjects();
-    EXPECT_EQ(g_events.size(), kBuildOrder.size());
+    EXPECT_EQ(g_slotEvents.size(), kBuildOrder.size());
 }
 
 TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {

@@ -16,19 +16,13 @@ namespace {
 
 uint32_t Pixel(const CDCBitmap& dc, int x, int y) { return dc.Pixels()[y * dc.Width() + x]; }
 
-bool Near(uint32_t a, uint32_t b, int tolerance) {
-    for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
-}
-
 // A 16-bit texture holding the given texels from its top-left corner.
 void FillTexels(CTexture& texture, const std::vector<uint16_t>& texels, int width) {
     SurfaceDesc desc;
     ASSERT_GE(texture.GetSurface()->Lock(nullptr, &desc, DDLOCK_WAIT), 0);
     for (size_t i = 0; i < texels.size(); ++i)
-        reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(desc.surface) + (i / width) * desc.pitch)[i % width] =
-            texels[i];
+        reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(desc.surface) +
+                                    (i / width) * desc.pitch)[i % width] = texels[i];
     texture.GetSurface()->Unlock(nullptr);
 }
 
@@ -57,7 +51,8 @@ TEST(BitmapContext, FillsCopiesAndScalesPixels) {
     // 100 x 100 to 50 x 50: each pixel is the average of two row averages of two pixels.
     std::vector<uint32_t> big(100 * 100);
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) big[y * 100 + x] = 0xFF000000 | uint32_t(x % 2 ? 11 : 0) << 16 | (y % 2 ? 7 : 0);
+        for (int x = 0; x < 100; ++x)
+            big[y * 100 + x] = 0xFF000000 | uint32_t(x % 2 ? 11 : 0) << 16 | (y % 2 ? 7 : 0);
     CDCBitmap scaled(60, 60);
     scaled.UpdateEx(0, 0, 100, 100, 50, 50, big.data(), false);
     EXPECT_EQ(Pixel(scaled, 0, 0), 0xFF000000u | (11 / 2) << 16 | 7 / 2);
@@ -158,7 +153,8 @@ TEST_F(DisplayTest, ContextsReachTheScreenAsTilesWithTheKeyTransparent) {
     std::vector<uint32_t> screen = ReadScreen();
     // Across the seam between the tiles (bitmap x 255 and 256 at screen x 215 and 216).
     for (int x : {0, 100, 215, 216, 255})
-        EXPECT_TRUE(Near(DisplayTest::At(screen, x, 60), 0xFF0000, 8)) << x << " " << std::hex << DisplayTest::At(screen, x, 60);
+        EXPECT_TRUE(Near(DisplayTest::At(screen, x, 60), 0xFF0000, 8))
+            << x << " " << std::hex << DisplayTest::At(screen, x, 60);
     EXPECT_EQ(DisplayTest::At(screen, 100, 30), 0x0000FFu) << "key colour is transparent";
 
     // Pixels written without marking the context changed are not uploaded again.

@@ -9,16 +9,6 @@
 
 using namespace platform;
 
-namespace {
-
-bool Near(uint32_t a, uint32_t b, int tolerance = 2) {
-    for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
-}
-
-}  // namespace
-
 TEST_F(DisplayTest, CalibratedScreenQuadsMapTexelsOneToOneAndHideTheKey) {
     Open();
     g_renderer = g_displayDevice.CreateRenderer();
@@ -37,7 +27,7 @@ TEST_F(DisplayTest, CalibratedScreenQuadsMapTexelsOneToOneAndHideTheKey) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const uint32_t want = x == 3 && y == 3 ? 0x0000FF : picture[y * 8 + x] & 0xFFFFFF;
-            EXPECT_TRUE(Near(At(screen, 10 + x, 20 + y), want))
+            EXPECT_TRUE(Near(At(screen, 10 + x, 20 + y), want, 2))
                 << x << "," << y << " " << std::hex << At(screen, 10 + x, 20 + y);
         }
     EXPECT_EQ(At(screen, 18, 20), 0x0000FFu);
@@ -58,14 +48,21 @@ TEST_F(DisplayTest, RenderStatesReachTheDrawnPixels) {
     } cases[] = {
         {"blend", {{D3DRENDERSTATE_ALPHABLENDENABLE, 1}}, 0xFFFFFFFF, 0xFF8080},
         {"alpha test", {{D3DRENDERSTATE_ALPHATESTENABLE, 1}}, 0xFFFFFFFF, 0xFF0000},
-        {"alpha test passes", {{D3DRENDERSTATE_ALPHATESTENABLE, 1}, {D3DRENDERSTATE_ALPHAREF, 0x80}}, 0xFFFFFFFF,
+        {"alpha test passes",
+         {{D3DRENDERSTATE_ALPHATESTENABLE, 1}, {D3DRENDERSTATE_ALPHAREF, 0x80}},
+         0xFFFFFFFF,
          0xFFFFFF},
         {"additive",
-         {{D3DRENDERSTATE_ALPHABLENDENABLE, 1}, {D3DRENDERSTATE_SRCBLEND, D3DBLEND_ONE},
+         {{D3DRENDERSTATE_ALPHABLENDENABLE, 1},
+          {D3DRENDERSTATE_SRCBLEND, D3DBLEND_ONE},
           {D3DRENDERSTATE_DESTBLEND, D3DBLEND_ONE}},
-         0xFFFFFFFF, 0xFFFFFF},
+         0xFFFFFFFF,
+         0xFFFFFF},
         {"fog", {{D3DRENDERSTATE_FOGENABLE, 1}, {D3DRENDERSTATE_FOGCOLOR, 0xFF00FF00}}, 0x00000000, 0x00FF00},
-        {"half fog", {{D3DRENDERSTATE_FOGENABLE, 1}, {D3DRENDERSTATE_FOGCOLOR, 0xFF000000}}, 0x80000000, 0x808080},
+        {"half fog",
+         {{D3DRENDERSTATE_FOGENABLE, 1}, {D3DRENDERSTATE_FOGCOLOR, 0xFF000000}},
+         0x80000000,
+         0x808080},
     };
     d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
     for (const Case& c : cases) {
@@ -73,7 +70,8 @@ TEST_F(DisplayTest, RenderStatesReachTheDrawnPixels) {
         for (auto [state, value] : c.states) d->SetRenderState(state, value);
         g_displayDevice.Clear(0xFFFF0000);
         DrawQuad(texture.GetSurface(), 4, 4, 12, 12, 0xFFFFFFFF, c.specular);
-        EXPECT_TRUE(Near(At(ReadScreen(), 8, 8), c.want)) << c.name << " " << std::hex << At(ReadScreen(), 8, 8);
+        EXPECT_TRUE(Near(At(ReadScreen(), 8, 8), c.want, 2))
+            << c.name << " " << std::hex << At(ReadScreen(), 8, 8);
         for (auto [state, value] : c.states) d->SetRenderState(state, 0);
         d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
         d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
@@ -101,7 +99,8 @@ TEST_F(DisplayTest, SurfacesAreBlittedClippedWithTheKeyTransparent) {
     CSurface surface(100, 50);
     std::vector<uint32_t> picture(100 * 50);
     for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x) picture[y * 100 + x] = 0xFF000000 | uint32_t(x * 2) << 16 | uint32_t(y * 4) << 8;
+        for (int x = 0; x < 100; ++x)
+            picture[y * 100 + x] = 0xFF000000 | uint32_t(x * 2) << 16 | uint32_t(y * 4) << 8;
     picture[1 * 100 + 12] = 0xFFFF00FF;
     surface.Clear(nullptr, 0x00FF00FF);
     surface.Update(0, 0, 100, 50, picture.data(), false, 0);

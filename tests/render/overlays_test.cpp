@@ -38,15 +38,6 @@ std::vector<int> FirstBytes(const std::vector<uint8_t>& rows, int pitch) {
     return out;
 }
 
-// The pooled quads come back in the order they were queued once the lists are cleared.
-std::vector<const RenderPrim*> Queued(int count) {
-    g_renderer->ClearLists();
-    std::vector<const RenderPrim*> out;
-    for (int i = 0; i < count; ++i) out.push_back(g_renderer->AllocPrim());
-    g_renderer->ClearLists();
-    return out;
-}
-
 void StartDistortion(int32_t cycles, uint8_t mode) {
     g_distortionCycles = cycles;
     g_distortionMode = mode;

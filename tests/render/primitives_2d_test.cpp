@@ -16,16 +16,6 @@
 
 namespace {
 
-// The renderer hands its pooled quads out in the same order every frame: after the lists are cleared,
-// the next AllocPrim calls give back the quads just queued, as they were filled.
-std::vector<const RenderPrim*> Queued(int count) {
-    g_renderer->ClearLists();
-    std::vector<const RenderPrim*> out;
-    for (int i = 0; i < count; ++i) out.push_back(g_renderer->AllocPrim());
-    g_renderer->ClearLists();
-    return out;
-}
-
 void ExpectCorners(const RenderPrim& p, std::initializer_list<std::pair<float, float>> corners,
                    const char* what) {
     int i = 0;

@@ -14,12 +14,6 @@ using namespace platform;
 
 namespace {
 
-bool Near(uint32_t a, uint32_t b, int tolerance = 3) {
-    for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
-}
-
 // One submitted primitive of a case.
 struct Sub {
     uint32_t flags;
@@ -116,7 +110,7 @@ TEST_F(SceneTest, ListsDrawInTheirOrderWithTheirStates) {
         g_displayDevice.Clear(c.background);
         for (const Sub& s : c.subs) Submit(s);
         const uint32_t got = DrawAndProbe(black);
-        EXPECT_TRUE(Near(got, c.want)) << c.name << ": " << std::hex << got;
+        EXPECT_TRUE(Near(got, c.want, 3)) << c.name << ": " << std::hex << got;
     }
 }
 
@@ -136,7 +130,7 @@ TEST_F(SceneTest, FogReachesTheListsBeforeTheAdditiveOne) {
         RenderPrim* prim = Submit({c.flags, 0xFFFF0000, 0.5f, halfway});
         EXPECT_EQ(prim->quad[2].specular, 0x7F000000u);
         const uint32_t got = DrawAndProbe(0xFF000000);
-        EXPECT_TRUE(Near(got, c.want)) << std::hex << c.flags << ": " << got;
+        EXPECT_TRUE(Near(got, c.want, 3)) << std::hex << c.flags << ": " << got;
     }
     uint32_t value = 0;
     Device3D* d = g_displayDevice.Device();
@@ -166,12 +160,12 @@ TEST_F(SceneTest, LightMapsGiveTheSameGroundBothWays) {
     }
     g_renderer->AddPrim2Tex(cell);
     Submit({0x800, 0xFFFFFFFF}, ground, true);  // the one-pass way draws no ground list
-    EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), want));
+    EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), want, 3));
 
     g_multiTexture = false;
     Submit({0x800, 0xFFFFFFFF}, ground, true);
     Submit({0x1000, 0xFFFFFFFF}, lightMap, true);
-    EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), want));
+    EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), want, 3));
 
     Submit({0x800, 0xFFFFFFFF}, ground);  // clockwise: culled
     EXPECT_EQ(DrawAndProbe(0xFF000000), 0u);
@@ -179,7 +173,7 @@ TEST_F(SceneTest, LightMapsGiveTheSameGroundBothWays) {
     g_lightMapOn = false;
     Submit({0x800, 0xFFFFFFFF}, ground, true);
     Submit({0x1000, 0xFFFFFFFF}, lightMap, true);
-    EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), 0x80C040));
+    EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), 0x80C040, 3));
     delete ground;
     delete lightMap;
 }

@@ -61,12 +61,6 @@ void ReadPicture(const std::string& path, CBitmapRes& picture) {
     EXPECT_TRUE(read) << path;
 }
 
-bool Near(uint32_t a, uint32_t b, int tolerance) {
-    for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
-}
-
 // What the screenshot must show at (x, y) of a width x height screen with the logo stamped.
 uint32_t Expected(int x, int y, int width, int height, bool is16Bit) {
     const int lx = x - (width - 12), ly = y - (height - 6);
@@ -89,12 +83,13 @@ void ExpectWholeFrame(const std::string& path, int width, int height, bool is16B
     EXPECT_EQ(wrong, 0);
 }
 
-struct FormatCase {
+struct ScreenshotFormatCase {
     DisplayFormat format;
     bool is16Bit;
 };
 
-class ScreenshotFormatTest : public DisplayTest, public ::testing::WithParamInterface<FormatCase> {};
+class ScreenshotFormatTest : public DisplayTest,
+                             public ::testing::WithParamInterface<ScreenshotFormatCase> {};
 
 }  // namespace
 
@@ -115,9 +110,9 @@ TEST_P(ScreenshotFormatTest, BmpHoldsEveryPixelOfTheFrameWithTheLogoInTheCorner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ScreenshotFormatTest,
-                         ::testing::Values(FormatCase{DisplayFormat::Xrgb8888, false},
-                                           FormatCase{DisplayFormat::Rgb565, true},
-                                           FormatCase{DisplayFormat::Rgb555, true}));
+                         ::testing::Values(ScreenshotFormatCase{DisplayFormat::Xrgb8888, false},
+                                           ScreenshotFormatCase{DisplayFormat::Rgb565, true},
+                                           ScreenshotFormatCase{DisplayFormat::Rgb555, true}));
 
 TEST_F(DisplayTest, JpegShowsTheFrameAndTheLogoInTheLowerRightCorner) {
     Open();

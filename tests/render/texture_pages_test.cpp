@@ -16,8 +16,8 @@
 
 namespace {
 
-uint32_t g_now = 100000;
-uint32_t FakeNow() { return g_now; }
+uint32_t g_pageClockNow = 100000;
+uint32_t PageClockNow() { return g_pageClockNow; }
 
 // Display pixels of the kind-0 pages (ARGB 1555): index 1 opaque blue, index 2 opaque red.
 const uint32_t kPaletteA[256] = {0, 0x801F, 0xFC00};
@@ -27,8 +27,8 @@ class TexturePagesTest : public DisplayTest {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();
-        g_now = 100000;
-        SetResClock(FakeNow);
+        g_pageClockNow = 100000;
+        SetResClock(PageClockNow);
     }
     void TearDown() override {
         SetResClock(nullptr);
@@ -128,11 +128,11 @@ TEST_F(TexturePagesTest, CellsIdleForAQuarterOfTheAgeAreReused) {
     CTexture* first = pages.Add(oldest, kPaletteA, uv);
     for (int k = 1; k < 32; ++k) pages.Add(Image(20, 40), kPaletteA, uv);
 
-    g_now += 3000;
+    g_pageClockNow += 3000;
     EXPECT_NE(pages.Add(Image(20, 40), kPaletteA, uv), first);
     EXPECT_EQ(pages.GetPageCount(1), 2u);
 
-    g_now += 1000;  // the first page's cells are 4 seconds idle
+    g_pageClockNow += 1000;  // the first page's cells are 4 seconds idle
     EXPECT_EQ(pages.Add(Image(20, 40), kPaletteB, uv), first);
     EXPECT_FLOAT_EQ(uv.left, 0);
     EXPECT_FLOAT_EQ(uv.top, 0);
@@ -152,18 +152,18 @@ TEST_F(TexturePagesTest, PurgedPagesGiveReferencedTexturesBackToTheKeepList) {
     EXPECT_EQ(pages.GetKeepCount(), 0u);
     pages.Add(Image(300, 10), kPaletteA, uv);  // a texture of its own, without a reference
 
-    g_now += 10000;
+    g_pageClockNow += 10000;
     pages.Find(small, kPaletteA, uv);  // a hit keeps the page in use
-    g_now += kResourceExpiryMs - 10000;
+    g_pageClockNow += kResourceExpiryMs - 10000;
     pages.Purge();
     EXPECT_EQ(pages.GetPageCount(20), 1u);  // exactly the age is not yet idle
-    g_now += 1;
+    g_pageClockNow += 1;
     pages.Purge();
     EXPECT_EQ(pages.GetPageCount(20), 0u);
     EXPECT_EQ(pages.GetPageCount(1), 1u);
     EXPECT_EQ(pages.GetKeepCount(), 0u);  // the wide page's texture was destroyed
 
-    g_now += kResourceExpiryMs + 1;
+    g_pageClockNow += kResourceExpiryMs + 1;
     pages.Purge();
     EXPECT_EQ(pages.GetPageCount(1), 0u);
     EXPECT_EQ(pages.GetKeepCount(), 1u);

@@ -1,5 +1,6 @@
 // A game folder for resource tests, and a resource that counts its loads, resets and lives.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,5 +67,11 @@ private:
     testing_support::TempDir m_dir;
     std::filesystem::path m_previous;
 };
+
+// The bytes with the low `width` bytes of value written little-endian at `at`.
+inline std::string Patched(std::string bytes, size_t at, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
 
 }  // namespace res_test

@@ -46,11 +46,6 @@ protected:
     }
 };
 
-std::string Patched(std::string bytes, size_t at, uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-    return bytes;
-}
-
 }  // namespace
 
 TEST_F(WaveTest, KeepsTheFileByteForByteAndLoadsItOnce) {
@@ -154,9 +149,9 @@ TEST_F(WaveTest, FilesTheLibraryCannotDecodeLoadButPlayNothing) {
         {"not a sound", std::string(300, 'x')},
         {"RIFF header only", good.substr(0, 12)},
         {"cut inside fmt", good.substr(0, 30)},
-        {"fmt chunk size past the end", Patched(good, 16, 0xFFFFFFF0u, 4)},
-        {"unknown format tag", Patched(good, 20, 0x1234, 2)},
-        {"zero channels", Patched(good, 22, 0, 2)},
+        {"fmt chunk size past the end", res_test::Patched(good, 16, 0xFFFFFFF0u, 4)},
+        {"unknown format tag", res_test::Patched(good, 20, 0x1234, 2)},
+        {"zero channels", res_test::Patched(good, 22, 0, 2)},
     };
     BoxRecorder boxes;
     for (const auto& c : cases) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/mode.h"
+#include "context/client_context.h"
 #include "sound_fixture.h"
 #include "support/test_env.h"
 
@@ -242,6 +244,30 @@ TEST_F(SoundSystemTest, FadeThreadsMaySetTheVolumeWhileTheMusicChanges) {
     }
     stop = true;
     fade.join();
+}
+
+TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {
+    Start(1);
+    TempDir dir;
+    WriteFile(dir / "a.wav", WriteToneWave({}, 200));
+    PlayBgm(dir / "a.wav", 0);
+    g_clientContext.m_options.bgmVolume = 100;
+    SetBgmVolume(0);
+    StartBgmFade(127);  // about 1.3 s of steps
+    StartBgmFade(127);
+    ASSERT_TRUE(WaitFor([] { return GetBgmVolume() > 5; }));
+    ShutdownSoundSystem();
+    EXPECT_EQ(g_runningBgmFades.load(), 0);
+    const int stoppedAt = GetBgmVolume();
+    EXPECT_LT(stoppedAt, 100);
+    platform::SleepMs(50);
+    EXPECT_EQ(GetBgmVolume(), stoppedAt);
+
+    // Fades start again once the sound system is back.
+    Start(1);
+    SetBgmVolume(0);
+    StartBgmFade(3);
+    EXPECT_TRUE(WaitFor([] { return g_runningBgmFades.load() == 0 && GetBgmVolume() == 2; }));
 }
 
 TEST_F(SoundSystemTest, StartsWithoutAnAudioDevice) {

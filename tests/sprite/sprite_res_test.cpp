@@ -36,7 +36,7 @@ SpriteRgbaImage Rgba(uint16_t width, uint16_t height, int seed) {
     return image;
 }
 
-SpriteFile Sample(uint16_t version) {
+SpriteFile SampleSprite(uint16_t version) {
     SpriteFile file;
     file.version = version;
     file.indexed = {Indexed(40, 30, 1), Indexed(7, 5, 2), Indexed(1, 1, 3)};
@@ -95,7 +95,7 @@ TEST(ZeroRuns, ShrinkKeepsEverySecondColumnAndRow) {
 TEST(SpriteFile, EveryVersionReadsBackExactly) {
     for (uint16_t version : {0x100, 0x101, 0x200, 0x201}) {
         SCOPED_TRACE(version);
-        const SpriteFile file = Sample(version);
+        const SpriteFile file = SampleSprite(version);
         const std::string bytes = WriteSprite(file);
         CSprRes spr;
         ASSERT_TRUE(spr.Decode(Bytes(bytes), bytes.size(), "sprite\\x.spr"));
@@ -125,7 +125,7 @@ TEST(SpriteFile, EveryVersionReadsBackExactly) {
 
 TEST(SpriteFile, OldVersionsAndThePaletteAtTheEnd) {
     // Below 0x100 reads as 0x100: no RGBA count, no palette.
-    SpriteFile file = Sample(0x100);
+    SpriteFile file = SampleSprite(0x100);
     std::string bytes = WriteSprite(file);
     bytes[2] = 0x42, bytes[3] = 0;
     CSprRes old;
@@ -133,7 +133,7 @@ TEST(SpriteFile, OldVersionsAndThePaletteAtTheEnd) {
     EXPECT_EQ(old.m_sprites[0].size(), 3u);
 
     // The palette is the last 1024 bytes whatever lies between the images and it.
-    file = Sample(0x101);
+    file = SampleSprite(0x101);
     bytes = WriteSprite(file);
     bytes.insert(bytes.size() - 1024, "unrelated bytes");
     CSprRes spr;
@@ -190,11 +190,11 @@ TEST(SpriteFile, HalvingAtLoad) {
 
 TEST(SpriteFile, LoadThroughTheFileLayerAndItsMessages) {
     GameFolder folder;
-    folder.Put("sprite\\good.spr", WriteSprite(Sample(0x201)));
-    std::string badMagic = WriteSprite(Sample(0x201));
+    folder.Put("sprite\\good.spr", WriteSprite(SampleSprite(0x201)));
+    std::string badMagic = WriteSprite(SampleSprite(0x201));
     badMagic[0] = 'X';
     folder.Put("sprite\\magic.spr", badMagic);
-    SpriteFile newer = Sample(0x201);
+    SpriteFile newer = SampleSprite(0x201);
     newer.version = 0x202;
     folder.Put("sprite\\newer.spr", WriteSprite(newer));
 
@@ -244,7 +244,7 @@ void ExpectRejected(const std::string& good, const std::vector<std::pair<const c
 
 // Offsets: header 8 bytes; the first palette image (40 x 30) at 8: width, height, encoded length, stream.
 TEST(SpriteFile, DamagedEncodedFilesAreRefused) {
-    const std::string good = WriteSprite(Sample(0x201));
+    const std::string good = WriteSprite(SampleSprite(0x201));
     const size_t stream = 14;
     ExpectRejected(good, {
                              {"short header", [](auto& s) { s.resize(5); }},
@@ -265,14 +265,14 @@ TEST(SpriteFile, DamagedEncodedFilesAreRefused) {
 }
 
 TEST(SpriteFile, DamagedPlainFilesAreRefused) {
-    const std::string good = WriteSprite(Sample(0x200));
+    const std::string good = WriteSprite(SampleSprite(0x200));
     ExpectRejected(good, {
                              {"huge image", [](auto& s) { PutU16(s, 8, 0x7FFF), PutU16(s, 10, 0x7FFF); }},
                              {"image reaching past the file", [](auto& s) { PutU16(s, 10, 0x7000); }},
                              {"RGBA size past the file",
                               [](auto& s) { PutU16(s, 8 + 4 + 1200 + 4 + 35 + 4 + 1, 0x4000); }},
                          });
-    const std::string old = WriteSprite(Sample(0x100));
+    const std::string old = WriteSprite(SampleSprite(0x100));
     ExpectRejected(old, {
                             {"count past the file", [](auto& s) { PutU16(s, 4, 4); }},
                             {"cut in the last image", [](auto& s) { s.pop_back(); }},
@@ -287,7 +287,7 @@ TEST(SpriteFile, OpenLayoutsLoad) {
         std::string bytes;
         std::vector<std::pair<int, int>> paletteImages, rgbaImages;  // width, height as held
     };
-    SpriteFile empty = Sample(0x200);
+    SpriteFile empty = SampleSprite(0x200);
     empty.indexed = {{0, 5, {}}, {3, 0, {}}, Indexed(7, 5, 2)};
     empty.rgba = {{0, 0, {}}, Rgba(3, 9, 2)};
     SpriteFile encodedEmpty = empty;
@@ -298,7 +298,7 @@ TEST(SpriteFile, OpenLayoutsLoad) {
     overlapping.indexed = {Indexed(32, 32, 4)};
     std::string overlap = WriteSprite(overlapping);
     overlap.resize(overlap.size() - 1024);
-    std::string cut200 = WriteSprite(Sample(0x200));
+    std::string cut200 = WriteSprite(SampleSprite(0x200));
     cut200.resize(cut200.size() - 1024);
     const Case cases[] = {
         {"empty images", WriteSprite(empty), {{0, 5}, {3, 0}, {7, 5}}, {{0, 0}, {3, 9}}},

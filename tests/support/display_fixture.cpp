@@ -1,6 +1,7 @@
 // The shared display fixture of the drawing tests.
 #include "support/display_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/window.h"
@@ -50,6 +51,20 @@ std::vector<uint32_t> DisplayTest::ReadScreen() {
                           g_displayDevice.BlueOf(v));
         }
     target->Unlock(nullptr);
+    return out;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+std::vector<const RenderPrim*> Queued(int count) {
+    g_renderer->ClearLists();
+    std::vector<const RenderPrim*> out;
+    for (int i = 0; i < count; ++i) out.push_back(g_renderer->AllocPrim());
+    g_renderer->ClearLists();
     return out;
 }
 

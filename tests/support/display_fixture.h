@@ -7,6 +7,15 @@
 #include "platform/display.h"
 #include "render/display_device.h"
 
+struct RenderPrim;
+
+// True when no colour channel of two 0x00RRGGBB values differs by more than tolerance.
+bool Near(uint32_t a, uint32_t b, int tolerance);
+
+// The renderer hands its pooled quads out in the same order every frame: after the lists are cleared,
+// the next AllocPrim calls give back the quads just queued, as they were filled.
+std::vector<const RenderPrim*> Queued(int count);
+
 class DisplayTest : public ::testing::Test {
 public:
     static constexpr int kWidth = 256, kHeight = 192;

@@ -9,13 +9,22 @@
 class ByteWriter {
 public:
     void U8(uint8_t v) { m_bytes.push_back(v); }
-    void U16(uint16_t v) { U8(static_cast<uint8_t>(v)); U8(static_cast<uint8_t>(v >> 8)); }
-    void U32(uint32_t v) { U16(static_cast<uint16_t>(v)); U16(static_cast<uint16_t>(v >> 16)); }
+    void U16(uint16_t v) {
+        U8(static_cast<uint8_t>(v));
+        U8(static_cast<uint8_t>(v >> 8));
+    }
+    void U32(uint32_t v) {
+        U16(static_cast<uint16_t>(v));
+        U16(static_cast<uint16_t>(v >> 16));
+    }
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     void F32(float v) {
         uint32_t bits;
         std::memcpy(&bits, &v, 4);
         U32(bits);
+    }
+    void Floats(const float* values, size_t count) {
+        for (size_t i = 0; i < count; ++i) F32(values[i]);
     }
     void Bytes(std::string_view s) { m_bytes.insert(m_bytes.end(), s.begin(), s.end()); }
     void Bytes(const std::vector<uint8_t>& b) { m_bytes.insert(m_bytes.end(), b.begin(), b.end()); }

@@ -5,22 +5,18 @@
 
 namespace {
 
-void Floats(ByteWriter& out, const float* values, size_t count) {
-    for (size_t i = 0; i < count; ++i) out.F32(values[i]);
-}
-
 void WriteKey(ByteWriter& out, const StrKey& key) {
     out.I32(key.frame);
     out.I32(key.type);
     const LayerState& s = key.state;
-    Floats(out, s.pos, 2);
-    Floats(out, s.uv, 8);
-    Floats(out, s.xy, 8);
+    out.Floats(s.pos, 2);
+    out.Floats(s.uv, 8);
+    out.Floats(s.xy, 8);
     out.F32(s.animFrame);
     out.I32(s.animType);
     out.F32(s.delay);
     out.F32(s.angle);
-    Floats(out, s.color, 4);
+    out.Floats(s.color, 4);
     out.I32(s.srcBlend);
     out.I32(s.destBlend);
     out.I32(s.preset);

@@ -8,11 +8,7 @@
 
 namespace {
 
-constexpr size_t kNameSize = 40;
-
-void Floats(ByteWriter& w, const float* values, size_t count) {
-    for (size_t i = 0; i < count; ++i) w.F32(values[i]);
-}
+constexpr size_t kNodeNameSize = 40;
 
 void PosTrack(ByteWriter& w, const std::vector<PosKey>& keys) {
     w.I32(static_cast<int32_t>(keys.size()));
@@ -46,17 +42,17 @@ void Face(ByteWriter& w, const MeshFace& f, uint8_t minor) {
 }
 
 void Node(ByteWriter& w, const ModelFileNode& n, uint8_t minor) {
-    w.FixedText(n.name, kNameSize);
-    w.FixedText(n.parent, kNameSize);
+    w.FixedText(n.name, kNodeNameSize);
+    w.FixedText(n.parent, kNodeNameSize);
     w.I32(static_cast<int32_t>(n.textureIndices.size()));
     for (int32_t index : n.textureIndices) w.I32(index);
-    Floats(w, n.offset.data(), 12);
-    Floats(w, n.position.data(), 3);
+    w.Floats(n.offset.data(), 12);
+    w.Floats(n.position.data(), 3);
     w.F32(n.rotAngle);
-    Floats(w, n.rotAxis.data(), 3);
-    Floats(w, n.scale.data(), 3);
+    w.Floats(n.rotAxis.data(), 3);
+    w.Floats(n.scale.data(), 3);
     w.I32(static_cast<int32_t>(n.vertices.size()));
-    for (const auto& v : n.vertices) Floats(w, v.data(), 3);
+    for (const auto& v : n.vertices) w.Floats(v.data(), 3);
     w.I32(static_cast<int32_t>(n.texCoords.size()));
     for (const MeshTexCoord& t : n.texCoords) {
         if (minor != 1) w.U32(t.colour);
@@ -73,9 +69,9 @@ void Boxes(ByteWriter& w, const std::vector<ModelFileBox>& boxes, uint8_t minor)
     w.I32(static_cast<int32_t>(boxes.size()));
     if (minor < 2) return;
     for (const ModelFileBox& b : boxes) {
-        Floats(w, b.size.data(), 3);
-        Floats(w, b.position.data(), 3);
-        Floats(w, b.rotation.data(), 3);
+        w.Floats(b.size.data(), 3);
+        w.Floats(b.position.data(), 3);
+        w.Floats(b.rotation.data(), 3);
         if (minor >= 3) w.I32(b.flag);
     }
 }
@@ -134,8 +130,8 @@ std::string WriteModel(const ModelFile& model) {
     if (model.minor == 4 || model.minor == 5) w.U8(model.alpha);
     w.FixedText("", 16);
     w.I32(static_cast<int32_t>(model.textures.size()));
-    for (const std::string& t : model.textures) w.FixedText(t, kNameSize);
-    w.FixedText(model.mainNode, kNameSize);
+    for (const std::string& t : model.textures) w.FixedText(t, kNodeNameSize);
+    w.FixedText(model.mainNode, kNodeNameSize);
     w.I32(static_cast<int32_t>(model.nodes.size()));
     for (const ModelFileNode& n : model.nodes) Node(w, n, model.minor);
     if (model.minor < 5) RotTrack(w, model.mainRotKeys);
