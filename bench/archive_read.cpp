@@ -18,7 +18,8 @@ constexpr int kEntries = 3000;
 
 std::string Content(size_t size, std::mt19937& rng) {
     std::string out(size, '\0');
-    for (size_t i = 0; i < size; ++i) out[i] = (i / 32) % 3 ? static_cast<char>('a' + rng() % 8) : static_cast<char>(rng());
+    for (size_t i = 0; i < size; ++i)
+        out[i] = (i / 32) % 3 ? static_cast<char>('a' + rng() % 8) : static_cast<char>(rng());
     return out;
 }
 
@@ -29,7 +30,9 @@ size_t EntrySize(int i, std::mt19937& rng) {
     return 100 + rng() % 3000;
 }
 
-std::string Name(int i) { return "bench\\" + std::to_string(i % 40) + "\\entry" + std::to_string(i) + ".bin"; }
+std::string Name(int i) {
+    return "bench\\" + std::to_string(i % 40) + "\\entry" + std::to_string(i) + ".bin";
+}
 
 struct Corpus {
     std::vector<std::string> names;   // relative to the data folder
@@ -59,8 +62,8 @@ const Corpus& GetCorpus() {
             c.totalBytes += content.size();
             uLongf length = compressBound(static_cast<uLong>(content.size()));
             std::string stream(length, '\0');
-            compress(reinterpret_cast<Bytef*>(stream.data()), &length, reinterpret_cast<const Bytef*>(content.data()),
-                     static_cast<uLong>(content.size()));
+            compress(reinterpret_cast<Bytef*>(stream.data()), &length,
+                     reinterpret_cast<const Bytef*>(content.data()), static_cast<uLong>(content.size()));
             stream.resize(length);
             c.packed.push_back(stream);
             plain.Add("data\\" + Name(i), content);
@@ -72,7 +75,8 @@ const Corpus& GetCorpus() {
         WriteArchive(c.folder + "/b.dpf", modeB);
         for (int k = 0; k < 8; ++k) {
             ArchiveWriter other;
-            for (int i = 0; i < kEntries; ++i) other.Add("data\\other" + std::to_string(k) + "\\" + Name(i), "x");
+            for (int i = 0; i < kEntries; ++i)
+                other.Add("data\\other" + std::to_string(k) + "\\" + Name(i), "x");
             WriteArchive(c.folder + "/other" + std::to_string(k) + ".dpf", other);
         }
         return c;

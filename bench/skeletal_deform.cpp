@@ -32,7 +32,8 @@ GltfModel Chain(int bones, int vertices) {
         v.weights[0] = 0.6f, v.weights[1] = 0.4f;
         skin.vertices.push_back(v);
     }
-    for (int i = 0; i + 2 < vertices; ++i) skin.indices.insert(skin.indices.end(), {uint16_t(i), uint16_t(i + 1), uint16_t(i + 2)});
+    for (int i = 0; i + 2 < vertices; ++i)
+        skin.indices.insert(skin.indices.end(), {uint16_t(i), uint16_t(i + 1), uint16_t(i + 2)});
     m.meshes = {skin};
     m.animations = {bend};
     return m;
@@ -51,15 +52,17 @@ void BM_SampleAndDeform(benchmark::State& state) {
     GrannyLocalPose* local = GrannyNewLocalPose(skeleton->BoneCount());
     GrannyWorldPose* world = GrannyNewWorldPose(skeleton->BoneCount());
     GrannyMeshBinding* binding = GrannyNewMeshBinding(mesh, skeleton, skeleton);
-    GrannyMeshDeformer* deformer = GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, 2);
+    GrannyMeshDeformer* deformer =
+        GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, 2);
     std::vector<GrannyPNT332Vertex> out(size_t(GrannyGetMeshVertexCount(mesh)));
     float t = 0;
     for (auto _ : state) {
         GrannySetModelClock(instance, t += 0.016f);
         GrannySampleModelAnimations(instance, 0, skeleton->BoneCount(), local);
         GrannyBuildWorldPose(skeleton, 0, skeleton->BoneCount(), local, nullptr, world);
-        GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(binding), GrannyGetWorldPoseComposite4x4Array(world),
-                             int(out.size()), GrannyGetMeshVertices(mesh), out.data());
+        GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(binding),
+                             GrannyGetWorldPoseComposite4x4Array(world), int(out.size()),
+                             GrannyGetMeshVertices(mesh), out.data());
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));

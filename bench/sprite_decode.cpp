@@ -23,7 +23,8 @@ SpriteIndexedImage Figure(std::mt19937& rng) {
         const int left = int(rng() % (width / 3)), right = width - int(rng() % (width / 3));
         const int gap = rng() % 3 ? -1 : (left + right) / 2;
         for (int x = left; x < right; ++x)
-            if (x < gap - 2 || x > gap + 2) image.pixels[size_t(y) * width + size_t(x)] = uint8_t(1 + rng() % 255);
+            if (x < gap - 2 || x > gap + 2)
+                image.pixels[size_t(y) * width + size_t(x)] = uint8_t(1 + rng() % 255);
     }
     return image;
 }
@@ -70,7 +71,8 @@ void BM_SpriteDecode(benchmark::State& state) {
             CSprRes spr;
             spr.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "bench.spr");
             for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
-                const std::vector<uint8_t> pixels = CSprRes::DecodeZeroRuns(image->data, image->width, image->height);
+                const std::vector<uint8_t> pixels =
+                    CSprRes::DecodeZeroRuns(image->data, image->width, image->height);
                 benchmark::DoNotOptimize(pixels.data());
             }
             benchmark::DoNotOptimize(spr.m_sprites[CSprRes::kRgbaImages].data());

@@ -170,27 +170,13 @@ void ParseClientInfo(CXmlNode* element) {
 void SetLoadingImageCount(int count) {
     if (count == 0) {
         switch (g_serviceType) {
-            case 0:
-                count = 7;
-                break;
-            case 1:
-                count = 12;
-                break;
-            case 3:
-                count = 4;
-                break;
-            case 5:
-                count = 8;
-                break;
-            case 6:
-                count = 9;
-                break;
-            case 7:
-                count = 6;
-                break;
-            default:
-                count = 1;
-                break;
+            case 0: count = 7; break;
+            case 1: count = 12; break;
+            case 3: count = 4; break;
+            case 5: count = 8; break;
+            case 6: count = 9; break;
+            case 7: count = 6; break;
+            default: count = 1; break;
         }
     }
     for (int i = 0; i < count; ++i) {

@@ -112,8 +112,7 @@ const LanguageSetting* LanguageOf(int serviceType) {
         case 7:
         case 8:
         case 9:
-        case 13:
-            return &kBase;
+        case 13: return &kBase;
         case 2: {
             static constexpr LanguageSetting s = {2, 932, LanguageClass::Base, -1};
             return &s;
@@ -160,8 +159,7 @@ const LanguageSetting* LanguageOf(int serviceType) {
             static constexpr LanguageSetting s = {11, 1256, LanguageClass::ARB, -1};
             return &s;
         }
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 

@@ -52,8 +52,9 @@ bool WriteDump(int file, const crash::CrashInfo& info, const crash::LocalTime& t
     FormatInto(head, sizeof head,
                "time: %04d-%02d-%02d %02d:%02d:%02d\nsignal: %d (%s)\naddress: %p\nprogram: %s/%s\n"
                "build date: %s\nbuild time: %s\nbacktrace:\n",
-               t.year, t.month, t.day, t.hour, t.minute, t.second, info.signal, crash::SignalName(info.signal),
-               info.address, g_state.folder, g_state.baseName, __DATE__, __TIME__);
+               t.year, t.month, t.day, t.hour, t.minute, t.second, info.signal,
+               crash::SignalName(info.signal), info.address, g_state.folder, g_state.baseName, __DATE__,
+               __TIME__);
     if (!crash::WriteReport(file, head)) return false;
     crash::WriteBacktrace(file);
     return crash::WriteReport(file, "report:\n") && crash::WriteReport(file, g_state.report);
@@ -73,8 +74,8 @@ bool SplitProgramPath(const std::string& path, std::string& folder, std::string&
 
 bool MakeCrashDumpName(char* out, size_t size, const char* folder, const char* baseName,
                        const crash::LocalTime& t) {
-    const size_t length = FormatInto(out, size, "%s/%s.%04d%02d%02d%02d%02d%02d.dmp", folder, baseName, t.year,
-                                     t.month, t.day, t.hour, t.minute, t.second);
+    const size_t length = FormatInto(out, size, "%s/%s.%04d%02d%02d%02d%02d%02d.dmp", folder, baseName,
+                                     t.year, t.month, t.day, t.hour, t.minute, t.second);
     return length + 1 < size;
 }
 

@@ -5,7 +5,7 @@
 namespace platform::crash {
 struct CrashInfo;
 struct LocalTime;
-}
+}  // namespace platform::crash
 
 // The program's switch that shows the error dialog of a crashed run: `program <switch> <report>`.
 constexpr const char* kCrashDialogSwitch = "--crash-report";

@@ -38,21 +38,11 @@ CLanguage::CLanguage() {
     m_keyboardLanguage = KeyboardLayoutLangId();
     CodePageFromKeyboard();
     switch (UserDefaultLangId() & 0x3FF) {
-        case 7:
-            m_languageFolder = "german\\", m_userLanguage = 7;
-            break;
-        case 16:
-            m_languageFolder = "italian\\", m_userLanguage = 16;
-            break;
-        case 22:
-            m_languageFolder = "portuguese\\", m_userLanguage = 22;
-            break;
-        case 31:
-            m_languageFolder = "turkish\\", m_userLanguage = 31;
-            break;
-        default:
-            m_languageFolder = "english\\", m_userLanguage = 9;
-            break;
+        case 7: m_languageFolder = "german\\", m_userLanguage = 7; break;
+        case 16: m_languageFolder = "italian\\", m_userLanguage = 16; break;
+        case 22: m_languageFolder = "portuguese\\", m_userLanguage = 22; break;
+        case 31: m_languageFolder = "turkish\\", m_userLanguage = 31; break;
+        default: m_languageFolder = "english\\", m_userLanguage = 9; break;
     }
     if (g_serviceType == 15) m_codePage = 1258;
 }
@@ -90,16 +80,12 @@ LResult CLanguage::OnImeMessage(WindowHandle window, uint32_t message, WParam wP
             OnEndComposition();
             m_composition.clear();
             break;
-        case WM_IME_COMPOSITION:
-            OnImeComposition(window, lParam);
-            break;
+        case WM_IME_COMPOSITION: OnImeComposition(window, lParam); break;
         case WM_IME_NOTIFY:
             if (wParam == IMN_OPENCANDIDATE || wParam == IMN_CHANGECANDIDATE) ReadCandidates(window);
             if (wParam == IMN_CLOSECANDIDATE) m_candidates.clear();
             break;
-        default:
-            handled = false;
-            break;
+        default: handled = false; break;
     }
     return 0;
 }
@@ -273,48 +259,26 @@ void CLanguage::OnKeyDown(uint32_t virtualKey) {
 
 void CLanguage::OnKeyDownPlain(uint32_t virtualKey) {
     switch (virtualKey) {
-        case VK_END:
-            m_caret = m_anchor = static_cast<int>(m_text.size());
-            break;
-        case VK_HOME:
-            m_caret = m_anchor = 0;
-            break;
-        case VK_LEFT:
-            MoveCaretLeft(), m_anchor = m_caret;
-            break;
-        case VK_RIGHT:
-            MoveCaretRight(), m_anchor = m_caret;
-            break;
+        case VK_END: m_caret = m_anchor = static_cast<int>(m_text.size()); break;
+        case VK_HOME: m_caret = m_anchor = 0; break;
+        case VK_LEFT: MoveCaretLeft(), m_anchor = m_caret; break;
+        case VK_RIGHT: MoveCaretRight(), m_anchor = m_caret; break;
         case VK_DELETE:
             if (m_anchor == m_caret) MoveCaretRight();
             DeleteSelection();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void CLanguage::OnKeyDownShift(uint32_t virtualKey) {
     switch (virtualKey) {
-        case VK_END:
-            m_caret = static_cast<int>(m_text.size());
-            break;
-        case VK_HOME:
-            m_caret = 0;
-            break;
-        case VK_LEFT:
-            MoveCaretLeft();
-            break;
-        case VK_RIGHT:
-            MoveCaretRight();
-            break;
-        case VK_INSERT:
-            PasteFromClipboard();
-            break;
-        case VK_DELETE:
-            CutToClipboard();
-            break;
-        default:
-            break;
+        case VK_END: m_caret = static_cast<int>(m_text.size()); break;
+        case VK_HOME: m_caret = 0; break;
+        case VK_LEFT: MoveCaretLeft(); break;
+        case VK_RIGHT: MoveCaretRight(); break;
+        case VK_INSERT: PasteFromClipboard(); break;
+        case VK_DELETE: CutToClipboard(); break;
+        default: break;
     }
 }

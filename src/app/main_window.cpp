@@ -101,12 +101,9 @@ LResult OnSysCommand(WindowHandle window, WParam wParam, LParam lParam) {
         case SC_RESTORE:
         case SC_MONITORPOWER:
             return g_displayDevice.IsFullScreen() ? 0 : DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
-        case SC_CLOSE:
-            return DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
-        case SC_KEYMENU:
-            return lParam == 32 ? DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam) : 0;
-        default:
-            return 0;
+        case SC_CLOSE: return DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam);
+        case SC_KEYMENU: return lParam == 32 ? DefWindowProc(window, WM_SYSCOMMAND, wParam, lParam) : 0;
+        default: return 0;
     }
 }
 
@@ -165,41 +162,32 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
         return hookResult;
     }
     switch (message) {
-        case WM_CREATE:
-            return 0;
+        case WM_CREATE: return 0;
         case WM_DESTROY:
             if (!g_viewHomePage.empty()) OpenWithShell(g_viewHomePage);
             return 0;
         case WM_MOVE:
             if (!g_isAppActive && !g_displayDevice.IsFullScreen()) g_displayDevice.ShowFrame(true);
             return 0;
-        case WM_ACTIVATE:
-            OnActivate(lParam);
-            return 1;
+        case WM_ACTIVATE: OnActivate(lParam); return 1;
         case WM_SETFOCUS:
             if (g_openingMovie.IsPlaying()) g_openingMovie.Pause(0);
             return DefWindowProc(window, message, wParam, lParam);
         case WM_KILLFOCUS:
             if (g_openingMovie.IsPlaying()) g_openingMovie.Pause(1);
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_PAINT:
-            return 0;
+        case WM_PAINT: return 0;
         case WM_CLOSE:
             g_quitRequested = 1;
             if (g_serviceType == 11) OpenWithShell(kService11HomePage);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_SETCURSOR:
-            OnSetCursor(lParam);
-            return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_SETCURSOR: OnSetCursor(lParam); return 0;
         case WM_NCACTIVATE:
             SetAppActive(static_cast<int>(LoWord(wParam)));
             if (wParam) ResetFrameTimer();
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_KEYDOWN:
-            OnKeyDown(wParam, lParam);
-            return 0;
+        case WM_KEYDOWN: OnKeyDown(wParam, lParam); return 0;
         case WM_KEYUP:
             if (wParam == VK_SNAPSHOT) g_windowMgr.OnKeyDown(VK_SNAPSHOT, lParam, 1);
             return 0;
@@ -211,8 +199,7 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
             if (g_windowMgr.OnKeyDown(static_cast<uint32_t>(wParam), lParam, firstPress)) return 0;
             return DefWindowProc(window, message, wParam, lParam);
         }
-        case WM_SYSCOMMAND:
-            return OnSysCommand(window, wParam, lParam);
+        case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
         case WM_MOUSEMOVE:
             if (!(g_clientContext.m_isMouseExclusive && (g_isAppActive || g_displayDevice.IsFullScreen()))) {
                 const auto pos = static_cast<uintptr_t>(lParam);
@@ -228,10 +215,8 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
         case WM_EXITSIZEMOVE:
             SetAppActive(ActiveWindow() != window && IsMinimized(window) ? 0 : 1);
             return DefWindowProc(window, message, wParam, lParam);
-        case WM_IME_SETCONTEXT:
-            return DefWindowProc(window, message, 1, 0);
-        default:
-            return DefWindowProc(window, message, wParam, lParam);
+        case WM_IME_SETCONTEXT: return DefWindowProc(window, message, 1, 0);
+        default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

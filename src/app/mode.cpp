@@ -53,15 +53,12 @@ void CMode::OnChangeState(int) {}
 
 intptr_t CMode::SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t) {
     switch (message) {
-        case kMsgQuit:
-            g_modeHost.Quit();
-            break;
+        case kMsgQuit: g_modeHost.Quit(); break;
         case kMsgScreenShot:
             m_screenShotRequest = 1;
             if (arg1) m_screenShotCaption = reinterpret_cast<const char*>(arg1);
             break;
-        default:
-            break;
+        default: break;
     }
     return 0;
 }

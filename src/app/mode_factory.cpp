@@ -6,12 +6,9 @@
 
 CMode* CModeHost::CreateModeByNumber(int modeNumber) {
     switch (modeNumber) {
-        case 0:
-            return new CLoginMode();
-        case 1:
-            return new CGameMode();
-        default:
-            return nullptr;
+        case 0: return new CLoginMode();
+        case 1: return new CGameMode();
+        default: return nullptr;
     }
 }
 

@@ -25,7 +25,8 @@ constexpr uint32_t kCursorTickMs = 24;
 constexpr int kMgrMsgCursorFrame = 16;
 constexpr uint32_t kCursorColor = 0xFAFFFFFF;
 
-void FillQuad(RenderPrim* prim, const float (&xy)[4][2], float z, float rhw, uint32_t color, const SpriteTexRect& uv) {
+void FillQuad(RenderPrim* prim, const float (&xy)[4][2], float z, float rhw, uint32_t color,
+              const SpriteTexRect& uv) {
     for (int i = 0; i < 4; ++i) {
         TLVertex& v = prim->quad[i];
         v.x = xy[i][0], v.y = xy[i][1], v.z = z, v.rhw = rhw, v.diffuse = color;
@@ -52,8 +53,8 @@ int PlayOnce(uint32_t step, int count) {
 
 }  // namespace
 
-void DrawTexturedQuad(const platform::Rect& rect, int angle, float rhw, uint32_t color, CTexture* texture, float uA,
-                      float vA, float uB, float vB) {
+void DrawTexturedQuad(const platform::Rect& rect, int angle, float rhw, uint32_t color, CTexture* texture,
+                      float uA, float vA, float uB, float vB) {
     if (!g_renderer) return;
     RenderPrim* prim = g_renderer->AllocPrim();
     prim->texture = texture;
@@ -89,7 +90,8 @@ int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int acti
         SpriteTexRect uv;
         CTexture* texture = image ? GetSpriteImageTexture(*spr, *image, clip.sprType, uv) : nullptr;
         if (!texture) continue;
-        const float kx = float(image->width * (image->isHalfW + 1)), ky = float(image->height * (image->isHalfH + 1));
+        const float kx = float(image->width * (image->isHalfW + 1)),
+                    ky = float(image->height * (image->isHalfH + 1));
         const float sx = zoom * clip.zoomX, sy = zoom * clip.zoomY;
         const float left = float(clip.x) * sx, right = (kx + float(clip.x) - 1) * sx;
         const float top = float(clip.y) * sy, bottom = (ky + float(clip.y) - 1) * sy;
@@ -97,7 +99,8 @@ int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int acti
         float xy[4][2];
         if (degrees == 0) {
             const bool mirrored = clip.mirror & 1;
-            const float xa = fx + (mirrored ? right : left) + 0.5f, xb = fx + (mirrored ? left : right) + 0.5f;
+            const float xa = fx + (mirrored ? right : left) + 0.5f,
+                        xb = fx + (mirrored ? left : right) + 0.5f;
             const float ya = fy + top + 0.5f, yb = fy + bottom + 0.5f;
             xy[0][0] = xa, xy[0][1] = ya, xy[1][0] = xb, xy[1][1] = ya;
             xy[2][0] = xa, xy[2][1] = yb, xy[3][0] = xb, xy[3][1] = yb;
@@ -138,6 +141,6 @@ int CMode::DrawCursor() {
         m_cursorFrame = int(step % uint32_t(count));
     }
     g_windowMgr.SendMsg(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
-    return DrawActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)), int(m_cursorOffsetY + float(g_mouse.m_y)), act,
-                         spr, m_cursorType, m_cursorFrame, 1.0f, 0, kCursorColor);
+    return DrawActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)), int(m_cursorOffsetY + float(g_mouse.m_y)),
+                         act, spr, m_cursorType, m_cursorFrame, 1.0f, 0, kCursorColor);
 }

@@ -153,7 +153,8 @@ void COpeningMovie::ShowPicture(const std::vector<uint32_t>& pixels) {
                               (screenH + drawH) / 2};
     const platform::Rect source{0, 0, w, h};
     g_displayDevice.Clear(0);
-    if (m_picture->GetSurface()) target->Blt(&dest, m_picture->GetSurface(), &source, platform::DDBLT_WAIT, nullptr);
+    if (m_picture->GetSurface())
+        target->Blt(&dest, m_picture->GetSurface(), &source, platform::DDBLT_WAIT, nullptr);
     g_displayDevice.ShowFrame(false);
 }
 

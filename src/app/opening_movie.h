@@ -46,9 +46,9 @@ private:
     uint32_t m_seenMode = 0;
 
     bool m_paused = false;
-    uint32_t m_startMs = 0;      // NowMs at movie time 0
+    uint32_t m_startMs = 0;  // NowMs at movie time 0
     uint32_t m_pausedAtMs = 0;
-    int m_jumpFrame = -1;        // a jump asked for by a key, done by the loop
+    int m_jumpFrame = -1;  // a jump asked for by a key, done by the loop
     int m_shownFrames = 0;
     std::unique_ptr<CSurface> m_picture;
     platform::sound::Wave m_sound;

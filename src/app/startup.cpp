@@ -139,21 +139,16 @@ void ReadCommandLine(const std::string& commandLine) {
 
 int ChooseFirstLoginState(int serviceType, int serverType) {
     switch (serviceType) {
-        case 0:
-            return 0;
+        case 0: return 0;
         case 4:
         case 8:
         case 9:
-        case 12:
-            return 1;
-        case 6:
-            return serverType == 0 ? 1 : (serverType == 5 ? 2 : 0);
+        case 12: return 1;
+        case 6: return serverType == 0 ? 1 : (serverType == 5 ? 2 : 0);
         case 2:
         case 3:
-        case 19:
-            return 2;
-        default:
-            return (serverType == 0 || serverType == 5) ? 2 : 0;
+        case 19: return 2;
+        default: return (serverType == 0 || serverType == 5) ? 2 : 0;
     }
 }
 

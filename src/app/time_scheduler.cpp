@@ -62,8 +62,8 @@ void CPartialShutDownSchedule::Process(int32_t now) {
     } else if (g_modeHost.GetGameMode()) {
         // Warnings that fall due outside the game are not counted; the next run in the game shows them.
         const CDateTime& e = m_endTime;
-        SendNotice(FormatStr(GetMsgStr(2348), e.GetYear(), e.GetMonth(), e.GetDay(), e.GetHour(), e.GetMinute(),
-                             e.GetSecond()));
+        SendNotice(FormatStr(GetMsgStr(2348), e.GetYear(), e.GetMonth(), e.GetDay(), e.GetHour(),
+                             e.GetMinute(), e.GetSecond()));
         ++m_step;
         ArmNextWarning();
     }

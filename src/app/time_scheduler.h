@@ -25,7 +25,7 @@ public:
 
     int32_t m_lastTime;
     int32_t m_interval;
-    int m_mode;  // 1: repeats with its interval
+    int m_mode;            // 1: repeats with its interval
     bool m_active = true;  // an inactive schedule is deleted by the next update
 };
 

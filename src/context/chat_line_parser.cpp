@@ -139,27 +139,16 @@ int CClientContext::ParseSlashCommand(const char* line, int& talkType, std::stri
         talkType = row.talkType;
         const std::string word1 = n >= 2 ? words[1] : std::string();
         switch (row.fill) {
-            case Fill::None:
-                break;
+            case Fill::None: break;
             case Fill::EffectVolume:
                 args[0] = n >= 2 ? word1
                                  : std::to_string(m_owners.getEffectVolume ? m_owners.getEffectVolume() : 0);
                 break;
-            case Fill::MusicVolume:
-                args[0] = n >= 2 ? word1 : std::to_string(m_bgmVolume);
-                break;
-            case Fill::FromByte:
-                args[0] = text.substr(std::min(text.size(), command.size() + 1));
-                break;
-            case Fill::WordsWithBlanks:
-                args[0] = WordsFollowedByBlanks(words, 1);
-                break;
-            case Fill::Word1:
-                args[0] = word1;
-                break;
-            case Fill::ItemOrMonster:
-                args[0] = n == 3 ? word1 + ' ' + words[2] : word1;
-                break;
+            case Fill::MusicVolume: args[0] = n >= 2 ? word1 : std::to_string(m_bgmVolume); break;
+            case Fill::FromByte: args[0] = text.substr(std::min(text.size(), command.size() + 1)); break;
+            case Fill::WordsWithBlanks: args[0] = WordsFollowedByBlanks(words, 1); break;
+            case Fill::Word1: args[0] = word1; break;
+            case Fill::ItemOrMonster: args[0] = n == 3 ? word1 + ' ' + words[2] : word1; break;
             case Fill::MapMove:
                 args[0] = word1;
                 args[1] = n == 4 ? words[2] : "0";
@@ -191,12 +180,9 @@ int CClientContext::ParseSlashCommand(const char* line, int& talkType, std::stri
                 break;
         }
         switch (row.result) {
-            case Result::None:
-                return -1;
-            case Result::Zero:
-                return 0;
-            case Result::Rest:
-                break;
+            case Result::None: return -1;
+            case Result::Zero: return 0;
+            case Result::Rest: break;
         }
         size_t rest = command.size();
         while (rest < text.size() && text[rest] == ' ') ++rest;

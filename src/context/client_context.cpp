@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/service_settings.h"
 #include "context/map_property_mgr.h"
 #include "core/msg_string_table.h"
+#include "core/service_settings.h"
 #include "data/item_info_mgr.h"
 #include "data/item_tables.h"
 #include "platform/clock.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "context/character_info.h"
 #include "context/context_owners.h"
 #include "core/lua_host.h"
-#include "context/character_info.h"
 #include "core/static_object.h"
-#include "data/party_booking_data.h"
 #include "core/table_reader.h"
+#include "data/party_booking_data.h"
 
 class CFile;
 
@@ -263,7 +263,7 @@ public:
     // The name with its last three letters replaced by "rsw" when longer than four characters.
     static std::string MakeRswName(const std::string& name);
 
-    int m_isWindowDock = 0;    // the "/window" switch: frame windows snap to each other
+    int m_isWindowDock = 0;  // the "/window" switch: frame windows snap to each other
     // The login's values that outlive the login mode.
     struct AddressRecord {
         char address[16];  // dotted text

@@ -82,15 +82,10 @@ const std::span<const NameRange> kJobNameList = kJobNames;
 
 std::span<const NameRange> JobNameVariants(int serviceType) {
     switch (serviceType) {
-        case 1:
-            return kJobNamesService1;
-        case 2:
-            return kJobNamesService2;
-        case 6:
-            return kJobNamesService6;
-        case 7:
-            return kJobNamesService7;
-        default:
-            return {};
+        case 1: return kJobNamesService1;
+        case 2: return kJobNamesService2;
+        case 6: return kJobNamesService6;
+        case 7: return kJobNamesService7;
+        default: return {};
     }
 }

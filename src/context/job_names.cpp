@@ -1,10 +1,10 @@
 // The job name and sprite-name tables, fixed entries first and script names over them.
 #include <utility>
 
-#include "core/service_settings.h"
 #include "context/client_context.h"
 #include "context/job_name_lists.h"
 #include "core/lua_call_loop.h"
+#include "core/service_settings.h"
 
 namespace {
 

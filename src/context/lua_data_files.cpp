@@ -1,8 +1,8 @@
 // Loading the Lua data files into the program's one Lua state, in their fixed order.
 #include <initializer_list>
 
-#include "core/service_settings.h"
 #include "context/client_context.h"
+#include "core/service_settings.h"
 #include "data/party_booking_data.h"
 #include "quest/navi_mgr.h"
 
@@ -26,12 +26,9 @@ void LoadChatWindowInfo(CLuaHost& host) {
 
 const char* NaviSuffix(int serverType) {
     switch (serverType) {
-        case 0:
-            return "_krpri";
-        case 1:
-            return "_krVnd";
-        default:
-            return "_krLoc";
+        case 0: return "_krpri";
+        case 1: return "_krVnd";
+        default: return "_krLoc";
     }
 }
 

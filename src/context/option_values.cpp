@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
-#include "res/sprite_detail.h"
 #include "core/lua_natives.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
+#include "res/sprite_detail.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/service_settings.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
+#include "core/service_settings.h"
 
 namespace {
 

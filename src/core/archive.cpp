@@ -23,8 +23,8 @@ constexpr uint32_t kMinOldRecord = 4 + 1 + 17;
 const uint8_t kNoBytes[1] = {0};
 
 uint32_t LoadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 bool InFile(uint64_t offset, uint64_t count, uint32_t fileSize) { return offset + count <= fileSize; }
@@ -40,7 +40,8 @@ CMemMapFile::CMemMapFile(std::string_view fileName) {
         return;
     }
     // Offsets in the format are 32-bit; anything beyond cannot be addressed anyway.
-    m_fileSize = static_cast<uint32_t>(std::min<uint64_t>(m_file.Size(), std::numeric_limits<uint32_t>::max()));
+    m_fileSize =
+        static_cast<uint32_t>(std::min<uint64_t>(m_file.Size(), std::numeric_limits<uint32_t>::max()));
     if (!m_mapping.Create(m_file)) m_window = 0;
 }
 
@@ -65,7 +66,8 @@ const uint8_t* CMemMapFile::MapAround(uint32_t offset, uint32_t count) {
     const uint32_t start = offset & m_offsetMask;
     const uint64_t end = static_cast<uint64_t>(offset) + count;
     while (m_window != 0 && static_cast<uint64_t>(start) + m_window >= end) {
-        const uint32_t length = static_cast<uint64_t>(start) + m_window > m_fileSize ? m_fileSize - start : m_window;
+        const uint32_t length =
+            static_cast<uint64_t>(start) + m_window > m_fileSize ? m_fileSize - start : m_window;
         platform::MappedView view = m_mapping.Map(start, length);
         if (view) {
             m_view = std::move(view);
@@ -119,7 +121,8 @@ bool CGPak::ReadTable() {
     const uint32_t unpacked = LoadU32(sizes + 4);
     if (unpacked > packed * kMaxInflateRatio + 64) return false;
     const uint8_t* stream = InFile(m_tableStart + 8ull, packed, m_file->GetSize())
-                                ? m_file->GetBytes(m_tableStart + 8, packed) : nullptr;
+                                ? m_file->GetBytes(m_tableStart + 8, packed)
+                                : nullptr;
     if (!stream) return false;
 
     std::vector<uint8_t> table(static_cast<size_t>(unpacked) + 8);
@@ -187,8 +190,9 @@ bool CGPak::ReadTableOld() {
 // Sorts the table (a name listed twice finds its first record) and sizes the working buffer
 // for the largest entry that lies inside the file; the others can never be read.
 void CGPak::FinishTable() {
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const CArchiveEntry& a, const CArchiveEntry& b) { return CHashedName::Less(a.name, b.name); });
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const CArchiveEntry& a, const CArchiveEntry& b) {
+        return CHashedName::Less(a.name, b.name);
+    });
     uint32_t largest = 0;
     for (const CArchiveEntry& e : m_entries)
         if (InFile(static_cast<uint64_t>(e.offset) + kArchiveHeaderSize, e.storedSize, m_file->GetSize()))
@@ -218,7 +222,8 @@ bool CGPak::FindEntry(const CHashedName& key, CArchiveEntry* out) const {
 }
 
 bool CGPak::IsReadable(const CArchiveEntry& entry) const {
-    if (!m_file || !InFile(static_cast<uint64_t>(entry.offset) + kArchiveHeaderSize, entry.storedSize, m_file->GetSize()))
+    if (!m_file || !InFile(static_cast<uint64_t>(entry.offset) + kArchiveHeaderSize, entry.storedSize,
+                           m_file->GetSize()))
         return false;
     const bool ciphered = entry.flags & (kEntryCipherA | kEntryCipherB);
     const uint64_t input = ciphered ? entry.storedSize : entry.packedSize;
@@ -230,7 +235,8 @@ bool CGPak::ReadEntry(const CArchiveEntry& entry, uint8_t* dest) {
     std::lock_guard<std::mutex> hold(m_lock);
     const uint64_t start = static_cast<uint64_t>(entry.offset) + kArchiveHeaderSize;
     const uint8_t* src = m_file && start <= std::numeric_limits<uint32_t>::max()
-                             ? m_file->GetBytes(static_cast<uint32_t>(start), entry.storedSize) : nullptr;
+                             ? m_file->GetBytes(static_cast<uint32_t>(start), entry.storedSize)
+                             : nullptr;
     const bool ciphered = entry.flags & (kEntryCipherA | kEntryCipherB);
     if (!src || (ciphered && entry.storedSize > m_workBuffer.size())) return false;
 

@@ -30,9 +30,14 @@ void MakeEntryKey(std::string_view name, uint8_t key[8]) {
 }
 
 void MakeOldNameKey(uint32_t version, uint32_t index, uint8_t key[8]) {
-    const uint8_t seed[8] = {static_cast<uint8_t>(version), static_cast<uint8_t>(version >> 8),
-                             static_cast<uint8_t>(index), static_cast<uint8_t>(index >> 8),
-                             static_cast<uint8_t>(index >> 16), static_cast<uint8_t>(index >> 24), 'Q', 'N'};
+    const uint8_t seed[8] = {static_cast<uint8_t>(version),
+                             static_cast<uint8_t>(version >> 8),
+                             static_cast<uint8_t>(index),
+                             static_cast<uint8_t>(index >> 8),
+                             static_cast<uint8_t>(index >> 16),
+                             static_cast<uint8_t>(index >> 24),
+                             'Q',
+                             'N'};
     KeyFromBytes(seed, sizeof seed, key);
 }
 
@@ -49,16 +54,14 @@ void DecipherModeA(const uint8_t* src, uint8_t* dest, uint32_t size, uint32_t pa
         const uint8_t* in = src + i * 8;
         uint8_t* out = dest + i * 8;
         switch (GetModeABlock(i, packedSize)) {
-        case ModeABlock::Des:
-            std::memcpy(out, in, 8);
-            key.DecipherBlock(out);
-            break;
-        case ModeABlock::Shuffled:
-            for (int b = 0; b < 8; ++b) out[kModeAOrder[b]] = ModeARestore(in[b]);
-            break;
-        case ModeABlock::Plain:
-            std::memcpy(out, in, 8);
-            break;
+            case ModeABlock::Des:
+                std::memcpy(out, in, 8);
+                key.DecipherBlock(out);
+                break;
+            case ModeABlock::Shuffled:
+                for (int b = 0; b < 8; ++b) out[kModeAOrder[b]] = ModeARestore(in[b]);
+                break;
+            case ModeABlock::Plain: std::memcpy(out, in, 8); break;
         }
     }
     std::memcpy(dest + blocks * 8, src + blocks * 8, size % 8);

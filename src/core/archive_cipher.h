@@ -20,7 +20,9 @@ ModeABlock GetModeABlock(uint32_t index, uint32_t packedSize);
 // A shuffled block: byte i of the enciphered block came from byte kModeAOrder[i], substituted.
 constexpr uint8_t kModeAOrder[8] = {3, 6, 0, 5, 2, 7, 1, 4};
 inline uint8_t ModeASubstitute(uint8_t b) { return static_cast<uint8_t>(b * 167 + 13); }
-inline uint8_t ModeARestore(uint8_t b) { return static_cast<uint8_t>((b - 13) * 23); }  // 23 * 167 = 1 mod 256
+inline uint8_t ModeARestore(uint8_t b) {
+    return static_cast<uint8_t>((b - 13) * 23);
+}  // 23 * 167 = 1 mod 256
 
 // Deciphers size bytes of src into dest (mode A) or in place (mode B); a tail of fewer than 8
 // bytes is copied unchanged.

@@ -4,7 +4,7 @@
 
 // Filled by CDateTime::GetFields.
 struct DateTimeFields {
-    uint16_t year = 0;  // full year, such as 2020
+    uint16_t year = 0;   // full year, such as 2020
     uint16_t month = 0;  // 1 to 12
     uint16_t day = 0;
     uint16_t hour = 0;

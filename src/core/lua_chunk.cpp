@@ -95,19 +95,15 @@ private:
         uint8_t type = 0;
         if (!Byte(type)) return false;
         switch (type) {
-            case kNil:
-                return true;
+            case kNil: return true;
             case kBoolean: {
                 uint8_t value = 0;
                 if (!Byte(value)) return false;
                 return value <= 1 || Bad("bad boolean constant");
             }
-            case kNumber:
-                return Copy(8);
-            case kString:
-                return String();
-            default:
-                return Bad("bad constant type");
+            case kNumber: return Copy(8);
+            case kString: return String();
+            default: return Bad("bad constant type");
         }
     }
 

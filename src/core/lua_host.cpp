@@ -63,21 +63,11 @@ bool PushArguments(lua_State* L, const char* name, const char*& letter, va_list&
             return false;
         }
         switch (*letter) {
-            case 'd':
-                lua_pushnumber(L, va_arg(args, int));
-                break;
-            case 'l':
-                lua_pushnumber(L, va_arg(args, double));
-                break;
-            case 's':
-                lua_pushstring(L, va_arg(args, const char*));
-                break;
-            case 'b':
-                lua_pushboolean(L, (va_arg(args, int) & 0xFF) != 0);
-                break;
-            default:
-                ShowInvalidOption(name, *letter);
-                continue;
+            case 'd': lua_pushnumber(L, va_arg(args, int)); break;
+            case 'l': lua_pushnumber(L, va_arg(args, double)); break;
+            case 's': lua_pushstring(L, va_arg(args, const char*)); break;
+            case 'b': lua_pushboolean(L, (va_arg(args, int) & 0xFF) != 0); break;
+            default: ShowInvalidOption(name, *letter); continue;
         }
         ++count;
     }
@@ -88,21 +78,11 @@ void StoreResults(lua_State* L, const char* name, const char* letters, int resul
     for (int i = 0; i < resultCount; ++i) {
         const int at = i - resultCount;
         switch (letters[i]) {
-            case 'd':
-                *va_arg(args, int*) = LuaNumberToInt(lua_tonumber(L, at));
-                break;
-            case 'l':
-                *va_arg(args, double*) = lua_tonumber(L, at);
-                break;
-            case 's':
-                *va_arg(args, const char**) = lua_tostring(L, at);
-                break;
-            case 'b':
-                *va_arg(args, uint8_t*) = lua_toboolean(L, at) ? 1 : 0;
-                break;
-            default:
-                ShowInvalidOption(name, letters[i]);
-                break;
+            case 'd': *va_arg(args, int*) = LuaNumberToInt(lua_tonumber(L, at)); break;
+            case 'l': *va_arg(args, double*) = lua_tonumber(L, at); break;
+            case 's': *va_arg(args, const char**) = lua_tostring(L, at); break;
+            case 'b': *va_arg(args, uint8_t*) = lua_toboolean(L, at) ? 1 : 0; break;
+            default: ShowInvalidOption(name, letters[i]); break;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+// clang-format off
 const MsgBuiltinText kMsgBuiltinTexts[] = {
     {0, "동의 하십니까?"},
     {1, "서버 연결 실패"},
@@ -786,5 +787,6 @@ const MsgBuiltinText kMsgBuiltinTexts[] = {
     {2381, "이지역은 삼광의 은총 효과가 발생하지 않습니다."},
     {2419, "특수 장비"},
 };
+// clang-format on
 
 const size_t kMsgBuiltinTextCount = std::size(kMsgBuiltinTexts);

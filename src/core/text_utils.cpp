@@ -15,7 +15,9 @@ namespace {
 
 constexpr size_t kMaxToken = 1023;
 
-bool IsBlank(unsigned char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' '; }
+bool IsBlank(unsigned char c) {
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ';
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ std::string FormatStr(const char* format, ...) {
     const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (n < 0) return std::string();
-    return std::string(buffer, static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
+    return std::string(buffer,
+                       static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
 }
 
 char* FormatThousands(int32_t value, char* buffer) {
@@ -116,9 +119,12 @@ int32_t ParseHexText(const char* text) {
     for (size_t i = len; i > 2; --i) {
         const char c = text[i - 1];
         uint32_t digit = 0;
-        if (c >= '0' && c <= '9') digit = static_cast<uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
-        else if (c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
+        if (c >= '0' && c <= '9')
+            digit = static_cast<uint32_t>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<uint32_t>(c - 'a' + 10);
         value += digit * weight;  // wraps past eight digits, as a 32-bit sum would
         weight *= 16;
     }

@@ -135,8 +135,7 @@ void CLoginMode::OnRenameResult(Packet p) {
         case 4:
             if (ShowMsgBox(code == 3 ? 1215 : 1220, 0) == kCmdOk) CommandCharWindow(310);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

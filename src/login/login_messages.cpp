@@ -41,67 +41,44 @@ std::string HoursMinutesSeconds(int message, uint32_t seconds) {
 
 intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
     switch (message) {
-        case 0:
-            OnControlCommand(static_cast<int>(arg1));
-            return 0;
+        case 0: OnControlCommand(static_cast<int>(arg1)); return 0;
         case 1:
             GetConnection()->Disconnect();
             if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
             m_isAwaitingAccountId = false;
             m_nextState = 3;
             return 0;
-        case 8:
-            return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
-        case 24:
-            OnMenuPick(static_cast<int>(arg1));
-            return 0;
+        case 8: return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
+        case 24: OnMenuPick(static_cast<int>(arg1)); return 0;
         case 28:
             m_isAwaitingAccountId = false;
             m_nextState = 3;
             return 0;
-        case 259:
-            return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
-        case 10000:
-            m_nextState = 4;
-            return 0;
-        case 10003:
-            ChooseCharServer(static_cast<int>(arg1));
-            return 0;
-        case 10005:
-            m_nextState = 10;
-            return 0;
+        case 259: return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
+        case 10000: m_nextState = 4; return 0;
+        case 10003: ChooseCharServer(static_cast<int>(arg1)); return 0;
+        case 10005: m_nextState = 10; return 0;
         case 10006:
             if (m_curState == 6 || m_curState == 27)
                 DropToLoginDecision();
             else if (m_curState == 30)
                 m_nextState = 7;
             return 0;
-        case 10007:
-            CopyField(m_password, arg1);
-            return 0;
+        case 10007: CopyField(m_password, arg1); return 0;
         case 10008:
             CopyField(m_accountName, arg1);
             CopyField(g_clientContext.m_accountName, arg1);
             return 0;
-        case 10009:
-            CopyChosenCharacter();
-            return 0;
-        case 10011:
-            DropToLoginDecision();
-            return 0;
+        case 10009: CopyChosenCharacter(); return 0;
+        case 10011: DropToLoginDecision(); return 0;
         case 10012:
             g_windowMgr.InvalidateAllWindows();
             CopyField(m_deleteAnswer, arg1);
             return 0;
-        case 10013:
-            return reinterpret_cast<intptr_t>(m_deleteAnswer);
-        case 10014:
-            return reinterpret_cast<intptr_t>(m_shortText);
-        case 10015:
-            CopyField(m_shortText, arg1);
-            return 0;
-        case 10016:
-            return reinterpret_cast<intptr_t>(m_makingParams);
+        case 10013: return reinterpret_cast<intptr_t>(m_deleteAnswer);
+        case 10014: return reinterpret_cast<intptr_t>(m_shortText);
+        case 10015: CopyField(m_shortText, arg1); return 0;
+        case 10016: return reinterpret_cast<intptr_t>(m_makingParams);
         case 10017:
             if (arg1)
                 std::memcpy(m_makingParams, reinterpret_cast<const int32_t*>(arg1), sizeof m_makingParams);
@@ -152,33 +129,23 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             m_zones = {m_zones[static_cast<size_t>(arg1)]};
             m_nextState = 31;
             return 0;
-        default:
-            return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
+        default: return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
     }
 }
 
 void CLoginMode::OnControlCommand(int command) {
     switch (command) {
-        case 10001:
-            m_nextState = 8;
-            break;
-        case 10002:
-            m_nextState = 9;
-            break;
-        case 10004:
-            m_nextState = 7;
-            break;
+        case 10001: m_nextState = 8; break;
+        case 10002: m_nextState = 9; break;
+        case 10004: m_nextState = 7; break;
         case 10006:
             if (m_curState != 7) break;
             g_windowMgr.RemoveAllWindows();
             GetConnection()->Disconnect();
             m_nextState = 6;
             break;
-        case 10010:
-            m_nextState = 11;
-            break;
-        default:
-            break;
+        case 10010: m_nextState = 11; break;
+        default: break;
     }
 }
 
@@ -263,24 +230,15 @@ std::string CLoginMode::BillingText() const {
     };
     const uint32_t kind = u32(1), a = u32(5), b = u32(9);
     switch (kind) {
-        case 100:
-            return FormatStr(GetMsgStr(533), a / 60);
-        case 200:
-            return FormatStr(GetMsgStr(534), a / 3600, a / 60 % 60, a % 60);
-        case 300:
-            return GetMsgStr(535);
-        case 400:
-            return HoursMinutesSeconds(536, b - a);
-        case 500:
-            return a != 0 ? HoursMinutesSeconds(537, a) : HoursMinutesSeconds(538, b);
-        case 600:
-            return GetMsgStr(539);
-        case 700:
-            return GetMsgStr(540);
-        case 800:
-            return GetMsgStr(541);
-        default:
-            return GetMsgStr(100);
+        case 100: return FormatStr(GetMsgStr(533), a / 60);
+        case 200: return FormatStr(GetMsgStr(534), a / 3600, a / 60 % 60, a % 60);
+        case 300: return GetMsgStr(535);
+        case 400: return HoursMinutesSeconds(536, b - a);
+        case 500: return a != 0 ? HoursMinutesSeconds(537, a) : HoursMinutesSeconds(538, b);
+        case 600: return GetMsgStr(539);
+        case 700: return GetMsgStr(540);
+        case 800: return GetMsgStr(541);
+        default: return GetMsgStr(100);
     }
 }
 

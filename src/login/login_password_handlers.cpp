@@ -64,9 +64,7 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
             m_nextState = 7;
             ShowMsgBox(result == 5 ? 1896 : 1897, 0);
             return;
-        case 7:
-            c.m_secondPasswordState = 1;
-            break;
+        case 7: c.m_secondPasswordState = 1; break;
         case 8:
             g_windowMgr.DeleteWindow(kInputWindow);
             ++m_secondPasswordFailures;
@@ -78,8 +76,7 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
                 SendMsg(2, 0, 0, 0, 0);
             }
             return;
-        default:
-            return;
+        default: return;
     }
     m_nextState = 7;
 }

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstring>
 
-#include "core/error_box.h"
 #include "app/startup.h"
+#include "core/error_box.h"
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
 #include "net/connection.h"
@@ -127,13 +127,9 @@ void CLoginMode::PollNetwork() {
     // the mode over, what is left belongs to the next mode.
     while (m_loopCond && connection->RecvPacket(buffer, &length)) {
         switch (DispatchPacket(Packet(buffer.data(), length))) {
-            case Dispatch::Unknown:
-                connection->ResetQueues();
-                return;
-            case Dispatch::ModeReplaced:
-                return;
-            case Dispatch::Handled:
-                break;
+            case Dispatch::Unknown: connection->ResetQueues(); return;
+            case Dispatch::ModeReplaced: return;
+            case Dispatch::Handled: break;
         }
     }
 }

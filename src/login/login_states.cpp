@@ -60,18 +60,12 @@ std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
         return label;
     }
     switch (server.state) {
-        case 0:
-            return label + FormatStr(GetMsgStr(483), server.userCount);
-        case 1:
-            return label + GetMsgStr(484);
-        case 2:
-            return label + FormatStr(GetMsgStr(609), server.userCount);
-        case 3:
-            return label + FormatStr(GetMsgStr(762), server.userCount);
-        case 4:
-            return label + FormatStr(GetMsgStr(763), server.userCount);
-        default:
-            return label;
+        case 0: return label + FormatStr(GetMsgStr(483), server.userCount);
+        case 1: return label + GetMsgStr(484);
+        case 2: return label + FormatStr(GetMsgStr(609), server.userCount);
+        case 3: return label + FormatStr(GetMsgStr(762), server.userCount);
+        case 4: return label + FormatStr(GetMsgStr(763), server.userCount);
+        default: return label;
     }
 }
 
@@ -148,9 +142,7 @@ void CLoginMode::OnChangeState(int state) {
                 g_windowMgr.MakeWindow(kLoginWindow);
             }
             break;
-        case 4:
-            EnterAccountServer();
-            break;
+        case 4: EnterAccountServer(); break;
         case 5:
             GetConnection()->Disconnect();
             if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
@@ -166,12 +158,8 @@ void CLoginMode::OnChangeState(int state) {
             ShowList(10003, "NUMSERVER", labels);
             break;
         }
-        case 7:
-            EnterCharacterList();
-            break;
-        case 8:
-            g_windowMgr.MakeWindow(kMakeWindow);
-            break;
+        case 7: EnterCharacterList(); break;
+        case 8: g_windowMgr.MakeWindow(kMakeWindow); break;
         case 9:
             SendChooseCharacter();
             ShowWaitText(122);
@@ -184,12 +172,8 @@ void CLoginMode::OnChangeState(int state) {
             SendDeleteCharacter();
             ShowWaitText(124);
             break;
-        case 12:
-            EnterMapServer();
-            break;
-        case 19:
-            g_windowMgr.MakeWindow(127);
-            break;
+        case 12: EnterMapServer(); break;
+        case 19: g_windowMgr.MakeWindow(127); break;
         case 25:
             if (GetReplayFileMgr()->OpenReplay(kReplayRead) == 1) {
                 m_nextState = 28;
@@ -203,12 +187,8 @@ void CLoginMode::OnChangeState(int state) {
             SendMsg(10026, 0, 0, 0, 0);
             ShowReplayFiles();
             break;
-        case 27:
-            ShowReplayFiles();
-            break;
-        case 28:
-            StartReplay();
-            break;
+        case 27: ShowReplayFiles(); break;
+        case 28: StartReplay(); break;
         case 29:
             if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
                 SetServiceFeatureFlags(0, 0);
@@ -222,11 +202,8 @@ void CLoginMode::OnChangeState(int state) {
             ShowList(10028, "NUMZONE", labels);
             break;
         }
-        case 31:
-            SendZoneChoice();
-            break;
-        default:
-            break;
+        case 31: SendZoneChoice(); break;
+        default: break;
     }
 }
 
@@ -272,8 +249,7 @@ void CLoginMode::EnterCharacterList() {
             c.m_secondPasswordEdit = 1;
             g_windowMgr.MakeWindow(200);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -44,20 +44,11 @@ std::string GetLocalAddressText() {
 
 void OpenServiceWebPage() {
     switch (g_serviceType) {
-        case 0:
-            OpenWithShell(GetMsgStr(g_clientContext.m_isPortal == 1 ? 1308 : 528));
-            break;
-        case 1:
-            OpenWithShell(kService1Page);
-            break;
-        case 2:
-            break;
-        case 3:
-            OpenWithShell(kService3Page);
-            break;
-        default:
-            OpenWithShell(GetMsgStr(528));
-            break;
+        case 0: OpenWithShell(GetMsgStr(g_clientContext.m_isPortal == 1 ? 1308 : 528)); break;
+        case 1: OpenWithShell(kService1Page); break;
+        case 2: break;
+        case 3: OpenWithShell(kService3Page); break;
+        default: OpenWithShell(GetMsgStr(528)); break;
     }
 }
 

@@ -140,16 +140,10 @@ bool CConnection::RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut
     for (;;) {
         const Frame frame = FramePacket(m_recvQueue.GetData(), m_recvQueue.GetSize());
         switch (frame.status) {
-            case FrameStatus::Incomplete:
-                return false;
-            case FrameStatus::Unframeable:
-                ResetQueues();
-                return false;
-            case FrameStatus::Malformed:
-                m_recvQueue.Consume(frame.length);
-                continue;
-            case FrameStatus::Whole:
-                break;
+            case FrameStatus::Incomplete: return false;
+            case FrameStatus::Unframeable: ResetQueues(); return false;
+            case FrameStatus::Malformed: m_recvQueue.Consume(frame.length); continue;
+            case FrameStatus::Whole: break;
         }
         if (static_cast<size_t>(frame.length) > destination.size()) {
             m_recvQueue.Consume(frame.length);

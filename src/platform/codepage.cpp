@@ -15,20 +15,13 @@ std::atomic<int> g_activeCodePage{949};
 
 std::string IconvName(int codePage) {
     switch (ResolveCodePage(codePage)) {
-        case 65001:
-            return "UTF-8";
-        case 949:
-            return "CP949";
-        case 932:
-            return "CP932";
-        case 936:
-            return "GBK";
-        case 950:
-            return "BIG5";
-        case 874:
-            return "CP874";
-        default:
-            return "CP" + std::to_string(ResolveCodePage(codePage));
+        case 65001: return "UTF-8";
+        case 949: return "CP949";
+        case 932: return "CP932";
+        case 936: return "GBK";
+        case 950: return "BIG5";
+        case 874: return "CP874";
+        default: return "CP" + std::to_string(ResolveCodePage(codePage));
     }
 }
 
@@ -109,14 +102,11 @@ std::string WideToCodePage(std::u16string_view text, int codePage) {
 
 bool IsLeadByte(int codePage, uint8_t byte) {
     switch (ResolveCodePage(codePage)) {
-        case 932:
-            return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
         case 936:
         case 949:
-        case 950:
-            return byte >= 0x81 && byte <= 0xFE;
-        default:
-            return false;
+        case 950: return byte >= 0x81 && byte <= 0xFE;
+        default: return false;
     }
 }
 

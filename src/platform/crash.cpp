@@ -145,12 +145,14 @@ size_t FormatSafe(char* out, size_t size, const char* format, va_list args) {
         bool wide = false;
         while (*f == 'l' || *f == 'z') wide = true, ++f;
         switch (*f) {
-            case 'd': case 'i': {
+            case 'd':
+            case 'i': {
                 const int64_t v = wide ? va_arg(args, long) : va_arg(args, int);
                 PutNumber(o, v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v), 10, v < 0, width, fill);
                 break;
             }
-            case 'u': case 'x': {
+            case 'u':
+            case 'x': {
                 const uint64_t v = wide ? va_arg(args, unsigned long) : va_arg(args, unsigned);
                 PutNumber(o, v, *f == 'x' ? 16 : 10, false, width, fill);
                 break;
@@ -199,13 +201,15 @@ void RunProgramAndWait(const char* switchText, const char* report) {
     if (g_programPath[0] == '\0') return;
     const pid_t child = fork();
     if (child == 0) {
-        char* const argv[] = {g_programPath, const_cast<char*>(switchText), const_cast<char*>(report), nullptr};
+        char* const argv[] = {g_programPath, const_cast<char*>(switchText), const_cast<char*>(report),
+                              nullptr};
         execv(g_programPath, argv);
         _exit(127);
     }
     if (child > 0) {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
     }
 }
 

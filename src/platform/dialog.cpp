@@ -28,14 +28,18 @@ Uint32 IconFlag(BoxIcon icon) {
     }
 }
 
-BoxAnswer ShowOnScreen(const MessageBoxRequest& request, const std::string& text, const std::string& caption) {
+BoxAnswer ShowOnScreen(const MessageBoxRequest& request, const std::string& text,
+                       const std::string& caption) {
     SDL_MessageBoxButtonData buttons[2]{};
     int count = 0;
     auto add = [&](BoxAnswer answer, const char* label, Uint32 flags) {
         buttons[count++] = SDL_MessageBoxButtonData{flags, static_cast<int>(answer), label};
     };
     switch (request.buttons) {
-        case BoxButtons::Ok: add(BoxAnswer::Ok, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT); break;
+        case BoxButtons::Ok:
+            add(BoxAnswer::Ok, "OK",
+                SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            break;
         case BoxButtons::OkCancel:
             add(BoxAnswer::Ok, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
             add(BoxAnswer::Cancel, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
@@ -89,7 +93,8 @@ int ShowButtonBox(const MessageBoxRequest& request, const std::vector<BoxButton>
     }
     std::vector<SDL_MessageBoxButtonData> data;
     for (const BoxButton& b : buttons)
-        data.push_back({b.id == defaultId ? Uint32(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) : 0u, b.id, b.label.c_str()});
+        data.push_back({b.id == defaultId ? Uint32(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) : 0u, b.id,
+                        b.label.c_str()});
     SDL_MessageBoxData box{};
     box.flags = IconFlag(request.icon);
     box.window = request.hasOwner ? MainSdlWindow() : nullptr;

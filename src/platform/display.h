@@ -15,8 +15,8 @@ using HRESULT = int32_t;
 constexpr HRESULT Code(uint32_t v) { return static_cast<HRESULT>(v); }
 
 constexpr HRESULT DD_OK = 0;
-constexpr HRESULT E_FAIL = Code(0x80004005), E_INVALIDARG = Code(0x80070057), E_OUTOFMEMORY = Code(0x8007000E),
-                  E_NOTIMPL = Code(0x80004001);
+constexpr HRESULT E_FAIL = Code(0x80004005), E_INVALIDARG = Code(0x80070057),
+                  E_OUTOFMEMORY = Code(0x8007000E), E_NOTIMPL = Code(0x80004001);
 constexpr HRESULT DDERR_INVALIDPARAMS = E_INVALIDARG, DDERR_UNSUPPORTED = E_NOTIMPL;
 constexpr HRESULT DDERR_NOTFOUND = Code(0x887600FF), DDERR_OUTOFVIDEOMEMORY = Code(0x8876017C),
                   DDERR_SURFACEBUSY = Code(0x887601AE), DDERR_SURFACELOST = Code(0x887601C2),
@@ -29,15 +29,16 @@ constexpr uint32_t DDSD_CAPS = 0x1, DDSD_HEIGHT = 0x2, DDSD_WIDTH = 0x4, DDSD_PI
                    DDSD_BACKBUFFERCOUNT = 0x20, DDSD_PIXELFORMAT = 0x1000, DDSD_CKSRCBLT = 0x10000,
                    DDSD_MIPMAPCOUNT = 0x20000, DDSD_TEXTURESTAGE = 0x100000;
 constexpr uint32_t DDSCAPS_BACKBUFFER = 0x4, DDSCAPS_COMPLEX = 0x8, DDSCAPS_FLIP = 0x10,
-                   DDSCAPS_OFFSCREENPLAIN = 0x40, DDSCAPS_PRIMARYSURFACE = 0x200, DDSCAPS_SYSTEMMEMORY = 0x800,
-                   DDSCAPS_TEXTURE = 0x1000, DDSCAPS_3DDEVICE = 0x2000, DDSCAPS_VIDEOMEMORY = 0x4000,
-                   DDSCAPS_ZBUFFER = 0x20000, DDSCAPS_MIPMAP = 0x400000;
+                   DDSCAPS_OFFSCREENPLAIN = 0x40, DDSCAPS_PRIMARYSURFACE = 0x200,
+                   DDSCAPS_SYSTEMMEMORY = 0x800, DDSCAPS_TEXTURE = 0x1000, DDSCAPS_3DDEVICE = 0x2000,
+                   DDSCAPS_VIDEOMEMORY = 0x4000, DDSCAPS_ZBUFFER = 0x20000, DDSCAPS_MIPMAP = 0x400000;
 constexpr uint32_t DDSCAPS2_TEXTUREMANAGE = 0x10;
 constexpr uint32_t DDPF_ALPHAPIXELS = 0x1, DDPF_RGB = 0x40, DDPF_ZBUFFER = 0x400, DDPF_STENCILBUFFER = 0x4000;
-constexpr uint32_t DDSCL_FULLSCREEN = 0x1, DDSCL_ALLOWREBOOT = 0x2, DDSCL_NORMAL = 0x8, DDSCL_EXCLUSIVE = 0x10,
-                   DDSCL_MULTITHREADED = 0x400, DDSCL_FPUSETUP = 0x800;
+constexpr uint32_t DDSCL_FULLSCREEN = 0x1, DDSCL_ALLOWREBOOT = 0x2, DDSCL_NORMAL = 0x8,
+                   DDSCL_EXCLUSIVE = 0x10, DDSCL_MULTITHREADED = 0x400, DDSCL_FPUSETUP = 0x800;
 constexpr uint32_t DDSDM_STANDARDVGAMODE = 0x1, DDWAITVB_BLOCKBEGIN = 0x1;
-constexpr uint32_t DDBLT_ASYNC = 0x200, DDBLT_COLORFILL = 0x400, DDBLT_KEYSRC = 0x8000, DDBLT_WAIT = 0x1000000;
+constexpr uint32_t DDBLT_ASYNC = 0x200, DDBLT_COLORFILL = 0x400, DDBLT_KEYSRC = 0x8000,
+                   DDBLT_WAIT = 0x1000000;
 constexpr uint32_t DDBLTFAST_SRCCOLORKEY = 0x1, DDBLTFAST_WAIT = 0x10;
 constexpr uint32_t DDLOCK_WAIT = 0x1, DDLOCK_READONLY = 0x10, DDLOCK_WRITEONLY = 0x20;
 
@@ -48,7 +49,8 @@ struct Rect {
 struct PixelFormat {
     uint32_t flags = 0;
     uint32_t bitCount = 0;  // also the z-buffer depth
-    uint32_t redMask = 0, greenMask = 0, blueMask = 0, alphaMask = 0;  // green mask is the z mask of a z-buffer
+    uint32_t redMask = 0, greenMask = 0, blueMask = 0,
+             alphaMask = 0;  // green mask is the z mask of a z-buffer
 };
 
 struct ColorKey {
@@ -182,7 +184,8 @@ private:
 class DirectDraw : public RefCounted {
 public:
     HRESULT SetCooperativeLevel(WindowHandle window, uint32_t flags);
-    HRESULT SetDisplayMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t refreshRate, uint32_t flags);
+    HRESULT SetDisplayMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t refreshRate,
+                           uint32_t flags);
     HRESULT CreateSurface(const SurfaceDesc& desc, Surface** out);
     HRESULT CreateClipper(uint32_t flags, Clipper** out);
     HRESULT WaitForVerticalBlank(uint32_t flags);
@@ -220,8 +223,8 @@ constexpr uint32_t D3DRENDERSTATE_TEXTUREPERSPECTIVE = 4, D3DRENDERSTATE_ZENABLE
                    D3DRENDERSTATE_AMBIENT = 139, D3DRENDERSTATE_FOGVERTEXMODE = 140;
 constexpr uint32_t kRenderStateCount = 256;
 constexpr uint32_t D3DCULL_NONE = 1, D3DCULL_CW = 2, D3DCULL_CCW = 3;
-constexpr uint32_t D3DCMP_NEVER = 1, D3DCMP_LESS = 2, D3DCMP_EQUAL = 3, D3DCMP_LESSEQUAL = 4, D3DCMP_GREATER = 5,
-                   D3DCMP_NOTEQUAL = 6, D3DCMP_GREATEREQUAL = 7, D3DCMP_ALWAYS = 8;
+constexpr uint32_t D3DCMP_NEVER = 1, D3DCMP_LESS = 2, D3DCMP_EQUAL = 3, D3DCMP_LESSEQUAL = 4,
+                   D3DCMP_GREATER = 5, D3DCMP_NOTEQUAL = 6, D3DCMP_GREATEREQUAL = 7, D3DCMP_ALWAYS = 8;
 constexpr uint32_t D3DBLEND_ZERO = 1, D3DBLEND_ONE = 2, D3DBLEND_SRCCOLOR = 3, D3DBLEND_INVSRCCOLOR = 4,
                    D3DBLEND_SRCALPHA = 5, D3DBLEND_INVSRCALPHA = 6, D3DBLEND_DESTALPHA = 7,
                    D3DBLEND_INVDESTALPHA = 8, D3DBLEND_DESTCOLOR = 9, D3DBLEND_INVDESTCOLOR = 10;
@@ -237,9 +240,10 @@ constexpr uint32_t D3DTOP_DISABLE = 1, D3DTOP_SELECTARG1 = 2, D3DTOP_SELECTARG2 
                    D3DTOP_ADDSIGNED2X = 9, D3DTOP_SUBTRACT = 10, D3DTOP_ADDSMOOTH = 11,
                    D3DTOP_BLENDDIFFUSEALPHA = 12, D3DTOP_BLENDTEXTUREALPHA = 13, D3DTOP_BLENDFACTORALPHA = 14,
                    D3DTOP_BLENDCURRENTALPHA = 16, D3DTOP_MODULATEALPHA_ADDCOLOR = 18;
-constexpr uint32_t D3DTA_DIFFUSE = 0, D3DTA_CURRENT = 1, D3DTA_TEXTURE = 2, D3DTA_TFACTOR = 3, D3DTA_SPECULAR = 4,
-                   D3DTA_COMPLEMENT = 0x10, D3DTA_ALPHAREPLICATE = 0x20;
-constexpr uint32_t D3DTADDRESS_WRAP = 1, D3DTADDRESS_MIRROR = 2, D3DTADDRESS_CLAMP = 3, D3DTADDRESS_BORDER = 4;
+constexpr uint32_t D3DTA_DIFFUSE = 0, D3DTA_CURRENT = 1, D3DTA_TEXTURE = 2, D3DTA_TFACTOR = 3,
+                   D3DTA_SPECULAR = 4, D3DTA_COMPLEMENT = 0x10, D3DTA_ALPHAREPLICATE = 0x20;
+constexpr uint32_t D3DTADDRESS_WRAP = 1, D3DTADDRESS_MIRROR = 2, D3DTADDRESS_CLAMP = 3,
+                   D3DTADDRESS_BORDER = 4;
 constexpr uint32_t D3DTFG_POINT = 1, D3DTFG_LINEAR = 2, D3DTFN_POINT = 1, D3DTFN_LINEAR = 2, D3DTFP_NONE = 1,
                    D3DTFP_POINT = 2, D3DTFP_LINEAR = 3;
 
@@ -288,7 +292,8 @@ public:
     HRESULT GetLight(uint32_t index, Light7* out) const;
     HRESULT LightEnable(uint32_t index, bool enable);
     HRESULT GetLightEnable(uint32_t index, bool* out) const;
-    HRESULT Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil);
+    HRESULT Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
+                  uint32_t stencil);
     HRESULT BeginScene();
     HRESULT EndScene();
     // Vertex formats D3DFVF_TLVERTEX (32 bytes) and D3DFVF_TLVERTEX2 (40 bytes); lists, strips and fans.

@@ -20,15 +20,24 @@ struct GlVertex {
 static_assert(sizeof(GlVertex) == 40);
 
 GLenum CompareFunc(uint32_t f) {
-    static const GLenum table[] = {GL_ALWAYS, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL,
+    static const GLenum table[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                    GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return f < 9 ? table[f] : GL_ALWAYS;
 }
 
 GLenum BlendFactor(uint32_t b) {
-    static const GLenum table[] = {GL_ONE, GL_ZERO, GL_ONE, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
-                                   GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR,
-                                   GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA_SATURATE};
+    static const GLenum table[] = {GL_ONE,
+                                   GL_ZERO,
+                                   GL_ONE,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_ALPHA,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_DST_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA_SATURATE};
     return b < 12 ? table[b] : GL_ONE;
 }
 
@@ -52,8 +61,8 @@ void ArgbToFloats(uint32_t c, float out[4]) {
 struct Pipeline {
     uint32_t generation = 0;
     GLuint program = 0, vao = 0, vbo = 0, samplers[kDrawnStages] = {};
-    GLint uTarget, uFlip, uStages, uColor, uAlpha, uKind, uColorKey, uFactor, uAlphaTest, uAlphaFunc, uAlphaRef,
-        uSpecular, uFog, uFogColor;
+    GLint uTarget, uFlip, uStages, uColor, uAlpha, uKind, uColorKey, uFactor, uAlphaTest, uAlphaFunc,
+        uAlphaRef, uSpecular, uFog, uFogColor;
 } g_pipeline;
 
 bool MakePipeline() {
@@ -106,7 +115,8 @@ HRESULT Direct3D::CreateDevice(const Guid&, Surface* target, Device3D** out) {
     return DD_OK;
 }
 
-Device3D::Device3D(DirectDraw* owner, Surface* target) : m_owner(owner), m_target(target), m_batch(new Batch) {
+Device3D::Device3D(DirectDraw* owner, Surface* target)
+    : m_owner(owner), m_target(target), m_batch(new Batch) {
     m_owner->AddRef();
     m_target->AddRef();
     m_viewport.width = target->m_desc.width;
@@ -270,7 +280,8 @@ HRESULT Device3D::EndScene() {
     return DD_OK;
 }
 
-HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
+                        uint32_t stencil) {
     Flush();
     const SurfaceGl& target = SurfaceAccess::Gl(m_target);
     gl::BindTarget(target);
@@ -301,12 +312,14 @@ HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint3
 
 // --- primitives
 
-HRESULT Device3D::DrawPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t count, uint32_t flags) {
+HRESULT Device3D::DrawPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t count,
+                                uint32_t flags) {
     return DrawIndexedPrimitive(type, fvf, vertices, count, nullptr, count, flags);
 }
 
-HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
-                                       const uint16_t* indices, uint32_t indexCount, uint32_t) {
+HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* vertices,
+                                       uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
+                                       uint32_t) {
     if (!m_inScene) return D3DERR_SCENE_NOT_IN_SCENE;
     if ((fvf != D3DFVF_TLVERTEX && fvf != D3DFVF_TLVERTEX2) || !vertices) return DDERR_INVALIDPARAMS;
     if (type < D3DPT_TRIANGLELIST || type > D3DPT_TRIANGLEFAN) return DDERR_INVALIDPARAMS;
@@ -343,7 +356,8 @@ void Device3D::Flush() {
     ApplyState();
     glBindVertexArray(g_pipeline.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
     vertices.clear();
 }
@@ -369,7 +383,8 @@ void Device3D::ApplyState() {
     for (int s = 0; s < int(kDrawnStages); ++s) {
         const uint32_t* st = m_stageStates[s];
         color[s * 4] = GLint(st[D3DTSS_COLOROP]), color[s * 4 + 1] = GLint(st[D3DTSS_COLORARG1]);
-        color[s * 4 + 2] = GLint(st[D3DTSS_COLORARG2]), color[s * 4 + 3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
+        color[s * 4 + 2] = GLint(st[D3DTSS_COLORARG2]),
+                      color[s * 4 + 3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
         alpha[s * 3] = GLint(st[D3DTSS_ALPHAOP]), alpha[s * 3 + 1] = GLint(st[D3DTSS_ALPHAARG1]);
         alpha[s * 3 + 2] = GLint(st[D3DTSS_ALPHAARG2]);
         glActiveTexture(GL_TEXTURE0 + s);
@@ -380,8 +395,10 @@ void Device3D::ApplyState() {
         glBindSampler(GLuint(s), sampler);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, Address(st[D3DTSS_ADDRESSU]));
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, Address(st[D3DTSS_ADDRESSV]));
-        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR);
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, st[D3DTSS_MINFILTER] == D3DTFN_POINT ? GL_NEAREST : GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
+                            st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                            st[D3DTSS_MINFILTER] == D3DTFN_POINT ? GL_NEAREST : GL_LINEAR);
         float border[4];
         ArgbToFloats(st[D3DTSS_BORDERCOLOR], border);
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
@@ -406,7 +423,8 @@ void Device3D::ApplyState() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     if (rs[D3DRENDERSTATE_ALPHABLENDENABLE]) {
         glEnable(GL_BLEND);
-        GLenum src = BlendFactor(rs[D3DRENDERSTATE_SRCBLEND]), dst = BlendFactor(rs[D3DRENDERSTATE_DESTBLEND]);
+        GLenum src = BlendFactor(rs[D3DRENDERSTATE_SRCBLEND]),
+               dst = BlendFactor(rs[D3DRENDERSTATE_DESTBLEND]);
         if (rs[D3DRENDERSTATE_SRCBLEND] == 12) src = GL_SRC_ALPHA, dst = GL_ONE_MINUS_SRC_ALPHA;
         if (rs[D3DRENDERSTATE_SRCBLEND] == 13) src = GL_ONE_MINUS_SRC_ALPHA, dst = GL_SRC_ALPHA;
         glBlendFunc(src, dst);
@@ -420,7 +438,8 @@ void Device3D::ApplyState() {
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(hasDepth && rs[D3DRENDERSTATE_ZENABLE] && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    glDepthMask(hasDepth && rs[D3DRENDERSTATE_ZENABLE] && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE
+                                                                                          : GL_FALSE);
     // Screen y runs down in the vertices: a clockwise triangle on screen is counter-clockwise in GL's
     // numbers on our top-first targets, and clockwise again on the window's upside-down frame buffer.
     const uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];

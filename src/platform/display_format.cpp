@@ -32,7 +32,8 @@ uint32_t Place(uint32_t value8, uint32_t mask) {
 
 uint32_t ToRgba(uint32_t pixel, const PixelFormat& f) {
     const uint32_t a = (f.flags & DDPF_ALPHAPIXELS) && f.alphaMask ? Channel(pixel, f.alphaMask) : 0xFF;
-    return Channel(pixel, f.redMask) | Channel(pixel, f.greenMask) << 8 | Channel(pixel, f.blueMask) << 16 | a << 24;
+    return Channel(pixel, f.redMask) | Channel(pixel, f.greenMask) << 8 | Channel(pixel, f.blueMask) << 16 |
+           a << 24;
 }
 
 uint32_t FromRgba(uint32_t rgba, const PixelFormat& f) {

@@ -216,7 +216,8 @@ bool MakeTarget(SurfaceGl& gl, uint32_t width, uint32_t height) {
     gl.generation = g_ctx.generation;
     glGenTextures(1, &gl.colorTex);
     glBindTexture(GL_TEXTURE_2D, gl.colorTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(width), GLsizei(height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(width), GLsizei(height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenFramebuffers(1, &gl.fbo);
@@ -295,8 +296,8 @@ void WriteTarget(const SurfaceGl& gl, const Rect& r, const std::vector<uint32_t>
     FlushActiveDevice();
     glBindTexture(GL_TEXTURE_2D, gl.colorTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rgba.data());
 }
 
 void DrawPicture(const SurfaceGl& dst, const Rect& d, uint32_t texture, uint32_t texWidth, uint32_t texHeight,
@@ -316,8 +317,8 @@ void FillTarget(const SurfaceGl& gl, const Rect& r, uint32_t rgba) {
     FlushActiveDevice();
     glUseProgram(g_ctx.pictureProgram);
     glUniform1i(g_ctx.uFill, 1);
-    glUniform4f(g_ctx.uColor, (rgba & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f,
-                (rgba >> 24) / 255.0f);
+    glUniform4f(g_ctx.uColor, (rgba & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
+                ((rgba >> 16) & 0xFF) / 255.0f, (rgba >> 24) / 255.0f);
     DrawQuad(gl, r, 0, 0, 0, 0);
 }
 
@@ -331,7 +332,8 @@ void CopyTarget(const SurfaceGl& src, const Rect& s, const SurfaceGl& dst, const
     // Rows are flipped when exactly one side is the window's frame buffer.
     const bool flip = (src.fbo == 0) != (dst.fbo == 0);
     glBlitFramebuffer(s.left, sy, s.right, sy + sh, d.left, flip ? dy + dh : dy, d.right, flip ? dy : dy + dh,
-                      GL_COLOR_BUFFER_BIT, (sh == dh && s.right - s.left == d.right - d.left) ? GL_NEAREST : GL_LINEAR);
+                      GL_COLOR_BUFFER_BIT,
+                      (sh == dh && s.right - s.left == d.right - d.left) ? GL_NEAREST : GL_LINEAR);
 }
 
 void Present() {

@@ -34,7 +34,8 @@ void CopyPixels(const SurfaceDesc& sd, const uint8_t* src, const Rect& s, const 
     }
 }
 
-void Deliver(const std::vector<uint32_t>& rgba, const Rect& s, const SurfaceDesc& dd, uint8_t* dst, const Rect& d) {
+void Deliver(const std::vector<uint32_t>& rgba, const Rect& s, const SurfaceDesc& dd, uint8_t* dst,
+             const Rect& d) {
     const uint32_t db = BytesPerPixel(dd.pixelFormat);
     for (int32_t y = 0; y < Height(d); ++y) {
         const int32_t sy = int32_t(int64_t(y) * Height(s) / Height(d));
@@ -49,10 +50,10 @@ void Deliver(const std::vector<uint32_t>& rgba, const Rect& s, const SurfaceDesc
 
 }  // namespace
 
-const Guid IID_IDirect3DHALDevice{{0xE0, 0x3D, 0xE6, 0x84, 0xAA, 0x46, 0xCF, 0x11, 0x81, 0x6F, 0x00, 0x00, 0xC0,
-                                   0x20, 0x15, 0x6E}};
-const Guid IID_IDirect3DTnLHalDevice{{0x78, 0x9E, 0x04, 0xF5, 0x61, 0x48, 0xD2, 0x11, 0xA4, 0x07, 0x00, 0xA0, 0xC9,
-                                      0x06, 0x29, 0xA8}};
+const Guid IID_IDirect3DHALDevice{
+    {0xE0, 0x3D, 0xE6, 0x84, 0xAA, 0x46, 0xCF, 0x11, 0x81, 0x6F, 0x00, 0x00, 0xC0, 0x20, 0x15, 0x6E}};
+const Guid IID_IDirect3DTnLHalDevice{
+    {0x78, 0x9E, 0x04, 0xF5, 0x61, 0x48, 0xD2, 0x11, 0xA4, 0x07, 0x00, 0xA0, 0xC9, 0x06, 0x29, 0xA8}};
 
 uint32_t RefCounted::Release() {
     const uint32_t left = --m_refs;
@@ -68,7 +69,9 @@ void GetClientRect(WindowHandle window, Rect* out) {
 
 // --- surfaces
 
-Surface::Surface(const SurfaceDesc& desc) : m_desc(desc), m_gl(new SurfaceGl) { m_gl->generation = gl::Generation(); }
+Surface::Surface(const SurfaceDesc& desc) : m_desc(desc), m_gl(new SurfaceGl) {
+    m_gl->generation = gl::Generation();
+}
 
 Surface::~Surface() {
     if (m_attachedBack) m_attachedBack->Release();
@@ -81,8 +84,8 @@ bool Surface::IsTarget() const { return m_gl->target; }
 
 HRESULT Surface::CheckRect(const Rect* rect, Rect& out) const {
     out = rect ? *rect : Whole(m_desc);
-    if (out.left < 0 || out.top < 0 || out.right > int32_t(m_desc.width) || out.bottom > int32_t(m_desc.height) ||
-        out.left >= out.right || out.top >= out.bottom)
+    if (out.left < 0 || out.top < 0 || out.right > int32_t(m_desc.width) ||
+        out.bottom > int32_t(m_desc.height) || out.left >= out.right || out.top >= out.bottom)
         return DDERR_INVALIDPARAMS;
     return DD_OK;
 }
@@ -136,7 +139,8 @@ HRESULT Surface::Unlock(const Rect*) {
         for (int32_t y = 0; y < Height(r); ++y)
             for (int32_t x = 0; x < Width(r); ++x)
                 rgba[size_t(y) * Width(r) + x] =
-                    ToRgba(ReadPixel(m_pixels.data() + size_t(y) * m_desc.pitch + x * bytes, bytes), m_desc.pixelFormat);
+                    ToRgba(ReadPixel(m_pixels.data() + size_t(y) * m_desc.pitch + x * bytes, bytes),
+                           m_desc.pixelFormat);
         gl::WriteTarget(*m_gl, r, rgba);
     }
     m_pixels.clear();
@@ -165,7 +169,8 @@ HRESULT Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, uint32_
         const uint32_t bytes = BytesPerPixel(m_desc.pixelFormat);
         for (int32_t y = d.top; y < d.bottom; ++y)
             for (int32_t x = d.left; x < d.right; ++x)
-                WritePixel(m_pixels.data() + size_t(y) * m_desc.pitch + size_t(x) * bytes, bytes, fx->fillColor);
+                WritePixel(m_pixels.data() + size_t(y) * m_desc.pitch + size_t(x) * bytes, bytes,
+                           fx->fillColor);
         ++m_gl->version;
         return DD_OK;
     }
@@ -250,7 +255,8 @@ HRESULT DirectDraw::SetCooperativeLevel(WindowHandle window, uint32_t flags) {
     if (!window || window != MainWindow()) return DDERR_INVALIDPARAMS;
     m_window = window;
     const bool full = (flags & DDSCL_FULLSCREEN) != 0;
-    if (full != m_fullScreen && SDL_SetWindowFullscreen(MainSdlWindow(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))
+    if (full != m_fullScreen &&
+        SDL_SetWindowFullscreen(MainSdlWindow(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))
         return E_FAIL;
     m_fullScreen = full;
     return DD_OK;
@@ -313,7 +319,8 @@ HRESULT DirectDraw::CreateSurface(const SurfaceDesc& asked, Surface** out) {
         *out = new Surface(desc);
         return DD_OK;
     }
-    if (!(desc.flags & DDSD_PIXELFORMAT)) desc.pixelFormat = DisplayPixelFormat(m_fullScreen ? m_modeBits : 0);
+    if (!(desc.flags & DDSD_PIXELFORMAT))
+        desc.pixelFormat = DisplayPixelFormat(m_fullScreen ? m_modeBits : 0);
     const uint32_t bytes = BytesPerPixel(desc.pixelFormat);
     if (bytes != 2 && bytes != 4) return DDERR_INVALIDPIXELFORMAT;
     desc.flags |= DDSD_PIXELFORMAT | DDSD_PITCH;

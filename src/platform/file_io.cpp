@@ -27,7 +27,7 @@ bool File::Open(std::string_view name, FileMode mode) {
     const int flags = mode == FileMode::Read ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
     m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (m_fd < 0) return false;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is no file to read
         Close();
         return false;
@@ -41,7 +41,7 @@ void File::Close() {
 }
 
 uint64_t File::Size() const {
-    struct stat st{};
+    struct stat st {};
     if (m_fd < 0 || ::fstat(m_fd, &st) != 0) return 0;
     return static_cast<uint64_t>(st.st_size);
 }
@@ -81,7 +81,9 @@ bool File::Write(const void* buffer, uint32_t count) {
 }
 
 bool File::Seek(int64_t distance, SeekOrigin origin) {
-    const int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+    const int whence = origin == SeekOrigin::Begin     ? SEEK_SET
+                       : origin == SeekOrigin::Current ? SEEK_CUR
+                                                       : SEEK_END;
     return m_fd >= 0 && ::lseek(m_fd, static_cast<off_t>(distance), whence) >= 0;
 }
 

@@ -21,7 +21,7 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 }
 
 bool PathExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -80,7 +80,7 @@ std::string Resolve(std::string_view name) {
 bool Exists(std::string_view name) { return PathExists(Resolve(name)); }
 
 bool IsDirectory(std::string_view name) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(Resolve(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -94,7 +94,7 @@ bool Rename(std::string_view from, std::string_view to) {
 
 bool MakeWritable(std::string_view name) {
     const std::string path = Resolve(name);
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
     return ::chmod(path.c_str(), st.st_mode | S_IWUSR) == 0;
 }
@@ -116,7 +116,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
         }
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
-    if (p + 2 == pattern.size() && pattern.substr(p) == ".*") return true;  // "*.*" also matches names without a dot
+    if (p + 2 == pattern.size() && pattern.substr(p) == ".*")
+        return true;  // "*.*" also matches names without a dot
     return p == pattern.size();
 }
 
@@ -128,7 +129,7 @@ std::vector<DirEntry> List(std::string_view folder, std::string_view pattern) {
     while (dirent* entry = ::readdir(dir)) {
         if (!WildcardMatch(pattern, entry->d_name)) continue;
         std::string full = (path.empty() ? std::string(".") : path) + "/" + entry->d_name;
-        struct stat st{};
+        struct stat st {};
         const bool isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         out.push_back({entry->d_name, isDir});
     }

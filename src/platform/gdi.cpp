@@ -51,7 +51,9 @@ void Dc::Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t covera
     uint32_t old = 0;
     if (coverage < 255) {
         old = bytes == 2 ? *reinterpret_cast<uint16_t*>(at) : *reinterpret_cast<uint32_t*>(at);
-        auto mix = [&](uint32_t mask, uint32_t v) { return (v * coverage + Unpack(mask, old) * (255 - coverage)) / 255; };
+        auto mix = [&](uint32_t mask, uint32_t v) {
+            return (v * coverage + Unpack(mask, old) * (255 - coverage)) / 255;
+        };
         r = mix(redMask, r), g = mix(greenMask, g), b = mix(blueMask, b);
     }
     // GDI leaves the alpha byte of a DIB pixel 0.
@@ -85,7 +87,8 @@ HDC CreateCompatibleDC(HDC) {
 }
 
 HDC CreatePixelDC(void* pixels, int width, int height, int pitch, const PixelFormat& format) {
-    if (!pixels || width <= 0 || height <= 0 || (format.bitCount != 16 && format.bitCount != 32)) return nullptr;
+    if (!pixels || width <= 0 || height <= 0 || (format.bitCount != 16 && format.bitCount != 32))
+        return nullptr;
     auto* dc = new Dc;
     dc->pixels = static_cast<uint8_t*>(pixels);
     dc->width = width, dc->height = height, dc->pitch = pitch, dc->bytes = int(format.bitCount / 8);
@@ -159,7 +162,8 @@ bool TextOutW(HDC dc, int x, int y, const char16_t* text, int count) {
         const Glyph& g = font->GlyphOf(c);
         for (int j = 0; j < g.height; ++j)
             for (int i = 0; i < g.width; ++i)
-                dc->Blend(pen + g.left + i, baseline - g.top + j, fr, fg, fb, g.coverage[size_t(j) * g.width + i]);
+                dc->Blend(pen + g.left + i, baseline - g.top + j, fr, fg, fb,
+                          g.coverage[size_t(j) * g.width + i]);
         pen += g.advance;
     }
     return true;

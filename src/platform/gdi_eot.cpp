@@ -51,8 +51,8 @@ size_t HeaderEnd(std::span<const uint8_t> file, uint32_t version) {
     if (version >= kVersion21 && !r.SizedBlock()) return 0;  // root string
     if (version == kVersion22) {
         uint32_t checksum, eudcCodePage, eudcFlags, eudcSize;
-        if (!r.U32(checksum) || !r.U32(eudcCodePage) || !r.SizedBlock() || !r.U32(eudcFlags) || !r.U32(eudcSize) ||
-            !r.Skip(eudcSize))
+        if (!r.U32(checksum) || !r.U32(eudcCodePage) || !r.SizedBlock() || !r.U32(eudcFlags) ||
+            !r.U32(eudcSize) || !r.Skip(eudcSize))
             return 0;
     }
     return r.At();
@@ -64,7 +64,8 @@ int LoadEmbeddedFont(std::span<const uint8_t> eot, std::string_view familyName) 
     Reader r(eot);
     uint32_t eotSize, dataSize, version, flags;
     uint16_t magic;
-    if (!r.U32(eotSize) || !r.U32(dataSize) || !r.U32(version) || !r.U32(flags) || !r.Skip(18) || !r.U16(magic))
+    if (!r.U32(eotSize) || !r.U32(dataSize) || !r.U32(version) || !r.U32(flags) || !r.Skip(18) ||
+        !r.U16(magic))
         return kEmbedNotEmbeddedFont;
     if (magic != kMagic || (version != kVersion1 && version != kVersion21 && version != kVersion22) ||
         eotSize > eot.size() || dataSize > eotSize)

@@ -36,16 +36,25 @@ struct Substitute {
     const char8_t* name;
     const char* family;
 } const kSubstitutes[] = {
-    {u8"굴림", "NanumGothic"},         {u8"Gulim", "NanumGothic"},
-    {u8"굴림체", "NanumGothicCoding"}, {u8"GulimChe", "NanumGothicCoding"},
-    {u8"돋움", "NanumGothic"},         {u8"Dotum", "NanumGothic"},
-    {u8"바탕", "NanumMyeongjo"},       {u8"Batang", "NanumMyeongjo"},
-    {u8"Arial", "Liberation Sans"},    {u8"Times New Roman", "Liberation Serif"},
+    {u8"굴림", "NanumGothic"},
+    {u8"Gulim", "NanumGothic"},
+    {u8"굴림체", "NanumGothicCoding"},
+    {u8"GulimChe", "NanumGothicCoding"},
+    {u8"돋움", "NanumGothic"},
+    {u8"Dotum", "NanumGothic"},
+    {u8"바탕", "NanumMyeongjo"},
+    {u8"Batang", "NanumMyeongjo"},
+    {u8"Arial", "Liberation Sans"},
+    {u8"Times New Roman", "Liberation Serif"},
     {u8"Courier New", "Liberation Mono"},
-    {u8"Verdana", "DejaVu Sans"},      {u8"Tahoma", "DejaVu Sans"},
-    {u8"ＭＳ Ｐゴシック", "WenQuanYi Micro Hei"}, {u8"MS PGothic", "WenQuanYi Micro Hei"},
-    {u8"MS Gothic", "WenQuanYi Micro Hei"},     {u8"宋体", "WenQuanYi Micro Hei"},
-    {u8"SimSun", "WenQuanYi Micro Hei"},        {u8"細明體", "WenQuanYi Micro Hei"},
+    {u8"Verdana", "DejaVu Sans"},
+    {u8"Tahoma", "DejaVu Sans"},
+    {u8"ＭＳ Ｐゴシック", "WenQuanYi Micro Hei"},
+    {u8"MS PGothic", "WenQuanYi Micro Hei"},
+    {u8"MS Gothic", "WenQuanYi Micro Hei"},
+    {u8"宋体", "WenQuanYi Micro Hei"},
+    {u8"SimSun", "WenQuanYi Micro Hei"},
+    {u8"細明體", "WenQuanYi Micro Hei"},
     {u8"MingLiU", "WenQuanYi Micro Hei"},
 };
 
@@ -92,25 +101,29 @@ const char* LangOf(int charset) {
 std::shared_ptr<FaceData> OpenMemory(std::shared_ptr<const std::vector<uint8_t>> bytes) {
     auto data = std::make_shared<FaceData>();
     data->bytes = std::move(bytes);
-    if (!Library() || FT_New_Memory_Face(g_library, data->bytes->data(), FT_Long(data->bytes->size()), 0,
-                                         &data->face) != 0)
+    if (!Library() ||
+        FT_New_Memory_Face(g_library, data->bytes->data(), FT_Long(data->bytes->size()), 0, &data->face) != 0)
         return data->face = nullptr, nullptr;
     return data;
 }
 
 std::shared_ptr<FaceData> OpenFile(const char* path, int index) {
     auto data = std::make_shared<FaceData>();
-    if (!Library() || FT_New_Face(g_library, path, index, &data->face) != 0) return data->face = nullptr, nullptr;
+    if (!Library() || FT_New_Face(g_library, path, index, &data->face) != 0)
+        return data->face = nullptr, nullptr;
     return data;
 }
 
 // fontconfig's best face for a family (or none), the charset's language, a weight and optionally a
 // character the face must hold.
-std::shared_ptr<FaceData> MatchFace(const std::string& family, int charset, int weight, bool italic, char32_t needs) {
+std::shared_ptr<FaceData> MatchFace(const std::string& family, int charset, int weight, bool italic,
+                                    char32_t needs) {
     UseFontconfig();
     FcPattern* pattern = FcPatternCreate();
-    if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (const char* lang = LangOf(charset)) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+    if (!family.empty())
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (const char* lang = LangOf(charset))
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -152,7 +165,9 @@ void CellUnits(FT_Face face, int& ascent, int& descent) {
     if (ascent + descent <= 0) ascent = face->units_per_EM, descent = 0;
 }
 
-bool SizeFace(FT_Face face, int pixelsPerEm) { return FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelsPerEm)) == 0; }
+bool SizeFace(FT_Face face, int pixelsPerEm) {
+    return FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelsPerEm)) == 0;
+}
 
 }  // namespace
 
@@ -187,8 +202,9 @@ const Glyph& Font::GlyphOf(char32_t c) {
             for (int y = 0; y < g.height; ++y) {
                 const uint8_t* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
                 for (int x = 0; x < g.width; ++x)
-                    g.coverage[size_t(y) * g.width + x] =
-                        bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
+                    g.coverage[size_t(y) * g.width + x] = bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                                              ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
+                                                              : row[x];
             }
         }
         g.advance = int((face->glyph->advance.x + 32) >> 6);
@@ -212,8 +228,9 @@ HFONT CreateFontIndirect(const LogFont& lf) {
         std::lock_guard guard(g_lock);
         for (const PrivateFont& p : g_private)
             if (SameName(p.family, lf.faceName)) face = OpenMemory(p.bytes);
-        if (!face) face = MatchFace(lf.faceName.empty() ? "" : StandInFamily(lf.faceName), lf.charset, lf.weight,
-                                    lf.italic != 0, 0);
+        if (!face)
+            face = MatchFace(lf.faceName.empty() ? "" : StandInFamily(lf.faceName), lf.charset, lf.weight,
+                             lf.italic != 0, 0);
         if (!face) face = MatchFace("", DEFAULT_CHARSET, lf.weight, false, 0);
     }
     if (!face) return nullptr;
@@ -222,7 +239,8 @@ HFONT CreateFontIndirect(const LogFont& lf) {
     CellUnits(ft, unitsUp, unitsDown);
     const double em = ft->units_per_EM ? ft->units_per_EM : 1000;
     const int height = lf.height == 0 ? 12 : lf.height;
-    const int ppem = std::max(1, int(std::lround(height > 0 ? height * em / (unitsUp + unitsDown) : -height)));
+    const int ppem =
+        std::max(1, int(std::lround(height > 0 ? height * em / (unitsUp + unitsDown) : -height)));
     if (!SizeFace(ft, ppem)) return nullptr;
     auto* font = new Font;
     font->faces.push_back(std::move(face));
@@ -251,7 +269,8 @@ void EnumFontFamilies(int charset, const std::function<bool(std::string_view)>& 
     }
     UseFontconfig();
     FcPattern* pattern = FcPatternCreate();
-    if (const char* lang = LangOf(charset)) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+    if (const char* lang = LangOf(charset))
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet* set = FcFontList(nullptr, pattern, objects);
     std::vector<std::string> installed;

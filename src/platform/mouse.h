@@ -10,7 +10,7 @@ namespace platform {
 struct MouseState {
     int dx = 0;
     int dy = 0;
-    int wheel = 0;  // 120 per notch, positive away from the user
+    int wheel = 0;         // 120 per notch, positive away from the user
     bool buttons[4] = {};  // left, right, middle, fourth
 };
 

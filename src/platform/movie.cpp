@@ -59,7 +59,8 @@ struct Decoder {
         stream = av_find_best_stream(raw, type, -1, -1, &found, 0);
         if (stream < 0 || !found) return false;
         codec.reset(avcodec_alloc_context3(found));
-        if (!codec || avcodec_parameters_to_context(codec.get(), raw->streams[stream]->codecpar) < 0) return false;
+        if (!codec || avcodec_parameters_to_context(codec.get(), raw->streams[stream]->codecpar) < 0)
+            return false;
         return avcodec_open2(codec.get(), found, nullptr) >= 0 && frame && packet;
     }
 

@@ -21,7 +21,7 @@ struct StoredValue {
     Value value;
 };
 struct Key {
-    std::string path;                          // as first written, with its root prefix
+    std::string path;                           // as first written, with its root prefix
     std::map<std::string, StoredValue> values;  // by lowered name
 };
 
@@ -55,7 +55,9 @@ std::string ConfigFolder() {
     return base + "/quarnell";
 }
 
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c >= 0x7F || c == '%' || c == '=' || c == '[' || c == ']'; }
+bool NeedsEscape(unsigned char c) {
+    return c < 0x20 || c >= 0x7F || c == '%' || c == '=' || c == '[' || c == ']';
+}
 
 std::string Escape(std::string_view s) {
     static const char* hex = "0123456789ABCDEF";
@@ -94,7 +96,8 @@ std::string Unescape(std::string_view s) {
 
 std::string EncodeValue(const Value& v) {
     if (v.type == kDword && v.data.size() == 4) {
-        const uint32_t n = v.data[0] | v.data[1] << 8 | v.data[2] << 16 | static_cast<uint32_t>(v.data[3]) << 24;
+        const uint32_t n =
+            v.data[0] | v.data[1] << 8 | v.data[2] << 16 | static_cast<uint32_t>(v.data[3]) << 24;
         return "dword:" + std::to_string(n);
     }
     if (v.type == kString) return "sz:" + Escape(std::string(v.data.begin(), v.data.end()));
@@ -176,7 +179,8 @@ bool SaveLocked() {
     out << "# Quarnell settings\n";
     for (const auto& [lowered, key] : g_keys) {
         out << '[' << Escape(key.path) << "]\n";
-        for (const auto& [lname, stored] : key.values) out << Escape(stored.name) << '=' << EncodeValue(stored.value) << '\n';
+        for (const auto& [lname, stored] : key.values)
+            out << Escape(stored.name) << '=' << EncodeValue(stored.value) << '\n';
     }
     const std::string file = folder + "/registry.txt", temp = file + ".tmp";
     FILE* f = std::fopen(temp.c_str(), "wb");
@@ -279,8 +283,9 @@ std::optional<std::string> QueryString(Root root, std::string_view path, std::st
 
 bool SetDword(Root root, std::string_view path, std::string_view name, uint32_t n) {
     return Set(root, path, name,
-               Value{kDword, {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
-                              static_cast<uint8_t>(n >> 24)}});
+               Value{kDword,
+                     {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                      static_cast<uint8_t>(n >> 24)}});
 }
 
 bool SetString(Root root, std::string_view path, std::string_view name, std::string_view value) {

@@ -99,9 +99,9 @@ struct GrannyModel {
 struct GrannyTrack {
     enum Path { Translation, Rotation, Scale };
     Path path = Translation;
-    bool step = false;         // step interpolation; linear otherwise
-    std::vector<float> times;  // never empty, non-decreasing
-    std::vector<float> values; // 3 or 4 floats per key
+    bool step = false;          // step interpolation; linear otherwise
+    std::vector<float> times;   // never empty, non-decreasing
+    std::vector<float> values;  // 3 or 4 floats per key
 };
 
 struct GrannyTrackGroup {
@@ -141,8 +141,8 @@ void GrannyFreeFile(GrannyFile* file);
 
 bool GrannyTextureHasAlpha(const GrannyTexture* texture);
 // Only image 0, mip 0 and GrannyRGBA8888PixelFormat exist; false when the request does not fit.
-bool GrannyCopyTextureImage(const GrannyTexture* texture, int image, int mip, int format, int width, int height,
-                            int stride, void* buffer);
+bool GrannyCopyTextureImage(const GrannyTexture* texture, int image, int mip, int format, int width,
+                            int height, int stride, void* buffer);
 const GrannyTexture* GrannyGetMaterialTextureByType(const GrannyMaterial* material, int type);
 
 GrannyModelInstance* GrannyInstantiateModel(const GrannyModel* model);
@@ -175,12 +175,14 @@ void GrannyCopyMeshVertices(const GrannyMesh* mesh, const GrannyVertexType* type
 std::span<const GrannyTriangleGroup> GrannyGetMeshTriangleGroups(const GrannyMesh* mesh);
 
 // Null unless from is the stored layout and to is GrannyPNT332VertexType.
-GrannyMeshDeformer* GrannyNewMeshDeformer(const GrannyVertexType* from, const GrannyVertexType* to, int flags);
+GrannyMeshDeformer* GrannyNewMeshDeformer(const GrannyVertexType* from, const GrannyVertexType* to,
+                                          int flags);
 void GrannyFreeMeshDeformer(GrannyMeshDeformer* deformer);
 // Blends each vertex by its weighted bones; out must hold vertexCount x 32 bytes. A bone outside
 // the binding or the composites leaves that influence out.
 void GrannyDeformVertices(const GrannyMeshDeformer* deformer, std::span<const int> boneIndices,
-                          std::span<const float> composites, int vertexCount, const void* vertices, void* out);
+                          std::span<const float> composites, int vertexCount, const void* vertices,
+                          void* out);
 
 // Animation: a control plays one animation on one instance from a start time of its clock; bones
 // are matched by name, so an animation read from another file drives any skeleton with those names.
@@ -195,8 +197,8 @@ void GrannySetModelClock(GrannyModelInstance* instance, float seconds);
 void GrannySampleModelAnimations(GrannyModelInstance* instance, int firstBone, int boneCount,
                                  GrannyLocalPose* pose);
 // offset4x4 may be null.
-void GrannyBuildWorldPose(const GrannySkeleton* skeleton, int firstBone, int boneCount, const GrannyLocalPose* local,
-                          const float* offset4x4, GrannyWorldPose* world);
+void GrannyBuildWorldPose(const GrannySkeleton* skeleton, int firstBone, int boneCount,
+                          const GrannyLocalPose* local, const float* offset4x4, GrannyWorldPose* world);
 // Controls belong to their callers, who free them; a completed one keeps holding its last frame
 // until they do, so nothing is freed here (freeing it would leave the caller a dangling control).
 void GrannyFreeCompletedModelControls(GrannyModelInstance* instance);

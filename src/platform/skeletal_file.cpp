@@ -54,10 +54,12 @@ struct Elements {
 
 // Fails for a missing, sparse or out-of-range accessor, or one of another element type or of a
 // component type not allowed here.
-bool Access(const tg::Model& m, int index, int type, std::initializer_list<int> componentTypes, Elements& out) {
+bool Access(const tg::Model& m, int index, int type, std::initializer_list<int> componentTypes,
+            Elements& out) {
     if (index < 0 || size_t(index) >= m.accessors.size()) return false;
     const tg::Accessor& a = m.accessors[index];
-    if (a.type != type || a.sparse.isSparse || a.bufferView < 0 || size_t(a.bufferView) >= m.bufferViews.size())
+    if (a.type != type || a.sparse.isSparse || a.bufferView < 0 ||
+        size_t(a.bufferView) >= m.bufferViews.size())
         return false;
     bool typeAllowed = false;
     for (int t : componentTypes) typeAllowed |= a.componentType == t;
@@ -71,8 +73,12 @@ bool Access(const tg::Model& m, int index, int type, std::initializer_list<int> 
     if (stride < elementSize || uint64_t(view.byteOffset) + view.byteLength > bufferSize) return false;
     const uint64_t span = a.count ? uint64_t(a.byteOffset) + stride * (a.count - 1) + elementSize : 0;
     if (span > view.byteLength) return false;
-    out = {m.buffers[view.buffer].data.data() + view.byteOffset + a.byteOffset, size_t(stride), a.count,
-           a.componentType, int(components), a.normalized};
+    out = {m.buffers[view.buffer].data.data() + view.byteOffset + a.byteOffset,
+           size_t(stride),
+           a.count,
+           a.componentType,
+           int(components),
+           a.normalized};
     return true;
 }
 
@@ -108,7 +114,9 @@ private:
         for (size_t i = 0; i < m_model.images.size(); ++i) {
             const tg::Image& img = m_model.images[i];
             auto t = std::make_unique<GrannyTexture>();
-            t->FromFileName = !img.name.empty() ? img.name : !img.uri.empty() ? img.uri : "image" + std::to_string(i);
+            t->FromFileName = !img.name.empty()  ? img.name
+                              : !img.uri.empty() ? img.uri
+                                                 : "image" + std::to_string(i);
             const size_t bytesPer = img.bits == 16 ? 2 : 1;
             const size_t pixels = size_t(std::max(img.width, 0)) * size_t(std::max(img.height, 0));
             if (pixels && img.component == 4 && (img.bits == 8 || img.bits == 16) &&
@@ -117,7 +125,8 @@ private:
                 t->Pixels.resize(pixels * 4);
                 // 16-bit channels keep their high byte (little-endian storage).
                 for (size_t k = 0; k < pixels * 4; ++k) t->Pixels[k] = img.image[k * bytesPer + bytesPer - 1];
-                for (size_t k = 3; k < t->Pixels.size() && !t->HasAlpha; k += 4) t->HasAlpha = t->Pixels[k] != 255;
+                for (size_t k = 3; k < t->Pixels.size() && !t->HasAlpha; k += 4)
+                    t->HasAlpha = t->Pixels[k] != 255;
             }
             m_file.info.Textures.push_back(t.get());
             m_file.textures.push_back(std::move(t));
@@ -131,7 +140,8 @@ private:
             const int tex = mat.pbrMetallicRoughness.baseColorTexture.index;
             if (tex >= 0 && size_t(tex) < m_model.textures.size()) {
                 const int source = m_model.textures[tex].source;
-                if (source >= 0 && size_t(source) < m_file.textures.size()) out->DiffuseTexture = m_file.textures[source].get();
+                if (source >= 0 && size_t(source) < m_file.textures.size())
+                    out->DiffuseTexture = m_file.textures[source].get();
             }
             m_file.info.Materials.push_back(out.get());
             m_file.materials.push_back(std::move(out));
@@ -192,7 +202,8 @@ private:
         for (const tg::Skin& skin : m_model.skins) {
             Elements ibm;
             const bool has = skin.inverseBindMatrices >= 0;
-            if (has && (!Access(m_model, skin.inverseBindMatrices, TINYGLTF_TYPE_MAT4, {TINYGLTF_COMPONENT_TYPE_FLOAT}, ibm) ||
+            if (has && (!Access(m_model, skin.inverseBindMatrices, TINYGLTF_TYPE_MAT4,
+                                {TINYGLTF_COMPONENT_TYPE_FLOAT}, ibm) ||
                         ibm.count != skin.joints.size()))
                 return false;
             for (size_t j = 0; j < skin.joints.size() && has; ++j) {
@@ -208,7 +219,8 @@ private:
         for (size_t b = 0; b < world.size(); ++b) {
             GrannyBone& bone = m_skeleton->Bones[b];
             FromTransform(world[b].data(), bone.LocalTransform);
-            if (bone.ParentIndex >= 0) Multiply(world[b].data(), world[b].data(), world[bone.ParentIndex].data());
+            if (bone.ParentIndex >= 0)
+                Multiply(world[b].data(), world[b].data(), world[bone.ParentIndex].data());
             if (!set[b]) InvertAffine(bone.InverseWorld4x4, world[b].data());
         }
         return true;
@@ -250,8 +262,8 @@ private:
                       US = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, UI = TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
         auto pos = prim.attributes.find("POSITION");
         Elements position, normal, uv, joints, weights, indices;
-        if (pos == prim.attributes.end() || !Access(m_model, pos->second, TINYGLTF_TYPE_VEC3, {F}, position) ||
-            position.count > 65536)
+        if (pos == prim.attributes.end() ||
+            !Access(m_model, pos->second, TINYGLTF_TYPE_VEC3, {F}, position) || position.count > 65536)
             return false;
         const size_t n = position.count;
         bool hasNormal, hasUv, hasJoints, hasWeights;
@@ -276,7 +288,8 @@ private:
         out.Vertices.resize(n);
         for (size_t i = 0; i < n; ++i) {
             GrannyPWNT3432Vertex& v = out.Vertices[i];
-            for (int c = 0; c < 3; ++c) v.Position[c] = position.Float(i, c), v.Normal[c] = hasNormal ? normal.Float(i, c) : 0;
+            for (int c = 0; c < 3; ++c)
+                v.Position[c] = position.Float(i, c), v.Normal[c] = hasNormal ? normal.Float(i, c) : 0;
             for (int c = 0; c < 2; ++c) v.UV[c] = hasUv ? uv.Float(i, c) : 0;
             for (int c = 0; c < 4; ++c) {
                 const uint32_t j = skinned ? joints.Int(i, c) : 0;
@@ -332,19 +345,25 @@ private:
     bool ReadChannel(const tg::Animation& anim, const tg::AnimationChannel& ch, GrannyAnimation& out) {
         if (ch.target_path == "weights") return true;  // morph weights are not animated here
         GrannyTrack track;
-        if (ch.target_path == "translation") track.path = GrannyTrack::Translation;
-        else if (ch.target_path == "rotation") track.path = GrannyTrack::Rotation;
-        else if (ch.target_path == "scale") track.path = GrannyTrack::Scale;
-        else return false;
+        if (ch.target_path == "translation")
+            track.path = GrannyTrack::Translation;
+        else if (ch.target_path == "rotation")
+            track.path = GrannyTrack::Rotation;
+        else if (ch.target_path == "scale")
+            track.path = GrannyTrack::Scale;
+        else
+            return false;
         if (ch.sampler < 0 || size_t(ch.sampler) >= anim.samplers.size() || ch.target_node < 0 ||
             size_t(ch.target_node) >= m_model.nodes.size())
             return false;
         const tg::AnimationSampler& s = anim.samplers[ch.sampler];
-        if (s.interpolation != "LINEAR" && s.interpolation != "STEP" && !s.interpolation.empty()) return false;
+        if (s.interpolation != "LINEAR" && s.interpolation != "STEP" && !s.interpolation.empty())
+            return false;
         track.step = s.interpolation == "STEP";
         const int components = track.path == GrannyTrack::Rotation ? 4 : 3;
         Elements times, values;
-        if (!Access(m_model, s.input, TINYGLTF_TYPE_SCALAR, {TINYGLTF_COMPONENT_TYPE_FLOAT}, times) || times.count == 0 ||
+        if (!Access(m_model, s.input, TINYGLTF_TYPE_SCALAR, {TINYGLTF_COMPONENT_TYPE_FLOAT}, times) ||
+            times.count == 0 ||
             !Access(m_model, s.output, components == 4 ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3,
                     {TINYGLTF_COMPONENT_TYPE_FLOAT}, values) ||
             values.count != times.count)
@@ -392,7 +411,8 @@ uint64_t BigEndian32(const unsigned char* p) {
 bool PngClaimsFit(const unsigned char* bytes, size_t size) {
     static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < 8 || std::memcmp(bytes, kPng, 8) != 0) return true;
-    if (size < 24 || BigEndian32(bytes + 16) * BigEndian32(bytes + 20) > static_cast<uint64_t>(size) * 1032 * 8)
+    if (size < 24 ||
+        BigEndian32(bytes + 16) * BigEndian32(bytes + 20) > static_cast<uint64_t>(size) * 1032 * 8)
         return false;
     for (size_t at = 8; at + 8 <= size; at += 12 + BigEndian32(bytes + at))
         if (BigEndian32(bytes + at) > size - at - 8) return false;  // the CRC may be cut off
@@ -411,7 +431,8 @@ bool ViewInBuffer(const tg::Model& model, int viewIndex) {
 
 bool LoadImageChecked(tg::Image* image, const int index, std::string* err, std::string* warn, int width,
                       int height, const unsigned char* bytes, int size, void* user) {
-    const bool inBuffer = image->bufferView < 0 || ViewInBuffer(*static_cast<const tg::Model*>(user), image->bufferView);
+    const bool inBuffer =
+        image->bufferView < 0 || ViewInBuffer(*static_cast<const tg::Model*>(user), image->bufferView);
     if (!inBuffer || size < 0 || !PngClaimsFit(bytes, static_cast<size_t>(size))) {
         if (err) *err = "picture claiming more than its data holds";
         return false;
@@ -429,7 +450,8 @@ GrannyFile* GrannyReadEntireFileFromMemory(uint32_t size, const void* bytes) {
     loader.SetImageLoader(LoadImageChecked, &model);
     std::string err, warn;
     try {
-        if (!loader.LoadBinaryFromMemory(&model, &err, &warn, static_cast<const unsigned char*>(bytes), size, ""))
+        if (!loader.LoadBinaryFromMemory(&model, &err, &warn, static_cast<const unsigned char*>(bytes), size,
+                                         ""))
             return nullptr;
         auto file = std::make_unique<GrannyFile>();
         return Reader(model, *file).Read() ? file.release() : nullptr;

@@ -15,7 +15,8 @@ void Multiply(Mat4 out, const Mat4 a, const Mat4 b) {
     Mat4 r;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            r[i * 4 + j] = a[i * 4] * b[j] + a[i * 4 + 1] * b[4 + j] + a[i * 4 + 2] * b[8 + j] + a[i * 4 + 3] * b[12 + j];
+            r[i * 4 + j] = a[i * 4] * b[j] + a[i * 4 + 1] * b[4 + j] + a[i * 4 + 2] * b[8 + j] +
+                           a[i * 4 + 3] * b[12 + j];
     std::memcpy(out, r, sizeof r);
 }
 
@@ -37,10 +38,22 @@ void InvertAffine(Mat4 out, const Mat4 m) {
     const float det = a * (e * k - f * h) - b * (d * k - f * g) + c * (d * h - e * g);
     if (std::fabs(det) < 1e-12f || !std::isfinite(det)) return Identity(out);
     const float s = 1 / det;
-    Mat4 r = {(e * k - f * h) * s, (c * h - b * k) * s, (b * f - c * e) * s, 0,
-              (f * g - d * k) * s, (a * k - c * g) * s, (c * d - a * f) * s, 0,
-              (d * h - e * g) * s, (b * g - a * h) * s, (a * e - b * d) * s, 0,
-              0, 0, 0, 1};
+    Mat4 r = {(e * k - f * h) * s,
+              (c * h - b * k) * s,
+              (b * f - c * e) * s,
+              0,
+              (f * g - d * k) * s,
+              (a * k - c * g) * s,
+              (c * d - a * f) * s,
+              0,
+              (d * h - e * g) * s,
+              (b * g - a * h) * s,
+              (a * e - b * d) * s,
+              0,
+              0,
+              0,
+              0,
+              1};
     for (int j = 0; j < 3; ++j) r[12 + j] = -(m[12] * r[j] + m[13] * r[4 + j] + m[14] * r[8 + j]);
     std::memcpy(out, r, sizeof r);
 }
@@ -49,7 +62,8 @@ void ToTransform(GrannyTransform& out, const Mat4 m) {
     float r[3][3];
     for (int i = 0; i < 3; ++i) {
         out.Position[i] = m[12 + i];
-        const float len = std::sqrt(m[i * 4] * m[i * 4] + m[i * 4 + 1] * m[i * 4 + 1] + m[i * 4 + 2] * m[i * 4 + 2]);
+        const float len =
+            std::sqrt(m[i * 4] * m[i * 4] + m[i * 4 + 1] * m[i * 4 + 1] + m[i * 4 + 2] * m[i * 4 + 2]);
         out.Scale[i] = len;
         for (int j = 0; j < 3; ++j) r[i][j] = len > 0 ? m[i * 4 + j] / len : (i == j);
     }
@@ -58,16 +72,20 @@ void ToTransform(GrannyTransform& out, const Mat4 m) {
     const float trace = r[0][0] + r[1][1] + r[2][2];
     if (trace > 0) {
         const float s = std::sqrt(trace + 1) * 2;
-        q[3] = s / 4, q[0] = (r[1][2] - r[2][1]) / s, q[1] = (r[2][0] - r[0][2]) / s, q[2] = (r[0][1] - r[1][0]) / s;
+        q[3] = s / 4, q[0] = (r[1][2] - r[2][1]) / s, q[1] = (r[2][0] - r[0][2]) / s,
+        q[2] = (r[0][1] - r[1][0]) / s;
     } else if (r[0][0] > r[1][1] && r[0][0] > r[2][2]) {
         const float s = std::sqrt(1 + r[0][0] - r[1][1] - r[2][2]) * 2;
-        q[3] = (r[1][2] - r[2][1]) / s, q[0] = s / 4, q[1] = (r[1][0] + r[0][1]) / s, q[2] = (r[2][0] + r[0][2]) / s;
+        q[3] = (r[1][2] - r[2][1]) / s, q[0] = s / 4, q[1] = (r[1][0] + r[0][1]) / s,
+        q[2] = (r[2][0] + r[0][2]) / s;
     } else if (r[1][1] > r[2][2]) {
         const float s = std::sqrt(1 + r[1][1] - r[0][0] - r[2][2]) * 2;
-        q[3] = (r[2][0] - r[0][2]) / s, q[0] = (r[1][0] + r[0][1]) / s, q[1] = s / 4, q[2] = (r[2][1] + r[1][2]) / s;
+        q[3] = (r[2][0] - r[0][2]) / s, q[0] = (r[1][0] + r[0][1]) / s, q[1] = s / 4,
+        q[2] = (r[2][1] + r[1][2]) / s;
     } else {
         const float s = std::sqrt(1 + r[2][2] - r[0][0] - r[1][1]) * 2;
-        q[3] = (r[0][1] - r[1][0]) / s, q[0] = (r[2][0] + r[0][2]) / s, q[1] = (r[2][1] + r[1][2]) / s, q[2] = s / 4;
+        q[3] = (r[0][1] - r[1][0]) / s, q[0] = (r[2][0] + r[0][2]) / s, q[1] = (r[2][1] + r[1][2]) / s,
+        q[2] = s / 4;
     }
 }
 

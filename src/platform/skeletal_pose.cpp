@@ -109,13 +109,14 @@ bool GrannyVersionsMatch_(int major, int minor, int customization, int build) {
 
 bool GrannyTextureHasAlpha(const GrannyTexture* texture) { return texture && texture->HasAlpha; }
 
-bool GrannyCopyTextureImage(const GrannyTexture* t, int image, int mip, int format, int width, int height, int stride,
-                            void* buffer) {
-    if (!t || !buffer || image != 0 || mip != 0 || format != GrannyRGBA8888PixelFormat || t->ImageCount != 1 ||
-        width != t->Width || height != t->Height || stride < width * 4)
+bool GrannyCopyTextureImage(const GrannyTexture* t, int image, int mip, int format, int width, int height,
+                            int stride, void* buffer) {
+    if (!t || !buffer || image != 0 || mip != 0 || format != GrannyRGBA8888PixelFormat ||
+        t->ImageCount != 1 || width != t->Width || height != t->Height || stride < width * 4)
         return false;
     for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<uint8_t*>(buffer) + size_t(y) * stride, &t->Pixels[size_t(y) * width * 4], size_t(width) * 4);
+        std::memcpy(static_cast<uint8_t*>(buffer) + size_t(y) * stride, &t->Pixels[size_t(y) * width * 4],
+                    size_t(width) * 4);
     return true;
 }
 
@@ -168,7 +169,8 @@ const float* GrannyGetWorldPoseComposite4x4(const GrannyWorldPose* pose, int bon
     return &pose->composites[size_t(boneIndex) * 16];
 }
 
-GrannyMeshBinding* GrannyNewMeshBinding(const GrannyMesh* mesh, const GrannySkeleton* from, const GrannySkeleton* to) {
+GrannyMeshBinding* GrannyNewMeshBinding(const GrannyMesh* mesh, const GrannySkeleton* from,
+                                        const GrannySkeleton* to) {
     if (!mesh) return nullptr;
     auto binding = std::make_unique<GrannyMeshBinding>();
     for (const std::string& name : mesh->BoneBindings) {
@@ -192,7 +194,8 @@ void GrannyCopyMeshIndices(const GrannyMesh* mesh, int bytesPerIndex, void* buff
     auto* out = static_cast<uint8_t*>(buffer);
     for (uint16_t index : mesh->Indices) {
         const uint32_t wide = index;
-        std::memcpy(out, bytesPerIndex == 4 ? static_cast<const void*>(&wide) : &index, bytesPerIndex == 4 ? 4 : 2);
+        std::memcpy(out, bytesPerIndex == 4 ? static_cast<const void*>(&wide) : &index,
+                    bytesPerIndex == 4 ? 4 : 2);
         out += bytesPerIndex == 4 ? 4 : 2;
     }
 }
@@ -219,17 +222,20 @@ void GrannyCopyMeshVertices(const GrannyMesh* mesh, const GrannyVertexType* type
 }
 
 std::span<const GrannyTriangleGroup> GrannyGetMeshTriangleGroups(const GrannyMesh* mesh) {
-    return mesh ? std::span<const GrannyTriangleGroup>(mesh->TriangleGroups) : std::span<const GrannyTriangleGroup>();
+    return mesh ? std::span<const GrannyTriangleGroup>(mesh->TriangleGroups)
+                : std::span<const GrannyTriangleGroup>();
 }
 
 GrannyMeshDeformer* GrannyNewMeshDeformer(const GrannyVertexType* from, const GrannyVertexType* to, int) {
-    return from == GrannyPWNT3432VertexType && to == GrannyPNT332VertexType ? new GrannyMeshDeformer : nullptr;
+    return from == GrannyPWNT3432VertexType && to == GrannyPNT332VertexType ? new GrannyMeshDeformer
+                                                                            : nullptr;
 }
 
 void GrannyFreeMeshDeformer(GrannyMeshDeformer* deformer) { delete deformer; }
 
 void GrannyDeformVertices(const GrannyMeshDeformer* deformer, std::span<const int> boneIndices,
-                          std::span<const float> composites, int vertexCount, const void* vertices, void* out) {
+                          std::span<const float> composites, int vertexCount, const void* vertices,
+                          void* out) {
     if (!deformer || !vertices || !out) return;
     const auto* in = static_cast<const GrannyPWNT3432Vertex*>(vertices);
     for (int i = 0; i < vertexCount; ++i) {
@@ -286,7 +292,8 @@ void GrannySetModelClock(GrannyModelInstance* instance, float seconds) {
     if (instance) instance->clock = seconds;
 }
 
-void GrannySampleModelAnimations(GrannyModelInstance* instance, int firstBone, int boneCount, GrannyLocalPose* pose) {
+void GrannySampleModelAnimations(GrannyModelInstance* instance, int firstBone, int boneCount,
+                                 GrannyLocalPose* pose) {
     if (!instance || !pose || firstBone < 0) return;
     const GrannySkeleton* skeleton = instance->model->Skeleton;
     const int end = std::min({firstBone + boneCount, skeleton->BoneCount(), int(pose->bones.size())});
@@ -304,8 +311,8 @@ void GrannySampleModelAnimations(GrannyModelInstance* instance, int firstBone, i
     }
 }
 
-void GrannyBuildWorldPose(const GrannySkeleton* skeleton, int firstBone, int boneCount, const GrannyLocalPose* local,
-                          const float* offset4x4, GrannyWorldPose* world) {
+void GrannyBuildWorldPose(const GrannySkeleton* skeleton, int firstBone, int boneCount,
+                          const GrannyLocalPose* local, const float* offset4x4, GrannyWorldPose* world) {
     if (!skeleton || !local || !world || firstBone < 0) return;
     const int end = std::min({firstBone + boneCount, skeleton->BoneCount(), int(local->bones.size()),
                               int(world->world.size() / 16)});

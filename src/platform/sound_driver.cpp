@@ -43,7 +43,9 @@ bool IsLive(Sample sample) { return sample && sample->allocated; }
 // claiming gigabytes is refused here. It also takes a wave without its "RIFF" header, starting at
 // "WAVE". Files of other kinds go to the library as they are.
 bool WaveChunksFit(std::span<const uint8_t> file) {
-    auto startsWith = [&](const char* tag) { return file.size() >= 4 && std::memcmp(file.data(), tag, 4) == 0; };
+    auto startsWith = [&](const char* tag) {
+        return file.size() >= 4 && std::memcmp(file.data(), tag, 4) == 0;
+    };
     size_t at = startsWith("RIFF") ? 12 : startsWith("WAVE") ? 4 : 0;
     if (at == 0) return true;
     while (at + 8 <= file.size()) {

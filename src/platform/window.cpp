@@ -141,9 +141,12 @@ void TranslateWindowEvent(const SDL_WindowEvent& e) {
 
 void TranslateButton(const SDL_MouseButtonEvent& b, bool down) {
     uint32_t msg = 0;
-    if (b.button == SDL_BUTTON_LEFT) msg = down ? (b.clicks == 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
-    else if (b.button == SDL_BUTTON_RIGHT) msg = down ? (b.clicks == 2 ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
-    else if (b.button == SDL_BUTTON_MIDDLE) msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    if (b.button == SDL_BUTTON_LEFT)
+        msg = down ? (b.clicks == 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+    else if (b.button == SDL_BUTTON_RIGHT)
+        msg = down ? (b.clicks == 2 ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+    else if (b.button == SDL_BUTTON_MIDDLE)
+        msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
     if (msg) Post(msg, MouseKeyFlags(), MakeLParam(b.x, b.y));
 }
 
@@ -173,7 +176,8 @@ void TranslateEvent(const SDL_Event& e) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             const int delta = e.wheel.y * 120;
-            Post(WM_MOUSEWHEEL, MouseKeyFlags() | (static_cast<WParam>(delta & 0xFFFF) << 16), MakeLParam(x, y));
+            Post(WM_MOUSEWHEEL, MouseKeyFlags() | (static_cast<WParam>(delta & 0xFFFF) << 16),
+                 MakeLParam(x, y));
             break;
         }
         default: break;
@@ -192,8 +196,8 @@ WindowHandle CreateMainWindow(const WindowCreateParams& params) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const std::string title = CodePageToUtf8(params.title, ActiveCodePage());
-    g_state.window = SDL_CreateWindow(title.c_str(), params.x, params.y, params.clientWidth, params.clientHeight,
-                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    g_state.window = SDL_CreateWindow(title.c_str(), params.x, params.y, params.clientWidth,
+                                      params.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!g_state.window) return nullptr;
     g_state.proc = params.proc;
     SDL_StartTextInput();
@@ -216,14 +220,18 @@ void ShowMainWindow(WindowHandle window, ShowCommand command) {
     switch (command) {
         case ShowCommand::Show: SDL_ShowWindow(g_state.window); break;
         case ShowCommand::Hide: SDL_HideWindow(g_state.window); break;
-        case ShowCommand::Maximize: SDL_ShowWindow(g_state.window); SDL_MaximizeWindow(g_state.window); break;
+        case ShowCommand::Maximize:
+            SDL_ShowWindow(g_state.window);
+            SDL_MaximizeWindow(g_state.window);
+            break;
         case ShowCommand::Minimize: SDL_MinimizeWindow(g_state.window); break;
         case ShowCommand::Restore: SDL_RestoreWindow(g_state.window); break;
     }
 }
 
 bool IsMinimized(WindowHandle window) {
-    return window == kMainHandle && g_state.window && (SDL_GetWindowFlags(g_state.window) & SDL_WINDOW_MINIMIZED);
+    return window == kMainHandle && g_state.window &&
+           (SDL_GetWindowFlags(g_state.window) & SDL_WINDOW_MINIMIZED);
 }
 
 bool GetWindowPosition(WindowHandle window, int& left, int& top) {
@@ -278,9 +286,10 @@ int16_t GetKeyState(uint32_t virtualKey) {
 void TranslateMessage(const Message& m) {
     if (m.message != WM_KEYDOWN) return;
     switch (m.wParam) {
-        case VK_BACK: case VK_TAB: case VK_RETURN: case VK_ESCAPE:
-            g_state.queue.push_front({{m.window, WM_CHAR, m.wParam, m.lParam}, {}});
-            break;
+        case VK_BACK:
+        case VK_TAB:
+        case VK_RETURN:
+        case VK_ESCAPE: g_state.queue.push_front({{m.window, WM_CHAR, m.wParam, m.lParam}, {}}); break;
         default: break;
     }
 }

@@ -31,7 +31,8 @@ void ResampleLine(const uint32_t* source, size_t step, int n, float f, int m, Pu
         uint32_t r = 0, g = 0, b = 0, count = 0;
         int current = 0;
         auto flush = [&] {
-            if (count && current < m) put(current, 0xFF000000 | (r / count) << 16 | (g / count) << 8 | b / count);
+            if (count && current < m)
+                put(current, 0xFF000000 | (r / count) << 16 | (g / count) << 8 | b / count);
             r = g = b = count = 0;
         };
         for (int j = 0; j < n; ++j) {
@@ -103,8 +104,8 @@ void CDCBitmap::Update(int x, int y, int w, int h, const uint32_t* pixels, bool 
         }
 }
 
-void CDCBitmap::UpdateEx(int x, int y, int sourceW, int sourceH, int targetW, int targetH, const uint32_t* pixels,
-                         bool) {
+void CDCBitmap::UpdateEx(int x, int y, int sourceW, int sourceH, int targetW, int targetH,
+                         const uint32_t* pixels, bool) {
     if (!m_pixels || !pixels || sourceW <= 0 || sourceH <= 0 || targetW <= 0 || targetH <= 0) return;
     m_changed = 1;
     const float fx = float(targetW) / float(sourceW), fy = float(targetH) / float(sourceH);
@@ -143,7 +144,8 @@ void CDCBitmap::Clear(const Rect* rect, uint32_t color) {
     }
     const int left = std::max(rect->left, 0), right = std::min(rect->right, int(m_width));
     for (int row = std::max(rect->top, 0); row < std::min(rect->bottom, int(m_height)); ++row)
-        for (int column = left; column < right; ++column) m_pixels[size_t(row) * m_width + size_t(column)] = argb;
+        for (int column = left; column < right; ++column)
+            m_pixels[size_t(row) * m_width + size_t(column)] = argb;
 }
 
 void CDCBitmap::UploadTiles() {
@@ -151,14 +153,15 @@ void CDCBitmap::UploadTiles() {
     if (m_tiles.empty())
         for (uint32_t top = 0; top < m_height; top += kTileSize)
             for (uint32_t left = 0; left < m_width; left += kTileSize)
-                m_tiles.push_back(
-                    CreateTileTexture(std::min(kTileSize, m_width - left), std::min(kTileSize, m_height - top)));
+                m_tiles.push_back(CreateTileTexture(std::min(kTileSize, m_width - left),
+                                                    std::min(kTileSize, m_height - top)));
     for (size_t i = 0; i < size_t(m_width) * m_height; ++i) m_pixels[i] |= 0xFF000000;
     size_t index = 0;
     for (uint32_t top = 0; top < m_height; top += kTileSize)
         for (uint32_t left = 0; left < m_width; left += kTileSize, ++index)
             if (CTexture* tile = m_tiles[index])
-                tile->Update(0, 0, int(std::min(kTileSize, m_width - left)), int(std::min(kTileSize, m_height - top)),
+                tile->Update(0, 0, int(std::min(kTileSize, m_width - left)),
+                             int(std::min(kTileSize, m_height - top)),
                              m_pixels + size_t(top) * m_width + left, false, int(m_width));
     m_changed = 0;
 }

@@ -25,21 +25,22 @@ public:
     virtual void ReleaseDC(platform::gdi::HDC dc) = 0;
     // Pixels are 0xAARRGGBB with a row pitch of w.
     virtual void Update(int x, int y, int w, int h, const uint32_t* pixels, bool skipKey) = 0;
-    virtual void UpdateEx(int x, int y, int sourceW, int sourceH, int targetW, int targetH, const uint32_t* pixels,
-                          bool flag) = 0;
+    virtual void UpdateEx(int x, int y, int sourceW, int sourceH, int targetW, int targetH,
+                          const uint32_t* pixels, bool flag) = 0;
     virtual void BltFrom(int x, int y, int w, int h, CDC* source) = 0;
     // colorTable: 256 15-bit colours.
-    virtual void DrawSprite(int x, int y, const CSprRes* spr, const CMotion* motion, const uint32_t* colorTable) = 0;
-    virtual void DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h, bool mirror,
-                               int repeatX, int repeatY) = 0;
+    virtual void DrawSprite(int x, int y, const CSprRes* spr, const CMotion* motion,
+                            const uint32_t* colorTable) = 0;
+    virtual void DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h,
+                               bool mirror, int repeatX, int repeatY) = 0;
     // color is 0xAABBGGRR; a null rectangle fills everything.
     virtual void Clear(const platform::Rect* rect, uint32_t color) = 0;
     virtual void DrawToScreen(int x, int y, int w, int h, uint32_t color) = 0;
-    virtual void DrawSpriteTex(int clipX, int clipY, int clipW, int clipH, const CSprRes* spr, const CMotion* motion,
-                               int x, int y, float zoom) = 0;
-    virtual void DrawTexLayer(int clipX, int clipY, int clipW, int clipH, CTexture* texture, int imageW, int imageH,
-                              float zoomX, float zoomY, uint32_t color, bool mirror, int x, int y, int texelX,
-                              int texelY) = 0;
+    virtual void DrawSpriteTex(int clipX, int clipY, int clipW, int clipH, const CSprRes* spr,
+                               const CMotion* motion, int x, int y, float zoom) = 0;
+    virtual void DrawTexLayer(int clipX, int clipY, int clipW, int clipH, CTexture* texture, int imageW,
+                              int imageH, float zoomX, float zoomY, uint32_t color, bool mirror, int x, int y,
+                              int texelX, int texelY) = 0;
 };
 
 class CDCBitmap : public CDC {
@@ -59,13 +60,14 @@ public:
     void UpdateEx(int x, int y, int sourceW, int sourceH, int targetW, int targetH, const uint32_t* pixels,
                   bool flag) override;
     void BltFrom(int x, int y, int w, int h, CDC* source) override;
-    void DrawSprite(int x, int y, const CSprRes* spr, const CMotion* motion, const uint32_t* colorTable) override;
-    void DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h, bool mirror, int repeatX,
-                       int repeatY) override;
+    void DrawSprite(int x, int y, const CSprRes* spr, const CMotion* motion,
+                    const uint32_t* colorTable) override;
+    void DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h, bool mirror,
+                       int repeatX, int repeatY) override;
     void Clear(const platform::Rect* rect, uint32_t color) override;
     void DrawToScreen(int x, int y, int w, int h, uint32_t color) override;
-    void DrawSpriteTex(int clipX, int clipY, int clipW, int clipH, const CSprRes* spr, const CMotion* motion, int x,
-                       int y, float zoom) override;
+    void DrawSpriteTex(int clipX, int clipY, int clipW, int clipH, const CSprRes* spr, const CMotion* motion,
+                       int x, int y, float zoom) override;
     void DrawTexLayer(int clipX, int clipY, int clipW, int clipH, CTexture* texture, int imageW, int imageH,
                       float zoomX, float zoomY, uint32_t color, bool mirror, int x, int y, int texelX,
                       int texelY) override;
@@ -103,8 +105,8 @@ public:
                   bool flag) override;
     void BltFrom(int x, int y, int w, int h, CDC* source) override;
     void DrawSprite(int, int, const CSprRes*, const CMotion*, const uint32_t*) override {}
-    void DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h, bool mirror, int repeatX,
-                       int repeatY) override;
+    void DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h, bool mirror,
+                       int repeatX, int repeatY) override;
     void Clear(const platform::Rect* rect, uint32_t color) override;
     void DrawToScreen(int x, int y, int w, int h, uint32_t color) override;
     void DrawSpriteTex(int, int, int, int, const CSprRes*, const CMotion*, int, int, float) override {}

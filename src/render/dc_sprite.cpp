@@ -59,7 +59,8 @@ bool TexelChannels(int kind, uint16_t t, uint32_t& r, uint32_t& g, uint32_t& b) 
 
 }  // namespace
 
-void CDCBitmap::DrawSprite(int x, int y, const CSprRes* spr, const CMotion* motion, const uint32_t* colorTable) {
+void CDCBitmap::DrawSprite(int x, int y, const CSprRes* spr, const CMotion* motion,
+                           const uint32_t* colorTable) {
     if (!m_pixels || !spr || !motion || !colorTable) return;
     m_changed = 1;
     for (const CSprClip& clip : motion->m_sprClips) {
@@ -82,8 +83,8 @@ void CDCBitmap::DrawSprite(int x, int y, const CSprRes* spr, const CMotion* moti
     }
 }
 
-void CDCBitmap::DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h, bool mirror,
-                              int repeatX, int repeatY) {
+void CDCBitmap::DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h,
+                              bool mirror, int repeatX, int repeatY) {
     if (!m_pixels) return;
     LockedTexels texels(texture);
     if (!texels.Ok()) return;
@@ -93,7 +94,8 @@ void CDCBitmap::DrawSurface16(int x, int y, CTexture* texture, int texelX, int t
         for (int c = 0; c < w; ++c) {
             const int64_t index = int64_t(texelY + r) * texels.Pitch() + texelX + c;
             uint32_t tr, tg, tb;
-            if ((kind != 0 && kind != 1) || !texels.Has(index) || !TexelChannels(kind, texels.At(index), tr, tg, tb))
+            if ((kind != 0 && kind != 1) || !texels.Has(index) ||
+                !TexelChannels(kind, texels.At(index), tr, tg, tb))
                 continue;
             const float nibble = float(texels.At(index) >> 12);
             float alpha = nibble * 0.06666667f;
@@ -109,15 +111,17 @@ void CDCBitmap::DrawSurface16(int x, int y, CTexture* texture, int texelX, int t
                         continue;
                     }
                     auto mix = [&](int shift, uint32_t channel) {
-                        return std::min(255u, uint32_t(float(target >> shift & 0xFF) * (1 - alpha) + float(channel) * alpha)) << shift;
+                        return std::min(255u, uint32_t(float(target >> shift & 0xFF) * (1 - alpha) +
+                                                       float(channel) * alpha))
+                               << shift;
                     };
                     target = mix(16, tr) | mix(8, tg) | mix(0, tb);
                 }
         }
 }
 
-void CDCBitmap::DrawSpriteTex(int clipX, int clipY, int clipW, int clipH, const CSprRes* spr, const CMotion* motion,
-                              int x, int y, float zoom) {
+void CDCBitmap::DrawSpriteTex(int clipX, int clipY, int clipW, int clipH, const CSprRes* spr,
+                              const CMotion* motion, int x, int y, float zoom) {
     if (!spr || !motion) return;
     for (const CSprClip& clip : motion->m_sprClips) {
         if (clip.sprIndex == -1) continue;
@@ -127,19 +131,20 @@ void CDCBitmap::DrawSpriteTex(int clipX, int clipY, int clipW, int clipH, const 
         CTexture* texture = GetSpriteImageTexture(*spr, *image, clip.sprType, rect);
         if (!texture) continue;
         const float zoomX = clip.zoomX * zoom, zoomY = clip.zoomY * zoom;
-        const uint32_t color = uint32_t(clip.a) << 24 | uint32_t(clip.r) << 16 | uint32_t(clip.g) << 8 | clip.b;
+        const uint32_t color =
+            uint32_t(clip.a) << 24 | uint32_t(clip.r) << 16 | uint32_t(clip.g) << 8 | clip.b;
         DrawTexLayer(clipX, clipY, clipW, clipH, texture, image->width, image->height, zoomX, zoomY, color,
-                     clip.mirror != 0, int(float(clip.x) * zoomX + float(x)), int(float(clip.y) * zoomY + float(y)),
-                     int(rect.u0 * 256), int(rect.v0 * 256));
+                     clip.mirror != 0, int(float(clip.x) * zoomX + float(x)),
+                     int(float(clip.y) * zoomY + float(y)), int(rect.u0 * 256), int(rect.v0 * 256));
     }
 }
 
-void CDCBitmap::DrawTexLayer(int clipX, int clipY, int clipW, int clipH, CTexture* texture, int imageW, int imageH,
-                             float zoomX, float zoomY, uint32_t color, bool mirror, int x, int y, int texelX,
-                             int texelY) {
+void CDCBitmap::DrawTexLayer(int clipX, int clipY, int clipW, int clipH, CTexture* texture, int imageW,
+                             int imageH, float zoomX, float zoomY, uint32_t color, bool mirror, int x, int y,
+                             int texelX, int texelY) {
     if (!m_pixels || !texture || clipX < 0 || clipY < 0 || clipW < 0 || clipH < 0 ||
-        int64_t(clipX) + clipW > int64_t(m_width) || int64_t(clipY) + clipH > int64_t(m_height) || !(zoomX > 0) ||
-        !(zoomY > 0) || color == 0)
+        int64_t(clipX) + clipW > int64_t(m_width) || int64_t(clipY) + clipH > int64_t(m_height) ||
+        !(zoomX > 0) || !(zoomY > 0) || color == 0)
         return;
     LockedTexels texels(texture);
     if (!texels.Ok()) return;
@@ -158,12 +163,14 @@ void CDCBitmap::DrawTexLayer(int clipX, int clipY, int clipW, int clipH, CTextur
             const int64_t sr = int64_t(float(r) * stepY), sc = int64_t(float(c) * stepX);
             const int64_t index = mirror ? sr * texels.Pitch() - sc + imageW - 1 : sr * texels.Pitch() + sc;
             uint32_t tr, tg, tb;
-            if (index < 0 || index >= limit || !texels.Has(origin + index) ||
-                (kind != 0 && kind != 1) || !TexelChannels(kind, texels.At(origin + index), tr, tg, tb))
+            if (index < 0 || index >= limit || !texels.Has(origin + index) || (kind != 0 && kind != 1) ||
+                !TexelChannels(kind, texels.At(origin + index), tr, tg, tb))
                 continue;
             uint32_t& target = m_pixels[size_t(clipY + y + r) * m_width + size_t(clipX + x + c)];
             auto mix = [&](int shift, uint32_t channel, float weight) {
-                return std::min(255u, uint32_t(float(channel) * weight + float(target >> shift & 0xFF) * keep)) << shift;
+                return std::min(255u,
+                                uint32_t(float(channel) * weight + float(target >> shift & 0xFF) * keep))
+                       << shift;
             };
             target = 0xFF000000 | mix(16, tr, wr) | mix(8, tg, wg) | mix(0, tb, wb);
             m_changed = 1;

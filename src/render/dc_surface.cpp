@@ -37,7 +37,8 @@ void CDCSurface::Update(int x, int y, int w, int h, const uint32_t* pixels, bool
     m_surface.Update(x, y, w, h, pixels, skipKey, w);
 }
 
-void CDCSurface::UpdateEx(int x, int y, int sourceW, int sourceH, int, int, const uint32_t* pixels, bool flag) {
+void CDCSurface::UpdateEx(int x, int y, int sourceW, int sourceH, int, int, const uint32_t* pixels,
+                          bool flag) {
     m_surface.Update(x, y, sourceW, sourceH, pixels, flag, sourceW);
 }
 
@@ -45,15 +46,18 @@ void CDCSurface::BltFrom(int x, int y, int w, int h, CDC* source) {
     auto* from = dynamic_cast<CDCSurface*>(source);
     if (!from || !m_surface.GetSurface() || !from->m_surface.GetSurface()) return;
     const Rect rect{0, 0, w, h};
-    m_surface.GetSurface()->BltFast(x, y, from->m_surface.GetSurface(), &rect, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+    m_surface.GetSurface()->BltFast(x, y, from->m_surface.GetSurface(), &rect,
+                                    DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
 }
 
 void CDCSurface::Clear(const Rect* rect, uint32_t color) { m_surface.Clear(rect, color); }
 
-void CDCSurface::DrawToScreen(int x, int y, int w, int h, uint32_t color) { m_surface.DrawSurface(x, y, w, h, color); }
+void CDCSurface::DrawToScreen(int x, int y, int w, int h, uint32_t color) {
+    m_surface.DrawSurface(x, y, w, h, color);
+}
 
-void CDCSurface::DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h, bool mirror,
-                               int repeatX, int repeatY) {
+void CDCSurface::DrawSurface16(int x, int y, CTexture* texture, int texelX, int texelY, int w, int h,
+                               bool mirror, int repeatX, int repeatY) {
     platform::Surface* target = m_surface.GetSurface();
     if (!texture || texture->Kind() != 0 || !texture->GetSurface() || !target) return;
     SurfaceDesc from, to;
@@ -67,7 +71,8 @@ void CDCSurface::DrawSurface16(int x, int y, CTexture* texture, int texelX, int 
                 const int64_t index = int64_t(texelY + r) * (from.pitch / 2) + texelX + c;
                 if (index < 0 || index >= texelCount || !(texels[index] & 0x8000)) continue;
                 const uint16_t t = texels[index];
-                const uint32_t p = g_displayDevice.PackRgb((t >> 10 & 0x1F) * 8, (t >> 5 & 0x1F) * 8, (t & 0x1F) * 8);
+                const uint32_t p =
+                    g_displayDevice.PackRgb((t >> 10 & 0x1F) * 8, (t >> 5 & 0x1F) * 8, (t & 0x1F) * 8);
                 const int blockX = x + (mirror ? w - 1 - c : c) * repeatX, blockY = y + r * repeatY;
                 for (int j = 0; j < repeatY; ++j)
                     for (int i = 0; i < repeatX; ++i) {

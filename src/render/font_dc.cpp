@@ -61,18 +61,10 @@ void DefaultFace(int& faceKind, int& added) {
             else
                 faceKind = turkish ? 6 : 1;
             return;
-        case 2:
-            faceKind = 2, added = 0;
-            return;
-        case 3:
-            faceKind = 3, added = 0;
-            return;
-        case 4:
-            faceKind = 4, added = 0;
-            return;
-        case 5:
-            faceKind = 5;
-            return;
+        case 2: faceKind = 2, added = 0; return;
+        case 3: faceKind = 3, added = 0; return;
+        case 4: faceKind = 4, added = 0; return;
+        case 5: faceKind = 5; return;
         case 6:
             if (g_serviceType == 18 && turkish)
                 faceKind = 6;
@@ -81,15 +73,9 @@ void DefaultFace(int& faceKind, int& added) {
             else
                 faceKind = 0, added = 0;
             return;
-        case 7:
-            faceKind = 10;
-            return;
-        case 11:
-            faceKind = 11;
-            return;
-        default:
-            faceKind = 0, added = 0;
-            return;
+        case 7: faceKind = 10; return;
+        case 11: faceKind = 11; return;
+        default: faceKind = 0, added = 0; return;
     }
 }
 

@@ -18,7 +18,8 @@ constexpr float kGridSpacing = 5.0f;
 
 CTexture* const kDefaultTexture = &g_defaultTexture;
 
-void QueueQuad(const Vector2d (&corners)[4], float z, float rhw, bool textured, CTexture* texture, uint32_t color) {
+void QueueQuad(const Vector2d (&corners)[4], float z, float rhw, bool textured, CTexture* texture,
+               uint32_t color) {
     if (!g_renderer) return;
     RenderPrim* prim = g_renderer->AllocPrim();
     prim->texture = texture;
@@ -36,7 +37,8 @@ void RectQuad(int x, int y, int w, int h, bool textured, CTexture* texture, uint
 }
 
 // The side offset of a line: width pixels to the line's left-hand normal; false for a zero length.
-bool SideOffset(float x0, float y0, float x1, float y1, int width, float& length, Vector2d& unit, Vector2d& side) {
+bool SideOffset(float x0, float y0, float x1, float y1, int width, float& length, Vector2d& unit,
+                Vector2d& side) {
     length = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
     if (length == 0) return false;
     unit = {(x1 - x0) / length, (y1 - y0) / length};
@@ -69,8 +71,8 @@ void DrawTexturedRect(int x, int y, int w, int h, uint32_t color, CTexture* text
     RectQuad(x, y, w, h, true, texture ? texture : kDefaultTexture, color);
 }
 
-void DrawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, CTexture* texture,
-              uint32_t color) {
+void DrawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
+              CTexture* texture, uint32_t color) {
     QueueQuad({{x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}}, 0.8f, 1.0f, true, texture, color);
 }
 
@@ -86,7 +88,8 @@ void DrawThickLine(float x0, float y0, float x1, float y1, int width, CTexture* 
     Band({x0, y0}, {x1, y1}, side, texture, color);
 }
 
-void DrawDashedLine(float x0, float y0, float x1, float y1, int dash, int width, CTexture* texture, uint32_t color) {
+void DrawDashedLine(float x0, float y0, float x1, float y1, int dash, int width, CTexture* texture,
+                    uint32_t color) {
     float length;
     Vector2d unit, side;
     if (!SideOffset(x0, y0, x1, y1, width, length, unit, side)) return;
@@ -123,12 +126,14 @@ void DrawGroundGridOn(const C3dAttr& altitude, const Matrix& view, float x, floa
     const size_t across = size_t(columns) + 1, down = size_t(rows) + 1;
     for (size_t c = 0; c < across; ++c) {
         const size_t last = rows * across + c;
-        if (last < points.size()) DrawThickLine(points[c].x, points[c].y, points[last].x, points[last].y, 2, nullptr, color);
+        if (last < points.size())
+            DrawThickLine(points[c].x, points[c].y, points[last].x, points[last].y, 2, nullptr, color);
     }
     for (size_t r = 0; r < down; ++r) {
         const size_t first = r * across, last = first + columns;
         if (last < points.size())
-            DrawThickLine(points[first].x, points[first].y, points[last].x, points[last].y, 2, nullptr, color);
+            DrawThickLine(points[first].x, points[first].y, points[last].x, points[last].y, 2, nullptr,
+                          color);
     }
 }
 

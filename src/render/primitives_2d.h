@@ -26,11 +26,12 @@ void Vector2dSubtract(Vector2d& out, const Vector2d& a, const Vector2d& b);
 // Colours are ARGB; a colour with alpha 0 draws nothing.
 void DrawFilledRect(int x, int y, int w, int h, uint32_t color);
 void DrawTexturedRect(int x, int y, int w, int h, uint32_t color, CTexture* texture);
-void DrawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, CTexture* texture,
-              uint32_t color);
+void DrawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
+              CTexture* texture, uint32_t color);
 // A band width pixels wide on one side of the line.
 void DrawThickLine(float x0, float y0, float x1, float y1, int width, CTexture* texture, uint32_t color);
-void DrawDashedLine(float x0, float y0, float x1, float y1, int dash, int width, CTexture* texture, uint32_t color);
+void DrawDashedLine(float x0, float y0, float x1, float y1, int dash, int width, CTexture* texture,
+                    uint32_t color);
 // The angle in [0, 2 pi) whose cosine is c, on the side given by the sign of s.
 float AngleFromCos(float c, float s);
 // The grid over the current game map around (x, z); y is not used.

@@ -23,8 +23,10 @@ void DrawTile(Device3D* device, int tx, int ty, uint32_t m, float texW, float te
         float x, y, z, rhw;
         uint32_t diffuse, specular;
         float u, v;
-    } quad[4] = {{x0, y0, 0.00001f, 0.99999f, W, W, u0, v0}, {x1, y0, 0.00001f, 0.99999f, W, W, u1, v0},
-                 {x0, y1, 0.00001f, 0.99999f, W, W, u0, v1}, {x1, y1, 0.00001f, 0.99999f, W, W, u1, v1}};
+    } quad[4] = {{x0, y0, 0.00001f, 0.99999f, W, W, u0, v0},
+                 {x1, y0, 0.00001f, 0.99999f, W, W, u1, v0},
+                 {x0, y1, 0.00001f, 0.99999f, W, W, u0, v1},
+                 {x1, y1, 0.00001f, 0.99999f, W, W, u1, v1}};
     device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, quad, 4, 0);
 }
 
@@ -67,9 +69,10 @@ bool CDisplayDevice::CalibrateTexelOffset() {
         }
         const uint32_t bytes = (locked.pixelFormat.bitCount + 7) / 8;
         auto pixelAt = [&](int x, int y) {
-            const uint8_t* p = static_cast<const uint8_t*>(locked.surface) + size_t(y) * uint32_t(locked.pitch) +
-                               size_t(x) * bytes;
-            return bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24);
+            const uint8_t* p = static_cast<const uint8_t*>(locked.surface) +
+                               size_t(y) * uint32_t(locked.pitch) + size_t(x) * bytes;
+            return bytes == 2 ? uint32_t(p[0] | p[1] << 8)
+                              : uint32_t(p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24);
         };
         for (uint32_t i = 0; i < perPass && start + i < kOffsets; ++i) {
             const int tx = int(i % uint32_t(across)) * kTile, ty = int(i / uint32_t(across)) * kTile;
@@ -80,7 +83,8 @@ bool CDisplayDevice::CalibrateTexelOffset() {
                     const int sum = int(RedOf(p) + GreenOf(p) + BlueOf(p));
                     (IsWhite(r, c) ? white : black) += sum;
                 }
-            if (white >= 5760 && black <= 384 && white - black > bestScore) bestScore = white - black, best = start + i;
+            if (white >= 5760 && black <= 384 && white - black > bestScore)
+                bestScore = white - black, best = start + i;
         }
         target->Unlock(nullptr);
     }

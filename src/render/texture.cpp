@@ -109,7 +109,8 @@ CTexture::CTexture(uint32_t width, uint32_t height, int kind) {
     FitUsedSize(width, height);
 }
 
-CTexture::CTexture(uint32_t width, uint32_t height, int kind, Surface* surface) : CSurface(width, height, surface) {
+CTexture::CTexture(uint32_t width, uint32_t height, int kind, Surface* surface)
+    : CSurface(width, height, surface) {
     m_kind = kind;
     FitUsedSize(width, height);
 }
@@ -135,7 +136,8 @@ bool CTexture::CreateSurface(uint32_t width, uint32_t height, int kind) {
         return false;
     }
     SurfaceDesc desc;
-    desc.flags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT | DDSD_TEXTURESTAGE | g_mipmapDescFlags;
+    desc.flags =
+        DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT | DDSD_TEXTURESTAGE | g_mipmapDescFlags;
     if (kind == 2) desc.flags |= DDSD_CKSRCBLT;
     desc.caps.caps = DDSCAPS_TEXTURE | g_mipmapCaps;
     desc.caps.caps2 = DDSCAPS2_TEXTUREMANAGE;
@@ -192,7 +194,8 @@ void CTexture::UploadSprite(int x, int y, int cellWidth, int cellHeight, int ima
         auto texel = [&](int tx, int ty, uint16_t value) {
             // A cell reaching past the texture is cut at its edges.
             if (tx < 0 || ty < 0 || uint32_t(tx) >= m_width || uint32_t(ty) >= m_height) return;
-            reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.surface) + size_t(ty) * locked.pitch)[tx] = value;
+            reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.surface) +
+                                        size_t(ty) * locked.pitch)[tx] = value;
         };
         for (int row = 0; row < cellHeight; ++row) {
             for (int column = 0; column < cellWidth; ++column) {
@@ -214,7 +217,8 @@ int32_t CTexture::UpdateMipLevels(const Rect& rect) {
     Rect r = rect;
     while (hr >= 0 && level) {
         r = {r.left / 2, r.top / 2, r.right / 2, r.bottom / 2};
-        if (r.right > r.left && r.bottom > r.top && level->Blt(&r, m_surface, &rect, DDBLT_ASYNC, nullptr) < 0)
+        if (r.right > r.left && r.bottom > r.top &&
+            level->Blt(&r, m_surface, &rect, DDBLT_ASYNC, nullptr) < 0)
             level->Blt(&r, m_surface, &rect, DDBLT_WAIT, nullptr);
         Surface* next = nullptr;
         hr = level->GetAttachedSurface(caps, &next);
@@ -246,7 +250,9 @@ void CTexture::SetName(const char* name) {
     m_name[sizeof m_name - 1] = 0;
 }
 
-void CTexture::DrawSurface(int x, int y, int w, int h, uint32_t color) { SubmitScreenQuad(x, y, w, h, w, h, color); }
+void CTexture::DrawSurface(int x, int y, int w, int h, uint32_t color) {
+    SubmitScreenQuad(x, y, w, h, w, h, color);
+}
 
 void CTexture::DrawSurfaceStretch(int x, int y, int w, int h) {
     SubmitScreenQuad(x, y, w, h, m_usedWidth, m_usedHeight, 0xFFFFFFFF);

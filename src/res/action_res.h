@@ -10,9 +10,9 @@
 
 // One sprite layer of a motion.
 struct CSprClip {
-    int32_t x = 0, y = 0;   // once loaded: the image's top-left corner from the motion's anchor, unscaled
-    int32_t sprIndex = 0;   // into the sprite's images of sprType; -1 draws nothing
-    int32_t mirror = 0;     // bit 0: mirrored left to right
+    int32_t x = 0, y = 0;  // once loaded: the image's top-left corner from the motion's anchor, unscaled
+    int32_t sprIndex = 0;  // into the sprite's images of sprType; -1 draws nothing
+    int32_t mirror = 0;    // bit 0: mirrored left to right
     uint8_t r = 255, g = 255, b = 255, a = 255;
     float zoomX = 1.0f, zoomY = 1.0f;
     int32_t angle = 0;

@@ -20,7 +20,8 @@ constexpr int kTrianglesWarned = 10000;
 GrannyTexturePtr ConvertTexture(const GrannyTexture* texture) {
     const int w = texture->Width, h = texture->Height;
     std::vector<uint8_t> rgba(size_t(w) * h * 4);
-    if (!GrannyCopyTextureImage(texture, 0, 0, GrannyRGBA8888PixelFormat, w, h, w * 4, rgba.data())) return nullptr;
+    if (!GrannyCopyTextureImage(texture, 0, 0, GrannyRGBA8888PixelFormat, w, h, w * 4, rgba.data()))
+        return nullptr;
     const bool alpha = GrannyTextureHasAlpha(texture);
     std::vector<uint32_t> pixels(size_t(w) * h);
     for (size_t i = 0; i < pixels.size(); ++i) {
@@ -87,7 +88,8 @@ std::unique_ptr<GrannyMeshSet> BuildGrannyMeshSet(const GrannyModel* model, int3
             }
         } else {
             r->deformer = GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, 2);
-            if (!r->deformer) ShowErrorBox("Granny didn't find a matching deformer for the vertex format used by mesh");
+            if (!r->deformer)
+                ShowErrorBox("Granny didn't find a matching deformer for the vertex format used by mesh");
         }
         r->materialCount = int32_t(mesh->MaterialBindings.size());
         for (const GrannyMaterial* material : mesh->MaterialBindings) {
@@ -106,7 +108,8 @@ bool ParseGrannyModelNumber(const char* path, int32_t& number) {
     const char* underscore = std::strchr(path, '_');
     if (!underscore) return false;
     char digits[5] = {};
-    for (int i = 0; i < 4 && underscore[1 + i] && underscore[1 + i] != '.'; ++i) digits[i] = underscore[1 + i];
+    for (int i = 0; i < 4 && underscore[1 + i] && underscore[1 + i] != '.'; ++i)
+        digits[i] = underscore[1 + i];
     number = std::atoi(digits);
     return true;
 }
@@ -148,7 +151,8 @@ bool C3dGrannyModelRes::Load(const char* path) {
     m_model = info->Models[0];
     m_localPose = GrannyNewLocalPose(m_boneCapacity);
     for (const auto& r : m_meshes->records)
-        if (GrannyGetMeshIndexCount(r->mesh) / 3 > kTrianglesWarned) ShowErrorBox("too many vertex granny model!");
+        if (GrannyGetMeshIndexCount(r->mesh) / 3 > kTrianglesWarned)
+            ShowErrorBox("too many vertex granny model!");
     m_offset = {};
     m_footprint = m_height = 10.0f;
     return true;
@@ -180,8 +184,8 @@ void C3dGrannyModelRes::Reset() {
 
 GrannyModelInstance* C3dGrannyModelRes::InstantiateModel() const { return GrannyInstantiateModel(m_model); }
 
-GrannyControl* C3dGrannyModelRes::PlayAnimation(int motion, GrannyModelInstance* instance, GrannyControl* control,
-                                                int loopCount) {
+GrannyControl* C3dGrannyModelRes::PlayAnimation(int motion, GrannyModelInstance* instance,
+                                                GrannyControl* control, int loopCount) {
     if (control) {
         GrannySetControlActive(control, true);
         return control;
@@ -227,8 +231,9 @@ const GrannyPNT332Vertex* C3dGrannyModelRes::GetRigidVertices(int meshIndex) con
 }
 
 const GrannyPNT332Vertex* C3dGrannyModelRes::GetMeshRenderData(int meshIndex, CTexture** outTexture,
-                                                               const uint16_t** outIndices, int* outTriangleCount,
-                                                               Matrix* outMatrix, GrannyWorldPose* worldPose) {
+                                                               const uint16_t** outIndices,
+                                                               int* outTriangleCount, Matrix* outMatrix,
+                                                               GrannyWorldPose* worldPose) {
     const GrannyMeshRecord* r = Record(meshIndex);
     if (!r || !r->binding) return nullptr;  // a mesh whose bones were not all found is never drawn
     const GrannyWorldPose* pose = worldPose ? worldPose : m_meshes->worldPose;
@@ -244,17 +249,19 @@ const GrannyPNT332Vertex* C3dGrannyModelRes::GetMeshRenderData(int meshIndex, CT
     if (GrannyMeshIsRigid(r->mesh)) {
         const float* m = GrannyGetWorldPoseComposite4x4(m_meshes->worldPose, bones.empty() ? -1 : bones[0]);
         *outMatrix = {{m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10], m[12], m[13], m[14]}};
-        if (m_hairPivot && r->mesh->Name.find("hair_pivot") != std::string::npos) m_hairPivot->matrix = *outMatrix;
+        if (m_hairPivot && r->mesh->Name.find("hair_pivot") != std::string::npos)
+            m_hairPivot->matrix = *outMatrix;
         return r->rigidVertices.data();
     }
     if (!r->deformer || !m_deformBuffer) return nullptr;
-    GrannyDeformVertices(r->deformer, bones, composites, GrannyGetMeshVertexCount(r->mesh), GrannyGetMeshVertices(r->mesh),
-                         m_deformBuffer);
+    GrannyDeformVertices(r->deformer, bones, composites, GrannyGetMeshVertexCount(r->mesh),
+                         GrannyGetMeshVertices(r->mesh), m_deformBuffer);
     *outMatrix = IdentityMatrix;
     return m_deformBuffer;
 }
 
-bool C3dGrannyModelRes::GetScreenRect(float rect[5], const Matrix& view, const Matrix& model, const Vector3d& eye) const {
+bool C3dGrannyModelRes::GetScreenRect(float rect[5], const Matrix& view, const Matrix& model,
+                                      const Vector3d& eye) const {
     Projection proj;
     if (!RendererProjection(proj)) return false;
     Matrix halfTurn, m;

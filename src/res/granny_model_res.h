@@ -88,7 +88,8 @@ public:
     // be drawn; worldPose may be null for the model's own.
     const platform::GrannyPNT332Vertex* GetMeshRenderData(int meshIndex, CTexture** outTexture,
                                                           const uint16_t** outIndices, int* outTriangleCount,
-                                                          Matrix* outMatrix, platform::GrannyWorldPose* worldPose);
+                                                          Matrix* outMatrix,
+                                                          platform::GrannyWorldPose* worldPose);
     // rect: left, top, right, bottom, rhw. True when any edge lies within the screen's range.
     bool GetScreenRect(float rect[5], const Matrix& view, const Matrix& model, const Vector3d& eye) const;
     bool FindHairPivot();

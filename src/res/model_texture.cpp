@@ -15,8 +15,8 @@ void ReleaseModelTexture(CTexture* texture) {
 
 void PreloadModelTexture(const std::string& name) { GetResHooks().preloadTexture(name.c_str()); }
 
-bool ReadNodeTextures(ByteReader& r, const std::vector<std::string>& modelNames, std::vector<std::string>& names,
-                      std::vector<CTexture*>& textures) {
+bool ReadNodeTextures(ByteReader& r, const std::vector<std::string>& modelNames,
+                      std::vector<std::string>& names, std::vector<CTexture*>& textures) {
     int32_t count = 0;
     if (!ReadCount(r, 4, count)) return false;
     for (int32_t i = 0; i < count; ++i) {

@@ -14,5 +14,5 @@ void ReleaseModelTexture(CTexture* texture);
 void PreloadModelTexture(const std::string& name);
 // A node's texture list: a count, then indices into the model's names. Each name found is
 // acquired; false for a bad count or an index outside the names.
-bool ReadNodeTextures(ByteReader& r, const std::vector<std::string>& modelNames, std::vector<std::string>& names,
-                      std::vector<CTexture*>& textures);
+bool ReadNodeTextures(ByteReader& r, const std::vector<std::string>& modelNames,
+                      std::vector<std::string>& names, std::vector<CTexture*>& textures);

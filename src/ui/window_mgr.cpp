@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "platform/dialog.h"
+#include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "ui/drag_info.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
-#include "render/scene_renderer.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 

@@ -27,8 +27,8 @@ void UIWindowMgr::BeginFrame() {
     m_dataRefreshDone = false;
     if (m_centerPicture)
         m_centerPicture->DrawSurfaceStretch((g_displayDevice.Width() - GetScreenWidth()) / 2,
-                                            (g_displayDevice.Height() - GetScreenHeight()) / 2, GetScreenWidth(),
-                                            GetScreenHeight());
+                                            (g_displayDevice.Height() - GetScreenHeight()) / 2,
+                                            GetScreenWidth(), GetScreenHeight());
 }
 
 void UIWindowMgr::DrawWindow(UIWindow* window) {

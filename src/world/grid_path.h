@@ -15,9 +15,7 @@ inline void CellToPathCoord(float& result, int32_t cell, int32_t offset) {
 }
 
 // Ties answer false, so the heap keeps whatever order it had among equals.
-inline bool PathNodeGreater::operator()(const PathNode* a, const PathNode* b) const {
-    return a->f > b->f;
-}
+inline bool PathNodeGreater::operator()(const PathNode* a, const PathNode* b) const { return a->f > b->f; }
 
 inline int32_t CGridPathFinder::EstimateCost(int32_t column, int32_t row) const {
     const int32_t dx = column - m_goalColumn, dy = row - m_goalRow;

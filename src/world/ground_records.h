@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "render/texture.h"  // the atlas owns its pages
 #include "math/vector3d.h"
+#include "render/texture.h"  // the atlas owns its pages
 
 struct LightmapSlot {
     uint8_t centre[3] = {0, 0, 0};  // red, green, blue of texel (4, 4)

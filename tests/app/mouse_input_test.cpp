@@ -48,11 +48,17 @@ TEST(Mouse, ButtonStatesAndDoubleClicks) {
         std::vector<int> states;
     } cases[] = {
         {"hold three frames",
-         {{true, false, 0, 0, 1000}, {true, false, 0, 0, 1016}, {true, false, 0, 0, 1032}, {false, false, 0, 0, 1048},
+         {{true, false, 0, 0, 1000},
+          {true, false, 0, 0, 1016},
+          {true, false, 0, 0, 1032},
+          {false, false, 0, 0, 1048},
           {false, false, 0, 0, 1064}},
          {1, 2, 2, 3, 0}},
         {"double click, then a third press starts over",
-         {{true, false, 0, 0, 1000}, {false, false, 0, 0, 1100}, {true, false, 0, 0, 1300}, {false, false, 0, 0, 1350},
+         {{true, false, 0, 0, 1000},
+          {false, false, 0, 0, 1100},
+          {true, false, 0, 0, 1300},
+          {false, false, 0, 0, 1350},
           {true, false, 0, 0, 1400}},
          {1, 3, 4, 3, 1}},
         {"movement between the presses",
@@ -61,9 +67,12 @@ TEST(Mouse, ButtonStatesAndDoubleClicks) {
         {"movement on the second press",
          {{true, false, 0, 0, 1000}, {false, false, 0, 0, 1100}, {true, false, 0, -1, 1300}},
          {1, 3, 1}},
-        {"last moment of the window", {{true, false, 0, 0, 1000}, {false, false, 0, 0, 1100}, {true, false, 0, 0, 1499}},
+        {"last moment of the window",
+         {{true, false, 0, 0, 1000}, {false, false, 0, 0, 1100}, {true, false, 0, 0, 1499}},
          {1, 3, 4}},
-        {"too slow", {{true, false, 0, 0, 1000}, {false, false, 0, 0, 1100}, {true, false, 0, 0, 1500}}, {1, 3, 1}},
+        {"too slow",
+         {{true, false, 0, 0, 1000}, {false, false, 0, 0, 1100}, {true, false, 0, 0, 1500}},
+         {1, 3, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(LeftStates(c.frames), c.states) << c.what;
 }
@@ -176,11 +185,9 @@ TEST_F(FrameTimer, CountsWholePeriodsAndKeepsTheRest) {
         int frames;
     } steps[] = {
         {1050, 1, 3},  // 16 ms periods: base moves to 1048
-        {1063, 1, 0},
-        {1064, 1, 1},
+        {1063, 1, 0}, {1064, 1, 1},
         {1114, 0, 1},  // switch off: one tick, but the base still moves on by 48 ms to 1112
-        {1114, 1, 0},
-        {1144, 1, 2},
+        {1114, 1, 0}, {1144, 1, 2},
     };
     for (const Step& s : steps) {
         g_fakeNow = s.now;

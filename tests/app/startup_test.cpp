@@ -49,7 +49,8 @@ TEST(CommandLine, ReadsTokenFieldsReplayPcAndClientInfoName) {
 }
 
 TEST(CommandLine, CutsOverlongFields) {
-    ReadCommandLine("-t:" + std::string(600, 't') + " " + std::string(40, 'a') + " xx" + std::string(40, 'e'));
+    ReadCommandLine("-t:" + std::string(600, 't') + " " + std::string(40, 'a') + " xx" +
+                    std::string(40, 'e'));
     EXPECT_EQ(g_loginToken.size(), 499u);
     EXPECT_EQ(g_tokenAccount.size(), 23u);
     EXPECT_EQ(g_tokenEdition.size(), 23u);
@@ -61,8 +62,8 @@ TEST(FirstLoginState, FollowsServiceAndServerType) {
     struct Case {
         int service, server, state;
     } cases[] = {
-        {0, 5, 0}, {4, 0, 1}, {8, 3, 1}, {9, 0, 1}, {12, 1, 1}, {6, 0, 1}, {6, 5, 2}, {6, 1, 0},
-        {2, 1, 2}, {3, 1, 2}, {19, 7, 2}, {7, 0, 2}, {7, 5, 2}, {7, 1, 0},
+        {0, 5, 0}, {4, 0, 1}, {8, 3, 1}, {9, 0, 1},  {12, 1, 1}, {6, 0, 1}, {6, 5, 2},
+        {6, 1, 0}, {2, 1, 2}, {3, 1, 2}, {19, 7, 2}, {7, 0, 2},  {7, 5, 2}, {7, 1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseFirstLoginState(c.service, c.server), c.state) << c.service << "/" << c.server;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "context/client_size.h"
-#include "res/sprite_detail.h"
 #include "context_fixture.h"
 #include "render/texture_cache.h"
+#include "res/sprite_detail.h"
 
 namespace {
 

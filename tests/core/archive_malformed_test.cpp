@@ -55,22 +55,24 @@ Edit Truncate(std::function<size_t(const std::string&)> length) {
 }  // namespace
 
 TEST(ArchiveMalformed, CurrentLayoutHeaderAndTableEdits) {
-    ExpectRejected(Sample(), {
-        {"empty file", Truncate([](auto&) { return 0; })},
-        {"short header", Truncate([](auto&) { return 45; })},
-        {"header only", Truncate([](auto&) { return 46; })},
-        {"cut in contents", Truncate([](auto& s) { return TableStart(s) - 100; })},
-        {"cut in table sizes", Truncate([](auto& s) { return TableStart(s) + 5; })},
-        {"cut in table stream", Truncate([](auto& s) { return s.size() - 3; })},
-        {"count past the table", [](auto& s) { PutU32(s, 38, 1000); }},
-        {"count wraps below zero", [](auto& s) { PutU32(s, 38, 6); }},
-        {"table position past the file", [](auto& s) { PutU32(s, 30, static_cast<uint32_t>(s.size())); }},
-        {"table position wraps", [](auto& s) { PutU32(s, 30, 0xFFFFFFF0u); }},
-        {"stream length past the file", [](auto& s) { PutU32(s, TableStart(s), 0x7FFFFFFFu); }},
-        {"huge inflated length", [](auto& s) { PutU32(s, TableStart(s) + 4, 0xFFFFFFF0u); }},
-        {"inflated length too small", [](auto& s) { PutU32(s, TableStart(s) + 4, 4); }},
-        {"garbage stream", [](auto& s) { std::fill(s.begin() + TableStart(s) + 8, s.end(), '\xAB'); }},
-    });
+    ExpectRejected(
+        Sample(),
+        {
+            {"empty file", Truncate([](auto&) { return 0; })},
+            {"short header", Truncate([](auto&) { return 45; })},
+            {"header only", Truncate([](auto&) { return 46; })},
+            {"cut in contents", Truncate([](auto& s) { return TableStart(s) - 100; })},
+            {"cut in table sizes", Truncate([](auto& s) { return TableStart(s) + 5; })},
+            {"cut in table stream", Truncate([](auto& s) { return s.size() - 3; })},
+            {"count past the table", [](auto& s) { PutU32(s, 38, 1000); }},
+            {"count wraps below zero", [](auto& s) { PutU32(s, 38, 6); }},
+            {"table position past the file", [](auto& s) { PutU32(s, 30, static_cast<uint32_t>(s.size())); }},
+            {"table position wraps", [](auto& s) { PutU32(s, 30, 0xFFFFFFF0u); }},
+            {"stream length past the file", [](auto& s) { PutU32(s, TableStart(s), 0x7FFFFFFFu); }},
+            {"huge inflated length", [](auto& s) { PutU32(s, TableStart(s) + 4, 0xFFFFFFF0u); }},
+            {"inflated length too small", [](auto& s) { PutU32(s, TableStart(s) + 4, 4); }},
+            {"garbage stream", [](auto& s) { std::fill(s.begin() + TableStart(s) + 8, s.end(), '\xAB'); }},
+        });
 }
 
 TEST(ArchiveMalformed, CurrentLayoutRecordText) {
@@ -103,7 +105,8 @@ TEST(ArchiveMalformed, BadRecordsFailTheirReadOnly) {
         {"stored size past the file", [](ArchiveRecord& r) { r.storedSize = 0xFFFFFFF0u; }},
         {"real size no stream can make", [](ArchiveRecord& r) { r.realSize = 0xFFFFFFF0u; }},
         {"stream longer than the stored bytes", [](ArchiveRecord& r) { r.packedSize = r.storedSize + 1; }},
-        {"plain copy longer than its bytes", [](ArchiveRecord& r) { r.flags = 0, r.realSize = r.packedSize + 1; }},
+        {"plain copy longer than its bytes",
+         [](ArchiveRecord& r) { r.flags = 0, r.realSize = r.packedSize + 1; }},
     };
     for (const Case& c : cases) {
         ArchiveWriter writer;
@@ -136,13 +139,16 @@ TEST(ArchiveMalformed, DamagedStreamKeepsWhatInflatedWithinTheSize) {
 TEST(ArchiveMalformed, OldLayoutEdits) {
     for (uint32_t version : {0x0100u, 0x0102u}) {
         SCOPED_TRACE(version);
-        ExpectRejected(Sample(version), {
-            {"cut in the table", Truncate([](auto& s) { return s.size() - 1; })},
-            {"count past the table", [](auto& s) { PutU32(s, 38, 50); }},
-            {"name field past the table", [](auto& s) { PutU32(s, TableStart(s), 0xFFFFFFF0u); }},
-            {"name field misaligned", [](auto& s) { PutU32(s, TableStart(s), GetU32(s, TableStart(s)) - 1); }},
-            {"no archive at all", [](auto& s) { s.assign(200, '\0'); }},
-        });
+        ExpectRejected(
+            Sample(version),
+            {
+                {"cut in the table", Truncate([](auto& s) { return s.size() - 1; })},
+                {"count past the table", [](auto& s) { PutU32(s, 38, 50); }},
+                {"name field past the table", [](auto& s) { PutU32(s, TableStart(s), 0xFFFFFFF0u); }},
+                {"name field misaligned",
+                 [](auto& s) { PutU32(s, TableStart(s), GetU32(s, TableStart(s)) - 1); }},
+                {"no archive at all", [](auto& s) { s.assign(200, '\0'); }},
+            });
         ArchiveWriter writer(version);
         writer.Add(std::string(300, 'n'), "x");  // a name longer than any table allows
         EXPECT_FALSE(OpenedArchive(writer.Finish()).ok);

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "core/archive_cipher.h"
-#include "core/des.h"
 #include "core/archive_test_util.h"
+#include "core/des.h"
 #include "writers/archive_writer.h"
 
 using archive_test::Content;
@@ -25,12 +25,14 @@ void ExpectRoundTrip(uint32_t version, ArchiveCipher cipher, bool compress) {
     SCOPED_TRACE(testing::Message() << "version " << std::hex << version << " cipher " << int(cipher)
                                     << " zlib " << compress);
     ArchiveWriter writer(version);
-    for (size_t size : kSizes) writer.Add(NameOf(size), Content(size, static_cast<unsigned>(size)), compress, cipher);
+    for (size_t size : kSizes)
+        writer.Add(NameOf(size), Content(size, static_cast<unsigned>(size)), compress, cipher);
     writer.Add("data\\texture\\ground.gnd", Content(300, 9), compress, cipher);  // mode B in old layouts
     OpenedArchive archive(writer.Finish());
     ASSERT_TRUE(archive.ok);
     EXPECT_EQ(archive.pak->GetEntryCount(), std::size(kSizes) + 1);
-    for (size_t size : kSizes) EXPECT_EQ(archive.Read(NameOf(size)), Content(size, static_cast<unsigned>(size))) << size;
+    for (size_t size : kSizes)
+        EXPECT_EQ(archive.Read(NameOf(size)), Content(size, static_cast<unsigned>(size))) << size;
     EXPECT_EQ(archive.Read("DATA\\TEXTURE\\GROUND.GND"), Content(300, 9));
 }
 
@@ -108,7 +110,8 @@ TEST(Archive, ModeBDecipherAtMostTwentyBlocks) {
         const std::string plain = Content(size, size);
         std::string bytes = plain;
         const uint32_t blocks = std::min(size / 8, kModeBBlocks);
-        for (uint32_t i = 0; i < blocks; ++i) schedule.EncipherBlock(reinterpret_cast<uint8_t*>(bytes.data()) + i * 8);
+        for (uint32_t i = 0; i < blocks; ++i)
+            schedule.EncipherBlock(reinterpret_cast<uint8_t*>(bytes.data()) + i * 8);
         // Whatever lies after the deciphered blocks must come through untouched.
         DecipherModeB(reinterpret_cast<uint8_t*>(bytes.data()), size, schedule);
         EXPECT_EQ(bytes, plain) << size;
@@ -164,8 +167,9 @@ TEST(Archive, TwoThreadsShareOneArchive) {
     // Small views force remapping on most reads, so the threads contend for the view state.
     platform::FileMapping::SetViewLimit(platform::AllocationGranularity() * 2);
     ArchiveWriter writer;
-    for (int i = 0; i < 40; ++i) writer.Add("data\\" + std::to_string(i), Content(3000 + i * 500, i), true,
-                                             i % 2 ? ArchiveCipher::A : ArchiveCipher::B);
+    for (int i = 0; i < 40; ++i)
+        writer.Add("data\\" + std::to_string(i), Content(3000 + i * 500, i), true,
+                   i % 2 ? ArchiveCipher::A : ArchiveCipher::B);
     OpenedArchive archive(writer.Finish());
     ASSERT_TRUE(archive.ok);
     std::atomic<int> wrong{0};

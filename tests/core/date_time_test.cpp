@@ -22,8 +22,10 @@ protected:
         if (old) m_oldZone = old;
     }
     void TearDown() override {
-        if (m_hadZone) setenv("TZ", m_oldZone.c_str(), 1);
-        else unsetenv("TZ");
+        if (m_hadZone)
+            setenv("TZ", m_oldZone.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -36,8 +38,8 @@ constexpr const char* kKorea = "KST-9";
 constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 std::string Ymdh(const CDateTime& t) {
-    return std::to_string(t.GetYear()) + "-" + std::to_string(t.GetMonth()) + "-" + std::to_string(t.GetDay()) +
-           " " + std::to_string(t.GetHour());
+    return std::to_string(t.GetYear()) + "-" + std::to_string(t.GetMonth()) + "-" +
+           std::to_string(t.GetDay()) + " " + std::to_string(t.GetHour());
 }
 
 }  // namespace
@@ -68,12 +70,9 @@ TEST_F(ZoneTest, OutOfRangeFieldsCarryOver) {
         int16_t year, month, day, hour;
         const char* expected;
     } cases[] = {
-        {2020, 13, 1, 0, "2021-1-1 0"},
-        {2020, 2, 30, 0, "2020-3-1 0"},  // leap year: 29 February exists
-        {2021, 2, 29, 0, "2021-3-1 0"},
-        {2020, 12, 31, 24, "2021-1-1 0"},
-        {2020, 3, 0, 5, "2020-2-29 5"},
-        {2021, 0, 1, 0, "2020-12-1 0"},
+        {2020, 13, 1, 0, "2021-1-1 0"}, {2020, 2, 30, 0, "2020-3-1 0"},  // leap year: 29 February exists
+        {2021, 2, 29, 0, "2021-3-1 0"}, {2020, 12, 31, 24, "2021-1-1 0"},
+        {2020, 3, 0, 5, "2020-2-29 5"}, {2021, 0, 1, 0, "2020-12-1 0"},
     };
     for (const Case& c : cases) {
         CDateTime t;
@@ -88,12 +87,8 @@ TEST_F(ZoneTest, DatesOutsideThe32BitRangeGiveMinusOne) {
         int16_t year, month, day, hour;
         int32_t value;
     } cases[] = {
-        {1970, 1, 1, 0, 0},
-        {1969, 12, 31, 23, -1},
-        {2038, 1, 19, 3, 2147482800},
-        {2038, 1, 19, 4, -1},
-        {32767, 1, 1, 0, -1},
-        {-32768, 1, 1, 0, -1},
+        {1970, 1, 1, 0, 0},   {1969, 12, 31, 23, -1}, {2038, 1, 19, 3, 2147482800},
+        {2038, 1, 19, 4, -1}, {32767, 1, 1, 0, -1},   {-32768, 1, 1, 0, -1},
     };
     for (const Case& c : cases) {
         CDateTime t;

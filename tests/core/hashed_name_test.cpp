@@ -13,9 +13,14 @@ TEST(HashedName, CaseOfAsciiLettersOnlyIsIgnored) {
     EXPECT_EQ(CHashedName().GetHash(), 5381u);
 
     // Double-byte bytes are kept and hashed as negative values; 'A' inside them is not a letter here.
-    const CHashedName korean("\xB9\xF6" "A");
-    EXPECT_STREQ(korean.GetText(), "\xB9\xF6" "a");
-    const uint32_t expected = ((5381u * 33 + static_cast<uint32_t>(-0x47)) * 33 + static_cast<uint32_t>(-0x0A)) * 33 + 'a';
+    const CHashedName korean(
+        "\xB9\xF6"
+        "A");
+    EXPECT_STREQ(korean.GetText(),
+                 "\xB9\xF6"
+                 "a");
+    const uint32_t expected =
+        ((5381u * 33 + static_cast<uint32_t>(-0x47)) * 33 + static_cast<uint32_t>(-0x0A)) * 33 + 'a';
     EXPECT_EQ(korean.GetHash(), expected);
 }
 

@@ -58,22 +58,23 @@ TEST(XmlReader, ElementTexts) {
         {"<a>a &amp; b</a>", "a & b"},
         {"<a>x&quot;y</a>", "xy"},
         {"<a>&lt;&gt;&ltx;</a>", "<><"},  // known by the first letters alone
-        {"<a>&amp</a>", "&"},              // an entity without ';' runs to the end
+        {"<a>&amp</a>", "&"},             // an entity without ';' runs to the end
         {"<registrationweb>http://h/p?a=1&b=2</registrationweb>", "http://h/p?a=1&b=2"},
         {"<a>\r\n\t 42\r\n</a>", "\t 42"},  // line breaks dropped, indentation kept
         {"<a>one<b>inner</b>two</a>", "onetwo"},
         {"<a>one<b>x</b><c>y</c>two</a>", "onetwo"},
-        {"<a>one<b/>two</a>", "one"},       // a self-closing child ends the text
+        {"<a>one<b/>two</a>", "one"},  // a self-closing child ends the text
         {"<a>one<!-- c -->two</a>", "one"},
         {"<port id=\"1\" kind='x'>6900</port>", "6900"},
-        {"<a>&x<b>;y</a>", "y"},            // no markup between '&' and ';'
+        {"<a>&x<b>;y</a>", "y"},  // no markup between '&' and ';'
         {"<a/>", ""},
-        {"<a>open", "open"},                // a missing end tag runs to the end
+        {"<a>open", "open"},  // a missing end tag runs to the end
     };
     for (const Case& c : cases) {
         CXmlDocument doc;
         ASSERT_TRUE(doc.Parse(c.xml)) << c.xml;
-        std::string_view top = std::string_view(c.xml).substr(1, std::string_view(c.xml).find_first_of(" />") - 1);
+        std::string_view top =
+            std::string_view(c.xml).substr(1, std::string_view(c.xml).find_first_of(" />") - 1);
         CXmlNode* n = doc.FindChild(top);
         ASSERT_NE(n, nullptr) << c.xml;
         EXPECT_EQ(n->GetText(), c.text) << c.xml;

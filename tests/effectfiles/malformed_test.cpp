@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "effectfiles/game_files.h"
-#include "support/malformed_files.h"
 #include "res/effect_anim_res.h"
 #include "res/imf_res.h"
+#include "support/malformed_files.h"
 #include "writers/effect_anim_writer.h"
 #include "writers/imf_writer.h"
-
 
 namespace {
 

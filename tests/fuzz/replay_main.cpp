@@ -60,8 +60,9 @@ struct Random {
 };
 
 // Values that sizes, counts and offsets go wrong with.
-constexpr uint32_t kEdgeValues[] = {0, 1, 2, 0x7F, 0x80, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFF, 0x10000,
-                                    0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
+constexpr uint32_t kEdgeValues[] = {0,       1,          2,          0x7F,       0x80,
+                                    0xFF,    0x100,      0x7FFF,     0x8000,     0xFFFF,
+                                    0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
 
 void Mutate(Bytes& b, Random& r) {
     switch (r.Below(6)) {
@@ -94,7 +95,8 @@ void Mutate(Bytes& b, Random& r) {
             if (b.empty()) break;
             const size_t at = r.Below(b.size());
             const size_t n = 1 + r.Below(std::min<size_t>(16, b.size() - at));
-            b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n));
+            b.erase(b.begin() + static_cast<std::ptrdiff_t>(at),
+                    b.begin() + static_cast<std::ptrdiff_t>(at + n));
         }
     }
 }
@@ -107,7 +109,8 @@ long EnvNumber(const char* name, long fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_inputFile = std::filesystem::absolute(std::filesystem::path(argv[0]).filename().string() + ".input").string();
+    g_inputFile =
+        std::filesystem::absolute(std::filesystem::path(argv[0]).filename().string() + ".input").string();
     std::fprintf(stderr, "replay: each input is saved as %s before it runs\n", g_inputFile.c_str());
     const std::vector<Bytes> seeds = ReadSeeds(argc, argv);
     for (const Bytes& seed : seeds) Run(seed);

@@ -16,12 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             g_windowMgr.ApplyReplayState(bytes);
             g_windowMgr.RemoveAllWindows();
             break;
-        case 1:
-            g_windowMgr.ApplyReplayOptionBlock(bytes);
-            break;
-        case 2:
-            UIWindowMgr::SkipReplayBlock(bytes);
-            break;
+        case 1: g_windowMgr.ApplyReplayOptionBlock(bytes); break;
+        case 2: UIWindowMgr::SkipReplayBlock(bytes); break;
         default: {
             UIWindow window;
             for (int i = 0; i < 3; ++i) window.AddChild(new UIEditCtrl());

@@ -8,7 +8,8 @@ namespace {
 
 void Visit(CXmlNode* node, int depth) {
     static constexpr std::string_view kNames[] = {"clientinfo", "connection", "servicetype", "address",
-                                                  "port", "version", "loading", "image", "aid", "admin"};
+                                                  "port",       "version",    "loading",     "image",
+                                                  "aid",        "admin"};
     node->GetText();
     if (depth == 4) return;
     for (std::string_view name : kNames)

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "map/map_fixture.h"
-#include "support/malformed_files.h"
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/world_res.h"
+#include "support/malformed_files.h"
 #include "writers/altitude_writer.h"
 #include "writers/byte_writer.h"
 #include "writers/ground_writer.h"

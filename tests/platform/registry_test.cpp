@@ -33,7 +33,8 @@ TEST_F(RegistryTest, ValuesSurviveAReloadWithTheirTypes) {
     auto s = Query(Root::CurrentUser, "Software\\Test", "NA=ME");
     ASSERT_TRUE(s.has_value());
     EXPECT_EQ(std::string(s->data.begin(), s->data.end()), odd);
-    EXPECT_EQ(Query(Root::LocalMachine, "Software\\Test", "GUID")->data, (std::vector<uint8_t>{0, 1, 254, 255}));
+    EXPECT_EQ(Query(Root::LocalMachine, "Software\\Test", "GUID")->data,
+              (std::vector<uint8_t>{0, 1, 254, 255}));
     EXPECT_FALSE(QueryDword(Root::CurrentUser, "Software\\Test", "WIDTH").has_value());
     EXPECT_FALSE(QueryString(Root::LocalMachine, "Software\\Test", "WIDTH").has_value());  // wrong type
 }

@@ -2,13 +2,13 @@
 // tiles that carry a context to the screen.
 #include <cstdlib>
 
-#include "support/display_fixture.h"
 #include "platform/display.h"
 #include "render/dc.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "res/action_res.h"
 #include "res/sprite_res.h"
+#include "support/display_fixture.h"
 
 using namespace platform;
 

@@ -1,9 +1,9 @@
 // The display device: creation and release with their result codes, the display format, presenting.
 #include <cstring>
 
-#include "support/display_fixture.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
+#include "support/display_fixture.h"
 #include "support/test_env.h"
 
 using namespace platform;
@@ -83,7 +83,8 @@ TEST_P(DisplayFormatTest, MeasuresTheFormatAndPacksColours) {
     EXPECT_EQ(At(ReadScreen(), 7, 9), c.readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DisplayFormatTest,
-                         ::testing::Values(FormatCase{DisplayFormat::Xrgb8888, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF8008, 4, 0xFF8008},
-                                           FormatCase{DisplayFormat::Rgb565, 16, 0xF800, 0x7E0, 0x1F, 0xFC01, 2, 0xF88008},
-                                           FormatCase{DisplayFormat::Rgb555, 16, 0x7C00, 0x3E0, 0x1F, 0x7E01, 3, 0xF88008}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DisplayFormatTest,
+    ::testing::Values(FormatCase{DisplayFormat::Xrgb8888, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF8008, 4, 0xFF8008},
+                      FormatCase{DisplayFormat::Rgb565, 16, 0xF800, 0x7E0, 0x1F, 0xFC01, 2, 0xF88008},
+                      FormatCase{DisplayFormat::Rgb555, 16, 0x7C00, 0x3E0, 0x1F, 0x7E01, 3, 0xF88008}));

@@ -2,10 +2,10 @@
 // colour, render states (alpha test, blending, fog), and off-screen surfaces blitted with clipping.
 #include <cstdlib>
 
-#include "support/display_fixture.h"
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "render/texture.h"
+#include "support/display_fixture.h"
 
 using namespace platform;
 

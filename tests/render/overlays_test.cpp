@@ -5,7 +5,6 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
-#include "support/display_fixture.h"
 #include "game/overlays.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
@@ -15,6 +14,7 @@
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
+#include "support/display_fixture.h"
 #include "support/fresh_state.h"
 #include "support/test_env.h"
 #include "writers/bmp_writer.h"

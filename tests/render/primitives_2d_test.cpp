@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/mode_screen.h"
-#include "support/display_fixture.h"
 #include "math/trig_tables.h"
 #include "platform/display.h"
 #include "render/dc.h"
@@ -13,6 +12,7 @@
 #include "render/texture_cache.h"
 #include "res/action_res.h"
 #include "res/sprite_res.h"
+#include "support/display_fixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/display_fixture.h"
 #include "math/vector3d.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
+#include "support/display_fixture.h"
 
 using namespace platform;
 

@@ -11,11 +11,11 @@
 #include "app/mode.h"
 #include "app/screenshot.h"
 #include "context/client_context.h"
-#include "support/display_fixture.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
+#include "support/display_fixture.h"
 #include "support/test_env.h"
 
 using namespace platform;

@@ -2,10 +2,10 @@
 // colour, lock round trips, sprite upload and palettes.
 #include <cstring>
 
-#include "support/display_fixture.h"
 #include "render/surface.h"
 #include "render/texture.h"
 #include "res/palette_res.h"
+#include "support/display_fixture.h"
 
 using namespace platform;
 
@@ -22,8 +22,8 @@ TEST_F(DisplayTest, SurfaceSizesAreRaisedToMultiplesOfFour) {
 
 struct SurfaceCase {
     DisplayFormat format;
-    uint32_t orange;     // 0xFFFF8008 converted
-    uint32_t cleared;    // Clear with 0x00080040 (red 0x40, green 0x80, blue 0x08)
+    uint32_t orange;   // 0xFFFF8008 converted
+    uint32_t cleared;  // Clear with 0x00080040 (red 0x40, green 0x80, blue 0x08)
 };
 
 class SurfaceFormatTest : public DisplayTest, public ::testing::WithParamInterface<SurfaceCase> {};
@@ -38,7 +38,8 @@ TEST_P(SurfaceFormatTest, UpdateConvertsAndKeepsPixelsUnderTheKey) {
     surface.Update(1, 2, 2, 1, picture, false, 0);
     EXPECT_EQ(PixelOf(surface.GetSurface(), 1, 2), c.orange);
     // In 16 bits the key colour is not written; 32-bit rows are copied as they are.
-    EXPECT_EQ(PixelOf(surface.GetSurface(), 2, 2), c.format == DisplayFormat::Xrgb8888 ? 0xFFFF00FF : c.cleared);
+    EXPECT_EQ(PixelOf(surface.GetSurface(), 2, 2),
+              c.format == DisplayFormat::Xrgb8888 ? 0xFFFF00FF : c.cleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SurfaceFormatTest,
@@ -54,10 +55,10 @@ TEST_F(DisplayTest, TextureKindsConvertPictures) {
         bool black;
         uint32_t texel;
     } cases[] = {
-        {0, 0xFF000000, true, 0},       {0, 0x80000000, true, 0},      {0, 0xFF000008, true, 0x8001},
-        {0, 0xFF000000, false, 0x8000}, {0, 0xFFFF00FF, false, 0},     {0, 0x7FFF8008, false, 0x7E01},
-        {1, 0xFFFF00FF, false, 0},      {1, 0xFFFF00FF, true, 0},      {1, 0x7F123456, false, 0x7135},
-        {1, 0xFF000000, true, 0},       {2, 0xFFFF8008, false, 0xFC01}, {2, 0xFFFF00FF, false, 0xF81F},
+        {0, 0xFF000000, true, 0},          {0, 0x80000000, true, 0},       {0, 0xFF000008, true, 0x8001},
+        {0, 0xFF000000, false, 0x8000},    {0, 0xFFFF00FF, false, 0},      {0, 0x7FFF8008, false, 0x7E01},
+        {1, 0xFFFF00FF, false, 0},         {1, 0xFFFF00FF, true, 0},       {1, 0x7F123456, false, 0x7135},
+        {1, 0xFF000000, true, 0},          {2, 0xFFFF8008, false, 0xFC01}, {2, 0xFFFF00FF, false, 0xF81F},
         {4, 0x12345678, true, 0x12345678},
     };
     for (const Case& c : cases) {
@@ -126,9 +127,9 @@ TEST_F(DisplayTest, SpriteImagesFillTheirCellAndLeaveTheRestTransparent) {
     EXPECT_EQ(PixelOf(s, 2, 1), 0u);
     EXPECT_EQ(PixelOf(s, 1, 2), 0u);
     EXPECT_EQ(PixelOf(s, 2, 2), 0x8007u);
-    EXPECT_EQ(PixelOf(s, 3, 2), 0u);  // the data ended
-    EXPECT_EQ(PixelOf(s, 4, 1), 0u);  // cell column past the image
-    EXPECT_EQ(PixelOf(s, 3, 3), 0u);  // cell row past the image
+    EXPECT_EQ(PixelOf(s, 3, 2), 0u);       // the data ended
+    EXPECT_EQ(PixelOf(s, 4, 1), 0u);       // cell column past the image
+    EXPECT_EQ(PixelOf(s, 3, 3), 0u);       // cell row past the image
     EXPECT_EQ(PixelOf(s, 5, 1), 0xFFFFu);  // outside the cell
     // A run count of 0, or data that ends early, leaves the rest transparent.
     const uint8_t stops[] = {9, 0, 0, 9, 9};
@@ -136,14 +137,16 @@ TEST_F(DisplayTest, SpriteImagesFillTheirCellAndLeaveTheRestTransparent) {
     EXPECT_EQ(PixelOf(s, 0, 0), 0x8009u);
     EXPECT_EQ(PixelOf(s, 1, 0), 0u);
     EXPECT_EQ(PixelOf(s, 2, 0), 0u);
-    texture.UploadSprite(28, 28, 8, 8, 8, 8, std::span<const uint8_t>(stops, 1), palette);  // cut at the edges
+    texture.UploadSprite(28, 28, 8, 8, 8, 8, std::span<const uint8_t>(stops, 1),
+                         palette);  // cut at the edges
     EXPECT_EQ(PixelOf(s, 28, 28), 0x8009u);
     EXPECT_EQ(PixelOf(s, 31, 31), 0u);
 }
 
 TEST(Palette, ConvertsToArgb1555WithMagentaTransparent) {
     uint8_t palette[256 * 4] = {};
-    const uint8_t entries[][4] = {{255, 0, 255, 0}, {254, 3, 254, 0}, {253, 0, 255, 0}, {0xF8, 0x80, 0x08, 0}};
+    const uint8_t entries[][4] = {
+        {255, 0, 255, 0}, {254, 3, 254, 0}, {253, 0, 255, 0}, {0xF8, 0x80, 0x08, 0}};
     std::memcpy(palette, entries, sizeof entries);
     uint32_t out[256];
     ConvertPalette(out, palette);

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/display_fixture.h"
 #include "render/texture.h"
 #include "res/bitmap_res.h"
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
+#include "support/display_fixture.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
 

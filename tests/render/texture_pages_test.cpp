@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/client_info.h"
-#include "support/display_fixture.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "res/res_clock.h"
 #include "res/sprite_res.h"
+#include "support/display_fixture.h"
 
 namespace {
 

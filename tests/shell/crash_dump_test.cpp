@@ -80,8 +80,11 @@ TEST(CrashDump, CrashedProgramWritesACompleteReportAndShowsTheDialog) {
         const char* how;
         int signal;
         const char* name;
-    } cases[] = {{"segv", SIGSEGV, "SIGSEGV"}, {"bus", SIGBUS, "SIGBUS"}, {"ill", SIGILL, "SIGILL"},
-                 {"fpe", SIGFPE, "SIGFPE"},    {"abort", SIGABRT, "SIGABRT"}};
+    } cases[] = {{"segv", SIGSEGV, "SIGSEGV"},
+                 {"bus", SIGBUS, "SIGBUS"},
+                 {"ill", SIGILL, "SIGILL"},
+                 {"fpe", SIGFPE, "SIGFPE"},
+                 {"abort", SIGABRT, "SIGABRT"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         testing_support::TempDir folder;
@@ -105,10 +108,15 @@ TEST(CrashDump, CrashedProgramWritesACompleteReportAndShowsTheDialog) {
         ASSERT_FALSE(dump.empty());
         EXPECT_EQ(fs::path(dump).stem().extension().string().size(), 15u) << dump;  // ".YYYYMMDDhhmmss"
         const std::string report = testing_support::ReadFile(dump);
-        const std::vector<std::string> parts = {"time: ", std::string("signal: ") + std::to_string(c.signal) + " (" + c.name + ")",
-                                        std::string("address: 0x"), std::string("program: ") + folder.path() + "/probe",
-                                        std::string("build date: "), std::string("backtrace:\n"),
-                                        std::string("probe.bin("), std::string("report:\n")};
+        const std::vector<std::string> parts = {
+            "time: ",
+            std::string("signal: ") + std::to_string(c.signal) + " (" + c.name + ")",
+            std::string("address: 0x"),
+            std::string("program: ") + folder.path() + "/probe",
+            std::string("build date: "),
+            std::string("backtrace:\n"),
+            std::string("probe.bin("),
+            std::string("report:\n")};
         for (const std::string& part : parts)
             EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
         EXPECT_EQ(report.substr(report.size() - dump.size() - 2), dump + "\r\n");
@@ -118,7 +126,8 @@ TEST(CrashDump, CrashedProgramWritesACompleteReportAndShowsTheDialog) {
 
         EXPECT_EQ(testing_support::ReadFile(out), "crash callback ran\n");
         const std::string dialog = testing_support::ReadFile(err);
-        EXPECT_NE(dialog.find("[Solvane(tm) Error Handler] Unexpected program error occured !!!"), std::string::npos)
+        EXPECT_NE(dialog.find("[Solvane(tm) Error Handler] Unexpected program error occured !!!"),
+                  std::string::npos)
             << dialog;
         EXPECT_NE(dialog.find(dump + "\r\n"), std::string::npos) << dialog;
     }

@@ -106,10 +106,11 @@ TEST_F(TimeSchedulerTest, HourlyNoticesTellHoursAndMinutesLeft) {
     // Two seconds short of an hour, the second run already counts as a short warning.
     EXPECT_EQ(notices[1].remaining, 3598);
     const CDateTime end(kStart + 3 * 3600);
-    EXPECT_EQ(notices[1].text, FormatStr("셧다운제도에 의해 고객님의 게임제한 시간은 %02d-%02d-%02d %02d:%02d:%02d에 "
-                                         "게임이 종료될 예정입니다.",
-                                         end.GetYear(), end.GetMonth(), end.GetDay(), end.GetHour(),
-                                         end.GetMinute(), end.GetSecond()));
+    EXPECT_EQ(notices[1].text,
+              FormatStr("셧다운제도에 의해 고객님의 게임제한 시간은 %02d-%02d-%02d %02d:%02d:%02d에 "
+                        "게임이 종료될 예정입니다.",
+                        end.GetYear(), end.GetMonth(), end.GetDay(), end.GetHour(), end.GetMinute(),
+                        end.GetSecond()));
     EXPECT_EQ(Remaining(notices), (std::vector<int32_t>{7199, 3598, 899, 599, 299, 179, 59}));
 }
 

@@ -55,15 +55,19 @@ std::vector<Bad> BadFiles() {
              m.animations[0].channels[0].times.clear();
              m.animations[0].channels[0].values.clear();
          }))},
-        {"keys without values", Glb(Edited([](GltfModel& m) { m.animations[0].channels[1].values.resize(3); }))},
-        {"keys going back in time",
-         Glb(Edited([](GltfModel& m) { m.animations[0].channels[0].times = {1, 0}; }))},
+        {"keys without values",
+         Glb(Edited([](GltfModel& m) { m.animations[0].channels[1].values.resize(3); }))},
+        {"keys going back in time", Glb(Edited([](GltfModel& m) {
+             m.animations[0].channels[0].times = {1, 0};
+         }))},
         {"channel on a missing node", EditedJson("\"target\":{\"node\":1", "\"target\":{\"node\":9")},
         {"cubic spline keys", EditedJson("\"LINEAR\"", "\"CUBICSPLINE\"")},
-        {"accessor past its view", EditedJson("\"count\":3,\"type\":\"VEC3\"", "\"count\":300,\"type\":\"VEC3\"")},
+        {"accessor past its view",
+         EditedJson("\"count\":3,\"type\":\"VEC3\"", "\"count\":300,\"type\":\"VEC3\"")},
         {"node that is its own child", EditedJson("\"children\":[1]", "\"children\":[0]")},
         {"mesh on a missing skin", EditedJson("\"skin\":0", "\"skin\":4")},
-        {"buffer in an outside file", EditedJson("\"buffers\":[{", "\"buffers\":[{\"uri\":\"/etc/hostname\",")},
+        {"buffer in an outside file",
+         EditedJson("\"buffers\":[{", "\"buffers\":[{\"uri\":\"/etc/hostname\",")},
     };
 }
 
@@ -72,7 +76,8 @@ class MalformedModel : public skeletal_test::GameFolder {};
 }  // namespace
 
 TEST_F(MalformedModel, TheGoodFileLoadsSoEachEditIsWhatBreaksIt) {
-    GrannyFile* file = GrannyReadEntireFileFromMemory(uint32_t(Glb(TwoBoneModel()).size()), Glb(TwoBoneModel()).data());
+    GrannyFile* file =
+        GrannyReadEntireFileFromMemory(uint32_t(Glb(TwoBoneModel()).size()), Glb(TwoBoneModel()).data());
     ASSERT_NE(file, nullptr);
     const GrannyFileInfo* info = GrannyGetFileInfo(file);
     EXPECT_EQ(info->Models.size(), 1u);
@@ -83,13 +88,15 @@ TEST_F(MalformedModel, TheGoodFileLoadsSoEachEditIsWhatBreaksIt) {
 
 TEST_F(MalformedModel, IsRefusedByTheLayerAndTheModelLoadReportsIt) {
     for (const Bad& bad : BadFiles()) {
-        EXPECT_EQ(GrannyReadEntireFileFromMemory(uint32_t(bad.bytes.size()), bad.bytes.data()), nullptr) << bad.what;
+        EXPECT_EQ(GrannyReadEntireFileFromMemory(uint32_t(bad.bytes.size()), bad.bytes.data()), nullptr)
+            << bad.what;
         PutData("model\\3dmob\\bad_2.gr2", bad.bytes);
         testing_support::BoxRecorder boxes;
         C3dGrannyModelRes res;
         EXPECT_FALSE(res.Load("model\\3dmob\\bad_2.gr2")) << bad.what;
-        const std::string expected =
-            bad.bytes.empty() ? "Cannot find File : model\\3dmob\\bad_2.gr2" : "Unable to load file .gr2 (C3dGrannyModelRes :: Load)";
+        const std::string expected = bad.bytes.empty()
+                                         ? "Cannot find File : model\\3dmob\\bad_2.gr2"
+                                         : "Unable to load file .gr2 (C3dGrannyModelRes :: Load)";
         ASSERT_EQ(boxes.boxes.size(), 1u) << bad.what;
         EXPECT_EQ(boxes.boxes[0].text, expected) << bad.what;
     }

@@ -45,7 +45,8 @@ protected:
         const uint16_t* indices;
         int triangles;
         Matrix matrix;
-        const GrannyPNT332Vertex* v = m_res.GetMeshRenderData(0, &texture, &indices, &triangles, &matrix, pose);
+        const GrannyPNT332Vertex* v =
+            m_res.GetMeshRenderData(0, &texture, &indices, &triangles, &matrix, pose);
         EXPECT_EQ(triangles, 1);
         EXPECT_TRUE(matrix.IsIdentity());
         return v;

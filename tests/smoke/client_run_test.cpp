@@ -67,5 +67,6 @@ TEST(ClientRun, StartsInTheDemoFolderAndShutsDownOnTermination) {
     EXPECT_EQ(options.rfind("-- written by the demo client at exit\r\n", 0), 0u);
     EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"] = "), std::string::npos);
     // First start without the setup tool: the defaults were written.
-    EXPECT_NE(testing_support::ReadFile(home / "quarnell/registry.txt").find("SOUNDMODE=dword:1"), std::string::npos);
+    EXPECT_NE(testing_support::ReadFile(home / "quarnell/registry.txt").find("SOUNDMODE=dword:1"),
+              std::string::npos);
 }

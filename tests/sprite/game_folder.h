@@ -10,7 +10,9 @@ namespace sprite_test {
 
 class GameFolder {
 public:
-    GameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
+    GameFolder() : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(m_dir.path());
+    }
     ~GameFolder() {
         g_archiveSet.RemoveAll();
         std::filesystem::current_path(m_previous);

@@ -39,7 +39,8 @@ TEST(Dpf, PackThenExtractIsExact) {
     for (const auto& [layout, cipher] : runs) {
         SCOPED_TRACE(std::string(layout) + " " + cipher);
         const std::string archive = dir / "out.dpf";
-        ASSERT_EQ(Dpf("pack " + archive + " " + (dir / "in") + " --layout " + layout + " --cipher " + cipher), 0);
+        ASSERT_EQ(Dpf("pack " + archive + " " + (dir / "in") + " --layout " + layout + " --cipher " + cipher),
+                  0);
         EXPECT_EQ(Dpf("list " + archive), 0);
         for (const auto& [name, content] : files) {
             const std::string out = dir / "extracted";

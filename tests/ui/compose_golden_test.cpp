@@ -2,11 +2,11 @@
 // with children, one mid-fade, one over a backdrop with a queued screen quad, against a golden image.
 #include <gtest/gtest.h>
 
-#include "support/display_fixture.h"
-#include "support/golden_image.h"
 #include "render/dc.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
+#include "support/display_fixture.h"
+#include "support/golden_image.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"

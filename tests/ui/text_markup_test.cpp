@@ -96,7 +96,10 @@ TEST(TextMarkup, ShortenedTextsNeverEndInHalfACharacter) {
     g_uiServices.charNext = [](std::string_view text, size_t pos) {
         return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
     };
-    const std::string text = "\xB0\xA1\xB0\xA2" "a" "\xB0\xA3";
+    const std::string text =
+        "\xB0\xA1\xB0\xA2"
+        "a"
+        "\xB0\xA3";
     EXPECT_EQ(ShortenText(text, 3), "\xB0\xA1");
     EXPECT_EQ(ShortenText(text, 5),
               "\xB0\xA1\xB0\xA2"

@@ -7,12 +7,12 @@
 
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
+#include "res/scene_light.h"
 #include "support/display_fixture.h"
-#include "support/test_env.h"
 #include "support/golden_image.h"
+#include "support/test_env.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
-#include "res/scene_light.h"
 #include "world/world_fixtures.h"
 #include "writers/bmp_writer.h"
 
@@ -109,6 +109,7 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     instance.Render(view, true);
     mirrored.Render(view, true);
     ASSERT_TRUE(g_renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/world/golden/lit_ground.ppm", ReadScreen(), kWidth, kHeight));
+    EXPECT_TRUE(
+        testing_support::MatchesGolden("tests/world/golden/lit_ground.ppm", ReadScreen(), kWidth, kHeight));
     SceneLightColours = previous;
 }

@@ -4,9 +4,9 @@
 #include "actor/darkness_flag.h"
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
+#include "res/scene_light.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
-#include "res/scene_light.h"
 #include "world/world_fixtures.h"
 
 namespace {

@@ -224,12 +224,20 @@ TEST(GridPathFinder, CanMove) {
         int32_t ax, ay, bx, by;
         bool answer;
     } cases[] = {
-        {0, 0, 0, 1, true},   {0, 1, 0, 0, true},   {1, 1, 1, 0, false}, {1, 1, 0, 2, false},
-        {1, 1, 2, 2, true},   {0, 1, 1, 0, false},  {1, 1, 3, 1, false}, {1, 1, 1, 3, false},
-        {0, 0, -1, 0, false}, {0, 0, 0, -1, false}, {1, 0, 0, 1, true},  // the start cell itself is not
-                                                                         // tested
-        {0, 1, 1, 2, false},                                             // past a type 5 corner
-        {1, 1, 0, 0, false},                                             // past a type 1 corner
+        {0, 0, 0, 1, true},
+        {0, 1, 0, 0, true},
+        {1, 1, 1, 0, false},
+        {1, 1, 0, 2, false},
+        {1, 1, 2, 2, true},
+        {0, 1, 1, 0, false},
+        {1, 1, 3, 1, false},
+        {1, 1, 1, 3, false},
+        {0, 0, -1, 0, false},
+        {0, 0, 0, -1, false},
+        {1, 0, 0, 1, true},   // the start cell itself is not
+                              // tested
+        {0, 1, 1, 2, false},  // past a type 5 corner
+        {1, 1, 0, 0, false},  // past a type 1 corner
         {1, 2, 2, 1, true},
     };
     for (const Case& c : cases)

@@ -23,7 +23,8 @@ void OnCrash() {
 
 int main(int argc, char** argv) {
     const CStaticObjectsScope staticObjects;
-    if (argc >= 3 && std::strcmp(argv[1], kCrashDialogSwitch) == 0) return ShowCrashDialog(argv[2]) == 7 ? 0 : 1;
+    if (argc >= 3 && std::strcmp(argv[1], kCrashDialogSwitch) == 0)
+        return ShowCrashDialog(argv[2]) == 7 ? 0 : 1;
     LoadMsgStringTable();
     if (!InstallCrashHandler(OnCrash)) return 2;
     const std::string how = argc > 1 ? argv[1] : "segv";

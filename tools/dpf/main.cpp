@@ -22,10 +22,14 @@ int Usage() {
 }
 
 bool ParseCipher(std::string_view text, ArchiveCipher& cipher) {
-    if (text == "none") cipher = ArchiveCipher::None;
-    else if (text == "a") cipher = ArchiveCipher::A;
-    else if (text == "b") cipher = ArchiveCipher::B;
-    else return false;
+    if (text == "none")
+        cipher = ArchiveCipher::None;
+    else if (text == "a")
+        cipher = ArchiveCipher::A;
+    else if (text == "b")
+        cipher = ArchiveCipher::B;
+    else
+        return false;
     return true;
 }
 

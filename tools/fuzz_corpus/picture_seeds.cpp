@@ -12,7 +12,8 @@
 
 namespace {
 
-const std::vector<uint32_t> kPixels{0xFFFF0000u, 0x8000FF00u, 0xFF0000FFu, 0x00FFFFFFu, 0xFF000000u, 0xFF808080u};
+const std::vector<uint32_t> kPixels{0xFFFF0000u, 0x8000FF00u, 0xFF0000FFu,
+                                    0x00FFFFFFu, 0xFF000000u, 0xFF808080u};
 
 std::vector<std::string> Models() {
     std::vector<std::string> out;
@@ -64,12 +65,14 @@ std::vector<std::string> EffectAnims() {
 }  // namespace
 
 void AddPictureSeeds(SeedSet& seeds) {
-    seeds["bitmap_bmp"] = {WriteBmp24(3, 2, kPixels), WriteBmp8(3, 2, {0, 1, 2, 3, 1, 0}, {0xFF00FF, 0x00FF00, 0x0000FF, 0xFFFFFF})};
+    seeds["bitmap_bmp"] = {WriteBmp24(3, 2, kPixels),
+                           WriteBmp8(3, 2, {0, 1, 2, 3, 1, 0}, {0xFF00FF, 0x00FF00, 0x0000FF, 0xFFFFFF})};
     seeds["bitmap_tga"] = {WriteTga(3, 2, kPixels, 24, false), WriteTga(3, 2, kPixels, 32, true)};
     seeds["bitmap_jpg"] = {WriteJpg(3, 2, kPixels, 90)};
     seeds["model"] = Models();
     seeds["anim_model"] = AnimModels();
-    seeds["rma"] = {WriteRma({{{"door.rsx", {{0, 4, 0, 0, {}}, {1, 8, 2, 0, {5, 6}}}}}, 1.5f, 0.5f, 2, 3, {1, 2}})};
+    seeds["rma"] = {
+        WriteRma({{{"door.rsx", {{0, 4, 0, 0, {}}, {1, 8, 2, 0, {5, 6}}}}}, 1.5f, 0.5f, 2, 3, {1, 2}})};
     seeds["imf"] = {WriteImf({1.01f, 0, {{{{1, 2, 3}, {0, -1, 4}}}, {{{2, 0, 0}}}}})};
     seeds["emblem"] = {WriteEmblem(WriteBmp8(24, 24, std::vector<uint8_t>(576, 1), {0xFF00FF, 0x2040C0}))};
     seeds["effect_anim"] = EffectAnims();

@@ -76,7 +76,8 @@ std::vector<std::string> Worlds() {
 }
 
 std::vector<std::string> Waves() {
-    return {WriteToneWave({1, 22050, 16}, 20), WriteToneWave({2, 11025, 8}, 20), WriteWave({1, 8000, 16}, "")};
+    return {WriteToneWave({1, 22050, 16}, 20), WriteToneWave({2, 11025, 8}, 20),
+            WriteWave({1, 8000, 16}, "")};
 }
 
 // The demo flag, and the same without its picture and animation.

@@ -8,6 +8,7 @@
 using SeedSet = std::map<std::string, std::vector<std::string>>;
 
 void AddResourceSeeds(SeedSet& seeds);  // sprites, palettes, actions, maps, waves, skeletal models
-void AddFileSeeds(SeedSet& seeds);     // archives, texts, XML, the lexicon, Lua chunks, packets, UI replay blocks
+void AddFileSeeds(
+    SeedSet& seeds);  // archives, texts, XML, the lexicon, Lua chunks, packets, UI replay blocks
 void AddPictureSeeds(SeedSet& seeds);  // bitmaps, models, model scripts, image frames, emblems, effects
 void AddLoginSeeds(SeedSet& seeds);    // the scripted login servers' answers, for the packet target

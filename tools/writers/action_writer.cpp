@@ -56,6 +56,7 @@ std::string WriteAction(const ActionFile& action) {
         for (const std::string& name : action.events) out.FixedText(name, 40);
     }
     if (action.version >= 0x202)
-        for (size_t i = 0; i < action.actions.size(); ++i) out.F32(i < action.delays.size() ? action.delays[i] : 4.0f);
+        for (size_t i = 0; i < action.actions.size(); ++i)
+            out.F32(i < action.delays.size() ? action.delays[i] : 4.0f);
     return out.Str();
 }

@@ -17,8 +17,8 @@ struct ActLayer {
 struct ActMotion {
     std::array<int32_t, 4> range1{}, range2{};
     std::vector<ActLayer> layers;
-    int32_t eventIndex = -1;                        // from 0x200
-    std::vector<std::array<int32_t, 3>> anchors;    // x, y, attribute; from 0x203
+    int32_t eventIndex = -1;                      // from 0x200
+    std::vector<std::array<int32_t, 3>> anchors;  // x, y, attribute; from 0x203
 };
 
 struct ActionFile {

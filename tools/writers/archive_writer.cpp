@@ -68,7 +68,8 @@ std::string OldNameField(const std::string& name, uint32_t version, uint32_t ind
         uint8_t key[8];
         MakeOldNameKey(version, index, key);
         const DesKeySchedule schedule(key);
-        for (size_t b = 0; b < field.size(); b += 8) schedule.EncipherBlock(reinterpret_cast<uint8_t*>(field.data() + b));
+        for (size_t b = 0; b < field.size(); b += 8)
+            schedule.EncipherBlock(reinterpret_cast<uint8_t*>(field.data() + b));
     }
     return field;
 }
@@ -77,7 +78,8 @@ uint32_t ScrambleOldStored(uint32_t stored) { return ((stored << 11) | (stored >
 
 }  // namespace
 
-void ArchiveWriter::Add(std::string_view name, std::string_view content, bool compress, ArchiveCipher cipher) {
+void ArchiveWriter::Add(std::string_view name, std::string_view content, bool compress,
+                        ArchiveCipher cipher) {
     if (IsOld()) cipher = OldEntryUsesModeB(Lower(name)) ? ArchiveCipher::B : ArchiveCipher::A;
     std::string stored = compress ? Compress(content) : std::string(content);
     ArchiveRecord record;

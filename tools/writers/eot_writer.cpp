@@ -20,12 +20,12 @@ std::string WriteEot(const std::vector<uint8_t>& font, const std::u16string& fam
     w.U32(uint32_t(font.size()));
     w.U32(version);
     w.U32(flags);
-    for (int i = 0; i < 10; ++i) w.U8(0);  // PANOSE
-    w.U8(1);                               // charset: default
-    w.U8(0);                               // italic
-    w.U32(400);                            // weight
-    w.U16(0);                              // embedding permissions: installable
-    w.U16(0x504C);                         // magic
+    for (int i = 0; i < 10; ++i) w.U8(0);              // PANOSE
+    w.U8(1);                                           // charset: default
+    w.U8(0);                                           // italic
+    w.U32(400);                                        // weight
+    w.U16(0);                                          // embedding permissions: installable
+    w.U16(0x504C);                                     // magic
     for (int i = 0; i < 4 + 2 + 1 + 4; ++i) w.U32(0);  // unicode ranges, code-page ranges, checksum, reserved
     Name(w, familyName);
     Name(w, u"Regular");
@@ -33,11 +33,11 @@ std::string WriteEot(const std::vector<uint8_t>& font, const std::u16string& fam
     Name(w, familyName);
     if (version >= kEotVersion21) Name(w, u"");  // root string
     if (version == kEotVersion22) {
-        w.U32(0);        // root string checksum
-        w.U32(0);        // EUDC code page
-        Name(w, u"");    // signature
-        w.U32(0);        // EUDC flags
-        w.U32(0);        // EUDC font size
+        w.U32(0);      // root string checksum
+        w.U32(0);      // EUDC code page
+        Name(w, u"");  // signature
+        w.U32(0);      // EUDC flags
+        w.U32(0);      // EUDC font size
     }
     for (uint8_t b : font) w.U8(flags & kEotFlagXor ? uint8_t(b ^ 0x50) : b);
     std::string out = w.Str();

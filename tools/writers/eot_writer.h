@@ -8,5 +8,5 @@ constexpr uint32_t kEotVersion1 = 0x00010000, kEotVersion21 = 0x00020001, kEotVe
 constexpr uint32_t kEotFlagCompressed = 0x4, kEotFlagXor = 0x10000000;
 
 // An uncompressed file of the version; with kEotFlagXor the font bytes are stored XOR 0x50.
-std::string WriteEot(const std::vector<uint8_t>& font, const std::u16string& familyName, uint32_t version = kEotVersion21,
-                     uint32_t flags = 0);
+std::string WriteEot(const std::vector<uint8_t>& font, const std::u16string& familyName,
+                     uint32_t version = kEotVersion21, uint32_t flags = 0);

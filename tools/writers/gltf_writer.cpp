@@ -25,10 +25,10 @@ using Mat = std::vector<float>;
 
 Mat BoneMatrix(const GltfBone& b) {
     const float x = b.rotation[0], y = b.rotation[1], z = b.rotation[2], w = b.rotation[3];
-    return {1 - 2 * (y * y + z * z), 2 * (x * y + z * w), 2 * (x * z - y * w), 0,
-            2 * (x * y - z * w), 1 - 2 * (x * x + z * z), 2 * (y * z + x * w), 0,
-            2 * (x * z + y * w), 2 * (y * z - x * w), 1 - 2 * (x * x + y * y), 0,
-            b.translation[0], b.translation[1], b.translation[2], 1};
+    return {1 - 2 * (y * y + z * z), 2 * (x * y + z * w),     2 * (x * z - y * w),     0,
+            2 * (x * y - z * w),     1 - 2 * (x * x + z * z), 2 * (y * z + x * w),     0,
+            2 * (x * z + y * w),     2 * (y * z - x * w),     1 - 2 * (x * x + y * y), 0,
+            b.translation[0],        b.translation[1],        b.translation[2],        1};
 }
 
 Mat Multiply(const Mat& a, const Mat& b) {
@@ -195,11 +195,13 @@ std::string WriteGltfBinary(const GltfModel& model) {
     std::vector<float> inverseBinds;
     for (size_t i = 0; i < bones; ++i) {
         const GltfBone& bone = model.bones[i];
-        world[i] = bone.parent >= 0 ? Multiply(BoneMatrix(bone), world[size_t(bone.parent)]) : BoneMatrix(bone);
+        world[i] =
+            bone.parent >= 0 ? Multiply(BoneMatrix(bone), world[size_t(bone.parent)]) : BoneMatrix(bone);
         const Mat inverse = InvertRigid(world[i]);
         inverseBinds.insert(inverseBinds.end(), inverse.begin(), inverse.end());
         if (bone.parent >= 0)
-            children[size_t(bone.parent)] += (children[size_t(bone.parent)].empty() ? "" : ",") + std::to_string(i);
+            children[size_t(bone.parent)] +=
+                (children[size_t(bone.parent)].empty() ? "" : ",") + std::to_string(i);
         else
             roots.push_back(std::to_string(i));
     }
@@ -207,8 +209,11 @@ std::string WriteGltfBinary(const GltfModel& model) {
     std::vector<int> rigidMesh(bones, -1);
     for (const GltfMesh& mesh : model.meshes) {
         meshes.push_back(MeshJson(b, mesh));
-        if (mesh.rigidBone >= 0) rigidMesh[size_t(mesh.rigidBone)] = int(meshes.size() - 1);
-        else skinnedNodes.push_back("{\"name\":" + Quoted(mesh.name) + ",\"mesh\":" + std::to_string(meshes.size() - 1) + ",\"skin\":0}");
+        if (mesh.rigidBone >= 0)
+            rigidMesh[size_t(mesh.rigidBone)] = int(meshes.size() - 1);
+        else
+            skinnedNodes.push_back("{\"name\":" + Quoted(mesh.name) +
+                                   ",\"mesh\":" + std::to_string(meshes.size() - 1) + ",\"skin\":0}");
     }
     for (size_t i = 0; i < bones; ++i) {
         const GltfBone& bone = model.bones[i];
@@ -230,17 +235,20 @@ std::string WriteGltfBinary(const GltfModel& model) {
     std::vector<std::string> images, textures, materials, animations;
     for (const GltfImage& image : model.images) {
         const int view = b.BufferView(WritePng(image.width, image.height, image.argb));
-        images.push_back("{\"name\":" + Quoted(image.name) + ",\"mimeType\":\"image/png\",\"bufferView\":" +
-                         std::to_string(view) + "}");
+        images.push_back("{\"name\":" + Quoted(image.name) +
+                         ",\"mimeType\":\"image/png\",\"bufferView\":" + std::to_string(view) + "}");
         textures.push_back("{\"source\":" + std::to_string(images.size() - 1) + "}");
     }
     for (int image : model.materials)
-        materials.push_back("{\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":" + std::to_string(image) + "}}}");
+        materials.push_back(
+            "{\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":" + std::to_string(image) + "}}}");
     for (const GltfAnimation& a : model.animations) animations.push_back(AnimationJson(b, a));
-    std::string body = "\"scene\":0,\"scenes\":[{\"nodes\":" + Builder::Join(roots) + "}],\"nodes\":" +
-                       Builder::Join(nodes) + ",\"meshes\":" + Builder::Join(meshes) + ",\"skins\":[{\"joints\":" +
-                       Builder::Join(joints) + ",\"inverseBindMatrices\":" + std::to_string(ibm) + "}]";
-    if (!images.empty()) body += ",\"images\":" + Builder::Join(images) + ",\"textures\":" + Builder::Join(textures);
+    std::string body = "\"scene\":0,\"scenes\":[{\"nodes\":" + Builder::Join(roots) +
+                       "}],\"nodes\":" + Builder::Join(nodes) + ",\"meshes\":" + Builder::Join(meshes) +
+                       ",\"skins\":[{\"joints\":" + Builder::Join(joints) +
+                       ",\"inverseBindMatrices\":" + std::to_string(ibm) + "}]";
+    if (!images.empty())
+        body += ",\"images\":" + Builder::Join(images) + ",\"textures\":" + Builder::Join(textures);
     if (!materials.empty()) body += ",\"materials\":" + Builder::Join(materials);
     if (!animations.empty()) body += ",\"animations\":" + Builder::Join(animations);
     return WriteGlb(b.Json(body), b.Bin());
@@ -266,6 +274,8 @@ GltfModel FlagModel() {
     m.meshes = {cloth, cap};
     m.images = {{"guildflag.bmp", 2, 2, {0xFFC02020, 0xFFF0F0F0, 0xFFF0F0F0, 0xFFC02020}}};
     m.materials = {0};
-    m.animations = {{"wave", {{1, "rotation", false, {0, 0.5f, 1}, {0, 0, 0, 1, 0, 0.258819f, 0, 0.9659258f, 0, 0, 0, 1}}}}};
+    m.animations = {
+        {"wave",
+         {{1, "rotation", false, {0, 0.5f, 1}, {0, 0, 0, 1, 0, 0.258819f, 0, 0.9659258f, 0, 0, 0, 1}}}}};
     return m;
 }

@@ -75,10 +75,8 @@ std::string LoginServerScript::Feed(std::string_view bytes) {
 std::string LoginServerScript::Answer(const uint8_t* packet, int length) {
     const uint16_t id = GetPacketId(packet);
     switch (m_leg) {
-        case Leg::Account:
-            return AnswerAccount(id, packet, length);
-        case Leg::Character:
-            return AnswerCharacter(id, packet, length);
+        case Leg::Account: return AnswerAccount(id, packet, length);
+        case Leg::Character: return AnswerCharacter(id, packet, length);
         case Leg::Map:
             return id == 0x87c ? lp::ZoneAccept(kServerTime, kStartX, kStartY, kStartDir) : std::string();
     }
@@ -96,11 +94,8 @@ std::string LoginServerScript::AnswerAccount(uint16_t id, const uint8_t* packet,
         case 0x64:
             accepted = Text(packet, length, 6, 24) == kAccount && Text(packet, length, 30, 24) == kPassword;
             break;
-        case 0x825:
-            accepted = Text(packet, length, 9, 51) == kAccount;
-            break;
-        case 0x1db:
-            return lp::Challenge(kChallenge);
+        case 0x825: accepted = Text(packet, length, 9, 51) == kAccount; break;
+        case 0x1db: return lp::Challenge(kChallenge);
         case 0x1dd:
         case 0x1fa:
         case 0x27c: {
@@ -113,8 +108,7 @@ std::string LoginServerScript::AnswerAccount(uint16_t id, const uint8_t* packet,
                                                                    std::memcmp(packet + 30, before, 16) == 0);
             break;
         }
-        default:
-            return {};
+        default: return {};
     }
     return accepted ? Accept() : lp::LoginRefuse(1, "");
 }
@@ -124,8 +118,7 @@ std::string LoginServerScript::CharacterListPackets() {
     switch (m_settings.road) {
         case LoginScriptSettings::ListRoad::Plain:
             return lp::CharacterList(list) + lp::SecondPasswordState(0, 0, 0);
-        case LoginScriptSettings::ListRoad::Page:
-            return lp::CharacterListPage(list);
+        case LoginScriptSettings::ListRoad::Page: return lp::CharacterListPage(list);
         case LoginScriptSettings::ListRoad::Paged:
             m_pagesSent = 0;
             return lp::SlotInfo(9, 0, 0, 9, 9) +
@@ -151,8 +144,7 @@ std::string LoginServerScript::AnswerCharacter(uint16_t id, const uint8_t* packe
                 accountId[static_cast<size_t>(i)] = static_cast<char>(kAccountId >> (8 * i));
             return accountId + CharacterListPackets();
         }
-        case 0x9a1:
-            return NextPage();
+        case 0x9a1: return NextPage();
         case 0x66:
         case 0x841: {
             uint32_t charId = 0;
@@ -172,11 +164,8 @@ std::string LoginServerScript::AnswerCharacter(uint16_t id, const uint8_t* packe
             return lp::CharacterCreated(record);
         }
         case 0x829:
-        case 0x1fb:
-            return lp::Fixed(0x6f, "");
-        case 0x827:
-            return lp::Words(0x828, {U32(packet + 2), 1, 86400});
-        default:
-            return {};
+        case 0x1fb: return lp::Fixed(0x6f, "");
+        case 0x827: return lp::Words(0x828, {U32(packet + 2), 1, 86400});
+        default: return {};
     }
 }

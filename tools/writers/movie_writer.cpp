@@ -31,8 +31,8 @@ struct Output {
     }
 };
 
-AVCodecContext* OpenEncoder(Output& out, AVCodecID id, AVStream*& stream, void (*setup)(AVCodecContext*, const MovieClip&),
-                            const MovieClip& clip) {
+AVCodecContext* OpenEncoder(Output& out, AVCodecID id, AVStream*& stream,
+                            void (*setup)(AVCodecContext*, const MovieClip&), const MovieClip& clip) {
     const AVCodec* codec = avcodec_find_encoder(id);
     if (!codec) return nullptr;
     AVCodecContext* c = avcodec_alloc_context3(codec);
@@ -40,7 +40,8 @@ AVCodecContext* OpenEncoder(Output& out, AVCodecID id, AVStream*& stream, void (
     setup(c, clip);
     if (out.format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     stream = avformat_new_stream(out.format, nullptr);
-    if (!stream || avcodec_open2(c, codec, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, c) < 0) {
+    if (!stream || avcodec_open2(c, codec, nullptr) < 0 ||
+        avcodec_parameters_from_context(stream->codecpar, c) < 0) {
         avcodec_free_context(&c);
         return nullptr;
     }

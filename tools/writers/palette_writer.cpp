@@ -13,7 +13,8 @@ PaletteBytes SamplePalette() {
     PaletteBytes palette{};
     SetPaletteEntry(palette, 0, 255, 0, 255);
     for (int i = 1; i < 256; ++i)
-        SetPaletteEntry(palette, i, static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i * 91), static_cast<uint8_t>(i));
+        SetPaletteEntry(palette, i, static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i * 91),
+                        static_cast<uint8_t>(i));
     return palette;
 }
 

@@ -13,7 +13,8 @@ bool WriteIndexed(ByteWriter& out, uint16_t version, const SpriteIndexedImage& i
         out.Bytes(image.pixels);
         return true;
     }
-    const std::vector<uint8_t> encoded = CSprRes::EncodeZeroRuns(image.pixels.data(), image.width, image.height);
+    const std::vector<uint8_t> encoded =
+        CSprRes::EncodeZeroRuns(image.pixels.data(), image.width, image.height);
     if (encoded.size() > 0xFFFF) return false;
     out.U16(static_cast<uint16_t>(encoded.size()));
     out.Bytes(encoded);
