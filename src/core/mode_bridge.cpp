@@ -2,14 +2,14 @@
 #include "core/mode_bridge.h"
 
 namespace {
-ModeHooks g_hooks;
+ModeHooks g_modeHooks;
 }  // namespace
 
-void SetModeHooks(const ModeHooks& hooks) { g_hooks = hooks; }
+void SetModeHooks(const ModeHooks& hooks) { g_modeHooks = hooks; }
 
 int SendMsgToCurrentMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
     int result = 0;
-    return g_hooks.sendMsg && g_hooks.sendMsg(message, arg1, arg2, arg3, arg4, result) ? result : 0;
+    return g_modeHooks.sendMsg && g_modeHooks.sendMsg(message, arg1, arg2, arg3, arg4, result) ? result : 0;
 }
 
-bool IsGameModeRunning() { return g_hooks.isGameModeRunning && g_hooks.isGameModeRunning(); }
+bool IsGameModeRunning() { return g_modeHooks.isGameModeRunning && g_modeHooks.isGameModeRunning(); }

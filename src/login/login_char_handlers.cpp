@@ -11,12 +11,12 @@
 #include "login/packet_fields.h"
 #include "net/connection.h"
 #include "ui/window.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 constexpr int kChangeNameWindow = 128;
-constexpr int kWinMsgCommand = 6;
 
 // clang-format off
 constexpr CodeMessage kCreateFails[] = {{0, 10}, {1, 298}, {2, 1272}, {3, 1355}, {11, 1363}, {12, 2018}};
@@ -28,7 +28,7 @@ constexpr CodeMessage kListNotices[] = {{0, 1350}, {1, 1351}, {2, 1352}, {3, 135
 
 void CommandCharWindow(int command) {
     if (UIWindow* window = g_windowMgr.GetWindow(kCharWindow))
-        window->SendMsg(nullptr, kWinMsgCommand, command, 0, 0, 0);
+        window->SendMsg(nullptr, kMsgCommand, command, 0, 0, 0);
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 constexpr int kMenuWindow = 18;
-constexpr int kWinMsgCommand = 6;
 constexpr int kWinMsgMenuText = 31;
 constexpr int kWinMsgMenuItem = 30;
 constexpr int kBillingTextSize = 256;
@@ -154,7 +154,7 @@ void CLoginMode::OnMenuPick(int item) {
     const int command = m_menuCommands[static_cast<size_t>(item)];
     const int windowCommand = command == 45 ? 390 : command == 46 ? 391 : command == 47 ? 310 : 0;
     UIWindow* window = g_windowMgr.GetWindow(kCharWindow);
-    if (windowCommand && window) window->SendMsg(nullptr, kWinMsgCommand, windowCommand, 0, 0, 0);
+    if (windowCommand && window) window->SendMsg(nullptr, kMsgCommand, windowCommand, 0, 0, 0);
 }
 
 void CLoginMode::ChooseCharServer(int index) {

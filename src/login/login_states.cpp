@@ -18,6 +18,7 @@
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -26,7 +27,6 @@ constexpr int kWinMsgReply = 80;
 constexpr int kWinMsgAddItem = 44;  // least stand-in until the server window is built
 constexpr int kWinMsgSelectSaved = 40;
 constexpr int kWinMsgShowList = 89;
-constexpr int kWinMsgCommand = 6;
 constexpr int kServerWindow = 2;
 constexpr int kLoginWindow = 3;
 constexpr int kMakeWindow = 4;
@@ -238,12 +238,12 @@ void CLoginMode::EnterCharacterList() {
             break;
         case 3:
             c.m_secondPasswordEdit = 0;
-            SendWindow(199, kWinMsgCommand, 251);
+            SendWindow(199, kMsgCommand, 251);
             break;
         case 4:
             c.m_secondPasswordEdit = 1;
-            SendWindow(200, kWinMsgCommand, 251);
-            SendWindow(200, kWinMsgCommand, kCmdOk, 1);
+            SendWindow(200, kMsgCommand, 251);
+            SendWindow(200, kMsgCommand, kCmdOk, 1);
             break;
         case 5:
             c.m_secondPasswordEdit = 1;

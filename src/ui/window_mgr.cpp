@@ -22,7 +22,7 @@ namespace {
 constexpr int kChatWnd = 1, kCharCreateWnd = 4, kSelectCharWnd = 5, kItemCollectionWnd = 12, kSlotItemWnd = 8;
 constexpr int kShortCutWnd = 36, kCombinedCardCollectionWnd = 82, kSelectCharOtherWnd = 127,
               kChangeNameWnd = 128;
-constexpr int kSubChatHisWnd1 = 130, kSubChatHisWnd2 = 131, kSubChatMiniWnd = 133, kWorldMapWnd = 140;
+constexpr int kSubChatHisWnd1 = 130, kSubChatHisWnd2 = 131, kSubChatMiniWnd = 133;
 constexpr int kQuickSlotWnd = 159, kItemCollectionCompareWnd = 256;
 constexpr int kCombinedCardCompareWnd = 272;
 

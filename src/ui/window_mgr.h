@@ -25,6 +25,9 @@ struct UIMouseInput;
 // Window ids run from 0 to 272; the flag table and the window members cover 274 of them.
 constexpr int kWindowIdCount = 274;
 constexpr int kWndFlagCount = 8;
+// The per-window flags by index.
+constexpr int kFlagActsOnClick = 3, kFlagRecordItems = 5, kFlagRecordEditTexts = 6, kFlagRecordState = 7;
+constexpr int kWorldMapWnd = 140;
 
 class UIWindowMgr {
 public:

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRedrawnEveryFrameWnd = 189, kNavigationWnd = 203, kWorldMapWnd = 140, kButtonsOfBasicWnd = 182;
+constexpr int kRedrawnEveryFrameWnd = 189, kNavigationWnd = 203, kButtonsOfBasicWnd = 182;
 
 }  // namespace
 

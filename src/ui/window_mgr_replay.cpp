@@ -14,7 +14,6 @@ constexpr uint16_t kStateOpen = 20000, kStateClose = 20001, kWindowStateBase = 2
                    kWindowStateLast = 20449;
 constexpr uint16_t kOptionOpen = 25000, kOptionItemShop = 25010, kOptionClose = 25001;
 constexpr uint16_t kEmptyOpen = 26000, kEmptyClose = 26001;
-constexpr int kFlagRecordState = 7;
 
 // -1 unless the block opens with the tag open; otherwise hands each record up to the closing tag
 // to visit and gives the bytes of the whole records read, the closing one included. A damaged

@@ -13,7 +13,6 @@ namespace {
 constexpr uint16_t kUIRecordId = 2222, kEditTextsKind = 902;
 constexpr size_t kRecordCapacity = 4096, kHeaderSize = 14, kLengthAt = 4, kCountAt = 10;
 constexpr int kTimingImmediate = 41;
-constexpr int kFlagRecordEditTexts = 6;
 constexpr int kKindEdit = 2;
 constexpr size_t kTextBufferSize = 260;
 

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kFlagActsOnClick = 3, kFlagRecordItems = 5, kFlagRecordEditTexts = 6, kFlagRecordState = 7;
-
 // clang-format off
 constexpr int kStillInPlayback[] = {15, 16, 17, 22, 23, 24, 25, 27, 28, 31, 32, 35, 39, 41, 44, 45, 56, 70, 73, 74,
                                     79, 80, 88, 90, 94, 99, 100, 105, 107, 109, 110, 111, 113, 119, 125, 157, 174,

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kBoxOpen = 100000.0f;
 constexpr uint8_t kFadedAlpha = 90, kFadeStep = 5;
 
 float Radians(float degrees) { return degrees / 180.0f * 3.141592f; }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kBoxOpen = 100000.0f;
-
 void Widen(float box[6], const Vector3d& p) {
     box[0] = std::min(box[0], p.x), box[1] = std::min(box[1], p.y), box[2] = std::min(box[2], p.z);
     box[3] = std::max(box[3], p.x), box[4] = std::max(box[4], p.y), box[5] = std::max(box[5], p.z);

@@ -8,6 +8,9 @@
 #include "math/key_tracks.h"
 #include "math/matrix.h"
 
+// A bounding box that holds nothing yet: its low corner above and its high corner below any point.
+inline constexpr float kBoxOpen = 100000.0f;
+
 class C3dGround15;
 class C3dMesh;
 class C3dMeshNode;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "login/login_mode.h"
 #include "support/scripted_peer.h"
 #include "support/test_env.h"
+#include "writers/login_server_script.h"
 
 namespace login_test {
 
@@ -40,5 +42,12 @@ protected:
     std::vector<std::string> m_pages;  // web pages opened
     CLoginMode m_mode;
 };
+
+// A peer that plays one leg of the scripted login servers.
+inline std::unique_ptr<Peer> Serve(LoginServerScript::Leg leg, const LoginScriptSettings& settings) {
+    auto script = std::make_shared<LoginServerScript>(leg, settings);
+    return std::make_unique<Peer>(std::vector<Peer::Step>{
+        Peer::Serve([script](std::string_view bytes) { return script->Feed(bytes); })});
+}
 
 }  // namespace login_test

@@ -22,12 +22,6 @@ using Road = LoginScriptSettings::ListRoad;
 namespace {
 
 // A peer that plays one leg of the script.
-std::unique_ptr<Peer> Serve(Script::Leg leg, const LoginScriptSettings& settings) {
-    auto script = std::make_shared<Script>(leg, settings);
-    return std::make_unique<Peer>(std::vector<Peer::Step>{
-        Peer::Serve([script](std::string_view bytes) { return script->Feed(bytes); })});
-}
-
 enum class Login { Password, Challenge, Token };
 
 class LoginRoadTest : public LoginTest {

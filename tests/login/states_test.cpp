@@ -25,12 +25,6 @@ namespace {
 uint32_t g_testNow = 1000;
 uint32_t TestClock() { return g_testNow; }
 
-std::unique_ptr<Peer> Serve(Script::Leg leg, const LoginScriptSettings& settings) {
-    auto script = std::make_shared<Script>(leg, settings);
-    return std::make_unique<Peer>(std::vector<Peer::Step>{
-        Peer::Serve([script](std::string_view bytes) { return script->Feed(bytes); })});
-}
-
 class StateTest : public LoginTest {
 protected:
     void SetUp() override {

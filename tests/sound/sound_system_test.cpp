@@ -251,7 +251,7 @@ TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {
     TempDir dir;
     WriteFile(dir / "a.wav", WriteToneWave({}, 200));
     PlayBgm(dir / "a.wav", 0);
-    g_clientContext.m_options.bgmVolume = 100;
+    g_clientContext.m_bgmVolume = 100;
     SetBgmVolume(0);
     StartBgmFade(127);  // about 1.3 s of steps
     StartBgmFade(127);

@@ -14,8 +14,6 @@
 
 namespace {
 
-const Vector3d kUp{0, 1, 0}, kHalf{0.5f, 0.5f, 0.5f}, kQuarter{0.25f, 0.25f, 0.25f};
-
 // 0x00C86432 lit by the factor 0.5 * d + 0.25.
 uint32_t Lit(float d) {
     const float f = std::min(1.0f, 0.5f * d + 0.25f);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const Vector3d kUp{0, 1, 0}, kHalf{0.5f, 0.5f, 0.5f}, kQuarter{0.25f, 0.25f, 0.25f};
-
 // Draws into a renderer without a device and reads back what a node appended.
 class ModelNode : public testing::Test {
 protected:

@@ -13,8 +13,6 @@
 
 namespace {
 
-const Vector3d kUp{0, 1, 0}, kHalf{0.5f, 0.5f, 0.5f}, kQuarter{0.25f, 0.25f, 0.25f};
-
 OrientedBox Box(Vector3d centre, float e) {
     OrientedBox box;
     box.centre = centre;

@@ -53,6 +53,8 @@ struct TestGround {
 };
 
 // A one-node model: a box of the given half size with one texture, centred on its origin.
+inline const Vector3d kUp{0, 1, 0}, kHalf{0.5f, 0.5f, 0.5f}, kQuarter{0.25f, 0.25f, 0.25f};
+
 inline ModelFile BoxModelFile(float half = 1.0f) {
     ModelFile file;
     file.textures = {"box.bmp"};
