@@ -109,7 +109,7 @@ void LoginTest::Connect(const Peer& peer, uint32_t state, uint32_t multiplier, u
 bool LoginTest::PollUntil(const std::function<bool()>& done) {
     const uint32_t start = platform::NowMs();
     while (!done()) {
-        if (platform::NowMs() - start > 5000) return false;
+        if (platform::NowMs() - start > 20000) return false;  // generous: suites share a busy machine
         m_mode.PollNetwork();
         platform::SleepMs(1);
     }

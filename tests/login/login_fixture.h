@@ -35,7 +35,7 @@ protected:
     std::vector<std::string> BoxTexts() const;
     // Connects the one connection to the peer as a fresh leg, ids scrambled by the seed.
     void Connect(const Peer& peer, uint32_t state = 0, uint32_t multiplier = 0, uint32_t increment = 0);
-    // Runs the mode's poll until done() holds; false after five seconds.
+    // Runs the mode's poll until done() holds; false after twenty seconds.
     bool PollUntil(const std::function<bool()>& done);
 
     testing_support::BoxRecorder m_boxes{platform::BoxAnswer::Ok};

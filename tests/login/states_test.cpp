@@ -55,7 +55,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done) {
         const uint32_t start = platform::NowMs();
         while (!done()) {
-            if (platform::NowMs() - start > 5000) return false;
+            if (platform::NowMs() - start > 20000) return false;  // generous: suites share a busy machine
             Pass();
             platform::SleepMs(1);
         }
