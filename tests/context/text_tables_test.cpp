@@ -60,10 +60,10 @@ TEST_F(TextTables, PairTablesSortByUnsignedBytesAndDropAnOddLastField) {
 }
 
 TEST_F(TextTables, IndoorMapsAreSortedAndBuyingStoreIdsKeepFileOrder) {
-    WriteTable("indoorRswTable.txt", "prt_in.rsw#alb_in.rsw#//gone.rsw#\r\nin.rsw#");
+    WriteTable("indoorRswTable.txt", "sea_in.rsw#bay_in.rsw#//gone.rsw#\r\nin.rsw#");
     EXPECT_TRUE(g_clientContext.LoadIndoorRswTable());
     EXPECT_EQ(Strings(g_clientContext.m_indoorMaps.begin(), g_clientContext.m_indoorMaps.end()),
-              (Strings{"alb_in.rsw", "in.rsw", "prt_in.rsw"}));
+              (Strings{"bay_in.rsw", "in.rsw", "sea_in.rsw"}));
     std::filesystem::remove(m_game / "data/indoorRswTable.txt");
     EXPECT_TRUE(g_clientContext.LoadIndoorRswTable());  // always true, however empty
     EXPECT_TRUE(g_clientContext.m_indoorMaps.empty());

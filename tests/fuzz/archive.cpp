@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PrepareGameFolder();
-    fuzz::PutGameFile("fuzz.grf", data, size);
-    g_archiveSet.AddPak("fuzz.grf");
+    fuzz::PutGameFile("fuzz.dpf", data, size);
+    g_archiveSet.AddPak("fuzz.dpf");
     if (g_archiveSet.GetPakCount() == 1) {
         for (const CArchiveEntry& entry : g_archiveSet.GetPak(0).GetEntries()) {
             uint32_t length = 0;

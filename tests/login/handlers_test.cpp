@@ -274,7 +274,7 @@ TEST_F(HandlerTest, TheZoneServerAddressAndTheZoneList) {
         const char* map;
         const char* stored;
     } cases[] = {
-        {"prontera.gat", "prontera"}, {"abcd", "abcd"}, {"abcde", "a"}, {"0123456789abcdef", "0123456789ab"}};
+        {"seashore.gat", "seashore"}, {"abcd", "abcd"}, {"abcde", "a"}, {"0123456789abcdef", "0123456789ab"}};
     for (const Case& c : cases) {
         Dispatch(lp::ZoneServerAddress(150001, c.map, 0x0401A8C0, 5121));
         EXPECT_STREQ(g_clientContext.m_curMapName, c.stored);

@@ -15,7 +15,7 @@
 using login_test::LoginTest;
 
 TEST(CharacterRecord, ReadsEveryFieldAtItsOffset) {
-    CHARACTER_INFO written = DemoCharacter(5, "Hero", "prontera.gat");
+    CHARACTER_INFO written = DemoCharacter(5, "Hero", "seashore.gat");
     written.deleteDate = 0xDDCCBBAA;
     std::string bytes;
     WriteCharacterInfo(bytes, written);
@@ -23,7 +23,7 @@ TEST(CharacterRecord, ReadsEveryFieldAtItsOffset) {
     // Offsets the Parts of the character windows rely on.
     EXPECT_EQ(bytes[108], 5);
     EXPECT_EQ(bytes.substr(78, 4), "Hero");
-    EXPECT_EQ(bytes.substr(112, 12), "prontera.gat");
+    EXPECT_EQ(bytes.substr(112, 12), "seashore.gat");
     EXPECT_EQ(static_cast<uint8_t>(bytes[128]), 0xAA);
     const CHARACTER_INFO read = ReadCharacterInfo(reinterpret_cast<const uint8_t*>(bytes.data()));
     EXPECT_EQ(0, std::memcmp(&read, &written, sizeof read));
@@ -33,7 +33,7 @@ TEST(CharacterRecord, MapNamesTakeTheWorldExtension) {
     struct Case {
         const char* name;
         const char* stored;
-    } cases[] = {{"prontera.gat", "prontera.rsw"}, {"abcd", "abcd"}, {"abcde", "abrsw"}, {"", ""}};
+    } cases[] = {{"seashore.gat", "seashore.rsw"}, {"abcd", "abcd"}, {"abcde", "abrsw"}, {"", ""}};
     for (const Case& c : cases) {
         CHARACTER_INFO record = DemoCharacter(0, "x", c.name);
         RenameMapToRsw(record);

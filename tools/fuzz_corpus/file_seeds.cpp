@@ -120,7 +120,7 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
                             "\xB0\xA1^00ff0 ^abc"};
     seeds["table_reader"] = {WriteMsgTable({"first", "second text", "", "third"}), "a#b#\r\nline\r\n#c#\r\n"};
-    seeds["chat_line_parser"] = {"/b   hello",        "/mm prontera 10 20", "/shift a b c d e",
+    seeds["chat_line_parser"] = {"/b   hello",        "/mm seashore 10 20", "/shift a b c d e",
                                  "/str+ 99999999999", "/hi Bob there",      "/\xB0",
                                  "plain chat",        "/ex Some Name"};
     seeds["map_pos_table"] = {"2@\r\n0#a.rsw#0#0#10#10#0#b.rsw#5#5#20#30#\r\n1#c.rsw#100#100#200#200#",
