@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "context/map_property_mgr.h"
+#include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/item_info_mgr.h"
 #include "data/item_tables.h"
 #include "platform/clock.h"
-#include "platform/dialog.h"
 #include "platform/fs.h"
 #include "platform/registry.h"
 #include "render/embedded_fonts.h"
@@ -22,18 +22,12 @@ namespace {
 
 constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
 
-void ShowItemInfoFailure() {
-    platform::MessageBoxRequest box;
-    box.text = "ItemInfo file Init";
-    box.caption = "Error";
-    platform::ShowMessageBox(box);
-}
-
 }  // namespace
 
 CClientContext::CClientContext() {
     CItemInfoMgr::CreateInstance();
-    if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init()) ShowItemInfoFailure();
+    if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init())
+        ShowErrorBox("ItemInfo file Init");
 }
 
 CClientContext::~CClientContext() {

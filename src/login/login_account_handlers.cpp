@@ -15,6 +15,7 @@
 #include "login/packet_fields.h"
 #include "net/connection.h"
 #include "platform/clock.h"
+#include "ui/window_messages.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
         ShowBox("비밀 번호 변경 후, 다시 접속 해주시기 바랍니다.", 0);
         OpenPasswordChangePage();
     } else if (code == 17) {
-        if (ShowBox(FormatStr(GetMsgStr(1380), text.c_str()), 2) == kCmdYes) SendMsg(kMsgQuit, 0, 0, 0, 0);
+        if (ShowBox(FormatStr(GetMsgStr(1380), text.c_str()), 2) == kIdAnswerA) SendMsg(kMsgQuit, 0, 0, 0, 0);
     } else if (code == 110) {
         ShowMsgBox(2345, 0);
         OpenWithShell(GetMsgStr(2346));
@@ -105,7 +106,7 @@ void CLoginMode::OnRefuseText(Packet p) {
 }
 
 void CLoginMode::OnConfirmRequest(Packet) {
-    if (ShowMsgBox(691, 2) == kCmdYes) {
+    if (ShowMsgBox(691, 2) == kIdAnswerA) {
         SendConfirmAnswer();
         return;
     }
@@ -140,7 +141,7 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
     GetConnection()->Disconnect();
     std::string message;
     if (code == 6) {
-        if (ShowMsgBox(438, 2) == kCmdYes) {
+        if (ShowMsgBox(438, 2) == kIdAnswerA) {
             SendMsg(kMsgQuit, 0, 0, 0, 0);
             OpenServiceWebPage();
         }

@@ -100,12 +100,12 @@ void CLoginMode::OnDeleteCancelResult(Packet p) {
 
 void CLoginMode::OnRenameConfirm(Packet p) {
     if (U16At(p, 2) == 0) {
-        if (ShowMsgBox(10, 0, true) == kCmdOk) CommandCharWindow(310);
+        if (ShowMsgBox(10, 0, true) == kIdOk) CommandCharWindow(310);
         return;
     }
     const char* name = g_clientContext.m_renameNewName;
     const std::string newName(name, strnlen(name, sizeof g_clientContext.m_renameNewName));
-    if (ShowBox(FormatStr(GetMsgStr(1213), newName.c_str()), 2) == kCmdYes)
+    if (ShowBox(FormatStr(GetMsgStr(1213), newName.c_str()), 2) == kIdAnswerA)
         SendRenameConfirm();
     else
         CommandCharWindow(310);
@@ -128,12 +128,12 @@ void CLoginMode::OnRenameResult(Packet p) {
                                 : code == 5 ? 2022
                                 : code == 6 ? 2023
                                             : 2024;
-            if (ShowMsgBox(message, 0, true) == kCmdOk) CommandCharWindow(144);
+            if (ShowMsgBox(message, 0, true) == kIdOk) CommandCharWindow(144);
             break;
         }
         case 3:
         case 4:
-            if (ShowMsgBox(code == 3 ? 1215 : 1220, 0) == kCmdOk) CommandCharWindow(310);
+            if (ShowMsgBox(code == 3 ? 1215 : 1220, 0) == kIdOk) CommandCharWindow(310);
             break;
         default: break;
     }
@@ -149,12 +149,12 @@ void CLoginMode::OnRenameResultEx(Packet p) {
         ShowMsgBox(1214, 0);
         CommandCharWindow(311);
     } else if (const int closing = LookupMessage(kClosing, code, 0)) {
-        if (ShowMsgBox(closing, 0, true) == kCmdOk && g_windowMgr.GetWindow(kChangeNameWindow))
+        if (ShowMsgBox(closing, 0, true) == kIdOk && g_windowMgr.GetWindow(kChangeNameWindow))
             g_windowMgr.DeleteWindow(kChangeNameWindow);
     } else if (code == 2) {
-        if (ShowMsgBox(1219, 0) == kCmdOk) CommandCharWindow(144);
+        if (ShowMsgBox(1219, 0) == kIdOk) CommandCharWindow(144);
     } else if (const int retry = LookupMessage(kRetry, code, 0)) {
-        if (ShowMsgBox(retry, 0) == kCmdOk) CommandCharWindow(310);
+        if (ShowMsgBox(retry, 0) == kIdOk) CommandCharWindow(310);
     }
 }
 

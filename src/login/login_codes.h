@@ -17,8 +17,6 @@ inline int LookupMessage(std::span<const CodeMessage> table, int code, int fallb
     return fallback;
 }
 
-inline constexpr int kCmdOk = 143;
-inline constexpr int kCmdYes = 146;
 // The box result after which the login leaves its state as it is.
 inline constexpr int kResultStay = 228;
 

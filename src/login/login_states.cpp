@@ -243,7 +243,7 @@ void CLoginMode::EnterCharacterList() {
         case 4:
             c.m_secondPasswordEdit = 1;
             SendWindow(200, kMsgCommand, 251);
-            SendWindow(200, kMsgCommand, kCmdOk, 1);
+            SendWindow(200, kMsgCommand, kIdOk, 1);
             break;
         case 5:
             c.m_secondPasswordEdit = 1;

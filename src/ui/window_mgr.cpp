@@ -277,7 +277,7 @@ void UIWindowMgr::KillFocusEdit() {
 }
 
 int UIWindowMgr::ErrorMsg(const char* text, int kind, int, int, int, const char* caption, int, int) {
-    if (m_modalWnd) return 144;
+    if (m_modalWnd) return kIdCancel;
     UIWindow box;
     m_modalWnd = &box;
     if (m_modalFrameHook) m_modalFrameHook();
@@ -291,9 +291,9 @@ int UIWindowMgr::ErrorMsg(const char* text, int kind, int, int, int, const char*
     const platform::BoxAnswer answer = platform::ShowMessageBox(request);
     m_modalWnd = nullptr;
     switch (answer) {
-        case platform::BoxAnswer::Yes: return 146;
-        case platform::BoxAnswer::No: return 147;
-        case platform::BoxAnswer::Cancel: return 144;
-        default: return 143;
+        case platform::BoxAnswer::Yes: return kIdAnswerA;
+        case platform::BoxAnswer::No: return kIdAnswerB;
+        case platform::BoxAnswer::Cancel: return kIdCancel;
+        default: return kIdOk;
     }
 }
