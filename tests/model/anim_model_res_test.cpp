@@ -10,6 +10,7 @@
 #include "support/test_env.h"
 
 using model_test::TwoNodeAnimModel;
+using AnimModelTextures = model_test::EmptyTextureCache;
 using testing_support::BoxRecorder;
 
 namespace {
@@ -70,7 +71,7 @@ TEST(C3dAnimModelRes, FramesNormalsFacesAndTree) {
     ExpectNear(leaf.FrameVertices(1)[0], {6, 6, 6});
 }
 
-TEST(C3dAnimModelRes, NodesHoldTheirTexturesUntilReset) {
+TEST_F(AnimModelTextures, NodesHoldTheirTexturesUntilReset) {
     const size_t before = g_textureCache.GetCount();
     C3dAnimModelRes model;
     ASSERT_TRUE(Parse(model, WriteAnimModel(TwoNodeAnimModel(1, 3))));

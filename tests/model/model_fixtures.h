@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "render/texture_cache.h"
+#include "res/resource_cache.h"
 #include "writers/anim_model_writer.h"
 #include "writers/model_writer.h"
 
@@ -117,5 +119,15 @@ inline AnimModelFile TwoNodeAnimModel(uint8_t major, uint8_t minor) {
     m.nodes = {root, leaf};
     return m;
 }
+
+// Tests that count the cache's textures and references start from an empty cache, whatever earlier
+// tests left in it.
+class EmptyTextureCache : public testing::Test {
+protected:
+    void SetUp() override {
+        CResourceCache::GetInstance().UnloadAll();
+        g_textureCache.DestroyAll();
+    }
+};
 
 }  // namespace model_test

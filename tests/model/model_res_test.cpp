@@ -19,6 +19,7 @@
 using model_test::kBadFormat;
 using model_test::kBadVersion;
 using model_test::TwoNodeModel;
+using ModelTextures = model_test::EmptyTextureCache;
 using testing_support::BoxRecorder;
 
 namespace {
@@ -114,7 +115,7 @@ TEST_P(ModelVersion, RoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(Minor, ModelVersion, testing::Range(0, 6));
 
-TEST(C3dModelRes, NodesHoldTheirTexturesUntilReset) {
+TEST_F(ModelTextures, NodesHoldTheirTexturesUntilReset) {
     const size_t before = g_textureCache.GetCount();
     C3dModelRes model;
     ASSERT_TRUE(Parse(model, WriteModel(TwoNodeModel(5))));
