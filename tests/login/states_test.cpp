@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
@@ -45,6 +46,7 @@ protected:
             m_mode.m_curState = m_mode.m_nextState;
             m_mode.m_stateFrameCount = 0;
             m_mode.m_nextState = -1;
+            m_entered.push_back(m_mode.m_curState);
             m_mode.OnChangeState(m_mode.m_curState);
         }
         m_mode.PollNetwork();
@@ -61,9 +63,18 @@ protected:
         }
         return true;
     }
+    // A state the peer answers at once is left in the pass that entered it, so look for it in the
+    // states entered since the last one reached, not in the current state alone.
     bool ReachState(int state) {
-        return RunUntil([&] { return m_mode.m_curState == state && m_mode.m_nextState == -1; });
+        const bool reached = RunUntil([&] {
+            return std::find(m_entered.begin(), m_entered.end(), state) != m_entered.end() ||
+                   (m_mode.m_curState == state && m_mode.m_nextState == -1);
+        });
+        auto at = std::find(m_entered.begin(), m_entered.end(), state);
+        m_entered.erase(m_entered.begin(), at == m_entered.end() ? at : at + 1);
+        return reached;
     }
+    std::vector<int> m_entered;
     void LoadConnection(uint16_t port) {
         const auto previous = std::filesystem::current_path();
         std::filesystem::current_path(m_dir.path());
