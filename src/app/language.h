@@ -84,6 +84,10 @@ public:
     uint16_t GetKeyboardLanguage() const { return m_keyboardLanguage; }
     uint16_t GetUserLanguage() const { return m_userLanguage; }
     const std::string& GetLanguageFolder() const { return m_languageFolder; }
+    void SetUserLanguage(uint16_t language, std::string folder) {
+        m_userLanguage = language;
+        m_languageFolder = std::move(folder);
+    }
 
 protected:
     std::string m_phoneticComposition;  // built by the phonetic (bopomofo) input only

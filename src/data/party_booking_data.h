@@ -5,4 +5,5 @@
 class CPartyBookingData {
 public:
     void LoadMapList() {}
+    void Reset() {}
 };

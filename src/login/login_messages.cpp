@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/client_info.h"
+#include "app/language.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
@@ -91,6 +92,7 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             m_chosenConnection = static_cast<int>(arg1);
             g_clientContext.m_chosenConnection = m_chosenConnection;
             SelectConnection(m_chosenConnection);
+            if (g_serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
             m_nextState = g_serviceType == 5 ? 13 : 3;
             return 0;
         case 10020:
@@ -176,6 +178,13 @@ void CLoginMode::ChooseCharServer(int index) {
     record.ip = server.ip;
     g_clientContext.m_isExchangePending = 0;
     m_nextState = 5;
+}
+
+void CLoginMode::SwitchLanguage(bool second) {
+    g_windowMgr.m_isSecondLanguage = second ? 1 : 0;
+    if (CLanguage* language = GetLanguage())
+        language->SetUserLanguage(second ? 1 : 9, second ? "uae\\" : "english\\");
+    g_clientContext.ReloadTables();
 }
 
 void CLoginMode::CopyChosenCharacter() {

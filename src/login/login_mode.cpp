@@ -16,10 +16,12 @@
 #include "data/guild_info.h"
 #include "net/connection.h"
 #include "platform/clock.h"
+#include "quest/entry_queue_mgr.h"
 #include "render/dc.h"
 #include "render/display_device.h"
 #include "render/font_dc.h"
 #include "render/scene_renderer.h"
+#include "res/resource_cache.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -59,10 +61,18 @@ void CLoginMode::OnInit(const char*) {
     g_clientContext.ResetItemState();
     g_guildInfoObject.Get().Clear();
     g_clientContext.PreloadCommonSprites();
+    if (g_clientContext.m_isBgmOn) PlayBgm("bgm\\01.mp3", 0);
     std::memset(m_billing, 0, sizeof m_billing);
+    g_clientContext.ResetCharacterState();
+    if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->ClearCurrentRequest();
 }
 
-void CLoginMode::OnExit() { m_logText.clear(); }
+void CLoginMode::OnExit() {
+    StopAllSamples();
+    CResourceCache::GetInstance().PurgeAllUnused();
+    if (g_renderer) g_renderer->ReleaseTexturePages();
+    m_logText.clear();
+}
 
 int CLoginMode::ShowBox(const std::string& text, int kind, bool forward) {
     return g_windowMgr.ErrorMsg(text.c_str(), kind, 1, forward ? 1 : 0, 0, "메시지", 280, 120);
@@ -115,27 +125,39 @@ void CLoginMode::ProcessFrame(int flag) {
 }
 
 // One frame: messages, the connection, the keep-alive, input and time-outs, then the picture. The
-// window manager's corner text is a stand-in away until the window framework draws.
+// login backdrop, the centre picture and the corner text wait for the window framework's frame start.
 void CLoginMode::DrawFrame(bool) {
     ProcessMessages();
     PollNetwork();
     SendKeepAlive();
     g_mouse.Poll();
+    g_windowMgr.ProcessInput();
     if (m_loopCond) {
         CheckStateTimeout(m_curState);
         ExpireBalloonText();
     }
-    g_windowMgr.ProcessInput();
-    g_windowMgr.ProcessWindows();
+    if (g_needDisplayRestore) {
+        g_needDisplayRestore = 0;
+        g_displayDevice.RestoreAllSurfaces();
+        g_windowMgr.InvalidateAllWindows();
+    }
+    // An inactive full-screen program draws nothing, but packets, input and time-outs go on.
+    if (!g_isAppActive && g_displayDevice.IsFullScreen()) {
+        platform::SleepMs(16);
+        return;
+    }
     if (g_renderer) {
         if (!m_title) PaintTitle();
         g_renderer->ClearFrame(true);
+        g_windowMgr.ProcessWindows();
         g_windowMgr.BeginFrame();
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
         g_windowMgr.OnDraw();
-        DrawFadeIn();
         DrawCursor();
+        DrawFadeIn();
         if (g_renderer->DrawFrame()) g_renderer->Flip(true);
+    } else {
+        g_windowMgr.ProcessWindows();
     }
     ProcessScreenShot();
     // Presenting does not wait for the vertical blank here; this keeps the loop from spinning.

@@ -159,6 +159,8 @@ private:
     void OnMenuPick(int item);
     void ChooseCharServer(int index);
     void CopyChosenCharacter();
+    // Service type 19: the second language (index 1 of the connection list) or English, tables reloaded.
+    void SwitchLanguage(bool second);
     // Connects the one connection; a failure is shown and leads back to state 3.
     bool ConnectTo(const char* address, uint16_t port);
     void ShowList(int reply, const char* savedName, const std::vector<std::string>& labels);

@@ -152,6 +152,7 @@ public:
     int32_t m_option = 1;
     int32_t m_itemShopOption = 0;
     int32_t m_isJapanese = 0;
+    int32_t m_isSecondLanguage = 0;  // service type 19's second language, chosen on the connection list
     // 7.
     uint8_t m_loginModeByte = 0;
     std::string m_homePageAddress;

@@ -1,7 +1,9 @@
 // The login mode's message operation: records by slot, choices, typed texts and the pop-up menu.
 #include <cstring>
+#include <tuple>
 
 #include "app/client_info.h"
+#include "app/language.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "login_fixture.h"
@@ -177,4 +179,23 @@ TEST_F(MessageTest, ServerListLabels) {
     CharServerInfo full{0, 0, {}, 0, 9, 0};
     std::memset(full.name, 'n', 20);
     EXPECT_EQ(m_mode.ServerLabel(full), std::string(20, 'n'));
+}
+
+TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
+    const int service = g_serviceType;
+    CLanguage* const previous = GetLanguage();
+    g_serviceType = 19;
+    SelectLanguageObject(LanguageClass::Base);
+    // English last: the language objects outlive the test, and English is what they start with.
+    for (const auto& [index, second, number, name] :
+         {std::tuple{1, 1, 1, "uae\\"}, std::tuple{0, 0, 9, "english\\"}, std::tuple{2, 0, 9, "english\\"}}) {
+        m_mode.SendMsg(10019, index, 0, 0, 0);
+        EXPECT_EQ(g_windowMgr.m_isSecondLanguage, second) << index;
+        ASSERT_NE(GetLanguage(), nullptr);
+        EXPECT_EQ(GetLanguage()->GetUserLanguage(), number) << index;
+        EXPECT_EQ(GetLanguage()->GetLanguageFolder(), name) << index;
+        EXPECT_EQ(m_mode.m_nextState, 3);
+    }
+    g_languageStateObject.Object().language = previous;
+    g_serviceType = service;
 }

@@ -12,6 +12,7 @@
 #include "context/client_context.h"
 #include "login_fixture.h"
 #include "net/connection.h"
+#include "quest/entry_queue_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
@@ -253,6 +254,9 @@ TEST_F(StateTest, TheAgreementAndItsAnswers) {
 }
 
 TEST_F(StateTest, TheStartStateServesOneLoginMode) {
+    const bool ownQueue = CEntryQueueMgr::CreateInstance();
+    CEntryQueueMgr::GetInstance()->m_currentRequest = "arena";
+    CEntryQueueMgr::GetInstance()->m_isRequestPending = true;
     g_firstLoginState = 8;
     m_mode.m_nextState = 4;
     m_mode.OnInit("login.rsw");
@@ -262,6 +266,9 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     EXPECT_EQ(g_firstLoginState, 3);
     EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
+    EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_currentRequest, "") << "a new login forgets the queue";
+    EXPECT_FALSE(CEntryQueueMgr::GetInstance()->m_isRequestPending);
+    if (ownQueue) CEntryQueueMgr::DestroyInstance();
 }
 
 TEST_F(StateTest, TheReplayStates) {
