@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kArrowValue = 18.0f;
 constexpr int kCameraShakeMessage = 122;
+// The cells around the target's that the volley covers, in the order the arrows fly.
+constexpr int kArrowNeighbourCells[8][2] = {{1, 0},  {1, 1},   {1, -1}, {-1, 0},
+                                            {-1, 1}, {-1, -1}, {0, 1},  {0, -1}};
 
 // One use of a skill: what its steps launch from and at.
 struct SkillUse {
@@ -58,9 +61,7 @@ struct SkillUse {
         hooks.makeSkillArrowEffect(from, to, kArrowValue);
         int cellX = 0, cellY = 0;
         hooks.worldToCell(to.x, to.z, cellX, cellY);
-        static constexpr int kNeighbours[8][2] = {{1, 0},  {1, 1},   {1, -1}, {-1, 0},
-                                                  {-1, 1}, {-1, -1}, {0, 1},  {0, -1}};
-        for (const auto& offset : kNeighbours) {
+        for (const auto& offset : kArrowNeighbourCells) {
             Vector3d point;
             hooks.cellToWorld(cellX + offset[0], cellY + offset[1], point.x, point.z);
             const C3dAttr* altitude = hooks.altitudeMap();

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Point(const Vector3d& p) {
+std::string PointText(const Vector3d& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%g,%g,%g)", p.x, p.y, p.z);
     return text;
@@ -74,18 +74,21 @@ SkillEffectHooks RecordingHooks() {
         if (g_effectRecorder->noEffect.contains(id)) return nullptr;
         return &g_effectRecorder->effects.emplace_back();
     };
-    hooks.sendEffectTarget = [](CQelEffect*, const Vector3d& point) { RecordLine("  14 " + Point(point)); };
+    hooks.sendEffectTarget = [](CQelEffect*, const Vector3d& point) {
+        RecordLine("  14 " + PointText(point));
+    };
     hooks.sendEffectCount = [](CQelEffect*, int count) { RecordLine("  44 " + std::to_string(count)); };
     hooks.isRegistered = [](int id) { return g_effectRecorder->registered.contains(id); };
     hooks.createEffect = [](uint32_t owner, int id, const Vector3d& at, uint32_t targetId) {
-        RecordLine("create " + std::to_string(id) + " owner " + std::to_string(owner) + " at " + Point(at) +
-                   " target " + std::to_string(targetId));
+        RecordLine("create " + std::to_string(id) + " owner " + std::to_string(owner) + " at " +
+                   PointText(at) + " target " + std::to_string(targetId));
     };
     hooks.effectDuration = [](int id) { return id / 10; };
     hooks.playerActor = []() { return g_effectRecorder->hasPlayer ? &g_effectRecorder->player : nullptr; };
     hooks.altitudeMap = []() -> const C3dAttr* { return &g_effectRecorder->altitude; };
     hooks.spawnDummyEffectLauncher = [](const Vector3d& at, int id, int lifetime) {
-        RecordLine("dummy " + std::to_string(id) + " at " + Point(at) + " for " + std::to_string(lifetime));
+        RecordLine("dummy " + std::to_string(id) + " at " + PointText(at) + " for " +
+                   std::to_string(lifetime));
     };
     hooks.launchSkillEffectAt = [](int id, CGameActor* owner, CGameActor* target, int value) {
         RecordLine("A" + std::to_string(id) + " " + g_effectRecorder->Name(owner) +
@@ -95,7 +98,7 @@ SkillEffectHooks RecordingHooks() {
     hooks.makeSkillArrowEffect = [](const Vector3d& from, const Vector3d& to, float value) {
         char text[16];
         std::snprintf(text, sizeof text, " %g", value);
-        RecordLine("arrow " + Point(from) + " " + Point(to) + text);
+        RecordLine("arrow " + PointText(from) + " " + PointText(to) + text);
     };
     // The grid of the altitude map: 40 cells of 5 units, centred on the origin.
     hooks.worldToCell = [](float x, float z, int& cellX, int& cellY) {
