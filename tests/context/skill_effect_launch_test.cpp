@@ -91,7 +91,7 @@ SkillEffectHooks RecordingHooks() {
                    std::to_string(lifetime));
     };
     hooks.launchSkillEffectAt = [](int id, CGameActor* owner, CGameActor* target, int value) {
-        RecordLine("A" + std::to_string(id) + " " + g_effectRecorder->Name(owner) +
+        RecordLine(std::string(1, 'A') + std::to_string(id) + " " + g_effectRecorder->Name(owner) +
                    g_effectRecorder->Name(target) + " " + std::to_string(value));
         return g_effectRecorder->launchAtAnswer;
     };
