@@ -2,9 +2,24 @@
 #pragma once
 #include "actor/game_object.h"
 
-// Least stand-ins until the actors are built: the id the world looks actors up by.
-class CGameActor : public CGameObject {
+class CQelEffect;
+
+// Least stand-in until objects carry effects: none is launched.
+class CAbleToMakeEffect : public CGameObject {
 public:
+    // A new scripted effect attached to this object at the offset, or null.
+    CQelEffect* LaunchEffect(int /*effectId*/, const Vector3d& /*offset*/, float /*value*/) {
+        return nullptr;
+    }
+};
+
+// Least stand-ins until the actors are built: the id the world looks actors up by; no effect is
+// attached.
+class CGameActor : public CAbleToMakeEffect {
+public:
+    // Whether an effect of the id is in the actor's list of attached effects.
+    bool HasAttachedEffect(int /*effectId*/) const { return false; }
+
     uint32_t m_id = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "game/game_mode.h"
+#include "game/skill_effect_services.h"
 #include "ui/window_mgr.h"
 #include "world/view.h"
 
@@ -73,4 +74,5 @@ void RegisterClientContextOwners() {
     owners.setChatText = SetChatText;
     owners.showChatLine = ShowChatLine;
     owners.setPendingStatRaise = SetPendingStatRaise;
+    RegisterSkillEffectServices();
 }

@@ -8,6 +8,7 @@
 
 #include "context/character_info.h"
 #include "context/context_owners.h"
+#include "context/skill_effect_hooks.h"
 #include "core/lua_host.h"
 #include "core/static_object.h"
 #include "core/table_reader.h"
@@ -123,6 +124,16 @@ public:
     void InitEmotionWords();
     void InitSkillHitEffectTables();
 
+    // Skill effects and sounds: the Lua data first, else the built-in tables
+    // (lua_skill_effects.cpp, skill_motion_tables.cpp, skill_use_effects.cpp).
+    bool PlayLuaSkillEffect(int skill, int hits, CGameActor* caster, CGameActor* target);
+    bool PlayLuaGroundSkillEffect(int skill, float x, float y, float z);
+    // The Lua begin effect, or -1; a Lua begin motion other than -1 is stored through motion.
+    int GetSkillBeginEffect(int skill, int* motion);
+    void GetSkillUseEffect(int skill, int& effect, int& motion);
+    void GetSkillCastEffect(int skill, int& effect, int& motion, int element, int casterJob);
+    void PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target);
+
     static void UnderscoreToSpace(const std::string& text, std::string& out);
     // Least stand-in until the name table is loaded: every entry is empty.
     const char* GetTextTableEntry(int) const { return ""; }
@@ -132,6 +143,8 @@ public:
     // Where options that other subsystems hold go, and the windows and mode the parser tells; the
     // shell fills it before Create.
     CContextOwners m_owners;
+    // What the skill effects launch through; the game floor fills it at start-up.
+    SkillEffectHooks m_skillEffectHooks;
 
     // 1. The map.
     int m_mapType = 0;
@@ -145,6 +158,10 @@ public:
     // 8. Skill values by skill id: the player's (1-5300), the guild's (from 10000), the
     // mercenary's (from 8200) and the homunculus's (from 8000).
     std::vector<int32_t> m_skillValues;
+    // By skill id 0-5300: the value a landing skill's hit record carries to the target and the
+    // effect launched on its user; -1 for none.
+    std::vector<int32_t> m_skillTargetHitValues;
+    std::vector<int32_t> m_skillUserHitEffects;
     std::vector<int32_t> m_guildSkillValues;
     std::vector<int32_t> m_mercSkillValues;
     std::vector<int32_t> m_homunSkillValues;

@@ -1,0 +1,43 @@
+// Tables keyed by skill id, kept as data: a line of values followed by the ids and id ranges that
+// take them, so each table reads as its list of rows.
+#pragma once
+#include <cstdint>
+#include <span>
+
+// One entry of a table: a skill id, a range of ids ({first, last}), or, made by SkillValues, the
+// values of the ids that follow it.
+struct SkillIdEntry {
+    int32_t first, last;
+    bool isValues = false;
+
+    constexpr SkillIdEntry(int32_t id) : first(id), last(id) {}  // NOLINT: rows list bare ids
+    constexpr SkillIdEntry(int32_t firstId, int32_t lastId) : first(firstId), last(lastId) {}
+};
+
+constexpr SkillIdEntry SkillValues(int32_t a, int32_t b = 0) {
+    SkillIdEntry entry(a, b);
+    entry.isValues = true;
+    return entry;
+}
+
+using SkillIdTable = std::span<const SkillIdEntry>;
+
+// Calls f(first, last, a, b) for every id range of the table, with the values of its line; ranges
+// before any line take (0, 0).
+template <typename F>
+void ForEachSkillRange(SkillIdTable table, F f) {
+    int32_t a = 0, b = 0;
+    for (const SkillIdEntry& entry : table) {
+        if (entry.isValues) {
+            a = entry.first;
+            b = entry.last;
+        } else {
+            f(entry.first, entry.last, a, b);
+        }
+    }
+}
+
+// The values of the first line that lists skill; false when none does.
+bool FindSkillValues(SkillIdTable table, int32_t skill, int32_t& a, int32_t& b);
+// Whether a range of the table holds skill.
+bool HoldsSkill(SkillIdTable table, int32_t skill);
