@@ -2,10 +2,20 @@
 #pragma once
 #include "core/singleton.h"
 
-// Least stand-in until the effect framework is built.
+class CGameObject;
+class CEffect;
+struct Vector3d;
+
+// Least stand-in until the effect framework is built: it knows no effect id and makes nothing.
 class CEffectMgr : public CSingleton<CEffectMgr> {
 public:
     void ReleaseFrameEffects() {}
     // Deletes every live effect.
     void Clear() {}
+    // Whether the manager makes effects of the id itself.
+    bool IsRegistered(int) const { return false; }
+    // The effect made (or already running) for the id, or null when there is none of that id.
+    CEffect* CreateEffect(CGameObject*, int, const Vector3d&, int) { return nullptr; }
+    // Loads the effect parameter scripts.
+    void LoadEffectScripts(int) {}
 };

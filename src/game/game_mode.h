@@ -1,15 +1,35 @@
 // The game mode.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "app/mode.h"
+#include "world/world_owner.h"
 
-// Least stand-in until the game mode is built: an empty frame loop.
-class CGameMode : public CMode {
+class CWorld;
+
+// Least stand-in until the game mode is built: it loads the map into its world and steps it once a
+// frame; a map that fails to load sends the player back to the login mode.
+class CGameMode : public CMode, public CWorldOwner {
 public:
+    CGameMode();
+    ~CGameMode() override;
+
+    void OnInit(const char* mapName) override;
     int Run() override;
+    void OnExit() override;
     void OnUpdate() override;
+    // Message 9 answers the map's world-file name.
+    intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
+
+    void SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) override;
+    void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
+    void ShowLoadProgress(int32_t percent) override;
 
     // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
     uint8_t m_pendingStatRaises[6] = {};
+    std::string m_mapName;
+    std::unique_ptr<CWorld> m_world;
+    int32_t m_mapBounds[4] = {};  // as the world hands them over
 };
