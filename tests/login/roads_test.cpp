@@ -150,7 +150,7 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         GetConnection()->SetHoldSends(false);
         m_mode.SendEnterMap();
         ASSERT_TRUE(PollUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
-        EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
+        EXPECT_STREQ(g_modeHost.m_nextMapName, "demo_field.rsw");
         EXPECT_EQ(m_mode.m_loopCond, 0);
         EXPECT_EQ(g_clientContext.m_serverTime, Script::kServerTime);
         EXPECT_EQ(g_clientContext.m_startX, Script::kStartX);

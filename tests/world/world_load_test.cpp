@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "actor/game_actor.h"
@@ -299,4 +300,19 @@ TEST_F(WorldLoad, AThousandFarModelsLoadedAndClearedAtOnce) {
     EXPECT_EQ(World().m_pending.load(), 0);
     EXPECT_TRUE(World().m_instances.empty());
     EXPECT_FALSE(World().IsLoaded());
+}
+
+TEST_F(WorldLoad, TheDemoFieldMakesItsNearPillarsAtOnceAndTheFarOnesAfter) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    g_clientContext.SetStartPosition(80, 80, 0);
+    g_modeHost.m_curMode = &m_game;
+    m_game.OnInit("demo_field.rsw");
+    ASSERT_TRUE(World().IsLoaded());
+    EXPECT_TRUE(LoadBoxes().empty());
+    EXPECT_EQ(World().m_insertIndex, 12);
+    EXPECT_EQ(m_game.m_progress.back(), 100);
+    FinishLoading();
+    EXPECT_EQ(World().m_insertIndex, 64);
 }
