@@ -5,7 +5,6 @@
 #include "demo_models.h"
 #include "writers/altitude_writer.h"
 #include "writers/ground_writer.h"
-#include "writers/world_writer.h"
 
 namespace {
 
@@ -17,28 +16,38 @@ constexpr float kFieldHalf = 400.0f;
 // Pillars every 100 units from -350 to 350 in x and z: twelve stand within 200 units of the
 // middle and are made while the map loads, the other 52 are left to the loading thread.
 std::string FieldWorld() {
-    WorldMap world;
-    world.groundFile = "demo_field.gnd";
-    world.attrFile = "demo_field.gat";
-    world.sourceFile = "demo_field.src";
-    world.bounds[0] = world.bounds[2] = -400;
-    world.bounds[1] = world.bounds[3] = 400;
-    world.quadTree = BuildQuadTreeValues(-kFieldHalf, kFieldHalf, -kFieldHalf, kFieldHalf);
+    WorldMap world = DemoSquareWorld("demo_field", kFieldHalf);
     for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            WorldModel pillar;
-            pillar.name = "pillar";
-            pillar.fileName = kDemoPillarModel;
-            pillar.nodeName = "pillar";
-            pillar.position[0] = -350.0f + 100.0f * static_cast<float>(column);
-            pillar.position[2] = -350.0f + 100.0f * static_cast<float>(row);
-            world.objects.push_back(pillar);
-        }
+        for (int column = 0; column < 8; ++column)
+            world.objects.push_back(DemoPillar(-350.0f + 100.0f * static_cast<float>(column),
+                                               -350.0f + 100.0f * static_cast<float>(row)));
     }
     return WriteWorld(world);
 }
 
 }  // namespace
+
+WorldMap DemoSquareWorld(const std::string& name, float half) {
+    WorldMap world;
+    world.groundFile = name + ".gnd";
+    world.attrFile = name + ".gat";
+    world.sourceFile = name + ".src";
+    const auto bound = static_cast<int32_t>(half);
+    world.bounds[0] = world.bounds[2] = -bound;
+    world.bounds[1] = world.bounds[3] = bound;
+    world.quadTree = BuildQuadTreeValues(-half, half, -half, half);
+    return world;
+}
+
+WorldModel DemoPillar(float x, float z) {
+    WorldModel pillar;
+    pillar.name = "pillar";
+    pillar.fileName = kDemoPillarModel;
+    pillar.nodeName = "pillar";
+    pillar.position[0] = x;
+    pillar.position[2] = z;
+    return pillar;
+}
 
 std::vector<std::pair<std::string, std::string>> DemoFieldFiles() {
     return {{"data\\demo_field.rsw", FieldWorld()},
