@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/startup.h"
+#include "game/overlays.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
@@ -24,6 +25,8 @@ void CGameMode::OnInit(const char* mapName) {
     m_mapName = mapName ? mapName : "";
     m_world = std::make_unique<CWorld>();
     m_world->m_gameMode = this;
+    // A new world hides the battleground scores (they sit above the world's floor).
+    g_battleScoreA = g_battleScoreB = -1;
     m_world->LoadWorld();
     if (m_world->IsLoaded()) return;
     // The error box has been shown; an empty world would leave the camera and the path searches

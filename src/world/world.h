@@ -99,6 +99,8 @@ public:
     size_t m_instanceCount = 0;
     int32_t m_insertIndex = 0;  // instances already placed in the tree
     std::atomic<int32_t> m_pending{0};
+    // Map-type and map-property switches: the packet handlers set them, the game mode reads them.
+    int32_t m_mapFlags[4] = {};
     CQuadTreeNode m_rootNode;
     const CQuadTreeNode* m_storedQuadTree = nullptr;  // the world file's, when it carries one
     MapLight m_mapLight;                              // written before the loading thread starts
