@@ -1,5 +1,6 @@
 // CWorld's map loading: the world, altitude and ground files, the near models, the water, the map's
 // placed effects and sounds, and the player.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -41,7 +42,7 @@ bool FailLoad(std::string_view text) {
 // The file's float truncated to a whole number; values past the int range are held at its ends
 // first, and NaN gives 0.
 int32_t TruncateToInt(float v) {
-    if (!(v == v)) return 0;
+    if (std::isnan(v)) return 0;
     if (v <= -2147483648.0f) return INT32_MIN;
     if (v >= 2147483648.0f) return INT32_MAX;
     return static_cast<int32_t>(v);

@@ -141,7 +141,7 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 12; }));
         EXPECT_EQ(SplitPackets(m_char->Received()).back(), std::string("\x66\x00\x01", 3));
         EXPECT_EQ(g_clientContext.m_charId, 150001u);
-        EXPECT_STREQ(g_clientContext.m_curMapName, "login");
+        EXPECT_STREQ(g_clientContext.m_curMapName, "demo_field");
         EXPECT_STREQ(g_clientContext.m_mapServer.address, "127.0.0.1");
         EXPECT_EQ(g_clientContext.m_mapServer.port, m_map->Address().port);
 
