@@ -16,7 +16,8 @@ public:
 
     // false ends the object: the world deletes it.
     virtual bool OnProcess() { return true; }
-    virtual void SendMsg(CGameObject* sender, int32_t message, int32_t a, int32_t b, int32_t c);
+    // The values may carry a pointer (message 14 hands a maker its world-file record).
+    virtual void SendMsg(CGameObject* sender, int32_t message, intptr_t a, intptr_t b, intptr_t c);
     virtual void Render(const Matrix& view);
 
     Vector3d m_pos;

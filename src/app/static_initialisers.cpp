@@ -53,7 +53,7 @@
 #include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/dialog/tip_of_the_day_list.h"
 #include "world/view.h"
-#include "world/world_load_objects.h"
+#include "world/world_static_objects.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_windowMgrObject>("window manager"),
     Slot<g_pathFinderObject>("path finder"),
     Slot<g_viewObject>("camera"),
-    Slot<g_worldLoadObjectsObject>("world lists"),
+    Slot<g_actorPickRootObject>("actor pick root"),
     Slot<g_sceneLightColoursObject>("scene light"),
     Slot<g_guildInfoObject>("guild information"),
     Slot<g_itemTextTablesObject>("item text tables"),

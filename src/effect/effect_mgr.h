@@ -4,20 +4,26 @@
 
 #include "core/singleton.h"
 
+class CGameObject;
 class CEffect;
+struct Vector3d;
 
-// Least stand-in until the effect framework is built: it makes no effect.
+// Least stand-in until the effect framework is built: it knows no effect id and makes nothing.
 class CEffectMgr : public CSingleton<CEffectMgr> {
 public:
     void ReleaseFrameEffects() {}
     // Deletes every live effect.
     void Clear() {}
-    // Whether the manager can make effects of the type.
-    bool IsRegistered(int /*effectType*/) const { return false; }
+    // Whether the manager makes effects of the id itself.
+    bool IsRegistered(int) const { return false; }
+    // The effect made (or already running) for the id, or null when there is none of that id.
+    CEffect* CreateEffect(CGameObject*, int, const Vector3d&, int) { return nullptr; }
     // A started effect of the type for the owner at the position, aimed at the target; an owner's
     // running effect of the kind is given back instead.
     CEffect* CreateEffect(uint32_t /*ownerId*/, int /*effectType*/, float /*x*/, float /*y*/, float /*z*/,
                           uint32_t /*targetId*/) {
         return nullptr;
     }
+    // Loads the effect parameter scripts.
+    void LoadEffectScripts(int) {}
 };

@@ -1,31 +1,46 @@
 // The game mode.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "app/mode.h"
 #include "math/vector3d.h"
+#include "world/world_owner.h"
 
 class CGameActor;
 class CWorld;
 
-// Least stand-in until the game mode is built: an empty frame loop.
-class CGameMode : public CMode {
+// Least stand-in until the game mode is built: it loads the map into its world and steps it once a
+// frame; a map that fails to load sends the player back to the login mode.
+class CGameMode : public CMode, public CWorldOwner {
 public:
+    CGameMode();
+    ~CGameMode() override;
+
+    void OnInit(const char* mapName) override;
     int Run() override;
+    void OnExit() override;
     void OnUpdate() override;
+    // Message 9 answers the map's world-file name.
+    intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
+
+    void SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) override;
+    void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
+    void ShowLoadProgress(int32_t percent) override;
 
     // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
     uint8_t m_pendingStatRaises[6] = {};
+    std::string m_mapName;
+    std::unique_ptr<CWorld> m_world;
+    int32_t m_mapBounds[4] = {};  // as the world hands them over
 
-    // Least stand-ins until the game mode keeps its world and makes effect objects: no world, no
-    // launcher or arrow, every cell 0 and every cell centre at the origin.
-    CWorld* m_world = nullptr;
+    // Least stand-ins until the game mode makes effect objects: no launcher or arrow, every cell 0.
     // An invisible launcher of the effect at the position for lifetime frames.
     void SpawnDummyEffectLauncher(const Vector3d* /*position*/, int /*effectId*/, int /*lifetime*/, int) {}
     // A skill projectile flying from start to end.
     void MakeSkillArrowEffect(const Vector3d* /*start*/, const Vector3d* /*end*/, float /*value*/) {}
     void WorldToCell(float /*x*/, float /*z*/, int* cellX, int* cellY) { *cellX = *cellY = 0; }
-    void CellToWorld(int /*cellX*/, int /*cellY*/, float* x, float* z) { *x = *z = 0.0f; }
 };
 
 // Least stand-in until the game mode launches skill effects: none is launched. True when the

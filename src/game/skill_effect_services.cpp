@@ -19,7 +19,7 @@ CGameMode* CurrentGameMode() { return g_modeHost.GetGameMode(); }
 
 CWorld* CurrentWorld() {
     CGameMode* game = CurrentGameMode();
-    return game ? game->m_world : nullptr;
+    return game ? game->m_world.get() : nullptr;
 }
 
 void SendEffectTarget(CQelEffect* effect, const Vector3d& point) {
@@ -63,7 +63,7 @@ void WorldToCell(float x, float z, int& cellX, int& cellY) {
 
 void CellToWorld(int cellX, int cellY, float& x, float& z) {
     x = z = 0.0f;
-    if (CGameMode* game = CurrentGameMode()) game->CellToWorld(cellX, cellY, &x, &z);
+    if (CGameMode* game = CurrentGameMode()) game->CellToWorld(cellX, cellY, x, z);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ public:
     void PickRay(const Ray& ray, int32_t column, int32_t row, float limit) override;
     bool NeedsPostBuild() const override { return true; }
     void PostBuild() override;
+    // The water plane's settings; the wave speed is kept modulo 360 (degrees per tick).
+    void SetWater(float level, int32_t type, int32_t framesPerTexture, int32_t wavePitch, int32_t waveSpeed,
+                  float waveHeight);
     int32_t GetHalfCellValue(int32_t a, int32_t b, float& red, float& green, float& blue) const override;
     bool GetCellHeights(Vector3d corners[4], int32_t a, int32_t b) const override;
 

@@ -32,6 +32,7 @@ void CWorld::Clear() {
     m_instanceCount = 0;
     m_insertIndex = 0;
     m_ground.reset();
+    m_loaded = false;
     CResourceCache::GetInstance().PurgeExpired();
     g_textureCache.PurgeUnused();
 }

@@ -14,11 +14,13 @@
 class C3dAttr;
 class C3dGround15;
 class C3dModelInstance;
+class C3dWorldRes;
 class CGameActor;
 class CGameObject;
 class CItem;
 class CPlayer;
 class CSkill;
+class CWorldOwner;
 struct WorldModelRecord;
 
 class CWorld {
@@ -27,6 +29,13 @@ public:
     virtual ~CWorld();
     CWorld(const CWorld&) = delete;
     CWorld& operator=(const CWorld&) = delete;
+
+    // Loads the map the owner names. A failure shows its error box and leaves the world as far as it
+    // got, which IsLoaded then tells.
+    void LoadWorld();
+    bool IsLoaded() const { return m_loaded; }
+    // The map's placed effects and sounds, as effects or as maker objects the world owns.
+    void CreateMapEffects();
 
     // Places instance in every leaf below node (at depth) whose box it overlaps.
     void QuadTreeInsert(CQuadTreeNode* node, C3dModelInstance* instance, int depth);
@@ -75,6 +84,7 @@ public:
     void PushOutOfModels(Vector3d& point);
     float GetHeightAt(const Vector3d& point);
 
+    CWorldOwner* m_gameMode = nullptr;         // set by the game mode right after construction
     std::vector<CGameObject*> m_ownedObjects;  // deleted by the world
     std::vector<CGameActor*> m_actors;         // lookup lists: their objects are owned above
     std::vector<CItem*> m_items;
@@ -89,13 +99,22 @@ public:
     size_t m_instanceCount = 0;
     int32_t m_insertIndex = 0;  // instances already placed in the tree
     std::atomic<int32_t> m_pending{0};
+    // Map-type and map-property switches: the packet handlers set them, the game mode reads them.
+    int32_t m_mapFlags[4] = {};
     CQuadTreeNode m_rootNode;
     const CQuadTreeNode* m_storedQuadTree = nullptr;  // the world file's, when it carries one
     MapLight m_mapLight;                              // written before the loading thread starts
     std::vector<std::pair<float, const WorldModelRecord*>> m_deferred;  // distance, placement
     std::thread m_loadThread;
+    bool m_loaded = false;  // the last LoadWorld ran to its end
 
 private:
+    // The steps of LoadWorld; false after a failure's error box.
+    bool LoadGridAndGround(const C3dWorldRes& map);
+    void PlaceModels(const C3dWorldRes& map);
+    void SetUpWater(const C3dWorldRes& map);
+    // The player's start cell as a world point at height 0 (the origin without an owner).
+    Vector3d StartPoint() const;
     void HandOverLoadedModels();
     // The instances of the point's leaf that have volume boxes and entry value 0.
     template <typename F>

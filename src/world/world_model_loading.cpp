@@ -7,25 +7,19 @@
 #include "res/model_res.h"
 #include "res/resource_cache.h"
 #include "res/world_res.h"
+#include "world/load_trace.h"
 #include "world/model_instance.h"
 #include "world/quad_tree_query.h"
 #include "world/world.h"
 
-namespace {
-
-// The traces of map loading go nowhere.
-void Trace(const char*, const std::string&) {}
-
-}  // namespace
-
 std::unique_ptr<C3dModelInstance> CWorld::MakeInstance(const WorldModelRecord& placement) const {
     auto* model = dynamic_cast<C3dModelRes*>(CResourceCache::GetInstance().Get(placement.fileName.c_str()));
     if (!model) {
-        Trace("%s model not found.", placement.fileName);
+        TraceLoad("%s model not found.", placement.fileName);
         return nullptr;
     }
     if (!model->FindNode(placement.nodeName) && (model->m_nodes.empty() || !model->m_nodes.front())) {
-        Trace("%s model has no node.", placement.fileName);
+        TraceLoad("%s model has no node.", placement.fileName);
         return nullptr;
     }
     auto instance = std::make_unique<C3dModelInstance>();
@@ -60,7 +54,7 @@ int32_t CWorld::LazyModelThread(CWorld* world) {
             std::this_thread::yield();
         }
     }
-    Trace("Load Model :: Lazy Model Load Complete", "");
+    TraceLoad("Load Model :: Lazy Model Load Complete");
     return 0;
 }
 
@@ -68,7 +62,7 @@ void CWorld::StartLoadThread() {
     try {
         m_loadThread = std::thread(&CWorld::LazyModelThread, this);
     } catch (const std::system_error&) {
-        Trace("Error Creating Thread.", "");
+        TraceLoad("Error Creating Thread.");
         LazyModelThread(this);
         m_deferred.clear();
     }

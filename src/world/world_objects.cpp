@@ -59,11 +59,6 @@ bool CWorld::RemoveSkillObject(uint32_t id) {
     return true;
 }
 
-void CWorld::CreatePlayer() {
-    m_player = new CPlayer;
-    m_ownedObjects.push_back(m_player);
-}
-
 void CWorld::ClearObjects() {
     for (CGameObject* object : m_ownedObjects) delete object;
     m_player = nullptr;

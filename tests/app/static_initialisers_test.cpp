@@ -73,7 +73,7 @@ const std::vector<std::string> kBuildOrder = {
     "window manager",
     "path finder",
     "camera",
-    "world lists",
+    "actor pick root",
     "scene light",
     "guild information",
     "item text tables",

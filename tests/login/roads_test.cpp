@@ -141,7 +141,7 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 12; }));
         EXPECT_EQ(SplitPackets(m_char->Received()).back(), std::string("\x66\x00\x01", 3));
         EXPECT_EQ(g_clientContext.m_charId, 150001u);
-        EXPECT_STREQ(g_clientContext.m_curMapName, "login");
+        EXPECT_STREQ(g_clientContext.m_curMapName, "demo_field");
         EXPECT_STREQ(g_clientContext.m_mapServer.address, "127.0.0.1");
         EXPECT_EQ(g_clientContext.m_mapServer.port, m_map->Address().port);
 
@@ -150,7 +150,7 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         GetConnection()->SetHoldSends(false);
         m_mode.SendEnterMap();
         ASSERT_TRUE(PollUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
-        EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
+        EXPECT_STREQ(g_modeHost.m_nextMapName, "demo_field.rsw");
         EXPECT_EQ(m_mode.m_loopCond, 0);
         EXPECT_EQ(g_clientContext.m_serverTime, Script::kServerTime);
         EXPECT_EQ(g_clientContext.m_startX, Script::kStartX);

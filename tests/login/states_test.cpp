@@ -139,7 +139,7 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     m_mode.SendMsg(0, 10002, 0, 0, 0);
     ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
     EXPECT_EQ(m_mode.m_curState, 12);
-    EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
+    EXPECT_STREQ(g_modeHost.m_nextMapName, "demo_field.rsw");
     EXPECT_EQ(map->ReceivedSize(), 19u);
     EXPECT_FALSE(GetConnection()->m_holdSends) << "the acceptance releases the held sends";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{});

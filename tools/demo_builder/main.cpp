@@ -6,6 +6,7 @@
 
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
+#include "demo_field.h"
 #include "demo_models.h"
 #include "demo_pictures.h"
 #include "demo_scripts.h"
@@ -39,20 +40,8 @@ const char* kClientInfo =
 // The login map: a flat square of 200 x 200 world units, as 40 x 40 altitude cells of 5 and
 // 20 x 20 ground cubes of 10, under the default light, with one pillar off the centre.
 std::string LoginWorld() {
-    WorldMap world;
-    world.groundFile = "login.gnd";
-    world.attrFile = "login.gat";
-    world.sourceFile = "login.src";
-    world.bounds[0] = world.bounds[2] = -100;
-    world.bounds[1] = world.bounds[3] = 100;
-    world.quadTree = BuildQuadTreeValues(-100, 100, -100, 100);
-    WorldModel pillar;
-    pillar.name = "pillar";
-    pillar.fileName = kDemoPillarModel;
-    pillar.nodeName = "pillar";
-    pillar.position[0] = 30;
-    pillar.position[2] = 30;
-    world.objects.push_back(pillar);
+    WorldMap world = DemoSquareWorld("login", 100);
+    world.objects.push_back(DemoPillar(30, 30));
     return WriteWorld(world);
 }
 
@@ -79,6 +68,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));

@@ -33,9 +33,10 @@ public:
     static constexpr std::string_view kAccount = "demo";
     static constexpr std::string_view kPassword = "demo";
     static constexpr std::string_view kChallenge = "0123456789abcdef";
-    static constexpr std::string_view kMapName = "login.gat";
+    // The demo data's game map, entered at its middle cell.
+    static constexpr std::string_view kMapName = "demo_field.gat";
     static constexpr uint32_t kServerTime = 123456;
-    static constexpr int kStartX = 20, kStartY = 21, kStartDir = 3;
+    static constexpr int kStartX = 80, kStartY = 80, kStartDir = 3;
 
     LoginServerScript(Leg leg, LoginScriptSettings settings);
 
