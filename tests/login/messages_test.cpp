@@ -198,4 +198,5 @@ TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
     }
     g_languageStateObject.Object().language = previous;
     g_serviceType = service;
+    SetUpTestSuite();  // the switch reloaded the message table from the data folder
 }
