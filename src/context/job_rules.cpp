@@ -1,4 +1,6 @@
 // Job rules: the job an actor is shown as, and which weapons and shields a job's sprites carry.
+#include <initializer_list>
+
 #include "context/client_context.h"
 #include "context/job_id_sets.h"
 #include "render/screen_effect_state.h"

@@ -1,5 +1,6 @@
 // The map information script and the current map's properties.
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "context/client_context.h"
