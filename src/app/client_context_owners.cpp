@@ -84,9 +84,9 @@ void RegisterClientContextOwners() {
     owners.loadWordFilter = LoadWordFilter;
     owners.setChatText = SetChatText;
     owners.showChatLine = ShowChatLine;
-    owners.setPendingStatRaise = SetPendingStatRaise;
     owners.windowExists = WindowExists;
     owners.invalidateWindow = InvalidateWindow;
     owners.sendWindowMsg = SendWindowMsg;
     owners.isAdminAid = IsAdminAid;
+    owners.setPendingStatRaise = SetPendingStatRaise;
 }

@@ -173,9 +173,9 @@ public:
     void InitSkillHitEffectTables();
 
     static void UnderscoreToSpace(const std::string& text, std::string& out);
-    // Least stand-ins until the game mode's world is built: the flags it would read are kept here.
-    int GetWorldFlagA() const { return m_worldFlagA; }
+    // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
+    int GetWorldFlagA() const { return m_worldFlagA; }  // likewise
 
     // Clocks (server_clock.cpp). Server ticks, estimated from m_nowMs; unsigned and wrapping.
     void SetServerTime(uint32_t tick);
@@ -335,6 +335,8 @@ public:
     // 8. Skill values by skill id: the player's (1-5300), the guild's (from 10000), the
     // mercenary's (from 8200) and the homunculus's (from 8000).
     std::vector<int32_t> m_skillValues;
+    // By skill id 0-5300: the value a landing skill's hit record carries to the target and the
+    // effect launched on its user; -1 for none.
     std::vector<int32_t> m_skillTargetHitValues;
     std::vector<int32_t> m_skillUserHitEffects;
     std::vector<int32_t> m_guildSkillValues;
