@@ -1,6 +1,7 @@
 // The shell's owners of option values, registered with the client context.
 #include "app/client_context_owners.h"
 
+#include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/sound_system.h"
@@ -8,6 +9,7 @@
 #include "context/client_context.h"
 #include "game/game_mode.h"
 #include "game/skill_effect_services.h"
+#include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "world/view.h"
 
@@ -54,6 +56,16 @@ void SetPendingStatRaise(int stat, uint8_t count) {
     if (CGameMode* game = g_modeHost.GetGameMode()) game->m_pendingStatRaises[stat] = count;
 }
 
+bool WindowExists(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
+
+void InvalidateWindow(int id) {
+    if (UIWindow* window = g_windowMgr.GetWindow(id)) window->Invalidate();
+}
+
+void SendWindowMsg(int id, int message) {
+    if (UIWindow* window = g_windowMgr.GetWindow(id)) window->SendMsg(nullptr, message, 0, 0, 0, 0);
+}
+
 }  // namespace
 
 void RegisterClientContextOwners() {
@@ -73,6 +85,10 @@ void RegisterClientContextOwners() {
     owners.loadWordFilter = LoadWordFilter;
     owners.setChatText = SetChatText;
     owners.showChatLine = ShowChatLine;
+    owners.windowExists = WindowExists;
+    owners.invalidateWindow = InvalidateWindow;
+    owners.sendWindowMsg = SendWindowMsg;
+    owners.isAdminAid = IsAdminAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
     RegisterSkillEffectServices();
 }

@@ -38,6 +38,7 @@
 #include "render/font_cache.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
+#include "render/screen_effect_state.h"
 #include "render/sprite_texture.h"
 #include "render/texture_cache.h"
 #include "replay/replay_file_mgr.h"
@@ -97,6 +98,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_sceneRendererStateObject>("renderer"),
     Slot<g_projectionValuesObject>("projection values"),
     Slot<g_overlayStateObject>("overlays"),
+    Slot<g_screenEffectStateObject>("screen effect"),
     {"embedded fonts", nullptr, &CEmbedFont::UnloadAll},
     Slot<g_fontCacheObject>("font list"),
     Slot<g_serviceSettingsObject>("service settings"),

@@ -54,7 +54,7 @@ void CClientContext::Reset() {
     m_playerProcess = 0;
     m_volumeFactor = 0.0f;
     m_mapEntryFlag = 0;
-    m_calendarOffset = 0;
+    m_calendarOffset = static_cast<int>(CalendarClockMs(UtcNowMs()) - m_nowMs());
     m_emblemPrefix.clear();
 
     if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
@@ -143,12 +143,6 @@ void CClientContext::UnderscoreToSpace(const std::string& text, std::string& out
         else if (c == '_')
             out[i] = ' ';
     }
-}
-
-void CClientContext::SetStartPosition(int x, int y, int dir) {
-    m_startX = x;
-    m_startY = y;
-    m_startDir = dir;
 }
 
 std::string CClientContext::MakeRswName(const std::string& name) {

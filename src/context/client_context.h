@@ -9,12 +9,15 @@
 #include "context/character_info.h"
 #include "context/context_owners.h"
 #include "context/skill_effect_hooks.h"
+#include "context/player_skill_info.h"
 #include "core/lua_host.h"
 #include "core/static_object.h"
 #include "core/table_reader.h"
 #include "data/party_booking_data.h"
+#include "platform/clock.h"
 
 class CFile;
+struct FogParameters;
 
 // The display settings the options give the shell to start the device with.
 struct DisplayOptions {
@@ -56,6 +59,34 @@ struct MapPosRect {
     bool operator==(const MapPosRect&) const = default;
 };
 
+// A per-map table row: the map name as the file writes it and the row's values as text.
+struct TextRow {
+    std::string key;
+    std::vector<std::string> values;
+};
+using TextRows = std::vector<TextRow>;
+
+// The switches of the game options that the chat commands change, by their command words.
+struct GameSwitches {
+    int miss = 1;         // "/miss"
+    int aura = 1;         // "/aura"
+    int skillFail = 1;    // "/skillfail"
+    int loginOut = 1;     // "/loginout"
+    int loading = 1;      // "/loading"
+    int noShift = 0;      // "/noshift"
+    int noCtrl = 0;       // "/noctrl"
+    int shopping = 0;     // "/shopping"
+    int quickSpell = 0;   // "/quickspell"
+    int quickSpell2 = 0;  // "/quickspell2"
+    int noTalkMsg = 0;    // "/notalkmsg"
+    int noTalkMsg2 = 0;   // "/notalkmsg2"
+    int noTrade = 0;      // "/notrade"
+    int battleChat = 0;   // "/battlechat"
+    int tingOnly = 0;     // "/sound", "/tingonly"
+};
+
+class CGameActor;
+
 // Members keep the declared order of their groups; the group Parts add their own operations and
 // the fields only they use.
 class CClientContext {
@@ -92,7 +123,6 @@ public:
     // Steps of Reset and Init whose groups are built by their own files.
     void ClearItemLists();
     void ClearCashCategoryLists();
-    void InitPlayerDefaults();
     void InitKoreanJobNames();
     void InitJobNames();
     void InitSlashCommands();
@@ -113,13 +143,32 @@ public:
     void InitWeaponHitSounds();
     void ResetCharacterState();
     void ResetZoneState();
+    // View-point and fog tables (view_fog_tables.cpp): rows by map name, an instance map's prefix
+    // trimmed; found is 1 for a row, else 0 with a row of empty texts.
     bool LoadViewPointTable();
     bool LoadFogParameterTable();
+    std::vector<std::string> GetViewPointRow(const std::string& mapName, int& found) const;
+    std::vector<std::string> GetFogRow(const std::string& mapName, int& found) const;
+    // A fog row into the renderer's fog: start, end and density as numbers, the colour from "0x"
+    // and hexadecimal digits; a text that is no number reads 0. A short row changes nothing.
+    static void ReadFogRow(const std::vector<std::string>& row, FogParameters& fog);
     void LoadXmlTalkTables();
     void InitPetEmotionTable();
-    void ResetViewIds();
     bool ResetTheHotKey();
+    // Map properties (map_properties.cpp): the current map type's, 0 without the manager.
     void LoadMapInfoTable();
+    int GetCurrentMapProperty(int id) const;
+    int GetMapProperty7() const { return GetCurrentMapProperty(7); }
+    int GetMapProperty8() const { return GetCurrentMapProperty(8); }
+    int GetMapProperty9() const { return GetCurrentMapProperty(9); }
+    int GetMapProperty15() const { return GetCurrentMapProperty(15); }
+    int GetMapProperty16() const { return GetCurrentMapProperty(16); }
+    int GetMapProperty17() const { return GetCurrentMapProperty(17); }
+    int GetMapProperty18() const { return GetCurrentMapProperty(18); }
+    int GetMapProperty19() const { return GetCurrentMapProperty(19); }
+    // The map-property packet: its eleven flag bits become the map type's properties, the map type
+    // becomes current, and the reduced-effect and map-rule flags follow the properties.
+    void ApplyMapPropertyFlags(int mapType, uint32_t flags);
     void LoadProhibitionLog();
     void InitEmotionWords();
     void InitSkillHitEffectTables();
@@ -135,10 +184,151 @@ public:
     void PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target);
 
     static void UnderscoreToSpace(const std::string& text, std::string& out);
-    // Least stand-in until the name table is loaded: every entry is empty.
-    const char* GetTextTableEntry(int) const { return ""; }
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
+    int GetWorldFlagA() const { return m_worldFlagA; }  // likewise
+
+    // Clocks (server_clock.cpp). Server ticks, estimated from m_nowMs; unsigned and wrapping.
+    void SetServerTime(uint32_t tick);
+    uint32_t GetServerTime() const;
+    void SyncServerTime(uint32_t tick);
+    // A millisecond count nine hours ahead of UTC with every month 31 days long, wrapping.
+    static uint32_t CalendarClockMs(int64_t unixMs);
+    static int64_t UtcNowMs();
+
+    // Player status (player_status.cpp). The refreshes act only while the game mode runs.
+    void InitPlayerDefaults();
+    void RefreshHpSpDisplay();
+    void RefreshStatusWndA();
+    void RefreshStatusWndB();
+    void RefreshSkillTree();
+    void InvalidateGameWindow(int id);
+    void ClearStatBonuses();
+    void ClearHomunInfo();
+    void ClearMercenaryInfo();
+    void SetStartPosition(int x, int y, int dir);
+    void SetStatusValue673(int value);
+    void UpdateMonsterSnap(bool withSkill);
+    bool IsListedSelfForType7(int kind) const;
+    // The display name of a job or monster; "" for an id outside the table.
+    const char* GetTextTableEntry(int job) const;
+    std::string GetNameTableText(int spriteIndex) const;
+
+    // Skill values (skill_values.cpp); ids outside a table are ignored, read as 0 (-1 for the hit
+    // tables).
+    void SetSkillValue(int id, int value);
+    int GetSkillValue(int id) const;
+    int GetSkillUserHitEffect(int id) const;
+    int GetSkillTargetHitValue(int id) const;
+    void SetHomunSkillValue(int id, int value);
+    int GetHomunSkillValue(int id) const;
+    void SetMercenarySkillValue(int id, int value);
+    int GetMercenarySkillValue(int id) const;
+    void NoteSkillLevelRise(const PlayerSkillInfo& skill);
+    void TakeSkillOldLevel(int& out, int id, int asked);
+    void ForgetSkillLevelRise(int id);
+    void ForgetDoneSkillLevelRises();
+    void ClearFirstSkillLevelRise();
+    void ResetShortcutTexts();
+    void SetShortcutText(const std::string& text, int slot);
+    std::string GetShortcutText(int slot) const;
+
+    // Skill lists (skill_lists.cpp).
+    PlayerSkillInfo GetPlayerSkill(int id) const;
+    PlayerSkillInfo GetHomunSkill(int id) const;
+    PlayerSkillInfo GetMercenarySkill(int id) const;
+    void InitSkillTree();
+
+    // Id classification (id_classes.cpp, alternate_body_jobs.cpp).
+    static bool IsPcJob(int job);
+    static bool IsNpcJob(int job);
+    static bool IsPcJob2(int job);
+    static bool IsSpecialMonster(int job);
+    static bool IsItemId9001To9099(int id);
+    static bool IsHomunOrMercenaryJob(int job);
+    static bool IsJob6018To6052(int job);
+    static bool IsHomunJob(int job);
+    static bool IsJob6048To6052(int job);
+    static bool IsSuperTyrelJob(int job);
+    static bool IsSuperTyrelExJob(int job);
+    static bool IsHazumiYomiraJob(int job);
+    static bool IsBabyJob(int job);
+    static bool IsMusicianJob(int job, int female);
+    static bool IsHomunSkill(int skill);
+    static bool IsMercenarySkill(int skill);
+    static bool IsSkill2039Or2464(int skill);
+    static bool IsSkill291To303(int skill);
+    static bool IsActionKind0Or4(int kind);
+    static bool IsEquipLocationSingle(int location);
+    static bool IsItemTypeGroup20(int type);
+    static bool IsItemTypeGroup21(int type);
+    static bool IsItemTypeGroup22(int type);
+    bool IsMonsterActor(CGameActor* actor) const;
+    bool IsPlayerGuildId(int guildId) const;
+    bool IsMyHomunId(int id) const;
+    bool IsMyMercenaryId(int id) const;
+    bool IsMyPetId(int id) const;
+    void ResetViewIds();
+    void SetViewId(int value, int kind);
+    CGameActor* FindActor(uint32_t id) const;
+    static int GetItemClass(int itemId);
+    // The item's class, but -1 for the ids 2101-2199.
+    static int GetWeaponClass(int itemId);
+    static int GetDualWeaponClass(int first, int second);
+    int GetJobInherit(int key) const;
+    static int GetAlternateBodyJob(int job);
+
+    // Effect-state bits and job rules (job_rules.cpp).
+    static bool IsStateBit0(uint32_t s) { return s & 1u << 0; }
+    static bool IsStateBit1(uint32_t s) { return s & 1u << 1; }
+    static bool IsStateBit2(uint32_t s) { return s & 1u << 2; }
+    static bool IsStateBit4(uint32_t s) { return s & 1u << 4; }
+    static bool IsStateBit5(uint32_t s) { return s & 1u << 5; }
+    static bool IsStateBit6(uint32_t s) { return s & 1u << 6; }
+    static bool IsStateBit11(uint32_t s) { return s & 1u << 11; }
+    static bool IsStateBit12(uint32_t s) { return s & 1u << 12; }
+    static bool IsStateBit13(uint32_t s) { return s & 1u << 13; }
+    static bool IsStateBit14(uint32_t s) { return s & 1u << 14; }
+    static bool IsStateBit15(uint32_t s) { return s & 1u << 15; }
+    static bool IsStateBit16(uint32_t s) { return s & 1u << 16; }
+    static bool IsStateBit18(uint32_t s) { return s & 1u << 18; }
+    static bool IsStateBit19(uint32_t s) { return s & 1u << 19; }
+    static bool IsStateBit20(uint32_t s) { return s & 1u << 20; }
+    static bool IsStateBit21(uint32_t s) { return s & 1u << 21; }
+    static bool IsStateBit22(uint32_t s) { return s & 1u << 22; }
+    static bool IsStateBit23(uint32_t s) { return s & 1u << 23; }
+    static bool IsStateBit24(uint32_t s) { return s & 1u << 24; }
+    static bool IsStateBit25(uint32_t s) { return s & 1u << 25; }
+    static bool IsStateBit26(uint32_t s) { return s & 1u << 26; }
+    static bool IsStateBit27(uint32_t s) { return s & 1u << 27; }
+    static bool StateBit0Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 0; }
+    static bool StateBit1Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 1; }
+    static bool StateBit2Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 2; }
+    static bool StateBit4Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 4; }
+    static bool StateBit5Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 5; }
+    static bool StateBit6Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 6; }
+    static bool StateBit13Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 13; }
+    static bool StateBit15Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 15; }
+    static bool StateBit19Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 19; }
+    static bool StateBit20Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 20; }
+    static bool StateBit21Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 21; }
+    static bool StateBit22Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 22; }
+    static bool StateBit23Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 23; }
+    static bool StateBit24Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 24; }
+    static bool StateBit25Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 25; }
+    static bool StateBit26Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 26; }
+    static void SetStateBit6(uint32_t& s) { s |= 1u << 6; }
+    static void ClearStateBit6(uint32_t& s) { s &= ~(1u << 6); }
+    // The shown job of a job under an effect-state word's mount and riding bits.
+    static int ApplyMountRules(int job, uint32_t effectState);
+    int GetEffectiveJob() const;
+    // weapon: a weapon class 0-30, or a pair of item ids (right hand low, left hand high).
+    bool IsJobWeaponMatch(int job, int handMode, uint32_t weapon);
+    static bool IsWeaponClassOfJob(int job, int weaponClass);
+    // shield: a shield class, or an item id above 2000.
+    static bool HasJobShieldSprite(int job, int shield);
+    static float GetAttackMotionFactor(int job, int handMode, int weaponClass, int kind);
+    static bool IsScreenEffectKind2();
 
     // Where options that other subsystems hold go, and the windows and mode the parser tells; the
     // shell fills it before Create.
@@ -169,7 +359,9 @@ public:
     uint8_t m_canDragWnd = 0;
     std::string m_worldName;
     std::string m_emblemPrefix;
-    // 10. Clocks.
+    // 10. Clocks: the server tick estimate's base and its run of readings ahead.
+    uint32_t m_serverTickBase = 0;
+    int m_serverTickDrift = 0;
     std::string m_currentMapName;
     int m_clockDisplay = 0;
     int m_clockTime = 0;
@@ -187,6 +379,7 @@ public:
     int m_isItemSnap = 0;
     int m_isMonsterSnap = 0;
     int m_monsterSnapOn_NoSkill = 0;
+    int m_monsterSnapOn_Skill = 0;
     int m_mapEntryFlag = 0;
     // 14. Resource and display names of jobs and heads; the Korean tables by sprite index (the job
     // id below 3951, else the id minus 3950), m_jobNames by job id.
@@ -197,7 +390,7 @@ public:
     NameTable m_jobNames;
     NameTable m_jobPaletteNames;
     // 15. The pet.
-    int m_petActorId = 0;
+    int m_petActorId = -1;
     std::string m_petName;
     int m_petJob = -1;
     int m_petHunger = 100;
@@ -206,12 +399,22 @@ public:
     int m_petFourthValue = 100;
     // 17. The player's status.
     uint32_t m_accountId = 0;  // 0 until the login is accepted
+    uint32_t m_effectState = 0;
+    int m_statusDisplayValues[2] = {};
+    int m_statBonuses[6] = {};
+    int m_statRaiseCosts[6] = {};
+    int m_statusMaxima[2] = {};
+    int m_worldCellPair[2] = {};  // read by the world
+    int m_merchantLimits[3] = {};
+    int m_arrowIndex = 0;
     // 21. Sorted tables: slash commands, map names and music, indoor maps and job shadow factors.
     std::vector<SlashCommandEntry> m_slashCommands;
     std::vector<TextPair> m_mapDisplayNames;
     std::vector<TextPair> m_mapBgmNames;
     std::vector<const char*> m_indoorMaps;
     std::map<int, float> m_shadowFactors;
+    TextRows m_viewPointTable;
+    TextRows m_fogTable;
     // 22. Path names of sprites, sexes, weapons, accessories and shields.
     NameTable m_jobSpriteNames;
     NameTable m_sexNames;
@@ -243,13 +446,20 @@ public:
     int m_isShowName = 1;       // "/showname"
     int m_isShowStateInfo = 1;  // "/stateinfo"
     int m_playerProcess = 0;
+    int m_worldFlagA = 0;
     int m_worldFlagB = 0;  // 1 on battleground maps
-    // 27. Companions and the memorial dungeon.
+    GameSwitches m_switches;
+    int m_lowMemory = 0;  // 1 on a machine of less than 163,000,000 bytes
+    // 27. Companions and the memorial dungeon; -1 for no companion id.
+    int m_homunId = -1;
+    int m_homunActorState[6] = {};
     int m_homunKind = -1;
     std::string m_homunName;
     uint8_t m_homunBlock[32] = {};
     int m_homunMaxExp = 999999, m_homunMaxHp = 999999, m_homunMaxSp = 999999;
     int m_homunValues[3] = {100, 100, 100};
+    int m_mercId = -1;
+    int m_mercActorState[6] = {};
     int m_mercKind = -1;
     std::string m_mercName;
     int m_mercMaxExp = 999999, m_mercMaxHp = 999999, m_mercMaxSp = 999999;
@@ -269,13 +479,23 @@ public:
     int m_questSelectFlag = 1;
     uint8_t m_isLockItemDrop = 0;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};
+    // Skills whose level rose: old and new level, whether the old level is still to be taken, and
+    // the skills done with.
+    std::map<int, std::pair<int, int>> m_skillLevelRises;
+    std::map<int, uint8_t> m_skillLevelRiseFlags;
+    std::vector<int> m_skillLevelRiseDone;
+    // The short-cut slot texts, four pages of nine.
+    static constexpr int kShortcutPages = 4;
+    static constexpr int kShortcutSlots = 36;
+    std::vector<std::string> m_shortcutTexts = std::vector<std::string>(kShortcutSlots, "nothing");
+    // The body override ids of kinds 0-2, -1 for none.
+    int m_viewIds[3] = {-1, -1, -1};
+    // The server clock's source, replaceable in tests.
+    uint32_t (*m_nowMs)() = platform::NowMs;
 
     // Least stand-ins of the login's values until the client context is built.
     void SetSex(int sex) { m_sex = sex & 1; }
     int GetSex() const { return m_sex; }
-    void SetServerTime(uint32_t time) { m_serverTime = time; }
-    void SetStartPosition(int x, int y, int dir);
-    void SetStatusValue673(int value) { m_statusValue673 = value; }
     void SetPlayerName(const std::string& name) { m_playerName = name.substr(0, 23); }
     // The name with its last three letters replaced by "rsw" when longer than four characters.
     static std::string MakeRswName(const std::string& name);
@@ -304,7 +524,6 @@ public:
     char m_curMapName[16] = {};
     AddressRecord m_charServer{};
     AddressRecord m_mapServer{};
-    uint32_t m_serverTime = 0;
     int m_startX = 0, m_startY = 0, m_startDir = 0;
     int m_statusValue673 = 0;
     uint8_t m_zoneValue = 0;  // 0x2eb's byte 11, only kept
@@ -320,6 +539,7 @@ public:
     uint32_t m_secondPasswordSeed = 0;
     CHARACTER_INFO m_newCharacter{};
     // The chosen character's values, copied from its record when it is chosen.
+    uint8_t m_loginBlock[1008] = {};
     void SetHp(uint32_t v) { m_hp = v; }
     void SetMaxHp(uint32_t v) { m_maxHp = v; }
     void SetSp(int v) { m_sp = v; }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class CGameActor;
+
 // The camera's view values that the options write, and the limits they are clamped to.
 struct CameraViewValues {
     float outdoorLatitude = -45.0f;
@@ -40,4 +42,17 @@ struct CContextOwners {
     void (*showChatLine)(const char* text, uint32_t colour) = nullptr;
     // The game mode's pending stat-raise counts, by stat: STR, AGI, LUK, INT, VIT, DEX.
     void (*setPendingStatRaise)(int stat, uint8_t count) = nullptr;
+    // The window manager's windows by id; the last two do nothing when the window is not open.
+    bool (*windowExists)(int id) = nullptr;
+    void (*invalidateWindow)(int id) = nullptr;
+    void (*sendWindowMsg)(int id, int message) = nullptr;
+    // The game mode's own HP and SP display.
+    void (*updateModeHpSpDisplay)() = nullptr;
+    // Whether the account is on the chosen connection's administrator list.
+    bool (*isAdminAid)(uint32_t accountId) = nullptr;
+    // The game mode's world and actors: the job an actor is drawn as, the guild id of the player's
+    // actor (false without one) and the actor of an id in the world.
+    int (*getActorEffectiveJob)(CGameActor* actor) = nullptr;
+    bool (*getPlayerGuildId)(int& guildId) = nullptr;
+    CGameActor* (*findActor)(uint32_t id) = nullptr;
 };

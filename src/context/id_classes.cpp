@@ -1,5 +1,114 @@
-// Id classification: the player's, companions' and viewed ids.
+// Id classification: job, skill, item and location classes, the companion and view ids, and the
+// weapon classes of items.
 #include "context/client_context.h"
+#include "context/job_id_sets.h"
+#include "data/item_tables.h"
 
-// Least stand-in until the id classification is built: there are no view ids yet.
-void CClientContext::ResetViewIds() {}
+namespace {
+
+constexpr IdRange kPcJobs[] = {{0, 28}, {4001, 5999}};
+constexpr IdRange kNpcJobs[] = {{45, 999}, {10001, 19998}};
+constexpr IdRange kHomunJobs[] = {{6001, 6016}, {6048, 6052}};
+constexpr IdRange kSuperTyrelJobs[] = {23, 4045, 4128, 4172};
+constexpr IdRange kBabyJobs[] = {{4023, 4045}, {4096, 4112}, {4158, 4182}, 4191, {4193, 4196}, {4205, 4210}};
+constexpr IdRange kMaleMusicianJobs[] = {19, 4020, 4042, 4068, 4075, 4104};
+constexpr IdRange kFemaleMusicianJobs[] = {20, 4021, 4043, 4069, 4076, 4105};
+constexpr IdRange kMercenarySkills[] = {{8200, 8241}, {8400, 8442}};
+constexpr IdRange kSingleEquipLocations[] = {1024,  2048,  3072,   4096,   5120,   6144,    7168,   8192,
+                                             16384, 65536, 131072, 262144, 524288, 1048576, 2097152};
+constexpr IdRange kItemTypeGroup20[] = {0, 1, 2, 18};
+constexpr IdRange kItemTypeGroup21[] = {4, 5, 8, 9, {11, 15}};
+constexpr IdRange kItemTypeGroup22[] = {3, 6, 7, 10, 16, 17, 19};
+
+// The item-id groups of the weapon pairs a character can hold in both hands.
+constexpr IdRange kDualGroup1[] = {{1100, 1149}, {13400, 13499}};
+constexpr IdRange kDualGroup2[] = {{1200, 1249}, {13000, 13099}};
+constexpr IdRange kDualGroup3[] = {{1300, 1349}};
+
+constexpr bool InRange(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
+
+}  // namespace
+
+bool CClientContext::IsPcJob(int job) { return InIdSet(kPcJobs, job); }
+bool CClientContext::IsNpcJob(int job) { return InIdSet(kNpcJobs, job); }
+bool CClientContext::IsPcJob2(int job) { return IsPcJob(job); }
+bool CClientContext::IsSpecialMonster(int job) { return InRange(job, 1285, 1287); }
+bool CClientContext::IsItemId9001To9099(int id) { return InRange(id, 9001, 9099); }
+bool CClientContext::IsHomunOrMercenaryJob(int job) { return InRange(job, 6001, 6052); }
+bool CClientContext::IsJob6018To6052(int job) { return InRange(job, 6018, 6052); }
+bool CClientContext::IsHomunJob(int job) { return InIdSet(kHomunJobs, job); }
+bool CClientContext::IsJob6048To6052(int job) { return InRange(job, 6048, 6052); }
+bool CClientContext::IsSuperTyrelJob(int job) { return InIdSet(kSuperTyrelJobs, job); }
+bool CClientContext::IsSuperTyrelExJob(int job) { return InRange(job, 4190, 4193); }
+bool CClientContext::IsHazumiYomiraJob(int job) { return InRange(job, 4211, 4214); }
+bool CClientContext::IsBabyJob(int job) { return InIdSet(kBabyJobs, job); }
+bool CClientContext::IsMusicianJob(int job, int female) {
+    return InIdSet(female ? kFemaleMusicianJobs : kMaleMusicianJobs, job);
+}
+bool CClientContext::IsHomunSkill(int skill) { return InRange(skill, 8000, 8044); }
+bool CClientContext::IsMercenarySkill(int skill) { return InIdSet(kMercenarySkills, skill); }
+bool CClientContext::IsSkill2039Or2464(int skill) { return skill == 2039 || skill == 2464; }
+bool CClientContext::IsSkill291To303(int skill) { return InRange(skill, 291, 303); }
+bool CClientContext::IsActionKind0Or4(int kind) { return kind == 0 || kind == 4; }
+bool CClientContext::IsEquipLocationSingle(int location) { return InIdSet(kSingleEquipLocations, location); }
+bool CClientContext::IsItemTypeGroup20(int type) { return InIdSet(kItemTypeGroup20, type); }
+bool CClientContext::IsItemTypeGroup21(int type) { return InIdSet(kItemTypeGroup21, type); }
+bool CClientContext::IsItemTypeGroup22(int type) { return InIdSet(kItemTypeGroup22, type); }
+
+bool CClientContext::IsMonsterActor(CGameActor* actor) const {
+    return actor && m_owners.getActorEffectiveJob &&
+           InRange(m_owners.getActorEffectiveJob(actor), 1001, 3999);
+}
+
+bool CClientContext::IsPlayerGuildId(int guildId) const {
+    int own = 0;
+    return guildId != 0 && m_owners.getPlayerGuildId && m_owners.getPlayerGuildId(own) && own == guildId;
+}
+
+bool CClientContext::IsMyHomunId(int id) const { return id != -1 && id == m_homunId; }
+bool CClientContext::IsMyMercenaryId(int id) const { return id != -1 && id == m_mercId; }
+bool CClientContext::IsMyPetId(int id) const { return id != -1 && id == m_petActorId; }
+
+void CClientContext::ResetViewIds() {
+    for (int& id : m_viewIds) id = -1;
+}
+
+void CClientContext::SetViewId(int value, int kind) {
+    if (kind >= 0 && kind < 3) m_viewIds[kind] = value;
+}
+
+CGameActor* CClientContext::FindActor(uint32_t id) const {
+    return m_owners.findActor ? m_owners.findActor(id) : nullptr;
+}
+
+int CClientContext::GetItemClass(int itemId) { return LookupItemTableEntry(itemId).m_class; }
+
+int CClientContext::GetWeaponClass(int itemId) {
+    return InRange(itemId, 2101, 2199) ? -1 : LookupItemTableEntry(itemId).m_class;
+}
+
+int CClientContext::GetDualWeaponClass(int first, int second) {
+    if (first == 0) {
+        if (second == 0) return 0;
+        first = second;
+        second = 0;
+    }
+    if (InIdSet(kDualGroup1, first)) {
+        if (InIdSet(kDualGroup1, second)) return 26;
+        return InIdSet(kDualGroup3, second) ? 30 : 2;
+    }
+    if (InIdSet(kDualGroup2, first)) {
+        if (InIdSet(kDualGroup2, second)) return 25;
+        if (InIdSet(kDualGroup1, second)) return 28;
+        return InIdSet(kDualGroup3, second) ? 29 : 1;
+    }
+    if (InIdSet(kDualGroup3, first)) return InIdSet(kDualGroup3, second) ? 27 : 6;
+    return 0;
+}
+
+int CClientContext::GetJobInherit(int key) const {
+    if (!m_luaHost) return 0;  // as a host without a state answers
+    const int job = m_luaHost->GetTableNumber("JobInheritTable", 0, key);
+    const int next = m_luaHost->GetTableNumber("JOB_INHERIT_LIST2", 0, job);
+    return next != -1 ? next : job;
+}

@@ -1,5 +1,124 @@
-// The player's status, clocks and skill values.
-#include "context/client_context.h"
+// The player's status block: its start values, the refreshes of the windows that show it, and the
+// name tables read by job id and sprite index.
+#include <cstdlib>
+#include <cstring>
 
-// Least stand-in until the player's status is built: no status values to set.
-void CClientContext::InitPlayerDefaults() {}
+#include "context/client_context.h"
+#include "core/mode_bridge.h"
+#include "platform/memory_info.h"
+
+namespace {
+
+// Window ids of the windows these values show in.
+constexpr int kBasicInfoWnd = 0;
+constexpr int kEquipWnd = 10;
+constexpr int kSkillListWnd = 37;
+constexpr int kHomunInfoWnd = 113;
+constexpr int kMercenaryInfoWnd = 125;
+constexpr int kRefreshMessage = 60;
+
+constexpr char kPlaceholderName[] = "Unnamed Player";
+static_assert(sizeof kPlaceholderName - 1 == 14);
+
+constexpr uint64_t kLowMemoryBytes = 163000000;
+
+}  // namespace
+
+void CClientContext::InitPlayerDefaults() {
+    const int start = 1 + std::rand() % 1024;
+    m_money = static_cast<uint32_t>(start);
+    m_hp = m_maxHp = static_cast<uint32_t>(start);
+    m_statusDisplayValues[0] = m_statusDisplayValues[1] = start;
+    RefreshHpSpDisplay();
+    m_playerName = kPlaceholderName;
+
+    for (int& cost : m_statRaiseCosts) cost = 2;
+    m_statusMaxima[0] = m_statusMaxima[1] = 999999;
+    m_worldCellPair[0] = m_worldCellPair[1] = -1;
+    ClearStatBonuses();
+    const int merchantLimits[3] = {13, 5, 20};
+    std::memcpy(m_merchantLimits, merchantLimits, sizeof merchantLimits);
+    m_arrowIndex = 0;
+
+    m_isItemSnap = 0;
+    m_monsterSnapOn_Skill = 1;
+    m_monsterSnapOn_NoSkill = 0;
+    m_isMonsterSnap = 1;
+    m_bShowBattleFieldIcon = 1;
+    GameSwitches& s = m_switches;
+    s.miss = s.aura = s.skillFail = s.loginOut = s.loading = 1;
+    m_isShowName = 1;
+    s.noShift = s.noCtrl = s.shopping = s.quickSpell = s.quickSpell2 = 0;
+    s.noTalkMsg = s.noTalkMsg2 = s.noTrade = s.battleChat = s.tingOnly = 0;
+    m_isWindowDock = 0;
+
+    const uint64_t memory = platform::TotalPhysicalMemory();
+    m_lowMemory = memory != 0 && memory < kLowMemoryBytes;  // 0: the system did not say
+    std::memset(m_loginBlock, 0, sizeof m_loginBlock);
+}
+
+void CClientContext::RefreshHpSpDisplay() {
+    if (!IsGameModeRunning()) return;
+    if (m_owners.windowExists && m_owners.windowExists(kBasicInfoWnd)) {
+        if (m_hp > m_maxHp || m_sp > m_maxSp) return;
+        m_owners.invalidateWindow(kBasicInfoWnd);
+    }
+    if (m_owners.updateModeHpSpDisplay) m_owners.updateModeHpSpDisplay();
+}
+
+void CClientContext::RefreshStatusWndA() { InvalidateGameWindow(kHomunInfoWnd); }
+void CClientContext::RefreshStatusWndB() { InvalidateGameWindow(kMercenaryInfoWnd); }
+
+void CClientContext::InvalidateGameWindow(int id) {
+    if (IsGameModeRunning() && m_owners.invalidateWindow) m_owners.invalidateWindow(id);
+}
+
+void CClientContext::RefreshSkillTree() {
+    InitSkillTree();
+    if (m_owners.sendWindowMsg) m_owners.sendWindowMsg(kSkillListWnd, kRefreshMessage);
+    if (m_owners.invalidateWindow) m_owners.invalidateWindow(kBasicInfoWnd);
+}
+
+void CClientContext::ClearStatBonuses() {
+    for (int& bonus : m_statBonuses) bonus = 0;
+}
+
+void CClientContext::ClearHomunInfo() {
+    for (int& value : m_homunActorState) value = 0;
+}
+
+void CClientContext::ClearMercenaryInfo() {
+    for (int& value : m_mercActorState) value = 0;
+}
+
+void CClientContext::SetStartPosition(int x, int y, int dir) {
+    m_startX = x;
+    m_startY = y;
+    m_startDir = dir;
+}
+
+void CClientContext::SetStatusValue673(int value) {
+    m_statusValue673 = value;
+    if (m_owners.sendWindowMsg) m_owners.sendWindowMsg(kEquipWnd, kRefreshMessage);
+}
+
+void CClientContext::UpdateMonsterSnap(bool withSkill) {
+    m_isMonsterSnap = (withSkill ? m_monsterSnapOn_Skill : m_monsterSnapOn_NoSkill) != 0;
+}
+
+bool CClientContext::IsListedSelfForType7(int kind) const {
+    return kind == 7 && m_owners.isAdminAid && m_owners.isAdminAid(m_accountId);
+}
+
+// Job ids come from the server: one outside the table names nothing.
+const char* CClientContext::GetTextTableEntry(int job) const {
+    return job >= 0 && static_cast<size_t>(job) < m_jobNames.size()
+               ? m_jobNames[static_cast<size_t>(job)].c_str()
+               : "";
+}
+
+std::string CClientContext::GetNameTableText(int spriteIndex) const {
+    return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < m_jobImfNames.size()
+               ? m_jobImfNames[static_cast<size_t>(spriteIndex)]
+               : std::string();
+}

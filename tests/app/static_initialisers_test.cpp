@@ -40,6 +40,7 @@ const std::vector<std::string> kBuildOrder = {
     "renderer",
     "projection values",
     "overlays",
+    "screen effect",
     "embedded fonts",
     "font list",
     "service settings",

@@ -148,11 +148,13 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         const PacketIdSeed seed = GetMapServerSeed();
         Connect(*m_map, seed.state, seed.multiplier, seed.increment);
         GetConnection()->SetHoldSends(false);
+        g_clientContext.m_nowMs = [] { return 5000u; };  // the server clock stands still
         m_mode.SendEnterMap();
         ASSERT_TRUE(PollUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
         EXPECT_STREQ(g_modeHost.m_nextMapName, "demo_field.rsw");
         EXPECT_EQ(m_mode.m_loopCond, 0);
-        EXPECT_EQ(g_clientContext.m_serverTime, Script::kServerTime);
+        EXPECT_EQ(g_clientContext.GetServerTime() + 72, Script::kServerTime);
+        g_clientContext.m_nowMs = platform::NowMs;
         EXPECT_EQ(g_clientContext.m_startX, Script::kStartX);
         EXPECT_EQ(g_clientContext.m_startY, Script::kStartY);
         EXPECT_EQ(g_clientContext.m_startDir, Script::kStartDir);

@@ -1,5 +1,20 @@
-// The demo's text tables: the one login map, named, with music, on a one-group world map.
+// The demo's text tables: the one login map, named, with music, view point and fog, on a one-group
+// world map; the map types' properties.
 #include "demo_tables.h"
+
+namespace {
+
+// Map types 0-2, one row of 27 property values each; type 1 allows attacking outside the party.
+std::string DemoMapInfoTable() {
+    std::string script = "// one row per map type: property values 0-26\r\n";
+    for (int type = 0; type <= 2; ++type) {
+        for (int id = 0; id < 27; ++id) script += (type == 1 && id == 7) ? "1 " : "0 ";
+        script += "\r\n";
+    }
+    return script;
+}
+
+}  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
     return {
@@ -8,5 +23,11 @@ std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
         {"data\\indoorRswTable.txt", "// maps under a roof\r\n"},
         {"data\\BuyingStoreItemList.txt", "// items a buying store may buy\r\n501#502#\r\n"},
         {"data\\mapPosTable.txt", "1@\r\n0#login.rsw#600#450#680#530#\r\n"},
+        {"data\\MapInfoTable.scp", DemoMapInfoTable()},
+        {"data\\ViewPointTable.txt",
+         "// map, least distance, distance span, start distance, longitudes least, most, "
+         "start, latitudes most, least, start\r\nlogin.rsw#230#170#300#-180#180#0#-25#-65#-45#\r\n"},
+        {"data\\fogParameterTable.txt",
+         "// map, fog start, fog end, colour, density\r\nlogin.rsw#0.3#0.9#0xCCD8E0#0.4#\r\n"},
     };
 }

@@ -1,0 +1,43 @@
+// The demo archive's map tables load without a box.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "context/map_property_mgr.h"
+#include "context_fixture.h"
+
+namespace {
+
+class DemoTables : public ContextTest {
+protected:
+    ~DemoTables() override {
+        DestroyMapPropertyMgr();
+        g_archiveSet.RemoveAll();
+    }
+};
+
+TEST_F(DemoTables, MapPropertiesViewPointsAndFogLoad) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    g_serviceType = 0;  // where a missing property script shows a box
+    ASSERT_TRUE(CMapPropertyMgr::CreateInstance());
+    CClientContext& c = g_clientContext;
+    c.LoadMapInfoTable();
+    EXPECT_TRUE(c.LoadViewPointTable());
+    EXPECT_TRUE(c.LoadFogParameterTable());
+    EXPECT_TRUE(m_boxes.boxes.empty());
+
+    EXPECT_EQ(CMapPropertyMgr::GetInstance()->GetProperty(1, 7), 1);
+    EXPECT_EQ(CMapPropertyMgr::GetInstance()->GetProperty(2, 7), 0);
+    int found = 0;
+    EXPECT_EQ(c.GetViewPointRow("login.rsw", found)[2], "300");
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(c.GetFogRow("login.rsw", found)[2], "0xCCD8E0");
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(c.m_viewPointTable.size(), 1u) << "notes make no rows";
+    EXPECT_EQ(c.m_fogTable.size(), 1u);
+}
+
+}  // namespace
