@@ -8,11 +8,11 @@
 #include <ctime>
 
 #include "core/byte_reader.h"
-#include "data_fixture.h"
+#include "data_hooks_fixture.h"
 
 namespace {
 
-class PartyBooking : public DataTest {
+class PartyBooking : public DataHooksTest {
 protected:
     PartyBooking() {
         const char* tz = std::getenv("TZ");

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "data/player_skill_info.h"
-#include "data_fixture.h"
+#include "data_hooks_fixture.h"
 
 namespace {
 
-using SkillQueries = DataTest;
+using SkillQueries = DataHooksTest;
 
 TEST_F(SkillQueries, ScriptsAnswerElseTheFallbacks) {
     PlayerSkillInfo known;

@@ -1,5 +1,5 @@
-// The game data tables' test fixture.
-#include "data_fixture.h"
+// The game data tables' hooks fixture.
+#include "data_hooks_fixture.h"
 
 #include "app/floor_hooks.h"
 #include "core/msg_string_table.h"
@@ -7,11 +7,11 @@
 
 namespace {
 
-DataTest* g_current = nullptr;
+DataHooksTest* g_current = nullptr;
 
 }  // namespace
 
-DataTest::DataTest() : m_previousFolder(std::filesystem::current_path()) {
+DataHooksTest::DataHooksTest() : m_previousFolder(std::filesystem::current_path()) {
     std::filesystem::current_path(m_game.path());
     m_host.Open();
     g_current = this;
@@ -27,7 +27,7 @@ DataTest::DataTest() : m_previousFolder(std::filesystem::current_path()) {
                       }});
 }
 
-DataTest::~DataTest() {
+DataHooksTest::~DataHooksTest() {
     RegisterFloorHooks();
     g_current = nullptr;
     g_serviceType = 0;
@@ -35,11 +35,11 @@ DataTest::~DataTest() {
     std::filesystem::current_path(m_previousFolder);
 }
 
-bool DataTest::Run(const std::string& source) {
+bool DataHooksTest::Run(const std::string& source) {
     return m_host.RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());
 }
 
-void DataTest::LoadMessages(const std::vector<std::pair<int, std::string>>& texts) {
+void DataHooksTest::LoadMessages(const std::vector<std::pair<int, std::string>>& texts) {
     std::vector<std::string> table(kMsgStringCount);
     for (int n = 0; n < kMsgStringCount; ++n) table[static_cast<size_t>(n)] = "m" + std::to_string(n);
     for (const auto& [n, text] : texts) table[static_cast<size_t>(n)] = text;

@@ -12,10 +12,10 @@
 #include "data/data_hooks.h"
 #include "support/test_env.h"
 
-class DataTest : public testing::Test {
+class DataHooksTest : public testing::Test {
 protected:
-    DataTest();
-    ~DataTest() override;
+    DataHooksTest();
+    ~DataHooksTest() override;
 
     // Runs Lua source in the state that the hooks hand out.
     bool Run(const std::string& source);
