@@ -76,6 +76,7 @@ const std::vector<std::string> kBuildOrder = {
     "world lists",
     "scene light",
     "guild information",
+    "guild tips",
     "item text tables",
     "weather manager",
     "navigation",
