@@ -144,6 +144,7 @@ void CLoginMode::OnChangeState(int state) {
             break;
         case 4: EnterAccountServer(); break;
         case 5:
+            g_clientContext.m_partyBookingData.Reset();
             GetConnection()->Disconnect();
             if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
             g_packetIdGenerator->Init(0, 0, 0);
