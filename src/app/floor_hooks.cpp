@@ -6,16 +6,20 @@
 #include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "context/play_wave.h"
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/language_bridge.h"
 #include "core/mode_bridge.h"
+#include "data/data_hooks.h"
 #include "effect/effect_mgr.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
 #include "res/res_hooks.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/seek_party_list_wnd.h"
 #include "world/quad_tree.h"
 
 namespace {
@@ -107,6 +111,39 @@ void ReleaseFrameEffects() {
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->ReleaseFrameEffects();
 }
 
+// --- what the game data tables ask of the context and the windows
+CLuaHost* ClientScriptHost() {
+    return g_clientContextObject.IsBuilt() ? g_clientContext.GetLuaHost() : nullptr;
+}
+
+void RefreshGuildWindowsNow() {
+    if (g_windowMgrObject.IsBuilt()) g_windowMgr.RefreshGuildWindows();
+}
+
+UISeekPartyListWnd* SeekPartyList() {
+    return g_windowMgrObject.IsBuilt()
+               ? dynamic_cast<UISeekPartyListWnd*>(g_windowMgr.GetWindow(kSeekPartyListWnd))
+               : nullptr;
+}
+
+bool SeekPartyListOpen() { return g_windowMgrObject.IsBuilt() && g_windowMgr.GetWindow(kSeekPartyListWnd); }
+
+bool SeekPartyListAccepts(const PartyBookingRecord& record) {
+    const UISeekPartyListWnd* window = SeekPartyList();
+    return !window || window->AcceptsBooking(record);
+}
+
+void SeekPartyListAlarm() {
+    if (UISeekPartyListWnd* window = SeekPartyList()) window->PlayAlarmStep();
+}
+
+void PlayInterfaceWave(const char* name) { PlayWave(name); }
+
+void WriteChatLine(const char* text, uint32_t colour, int kind) {
+    if (g_windowMgrObject.IsBuilt())
+        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+}
+
 }  // namespace
 
 void RegisterFloorHooks() {
@@ -128,4 +165,11 @@ void RegisterFloorHooks() {
                  .readQuadTree = &ReadQuadTree,
                  .deleteQuadTree = &DeleteQuadTree});
     SetRenderListsClearedHook(&ReleaseFrameEffects);
+    SetDataHooks({.scriptHost = &ClientScriptHost,
+                  .refreshGuildWindows = &RefreshGuildWindowsNow,
+                  .seekPartyListOpen = &SeekPartyListOpen,
+                  .seekPartyListAccepts = &SeekPartyListAccepts,
+                  .seekPartyListAlarm = &SeekPartyListAlarm,
+                  .playWave = &PlayInterfaceWave,
+                  .chatLine = &WriteChatLine});
 }

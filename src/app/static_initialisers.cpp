@@ -15,7 +15,6 @@
 #include "app/setup_options.h"
 #include "app/startup.h"
 #include "app/thai_lexicon.h"
-#include "app/tip_list.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "context/sound_effect_option.h"
@@ -26,6 +25,7 @@
 #include "core/table_reader.h"
 #include "data/guild_info.h"
 #include "data/item_text_tables.h"
+#include "data/tip_list.h"
 #include "effect/weather_mgr.h"
 #include "game/game_load_objects.h"
 #include "game/overlays.h"
@@ -135,6 +135,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_actorPickRootObject>("actor pick root"),
     Slot<g_sceneLightColoursObject>("scene light"),
     Slot<g_guildInfoObject>("guild information"),
+    Slot<g_guildTipListObject>("guild tips"),
     Slot<g_itemTextTablesObject>("item text tables"),
     Slot<g_weatherMgrObject>("weather manager"),
     Slot<g_naviMgrObject>("navigation"),

@@ -59,7 +59,7 @@ void CWordFilter::MaskWords(std::string& text) const {
         }
         // The occurrence found here is the one masked: a search of the whole text could meet the
         // same bytes earlier, straddling two double-byte characters, and break them.
-        const size_t chars = static_cast<size_t>(CountTextChars(*word));
+        const size_t chars = static_cast<size_t>(CountCharacters(*word));
         work.replace(at, word->size(), chars, '*');
         at += chars;
     }

@@ -9,11 +9,11 @@
 #include "context/character_info.h"
 #include "context/context_owners.h"
 #include "context/skill_effect_hooks.h"
-#include "context/player_skill_info.h"
 #include "core/lua_host.h"
 #include "core/static_object.h"
 #include "core/table_reader.h"
 #include "data/party_booking_data.h"
+#include "data/player_skill_info.h"
 #include "platform/clock.h"
 
 class CFile;

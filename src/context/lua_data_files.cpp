@@ -58,7 +58,7 @@ void CClientContext::LoadLuaDataFiles() {
                     "Lua Files\\StateIcon\\StateIconInfo_F", "Lua Files\\StateIcon\\StateIconImgInfo"});
     LoadData(host,
              {"lua files\\seekparty\\party_booking_config", "lua files\\seekparty\\party_booking_function"});
-    m_partyBookingData.LoadMapList();
+    m_partyBookingData.LoadMapList(&host);
     LoadPlain(host, "System\\LuaFiles514\\OptionInfo");
     LoadData(host, {"Lua Files\\OptionInfo\\CmdInfo", "Lua Files\\OptionInfo\\OptionInfo_F"});
     LoadPlain(host, "SaveData\\OptionInfo");

@@ -7,7 +7,7 @@ std::string& LowerCaseAscii(std::string& text) {
     return text;
 }
 
-int CountTextChars(std::string_view text) {
+int CountCharacters(std::string_view text) {
     int count = 0;
     for (size_t at = 0, next; (next = NextTextChar(text, at)) != at; at = next) ++count;
     return count;

@@ -8,4 +8,4 @@
 // In place: single-byte 'A'-'Z' become lowercase; bytes of double-byte characters never change.
 std::string& LowerCaseAscii(std::string& text);
 // Characters up to the end or the first NUL; a double-byte character counts once.
-int CountTextChars(std::string_view text);
+int CountCharacters(std::string_view text);

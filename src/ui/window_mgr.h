@@ -110,6 +110,7 @@ public:
     bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
     void RefreshChatEdit() {}
     void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
+    void RefreshGuildWindows() {}  // least stand-in until the guild windows are built
     void DrawBitmapAt(int, int, CRes*) {}
     void LoadShortcutSlots() {}  // least stand-in until the saved shortcut slots are built
     // Least stand-in until the message boxes are built: the text goes to a platform box and the answer

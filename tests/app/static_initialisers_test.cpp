@@ -77,6 +77,7 @@ const std::vector<std::string> kBuildOrder = {
     "actor pick root",
     "scene light",
     "guild information",
+    "guild tips",
     "item text tables",
     "weather manager",
     "navigation",

@@ -121,8 +121,11 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     m_mode.SendMsg(10000, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(6));
     EXPECT_EQ(U32(account->Received(), 2), 9u) << "the connection's version";
+    g_clientContext.m_partyBookingData.m_shownEntries[1] = {};
     m_mode.SendMsg(10003, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(7));
+    EXPECT_TRUE(g_clientContext.m_partyBookingData.m_shownEntries.empty())
+        << "the character server resets the bookings";
     EXPECT_EQ(m_mode.m_charCount, 2);
     EXPECT_NE(g_windowMgr.GetWindow(5), nullptr);
 

@@ -51,6 +51,24 @@ constexpr char kJobNames[] =
     "function ReqJobName(id) return JobNames[id] end\n";
 constexpr char kAccessoryNames[] = "function ReqAccName(id) return nil end\n";
 
+// The party-booking search offers one region with the demo's map.
+constexpr char kPartyBookingRegions[] =
+    "function queryRegionInfo(region)\n"
+    "  if region == 2 then return region, 'Demo Region' end\n"
+    "  return region, nil\n"
+    "end\n"
+    "function queryMapInfo(region, map)\n"
+    "  if region == 2 and map == 1 then return region, map, 'login', 1, 1, 1 end\n"
+    "  return region, map, nil\n"
+    "end\n";
+
+// The demo square's guide, marked on the mini-map.
+constexpr char kTownInfo[] =
+    "function main()\n"
+    "  local ok, text = AddTownInfo('login', 'Demo Guide', 100, 100, 4)\n"
+    "  return ok, text\n"
+    "end\n";
+
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -68,12 +86,14 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\WeaponTable.lua", kWeaponTable},
         {folder + "DataInfo\\jobName.lua", kJobNames},
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
+        {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},
     };
 }
 
 std::vector<std::pair<std::string, std::string>> DemoDiskFiles() {
     std::vector<std::pair<std::string, std::string>> files = {
         {"System/LuaFiles514/OptionInfo.lua", kOptionTable}};
+    files.push_back({"System/Towninfo.lub", kTownInfo});
     const std::vector<uint8_t> font = SampleFont();
     if (font.empty()) return files;
     for (const char* name : kEmbeddedFontFiles)

@@ -1,13 +1,15 @@
-// The tips of the day: file choice by service and the '#'-separated tip format.
-#include "app/tip_list.h"
+// The tip lists: file choice by service and the '#'-separated tip format.
+#include "data/tip_list.h"
 
-#include "app/client_info.h"
-#include "app/language.h"
 #include "core/file.h"
+#include "core/language_bridge.h"
+#include "core/service_settings.h"
 #include "platform/file_io.h"
 
 CStaticObject<CTipList> g_tipListObject;
 constinit CTipList& g_tipList = g_tipListObject.Object();
+CStaticObject<CTipList> g_guildTipListObject;
+constinit CTipList& g_guildTipList = g_guildTipListObject.Object();
 
 namespace {
 
@@ -21,6 +23,16 @@ bool ReadWorkingFolderFile(const char* name, std::string& out) {
     uint32_t done = 0;
     if (!out.empty() && !file.Read(out.data(), static_cast<uint32_t>(out.size()), &done)) return false;
     out.resize(done);
+    return true;
+}
+
+// A file opened as text: each CR LF is read as LF.
+bool ReadWorkingFolderText(const char* name, std::string& out) {
+    if (!ReadWorkingFolderFile(name, out)) return false;
+    size_t kept = 0;
+    for (size_t i = 0; i < out.size(); ++i)
+        if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) out[kept++] = out[i];
+    out.resize(kept);
     return true;
 }
 
@@ -59,7 +71,7 @@ bool CTipList::LoadTipsOfTheDay() {
     else if (g_serviceType == 19)
         read = ReadWorkingFolderFile(IsArabicChosen() ? "tipoftheday.txt" : "tipOfTheday_Eng.txt", text);
     else
-        read = ReadDataFile(GetLanguage()->GetLocalizedPath("tipofday.txt"), text);
+        read = ReadDataFile(LocalizedPath("tipofday.txt"), text);
     if (!read) return false;
     m_tips = ParseTips(text);
     return true;
@@ -77,4 +89,19 @@ const CTipList::Tip& CTipList::GetTip(int n) {
 int CTipList::GetTipCount() {
     if (!m_loaded) LoadTipsOfTheDay();
     return static_cast<int>(m_tips.size());
+}
+
+int CTipList::LoadGuildTips() {
+    m_loaded = true;
+    std::string text;
+    const bool read = g_serviceType == 0 ? ReadWorkingFolderText("GuildTip.txt", text)
+                                         : ReadDataFile(LocalizedPath("GuildTip.txt"), text);
+    if (!read) return 0;
+    m_tips = ParseTips(text);
+    return 1;
+}
+
+std::vector<CTipList::Tip> CTipList::GetGuildTip() {
+    if (!m_loaded) LoadGuildTips();
+    return m_tips;
 }

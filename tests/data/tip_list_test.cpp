@@ -1,5 +1,5 @@
 // Tips of the day: the '#'-separated format, index fallback and the file of the service.
-#include "app/tip_list.h"
+#include "data/tip_list.h"
 
 #include <gtest/gtest.h>
 

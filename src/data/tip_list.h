@@ -1,4 +1,4 @@
-// The tips of the day, read once from the service's tip file.
+// The tip lists: the tips of the day and the guild tips, each read once from its file.
 #pragma once
 #include <string>
 #include <vector>
@@ -15,6 +15,11 @@ public:
     const Tip& GetTip(int n);
     int GetTipCount();
 
+    // 1 when "GuildTip.txt" was read, else 0; tried only once either way.
+    int LoadGuildTips();
+    // Every guild tip, read first when that has not been tried.
+    std::vector<Tip> GetGuildTip();
+
     // Lines up to each '#' make one tip; text after the last '#' belongs to none.
     static std::vector<Tip> ParseTips(const std::string& text);
 
@@ -26,3 +31,6 @@ private:
 // Built and destroyed by the static-object list.
 extern CStaticObject<CTipList> g_tipListObject;
 extern CTipList& g_tipList;
+// The guild instance, which the guild tip window reads.
+extern CStaticObject<CTipList> g_guildTipListObject;
+extern CTipList& g_guildTipList;

@@ -1,0 +1,51 @@
+// The game data tables' hooks fixture.
+#include "data_hooks_fixture.h"
+
+#include "app/floor_hooks.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+
+namespace {
+
+DataHooksTest* g_current = nullptr;
+
+}  // namespace
+
+DataHooksTest::DataHooksTest() : m_previousFolder(std::filesystem::current_path()) {
+    std::filesystem::current_path(m_game.path());
+    m_host.Open();
+    g_current = this;
+    SetDataHooks({.scriptHost = [] { return &g_current->m_host; },
+                  .refreshGuildWindows = [] { ++g_current->m_guildRefreshes; },
+                  .seekPartyListOpen = [] { return g_current->m_listOpen; },
+                  .seekPartyListAccepts = [](const PartyBookingRecord&) { return g_current->m_listAccepts; },
+                  .seekPartyListAlarm = [] { ++g_current->m_listAlarmSteps; },
+                  .playWave = [](const char* name) { g_current->m_waves.push_back(name); },
+                  .chatLine =
+                      [](const char* text, uint32_t colour, int kind) {
+                          g_current->m_chatLines.push_back({text, colour, kind});
+                      }});
+}
+
+DataHooksTest::~DataHooksTest() {
+    RegisterFloorHooks();
+    g_current = nullptr;
+    g_serviceType = 0;
+    ResetMsgStringTable();
+    std::filesystem::current_path(m_previousFolder);
+}
+
+bool DataHooksTest::Run(const std::string& source) {
+    return m_host.RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());
+}
+
+void DataHooksTest::LoadMessages(const std::vector<std::pair<int, std::string>>& texts) {
+    std::vector<std::string> table(kMsgStringCount);
+    for (int n = 0; n < kMsgStringCount; ++n) table[static_cast<size_t>(n)] = "m" + std::to_string(n);
+    for (const auto& [n, text] : texts) table[static_cast<size_t>(n)] = text;
+    std::string file;
+    for (const std::string& text : table) file += text + "#\r\n";
+    testing_support::WriteFile(m_game / "data/msgStringTable.txt", file);
+    g_serviceType = 3;
+    LoadMsgStringTable();
+}

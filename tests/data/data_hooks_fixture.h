@@ -1,0 +1,45 @@
+// The game data tables' tests: a game folder of their own, a script state that the data hooks
+// hand out, and the sounds, chat lines and window calls the hooks would pass upward.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/lua_host.h"
+#include "data/data_hooks.h"
+#include "support/test_env.h"
+
+class DataHooksTest : public testing::Test {
+protected:
+    DataHooksTest();
+    ~DataHooksTest() override;
+
+    // Runs Lua source in the state that the hooks hand out.
+    bool Run(const std::string& source);
+    // Writes the message table with "m<number>" for every number but those given, on a service
+    // that reads it from the data folder.
+    void LoadMessages(const std::vector<std::pair<int, std::string>>& texts);
+
+    struct ChatLine {
+        std::string text;
+        uint32_t colour;
+        int kind;
+        bool operator==(const ChatLine&) const = default;
+    };
+
+    testing_support::TempDir m_game;
+    std::filesystem::path m_previousFolder;
+    CLuaHost m_host;
+    testing_support::BoxRecorder m_boxes;
+    // What went up through the hooks.
+    std::vector<std::string> m_waves;
+    std::vector<ChatLine> m_chatLines;
+    int m_guildRefreshes = 0;
+    int m_listAlarmSteps = 0;
+    // The party-booking list window as the hooks show it.
+    bool m_listOpen = false;
+    bool m_listAccepts = true;
+};
