@@ -126,6 +126,10 @@ public:
     static void UnderscoreToSpace(const std::string& text, std::string& out);
     // Least stand-in until the name table is loaded: every entry is empty.
     const char* GetTextTableEntry(int) const { return ""; }
+    // Least stand-in until the item tables give resource names: the item id text stands for both.
+    std::string GetItemBmpPathById(const char* itemId, bool) const {
+        return std::string("유저인터페이스\\item\\") + itemId + ".bmp";
+    }
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
 

@@ -121,6 +121,11 @@ public:
     // The bitmap's grey copy with a tint (1 red, 2 green, 3 blue); rebuild drops an older copy first.
     void DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int mode, int rebuild);
 
+    // A box of 14-pixel tiles prefix + "lu.bmp" ... "rd.bmp" (null: the system box tiles) filled with
+    // the colour, or the colour chip's body colour unless useColour; w or h 0 take the window's.
+    void DrawBox(const char* prefix, int x, int y, int w, int h, uint32_t fill, int useColour);
+    void DrawNewItemMark(int x, int y);
+
     // Text output; colours are colour references (0x00BBGGRR), len 0 takes the whole text, face 0 is
     // the service language's default face.
     void TextOut(int x, int y, const char* text, int len, int face, int height, uint32_t colour);
