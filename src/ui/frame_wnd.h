@@ -47,6 +47,11 @@ public:
     void DrawItemWithCount(int x, int y, const InventoryItem& item, bool forceIdentified, bool compact);
     // The amount's text in the colours of its order of magnitude.
     void DrawAmountText(int64_t amount, const char* text, int x, int y);
+    // Motion 0's frames animated over periodMs in the box at (x, y), fitted into it when fit is set.
+    void DrawSpriteFrame(const CSprRes* sprite, const CActRes* action, int x, int y, int boxW, int boxH,
+                         int periodMs, bool fit);
+    // The first layer of a robe's motion: a screen quad at the job's sprite scale, or into the surface.
+    void DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool onScreen, int action, int frame);
     // A filled triangle in a colour reference.
     void FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour);
 

@@ -1,13 +1,17 @@
-// Sprite images drawn by windows as screen quads above their surfaces.
+// Sprite images drawn by windows: screen quads above their surfaces, animated frames and robe layers.
 #include <utility>
 
+#include "context/client_context.h"
 #include "math/trig_tables.h"
+#include "render/dc.h"
 #include "render/render_records.h"
 #include "render/scene_renderer.h"
 #include "render/sprite_texture.h"
 #include "render/texture_pages.h"
 #include "res/action_res.h"
+#include "res/resource_cache.h"
 #include "res/sprite_res.h"
+#include "ui/frame_wnd.h"
 #include "ui/window.h"
 
 namespace {
@@ -57,4 +61,43 @@ void UIWindow::DrawSpriteQuad(int x, int y, const CActRes*, const CSprRes* sprit
         prim->quad[i] = {px, py, kQuadDepth, kQuadRhw, argb, 0xFF000000, u[i], v[i]};
     }
     m_screenDraws.push_back(prim);
+}
+
+void UIFrameWnd::DrawSpriteFrame(const CSprRes* sprite, const CActRes* action, int x, int y, int boxW,
+                                 int boxH, int periodMs, bool fit) {
+    if (!m_dc || !sprite || !action) return;
+    int offsetX = 0, offsetY = 0;
+    float scale = 1.0f;
+    if (!FitSpriteFrame(&action->GetMotion(0, 0), sprite, boxW, boxH, &offsetX, &offsetY, &scale)) return;
+    if (!fit) offsetX = offsetY = 0, scale = 1.0f;
+    const CMotion& motion = action->GetMotion(0, AnimationFrame(action->GetMotionCount(0), periodMs));
+    m_dc->DrawSpriteTex(x, y, boxW, boxH, sprite, &motion, offsetX, offsetY, scale);
+}
+
+void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool onScreen, int action,
+                                int frame) {
+    if (robeId < 1) return;
+    CResourceCache& cache = CResourceCache::GetInstance();
+    const std::string sprPath = g_clientContext.GetRobeSprPath(job, sex, robeId, 0);
+    const std::string actPath = g_clientContext.GetRobeActPath(job, sex, robeId, 0);
+    if (sprPath.empty() || actPath.empty() || !cache.IsExist(sprPath.c_str()) ||
+        !cache.IsExist(actPath.c_str()))
+        return;
+    const auto* sprite = dynamic_cast<CSprRes*>(cache.Get(sprPath.c_str()));
+    const auto* act = dynamic_cast<CActRes*>(cache.Get(actPath.c_str()));
+    if (!sprite || !act) return;
+    const CSprClip& layer = act->GetMotion(action, frame).GetClip(0);
+    const SprImage* image = sprite->GetImage(layer.sprType, layer.sprIndex);
+    if (!image) return;
+    if (onScreen) {
+        DrawSpriteQuad(x, y, act, sprite, image, &layer, g_clientContext.GetJobSpriteScale(job), 0,
+                       GetColor(), sprite->m_pal);
+        return;
+    }
+    PageCoords uv;
+    CTexture* texture =
+        g_renderer && m_dc ? ImageTexture(sprite, *image, layer.sprType, sprite->m_pal, uv) : nullptr;
+    if (texture)
+        m_dc->DrawSurface16(x + layer.x, y + layer.y, texture, int(uv.left * 256), int(uv.top * 256),
+                            image->width, image->height, (layer.mirror & 1) != 0, 1, 1);
 }
