@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int colour = 0;
     UIWindow::ParseColorCode(text.c_str(), &colour);
     StripColorCodes(text);
+    StripColorCodesKeepPipe(text.c_str(), 0);
     RemoveUrlTags(RemoveNaviTags(RemoveInfoSpans(text)));
     std::vector<LinkRecord> links;
     ExtractUrlLinks(text, links);
