@@ -97,6 +97,16 @@ TEST_F(WindowTextTest, RightAlignedTextEndsAtX) {
     EXPECT_EQ(Lit(0xFFFFFF), Plain("end", 60 - Width("end")));
 }
 
+TEST_F(WindowTextTest, VerticalTextStacksCharactersCentredInTheWidestColumn) {
+    m_window.TextOutVertical(20, 0, "Wi", 0, 0, 12, 0xFFFFFF);
+    const int column = Width("W"), height = m_window.GetTextHeight("W", 0, 0, 12, 0);
+    Pixels expected = Joined(Shifted(Plain("W", 20), 0, -2),
+                             Shifted(Plain("i", 20 + (column - Width("i")) / 2), 0, height - 2));
+    std::erase_if(expected, [this](const auto& p) { return p.second >= m_window.m_h; });  // past the surface
+    EXPECT_EQ(Lit(0xFFFFFF), expected);
+    EXPECT_EQ(m_window.GetVerticalTextHeight("Wi", 0, 0, 12, 0), 2 * height);
+}
+
 TEST_F(WindowTextTest, MeasuresTakeOffTheShareOfANonBlackLeadingCode) {
     const int code = Width("^000000");
     struct Case {
