@@ -176,6 +176,11 @@ void CLanguage::ResetInput() {
     m_candidates.clear();
 }
 
+void CLanguage::SetInputText(std::string_view text) {
+    ResetInput();
+    InsertText(text);
+}
+
 void CLanguage::MoveCaretLeftBy(int n) {
     if (m_caret == 0) return;
     if (m_caret < 0)

@@ -58,6 +58,8 @@ public:
     void InsertText(std::string_view text);
     void DeleteSelection();
     void ResetInput();
+    // Replaces whatever is being typed, composition included, by the text with the caret after it.
+    void SetInputText(std::string_view text);
     void MoveCaretLeftBy(int n);
     void MoveCaretRightBy(int n);
     void MoveCaretLeft();

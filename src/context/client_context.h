@@ -184,6 +184,15 @@ public:
     void PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target);
 
     static void UnderscoreToSpace(const std::string& text, std::string& out);
+    // Least stand-in until the item tables give resource names: the item id text stands for both.
+    std::string GetItemBmpPathById(const char* itemId, bool) const {
+        return std::string("유저인터페이스\\item\\") + itemId + ".bmp";
+    }
+    // Least stand-ins until the robe paths and the job queries are built: no robe files, every job
+    // drawn at full size.
+    std::string GetRobeSprPath(int, int, int, int) const { return {}; }
+    std::string GetRobeActPath(int, int, int, int) const { return {}; }
+    float GetJobSpriteScale(int) const { return 1.0f; }
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
     int GetWorldFlagA() const { return m_worldFlagA; }  // likewise

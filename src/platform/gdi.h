@@ -79,6 +79,24 @@ struct Size {
 bool TextOutW(HDC dc, int x, int y, const char16_t* text, int count);
 bool GetTextExtentPoint32W(HDC dc, const char16_t* text, int count, Size* out);
 
+// Polygon regions and solid brushes, for filling shapes into a DC's pixels.
+struct Region;
+struct Brush;
+using HRGN = Region*;
+using HBRUSH = Brush*;
+struct Point {
+    int32_t x = 0, y = 0;
+};
+constexpr int ALTERNATE = 1, WINDING = 2;
+// The area the closed polygon encloses by the fill mode; null for fewer than three points.
+HRGN CreatePolygonRgn(const Point* points, int count, int fillMode);
+// color is 0x00BBGGRR.
+HBRUSH CreateSolidBrush(uint32_t color);
+// Paints every pixel whose centre lies in the region, clipped to the DC.
+bool FillRgn(HDC dc, HRGN region, HBRUSH brush);
+void DeleteRegion(HRGN region);
+void DeleteBrush(HBRUSH brush);
+
 // Calls visit with each family name (UTF-8) that can draw the charset, until visit answers false. The
 // usual face names of the interface's fonts are reported where an installed family stands in for them.
 void EnumFontFamilies(int charset, const std::function<bool(std::string_view face)>& visit);

@@ -11,6 +11,11 @@ public:
     bool IsBaseWindow(const UIWindow*) const { return false; }
     bool IsDocked(const UIWindow*) const { return false; }
     bool IsLinked(const UIWindow*, const UIWindow*) const { return false; }
+    bool IsRegistered(const UIWindow*) const { return false; }
+    void SaveDockedOrigins(UIWindow*) {}
+    void SnapWindow(UIWindow*, int& dx, int& dy) { dx = dy = 0; }
+    void MoveDocked(UIWindow*, int, int) {}
+    void Relink(UIWindow*) {}
 };
 
 inline CStaticObject<CSnapMgr> g_snapMgrObject;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "render/font_dc.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 
@@ -77,17 +78,32 @@ bool ParseItemLink(const char* text, const char* end, int* consumed, int* itemId
     return true;
 }
 
-std::string StripColorCodes(std::string_view text) {
+namespace {
+
+// The pieces between caret colour codes, each non-empty one after the prefix.
+std::string JoinPiecesBetweenCodes(std::string_view text, std::string_view prefix) {
     std::string out;
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end) {
         if (IsColourCode(p, end)) p += kCodeLength;
         const char* next = FindColorCode(p, end);
-        out.append(p, next);
+        if (next > p) out.append(prefix).append(p, next);
         p = next;
     }
     return out;
+}
+
+}  // namespace
+
+std::string StripColorCodes(std::string_view text) { return JoinPiecesBetweenCodes(text, {}); }
+
+std::string StripColorCodesKeepPipe(const char* text, int len) {
+    if (!text) return {};
+    const int length = len > 0 ? len : int(std::strlen(text));
+    const int tag = FindCharsetTag(text, length);
+    const std::string_view pipe = tag < length ? std::string_view(text + tag, 3) : std::string_view();
+    return JoinPiecesBetweenCodes(std::string_view(text, size_t(length)), pipe);
 }
 
 std::string_view ShortenText(std::string_view text, size_t maxBytes) {

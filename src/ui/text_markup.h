@@ -14,6 +14,9 @@ const char* FindColorCode(const char* from, const char* end);
 // without a digit before end.
 bool ParseItemLink(const char* text, const char* end, int* consumed, int* itemId);
 std::string StripColorCodes(std::string_view text);
+// The same, with the text's pipe colour code (when it has one) at the head of every piece; len 0
+// takes the whole text.
+std::string StripColorCodesKeepPipe(const char* text, int len);
 // The text when it is at most maxBytes long, else its longest head of whole characters that is;
 // the whole text again when not even its first character fits.
 std::string_view ShortenText(std::string_view text, size_t maxBytes);

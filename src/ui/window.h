@@ -3,11 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
 
 #include "ui/window_messages.h"
 
+class CActRes;
 class CBitmapRes;
+class CSprRes;
+struct CSprClip;
+struct SprImage;
 class CDCBitmap;
 namespace platform {
 struct Rect;
@@ -116,6 +121,49 @@ public:
     // The bitmap's grey copy with a tint (1 red, 2 green, 3 blue); rebuild drops an older copy first.
     void DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int mode, int rebuild);
 
+    // A box of 14-pixel tiles prefix + "lu.bmp" ... "rd.bmp" (null: the system box tiles) filled with
+    // the colour, or the colour chip's body colour unless useColour; w or h 0 take the window's.
+    void DrawBox(const char* prefix, int x, int y, int w, int h, uint32_t fill, int useColour);
+    void DrawNewItemMark(int x, int y);
+
+    // Text output; colours are colour references (0x00BBGGRR), len 0 takes the whole text, face 0 is
+    // the service language's default face.
+    void TextOut(int x, int y, const char* text, int len, int face, int height, uint32_t colour);
+    // Ends the whole text at x.
+    void TextOutRight(int x, int y, const char* text, int len, int face, int height, uint32_t colour);
+    void TextOutWithShadow(int x, int y, const char* text, int len, uint32_t colour, uint32_t shadow,
+                           int face, int height);
+    void TextOutWithOutline(int x, int y, const char* text, int len, uint32_t colour, uint32_t outline,
+                            int face, int height, int weight);
+    // Colour 2 one pixel left of colour 1.
+    void TextOutDouble(int x, int y, const char* text, uint32_t colour1, uint32_t colour2, int len, int face,
+                       int height);
+    void TextOutVerticalOutline(int x, int y, const char* text, int len, uint32_t colour, uint32_t outline,
+                                int face, int height, int weight);
+    // One character a row, centred in the widest character's column.
+    void TextOutVertical(int x, int y, const char* text, int len, int face, int height, uint32_t colour);
+    // Caret-coded text in its colours on one line; the colour in effect at the end is left in colour.
+    void TextOutEx(int x, int y, const char* text, int len, int* colour, int face, int height);
+
+    // Measures: 0 for a null or empty text and without a surface.
+    int GetTextWidth(const char* text, int len, int face, int height, int weight);
+    int GetTextHeight(const char* text, int len, int face, int height, int weight);
+    int GetVerticalTextHeight(const char* text, int len, int face, int height, int weight);
+    // The width with a leading non-black caret colour code's share taken off.
+    int GetTextWidthLessColorCode(const char* text, int len, int face, int height, int weight);
+
+    // Pixel wraps in the default face at height 12, appended to lines.
+    void WrapTextToWidth(const char* text, std::vector<std::string>& lines, int width);
+    // Line ends stay in the lines; one flag a line, set when it ended at a return.
+    void WrapTextToWidthWithBreaks(const char* text, std::vector<std::string>& lines,
+                                   std::vector<bool>& breaks, int width);
+    // The text when it fits, else its longest fitting head with "..." (kept until the next call).
+    const char* CutTextToWidth(const char* text, int width, int face, int height, int weight);
+
+    // One textured quad of a sprite image, queued on the window for this frame's screen.
+    void DrawSpriteQuad(int x, int y, const CActRes* action, const CSprRes* sprite, const SprImage* image,
+                        const CSprClip* layer, float zoom, int angle, uint32_t argb, const uint32_t* palette);
+
     // A caret colour code at text: its colour reference RGB(RR, GG, BB) into colour and the text
     // after it; the text unchanged where no whole code stands.
     static const char* ParseColorCode(const char* text, int* colour);
@@ -142,4 +190,11 @@ public:
 
 private:
     void MakeSurface(int w, int h);
+    // The width one caret colour code is given when a text is measured with its codes.
+    int GetCodeWidth();
+    static bool StartsBlackCode(const char* text, const char* end);
+    // The pixel wraps' walk; breaks null: caret codes are not counted and return line ends dropped.
+    void WrapLines(const char* text, std::vector<std::string>& lines, std::vector<bool>* breaks, int width);
+
+    std::string m_cutText;
 };

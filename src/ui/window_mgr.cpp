@@ -92,6 +92,11 @@ void UIWindowMgr::DeleteWindow(int id) {
     if (UIWindow* window = GetWindow(id)) RemoveWindow(window);
 }
 
+void UIWindowMgr::TouchWindowId(int id) {
+    const auto it = std::find(m_recentIds.begin(), m_recentIds.end(), id);
+    if (it != m_recentIds.end()) m_recentIds.splice(m_recentIds.begin(), m_recentIds, it);
+}
+
 void UIWindowMgr::RegisterWindow(int id, UIWindow* window) {
     AddWindow(window);
     m_idMap[id] = window;

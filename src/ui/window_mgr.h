@@ -95,6 +95,8 @@ public:
     UIWindow* MakeWindow(int id);
     // Least stand-in until the window factory is built: queues the window of that id.
     void DeleteWindow(int id);
+    // Least stand-in until the window factory is built: an id in the recent list moves to its front.
+    void TouchWindowId(int id);
     // Enters a made window under its id: the draw list, the id map and its window member.
     void RegisterWindow(int id, UIWindow* window);
 

@@ -354,6 +354,16 @@ TEST_F(ImeTest, MessagesBuildCompositionResultAndCandidates) {
     language.ResetInput();
     language.GetTextWithComposition(shown);
     EXPECT_EQ(shown, "");
+
+    // A text put into the input replaces what was typed and what was being composed.
+    language.InsertText("typed");
+    ImmSetComposition(u"\uAC00", 1);
+    language.OnImeMessage(window, WM_IME_COMPOSITION, 0, GCS_COMPSTR, handled);
+    language.SetInputText("/w name");
+    language.GetTextWithComposition(shown);
+    EXPECT_EQ(shown, "/w name");
+    language.InsertText("!");
+    EXPECT_EQ(language.GetText(), "/w name!");
 }
 
 TEST_F(LanguageTest, PhoneticSyllableKeepsOneKeyPerClass) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/service_settings.h"
 #include "ui/text_markup.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -39,6 +40,11 @@ TEST(TextMarkup, ColourCodesAreTakenOnlyWhenWhole) {
     EXPECT_EQ(FindColorCode(cut.begin() + 10, cut.end()), cut.end());
     EXPECT_EQ(FindColorCode(nullptr, cut.end()), nullptr);
     EXPECT_EQ(StripColorCodes("^FF0000one ^00FF00two^12"), "one two^12");
+    g_charsetTagging = true;
+    EXPECT_EQ(StripColorCodesKeepPipe("|0aab^FF0000cd^00FF00^0000FFef", 0), "|0a|0aab|0acd|0aef");
+    EXPECT_EQ(StripColorCodesKeepPipe("ab^FF0000cd|0a", 11), "abcd");
+    g_charsetTagging = false;
+    EXPECT_EQ(StripColorCodesKeepPipe("|0aab^FF0000cd", 0), "|0aabcd");
 }
 
 TEST(TextMarkup, ItemLinksCountDecimalDigitsOnly) {

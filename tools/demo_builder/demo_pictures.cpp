@@ -7,6 +7,7 @@
 #include "writers/bmp_writer.h"
 #include "writers/jpg_writer.h"
 #include "writers/tga_writer.h"
+#include "writers/ui_pictures.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
         const uint32_t alpha = y % 2 ? 0xC0u : 0xE0u;
         return alpha << 24 | ((x < 100 ? 0x30A040u : 0xE0C020u) + uint32_t(y / 8));
     };
-    return {
+    std::vector<std::pair<std::string, std::string>> files = {
         {"data\\texture\\qel_logo.bmp", Logo(180, 110)},
         {"data\\texture\\scr_logo.bmp", Logo(64, 24)},
         {"data\\texture\\login_ground.bmp", WriteBmp24(64, 64, Paint(64, 64, grass))},
@@ -57,4 +58,6 @@ std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
         {"data\\texture\\유저인터페이스\\T_GameGrade.tga",
          WriteTga(203, 115, Paint(203, 115, grade), 32, true)},
     };
+    for (auto& [name, bytes] : InterfacePictureFiles()) files.push_back({"data\\" + name, std::move(bytes)});
+    return files;
 }

@@ -118,7 +118,7 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["packet"] = {Packets()};
     seeds["ui_replay_blocks"] = UIReplayBlocks();
     seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
-                            "\xB0\xA1^00ff0 ^abc"};
+                            "\xB0\xA1^00ff0 ^abc", "|0aline one\r\nline two\r^nItemID^0\n\xB0"};
     seeds["table_reader"] = {WriteMsgTable({"first", "second text", "", "third"}), "a#b#\r\nline\r\n#c#\r\n"};
     seeds["chat_line_parser"] = {"/b   hello",        "/mm seashore 10 20", "/shift a b c d e",
                                  "/str+ 99999999999", "/hi Bob there",      "/\xB0",

@@ -1,0 +1,54 @@
+// Wrapping 240 chat lines to a chat box's width with WrapTextToWidth, beside measuring each line's
+// width once: the wrap measures every character on its own, and this shows what that costs.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/window.h"
+
+namespace {
+
+constexpr int kLines = 240, kWidth = 280;
+
+std::vector<std::string> ChatLines() {
+    const char* words[] = {
+        "hello",        "^FF0000party", "\xB0\xA1\xB3\xAA\xB4\xD9", "meet",    "at",     "the",
+        "^00FF00south", "gate",         "\xC7\xD1\xB1\xB9\xBE\xEE", "tonight", "please", "bring"};
+    std::vector<std::string> lines;
+    for (int i = 0; i < kLines; ++i) {
+        std::string line = "Player" + std::to_string(i) + " : ";
+        for (int w = 0; w < 8 + i % 9; ++w) line += std::string(words[(i + w * 5) % 12]) + " ";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void BM_WrapChatLines(benchmark::State& state) {
+    UIWindow window;
+    window.Create(kWidth, 40);
+    const std::vector<std::string> lines = ChatLines();
+    std::vector<std::string> wrapped;
+    for (auto _ : state) {
+        wrapped.clear();
+        for (const std::string& line : lines) window.WrapTextToWidth(line.c_str(), wrapped, kWidth);
+        benchmark::DoNotOptimize(wrapped.data());
+    }
+    state.counters["lines_out"] = double(wrapped.size());
+}
+
+void BM_MeasureChatLines(benchmark::State& state) {
+    UIWindow window;
+    window.Create(kWidth, 40);
+    const std::vector<std::string> lines = ChatLines();
+    for (auto _ : state) {
+        int total = 0;
+        for (const std::string& line : lines) total += window.GetTextWidth(line.c_str(), 0, 0, 12, 0);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_WrapChatLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureChatLines)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,11 @@
+// The interface's common window pictures (title bar, button bars, tile boxes, system buttons, item
+// frames, the colour chip), drawn from simple patterns for fixtures and the demo data.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+// Each picture's name below the data folder ("texture\\...") and its BMP bytes.
+std::vector<std::pair<std::string, std::string>> InterfacePictureFiles();
+// The colour chip's cell colours (0x00RRGGBB), row by row: 8 cells of 4 x 4 pixels in each of 2 rows.
+const std::vector<uint32_t>& ColorChipCells();
