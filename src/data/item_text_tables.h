@@ -1,8 +1,25 @@
-// The item, card, book-item and quest-display tables and the two table readers that load them.
+// The storage of the item tables: the item, card, book, metal-process and quest display tables,
+// their shared fallback records and the reader whose buffers hold their texts.
 #pragma once
-#include "core/static_object.h"
+#include <cstdint>
+#include <map>
+#include <vector>
 
-// Least stand-in until the item text tables are built: empty tables and readers.
-struct CItemTextTables {};
+#include "core/static_object.h"
+#include "core/table_reader.h"
+#include "data/item_desc.h"
+
+struct CItemTextTables {
+    CTableReader m_reader;
+    ItemDescTable m_items;
+    ITEM_DESC m_fallbackItem;
+    std::map<int32_t, CardNameInfo> m_cards;
+    CardNameInfo m_fallbackCard{"sorry", "", ""};
+    std::map<int32_t, std::vector<const char*>> m_books;
+    std::map<int32_t, std::vector<const char*>> m_metalProcess;
+    std::map<int32_t, QuestDisplayInfo> m_quests;
+    QuestDisplayInfo m_fallbackQuest;
+};
 
 inline CStaticObject<CItemTextTables> g_itemTextTablesObject;
+inline constinit CItemTextTables& g_itemTextTables = g_itemTextTablesObject.Object();
