@@ -4,6 +4,9 @@
 #include "data/item_tables.h"
 #include "data/item_text_tables.h"
 
+CStaticObject<CItemTextTables> g_itemTextTablesObject;
+constinit CItemTextTables& g_itemTextTables = g_itemTextTablesObject.Object();
+
 namespace {
 
 template <class Table, class Record>

@@ -21,5 +21,6 @@ struct CItemTextTables {
     QuestDisplayInfo m_fallbackQuest;
 };
 
-inline CStaticObject<CItemTextTables> g_itemTextTablesObject;
-inline constinit CItemTextTables& g_itemTextTables = g_itemTextTablesObject.Object();
+// Built and destroyed by the static-object list.
+extern CStaticObject<CItemTextTables> g_itemTextTablesObject;
+extern CItemTextTables& g_itemTextTables;
