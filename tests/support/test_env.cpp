@@ -24,12 +24,19 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ec);
 }
 
+namespace {
+int g_quietDepth = 0;
+}  // namespace
+
 BoxRecorder::BoxRecorder(platform::BoxAnswer answer) : m_answer(answer) {
     platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& r) {
-        boxes.push_back(r);
+        if (g_quietDepth == 0) boxes.push_back(r);
         return m_answer;
     });
 }
+
+QuietBoxes::QuietBoxes() { ++g_quietDepth; }
+QuietBoxes::~QuietBoxes() { --g_quietDepth; }
 
 BoxRecorder::~BoxRecorder() { platform::SetMessageBoxHook(nullptr); }
 

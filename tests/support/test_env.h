@@ -32,6 +32,16 @@ private:
     platform::BoxAnswer m_answer;
 };
 
+// While alive, boxes are answered without reaching any recorder (the program-wide objects rebuilt
+// in a test's folder raise the boxes of the game data that folder lacks).
+class QuietBoxes {
+public:
+    QuietBoxes();
+    ~QuietBoxes();
+    QuietBoxes(const QuietBoxes&) = delete;
+    QuietBoxes& operator=(const QuietBoxes&) = delete;
+};
+
 // Writes bytes to a file, creating folders on the way.
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
