@@ -61,7 +61,7 @@ void LoginTest::SetUpTestSuite() {
 
 void LoginTest::SetUp() {
     {
-        const testing_support::QuietBoxes quiet;  // the test folder lacks the item information
+        const testing_support::ItemInfoBoxesIgnored itemInfo;
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
     }

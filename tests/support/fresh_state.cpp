@@ -7,7 +7,7 @@
 namespace testing_support {
 
 void RebuildProgramState() {
-    const QuietBoxes quiet;
+    const ItemInfoBoxesIgnored itemInfo;
     DestroyStaticObjects();
     BuildStaticObjects();
 }

@@ -25,18 +25,24 @@ TempDir::~TempDir() {
 }
 
 namespace {
-int g_quietDepth = 0;
+
+int g_itemInfoIgnoredDepth = 0;
+
+bool IsItemInfoBox(const platform::MessageBoxRequest& r) {
+    return r.caption == "CItemInfoMgr" || r.text == "ItemInfo file Init";
+}
+
 }  // namespace
 
 BoxRecorder::BoxRecorder(platform::BoxAnswer answer) : m_answer(answer) {
     platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& r) {
-        if (g_quietDepth == 0) boxes.push_back(r);
+        if (g_itemInfoIgnoredDepth == 0 || !IsItemInfoBox(r)) boxes.push_back(r);
         return m_answer;
     });
 }
 
-QuietBoxes::QuietBoxes() { ++g_quietDepth; }
-QuietBoxes::~QuietBoxes() { --g_quietDepth; }
+ItemInfoBoxesIgnored::ItemInfoBoxesIgnored() { ++g_itemInfoIgnoredDepth; }
+ItemInfoBoxesIgnored::~ItemInfoBoxesIgnored() { --g_itemInfoIgnoredDepth; }
 
 BoxRecorder::~BoxRecorder() { platform::SetMessageBoxHook(nullptr); }
 

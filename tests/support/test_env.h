@@ -32,14 +32,14 @@ private:
     platform::BoxAnswer m_answer;
 };
 
-// While alive, boxes are answered without reaching any recorder (the program-wide objects rebuilt
-// in a test's folder raise the boxes of the game data that folder lacks).
-class QuietBoxes {
+// While alive, the boxes of a missing item-information file reach no recorder: the client context,
+// rebuilt in a test's folder, reads that file, which the folder lacks. Every other box is recorded.
+class ItemInfoBoxesIgnored {
 public:
-    QuietBoxes();
-    ~QuietBoxes();
-    QuietBoxes(const QuietBoxes&) = delete;
-    QuietBoxes& operator=(const QuietBoxes&) = delete;
+    ItemInfoBoxesIgnored();
+    ~ItemInfoBoxesIgnored();
+    ItemInfoBoxesIgnored(const ItemInfoBoxesIgnored&) = delete;
+    ItemInfoBoxesIgnored& operator=(const ItemInfoBoxesIgnored&) = delete;
 };
 
 // Writes bytes to a file, creating folders on the way.
