@@ -14,6 +14,8 @@ protected:
     ContextTest() : m_previous(std::filesystem::current_path()) {
         std::filesystem::current_path(m_game.path());
         std::filesystem::create_directory("savedata");
+        // The item information the context reads as it is built; without it a box says so.
+        WriteDiskFile("System/iteminfo.lub", "function main() return true, 'good' end");
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
         // Not the Korean service, whose start also installs the embedded fonts.

@@ -60,8 +60,11 @@ void LoginTest::SetUpTestSuite() {
 }
 
 void LoginTest::SetUp() {
-    g_clientContextObject.Destroy();
-    g_clientContextObject.Construct();
+    {
+        const testing_support::ItemInfoBoxesIgnored itemInfo;
+        g_clientContextObject.Destroy();
+        g_clientContextObject.Construct();
+    }
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
     g_packetIdGenerator->Init(0, 0, 0);
     g_serviceType = 1;

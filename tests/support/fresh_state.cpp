@@ -2,10 +2,12 @@
 #include "support/fresh_state.h"
 
 #include "app/static_initialisers.h"
+#include "support/test_env.h"
 
 namespace testing_support {
 
 void RebuildProgramState() {
+    const ItemInfoBoxesIgnored itemInfo;
     DestroyStaticObjects();
     BuildStaticObjects();
 }

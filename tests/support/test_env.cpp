@@ -24,12 +24,25 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ec);
 }
 
+namespace {
+
+int g_itemInfoIgnoredDepth = 0;
+
+bool IsItemInfoBox(const platform::MessageBoxRequest& r) {
+    return r.caption == "CItemInfoMgr" || r.text == "ItemInfo file Init";
+}
+
+}  // namespace
+
 BoxRecorder::BoxRecorder(platform::BoxAnswer answer) : m_answer(answer) {
     platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& r) {
-        boxes.push_back(r);
+        if (g_itemInfoIgnoredDepth == 0 || !IsItemInfoBox(r)) boxes.push_back(r);
         return m_answer;
     });
 }
+
+ItemInfoBoxesIgnored::ItemInfoBoxesIgnored() { ++g_itemInfoIgnoredDepth; }
+ItemInfoBoxesIgnored::~ItemInfoBoxesIgnored() { --g_itemInfoIgnoredDepth; }
 
 BoxRecorder::~BoxRecorder() { platform::SetMessageBoxHook(nullptr); }
 

@@ -32,6 +32,16 @@ private:
     platform::BoxAnswer m_answer;
 };
 
+// While alive, the boxes of a missing item-information file reach no recorder: the client context,
+// rebuilt in a test's folder, reads that file, which the folder lacks. Every other box is recorded.
+class ItemInfoBoxesIgnored {
+public:
+    ItemInfoBoxesIgnored();
+    ~ItemInfoBoxesIgnored();
+    ItemInfoBoxesIgnored(const ItemInfoBoxesIgnored&) = delete;
+    ItemInfoBoxesIgnored& operator=(const ItemInfoBoxesIgnored&) = delete;
+};
+
 // Writes bytes to a file, creating folders on the way.
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
