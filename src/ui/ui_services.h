@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/static_object.h"
@@ -30,6 +31,8 @@ struct UIServices {
     std::function<size_t(std::string_view text, size_t pos)> charNext;
     // Hands one record to the recorder with its timing kind; false when it was not taken.
     std::function<bool(const uint8_t* bytes, int length, int timing)> recordPacket;
+    // The current mode's one tooltip balloon at a screen point; colour 0xRRGGBB, -1 for white.
+    std::function<void(const std::string& text, int x, int y, uint32_t colour)> showBalloonText;
 
     uint32_t Now() const;
     // Always after pos and never past the text, so a walk over a text ends; one byte per
@@ -45,6 +48,9 @@ struct UIServices {
     bool IsReplayPlayback() const { return isReplayPlayback && isReplayPlayback(); }
     bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
     bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
+    void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
+        if (showBalloonText) showBalloonText(text, x, y, colour);
+    }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }
