@@ -7,6 +7,8 @@
 
 #include "core/static_object.h"
 
+class UITextInput;
+
 // The mouse of one frame as the manager routes it; primary is the left button unless swapped.
 struct UIMouseInput {
     int x = -1, y = -1;
@@ -31,6 +33,8 @@ struct UIServices {
     std::function<size_t(std::string_view text, size_t pos)> charNext;
     // Hands one record to the recorder with its timing kind; false when it was not taken.
     std::function<bool(const uint8_t* bytes, int length, int timing)> recordPacket;
+    // The typed text of the focused edit; null without a language object.
+    std::function<UITextInput*()> textInput;
     // The current mode's one tooltip balloon at a screen point; colour 0xRRGGBB, -1 for white.
     std::function<void(const std::string& text, int x, int y, uint32_t colour)> showBalloonText;
 
@@ -48,6 +52,7 @@ struct UIServices {
     bool IsReplayPlayback() const { return isReplayPlayback && isReplayPlayback(); }
     bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
     bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
+    UITextInput* TextInput() const { return textInput ? textInput() : nullptr; }
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);
     }

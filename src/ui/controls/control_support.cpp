@@ -16,6 +16,18 @@ CBitmapRes* LoadBitmapFile(const char* file) {
 
 }  // namespace
 
+CBitmapRes* LoadBitmapAsNamed(const std::string& name) {
+    return name.empty() ? nullptr : LoadBitmapFile(name.c_str());
+}
+
+uint32_t ColourRef(int red, int green, int blue) {
+    return uint32_t(red & 0xFF) | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF) << 16;
+}
+
+uint32_t OpaqueArgb(int red, int green, int blue) {
+    return 0xFF000000u | uint32_t(red & 0xFF) << 16 | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF);
+}
+
 CBitmapRes* LoadControlBitmap(const std::string& name) {
     if (name.empty()) return nullptr;
     return LoadBitmapFile(GetUIResPath(name.c_str()));

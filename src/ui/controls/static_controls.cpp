@@ -14,18 +14,10 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF, kOutlineGrey = 0x969696;
 constexpr char kEllipsis[] = "...";
 
-uint32_t ColourRef(int red, int green, int blue) {
-    return uint32_t(red & 0xFF) | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF) << 16;
-}
-
-uint32_t Argb(int red, int green, int blue) {
-    return 0xFF000000u | uint32_t(red & 0xFF) << 16 | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF);
-}
-
 }  // namespace
 
 void UIStaticText::OnDraw() {
-    ClearDC(m_isOpaque ? Argb(m_backRed, m_backGreen, m_backBlue) : kKeyColour);
+    ClearDC(m_isOpaque ? OpaqueArgb(m_backRed, m_backGreen, m_backBlue) : kKeyColour);
     const char* text = m_shownText.c_str();
     const int length = int(m_shownText.size());
     if (length == 0) return;
