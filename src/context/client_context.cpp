@@ -8,6 +8,7 @@
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "core/text_utils.h"
 #include "data/item_info_mgr.h"
 #include "data/item_tables.h"
 #include "platform/clock.h"
@@ -136,13 +137,7 @@ void CClientContext::Init() {
 
 void CClientContext::UnderscoreToSpace(const std::string& text, std::string& out) {
     out = text;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c & 0x80)
-            ++i;  // a double-byte character's trail byte is never an underscore
-        else if (c == '_')
-            out[i] = ' ';
-    }
+    UnderscoreToSpaceInPlace(out.data(), out.size());
 }
 
 void CClientContext::SetStartPosition(int x, int y, int dir) {

@@ -22,7 +22,7 @@ void CClientContext::InitShadowFactors() {
 std::string CClientContext::GetWeaponNameByClass(int itemId) {
     const char* name = nullptr;
     if (!CallLuaFunction(m_luaHost.get(), "ReqWeaponNameByClassNum", "d>s",
-                         LookupItemTableEntry(itemId).m_class, &name) ||
+                         LookupItemTableEntry(itemId).m_classNum, &name) ||
         !name)
         return "";
     return name;

@@ -166,21 +166,8 @@ bool CLuaHost::LoadScript(const char* name, bool withDataPrefix, bool diskOnly) 
 
 bool CLuaHost::RunChunk(const char* caption, const uint8_t* bytes, size_t size) {
     if (!m_state) return false;
-    std::span<const uint8_t> chunk(bytes, size);
-    std::vector<uint8_t> native;
-    if (IsLuaChunk(chunk)) {
-        // Lua trusts precompiled code, so only a chunk that parses exactly reaches it, and a
-        // chunk of the 32-bit layout gets this machine's size fields on the way.
-        std::string why;
-        if (!ConvertLuaChunk(chunk, sizeof(size_t), native, why)) {
-            ShowLuaBox(caption,
-                       (std::string(kChunkName) + ": bad precompiled chunk (" + why + ")\n").c_str());
-            return false;
-        }
-        chunk = native;
-    }
-    const char* data = reinterpret_cast<const char*>(chunk.data());
-    if (luaL_loadbuffer(m_state, data, chunk.size(), kChunkName) != 0 || lua_pcall(m_state, 0, 0, 0) != 0) {
+    if (LoadLuaChunk(m_state, std::span<const uint8_t>(bytes, size), kChunkName) != 0 ||
+        lua_pcall(m_state, 0, 0, 0) != 0) {
         ShowErrorText(m_state, caption);
         lua_pop(m_state, 1);
         return false;
@@ -254,6 +241,31 @@ bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ..
     const bool ok = CallLuaFunctionV(host, name, signature, args);
     va_end(args);
     return ok;
+}
+
+int LoadLuaChunk(lua_State* L, std::span<const uint8_t> bytes, const char* chunkName) {
+    std::vector<uint8_t> native;
+    if (IsLuaChunk(bytes)) {
+        // A chunk of the 32-bit layout gets this machine's size fields on the way.
+        std::string why;
+        if (!ConvertLuaChunk(bytes, sizeof(size_t), native, why)) {
+            const char* shownName = chunkName[0] == '@' ? chunkName + 1 : chunkName;
+            lua_pushfstring(L, "%s: bad precompiled chunk (%s)", shownName, why.c_str());
+            return LUA_ERRSYNTAX;
+        }
+        bytes = native;
+    }
+    return luaL_loadbuffer(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName);
+}
+
+int LoadLuaDiskFile(lua_State* L, const char* path) {
+    CFile file;
+    if (!file.Open(path, CFile::kRead, false, true)) {
+        lua_pushfstring(L, "cannot open %s", path);
+        return LUA_ERRFILE;
+    }
+    const std::string chunkName = std::string("@") + path;
+    return LoadLuaChunk(L, std::span<const uint8_t>(file.GetBuffer(), file.GetLength()), chunkName.c_str());
 }
 
 NLuaState::NLuaState() : m_state(luaL_newstate()), m_ok(m_state != nullptr) {}

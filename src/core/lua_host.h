@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 
 struct lua_State;
@@ -61,6 +62,14 @@ private:
 // follow, then one pointer per result. False after a message box when the call fails.
 bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ...);
 bool CallLuaFunctionV(CLuaHost* host, const char* name, const char* signature, va_list args);
+
+// luaL_loadbuffer for source or a precompiled chunk of either width: 0 with the chunk's function
+// on the stack, else a Lua error code with the message there. Lua trusts precompiled code, so only
+// a chunk that parses exactly reaches it.
+int LoadLuaChunk(lua_State* L, std::span<const uint8_t> bytes, const char* chunkName);
+// luaL_loadfile's contract for a disk file (relative to the current folder, never the archives),
+// but taking precompiled chunks of either width as LoadLuaChunk does.
+int LoadLuaDiskFile(lua_State* L, const char* path);
 
 // A short-lived state of its own, for the data-table loaders.
 class NLuaState {

@@ -1,14 +1,17 @@
 // The CreateInstance / DestroyInstance pattern of the client's singletons.
 #pragma once
+#include <new>
 
 // T derives from CSingleton<T>; its constructor may report failure through ConstructedOk().
 template <class T>
 class CSingleton {
 public:
-    // False when the instance exists already or its constructor reported failure.
+    // False when the instance exists already, cannot be allocated or its constructor reported
+    // failure.
     static bool CreateInstance() {
         if (s_instance) return false;
-        s_instance = new T();
+        s_instance = new (std::nothrow) T();
+        if (!s_instance) return false;
         if (s_instance->ConstructedOk()) return true;
         delete s_instance;
         s_instance = nullptr;

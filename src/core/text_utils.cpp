@@ -149,6 +149,16 @@ void MakeLowerAscii(std::string& text) {
     }
 }
 
+void UnderscoreToSpaceInPlace(char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c & 0x80)
+            ++i;
+        else if (c == '_')
+            text[i] = ' ';
+    }
+}
+
 bool MakeFolders(std::string path) {
     if (path.empty()) return false;
     for (size_t pos = 0;; ++pos) {

@@ -35,6 +35,9 @@ int ParseIntText(std::string_view text);
 const char* FindLastChar(const char* text, char c);
 // Lowercases ASCII capitals; double-byte characters are left alone.
 void MakeLowerAscii(std::string& text);
+// In place over length bytes: every '_' becomes a blank (a double-byte character's trail byte is
+// never an underscore).
+void UnderscoreToSpaceInPlace(char* text, size_t length);
 
 // Folder routines on the client's backslash-separated names.
 bool MakeFolders(std::string path);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kFar = 999999.0f;
+constexpr float kAltitudeFar = 999999.0f;
 constexpr uint32_t kCellBytes = 20;
 
 // Half the grid's extent along one axis, in world units.
@@ -125,8 +125,8 @@ bool C3dAttr::IsPassable(int32_t column, int32_t row) const {
 }
 
 void C3dAttr::GetHeightRange(const CellRect& rect, float& lowest, float& highest) const {
-    lowest = kFar;
-    highest = -kFar;
+    lowest = kAltitudeFar;
+    highest = -kAltitudeFar;
     // Clamped to the grid: the cells outside are skipped anyway, and a huge rectangle stays cheap.
     const int32_t firstRow = std::max(rect.firstRow, 0), lastRow = std::min(rect.lastRow, m_height - 1);
     const int32_t firstColumn = std::max(rect.firstColumn, 0),
@@ -143,7 +143,7 @@ void C3dAttr::GetHeightRange(const CellRect& rect, float& lowest, float& highest
 
 float C3dAttr::IntersectCell(const Ray& ray, int32_t column, int32_t row) const {
     const CAttrCell* cell = GetCell(column, row);
-    if (!cell) return kFar;
+    if (!cell) return kAltitudeFar;
     const int64_t s = m_cellSize;
     const float x0 = static_cast<float>((column - m_width / 2) * s),
                 x1 = static_cast<float>((column + 1 - m_width / 2) * s);
@@ -151,8 +151,8 @@ float C3dAttr::IntersectCell(const Ray& ray, int32_t column, int32_t row) const 
                 z1 = static_cast<float>((row + 1 - m_height / 2) * s);
     const Vector3d p00{x0, cell->h[0], z0}, p10{x1, cell->h[1], z0}, p01{x0, cell->h[2], z1},
         p11{x1, cell->h[3], z1};
-    float u, v, t, answer = kFar;
-    if (RayTriangleIntersect(ray, p00, p10, p01, u, v, t)) answer = std::min(t, kFar);
+    float u, v, t, answer = kAltitudeFar;
+    if (RayTriangleIntersect(ray, p00, p10, p01, u, v, t)) answer = std::min(t, kAltitudeFar);
     if (RayTriangleIntersect(ray, p10, p11, p01, u, v, t) && t < answer) answer = t;
     return answer;
 }

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr const char* kCorrupt = "data corrupt";
-constexpr size_t kNameSize = 40;
+constexpr size_t kAnimNameSize = 40;
 // Markers, names and the five counts of a node without content.
-constexpr uint64_t kMinNodeSize = 4 + 2 * kNameSize + 4 + 4 + 4 + 4 + 4 + 4;
+constexpr uint64_t kAnimMinNodeSize = 4 + 2 * kAnimNameSize + 4 + 4 + 4 + 4 + 4 + 4;
 
 bool ReadVectors(ByteReader& r, size_t count, std::vector<Vector3d>& out) {
     out.resize(count);
@@ -67,15 +67,15 @@ bool C3dAnimModelRes::Parse(const uint8_t* data, size_t size) {
     ByteReader r(data, size);
     ReadHeader(r);
     int32_t textureCount = 0;
-    bool ok = m_frameCount >= 0 && ReadCount(r, kNameSize, textureCount);
+    bool ok = m_frameCount >= 0 && ReadCount(r, kAnimNameSize, textureCount);
     std::vector<std::string> textureNames;
     for (int32_t i = 0; ok && i < textureCount; ++i) {
-        textureNames.push_back(ReadFixedText(r, kNameSize));
+        textureNames.push_back(ReadFixedText(r, kAnimNameSize));
         PreloadModelTexture(textureNames.back());
     }
-    const std::string mainNodeName = ReadFixedText(r, kNameSize);
+    const std::string mainNodeName = ReadFixedText(r, kAnimNameSize);
     int32_t nodeCount = 0;
-    ok = ok && ReadCount(r, kMinNodeSize, nodeCount);
+    ok = ok && ReadCount(r, kAnimMinNodeSize, nodeCount);
     for (int32_t i = 0; ok && i < nodeCount; ++i) ok = ReadNode(r, textureNames);
     ok = ok && LinkParents(m_nodes);
     m_mainNodeName = mainNodeName;
@@ -107,8 +107,8 @@ bool C3dAnimModelRes::ReadNode(ByteReader& r, const std::vector<std::string>& te
     auto node = std::make_unique<C3dAnimNode>(this);
     C3dAnimNode& n = *node;
     m_nodes.push_back(std::move(node));  // owned from here, so a failure below frees it with the rest
-    n.m_name = ReadFixedText(r, kNameSize);
-    n.m_parentName = ReadFixedText(r, kNameSize);
+    n.m_name = ReadFixedText(r, kAnimNameSize);
+    n.m_parentName = ReadFixedText(r, kAnimNameSize);
     if (!ReadNodeTextures(r, textureNames, n.m_textureNames, n.m_textures)) return false;
     return ReadFrames(r, n) && ReadFaces(r, n) && r.U32() == kNodeMarker && r.Ok();
 }

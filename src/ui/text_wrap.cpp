@@ -103,7 +103,8 @@ void WrapTextWithItemLinks(const char* text, std::vector<std::string>& lines, in
             if (itemId != 0) {
                 InventoryItem item;
                 item.SetItemId(itemId);
-                lines.push_back(item.GetItemName());
+                char name[kItemNamePieceSize];
+                lines.emplace_back(name, size_t(item.GetItemName(name)));
             }
             walk.at += size_t(consumed);
             walk.start = walk.lastBreak = walk.at;

@@ -55,7 +55,8 @@ Lines WrappedWithLinks(const char* text, int maxBytes, bool breakAtReturns) {
 std::string ItemName(int id) {
     InventoryItem item;
     item.SetItemId(id);
-    return item.GetItemName();
+    char name[kItemNamePieceSize];
+    return std::string(name, size_t(item.GetItemName(name)));
 }
 
 }  // namespace

@@ -51,6 +51,28 @@ constexpr char kJobNames[] =
     "function ReqJobName(id) return JobNames[id] end\n";
 constexpr char kAccessoryNames[] = "function ReqAccName(id) return nil end\n";
 
+// The item information of the demo's few items: names, resource names, lines, slots and class.
+constexpr char kItemInfo[] =
+    "local items = {\n"
+    "  [501] = { 'Red_Potion', 'red_potion', 'Red Potion', 'red_potion', 0, 0, { 'A small red potion.' } },\n"
+    "  [1201] = { 'Dagger', 'dagger', 'Knife', 'knife', 3, 1, { 'A short blade.', 'Attack 17' } },\n"
+    "}\n"
+    "function main()\n"
+    "  for id, item in pairs(items) do\n"
+    "    local ok, text = AddItem(id, item[1], item[2], item[3], item[4], item[5], item[6])\n"
+    "    if not ok then return false, text end\n"
+    "    for _, line in ipairs(item[7]) do AddItemIdentifiedDesc(id, line) end\n"
+    "  end\n"
+    "  return true, 'good'\n"
+    "end\n";
+
+// One champion monster: a larger sprite and no effect.
+constexpr char kMonsterSizeEffect[] =
+    "function main()\n"
+    "  local ok, text = AddItem(1002, 1.5, -1)\n"
+    "  return ok, text\n"
+    "end\n";
+
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -73,7 +95,9 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
 
 std::vector<std::pair<std::string, std::string>> DemoDiskFiles() {
     std::vector<std::pair<std::string, std::string>> files = {
-        {"System/LuaFiles514/OptionInfo.lua", kOptionTable}};
+        {"System/LuaFiles514/OptionInfo.lua", kOptionTable},
+        {"System/iteminfo.lub", kItemInfo},
+        {"System/monster_size_effect.lub", kMonsterSizeEffect}};
     const std::vector<uint8_t> font = SampleFont();
     if (font.empty()) return files;
     for (const char* name : kEmbeddedFontFiles)

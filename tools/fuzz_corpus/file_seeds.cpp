@@ -120,6 +120,12 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
                             "\xB0\xA1^00ff0 ^abc", "|0aline one\r\nline two\r^nItemID^0\n\xB0"};
     seeds["table_reader"] = {WriteMsgTable({"first", "second text", "", "third"}), "a#b#\r\nline\r\n#c#\r\n"};
+    // The first byte: item scripts present (odd) or the event tables read instead (even).
+    seeds["item_tables"] = {
+        std::string("\x01") +
+            "1101#\r\nSword_One#\r\nSharp.#\r\nThing#\r\nUnknown.#\r\n"
+            "2301#\r\nShirt#\r\nSoft.\r\n#\r\nidenitfied equal unidentified#\r\n",
+        std::string(1, '\0') + "1101#Sword#\r\n4001#Lucky#\r\n1101#3#4#\r\n7\r\nsteel\r\n"};
     seeds["chat_line_parser"] = {"/b   hello",        "/mm seashore 10 20", "/shift a b c d e",
                                  "/str+ 99999999999", "/hi Bob there",      "/\xB0",
                                  "plain chat",        "/ex Some Name"};
