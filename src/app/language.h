@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/language_text_input.h"
 #include "core/charset_codes.h"
 #include "core/service_settings.h"
 #include "core/static_object.h"
@@ -23,6 +24,7 @@ struct LanguageState {
     LanguageState& operator=(const LanguageState&) = delete;
     std::unique_ptr<LanguageObjects> objects;
     CLanguage* language = nullptr;
+    LanguageTextInput textInput;  // serves the language in use to the edit controls
 };
 
 // Built and destroyed by the static-object list.

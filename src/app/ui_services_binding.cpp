@@ -43,6 +43,12 @@ void RegisterUIServices() {
         const CLanguage* language = GetLanguage();
         return language ? language->CharNext(text, pos) : pos + 1;
     };
+    g_uiServices.textInput = []() -> UITextInput* {
+        return GetLanguage() ? &g_languageStateObject.Object().textInput : nullptr;
+    };
+    g_uiServices.showBalloonText = [](const std::string& text, int x, int y, uint32_t colour) {
+        if (g_modeHost.m_curMode) g_modeHost.m_curMode->ShowBalloonText(text, x, y, colour);
+    };
     g_uiServices.recordPacket = [](const uint8_t* bytes, int length, int timing) {
         return GetReplayMgr()->RecordPacket(length, bytes, timing, 0);
     };

@@ -2,9 +2,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/static_object.h"
+
+class UITextInput;
 
 // The mouse of one frame as the manager routes it; primary is the left button unless swapped.
 struct UIMouseInput {
@@ -30,6 +33,10 @@ struct UIServices {
     std::function<size_t(std::string_view text, size_t pos)> charNext;
     // Hands one record to the recorder with its timing kind; false when it was not taken.
     std::function<bool(const uint8_t* bytes, int length, int timing)> recordPacket;
+    // The typed text of the focused edit; null without a language object.
+    std::function<UITextInput*()> textInput;
+    // The current mode's one tooltip balloon at a screen point; colour 0xRRGGBB, -1 for white.
+    std::function<void(const std::string& text, int x, int y, uint32_t colour)> showBalloonText;
 
     uint32_t Now() const;
     // Always after pos and never past the text, so a walk over a text ends; one byte per
@@ -45,6 +52,10 @@ struct UIServices {
     bool IsReplayPlayback() const { return isReplayPlayback && isReplayPlayback(); }
     bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
     bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
+    UITextInput* TextInput() const { return textInput ? textInput() : nullptr; }
+    void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
+        if (showBalloonText) showBalloonText(text, x, y, colour);
+    }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }

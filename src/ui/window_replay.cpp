@@ -1,5 +1,6 @@
 // A window's edit texts in replays: the 902 record written while recording and taken back in playback.
 #include <cstring>
+#include <string>
 
 #include "core/byte_reader.h"
 #include "ui/controls/edit_ctrl.h"
@@ -34,12 +35,13 @@ int UIWindow::RecordEditTexts() {
     uint32_t count = 0;
     for (UIWindow* child : m_children) {
         if (child->GetKind() != kKindEdit) continue;
-        const auto* edit = static_cast<UIEditCtrl*>(child);
-        const size_t length = size_t(edit->GetTextLength());
+        // The length of the text copied, not of the typed text: the two differ by the clamp.
+        const std::string text = static_cast<UIEditCtrl*>(child)->GetText();
+        const size_t length = text.size();
         // Texts that would not fit the record are left out, with every edit after them.
         if (record.size() + 4 + length > kRecordCapacity) break;
         AppendU32(record, uint32_t(length));
-        record.insert(record.end(), edit->GetText(), edit->GetText() + length);
+        record.insert(record.end(), text.begin(), text.end());
         ++count;
     }
     if (count == 0) return int(kHeaderSize);

@@ -6,6 +6,7 @@
 
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
+#include "demo_controls.h"
 #include "demo_field.h"
 #include "demo_models.h"
 #include "demo_pictures.h"
@@ -70,6 +71,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;

@@ -9,6 +9,7 @@
 #include "ui/window_mgr.h"
 #include "writers/archive_writer.h"
 #include "writers/byte_writer.h"
+#include "writers/item_record_writer.h"
 #include "writers/msg_table_writer.h"
 #include "writers/thai_lexicon_writer.h"
 
@@ -131,5 +132,10 @@ void AddFileSeeds(SeedSet& seeds) {
                                  "plain chat",        "/ex Some Name"};
     seeds["map_pos_table"] = {"2@\r\n0#a.rsw#0#0#10#10#0#b.rsw#5#5#20#30#\r\n1#c.rsw#100#100#200#200#",
                               "1@\n0#a.rsw#\r\n1#2#\n3#4#", "-1@\n0#a.rsw#1#1#2#2#"};
+    InventoryItem item;
+    item.SetItemId(1201);
+    item.m_slot[0] = 255;
+    seeds["item_records"] = {WriteItemRecords(ItemRecordLayout::Equipment, {item, item}),
+                             WriteItemRecords(ItemRecordLayout::Vending, {item})};
     seeds["res_name_table"] = {"fuzzmap.gat#other.gat#\r\n// a comment\r\nx.rsw#y.rsw#\r\n"};
 }

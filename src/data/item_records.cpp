@@ -1,0 +1,104 @@
+// Reading the item-list packets' records field by field, as their layouts list them.
+#include "data/item_records.h"
+
+#include "core/byte_reader.h"
+
+namespace {
+
+using F = ItemField;
+
+// clang-format off
+constexpr ItemFieldSpec kStackOldest[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
+    {F::Count, 2, true}, {F::Worn, 2, false}};
+constexpr ItemFieldSpec kStackWithCards[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
+    {F::Count, 2, true}, {F::Worn, 2, false}, {F::Slots, 2, false}};
+constexpr ItemFieldSpec kStackNewest[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Count, 2, true},
+    {F::Worn, 2, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false}, {F::StackFlags, 1, false}};
+constexpr ItemFieldSpec kStack24[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Count, 2, true},
+    {F::Worn, 4, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false}, {F::StackFlags, 1, false}};
+constexpr ItemFieldSpec kEquipment[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Wearable, 4, false},
+    {F::Worn, 4, false}, {F::Refine, 1, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false},
+    {F::Category, 2, true}, {F::ExtraValue2, 2, false}, {F::EquipmentFlags, 1, false}};
+constexpr ItemFieldSpec kVending[] = {
+    {F::Price, 4, true}, {F::Count, 2, true}, {F::Index, 2, true}, {F::Type, 1, false},
+    {F::ItemId, 2, false}, {F::Identified, 1, false}, {F::StateFlag, 1, false}, {F::Refine, 1, false},
+    {F::Slots, 2, false}};
+// clang-format on
+
+int64_t ReadValue(ByteReader& reader, const ItemFieldSpec& spec) {
+    switch (spec.width) {
+        case 1: return spec.isSigned ? int8_t(reader.U8()) : reader.U8();
+        case 2: return spec.isSigned ? reader.I16() : reader.U16();
+        default: return spec.isSigned ? reader.I32() : reader.U32();
+    }
+}
+
+void ReadField(ByteReader& reader, const ItemFieldSpec& spec, InventoryItem& item) {
+    if (spec.field == F::Slots) {
+        for (int32_t& slot : item.m_slot) slot = int32_t(ReadValue(reader, spec));
+        return;
+    }
+    const int64_t value = ReadValue(reader, spec);
+    switch (spec.field) {
+        case F::Index: item.m_itemIndex = int32_t(value); break;
+        case F::ItemId: item.SetItemId(int32_t(value)); break;
+        case F::Type: item.m_type = uint32_t(value); break;
+        case F::Identified: item.m_isIdentified = uint8_t(value); break;
+        case F::Count: item.m_num = int32_t(value); break;
+        case F::Worn: item.m_wearState = uint32_t(value); break;
+        case F::Wearable: item.m_location = uint32_t(value); break;
+        case F::Refine: item.m_refiningLevel = int32_t(value); break;
+        case F::ExtraValue: item.m_extraValue = uint32_t(value); break;
+        case F::Category: item.m_category = int16_t(value); break;
+        case F::ExtraValue2: item.m_extraValue2 = int32_t(value); break;
+        case F::StackFlags:
+            item.m_isIdentified = value & 1;
+            item.m_extraFlag = value >> 1 & 1;
+            break;
+        case F::EquipmentFlags:
+            item.m_isIdentified = value & 1;
+            item.m_stateFlag = value >> 1 & 1;
+            item.m_extraFlag = value >> 2 & 1;
+            break;
+        case F::Price: item.m_price = item.m_realPrice = int32_t(value); break;
+        case F::StateFlag: item.m_stateFlag = uint8_t(value); break;
+        case F::Slots: break;
+    }
+}
+
+}  // namespace
+
+std::span<const ItemFieldSpec> ItemRecordFields(ItemRecordLayout layout) {
+    switch (layout) {
+        case ItemRecordLayout::StackOldest: return kStackOldest;
+        case ItemRecordLayout::StackWithCards: return kStackWithCards;
+        case ItemRecordLayout::StackNewest: return kStackNewest;
+        case ItemRecordLayout::Stack24: return kStack24;
+        case ItemRecordLayout::Equipment: return kEquipment;
+        case ItemRecordLayout::Vending: return kVending;
+    }
+    return {};
+}
+
+size_t ItemRecordSize(ItemRecordLayout layout) {
+    size_t size = 0;
+    for (const ItemFieldSpec& spec : ItemRecordFields(layout))
+        size += spec.field == F::Slots ? 8 : spec.width;
+    return size;
+}
+
+std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<const uint8_t> records) {
+    const size_t size = ItemRecordSize(layout);
+    std::vector<InventoryItem> items(records.size() / size);
+    ByteReader reader(records.data(), items.size() * size);
+    for (InventoryItem& item : items) {
+        for (const ItemFieldSpec& spec : ItemRecordFields(layout)) ReadField(reader, spec, item);
+        if (layout == ItemRecordLayout::Equipment) item.m_num = 1;
+    }
+    return items;
+}

@@ -1,0 +1,49 @@
+// The item records of the server's item-list packets: six layouts, each a list of fields read
+// into the client's item record.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "data/inventory_item.h"
+
+enum class ItemRecordLayout {
+    StackOldest,     // 10 bytes
+    StackWithCards,  // 18 bytes
+    StackNewest,     // 22 bytes
+    Stack24,         // 24 bytes
+    Equipment,       // 31 bytes
+    Vending,         // 22 bytes
+};
+
+// What one field of a record holds; the width is the layout's.
+enum class ItemField : uint8_t {
+    Index,
+    ItemId,
+    Type,
+    Identified,
+    Count,
+    Worn,
+    Wearable,
+    Refine,
+    Slots,  // four unsigned 16-bit card slots
+    ExtraValue,
+    Category,
+    ExtraValue2,
+    StackFlags,      // bit 0 identified, bit 1 extra flag
+    EquipmentFlags,  // bit 0 identified, bit 1 state flag, bit 2 extra flag
+    Price,           // a vending price, kept as both prices
+    StateFlag,
+};
+
+struct ItemFieldSpec {
+    ItemField field;
+    uint8_t width;  // bytes: 1, 2 or 4 (the card slots: 2 each)
+    bool isSigned;
+};
+
+std::span<const ItemFieldSpec> ItemRecordFields(ItemRecordLayout layout);
+size_t ItemRecordSize(ItemRecordLayout layout);
+// The records after a list packet's header; a rest too short for a record is ignored.
+std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<const uint8_t> records);

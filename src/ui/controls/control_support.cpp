@@ -1,0 +1,46 @@
+// Bitmap lookups and tooltips shared by the controls.
+#include "ui/controls/control_support.h"
+
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "res/bitmap_res.h"
+#include "res/resource_cache.h"
+#include "ui/ui_services.h"
+#include "ui/window.h"
+
+namespace {
+
+CBitmapRes* LoadBitmapFile(const char* file) {
+    return dynamic_cast<CBitmapRes*>(CResourceCache::GetInstance().Get(file));
+}
+
+}  // namespace
+
+CBitmapRes* LoadBitmapAsNamed(const std::string& name) {
+    return name.empty() ? nullptr : LoadBitmapFile(name.c_str());
+}
+
+uint32_t ColourRef(int red, int green, int blue) {
+    return uint32_t(red & 0xFF) | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF) << 16;
+}
+
+uint32_t OpaqueArgb(int red, int green, int blue) {
+    return 0xFF000000u | uint32_t(red & 0xFF) << 16 | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF);
+}
+
+CBitmapRes* LoadControlBitmap(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return LoadBitmapFile(GetUIResPath(name.c_str()));
+}
+
+CBitmapRes* LoadSizingBitmap(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return LoadBitmapFile(g_serviceType == 0 ? name.c_str() : GetUIResPath(name.c_str()));
+}
+
+void ShowControlTooltip(const UIWindow& control, const std::string& text, int dx, int dy) {
+    if (text.empty()) return;
+    int x = 0, y = 0;
+    control.ClientToScreen(&x, &y);
+    g_uiServices.ShowBalloonText(text, x + dx, y + dy, 0xFFFFFFFF);
+}

@@ -1,0 +1,88 @@
+// The item-list records in their six layouts, written by our writer and read back.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "data/item_records.h"
+#include "writers/item_record_writer.h"
+
+namespace {
+
+// A made item: its first card slot marks it, the third and fourth name the maker.
+InventoryItem MadeItem() {
+    InventoryItem item;
+    item.m_itemIndex = -3;
+    item.SetItemId(1201);
+    item.m_type = 4;
+    item.m_num = 7;
+    item.m_location = 0x22;
+    item.m_wearState = 0x2;
+    item.m_refiningLevel = 5;
+    item.m_slot[0] = 255, item.m_slot[1] = 0x0A03, item.m_slot[2] = 1, item.m_slot[3] = 2;
+    item.m_extraValue = 0x01020304;
+    item.m_category = -2;
+    item.m_extraValue2 = 0xBEEF;
+    item.m_isIdentified = 1;
+    item.m_stateFlag = 1;
+    item.m_extraFlag = 1;
+    item.m_price = 123456;
+    return item;
+}
+
+std::span<const uint8_t> RecordBytes(const std::string& s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+}  // namespace
+
+TEST(ItemRecords, EachLayoutReadsItsFields) {
+    struct Case {
+        ItemRecordLayout layout;
+        size_t size;
+        bool cards, refine, extra, equipment;
+    };
+    const Case cases[] = {
+        {ItemRecordLayout::StackOldest, 10, false, false, false, false},
+        {ItemRecordLayout::StackWithCards, 18, true, false, false, false},
+        {ItemRecordLayout::StackNewest, 22, true, false, true, false},
+        {ItemRecordLayout::Stack24, 24, true, false, true, false},
+        {ItemRecordLayout::Equipment, 31, true, true, true, true},
+        {ItemRecordLayout::Vending, 22, true, true, false, false},
+    };
+    const InventoryItem made = MadeItem();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.layout));
+        EXPECT_EQ(ItemRecordSize(c.layout), c.size);
+        // Two records and a rest too short for a third, which is ignored.
+        const std::string bytes = WriteItemRecords(c.layout, {made, made}) + std::string(c.size - 1, '\x7F');
+        const auto items = ReadItemRecords(c.layout, RecordBytes(bytes));
+        ASSERT_EQ(items.size(), 2u);
+        const InventoryItem& item = items[1];
+        EXPECT_EQ(item.m_itemIndex, -3);
+        EXPECT_EQ(item.GetItemId(), 1201);
+        EXPECT_EQ(item.m_isIdentified, 1);
+        EXPECT_EQ(item.m_num, c.equipment ? 1 : 7);
+        EXPECT_EQ(item.m_location, c.equipment ? 0x22u : 0u);
+        EXPECT_EQ(item.m_refiningLevel, c.refine ? 5 : 0);
+        if (c.layout != ItemRecordLayout::Vending) {
+            EXPECT_EQ(item.m_wearState, 0x2u);
+        }
+        if (c.cards) {
+            EXPECT_TRUE(item.IsNamedItem());
+            EXPECT_EQ(item.m_slot[3] << 16 | item.m_slot[2], 131073) << "the maker's character id";
+        }
+        EXPECT_EQ(item.m_extraValue, c.extra ? 0x01020304u : 0u);
+        EXPECT_EQ(item.m_extraFlag, c.extra ? 1 : 0);
+    }
+    const auto equipment = ReadItemRecords(
+        ItemRecordLayout::Equipment, RecordBytes(WriteItemRecords(ItemRecordLayout::Equipment, {made})));
+    EXPECT_EQ(equipment[0].m_category, -2);
+    EXPECT_EQ(equipment[0].m_extraValue2, 0xBEEF);
+    EXPECT_EQ(equipment[0].m_stateFlag, 1);
+    const auto vending = ReadItemRecords(ItemRecordLayout::Vending,
+                                         RecordBytes(WriteItemRecords(ItemRecordLayout::Vending, {made})));
+    EXPECT_EQ(vending[0].m_price, 123456);
+    EXPECT_EQ(vending[0].m_realPrice, 123456) << "vending lists keep the price in both";
+    EXPECT_EQ(vending[0].m_stateFlag, 1);
+}

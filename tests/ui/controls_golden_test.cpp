@@ -1,0 +1,143 @@
+// The controls on the screen through the real display device, with the demo data's pictures:
+// labels with shadow, outline and ellipsis, bitmap buttons in their three states, a check box,
+// radio buttons, a tab strip, a focused edit with a selection, a plain edit and a password
+// edit, against a golden image.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/file.h"
+#include "render/scene_renderer.h"
+#include "res/resource_cache.h"
+#include "support/display_fixture.h"
+#include "support/golden_image.h"
+#include "ui/controls/button.h"
+#include "ui/controls/choice_controls.h"
+#include "ui/controls/edit_ctrl.h"
+#include "ui/controls/static_controls.h"
+#include "ui/text_input.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr uint32_t kEvenHalfSecond = 50000;  // the caret and the composition highlight show
+
+// The typed text of the focused edit, with a selection over its middle.
+class FixedInput : public UITextInput {
+public:
+    std::string GetTextWithComposition() const override { return m_text; }
+    int GetTextLength() const override { return int(m_text.size()); }
+    int GetCompositionLength() const override { return 0; }
+    void GetSelection(int& anchor, int& caret) const override { anchor = m_anchor, caret = m_caret; }
+    void SetSelection(int anchor, int caret) override { m_anchor = anchor, m_caret = caret; }
+    void ResetInput() override { m_text.clear(), m_anchor = m_caret = 0; }
+    void InsertText(std::string_view text) override {
+        m_text.append(text), m_anchor = m_caret = int(m_text.size());
+    }
+    void SetPasswordMode(bool) override {}
+    std::string GetCharsetTag() const override { return {}; }
+
+    std::string m_text;
+    int m_anchor = 0, m_caret = 0;
+};
+
+// A light plate the controls sit on.
+class Panel : public UIWindow {
+public:
+    void OnDraw() override { ClearDC(0xFFE8E4D8); }
+};
+
+template <class Control>
+Control* Place(UIWindow* parent, Control* control, int x, int y, int w, int h) {
+    control->Create(w, h);
+    control->Move(x, y);
+    parent->AddChild(control);
+    return control;
+}
+
+class ControlsGoldenTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        g_windowMgrObject.Destroy();
+        g_windowMgrObject.Construct();
+        g_uiServices.now = [] { return kEvenHalfSecond; };
+        g_uiServices.textInput = [this] { return &m_input; };
+    }
+    void TearDown() override {
+        g_windowMgrObject.Destroy();
+        g_windowMgrObject.Construct();
+        g_uiServices = UIServices{};
+        CResourceCache::GetInstance().UnloadAll();
+        g_archiveSet.RemoveAll();
+        DisplayTest::TearDown();
+    }
+
+    FixedInput m_input;
+};
+
+}  // namespace
+
+TEST_F(ControlsGoldenTest, EveryLookOnOnePanel) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+
+    auto* panel = new Panel;
+    panel->Create(kWidth, kHeight);
+    g_windowMgr.AddWindow(panel);
+
+    auto* shadowed = Place(panel, new UIStaticText, 8, 6, 110, 14);
+    shadowed->m_hasShadow = 1;
+    shadowed->SetTextColor(40, 60, 160);
+    shadowed->SetText("Shadowed label", 0);
+    Place(panel, new UIStaticText, 8, 24, 110, 14)->SetText("Outlined label", 1);
+    Place(panel, new UIStaticText, 8, 42, 60, 14)->SetTextEllipsis("A label far too long to fit");
+
+    for (int state = 0; state < 3; ++state) {
+        auto* ok = new UIBitmapButton;
+        for (const auto& [kind, name] :
+             {std::pair{0, "유저인터페이스\\btn_ok.bmp"}, std::pair{1, "유저인터페이스\\btn_ok_a.bmp"},
+              std::pair{2, "유저인터페이스\\btn_ok_b.bmp"}})
+            ok->SetBitmapName(name, kind);
+        Place(panel, ok, 130 + state * 44, 6, ok->m_bitmapWidth, ok->m_bitmapHeight)->SetState(state);
+    }
+    auto* plain = Place(panel, new UIButton, 130, 30, 60, 18);
+    plain->m_caption = "Plain";
+
+    auto* box = new UICheckBox;
+    box->SetBitmaps("유저인터페이스\\radiobtn_on.bmp", "유저인터페이스\\radiobtn_off.bmp");
+    box->m_caption = "Checked";
+    Place(panel, box, 8, 62, 80, 12)->m_state = 1;
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = Place(panel, new UIRadioBtn, 8, 80 + i * 16, 80, 12);
+        radio->SetCaption(i == 2 ? "Disabled" : "Choice");
+        radio->m_state = i == 1 ? 1 : 0;
+        radio->m_isEnabled = i == 2 ? 0 : 1;
+    }
+    Place(panel, new UITab, 230, 60, 16, 60)->m_state = 1;
+
+    auto* selected = Place(panel, new UIEditCtrl, 100, 62, 110, 18);
+    selected->m_isBorderless = 0;
+    selected->SetText("selected words");
+    Place(panel, new UIEditCtrl, 100, 86, 110, 18)->SetText("unfocused");
+    auto* password = Place(panel, new UIEditCtrl, 100, 110, 110, 18);
+    password->m_passwordChar = '*';
+    password->SetText("secret");
+
+    g_windowMgr.SetFocusEdit(selected);
+    m_input.SetSelection(2, 9);
+
+    g_renderer->ClearFrame(true);
+    g_displayDevice.Clear(0xFF6080A0);  // shows through the transparent pixels
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    ASSERT_TRUE(g_renderer->DrawFrame());
+    EXPECT_TRUE(
+        testing_support::MatchesGolden("tests/ui/golden/controls.ppm", ReadScreen(), kWidth, kHeight));
+}

@@ -1,0 +1,72 @@
+// Control pictures drawn from flat plates: each state a shade of its own, so a screen tells them apart.
+#include "demo_controls.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "writers/bmp_writer.h"
+
+namespace {
+
+constexpr char kFolder[] = "data\\texture\\유저인터페이스\\";
+constexpr uint32_t kKey = 0xFF00FF;
+
+// A plate with a one-pixel darker frame.
+std::string Plate(int width, int height, uint32_t fill) {
+    const uint32_t frame = (fill >> 1) & 0x7F7F7F;
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(x == 0 || y == 0 || x == width - 1 || y == height - 1 ? frame : fill);
+    return WriteBmp24(width, height, pixels);
+}
+
+// A round mark on the key colour, filled in the middle when checked.
+std::string RadioMark(bool checked, uint32_t dot) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const int d = (2 * x - 11) * (2 * x - 11) + (2 * y - 11) * (2 * y - 11);
+            pixels.push_back(d > 121 ? kKey : d > 81 ? 0x404040 : checked && d < 36 ? dot : 0xF0F0F0);
+        }
+    }
+    return WriteBmp24(12, 12, pixels);
+}
+
+// Tabs stacked top to bottom, the chosen one light.
+std::string TabStrip(int chosen, uint32_t tint) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.push_back(y % 20 == 0 || x == 0 ? 0x303030 : y / 20 == chosen ? 0xF0F0F0 : tint);
+    return WriteBmp24(16, 60, pixels);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
+    const std::string folder = kFolder;
+    std::vector<std::pair<std::string, std::string>> files = {
+        {folder + "sml_button_up.bmp", Plate(60, 18, 0xB0B0C0)},
+        {folder + "sml_button_act.bmp", Plate(60, 18, 0xD0D0E0)},
+        {folder + "sml_button_down.bmp", Plate(60, 18, 0x8080A0)},
+        {folder + "radiobtn_off.bmp", RadioMark(false, 0)},
+        {folder + "radiobtn_on.bmp", RadioMark(true, 0x2040C0)},
+        {folder + "radiobtn_on1.bmp", RadioMark(true, 0xC04020)},
+    };
+    for (const auto& [name, fill] : {std::pair{"btn_ok", 0x60A060u}, std::pair{"btn_cancel", 0xA06060u}}) {
+        files.push_back({folder + name + ".bmp", Plate(42, 20, fill)});
+        files.push_back({folder + name + "_a.bmp", Plate(42, 20, fill + 0x303030)});
+        files.push_back({folder + name + "_b.bmp", Plate(42, 20, fill - 0x303030)});
+    }
+    const std::pair<const char*, uint32_t> styles[] = {
+        {"tab_itm", 0x90A0C0}, {"tab_cmd", 0xA0C090}, {"tab_que", 0xC0A090}, {"tab_itm_ex", 0xA090C0}};
+    for (const auto& [style, tint] : styles) {
+        for (int tab = 0; tab < 3; ++tab) {
+            char name[48];
+            std::snprintf(name, sizeof name, "basic_interface\\%s_%02d.bmp", style, tab + 1);
+            files.push_back({folder + name, TabStrip(tab, tint)});
+        }
+    }
+    return files;
+}
