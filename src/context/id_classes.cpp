@@ -81,10 +81,10 @@ CGameActor* CClientContext::FindActor(uint32_t id) const {
     return m_owners.findActor ? m_owners.findActor(id) : nullptr;
 }
 
-int CClientContext::GetItemClass(int itemId) { return LookupItemTableEntry(itemId).m_class; }
+int CClientContext::GetItemClass(int itemId) { return LookupItemTableEntry(itemId).m_classNum; }
 
 int CClientContext::GetWeaponClass(int itemId) {
-    return InRange(itemId, 2101, 2199) ? -1 : LookupItemTableEntry(itemId).m_class;
+    return InRange(itemId, 2101, 2199) ? -1 : LookupItemTableEntry(itemId).m_classNum;
 }
 
 int CClientContext::GetDualWeaponClass(int first, int second) {

@@ -8,7 +8,7 @@
 #include "platform/gdi.h"
 #include "render/dc.h"
 #include "res/bitmap_res.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/controls/button.h"
 #include "ui/frame_wnd.h"
 #include "ui/ui_bitmaps.h"
 
@@ -85,6 +85,7 @@ UIBitmapButton* UIFrameWnd::MakeSysButton(const char* kind, int x, int id, const
     button->SetBitmapName((name + "_off.bmp").c_str(), 0);
     button->SetBitmapName((name + "_on.bmp").c_str(), 1);
     button->SetBitmapName((name + "_on.bmp").c_str(), 2);
+    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
     button->Move(x, 3);
     button->m_id = id;
     if (toolTip) button->SetToolTip(toolTip);

@@ -8,6 +8,7 @@
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
+#include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kPlainButtonBitmaps[3] = {"유저인터페이스\\sml_butt
 
 void UIButton::OnDraw() {
     if (m_state >= kNormal && m_state <= kPressed)
-        if (CBitmapRes* bitmap = LoadControlBitmap(kPlainButtonBitmaps[m_state])) DrawBitmap(0, 0, bitmap, 0);
+        if (CBitmapRes* bitmap = LoadUIBitmap(kPlainButtonBitmaps[m_state])) DrawBitmap(0, 0, bitmap, 0);
     TextOut(0, 0, m_caption.c_str(), int(m_caption.size()), 0, 12, 0);
 }
 
@@ -140,7 +141,7 @@ void UIBitmapButton::OnDraw() {
         name = &m_bitmapNames[m_state];
     // The surface is not cleared: a missing bitmap leaves what was drawn before.
     if (name)
-        if (CBitmapRes* bitmap = LoadControlBitmap(*name)) DrawBitmap(0, 0, bitmap, 0);
+        if (CBitmapRes* bitmap = LoadUIBitmap(name->c_str())) DrawBitmap(0, 0, bitmap, 0);
 }
 
 void UIBitmapButton::SetBitmapName(const std::string& name, int kind) {

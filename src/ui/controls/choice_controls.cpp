@@ -7,6 +7,7 @@
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
+#include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -32,7 +33,7 @@ void UICheckBox::OnDraw() {
         return;
     }
     if (m_isHidden) return;
-    CBitmapRes* bitmap = LoadControlBitmap(m_state == 1 ? m_checkedName : m_uncheckedName);
+    CBitmapRes* bitmap = LoadUIBitmap((m_state == 1 ? m_checkedName : m_uncheckedName).c_str());
     if (!bitmap) return;
     DrawBitmap(0, (m_h - bitmap->m_height) / 2, bitmap, 0);
     DrawCaption(*this, bitmap->m_width + 3, m_caption, kCaptionBlack);
@@ -98,7 +99,7 @@ void UIRadioBtn::OnDraw() {
     const char* name = m_state == 0 ? "유저인터페이스\\radiobtn_off.bmp"
                        : m_variant  ? "유저인터페이스\\radiobtn_on1.bmp"
                                     : "유저인터페이스\\radiobtn_on.bmp";
-    if (CBitmapRes* bitmap = LoadControlBitmap(name)) DrawBitmap(0, 0, bitmap, 0);
+    if (CBitmapRes* bitmap = LoadUIBitmap(name)) DrawBitmap(0, 0, bitmap, 0);
     DrawCaption(*this, 13, m_caption, m_isEnabled ? kCaptionBlack : kCaptionGrey);
 }
 
@@ -123,7 +124,7 @@ void UITab::OnDraw() {
     if (m_style < kItemTabs || m_style > kExtendedItemTabs) return;
     char name[96];
     std::snprintf(name, sizeof name, kTabBitmapFormats[m_style], m_state + 1);
-    if (CBitmapRes* bitmap = LoadControlBitmap(name)) DrawBitmap(0, 0, bitmap, 0);
+    if (CBitmapRes* bitmap = LoadUIBitmap(name)) DrawBitmap(0, 0, bitmap, 0);
 }
 
 void UITab::OnLBtnDown(int, int y) {

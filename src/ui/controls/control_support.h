@@ -6,8 +6,6 @@
 class CBitmapRes;
 class UIWindow;
 
-// The bitmap a control draws: the name goes through the interface path lookup (skin first).
-CBitmapRes* LoadControlBitmap(const std::string& name);
 // The bitmap a setter sizes a control from: on service type 0 the name is loaded unchanged.
 CBitmapRes* LoadSizingBitmap(const std::string& name);
 // The bitmap under the name as given, without the lookup.

@@ -103,9 +103,7 @@ void UIEditCtrl::Highlight(int x, int width) {
     }
     width = std::min(width, m_w - x);
     if (x >= m_w || width <= 0) return;
-    int red = 0, green = 0, blue = 0;
-    GetColorChip(6, 2, &red, &green, &blue);
-    FillRect(x, 0, width, m_h, OpaqueArgb(red, green, blue));
+    FillRect(x, 0, width, m_h, ColorChipArgb(6, 2));
 }
 
 void UIEditCtrl::PlaceImeWindow(int id, int p) {
@@ -304,7 +302,7 @@ void UIBitmapEditCtrl::OnDraw() {
 
 void UIBitmapEditCtrl::SetBitmap(const std::string& name) {
     m_bitmapName = name;
-    if (CBitmapRes* bitmap = LoadControlBitmap(name)) Resize(bitmap->m_width, bitmap->m_height);
+    if (CBitmapRes* bitmap = LoadUIBitmap(name.c_str())) Resize(bitmap->m_width, bitmap->m_height);
 }
 
 void UIEditCtrlVarId::SetText(const char* text) {

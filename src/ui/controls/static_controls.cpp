@@ -8,10 +8,11 @@
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
+#include "ui/ui_bitmaps.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF, kOutlineGrey = 0x969696;
+constexpr uint32_t kShadowWhite = 0xFFFFFF, kOutlineGrey = 0x969696;
 constexpr char kEllipsis[] = "...";
 
 }  // namespace
@@ -21,7 +22,7 @@ void UIStaticText::OnDraw() {
     const char* text = m_shownText.c_str();
     const int length = int(m_shownText.size());
     if (length == 0) return;
-    if (m_hasShadow) TextOut(1, 1, text, length, m_fontType, m_fontHeight, kWhite);
+    if (m_hasShadow) TextOut(1, 1, text, length, m_fontType, m_fontHeight, kShadowWhite);
     if (m_hasOutline)
         for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, 1}})
             TextOut(dx, dy, text, length, m_fontType, m_fontHeight, kOutlineGrey);
@@ -134,7 +135,7 @@ void UIStaticText::SetNumber(int number) {
 void UIStaticBitmap::OnDraw() {
     if (m_bitmapName.empty()) return;
     if (m_state == 0) {
-        if (CBitmapRes* bitmap = LoadControlBitmap(m_bitmapName)) DrawBitmap(0, 0, bitmap, 0);
+        if (CBitmapRes* bitmap = LoadUIBitmap(m_bitmapName.c_str())) DrawBitmap(0, 0, bitmap, 0);
     } else if (m_state == 1) {
         ClearDC(kKeyColour);
     }
