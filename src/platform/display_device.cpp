@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/display_internal.h"
@@ -18,6 +19,9 @@ struct GlVertex {
     float u0, v0, u1, v1;
 };
 static_assert(sizeof(GlVertex) == 40);
+
+// The first size of the vertex ring: a few frames of ordinary drawing before it wraps.
+constexpr GLsizeiptr kRingVertices = 1 << 16;
 
 GLenum CompareFunc(uint32_t f) {
     static const GLenum table[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -63,6 +67,7 @@ struct Pipeline {
     GLuint program = 0, vao = 0, vbo = 0, samplers[kDrawnStages] = {};
     GLint uTarget, uFlip, uStages, uColor, uAlpha, uKind, uColorKey, uFactor, uAlphaTest, uAlphaFunc,
         uAlphaRef, uSpecular, uFog, uFogColor;
+    GLsizeiptr ringCapacity = 0, ringHead = 0;  // in vertices
 } g_pipeline;
 
 bool MakePipeline() {
@@ -95,6 +100,33 @@ bool MakePipeline() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(24));
     glGenSamplers(kDrawnStages, p.samplers);
     return true;
+}
+
+// Vertices stream through one buffer: each flush writes behind the previous one without waiting for
+// the draws that read it, and only a wrap hands the storage back (the driver keeps the old one alive
+// for draws in flight), so steady drawing never reallocates. The array buffer must be bound.
+// Returns the first vertex written.
+GLint StreamVertices(const std::vector<GlVertex>& vertices) {
+    Pipeline& p = g_pipeline;
+    const auto count = GLsizeiptr(vertices.size());
+    const auto bytes = GLsizeiptr(sizeof(GlVertex)) * count;
+    if (p.ringHead + count > p.ringCapacity) {
+        p.ringCapacity = std::max({p.ringCapacity, kRingVertices, GLsizeiptr(std::bit_ceil(size_t(count)))});
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(GlVertex)) * p.ringCapacity, nullptr, GL_STREAM_DRAW);
+        p.ringHead = 0;
+    }
+    const GLintptr offset = GLintptr(sizeof(GlVertex)) * p.ringHead;
+    void* at = glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
+                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (at) {
+        std::memcpy(at, vertices.data(), size_t(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices.data());
+    }
+    const auto first = GLint(p.ringHead);
+    p.ringHead += count;
+    return first;
 }
 
 }  // namespace
@@ -356,9 +388,7 @@ void Device3D::Flush() {
     ApplyState();
     glBindVertexArray(g_pipeline.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    glDrawArrays(GL_TRIANGLES, StreamVertices(vertices), GLsizei(vertices.size()));
     vertices.clear();
 }
 
