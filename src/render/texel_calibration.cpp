@@ -14,10 +14,10 @@ namespace {
 
 constexpr int kTile = 4;
 constexpr uint32_t kOffsets = 0x10000;
-// Half a texel on each axis: where the profiles of the quick search cross.
+// Half a texel on each axis: the offset kept when no tile comes through.
 constexpr uint32_t kCentre = 0x80;
-// More candidates than this left by the profiles means they told nothing; every offset is tried.
-constexpr size_t kMostCandidates = 4096;
+// The grid spacing of the quick search, in 1/256 texel.
+constexpr int kStep = 16;
 constexpr int kRejected = INT_MIN;
 constexpr uint32_t W = 0xFFFFFFFF;
 constexpr uint32_t kPattern[16] = {0, 0, W, W, 0, 0, W, W, W, W, 0, 0, W, W, 0, 0};
@@ -117,33 +117,25 @@ uint32_t BestOffset(const std::vector<uint32_t>& offsets, const std::vector<int>
     return best;
 }
 
-// The positions (0-255) in [first, first + 256) of a profile that share its best score.
-std::vector<uint32_t> Peaks(const std::vector<int>& scores, size_t first) {
-    int top = kRejected;
-    for (size_t i = first; i < first + 256; ++i) top = std::max(top, scores[i]);
-    std::vector<uint32_t> peaks;
-    if (top == kRejected) return peaks;
-    for (size_t i = first; i < first + 256; ++i)
-        if (scores[i] == top) peaks.push_back(uint32_t(i - first));
-    return peaks;
-}
-
-// Filtering runs along each axis on its own, so the best offsets are where the best of the two
-// profiles through the centre cross: one pass of 512 tiles, then the crossings, in place of all
-// 65,536 offsets. Empty when the profiles settle nothing.
-std::vector<uint32_t> QuickCandidates(TileScorer& scorer, bool& ok) {
-    std::vector<uint32_t> profiles;
-    for (uint32_t a = 0; a < 256; ++a) profiles.push_back(a | kCentre << 8);
-    for (uint32_t b = 0; b < 256; ++b) profiles.push_back(kCentre | b << 8);
-    std::vector<int> scores;
-    ok = scorer.Score(profiles, scores);
-    const std::vector<uint32_t> across = Peaks(scores, 0), down = Peaks(scores, 256);
-    std::vector<uint32_t> crossings;
-    if (!ok || across.empty() || down.empty() || across.size() * down.size() > kMostCandidates)
-        return crossings;
-    for (uint32_t b : down)
-        for (uint32_t a : across) crossings.push_back(a | b << 8);
-    return crossings;
+// Coarse to fine: a grid every kStep sub-texels on both axes in one pass, then every offset within a
+// step of the best grid point. A pattern that comes through does so over a span wider than the step,
+// so a grid where no tile comes through means no offset will; the search then ends empty-handed, as
+// trying every offset would. Returns the offsets tried last, with their scores.
+std::vector<uint32_t> QuickSearch(TileScorer& scorer, std::vector<int>& scores, bool& ok) {
+    std::vector<uint32_t> grid;
+    for (uint32_t b = 0; b < 256; b += kStep)
+        for (uint32_t a = 0; a < 256; a += kStep) grid.push_back(a | b << 8);
+    ok = scorer.Score(grid, scores);
+    if (!ok || std::count(scores.begin(), scores.end(), kRejected) == std::ptrdiff_t(scores.size()))
+        return grid;
+    const uint32_t centre = BestOffset(grid, scores, 0);
+    const int a0 = int(centre & 0xFF), b0 = int(centre >> 8);
+    std::vector<uint32_t> window;
+    for (int b = std::max(0, b0 - kStep); b <= std::min(255, b0 + kStep); ++b)
+        for (int a = std::max(0, a0 - kStep); a <= std::min(255, a0 + kStep); ++a)
+            window.push_back(uint32_t(a) | uint32_t(b) << 8);
+    ok = scorer.Score(window, scores);
+    return window;
 }
 
 }  // namespace
@@ -164,15 +156,11 @@ bool CDisplayDevice::CalibrateTexelOffset(bool exhaustive) {
     bool ok = true;
     std::vector<uint32_t> offsets;
     std::vector<int> scores;
-    if (!exhaustive) {
-        offsets = QuickCandidates(scorer, ok);
-        ok = ok && scorer.Score(offsets, scores);
-    }
-    // Where the quick search found nothing that came through, every offset has its say.
-    if (ok && std::count(scores.begin(), scores.end(), kRejected) == std::ptrdiff_t(scores.size())) {
-        offsets.clear();
+    if (exhaustive) {
         for (uint32_t m = 0; m < kOffsets; ++m) offsets.push_back(m);
         ok = scorer.Score(offsets, scores);
+    } else {
+        offsets = QuickSearch(scorer, scores, ok);
     }
     if (ok) {
         const uint32_t best = BestOffset(offsets, scores, kCentre | kCentre << 8);
