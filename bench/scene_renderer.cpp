@@ -93,34 +93,41 @@ void Submit(Scene& s) {
     }
 }
 
+void RendererFrame(Scene& s) {
+    g_renderer->ClearFrame(true);
+    Submit(s);
+    benchmark::DoNotOptimize(g_renderer->DrawFrame());
+}
+
+// The first frames of a state combination make the software renderer compile its shader variants,
+// seconds in all: each benchmark draws a frame before it times any.
 void BM_SceneRendererFrame(benchmark::State& state) {
     Scene& s = TheScene();
     if (!s.ok) return state.SkipWithError("no display device");
-    for (auto _ : state) {
-        g_renderer->ClearFrame(true);
-        Submit(s);
-        benchmark::DoNotOptimize(g_renderer->DrawFrame());
-    }
+    RendererFrame(s);
+    for (auto _ : state) RendererFrame(s);
     state.SetItemsProcessed(state.iterations() * kPrims);
 }
 BENCHMARK(BM_SceneRendererFrame)->Unit(benchmark::kMillisecond);
 
 // The floor: the same vertices, in submission order, straight to the device with only the texture set.
+void DirectDeviceFrame(Scene& s) {
+    platform::Device3D* device = g_displayDevice.Device();
+    g_displayDevice.Clear(0xFF000000);
+    device->BeginScene();
+    for (const Item& item : s.items) {
+        device->SetTexture(0, item.texture->GetSurface());
+        device->DrawPrimitive(item.triangle ? platform::D3DPT_TRIANGLELIST : platform::D3DPT_TRIANGLESTRIP,
+                              platform::D3DFVF_TLVERTEX, item.v, item.triangle ? 3 : 4, 0);
+    }
+    device->EndScene();
+}
+
 void BM_DirectDeviceFrame(benchmark::State& state) {
     Scene& s = TheScene();
     if (!s.ok) return state.SkipWithError("no display device");
-    platform::Device3D* device = g_displayDevice.Device();
-    for (auto _ : state) {
-        g_displayDevice.Clear(0xFF000000);
-        device->BeginScene();
-        for (const Item& item : s.items) {
-            device->SetTexture(0, item.texture->GetSurface());
-            device->DrawPrimitive(
-                item.triangle ? platform::D3DPT_TRIANGLELIST : platform::D3DPT_TRIANGLESTRIP,
-                platform::D3DFVF_TLVERTEX, item.v, item.triangle ? 3 : 4, 0);
-        }
-        device->EndScene();
-    }
+    DirectDeviceFrame(s);
+    for (auto _ : state) DirectDeviceFrame(s);
     state.SetItemsProcessed(state.iterations() * kPrims);
 }
 BENCHMARK(BM_DirectDeviceFrame)->Unit(benchmark::kMillisecond);
@@ -196,7 +203,7 @@ void BM_BareGlFrame(benchmark::State& state) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     const GLsizeiptr frameBytes = GLsizeiptr(s.items.size() * 4 * sizeof(TLVertex));
-    for (auto _ : state) {
+    auto frame = [&] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, frameBytes, nullptr, GL_STREAM_DRAW);
         GLintptr at = 0;
@@ -209,7 +216,9 @@ void BM_BareGlFrame(benchmark::State& state) {
                          GLint(at / GLintptr(sizeof(TLVertex))), count);
             at += GLintptr(count * sizeof(TLVertex));
         }
-    }
+    };
+    frame();
+    for (auto _ : state) frame();
     state.SetItemsProcessed(state.iterations() * kPrims);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
