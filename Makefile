@@ -45,7 +45,8 @@ test: test-build
 
 bench: release
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
-	@for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
+	@for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.5 --benchmark_repetitions=3 \
+		--benchmark_report_aggregates_only=true; done
 
 # FUZZ_SECONDS per target (default 180), FUZZ_PARALLEL targets at once, FUZZ_TARGETS to pick some.
 fuzz: deps

@@ -1,5 +1,7 @@
-// Archive entry lookup and reads through CFile, against bare zlib uncompress of the same streams.
+// Archive entry lookup and reads through CFile, against bare zlib uncompress and bare libdeflate
+// of the same streams.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -103,7 +105,7 @@ void BM_CFileReadAll(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.totalBytes));
-    state.SetLabel(state.range(0) == 0 ? "zlib" : state.range(0) == 1 ? "zlib+cipher A" : "zlib+cipher B");
+    state.SetLabel(state.range(0) == 0 ? "plain" : state.range(0) == 1 ? "cipher A" : "cipher B");
 }
 BENCHMARK(BM_CFileReadAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -121,6 +123,22 @@ void BM_BareUncompress(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.totalBytes));
 }
 BENCHMARK(BM_BareUncompress)->Unit(benchmark::kMillisecond);
+
+void BM_BareLibdeflate(benchmark::State& state) {
+    const Corpus& c = GetCorpus();
+    std::vector<uint8_t> dest(300000);
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    for (auto _ : state) {
+        for (size_t i = 0; i < c.packed.size(); ++i) {
+            libdeflate_zlib_decompress(d, c.packed[i].data(), c.packed[i].size(), dest.data(), c.sizes[i],
+                                       nullptr);
+            benchmark::DoNotOptimize(dest.data());
+        }
+    }
+    libdeflate_free_decompressor(d);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.totalBytes));
+}
+BENCHMARK(BM_BareLibdeflate)->Unit(benchmark::kMillisecond);
 
 // One lower-bound search per archive: the cost grows by one search per archive in front.
 void BM_LookupBehindArchives(benchmark::State& state) {

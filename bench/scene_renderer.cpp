@@ -1,6 +1,7 @@
 // A frame of 5000 mixed quads and triangles through the scene renderer's lists, against the same
-// vertices sent straight to the device, and the lists alone without drawing.
+// vertices sent straight to the device, the same draw calls in bare GL, and the lists alone.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <memory>
@@ -92,37 +93,141 @@ void Submit(Scene& s) {
     }
 }
 
+void RendererFrame(Scene& s) {
+    g_renderer->ClearFrame(true);
+    Submit(s);
+    benchmark::DoNotOptimize(g_renderer->DrawFrame());
+}
+
+// The first frames of a state combination make the software renderer compile its shader variants,
+// seconds in all: each benchmark draws a frame before it times any.
 void BM_SceneRendererFrame(benchmark::State& state) {
     Scene& s = TheScene();
     if (!s.ok) return state.SkipWithError("no display device");
-    for (auto _ : state) {
-        g_renderer->ClearFrame(true);
-        Submit(s);
-        benchmark::DoNotOptimize(g_renderer->DrawFrame());
-    }
+    RendererFrame(s);
+    for (auto _ : state) RendererFrame(s);
     state.SetItemsProcessed(state.iterations() * kPrims);
 }
 BENCHMARK(BM_SceneRendererFrame)->Unit(benchmark::kMillisecond);
 
 // The floor: the same vertices, in submission order, straight to the device with only the texture set.
+void DirectDeviceFrame(Scene& s) {
+    platform::Device3D* device = g_displayDevice.Device();
+    g_displayDevice.Clear(0xFF000000);
+    device->BeginScene();
+    for (const Item& item : s.items) {
+        device->SetTexture(0, item.texture->GetSurface());
+        device->DrawPrimitive(item.triangle ? platform::D3DPT_TRIANGLELIST : platform::D3DPT_TRIANGLESTRIP,
+                              platform::D3DFVF_TLVERTEX, item.v, item.triangle ? 3 : 4, 0);
+    }
+    device->EndScene();
+}
+
 void BM_DirectDeviceFrame(benchmark::State& state) {
     Scene& s = TheScene();
     if (!s.ok) return state.SkipWithError("no display device");
-    platform::Device3D* device = g_displayDevice.Device();
-    for (auto _ : state) {
-        g_displayDevice.Clear(0xFF000000);
-        device->BeginScene();
-        for (const Item& item : s.items) {
-            device->SetTexture(0, item.texture->GetSurface());
-            device->DrawPrimitive(
-                item.triangle ? platform::D3DPT_TRIANGLELIST : platform::D3DPT_TRIANGLESTRIP,
-                platform::D3DFVF_TLVERTEX, item.v, item.triangle ? 3 : 4, 0);
-        }
-        device->EndScene();
-    }
+    DirectDeviceFrame(s);
+    for (auto _ : state) DirectDeviceFrame(s);
     state.SetItemsProcessed(state.iterations() * kPrims);
 }
 BENCHMARK(BM_DirectDeviceFrame)->Unit(benchmark::kMillisecond);
+
+// The floor of the device: bare GL on the same context making the same calls, one texture bind, one
+// vertex upload and one draw per primitive, textured, blended and depth-tested, with a shader that
+// does only that.
+const char* kBareVertex = R"(#version 330 core
+layout(location = 0) in vec4 a_position;
+layout(location = 1) in vec4 a_diffuse;
+layout(location = 2) in vec2 a_uv;
+uniform vec2 u_target;
+out vec4 v_diffuse;
+out vec2 v_uv;
+void main() {
+    gl_Position = vec4((a_position.xy + 0.5) / u_target * 2.0 - 1.0, a_position.z * 2.0 - 1.0, 1.0);
+    v_diffuse = a_diffuse.zyxw;
+    v_uv = a_uv;
+})";
+
+const char* kBareFragment = R"(#version 330 core
+in vec4 v_diffuse;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = texture(u_texture, v_uv) * v_diffuse; })";
+
+GLuint BareProgram() {
+    const GLuint program = glCreateProgram();
+    for (auto [kind, text] :
+         {std::pair{GL_VERTEX_SHADER, kBareVertex}, {GL_FRAGMENT_SHADER, kBareFragment}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glLinkProgram(program);
+    return program;
+}
+
+void BM_BareGlFrame(benchmark::State& state) {
+    Scene& s = TheScene();
+    if (!s.ok) return state.SkipWithError("no display device");
+    const GLuint program = BareProgram();
+    GLuint vao = 0, vbo = 0, textures[kTextures];
+    glGenTextures(kTextures, textures);
+    std::mt19937 rng(7);
+    std::vector<uint32_t> pixels(32 * 32);
+    for (GLuint texture : textures) {
+        for (uint32_t& p : pixels) p = 0x80000000u | (rng() & 0xFFFFFF);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    std::vector<GLuint> itemTexture;
+    for (const Item& item : s.items) itemTexture.push_back(textures[rng() % kTextures]);
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(TLVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TLVertex), reinterpret_cast<void*>(16));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(TLVertex), reinterpret_cast<void*>(24));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWidth, kHeight);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "u_target"), float(kWidth), float(kHeight));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const GLsizeiptr frameBytes = GLsizeiptr(s.items.size() * 4 * sizeof(TLVertex));
+    auto frame = [&] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, frameBytes, nullptr, GL_STREAM_DRAW);
+        GLintptr at = 0;
+        for (size_t i = 0; i < s.items.size(); ++i) {
+            const Item& item = s.items[i];
+            const int count = item.triangle ? 3 : 4;
+            glBindTexture(GL_TEXTURE_2D, itemTexture[i]);
+            glBufferSubData(GL_ARRAY_BUFFER, at, GLsizeiptr(count * sizeof(TLVertex)), item.v);
+            glDrawArrays(item.triangle ? GL_TRIANGLES : GL_TRIANGLE_STRIP,
+                         GLint(at / GLintptr(sizeof(TLVertex))), count);
+            at += GLintptr(count * sizeof(TLVertex));
+        }
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetItemsProcessed(state.iterations() * kPrims);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteTextures(kTextures, textures);
+    glDeleteProgram(program);
+}
+BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond);
 
 // The renderer's own share: pools and lists filled and emptied, nothing drawn.
 void BM_SceneRendererListsOnly(benchmark::State& state) {

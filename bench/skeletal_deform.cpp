@@ -1,8 +1,11 @@
-// One skinned actor's frame: sample the animation, build the world pose, deform the mesh.
+// One skinned actor's frame: sample the animation, build the world pose, deform the mesh; and the
+// deform step alone next to a textbook skinning loop over the same vertices and matrices.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/skeletal.h"
@@ -75,5 +78,80 @@ void BM_SampleAndDeform(benchmark::State& state) {
     GrannyFreeFile(file);
 }
 BENCHMARK(BM_SampleAndDeform)->Arg(500)->Arg(3000);
+
+// A posed chain for the deform step: the library's vertices, bone map and composite matrices.
+struct Posed {
+    GrannyFile* file;
+    const GrannyMesh* mesh;
+    GrannyWorldPose* world;
+    GrannyMeshBinding* binding;
+    int count;
+
+    explicit Posed(int vertices) {
+        const std::string glb = WriteGltfBinary(Chain(20, vertices));
+        file = GrannyReadEntireFileFromMemory(uint32_t(glb.size()), glb.data());
+        const GrannyModel* model = GrannyGetFileInfo(file)->Models[0];
+        const GrannySkeleton* skeleton = model->Skeleton;
+        mesh = model->MeshBindings[0];
+        GrannyLocalPose* local = GrannyNewLocalPose(skeleton->BoneCount());
+        world = GrannyNewWorldPose(skeleton->BoneCount());
+        GrannyBuildWorldPose(skeleton, 0, skeleton->BoneCount(), local, nullptr, world);
+        GrannyFreeLocalPose(local);
+        binding = GrannyNewMeshBinding(mesh, skeleton, skeleton);
+        count = GrannyGetMeshVertexCount(mesh);
+    }
+    ~Posed() {
+        GrannyFreeMeshBinding(binding);
+        GrannyFreeWorldPose(world);
+        GrannyFreeFile(file);
+    }
+};
+
+void BM_Deform(benchmark::State& state) {
+    Posed posed(int(state.range(0)));
+    GrannyMeshDeformer* deformer =
+        GrannyNewMeshDeformer(GrannyGetMeshVertexType(posed.mesh), GrannyPNT332VertexType, 2);
+    std::vector<GrannyPNT332Vertex> out(size_t(posed.count));
+    for (auto _ : state) {
+        GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(posed.binding),
+                             GrannyGetWorldPoseComposite4x4Array(posed.world), posed.count,
+                             GrannyGetMeshVertices(posed.mesh), out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+    GrannyFreeMeshDeformer(deformer);
+}
+BENCHMARK(BM_Deform)->Arg(500)->Arg(3000);
+
+// The floor: blend the four weighted matrices, then move the position and turn the normal once.
+void BM_TextbookDeform(benchmark::State& state) {
+    Posed posed(int(state.range(0)));
+    const auto* in = static_cast<const GrannyPWNT3432Vertex*>(GrannyGetMeshVertices(posed.mesh));
+    const std::span<const int> bones = GrannyGetMeshBindingToBoneIndices(posed.binding);
+    const float* matrices = GrannyGetWorldPoseComposite4x4Array(posed.world).data();
+    std::vector<GrannyPNT332Vertex> out(size_t(posed.count));
+    for (auto _ : state) {
+        for (int i = 0; i < posed.count; ++i) {
+            const GrannyPWNT3432Vertex& v = in[i];
+            float m[12] = {};
+            for (int k = 0; k < 4; ++k) {
+                const float* c = matrices + size_t(bones[v.BoneIndices[k]]) * 16;
+                for (int r = 0; r < 3; ++r)
+                    for (int j = 0; j < 3; ++j) m[r * 3 + j] += v.BoneWeights[k] * c[r * 4 + j];
+                for (int j = 0; j < 3; ++j) m[9 + j] += v.BoneWeights[k] * c[12 + j];
+            }
+            GrannyPNT332Vertex& d = out[size_t(i)];
+            for (int j = 0; j < 3; ++j) {
+                d.Position[j] =
+                    v.Position[0] * m[j] + v.Position[1] * m[3 + j] + v.Position[2] * m[6 + j] + m[9 + j];
+                d.Normal[j] = v.Normal[0] * m[j] + v.Normal[1] * m[3 + j] + v.Normal[2] * m[6 + j];
+            }
+            d.UV[0] = v.UV[0], d.UV[1] = v.UV[1];
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_TextbookDeform)->Arg(500)->Arg(3000);
 
 }  // namespace

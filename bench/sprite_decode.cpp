@@ -1,7 +1,9 @@
 // Sprite decoding: a large generated sprite set (palette images plain and zero-run encoded, RGBA
-// images) read by the sprite reader and expanded into pixels, against memcpy of the same output size.
+// images) read by the sprite reader and expanded into pixels, against an in-cache copy of each image's
+// output.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -38,7 +40,8 @@ SpriteRgbaImage Glow(std::mt19937& rng) {
 
 struct SpriteSet {
     std::vector<std::string> files;
-    size_t outputBytes = 0;  // the pixels the set decodes to: 1 byte per palette pixel, 4 per RGBA pixel
+    std::vector<size_t> imageBytes;  // what each image decodes to: 1 byte per palette pixel, 4 per RGBA pixel
+    size_t outputBytes = 0;
 };
 
 const SpriteSet& GetSet() {
@@ -51,14 +54,15 @@ const SpriteSet& GetSet() {
             file.palette = SamplePalette();
             for (int i = 0; i < kPaletteImages; ++i) {
                 file.indexed.push_back(Figure(rng));
-                s.outputBytes += file.indexed.back().pixels.size();
+                s.imageBytes.push_back(file.indexed.back().pixels.size());
             }
             for (int i = 0; i < kRgbaImages; ++i) {
                 file.rgba.push_back(Glow(rng));
-                s.outputBytes += file.rgba.back().pixels.size() * 4;
+                s.imageBytes.push_back(file.rgba.back().pixels.size() * 4);
             }
             s.files.push_back(WriteSprite(file));
         }
+        for (size_t bytes : s.imageBytes) s.outputBytes += bytes;
         return s;
     }();
     return set;
@@ -82,16 +86,21 @@ void BM_SpriteDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteDecode)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpySameOutput(benchmark::State& state) {
-    const size_t size = GetSet().outputBytes;
-    std::vector<uint8_t> source(size, 7), target(size);
+// The floor: per image, a copy of its decoded size between two buffers that stay in cache.
+void BM_CopyEachImageInCache(benchmark::State& state) {
+    const SpriteSet& set = GetSet();
+    size_t largest = 0;
+    for (size_t bytes : set.imageBytes) largest = std::max(largest, bytes);
+    std::vector<uint8_t> source(largest, 7), target(largest);
     for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), size);
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
+        for (size_t bytes : set.imageBytes) {
+            std::memcpy(target.data(), source.data(), bytes);
+            benchmark::DoNotOptimize(target.data());
+            benchmark::ClobberMemory();
+        }
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputBytes));
 }
-BENCHMARK(BM_MemcpySameOutput)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyEachImageInCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Texture pages in a frame of sprite drawing: 400 images found in their pages, and images added
-// into idle cells.
+// into idle cells; each next to a textbook loop doing the same work (a hash map lookup; palette
+// texels written into a 16-bit page in memory, cells taken shelf by shelf).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display.h"
@@ -69,5 +72,38 @@ void AddIntoPages(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kImages);
 }
 BENCHMARK(AddIntoPages);
+
+void TextbookFind(benchmark::State& state) {
+    Frame& f = TheFrame();
+    std::unordered_map<const void*, PageCoords> cells;
+    for (const PagedImage& image : f.images) cells[image.key] = {0, 0, 1, 1};
+    for (auto _ : state)
+        for (const PagedImage& image : f.images) benchmark::DoNotOptimize(cells.find(image.key));
+    state.SetItemsProcessed(state.iterations() * kImages);
+}
+BENCHMARK(TextbookFind);
+
+void TextbookAdd(benchmark::State& state) {
+    Frame& f = TheFrame();
+    constexpr int kSide = 256;
+    std::vector<uint16_t> page(kSide * kSide);
+    for (auto _ : state) {
+        int x = 0, y = 0, shelf = 0;
+        for (const PagedImage& image : f.images) {
+            if (x + image.width > kSide) x = 0, y += shelf, shelf = 0;
+            if (y + image.height > kSide) x = y = shelf = 0;
+            for (int row = 0; row < image.height; ++row) {
+                const uint8_t* indices = image.data.data() + size_t(row) * size_t(image.width);
+                uint16_t* texels = page.data() + size_t(y + row) * kSide + size_t(x);
+                for (int column = 0; column < image.width; ++column)
+                    texels[column] = uint16_t(kPalette[indices[column]]);
+            }
+            x += image.width, shelf = std::max(shelf, image.height);
+            benchmark::DoNotOptimize(page.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kImages);
+}
+BENCHMARK(TextbookAdd);
 
 }  // namespace

@@ -1,12 +1,23 @@
 // Process entry: joins the arguments into the one command line the client reads.
+#include <cstring>
 #include <string>
 
 #include "app/startup.h"
+#include "platform/allocator.h"
+#include "platform/display.h"
 
 int main(int argc, char** argv) {
+    platform::TuneAllocator();
     std::string commandLine;
+    bool first = true;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += ' ';
+        // Start-up timing: quit once the first frame is on screen, and say when that was.
+        if (std::strcmp(argv[i], "--quit-after-first-frame") == 0) {
+            platform::QuitAfterFirstFrame();
+            continue;
+        }
+        if (!first) commandLine += ' ';
+        first = false;
         commandLine += argv[i];
     }
     return WinMain(commandLine);

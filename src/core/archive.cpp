@@ -260,8 +260,7 @@ bool CGPak::ReadEntry(const CArchiveEntry& entry, uint8_t* dest) {
 
     if (entry.flags & kEntryZlib) {
         // A damaged stream keeps whatever inflated; the rest of the content stays zero.
-        uLongf written = entry.realSize;
-        uncompress(dest, &written, input, inputLength);
+        const uint32_t written = m_inflater.Inflate(input, inputLength, dest, entry.realSize);
         std::memset(dest + written, 0, entry.realSize - written);
         return true;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/hashed_name.h"
+#include "core/inflate.h"
 #include "platform/file_io.h"
 
 // Magic, header length and table layouts of an archive file.
@@ -103,6 +104,7 @@ private:
     uint32_t m_tableStart = 0;
     std::vector<CArchiveEntry> m_entries;
     std::vector<uint8_t> m_workBuffer;
+    CInflater m_inflater;  // used under m_lock
     CMemFile* m_file = nullptr;
     std::mutex m_lock;
 };

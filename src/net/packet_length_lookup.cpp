@@ -1,21 +1,12 @@
-// Lookups in the packet-length table.
+// Filling the packet-length table, and the packet-id reader.
 #include "net/packet_length_table.h"
 
 CPacketLengthTable::CPacketLengthTable() { RegisterAll(); }
 
-void CPacketLengthTable::Register(int id, const PacketLengthInfo& info) { m_table.emplace(id, info); }
-
-std::pair<int, int> CPacketLengthTable::GetLength(int id) const {
-    const auto it = m_table.find(id);
-    if (it == m_table.end()) return {-1, 4};
-    const PacketLengthInfo& info = it->second;
-    if (info.m_length == -1) return {0, info.m_minimumLength};
-    return {1, info.m_length};
-}
-
-int CPacketLengthTable::GetFlag(int id) const {
-    const auto it = m_table.find(id);
-    return it == m_table.end() ? 0 : it->second.m_recordFlag;
+void CPacketLengthTable::Register(int id, const PacketLengthInfo& info) {
+    const auto slot = static_cast<size_t>(id);
+    if (slot >= m_table.size()) m_table.resize(slot + 1, PacketLengthInfo(0, 0, 0));
+    if (m_table[slot].m_length == 0) m_table[slot] = info;
 }
 
 CStaticObject<CPacketLengthTable> g_packetLengthTableObject;

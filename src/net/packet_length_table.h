@@ -1,8 +1,8 @@
 // The table that tells each packet id's length rule, and the packet-id reader.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "core/static_object.h"
 
@@ -20,8 +20,16 @@ public:
     CPacketLengthTable();
 
     // (1, length) fixed; (0, minimum length) variable; (-1, 4) for an id not in the table.
-    std::pair<int, int> GetLength(int id) const;
-    int GetFlag(int id) const;
+    std::pair<int, int> GetLength(int id) const {
+        const PacketLengthInfo* info = Find(id);
+        if (info == nullptr) return {-1, 4};
+        if (info->m_length == -1) return {0, info->m_minimumLength};
+        return {1, info->m_length};
+    }
+    int GetFlag(int id) const {
+        const PacketLengthInfo* info = Find(id);
+        return info == nullptr ? 0 : info->m_recordFlag;
+    }
 
 private:
     void RegisterAll();
@@ -29,7 +37,15 @@ private:
     // The first registration of an id wins.
     void Register(int id, const PacketLengthInfo& info);
 
-    std::map<int, PacketLengthInfo> m_table;
+    // Framing asks once or twice per packet, so the table is indexed by id; a length of 0 marks an
+    // id that was never registered (every real packet holds at least its id).
+    const PacketLengthInfo* Find(int id) const {
+        const auto slot = static_cast<size_t>(static_cast<unsigned>(id));
+        if (slot >= m_table.size() || m_table[slot].m_length == 0) return nullptr;
+        return &m_table[slot];
+    }
+
+    std::vector<PacketLengthInfo> m_table;
 };
 
 // The one table, built and destroyed by the static-object list; never changed in between.

@@ -84,6 +84,10 @@ enum class DisplayFormat { Xrgb8888, Rgb565, Rgb555 };
 void SetDisplayFormat(DisplayFormat format);
 PixelFormat DisplayPixelFormat(uint32_t bitsPerPixel);
 
+// For timing start-up: the first frame presented after this call prints the milliseconds since the
+// call to standard output ("first frame: N ms") and asks the program to quit, as closing it would.
+void QuitAfterFirstFrame();
+
 // The client area of the main window in its own coordinates, which the primary surface shares.
 void GetClientRect(WindowHandle window, Rect* out);
 

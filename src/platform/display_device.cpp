@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/display_internal.h"
@@ -18,6 +19,9 @@ struct GlVertex {
     float u0, v0, u1, v1;
 };
 static_assert(sizeof(GlVertex) == 40);
+
+// The first size of the vertex ring: a few frames of ordinary drawing before it wraps.
+constexpr GLsizeiptr kRingVertices = 1 << 16;
 
 GLenum CompareFunc(uint32_t f) {
     static const GLenum table[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -63,6 +67,22 @@ struct Pipeline {
     GLuint program = 0, vao = 0, vbo = 0, samplers[kDrawnStages] = {};
     GLint uTarget, uFlip, uStages, uColor, uAlpha, uKind, uColorKey, uFactor, uAlphaTest, uAlphaFunc,
         uAlphaRef, uSpecular, uFog, uFogColor;
+    GLsizeiptr ringCapacity = 0, ringHead = 0;  // in vertices
+    // What the program's uniforms and the samplers hold now: both belong to the device alone, so a
+    // flush sends only what changed (any uniform change makes the driver copy all of them again).
+    struct Uniforms {
+        float target[2], flip;
+        GLint stages, color[kDrawnStages * 4], alpha[kDrawnStages * 3], kind[kDrawnStages];
+        GLint colorKey, alphaTest, alphaFunc, alphaRef, specular, fog;
+        float factor[4], fogColor[4];
+        bool operator==(const Uniforms&) const = default;
+    } uniforms;
+    struct SamplerState {
+        GLint wrapS, wrapT, mag, min;
+        float border[4];
+        bool operator==(const SamplerState&) const = default;
+    } samplerStates[kDrawnStages];
+    bool uniformsSet = false, samplersSet[kDrawnStages] = {};
 } g_pipeline;
 
 bool MakePipeline() {
@@ -95,6 +115,33 @@ bool MakePipeline() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(24));
     glGenSamplers(kDrawnStages, p.samplers);
     return true;
+}
+
+// Vertices stream through one buffer: each flush writes behind the previous one without waiting for
+// the draws that read it, and only a wrap hands the storage back (the driver keeps the old one alive
+// for draws in flight), so steady drawing never reallocates. The array buffer must be bound.
+// Returns the first vertex written.
+GLint StreamVertices(const std::vector<GlVertex>& vertices) {
+    Pipeline& p = g_pipeline;
+    const auto count = GLsizeiptr(vertices.size());
+    const auto bytes = GLsizeiptr(sizeof(GlVertex)) * count;
+    if (p.ringHead + count > p.ringCapacity) {
+        p.ringCapacity = std::max({p.ringCapacity, kRingVertices, GLsizeiptr(std::bit_ceil(size_t(count)))});
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(GlVertex)) * p.ringCapacity, nullptr, GL_STREAM_DRAW);
+        p.ringHead = 0;
+    }
+    const GLintptr offset = GLintptr(sizeof(GlVertex)) * p.ringHead;
+    void* at = glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
+                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (at) {
+        std::memcpy(at, vertices.data(), size_t(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices.data());
+    }
+    const auto first = GLint(p.ringHead);
+    p.ringHead += count;
+    return first;
 }
 
 }  // namespace
@@ -356,68 +403,80 @@ void Device3D::Flush() {
     ApplyState();
     glBindVertexArray(g_pipeline.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    glDrawArrays(GL_TRIANGLES, StreamVertices(vertices), GLsizei(vertices.size()));
     vertices.clear();
 }
 
 void Device3D::ApplyState() {
-    const Pipeline& p = g_pipeline;
+    Pipeline& p = g_pipeline;
     const SurfaceGl& target = SurfaceAccess::Gl(m_target);
     const uint32_t* rs = m_renderStates;
     gl::BindTarget(target);
     glUseProgram(p.program);
     GLint vp[4];
     glGetIntegerv(GL_VIEWPORT, vp);
-    glUniform2f(p.uTarget, float(vp[2]), float(vp[3]));
-    glUniform1f(p.uFlip, target.fbo ? 1.0f : -1.0f);
+    Pipeline::Uniforms u{};
+    u.target[0] = float(vp[2]), u.target[1] = float(vp[3]);
+    u.flip = target.fbo ? 1.0f : -1.0f;
     glEnable(GL_SCISSOR_TEST);
     const int vy = target.fbo ? int(m_viewport.y) : vp[3] - int(m_viewport.y + m_viewport.height);
     glScissor(GLint(m_viewport.x), vy, GLsizei(m_viewport.width), GLsizei(m_viewport.height));
 
     // Stages: the first disabled one ends the chain.
-    GLint color[kDrawnStages * 4] = {}, alpha[kDrawnStages * 3] = {}, kind[kDrawnStages] = {};
-    int stages = 0;
-    while (stages < int(kDrawnStages) && m_stageStates[stages][D3DTSS_COLOROP] != D3DTOP_DISABLE) ++stages;
+    while (u.stages < int(kDrawnStages) && m_stageStates[u.stages][D3DTSS_COLOROP] != D3DTOP_DISABLE)
+        ++u.stages;
     for (int s = 0; s < int(kDrawnStages); ++s) {
         const uint32_t* st = m_stageStates[s];
-        color[s * 4] = GLint(st[D3DTSS_COLOROP]), color[s * 4 + 1] = GLint(st[D3DTSS_COLORARG1]);
-        color[s * 4 + 2] = GLint(st[D3DTSS_COLORARG2]),
-                      color[s * 4 + 3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
-        alpha[s * 3] = GLint(st[D3DTSS_ALPHAOP]), alpha[s * 3 + 1] = GLint(st[D3DTSS_ALPHAARG1]);
-        alpha[s * 3 + 2] = GLint(st[D3DTSS_ALPHAARG2]);
+        u.color[s * 4] = GLint(st[D3DTSS_COLOROP]), u.color[s * 4 + 1] = GLint(st[D3DTSS_COLORARG1]);
+        u.color[s * 4 + 2] = GLint(st[D3DTSS_COLORARG2]),
+                        u.color[s * 4 + 3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
+        u.alpha[s * 3] = GLint(st[D3DTSS_ALPHAOP]), u.alpha[s * 3 + 1] = GLint(st[D3DTSS_ALPHAARG1]);
+        u.alpha[s * 3 + 2] = GLint(st[D3DTSS_ALPHAARG2]);
         glActiveTexture(GL_TEXTURE0 + s);
         const GLuint texture = m_textures[s] ? gl::Mirror(m_textures[s]) : 0;
         glBindTexture(GL_TEXTURE_2D, texture);
-        if (texture) kind[s] = (SurfaceAccess::Desc(m_textures[s]).flags & DDSD_CKSRCBLT) ? 2 : 1;
+        if (texture) u.kind[s] = (SurfaceAccess::Desc(m_textures[s]).flags & DDSD_CKSRCBLT) ? 2 : 1;
         const GLuint sampler = p.samplers[s];
         glBindSampler(GLuint(s), sampler);
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, Address(st[D3DTSS_ADDRESSU]));
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, Address(st[D3DTSS_ADDRESSV]));
-        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
-                            st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR);
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
-                            st[D3DTSS_MINFILTER] == D3DTFN_POINT ? GL_NEAREST : GL_LINEAR);
-        float border[4];
-        ArgbToFloats(st[D3DTSS_BORDERCOLOR], border);
-        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+        Pipeline::SamplerState want{Address(st[D3DTSS_ADDRESSU]),
+                                    Address(st[D3DTSS_ADDRESSV]),
+                                    st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR,
+                                    st[D3DTSS_MINFILTER] == D3DTFN_POINT ? GL_NEAREST : GL_LINEAR,
+                                    {}};
+        ArgbToFloats(st[D3DTSS_BORDERCOLOR], want.border);
+        if (p.samplersSet[s] && p.samplerStates[s] == want) continue;
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, want.wrapS);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, want.wrapT);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, want.mag);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, want.min);
+        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, want.border);
+        p.samplerStates[s] = want, p.samplersSet[s] = true;
     }
-    glUniform1i(p.uStages, stages);
-    glUniform4iv(p.uColor, kDrawnStages, color);
-    glUniform3iv(p.uAlpha, kDrawnStages, alpha);
-    glUniform1iv(p.uKind, kDrawnStages, kind);
-    glUniform1i(p.uColorKey, rs[D3DRENDERSTATE_COLORKEYENABLE] != 0);
-    float factor[4], fog[4];
-    ArgbToFloats(rs[D3DRENDERSTATE_TEXTUREFACTOR], factor);
-    ArgbToFloats(rs[D3DRENDERSTATE_FOGCOLOR], fog);
-    glUniform4fv(p.uFactor, 1, factor);
-    glUniform1i(p.uAlphaTest, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
-    glUniform1i(p.uAlphaFunc, GLint(rs[D3DRENDERSTATE_ALPHAFUNC]));
-    glUniform1i(p.uAlphaRef, GLint(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF));
-    glUniform1i(p.uSpecular, rs[D3DRENDERSTATE_SPECULARENABLE] != 0);
-    glUniform1i(p.uFog, rs[D3DRENDERSTATE_FOGENABLE] != 0);
-    glUniform3fv(p.uFogColor, 1, fog);
+    u.colorKey = rs[D3DRENDERSTATE_COLORKEYENABLE] != 0;
+    ArgbToFloats(rs[D3DRENDERSTATE_TEXTUREFACTOR], u.factor);
+    ArgbToFloats(rs[D3DRENDERSTATE_FOGCOLOR], u.fogColor);
+    u.alphaTest = rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0;
+    u.alphaFunc = GLint(rs[D3DRENDERSTATE_ALPHAFUNC]);
+    u.alphaRef = GLint(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF);
+    u.specular = rs[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    u.fog = rs[D3DRENDERSTATE_FOGENABLE] != 0;
+    if (!p.uniformsSet || !(p.uniforms == u)) {
+        glUniform2f(p.uTarget, u.target[0], u.target[1]);
+        glUniform1f(p.uFlip, u.flip);
+        glUniform1i(p.uStages, u.stages);
+        glUniform4iv(p.uColor, kDrawnStages, u.color);
+        glUniform3iv(p.uAlpha, kDrawnStages, u.alpha);
+        glUniform1iv(p.uKind, kDrawnStages, u.kind);
+        glUniform1i(p.uColorKey, u.colorKey);
+        glUniform4fv(p.uFactor, 1, u.factor);
+        glUniform1i(p.uAlphaTest, u.alphaTest);
+        glUniform1i(p.uAlphaFunc, u.alphaFunc);
+        glUniform1i(p.uAlphaRef, u.alphaRef);
+        glUniform1i(p.uSpecular, u.specular);
+        glUniform1i(p.uFog, u.fog);
+        glUniform3fv(p.uFogColor, 1, u.fogColor);
+        p.uniforms = u, p.uniformsSet = true;
+    }
 
     // Blending; the target's alpha stays opaque, as the display formats have none.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdio>
 #include <mutex>
 #include <thread>
+
+#include "platform/clock.h"
 
 #include "platform/display_internal.h"
 #include "platform/window_internal.h"
@@ -20,6 +23,9 @@ struct Context {
     GLuint pictureProgram = 0, vao = 0, vbo = 0, sampler = 0;
     GLint uTarget = -1, uFlip = -1, uKeyed = -1, uFill = -1, uColor = -1;
     Device3D* device = nullptr;
+    // Set by QuitAfterFirstFrame until the first present.
+    bool timeFirstFrame = false;
+    uint32_t firstFrameFromMs = 0;
 } g_ctx;
 
 std::mutex g_garbageLock;
@@ -340,6 +346,16 @@ void Present() {
     FlushActiveDevice();
     SDL_GL_SwapWindow(MainSdlWindow());
     CollectGarbage();
+    if (g_ctx.timeFirstFrame) {
+        // The frame is on screen only once the renderer has finished it.
+        glFinish();
+        g_ctx.timeFirstFrame = false;
+        std::printf("first frame: %u ms\n", NowMs() - g_ctx.firstFrameFromMs);
+        std::fflush(stdout);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
 }
 
 void DrawableSize(int& width, int& height) {
@@ -354,3 +370,12 @@ int MaxTextureSize() {
 }
 
 }  // namespace platform::gl
+
+namespace platform {
+
+void QuitAfterFirstFrame() {
+    gl::g_ctx.timeFirstFrame = true;
+    gl::g_ctx.firstFrameFromMs = NowMs();
+}
+
+}  // namespace platform

@@ -1,36 +1,34 @@
 // The opening movie's video library on FFmpeg: pictures to 32-bit pixels, sound to a wave file.
 #include "platform/movie.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
+
+#include "platform/fs.h"
+#include "platform/movie_library.h"
 
 namespace platform::movie {
 namespace {
 
+// Loaded by Movie::Open before anything else here runs.
+const MovieLibrary& Av() { return *LoadMovieLibrary(); }
+
 struct FormatCloser {
-    void operator()(AVFormatContext* p) const { avformat_close_input(&p); }
+    void operator()(AVFormatContext* p) const { Av().avformat_close_input(&p); }
 };
 struct CodecFreer {
-    void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
+    void operator()(AVCodecContext* p) const { Av().avcodec_free_context(&p); }
 };
 struct FrameFreer {
-    void operator()(AVFrame* p) const { av_frame_free(&p); }
+    void operator()(AVFrame* p) const { Av().av_frame_free(&p); }
 };
 struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
+    void operator()(AVPacket* p) const { Av().av_packet_free(&p); }
 };
 struct ScalerFreer {
-    void operator()(SwsContext* p) const { sws_freeContext(p); }
+    void operator()(SwsContext* p) const { Av().sws_freeContext(p); }
 };
 struct ResamplerFreer {
-    void operator()(SwrContext* p) const { swr_free(&p); }
+    void operator()(SwrContext* p) const { Av().swr_free(&p); }
 };
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
@@ -44,30 +42,30 @@ struct Decoder {
     FormatPtr format;
     CodecPtr codec;
     int stream = -1;
-    FramePtr frame{av_frame_alloc()};
-    PacketPtr packet{av_packet_alloc()};
+    FramePtr frame{Av().av_frame_alloc()};
+    PacketPtr packet{Av().av_packet_alloc()};
     bool drained = false;
 
     bool Open(const std::string& fileName, AVMediaType type) {
         // The player sees no library chatter: a bad movie is simply skipped.
-        av_log_set_level(AV_LOG_QUIET);
+        Av().av_log_set_level(AV_LOG_QUIET);
         AVFormatContext* raw = nullptr;
-        if (avformat_open_input(&raw, fileName.c_str(), nullptr, nullptr) < 0) return false;
+        if (Av().avformat_open_input(&raw, fileName.c_str(), nullptr, nullptr) < 0) return false;
         format.reset(raw);
-        if (avformat_find_stream_info(raw, nullptr) < 0) return false;
+        if (Av().avformat_find_stream_info(raw, nullptr) < 0) return false;
         const AVCodec* found = nullptr;
-        stream = av_find_best_stream(raw, type, -1, -1, &found, 0);
+        stream = Av().av_find_best_stream(raw, type, -1, -1, &found, 0);
         if (stream < 0 || !found) return false;
-        codec.reset(avcodec_alloc_context3(found));
-        if (!codec || avcodec_parameters_to_context(codec.get(), raw->streams[stream]->codecpar) < 0)
+        codec.reset(Av().avcodec_alloc_context3(found));
+        if (!codec || Av().avcodec_parameters_to_context(codec.get(), raw->streams[stream]->codecpar) < 0)
             return false;
-        return avcodec_open2(codec.get(), found, nullptr) >= 0 && frame && packet;
+        return Av().avcodec_open2(codec.get(), found, nullptr) >= 0 && frame && packet;
     }
 
     // The next decoded frame of the stream into `frame`; false at the end.
     bool Next() {
         for (;;) {
-            const int got = avcodec_receive_frame(codec.get(), frame.get());
+            const int got = Av().avcodec_receive_frame(codec.get(), frame.get());
             if (got == 0) return true;
             if (got != AVERROR(EAGAIN) || drained) return false;
             Feed();
@@ -75,14 +73,14 @@ struct Decoder {
     }
 
     void Feed() {
-        while (av_read_frame(format.get(), packet.get()) >= 0) {
+        while (Av().av_read_frame(format.get(), packet.get()) >= 0) {
             const bool ours = packet->stream_index == stream;
             // A damaged packet is dropped; the decoder goes on with the next one.
-            if (ours) avcodec_send_packet(codec.get(), packet.get());
-            av_packet_unref(packet.get());
+            if (ours) Av().avcodec_send_packet(codec.get(), packet.get());
+            Av().av_packet_unref(packet.get());
             if (ours) return;
         }
-        avcodec_send_packet(codec.get(), nullptr);
+        Av().avcodec_send_packet(codec.get(), nullptr);
         drained = true;
     }
 
@@ -92,7 +90,7 @@ struct Decoder {
         const int64_t pts = frame->best_effort_timestamp;
         if (pts == AV_NOPTS_VALUE) return static_cast<uint32_t>(fallbackIndex * 1000 / rate);
         const int64_t start = Stream()->start_time == AV_NOPTS_VALUE ? 0 : Stream()->start_time;
-        const int64_t ms = av_rescale_q(pts - start, Stream()->time_base, AVRational{1, 1000});
+        const int64_t ms = Av().av_rescale_q(pts - start, Stream()->time_base, AVRational{1, 1000});
         return static_cast<uint32_t>(std::max<int64_t>(ms, 0));
     }
 };
@@ -152,21 +150,21 @@ void MovieState::DecodeSound() {
     if (!audio.Open(fileName, AVMEDIA_TYPE_AUDIO)) return;
     AVCodecContext* c = audio.codec.get();
     AVChannelLayout stereo;
-    av_channel_layout_default(&stereo, kWaveChannels);
+    Av().av_channel_layout_default(&stereo, kWaveChannels);
     SwrContext* raw = nullptr;
-    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, c->sample_rate, &c->ch_layout, c->sample_fmt,
-                            c->sample_rate, 0, nullptr) < 0)
+    if (Av().swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, c->sample_rate, &c->ch_layout,
+                                 c->sample_fmt, c->sample_rate, 0, nullptr) < 0)
         return;
     std::unique_ptr<SwrContext, ResamplerFreer> resampler(raw);
-    if (swr_init(raw) < 0) return;
+    if (Av().swr_init(raw) < 0) return;
     soundRate = c->sample_rate;
     auto convert = [&](const uint8_t** in, int inCount) {
-        const int room = swr_get_out_samples(raw, inCount);
+        const int room = Av().swr_get_out_samples(raw, inCount);
         if (room <= 0) return;
         const size_t at = sound.size();
         sound.resize(at + size_t(room) * kWaveChannels);
         uint8_t* out = reinterpret_cast<uint8_t*>(sound.data() + at);
-        const int made = swr_convert(raw, &out, room, in, inCount);
+        const int made = Av().swr_convert(raw, &out, room, in, inCount);
         sound.resize(at + size_t(std::max(made, 0)) * kWaveChannels);
     };
     while (audio.Next())
@@ -178,13 +176,15 @@ Movie::Movie(std::unique_ptr<MovieState> state) : m_state(std::move(state)) {}
 Movie::~Movie() = default;
 
 std::unique_ptr<Movie> Movie::Open(const std::string& fileName) {
+    // Without a file the libraries are not worth loading.
+    if (!fs::Exists(fileName) || !LoadMovieLibrary()) return nullptr;
     auto state = std::make_unique<MovieState>();
     state->fileName = fileName;
     if (!state->video.Open(fileName, AVMEDIA_TYPE_VIDEO)) return nullptr;
     const AVCodecContext* c = state->video.codec.get();
     if (c->width <= 0 || c->height <= 0 || c->pix_fmt == AV_PIX_FMT_NONE) return nullptr;
-    state->scaler.reset(sws_getContext(c->width, c->height, c->pix_fmt, c->width, c->height, AV_PIX_FMT_BGRA,
-                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
+    state->scaler.reset(Av().sws_getContext(c->width, c->height, c->pix_fmt, c->width, c->height,
+                                            AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!state->scaler) return nullptr;
     const AVRational r = state->video.Stream()->avg_frame_rate;
     if (r.num > 0 && r.den > 0) state->rate = av_q2d(r);
@@ -208,18 +208,18 @@ bool Movie::NextFrame(std::vector<uint32_t>& pixels, uint32_t& timeMs) {
     pixels.assign(size_t(Width()) * Height(), 0);
     uint8_t* out[4] = {reinterpret_cast<uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
     int pitch[4] = {Width() * 4, 0, 0, 0};
-    sws_scale(s.scaler.get(), f->data, f->linesize, 0, Height(), out, pitch);
+    Av().sws_scale(s.scaler.get(), f->data, f->linesize, 0, Height(), out, pitch);
     return true;
 }
 
 bool Movie::SeekFrame(int frame) {
     MovieState& s = *m_state;
     s.skipUntilMs = static_cast<uint32_t>(frame * 1000.0 / s.rate);
-    const int64_t target = av_rescale_q(s.skipUntilMs, AVRational{1, 1000}, s.video.Stream()->time_base);
+    const int64_t target = Av().av_rescale_q(s.skipUntilMs, AVRational{1, 1000}, s.video.Stream()->time_base);
     const int64_t start = s.video.Stream()->start_time == AV_NOPTS_VALUE ? 0 : s.video.Stream()->start_time;
     // Without a seekable index the pictures in between are decoded and dropped instead.
-    if (av_seek_frame(s.video.format.get(), s.video.stream, start + target, AVSEEK_FLAG_BACKWARD) >= 0) {
-        avcodec_flush_buffers(s.video.codec.get());
+    if (Av().av_seek_frame(s.video.format.get(), s.video.stream, start + target, AVSEEK_FLAG_BACKWARD) >= 0) {
+        Av().avcodec_flush_buffers(s.video.codec.get());
         s.video.drained = false;
     }
     return s.skipUntilMs < static_cast<uint32_t>(std::max<int64_t>(0, s.video.format->duration / 1000)) ||

@@ -11,7 +11,8 @@ struct MovieState;
 
 class Movie {
 public:
-    // Null when the file is missing or holds no picture stream that can be decoded.
+    // Null when the file is missing or holds no picture stream that can be decoded, or when the
+    // video library is not installed.
     static std::unique_ptr<Movie> Open(const std::string& fileName);
     ~Movie();
     Movie(const Movie&) = delete;

@@ -46,7 +46,9 @@ public:
     void SaveBackBuffer();
     int32_t RestoreBackBuffer();
     CSceneRenderer* CreateRenderer();
-    bool CalibrateTexelOffset();
+    // The quick search settles on the same offset as trying every one (exhaustive), in a fraction of
+    // the draws; exhaustive is its reference.
+    bool CalibrateTexelOffset(bool exhaustive = false);
     void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
     void UpdateMipmapFlags();
     // A texture when the size fits the texture limits, else a screen-sized wallpaper surface.

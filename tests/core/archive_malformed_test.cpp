@@ -136,6 +136,25 @@ TEST(ArchiveMalformed, DamagedStreamKeepsWhatInflatedWithinTheSize) {
     EXPECT_EQ(damaged->size(), 500u);
 }
 
+// The fast inflater refuses a stream outright where zlib keeps what came before the fault.
+TEST(ArchiveMalformed, RefusedStreamsStillKeepTheirInflatedPrefix) {
+    ArchiveWriter writer;
+    writer.Add("data\\checksum.txt", Content(4000, 3));
+    writer.Add("data\\tail.txt", Content(4000, 4));
+    const ArchiveRecord checksum = writer.Records()[0], tail = writer.Records()[1];
+    std::string bytes = writer.Finish();
+    bytes[46 + checksum.offset + checksum.packedSize - 1] ^= 0x55;
+    std::fill_n(bytes.begin() + 46 + tail.offset + tail.packedSize - 24, 20, '\xFF');
+    OpenedArchive archive(bytes);
+    ASSERT_TRUE(archive.ok);
+    EXPECT_EQ(archive.Read("data\\checksum.txt"), Content(4000, 3));
+    const auto cut = archive.Read("data\\tail.txt");
+    ASSERT_TRUE(cut.has_value());
+    ASSERT_EQ(cut->size(), 4000u);
+    // The damage sits in the last few dozen bytes of output; all before it inflated.
+    EXPECT_EQ(cut->substr(0, 3000), Content(4000, 4).substr(0, 3000));
+}
+
 TEST(ArchiveMalformed, OldLayoutEdits) {
     for (uint32_t version : {0x0100u, 0x0102u}) {
         SCOPED_TRACE(version);

@@ -88,3 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{DisplayFormat::Xrgb8888, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF8008, 4, 0xFF8008},
                       FormatCase{DisplayFormat::Rgb565, 16, 0xF800, 0x7E0, 0x1F, 0xFC01, 2, 0xF88008},
                       FormatCase{DisplayFormat::Rgb555, 16, 0x7C00, 0x3E0, 0x1F, 0x7E01, 3, 0xF88008}));
+
+// The quick calibration draws at most about 1,300 tiles; it must land where trying all 65,536 offsets
+// does, in the client's display format and in a 16-bit one.
+TEST_F(DisplayTest, QuickTexelCalibrationAgreesWithTryingEveryOffset) {
+    for (DisplayFormat format : {DisplayFormat::Xrgb8888, DisplayFormat::Rgb565}) {
+        Open(format);
+        ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset(true));
+        const float u = g_texelOffsetU, v = g_texelOffsetV;
+        g_texelOffsetU = g_texelOffsetV = 0.0f;
+        ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset());
+        EXPECT_EQ(g_texelOffsetU, u);
+        EXPECT_EQ(g_texelOffsetV, v);
+        g_displayDevice.Release();
+    }
+}

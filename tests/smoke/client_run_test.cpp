@@ -57,6 +57,10 @@ TEST(ClientRun, StartsInTheDemoFolderAndShutsDownOnTermination) {
     ASSERT_FALSE(exitedEarly) << "the client ended before its modes ran";
     platform::SleepMs(500);
     ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the client ended by itself";
+    // The demo folder has no opening movie, so the video library was never loaded.
+    const std::string maps = testing_support::ReadFile("/proc/" + std::to_string(pid) + "/maps");
+    EXPECT_NE(maps.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(maps.find("libavcodec"), std::string::npos);
     kill(pid, SIGTERM);
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
