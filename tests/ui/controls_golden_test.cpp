@@ -1,7 +1,7 @@
 // The controls on the screen through the real display device, with the demo data's pictures:
 // labels with shadow, outline and ellipsis, bitmap buttons in their three states, a check box,
-// radio buttons, a tab strip, a focused edit with a selection, a plain edit and a password
-// edit, against a golden image.
+// radio buttons, a tab strip, flat colour buttons, a sprite button, a focused edit with a
+// selection, a plain edit and a password edit, against a golden image.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/controls/sprite_button.h"
 #include "ui/controls/static_controls.h"
 #include "ui/text_input.h"
 #include "ui/ui_services.h"
@@ -109,6 +110,14 @@ TEST_F(ControlsGoldenTest, EveryLookOnOnePanel) {
     }
     auto* plain = Place(panel, new UIButton, 130, 30, 60, 18);
     plain->m_caption = "Plain";
+    for (int state = 0; state < 3; ++state) {
+        auto* colour = Place(panel, new UIColorButton, 100 + state * 50, 140, 46, 20);
+        colour->m_caption = "Flat";
+        colour->SetState(state);
+    }
+    auto* sprite = new UISpriteButton;
+    sprite->SetSpriteName("sprite\\cursors.spr");
+    Place(panel, sprite, 200, 30, sprite->GetFrameWidth(0, 0) + 8, sprite->GetFrameHeight(0, 0) + 8);
 
     auto* box = new UICheckBox;
     box->SetBitmaps("유저인터페이스\\radiobtn_on.bmp", "유저인터페이스\\radiobtn_off.bmp");

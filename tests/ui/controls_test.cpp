@@ -7,6 +7,7 @@
 #include "core/service_settings.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
+#include "ui/controls/sprite_button.h"
 #include "ui/controls/static_controls.h"
 #include "ui_fixture.h"
 
@@ -212,4 +213,18 @@ TEST_F(ControlTest, EllipsisStepsBackWholeCharacters) {
     EXPECT_EQ(korean.compare(0, head.size(), head), 0);
     EXPECT_EQ(head.size() % 2, 0u) << "no lead byte stranded";
     g_codePage = codePage;
+}
+
+TEST_F(ControlTest, SpriteButtonsNameBothFilesAndPassPressesToTheirWindow) {
+    UISpriteButton named;
+    named.SetSpriteName("sprite\\npc\\guide.spr");
+    EXPECT_EQ(named.m_sprName, "sprite\\npc\\guide.spr");
+    EXPECT_EQ(named.m_actName, "sprite\\npc\\guide.act");
+    EXPECT_EQ(named.GetFrameWidth(0, 0), 0) << "no files, no size";
+
+    auto* button = Add(new UISpriteButton, 30, 40, 20, 20);
+    button->OnLBtnDown(2, 3);
+    button->OnMouseMove(4, 5);
+    EXPECT_EQ(button->m_state, UIButton::kPressed);
+    EXPECT_EQ(TakeLog(), "parent:ldown 32,43 | parent:move 34,45") << "the move does not change the state";
 }

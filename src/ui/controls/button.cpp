@@ -133,6 +133,21 @@ void UIButton::SetToolTip(const char* text) {
 
 void UINoneVisibleButton::OnDraw() { ClearDC(kKeyColour); }
 
+UIColorButton::UIColorButton() : m_lightColour(ColorChipArgb(6, 2)), m_normalColour(ColorChipArgb(18, 2)) {}
+
+void UIColorButton::OnDraw() {
+    ClearDC(ColorChipArgb(22, 2));
+    if (m_state < kNormal || m_state > kPressed) return;
+    FillRect(1, 1, m_w - 2, m_h - 2, m_state == kNormal ? m_normalColour : m_lightColour);
+    const char* caption = m_caption.c_str();
+    const int length = int(m_caption.size());
+    // Pressed, the caption sinks one pixel right and down.
+    const int sink = m_state == kPressed ? 1 : 0;
+    const int x = (m_w - GetTextWidth(caption, length, 0, 12, 0)) / 2 + sink, y = (m_h - 12) / 2 + sink;
+    TextOut(x + 1, y + 1, caption, length, 0, 12, 0xFFFFFF);
+    TextOut(x, y, caption, length, 0, 12, 0);
+}
+
 void UIBitmapButton::OnDraw() {
     const std::string* name = nullptr;
     if (m_isDisabled && !m_bitmapNames[kDisabledBitmap].empty())

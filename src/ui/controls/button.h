@@ -47,6 +47,16 @@ public:
     void OnDraw() override;
 };
 
+// A flat button in the skin's colour-chip colours with its caption centred.
+class UIColorButton : public UIButton {
+public:
+    UIColorButton();
+    void OnDraw() override;
+
+    uint32_t m_lightColour;  // hovered and pressed
+    uint32_t m_normalColour;
+};
+
 class UIBitmapButton : public UIButton {
 public:
     enum Kind { kNormalBitmap = 0, kHoverBitmap = 1, kPressedBitmap = 2, kDisabledBitmap = 3 };
