@@ -117,6 +117,17 @@ TEST_F(SetupOptionsTest, ReadsValuesWithTheirDefaults) {
     EXPECT_EQ(g_setupOptions.guidDevice[15], 7);
 }
 
+TEST_F(SetupOptionsTest, MissingValuesReadAsTheFirstStartDefaults) {
+    platform::registry::CreateKey(Root::LocalMachine, g_setupRegPath);
+    platform::registry::SetDword(Root::LocalMachine, g_regPath, "ISLEGACY", 0);
+    g_setupOptions.soundMode = 0;  // what an earlier read left must not stand in for a missing value
+    ASSERT_TRUE(LoadSetupOptions());
+    EXPECT_EQ(g_setupOptions.soundMode, 1u);
+    EXPECT_EQ(g_soundOn, 1u);
+    EXPECT_EQ(g_setupOptions.showTipsAtStartup, 1u);
+    EXPECT_EQ(g_setupOptions.deviceName, "OpenGL");
+}
+
 TEST_F(SetupOptionsTest, DefaultsMakeTheSettingsReadable) {
     WriteDefaultSetupOptions();
     ASSERT_TRUE(LoadSetupOptions());
