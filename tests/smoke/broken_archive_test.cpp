@@ -57,12 +57,13 @@ TEST(BrokenArchive, StartStopsWithOneBoxNamingTheArchiveAndWhy) {
         const pid_t pid = smoke::StartClient(game.path(), home.path(), errors);
         ASSERT_NE(pid, 0);
         int status = 0;
-        const bool ended = smoke::WaitForExit(pid, 5000, status);
+        // About 1.5 s in the sanitizer build on an idle machine; the margin is for busy test machines.
+        const bool ended = smoke::WaitForExit(pid, 15000, status);
         if (!ended) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
         }
-        EXPECT_TRUE(ended) << "still running after 5 s";
+        EXPECT_TRUE(ended) << "still running after 15 s";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
         const std::string text = testing_support::ReadFile(errors);
         EXPECT_EQ(Count(text, "[Error]"), 1u) << text;
