@@ -183,6 +183,9 @@ TEST(XmlReader, DeepNestingLongChainsAndManyAttributes) {
 // A file of nothing but tags costs a few times its size, not tens of times; measured as the peak
 // memory of a child process, so nothing else the tests hold counts.
 TEST(XmlReader, TagSoupCostsASmallMultipleOfItsSize) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer's shadow of every byte written would count as the reader's";
+#endif
     constexpr size_t kSize = 8 << 20;
     for (const std::string unit : {"<a>", "<a/>", "<tag>text</tag>"}) {
         const pid_t child = fork();
