@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # make fuzz: builds the fuzz targets with clang++ and libFuzzer in build/fuzz and runs each for
 # FUZZ_SECONDS (default 180) under a memory limit, FUZZ_PARALLEL at a time (default 3). Crashes go
-# to build/fuzz/crashes/<target>/ with the command that reproduces them. FUZZ_TARGETS="a b" picks
-# targets; the grown corpora stay in build/fuzz/corpus/<target>/ for the next run.
+# to build/fuzz/crashes/<target>/ with the command that reproduces them, limits included; any new
+# crash, or a target that did not run, makes the run fail. FUZZ_TARGETS="a b" picks targets; the
+# grown corpora stay in build/fuzz/corpus/<target>/ for the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Absolute: the targets work in a game folder of their own.
-BUILD=$PWD/build/fuzz
+# Absolute: the targets work in a game folder of their own. FUZZ_BUILD_DIR and FUZZ_SKIP_BUILD=1
+# run targets built elsewhere (the script's own test plants them).
+BUILD=${FUZZ_BUILD_DIR:-$PWD/build/fuzz}
 SRC=$PWD
 SECONDS_EACH=${FUZZ_SECONDS:-180}
 PARALLEL=${FUZZ_PARALLEL:-3}
@@ -14,37 +16,62 @@ PARALLEL=${FUZZ_PARALLEL:-3}
 # gigabytes runs into it.
 RSS_MB=${FUZZ_RSS_MB:-2048}
 MALLOC_MB=${FUZZ_MALLOC_MB:-512}
+TIMEOUT_S=${FUZZ_TIMEOUT:-10}
 
-# Optimised a little: the sanitizers find the same faults, several times faster.
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DQN_FUZZ=ON >/dev/null
-cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target fuzz_all
+if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then
+  # Optimised a little: the sanitizers find the same faults, several times faster.
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DQN_FUZZ=ON >/dev/null
+  cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target fuzz_all
+fi
 
 targets=${FUZZ_TARGETS:-$(cd tests/fuzz && ls *.cpp | sed -e 's/\.cpp$//' | grep -vx -e replay_main -e fuzz_support)}
 
+# Prints one summary line per target, then one CRASH line per new artifact; answers 1 when the
+# target left an artifact, 2 when it never ran.
 run_one() {
-  local t=$1 dict="" regressions=""
-  local crashes="$BUILD/crashes/$t" corpus="$BUILD/corpus/$t"
+  local t=$1
+  local crashes="$BUILD/crashes/$t" corpus="$BUILD/corpus/$t" log="$BUILD/logs/$t.log"
+  local -a limits=(-rss_limit_mb="$RSS_MB" -malloc_limit_mb="$MALLOC_MB" -timeout="$TIMEOUT_S")
+  local -a extra=()
   mkdir -p "$crashes" "$corpus"
-  [ -f "$SRC/tests/fuzz/dict/$t.dict" ] && dict="-dict=$SRC/tests/fuzz/dict/$t.dict"
-  [ -d "$SRC/tests/fuzz/regressions/$t" ] && regressions="$SRC/tests/fuzz/regressions/$t"
-  SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME="$BUILD/home/$t" \
-    "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" -rss_limit_mb="$RSS_MB" -malloc_limit_mb="$MALLOC_MB" \
-    -timeout=10 -print_final_stats=1 -artifact_prefix="$crashes/" $dict \
-    "$corpus" "$BUILD/fuzz_seeds/$t" $regressions >"$BUILD/logs/$t.log" 2>&1 || true
+  [ -f "$SRC/tests/fuzz/dict/$t.dict" ] && extra+=(-dict="$SRC/tests/fuzz/dict/$t.dict")
+  # libFuzzer refuses a corpus folder that is not there, so only those that are go in.
+  [ -d "$BUILD/fuzz_seeds/$t" ] && extra+=("$BUILD/fuzz_seeds/$t")
+  [ -d "$SRC/tests/fuzz/regressions/$t" ] && extra+=("$SRC/tests/fuzz/regressions/$t")
+  local env="SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=$BUILD/home/$t"
+  if [ ! -x "$BUILD/fuzz_$t" ]; then
+    echo "$t: DID NOT RUN: no program $BUILD/fuzz_$t"
+    return 2
+  fi
+  env $env "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" "${limits[@]}" -print_final_stats=1 \
+    -artifact_prefix="$crashes/" "${extra[@]}" "$corpus" >"$log" 2>&1 || true
+  # Only what this run found; earlier crashes stay beside them.
+  local found
+  found=$(find "$crashes" -type f -newer "$BUILD/logs/.started")
   local stats
   # libFuzzer's closing lines: coverage, then the executions.
-  stats=$(grep -E '^(#[0-9]+[[:space:]]+DONE|Done [0-9]+ runs)' "$BUILD/logs/$t.log" | tail -2 | paste -sd '|')
-  echo "$t: ${stats:-no final line, see $BUILD/logs/$t.log}"
-  # Only what this run found; earlier crashes stay beside them.
-  find "$crashes" -type f -newer "$BUILD/logs/.started" | while read -r c; do
-    echo "  $t CRASH: SDL_AUDIODRIVER=dummy $BUILD/fuzz_$t $c"
-  done
-  return 0
+  stats=$(grep -E '^(#[0-9]+[[:space:]]+DONE|Done [0-9]+ runs)' "$log" | tail -2 | paste -sd '|' || true)
+  if [ -z "$found" ] && ! grep -qE '^#[0-9]+[[:space:]]+INITED' "$log"; then
+    echo "$t: DID NOT RUN: see $log"
+    return 2
+  fi
+  echo "$t: ${stats:-no final line, see $log}"
+  [ -z "$found" ] && return 0
+  local c
+  while read -r c; do
+    echo "  $t CRASH: $env $BUILD/fuzz_$t ${limits[*]} $c"
+  done <<<"$found"
+  return 1
 }
 
 mkdir -p "$BUILD/logs"
 touch "$BUILD/logs/.started"
 export -f run_one
-export BUILD SRC SECONDS_EACH RSS_MB MALLOC_MB
-printf '%s\n' $targets | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}'
+export BUILD SRC SECONDS_EACH RSS_MB MALLOC_MB TIMEOUT_S
+# xargs answers 123 when any target failed; the lines say which and how.
+if printf '%s\n' $targets | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}'; then
+  exit 0
+fi
+echo "fuzz: new crashes or targets that did not run (above)" >&2
+exit 1

@@ -8,6 +8,7 @@
 #include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "core/error_box.h"
 #include "platform/clock.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -132,6 +133,7 @@ void CMode::DrawFadeIn() {
 }
 
 void CMode::FadeOut(bool withLogo) {
+    const CErrorBoxesToLog noBoxWhileDrawing;
     StartBgmFade(0);
     g_fadeStartTime = platform::NowMs();
     g_displayDevice.SaveBackBuffer();

@@ -5,6 +5,7 @@
 
 #include "app/mode.h"
 #include "app/mouse_input.h"
+#include "core/error_box.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -121,6 +122,7 @@ int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int acti
 }
 
 int CMode::DrawCursor() {
+    const CErrorBoxesToLog noBoxWhileDrawing;
     auto* act = dynamic_cast<CActRes*>(CResourceCache::GetInstance().Get("cursors.act"));
     auto* spr = dynamic_cast<CSprRes*>(CResourceCache::GetInstance().Get("cursors.spr"));
     if (!act) return 0;

@@ -32,16 +32,27 @@ void ReadGuid(const char* name, uint8_t (&out)[16]) {
     if (v && v->data.size() >= 16) std::memcpy(out, v->data.data(), 16);
 }
 
+// What a first start writes; a value missing from the settings reads as its value here.
+SetupOptions FirstStartOptions() {
+    SetupOptions o;
+    o.showTipsAtStartup = 1;
+    o.deviceName = "OpenGL";
+    o.soundMode = 1;
+    return o;
+}
+
 }  // namespace
 
 bool LoadSetupOptions() {
     if (!platform::registry::KeyExists(Root::LocalMachine, g_setupRegPath)) return false;
     if (!platform::registry::KeyExists(Root::LocalMachine, g_regPath)) return false;
+    // A settings file that lost values (an older client wrote them one by one) still starts
+    // with sound and the other first-start choices, not with zeros.
     SetupOptions& o = g_setupOptions;
+    o = FirstStartOptions();
     ReadDword("ISLEGACY", o.isLegacy);
     ReadDword("SHOWTIPSATSTARTUP", o.showTipsAtStartup);
     if (o.showTipsAtStartup > 1) o.showTipsAtStartup = 1;
-    o.trilinearFilter = 0;
     ReadDword("TRILINEARFILTER", o.trilinearFilter);
     ReadString("DEVICENAME", 40, o.deviceName);
     ReadGuid("GUIDDEVICE", o.guidDevice);
@@ -52,7 +63,7 @@ bool LoadSetupOptions() {
     ReadDword("SPEAKERTYPE", o.speakerType);
     ReadDword("DIGITALRATETYPE", o.digitalRateType);
     ReadDword("DIGITALBITSTYPE", o.digitalBitsType);
-    o.numSampleType = 2;
+    o.numSampleType = 2;  // missing: the 16-handle setting
     ReadDword("NUMSAMPLETYPE", o.numSampleType);
     ReadString("PROVIDERNAME", 1024, o.providerName);
     g_soundOn = o.soundMode;
@@ -60,21 +71,25 @@ bool LoadSetupOptions() {
 }
 
 void WriteDefaultSetupOptions() {
-    using platform::registry::SetDword;
-    platform::registry::CreateKey(Root::LocalMachine, g_setupRegPath);
-    SetDword(Root::LocalMachine, g_regPath, "ISLEGACY", 0);
-    SetDword(Root::LocalMachine, g_regPath, "SHOWTIPSATSTARTUP", 1);
-    SetDword(Root::LocalMachine, g_regPath, "TRILINEARFILTER", 0);
-    platform::registry::SetString(Root::LocalMachine, g_regPath, "DEVICENAME", "OpenGL");
-    SetDword(Root::LocalMachine, g_regPath, "SOUNDMODE", 1);
-    SetDword(Root::LocalMachine, g_regPath, "SPEAKERTYPE", 0);
-    SetDword(Root::LocalMachine, g_regPath, "DIGITALRATETYPE", 0);
-    SetDword(Root::LocalMachine, g_regPath, "DIGITALBITSTYPE", 0);
-    SetDword(Root::LocalMachine, g_regPath, "NUMSAMPLETYPE", 0);
+    using platform::registry::DwordValue;
+    const SetupOptions d = FirstStartOptions();
+    // One save: a start killed half-way leaves all of these or none.
+    platform::registry::Changes changes;
+    changes.CreateKey(Root::LocalMachine, g_setupRegPath);
+    const auto dword = [&](const char* name, uint32_t value) {
+        changes.Set(Root::LocalMachine, g_regPath, name, DwordValue(value));
+    };
+    dword("ISLEGACY", d.isLegacy);
+    dword("SHOWTIPSATSTARTUP", d.showTipsAtStartup);
+    dword("TRILINEARFILTER", d.trilinearFilter);
+    changes.Set(Root::LocalMachine, g_regPath, "DEVICENAME", platform::registry::StringValue(d.deviceName));
+    dword("SOUNDMODE", d.soundMode);
+    dword("SPEAKERTYPE", d.speakerType);
+    dword("DIGITALRATETYPE", d.digitalRateType);
+    dword("DIGITALBITSTYPE", d.digitalBitsType);
+    dword("NUMSAMPLETYPE", d.numSampleType);
+    changes.Commit();
     // Also in memory, so a store that cannot be written still starts with these.
-    g_setupOptions = SetupOptions{};
-    g_setupOptions.showTipsAtStartup = 1;
-    g_setupOptions.deviceName = "OpenGL";
-    g_setupOptions.soundMode = 1;
-    g_soundOn = 1;
+    g_setupOptions = d;
+    g_soundOn = d.soundMode;
 }

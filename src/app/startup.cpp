@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/archive_check.h"
 #include "app/client_context_owners.h"
 #include "app/client_info.h"
 #include "app/crash_dump.h"
@@ -82,6 +83,14 @@ void ReadClientInfoName(const std::string& commandLine) {
     const size_t end = commandLine.find_first_of(std::string("\t \0", 3), start);
     g_clientInfoFileName =
         commandLine.substr(start, end == std::string::npos ? std::string::npos : end - start).substr(0, 43);
+}
+
+// The data files a start cannot do without: the client information, the mouse cursor drawn every
+// frame and the login map. Only asked for when an archive failed to open.
+bool HasStartupFiles() {
+    const std::string needed[] = {g_clientInfoFileName, "sprite\\cursors.act", "sprite\\cursors.spr",
+                                  "login.rsw"};
+    return CheckArchivesForStart(needed);
 }
 
 void BeginTimerPeriod() {
@@ -265,6 +274,7 @@ int WinMain(const std::string& commandLine) {
     GetReplayMgr()->SetMode(1);
     g_archiveSet.AddPak("data.dpf");
     LoadClientInfo(g_clientInfoFileName.c_str());
+    if (!HasStartupFiles()) return 1;
     if (ApplyUpdatedExecutable(g_companionProgram, g_companionNewCopy)) return 0;
     g_clientContext.Reset();
     EnsureSetupOptions();

@@ -8,11 +8,20 @@
 
 namespace {
 ErrorBoxCover g_cover = nullptr;
+// How many CErrorBoxesToLog the thread is under.
+thread_local int t_boxesToLog = 0;
 }  // namespace
 
 void SetErrorBoxCover(ErrorBoxCover cover) { g_cover = cover; }
 
+CErrorBoxesToLog::CErrorBoxesToLog() { ++t_boxesToLog; }
+CErrorBoxesToLog::~CErrorBoxesToLog() { --t_boxesToLog; }
+
 platform::BoxAnswer ShowErrorBox(std::string_view text) {
+    if (t_boxesToLog > 0) {
+        std::fprintf(stderr, "[Error] %.*s\n", static_cast<int>(text.size()), text.data());
+        return platform::BoxAnswer::Ok;
+    }
     if (g_cover) g_cover();
     platform::MessageBoxRequest request;
     request.text = std::string(text);

@@ -5,7 +5,19 @@
 #include "platform/dialog.h"
 
 // Shows text in a modal box captioned "Error" over the main window; returns when it is closed.
+// Under a CErrorBoxesToLog on the calling thread the text goes to standard error instead, with
+// the answer Ok.
 platform::BoxAnswer ShowErrorBox(std::string_view text);
+
+// The frame's drawing runs under one: a fault found while drawing (a resource that does not load)
+// is reported without a modal box, so the frame is drawn without it and never waits for an answer.
+class CErrorBoxesToLog {
+public:
+    CErrorBoxesToLog();
+    ~CErrorBoxesToLog();
+    CErrorBoxesToLog(const CErrorBoxesToLog&) = delete;
+    CErrorBoxesToLog& operator=(const CErrorBoxesToLog&) = delete;
+};
 // Shows the number as "%d\n" the same way.
 void ShowNumberBox(int n);
 

@@ -2,6 +2,7 @@
 #include "core/file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -25,7 +26,28 @@ FileBytes AllocateBlock(uint32_t size) {
     return block;
 }
 
+// Why file could not be opened as an archive, told from what is on the disk.
+ArchiveFault DiagnoseArchive(std::string_view fileName, CMemMapFile& file) {
+    if (!platform::fs::Exists(fileName)) return ArchiveFault::Missing;
+    if (platform::File probe; !probe.Open(fileName, platform::FileMode::Read))
+        return ArchiveFault::Unreadable;
+    const uint8_t* magic = file.GetBytes(0, sizeof kArchiveMagic);
+    if (!magic || std::memcmp(magic, kArchiveMagic, sizeof kArchiveMagic) != 0)
+        return ArchiveFault::NotAnArchive;
+    return ArchiveFault::Damaged;
+}
+
 }  // namespace
+
+const char* DescribeArchiveFault(ArchiveFault fault) {
+    switch (fault) {
+        case ArchiveFault::Missing: return "is missing";
+        case ArchiveFault::Unreadable: return "cannot be read";
+        case ArchiveFault::NotAnArchive: return "is not an archive";
+        case ArchiveFault::Damaged: return "is damaged (its table cannot be read)";
+    }
+    return "cannot be opened";
+}
 
 // ---- names
 
@@ -112,10 +134,13 @@ bool CArchiveSet::AddPak(std::string_view fileName) {
     CGPak& pak = *entry.pak;
     CMemMapFile& file = *entry.file;
     m_paks.insert(m_paks.begin(), std::move(entry));
-    return pak.Open(&file);
+    if (pak.Open(&file)) return true;
+    m_failed.push_back({std::string(fileName), DiagnoseArchive(fileName, file)});
+    return false;
 }
 
 void CArchiveSet::RemoveAll() {
+    m_failed.clear();
     for (Pak& p : m_paks) {
         p.file.reset();
         p.pak.reset();

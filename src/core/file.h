@@ -59,6 +59,14 @@ private:
     std::string m_name;
 };
 
+// Why an archive could not be opened, and its words for a message: "data.dpf is missing".
+enum class ArchiveFault { Missing, Unreadable, NotAnArchive, Damaged };
+const char* DescribeArchiveFault(ArchiveFault fault);
+struct FailedArchive {
+    std::string fileName;
+    ArchiveFault fault;
+};
+
 // The open archives in search order (the newest first) and the choice between them and disk.
 class CArchiveSet {
 public:
@@ -79,6 +87,8 @@ public:
 
     size_t GetPakCount() const { return m_paks.size(); }
     const CGPak& GetPak(size_t index) const { return *m_paks[index].pak; }
+    // The archives AddPak could not open, in the order they were added.
+    const std::vector<FailedArchive>& GetFailedArchives() const { return m_failed; }
     // Closes every archive: at exit, and between tests.
     void RemoveAll();
 
@@ -88,6 +98,7 @@ private:
         std::unique_ptr<CGPak> pak;
     };
     std::vector<Pak> m_paks;  // in search order
+    std::vector<FailedArchive> m_failed;
 };
 
 // The one archive set of the program, built and destroyed by the static-object list.

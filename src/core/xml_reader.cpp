@@ -1,7 +1,8 @@
-// The XML reader. The tree is built and freed without recursion, so deep nesting or a long
-// chain of siblings in a bad file cannot exhaust the stack.
+// The XML reader. The tree is built without recursion and its nodes are freed together, so deep
+// nesting or a long chain of siblings in a bad file cannot exhaust the stack.
 #include "core/xml_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -37,78 +38,103 @@ std::string_view DecodeEntity(std::string_view body) {
 
 }  // namespace
 
-CXmlNode::CXmlNode(std::string_view name) : m_name(name) {}
+CXmlNode::CXmlNode(std::string_view name)
+    : m_name(name.data()), m_nameLength(static_cast<uint32_t>(name.size())) {}
 
-CXmlNode::~CXmlNode() {
-    if (!m_child && !m_next) return;
-    // Unlinked one by one, so no destructor below this one has anything left to recurse into.
-    std::vector<std::unique_ptr<CXmlNode>> pending;
-    pending.push_back(std::move(m_child));
-    pending.push_back(std::move(m_next));
-    while (!pending.empty()) {
-        std::unique_ptr<CXmlNode> node = std::move(pending.back());
-        pending.pop_back();
-        if (!node) continue;
-        pending.push_back(std::move(node->m_child));
-        pending.push_back(std::move(node->m_next));
-    }
+CXmlNode* CXmlNode::Child() const {
+    if (!m_hasChild) return nullptr;
+    if (m_isDocument) return const_cast<CXmlNode*>(static_cast<const CXmlDocument*>(this)->m_nodes.data());
+    return const_cast<CXmlNode*>(this + 1);
 }
 
+CXmlNode* CXmlNode::Next() const { return m_next ? const_cast<CXmlNode*>(this + m_next) : nullptr; }
+
 CXmlNode* CXmlNode::FindChild(std::string_view name) const {
-    CXmlNode* first = m_child.get();
-    if (!first || first->m_name == name) return first;
+    CXmlNode* first = Child();
+    if (!first || first->GetName() == name) return first;
     return first->FindNextSibling(name);
 }
 
 CXmlNode* CXmlNode::FindNextSibling(std::string_view name) const {
-    for (CXmlNode* n = m_next.get(); n; n = n->m_next.get())
-        if (n->m_name == name) return n;
+    for (CXmlNode* n = Next(); n; n = n->Next())
+        if (n->GetName() == name) return n;
     return nullptr;
 }
 
-const std::string& CXmlNode::GetText() {
-    if (!m_text.empty() || !m_start) return m_text;
-    const bool keepAmpersands = KeepsAmpersands(m_name);
-    const CXmlNode* child = m_child.get();
-    const char* p = SkipPast(m_start, m_end, '>');
-    while (p < m_end) {
+std::string CXmlNode::GetText() const {
+    std::string text;
+    const char* start = Start();
+    if (!start) return text;
+    const char* end = End();
+    const bool keepAmpersands = KeepsAmpersands(GetName());
+    const CXmlNode* child = Child();
+    const char* p = SkipPast(start, end, '>');
+    while (p < end) {
         // A child with content is passed whole: its text is its own.
-        while (child && (!child->m_start || child->m_start < p)) child = child->m_next.get();
-        if (child && child->m_start == p) {
-            p = child->m_end;
+        while (child && (!child->Start() || child->Start() < p)) child = child->Next();
+        if (child && child->Start() == p) {
+            p = child->End();
             continue;
         }
         const char c = *p;
         if (c == '<') break;
         if (c == '&' && !keepAmpersands) {
-            const char* semicolon = FindByte(p + 1, m_end, ';');
-            m_text += DecodeEntity({p + 1, static_cast<size_t>(semicolon - p - 1)});
-            p = semicolon == m_end ? m_end : semicolon + 1;
+            const char* semicolon = FindByte(p + 1, end, ';');
+            text += DecodeEntity({p + 1, static_cast<size_t>(semicolon - p - 1)});
+            p = semicolon == end ? end : semicolon + 1;
             continue;
         }
-        if (c != '\r' && c != '\n') m_text += c;
+        if (c != '\r' && c != '\n') text += c;
         ++p;
     }
-    return m_text;
+    return text;
 }
 
 void CXmlNode::ClearChildren() {
-    m_child.reset();
-    m_start = nullptr;
-    m_end = nullptr;
-    m_text.clear();
+    m_hasChild = false;
+    m_length = 0;
 }
 
-void CXmlNode::ParseContent(const char* pos, const char* limit) {
-    // The open elements, innermost last, each with its last child so appending stays cheap.
-    struct Open {
-        CXmlNode* node;
-        CXmlNode* last;
+CXmlDocument::CXmlDocument() : CXmlNode("XMLDocument") { m_isDocument = true; }
+
+bool CXmlDocument::Parse(const char* begin, const char* end) {
+    if (HasChildren()) Clear();
+    const size_t size = begin && end > begin ? static_cast<size_t>(end - begin) : 0;
+    if (size >= UINT32_MAX) return false;
+    m_buffer.assign(begin, size);
+    ParseBuffer();
+    return HasChildren();
+}
+
+void CXmlDocument::ParseBuffer() {
+    const char* pos = m_buffer.data();
+    const char* const limit = pos + m_buffer.size();
+    // Every element takes a '<' and, but for one cut by the end, the '>' after it: room for that
+    // many is set aside at once (pages never written to cost nothing).
+    const size_t most = std::min<size_t>(std::count(pos, limit, '<'), std::count(pos, limit, '>') + 1);
+    m_nodes.reserve(most);
+    // The open elements by index, innermost last; kDocument is the document itself. While an
+    // element is open it has no next sibling yet, so its m_next holds its last child + 1.
+    constexpr uint32_t kDocument = UINT32_MAX;
+    std::vector<uint32_t> open;
+    open.reserve(most + 1);
+    open.push_back(kDocument);
+    uint32_t documentLast = 0;  // the document's last child + 1
+    const auto node = [&](uint32_t index) -> CXmlNode& {
+        return index == kDocument ? *this : m_nodes[index];
     };
-    std::vector<Open> open{{this, nullptr}};
+    const auto close = [&](const char* end) {
+        const uint32_t index = open.back();
+        open.pop_back();
+        if (index == kDocument) return;
+        CXmlNode& n = m_nodes[index];
+        n.m_next = 0;
+        n.m_length = static_cast<uint32_t>(end - n.Start());
+    };
     while (pos < limit && !open.empty()) {
-        Open& top = open.back();
-        if (*pos == '&' && !KeepsAmpersands(top.node->m_name)) {
+        const uint32_t top = open.back();
+        CXmlNode& parent = node(top);
+        if (*pos == '&' && !KeepsAmpersands(parent.GetName())) {
             // No '<' between an '&' and its ';' is markup.
             pos = SkipPast(pos, limit, ';');
             continue;
@@ -122,37 +148,30 @@ void CXmlNode::ParseContent(const char* pos, const char* limit) {
         const char kind = pos + 1 < limit ? pos[1] : '\0';
         if (kind == '/') {
             // Only the innermost open element can be closed; any other end tag is ignored.
-            if (TagName(pos + 2, tagEnd) == top.node->m_name) {
-                top.node->m_end = after;
-                open.pop_back();
-            }
+            if (TagName(pos + 2, tagEnd) == parent.GetName()) close(after);
         } else if (kind != '?' && kind != '!') {
-            auto element = std::make_unique<CXmlNode>(TagName(pos + 1, tagEnd));
-            CXmlNode* added = element.get();
-            (top.last ? top.last->m_next : top.node->m_child) = std::move(element);
-            top.last = added;
+            const uint32_t added = static_cast<uint32_t>(m_nodes.size());
+            m_nodes.emplace_back(TagName(pos + 1, tagEnd));  // within the reserve: nothing moves
+            uint32_t& last = top == kDocument ? documentLast : parent.m_next;
+            if (last == 0) {
+                parent.m_hasChild = true;  // the first child comes right after its parent
+            } else {
+                m_nodes[last - 1].m_next = added - (last - 1);
+            }
+            last = added + 1;
             if (tagEnd == pos + 1 || tagEnd[-1] != '/') {
-                added->m_start = pos;
-                open.push_back({added, nullptr});
+                m_nodes[added].m_length = 1;  // marks it open until it closes
+                open.push_back(added);
             }
         }
         pos = after;
     }
     // Elements left open take in the rest of the document.
-    for (const Open& o : open) o.node->m_end = limit;
-}
-
-CXmlDocument::CXmlDocument() : CXmlNode("XMLDocument") {}
-
-bool CXmlDocument::Parse(const char* begin, const char* end) {
-    if (HasChildren()) Clear();
-    m_buffer.assign(begin && end > begin ? std::string_view(begin, static_cast<size_t>(end - begin))
-                                         : std::string_view());
-    ParseContent(m_buffer.data(), m_buffer.data() + m_buffer.size());
-    return HasChildren();
+    while (!open.empty()) close(limit);
 }
 
 void CXmlDocument::Clear() {
     ClearChildren();
+    std::vector<CXmlNode>().swap(m_nodes);
     std::string().swap(m_buffer);
 }

@@ -12,6 +12,7 @@
 #include "app/sound_system.h"
 #include "app/startup.h"
 #include "context/client_context.h"
+#include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
 #include "net/connection.h"
@@ -147,6 +148,7 @@ void CLoginMode::DrawFrame(bool) {
         return;
     }
     if (g_renderer) {
+        const CErrorBoxesToLog noBoxWhileDrawing;
         if (!m_title) PaintTitle();
         g_renderer->ClearFrame(true);
         g_windowMgr.ProcessWindows();

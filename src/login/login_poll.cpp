@@ -127,7 +127,8 @@ void CLoginMode::PollNetwork() {
     // the mode over, what is left belongs to the next mode.
     while (m_loopCond && connection->RecvPacket(buffer, &length)) {
         switch (DispatchPacket(Packet(buffer.data(), length))) {
-            case Dispatch::Unknown: connection->ResetQueues(); return;
+            // The stream no longer says where the next packet starts.
+            case Dispatch::Unknown: connection->CloseOnProtocolError(); return;
             case Dispatch::ModeReplaced: return;
             case Dispatch::Handled: break;
         }

@@ -44,6 +44,7 @@ CConnection::CConnection() : m_socket(net::kInvalidSocket), m_holdSends(false), 
 bool CConnection::Connect(const ServerAddress* address) {
     SetHoldSends(false);
     ResetQueues();
+    m_closedOnError = false;
     m_socket = net::CreateTcpSocket();
     if (m_socket == net::kInvalidSocket) return false;
     if (!net::SetNonBlocking(m_socket)) {
@@ -75,6 +76,10 @@ void CConnection::ResetQueues() {
 }
 
 bool CConnection::Poll() {
+    if (m_closedOnError) {
+        m_closedOnError = false;
+        return false;
+    }
     if (m_socket == net::kInvalidSocket) return true;
     return ReceiveFromSocket() && FlushSends();
 }
@@ -94,9 +99,11 @@ bool CConnection::ReceiveFromSocket() {
     return false;
 }
 
-bool CConnection::FlushSends() {
+bool CConnection::FlushSends() { return WriteSendQueue(true); }
+
+bool CConnection::WriteSendQueue(bool paced) {
     if (m_socket == net::kInvalidSocket) return true;
-    if (!ClockPassed(m_sendNotBefore)) return true;
+    if (paced && !ClockPassed(m_sendNotBefore)) return true;
     while (m_sendQueue.GetSize() > 0) {
         // A failing readiness test leaves the bytes for the next poll.
         if (net::PollWritable(m_socket) != net::Readiness::Ready) return true;
@@ -108,7 +115,7 @@ bool CConnection::FlushSends() {
         // A socket that reports room but takes nothing gets no second try in this flush.
         if (n <= 0) return true;
         m_sendQueue.Consume(n);
-        if (!ClockPassed(m_sendNotBefore)) return true;
+        if (paced && !ClockPassed(m_sendNotBefore)) return true;
     }
     return true;
 }
@@ -140,19 +147,29 @@ bool CConnection::RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut
     for (;;) {
         const Frame frame = FramePacket(m_recvQueue.GetData(), m_recvQueue.GetSize());
         switch (frame.status) {
-            case FrameStatus::Incomplete: return false;
-            case FrameStatus::Unframeable: ResetQueues(); return false;
+            case FrameStatus::Unframeable: CloseOnProtocolError(); return false;
             case FrameStatus::Malformed: m_recvQueue.Consume(frame.length); continue;
+            case FrameStatus::Incomplete:
             case FrameStatus::Whole: break;
         }
+        // Known from its length field on: waiting for the rest would only stall the stream.
         if (static_cast<size_t>(frame.length) > destination.size()) {
-            m_recvQueue.Consume(frame.length);
-            continue;
+            CloseOnProtocolError();
+            return false;
         }
+        if (frame.status == FrameStatus::Incomplete) return false;
         m_recvQueue.Take(frame.length, destination.data());
         if (lengthOut) *lengthOut = static_cast<uint16_t>(frame.length);
         return true;
     }
+}
+
+void CConnection::CloseOnProtocolError() {
+    // The pacing delay no longer matters: this is the queue's last chance.
+    WriteSendQueue(false);
+    Disconnect();
+    m_recvQueue.Reset(kQueueCapacity);
+    m_closedOnError = true;
 }
 
 int CConnection::TakeReceived(void* destination, int n, bool exact) {

@@ -26,16 +26,22 @@ public:
     // Closes the socket; the receive queue keeps its bytes, so packets that came can still be taken.
     void Disconnect();
     void ResetQueues();
-    // One receive step then one flush step; false when this poll closed the connection.
+    // One receive step then one flush step; false when this poll closed the connection, or when
+    // a protocol error closed it since the last poll.
     bool Poll();
     void PollKeepError();
     // Queues the bytes as they are.
     void SendRaw(int length, const void* bytes);
     void SetHoldSends(bool hold);
-    // Takes one whole packet into the destination; false when none is waiting. A packet that does
-    // not fit the destination, or is shorter than its id's fixed part, is dropped unseen; a length
-    // field below the 4-byte header leaves the stream without a frame, and every pending byte is dropped.
+    // Takes one whole packet into the destination; false when none is waiting. A packet shorter
+    // than its id's fixed part is dropped unseen. A length field below the 4-byte header, or a
+    // packet longer than the destination, leaves a stream that can no longer be cut: a protocol
+    // error (CloseOnProtocolError), after which nothing more is taken.
     bool RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut);
+    // For a stream the connection or its owner cannot follow any more: what waits to be sent
+    // gets its last chance to go out, then the socket closes and the received bytes are dropped;
+    // the next Poll answers false, as when the peer closes.
+    void CloseOnProtocolError();
     // Exact: n bytes or none; otherwise up to n. The number taken.
     int TakeReceived(void* destination, int n, bool exact);
     // The length a sender gives a packet of this id.
@@ -52,10 +58,14 @@ public:
     CByteQueue m_sendQueue;
     CByteQueue m_recvQueue;
     CByteQueue m_heldQueue;
+    // Set by CloseOnProtocolError until the next Poll reports it.
+    bool m_closedOnError = false;
 
 protected:
     // Steps shared by raw and scrambled sends: to the held or the send queue, or nowhere without a socket.
     void QueueForSending(int length, const void* bytes);
+    // Writes what the socket takes now; paced, it stops while the send delay runs.
+    bool WriteSendQueue(bool paced);
 };
 
 class CQelConnection : public CConnection {

@@ -24,6 +24,20 @@ long g_zoneOffset = 0;
 char g_programPath[4096];
 // A stack overflow leaves no room on the thread's own stack.
 alignas(16) char g_altStack[64 * 1024];
+// Which of kSignals our handler took (the others keep whoever held them).
+bool g_taken[kSignalCount];
+
+// A sanitizer build leaves a signal to the sanitizer when it already holds it: its report names
+// the bad access, where our dump would only show where the program stood.
+bool LeftToSanitizer(const struct sigaction& current) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return (current.sa_flags & SA_SIGINFO) ? current.sa_sigaction != nullptr
+                                           : current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
+#else
+    (void)current;
+    return false;
+#endif
+}
 
 void OnSignal(int signal, siginfo_t* info, void*) {
     CrashInfo crash;
@@ -91,11 +105,16 @@ void InstallSignalHandlers(Handler handler) {
     action.sa_sigaction = OnSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &action, &g_previous[i]);
+    for (int i = 0; i < kSignalCount; ++i) {
+        sigaction(kSignals[i], nullptr, &g_previous[i]);
+        g_taken[i] = !LeftToSanitizer(g_previous[i]);
+        if (g_taken[i]) sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 void RemoveSignalHandlers() {
-    for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
+    for (int i = 0; i < kSignalCount; ++i)
+        if (g_taken[i]) sigaction(kSignals[i], &g_previous[i], nullptr);
     g_handler = nullptr;
 }
 

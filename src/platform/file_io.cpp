@@ -80,6 +80,8 @@ bool File::Write(const void* buffer, uint32_t count) {
     return m_fd >= 0;
 }
 
+bool File::Sync() { return m_fd >= 0 && ::fsync(m_fd) == 0; }
+
 bool File::Seek(int64_t distance, SeekOrigin origin) {
     const int whence = origin == SeekOrigin::Begin     ? SEEK_SET
                        : origin == SeekOrigin::Current ? SEEK_CUR

@@ -26,6 +26,8 @@ public:
     // Reads at an offset without moving the position; answers the count read.
     size_t ReadAt(uint64_t offset, void* buffer, size_t count) const;
     bool Write(const void* buffer, uint32_t count);
+    // Waits until what was written is on the disk.
+    bool Sync();
     bool Seek(int64_t distance, SeekOrigin origin);
 
 private:

@@ -1,7 +1,10 @@
-// The settings store: an in-memory tree of keys loaded once, written whole through a temporary
-// file and a rename after every change, so a crash mid-write never loses the old settings.
+// The settings store: an in-memory tree of keys loaded once. A change is made under a lock on a
+// file beside the store, to the store as it is on disk then (several clients may share it), and
+// written whole through a temporary file, fsync and a rename, so a crash never leaves a part.
 #include "platform/registry.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,8 +141,7 @@ std::optional<Value> DecodeValue(std::string_view text) {
     return v;
 }
 
-void LoadLocked() {
-    if (g_loaded) return;
+void ReadStoreLocked() {
     g_loaded = true;
     g_keys.clear();
     std::ifstream in(ConfigFolder() + "/registry.txt", std::ios::binary);
@@ -162,6 +164,10 @@ void LoadLocked() {
     }
 }
 
+void LoadLocked() {
+    if (!g_loaded) ReadStoreLocked();
+}
+
 bool MakeFolders(const std::string& path) {
     for (size_t pos = 1; pos <= path.size(); ++pos) {
         if (pos == path.size() || path[pos] == '/') {
@@ -172,9 +178,9 @@ bool MakeFolders(const std::string& path) {
     return true;
 }
 
-bool SaveLocked() {
-    const std::string folder = ConfigFolder();
-    if (!MakeFolders(folder)) return false;
+// The whole store into a uniquely named file beside it, flushed to the disk, then renamed over it;
+// the folder is flushed too, so the rename itself survives a power cut.
+bool SaveLocked(const std::string& folder) {
     std::ostringstream out;
     out << "# Quarnell settings\n";
     for (const auto& [lowered, key] : g_keys) {
@@ -182,18 +188,45 @@ bool SaveLocked() {
         for (const auto& [lname, stored] : key.values)
             out << Escape(stored.name) << '=' << EncodeValue(stored.value) << '\n';
     }
-    const std::string file = folder + "/registry.txt", temp = file + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
+    const std::string file = folder + "/registry.txt";
+    std::string temp = file + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
     const std::string text = out.str();
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                         ::fsync(::fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0 && errno != EINTR) break;
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+    const bool written = done == text.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;
     }
-    return std::rename(temp.c_str(), file.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// Runs change on the store as it is on disk, under the lock file, and saves when change answers
+// true; a change that finds nothing to do answers false and writes nothing. Callers hold g_mutex.
+template <typename Change>
+bool CommitLocked(Change change, bool& changed) {
+    const std::string folder = ConfigFolder();
+    if (!MakeFolders(folder)) return false;
+    const int lock = ::open((folder + "/registry.txt.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) return false;
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    ReadStoreLocked();
+    changed = change();
+    const bool ok = !changed || SaveLocked(folder);
+    ::close(lock);  // lets the lock go
+    return ok;
 }
 
 Key* FindLocked(Root root, std::string_view path) {
@@ -223,23 +256,25 @@ bool KeyExists(Root root, std::string_view path) {
 }
 
 bool CreateKey(Root root, std::string_view path) {
-    std::lock_guard lock(g_mutex);
-    if (FindLocked(root, path)) return true;
-    CreateLocked(root, path);
-    return SaveLocked();
+    Changes changes;
+    changes.CreateKey(root, path);
+    return changes.Commit();
 }
 
 bool DeleteKey(Root root, std::string_view path) {
     std::lock_guard lock(g_mutex);
-    if (!FindLocked(root, path)) return false;
     const std::string prefix = Lower(FullPath(root, path));
-    for (auto it = g_keys.begin(); it != g_keys.end();) {
-        if (it->first == prefix || it->first.rfind(prefix + "\\", 0) == 0)
-            it = g_keys.erase(it);
-        else
-            ++it;
-    }
-    return SaveLocked();
+    bool changed = false;
+    const bool ok = CommitLocked(
+        [&] {
+            const size_t before = g_keys.size();
+            std::erase_if(g_keys, [&](const auto& entry) {
+                return entry.first == prefix || entry.first.rfind(prefix + "\\", 0) == 0;
+            });
+            return g_keys.size() != before;
+        },
+        changed);
+    return ok && changed;
 }
 
 std::optional<Value> Query(Root root, std::string_view path, std::string_view name) {
@@ -252,19 +287,21 @@ std::optional<Value> Query(Root root, std::string_view path, std::string_view na
 }
 
 bool Set(Root root, std::string_view path, std::string_view name, const Value& value) {
-    std::lock_guard lock(g_mutex);
-    Key& key = CreateLocked(root, path);
-    StoredValue& stored = key.values[Lower(name)];
-    if (stored.name.empty()) stored.name = std::string(name);
-    stored.value = value;
-    return SaveLocked();
+    Changes changes;
+    changes.Set(root, path, name, value);
+    return changes.Commit();
 }
 
 bool DeleteValue(Root root, std::string_view path, std::string_view name) {
     std::lock_guard lock(g_mutex);
-    Key* key = FindLocked(root, path);
-    if (!key || key->values.erase(Lower(name)) == 0) return false;
-    return SaveLocked();
+    bool changed = false;
+    const bool ok = CommitLocked(
+        [&] {
+            Key* key = FindLocked(root, path);
+            return key && key->values.erase(Lower(name)) > 0;
+        },
+        changed);
+    return ok && changed;
 }
 
 std::optional<uint32_t> QueryDword(Root root, std::string_view path, std::string_view name) {
@@ -281,19 +318,55 @@ std::optional<std::string> QueryString(Root root, std::string_view path, std::st
     return s;
 }
 
+Value DwordValue(uint32_t n) {
+    return Value{kDword,
+                 {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                  static_cast<uint8_t>(n >> 24)}};
+}
+
+Value StringValue(std::string_view text) {
+    return Value{kString, std::vector<uint8_t>(text.begin(), text.end())};
+}
+
 bool SetDword(Root root, std::string_view path, std::string_view name, uint32_t n) {
-    return Set(root, path, name,
-               Value{kDword,
-                     {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
-                      static_cast<uint8_t>(n >> 24)}});
+    return Set(root, path, name, DwordValue(n));
 }
 
 bool SetString(Root root, std::string_view path, std::string_view name, std::string_view value) {
-    return Set(root, path, name, Value{kString, std::vector<uint8_t>(value.begin(), value.end())});
+    return Set(root, path, name, StringValue(value));
 }
 
 bool SetBinary(Root root, std::string_view path, std::string_view name, const std::vector<uint8_t>& value) {
     return Set(root, path, name, Value{kBinary, value});
+}
+
+void Changes::CreateKey(Root root, std::string_view path) {
+    m_changes.push_back(Change{root, std::string(path), {}, std::nullopt});
+}
+
+void Changes::Set(Root root, std::string_view path, std::string_view name, const Value& value) {
+    m_changes.push_back(Change{root, std::string(path), std::string(name), value});
+}
+
+bool Changes::Commit() {
+    std::lock_guard lock(g_mutex);
+    bool changed = false;
+    return CommitLocked(
+        [&] {
+            bool any = false;
+            for (const Change& c : m_changes) {
+                const bool existed = FindLocked(c.root, c.path) != nullptr;
+                Key& key = CreateLocked(c.root, c.path);
+                any = any || !existed;
+                if (!c.value) continue;
+                StoredValue& stored = key.values[Lower(c.name)];
+                if (stored.name.empty()) stored.name = c.name;
+                stored.value = *c.value;
+                any = true;
+            }
+            return any;
+        },
+        changed);
 }
 
 std::string StoreFile() { return ConfigFolder() + "/registry.txt"; }

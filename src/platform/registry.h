@@ -1,4 +1,5 @@
-// Settings keys and typed values, kept in a text file under $XDG_CONFIG_HOME/quarnell/.
+// Settings keys and typed values, kept in a text file under $XDG_CONFIG_HOME/quarnell/ that
+// several clients may share.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,26 @@ std::optional<std::string> QueryString(Root root, std::string_view path, std::st
 bool SetDword(Root root, std::string_view path, std::string_view name, uint32_t value);
 bool SetString(Root root, std::string_view path, std::string_view name, std::string_view value);
 bool SetBinary(Root root, std::string_view path, std::string_view name, const std::vector<uint8_t>& value);
+
+Value DwordValue(uint32_t n);
+Value StringValue(std::string_view text);
+
+// Changes gathered and written in one save, so that a reader (or a crash) sees all or none of them.
+class Changes {
+public:
+    void CreateKey(Root root, std::string_view path);
+    void Set(Root root, std::string_view path, std::string_view name, const Value& value);
+    // Makes every change to the store as it is on disk now; false when it could not be written.
+    bool Commit();
+
+private:
+    struct Change {
+        Root root;
+        std::string path, name;
+        std::optional<Value> value;  // none: only the key
+    };
+    std::vector<Change> m_changes;
+};
 
 // The file the settings live in, and a re-read of it (tests switch XDG_CONFIG_HOME between cases).
 std::string StoreFile();

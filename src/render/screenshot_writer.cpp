@@ -82,13 +82,13 @@ bool CopyBackBuffer(CSceneRenderer& renderer, const CBitmapRes* logo, bool botto
     return readable;
 }
 
-// Written beside the final name and renamed onto it, so a full disk or a failed write never
-// leaves a partial picture under that name.
+// Written beside the final name, flushed to the disk and renamed onto it, so a full disk, a failed
+// write or a crash never leaves a partial picture under that name.
 bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size) {
     const std::string temp = std::string(path) + ".tmp";
     platform::File file;
     if (!file.Open(temp, platform::FileMode::CreateReadWrite)) return false;
-    const bool written = size <= UINT32_MAX && file.Write(bytes, uint32_t(size));
+    const bool written = size <= UINT32_MAX && file.Write(bytes, uint32_t(size)) && file.Sync();
     file.Close();
     if (written && platform::fs::Rename(temp, path)) return true;
     platform::fs::RemoveFile(temp);

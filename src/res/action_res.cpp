@@ -156,6 +156,9 @@ bool CActRes::Decode(const uint8_t* bytes, size_t size, const char* path) {
         ShowErrorBox("Unsupported Version. Content may be corrupted");
         return false;
     }
+    // Each action takes at least its 4-byte motion count: a count the file cannot hold is refused
+    // before the tables are sized for it.
+    if (!Fits(in, actionCount, 4)) return false;
     SetActionCount(actionCount);
     m_maxClipCount = 0;
     for (std::vector<CMotion>& action : m_actions) {

@@ -17,8 +17,10 @@ public:
     // False only when the file does not open; an emblem that cannot be decoded loads white.
     bool Load(const char* path) override;
     void Reset() override { m_bitmap.Reset(); }
-    // A missing emblem is expected (not yet fetched from the server): no box.
+    // A missing emblem is expected (not yet fetched from the server): no box, and the next ask
+    // finds it once it has come.
     void OnLoadError(const char*) override {}
+    bool RetriesFailedLoads() const override { return true; }
     // Load's work on the file's bytes: false when the white image stands in for them.
     bool Decode(const uint8_t* bytes, size_t size);
 

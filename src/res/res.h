@@ -21,6 +21,9 @@ public:
     virtual void Reset() {}
     // Shows "ResourceError : Can't find file <name>" in the error box.
     virtual void OnLoadError(const char* name);
+    // Whether the resource manager asks again for a name that failed to load; otherwise it
+    // remembers the failure and reports it once.
+    virtual bool RetriesFailedLoads() const { return false; }
 
     int32_t AddRef() { return ++m_useCount; }
     // Stamps the last-use time; never deletes (freeing is the resource manager's business).

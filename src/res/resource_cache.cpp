@@ -49,6 +49,7 @@ bool CResourceCache::RegisterType(std::string_view extension, std::string_view f
     m_folders.emplace_back(folder);
     m_prototypes.push_back(std::move(prototype));
     m_caches.emplace_back();
+    m_failed.emplace_back();
     return true;
 }
 
@@ -89,6 +90,8 @@ CRes* CResourceCache::Get(const char* name) {
     if (CRes* cached = Find(type, path)) return cached;
     const std::string aliasPath = MakePath(GetAliasName(lowerName), m_folders[type]);
     if (CRes* cached = Find(type, aliasPath)) return cached;
+    // Asked for every frame, a missing file would otherwise be looked for, and reported, each time.
+    if (m_failed[type].contains(path)) return nullptr;
     return LoadNew(type, lowerName, path, aliasPath);
 }
 
@@ -108,6 +111,7 @@ CRes* CResourceCache::LoadNew(int32_t type, const std::string& lowerName, const 
         }
     }
     if (!loaded) {
+        if (!res->RetriesFailedLoads()) m_failed[type].insert(path);
         res->OnLoadError(lowerName.c_str());
         return nullptr;
     }
@@ -150,6 +154,7 @@ void CResourceCache::Unload(CRes* res) {
 }
 
 void CResourceCache::UnloadAll() {
+    for (auto& failed : m_failed) failed.clear();
     for (Cache& cache : m_caches) {
         // Emptied before the resources go, so a resource's Reset never sees a half-walked map.
         Cache doomed;
@@ -208,6 +213,7 @@ std::string CResourceCache::GetGatName(const std::string& mapName) const {
 
 void CResourceCache::LoadResNameTable() {
     m_aliases.clear();
+    for (auto& failed : m_failed) failed.clear();
     CFile file;
     if (!file.Open("ResNameTable.txt")) return;
     const std::vector<std::string> tokens =

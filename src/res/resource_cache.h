@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ public:
     bool RegisterType(std::string_view extension, std::string_view folder, std::unique_ptr<CRes> prototype);
 
     // The cached or newly loaded resource, or null. The use count is left alone. The one
-    // operation that locks: the model-loading thread calls it alongside the main thread.
+    // operation that locks: the model-loading thread calls it alongside the main thread. A name
+    // that failed to load is reported once and not tried again until UnloadAll or
+    // LoadResNameTable (unless its kind retries).
     CRes* Get(const char* name);
 
     // Get and hold in one step, and give back (freeing the resource when nobody else holds it),
@@ -46,6 +49,7 @@ public:
     // Frees one resource whatever its use count. Locks, as the texture cache calls it from the
     // model-loading thread too.
     void Unload(CRes* res);
+    // Frees every resource and forgets the failed names.
     void UnloadAll();
     // Frees the idle (use count 0) resources of one type.
     void UnloadUnused(std::string_view extension);
@@ -60,7 +64,8 @@ public:
     static std::string MakePath(std::string_view name, std::string_view folder);
     // The map name behind which the alias table may hide another attribute file.
     std::string GetGatName(const std::string& mapName) const;
-    // Reads "ResNameTable.txt" afresh; a missing file leaves the table empty.
+    // Reads "ResNameTable.txt" afresh (forgetting the failed names, which may resolve otherwise
+    // now); a missing file leaves the table empty.
     void LoadResNameTable();
 
 private:
@@ -80,6 +85,7 @@ private:
     std::vector<std::string> m_folders;
     std::vector<std::unique_ptr<CRes>> m_prototypes;
     std::vector<Cache> m_caches;
+    std::vector<std::set<std::string, std::less<>>> m_failed;  // per type: paths that did not load
     // Recursive, as a reader's Load may ask for the resources it is built from.
     std::recursive_mutex m_lock;
     std::map<std::string, std::string> m_aliases;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
+#include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
 
@@ -141,4 +143,26 @@ TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     older.join();
     EXPECT_EQ(GetBgmVolume(), 9);
     EXPECT_EQ(g_runningBgmFades.load(), 0);
+}
+
+// The cursor is asked for every frame: a missing one is reported once, on the log and not in a box
+// that would stop the frame, and nothing is drawn for it.
+class ModeCursor : public testing_support::FreshStateTest {};
+
+TEST_F(ModeCursor, AMissingCursorIsReportedOnceWithoutABox) {
+    testing_support::TempDir folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    testing_support::BoxRecorder boxes;
+    CMode mode;
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(mode.DrawCursor(), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(boxes.boxes.empty());
+    size_t reports = 0;
+    for (size_t at = log.find("[Error]"); at != std::string::npos; at = log.find("[Error]", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 4u) << log;  // the reader's and the cache's words, for the action and the sprite
+    EXPECT_NE(log.find("[Error] ResourceError : Can't find file cursors.act"), std::string::npos) << log;
 }

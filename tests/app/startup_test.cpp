@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "app/archive_check.h"
 #include "app/client_info.h"
 #include "app/setup_options.h"
+#include "core/file.h"
 #include "effect/effect_mgr.h"
 #include "platform/fs.h"
 #include "platform/registry.h"
@@ -117,6 +119,17 @@ TEST_F(SetupOptionsTest, ReadsValuesWithTheirDefaults) {
     EXPECT_EQ(g_setupOptions.guidDevice[15], 7);
 }
 
+TEST_F(SetupOptionsTest, MissingValuesReadAsTheFirstStartDefaults) {
+    platform::registry::CreateKey(Root::LocalMachine, g_setupRegPath);
+    platform::registry::SetDword(Root::LocalMachine, g_regPath, "ISLEGACY", 0);
+    g_setupOptions.soundMode = 0;  // what an earlier read left must not stand in for a missing value
+    ASSERT_TRUE(LoadSetupOptions());
+    EXPECT_EQ(g_setupOptions.soundMode, 1u);
+    EXPECT_EQ(g_soundOn, 1u);
+    EXPECT_EQ(g_setupOptions.showTipsAtStartup, 1u);
+    EXPECT_EQ(g_setupOptions.deviceName, "OpenGL");
+}
+
 TEST_F(SetupOptionsTest, DefaultsMakeTheSettingsReadable) {
     WriteDefaultSetupOptions();
     ASSERT_TRUE(LoadSetupOptions());
@@ -135,6 +148,23 @@ protected:
     TempDir m_dir;
     std::filesystem::path m_previous;
 };
+
+TEST_F(InFolderTest, AFailedArchiveStopsTheStartOnlyWhenANeededFileIsFoundNowhereElse) {
+    g_archiveSet.RemoveAll();
+    testing_support::WriteFile("data/a.txt", "a");
+    const std::string needed[] = {"a.txt", "b.txt"};
+    BoxRecorder boxes;
+    EXPECT_TRUE(CheckArchivesForStart(needed)) << "no archive failed";
+    EXPECT_FALSE(g_archiveSet.AddPak("data.dpf"));
+    EXPECT_TRUE(CheckArchivesForStart(std::span(needed, 1))) << "the data folder has it";
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FALSE(CheckArchivesForStart(needed));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "data.dpf is missing.\nThe client cannot start without data\\b.txt, which is in no other "
+              "archive and not in the data folder.");
+    g_archiveSet.RemoveAll();
+}
 
 TEST_F(InFolderTest, UpdatedProgramReplacesTheOldOneOnlyWhenAccepted) {
     testing_support::WriteFile("companion", "old");

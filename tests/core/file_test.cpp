@@ -100,11 +100,25 @@ TEST_F(FileLayer, EmptyFilesAndExistence) {
 
 TEST_F(FileLayer, BadOrMissingArchivesStayAndFindNothing) {
     WriteFile(m_dir / "bad.dpf", std::string(100, 'x'));
+    WriteFile(m_dir / "empty.dpf", "");
+    WriteArchive("whole.dpf", {{"data\\b.txt", "archive"}});
+    const std::string whole = ReadFile(m_dir / "whole.dpf");
+    WriteFile(m_dir / "cut.dpf", whole.substr(0, whole.size() - 4));
     WriteFile(m_dir / "data/a.txt", "disk");
-    EXPECT_FALSE(g_archiveSet.AddPak("missing.dpf"));
-    EXPECT_FALSE(g_archiveSet.AddPak("bad.dpf"));
-    EXPECT_EQ(g_archiveSet.GetPakCount(), 2u);
+    for (const char* name : {"missing.dpf", "bad.dpf", "empty.dpf", "cut.dpf"})
+        EXPECT_FALSE(g_archiveSet.AddPak(name));
+    EXPECT_TRUE(g_archiveSet.AddPak("whole.dpf"));
+    EXPECT_EQ(g_archiveSet.GetPakCount(), 5u);
     EXPECT_EQ(ReadWhole("a.txt"), "disk");
+    // Each failure is kept with what the disk says of it, for start-up's message.
+    std::vector<std::string> failed;
+    for (const FailedArchive& f : g_archiveSet.GetFailedArchives())
+        failed.push_back(f.fileName + " " + DescribeArchiveFault(f.fault));
+    EXPECT_EQ(failed, (std::vector<std::string>{"missing.dpf is missing", "bad.dpf is not an archive",
+                                                "empty.dpf is not an archive",
+                                                "cut.dpf is damaged (its table cannot be read)"}));
+    g_archiveSet.RemoveAll();
+    EXPECT_TRUE(g_archiveSet.GetFailedArchives().empty());
 }
 
 TEST_F(FileLayer, DamagedEntryFallsThroughToTheNextSource) {

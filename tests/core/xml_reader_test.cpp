@@ -2,7 +2,11 @@
 #include "core/xml_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -174,4 +178,34 @@ TEST(XmlReader, DeepNestingLongChainsAndManyAttributes) {
     ASSERT_TRUE(doc.Parse(attributes));
     EXPECT_EQ(TextAt(doc, {"e"}), "value");
     EXPECT_EQ(doc.FindChild("r"), nullptr);
+}
+
+// A file of nothing but tags costs a few times its size, not tens of times; measured as the peak
+// memory of a child process, so nothing else the tests hold counts.
+TEST(XmlReader, TagSoupCostsASmallMultipleOfItsSize) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer's shadow of every byte written would count as the reader's";
+#endif
+    constexpr size_t kSize = 8 << 20;
+    for (const std::string unit : {"<a>", "<a/>", "<tag>text</tag>"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::string text;
+            text.reserve(kSize + unit.size());
+            while (text.size() < kSize) text += unit;
+            rusage before{}, after{};
+            getrusage(RUSAGE_SELF, &before);
+            CXmlDocument doc;
+            const bool found = doc.Parse(text);
+            getrusage(RUSAGE_SELF, &after);
+            // Kilobytes per kilobyte of text, in tenths.
+            const long ratio = (after.ru_maxrss - before.ru_maxrss) * 10 / long(kSize >> 10);
+            _exit(found ? int(std::min(ratio, 254L)) : 255);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_LE(WEXITSTATUS(status), 160)
+            << unit << ": " << WEXITSTATUS(status) / 10.0 << " times the text";
+    }
 }

@@ -296,10 +296,13 @@ TEST_F(HandlerTest, TheZoneServerAddressAndTheZoneList) {
     EXPECT_EQ(BoxTexts().back(), "mismatch MapState size(size = 20)");
 }
 
-TEST_F(HandlerTest, AnUnknownIdDropsTheRestOfTheBurst) {
+TEST_F(HandlerTest, AnUnknownIdEndsTheConnectionAsThePeerClosingWould) {
     Receive(lp::ByteCode(0x6e, 1) + lp::Variable(0x0063, "??") + lp::ByteCode(0x6e, 2));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m298"});
     EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 0);
+    m_mode.PollNetwork();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"m298", "m2"}));
+    EXPECT_EQ(m_mode.m_nextState, 3);
 }
 
 TEST_F(HandlerTest, TheAccountIdComesAloneBeforeThePackets) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/packet_id_generator.h"
+#include "net/packet_length_table.h"
 #include "platform/clock.h"
 #include "support/scripted_peer.h"
 
@@ -216,6 +217,60 @@ TEST_F(ConnectionTest, ConnectFailsOnAnAddressThatIsNoAddress) {
     ServerAddress a{"999.0.0.1", 7000};
     EXPECT_FALSE(c.Connect(&a));
     EXPECT_EQ(c.m_socket, net::kInvalidSocket);
+}
+
+// A length field that frames nothing, or a packet larger than the destination, ends the connection;
+// so does an owner that meets an id it cannot follow. Packets before it come out, bytes waiting to
+// go out still reach the peer, and the next poll reports the close as a peer's close is reported.
+TEST_F(ConnectionTest, AStreamThatCannotBeCutClosesTheConnectionAfterTheQueuedSends) {
+    auto header = [](int id, int length) {
+        const char bytes[] = {char(id), char(id >> 8), char(length), char(length >> 8)};
+        return std::string(bytes, 4);
+    };
+    const int kUnhandled = 0x0063;
+    struct Case {
+        const char* what;
+        std::string bad;
+    } cases[] = {
+        {"length 0", header(0x0069, 0)},
+        {"length 1", header(0x0069, 1)},
+        {"length 3", header(0x0069, 3)},
+        {"longer than the destination", header(0x0069, 30000)},
+        {"an id the owner does not handle", header(kUnhandled, 6) + "xy"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Peer peer({Peer::Send(kB + k.bad + kA)});
+        ConnectTo(peer);
+        c.m_sendNotBefore = platform::NowMs() + 60000;
+        Send(kC);
+        ASSERT_EQ(c.m_sendQueue.GetSize(), static_cast<int>(kC.size()));
+        std::vector<std::string> got;
+        std::vector<uint8_t> buffer(20480);
+        uint16_t length = 0;
+        const uint32_t start = platform::NowMs();
+        bool reported = false;
+        while (!reported && platform::NowMs() - start < 5000) {
+            reported = !c.Poll();
+            while (c.RecvPacket(buffer, &length)) {
+                if (GetPacketId(buffer.data()) == kUnhandled) {
+                    c.CloseOnProtocolError();
+                    break;
+                }
+                got.emplace_back(buffer.begin(), buffer.begin() + length);
+            }
+            platform::SleepMs(1);
+        }
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(got, std::vector<std::string>{kB});
+        EXPECT_EQ(c.m_socket, net::kInvalidSocket);
+        EXPECT_EQ(c.m_recvQueue.GetSize(), 0);
+        EXPECT_TRUE(c.Poll()) << "reported once";
+        const uint32_t waitStart = platform::NowMs();
+        while (!peer.ClientClosed() && platform::NowMs() - waitStart < 5000) platform::SleepMs(1);
+        EXPECT_TRUE(peer.ClientClosed());
+        EXPECT_EQ(peer.Received(), kC);
+    }
 }
 
 TEST(ConnectionSingleton, OneObjectAndWinsockStarts) {

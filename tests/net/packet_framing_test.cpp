@@ -118,22 +118,26 @@ TEST(PacketFraming, FixedIdIgnoresTheBytesAtOffsetTwo) {
     EXPECT_EQ(Drain(c), (std::vector<std::string>{p, Fixed(0x007D)}));
 }
 
-TEST(PacketFraming, TooShortOrTooLongPacketsAreNeverDelivered) {
-    // Shorter than its id's fixed part, or longer than the destination: dropped, the next one comes.
+TEST(PacketFraming, PacketShorterThanItsFixedPartIsDroppedAndTheNextComes) {
     CConnection c;
-    Feed(c, Variable(0x0069, 10) + Variable(0x0063, 100) + Fixed(0x0073));
+    Feed(c, Variable(0x0069, 10) + Fixed(0x0073));
     EXPECT_EQ(Drain(c, 64), (std::vector<std::string>{Fixed(0x0073)}));
     EXPECT_EQ(c.m_recvQueue.GetSize(), 0);
 }
 
-TEST(PacketFraming, LengthBelowTheHeaderDropsEveryPendingByte) {
-    for (int length : {0, 1, 3}) {
+// Without a socket too: the packets before the fault come out, the rest of the stream goes, the
+// outgoing bytes stay, and the next poll reports the close once.
+TEST(PacketFraming, LengthBelowTheHeaderOrBeyondTheDestinationIsAProtocolError) {
+    for (const std::string& bad : {Le16(0x0069) + Le16(0), Le16(0x0069) + Le16(1), Le16(0x0063) + Le16(3),
+                                   Le16(0x0069) + Le16(65) + std::string(61, 'x')}) {
         CConnection c;
         c.m_sendQueue.Append(3, "abc");
-        Feed(c, Fixed(0x0073) + Le16(0x0069) + Le16(length) + Fixed(0x0073));
-        EXPECT_EQ(Drain(c), (std::vector<std::string>{Fixed(0x0073)})) << length;
+        Feed(c, Fixed(0x0073) + bad + Fixed(0x0073));
+        EXPECT_EQ(Drain(c, 64), (std::vector<std::string>{Fixed(0x0073)})) << bad.size();
         EXPECT_EQ(c.m_recvQueue.GetSize(), 0);
-        EXPECT_EQ(c.m_sendQueue.GetSize(), 0);
+        EXPECT_EQ(c.m_sendQueue.GetSize(), 3);
+        EXPECT_FALSE(c.Poll());
+        EXPECT_TRUE(c.Poll());
     }
 }
 

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/test_env.h"
 
@@ -52,11 +58,63 @@ TEST_F(RegistryTest, KeysHaveParentsAndDeleteWithTheirChildren) {
 TEST_F(RegistryTest, WritesReplaceTheFileWhole) {
     SetDword(Root::LocalMachine, "K", "V", 1);
     EXPECT_TRUE(std::filesystem::exists(StoreFile()));
-    EXPECT_FALSE(std::filesystem::exists(StoreFile() + ".tmp"));
+    // The store and its lock file, no temporary file left behind.
+    std::vector<std::string> names;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(StoreFile()).parent_path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"registry.txt", "registry.txt.lock"}));
     // A damaged line is skipped, the rest still reads.
     testing_support::WriteFile(StoreFile(), "[HKLM\\K]\nV=dword:7\nbroken line\nW=hex3:zz\nX=sz:ok\n");
     Reload();
     EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "V"), 7u);
     EXPECT_EQ(QueryString(Root::LocalMachine, "K", "X"), "ok");
     EXPECT_FALSE(Query(Root::LocalMachine, "K", "W").has_value());
+}
+
+// Clients sharing one settings folder: each writes its own values while the others write theirs,
+// and none is lost, since every change is made to the store as it is on disk under the lock.
+TEST_F(RegistryTest, ConcurrentWritersLoseNoValue) {
+    constexpr int kWriters = 6, kValues = 15;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Reload();
+            bool ok = true;
+            for (int v = 0; v < kValues; ++v)
+                ok = SetDword(Root::LocalMachine, "Shared", "W" + std::to_string(w) + "V" + std::to_string(v),
+                              static_cast<uint32_t>(w * 100 + v)) &&
+                     ok;
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Reload();
+    for (int w = 0; w < kWriters; ++w)
+        for (int v = 0; v < kValues; ++v)
+            EXPECT_EQ(
+                QueryDword(Root::LocalMachine, "Shared", "W" + std::to_string(w) + "V" + std::to_string(v)),
+                static_cast<uint32_t>(w * 100 + v))
+                << w << " " << v;
+}
+
+TEST_F(RegistryTest, ChangesGoOutInOneSave) {
+    Changes changes;
+    changes.CreateKey(Root::LocalMachine, "Empty");
+    changes.Set(Root::LocalMachine, "K", "A", DwordValue(1));
+    changes.Set(Root::LocalMachine, "K", "B", StringValue("two"));
+    // Before the commit nothing is there, after it everything is, in the file as in memory.
+    EXPECT_FALSE(std::filesystem::exists(StoreFile()));
+    ASSERT_TRUE(changes.Commit());
+    Reload();
+    EXPECT_TRUE(KeyExists(Root::LocalMachine, "Empty"));
+    EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "A"), 1u);
+    EXPECT_EQ(QueryString(Root::LocalMachine, "K", "B"), "two");
 }

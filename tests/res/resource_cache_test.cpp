@@ -77,9 +77,11 @@ TEST_F(ResourceCacheTest, NamesOfNoRegisteredKindLoadNothingSilently) {
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(ResourceCacheTest, AMissingFileIsReportedOnceAndTriedAgainNextTime) {
+// Asked for every frame, a missing file is looked for and reported once, until the cache is
+// emptied or the alias table read again.
+TEST_F(ResourceCacheTest, AMissingFileIsReportedOnceAndTriedAgainAfterAnUnloadOrAReload) {
     BoxRecorder boxes;
-    EXPECT_EQ(Get("Sub\\Gone.bmp"), nullptr);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Get("Sub\\Gone.bmp"), nullptr);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "ResourceError : Can't find file sub\\gone.bmp\n");
     // Without an alias the one path is tried once.
@@ -87,8 +89,16 @@ TEST_F(ResourceCacheTest, AMissingFileIsReportedOnceAndTriedAgainNextTime) {
     EXPECT_EQ(Cached(), 0);
 
     PutData("texture\\sub\\gone.bmp", "back");
+    EXPECT_EQ(Get("sub\\gone.bmp"), nullptr);
+    m_cache.UnloadAll();
     ASSERT_NE(Get("sub\\gone.bmp"), nullptr);
     EXPECT_EQ(g_counters.loads, 1);
+
+    EXPECT_EQ(Get("other.bmp"), nullptr);
+    PutData("texture\\other.bmp", "late");
+    m_cache.LoadResNameTable();
+    EXPECT_NE(Get("other.bmp"), nullptr);
+    EXPECT_EQ(boxes.boxes.size(), 2u);
 }
 
 TEST_F(ResourceCacheTest, AFileFoundOnlyUnderItsAliasIsCachedUnderThatPath) {

@@ -14,6 +14,49 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+struct ProbeRun {
+    int status = 0;
+    std::string dump, out, err;
+};
+
+// Runs a copy of the crash probe in folder; sanitizerSignals false takes the signals from the
+// sanitizer, so the client's own handler meets them.
+ProbeRun RunProbe(const testing_support::TempDir& folder, const char* how, bool sanitizerSignals) {
+    const char* binary = std::getenv("QN_BINARY_DIR");
+    const std::string probe = folder / "probe.bin";
+    fs::copy_file(fs::path(binary) / "crash_probe", probe);
+    const std::string out = folder / "out.txt", err = folder / "err.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
+        if (!sanitizerSignals) {
+            const char* options = std::getenv("ASAN_OPTIONS");
+            const std::string mine =
+                std::string(options ? options : "") + ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0";
+            setenv("ASAN_OPTIONS", mine.c_str(), 1);
+        }
+        execl(probe.c_str(), probe.c_str(), how, nullptr);
+        _exit(127);
+    }
+    ProbeRun run;
+    waitpid(child, &run.status, 0);
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".dmp") run.dump = entry.path().string();
+    run.out = testing_support::ReadFile(out);
+    run.err = testing_support::ReadFile(err);
+    return run;
+}
+
+}  // namespace
+
 TEST(CrashDump, DumpNameFromProgramPathAndLocalTime) {
     struct Case {
         std::string path, folder, base;
@@ -88,23 +131,10 @@ TEST(CrashDump, CrashedProgramWritesACompleteReportAndShowsTheDialog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         testing_support::TempDir folder;
-        const std::string probe = folder / "probe.bin";
-        fs::copy_file(fs::path(binary) / "crash_probe", probe);
-        const std::string out = folder / "out.txt", err = folder / "err.txt";
-        const pid_t child = fork();
-        if (child == 0) {
-            if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
-            execl(probe.c_str(), probe.c_str(), c.how, nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
-        EXPECT_EQ(WTERMSIG(status), c.signal);
-
-        std::string dump;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            if (entry.path().extension() == ".dmp") dump = entry.path().string();
+        const ProbeRun run = RunProbe(folder, c.how, false);
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
+        EXPECT_EQ(WTERMSIG(run.status), c.signal);
+        const std::string& dump = run.dump;
         ASSERT_FALSE(dump.empty());
         EXPECT_EQ(fs::path(dump).stem().extension().string().size(), 15u) << dump;  // ".YYYYMMDDhhmmss"
         const std::string report = testing_support::ReadFile(dump);
@@ -124,11 +154,22 @@ TEST(CrashDump, CrashedProgramWritesACompleteReportAndShowsTheDialog) {
             EXPECT_NE(report.find("address: 0x0000000000000010"), std::string::npos);
         }
 
-        EXPECT_EQ(testing_support::ReadFile(out), "crash callback ran\n");
-        const std::string dialog = testing_support::ReadFile(err);
+        EXPECT_EQ(run.out, "crash callback ran\n");
+        const std::string& dialog = run.err;
         EXPECT_NE(dialog.find("[Solvane(tm) Error Handler] Unexpected program error occured !!!"),
                   std::string::npos)
             << dialog;
         EXPECT_NE(dialog.find(dump + "\r\n"), std::string::npos) << dialog;
     }
+}
+
+// A wild pointer in a sanitizer build is the sanitizer's to report: no dump, no dialog.
+TEST(CrashDump, SanitizerBuildLeavesAWildPointerToTheSanitizer) {
+    if (!kAddressSanitizer) GTEST_SKIP() << "not a sanitizer build";
+    testing_support::TempDir folder;
+    const ProbeRun run = RunProbe(folder, "segv", true);
+    EXPECT_FALSE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGSEGV);
+    EXPECT_TRUE(run.dump.empty()) << run.dump;
+    EXPECT_NE(run.err.find("AddressSanitizer: SEGV"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
 }

@@ -1,47 +1,22 @@
 // The whole client, headless: starts in a copy of the demo folder, runs frames, quits cleanly on request.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "client_process.h"
 #include "platform/clock.h"
 #include "support/test_env.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 TEST(ClientRun, StartsInTheDemoFolderAndShutsDownOnTermination) {
-    const char* binaryDir = std::getenv("QN_BINARY_DIR");
-    const char* demoDir = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(binaryDir, nullptr);
-    ASSERT_NE(demoDir, nullptr);
     testing_support::TempDir game, home;
-    fs::copy(demoDir, game.path(), fs::copy_options::recursive);
-    // Earlier runs in the demo folder leave the folders this run must make itself.
-    fs::remove_all(game / "Replay");
-    fs::remove_all(game / "savedata");
-
-    const std::string program = std::string(binaryDir) + "/quarnell";
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                    "XDG_CONFIG_HOME=" + home.path(), "HOME=" + home.path()};
-    if (const char* asan = std::getenv("ASAN_OPTIONS")) env.push_back(std::string("ASAN_OPTIONS=") + asan);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-
-    const fs::path previous = fs::current_path();
-    fs::current_path(game.path());
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data());
-    fs::current_path(previous);
-    ASSERT_EQ(spawned, 0);
+    smoke::CopyDemoFolder(game.path());
+    const pid_t pid = smoke::StartClient(game.path(), home.path());
+    ASSERT_NE(pid, 0);
 
     // Running means start-up got through to the modes: the folders it makes late exist.
     const uint32_t start = platform::NowMs();

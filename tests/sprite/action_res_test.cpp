@@ -258,6 +258,8 @@ TEST(ActionFile, DamagedFilesAreRefused) {
         CActRes act;
         EXPECT_FALSE(act.Decode(Bytes(bytes), bytes.size(), "x.act")) << what;
         EXPECT_TRUE(boxes.boxes.empty()) << what;
+        // No table is sized for more actions than the file can hold.
+        EXPECT_LE(act.m_actions.size(), bytes.size() / 4) << what;
     }
 }
 

@@ -74,6 +74,10 @@ void AddPictureSeeds(SeedSet& seeds) {
     seeds["rma"] = {
         WriteRma({{{"door.rsx", {{0, 4, 0, 0, {}}, {1, 8, 2, 0, {5, 6}}}}}, 1.5f, 0.5f, 2, 3, {1, 2}})};
     seeds["imf"] = {WriteImf({1.01f, 0, {{{{1, 2, 3}, {0, -1, 4}}}, {{{2, 0, 0}}}}})};
-    seeds["emblem"] = {WriteEmblem(WriteBmp8(24, 24, std::vector<uint8_t>(576, 1), {0xFF00FF, 0x2040C0}))};
+    // The emblem target's first byte: 0 for a picture it compresses itself, else a stored file.
+    const std::string emblemBmp = WriteBmp8(24, 24, std::vector<uint8_t>(576, 1), {0xFF00FF, 0x2040C0});
+    seeds["emblem"] = {std::string(1, '\0') + emblemBmp,
+                       std::string(1, '\0') + WriteBmp24(24, 24, std::vector<uint32_t>(24 * 24, 0x404040)),
+                       "\x01" + WriteEmblem(emblemBmp)};
     seeds["effect_anim"] = EffectAnims();
 }

@@ -1,0 +1,59 @@
+// Starting and awaiting the whole client for the smoke tests.
+#include "client_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/clock.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace smoke {
+
+void CopyDemoFolder(const std::string& game) {
+    fs::copy(std::getenv("QN_DEMO_DIR"), game, fs::copy_options::recursive);
+    // Earlier runs in the demo folder leave the folders this run must make itself.
+    fs::remove_all(fs::path(game) / "Replay");
+    fs::remove_all(fs::path(game) / "savedata");
+}
+
+pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile) {
+    const std::string program = std::string(std::getenv("QN_BINARY_DIR")) + "/quarnell";
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                    "XDG_CONFIG_HOME=" + home, "HOME=" + home};
+    if (const char* asan = std::getenv("ASAN_OPTIONS")) env.push_back(std::string("ASAN_OPTIONS=") + asan);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const fs::path previous = fs::current_path();
+    fs::current_path(game);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    fs::current_path(previous);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : 0;
+}
+
+bool WaitForExit(pid_t pid, int ms, int& status) {
+    const uint32_t start = platform::NowMs();
+    for (;;) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        if (platform::NowMs() - start >= static_cast<uint32_t>(ms)) return false;
+        platform::SleepMs(10);
+    }
+}
+
+}  // namespace smoke

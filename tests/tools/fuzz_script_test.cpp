@@ -1,0 +1,78 @@
+// The fuzz run script over planted targets: a crash fails the run and prints a replay command
+// with the run's limits; a target that never ran is named as such.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "support/test_env.h"
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+// Stand-ins for libFuzzer programs: each reports what a real one would, then leaves an artifact
+// where the run asked for one, or not.
+constexpr char kFakeFuzzer[] = R"sh(#!/usr/bin/env bash
+for a in "$@"; do case $a in -artifact_prefix=*) prefix=${a#-artifact_prefix=};; esac; done
+name=$(basename "$0")
+case $name in
+  fuzz_clean) echo "#2 INITED cov: 5"; echo "#900 DONE cov: 7"; echo "Done 900 runs in 1 second(s)";;
+  fuzz_planted) echo "#2 INITED cov: 5"; echo "==1==ERROR: AddressSanitizer: heap-buffer-overflow";
+                echo x > "${prefix}crash-0123"; exit 1;;
+  fuzz_hangs) echo "#2 INITED cov: 5"; echo x > "${prefix}timeout-4567"; exit 70;;
+  fuzz_broken) echo "ERROR: something refused before the run"; exit 1;;
+esac
+)sh";
+
+struct ScriptRun {
+    int status = -1;
+    std::string out;
+};
+
+ScriptRun RunScript(const TempDir& build, const std::string& targets) {
+    const char* source = std::getenv("QN_SOURCE_DIR");
+    const std::string out = build / "out.txt";
+    const std::string command = "FUZZ_SKIP_BUILD=1 FUZZ_BUILD_DIR=" + build.path() + " FUZZ_TARGETS='" +
+                                targets + "' FUZZ_SECONDS=1 bash " + std::string(source ? source : ".") +
+                                "/scripts/fuzz.sh >" + out + " 2>&1";
+    ScriptRun run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(out);
+    return run;
+}
+
+}  // namespace
+
+TEST(FuzzScript, NewArtifactsAndTargetsThatDidNotRunFailTheRun) {
+    TempDir build;
+    for (const char* name : {"clean", "planted", "hangs", "broken"}) {
+        const std::string program = build / (std::string("fuzz_") + name);
+        WriteFile(program, kFakeFuzzer);
+        ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+    }
+    const std::string limits = " -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 ";
+    struct Case {
+        const char* targets;
+        int status;
+        std::string expected;
+    } cases[] = {
+        {"clean", 0, "clean: #900 DONE cov: 7|Done 900 runs in 1 second(s)\n"},
+        {"clean planted", 1, "planted CRASH: "},
+        {"planted", 1, build / "fuzz_planted" + limits + build / "crashes/planted/crash-0123\n"},
+        {"hangs", 1, build / "fuzz_hangs" + limits + build / "crashes/hangs/timeout-4567\n"},
+        {"broken", 1, "broken: DID NOT RUN: see " + build / "logs/broken.log\n"},
+        {"absent", 1, "absent: DID NOT RUN: no program " + build / "fuzz_absent\n"},
+    };
+    for (const Case& c : cases) {
+        const ScriptRun run = RunScript(build, c.targets);
+        EXPECT_EQ(run.status, c.status) << c.targets << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.targets << "\n" << run.out;
+    }
+}
