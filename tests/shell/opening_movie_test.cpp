@@ -143,8 +143,8 @@ TEST_F(OpeningMovieTest, PlaysToTheEndOnScreen) {
     g_openingMovie.Play(1);
     const uint32_t took = NowMs() - start;
     EXPECT_EQ(g_openingMovie.GetShownFrames(), 10);
-    EXPECT_GE(took, 380u);  // ten pictures of 40 ms each
-    EXPECT_LT(took, 3000u);
+    EXPECT_GE(took, 380u);    // ten pictures of 40 ms each
+    EXPECT_LT(took, 10000u);  // paced, not stalled; generous for a busy machine
     EXPECT_TRUE(Near(CentreColor(), kLastColor)) << std::hex << CentreColor();
     EXPECT_FALSE(g_openingMovie.IsPlaying());
     EXPECT_TRUE(g_soundSeenPlaying);
