@@ -12,6 +12,23 @@ const char* EntryOrEmpty(const std::vector<std::string>& history, int index) {
     return size_t(index) < history.size() ? history[size_t(index)].c_str() : "";
 }
 
+// Up and Down through a history: Up stops at the oldest entry, Down past the newest shows the
+// line given; the whole text is selected again. False for any other message.
+bool WalkHistory(UIEditCtrl& edit, int msg, const std::vector<std::string>& history, int32_t& index,
+                 const std::string& pastNewest) {
+    if (msg != kMsgArrowUp && msg != kMsgArrowDown) return false;
+    if (history.empty()) return true;
+    if (msg == kMsgArrowUp) {
+        if (index > 0) --index;
+    } else {
+        if (size_t(index) >= history.size()) return true;
+        ++index;
+    }
+    edit.SetText(size_t(index) < history.size() ? history[size_t(index)].c_str() : pastNewest.c_str());
+    edit.OnSetFocus();
+    return true;
+}
+
 }  // namespace
 
 void UIChatEditCtrl::OnLBtnDown(int x, int y) {
@@ -38,22 +55,9 @@ void UIChatEditCtrl::PushHistory() {
 
 int UIChatEditCtrl::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                             intptr_t val4) {
-    if (msg == kMsgArrowUp) {
-        if (m_history.empty()) return 0;
-        if (size_t(m_historyIndex) == m_history.size()) m_savedLine = GetText();
-        if (m_historyIndex > 0) --m_historyIndex;
-        SetText(m_history[size_t(m_historyIndex)].c_str());
-        OnSetFocus();
-        return 0;
-    }
-    if (msg == kMsgArrowDown) {
-        if (m_history.empty() || size_t(m_historyIndex) >= m_history.size()) return 0;
-        ++m_historyIndex;
-        SetText(size_t(m_historyIndex) == m_history.size() ? m_savedLine.c_str()
-                                                           : m_history[size_t(m_historyIndex)].c_str());
-        OnSetFocus();
-        return 0;
-    }
+    if (msg == kMsgArrowUp && !m_history.empty() && size_t(m_historyIndex) == m_history.size())
+        m_savedLine = GetText();
+    if (WalkHistory(*this, msg, m_history, m_historyIndex, m_savedLine)) return 0;
     return UIEditCtrl::SendMsg(sender, msg, val1, val2, val3, val4);
 }
 
@@ -92,19 +96,6 @@ void UIWhisperEditCtrl::OnKillFocus() {
 
 int UIWhisperEditCtrl::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                intptr_t val4) {
-    if (msg == kMsgArrowUp) {
-        if (m_history.empty()) return 0;
-        if (m_historyIndex > 0) --m_historyIndex;
-        SetText(m_history[size_t(m_historyIndex)].c_str());
-        OnSetFocus();
-        return 0;
-    }
-    if (msg == kMsgArrowDown) {
-        if (m_history.empty() || size_t(m_historyIndex) >= m_history.size()) return 0;
-        ++m_historyIndex;
-        SetText(EntryOrEmpty(m_history, m_historyIndex));
-        OnSetFocus();
-        return 0;
-    }
+    if (WalkHistory(*this, msg, m_history, m_historyIndex, std::string())) return 0;
     return UIEditCtrl::SendMsg(sender, msg, val1, val2, val3, val4);
 }
