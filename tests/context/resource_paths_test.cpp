@@ -3,6 +3,12 @@
 
 #include "context/ui_resource_mgr.h"
 #include "context_fixture.h"
+#include "data/inventory_item.h"
+#include "data/item_text_tables.h"
+#include "res/resource_cache.h"
+#include "res/sprite_detail.h"
+#include "res/sprite_res.h"
+#include "writers/sprite_writer.h"
 
 namespace {
 
@@ -138,6 +144,71 @@ TEST_F(ResourcePaths, MissingPartsAndOutOfTableIndexesGiveEmptyPaths) {
         Mgr().GetWeaponGlowSpritePath(1, 4, 1, 3, -1, 2),
     };
     for (size_t i = 0; i < std::size(paths); ++i) EXPECT_EQ(paths[i], "") << i;
+}
+
+}  // namespace
+
+namespace {
+
+// Item pictures and sprites from one item of the item table; the table is the process's, so the
+// item is taken out again.
+class ItemResourcePaths : public ContextTest {
+protected:
+    ItemResourcePaths() {
+        ITEM_DESC& item = g_itemTextTables.m_items[kItemResId];
+        item.m_identifiedResourceName = "apple";
+        item.m_unidentifiedResourceName = "";
+    }
+    ~ItemResourcePaths() override {
+        g_itemTextTables.m_items.erase(kItemResId);
+        SpriteHalveWidth = SpriteHalveHeight = 0;
+    }
+    static constexpr int32_t kItemResId = 60501;
+};
+
+TEST_F(ItemResourcePaths, PicturesSpritesAndFallbacks) {
+    CClientContext& c = g_clientContext;
+    EXPECT_EQ(c.GetItemBmpPathById("60501", true), "유저인터페이스\\item\\apple.bmp");
+    EXPECT_EQ(CClientContext::MakeItemBmpPath("pear"), "유저인터페이스\\item\\pear.bmp");
+    EXPECT_EQ(c.GetItemSpritePath("60501", true), "아이템\\apple");
+    EXPECT_EQ(c.GetItemSpritePath("60501", false), "아이템\\사과");  // an empty name
+    EXPECT_EQ(c.GetItemSpritePath("60502", true), "아이템\\사과");   // no such item
+
+    WriteDiskFile(std::string("data/sprite/아이템/apple.act"), "act");
+    EXPECT_EQ(c.GetItemActionPath("apple"), "아이템\\apple");
+    EXPECT_EQ(c.GetItemActionPath("pear"), "아이템\\tn_fervortonicjar");
+}
+
+TEST_F(ItemResourcePaths, NameColours) {
+    InventoryItem item;
+    item.SetItemId(kItemResId);
+    EXPECT_EQ(CClientContext::GetItemNameColor(item), 0xFFAAAAAAu);
+    item.m_isIdentified = 1;
+    EXPECT_EQ(CClientContext::GetItemNameColor(item), 0xFFFFFFFFu);
+    item.m_wearState = 2;
+    EXPECT_EQ(CClientContext::GetItemNameColor(item), 0xFFFFFF00u);
+}
+
+TEST_F(ItemResourcePaths, CommonSpritesStayLoadedCursorsAtFullDetail) {
+    SpriteFile sprite;
+    sprite.version = 0x101;
+    sprite.indexed = {SpriteIndexedImage{4, 4, std::vector<uint8_t>(16, 1)}};
+    for (const char* name : {"shadow.spr", "cursors.spr"})
+        WriteDiskFile(std::string("data/sprite/") + name, WriteSprite(sprite));
+    SpriteHalveWidth = SpriteHalveHeight = 1;
+    g_clientContext.PreloadCommonSprites();
+    EXPECT_EQ(SpriteHalveWidth, 1);
+    EXPECT_EQ(SpriteHalveHeight, 1);
+    CResourceCache& cache = CResourceCache::GetInstance();
+    auto* shadow = dynamic_cast<CSprRes*>(cache.Get("shadow.spr"));
+    auto* cursors = dynamic_cast<CSprRes*>(cache.Get("cursors.spr"));
+    ASSERT_TRUE(shadow && cursors);
+    EXPECT_EQ(shadow->GetUseCount(), 1);
+    EXPECT_EQ(cursors->GetUseCount(), 1);
+    EXPECT_EQ(shadow->GetImage(0, 0)->width, 2);
+    EXPECT_EQ(cursors->GetImage(0, 0)->width, 4);
+    cache.Unload(shadow);
+    cache.Unload(cursors);
 }
 
 }  // namespace
