@@ -62,6 +62,8 @@ void InvalidateWindow(int id) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->Invalidate();
 }
 
+const std::string& GetProgramFolder() { return g_programFolder; }
+
 void SendWindowMsg(int id, int message) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
@@ -90,5 +92,6 @@ void RegisterClientContextOwners() {
     owners.sendWindowMsg = SendWindowMsg;
     owners.isAdminAid = IsAdminAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
+    owners.getProgramFolder = GetProgramFolder;
     RegisterSkillEffectServices();
 }

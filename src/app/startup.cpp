@@ -218,7 +218,7 @@ void DestroyManagers() {
     CQuestMgr::DestroyInstance();
     CCooltimerMgr::DestroyInstance();
     CTownInfoMgr::DestroyInstance();
-    CUIResourceMgr::DestroyInstance();
+    DestroyUIResourceMgr();
     CTimeScheduler::DestroyInstance();
     CEntryQueueMgr::DestroyInstance();
     CEffectMemoryMgr::DestroyInstance();

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 
 class CFile;
+struct InventoryItem;
 struct FogParameters;
 
 // The display settings the options give the shell to start the device with.
@@ -184,15 +185,61 @@ public:
     void PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target);
 
     static void UnderscoreToSpace(const std::string& text, std::string& out);
-    // Least stand-in until the item tables give resource names: the item id text stands for both.
-    std::string GetItemBmpPathById(const char* itemId, bool) const {
-        return std::string("유저인터페이스\\item\\") + itemId + ".bmp";
-    }
-    // Least stand-ins until the robe paths and the job queries are built: no robe files, every job
-    // drawn at full size.
-    std::string GetRobeSprPath(int, int, int, int) const { return {}; }
-    std::string GetRobeActPath(int, int, int, int) const { return {}; }
+    // Least stand-in until the job queries are built: every job drawn at full size.
     float GetJobSpriteScale(int) const { return 1.0f; }
+
+    // Resource names and paths (resource_paths.cpp, item_resource_paths.cpp); a name-table index
+    // outside its table gives an empty text.
+    static int GetSpriteIndex(int job) { return job > 3950 ? job - 3950 : job; }
+    std::string GetSexName(int sex) const;
+    std::string GetBodyJobName(int spriteIndex) const;
+    std::string GetAccessoryName(int accessory) const;
+    std::string GetShieldSuffix(int shieldClass) const;
+    std::string GetWeaponName(int weaponClass);
+    std::string GetBodyActPath(int job, int sex) const;
+    std::string GetBodySprPath(int job, int sex) const;
+    std::string GetHeadActPath(int& head, int sex) const;
+    std::string GetHeadSprPath(int& head, int sex) const;
+    std::string GetImfPath(int job, int sex, int value) const;
+    std::string GetAccessoryActPath(int sex, int accessory, int& head, int value) const;
+    std::string GetAccessorySprPath(int sex, int accessory, int& head, int value) const;
+    std::string GetHeadPalettePath(int head, int sex, int palette, int job) const;
+    std::string GetBodyPalettePath(int job, int sex, int palette) const;
+    std::string GetShieldActPath(int job, int sex, int shield) const;
+    std::string GetShieldSprPath(int job, int sex, int shield) const;
+    std::string GetRobeActPath(int job, int sex, int robe, int alternateBody) const;
+    std::string GetRobeSprPath(int job, int sex, int robe, int alternateBody) const;
+    // A head palette of 0 becomes the job's default.
+    static void DefaultHeadPalette(int& head, int job);
+    static std::string MakeItemBmpPath(const char* resourceName);
+    std::string GetItemBmpPathById(const char* itemId, bool identified) const;
+    std::string GetItemSpritePath(const char* itemId, bool identified) const;
+    std::string GetItemActionPath(const char* resourceName) const;
+    static uint32_t GetItemNameColor(const InventoryItem& item);
+    // Keeps the shadow, cursor and number sprites loaded for the whole run.
+    void PreloadCommonSprites();
+
+    // Hit sounds (hit_sounds.cpp): file names without folder.
+    static const char* GetEnemyHitSound(int kind);
+    const char* GetWeaponHitSound(int weaponClass);
+    const char* GetJobHitSound(int job);
+
+    // Guild emblems (emblem_files.cpp), named by m_emblemPrefix made safe for a file name.
+    std::string MakeEmblemFileName(int guildId, int version) const;
+    void MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version);
+
+    // Map lookups and small text operations (map_lookups.cpp); the map name of an instance copy
+    // is looked up without its numeric prefix: "0001@tower" as "1@tower".
+    static std::string GetInstanceMapKey(const std::string& mapName);
+    const char* GetMapDisplayName(const char* mapName) const;
+    const char* GetMapBgm(const char* mapName) const;
+    bool IsIndoorMap(const char* mapName) const;
+    // A rectangle of the 1280 x 1024 world-map space onto the screen below its 17-pixel title.
+    static void ScaleRectToScreen(MapPosRect& rect);
+    int ScaleMapPositions();
+    // Drops the commas in place; true when only digits and spaces remain.
+    static bool IsPriceText(std::string& text);
+    static bool HasNpcShadow(int job);
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
     int GetWorldFlagA() const { return m_worldFlagA; }  // likewise
@@ -558,7 +605,6 @@ public:
     void InvalidateWindows() {}
     // Least stand-ins until the item lists, sprites, zone and view ids, arrows and quests are kept here.
     void ResetItemState() {}
-    void PreloadCommonSprites() {}
     void SetArrowIndex(int) {}
     void ClearQuestList() {}
     int m_isLoginEntered = 0;
@@ -580,6 +626,11 @@ public:
     int m_isExchangePending = 0;
     // The display name of each job; the login overrides the names that depend on the sex or service.
     std::map<int, std::string> m_jobNameTable;
+    // The hit sounds by the struck player's sprite index and by real weapon id.
+    NameTable m_jobHitSounds;
+    NameTable m_weaponHitSounds;
+    // Least stand-in until the game mode keeps the player's guild values: its emblem version.
+    int m_playerEmblemVersion = 0;
 };
 
 // Built and destroyed by the static-object list.

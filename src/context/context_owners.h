@@ -55,4 +55,6 @@ struct CContextOwners {
     int (*getActorEffectiveJob)(CGameActor* actor) = nullptr;
     bool (*getPlayerGuildId)(int& guildId) = nullptr;
     CGameActor* (*findActor)(uint32_t id) = nullptr;
+    // The shell's working folder, where the emblem cache lives; the current folder without it.
+    const std::string& (*getProgramFolder)() = nullptr;
 };

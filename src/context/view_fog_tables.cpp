@@ -48,17 +48,9 @@ bool LoadRowTable(const char* fileName, size_t valueCount, TextRows& table) {
     return true;
 }
 
-// Instance maps carry a prefix before their '@': "0001@tower" is looked up as "1@tower".
-std::string TableKeyOf(const std::string& mapName) {
-    std::string key = mapName;
-    const size_t mark = key.rfind('@');
-    if (mark != std::string::npos && mark >= 4) key.erase(mark - 4, 3);
-    return key;
-}
-
 std::vector<std::string> FindRow(const TextRows& table, const std::string& mapName, size_t valueCount,
                                  int& found) {
-    const std::string key = TableKeyOf(mapName);
+    const std::string key = CClientContext::GetInstanceMapKey(mapName);
     const auto row = std::lower_bound(table.begin(), table.end(), key,
                                       [](const TextRow& r, const std::string& k) { return r.key < k; });
     found = row != table.end() && row->key == key;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/inventory_item.h"
+#include "data/item_text_tables.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
 #include "res/res_test_util.h"
@@ -58,14 +59,17 @@ protected:
         g_uiServices.now = [] { return 50000u; };
         CResourceCache::GetInstance().RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
         for (const auto& [name, bytes] : InterfacePictureFiles()) PutData(name, bytes);
-        // The icon of item 501 as the item's picture path names it.
-        PutData("texture\\유저인터페이스\\item\\501.bmp",
+        // The icon of item 501, named by its resource name in the item table.
+        ITEM_DESC& apple = g_itemTextTables.m_items[501];
+        apple.m_identifiedResourceName = apple.m_unidentifiedResourceName = "사과";
+        PutData("texture\\유저인터페이스\\item\\사과.bmp",
                 WriteBmp24(24, 24, std::vector<uint32_t>(24 * 24, 0x40A060)));
     }
     void TearDown() override {
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
         g_uiServices = UIServices{};
+        g_itemTextTables.m_items.erase(501);
         CResourceCache::GetInstance().UnloadAll();
         DisplayTest::TearDown();
     }

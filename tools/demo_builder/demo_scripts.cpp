@@ -43,7 +43,9 @@ constexpr char kNpcRadius[] = "function GetNpcLocationRadius(job) return 0 end\n
 constexpr char kWeaponTable[] =
     "function GetRealWeaponId(id) return id end\n"
     "function ReqWeaponNameByClassNum(class) return '' end\n"
-    "function ReqWeaponName(kind) return nil end\n";
+    "function ReqWeaponName(kind) return nil end\n"
+    "function ReqWeaponHitWaveName(kind) return '' end\n"
+    "function ReqRobSprName(robe) return '' end\n";
 
 // Names of the demo's NPCs and accessories; ids without one keep the client's default.
 constexpr char kJobNames[] =

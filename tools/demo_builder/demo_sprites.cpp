@@ -68,6 +68,19 @@ SpriteFile Shadow() {
     return sprite;
 }
 
+// The ten digits of damage numbers: a white outline with up to five bars inside.
+SpriteFile Digits() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(0, 0, 0);
+    for (int digit = 0; digit < 10; ++digit) {
+        sprite.indexed.push_back(Draw(8, 12, [digit](int x, int y) -> uint8_t {
+            if (x == 0 || x == 7 || y == 0 || y == 11) return 1;
+            return y % 2 == 1 && y / 2 < digit ? 2 : 0;
+        }));
+    }
+    return sprite;
+}
+
 // A figure seen from eight sides, two steps each, and a small RGBA badge.
 SpriteFile Body() {
     SpriteFile sprite;
@@ -98,6 +111,8 @@ std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
         {"data\\sprite\\cursors.act", WriteAction(Animate(12, 4, 24, 24, 4, 4.0f))},
         {"data\\sprite\\shadow.spr", WriteSprite(Shadow())},
         {"data\\sprite\\shadow.act", WriteAction(Animate(1, 1, 32, 16, 1, 4.0f))},
+        {"data\\sprite\\이팩트\\숫자.spr", WriteSprite(Digits())},
+        {"data\\sprite\\이팩트\\숫자.act", WriteAction(Animate(1, 10, 8, 12, 10, 4.0f))},
         {std::string(body) + ".spr", WriteSprite(Body())},
         {std::string(body) + ".act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
         {"data\\palette\\몸\\초보자_남_1.pal", WritePalette(DemoPalette(200, 60, 60))},

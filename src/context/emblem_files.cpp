@@ -1,0 +1,46 @@
+// The guild emblem cache: the names of emblem files and the writing of received emblems.
+#include "context/client_context.h"
+#include "core/text_utils.h"
+#include "platform/file_io.h"
+#include "platform/fs.h"
+
+namespace {
+
+// The prefix comes from the server: nothing in it may leave the cache folder or widen the
+// pattern that deletes old versions. Reading and writing both name files through this.
+std::string EmblemSafePrefix(const std::string& prefix) {
+    std::string safe = prefix;
+    for (size_t i = 0; i < safe.size(); ++i) {
+        const char c = safe[i];
+        const bool dots =
+            c == '.' && ((i + 1 < safe.size() && safe[i + 1] == '.') || (i > 0 && prefix[i - 1] == '.'));
+        if (c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || dots) safe[i] = '_';
+    }
+    return safe;
+}
+
+}  // namespace
+
+std::string CClientContext::MakeEmblemFileName(int guildId, int version) const {
+    if (version <= 0) return FormatStr("..\\data\\texture\\effect\\flagGraffiti%d.ebm", guildId);
+    return FormatStr("%s_%d_%d.ebm", EmblemSafePrefix(m_emblemPrefix).c_str(), guildId, version);
+}
+
+void CClientContext::MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version) {
+    if (IsPlayerGuildId(guildId)) m_playerEmblemVersion = version;
+    const std::string base =
+        m_owners.getProgramFolder ? m_owners.getProgramFolder() : platform::fs::CurrentDirectory();
+    const std::string folder = base + "\\_tmpEmblem\\";
+    if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
+    const std::string prefix = EmblemSafePrefix(m_emblemPrefix);
+    for (const platform::fs::DirEntry& entry :
+         platform::fs::List(folder, FormatStr("%s_%d_*.ebm", prefix.c_str(), guildId))) {
+        if (entry.isDirectory) continue;
+        platform::fs::MakeWritable(folder + entry.name);
+        platform::fs::RemoveFile(folder + entry.name);
+    }
+    platform::File file;
+    if (!file.Open(folder + MakeEmblemFileName(guildId, version), platform::FileMode::CreateReadWrite))
+        return;
+    file.Write(data, static_cast<uint32_t>(length));
+}

@@ -1,0 +1,183 @@
+// The builders of the resource names of a player character's body parts and equipment.
+#include "context/ui_resource_mgr.h"
+
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "core/text_utils.h"
+
+namespace {
+
+const char* const kUiResExtensions[] = {"act", "spr"};
+const char* const kUiResGlowSuffixes[] = {"_검광", "_발광"};
+// The file-name word of the accessory drawn per hair style.
+constexpr int kUiResHairAccessory = 185;
+constexpr char kUiResHairAccessoryWord[] = "머리장식";
+
+const char* UiResExtension(int fileKind) {
+    return fileKind == 0 || fileKind == 1 ? kUiResExtensions[fileKind] : nullptr;
+}
+
+// The head name by sex; empty for any other sex or a head outside the tables.
+std::string UiResHeadName(int sex, int head) {
+    const NameTable* table = sex == 1   ? &g_clientContext.m_maleHeadNames
+                             : sex == 0 ? &g_clientContext.m_femaleHeadNames
+                                        : nullptr;
+    if (!table || head < 0 || static_cast<size_t>(head) >= table->size()) return {};
+    return (*table)[static_cast<size_t>(head)];
+}
+
+std::string UiResFolderJobName(int spriteIndex) {
+    const NameTable& table = g_clientContext.m_jobFolderNames;
+    return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < table.size()
+               ? table[static_cast<size_t>(spriteIndex)]
+               : std::string();
+}
+
+std::string UiResPaletteJobName(int spriteIndex) {
+    const NameTable& table = g_clientContext.m_jobPaletteNames;
+    return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < table.size()
+               ? table[static_cast<size_t>(spriteIndex)]
+               : std::string();
+}
+
+}  // namespace
+
+CUIResourceMgr::CUIResourceMgr() : m_created(1) {}
+CUIResourceMgr::~CUIResourceMgr() = default;
+
+void DestroyUIResourceMgr() { CUIResourceMgr::DestroyInstance(); }
+
+std::string CUIResourceMgr::GetSexName(int sex) const { return g_clientContext.GetSexName(sex); }
+std::string CUIResourceMgr::GetBodyJobName(int spriteIndex) const {
+    return g_clientContext.GetBodyJobName(spriteIndex);
+}
+std::string CUIResourceMgr::GetImfJobName(int spriteIndex) const {
+    return g_clientContext.GetNameTableText(spriteIndex);
+}
+std::string CUIResourceMgr::GetAccessoryName(int accessory) const {
+    return g_clientContext.GetAccessoryName(accessory);
+}
+std::string CUIResourceMgr::GetShieldSuffix(int shieldClass) const {
+    return g_clientContext.GetShieldSuffix(shieldClass);
+}
+std::string CUIResourceMgr::GetWeaponName(int weaponClass) const {
+    return g_clientContext.GetWeaponName(weaponClass);
+}
+
+std::string CUIResourceMgr::GetRobeSpriteName(int robe) const {
+    const char* name = nullptr;
+    if (!CallLuaFunction(g_clientContext.GetLuaHost(), "ReqRobSprName", "d>s", robe, &name) || !name)
+        return {};
+    return name;
+}
+
+std::string CUIResourceMgr::GetBodySpritePath(int fileKind, int job, int sex) const {
+    const char* ext = UiResExtension(fileKind);
+    const std::string sexName = GetSexName(sex);
+    const std::string jobName = GetBodyJobName(CClientContext::GetSpriteIndex(job));
+    if (!ext || sexName.empty() || jobName.empty()) return {};
+    return FormatStr("인간족\\몸통\\%s\\%s_%s.%s", sexName.c_str(), jobName.c_str(), sexName.c_str(), ext);
+}
+
+std::string CUIResourceMgr::GetHeadSpritePath(int fileKind, int, int sex, int& head) const {
+    if (head < 0 || head > 29) head = 13;
+    const char* ext = UiResExtension(fileKind);
+    const int headSex = sex != 0 ? 1 : 0;
+    const std::string sexName = GetSexName(headSex);
+    const std::string headName = UiResHeadName(headSex, head);
+    if (!ext || sexName.empty() || headName.empty()) return {};
+    return FormatStr("인간족\\머리통\\%s\\%s_%s.%s", sexName.c_str(), headName.c_str(), sexName.c_str(), ext);
+}
+
+std::string CUIResourceMgr::GetAccessorySpritePath(int fileKind, int, int sex, int& head,
+                                                   int accessory) const {
+    if (accessory == 0) return {};
+    if (accessory == kUiResHairAccessory && head > 27) return {};
+    const std::string headName = UiResHeadName(sex, head);
+    const std::string accessoryName = GetAccessoryName(accessory);
+    const std::string sexName = GetSexName(sex);
+    const char* ext = UiResExtension(fileKind);
+    if (accessoryName.empty() || sexName.empty() || !ext) return {};
+    if (accessory != kUiResHairAccessory)
+        return FormatStr("악세사리\\%s\\%s%s.%s", sexName.c_str(), sexName.c_str(), accessoryName.c_str(),
+                         ext);
+    if (headName.empty()) return {};
+    return FormatStr("악세사리\\%s\\%s_%s%s.%s", sexName.c_str(), sexName.c_str(), kUiResHairAccessoryWord,
+                     headName.c_str(), ext);
+}
+
+std::string CUIResourceMgr::GetAccessoryResPath(int fileKind, int sex, const std::string& name) const {
+    const char* ext = UiResExtension(fileKind);
+    const std::string sexName = GetSexName(sex);
+    if (!ext || sexName.empty()) return {};
+    return FormatStr("sprite\\악세사리\\%s\\%s%s.%s", sexName.c_str(), sexName.c_str(), name.c_str(), ext);
+}
+
+std::string CUIResourceMgr::GetHeadPalettePath(int head, int job, int sex, int palette) const {
+    CClientContext::DefaultHeadPalette(head, job);
+    const std::string headName = UiResHeadName(sex, head);
+    const std::string sexName = GetSexName(sex);
+    if (headName.empty() || sexName.empty()) return {};
+    return FormatStr("머리\\머리%s_%s_%d.pal", headName.c_str(), sexName.c_str(), palette);
+}
+
+std::string CUIResourceMgr::GetBodyPalettePath(int job, int sex, int palette) const {
+    const int effective = palette >= 2 ? palette : (job >= 4001 && job <= 4007 ? 1 : 0);
+    const std::string jobName = UiResPaletteJobName(CClientContext::GetSpriteIndex(job));
+    const std::string sexName = GetSexName(sex);
+    if (jobName.empty() || sexName.empty()) return {};
+    return FormatStr("몸\\%s_%s_%d.pal", jobName.c_str(), sexName.c_str(), effective);
+}
+
+std::string CUIResourceMgr::GetShieldSpritePath(int fileKind, int job, int sex, int shieldClass) const {
+    if (shieldClass == 0 || !CClientContext::HasJobShieldSprite(job, shieldClass)) return {};
+    const char* ext = UiResExtension(fileKind);
+    const std::string jobName = UiResFolderJobName(CClientContext::GetSpriteIndex(job));
+    const std::string sexName = GetSexName(sex);
+    const std::string suffix = GetShieldSuffix(shieldClass);
+    if (!ext || jobName.empty() || sexName.empty() || suffix.empty()) return {};
+    return FormatStr("방패\\%s_%s%s.%s", jobName.c_str(), sexName.c_str(), suffix.c_str(), ext);
+}
+
+std::string CUIResourceMgr::GetRobeSpritePath(int fileKind, int job, int sex, int robe,
+                                              int alternateBody) const {
+    if (robe <= 0) return {};
+    if (alternateBody) job = CClientContext::GetAlternateBodyJob(job);
+    const std::string robeName = GetRobeSpriteName(robe);
+    const char* ext = UiResExtension(fileKind);
+    const std::string sexName = GetSexName(sex);
+    const std::string jobName = GetBodyJobName(CClientContext::GetSpriteIndex(job));
+    if (robeName.empty() || !ext || sexName.empty() || jobName.empty()) return {};
+    return FormatStr("sprite\\로브\\%s\\%s\\%s_%s.%s", robeName.c_str(), sexName.c_str(), jobName.c_str(),
+                     sexName.c_str(), ext);
+}
+
+std::string CUIResourceMgr::GetWeaponPath(int fileKind, int spriteIndex, int sex, int weaponClass, int itemId,
+                                          const char* glowSuffix) const {
+    const char* ext = UiResExtension(fileKind);
+    const std::string jobName = UiResFolderJobName(spriteIndex);
+    const std::string sexName = GetSexName(sex);
+    if (!ext || jobName.empty() || sexName.empty()) return {};
+    const std::string weaponName =
+        itemId == -1 ? GetWeaponName(weaponClass) : g_clientContext.GetWeaponNameByClass(itemId);
+    return FormatStr("인간족\\%s_%s%s%s.%s", jobName.c_str(), sexName.c_str(), weaponName.c_str(), glowSuffix,
+                     ext);
+}
+
+std::string CUIResourceMgr::GetWeaponSpritePath(int fileKind, int spriteIndex, int sex, int weaponClass,
+                                                int itemId) const {
+    return GetWeaponPath(fileKind, spriteIndex, sex, weaponClass, itemId, "");
+}
+
+std::string CUIResourceMgr::GetWeaponGlowSpritePath(int fileKind, int spriteIndex, int sex, int weaponClass,
+                                                    int itemId, int glow) const {
+    if (glow != 0 && glow != 1) return {};
+    return GetWeaponPath(fileKind, spriteIndex, sex, weaponClass, itemId, kUiResGlowSuffixes[glow]);
+}
+
+std::string CUIResourceMgr::GetImfPath(int job, int sex, int) const {
+    const std::string jobName = GetImfJobName(CClientContext::GetSpriteIndex(job));
+    const std::string sexName = GetSexName(sex);
+    if (jobName.empty() || sexName.empty()) return {};
+    return FormatStr("%s_%s.imf", jobName.c_str(), sexName.c_str());
+}
