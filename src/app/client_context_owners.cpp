@@ -66,6 +66,11 @@ void SendWindowMsg(int id, int message) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
+// A box with an OK button, as the window manager shows its messages.
+void ShowModalMessage(const char* text, const char* caption, int width, int height) {
+    g_windowMgr.ErrorMsg(text, 0, 1, 0, 0, caption, width, height);
+}
+
 }  // namespace
 
 void RegisterClientContextOwners() {
@@ -90,5 +95,6 @@ void RegisterClientContextOwners() {
     owners.sendWindowMsg = SendWindowMsg;
     owners.isAdminAid = IsAdminAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
+    owners.showModalMessage = ShowModalMessage;
     RegisterSkillEffectServices();
 }

@@ -8,6 +8,7 @@
 
 #include "context/character_info.h"
 #include "context/context_owners.h"
+#include "context/prohibition_log_file.h"
 #include "context/skill_effect_hooks.h"
 #include "core/lua_host.h"
 #include "core/static_object.h"
@@ -169,7 +170,16 @@ public:
     // The map-property packet: its eleven flag bits become the map type's properties, the map type
     // becomes current, and the reduced-effect and map-rule flags follow the properties.
     void ApplyMapPropertyFlags(int mapType, uint32_t flags);
+    // The chat prohibition log (prohibition_log.cpp): the file lies in the working folder, or in
+    // the folder that holds its "/data" part.
+    static std::string GetProhibitionLogPath();
     void LoadProhibitionLog();
+    void WriteProhibitionLogFile() const;
+    void SaveProhibitionLog(uint32_t targetId, uint32_t minutes);
+    void ShowProhibitionLogResult(uint32_t targetId, uint32_t minutesTakenOff);
+    // The entries given to that actor's account on the current world; -1 without the actor.
+    int CountProhibitionLogEntries(uint32_t actorId) const;
+    std::vector<ProhibitionLogEntry> m_prohibitionLog;
     void InitEmotionWords();
     void InitSkillHitEffectTables();
 

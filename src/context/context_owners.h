@@ -55,4 +55,9 @@ struct CContextOwners {
     int (*getActorEffectiveJob)(CGameActor* actor) = nullptr;
     bool (*getPlayerGuildId)(int& guildId) = nullptr;
     CGameActor* (*findActor)(uint32_t id) = nullptr;
+    // The prohibition log's and the talk lines' reach: an actor's account id and the name the game
+    // mode gives an actor id (empty when it knows none), and the manager's modal message box.
+    uint32_t (*getActorAccountId)(CGameActor* actor) = nullptr;
+    std::string (*getActorName)(uint32_t id) = nullptr;
+    void (*showModalMessage)(const char* text, const char* caption, int width, int height) = nullptr;
 };
