@@ -13,6 +13,7 @@
 #include "core/lua_host.h"
 #include "core/static_object.h"
 #include "core/table_reader.h"
+#include "core/xml_reader.h"
 #include "data/party_booking_data.h"
 #include "data/player_skill_info.h"
 #include "platform/clock.h"
@@ -153,8 +154,36 @@ public:
     // A fog row into the renderer's fog: start, end and density as numbers, the colour from "0x"
     // and hexadecimal digits; a text that is no number reads 0. A short row changes nothing.
     static void ReadFogRow(const std::vector<std::string>& row, FogParameters& fog);
+    // Pet, monster-action and talk tables (talk_tables.cpp, pet_talk_keys.cpp). Unlisted numbers
+    // give the default key ("hungry", "jellop", "normal"; null for a monster situation).
     void LoadXmlTalkTables();
     void InitPetEmotionTable();
+    // action stays -1, and loopType unchanged, unless the entry holds both numbers.
+    void GetMonsterActionInfo(const char* monsterName, int skill, int& action, int& loopType);
+    static const char* GetPetHungerKey(int level);
+    static const char* GetPetKindKey(int job);
+    static const char* GetPetSituationKey(int situation);
+    static const char* GetMonsterSituationKey(int situation);
+    static int GetPetHungerLevel(unsigned hunger);
+    static int GetPetIntimacyLevel(int intimacy);
+    static std::string GetPetHungerText(int hunger);
+    static std::string GetPetIntimacyText(int intimacy);
+    int MakePetTalkId(int job, int situation, int hungerLevel) const;
+    // The emotion message value (entry * 10 + 2), or -1.
+    int GetPetEmotion(int hungerLevel, int intimacyLevel, int situation) const;
+    // "name : text" with one leading and one trailing tab dropped; empty when the speaker has no
+    // name. replace swaps the words a line uses for a male player for the female ones.
+    void FormatTalkLine(const char* text, std::string& out, uint32_t actor, int replace) const;
+    bool IsPetAccessory(int item);
+    std::string GetPetAccActName(int item);
+    void GetPetIllustName(int pet, int unused, std::string& out);
+    // One line picked at random for the situation; empty when the document holds none.
+    void GetPetTalkText(int job, int hungerLevel, int situation, std::string& out);
+    void GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor);
+    CXmlDocument m_petTalkDocument;
+    CXmlDocument m_monsterSkillInfoDocument;
+    CXmlDocument m_monsterTalkDocument;
+    int32_t m_petEmotions[5][5][7] = {};
     bool ResetTheHotKey();
     // Map properties (map_properties.cpp): the current map type's, 0 without the manager.
     void LoadMapInfoTable();
