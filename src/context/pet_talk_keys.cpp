@@ -60,6 +60,17 @@ int PetScaleLevel(unsigned value) {
     return 0;
 }
 
+struct PetTextBand {
+    int low, high;
+    const char* text;
+};
+
+const char* PetBandText(int value, const PetTextBand (&bands)[5], const char* other) {
+    for (const PetTextBand& band : bands)
+        if (value >= band.low && value <= band.high) return band.text;
+    return other;
+}
+
 }  // namespace
 
 const char* CClientContext::GetPetHungerKey(int level) {
@@ -87,21 +98,21 @@ int CClientContext::GetPetIntimacyLevel(int intimacy) {
 }
 
 std::string CClientContext::GetPetHungerText(int hunger) {
-    if (hunger >= 0 && hunger <= 10) return "배고픔";
-    if (hunger >= 11 && hunger <= 25) return "출출함";
-    if (hunger >= 26 && hunger <= 75) return "보통";
-    if (hunger >= 76 && hunger <= 90) return "배부름";
-    if (hunger >= 91 && hunger <= 100) return "아주 배부름";
-    return "몰라요.";
+    static constexpr PetTextBand kBands[] = {{0, 10, "배고픔"},
+                                             {11, 25, "출출함"},
+                                             {26, 75, "보통"},
+                                             {76, 90, "배부름"},
+                                             {91, 100, "아주 배부름"}};
+    return PetBandText(hunger, kBands, "몰라요.");
 }
 
 std::string CClientContext::GetPetIntimacyText(int intimacy) {
-    if (intimacy >= 0 && intimacy <= 100) return "서먹서먹함";
-    if (intimacy >= 101 && intimacy <= 250) return "어색함";
-    if (intimacy >= 251 && intimacy <= 750) return "보통";
-    if (intimacy >= 751 && intimacy <= 900) return "친함";
-    if (intimacy >= 901 && intimacy <= 1000) return "절친함";
-    return "저는 모릅니다아아아.";
+    static constexpr PetTextBand kBands[] = {{0, 100, "서먹서먹함"},
+                                             {101, 250, "어색함"},
+                                             {251, 750, "보통"},
+                                             {751, 900, "친함"},
+                                             {901, 1000, "절친함"}};
+    return PetBandText(intimacy, kBands, "저는 모릅니다아아아.");
 }
 
 int CClientContext::MakePetTalkId(int job, int situation, int hunger) const {
