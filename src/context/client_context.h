@@ -180,6 +180,8 @@ public:
     // One line picked at random for the situation; empty when the document holds none.
     void GetPetTalkText(int job, int hungerLevel, int situation, std::string& out);
     void GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor);
+    // The status bar's picture of a state in display group 0-3 (status_icons.cpp); null for none.
+    const char* GetEfstImgFileName(uint32_t state, int group);
     CXmlDocument m_petTalkDocument;
     CXmlDocument m_monsterSkillInfoDocument;
     CXmlDocument m_monsterTalkDocument;
