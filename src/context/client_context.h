@@ -89,6 +89,13 @@ struct GameSwitches {
 
 class CGameActor;
 
+// A quest of the quest list: its id and active flag; the quest handlers add the rest of the
+// server's record.
+struct QuestListEntry {
+    int32_t questId = 0;
+    int32_t active = 0;
+};
+
 // Members keep the declared order of their groups; the group Parts add their own operations and
 // the fields only they use.
 class CClientContext {
@@ -180,6 +187,23 @@ public:
     // One line picked at random for the situation; empty when the document holds none.
     void GetPetTalkText(int job, int hungerLevel, int situation, std::string& out);
     void GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor);
+    // Small queries (small_queries.cpp). The player's states are the game mode's list.
+    bool IsCompanionId(int id) const;
+    bool HasPlayerState(uint32_t state) const;
+    bool HasPlayerState107() const { return HasPlayerState(107); }
+    bool HasPlayerState29() const { return HasPlayerState(29); }
+    // False after taking the active flag of the known quest, true after adding it.
+    bool AddQuest(const QuestListEntry& quest);
+    void SetActorDelay(uint32_t actor, int ms);
+    int GetActorDelay(uint32_t actor) const;  // -1 when none is stored
+    static float GetJobSpriteScale(int job);
+    static bool IsSuperTyrelFamilyJob(int job);
+    std::string GetMonsterFilePath(int job, const char* extension) const;
+    std::string GetMonsterActionPath(int job) const;
+    std::string GetMonsterSpritePath(int job) const;
+    std::vector<QuestListEntry> m_questList;
+    // Kept by actor id: the hit code asks often and nothing reads their order.
+    std::map<uint32_t, int> m_actorDelays;
     // The status bar's picture of a state in display group 0-3 (status_icons.cpp); null for none.
     const char* GetEfstImgFileName(uint32_t state, int group);
     CXmlDocument m_petTalkDocument;
@@ -229,11 +253,9 @@ public:
     std::string GetItemBmpPathById(const char* itemId, bool) const {
         return std::string("유저인터페이스\\item\\") + itemId + ".bmp";
     }
-    // Least stand-ins until the robe paths and the job queries are built: no robe files, every job
-    // drawn at full size.
+    // Least stand-ins until the robe paths are built: no robe files.
     std::string GetRobeSprPath(int, int, int, int) const { return {}; }
     std::string GetRobeActPath(int, int, int, int) const { return {}; }
-    float GetJobSpriteScale(int) const { return 1.0f; }
     // Least stand-in until the game mode's world is built: the flag it would read is kept here.
     int GetWorldFlagB() const { return m_worldFlagB; }
     int GetWorldFlagA() const { return m_worldFlagA; }  // likewise
@@ -597,11 +619,11 @@ public:
     void SetJob(int job) { m_job = job; }
     // Least stand-in until the window manager redraws: nothing to do.
     void InvalidateWindows() {}
-    // Least stand-ins until the item lists, sprites, zone and view ids, arrows and quests are kept here.
+    // Least stand-ins until the item lists, sprites, zone and view ids and arrows are kept here.
     void ResetItemState() {}
     void PreloadCommonSprites() {}
     void SetArrowIndex(int) {}
-    void ClearQuestList() {}
+    void ClearQuestList() { m_questList.clear(); }
     int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
     std::string m_playerName;

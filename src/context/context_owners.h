@@ -60,4 +60,7 @@ struct CContextOwners {
     uint32_t (*getActorAccountId)(CGameActor* actor) = nullptr;
     std::string (*getActorName)(uint32_t id) = nullptr;
     void (*showModalMessage)(const char* text, const char* caption, int width, int height) = nullptr;
+    // Whether the game mode's list of the player's states holds the state. Least stand-in until the
+    // game mode keeps that list: left unregistered, no state is on.
+    bool (*hasPlayerState)(uint32_t state) = nullptr;
 };
