@@ -68,6 +68,11 @@ void SendWindowMsg(int id, int message) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
+// A box with an OK button, as the window manager shows its messages.
+void ShowModalMessage(const char* text, const char* caption, int width, int height) {
+    g_windowMgr.ErrorMsg(text, 0, 1, 0, 0, caption, width, height);
+}
+
 }  // namespace
 
 void RegisterClientContextOwners() {
@@ -93,5 +98,6 @@ void RegisterClientContextOwners() {
     owners.isAdminAid = IsAdminAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
     owners.getProgramFolder = GetProgramFolder;
+    owners.showModalMessage = ShowModalMessage;
     RegisterSkillEffectServices();
 }

@@ -8,10 +8,12 @@
 
 #include "context/character_info.h"
 #include "context/context_owners.h"
+#include "context/prohibition_log_file.h"
 #include "context/skill_effect_hooks.h"
 #include "core/lua_host.h"
 #include "core/static_object.h"
 #include "core/table_reader.h"
+#include "core/xml_reader.h"
 #include "data/party_booking_data.h"
 #include "data/player_skill_info.h"
 #include "platform/clock.h"
@@ -88,6 +90,13 @@ struct GameSwitches {
 
 class CGameActor;
 
+// A quest of the quest list: its id and active flag; the quest handlers add the rest of the
+// server's record.
+struct QuestListEntry {
+    int32_t questId = 0;
+    int32_t active = 0;
+};
+
 // Members keep the declared order of their groups; the group Parts add their own operations and
 // the fields only they use.
 class CClientContext {
@@ -153,8 +162,55 @@ public:
     // A fog row into the renderer's fog: start, end and density as numbers, the colour from "0x"
     // and hexadecimal digits; a text that is no number reads 0. A short row changes nothing.
     static void ReadFogRow(const std::vector<std::string>& row, FogParameters& fog);
+    // Pet, monster-action and talk tables (talk_tables.cpp, pet_talk_keys.cpp). Unlisted numbers
+    // give the default key ("hungry", "jellop", "normal"; null for a monster situation).
     void LoadXmlTalkTables();
     void InitPetEmotionTable();
+    // action stays -1, and loopType unchanged, unless the entry holds both numbers.
+    void GetMonsterActionInfo(const char* monsterName, int skill, int& action, int& loopType);
+    static const char* GetPetHungerKey(int level);
+    static const char* GetPetKindKey(int job);
+    static const char* GetPetSituationKey(int situation);
+    static const char* GetMonsterSituationKey(int situation);
+    static int GetPetHungerLevel(unsigned hunger);
+    static int GetPetIntimacyLevel(int intimacy);
+    static std::string GetPetHungerText(int hunger);
+    static std::string GetPetIntimacyText(int intimacy);
+    int MakePetTalkId(int job, int situation, int hungerLevel) const;
+    // The emotion message value (entry * 10 + 2), or -1.
+    int GetPetEmotion(int hungerLevel, int intimacyLevel, int situation) const;
+    // "name : text" with one leading and one trailing tab dropped; empty when the speaker has no
+    // name. replace swaps the words a line uses for a male player for the female ones.
+    void FormatTalkLine(const char* text, std::string& out, uint32_t actor, int replace) const;
+    bool IsPetAccessory(int item);
+    std::string GetPetAccActName(int item);
+    void GetPetIllustName(int pet, int unused, std::string& out);
+    // One line picked at random for the situation; empty when the document holds none.
+    void GetPetTalkText(int job, int hungerLevel, int situation, std::string& out);
+    void GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor);
+    // Small queries (small_queries.cpp). The player's states are the game mode's list.
+    bool IsCompanionId(int id) const;
+    bool HasPlayerState(uint32_t state) const;
+    bool HasPlayerState107() const { return HasPlayerState(107); }
+    bool HasPlayerState29() const { return HasPlayerState(29); }
+    // False after taking the active flag of the known quest, true after adding it.
+    bool AddQuest(const QuestListEntry& quest);
+    void SetActorDelay(uint32_t actor, int ms);
+    int GetActorDelay(uint32_t actor) const;  // -1 when none is stored
+    static float GetJobSpriteScale(int job);
+    static bool IsSuperTyrelFamilyJob(int job);
+    std::string GetMonsterFilePath(int job, const char* extension) const;
+    std::string GetMonsterActionPath(int job) const;
+    std::string GetMonsterSpritePath(int job) const;
+    std::vector<QuestListEntry> m_questList;
+    // Kept by actor id: the hit code asks often and nothing reads their order.
+    std::map<uint32_t, int> m_actorDelays;
+    // The status bar's picture of a state in display group 0-3 (status_icons.cpp); null for none.
+    const char* GetEfstImgFileName(uint32_t state, int group);
+    CXmlDocument m_petTalkDocument;
+    CXmlDocument m_monsterSkillInfoDocument;
+    CXmlDocument m_monsterTalkDocument;
+    int32_t m_petEmotions[5][5][7] = {};
     bool ResetTheHotKey();
     // Map properties (map_properties.cpp): the current map type's, 0 without the manager.
     void LoadMapInfoTable();
@@ -170,7 +226,16 @@ public:
     // The map-property packet: its eleven flag bits become the map type's properties, the map type
     // becomes current, and the reduced-effect and map-rule flags follow the properties.
     void ApplyMapPropertyFlags(int mapType, uint32_t flags);
+    // The chat prohibition log (prohibition_log.cpp): the file lies in the working folder, or in
+    // the folder that holds its "/data" part.
+    static std::string GetProhibitionLogPath();
     void LoadProhibitionLog();
+    void WriteProhibitionLogFile() const;
+    void SaveProhibitionLog(uint32_t targetId, uint32_t minutes);
+    void ShowProhibitionLogResult(uint32_t targetId, uint32_t minutesTakenOff);
+    // The entries given to that actor's account on the current world; -1 without the actor.
+    int CountProhibitionLogEntries(uint32_t actorId) const;
+    std::vector<ProhibitionLogEntry> m_prohibitionLog;
     void InitEmotionWords();
     void InitSkillHitEffectTables();
 
@@ -185,9 +250,6 @@ public:
     void PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target);
 
     static void UnderscoreToSpace(const std::string& text, std::string& out);
-    // Least stand-in until the job queries are built: every job drawn at full size.
-    float GetJobSpriteScale(int) const { return 1.0f; }
-
     // Resource names and paths (resource_paths.cpp, item_resource_paths.cpp); a name-table index
     // outside its table gives an empty text.
     static int GetSpriteIndex(int job) { return job > 3950 ? job - 3950 : job; }
@@ -603,10 +665,10 @@ public:
     void SetJob(int job) { m_job = job; }
     // Least stand-in until the window manager redraws: nothing to do.
     void InvalidateWindows() {}
-    // Least stand-ins until the item lists, sprites, zone and view ids, arrows and quests are kept here.
+    // Least stand-ins until the item lists, sprites, zone and view ids and arrows are kept here.
     void ResetItemState() {}
     void SetArrowIndex(int) {}
-    void ClearQuestList() {}
+    void ClearQuestList() { m_questList.clear(); }
     int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
     std::string m_playerName;

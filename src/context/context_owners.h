@@ -57,4 +57,12 @@ struct CContextOwners {
     CGameActor* (*findActor)(uint32_t id) = nullptr;
     // The shell's working folder, where the emblem cache lives; the current folder without it.
     const std::string& (*getProgramFolder)() = nullptr;
+    // The prohibition log's and the talk lines' reach: an actor's account id and the name the game
+    // mode gives an actor id (empty when it knows none), and the manager's modal message box.
+    uint32_t (*getActorAccountId)(CGameActor* actor) = nullptr;
+    std::string (*getActorName)(uint32_t id) = nullptr;
+    void (*showModalMessage)(const char* text, const char* caption, int width, int height) = nullptr;
+    // Whether the game mode's list of the player's states holds the state. Least stand-in until the
+    // game mode keeps that list: left unregistered, no state is on.
+    bool (*hasPlayerState)(uint32_t state) = nullptr;
 };

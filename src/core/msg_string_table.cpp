@@ -115,8 +115,9 @@ bool IsOperatorAccount(uint32_t accountNumber) {
     return false;
 }
 
-char* MirrorNameLetters(char* text) {
-    if (g_serviceType != kServiceKorea) return text;
+char* MirrorNameLetters(char* text) { return g_serviceType == kServiceKorea ? MirrorLetters(text) : text; }
+
+char* MirrorLetters(char* text) {
     // Each range is mirrored onto itself: A<->Z, a<->z, 176<->191.
     for (char* at = text; *at; ++at) {
         const auto byte = static_cast<uint8_t>(*at);

@@ -30,3 +30,5 @@ const char* GetUIResPath(const char* name);
 bool IsOperatorAccount(uint32_t accountNumber);
 // Substitutes letters in place on the Korean service (a mirror, so applying it twice restores).
 char* MirrorNameLetters(char* text);
+// The same mirror on any service: for writers of the files that hold mirrored names.
+char* MirrorLetters(char* text);

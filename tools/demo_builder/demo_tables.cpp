@@ -1,6 +1,8 @@
 // The demo's text tables: the one login map, named, with music, view point and fog, on a one-group
-// world map; the map types' properties.
+// world map; the map types' properties; the pet and monster talk tables.
 #include "demo_tables.h"
+
+#include "core/msg_string_table.h"
 
 namespace {
 
@@ -12,6 +14,12 @@ std::string DemoMapInfoTable() {
         script += "\r\n";
     }
     return script;
+}
+
+// The talk tables keep their names and texts mirrored, as the Korean service reads them.
+std::string DemoTalkTable(std::string xml) {
+    MirrorLetters(xml.data());
+    return xml;
 }
 
 }  // namespace
@@ -27,6 +35,17 @@ std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
         {"data\\ViewPointTable.txt",
          "// map, least distance, distance span, start distance, longitudes least, most, "
          "start, latitudes most, least, start\r\nlogin.rsw#230#170#300#-180#180#0#-25#-65#-45#\r\n"},
+        {"data\\PetTalkTable.xml",
+         DemoTalkTable(
+             "<monster_talk_table><jellop><hungry><feeding>Food, at last!</feeding></hungry></jellop>"
+             "</monster_talk_table>")},
+        {"data\\MonsterSkillInfo.xml",
+         DemoTalkTable(
+             "<Monster_Action_Table><jellop><_1><action>3</action><loopType>0</loopType></_1></jellop>"
+             "</Monster_Action_Table>")},
+        {"data\\MonsterTalkTable.xml",
+         DemoTalkTable("<enemy_monster_talk_table><jellop><attack>Boing!</attack></jellop>"
+                       "</enemy_monster_talk_table>")},
         {"data\\fogParameterTable.txt",
          "// map, fog start, fog end, colour, density\r\nlogin.rsw#0.3#0.9#0xCCD8E0#0.4#\r\n"},
     };

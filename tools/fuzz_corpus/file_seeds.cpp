@@ -2,6 +2,7 @@
 // the interface's replay blocks.
 #include <lua.hpp>
 
+#include "context/prohibition_log_file.h"
 #include "core/lua_chunk.h"
 #include "net/connection.h"
 #include "seeds.h"
@@ -137,5 +138,11 @@ void AddFileSeeds(SeedSet& seeds) {
     item.m_slot[0] = 255;
     seeds["item_records"] = {WriteItemRecords(ItemRecordLayout::Equipment, {item, item}),
                              WriteItemRecords(ItemRecordLayout::Vending, {item})};
+    ProhibitionLogEntry ban;
+    SetProhibitionLogName(ban.targetName, "Tamsin");
+    SetProhibitionLogName(ban.worldName, "Aster");
+    ban.minutes = 30;
+    const std::vector<uint8_t> bans = WriteProhibitionLogBytes({ban, ban});
+    seeds["prohibition_log"] = {std::string(bans.begin(), bans.end())};
     seeds["res_name_table"] = {"fuzzmap.gat#other.gat#\r\n// a comment\r\nx.rsw#y.rsw#\r\n"};
 }

@@ -1,0 +1,51 @@
+// Small queries the actors, the game mode and a few windows ask often: companions, the player's
+// states, the quest list, per-actor delays, a job's sprite scale and the monster file names.
+#include "context/client_context.h"
+#include "res/resource_cache.h"
+
+bool CClientContext::IsCompanionId(int id) const {
+    return id != -1 && (id == m_petActorId || id == m_homunId || id == m_mercId || id == m_companionId4);
+}
+
+bool CClientContext::HasPlayerState(uint32_t state) const {
+    return m_owners.hasPlayerState && m_owners.hasPlayerState(state);
+}
+
+bool CClientContext::AddQuest(const QuestListEntry& quest) {
+    for (QuestListEntry& known : m_questList) {
+        if (known.questId != quest.questId) continue;
+        known.active = quest.active;
+        return false;
+    }
+    m_questList.push_back(quest);
+    if (m_owners.invalidateWindow) m_owners.invalidateWindow(204);  // the quest display
+    return true;
+}
+
+void CClientContext::SetActorDelay(uint32_t actor, int ms) { m_actorDelays[actor] = ms; }
+
+int CClientContext::GetActorDelay(uint32_t actor) const {
+    const auto found = m_actorDelays.find(actor);
+    return found != m_actorDelays.end() ? found->second : -1;
+}
+
+float CClientContext::GetJobSpriteScale(int job) {
+    if (!IsBabyJob(job)) return 1.0f;
+    return (job >= 4023 && job <= 4029) || job == 4045 || job == 4191 ? 0.75f : 0.82f;
+}
+
+bool CClientContext::IsSuperTyrelFamilyJob(int job) {
+    for (int member : {23, 4045, 4128, 4172, 4190, 4191, 4192, 4193})
+        if (job == member) return true;
+    return false;
+}
+
+// "몬스터\<name><extension>" when the resources hold that file, else empty.
+std::string CClientContext::GetMonsterFilePath(int job, const char* extension) const {
+    if (job < 0 || static_cast<size_t>(job) >= m_jobNames.size()) return {};
+    std::string path = "몬스터\\" + m_jobNames[job] + extension;
+    return CResourceCache::GetInstance().IsExist(path.c_str()) ? path : std::string();
+}
+
+std::string CClientContext::GetMonsterActionPath(int job) const { return GetMonsterFilePath(job, ".act"); }
+std::string CClientContext::GetMonsterSpritePath(int job) const { return GetMonsterFilePath(job, ".spr"); }

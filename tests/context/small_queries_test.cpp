@@ -1,0 +1,65 @@
+// Small client-context queries: companions, player states, quests, actor delays, sprite scales and
+// the monster file names.
+#include "context_fixture.h"
+#include "res/resource_cache.h"
+
+namespace {
+
+bool SmallQueriesHasState(uint32_t state) { return state == 107; }
+int g_smallQueriesInvalidated = -1;
+void SmallQueriesInvalidate(int id) { g_smallQueriesInvalidated = id; }
+
+using SmallQueriesTest = ContextTest;
+
+TEST_F(SmallQueriesTest, CompanionsAndStates) {
+    CClientContext& c = g_clientContext;
+    EXPECT_FALSE(c.IsCompanionId(-1));  // every companion id is -1 now
+    c.m_mercId = 40;
+    c.m_companionId4 = 41;
+    EXPECT_TRUE(c.IsCompanionId(40));
+    EXPECT_TRUE(c.IsCompanionId(41));
+    EXPECT_FALSE(c.IsCompanionId(-1));
+    EXPECT_FALSE(c.HasPlayerState107());  // no state list registered
+    c.m_owners.hasPlayerState = SmallQueriesHasState;
+    EXPECT_TRUE(c.HasPlayerState107());
+    EXPECT_FALSE(c.HasPlayerState29());
+}
+
+TEST_F(SmallQueriesTest, QuestsAndActorDelays) {
+    CClientContext& c = g_clientContext;
+    c.m_owners.invalidateWindow = SmallQueriesInvalidate;
+    g_smallQueriesInvalidated = -1;
+    EXPECT_TRUE(c.AddQuest({7, 1}));
+    EXPECT_EQ(g_smallQueriesInvalidated, 204);
+    EXPECT_FALSE(c.AddQuest({7, 0}));
+    ASSERT_EQ(c.m_questList.size(), 1u);
+    EXPECT_EQ(c.m_questList[0].active, 0);
+
+    EXPECT_EQ(c.GetActorDelay(5), -1);
+    c.SetActorDelay(5, 300);
+    c.SetActorDelay(5, 450);
+    EXPECT_EQ(c.GetActorDelay(5), 450);
+    EXPECT_EQ(c.m_actorDelays.size(), 1u);
+}
+
+TEST_F(SmallQueriesTest, SpriteScalesAndFamilies) {
+    // clang-format off
+    const struct { int job; float scale; } cases[] = {
+        {4001, 1.0f}, {4023, 0.75f}, {4029, 0.75f}, {4191, 0.75f}, {4030, 0.82f}, {4205, 0.82f}};
+    // clang-format on
+    for (const auto& k : cases) EXPECT_EQ(CClientContext::GetJobSpriteScale(k.job), k.scale) << k.job;
+    EXPECT_TRUE(CClientContext::IsSuperTyrelFamilyJob(4193));
+    EXPECT_FALSE(CClientContext::IsSuperTyrelFamilyJob(24));
+}
+
+TEST_F(SmallQueriesTest, MonsterPathsOnlyForFilesThatExist) {
+    CClientContext& c = g_clientContext;
+    c.m_jobNames.assign(1100, "");
+    c.m_jobNames[1050] = "grunt";
+    WriteDiskFile("data/sprite/몬스터/grunt.spr", "x");
+    EXPECT_EQ(c.GetMonsterSpritePath(1050), "몬스터\\grunt.spr");
+    EXPECT_EQ(c.GetMonsterActionPath(1050), "");
+    EXPECT_EQ(c.GetMonsterSpritePath(5000), "");
+}
+
+}  // namespace
