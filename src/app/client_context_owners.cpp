@@ -66,6 +66,8 @@ void SendWindowMsg(int id, int message) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
+void RefreshSlotWindows() { g_windowMgr.RefreshSlotWindows(); }
+
 }  // namespace
 
 void RegisterClientContextOwners() {
@@ -88,6 +90,7 @@ void RegisterClientContextOwners() {
     owners.windowExists = WindowExists;
     owners.invalidateWindow = InvalidateWindow;
     owners.sendWindowMsg = SendWindowMsg;
+    owners.refreshSlotWindows = RefreshSlotWindows;
     owners.isAdminAid = IsAdminAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
     RegisterSkillEffectServices();

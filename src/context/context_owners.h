@@ -55,4 +55,8 @@ struct CContextOwners {
     int (*getActorEffectiveJob)(CGameActor* actor) = nullptr;
     bool (*getPlayerGuildId)(int& guildId) = nullptr;
     CGameActor* (*findActor)(uint32_t id) = nullptr;
+    // The window manager's item, shortcut and quick-slot windows reload their slots.
+    void (*refreshSlotWindows)() = nullptr;
+    // Whether a replay is played whose recording holds no storage data.
+    bool (*isReplayWithoutStorage)() = nullptr;
 };
