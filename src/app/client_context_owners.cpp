@@ -67,6 +67,9 @@ void SendWindowMsg(int id, int message) {
 }
 
 void RefreshSlotWindows() { g_windowMgr.RefreshSlotWindows(); }
+void ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+}
 
 }  // namespace
 
@@ -91,6 +94,7 @@ void RegisterClientContextOwners() {
     owners.invalidateWindow = InvalidateWindow;
     owners.sendWindowMsg = SendWindowMsg;
     owners.refreshSlotWindows = RefreshSlotWindows;
+    owners.showChatLineOfKind = ShowChatLineOfKind;
     owners.isAdminAid = IsAdminAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
     RegisterSkillEffectServices();

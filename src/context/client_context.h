@@ -560,7 +560,7 @@ public:
     // Least stand-ins until the item lists, sprites, zone and view ids, arrows and quests are kept here.
     void ResetItemState() {}
     void PreloadCommonSprites() {}
-    void SetArrowIndex(int) {}
+    void SetArrowIndex(int index) { m_arrowIndex = index; }
     void ClearQuestList() {}
     int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
@@ -715,6 +715,55 @@ public:
     std::vector<InventoryItem> m_shopMakeList;
     std::vector<InventoryItem> m_merchantPurchaseCopy;
     std::vector<InventoryItem> m_cashCategories[kCashCategories];
+
+    // Equipment, special equipment and exchange sets (equipment_sets.cpp, special_equipment.cpp,
+    // exchange_sets.cpp). Slot 15 stands for the equipped arrow, kept in the inventory.
+    static constexpr int kEquipSlots = 10;
+    static constexpr int kArrowSlot = 15;
+    static constexpr uint32_t kArrowLocation = 32768;
+    // The slots of a location, ascending, at most three; -1 with out[0] 15 for the arrow.
+    static int GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]);
+    void ClearEquip();
+    bool SetEquipItem(const InventoryItem& record);
+    InventoryItem GetEquippedItem(int slot) const;
+    bool IsEquippedIndex(int index) const;
+    const InventoryItem* FindEquippedRecordForItem(const InventoryItem& item) const;
+    bool WearInventoryItem(const InventoryItem& record);
+    void ClearViewedEquip();
+    bool SetViewedEquipItem(const InventoryItem& record);
+    InventoryItem GetViewedEquipItem(int slot) const;
+    void ClearSpecialEquip();
+    bool SetSpecialEquipItem(const InventoryItem& item);
+    bool RemoveSpecialEquipItem(uint32_t location);
+    void ClearViewedSpecialEquip();
+    bool SetViewedSpecialEquipItem(const InventoryItem& item);
+    InventoryItem GetViewedSpecialItem(int slot) const;
+    void ClearExchangeItems();
+    void ClearExchangeItems2();
+    // Positions outside 0-9 give the empty record.
+    InventoryItem GetExchangeItem(int position) const;
+    InventoryItem GetExchangeItem2(int position) const;
+    void SetExchangeAmount(int amount);
+    void SetExchangeAmount2(int amount);
+    void AddExchangeItem(const InventoryItem& record);
+    void AddExchangeItem2(const InventoryItem& record);
+    int GetExchangeItemCount() const;
+    bool IsExchangeFull() const { return GetExchangeItemCount() == kEquipSlots; }
+    bool IsInExchange(int index) const;
+    bool MoveItemToExchange(const InventoryItem& record);
+    int CommitPendingItems();
+    void ApplyExchangeItems() { CommitPendingItems(); }
+    // A chat line of the window manager with a line kind.
+    void ShowChatLineOfKind(const char* text, uint32_t colour, int kind);
+
+    InventoryItem m_equip[kEquipSlots];
+    InventoryItem m_viewedEquip[kEquipSlots];
+    InventoryItem m_specialEquip[kEquipSlots];
+    InventoryItem m_viewedSpecialEquip[kEquipSlots];
+    InventoryItem m_exchangeItems[kEquipSlots];
+    InventoryItem m_exchangeItems2[kEquipSlots];
+    int m_exchangeAmount = 0;
+    int m_exchangeAmount2 = 0;
 };
 
 // Built and destroyed by the static-object list.

@@ -57,6 +57,8 @@ struct CContextOwners {
     CGameActor* (*findActor)(uint32_t id) = nullptr;
     // The window manager's item, shortcut and quick-slot windows reload their slots.
     void (*refreshSlotWindows)() = nullptr;
+    // The window manager's chat line with a line kind.
+    void (*showChatLineOfKind)(const char* text, uint32_t colour, int kind) = nullptr;
     // Whether a replay is played whose recording holds no storage data.
     bool (*isReplayWithoutStorage)() = nullptr;
 };

@@ -31,7 +31,10 @@ void MarkInventoryListEntry(ItemList& list, int index) {
 
 }  // namespace
 
-void CClientContext::ClearItemLists() { m_inventory.clear(); }
+void CClientContext::ClearItemLists() {
+    m_inventory.clear();
+    for (InventoryItem& slot : m_equip) slot = InventoryItem();
+}
 
 InventoryItem CClientContext::GetInventoryItemAt(int position) const {
     return item_list::At(m_inventory, position);

@@ -39,3 +39,12 @@ void Erase(ItemList& list, const InventoryItem* entry);
 int32_t SumCounts(int32_t count, int32_t amount);
 
 }  // namespace item_list
+
+class CClientContext;
+struct CContextOwners;
+// The equipment line kind of the chat window.
+constexpr int kEquipChatLineKind = 6;
+// Copies an item into each slot of its worn location in a set of ten, with count 1.
+void CopyIntoLocationSlots(InventoryItem (&set)[10], const InventoryItem& item);
+// Window message 60 to the item-parameter change window when it is open.
+void RefreshItemParamChangeWnd(const CContextOwners& owners);
