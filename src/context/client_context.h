@@ -764,6 +764,28 @@ public:
     InventoryItem m_exchangeItems2[kEquipSlots];
     int m_exchangeAmount = 0;
     int m_exchangeAmount2 = 0;
+
+    // Shortcut slots (shortcut_slots.cpp): the bar's 36, nine per page, and the quick-slot bar's
+    // two, announced to the server as 36 and 37. Each change goes to the game mode as message 253
+    // with the slot's number; the placing answers its result.
+    struct ShortcutSlot {
+        uint8_t kind = 0;  // 0 an item, 1 a skill
+        int32_t id = 0;
+        int16_t value = 0;  // a skill's level
+        bool operator==(const ShortcutSlot&) const = default;
+    };
+    static constexpr int kExtraShortcutSlots = 2;
+    void ClearShortcutSlots();
+    void ClearExtraShortcutSlots();
+    int SetShortcutSlot(int kind, int id, int value, int slot);
+    int SetExtraShortcutSlot(int kind, int id, int value, int slot);
+    void ClearNamedSlotLevels();
+    int GetNamedSlotLevel(int slot) const;
+    void SetNamedSlotLevel(int level, int slot);
+    void SetNamedSlot(const std::string& text, int level, int slot);
+    ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
+    ShortcutSlot m_extraShortcutSlots[kExtraShortcutSlots] = {};
+    int32_t m_shortcutLevels[kShortcutSlots] = {};
 };
 
 // Built and destroyed by the static-object list.
