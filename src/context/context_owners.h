@@ -59,6 +59,8 @@ struct CContextOwners {
     void (*refreshSlotWindows)() = nullptr;
     // The window manager's chat line with a line kind.
     void (*showChatLineOfKind)(const char* text, uint32_t colour, int kind) = nullptr;
+    // The whisper handlers' count of whispers awaiting an answer.
+    uint8_t* pendingWhispers = nullptr;
     // Whether a replay is played whose recording holds no storage data.
     bool (*isReplayWithoutStorage)() = nullptr;
 };
