@@ -73,6 +73,11 @@ void ShowModalMessage(const char* text, const char* caption, int width, int heig
     g_windowMgr.ErrorMsg(text, 0, 1, 0, 0, caption, width, height);
 }
 
+void RefreshSlotWindows() { g_windowMgr.RefreshSlotWindows(); }
+void ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+}
+
 }  // namespace
 
 void RegisterClientContextOwners() {
@@ -95,6 +100,8 @@ void RegisterClientContextOwners() {
     owners.windowExists = WindowExists;
     owners.invalidateWindow = InvalidateWindow;
     owners.sendWindowMsg = SendWindowMsg;
+    owners.refreshSlotWindows = RefreshSlotWindows;
+    owners.showChatLineOfKind = ShowChatLineOfKind;
     owners.isAdminAid = IsAdminAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
     owners.getProgramFolder = GetProgramFolder;

@@ -14,6 +14,7 @@
 #include "core/static_object.h"
 #include "core/table_reader.h"
 #include "core/xml_reader.h"
+#include "data/inventory_item.h"
 #include "data/party_booking_data.h"
 #include "data/player_skill_info.h"
 #include "platform/clock.h"
@@ -667,7 +668,7 @@ public:
     void InvalidateWindows() {}
     // Least stand-ins until the item lists, sprites, zone and view ids and arrows are kept here.
     void ResetItemState() {}
-    void SetArrowIndex(int) {}
+    void SetArrowIndex(int index) { m_arrowIndex = index; }
     void ClearQuestList() { m_questList.clear(); }
     int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
@@ -693,6 +694,262 @@ public:
     NameTable m_weaponHitSounds;
     // Least stand-in until the game mode keeps the player's guild values: its emblem version.
     int m_playerEmblemVersion = 0;
+
+    // Item lists (item_lists.cpp, inventory_items.cpp, shop_lists.cpp, vending_lists.cpp). Lookups
+    // answer copies, the empty record when nothing is found; counts and totals read 0 then.
+    int GetInventoryCount() const { return static_cast<int>(m_inventory.size()); }
+    InventoryItem GetInventoryItemAt(int position) const;
+    InventoryItem GetInventoryItem(int index) const;
+    bool HasInventoryIndex(int index) const;
+    void ClearInventory();
+    InventoryItem FindInventoryItemById(int itemId, bool identifiedOnly) const;
+    bool AddInventoryItem(const InventoryItem& record);
+    bool AddInventoryItemQuiet(const InventoryItem& record);
+    void UpdateInventoryItem(const InventoryItem& record);
+    void DecreaseInventoryItem(int index, int amount);
+    void RemoveStackableItems();
+    void RemoveEquipmentItems();
+    void MarkInventoryItemNew(int index);
+    void ClearInventoryHighlights();
+    void ClearShopLists();
+    void ClearMerchantPurchaseLists();
+    void RefreshItemWindows();
+    void RefreshStoreWnd();
+    void RefreshMerchantItemWnd();
+
+    int GetItemShopCount() const { return static_cast<int>(m_itemShopList.size()); }
+    InventoryItem GetItemShopItemAt(int position) const;
+    int GetItemShopValue(int index) const;
+    bool HasItemShopIndex(int index) const;
+    void RemoveItemShopItem(const InventoryItem& record);
+    void AddItemShopItem(const InventoryItem& record);
+    void AddItemShopEntry(const ItemShopEntry& entry, bool fromInventory);
+
+    int GetPurchaseCount() const { return static_cast<int>(m_purchaseList.size()); }
+    InventoryItem GetPurchaseItemAt(int position) const;
+    int GetPurchaseTotal() const;
+    InventoryItem FindPurchaseItemByName(const std::string& name) const;
+    int GetPurchaseCountByName(const std::string& name) const;
+    void AddPurchaseItem(const InventoryItem& record);
+    void RemovePurchaseItem(const InventoryItem& record);
+    void ClearPurchaseList() { m_purchaseList.clear(); }
+
+    int GetSellCount() const { return static_cast<int>(m_sellList.size()); }
+    InventoryItem GetSellItemAt(int position) const;
+    InventoryItem GetSellItem(int index) const;
+    int GetSellValue(int index) const;
+    void RemoveSellItem(const InventoryItem& record);
+    void AddSellItem(const InventoryItem& record);
+    bool IsSellListValid() const;
+
+    int GetStoreCount() const { return static_cast<int>(m_storeList.size()); }
+    InventoryItem GetStoreItemAt(int position) const;
+    InventoryItem GetStoreItem(int index) const;
+    int GetStoreItemCountOf(int index) const;
+    bool AddStoreItem(const InventoryItem& record);
+    bool RemoveStoreItem(const InventoryItem& record);
+    void ClearStoreList() { m_storeList.clear(); }
+    void MarkStoreItemNew(int index);
+
+    int GetMerchantItemCount() const { return static_cast<int>(m_merchantItemList.size()); }
+    InventoryItem GetMerchantItemAt(int position) const;
+    InventoryItem GetMerchantItem(int index) const;
+    int GetMerchantItemCountOf(int index) const;
+    bool AddMerchantItem(const InventoryItem& record);
+    bool RemoveMerchantItem(const InventoryItem& record);
+    void ClearMerchantItemList() { m_merchantItemList.clear(); }
+    void MarkMerchantItemNew(int index);
+
+    int GetMerchantShopCount() const { return static_cast<int>(m_merchantShopList.size()); }
+    InventoryItem GetMerchantShopItemAt(int position) const;
+    void AddMerchantShopItem(const InventoryItem& record);
+    void ClearMerchantShopList() { m_merchantShopList.clear(); }
+    int GetMerchantShopPriceById(int itemId) const;
+
+    int GetMirrorItemCount() const { return static_cast<int>(m_mirrorList.size()); }
+    InventoryItem GetMirrorItemAt(int position) const;
+    InventoryItem GetMirrorItem(int index) const;
+    int GetMirrorValue(int index) const;
+    bool AddMirrorItem(const InventoryItem& record, int mode);
+    bool RemoveMirrorItem(const InventoryItem& record, int mode);
+    void ClearMirrorList() { m_mirrorList.clear(); }
+    void RebuildMirrorFromInventory();
+    void RebuildMirrorWithPrices();
+    void CopyMerchantItemsToMirror();
+
+    int GetMyShopCount() const { return static_cast<int>(m_myShopList.size()); }
+    InventoryItem GetMyShopItemAt(int position) const;
+    void AddMyShopItem(const InventoryItem& record);
+    // Both write the entry's id text into the record.
+    void RemoveMyShopItem(InventoryItem& record);
+    void RemoveMyShopItemByName(InventoryItem& record);
+    void ClearMyShopList() { m_myShopList.clear(); }
+
+    int GetMerchantPurchaseCount() const { return static_cast<int>(m_merchantPurchaseList.size()); }
+    InventoryItem GetMerchantPurchaseItemAt(int position) const;
+    InventoryItem GetMerchantPurchaseItem(int index) const;
+    int GetMerchantPurchaseValue(int index) const;
+    int GetMerchantPurchaseTotal() const;
+    InventoryItem FindMerchantPurchaseItemByName(const std::string& name) const;
+    int GetMerchantPurchaseValueByName(const std::string& name) const;
+    void AddMerchantPurchaseItem(const InventoryItem& record);
+    void RemoveMerchantPurchaseItem(const InventoryItem& record);
+    void ClearMerchantPurchaseList() { m_merchantPurchaseList.clear(); }
+    void CopyMerchantPurchaseList() { m_merchantPurchaseCopy = m_merchantPurchaseList; }
+    InventoryItem GetMerchantPurchaseCopyItem(int index) const;
+
+    int GetShopMakeCount() const { return static_cast<int>(m_shopMakeList.size()); }
+    InventoryItem GetShopMakeItemAt(int position) const;
+    InventoryItem GetShopMakeItem(int index) const;
+    int GetShopMakeItemCount(int index) const;
+    bool AddShopMakeItem(const InventoryItem& record, bool ownShop);
+    bool RemoveShopMakeItem(const InventoryItem& record, bool ownShop);
+    void ClearShopMakeList() { m_shopMakeList.clear(); }
+    void SetShopMakeValueAt(int position, int price);
+    void SetShopMakeValueAt2(int position, int count);
+
+    // Categories outside 0-8 hold nothing.
+    int GetCashCategoryCount(int category) const;
+    InventoryItem GetCashItemAt(int category, int position) const;
+    void ClearCashCategory(int category);
+    bool HasCashCategory8Item(int itemId) const;
+
+    static constexpr int kCashCategories = 9;
+    std::vector<InventoryItem> m_inventory;
+    std::vector<InventoryItem> m_itemShopList;
+    std::vector<InventoryItem> m_purchaseList;
+    std::vector<InventoryItem> m_sellList;
+    std::vector<InventoryItem> m_storeList;
+    std::vector<InventoryItem> m_merchantItemList;
+    std::vector<InventoryItem> m_merchantShopList;
+    std::vector<InventoryItem> m_mirrorList;  // its ids allowed in: m_buyingStoreItemIds
+    std::vector<InventoryItem> m_myShopList;
+    std::vector<InventoryItem> m_merchantPurchaseList;
+    std::vector<InventoryItem> m_shopMakeList;
+    std::vector<InventoryItem> m_merchantPurchaseCopy;
+    std::vector<InventoryItem> m_cashCategories[kCashCategories];
+
+    // Equipment, special equipment and exchange sets (equipment_sets.cpp, special_equipment.cpp,
+    // exchange_sets.cpp). Slot 15 stands for the equipped arrow, kept in the inventory.
+    static constexpr int kEquipSlots = 10;
+    static constexpr int kArrowSlot = 15;
+    static constexpr uint32_t kArrowLocation = 32768;
+    // The slots of a location, ascending, at most three; -1 with out[0] 15 for the arrow.
+    static int GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]);
+    void ClearEquip();
+    bool SetEquipItem(const InventoryItem& record);
+    InventoryItem GetEquippedItem(int slot) const;
+    bool IsEquippedIndex(int index) const;
+    const InventoryItem* FindEquippedRecordForItem(const InventoryItem& item) const;
+    bool WearInventoryItem(const InventoryItem& record);
+    void ClearViewedEquip();
+    bool SetViewedEquipItem(const InventoryItem& record);
+    InventoryItem GetViewedEquipItem(int slot) const;
+    void ClearSpecialEquip();
+    bool SetSpecialEquipItem(const InventoryItem& item);
+    bool RemoveSpecialEquipItem(uint32_t location);
+    void ClearViewedSpecialEquip();
+    bool SetViewedSpecialEquipItem(const InventoryItem& item);
+    InventoryItem GetViewedSpecialItem(int slot) const;
+    void ClearExchangeItems();
+    void ClearExchangeItems2();
+    // Positions outside 0-9 give the empty record.
+    InventoryItem GetExchangeItem(int position) const;
+    InventoryItem GetExchangeItem2(int position) const;
+    void SetExchangeAmount(int amount);
+    void SetExchangeAmount2(int amount);
+    void AddExchangeItem(const InventoryItem& record);
+    void AddExchangeItem2(const InventoryItem& record);
+    int GetExchangeItemCount() const;
+    bool IsExchangeFull() const { return GetExchangeItemCount() == kEquipSlots; }
+    bool IsInExchange(int index) const;
+    bool MoveItemToExchange(const InventoryItem& record);
+    int CommitPendingItems();
+    void ApplyExchangeItems() { CommitPendingItems(); }
+    // A chat line of the window manager with a line kind.
+    void ShowChatLineOfKind(const char* text, uint32_t colour, int kind);
+
+    InventoryItem m_equip[kEquipSlots];
+    InventoryItem m_viewedEquip[kEquipSlots];
+    InventoryItem m_specialEquip[kEquipSlots];
+    InventoryItem m_viewedSpecialEquip[kEquipSlots];
+    InventoryItem m_exchangeItems[kEquipSlots];
+    InventoryItem m_exchangeItems2[kEquipSlots];
+    int m_exchangeAmount = 0;
+    int m_exchangeAmount2 = 0;
+
+    // Shortcut slots (shortcut_slots.cpp): the bar's 36, nine per page, and the quick-slot bar's
+    // two, announced to the server as 36 and 37. Each change goes to the game mode as message 253
+    // with the slot's number; the placing answers its result.
+    struct ShortcutSlot {
+        uint8_t kind = 0;  // 0 an item, 1 a skill
+        int32_t id = 0;
+        int16_t value = 0;  // a skill's level
+        bool operator==(const ShortcutSlot&) const = default;
+    };
+    static constexpr int kExtraShortcutSlots = 2;
+    void ClearShortcutSlots();
+    void ClearExtraShortcutSlots();
+    int SetShortcutSlot(int kind, int id, int value, int slot);
+    int SetExtraShortcutSlot(int kind, int id, int value, int slot);
+    void ClearNamedSlotLevels();
+    int GetNamedSlotLevel(int slot) const;
+    void SetNamedSlotLevel(int level, int slot);
+    void SetNamedSlot(const std::string& text, int level, int slot);
+    ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
+    ShortcutSlot m_extraShortcutSlots[kExtraShortcutSlots] = {};
+    int32_t m_shortcutLevels[kShortcutSlots] = {};
+
+    // Party, friends and chat blocking (party_friends.cpp, lookalike_names.cpp).
+    struct PartyMemberInfo {
+        int32_t value = 0;  // 0 in friend records
+        uint32_t accountId = 0;
+        uint32_t charId = 0;
+        std::string name;
+        std::string mapName;  // the map's ".rsw" name
+        int32_t role = 0;     // in the party: 0 the leader, 1 the others
+        int32_t offline = 0;
+        uint32_t colour = 0;  // ARGB of the member's position
+    };
+    static uint32_t GetPartyColor(int position);
+    int GetPartyMemberCount() const { return static_cast<int>(m_partyList.size()); }
+    int GetOnlinePartyCount() const;
+    PartyMemberInfo GetPartyMemberAt(int position) const;
+    PartyMemberInfo GetPartyMemberByName(const std::string& name) const;
+    PartyMemberInfo GetPartyMember(uint32_t accountId) const;
+    uint32_t GetPartyMemberIdByName(const std::string& name) const;
+    void SetPartyMemberRole(uint32_t accountId, int role);
+    void AddPartyMember(const PartyMemberInfo& record);
+    void RemovePartyMemberByName(const std::string& name);
+    void ClearPartyList();
+    int GetFriendCount() const { return static_cast<int>(m_friendList.size()); }
+    PartyMemberInfo GetFriendAt(int position) const;
+    bool HasFriendName(const std::string& name) const;
+    void AddFriend(const PartyMemberInfo& record);
+    bool RemoveFriend(uint32_t charId);
+    bool SetFriendOffline(uint32_t accountId, uint32_t charId, int offline);
+    void ClearFriendList() { m_friendList.clear(); }
+    bool IsLookalikeFriendName(const std::string& name) const;
+    void SendHiToFriends(const char* text);
+    void AddChatName(const std::string& name) { m_refusedWhisperNames.push_back(name); }
+    void RemoveChatName(const std::string& name);
+    void ClearChatNames() { m_refusedWhisperNames.clear(); }
+    bool IsListedChatName(const std::string& name) const;
+    std::vector<std::string>& GetChatNameList() { return m_refusedWhisperNames; }
+    void AddBlockedId(uint32_t id) { m_blockedIds.push_back(id); }
+    void RemoveBlockedId(uint32_t id);
+    void ClearBlockedIds() { m_blockedIds.clear(); }
+    bool IsChatBlocked(uint32_t id) const;
+    // 0 when name imitates known, else 1.
+    static int IsLookalikeName(const char* name, const char* known);
+    static bool IsAsciiOnly(const char* text);
+    static bool HasEdgeSpace(const char* text);
+    std::vector<PartyMemberInfo> m_partyList;
+    std::vector<PartyMemberInfo> m_friendList;
+    std::string m_partyName;
+    int m_partyOption = 0;
+    std::vector<uint32_t> m_blockedIds;
+    std::vector<std::string> m_refusedWhisperNames;
 };
 
 // Built and destroyed by the static-object list.

@@ -65,4 +65,12 @@ struct CContextOwners {
     // Whether the game mode's list of the player's states holds the state. Least stand-in until the
     // game mode keeps that list: left unregistered, no state is on.
     bool (*hasPlayerState)(uint32_t state) = nullptr;
+    // The window manager's item, shortcut and quick-slot windows reload their slots.
+    void (*refreshSlotWindows)() = nullptr;
+    // The window manager's chat line with a line kind.
+    void (*showChatLineOfKind)(const char* text, uint32_t colour, int kind) = nullptr;
+    // The whisper handlers' count of whispers awaiting an answer.
+    uint8_t* pendingWhispers = nullptr;
+    // Whether a replay is played whose recording holds no storage data.
+    bool (*isReplayWithoutStorage)() = nullptr;
 };

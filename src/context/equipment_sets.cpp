@@ -1,0 +1,154 @@
+// The player's and an inspected character's equipment: locations as slots, the slot records, the
+// lookup of what an item would replace, and putting on an inventory item.
+#include <string>
+
+#include "context/client_context.h"
+#include "context/item_list_family.h"
+#include "core/msg_string_table.h"
+
+namespace {
+
+struct EquipLocationBits {
+    uint32_t location;
+    uint32_t bits;
+};
+
+// clang-format off
+// The single-value locations as the slot bits they stand for.
+constexpr EquipLocationBits kEquipLocationBits[] = {
+    {1024, 256},  {2048, 512},  {3072, 768},   {4096, 1},    {5120, 257},   {6144, 513},  {7168, 769},
+    {8192, 4},    {16384, 2},   {131072, 2},   {65536, 16},  {262144, 32},  {524288, 64}, {1048576, 8},
+    {2097152, 128},
+};
+
+// The slot record a not-worn item's mask would replace: in the equipment, else the special set.
+struct EquipMaskSlot {
+    uint32_t mask;
+    bool special;
+    int slot;
+};
+constexpr EquipMaskSlot kEquipMaskSlots[] = {
+    {1, false, 0},      {2, false, 1},      {34, false, 1},     {4, false, 2},       {136, false, 3},
+    {16, false, 4},     {32, false, 5},     {64, false, 6},     {256, false, 8},     {257, false, 8},
+    {768, false, 8},    {769, false, 8},    {512, false, 9},    {513, false, 9},
+    {4096, true, 0},    {131072, true, 1},  {8192, true, 2},    {1048576, true, 3},  {65536, true, 4},
+    {262144, true, 5},  {524288, true, 6},  {2097152, true, 7}, {1024, true, 8},     {3072, true, 8},
+    {5120, true, 8},    {7168, true, 8},    {2048, true, 9},    {6144, true, 9},
+};
+// clang-format on
+
+constexpr int kWearMessage = 170;
+constexpr uint32_t kWearColour = 0xC8FF00;
+constexpr int kItemParamChangeWnd = 50;
+constexpr int kItemParamRefreshMessage = 60;
+
+InventoryItem CopyOfEquipSlot(const InventoryItem (&slots)[CClientContext::kEquipSlots], int slot) {
+    if (slot < 0 || slot >= CClientContext::kEquipSlots) return InventoryItem();
+    return slots[slot];
+}
+
+}  // namespace
+
+void CopyIntoLocationSlots(InventoryItem (&set)[CClientContext::kEquipSlots], const InventoryItem& item) {
+    int slots[3];
+    const int count = CClientContext::GetEquipSlotsFromLocation(item.m_wearState, slots);
+    for (int i = 0; i < count; ++i) {
+        InventoryItem& slot = set[slots[i]];
+        slot.CopyFrom(item);
+        slot.m_num = 1;
+        // The copy leaves the display values out; the slots show them.
+        slot.m_category = item.m_category;
+        slot.m_extraValue = item.m_extraValue;
+        slot.m_extraValue2 = item.m_extraValue2;
+    }
+}
+
+void RefreshItemParamChangeWnd(const CContextOwners& owners) {
+    if (owners.sendWindowMsg) owners.sendWindowMsg(kItemParamChangeWnd, kItemParamRefreshMessage);
+}
+
+int CClientContext::GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]) {
+    out[0] = out[1] = out[2] = -1;
+    if (location == kArrowLocation) {
+        out[0] = kArrowSlot;
+        return -1;
+    }
+    uint32_t bits = location;
+    for (const EquipLocationBits& row : kEquipLocationBits)
+        if (row.location == location) bits = row.bits;
+    int count = 0;
+    for (int slot = 0; slot < kEquipSlots && count < 3; ++slot)
+        if (bits & 1u << slot) out[count++] = slot;
+    return count;
+}
+
+void CClientContext::ClearEquip() {
+    for (InventoryItem& slot : m_equip) slot = InventoryItem();
+    InvalidateWindows();
+}
+
+bool CClientContext::SetEquipItem(const InventoryItem& record) {
+    int slots[3];
+    const int count = GetEquipSlotsFromLocation(record.m_wearState, slots);
+    for (int i = 0; i < count; ++i) m_equip[slots[i]] = record;
+    InvalidateWindows();
+    return true;
+}
+
+InventoryItem CClientContext::GetEquippedItem(int slot) const {
+    if (slot == kArrowSlot) return GetInventoryItem(m_arrowIndex);
+    return CopyOfEquipSlot(m_equip, slot);
+}
+
+bool CClientContext::IsEquippedIndex(int index) const {
+    if (index == 0) return false;
+    if (index == m_arrowIndex) return true;
+    for (const InventoryItem& slot : m_equip)
+        if (slot.m_num == 1 && slot.m_itemIndex == index) return true;
+    return false;
+}
+
+const InventoryItem* CClientContext::FindEquippedRecordForItem(const InventoryItem& item) const {
+    if (item.m_wearState == kArrowLocation) {
+        if (m_arrowIndex == item.m_itemIndex) return nullptr;
+        return item_list::FindByIndex(m_inventory, m_arrowIndex);
+    }
+    if (item.m_wearState != 0) return nullptr;
+    for (const EquipMaskSlot& row : kEquipMaskSlots) {
+        if (row.mask != item.m_location) continue;
+        const InventoryItem& record = (row.special ? m_specialEquip : m_equip)[row.slot];
+        return record.m_num != 0 ? &record : nullptr;
+    }
+    return nullptr;
+}
+
+void CClientContext::ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
+    if (m_owners.showChatLineOfKind) m_owners.showChatLineOfKind(text, colour, kind);
+}
+
+bool CClientContext::WearInventoryItem(const InventoryItem& record) {
+    const std::string line = record.GetDisplayName() + GetMsgStr(kWearMessage);
+    ShowChatLineOfKind(line.c_str(), kWearColour, kEquipChatLineKind);
+    InventoryItem worn = record;
+    if (worn.m_category == 1) worn.m_category = 2;
+    if (IsEquipLocationSingle(static_cast<int>(worn.m_wearState)))
+        SetSpecialEquipItem(worn);
+    else
+        SetEquipItem(worn);
+    DecreaseInventoryItem(worn.m_itemIndex, 1);
+    RefreshItemParamChangeWnd(m_owners);
+    return true;
+}
+
+void CClientContext::ClearViewedEquip() {
+    for (InventoryItem& slot : m_viewedEquip) slot = InventoryItem();
+}
+
+bool CClientContext::SetViewedEquipItem(const InventoryItem& record) {
+    CopyIntoLocationSlots(m_viewedEquip, record);
+    return true;
+}
+
+InventoryItem CClientContext::GetViewedEquipItem(int slot) const {
+    return CopyOfEquipSlot(m_viewedEquip, slot);
+}

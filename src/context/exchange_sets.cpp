@@ -1,0 +1,99 @@
+// The two sides of a player-to-player exchange: ten slots and an amount each, the player's side
+// merging stacks of one item, the partner's not.
+#include "context/client_context.h"
+#include "context/item_list_family.h"
+
+namespace {
+
+constexpr int kExchangeWnd = 31;
+constexpr int kExchangeReloadMessage = 23;
+
+using ExchangeSet = InventoryItem[CClientContext::kEquipSlots];
+
+void RefreshExchangeWnd(const CContextOwners& owners) {
+    if (owners.sendWindowMsg) owners.sendWindowMsg(kExchangeWnd, kExchangeReloadMessage);
+}
+
+void ClearExchangeSet(ExchangeSet& set, int& amount) {
+    amount = 0;
+    for (InventoryItem& slot : set) slot.m_num = 0;
+}
+
+template <typename Set>
+auto* FindExchangeSlot(Set& set, int index) {
+    for (auto& slot : set)
+        if (slot.m_num != 0 && slot.m_itemIndex == index) return &slot;
+    return static_cast<decltype(&set[0])>(nullptr);
+}
+
+// The first free slot takes the record; nothing when all ten are taken.
+void PutInFreeExchangeSlot(ExchangeSet& set, const InventoryItem& record) {
+    for (InventoryItem& slot : set) {
+        if (slot.m_num == 0) {
+            slot = record;
+            return;
+        }
+    }
+}
+
+InventoryItem CopyOfExchangeSlot(const ExchangeSet& set, int position) {
+    if (position < 0 || position >= CClientContext::kEquipSlots) return InventoryItem();
+    return set[position];
+}
+
+}  // namespace
+
+void CClientContext::ClearExchangeItems() { ClearExchangeSet(m_exchangeItems, m_exchangeAmount); }
+void CClientContext::ClearExchangeItems2() { ClearExchangeSet(m_exchangeItems2, m_exchangeAmount2); }
+
+InventoryItem CClientContext::GetExchangeItem(int position) const {
+    return CopyOfExchangeSlot(m_exchangeItems, position);
+}
+InventoryItem CClientContext::GetExchangeItem2(int position) const {
+    return CopyOfExchangeSlot(m_exchangeItems2, position);
+}
+
+void CClientContext::SetExchangeAmount(int amount) {
+    m_exchangeAmount = amount;
+    RefreshExchangeWnd(m_owners);
+}
+
+void CClientContext::SetExchangeAmount2(int amount) {
+    m_exchangeAmount2 = amount;
+    RefreshExchangeWnd(m_owners);
+}
+
+void CClientContext::AddExchangeItem(const InventoryItem& record) {
+    if (InventoryItem* slot = FindExchangeSlot(m_exchangeItems, record.m_itemIndex))
+        slot->m_num = item_list::SumCounts(slot->m_num, record.m_num);
+    else
+        PutInFreeExchangeSlot(m_exchangeItems, record);
+    RefreshExchangeWnd(m_owners);
+}
+
+void CClientContext::AddExchangeItem2(const InventoryItem& record) {
+    PutInFreeExchangeSlot(m_exchangeItems2, record);
+    RefreshExchangeWnd(m_owners);
+}
+
+int CClientContext::GetExchangeItemCount() const {
+    int count = 0;
+    for (const InventoryItem& slot : m_exchangeItems) count += slot.m_num != 0;
+    return count;
+}
+
+bool CClientContext::IsInExchange(int index) const {
+    return FindExchangeSlot(m_exchangeItems, index) != nullptr;
+}
+
+bool CClientContext::MoveItemToExchange(const InventoryItem& record) {
+    if (IsExchangeFull()) return false;
+    DecreaseInventoryItem(record.m_itemIndex, record.m_num);
+    AddExchangeItem(record);
+    return true;
+}
+
+int CClientContext::CommitPendingItems() {
+    ClearExchangeSet(m_exchangeItems, m_exchangeAmount);
+    return 0;
+}

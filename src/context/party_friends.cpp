@@ -1,0 +1,168 @@
+// The party and friend lists, the names whose whispers are refused and the account ids whose chat
+// lines are hidden.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "context/client_context.h"
+#include "core/mode_bridge.h"
+#include "core/msg_string_table.h"
+
+namespace {
+
+// clang-format off
+constexpr uint32_t kPartyPositionColours[] = {
+    0xFF0A3278, 0xFF007878, 0xFF000000, 0xFF780000, 0xFF007800, 0xFF787800, 0xFF780078, 0xFF783200,
+    0xFF787878, 0xFF000078, 0xFF003232, 0xFF320000, 0xFF003200, 0xFF323200, 0xFF320032, 0xFF780000,
+};
+// clang-format on
+constexpr uint32_t kPartyOtherColour = 0xFF323232;
+
+constexpr int kFriendLoginMessage = 1041;
+constexpr int kFriendLogoutMessage = 1042;
+constexpr uint32_t kFriendLineColour = 0xFFFF00;
+constexpr int kFriendLineKind = 0;
+constexpr int kWhisperModeMessage = 11;
+constexpr uint8_t kMostPendingWhispers = 40;
+
+using Member = CClientContext::PartyMemberInfo;
+
+template <typename Match>
+Member CopyOfFirstMember(const std::vector<Member>& list, Match match) {
+    auto it = std::find_if(list.begin(), list.end(), match);
+    return it == list.end() ? Member() : *it;
+}
+
+Member MemberAt(const std::vector<Member>& list, int position) {
+    if (position < 0 || static_cast<size_t>(position) >= list.size()) return Member();
+    return list[static_cast<size_t>(position)];
+}
+
+// Overwrites the member of the record's name, keeping its position's colour, or appends.
+void PutMemberByName(std::vector<Member>& list, Member record) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const Member& m) { return m.name == record.name; });
+    record.colour = CClientContext::GetPartyColor(static_cast<int>(it - list.begin()));
+    if (it == list.end())
+        list.push_back(record);
+    else
+        *it = record;
+}
+
+}  // namespace
+
+uint32_t CClientContext::GetPartyColor(int position) {
+    if (position < 0 || position >= static_cast<int>(std::size(kPartyPositionColours)))
+        return kPartyOtherColour;
+    return kPartyPositionColours[position];
+}
+
+int CClientContext::GetOnlinePartyCount() const {
+    return static_cast<int>(std::count_if(m_partyList.begin(), m_partyList.end(),
+                                          [](const Member& m) { return m.offline == 0; }));
+}
+
+Member CClientContext::GetPartyMemberAt(int position) const { return MemberAt(m_partyList, position); }
+
+Member CClientContext::GetPartyMemberByName(const std::string& name) const {
+    return CopyOfFirstMember(m_partyList, [&](const Member& m) { return m.name == name; });
+}
+
+Member CClientContext::GetPartyMember(uint32_t accountId) const {
+    return CopyOfFirstMember(m_partyList, [&](const Member& m) { return m.accountId == accountId; });
+}
+
+uint32_t CClientContext::GetPartyMemberIdByName(const std::string& name) const {
+    return GetPartyMemberByName(name).accountId;
+}
+
+void CClientContext::SetPartyMemberRole(uint32_t accountId, int role) {
+    for (Member& m : m_partyList) {
+        if (m.accountId == accountId) {
+            m.role = role;
+            return;
+        }
+    }
+}
+
+void CClientContext::AddPartyMember(const PartyMemberInfo& record) {
+    Member renamed = record;
+    renamed.mapName = MakeRswName(record.mapName);
+    PutMemberByName(m_partyList, renamed);
+}
+
+void CClientContext::RemovePartyMemberByName(const std::string& name) {
+    auto it =
+        std::find_if(m_partyList.begin(), m_partyList.end(), [&](const Member& m) { return m.name == name; });
+    if (it != m_partyList.end()) m_partyList.erase(it);
+}
+
+void CClientContext::ClearPartyList() {
+    m_partyList.clear();
+    m_partyOption = 0;
+    m_partyName.clear();
+}
+
+Member CClientContext::GetFriendAt(int position) const { return MemberAt(m_friendList, position); }
+
+bool CClientContext::HasFriendName(const std::string& name) const {
+    return std::any_of(m_friendList.begin(), m_friendList.end(),
+                       [&](const Member& m) { return m.name == name; });
+}
+
+void CClientContext::AddFriend(const PartyMemberInfo& record) { PutMemberByName(m_friendList, record); }
+
+bool CClientContext::RemoveFriend(uint32_t charId) {
+    auto it = std::find_if(m_friendList.begin(), m_friendList.end(),
+                           [&](const Member& m) { return m.charId == charId; });
+    if (it == m_friendList.end()) return false;
+    m_friendList.erase(it);
+    return true;
+}
+
+bool CClientContext::SetFriendOffline(uint32_t accountId, uint32_t charId, int offline) {
+    auto it = std::find_if(m_friendList.begin(), m_friendList.end(),
+                           [&](const Member& m) { return m.accountId == accountId && m.charId == charId; });
+    if (it == m_friendList.end()) return false;
+    it->offline = offline;
+    if (m_switches.loginOut == 1) {
+        char line[256];
+        std::snprintf(line, sizeof line, GetMsgStr(offline ? kFriendLogoutMessage : kFriendLoginMessage),
+                      it->name.c_str());
+        ShowChatLineOfKind(line, kFriendLineColour, kFriendLineKind);
+    }
+    return true;
+}
+
+bool CClientContext::IsLookalikeFriendName(const std::string& name) const {
+    return std::any_of(m_friendList.begin(), m_friendList.end(),
+                       [&](const Member& m) { return IsLookalikeName(name.c_str(), m.name.c_str()) == 0; });
+}
+
+void CClientContext::SendHiToFriends(const char* text) {
+    const std::string message = std::string("(Hi) ") + (text ? text : "*^_^*");
+    for (const Member& m : m_friendList) {
+        if (m_owners.setChatText) m_owners.setChatText(message);
+        SendMsgToCurrentMode(kWhisperModeMessage, reinterpret_cast<intptr_t>(m.name.c_str()), 0, 0, 0);
+        if (uint8_t* pending = m_owners.pendingWhispers)
+            *pending = std::min<uint8_t>(static_cast<uint8_t>(*pending + 1), kMostPendingWhispers);
+    }
+}
+
+void CClientContext::RemoveChatName(const std::string& name) {
+    auto it = std::find(m_refusedWhisperNames.begin(), m_refusedWhisperNames.end(), name);
+    if (it != m_refusedWhisperNames.end()) m_refusedWhisperNames.erase(it);
+}
+
+bool CClientContext::IsListedChatName(const std::string& name) const {
+    return std::find(m_refusedWhisperNames.begin(), m_refusedWhisperNames.end(), name) !=
+           m_refusedWhisperNames.end();
+}
+
+void CClientContext::RemoveBlockedId(uint32_t id) {
+    auto it = std::find(m_blockedIds.begin(), m_blockedIds.end(), id);
+    if (it != m_blockedIds.end()) m_blockedIds.erase(it);
+}
+
+bool CClientContext::IsChatBlocked(uint32_t id) const {
+    return std::find(m_blockedIds.begin(), m_blockedIds.end(), id) != m_blockedIds.end();
+}

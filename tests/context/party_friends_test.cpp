@@ -1,0 +1,183 @@
+// Party and friend lists, the refusal and block lists, the friends' login lines, the greeting to
+// every friend and the look-alike name test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/floor_hooks.h"
+#include "context_fixture.h"
+#include "core/mode_bridge.h"
+#include "core/msg_string_table.h"
+
+namespace {
+
+using Member = CClientContext::PartyMemberInfo;
+
+Member MakeMember(const std::string& name, uint32_t accountId, const std::string& map = "prt_fild01.gat") {
+    Member m;
+    m.accountId = accountId;
+    m.charId = accountId + 1000;
+    m.name = name;
+    m.mapName = map;
+    return m;
+}
+
+class PartyFriends : public ContextTest {
+protected:
+    PartyFriends() {
+        s_calls.clear();
+        CContextOwners& o = g_clientContext.m_owners;
+        o.showChatLineOfKind = [](const char* text, uint32_t colour, int kind) {
+            s_calls.push_back(std::string(text) + "|" + std::to_string(colour) + "|" + std::to_string(kind));
+        };
+        o.setChatText = [](const std::string& text) { s_calls.push_back("text " + text); };
+        o.pendingWhispers = &m_pending;
+        SetModeHooks({[](int message, intptr_t name, intptr_t, intptr_t, intptr_t, int& result) {
+                          s_calls.push_back(std::to_string(message) + " " +
+                                            reinterpret_cast<const char*>(name));
+                          result = 0;
+                          return true;
+                      },
+                      [] { return true; }});
+    }
+    ~PartyFriends() override { RegisterFloorHooks(); }
+    static inline std::vector<std::string> s_calls;
+    uint8_t m_pending = 0;
+};
+
+TEST_F(PartyFriends, PartyMembersTakeTheirPositionsColour) {
+    CClientContext& c = g_clientContext;
+    for (int i = 0; i < 17; ++i) c.AddPartyMember(MakeMember("m" + std::to_string(i), 100 + i));
+    EXPECT_EQ(c.GetPartyMemberAt(0).colour, 0xFF0A3278u);
+    EXPECT_EQ(c.GetPartyMemberAt(14).colour, 0xFF320032u);
+    EXPECT_EQ(c.GetPartyMemberAt(15).colour, 0xFF780000u);  // as position 3
+    EXPECT_EQ(c.GetPartyMemberAt(16).colour, 0xFF323232u);
+    EXPECT_EQ(c.GetPartyMemberAt(0).mapName, "prt_fild01.rsw");
+
+    Member again = MakeMember("m2", 555, "gefn");  // four characters: unchanged
+    again.offline = 1;
+    c.AddPartyMember(again);
+    EXPECT_EQ(c.GetPartyMemberCount(), 17);
+    EXPECT_EQ(c.GetPartyMemberAt(2).accountId, 555u);
+    EXPECT_EQ(c.GetPartyMemberAt(2).colour, 0xFF000000u);
+    EXPECT_EQ(c.GetPartyMemberAt(2).mapName, "gefn");
+    EXPECT_EQ(c.GetOnlinePartyCount(), 16);
+    EXPECT_EQ(c.GetPartyMemberIdByName("m2"), 555u);
+    EXPECT_EQ(c.GetPartyMemberIdByName("nobody"), 0u);
+    c.SetPartyMemberRole(555, 0);
+    EXPECT_EQ(c.GetPartyMember(555).role, 0);
+    EXPECT_EQ(c.GetPartyMemberAt(17).accountId, 0u);
+
+    c.RemovePartyMemberByName("m0");
+    EXPECT_EQ(c.GetPartyMemberByName("m0").accountId, 0u);
+    c.m_partyName = "band";
+    c.m_partyOption = 3;
+    c.ClearPartyList();
+    EXPECT_EQ(c.GetPartyMemberCount(), 0);
+    EXPECT_EQ(c.m_partyName, "");
+    EXPECT_EQ(c.m_partyOption, 0);
+}
+
+TEST_F(PartyFriends, FriendsLogInAndOutUnderTheSwitch) {
+    CClientContext& c = g_clientContext;
+    g_serviceType = 0;  // the built-in Korean message texts
+    LoadMsgStringTable();
+    c.AddFriend(MakeMember("Mira", 7));
+    EXPECT_EQ(c.GetFriendAt(0).mapName, "prt_fild01.gat");  // friends keep their map name
+    EXPECT_FALSE(c.SetFriendOffline(7, 9, 1));              // both ids must match
+    EXPECT_TRUE(c.SetFriendOffline(7, 1007, 1));
+    EXPECT_EQ(c.GetFriendAt(0).offline, 1);
+    c.SetFriendOffline(7, 1007, 0);
+    const std::string colour = "|" + std::to_string(0xFFFF00) + "|0";
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"Mira 님이 로그아웃했습니다." + colour,
+                                                 "Mira 님이 로그인했습니다." + colour}));
+    s_calls.clear();
+    c.m_switches.loginOut = 0;
+    c.SetFriendOffline(7, 1007, 1);
+    EXPECT_TRUE(s_calls.empty());
+
+    EXPECT_TRUE(c.HasFriendName("Mira"));
+    EXPECT_FALSE(c.RemoveFriend(7));
+    EXPECT_TRUE(c.RemoveFriend(1007));
+    EXPECT_EQ(c.GetFriendCount(), 0);
+}
+
+TEST_F(PartyFriends, HiGoesToEveryFriendAndThePendingCountStopsAt40) {
+    CClientContext& c = g_clientContext;
+    c.AddFriend(MakeMember("A", 1));
+    c.AddFriend(MakeMember("B", 2));
+    c.SendHiToFriends(nullptr);
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"text (Hi) *^_^*", "11 A", "text (Hi) *^_^*", "11 B"}));
+    EXPECT_EQ(m_pending, 2);
+    m_pending = 39;
+    c.SendHiToFriends("yo");
+    EXPECT_EQ(s_calls.back(), "11 B");
+    EXPECT_EQ(s_calls[4], "text (Hi) yo");
+    EXPECT_EQ(m_pending, 40);
+}
+
+TEST_F(PartyFriends, RefusedNamesAndBlockedIds) {
+    CClientContext& c = g_clientContext;
+    c.AddChatName("spam");
+    c.AddChatName("spam");
+    c.RemoveChatName("spam");
+    EXPECT_TRUE(c.IsListedChatName("spam"));
+    EXPECT_EQ(c.GetChatNameList().size(), 1u);
+    c.ClearChatNames();
+    EXPECT_FALSE(c.IsListedChatName("spam"));
+
+    c.AddBlockedId(5);
+    c.AddBlockedId(5);
+    c.RemoveBlockedId(5);  // one of the two
+    EXPECT_TRUE(c.IsChatBlocked(5));
+    c.RemoveBlockedId(5);
+    EXPECT_FALSE(c.IsChatBlocked(5));
+}
+
+TEST(LookalikeNames, Cases) {
+    struct Case {
+        const char* name;
+        const char* known;
+        int result;
+    };
+    const std::string longName(40, 'a');
+    const Case cases[] = {
+        {"xxABCD", "ABCD", 0},  // two bytes put in front
+        {"xABCD", "ABCD", 0},   // one byte
+        {"AlCD", "AICD", 0},    // 'l' for 'I'
+        {"XYZ", "ABCDE", 1},    // nothing corresponds
+        {"ABXCD", "ABCD", 0},   // one byte put inside
+        {"ABXYCD", "ABCD", 0},  // two of four bytes still in place
+        {"AXYD", "ABCD", 0},    // two bytes differ
+        {"AXYZ", "ABCD", 1},    // three differ
+        {"abcd", "", 0},        // an empty known name: every short name
+        {"", "", 0},
+        {"abcde", "", 1},
+        {"Mira", "Mira", 0},
+        {"xxxxxMira", "Mira", 1},
+        {longName.c_str(), longName.c_str(), 0},  // cut to 23 bytes each
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.known);
+        EXPECT_EQ(CClientContext::IsLookalikeName(c.name, c.known), c.result);
+    }
+}
+
+TEST_F(PartyFriends, LookalikeFriendNames) {
+    CClientContext& c = g_clientContext;
+    c.AddFriend(MakeMember("Mira", 1));
+    EXPECT_TRUE(c.IsLookalikeFriendName("xMira"));
+    EXPECT_FALSE(c.IsLookalikeFriendName("Gorrondo"));
+}
+
+TEST(NameEntryChecks, AsciiAndEdgeSpaces) {
+    EXPECT_TRUE(CClientContext::IsAsciiOnly("Mira 2"));
+    EXPECT_FALSE(CClientContext::IsAsciiOnly("미라"));
+    EXPECT_TRUE(CClientContext::HasEdgeSpace(""));
+    EXPECT_TRUE(CClientContext::HasEdgeSpace(" Mira"));
+    EXPECT_TRUE(CClientContext::HasEdgeSpace("Mira "));
+    EXPECT_FALSE(CClientContext::HasEdgeSpace("Mi ra"));
+}
+
+}  // namespace
