@@ -8,10 +8,6 @@
 
 namespace {
 constexpr int kListTextBlack = 0;
-
-uint32_t ListColourRefToArgb(uint32_t colour) {
-    return OpaqueArgb(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
-}
 }  // namespace
 
 void UIListBox::OnDraw() {
@@ -26,7 +22,7 @@ void UIListBox::OnDraw() {
     int colour = kListTextBlack;
     for (int row = std::max(m_firstRow, 0); row < end; ++row) {
         const int top = (row - m_firstRow) * m_rowHeight;
-        if (row == m_selected) FillRect(0, top, m_w, m_rowHeight - 1, ListColourRefToArgb(m_selectionColour));
+        if (row == m_selected) FillRect(0, top, m_w, m_rowHeight - 1, ColourRefToArgb(m_selectionColour));
         colour = RowStartColour(row, colour);
         const std::string& text = m_rows[size_t(row)];
         if (!text.empty()) TextOutEx(3 - m_hOffset, top, text.c_str(), int(text.size()), &colour, 0, 12);
