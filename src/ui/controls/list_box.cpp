@@ -23,11 +23,15 @@ void UIListBox::Create(int x, int y, int w, int h, int transparent) {
 }
 
 void UIListBox::OnCreate(int w, int h) {
-    m_vScroll = new UIScrollBar;
-    m_vScroll->Setup(w - kListBarThickness, 0, UIScrollBar::kVertical, h);
+    MakeScrollBars(new UIScrollBar, new UIScrollBar, w, h, kListBarThickness);
+}
+
+void UIListBox::MakeScrollBars(UIScrollBar* vertical, UIScrollBar* horizontal, int w, int h, int thickness) {
+    m_vScroll = vertical;
+    m_vScroll->Setup(w - thickness, 0, UIScrollBar::kVertical, h);
     AddChild(m_vScroll);
-    m_hScroll = new UIScrollBar;
-    m_hScroll->Setup(0, h - kListBarThickness, UIScrollBar::kHorizontal, w - kListBarThickness);
+    m_hScroll = horizontal;
+    m_hScroll->Setup(0, h - thickness, UIScrollBar::kHorizontal, w - thickness);
     AddChild(m_hScroll);
 }
 

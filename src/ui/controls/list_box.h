@@ -60,6 +60,8 @@ protected:
     virtual void MarkScrolled();
     // Whether a resize shows the top row again.
     virtual bool ResetsFirstRowOnResize() const { return true; }
+    // Places and adds the two bars, thickness pixels in from the right and bottom edges.
+    void MakeScrollBars(UIScrollBar* vertical, UIScrollBar* horizontal, int w, int h, int thickness);
     int ScrollRows(int first);
     int ScrollPixels(int offset);
     // Up and down keys and the select message.
