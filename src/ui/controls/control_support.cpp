@@ -28,6 +28,10 @@ uint32_t OpaqueArgb(int red, int green, int blue) {
     return 0xFF000000u | uint32_t(red & 0xFF) << 16 | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF);
 }
 
+uint32_t ColourRefToArgb(uint32_t colour) {
+    return OpaqueArgb(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+}
+
 CBitmapRes* LoadSizingBitmap(const std::string& name) {
     if (name.empty()) return nullptr;
     return LoadBitmapFile(g_serviceType == 0 ? name.c_str() : GetUIResPath(name.c_str()));

@@ -13,5 +13,7 @@ CBitmapRes* LoadBitmapAsNamed(const std::string& name);
 // Colour words: a colour reference (0x00BBGGRR) for text, an opaque ARGB word for fills.
 uint32_t ColourRef(int red, int green, int blue);
 uint32_t OpaqueArgb(int red, int green, int blue);
+// A colour reference (0x00BBGGRR) as an opaque ARGB word.
+uint32_t ColourRefToArgb(uint32_t colour);
 // A non-empty text in the balloon, at the control's corner on the screen plus the offset.
 void ShowControlTooltip(const UIWindow& control, const std::string& text, int dx, int dy);

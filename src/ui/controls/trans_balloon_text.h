@@ -20,3 +20,6 @@ public:
     uint32_t m_fontColor2 = 0;
     uint32_t m_style = 0;
 };
+
+// Least stand-in until the balloon texts are built: the coloured balloon of the server list.
+class UIColorTransBalloonText : public UITransBalloonText {};

@@ -1,0 +1,100 @@
+// The list controls on the screen through the real display device, with the demo data's pictures:
+// a list box with coloured rows, its selection and its bar, an open combo control, and the tiled,
+// chat-box, light and slider scroll bars, against a golden image.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/file.h"
+#include "render/scene_renderer.h"
+#include "res/resource_cache.h"
+#include "support/display_fixture.h"
+#include "support/golden_image.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+// A light plate the controls sit on.
+class ListsPanel : public UIWindow {
+public:
+    void OnDraw() override { ClearDC(0xFFE8E4D8); }
+};
+
+template <class Bar>
+Bar* PlaceBar(UIWindow* parent, int x, int y, int orientation, int length, int position) {
+    auto* bar = new Bar;
+    bar->Setup(x, y, orientation, length);
+    parent->AddChild(bar);
+    bar->SetRange(10, 5, 15);
+    bar->SetPos(position);
+    return bar;
+}
+
+class ListsGoldenTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        g_windowMgrObject.Destroy();
+        g_windowMgrObject.Construct();
+    }
+    void TearDown() override {
+        g_windowMgrObject.Destroy();
+        g_windowMgrObject.Construct();
+        g_uiServices = UIServices{};
+        CResourceCache::GetInstance().UnloadAll();
+        g_archiveSet.RemoveAll();
+        DisplayTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(ListsGoldenTest, ListComboAndBarsOnOnePanel) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+
+    auto* panel = new ListsPanel;
+    panel->Create(kWidth, kHeight);
+    g_windowMgr.AddWindow(panel);
+
+    auto* list = new UIListBox;
+    list->Create(8, 8, 120, 96, 0);
+    panel->AddChild(list);
+    for (const char* row : {"First row", "^2040C0Blue runs on", "still blue", "^000000Black again", "Fifth",
+                            "Sixth", "Seventh", "Eighth"})
+        list->AddItem(row);
+    list->SendMsg(nullptr, 40, 2, 0, 0, 0);
+    list->SendMsg(nullptr, 7, 1, 0, 0, 0);
+
+    auto* combo = new UIComboBoxDefWnd;
+    combo->m_dropHeight = 50;
+    combo->Create(100, 18);
+    combo->Move(140, 8);
+    panel->AddChild(combo);
+    for (const auto& [text, colour] : {std::pair{"Northgate", 0x000000u}, std::pair{"Ashford", 0x0000C0u},
+                                       std::pair{"Millbrook", 0x008000u}, std::pair{"Saltmere", 0xC00000u}})
+        combo->AddItem(text, colour);
+    combo->SelectItem(1);
+    combo->SendMsg(nullptr, 6, 232, 0, 0, 0);
+
+    PlaceBar<UIScrollBar>(panel, 8, 116, UIScrollBar::kHorizontal, 120, 4);
+    PlaceBar<UIScrollBar2>(panel, 140, 90, UIScrollBar::kVertical, 90, 3);
+    PlaceBar<UIScrollBar3>(panel, 160, 90, UIScrollBar::kVertical, 90, 10);
+    PlaceBar<UIScrollBar4>(panel, 8, 140, UIScrollBar::kHorizontal, 60, 5);
+
+    g_renderer->ClearFrame(true);
+    g_displayDevice.Clear(0xFF6080A0);
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    ASSERT_TRUE(g_renderer->DrawFrame());
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/lists.ppm", ReadScreen(), kWidth, kHeight));
+}
