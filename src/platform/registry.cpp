@@ -28,6 +28,8 @@ struct Key {
 std::mutex g_mutex;
 bool g_loaded = false;
 std::map<std::string, Key> g_keys;  // by lowered full path
+int g_batchDepth = 0;
+bool g_batchDirty = false;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -172,7 +174,7 @@ bool MakeFolders(const std::string& path) {
     return true;
 }
 
-bool SaveLocked() {
+bool WriteLocked() {
     const std::string folder = ConfigFolder();
     if (!MakeFolders(folder)) return false;
     std::ostringstream out;
@@ -194,6 +196,14 @@ bool SaveLocked() {
         return false;
     }
     return std::rename(temp.c_str(), file.c_str()) == 0;
+}
+
+bool SaveLocked() {
+    if (g_batchDepth > 0) {
+        g_batchDirty = true;
+        return true;
+    }
+    return WriteLocked();
 }
 
 Key* FindLocked(Root root, std::string_view path) {
@@ -294,6 +304,19 @@ bool SetString(Root root, std::string_view path, std::string_view name, std::str
 
 bool SetBinary(Root root, std::string_view path, std::string_view name, const std::vector<uint8_t>& value) {
     return Set(root, path, name, Value{kBinary, value});
+}
+
+Batch::Batch() {
+    std::lock_guard lock(g_mutex);
+    ++g_batchDepth;
+}
+
+Batch::~Batch() {
+    std::lock_guard lock(g_mutex);
+    if (--g_batchDepth == 0 && g_batchDirty) {
+        g_batchDirty = false;
+        WriteLocked();
+    }
 }
 
 std::string StoreFile() { return ConfigFolder() + "/registry.txt"; }

@@ -32,6 +32,16 @@ bool SetDword(Root root, std::string_view path, std::string_view name, uint32_t 
 bool SetString(Root root, std::string_view path, std::string_view name, std::string_view value);
 bool SetBinary(Root root, std::string_view path, std::string_view name, const std::vector<uint8_t>& value);
 
+// While a batch lives, changes stay in memory; the last batch to end writes the file once, through
+// the same temporary file and rename. Passes that write hundreds of values open one.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
 // The file the settings live in, and a re-read of it (tests switch XDG_CONFIG_HOME between cases).
 std::string StoreFile();
 void Reload();
