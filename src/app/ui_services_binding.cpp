@@ -1,6 +1,7 @@
 // The window framework's hooks served by the shell's mouse, the mode host and the replay manager.
 #include "app/ui_services_binding.h"
 
+#include "app/client_info.h"
 #include "app/language.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
@@ -35,6 +36,7 @@ void RegisterUIServices() {
         return g_modeHost.m_curMode ? g_modeHost.m_curMode->SendMsg(msg, v1, v2, v3, v4) : 0;
     };
     g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
+    g_uiServices.programKey = [] { return g_regPath; };
     g_uiServices.isLoginMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
     };

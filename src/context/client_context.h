@@ -584,6 +584,13 @@ public:
     int m_mercMaxExp = 999999, m_mercMaxHp = 999999, m_mercMaxSp = 999999;
     int m_mailState = 0, m_auctionState = 0, m_renameState = 0;
     int m_memorialDungeonIds[2] = {-1, -1};
+    // Windows of the factory: the memorial dungeon's name and open flag, the navigation window's
+    // place (-1 until first shown), the store-search and party-booking windows' open flags.
+    std::string m_memorialDungeonName;
+    int m_memorialDunOpen = 0;
+    int m_navigationX = -1, m_navigationY = -1;
+    int m_storeSearchOpen = 0;
+    int m_bookingWndOpen = 0;
     // 28. The one Lua host of the program.
     std::unique_ptr<CLuaHost> m_luaHost;
     // 29. Interface options.

@@ -31,6 +31,8 @@ struct Key {
 std::mutex g_mutex;
 bool g_loaded = false;
 std::map<std::string, Key> g_keys;  // by lowered full path
+int g_batchDepth = 0;
+Changes g_batchChanges;  // what the open batches changed, for their one save
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -248,6 +250,29 @@ Key& CreateLocked(Root root, std::string_view path) {
     return g_keys[Lower(full)];
 }
 
+// One change to the store in memory; true when it changed anything.
+bool ApplyLocked(Root root, std::string_view path, std::string_view name, const std::optional<Value>& value) {
+    const bool existed = FindLocked(root, path) != nullptr;
+    Key& key = CreateLocked(root, path);
+    if (!value) return !existed;
+    StoredValue& stored = key.values[Lower(name)];
+    if (stored.name.empty()) stored.name = std::string(name);
+    stored.value = *value;
+    return true;
+}
+
+// Inside a batch a change is applied here and kept for the batch's one save.
+bool GatheredInBatchLocked(Root root, std::string_view path, std::string_view name,
+                           const std::optional<Value>& value) {
+    if (g_batchDepth == 0) return false;
+    if (value)
+        g_batchChanges.Set(root, path, name, *value);
+    else
+        g_batchChanges.CreateKey(root, path);
+    ApplyLocked(root, path, name, value);
+    return true;
+}
+
 }  // namespace
 
 bool KeyExists(Root root, std::string_view path) {
@@ -256,6 +281,10 @@ bool KeyExists(Root root, std::string_view path) {
 }
 
 bool CreateKey(Root root, std::string_view path) {
+    {
+        std::lock_guard lock(g_mutex);
+        if (GatheredInBatchLocked(root, path, {}, std::nullopt)) return true;
+    }
     Changes changes;
     changes.CreateKey(root, path);
     return changes.Commit();
@@ -287,6 +316,10 @@ std::optional<Value> Query(Root root, std::string_view path, std::string_view na
 }
 
 bool Set(Root root, std::string_view path, std::string_view name, const Value& value) {
+    {
+        std::lock_guard lock(g_mutex);
+        if (GatheredInBatchLocked(root, path, name, value)) return true;
+    }
     Changes changes;
     changes.Set(root, path, name, value);
     return changes.Commit();
@@ -354,19 +387,25 @@ bool Changes::Commit() {
     return CommitLocked(
         [&] {
             bool any = false;
-            for (const Change& c : m_changes) {
-                const bool existed = FindLocked(c.root, c.path) != nullptr;
-                Key& key = CreateLocked(c.root, c.path);
-                any = any || !existed;
-                if (!c.value) continue;
-                StoredValue& stored = key.values[Lower(c.name)];
-                if (stored.name.empty()) stored.name = c.name;
-                stored.value = *c.value;
-                any = true;
-            }
+            for (const Change& c : m_changes) any = ApplyLocked(c.root, c.path, c.name, c.value) || any;
             return any;
         },
         changed);
+}
+
+Batch::Batch() {
+    std::lock_guard lock(g_mutex);
+    ++g_batchDepth;
+}
+
+Batch::~Batch() {
+    Changes pending;
+    {
+        std::lock_guard lock(g_mutex);
+        if (--g_batchDepth > 0) return;
+        std::swap(pending, g_batchChanges);
+    }
+    pending.Commit();
 }
 
 std::string StoreFile() { return ConfigFolder() + "/registry.txt"; }

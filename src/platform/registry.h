@@ -53,6 +53,16 @@ private:
     std::vector<Change> m_changes;
 };
 
+// While a batch lives, the changes of this process are gathered (and seen by its own reads); the
+// last batch to end commits them as one save. Passes that write hundreds of values open one.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
 // The file the settings live in, and a re-read of it (tests switch XDG_CONFIG_HOME between cases).
 std::string StoreFile();
 void Reload();

@@ -7,6 +7,8 @@ class UIWindow;
 // Least stand-in until window snapping is built: no window, no anchor, no docked group.
 class CSnapMgr {
 public:
+    void AddWindow(UIWindow*) {}
+    void SetBaseWindow(UIWindow*) {}
     void RemoveWindow(UIWindow*) {}
     bool IsBaseWindow(const UIWindow*) const { return false; }
     bool IsDocked(const UIWindow*) const { return false; }

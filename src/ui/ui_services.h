@@ -38,7 +38,11 @@ struct UIServices {
     // The current mode's one tooltip balloon at a screen point; colour 0xRRGGBB, -1 for white.
     std::function<void(const std::string& text, int x, int y, uint32_t colour)> showBalloonText;
 
+    // The program's settings key below the local-machine root.
+    std::function<std::string()> programKey;
+
     uint32_t Now() const;
+    std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
     // Always after pos and never past the text, so a walk over a text ends; one byte per
     // character without a language.
     size_t CharNext(std::string_view text, size_t pos) const;

@@ -47,9 +47,10 @@ UIWindowMgr::~UIWindowMgr() {
     ClearSavedRects();
 }
 
-// Least stand-in until the chat window's layout record is built: the size itself is read from the
-// renderer, so nothing is kept.
-void UIWindowMgr::SetScreenSize(int, int) {}
+// The size itself is read from the renderer; only the chat window's default top follows it.
+void UIWindowMgr::SetScreenSize(int, int height) {
+    m_rectInfo.m_chatWndY = height - m_rectInfo.m_chatWndHeight;
+}
 
 int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
 int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
@@ -78,23 +79,6 @@ void UIWindowMgr::DeleteAllBrowsers() {
     for (const auto& [window, browser] : m_browsers) delete browser;
     m_browsers.clear();
     m_currentBrowser = nullptr;
-}
-
-UIWindow* UIWindowMgr::MakeWindow(int id) {
-    if (UIWindow* existing = GetWindow(id)) return existing;
-    auto* window = new UIWindow();
-    window->m_id = id;
-    RegisterWindow(id, window);
-    return window;
-}
-
-void UIWindowMgr::DeleteWindow(int id) {
-    if (UIWindow* window = GetWindow(id)) RemoveWindow(window);
-}
-
-void UIWindowMgr::TouchWindowId(int id) {
-    const auto it = std::find(m_recentIds.begin(), m_recentIds.end(), id);
-    if (it != m_recentIds.end()) m_recentIds.splice(m_recentIds.begin(), m_recentIds, it);
 }
 
 void UIWindowMgr::RegisterWindow(int id, UIWindow* window) {

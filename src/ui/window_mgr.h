@@ -13,9 +13,12 @@
 
 #include "core/static_object.h"
 #include "platform/window.h"
+#include "ui/rect_info.h"
 #include "ui/window_rects.h"
 
 class UIWindow;
+class UIPlaceholderWnd;
+struct UIWindowRow;
 class CRes;
 class CSurface;
 class CWebBrowser;
@@ -24,6 +27,7 @@ struct UIMouseInput;
 
 // Window ids run from 0 to 272; the flag table and the window members cover 274 of them.
 constexpr int kWindowIdCount = 274;
+constexpr int kMaxWindowId = 272;
 constexpr int kWndFlagCount = 8;
 // The per-window flags by index.
 constexpr int kFlagActsOnClick = 3, kFlagRecordItems = 5, kFlagRecordEditTexts = 6, kFlagRecordState = 7;
@@ -91,12 +95,20 @@ public:
     UIWindow* GetFocusEdit() const { return m_focusEdit; }
     void KillFocusEdit();
 
-    // Least stand-in until the window factory is built: a plain window entered under its id.
+    // The window factory: makes the window of an id (or shows the existing one); null for ids
+    // without a class and for the rows that give null.
     UIWindow* MakeWindow(int id);
-    // Least stand-in until the window factory is built: queues the window of that id.
-    void DeleteWindow(int id);
-    // Least stand-in until the window factory is built: an id in the recent list moves to its front.
+    // Queues the window of an id for destruction; false while a modal window is open.
+    bool DeleteWindow(int id);
+    UIWindow* MakeWindowByLuaInfo(int id);
+    void DeleteLuaInfoWindow(int id);
+    void SaveLuaWindowRect(int id);
+    // The recent id list: most recent first; untracked ids never enter it.
+    bool IsUntrackedId(int id) const;
     void TouchWindowId(int id);
+    void UntrackWindowId(int id);
+    int GetLastOpenedId() const;
+    bool SendCloseCommand(int id);
     // Enters a made window under its id: the draw list, the id map and its window member.
     void RegisterWindow(int id, UIWindow* window);
 
@@ -106,9 +118,11 @@ public:
     int GetScreenHeight() const;
     void ReleaseCenterPicture();
 
-    // Least stand-ins until the saved layout, keyboard routing and manager messages are built.
-    void LoadRectInfo() {}
-    void SaveRectInfo() {}
+    // The saved layout: read once at start after the screen size, written once at exit.
+    void LoadRectInfo();
+    void SaveRectInfo();
+    void SetDefaultRectInfo();
+    // Least stand-ins until keyboard routing and manager messages are built.
     bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
     void RefreshChatEdit() {}
     void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
@@ -146,12 +160,9 @@ public:
     uint8_t m_bCanSetChatMode = 1;
     // 5. sub chat windows by index
     std::map<int32_t, UIWindow*> m_subChatWnds;
-    // 6. chat window and minimap layout options
-    int32_t m_chatWndX = 0, m_chatWndY = 0, m_chatWndHeight = 98, m_chatWndShow = 1;
-    int32_t m_window46Show = 0, m_chatWndStatus = 1;
-    float m_miniMapZoom = 4.0f;
+    // 6. layout options (the chat window's and the minimap's live in m_rectInfo)
+    int32_t m_window46Show = 0;
     uint8_t m_byteOption = 1;
-    uint32_t m_miniMapColor = 0xAAFFFFFF;
     int32_t m_option = 1;
     int32_t m_itemShopOption = 0;
     int32_t m_isJapanese = 0;
@@ -187,7 +198,8 @@ public:
     std::map<std::string, UIWindow*> m_whisperWnds;
     int32_t m_hideAll = 0;
     std::map<int32_t, uint8_t> m_hideAllShown;
-    // 19: the saved layout records come with the saved layout.
+    // 19. the saved layout and interface options
+    UIRectInfo m_rectInfo;
     // 20. browsers by their host window, and the current one (owned)
     std::map<platform::WindowHandle, CWebBrowser*> m_browsers;
     CWebBrowser* m_currentBrowser = nullptr;
@@ -212,6 +224,17 @@ private:
     void MoveToEnd(UIWindow* window);
     void DrawWindow(UIWindow* window);
     void StoreAndDelete(UIWindow* window);
+    // The factory's steps.
+    bool IsRowShown(const char* record);
+    void SetRowShowFlag(const UIWindowRow& row, int value);
+    bool RowRefused(int id);
+    void RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, int* y);
+    UIWindow* MakeRowWindow(const UIWindowRow& row);
+    void RowMade(const UIWindowRow& row, UIPlaceholderWnd* window);
+    void RowFollowUps(const UIWindowRow& row);
+    void RowDeleted(const UIWindowRow& row);
+    void ReopenSavedWindows();
+    UIWindow* MakeSpecialWindow(int id);
 
     // The window whose mouse handlers run; cleared when a handler deletes it.
     UIWindow* m_inputTarget = nullptr;

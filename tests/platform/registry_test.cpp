@@ -118,3 +118,21 @@ TEST_F(RegistryTest, ChangesGoOutInOneSave) {
     EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "A"), 1u);
     EXPECT_EQ(QueryString(Root::LocalMachine, "K", "B"), "two");
 }
+
+TEST_F(RegistryTest, ABatchWritesTheFileOnceWhenItsLastScopeEnds) {
+    SetDword(Root::LocalMachine, "Batch", "before", 1);
+    const auto size = std::filesystem::file_size(StoreFile());
+    {
+        Batch outer;
+        {
+            Batch inner;
+            SetDword(Root::LocalMachine, "Batch", "a", 2);
+        }
+        SetDword(Root::LocalMachine, "Batch", "b", 3);
+        EXPECT_EQ(std::filesystem::file_size(StoreFile()), size);
+        EXPECT_EQ(QueryDword(Root::LocalMachine, "Batch", "a"), 2u);
+    }
+    Reload();
+    EXPECT_EQ(QueryDword(Root::LocalMachine, "Batch", "a"), 2u);
+    EXPECT_EQ(QueryDword(Root::LocalMachine, "Batch", "b"), 3u);
+}

@@ -93,6 +93,16 @@ constexpr char kMonsterSizeEffect[] =
     "  return ok, text\n"
     "end\n";
 
+// Width, height, x and y on a 1024 x 768 design for the windows the layout script places.
+constexpr char kWindowLayouts[] =
+    "WindowLayouts = { [156] = {400, 300, 312, 234}, [159] = {77, 34, 900, 0},\n"
+    "  [181] = {400, 250, 312, 259}, [182] = {220, 60, 0, 134} }\n"
+    "function GetWindowInfo(id)\n"
+    "  local l = WindowLayouts[id]\n"
+    "  if l == nil then return 0, 0, 0, 0 end\n"
+    "  return l[1], l[2], l[3], l[4]\n"
+    "end\n";
+
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -110,6 +120,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\WeaponTable.lua", kWeaponTable},
         {folder + "DataInfo\\jobName.lua", kJobNames},
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
+        {folder + "wndInfo.lua", kWindowLayouts},
         {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},
     };
 }

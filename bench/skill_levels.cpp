@@ -1,0 +1,71 @@
+// Saving and loading every skill use level (5,588 values) through the settings layer, beside
+// writing and reading the same names and values as one plain text file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "data/data_hooks.h"
+#include "platform/registry.h"
+#include "ui/skill_use_levels.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+const std::string kSkillBenchDir = std::filesystem::temp_directory_path() / "qn_bench_skill_levels";
+
+void PrepareSkillBench() {
+    std::filesystem::create_directories(kSkillBenchDir);
+    setenv("XDG_CONFIG_HOME", kSkillBenchDir.c_str(), 1);
+    platform::registry::Reload();
+    g_uiServices.programKey = [] { return std::string("Software\\Bench"); };
+    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.m_luaHost->Open();
+    const char script[] =
+        "function GetSkillIdName(id) return 'SKILL_' .. id end\n"
+        "function IsLevelUseSkill(id) return true end\n";
+    g_clientContext.m_luaHost->RunChunk("bench", reinterpret_cast<const uint8_t*>(script),
+                                        sizeof(script) - 1);
+    DataHooks hooks = GetDataHooks();
+    hooks.scriptHost = [] { return g_clientContext.m_luaHost.get(); };
+    SetDataHooks(hooks);
+    g_clientContext.m_skillValues.assign(5301, 3);
+    g_clientContext.m_homunSkillValues.assign(45, 2);
+    g_clientContext.m_mercSkillValues.assign(243, 1);
+}
+
+void BM_SkillLevelsThroughSettings(benchmark::State& state) {
+    PrepareSkillBench();
+    for (auto _ : state) {
+        SaveSkillUseLevels(1);
+        platform::registry::Reload();
+        LoadSkillUseLevels(1);
+    }
+}
+BENCHMARK(BM_SkillLevelsThroughSettings)->Unit(benchmark::kMillisecond);
+
+// The floor: the same names and values, one line each, written and read back.
+void BM_SkillLevelsPlainFile(benchmark::State& state) {
+    PrepareSkillBench();
+    const std::string file = kSkillBenchDir + "/plain.txt";
+    for (auto _ : state) {
+        {
+            std::ofstream out(file);
+            for (int id = 1; id < 8443; ++id)
+                if (id < 5301 || (id >= 8000 && id < 8045) || id >= 8200)
+                    out << "SKILL_" << id << 1 << '=' << g_clientContext.GetSkillValue(id) << '\n';
+        }
+        std::ifstream in(file);
+        std::string line;
+        int64_t sum = 0;
+        while (std::getline(in, line)) sum += std::atoi(line.c_str() + line.find('=') + 1);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_SkillLevelsPlainFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,318 @@
+// Making and deleting the top-level windows by id: the id table's rows and the ids handled apart.
+#include <cstdio>
+#include <cstdlib>
+
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "ui/placeholder_wnd.h"
+#include "ui/snap_mgr.h"
+#include "ui/ui_services.h"
+#include "ui/window.h"
+#include "ui/window_factory_rows.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kFactoryBasicInfo = 0, kFactoryChat = 1, kFactoryItem = 8, kFactoryEquip = 10,
+              kFactoryOption = 13, kFactoryDropCount = 15, kFactoryMessenger = 34, kFactoryShortcut = 36,
+              kFactorySkillList = 37, kFactoryVending = 40, kFactoryGuildPage = 59, kFactoryGuildFirst = 60,
+              kFactoryFriends = 69, kFactoryMailList = 117, kFactoryMailView = 118, kFactoryMemorial = 137,
+              kFactoryStoreSubFirst = 146, kFactoryStoreSubLast = 152, kFactoryStoreFind = 153,
+              kFactoryNavigation = 203, kFactoryQuest = 205, kFactorySecondPasswordInput = 199,
+              kFactorySecondPasswordEdit = 200;
+constexpr int kFactoryCandidate = 51, kFactoryParamChange = 50, kFactoryPet = 88, kFactoryHomun = 113,
+              kFactoryMerc = 125, kFactoryBooking = 164, kFactorySkillDescribe = 46;
+constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
+constexpr int kFactoryChatLineColour = 255;
+constexpr int kFactoryMsgNoVending = 2380, kFactoryMsgMailOpen = 1174, kFactoryMsgVendingOpen = 1173,
+              kFactoryMsgStoreTitle = 1465, kFactoryMsgFindTitle = 1095;
+
+bool FactoryHasLuaLayout(int id) {
+    for (int lua : {156, 158, 159, 165, 166, 167, 181, 182, 183, 191})
+        if (id == lua) return true;
+    return false;
+}
+
+int PlaceX(const UIWindowRow& row, int width, int sw) {
+    switch (row.placeX) {
+        case UIPlaceX::kLeft: return row.x;
+        case UIPlaceX::kCx: return row.x + (sw - 640) / 2;
+        case UIPlaceX::kRight: return sw - row.x;
+        case UIPlaceX::kMidX: return sw / 2 + row.x;
+        case UIPlaceX::kCentreX: return (sw - width) / 2;
+    }
+    return 0;
+}
+
+int PlaceY(const UIWindowRow& row, int height, int sh) {
+    switch (row.placeY) {
+        case UIPlaceY::kTop: return row.y + row.yOffset;
+        case UIPlaceY::kCy: return row.y + (sh - 480) / 2 + row.yOffset;
+        case UIPlaceY::kSy: return row.y * sh / 480 + row.yOffset;
+        case UIPlaceY::kBottom: return sh - row.y + row.yOffset;
+        case UIPlaceY::kMidY: return sh / 2 + row.y + row.yOffset;
+        case UIPlaceY::kCentreY: return (sh - height) / 2;
+    }
+    return 0;
+}
+
+// Draws until the point lies in the lower right part of the free area, discarding two draws after
+// each refused pair. Screens too small for that centre the window instead.
+void SecondPasswordPlace(int sw, int sh, int* x, int* y) {
+    const int freeW = sw - 540, freeH = sh - 365;
+    if (freeW < 3 || freeH < 3) {
+        *x = freeW / 2;
+        *y = freeH / 2;
+        return;
+    }
+    for (;;) {
+        *x = std::rand() % freeW;
+        *y = std::rand() % freeH;
+        if (freeW / 2 < *x && *x < freeW && freeH / 2 < *y && *y < freeH) return;
+        std::rand();
+        std::rand();
+    }
+}
+
+void ShowFactoryChatLine(int msgNumber) {
+    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(msgNumber)), kFactoryChatLineColour, 0, 0);
+}
+
+}  // namespace
+
+bool UIWindowMgr::IsRowShown(const char* record) {
+    WndInfo* info = record ? m_rectInfo.Find(record) : nullptr;
+    int32_t* show = info ? info->Field("SHOW") : nullptr;
+    return show && *show;
+}
+
+void UIWindowMgr::SetRowShowFlag(const UIWindowRow& row, int value) {
+    WndInfo* info = row.record && (row.flags & kRowShowFlag) ? m_rectInfo.Find(row.record) : nullptr;
+    if (int32_t* show = info ? info->Field("SHOW") : nullptr) *show = value;
+}
+
+// A row's checks that give null before anything is made.
+bool UIWindowMgr::RowRefused(int id) {
+    const CClientContext& context = g_clientContext;
+    switch (id) {
+        case kFactoryMessenger: {
+            if (!g_uiServices.IsReplayPlayback()) return false;
+            const std::vector<uint8_t> options = GetReplayOptionBlock();
+            return options.size() <= 5 || options[5] == 0;
+        }
+        case kFactoryParamChange: return g_serviceType == 15;
+        case kFactoryPet: return context.m_petJob == -1;
+        case kFactoryHomun: return context.m_homunKind == -1;
+        case kFactoryMerc: return context.m_mercKind == -1;
+        case kFactoryMemorial: return context.m_memorialDungeonName.empty();
+        case kFactoryVending:
+            if (context.GetCurrentMapProperty(40) == 0) {
+                ShowFactoryChatLine(kFactoryMsgNoVending);
+                return true;
+            }
+            if (GetWindow(kFactoryMailList) || GetWindow(kFactoryMailView)) {
+                ShowFactoryChatLine(kFactoryMsgMailOpen);
+                return true;
+            }
+            return false;
+        case kFactoryMailList:
+            if (!GetWindow(kFactoryVending)) return false;
+            ShowFactoryChatLine(kFactoryMsgVendingOpen);
+            return true;
+        default: return false;
+    }
+}
+
+// The size and first place of a new window of the row.
+void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, int* y) {
+    const int sw = GetScreenWidth(), sh = GetScreenHeight();
+    *w = row.width == kScreenSize ? sw : row.width;
+    *h = row.height == kScreenSize ? sh : row.height;
+    switch (row.id) {
+        case kFactoryChat: *h = m_rectInfo.m_chatWndHeight; break;
+        case kFactoryCandidate:
+            if (m_isJapanese) *w = 120, *h = 212;
+            break;
+        default: break;
+    }
+    *x = row.id == kFactoryCandidate ? sw - *w : PlaceX(row, *w, sw);
+    *y = row.id == kFactoryCandidate ? sh - *h : PlaceY(row, *h, sh);
+    CClientContext& context = g_clientContext;
+    switch (row.id) {
+        case kFactoryChat: *x = m_rectInfo.m_chatWndX, *y = m_rectInfo.m_chatWndY; break;
+        case kFactoryMemorial:
+            if (m_rectInfo.m_memorialDunX >= 0 && m_rectInfo.m_memorialDunY >= 0)
+                *x = m_rectInfo.m_memorialDunX, *y = m_rectInfo.m_memorialDunY;
+            break;
+        case kFactoryNavigation:
+            if (context.m_navigationX == -1 && context.m_navigationY == -1)
+                context.m_navigationX = 360 + (sw - 640) / 2, context.m_navigationY = 174 + (sh - 480) / 2;
+            *x = context.m_navigationX, *y = context.m_navigationY;
+            break;
+        case kFactorySecondPasswordInput:
+        case kFactorySecondPasswordEdit: SecondPasswordPlace(sw, sh, x, y); break;
+        default: break;
+    }
+}
+
+UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
+    int w, h, x, y;
+    RowGeometry(row, &w, &h, &x, &y);
+    auto* window = new UIPlaceholderWnd(row.className, row.kind);
+    m_windowMembers[row.id] = window;
+    window->m_id = row.id;
+    window->Create(w, h);
+    window->Move(x, y);
+    if (row.flags & kRowFront)
+        AddWindowFront(window);
+    else
+        AddWindow(window);
+    if (row.id >= kFactoryGuildFirst && row.id < kFactoryGuildFirst + kFactoryGuildPages) {
+        window->SendMsg(nullptr, kMsgApplyLayout, reinterpret_cast<intptr_t>(m_rectInfo.Find("GUILDWNDINFO")),
+                        0, 0, 0);
+    } else if (row.record) {
+        const int msg = row.flags & kRowLayoutMsg53 ? 53 : kMsgApplyLayout;
+        window->SendMsg(nullptr, msg, reinterpret_cast<intptr_t>(m_rectInfo.Find(row.record)), 0, 0, 0);
+    } else if (row.flags & kRowLayoutNoRecord) {
+        window->SendMsg(nullptr, kMsgApplyLayout, 0, 0, 0, 0);
+    }
+    if (row.flags & kRowSnapped) g_snapMgr.AddWindow(window);
+    if (row.flags & kRowSnapAnchor) g_snapMgr.SetBaseWindow(window);
+    if (row.flags & kRowBringFront) BringToFront(window);
+    if (row.flags & kRowHidden) window->SetShow(0);
+    RowMade(row, window);
+    return window;
+}
+
+// What a made row does beyond its table entry.
+void UIWindowMgr::RowMade(const UIWindowRow& row, UIPlaceholderWnd* window) {
+    CClientContext& context = g_clientContext;
+    switch (row.id) {
+        case kFactoryMemorial: context.m_memorialDunOpen = 1; break;
+        case kFactoryBooking: context.m_bookingWndOpen = 1; break;
+        case kFactoryStoreFind: window->m_title = GetMsgStr(kFactoryMsgFindTitle); break;
+        default:
+            if (row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)
+                window->m_title = GetMsgStr(kFactoryMsgStoreTitle + row.id - kFactoryStoreSubFirst);
+            break;
+    }
+}
+
+// The follow-ups that run whenever the row's window is made or shown again.
+void UIWindowMgr::RowFollowUps(const UIWindowRow& row) {
+    if (row.flags & kRowShowFlag) SetRowShowFlag(row, 1);
+    if (row.deletesOnMake) DeleteWindow(row.deletesOnMake);
+    for (int companion : row.makes)
+        if (companion) MakeWindow(companion);
+    if (row.id == kFactoryBasicInfo) ReopenSavedWindows();
+}
+
+void UIWindowMgr::ReopenSavedWindows() {
+    for (int id : {kFactoryItem, kFactoryEquip, kFactoryOption, kFactorySkillList, kFactoryQuest}) {
+        const UIWindowRow* row = FindWindowRow(id);
+        if (IsRowShown(row->record)) MakeWindow(id);
+    }
+    if (m_rectInfo.m_chatWndShow) MakeWindow(kFactoryChat);
+    if (IsRowShown("SHORTCUTWNDINFO")) MakeWindow(kFactoryShortcut);
+    if (UIWindow* dropCount = MakeWindow(kFactoryDropCount)) dropCount->SetShow(0);
+    if (IsRowShown("MESSENGERGROUPWNDINFO")) MakeWindow(kFactoryFriends);
+}
+
+UIWindow* UIWindowMgr::MakeSpecialWindow(int id) {
+    switch (id) {
+        case kFactoryGuildPage: {
+            WndInfo* guild = m_rectInfo.Find("GUILDWNDINFO");
+            if (!guild->IsValid()) guild->Reset();
+            const int page = guild->extra[0];
+            return page >= 0 && page < kFactoryGuildPages ? MakeWindow(kFactoryGuildFirst + page) : nullptr;
+        }
+        case kFactoryFriends: {
+            UIWindow* messenger = MakeWindow(kFactoryMessenger);
+            const int32_t* radio = m_rectInfo.Find("MESSENGERGROUPWNDINFO")->Field("RADIO");
+            if (messenger)
+                messenger->SendMsg(nullptr, kMsgCommand, kFactoryFriendsTabCommand, *radio ? 2 : 1, 0, 0);
+            return nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+UIWindow* UIWindowMgr::MakeWindow(int id) {
+    if (id < 0 || id > kMaxWindowId) return nullptr;
+    if (!IsUntrackedId(id)) {
+        m_recentIds.remove(id);
+        m_recentIds.push_front(id);
+    }
+    if (FactoryHasLuaLayout(id)) {
+        UIWindow* window = MakeWindowByLuaInfo(id);
+        if (window) window->SetShow(1);
+        return window;
+    }
+    if (id == kFactoryGuildPage || id == kFactoryFriends) return MakeSpecialWindow(id);
+    const UIWindowRow* row = FindWindowRow(id);
+    if (!row) return nullptr;
+    UIWindow* window = nullptr;
+    if (UIWindow* existing = GetWindow(id); existing && !(row->flags & kRowAlwaysNew)) {
+        if (row->flags & kRowNullIfOpen) return nullptr;
+        if (row->flags & kRowReturnAsIs) return existing;
+        if (row->flags & kRowReplace) {
+            RemoveWindow(existing);
+            m_windowMembers[id] = nullptr;
+            m_idMap.erase(id);
+        } else {
+            existing->SetShow(1);
+            RowFollowUps(*row);
+            window = existing;
+        }
+    }
+    if (!window) {
+        if (RowRefused(id)) return nullptr;
+        window = MakeRowWindow(*row);
+        RowFollowUps(*row);
+    }
+    window->m_id = id;
+    m_idMap[id] = window;
+    return row->flags & kRowGivesNull ? nullptr : window;
+}
+
+bool UIWindowMgr::DeleteWindow(int id) {
+    SaveLuaWindowRect(id);
+    if (m_modalWnd) return false;
+    if (FactoryHasLuaLayout(id)) {
+        DeleteLuaInfoWindow(id);
+        m_idMap.erase(id);
+        return false;
+    }
+    bool removed = false;
+    const UIWindowRow* row = FindWindowRow(id);
+    if (id == kFactoryGuildPage) {
+        for (int page = 0; page < kFactoryGuildPages; ++page) DeleteWindow(kFactoryGuildFirst + page);
+    } else if (UIWindow* window = row ? m_windowMembers[id] : nullptr) {
+        if (row->flags & kRowStoreFirst) window->StoreInfo();
+        RemoveWindow(window);
+        m_windowMembers[id] = nullptr;
+        SetRowShowFlag(*row, 0);
+        RowDeleted(*row);
+        for (int companion : row->deletesOnDelete)
+            if (companion) DeleteWindow(companion);
+        removed = !(row->flags & kRowRemovedFalse);
+    }
+    m_idMap.erase(id);
+    if (removed) UntrackWindowId(id);
+    return removed;
+}
+
+// What a deleted row does beyond its table entry.
+void UIWindowMgr::RowDeleted(const UIWindowRow& row) {
+    CClientContext& context = g_clientContext;
+    switch (row.id) {
+        case kFactoryChat: m_rectInfo.m_chatWndShow = 0; break;
+        case kFactorySkillDescribe: m_window46Show = 0; break;
+        case kFactoryMemorial: context.m_memorialDunOpen = 0; break;
+        case kFactoryBooking: context.m_bookingWndOpen = 0; break;
+        default: break;
+    }
+}

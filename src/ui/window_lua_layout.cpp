@@ -1,0 +1,76 @@
+// The windows the Lua data places ("GetWindowInfo" on a 1024 x 768 design) and their rectangles
+// remembered for the process run.
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "ui/placeholder_wnd.h"
+#include "ui/window.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kLuaHotKeyWnd = 156, kLuaQuickSlotWnd = 159, kLuaStoreSearchWnd = 181,
+              kLuaButtonsOfBasicWnd = 182;
+
+// The class of a Lua-placed id, or null for the ids that have none.
+const char* LuaLayoutClass(int id) {
+    switch (id) {
+        case kLuaHotKeyWnd: return "UIHotKeyWnd";
+        case kLuaQuickSlotWnd: return "UIQuikSlotWnd";
+        case kLuaStoreSearchWnd: return "UISerachStoreInfoWnd";
+        case kLuaButtonsOfBasicWnd: return "UIButtonsOfBasicWnd";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
+    int w = 0, h = 0, x = 0, y = 0;
+    if (!CallLuaFunction(g_clientContext.GetLuaHost(), "GetWindowInfo", "d>dddd", id, &w, &h, &x, &y))
+        return nullptr;
+    const int sw = GetScreenWidth(), sh = GetScreenHeight();
+    // A size the screen cannot hold is as good as a failed call.
+    if (w <= 0 || h <= 0 || w > sw || h > sh) return nullptr;
+    x = int(int64_t(sw) * x / 1024);
+    y = int(int64_t(sh) * y / 768);
+    if (UIWindow* existing = GetWindow(id)) return existing;
+    const char* className = LuaLayoutClass(id);
+    if (!className) return nullptr;
+    auto* window = new UIPlaceholderWnd(className, 0);
+    if (id == kLuaStoreSearchWnd) g_clientContext.m_storeSearchOpen = 1;
+    int placeX, placeY;
+    if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {
+        placeX = it->second->x, placeY = it->second->y;
+    } else {
+        placeX = g_clientContext.GetOptionInt("", x);
+        placeY = g_clientContext.GetOptionInt("", y);
+    }
+    window->m_id = id;
+    window->Create(w, h);
+    if (placeX < 0 || placeX > sw - w || placeY < 0 || placeY > sh - h) placeX = x, placeY = y;
+    window->Move(placeX, placeY);
+    AddWindow(window);
+    m_windowMembers[id] = window;
+    m_idMap[id] = window;
+    if (id == kLuaQuickSlotWnd)
+        window->SendMsg(nullptr, kMsgApplyLayout,
+                        reinterpret_cast<intptr_t>(m_rectInfo.Find("QUICKSLOTWNDINFO")), 0, 0, 0);
+    return window;
+}
+
+void UIWindowMgr::DeleteLuaInfoWindow(int id) {
+    UIWindow* window = GetWindow(id);
+    if (!window) return;
+    RemoveWindow(window);
+    m_windowMembers[id] = nullptr;
+    if (id == kLuaStoreSearchWnd) g_clientContext.ResetZoneState();
+}
+
+void UIWindowMgr::SaveLuaWindowRect(int id) {
+    const UIWindow* window = GetWindow(id);
+    if (!window) return;
+    std::unique_ptr<SavedRect>& rect = m_savedRects[id];
+    if (!rect) rect = std::make_unique<SavedRect>();
+    *rect = SavedRect{window->m_x, window->m_y, window->m_w, window->m_h};
+}

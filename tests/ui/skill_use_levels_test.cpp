@@ -1,0 +1,83 @@
+// The chosen skill use levels: stored under the skill's id name and the character slot, loaded
+// only for levelled skills, across the player, homunculus and mercenary ranges.
+#include "ui/skill_use_levels.h"
+
+#include <gtest/gtest.h>
+
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "data/data_hooks.h"
+#include "platform/registry.h"
+#include "support/test_env.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+namespace reg = platform::registry;
+
+class SkillUseLevelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
+        reg::Reload();
+        g_uiServices.programKey = [] { return std::string("Software\\Test"); };
+        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.m_luaHost->Open();
+        // Ids below 3 have no name; odd ids are not levelled.
+        const char script[] =
+            "function GetSkillIdName(id) if id < 3 then return nil end return 'SK_' .. id end\n"
+            "function IsLevelUseSkill(id) return id % 2 == 0 end\n";
+        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("skills", reinterpret_cast<const uint8_t*>(script),
+                                                        sizeof(script) - 1));
+        m_savedHooks = GetDataHooks();
+        DataHooks hooks = m_savedHooks;
+        hooks.scriptHost = [] { return g_clientContext.m_luaHost.get(); };
+        SetDataHooks(hooks);
+        g_clientContext.m_skillValues.assign(5301, 0);
+        g_clientContext.m_homunSkillValues.assign(45, 0);
+        g_clientContext.m_mercSkillValues.assign(243, 0);
+    }
+    void TearDown() override {
+        SetDataHooks(m_savedHooks);
+        g_clientContext.m_luaHost.reset();
+        g_uiServices = UIServices{};
+        reg::Reload();
+    }
+
+    testing_support::TempDir m_dir;
+    DataHooks m_savedHooks;
+};
+
+}  // namespace
+
+TEST_F(SkillUseLevelsTest, LevelsGoByNameAndSlotAndOnlyLevelledSkillsLoad) {
+    const std::string key = "Software\\Test\\SkillUseLevelInfo";
+    // Without the key nothing changes.
+    g_clientContext.SetSkillValue(10, 7);
+    LoadSkillUseLevels(0);
+    EXPECT_EQ(g_clientContext.GetSkillValue(10), 7);
+
+    g_clientContext.SetSkillValue(10, 4);
+    g_clientContext.SetSkillValue(11, 3);
+    g_clientContext.SetHomunSkillValue(8044, 2);
+    g_clientContext.SetMercenarySkillValue(8442, 9);
+    SaveSkillUseLevels(2);
+    EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "SK_102"), 4u);
+    EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "SK_84422"), 9u);
+    EXPECT_FALSE(reg::QueryDword(reg::Root::LocalMachine, key, "SK_84432"));  // past the mercenary range
+    // Ids without a name share one value.
+    EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, key, "Zero Skill2"));
+
+    g_clientContext.m_skillValues.assign(5301, 0);
+    g_clientContext.m_homunSkillValues.assign(45, 0);
+    g_clientContext.m_mercSkillValues.assign(243, 0);
+    reg::Reload();
+    LoadSkillUseLevels(2);
+    EXPECT_EQ(g_clientContext.GetSkillValue(10), 4);
+    EXPECT_EQ(g_clientContext.GetSkillValue(11), 0);  // stored, but not a levelled skill
+    EXPECT_EQ(g_clientContext.GetHomunSkillValue(8044), 2);
+    EXPECT_EQ(g_clientContext.GetMercenarySkillValue(8442), 9);
+    // Another character slot reads its own values.
+    LoadSkillUseLevels(3);
+    EXPECT_EQ(g_clientContext.GetSkillValue(10), 0);
+}

@@ -1,0 +1,295 @@
+// The window factory: every row made at two screen sizes, the companions and follow-ups, the recent
+// id list, the ids handled apart and the Lua-placed windows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "render/scene_renderer.h"
+#include "ui/placeholder_wnd.h"
+#include "ui/window_factory_rows.h"
+#include "ui_fixture.h"
+
+namespace {
+
+class WindowFactoryTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        UseScreen(640, 480);
+    }
+    void TearDown() override {
+        g_windowMgr.RemoveAllWindows();
+        g_renderer = nullptr;
+        g_clientContext.m_luaHost.reset();
+        g_clientContext.m_memorialDungeonName.clear();
+        g_clientContext.m_navigationX = g_clientContext.m_navigationY = -1;
+        UITest::TearDown();
+    }
+    void UseScreen(int w, int h) {
+        m_renderer.SetScreenSize(w, h);
+        g_renderer = &m_renderer;
+    }
+    static std::string ClassOf(UIWindow* window) {
+        auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
+        return placeholder ? placeholder->m_className : "";
+    }
+    static std::vector<int> Recent() {
+        return {g_windowMgr.m_recentIds.begin(), g_windowMgr.m_recentIds.end()};
+    }
+    // Runs the queued deletions, as the next frame's mouse processing does.
+    void Flush() { Frame(-1, -1); }
+
+    CSceneRenderer m_renderer{4, nullptr};
+};
+
+}  // namespace
+
+TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
+    for (auto [sw, sh] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        UseScreen(sw, sh);
+        for (int id = 0; id <= kMaxWindowId; ++id) {
+            const UIWindowRow* row = FindWindowRow(id);
+            if (!row) continue;
+            SCOPED_TRACE(id);
+            g_clientContext.m_petJob = g_clientContext.m_homunKind = g_clientContext.m_mercKind = 1;
+            g_clientContext.m_memorialDungeonName = "memorial";
+            g_windowMgr.MakeWindow(id);
+            UIWindow* window = g_windowMgr.GetWindow(id);
+            if (id == 40) continue;  // the demo's maps allow no vending: checked apart
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(ClassOf(window), row->className);
+            EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
+            EXPECT_EQ(window->m_h, row->height == kScreenSize ? sh : row->height);
+            EXPECT_EQ(window->m_id, id);
+        }
+        g_windowMgr.RemoveAllWindows();
+    }
+}
+
+TEST_F(WindowFactoryTest, RowsArePlacedByTheirRuleOnBothScreens) {
+    struct Case {
+        int id, x640, y640, x1024, y1024;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {3, 185, 300, 377, 480},   {2, 185, 220, 377, 400},   {4, 245, 97, 437, 241},
+        {5, 33, 65, 225, 209},     {7, 220, 400, 412, 544},   {8, 0, 120, 0, 120},
+        {14, 495, 17, 879, 17},    {21, 597, 437, 981, 725},  {46, 185, 180, 377, 360},
+        {55, 185, 180, 377, 324},  {91, 222, 112, 414, 256},  {186, 180, 80, 372, 224},
+        {204, 320, 150, 704, 150}, {232, 320, 240, 512, 384}, {235, 170, 165, 362, 309},
+    };
+    // clang-format on
+    for (auto [sw, sh] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        UseScreen(sw, sh);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
+            g_windowMgr.MakeWindow(c.id);
+            const UIWindow* window = g_windowMgr.GetWindow(c.id);
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->m_x, sw == 640 ? c.x640 : c.x1024);
+            EXPECT_EQ(window->m_y, sw == 640 ? c.y640 : c.y1024);
+        }
+        g_windowMgr.RemoveAllWindows();
+    }
+}
+
+TEST_F(WindowFactoryTest, ExistingWindowsAreShownAgainOrMadeAnewByTheirRow) {
+    UIWindow* item = g_windowMgr.MakeWindow(8);
+    int32_t* show = g_windowMgr.m_rectInfo.Find("ITEMWNDINFO")->Field("SHOW");
+    *show = 0;
+    item->SetShow(0);
+    EXPECT_EQ(g_windowMgr.MakeWindow(8), item);
+    EXPECT_EQ(item->m_show, 1);
+    EXPECT_EQ(*show, 1);
+
+    UIWindow* first = g_windowMgr.MakeWindow(2);
+    UIWindow* second = g_windowMgr.MakeWindow(2);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(g_windowMgr.GetWindow(2), second);
+
+    EXPECT_EQ(g_windowMgr.MakeWindow(204), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(204), nullptr);
+    EXPECT_NE(g_windowMgr.MakeWindow(187), nullptr);
+    EXPECT_EQ(g_windowMgr.MakeWindow(187), nullptr);
+
+    UIWindow* spells = g_windowMgr.MakeWindow(99);
+    UIWindow* replaced = g_windowMgr.MakeWindow(99);
+    EXPECT_NE(spells, replaced);
+    EXPECT_EQ(g_windowMgr.GetWindow(99), replaced);
+    Flush();
+    EXPECT_EQ(g_windowMgr.m_drawList.size(), 6u);  // 8, two of 2, 204, 187, the new 99
+}
+
+TEST_F(WindowFactoryTest, CompanionsOpenAndCloseWithTheirWindow) {
+    g_windowMgr.MakeWindow(10);
+    g_windowMgr.MakeWindow(11);
+    EXPECT_NE(g_windowMgr.GetWindow(11), nullptr);
+    EXPECT_TRUE(g_windowMgr.DeleteWindow(10));
+    EXPECT_EQ(g_windowMgr.GetWindow(11), nullptr);
+    EXPECT_EQ(*g_windowMgr.m_rectInfo.Find("EQUIPWNDINFO")->Field("SHOW"), 0);
+
+    g_windowMgr.MakeWindow(34);
+    g_windowMgr.MakeWindow(53);
+    g_windowMgr.MakeWindow(68);
+    EXPECT_TRUE(g_windowMgr.DeleteWindow(34));
+    EXPECT_EQ(g_windowMgr.GetWindow(53), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(68), nullptr);
+
+    // The guild page opens one of the seven guild windows; 59 closes all of them.
+    g_windowMgr.m_rectInfo.Find("GUILDWNDINFO")->Reset();
+    g_windowMgr.MakeWindow(59);
+    g_windowMgr.MakeWindow(63);
+    EXPECT_NE(g_windowMgr.GetWindow(60), nullptr);
+    g_windowMgr.DeleteWindow(59);
+    for (int id = 60; id <= 66; ++id) EXPECT_EQ(g_windowMgr.GetWindow(id), nullptr) << id;
+
+    // The purchase window makes its companion; the shop maker makes and deletes its mirror.
+    g_windowMgr.MakeWindow(23);
+    EXPECT_NE(g_windowMgr.GetWindow(50), nullptr);
+    g_windowMgr.MakeWindow(41);
+    EXPECT_NE(g_windowMgr.GetWindow(42), nullptr);
+    g_windowMgr.DeleteWindow(41);
+    EXPECT_EQ(g_windowMgr.GetWindow(42), nullptr);
+}
+
+TEST_F(WindowFactoryTest, TheRecentIdListSkipsUntrackedIds) {
+    g_windowMgr.MakeWindow(8);
+    g_windowMgr.MakeWindow(12);
+    EXPECT_EQ(Recent(), (std::vector<int>{12, 8}));
+    // Kept closed, so that the basic info window re-opens nothing.
+    *g_windowMgr.m_rectInfo.Find("ITEMWNDINFO")->Field("SHOW") = 0;
+    g_windowMgr.MakeWindow(37);
+    g_windowMgr.MakeWindow(0);
+    g_windowMgr.MakeWindow(33);
+    EXPECT_EQ(Recent(), (std::vector<int>{37, 12, 8}));
+    EXPECT_EQ(g_windowMgr.GetLastOpenedId(), 37);
+    EXPECT_TRUE(g_windowMgr.DeleteWindow(37));
+    EXPECT_EQ(Recent(), (std::vector<int>{12, 8}));
+    g_windowMgr.TouchWindowId(8);
+    EXPECT_EQ(Recent(), (std::vector<int>{8, 12}));
+
+    // The key-stroke window goes but the call says false, so its id stays listed.
+    g_windowMgr.MakeWindow(85);
+    EXPECT_FALSE(g_windowMgr.DeleteWindow(85));
+    EXPECT_EQ(g_windowMgr.GetWindow(85), nullptr);
+    EXPECT_EQ(Recent().front(), 85);
+
+    // Window 145 is tracked only while it is shown.
+    EXPECT_TRUE(g_windowMgr.IsUntrackedId(145));
+    EXPECT_FALSE(g_windowMgr.IsUntrackedId(233));
+    g_windowMgr.m_recentIds.clear();
+    EXPECT_EQ(g_windowMgr.GetLastOpenedId(), -1);
+}
+
+TEST_F(WindowFactoryTest, IdsHandledApart) {
+    EXPECT_EQ(g_windowMgr.MakeWindow(-1), nullptr);
+    EXPECT_EQ(g_windowMgr.MakeWindow(273), nullptr);
+    EXPECT_EQ(g_windowMgr.MakeWindow(54), nullptr);
+
+    // The status window closes the level-up notice.
+    g_windowMgr.MakeWindow(21);
+    g_windowMgr.MakeWindow(11);
+    EXPECT_EQ(g_windowMgr.GetWindow(21), nullptr);
+
+    // The friends id opens the messenger window and gives null.
+    EXPECT_EQ(g_windowMgr.MakeWindow(69), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(34), nullptr);
+
+    // No memorial dungeon name, no window; with one it opens and sets the open flag.
+    EXPECT_EQ(g_windowMgr.MakeWindow(137), nullptr);
+    g_clientContext.m_memorialDungeonName = "dungeon";
+    EXPECT_NE(g_windowMgr.MakeWindow(137), nullptr);
+    EXPECT_EQ(g_clientContext.m_memorialDunOpen, 1);
+    g_windowMgr.DeleteWindow(137);
+    EXPECT_EQ(g_clientContext.m_memorialDunOpen, 0);
+
+    // The pet window wants a pet.
+    g_clientContext.m_petJob = -1;
+    EXPECT_EQ(g_windowMgr.MakeWindow(88), nullptr);
+
+    // The navigation window starts at cx(360), cy(174) and remembers that place.
+    UIWindow* navigation = g_windowMgr.MakeWindow(203);
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->m_x, 360);
+    EXPECT_EQ(g_clientContext.m_navigationY, 174);
+
+    // A modal window blocks deletion.
+    UIWindow modal;
+    g_windowMgr.m_modalWnd = &modal;
+    EXPECT_FALSE(g_windowMgr.DeleteWindow(203));
+    g_windowMgr.m_modalWnd = nullptr;
+    EXPECT_NE(g_windowMgr.GetWindow(203), nullptr);
+}
+
+TEST_F(WindowFactoryTest, SecondPasswordWindowsLandInTheLowerRightOfTheFreeArea) {
+    for (auto [sw, sh] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        UseScreen(sw, sh);
+        for (int i = 0; i < 40; ++i) {
+            const int id = i % 2 ? 199 : 200;
+            UIWindow* window = g_windowMgr.MakeWindow(id);
+            ASSERT_NE(window, nullptr);
+            EXPECT_GT(window->m_x, (sw - 540) / 2);
+            EXPECT_GT(window->m_y, (sh - 365) / 2);
+            EXPECT_LT(window->m_x, sw - 540);
+            EXPECT_LT(window->m_y, sh - 365);
+            g_windowMgr.DestroyWindowNow(window);
+        }
+    }
+    // A screen without room for the rule centres them.
+    UseScreen(541, 366);
+    UIWindow* window = g_windowMgr.MakeWindow(199);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_x, 0);
+    EXPECT_EQ(window->m_y, 0);
+}
+
+TEST_F(WindowFactoryTest, LuaPlacedWindowsTakeTheScriptsLayout) {
+    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.m_luaHost->Open();
+    const char script[] =
+        "function GetWindowInfo(id)\n"
+        "  if id == 159 then return 77, 34, 512, 384 end\n"
+        "  if id == 181 then return 0, 34, 0, 0 end\n"
+        "  if id == 182 then return 2000, 34, 0, 0 end\n"
+        "  if id == 158 then return 10, 10, 0, 0 end\n"
+        "  error('no layout')\n"
+        "end\n";
+    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("layout", reinterpret_cast<const uint8_t*>(script),
+                                                    sizeof(script) - 1));
+    UseScreen(800, 600);
+    UIWindow* quickSlot = g_windowMgr.MakeWindow(159);
+    ASSERT_NE(quickSlot, nullptr);
+    EXPECT_EQ(ClassOf(quickSlot), "UIQuikSlotWnd");
+    EXPECT_EQ(quickSlot->m_w, 77);
+    EXPECT_EQ(quickSlot->m_x, 400);
+    EXPECT_EQ(quickSlot->m_y, 300);
+    // Zero and oversized sizes make nothing, as a class-less id does.
+    EXPECT_EQ(g_windowMgr.MakeWindow(181), nullptr);
+    EXPECT_EQ(g_windowMgr.MakeWindow(182), nullptr);
+    EXPECT_EQ(g_windowMgr.MakeWindow(158), nullptr);
+
+    // The place is remembered at deletion and used by the next window of the id.
+    quickSlot->Move(30, 40);
+    g_windowMgr.DeleteWindow(159);
+    Flush();
+    EXPECT_EQ(g_windowMgr.GetWindow(159), nullptr);
+    UIWindow* again = g_windowMgr.MakeWindow(159);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_x, 30);
+    EXPECT_EQ(again->m_y, 40);
+}
+
+TEST_F(WindowFactoryTest, CloseCommandsGoToTheirButton) {
+    TopLevel("shop", 0, 0, 1, 1, 174);
+    TopLevel("cash", 0, 0, 1, 1, 184);
+    EXPECT_TRUE(g_windowMgr.SendCloseCommand(174));
+    EXPECT_TRUE(g_windowMgr.SendCloseCommand(184));
+    EXPECT_FALSE(g_windowMgr.SendCloseCommand(41));
+    m_playback = true;
+    EXPECT_TRUE(g_windowMgr.SendCloseCommand(174));
+    EXPECT_EQ(TakeLog(), "shop:msg6 144,0 | cash:msg6 160,0");
+}
