@@ -198,6 +198,10 @@ public:
     bool AddQuest(const QuestListEntry& quest);
     void SetActorDelay(uint32_t actor, int ms);
     int GetActorDelay(uint32_t actor) const;  // -1 when none is stored
+    // With onlineOnly, a member who is offline does not count.
+    bool IsPartyMember(uint32_t accountId, bool onlineOnly) const;
+    // A copy of the special set's slot; slot 15 or one outside 0-9 gives the empty record.
+    InventoryItem GetSpecialEquippedItem(int slot) const;
     static float GetJobSpriteScale(int job);
     static bool IsSuperTyrelFamilyJob(int job);
     std::string GetMonsterFilePath(int job, const char* extension) const;

@@ -49,3 +49,13 @@ std::string CClientContext::GetMonsterFilePath(int job, const char* extension) c
 
 std::string CClientContext::GetMonsterActionPath(int job) const { return GetMonsterFilePath(job, ".act"); }
 std::string CClientContext::GetMonsterSpritePath(int job) const { return GetMonsterFilePath(job, ".spr"); }
+
+bool CClientContext::IsPartyMember(uint32_t accountId, bool onlineOnly) const {
+    for (const PartyMemberInfo& member : m_partyList)
+        if (member.accountId == accountId) return !onlineOnly || member.offline == 0;
+    return false;
+}
+
+InventoryItem CClientContext::GetSpecialEquippedItem(int slot) const {
+    return slot >= 0 && slot < kEquipSlots ? m_specialEquip[slot] : InventoryItem();
+}

@@ -62,4 +62,23 @@ TEST_F(SmallQueriesTest, MonsterPathsOnlyForFilesThatExist) {
     EXPECT_EQ(c.GetMonsterSpritePath(5000), "");
 }
 
+TEST_F(SmallQueriesTest, PartyMembersAndSpecialSlots) {
+    CClientContext& c = g_clientContext;
+    c.m_partyList.clear();
+    CClientContext::PartyMemberInfo away;
+    away.accountId = 7;
+    away.name = "Away";
+    away.offline = 1;
+    c.m_partyList.push_back(away);
+    EXPECT_TRUE(c.IsPartyMember(7, false));
+    EXPECT_FALSE(c.IsPartyMember(7, true)) << "an offline member does not count online";
+    EXPECT_FALSE(c.IsPartyMember(8, false));
+
+    c.m_specialEquip[9].SetItemId(2301);
+    EXPECT_EQ(c.GetSpecialEquippedItem(9).GetItemId(), 2301);
+    for (int slot : {10, 15, -1}) EXPECT_EQ(c.GetSpecialEquippedItem(slot).GetItemId(), 0) << slot;
+    c.m_partyList.clear();
+    c.m_specialEquip[9] = InventoryItem();
+}
+
 }  // namespace
