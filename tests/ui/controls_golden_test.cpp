@@ -4,14 +4,9 @@
 // selection, a plain edit and a password edit, against a golden image.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "core/file.h"
-#include "render/scene_renderer.h"
-#include "res/resource_cache.h"
-#include "support/display_fixture.h"
-#include "support/golden_image.h"
+#include "panel_golden.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
@@ -44,12 +39,6 @@ public:
     int m_anchor = 0, m_caret = 0;
 };
 
-// A light plate the controls sit on.
-class Panel : public UIWindow {
-public:
-    void OnDraw() override { ClearDC(0xFFE8E4D8); }
-};
-
 template <class Control>
 Control* Place(UIWindow* parent, Control* control, int x, int y, int w, int h) {
     control->Create(w, h);
@@ -58,22 +47,12 @@ Control* Place(UIWindow* parent, Control* control, int x, int y, int w, int h) {
     return control;
 }
 
-class ControlsGoldenTest : public DisplayTest {
+class ControlsGoldenTest : public PanelGoldenTest {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
+        PanelGoldenTest::SetUp();
         g_uiServices.now = [] { return kEvenHalfSecond; };
         g_uiServices.textInput = [this] { return &m_input; };
-    }
-    void TearDown() override {
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
-        g_uiServices = UIServices{};
-        CResourceCache::GetInstance().UnloadAll();
-        g_archiveSet.RemoveAll();
-        DisplayTest::TearDown();
     }
 
     FixedInput m_input;
@@ -82,16 +61,8 @@ protected:
 }  // namespace
 
 TEST_F(ControlsGoldenTest, EveryLookOnOnePanel) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
-    Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
-
-    auto* panel = new Panel;
-    panel->Create(kWidth, kHeight);
-    g_windowMgr.AddWindow(panel);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    UIWindow* panel = m_panel;
 
     auto* shadowed = Place(panel, new UIStaticText, 8, 6, 110, 14);
     shadowed->m_hasShadow = 1;
@@ -142,11 +113,5 @@ TEST_F(ControlsGoldenTest, EveryLookOnOnePanel) {
     g_windowMgr.SetFocusEdit(selected);
     m_input.SetSelection(2, 9);
 
-    g_renderer->ClearFrame(true);
-    g_displayDevice.Clear(0xFF6080A0);  // shows through the transparent pixels
-    g_windowMgr.BeginFrame();
-    g_windowMgr.OnDraw();
-    ASSERT_TRUE(g_renderer->DrawFrame());
-    EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/ui/golden/controls.ppm", ReadScreen(), kWidth, kHeight));
+    ExpectFrameMatches("tests/ui/golden/controls.ppm");
 }

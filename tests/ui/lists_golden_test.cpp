@@ -3,14 +3,9 @@
 // chat-box, light and slider scroll bars, against a golden image.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "core/file.h"
-#include "render/scene_renderer.h"
-#include "res/resource_cache.h"
-#include "support/display_fixture.h"
-#include "support/golden_image.h"
+#include "panel_golden.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/scroll_bar.h"
@@ -18,12 +13,6 @@
 #include "ui/window_mgr.h"
 
 namespace {
-
-// A light plate the controls sit on.
-class ListsPanel : public UIWindow {
-public:
-    void OnDraw() override { ClearDC(0xFFE8E4D8); }
-};
 
 template <class Bar>
 Bar* PlaceBar(UIWindow* parent, int x, int y, int orientation, int length, int position) {
@@ -35,36 +24,13 @@ Bar* PlaceBar(UIWindow* parent, int x, int y, int orientation, int length, int p
     return bar;
 }
 
-class ListsGoldenTest : public DisplayTest {
-protected:
-    void SetUp() override {
-        DisplayTest::SetUp();
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
-    }
-    void TearDown() override {
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
-        g_uiServices = UIServices{};
-        CResourceCache::GetInstance().UnloadAll();
-        g_archiveSet.RemoveAll();
-        DisplayTest::TearDown();
-    }
-};
+using ListsGoldenTest = PanelGoldenTest;
 
 }  // namespace
 
 TEST_F(ListsGoldenTest, ListComboAndBarsOnOnePanel) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
-    Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
-
-    auto* panel = new ListsPanel;
-    panel->Create(kWidth, kHeight);
-    g_windowMgr.AddWindow(panel);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    UIWindow* panel = m_panel;
 
     auto* list = new UIListBox;
     list->Create(8, 8, 120, 96, 0);
@@ -91,10 +57,5 @@ TEST_F(ListsGoldenTest, ListComboAndBarsOnOnePanel) {
     PlaceBar<UIScrollBar3>(panel, 160, 90, UIScrollBar::kVertical, 90, 10);
     PlaceBar<UIScrollBar4>(panel, 8, 140, UIScrollBar::kHorizontal, 60, 5);
 
-    g_renderer->ClearFrame(true);
-    g_displayDevice.Clear(0xFF6080A0);
-    g_windowMgr.BeginFrame();
-    g_windowMgr.OnDraw();
-    ASSERT_TRUE(g_renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/lists.ppm", ReadScreen(), kWidth, kHeight));
+    ExpectFrameMatches("tests/ui/golden/lists.ppm");
 }

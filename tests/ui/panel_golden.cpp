@@ -1,0 +1,47 @@
+// The controls' golden fixture: demo archive, device, renderer and panel, and the frame compared.
+#include "panel_golden.h"
+
+#include <cstdlib>
+
+#include "core/file.h"
+#include "render/scene_renderer.h"
+#include "res/resource_cache.h"
+#include "support/golden_image.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+
+void PanelGoldenTest::SetUp() {
+    DisplayTest::SetUp();
+    g_windowMgrObject.Destroy();
+    g_windowMgrObject.Construct();
+}
+
+void PanelGoldenTest::TearDown() {
+    g_windowMgrObject.Destroy();
+    g_windowMgrObject.Construct();
+    g_uiServices = UIServices{};
+    CResourceCache::GetInstance().UnloadAll();
+    g_archiveSet.RemoveAll();
+    DisplayTest::TearDown();
+}
+
+void PanelGoldenTest::OpenPanel() {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+    m_panel = new GoldenPanel;
+    m_panel->Create(kWidth, kHeight);
+    g_windowMgr.AddWindow(m_panel);
+}
+
+void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {
+    g_renderer->ClearFrame(true);
+    g_displayDevice.Clear(0xFF6080A0);
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    ASSERT_TRUE(g_renderer->DrawFrame());
+    EXPECT_TRUE(testing_support::MatchesGolden(path, ReadScreen(), kWidth, kHeight));
+}

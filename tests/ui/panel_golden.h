@@ -1,0 +1,26 @@
+// The controls' golden tests: a light panel of controls on the real display device, drawn with
+// the demo data's pictures.
+#pragma once
+#include <string>
+
+#include "support/display_fixture.h"
+#include "ui/window.h"
+
+// A light plate the controls sit on.
+class GoldenPanel : public UIWindow {
+public:
+    void OnDraw() override { ClearDC(0xFFE8E4D8); }
+};
+
+class PanelGoldenTest : public DisplayTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Mounts the demo archive, opens the device with its renderer and makes the panel; asserts.
+    void OpenPanel();
+    // Draws one frame of the windows over a blue-grey clear colour (it shows through the
+    // transparent pixels) and compares it with the golden image at path.
+    void ExpectFrameMatches(const std::string& path);
+
+    GoldenPanel* m_panel = nullptr;
+};
