@@ -302,14 +302,14 @@ void BM_TextbookAStar(benchmark::State& state, GridKind kind, bool shortReach, c
     Report(state, set, set.textbook);
 }
 
-struct SetSpec {
+struct RouteSet {
     const char* name;
     GridKind kind;
     bool shortReach;
 };
 
 // clang-format off
-constexpr SetSpec kSets[] = {
+constexpr RouteSet kSets[] = {
     {"open_short", GridKind::kOpen, true},       {"open_long", GridKind::kOpen, false},
     {"blocked_short", GridKind::kBlocked, true}, {"blocked_long", GridKind::kBlocked, false},
     {"maze_short", GridKind::kMaze, true},       {"maze_long", GridKind::kMaze, false},
@@ -318,7 +318,7 @@ constexpr SetSpec kSets[] = {
 // clang-format on
 
 const bool g_registered = [] {
-    for (const SetSpec& s : kSets) {
+    for (const RouteSet& s : kSets) {
         for (const auto& [prefix, function] : {std::pair{"BM_GridPathFinder/", &BM_GridPathFinder},
                                                std::pair{"BM_TextbookAStar/", &BM_TextbookAStar}})
             benchmark::RegisterBenchmark((std::string(prefix) + s.name).c_str(), function, s.kind,

@@ -8,43 +8,43 @@ namespace {
 using F = ItemField;
 
 // clang-format off
-constexpr ItemFieldSpec kStackOldest[] = {
+constexpr ItemFieldLayout kStackOldest[] = {
     {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
     {F::Count, 2, true}, {F::Worn, 2, false}};
-constexpr ItemFieldSpec kStackWithCards[] = {
+constexpr ItemFieldLayout kStackWithCards[] = {
     {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
     {F::Count, 2, true}, {F::Worn, 2, false}, {F::Slots, 2, false}};
-constexpr ItemFieldSpec kStackNewest[] = {
+constexpr ItemFieldLayout kStackNewest[] = {
     {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Count, 2, true},
     {F::Worn, 2, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false}, {F::StackFlags, 1, false}};
-constexpr ItemFieldSpec kStack24[] = {
+constexpr ItemFieldLayout kStack24[] = {
     {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Count, 2, true},
     {F::Worn, 4, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false}, {F::StackFlags, 1, false}};
-constexpr ItemFieldSpec kEquipment[] = {
+constexpr ItemFieldLayout kEquipment[] = {
     {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Wearable, 4, false},
     {F::Worn, 4, false}, {F::Refine, 1, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false},
     {F::Category, 2, true}, {F::ExtraValue2, 2, false}, {F::EquipmentFlags, 1, false}};
-constexpr ItemFieldSpec kVending[] = {
+constexpr ItemFieldLayout kVending[] = {
     {F::Price, 4, true}, {F::Count, 2, true}, {F::Index, 2, true}, {F::Type, 1, false},
     {F::ItemId, 2, false}, {F::Identified, 1, false}, {F::StateFlag, 1, false}, {F::Refine, 1, false},
     {F::Slots, 2, false}};
 // clang-format on
 
-int64_t ReadValue(ByteReader& reader, const ItemFieldSpec& spec) {
-    switch (spec.width) {
-        case 1: return spec.isSigned ? int8_t(reader.U8()) : reader.U8();
-        case 2: return spec.isSigned ? reader.I16() : reader.U16();
-        default: return spec.isSigned ? reader.I32() : reader.U32();
+int64_t ReadValue(ByteReader& reader, const ItemFieldLayout& field) {
+    switch (field.width) {
+        case 1: return field.isSigned ? int8_t(reader.U8()) : reader.U8();
+        case 2: return field.isSigned ? reader.I16() : reader.U16();
+        default: return field.isSigned ? reader.I32() : reader.U32();
     }
 }
 
-void ReadField(ByteReader& reader, const ItemFieldSpec& spec, InventoryItem& item) {
-    if (spec.field == F::Slots) {
-        for (int32_t& slot : item.m_slot) slot = int32_t(ReadValue(reader, spec));
+void ReadField(ByteReader& reader, const ItemFieldLayout& field, InventoryItem& item) {
+    if (field.what == F::Slots) {
+        for (int32_t& slot : item.m_slot) slot = int32_t(ReadValue(reader, field));
         return;
     }
-    const int64_t value = ReadValue(reader, spec);
-    switch (spec.field) {
+    const int64_t value = ReadValue(reader, field);
+    switch (field.what) {
         case F::Index: item.m_itemIndex = int32_t(value); break;
         case F::ItemId: item.SetItemId(int32_t(value)); break;
         case F::Type: item.m_type = uint32_t(value); break;
@@ -73,7 +73,7 @@ void ReadField(ByteReader& reader, const ItemFieldSpec& spec, InventoryItem& ite
 
 }  // namespace
 
-std::span<const ItemFieldSpec> ItemRecordFields(ItemRecordLayout layout) {
+std::span<const ItemFieldLayout> ItemRecordFields(ItemRecordLayout layout) {
     switch (layout) {
         case ItemRecordLayout::StackOldest: return kStackOldest;
         case ItemRecordLayout::StackWithCards: return kStackWithCards;
@@ -87,8 +87,8 @@ std::span<const ItemFieldSpec> ItemRecordFields(ItemRecordLayout layout) {
 
 size_t ItemRecordSize(ItemRecordLayout layout) {
     size_t size = 0;
-    for (const ItemFieldSpec& spec : ItemRecordFields(layout))
-        size += spec.field == F::Slots ? 8 : spec.width;
+    for (const ItemFieldLayout& field : ItemRecordFields(layout))
+        size += field.what == F::Slots ? 8 : field.width;
     return size;
 }
 
@@ -97,7 +97,7 @@ std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<co
     std::vector<InventoryItem> items(records.size() / size);
     ByteReader reader(records.data(), items.size() * size);
     for (InventoryItem& item : items) {
-        for (const ItemFieldSpec& spec : ItemRecordFields(layout)) ReadField(reader, spec, item);
+        for (const ItemFieldLayout& field : ItemRecordFields(layout)) ReadField(reader, field, item);
         if (layout == ItemRecordLayout::Equipment) item.m_num = 1;
     }
     return items;

@@ -37,13 +37,13 @@ enum class ItemField : uint8_t {
     StateFlag,
 };
 
-struct ItemFieldSpec {
-    ItemField field;
+struct ItemFieldLayout {
+    ItemField what;
     uint8_t width;  // bytes: 1, 2 or 4 (the card slots: 2 each)
     bool isSigned;
 };
 
-std::span<const ItemFieldSpec> ItemRecordFields(ItemRecordLayout layout);
+std::span<const ItemFieldLayout> ItemRecordFields(ItemRecordLayout layout);
 size_t ItemRecordSize(ItemRecordLayout layout);
 // The records after a list packet's header; a rest too short for a record is ignored.
 std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<const uint8_t> records);

@@ -127,7 +127,7 @@ TEST_F(ItemTables, KoreanServiceMirrorsDescriptionLetters) {
 
 TEST_F(ItemTables, CardBookQuestAndMetalProcessTables) {
     WriteTable("CardItemNameTable.txt", "4001#4002#\r\n4003#4004#");
-    WriteTable("Num2CardIllustNameTable.txt", TableLines({{"4001", "poring"}, {"4009", "new_card"}}));
+    WriteTable("Num2CardIllustNameTable.txt", TableLines({{"4001", "pebblet"}, {"4009", "new_card"}}));
     WriteTable("CardPrefixNameTable.txt", TableLines({{"4001", "Lucky"}, {"4003", "Wise"}}));
     WriteTable("CardPostfixNameTable.txt", TableLines({{"4002"}, {"4003"}}));
     WriteTable("BookItemNameTable.txt", TableLines({{"7001", "7001"}, {"7002"}}));
@@ -146,7 +146,7 @@ TEST_F(ItemTables, CardBookQuestAndMetalProcessTables) {
     EXPECT_TRUE(IsCardItem(4001));
     EXPECT_TRUE(IsCardItem(4009));  // created by the illustration table
     EXPECT_FALSE(IsCardItem(1101));
-    EXPECT_EQ(Text(FindCardInfo(4001).m_illustName), "poring");
+    EXPECT_EQ(Text(FindCardInfo(4001).m_illustName), "pebblet");
     EXPECT_EQ(Text(FindCardInfo(4001).m_postfixName), "(null)");
     EXPECT_EQ(Text(FindCardInfo(4002).m_prefixName), "");  // postfix-listed without a prefix
     EXPECT_EQ(Text(FindCardInfo(4002).m_postfixName), "(null)");
@@ -185,7 +185,7 @@ TEST_F(ItemTables, SearchByNameAndCardParts) {
     CItemInfoMgr& info = *CItemInfoMgr::GetInstance();
     info.SetIdentifiedNames(501, "Red Potion", "");
     info.SetIdentifiedNames(502, "Potion", "");
-    info.SetIdentifiedNames(4001, "Poring Card", "");
+    info.SetIdentifiedNames(4001, "Pebblet Card", "");
     info.SetIdentifiedNames(4002, "Wolf Card", "");
     info.SetIdentifiedNames(4003, "", "");
     WriteTable("CardPrefixNameTable.txt",

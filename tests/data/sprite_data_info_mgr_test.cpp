@@ -117,7 +117,7 @@ TEST_F(SpriteDataTable, MismatchOnlyInsideAKnownRow) {
         {"검사_남.act", INT32_MIN, 0, false},
         {"검사_남.ACT", 80, 8, false},           // keys are byte-exact
         {"data\\검사_남.act", 80, 8, false},
-        {"poring.act", 0, 99, false},
+        {"pebblet.act", 0, 99, false},
         {"", 0, 99, false},
     };
     // clang-format on

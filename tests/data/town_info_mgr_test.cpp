@@ -22,20 +22,20 @@ TEST_F(TownInfoTest, ScriptMarksComeBackInOrderByTheBareMapName) {
         "function main()\n"
         "  local answers = {}\n"
         "  local function add(...) local ok, text = AddTownInfo(...) answers[#answers + 1] = text end\n"
-        "  add('prontera', 'Tool Dealer', 150, 80, 0)\n"
-        "  add('prontera', 'Innkeeper', '12', 7.9, 5)\n"
-        "  add('alberta.rsw', 'Guide', 1, 2, 4)\n"  // stored with its extension: never found
-        "  add('prontera', 'Nobody', 1, 2, 7)\n"    // no such icon
-        "  add('prontera', 'Nobody', 1, 2, -1)\n"
-        "  add('prontera', 'Nobody', 1, 2, 'x')\n"
-        "  add('prontera', {}, 1, 2, 3)\n"
-        "  add('prontera', 'Nobody', 1, 2)\n"
+        "  add('harbour', 'Tool Dealer', 150, 80, 0)\n"
+        "  add('harbour', 'Innkeeper', '12', 7.9, 5)\n"
+        "  add('seashore.rsw', 'Guide', 1, 2, 4)\n"  // stored with its extension: never found
+        "  add('harbour', 'Nobody', 1, 2, 7)\n"    // no such icon
+        "  add('harbour', 'Nobody', 1, 2, -1)\n"
+        "  add('harbour', 'Nobody', 1, 2, 'x')\n"
+        "  add('harbour', {}, 1, 2, 3)\n"
+        "  add('harbour', 'Nobody', 1, 2)\n"
         "  return true, table.concat(answers, '|')\n"
         "end\n");
     ASSERT_TRUE(Mgr().Init());
     EXPECT_TRUE(m_boxes.boxes.empty());
 
-    for (const char* name : {"prontera", "prontera.rsw", "prontera.gat.x"}) {
+    for (const char* name : {"harbour", "harbour.rsw", "harbour.gat.x"}) {
         const TownInfo first = Mgr().GetTownInfoList(name, 0);
         EXPECT_EQ(first.m_npcName, "Tool Dealer") << name;
         EXPECT_EQ(first.m_x, 150);
@@ -49,14 +49,14 @@ TEST_F(TownInfoTest, ScriptMarksComeBackInOrderByTheBareMapName) {
         EXPECT_EQ(Mgr().GetTownInfoList(name, 2).m_iconPath, "");
     }
     for (const auto& [name, index] :
-         {std::pair{"alberta", 0}, {"alberta.rsw", 0}, {"geffen", 0}, {"prontera", -1}}) {
+         {std::pair{"seashore", 0}, {"seashore.rsw", 0}, {"hilltop", 0}, {"harbour", -1}}) {
         const TownInfo none = Mgr().GetTownInfoList(name, index);
         EXPECT_EQ(none.m_iconPath, "") << name;
         EXPECT_EQ(none.m_x, -1);
         EXPECT_EQ(none.m_y, -1);
     }
-    EXPECT_EQ(Mgr().m_towns.at("alberta.rsw").size(), 1u);
-    EXPECT_EQ(Mgr().m_towns.at("prontera").size(), 2u);
+    EXPECT_EQ(Mgr().m_towns.at("seashore.rsw").size(), 1u);
+    EXPECT_EQ(Mgr().m_towns.at("harbour").size(), 2u);
 }
 
 TEST_F(TownInfoTest, ArgumentFailuresAnswerTheScript) {

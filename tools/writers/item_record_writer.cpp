@@ -42,11 +42,11 @@ void Put(ByteWriter& out, uint32_t value, int width) {
 std::string WriteItemRecords(ItemRecordLayout layout, const std::vector<InventoryItem>& items) {
     ByteWriter out;
     for (const InventoryItem& item : items) {
-        for (const ItemFieldSpec& spec : ItemRecordFields(layout)) {
-            if (spec.field == F::Slots) {
-                for (int32_t slot : item.m_slot) Put(out, uint32_t(slot), spec.width);
+        for (const ItemFieldLayout& field : ItemRecordFields(layout)) {
+            if (field.what == F::Slots) {
+                for (int32_t slot : item.m_slot) Put(out, uint32_t(slot), field.width);
             } else {
-                Put(out, ValueOf(item, spec.field), spec.width);
+                Put(out, ValueOf(item, field.what), field.width);
             }
         }
     }
