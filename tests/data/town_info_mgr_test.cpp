@@ -25,7 +25,7 @@ TEST_F(TownInfoTest, ScriptMarksComeBackInOrderByTheBareMapName) {
         "  add('harbour', 'Tool Dealer', 150, 80, 0)\n"
         "  add('harbour', 'Innkeeper', '12', 7.9, 5)\n"
         "  add('seashore.rsw', 'Guide', 1, 2, 4)\n"  // stored with its extension: never found
-        "  add('harbour', 'Nobody', 1, 2, 7)\n"    // no such icon
+        "  add('harbour', 'Nobody', 1, 2, 7)\n"      // no such icon
         "  add('harbour', 'Nobody', 1, 2, -1)\n"
         "  add('harbour', 'Nobody', 1, 2, 'x')\n"
         "  add('harbour', {}, 1, 2, 3)\n"
