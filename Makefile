@@ -21,7 +21,10 @@ debug: deps
 	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(DEBUG) -j $(JOBS)
 
+# The client against the scripted login servers on this machine's loopback; the servers stop with it.
 run: release
+	@$(RELEASE)/test_server --login 6900 86400 >build/test_server.log 2>&1 & peer=$$!; \
+	trap 'kill $$peer 2>/dev/null' EXIT; trap 'exit 130' INT TERM; \
 	cd build/demo && ../release/quarnell
 
 # Every suite runs its tests in a shuffled order: one seed per run, printed, and given back through

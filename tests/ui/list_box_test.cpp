@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "render/dc.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui_fixture.h"

@@ -14,6 +14,7 @@
 #include "context/client_context.h"
 #include "game/game_mode.h"
 #include "map/map_fixture.h"
+#include "res/altitude_res.h"
 #include "res/resource_cache.h"
 #include "res/sound_mode.h"
 #include "res/world_res.h"
