@@ -8,13 +8,15 @@ CMAKE_FLAGS ?=
 # as errors, and debug information cut to the line tables that sanitizer reports need.
 TEST_FLAGS := -DQN_UNITY=ON -DQN_SHARED_CLIENT=ON -DQN_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
-.PHONY: deps run test test-build bench release debug fuzz clean
+.PHONY: deps run test test-build bench release release-config debug fuzz clean
 
 deps:
 	@bash scripts/deps.sh
 
-release: deps
+release-config: deps
 	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+
+release: release-config
 	@cmake --build $(RELEASE) -j $(JOBS)
 
 debug: deps
@@ -22,7 +24,8 @@ debug: deps
 	@cmake --build $(DEBUG) -j $(JOBS)
 
 # The client against the scripted login servers on this machine's loopback; the servers stop with it.
-run: release
+run: release-config
+	@cmake --build $(RELEASE) -j $(JOBS) --target quarnell demo test_server
 	@$(RELEASE)/test_server --login 6900 86400 >build/test_server.log 2>&1 & peer=$$!; \
 	trap 'kill $$peer 2>/dev/null' EXIT; trap 'exit 130' INT TERM; \
 	cd build/demo && ../release/quarnell
