@@ -126,6 +126,8 @@ public:
     // game mode exits. A missing key leaves the client context's slots as they are.
     void LoadShortcutSlots();
     void SaveShortcutSlots();
+    // Writes a "window opened" record while the replay recorder records.
+    void RecordUIValue(int value);
     // Least stand-ins until keyboard routing and manager messages are built.
     bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
     void RefreshChatEdit() {}
