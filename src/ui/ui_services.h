@@ -40,6 +40,10 @@ struct UIServices {
 
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
+    // What the window factory asks of the game mode and the replay player: the game mode's
+    // minimap-zoom flag, and the shown state that window 0 or 182 takes during playback.
+    std::function<bool()> isMinimapZoomOn;
+    std::function<int(int id)> replayWindowShown;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -63,6 +67,8 @@ struct UIServices {
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }
+    bool IsMinimapZoomOn() const { return isMinimapZoomOn && isMinimapZoomOn(); }
+    int ReplayWindowShown(int id) const { return replayWindowShown ? replayWindowShown(id) : 1; }
 };
 
 extern CStaticObject<UIServices> g_uiServicesObject;
