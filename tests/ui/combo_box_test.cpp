@@ -221,3 +221,19 @@ TEST_F(ComboBoxTest, ThePopupComboDrawsItsFrameUnlessFrameless) {
     combo->OnDraw();
     EXPECT_EQ(pixels[19 * 100 + 0] & 0xFFFFFF, 0xFFFF14u);
 }
+
+TEST_F(ComboBoxTest, ThePopupTakesThePickThroughTheWindowManagerAndAPressElsewhereClosesIt) {
+    UINewComboBoxCtrl* combo = MakePopupCombo();
+    combo->SendMsg(combo->m_button, 6, 232, 0, 0, 0);
+    ASSERT_NE(Popup(), nullptr);
+    Frame(40, 60 + 2 * 16 + 3, 1);  // the third row of the pop-up under the control
+    Frame(40, 60 + 2 * 16 + 3, 3);
+    EXPECT_EQ(combo->m_text->GetText(), "blue");
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(TakeLog(), "parent:msg39 2,0");
+
+    combo->SendMsg(combo->m_button, 6, 232, 0, 0, 0);
+    Frame(300, 250, 1);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(combo->m_text->GetText(), "blue");
+}
