@@ -210,7 +210,9 @@ TEST_F(ChatHisBoxTest, TheThirdBoxWrapsBesideItsPrefixAndEndsAWrapWithNoRoomLeft
     box->AddWrappedText("one\r\ntwo", 0x00FF00, "> ");
     EXPECT_EQ(box->m_rows, (std::vector<std::string>{"> one", "> two"}));
     EXPECT_EQ(box->m_lineColours, (std::vector<uint32_t>{0x00FF00, 0x00FF00}));
-    EXPECT_EQ(box->GetLineTag(0), "");
+    box->OnLBtnDown(10, 3);
+    box->OnLBtnDblClk(10, 3);  // its lines carry no tag
+    EXPECT_EQ(TakeLog(), "");
     box->ClearItems();
     // A prefix of 13 bytes at height 12 asks for 300 - 312 pixels: one character a line.
     box->AddWrappedText("abc", 0, "0123456789ABC");

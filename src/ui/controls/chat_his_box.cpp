@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/service_settings.h"
-
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/scroll_bar.h"
