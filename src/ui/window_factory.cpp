@@ -9,6 +9,7 @@
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -178,7 +179,9 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
 UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     int w, h, x, y;
     RowGeometry(row, &w, &h, &x, &y);
-    auto* window = new UIPlaceholderWnd(row.className, row.kind);
+    UIPlaceholderWnd* placeholder = nullptr;
+    UIWindow* window = MakeBuiltWindow(row.id);
+    if (!window) window = placeholder = new UIPlaceholderWnd(row.className, row.kind);
     m_windowMembers[row.id] = window;
     window->m_id = row.id;
     window->Create(w, h);
@@ -200,7 +203,8 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     if (row.flags & kRowSnapAnchor) g_snapMgr.SetBaseWindow(window);
     if (row.flags & kRowBringFront) BringToFront(window);
     if (row.flags & kRowHidden) window->SetShow(0);
-    RowMade(row, window);
+    // The titles it sets are a placeholder's; the rows that set them make placeholders.
+    RowMade(row, placeholder);
     return window;
 }
 

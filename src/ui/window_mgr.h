@@ -172,6 +172,8 @@ public:
     int32_t m_itemShopOption = 0;
     int32_t m_isJapanese = 0;
     int32_t m_isSecondLanguage = 0;  // service type 19's second language, chosen on the connection list
+    // The second language reads right to left.
+    bool IsRightToLeft() const { return m_isSecondLanguage != 0; }
     // 7.
     uint8_t m_loginModeByte = 0;
     std::string m_homePageAddress;

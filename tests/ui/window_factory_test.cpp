@@ -2,9 +2,13 @@
 // id list, the ids handled apart and the Lua-placed windows.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "context/client_context.h"
 #include "core/lua_host.h"
@@ -34,8 +38,12 @@ protected:
         g_renderer = &m_renderer;
     }
     static std::string ClassOf(UIWindow* window) {
-        auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
-        return placeholder ? placeholder->m_className : "";
+        if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window)) return placeholder->m_className;
+        // A built class answers by its own name.
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(*window).name(), nullptr, nullptr, &status), std::free);
+        return status == 0 ? name.get() : "";
     }
     static std::vector<int> Recent() {
         return {g_windowMgr.m_recentIds.begin(), g_windowMgr.m_recentIds.end()};
