@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "ui/controls/server_list_box.h"
 #include "ui/controls/table_box.h"
@@ -31,8 +33,7 @@ TEST_F(TableListsTest, TheServerListShowsTheHoveredRowsBalloonAndDropsItOverARow
     list->OnMouseHover(10, 5);
     UIColorTransBalloonText* first = list->m_balloon;
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->m_text, "first server");
-    EXPECT_EQ(first->m_wrapWidth, 50);
+    EXPECT_EQ(first->m_lines, std::vector<std::string>{"first server"});
     EXPECT_EQ(first->m_x, 100 + 20 + 80);
     EXPECT_EQ(first->m_y, 84);
     EXPECT_TRUE(IsDrawn(first));
