@@ -172,3 +172,28 @@ TEST_F(BalloonTextTest, ClicksPassThroughABalloonToTheWindowUnderIt) {
     g_windowMgr.ProcessWindows();
     EXPECT_EQ(balloon->m_frameCount, frames + 1);
 }
+
+TEST_F(BalloonTextTest, AnEmblemWidensTheBalloonOnlyWhenItsFileIsThere) {
+    g_serviceType = 1;
+    auto* flat = Make<UINameBalloonText>();
+    flat->FormatName({"Hero", "", "", ""}, true);
+    const int w = flat->GetWidth(), h = flat->GetHeight();
+    flat->m_emblemName = "old.ebm";
+    flat->SetEmblem(nullptr);
+    EXPECT_EQ(flat->m_emblemName, "old.ebm");
+    flat->SetEmblem("no_such_emblem.ebm");
+    EXPECT_EQ(flat->m_emblemName, "");
+    EXPECT_EQ((std::vector<int>{flat->GetWidth(), flat->GetHeight()}), (std::vector<int>{w, h}));
+
+    // The vertical balloon takes the name without looking for the file and grows downward.
+    auto* upright = Make<UIVerticalNameBalloonText>();
+    upright->FormatName({"Hero", "", "", ""}, true);
+    const int tall = upright->GetHeight();
+    EXPECT_EQ(upright->GetWidth(), 1 * (12 + 2) + 6);
+    upright->SetEmblem("");
+    EXPECT_EQ(upright->GetHeight(), tall);
+    upright->SetEmblem("guild.ebm");
+    EXPECT_EQ(upright->m_emblemName, "guild.ebm");
+    EXPECT_EQ(upright->GetWidth(), 24);
+    EXPECT_EQ(upright->GetHeight(), upright->m_measured + 25);
+}

@@ -39,7 +39,8 @@ void UIBarGraph2::OnDraw() {
     FillRect(1, 1, m_w - 2, m_h - 2, background);
     if (m_ratio != 0) FillRect(1, 1, BarPixels(double(m_w - 2) * m_ratio / 100.0), m_h - 2, bar);
     char text[32];
-    std::snprintf(text, sizeof text, "%3ld%%", long(BarPixels(m_ratio)));
+    // Held to a range a long takes, so a ratio from anywhere converts soundly.
+    std::snprintf(text, sizeof text, "%3ld%%", long(std::clamp(m_ratio, -1e9f, 1e9f)));
     TextOut(m_w / 2 - 20, m_h / 2 - 7, text, 0, 1, 16, ColourRef(255, 255, 0));
 }
 
