@@ -3,10 +3,14 @@
 // edge values that decide a colour or a fill checked on the controls' own surfaces.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "panel_golden.h"
 #include "render/dc.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/gauge.h"
+#include "ui/ui_services.h"
 
 namespace {
 
@@ -99,4 +103,26 @@ TEST(GaugeValuesTest, ExtremeValuesFromPacketsStayInRange) {
     EXPECT_EQ(BarPixels(1e12), 65536);
     EXPECT_EQ(BarPixels(-1e12), -1);
     EXPECT_EQ(BarPixels(57.9), 57);
+}
+
+TEST(GaugeValuesTest, TheThinBarsHoverShowsTenthsOfAPercentAboveIt) {
+    std::vector<std::string> shown;
+    std::vector<int> ys;
+    g_uiServices.showBalloonText = [&](const std::string& text, int, int y, uint32_t) {
+        shown.push_back(text);
+        ys.push_back(y);
+    };
+    int32_t cur = 1, max = 3;
+    UIBarGraph4 bar;
+    bar.Move(10, 50);
+    bar.OnMouseHover(0, 0);  // no values yet
+    bar.SetValues(&cur, &max);
+    bar.OnMouseHover(0, 0);
+    for (auto [c, m] : {std::pair{4, 3}, {0, 0}}) {
+        cur = c, max = m;
+        bar.OnMouseHover(0, 0);
+    }
+    g_uiServices = UIServices{};
+    EXPECT_EQ(shown, std::vector<std::string>{"33.3 %"});
+    EXPECT_EQ(ys, std::vector<int>{34});
 }
