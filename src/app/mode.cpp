@@ -97,7 +97,7 @@ int CMode::ShowBalloonText(const std::string& text, int x, int y, uint32_t colou
     m_balloon->SetText(shown, 35);
     m_balloon->m_fontColor = (colour & 0x00FF00) | (colour >> 16 & 0xFF) | (colour & 0xFF) << 16;
     m_balloon->m_fontColor2 = 0;
-    m_balloon->SetStyle(0x88000000);
+    m_balloon->SetBackdropColor(0x88000000);
     const int maxX = g_windowMgr.GetScreenWidth() - m_balloon->GetWidth() + 3;
     const int maxY = g_windowMgr.GetScreenHeight() - m_balloon->GetHeight() + 3;
     m_balloon->Move(std::min(std::max(x, -3), maxX), std::min(std::max(y, -3), maxY));

@@ -594,6 +594,10 @@ public:
     int m_memorialDunOpen = 0;
     int m_navigationX = -1, m_navigationY = -1;
     int m_storeSearchOpen = 0;
+    // The owner id of the shop last chosen in the store-search window; the "one click opens a shop"
+    // switch of the chat commands.
+    int m_storeSearchChosenOwner = 0;
+    int m_isOneClickShop = 0;
     int m_bookingWndOpen = 0;
     // 28. The one Lua host of the program.
     std::unique_ptr<CLuaHost> m_luaHost;

@@ -38,6 +38,11 @@ struct UIServices {
     // The current mode's one tooltip balloon at a screen point; colour 0xRRGGBB, -1 for white.
     std::function<void(const std::string& text, int x, int y, uint32_t colour)> showBalloonText;
 
+    // The screen point and sprite scale of an actor of the current world, the player's own actor when
+    // ownIsPlayer and the id is the player's; false without such an actor. Least stand-in until the
+    // actors have screen points: left unregistered, no actor is found.
+    std::function<bool(uint32_t id, bool ownIsPlayer, int* sx, int* sy, float* scale)> actorScreenPoint;
+
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
     // What the window factory asks of the game mode and the replay player: the game mode's

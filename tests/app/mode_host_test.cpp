@@ -107,9 +107,9 @@ TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
     ASSERT_EQ(mode.ShowBalloonText("a_b", -50, 10, 0x00112233), 1);
     EXPECT_EQ(mode.m_balloon->GetX(), -3);
     EXPECT_EQ(mode.m_balloon->GetY(), 10);
-    EXPECT_EQ(mode.m_balloon->m_text, "a b");
+    EXPECT_EQ(mode.m_balloon->m_lines, std::vector<std::string>{"a b"});
     EXPECT_EQ(mode.m_balloon->m_fontColor, 0x00332211u);
-    EXPECT_EQ(mode.m_balloon->m_style, 0x88000000u);
+    EXPECT_EQ(mode.m_balloon->m_backdrop.color, 0x88000000u);
     mode.ShowBalloonText("x", 10000, 10000, 0);
     EXPECT_EQ(mode.m_balloon->GetX(), 800 - mode.m_balloon->GetWidth() + 3);
     EXPECT_EQ(mode.m_balloon->GetY(), 600 - mode.m_balloon->GetHeight() + 3);

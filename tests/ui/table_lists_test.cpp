@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "render/dc.h"
 #include "ui/controls/member_list_box.h"
@@ -52,8 +54,7 @@ TEST_F(TableListsTest, TheServerListShowsTheHoveredRowsBalloonAndDropsItOverARow
     list->OnMouseHover(10, 5);
     UIColorTransBalloonText* first = list->m_balloon;
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->m_text, "first server");
-    EXPECT_EQ(first->m_wrapWidth, 50);
+    EXPECT_EQ(first->m_lines, std::vector<std::string>{"first server"});
     EXPECT_EQ(first->m_x, 100 + 20 + 80);
     EXPECT_EQ(first->m_y, 84);
     EXPECT_TRUE(IsDrawn(first));
