@@ -40,6 +40,12 @@ struct UIServices {
 
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
+    // The login windows' requests of the shell: quit, the opening movie shown anyway, the account
+    // registration page, and the replay list's set-up (file manager linked, account id and sex kept).
+    std::function<void()> quitProgram;
+    std::function<void()> playOpeningMovie;
+    std::function<void()> openRegistrationPage;
+    std::function<void()> prepareReplayList;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -53,6 +59,10 @@ struct UIServices {
     int SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
         return sendModeMsg ? sendModeMsg(msg, v1, v2, v3, v4) : 0;
     }
+    void QuitProgram() const { Call(quitProgram); }
+    void PlayOpeningMovie() const { Call(playOpeningMovie); }
+    void OpenRegistrationPage() const { Call(openRegistrationPage); }
+    void PrepareReplayList() const { Call(prepareReplayList); }
     bool IsReplayPlayback() const { return isReplayPlayback && isReplayPlayback(); }
     bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
     bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
@@ -62,6 +72,11 @@ struct UIServices {
     }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
+    }
+
+private:
+    static void Call(const std::function<void()>& hook) {
+        if (hook) hook();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
+#include "ui/window_classes.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -161,7 +162,8 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
 UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     int w, h, x, y;
     RowGeometry(row, &w, &h, &x, &y);
-    auto* window = new UIPlaceholderWnd(row.className, row.kind);
+    UIWindow* window = MakeWindowOfClass(row.className);
+    if (!window) window = new UIPlaceholderWnd(row.className, row.kind);
     m_windowMembers[row.id] = window;
     window->m_id = row.id;
     window->Create(w, h);
@@ -188,15 +190,19 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
 }
 
 // What a made row does beyond its table entry.
-void UIWindowMgr::RowMade(const UIWindowRow& row, UIPlaceholderWnd* window) {
+void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     CClientContext& context = g_clientContext;
+    // The store windows are not built yet: their placeholders carry the title.
+    auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
         case kFactoryMemorial: context.m_memorialDunOpen = 1; break;
         case kFactoryBooking: context.m_bookingWndOpen = 1; break;
-        case kFactoryStoreFind: window->m_title = GetMsgStr(kFactoryMsgFindTitle); break;
+        case kFactoryStoreFind:
+            if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
+            break;
         default:
-            if (row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)
-                window->m_title = GetMsgStr(kFactoryMsgStoreTitle + row.id - kFactoryStoreSubFirst);
+            if (placeholder && row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)
+                placeholder->m_title = GetMsgStr(kFactoryMsgStoreTitle + row.id - kFactoryStoreSubFirst);
             break;
     }
 }

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "context/client_context.h"
 #include "core/lua_host.h"
 #include "render/scene_renderer.h"
 #include "ui/placeholder_wnd.h"
+#include "ui/window_classes.h"
 #include "ui/window_factory_rows.h"
 #include "ui_fixture.h"
 
@@ -37,6 +39,12 @@ protected:
         auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
         return placeholder ? placeholder->m_className : "";
     }
+    // A built class is told by its type, a placeholder by the name it carries.
+    static bool IsOfClass(UIWindow* window, const char* className) {
+        if (dynamic_cast<UIPlaceholderWnd*>(window)) return ClassOf(window) == className;
+        const std::unique_ptr<UIWindow> sample(MakeWindowOfClass(className));
+        return sample && typeid(*sample) == typeid(*window);
+    }
     static std::vector<int> Recent() {
         return {g_windowMgr.m_recentIds.begin(), g_windowMgr.m_recentIds.end()};
     }
@@ -61,7 +69,7 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             UIWindow* window = g_windowMgr.GetWindow(id);
             if (id == 40) continue;  // the demo's maps allow no vending: checked apart
             ASSERT_NE(window, nullptr);
-            EXPECT_EQ(ClassOf(window), row->className);
+            EXPECT_TRUE(IsOfClass(window, row->className)) << row->className;
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             EXPECT_EQ(window->m_h, row->height == kScreenSize ? sh : row->height);
             EXPECT_EQ(window->m_id, id);
