@@ -16,6 +16,7 @@
 #include "app/sound_system.h"
 #include "app/static_initialisers.h"
 #include "app/time_scheduler.h"
+#include "app/ui_mode_queries.h"
 #include "app/ui_services_binding.h"
 #include "context/client_context.h"
 #include "context/map_property_mgr.h"
@@ -303,6 +304,7 @@ int WinMain(const std::string& commandLine) {
     g_mouse.SetExclusive(g_clientContext.m_isMouseExclusive != 0);
     g_mouse.Init();
     RegisterUIServices();
+    RegisterUIModeQueries();
     g_windowMgr.SetScreenSize(g_renderer->GetWidth(), g_renderer->GetHeight());
     g_windowMgr.LoadRectInfo();
     g_grannyAnimBank.Load("model\\3dmob\\guildflag90_1.gr2", 5, 0);

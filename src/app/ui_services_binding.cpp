@@ -64,6 +64,10 @@ void RegisterUIServices() {
     g_uiServices.showBalloonText = [](const std::string& text, int x, int y, uint32_t colour) {
         if (g_modeHost.m_curMode) g_modeHost.m_curMode->ShowBalloonText(text, x, y, colour);
     };
+    g_uiServices.replayWindowShown = [](int id) {
+        const CReplayMgr* replay = GetReplayMgr();
+        return id == 0 ? replay->m_basicInfoShown : replay->m_basicButtonsShown;
+    };
     g_uiServices.recordPacket = [](const uint8_t* bytes, int length, int timing) {
         return GetReplayMgr()->RecordPacket(length, bytes, timing, 0);
     };

@@ -4,10 +4,12 @@
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/startup.h"
+#include "context/client_context.h"
 #include "game/overlays.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
+#include "ui/skill_use_levels.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
@@ -42,6 +44,8 @@ void CGameMode::OnExit() {
     m_world.reset();
     CResourceCache& cache = CResourceCache::GetInstance();
     for (const char* extension : {"rsm", "rsw", "gat"}) cache.UnloadUnused(extension);
+    g_windowMgr.SaveShortcutSlots();
+    SaveSkillUseLevels(g_clientContext.m_playerSlot);
 }
 
 // Nothing is drawn yet, so the windows are only given the input and their frame step; the world

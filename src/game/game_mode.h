@@ -34,6 +34,8 @@ public:
     std::string m_mapName;
     std::unique_ptr<CWorld> m_world;
     int32_t m_mapBounds[4] = {};  // as the world hands them over
+    // The minimap zoom window (14) is open: the basic info window re-opens it after a map change.
+    uint8_t m_isMinimapZoomOn = 0;
 
     // Least stand-ins until the game mode makes effect objects: no launcher or arrow, every cell 0.
     // An invisible launcher of the effect at the position for lifetime frames.

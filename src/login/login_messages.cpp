@@ -15,6 +15,7 @@
 #include "platform/netinfo.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "ui/skill_use_levels.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -191,6 +192,7 @@ void CLoginMode::CopyChosenCharacter() {
     CClientContext& c = g_clientContext;
     c.m_playerSlot = c.m_selectedSlot;
     g_windowMgr.LoadShortcutSlots();
+    LoadSkillUseLevels(c.m_playerSlot);
     const CHARACTER_INFO* r = FindCharacterBySlot(c.m_selectedSlot);
     if (!r) return;
     c.m_playerSlot = r->slot;

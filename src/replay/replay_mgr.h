@@ -18,6 +18,8 @@ public:
     char m_playerName[24] = {};
     char m_mapName[16] = {};
     std::vector<std::vector<uint8_t>> m_records;
+    // The shown states of the basic info window (0) and its buttons (182) during playback.
+    int32_t m_basicInfoShown = 1, m_basicButtonsShown = 1;
 };
 
 // Built and destroyed by the static-object list.

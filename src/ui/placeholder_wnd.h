@@ -12,6 +12,11 @@ public:
     // Placed where asked: whether the class snaps is the class's own choice.
     void Move(int x, int y) override { UIWindow::Move(x, y); }
     void OnDraw() override;
+    // Least stand-in for the close step that the item (8) and memorial dungeon (137) windows run
+    // before the manager removes them; their classes bring their own.
+    void OnCloseStep(int) { ++m_closeSteps; }
+
+    int m_closeSteps = 0;
 
     std::string m_className;
     std::string m_title;  // drawn in place of the class's name when set

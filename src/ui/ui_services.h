@@ -46,6 +46,10 @@ struct UIServices {
     std::function<void()> playOpeningMovie;
     std::function<void()> openRegistrationPage;
     std::function<void()> prepareReplayList;
+    // What the window factory asks of the game mode and the replay player: the game mode's
+    // minimap-zoom flag, and the shown state that window 0 or 182 takes during playback.
+    std::function<bool()> isMinimapZoomOn;
+    std::function<int(int id)> replayWindowShown;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -78,6 +82,8 @@ private:
     static void Call(const std::function<void()>& hook) {
         if (hook) hook();
     }
+    bool IsMinimapZoomOn() const { return isMinimapZoomOn && isMinimapZoomOn(); }
+    int ReplayWindowShown(int id) const { return replayWindowShown ? replayWindowShown(id) : 1; }
 };
 
 extern CStaticObject<UIServices> g_uiServicesObject;

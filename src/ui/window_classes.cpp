@@ -1,30 +1,19 @@
-// The built window classes by name.
+// The built window classes by id.
 #include "ui/window_classes.h"
 
+#include "ui/windows/dialog/combo_box_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
 
 namespace {
-
-template <class Window>
-UIWindow* NewWindow() {
-    return new Window;
-}
-
-struct UIWindowClass {
-    std::string_view name;
-    UIWindow* (*make)();
-};
-
-constexpr UIWindowClass kWindowClasses[] = {
-    {"UISelectServerWnd", &NewWindow<UISelectServerWnd>},
-    {"UILoginWnd", &NewWindow<UILoginWnd>},
-};
-
+constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 }  // namespace
 
-UIWindow* MakeWindowOfClass(std::string_view className) {
-    for (const UIWindowClass& c : kWindowClasses)
-        if (c.name == className) return c.make();
-    return nullptr;
+UIWindow* MakeBuiltWindow(int id) {
+    switch (id) {
+        case kClassSelectServerWnd: return new UISelectServerWnd;
+        case kClassLoginWnd: return new UILoginWnd;
+        case kClassComboBoxWnd: return new UIComboBoxWnd;
+        default: return nullptr;
+    }
 }

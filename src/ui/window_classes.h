@@ -1,8 +1,7 @@
-// The window classes the factory makes by the class name of an id's row.
+// The top-level windows whose classes are built, made by id for the window factory.
 #pragma once
-#include <string_view>
 
 class UIWindow;
 
-// A new window of the class, or null for a class not built yet (the factory then makes a placeholder).
-UIWindow* MakeWindowOfClass(std::string_view className);
+// A new window of the id's class, or null while the id's row still makes a placeholder.
+UIWindow* MakeBuiltWindow(int id);

@@ -24,7 +24,11 @@ constexpr int kFactoryBasicInfo = 0, kFactoryChat = 1, kFactoryItem = 8, kFactor
               kFactoryNavigation = 203, kFactoryQuest = 205, kFactorySecondPasswordInput = 199,
               kFactorySecondPasswordEdit = 200;
 constexpr int kFactoryCandidate = 51, kFactoryParamChange = 50, kFactoryPet = 88, kFactoryHomun = 113,
-              kFactoryMerc = 125, kFactoryBooking = 164, kFactorySkillDescribe = 46;
+              kFactoryMerc = 125, kFactoryBooking = 164, kFactorySkillDescribe = 46, kFactoryMinimapZoom = 14,
+              kFactoryDetailLevel = 57, kFactoryPartySetting = 53, kFactoryUnifiedCharSelect = 127,
+              kFactoryBasicButtons = 182;
+// Window 53 grows for the member list; window 127 widens past twelve characters.
+constexpr int kFactoryPartyHeight = 245, kFactoryWideCharSelect = 783, kFactoryCharsInNarrowSelect = 12;
 constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
 constexpr int kFactoryChatLineColour = 255;
 constexpr int kFactoryMsgNoVending = 2380, kFactoryMsgMailOpen = 1174, kFactoryMsgVendingOpen = 1173,
@@ -75,6 +79,13 @@ void SecondPasswordPlace(int sw, int sh, int* x, int* y) {
         std::rand();
         std::rand();
     }
+}
+
+// Windows 0 and 182 show as the replay being played back had them; every other window shows.
+int FactoryShownState(int id) {
+    const bool fromReplay =
+        (id == kFactoryBasicInfo || id == kFactoryBasicButtons) && g_uiServices.IsReplayPlayback();
+    return fromReplay ? g_uiServices.ReplayWindowShown(id) : 1;
 }
 
 void ShowFactoryChatLine(int msgNumber) {
@@ -137,6 +148,12 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
         case kFactoryCandidate:
             if (m_isJapanese) *w = 120, *h = 212;
             break;
+        case kFactoryPartySetting:
+            if (g_clientContext.GetPartyMemberCount() > 0) *h = kFactoryPartyHeight;
+            break;
+        case kFactoryUnifiedCharSelect:
+            if (g_clientContext.m_unifiedCharCount > kFactoryCharsInNarrowSelect) *w = kFactoryWideCharSelect;
+            break;
         default: break;
     }
     *x = row.id == kFactoryCandidate ? sw - *w : PlaceX(row, *w, sw);
@@ -162,7 +179,7 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
 UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     int w, h, x, y;
     RowGeometry(row, &w, &h, &x, &y);
-    UIWindow* window = MakeWindowOfClass(row.className);
+    UIWindow* window = MakeBuiltWindow(row.id);
     if (!window) window = new UIPlaceholderWnd(row.className, row.kind);
     m_windowMembers[row.id] = window;
     window->m_id = row.id;
@@ -221,10 +238,14 @@ void UIWindowMgr::ReopenSavedWindows() {
         const UIWindowRow* row = FindWindowRow(id);
         if (IsRowShown(row->record)) MakeWindow(id);
     }
+    if (g_uiServices.IsMinimapZoomOn()) MakeWindow(kFactoryMinimapZoom);
     if (m_rectInfo.m_chatWndShow) MakeWindow(kFactoryChat);
     if (IsRowShown("SHORTCUTWNDINFO")) MakeWindow(kFactoryShortcut);
     if (UIWindow* dropCount = MakeWindow(kFactoryDropCount)) dropCount->SetShow(0);
     if (IsRowShown("MESSENGERGROUPWNDINFO")) MakeWindow(kFactoryFriends);
+    const DisplayOptions& display = g_clientContext.m_display;
+    if (display.deviceCnt && display.modeCnt && display.spriteMode == 2 && display.textureMode == 2)
+        MakeWindow(kFactoryDetailLevel);
 }
 
 UIWindow* UIWindowMgr::MakeSpecialWindow(int id) {
@@ -254,12 +275,13 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
     }
     if (FactoryHasLuaLayout(id)) {
         UIWindow* window = MakeWindowByLuaInfo(id);
-        if (window) window->SetShow(1);
+        if (window) window->SetShow(FactoryShownState(id));
         return window;
     }
     if (id == kFactoryGuildPage || id == kFactoryFriends) return MakeSpecialWindow(id);
     const UIWindowRow* row = FindWindowRow(id);
     if (!row) return nullptr;
+    if (id == kFactoryNavigation) RecordUIValue(id);
     UIWindow* window = nullptr;
     if (UIWindow* existing = GetWindow(id); existing && !(row->flags & kRowAlwaysNew)) {
         if (row->flags & kRowNullIfOpen) return nullptr;
@@ -279,6 +301,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
         window = MakeRowWindow(*row);
         RowFollowUps(*row);
     }
+    if (id == kFactoryBasicInfo) window->SetShow(FactoryShownState(id));
     window->m_id = id;
     m_idMap[id] = window;
     return row->flags & kRowGivesNull ? nullptr : window;
@@ -298,6 +321,9 @@ bool UIWindowMgr::DeleteWindow(int id) {
         for (int page = 0; page < kFactoryGuildPages; ++page) DeleteWindow(kFactoryGuildFirst + page);
     } else if (UIWindow* window = row ? m_windowMembers[id] : nullptr) {
         if (row->flags & kRowStoreFirst) window->StoreInfo();
+        if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
+            placeholder && row->flags & kRowCloseFirst)
+            placeholder->OnCloseStep(0);
         RemoveWindow(window);
         m_windowMembers[id] = nullptr;
         SetRowShowFlag(*row, 0);

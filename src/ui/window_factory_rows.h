@@ -25,6 +25,7 @@ enum : uint32_t {
     kRowBringFront = 1u << 12,      // brought to the front once made
     kRowLayoutMsg53 = 1u << 13,     // receives its record with message 53 instead of 34
     kRowLayoutNoRecord = 1u << 14,  // receives message 34 with no record
+    kRowCloseFirst = 1u << 15,      // runs its own close step before it is removed
 };
 
 // A width or height of kScreenSize is the screen's.

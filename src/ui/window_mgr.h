@@ -122,13 +122,18 @@ public:
     void LoadRectInfo();
     void SaveRectInfo();
     void SetDefaultRectInfo();
+    // The chosen character's shortcut bar slots: loaded when the character is chosen, saved when the
+    // game mode exits. A missing key leaves the client context's slots as they are.
+    void LoadShortcutSlots();
+    void SaveShortcutSlots();
+    // Writes a "window opened" record while the replay recorder records.
+    void RecordUIValue(int value);
     // Least stand-ins until keyboard routing and manager messages are built.
     bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
     void RefreshChatEdit() {}
     void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
     void RefreshGuildWindows() {}  // least stand-in until the guild windows are built
     void DrawBitmapAt(int, int, CRes*) {}
-    void LoadShortcutSlots() {}  // least stand-in until the saved shortcut slots are built
     // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
     // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
     // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
@@ -167,6 +172,8 @@ public:
     int32_t m_itemShopOption = 0;
     int32_t m_isJapanese = 0;
     int32_t m_isSecondLanguage = 0;  // service type 19's second language, chosen on the connection list
+    // The second language reads right to left.
+    bool IsRightToLeft() const { return m_isSecondLanguage != 0; }
     // 7.
     uint8_t m_loginModeByte = 0;
     std::string m_homePageAddress;

@@ -8,6 +8,8 @@
 #include "context/client_context.h"
 #include "login_fixture.h"
 #include "net/connection.h"
+#include "platform/registry.h"
+#include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "writers/login_packet_writer.h"
@@ -99,8 +101,14 @@ TEST_F(MessageTest, TheChosenCharacterGoesToTheClientContext) {
     other.bodyPalette = -2;
     List({first, other});
     g_clientContext.m_selectedSlot = 3;
+    // The chosen character's stored shortcut bar comes with it.
+    g_clientContext.m_serverName = "Chosen";
+    const std::string shortcutKey = g_uiServices.ProgramKey() + "\\ShortcutItem\\Chosen";
+    platform::registry::SetString(platform::registry::Root::LocalMachine, shortcutKey, "SITEM213", "Apple");
     m_mode.SendMsg(10009, 0, 0, 0, 0);
+    platform::registry::DeleteKey(platform::registry::Root::LocalMachine, shortcutKey);
     const CClientContext& c = g_clientContext;
+    EXPECT_EQ(c.GetShortcutText(2), "Apple");
     EXPECT_EQ(c.m_charId, first.charId);
     EXPECT_EQ(c.m_job, 4001);
     EXPECT_EQ(c.m_bodyPalette, 1) << "the first jobs have no palette 0";

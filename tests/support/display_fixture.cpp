@@ -42,8 +42,8 @@ std::vector<uint32_t> DisplayTest::ReadScreen() {
     Surface* target = g_displayDevice.RenderTarget();
     if (target->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return out;
     const uint32_t bytes = locked.pixelFormat.bitCount / 8;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < g_displayDevice.Height(); ++y)
+        for (int x = 0; x < g_displayDevice.Width(); ++x) {
             const auto* p = static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes;
             const uint32_t v =
                 bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16);

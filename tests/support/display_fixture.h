@@ -29,7 +29,7 @@ protected:
     // Opens the device windowed and double-buffered; asserts success.
     void Open(platform::DisplayFormat format = platform::DisplayFormat::Xrgb8888);
     void TearDown() override;
-    // The render target read back as 0x00RRGGBB values, row by row.
+    // The render target read back as 0x00RRGGBB values, row by row, at the device's size.
     std::vector<uint32_t> ReadScreen();
     static uint32_t At(const std::vector<uint32_t>& screen, int x, int y) { return screen[y * kWidth + x]; }
     // One pixel of a surface as stored, read through a lock.

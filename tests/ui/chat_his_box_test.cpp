@@ -2,7 +2,13 @@
 // tags on a double click.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "core/service_settings.h"
+#include "render/dc.h"
 #include "ui/controls/chat_his_box.h"
+#include "ui/controls/chat_his_box3.h"
+#include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui_fixture.h"
 
@@ -33,6 +39,14 @@ protected:
     }
     ProbeWnd* m_parent = nullptr;
 };
+
+// The leftmost pixel of the exact colour (0xRRGGBB) in the box's line k, or -1.
+int ChatInkLeft(const UIWindow& box, int line, uint32_t rgb) {
+    for (int x = 0; x < box.m_w; ++x)
+        for (int y = line * 14; y < line * 14 + 14 && y < box.m_h; ++y)
+            if ((box.m_dc->Pixels()[y * box.m_w + x] & 0xFFFFFF) == rgb) return x;
+    return -1;
+}
 
 }  // namespace
 
@@ -146,4 +160,107 @@ TEST_F(ChatHisBoxTest, TheOpaqueBoxTakesClicksAndPassesTheRightReleaseUp) {
     box->AddLine("hello", 0xFF, "");
     box->OnDraw();
     EXPECT_EQ(TakeLog(), "chat:rup 13,24");
+}
+
+TEST_F(ChatHisBoxTest, LinesAlignRightOnlyOnTheRightToLeftServiceWithTheLanguageChosen) {
+    const int savedService = g_serviceType;
+    const std::string text = "right to left";
+    const struct {
+        int service, secondLanguage;
+        bool right;
+    } cases[] = {{19, 1, true}, {19, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        g_serviceType = c.service;
+        g_windowMgr.m_isSecondLanguage = c.secondLanguage;
+        UIChatHisBox* box = MakeBox();
+        auto* opaque = new UIChatHisBox2;
+        opaque->Create(0, 0, 300, 140, 0);
+        m_parent->AddChild(opaque);
+        for (UIChatHisBox* b : {box, static_cast<UIChatHisBox*>(opaque)}) {
+            b->AddLine(text, 0x0000FF, "");
+            b->OnDraw();
+        }
+        const int width = box->GetTextWidth(text.c_str(), int(text.size()), 0, 12, 0);
+        // The same glyphs drawn further right: the ink moves by the change of the start.
+        const int shift = c.right ? 300 - width - 19 - 2 : 0;
+        const int red = ChatInkLeft(*box, 0, 0xFF0000), shadow = ChatInkLeft(*box, 0, 0x000000);
+        ASSERT_GE(red, 0);
+        g_serviceType = 0;
+        g_windowMgr.m_isSecondLanguage = 0;
+        box->OnDraw();
+        opaque->OnDraw();
+        const int plainOpaque = ChatInkLeft(*opaque, 0, 0xFF0000);
+        EXPECT_EQ(red - ChatInkLeft(*box, 0, 0xFF0000), shift) << c.service << c.secondLanguage;
+        EXPECT_EQ(shadow - ChatInkLeft(*box, 0, 0x000000), shift);
+        g_serviceType = c.service;
+        g_windowMgr.m_isSecondLanguage = c.secondLanguage;
+        opaque->OnDraw();
+        EXPECT_EQ(ChatInkLeft(*opaque, 0, 0xFF0000) - plainOpaque, shift);
+    }
+    g_serviceType = savedService;
+}
+
+TEST_F(ChatHisBoxTest, TheThirdBoxWrapsBesideItsPrefixAndEndsAWrapWithNoRoomLeft) {
+    auto* box = MakeBox<UIChatHisBox3>();
+    EXPECT_EQ(box->m_transparent, 0);
+    EXPECT_NE(dynamic_cast<UIScrollBar3*>(box->m_vScroll), nullptr);
+    EXPECT_NE(dynamic_cast<UIScrollBar3*>(box->m_hScroll), nullptr);
+    EXPECT_EQ(box->m_vScroll->m_x, 290);
+    EXPECT_EQ(box->m_hScroll->m_y, 130);
+    box->AddWrappedText("one\r\ntwo", 0x00FF00, "> ");
+    EXPECT_EQ(box->m_rows, (std::vector<std::string>{"> one", "> two"}));
+    EXPECT_EQ(box->m_lineColours, (std::vector<uint32_t>{0x00FF00, 0x00FF00}));
+    box->OnLBtnDown(10, 3);
+    box->OnLBtnDblClk(10, 3);  // its lines carry no tag
+    EXPECT_EQ(TakeLog(), "");
+    box->ClearItems();
+    // A prefix of 13 bytes at height 12 asks for 300 - 312 pixels: one character a line.
+    box->AddWrappedText("abc", 0, "0123456789ABC");
+    EXPECT_EQ(box->m_rows, (std::vector<std::string>{"0123456789ABCa", "0123456789ABCb", "0123456789ABCc"}));
+}
+
+TEST_F(ChatHisBoxTest, TheThirdBoxFollowsOnlyWithItsFlagAndMovesOnlyTheBarOnSetScrollPos) {
+    auto* box = MakeBox<UIChatHisBox3>();
+    box->m_follow = 0;
+    for (int i = 0; i < 20; ++i) box->AddLineEx("x", 0);
+    EXPECT_EQ(box->m_firstRow, 0);
+    EXPECT_EQ(box->m_vScroll->m_max, 10);
+    box->SetScrollPos(25);
+    EXPECT_EQ(box->m_vScroll->GetPos(), 10);
+    EXPECT_EQ(box->m_firstRow, 0);
+    box->m_follow = 1;
+    box->SendMsg(nullptr, kCtlScrollV, 100, 0, 0, 0);
+    box->AddLineEx("y", 0);
+    EXPECT_EQ(box->m_firstRow, 11);
+
+    // A box whose lines fit keeps its bar at 0.
+    auto* fits = MakeBox<UIChatHisBox3>();
+    fits->AddLineEx("x", 0);
+    fits->SetScrollPos(3);
+    EXPECT_EQ(fits->m_vScroll->GetPos(), 0);
+}
+
+TEST_F(ChatHisBoxTest, TheThirdBoxResizesItsBarsAndRangeAndDrawsOnTheListColour) {
+    auto* box = MakeBox<UIChatHisBox3>();
+    for (int i = 0; i < 12; ++i) box->AddLineEx("x", 0);
+    EXPECT_EQ(box->m_barShown, 1);
+    box->Resize(200, 280);
+    EXPECT_EQ(
+        std::make_tuple(box->m_vScroll->m_x, box->m_vScroll->m_y, box->m_vScroll->m_w, box->m_vScroll->m_h),
+        std::make_tuple(190, 0, 13, 280));
+    EXPECT_EQ(
+        std::make_tuple(box->m_hScroll->m_x, box->m_hScroll->m_y, box->m_hScroll->m_w, box->m_hScroll->m_h),
+        std::make_tuple(0, 270, 190, 13));
+    EXPECT_EQ(box->m_barShown, 0);
+    EXPECT_EQ(box->m_vScroll->m_max, 0);
+
+    box->UIListBox::m_bgRed = 10;
+    box->UIChatHisBox2::m_bgRed = 200;
+    box->OnDraw();
+    EXPECT_EQ(box->m_dc->Pixels()[0] & 0xFFFFFF, 0x0AFFFFu);
+    box->m_transparent = 1;
+    m_parent->m_isDirty = 0;
+    box->OnDraw();
+    EXPECT_EQ(box->m_dc->Pixels()[0], kKeyColour);
+    EXPECT_EQ(m_parent->m_isDirty, 1);
 }

@@ -43,5 +43,6 @@ void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     ASSERT_TRUE(g_renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden(path, ReadScreen(), kWidth, kHeight));
+    EXPECT_TRUE(testing_support::MatchesGolden(path, ReadScreen(), g_displayDevice.Width(),
+                                               g_displayDevice.Height()));
 }

@@ -19,7 +19,7 @@ protected:
     // Mounts the demo archive, opens the device with its renderer and makes the panel; asserts.
     void OpenPanel();
     // Draws one frame of the windows over a blue-grey clear colour (it shows through the
-    // transparent pixels) and compares it with the golden image at path.
+    // transparent pixels) and compares it, at the device's size, with the golden image at path.
     void ExpectFrameMatches(const std::string& path);
 
     GoldenPanel* m_panel = nullptr;

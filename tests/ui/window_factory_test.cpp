@@ -2,6 +2,9 @@
 // id list, the ids handled apart and the Lua-placed windows.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,7 +14,6 @@
 #include "core/lua_host.h"
 #include "render/scene_renderer.h"
 #include "ui/placeholder_wnd.h"
-#include "ui/window_classes.h"
 #include "ui/window_factory_rows.h"
 #include "ui_fixture.h"
 
@@ -36,14 +38,12 @@ protected:
         g_renderer = &m_renderer;
     }
     static std::string ClassOf(UIWindow* window) {
-        auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
-        return placeholder ? placeholder->m_className : "";
-    }
-    // A built class is told by its type, a placeholder by the name it carries.
-    static bool IsOfClass(UIWindow* window, const char* className) {
-        if (dynamic_cast<UIPlaceholderWnd*>(window)) return ClassOf(window) == className;
-        const std::unique_ptr<UIWindow> sample(MakeWindowOfClass(className));
-        return sample && typeid(*sample) == typeid(*window);
+        if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window)) return placeholder->m_className;
+        // A built class answers by its own name.
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(*window).name(), nullptr, nullptr, &status), std::free);
+        return status == 0 ? name.get() : "";
     }
     static std::vector<int> Recent() {
         return {g_windowMgr.m_recentIds.begin(), g_windowMgr.m_recentIds.end()};
@@ -69,7 +69,7 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             UIWindow* window = g_windowMgr.GetWindow(id);
             if (id == 40) continue;  // the demo's maps allow no vending: checked apart
             ASSERT_NE(window, nullptr);
-            EXPECT_TRUE(IsOfClass(window, row->className)) << row->className;
+            EXPECT_EQ(ClassOf(window), row->className);
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             EXPECT_EQ(window->m_h, row->height == kScreenSize ? sh : row->height);
             EXPECT_EQ(window->m_id, id);
@@ -300,4 +300,79 @@ TEST_F(WindowFactoryTest, CloseCommandsGoToTheirButton) {
     m_playback = true;
     EXPECT_TRUE(g_windowMgr.SendCloseCommand(174));
     EXPECT_EQ(TakeLog(), "shop:msg6 144,0 | cash:msg6 160,0");
+}
+
+TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByTheirSettings) {
+    DisplayOptions& display = g_clientContext.m_display;
+    const DisplayOptions savedDisplay = display;
+    // Defaults: no device or mode count, so the detail window stays closed; no minimap zoom.
+    g_windowMgr.MakeWindow(0);
+    EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(57), nullptr);
+    g_windowMgr.RemoveAllWindows();
+
+    bool zoom = true;
+    g_uiServices.isMinimapZoomOn = [&zoom] { return zoom; };
+    display.deviceCnt = display.modeCnt = 1;
+    display.spriteMode = display.textureMode = 2;
+    g_windowMgr.MakeWindow(0);
+    EXPECT_NE(g_windowMgr.GetWindow(14), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(57), nullptr);
+    g_windowMgr.RemoveAllWindows();
+
+    zoom = false;
+    display.textureMode = 1;
+    g_windowMgr.MakeWindow(0);
+    EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(57), nullptr);
+    display = savedDisplay;
+}
+
+TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
+    EXPECT_EQ(g_windowMgr.MakeWindow(53)->m_h, 180);
+    g_windowMgr.RemoveAllWindows();
+    g_clientContext.m_partyList.emplace_back();
+    EXPECT_EQ(g_windowMgr.MakeWindow(53)->m_h, 245);
+    g_clientContext.m_partyList.clear();
+
+    for (auto [count, width] : {std::pair{12, 540}, std::pair{13, 783}}) {
+        g_clientContext.m_unifiedCharCount = count;
+        UIWindow* select = g_windowMgr.MakeWindow(127);
+        EXPECT_EQ(select->m_w, width) << count;
+        EXPECT_EQ(select->m_x, (640 - width) / 2) << count;
+    }
+    g_clientContext.m_unifiedCharCount = 0;
+}
+
+TEST_F(WindowFactoryTest, PlaybackShowsWindowsZeroAnd182AsTheReplayHadThem) {
+    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.m_luaHost->Open();
+    const char script[] = "function GetWindowInfo(id) return 100, 30, 0, 0 end\n";
+    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("layout", reinterpret_cast<const uint8_t*>(script),
+                                                    sizeof(script) - 1));
+    g_uiServices.replayWindowShown = [](int) { return 0; };
+    m_playback = true;
+    EXPECT_EQ(g_windowMgr.MakeWindow(0)->m_show, 0);
+    EXPECT_EQ(g_windowMgr.MakeWindow(182)->m_show, 0);
+    EXPECT_EQ(g_windowMgr.MakeWindow(159)->m_show, 1);
+    m_playback = false;
+    EXPECT_EQ(g_windowMgr.MakeWindow(0)->m_show, 1);
+}
+
+TEST_F(WindowFactoryTest, TheNavigationWindowIsRecordedAndTheItemAndDungeonWindowsCloseFirst) {
+    m_recording = true;
+    g_windowMgr.MakeWindow(203);
+    EXPECT_EQ(g_windowMgr.MakeWindow(203), nullptr);
+    // Both calls are recorded: the record comes before the window is looked for.
+    const std::vector<uint8_t> opened = {0xAE, 0x08, 0x8D, 0x03, 10, 0, 203, 0, 0, 0};
+    EXPECT_EQ(m_records, (std::vector<std::vector<uint8_t>>{opened, opened}));
+
+    g_clientContext.m_memorialDungeonName = "dungeon";
+    std::vector<UIPlaceholderWnd*> windows;
+    for (int id : {8, 137, 12})
+        windows.push_back(dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.MakeWindow(id)));
+    for (int id : {8, 137, 12}) g_windowMgr.DeleteWindow(id);
+    EXPECT_EQ(windows[0]->m_closeSteps, 1);
+    EXPECT_EQ(windows[1]->m_closeSteps, 1);
+    EXPECT_EQ(windows[2]->m_closeSteps, 0);
 }

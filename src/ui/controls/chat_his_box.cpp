@@ -3,14 +3,18 @@
 
 #include <algorithm>
 
+#include "core/service_settings.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/window_mgr.h"
 
 namespace {
 constexpr int kChatRowHeight = 14;
 constexpr int kChatTagCommand = 306;
 constexpr int kChatBarThickness = 13;
+constexpr int kChatRightToLeftService = 19;
+constexpr int kChatRightMargin = 19;
 
 // The newest half of a sequence moves to the front; the rest goes.
 template <class T>
@@ -60,13 +64,17 @@ void UIChatHisBox::DropOlderLines() {
 }
 
 void UIChatHisBox::AddLine(const std::string& text, uint32_t colour, const std::string& tag) {
+    AppendLine(text, colour, tag, true);
+}
+
+void UIChatHisBox::AppendLine(const std::string& text, uint32_t colour, const std::string& tag, bool follow) {
     // Following holds only while the last line is in view.
     const bool atBottom = !m_barShown || m_firstRow == BottomRow();
     if (RowCount() >= m_lineLimit) DropOlderLines();
     m_lineTags.push_back(tag);
     m_lineColours.push_back(colour);
     UIListBox::AddItem(text);
-    if (atBottom) FollowToBottom();
+    if (atBottom && follow) FollowToBottom();
     Invalidate();
 }
 
@@ -133,17 +141,23 @@ void UIChatHisBox::OnLBtnDblClk(int, int) {
     m_parent->SendMsg(this, kMsgCommand, kChatTagCommand, reinterpret_cast<intptr_t>(tag.c_str()), 0, 0);
 }
 
+int UIChatHisBox::LineLeft(const std::string& text) {
+    const bool rightToLeft = g_serviceType == kChatRightToLeftService && g_windowMgr.IsRightToLeft();
+    return rightToLeft ? m_w - GetTextWidth(text.c_str(), int(text.size()), 0, 12, 0) - kChatRightMargin : 2;
+}
+
 void UIChatHisBox::OnDraw() {
     ClearDC(kKeyColour);
     if (m_parent && m_x >= 0 && m_y >= 0) m_parent->SendMsg(this, kCtlDrawStarting, 0, 0, 0, 0);
-    const int end = std::min(m_firstRow + VisibleRows() - m_reservedRows, RowCount());
+    const int end = EndRow();
     for (int row = std::max(m_firstRow, 0); row < end; ++row) {
         const int k = row - m_firstRow;
         const std::string& text = m_rows[size_t(row)];
         if (text.empty()) continue;
         // A black shadow one pixel down and right, then the line in its colour.
-        TextOut(3, kChatRowHeight * k + 4, text.c_str(), int(text.size()), 0, 12, 0);
-        TextOut(2, kChatRowHeight * k + 3, text.c_str(), int(text.size()), 0, 12, LineColour(row));
+        const int x = LineLeft(text);
+        TextOut(x + 1, kChatRowHeight * k + 4, text.c_str(), int(text.size()), 0, 12, 0);
+        TextOut(x, kChatRowHeight * k + 3, text.c_str(), int(text.size()), 0, 12, LineColour(row));
     }
 }
 
@@ -155,12 +169,12 @@ void UIChatHisBox2::OnCreate(int w, int h) {
 
 void UIChatHisBox2::OnDraw() {
     ClearDC(OpaqueArgb(m_bgRed, m_bgGreen, m_bgBlue));
-    const int end = std::min(m_firstRow + VisibleRows() - m_reservedRows, RowCount());
+    const int end = EndRow();
     for (int row = std::max(m_firstRow, 0); row < end; ++row) {
         const std::string& text = m_rows[size_t(row)];
         if (!text.empty())
-            TextOut(2, kChatRowHeight * (row - m_firstRow) + 3, text.c_str(), int(text.size()), 0, 12,
-                    LineColour(row));
+            TextOut(LineLeft(text), kChatRowHeight * (row - m_firstRow) + 3, text.c_str(), int(text.size()),
+                    0, 12, LineColour(row));
     }
 }
 

@@ -1,6 +1,7 @@
 // The chat history boxes: coloured, tagged lines that follow the newest one while the view is at the
 // bottom, kept to a limit, and rebuilt from their raw records after a width change.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,10 +42,17 @@ public:
     std::vector<std::string> m_recordTags;
 
 protected:
+    // One past the last row drawn.
+    int EndRow() const { return std::min(m_firstRow + VisibleRows() - m_reservedRows, RowCount()); }
     // The first row that shows the last line.
     int BottomRow() const { return RowCount() + m_reservedRows - VisibleRows(); }
     // Puts the view on the last line when the bar is in use.
     void FollowToBottom();
+    // Appends a shown line; it scrolls the view to the bottom only with follow and while the last line
+    // was in view.
+    void AppendLine(const std::string& text, uint32_t colour, const std::string& tag, bool follow);
+    // Where a line starts: 2, or right-aligned on service 19 while the interface reads right to left.
+    int LineLeft(const std::string& text);
     // Black for a row added around AddLine.
     uint32_t LineColour(int row) const {
         return row < int(m_lineColours.size()) ? m_lineColours[size_t(row)] : 0;

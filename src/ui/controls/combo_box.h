@@ -36,6 +36,11 @@ private:
 class UIComboBox : public UIComboListOf<UIListBox> {};
 class UIComboBoxEx : public UIComboListOf<UIListBoxEx> {};
 
+// The combo controls' drop button (id 232) at the right end of a control w wide, and the chosen text
+// beside it, as children of the control.
+UIBitmapButton* MakeComboDropButton(UIWindow* owner, int w);
+UIStaticText* MakeComboChoiceText(UIWindow* owner, const UIBitmapButton& button, int w, const char* text);
+
 // A chosen text with a drop button; the list below them shows by growing the control downward.
 class UIComboBoxDefWnd : public UIWindow {
 public:

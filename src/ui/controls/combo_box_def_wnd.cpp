@@ -13,28 +13,35 @@ constexpr char kComboButtonFolder[] = "유저인터페이스\\basic_interface\\"
 constexpr char kComboNoSelect[] = "(NO SELECT)";
 }  // namespace
 
-void UIComboBoxDefWnd::OnCreate(int w, int) {
+UIBitmapButton* MakeComboDropButton(UIWindow* owner, int w) {
     const std::string folder = kComboButtonFolder;
-    m_button = new UIBitmapButton;
-    m_button->SetBitmapName(folder + "txtbox_btn_a.bmp", UIBitmapButton::kNormalBitmap);
-    m_button->SetBitmapName(folder + "txtbox_btn_b.bmp", UIBitmapButton::kHoverBitmap);
-    m_button->SetBitmapName(folder + "txtbox_btn_c.bmp", UIBitmapButton::kPressedBitmap);
-    const int buttonW = m_button->m_bitmapWidth, buttonH = m_button->m_bitmapHeight;
-    m_button->Create(buttonW, buttonH);
-    m_button->Move(w - buttonW, 0);
-    m_button->m_id = kComboDropButtonId;
-    AddChild(m_button);
+    auto* button = new UIBitmapButton;
+    button->SetBitmapName(folder + "txtbox_btn_a.bmp", UIBitmapButton::kNormalBitmap);
+    button->SetBitmapName(folder + "txtbox_btn_b.bmp", UIBitmapButton::kHoverBitmap);
+    button->SetBitmapName(folder + "txtbox_btn_c.bmp", UIBitmapButton::kPressedBitmap);
+    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+    button->Move(w - button->m_bitmapWidth, 0);
+    button->m_id = kComboDropButtonId;
+    owner->AddChild(button);
+    return button;
+}
 
+UIStaticText* MakeComboChoiceText(UIWindow* owner, const UIBitmapButton& button, int w, const char* text) {
+    auto* choice = new UIStaticText;
+    choice->Create(w - button.m_bitmapWidth, button.m_bitmapHeight);
+    choice->SetText(text, 0);
+    choice->Move(2, 3);
+    choice->m_hasShadow = 1;
+    owner->AddChild(choice);
+    return choice;
+}
+
+void UIComboBoxDefWnd::OnCreate(int w, int) {
+    m_button = MakeComboDropButton(this, w);
     m_list = new UIComboBoxEx;
-    m_list->Create(0, buttonH, w, m_dropHeight, 0);
+    m_list->Create(0, m_button->m_bitmapHeight, w, m_dropHeight, 0);
     AddChild(m_list);
-
-    m_text = new UIStaticText;
-    m_text->Create(w - buttonW, buttonH);
-    m_text->SetText(kComboNoSelect, 0);
-    m_text->Move(2, 3);
-    m_text->m_hasShadow = 1;
-    AddChild(m_text);
+    m_text = MakeComboChoiceText(this, *m_button, w, kComboNoSelect);
 }
 
 void UIComboBoxDefWnd::OnDraw() {

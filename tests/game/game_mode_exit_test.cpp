@@ -1,0 +1,36 @@
+// Leaving the game mode keeps the character's shortcut bar and chosen skill levels in the settings.
+#include <gtest/gtest.h>
+
+#include "context/client_context.h"
+#include "game/game_mode.h"
+#include "platform/registry.h"
+#include "support/test_env.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+namespace reg = platform::registry;
+
+}  // namespace
+
+TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
+    testing_support::TempDir home;
+    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    reg::Reload();
+    g_uiServices.programKey = [] { return std::string("Software\\Test"); };
+    g_clientContext.m_serverName = "Alpha";
+    g_clientContext.m_playerSlot = 1;
+    g_clientContext.m_shortcutTexts[3] = "Apple";
+    g_clientContext.m_skillValues.assign(5301, 0);
+
+    CGameMode game;
+    game.OnExit();
+
+    EXPECT_EQ(reg::QueryString(reg::Root::LocalMachine, "Software\\Test\\ShortcutItem\\Alpha", "SITEM301"),
+              "Apple");
+    // Without a script every skill is named "Zero Skill".
+    EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, "Software\\Test\\SkillUseLevelInfo", "Zero Skill1"));
+    g_uiServices = UIServices{};
+    g_clientContext.m_shortcutTexts[3] = "nothing";
+    reg::Reload();
+}

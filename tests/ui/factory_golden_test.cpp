@@ -1,0 +1,53 @@
+// Windows made by id on a 1024 x 768 screen through the real display device: the basic info, item
+// and equipment windows with the status window, each at its table place, against a golden image.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/file.h"
+#include "panel_golden.h"
+#include "platform/window.h"
+#include "render/scene_renderer.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kFactoryGoldenWidth = 1024, kFactoryGoldenHeight = 768;
+
+// The panel fixture's frame and clean-up on a screen of the design size the table is tested at.
+class FactoryGoldenTest : public PanelGoldenTest {
+public:
+    static void SetUpTestSuite() {
+        platform::WindowCreateParams params;
+        params.title = "test";
+        params.clientWidth = kFactoryGoldenWidth;
+        params.clientHeight = kFactoryGoldenHeight;
+        ASSERT_NE(platform::CreateMainWindow(params), nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(FactoryGoldenTest, BasicInfoItemEquipmentAndStatusWindowsSitWhereTheTablePutsThem) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_EQ(
+        g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6),
+        0);
+    ASSERT_EQ(g_displayDevice.Width(), kFactoryGoldenWidth);
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+    g_windowMgr.SetScreenSize(kFactoryGoldenWidth, kFactoryGoldenHeight);
+    // Only the asked windows: the basic info window would re-open the chat window.
+    g_windowMgr.m_rectInfo.m_chatWndShow = 0;
+
+    // The status window shares the basic info window's corner, so the basic info window comes last,
+    // on top.
+    for (int id : {10, 11, 8, 0}) ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
+    const UIWindow* equipment = g_windowMgr.GetWindow(10);
+    EXPECT_EQ(equipment->m_x, 377);  // cx(185)
+    EXPECT_EQ(equipment->m_y, 480);  // sy(300)
+    ExpectFrameMatches("tests/ui/golden/factory_1024.ppm");
+}

@@ -1,0 +1,125 @@
+// The stored shortcut bar: one key for every test server, 32-byte slot texts, skill entries with
+// their levels, same-bar clearing on load, and names that keep two-digit character slots apart.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "context/client_context.h"
+#include "core/service_settings.h"
+#include "platform/registry.h"
+#include "support/test_env.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+namespace reg = platform::registry;
+const std::string kShortcutTestKey = "Software\\Test\\ShortcutItem\\";
+
+class ShortcutSlotStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
+        reg::Reload();
+        g_uiServices.programKey = [] { return std::string("Software\\Test"); };
+        m_savedServiceType = g_serviceType;
+        g_serviceType = 1;
+        g_clientContext.m_serverName = "Alpha";
+        g_clientContext.m_playerSlot = 0;
+        ClearSlots();
+    }
+    void TearDown() override {
+        g_serviceType = m_savedServiceType;
+        g_uiServices = UIServices{};
+        ClearSlots();
+        reg::Reload();
+    }
+    static void ClearSlots() {
+        g_clientContext.m_shortcutTexts.assign(CClientContext::kShortcutSlots, "nothing");
+        g_clientContext.ClearNamedSlotLevels();
+    }
+    static void Store(const std::string& key, const std::string& name, const std::string& text) {
+        reg::SetString(reg::Root::LocalMachine, key, name, text);
+    }
+
+    testing_support::TempDir m_dir;
+    int m_savedServiceType = 0;
+};
+
+}  // namespace
+
+TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyTwoBytes) {
+    g_clientContext.m_serverName = "빈델 1";
+    g_clientContext.m_shortcutTexts[4] = "Red Potion";
+    g_clientContext.m_shortcutTexts[5] = "#Heal";
+    g_clientContext.SetNamedSlotLevel(5, 5);
+    g_windowMgr.SaveShortcutSlots();
+
+    const std::string key = kShortcutTestKey + "빈델";
+    const auto stored = reg::Query(reg::Root::LocalMachine, key, "SITEM410");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->type, uint32_t(reg::kString));
+    std::vector<uint8_t> expected(32, 0);
+    std::memcpy(expected.data(), "Red Potion", sizeof("Red Potion") - 1);
+    EXPECT_EQ(stored->data, expected);
+    EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL510"), 5u);
+
+    ClearSlots();
+    g_clientContext.m_serverName = "빈델 2";
+    g_windowMgr.LoadShortcutSlots();
+    EXPECT_EQ(g_clientContext.GetShortcutText(4), "Red Potion");
+    EXPECT_EQ(g_clientContext.GetShortcutText(5), "#Heal");
+    EXPECT_EQ(g_clientContext.GetNamedSlotLevel(5), 5);
+
+    // Another server has no key yet: its load changes nothing.
+    g_clientContext.m_serverName = "Alpha";
+    g_clientContext.m_shortcutPage = 2;
+    g_windowMgr.LoadShortcutSlots();
+    EXPECT_EQ(g_clientContext.GetShortcutText(4), "Red Potion");
+    EXPECT_EQ(g_clientContext.m_shortcutPage, 0);
+}
+
+TEST_F(ShortcutSlotStoreTest, LoadingTakesSkillLevelsAndClearsRepeatsWithinABar) {
+    const std::string key = kShortcutTestKey + "Alpha";
+    Store(key, "SITEM010", "#Bash");
+    reg::SetDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL010", 5);
+    Store(key, "SITEM110", "#Bash");  // no level stored
+    Store(key, "SITEM210", "Apple");
+    Store(key, "SITEM710", "Apple");               // same bar: the earlier slot gives way
+    Store(key, "SITEM1010", "Apple");              // another bar keeps its own
+    Store(key, "SITEM310", std::string(33, 'x'));  // too long to read
+    g_clientContext.m_shortcutTexts[20] = "Old";
+    g_windowMgr.LoadShortcutSlots();
+
+    EXPECT_EQ(g_clientContext.GetShortcutText(0), "#Bash");
+    EXPECT_EQ(g_clientContext.GetNamedSlotLevel(0), 5);
+    EXPECT_EQ(g_clientContext.GetShortcutText(1), "#Bash");
+    EXPECT_EQ(g_clientContext.GetNamedSlotLevel(1), 0);
+    EXPECT_EQ(g_clientContext.GetShortcutText(2), "nothing");
+    EXPECT_EQ(g_clientContext.GetShortcutText(7), "Apple");
+    EXPECT_EQ(g_clientContext.GetShortcutText(10), "Apple");
+    EXPECT_EQ(g_clientContext.GetShortcutText(3), "nothing");
+    EXPECT_EQ(g_clientContext.GetShortcutText(20), "nothing");  // a missing value empties the slot
+}
+
+TEST_F(ShortcutSlotStoreTest, TwoDigitCharacterSlotsKeepTheirOwnBars) {
+    // Joined digits would give "SITEM1112" for slot 1 of character 12 and slot 11 of character 2.
+    g_clientContext.m_playerSlot = 12;
+    g_clientContext.m_shortcutTexts[1] = "Twelve";
+    g_windowMgr.SaveShortcutSlots();
+    ClearSlots();
+    g_clientContext.m_playerSlot = 2;
+    g_clientContext.m_shortcutTexts[11] = "Two";
+    g_windowMgr.SaveShortcutSlots();
+
+    const std::string key = kShortcutTestKey + "Alpha";
+    EXPECT_EQ(reg::QueryString(reg::Root::LocalMachine, key, "SITEM1_1_12"), "Twelve");
+    EXPECT_EQ(reg::QueryString(reg::Root::LocalMachine, key, "SITEM1112"), "Two");
+    EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL1_1_12"));
+
+    ClearSlots();
+    g_clientContext.m_playerSlot = 12;
+    g_windowMgr.LoadShortcutSlots();
+    EXPECT_EQ(g_clientContext.GetShortcutText(1), "Twelve");
+    EXPECT_EQ(g_clientContext.GetShortcutText(11), "nothing");
+}
