@@ -6,7 +6,11 @@
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
+#include "app/opening_movie.h"
 #include "app/startup.h"
+#include "context/client_context.h"
+#include "platform/process.h"
+#include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/ui_services.h"
 
@@ -37,6 +41,15 @@ void RegisterUIServices() {
     };
     g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
     g_uiServices.programKey = [] { return g_regPath; };
+    g_uiServices.quitProgram = [] { g_modeHost.Quit(); };
+    g_uiServices.playOpeningMovie = [] { g_openingMovie.Play(0); };
+    g_uiServices.openRegistrationPage = [] { platform::process::OpenDocument(g_registrationWeb); };
+    g_uiServices.prepareReplayList = [] {
+        CReplayFileMgr* files = GetReplayFileMgr();
+        files->SetReplayMgr(GetReplayMgr());
+        files->m_accountId = g_clientContext.m_accountId;
+        files->m_sex = g_clientContext.GetSex();
+    };
     g_uiServices.isLoginMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
     };

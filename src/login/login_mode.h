@@ -11,6 +11,7 @@
 #include "login/server_lists.h"
 
 class CDCBitmap;
+class UISelectServerWnd;
 class UIWindow;
 
 // Mode 0: the states from the notice to the map server's acceptance. Until the window framework
@@ -163,7 +164,8 @@ private:
     void SwitchLanguage(bool second);
     // Connects the one connection; a failure is shown and leads back to state 3.
     bool ConnectTo(const char* address, uint16_t port);
-    void ShowList(int reply, const char* savedName, const std::vector<std::string>& labels);
+    // Window 2 with the request, the entries and the saved entry selected; null when it is not made.
+    UISelectServerWnd* ShowList(int reply, const char* savedName, const std::vector<ServerEntry>& entries);
     void EnterAccountServer();
     void EnterCharacterList();
     void EnterMapServer();

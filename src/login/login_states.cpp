@@ -20,11 +20,12 @@
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/login/select_server_wnd.h"
 
 namespace {
 
 constexpr int kWinMsgReply = 80;
-constexpr int kWinMsgAddItem = 44;  // least stand-in until the server window is built
+constexpr int kWinMsgAddItem = 44;  // least stand-in until the replay list window is built
 constexpr int kWinMsgSelectSaved = 40;
 constexpr int kWinMsgShowList = 89;
 constexpr int kServerWindow = 2;
@@ -84,11 +85,14 @@ bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
     return false;
 }
 
-void CLoginMode::ShowList(int reply, const char* savedName, const std::vector<std::string>& labels) {
-    SendWindow(kServerWindow, kWinMsgReply, reply, reinterpret_cast<intptr_t>(savedName));
-    for (const std::string& label : labels)
-        SendWindow(kServerWindow, kWinMsgAddItem, reinterpret_cast<intptr_t>(label.c_str()));
-    SendWindow(kServerWindow, kWinMsgSelectSaved);
+UISelectServerWnd* CLoginMode::ShowList(int reply, const char* savedName,
+                                        const std::vector<ServerEntry>& entries) {
+    auto* window = dynamic_cast<UISelectServerWnd*>(g_windowMgr.MakeWindow(kServerWindow));
+    if (!window) return nullptr;
+    window->SendMsg(nullptr, kWinMsgReply, reply, reinterpret_cast<intptr_t>(savedName), 0, 0);
+    for (const ServerEntry& entry : entries) window->AddEntry(entry.display, entry.balloon);
+    window->SendMsg(nullptr, kWinMsgSelectSaved, 0, 0, 0, 0);
+    return window;
 }
 
 void CLoginMode::OnChangeState(int state) {
@@ -124,11 +128,9 @@ void CLoginMode::OnChangeState(int state) {
                 SendMsg(28, 0, 0, 0, 0);
                 break;
             }
-            std::vector<std::string> labels;
-            for (const ServerEntry& e : state == 2 ? m_connections : m_subConnections)
-                labels.push_back(e.display);
-            ShowList(state == 2 ? 10019 : 10022, "NUMACCOUNT", labels);
-            SendWindow(kServerWindow, kWinMsgShowList);
+            if (UIWindow* window = ShowList(state == 2 ? 10019 : 10022, "NUMACCOUNT",
+                                            state == 2 ? m_connections : m_subConnections))
+                window->SendMsg(nullptr, kWinMsgShowList, 0, 0, 0, 0);
             break;
         }
         case 3:
@@ -154,9 +156,10 @@ void CLoginMode::OnChangeState(int state) {
             break;
         case 6: {
             if (CReplayMgr* replay = GetReplayMgr()) replay->SetMode(1);
-            std::vector<std::string> labels;
-            for (int i = 0; i < m_serverCount; ++i) labels.push_back(ServerLabel(m_charServers[i]));
-            ShowList(10003, "NUMSERVER", labels);
+            std::vector<ServerEntry> servers;
+            for (int i = 0; i < m_serverCount; ++i)
+                servers.push_back({ServerLabel(m_charServers[i]), "", ""});
+            ShowList(10003, "NUMSERVER", servers);
             break;
         }
         case 7: EnterCharacterList(); break;
@@ -198,9 +201,12 @@ void CLoginMode::OnChangeState(int state) {
             SendWindow(kNoticeWindow, kWinMsgReply, 10026);
             break;
         case 30: {
-            std::vector<std::string> labels;
-            for (const ZoneEntry& zone : m_zones) labels.push_back(CClientContext::MakeRswName(zone.mapName));
-            ShowList(10028, "NUMZONE", labels);
+            std::vector<ServerEntry> zones;
+            for (const ZoneEntry& zone : m_zones) {
+                const std::string rsw = CClientContext::MakeRswName(zone.mapName);
+                zones.push_back({g_clientContext.GetMapDisplayName(rsw.c_str()), "", ""});
+            }
+            ShowList(10028, "NUMZONE", zones);
             break;
         }
         case 31: SendZoneChoice(); break;

@@ -45,6 +45,12 @@ struct UIServices {
 
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
+    // The login windows' requests of the shell: quit, the opening movie shown anyway, the account
+    // registration page, and the replay list's set-up (file manager linked, account id and sex kept).
+    std::function<void()> quitProgram;
+    std::function<void()> playOpeningMovie;
+    std::function<void()> openRegistrationPage;
+    std::function<void()> prepareReplayList;
     // What the window factory asks of the game mode and the replay player: the game mode's
     // minimap-zoom flag, and the shown state that window 0 or 182 takes during playback.
     std::function<bool()> isMinimapZoomOn;
@@ -62,6 +68,10 @@ struct UIServices {
     int SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
         return sendModeMsg ? sendModeMsg(msg, v1, v2, v3, v4) : 0;
     }
+    void QuitProgram() const { Call(quitProgram); }
+    void PlayOpeningMovie() const { Call(playOpeningMovie); }
+    void OpenRegistrationPage() const { Call(openRegistrationPage); }
+    void PrepareReplayList() const { Call(prepareReplayList); }
     bool IsReplayPlayback() const { return isReplayPlayback && isReplayPlayback(); }
     bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
     bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
@@ -71,6 +81,11 @@ struct UIServices {
     }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
+    }
+
+private:
+    static void Call(const std::function<void()>& hook) {
+        if (hook) hook();
     }
     bool IsMinimapZoomOn() const { return isMinimapZoomOn && isMinimapZoomOn(); }
     int ReplayWindowShown(int id) const { return replayWindowShown ? replayWindowShown(id) : 1; }

@@ -2,13 +2,17 @@
 #include "ui/window_classes.h"
 
 #include "ui/windows/dialog/combo_box_wnd.h"
+#include "ui/windows/login/login_wnd.h"
+#include "ui/windows/login/select_server_wnd.h"
 
 namespace {
-constexpr int kClassComboBoxWnd = 26;
+constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 }  // namespace
 
 UIWindow* MakeBuiltWindow(int id) {
     switch (id) {
+        case kClassSelectServerWnd: return new UISelectServerWnd;
+        case kClassLoginWnd: return new UILoginWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         default: return nullptr;
     }

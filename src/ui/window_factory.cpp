@@ -179,9 +179,8 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
 UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     int w, h, x, y;
     RowGeometry(row, &w, &h, &x, &y);
-    UIPlaceholderWnd* placeholder = nullptr;
     UIWindow* window = MakeBuiltWindow(row.id);
-    if (!window) window = placeholder = new UIPlaceholderWnd(row.className, row.kind);
+    if (!window) window = new UIPlaceholderWnd(row.className, row.kind);
     m_windowMembers[row.id] = window;
     window->m_id = row.id;
     window->Create(w, h);
@@ -203,21 +202,24 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     if (row.flags & kRowSnapAnchor) g_snapMgr.SetBaseWindow(window);
     if (row.flags & kRowBringFront) BringToFront(window);
     if (row.flags & kRowHidden) window->SetShow(0);
-    // The titles it sets are a placeholder's; the rows that set them make placeholders.
-    RowMade(row, placeholder);
+    RowMade(row, window);
     return window;
 }
 
 // What a made row does beyond its table entry.
-void UIWindowMgr::RowMade(const UIWindowRow& row, UIPlaceholderWnd* window) {
+void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     CClientContext& context = g_clientContext;
+    // The store windows are not built yet: their placeholders carry the title.
+    auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
         case kFactoryMemorial: context.m_memorialDunOpen = 1; break;
         case kFactoryBooking: context.m_bookingWndOpen = 1; break;
-        case kFactoryStoreFind: window->m_title = GetMsgStr(kFactoryMsgFindTitle); break;
+        case kFactoryStoreFind:
+            if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
+            break;
         default:
-            if (row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)
-                window->m_title = GetMsgStr(kFactoryMsgStoreTitle + row.id - kFactoryStoreSubFirst);
+            if (placeholder && row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)
+                placeholder->m_title = GetMsgStr(kFactoryMsgStoreTitle + row.id - kFactoryStoreSubFirst);
             break;
     }
 }

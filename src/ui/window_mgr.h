@@ -237,7 +237,7 @@ private:
     bool RowRefused(int id);
     void RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, int* y);
     UIWindow* MakeRowWindow(const UIWindowRow& row);
-    void RowMade(const UIWindowRow& row, UIPlaceholderWnd* window);
+    void RowMade(const UIWindowRow& row, UIWindow* window);
     void RowFollowUps(const UIWindowRow& row);
     void RowDeleted(const UIWindowRow& row);
     void ReopenSavedWindows();

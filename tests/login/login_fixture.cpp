@@ -97,7 +97,9 @@ CLoginMode::Dispatch LoginTest::Dispatch(const std::string& packet) {
 
 std::vector<std::string> LoginTest::BoxTexts() const {
     std::vector<std::string> texts;
-    for (const auto& box : m_boxes.boxes) texts.push_back(box.text);
+    // The login tests run without the interface pictures, whose absence the windows report.
+    for (const auto& box : m_boxes.boxes)
+        if (box.text.rfind("ResourceError", 0) != 0) texts.push_back(box.text);
     return texts;
 }
 

@@ -11,16 +11,6 @@ namespace {
 constexpr char kFolder[] = "data\\texture\\유저인터페이스\\";
 constexpr uint32_t kKey = 0xFF00FF;
 
-// A plate with a one-pixel darker frame.
-std::string Plate(int width, int height, uint32_t fill) {
-    const uint32_t frame = (fill >> 1) & 0x7F7F7F;
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels.push_back(x == 0 || y == 0 || x == width - 1 || y == height - 1 ? frame : fill);
-    return WriteBmp24(width, height, pixels);
-}
-
 // A round mark on the key colour, filled in the middle when checked.
 std::string RadioMark(bool checked, uint32_t dot) {
     std::vector<uint32_t> pixels;
@@ -44,6 +34,22 @@ std::string TabStrip(int chosen, uint32_t tint) {
 
 }  // namespace
 
+std::string Plate(int width, int height, uint32_t fill) {
+    const uint32_t frame = (fill >> 1) & 0x7F7F7F;
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(x == 0 || y == 0 || x == width - 1 || y == height - 1 ? frame : fill);
+    return WriteBmp24(width, height, pixels);
+}
+
+void AddButtonPlates(std::vector<std::pair<std::string, std::string>>& files, const std::string& base,
+                     int width, int height, uint32_t fill) {
+    files.push_back({base + ".bmp", Plate(width, height, fill)});
+    files.push_back({base + "_a.bmp", Plate(width, height, fill + 0x303030)});
+    files.push_back({base + "_b.bmp", Plate(width, height, fill - 0x303030)});
+}
+
 std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     const std::string folder = kFolder;
     std::vector<std::pair<std::string, std::string>> files = {
@@ -54,11 +60,8 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
         {folder + "radiobtn_on.bmp", RadioMark(true, 0x2040C0)},
         {folder + "radiobtn_on1.bmp", RadioMark(true, 0xC04020)},
     };
-    for (const auto& [name, fill] : {std::pair{"btn_ok", 0x60A060u}, std::pair{"btn_cancel", 0xA06060u}}) {
-        files.push_back({folder + name + ".bmp", Plate(42, 20, fill)});
-        files.push_back({folder + name + "_a.bmp", Plate(42, 20, fill + 0x303030)});
-        files.push_back({folder + name + "_b.bmp", Plate(42, 20, fill - 0x303030)});
-    }
+    for (const auto& [name, fill] : {std::pair{"btn_ok", 0x60A060u}, std::pair{"btn_cancel", 0xA06060u}})
+        AddButtonPlates(files, folder + name, 42, 20, fill);
     const std::pair<const char*, uint32_t> styles[] = {
         {"tab_itm", 0x90A0C0}, {"tab_cmd", 0xA0C090}, {"tab_que", 0xC0A090}, {"tab_itm_ex", 0xA090C0}};
     for (const auto& [style, tint] : styles) {

@@ -9,6 +9,7 @@
 #include "demo_controls.h"
 #include "demo_field.h"
 #include "demo_list_controls.h"
+#include "demo_login_pictures.h"
 #include "demo_marker_pictures.h"
 #include "demo_models.h"
 #include "demo_pictures.h"
@@ -74,6 +75,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));

@@ -1,0 +1,10 @@
+// Bitmap buttons made from one base name: base + ".bmp", "_a.bmp" and "_b.bmp" for the normal,
+// hover and pressed looks, sized to the pictures.
+#pragma once
+#include <string>
+
+class UIBitmapButton;
+class UIWindow;
+
+// Added to parent at (x, y) with the id; the names are the parent's UI paths as given.
+UIBitmapButton* AddBitmapButton(UIWindow* parent, const std::string& baseName, int id, int x, int y);
