@@ -391,6 +391,9 @@ public:
     int RefreshHomunSkillWnds();
     int RefreshMercenarySkillWnds();
     void RefreshSkillWnds();
+    // The quest windows reload from the quest list (quest_refreshes.cpp).
+    void RefreshQuestWnds();
+    void RefreshQuestDetailWnd();
     SkillList m_guildSkills;
     SkillList m_playerSkills;
     SkillList m_homunSkills;
