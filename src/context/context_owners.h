@@ -74,10 +74,12 @@ struct CContextOwners {
     // Whether a replay is played whose recording holds no storage data.
     bool (*isReplayWithoutStorage)() = nullptr;
     // The skill lists' and equipment's reach: a window's answer to a message with zero values (0
-    // when it is not open), the window manager's data windows redrawn, the game mode's arrow state
-    // icon shown or not with the player's own effect told (nothing outside the game mode).
+    // when it is not open) and the window manager's data windows redrawn.
     int (*windowAnswer)(int id, int message) = nullptr;
     void (*invalidateDataWindows)() = nullptr;
+    // The game mode's state icon 695 shown once or taken away, then message 44 (1) to the player
+    // actor's effect. Least stand-in until the game mode keeps its state icons: left unregistered,
+    // nothing changes.
     void (*showArrowState)(bool equipped) = nullptr;
     // The program's registry key below HKEY_LOCAL_MACHINE; without it no key is read.
     const std::string& (*getProgramKey)() = nullptr;
