@@ -74,6 +74,12 @@ void ShowModalMessage(const char* text, const char* caption, int width, int heig
 }
 
 void RefreshSlotWindows() { g_windowMgr.RefreshSlotWindows(); }
+int WindowAnswer(int id, int message) {
+    UIWindow* window = g_windowMgr.GetWindow(id);
+    return window ? window->SendMsg(nullptr, message, 0, 0, 0, 0) : 0;
+}
+void InvalidateDataWindows() { g_windowMgr.InvalidateDataWindows(); }
+const std::string& GetProgramKey() { return g_regPath; }
 void ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
 }
@@ -106,5 +112,8 @@ void RegisterClientContextOwners() {
     owners.setPendingStatRaise = SetPendingStatRaise;
     owners.getProgramFolder = GetProgramFolder;
     owners.showModalMessage = ShowModalMessage;
+    owners.windowAnswer = WindowAnswer;
+    owners.invalidateDataWindows = InvalidateDataWindows;
+    owners.getProgramKey = GetProgramKey;
     RegisterSkillEffectServices();
 }

@@ -11,6 +11,7 @@
 #include "core/error_box.h"
 #include "core/language_bridge.h"
 #include "core/mode_bridge.h"
+#include "core/skill_tree_bridge.h"
 #include "data/data_hooks.h"
 #include "effect/effect_mgr.h"
 #include "render/display_device.h"
@@ -151,6 +152,7 @@ void RegisterFloorHooks() {
     SetLanguageHooks(
         {&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext, &LanguageUserLanguage});
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
+    SetSkillTreeHooks(ClientSkillTreeHooks());
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,
                  .releaseTexture = &ReleaseTexture,

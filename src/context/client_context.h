@@ -1,6 +1,7 @@
 // The client context: options, the player's state and the tables loaded at start.
 #pragma once
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,9 +9,11 @@
 
 #include "context/character_info.h"
 #include "context/context_owners.h"
+#include "context/hot_key_info.h"
 #include "context/prohibition_log_file.h"
 #include "context/skill_effect_hooks.h"
 #include "core/lua_host.h"
+#include "core/skill_tree_bridge.h"
 #include "core/static_object.h"
 #include "core/table_reader.h"
 #include "core/xml_reader.h"
@@ -19,7 +22,10 @@
 #include "data/player_skill_info.h"
 #include "platform/clock.h"
 
+class CActRes;
 class CFile;
+class CMotion;
+class CRes;
 struct InventoryItem;
 struct FogParameters;
 
@@ -356,11 +362,97 @@ public:
     void SetShortcutText(const std::string& text, int slot);
     std::string GetShortcutText(int slot) const;
 
-    // Skill lists (skill_lists.cpp).
+    // Skill lists and the skill tree (skill_lists.cpp, skill_tree.cpp). Lookups answer copies, an
+    // empty record (valid flag 0) when nothing is found; each Add answers whether it appended.
+    using SkillList = std::list<PlayerSkillInfo>;
+    static constexpr int kSkillTreePages = 3;
     PlayerSkillInfo GetPlayerSkill(int id) const;
     PlayerSkillInfo GetHomunSkill(int id) const;
     PlayerSkillInfo GetMercenarySkill(int id) const;
+    PlayerSkillInfo GetPlayerSkillAt(int position) const;
+    PlayerSkillInfo GetHomunSkillAt(int position) const;
+    PlayerSkillInfo GetMercenarySkillAt(int position) const;
+    PlayerSkillInfo GetGuildSkillAt(int position) const;
+    // From the homunculus's, the mercenary's or the player's list by the id's range.
+    PlayerSkillInfo GetSkill(int id) const;
+    bool AddPlayerSkill(const PlayerSkillInfo& skill, bool refresh);
+    bool AddPlayerSkillWithType(const PlayerSkillInfo& skill, bool refresh);
+    bool AddHomunSkill(const PlayerSkillInfo& skill, bool refresh);
+    bool AddMercenarySkill(const PlayerSkillInfo& skill, bool refresh);
+    bool AddGuildSkill(const PlayerSkillInfo& skill);
+    void AddExtraSkill(PlayerSkillInfo skill);
+    // The tree's record of the skill, pages in order; null when no page holds it.
+    PlayerSkillInfo* FindSkill(int id);
+    void UpdateSkillTreeEntry(PlayerSkillInfo skill);
     void InitSkillTree();
+    // What the tree scripts add: a skill at its cell, and a prerequisite of a skill already there.
+    void AddSkillTreeEntry(int page, int id, const char* name, int x, int y, int value);
+    void AddSkillTreeNeed(int id, int needId, int needLevel);
+    int RefreshHomunSkillWnds();
+    int RefreshMercenarySkillWnds();
+    void RefreshSkillWnds();
+    // The quest windows reload from the quest list (quest_refreshes.cpp).
+    void RefreshQuestWnds();
+    void RefreshQuestDetailWnd();
+    SkillList m_guildSkills;
+    SkillList m_playerSkills;
+    SkillList m_homunSkills;
+    SkillList m_mercSkills;
+    SkillList m_skillTreePages[kSkillTreePages];
+    SkillList m_extraSkills;
+
+    // Equipment removal, guild names, granted skills and state resets (equipment_removal.cpp,
+    // state_resets.cpp).
+    bool TakeOffEquipment(uint32_t location);
+    void SetArrowIndex(int index);
+    int IsMemberOrMasterName(const std::string& name) const;
+    int IsLookalikeMemberName(const std::string& name) const;
+    PlayerSkillInfo& FindGrantedSkill(PlayerSkillInfo& out, int id) const;
+    bool AddGrantedSkill(const PlayerSkillInfo& skill);
+    void UpdateSkillLevelRise(PlayerSkillInfo& skill);
+    void CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSkillInfo& shown);
+    std::vector<PlayerSkillInfo> m_grantedSkills;
+    // The store-search window's results and the search it answers.
+    struct SearchStoreState {
+        std::vector<InventoryItem> results;
+        int32_t value = 0;
+        uint8_t bytes[2] = {};
+        int16_t shortValue = 0;
+        int32_t ids[3] = {-1, -1, -1};
+    };
+    SearchStoreState m_searchStore;
+
+    // Player name and sex, window refreshes, hot-key lists and layer frames (player_name.cpp,
+    // hot_key_lists.cpp, layer_frames.cpp).
+    static constexpr size_t kPlayerNameSize = 64;
+    // The name unmasked into m_playerNameShown, valid until the next call.
+    const char* GetPlayerName();
+    void SetPlayerName(const char* source);
+    void SetSex(int sex);
+    int GetSex() const;
+    int CountHiddenHotKeyRows(int list, int row) const;
+    int GetOriginalHotKeyListSize2(int list, int shownRow) const;
+    int GetAnySkillValue(int skill) const;
+    // The layer's motion for the body's frame, the layer having a whole multiple of the body's
+    // motions; null otherwise.
+    const CMotion* GetAnimFrame(CActRes* body, CActRes* layer, int action, int bodyFrame, uint32_t startTime,
+                                int& frame) const;
+    std::string GetWeaponActPath(int spriteIndex, int sex, int weaponClass, int itemId) const;
+    std::string GetWeaponSprPath(int spriteIndex, int sex, int weaponClass, int itemId) const;
+    std::string GetWeaponGlowActPath(int spriteIndex, int sex, int weaponClass, int itemId, int glow) const;
+    std::string GetWeaponGlowSprPath(int spriteIndex, int sex, int weaponClass, int itemId, int glow) const;
+    CRes* LoadAccessoryAct(int sex, const std::string& name) const;
+    CRes* LoadAccessorySpr(int sex, const std::string& name) const;
+    uint8_t m_playerName[kPlayerNameSize] = {};  // masked
+    char m_playerNameShown[kPlayerNameSize + 1] = {};
+    int m_playerSex = 0;  // the player state's copy; m_sex is the account's
+
+    // Chat macros and hot-key queries (chat_macros.cpp).
+    static constexpr int kChatMacros = 10;
+    bool ReqEmotionByMsgStr(const char* line);
+    HotKeyInfo GetHotKey(int list, int position) const;
+    int GetOriginalHotKeyListSize(int list) const;
+    std::vector<std::string> m_chatMacros;
 
     // Id classification (id_classes.cpp, alternate_body_jobs.cpp).
     static bool IsPcJob(int job);
@@ -627,10 +719,6 @@ public:
     // The server clock's source, replaceable in tests.
     uint32_t (*m_nowMs)() = platform::NowMs;
 
-    // Least stand-ins of the login's values until the client context is built.
-    void SetSex(int sex) { m_sex = sex & 1; }
-    int GetSex() const { return m_sex; }
-    void SetPlayerName(const std::string& name) { m_playerName = name.substr(0, 23); }
     // The name with its last three letters replaced by "rsw" when longer than four characters.
     static std::string MakeRswName(const std::string& name);
 
@@ -647,7 +735,7 @@ public:
     uint32_t m_loginValue = 0;  // 0x69's value and text, only kept
     char m_loginText[27] = {};
     char m_accountName[24] = {};
-    int m_sex = 0;
+    mutable int m_sex = 0;  // follows m_playerSex when they differ
     int m_charCount = 0;
     int m_unifiedCharCount = 0;  // read by the unified-server character window
     int m_wrongPasswordCount = 0;
@@ -679,15 +767,15 @@ public:
     void SetSp(int v) { m_sp = v; }
     void SetMaxSp(int v) { m_maxSp = v; }
     void SetJob(int job) { m_job = job; }
-    // Least stand-in until the window manager redraws: nothing to do.
-    void InvalidateWindows() {}
-    // Least stand-ins until the item lists, sprites, zone and view ids and arrows are kept here.
+    // The window manager's data windows redraw.
+    void InvalidateWindows() {
+        if (m_owners.invalidateDataWindows) m_owners.invalidateDataWindows();
+    }
+    // Least stand-ins until the item lists, sprites, zone and view ids are kept here.
     void ResetItemState() {}
-    void SetArrowIndex(int index) { m_arrowIndex = index; }
     void ClearQuestList() { m_questList.clear(); }
     int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
-    std::string m_playerName;
     int m_job = 0, m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
     int m_stats[6] = {};
     uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;
@@ -863,6 +951,8 @@ public:
     void ClearSpecialEquip();
     bool SetSpecialEquipItem(const InventoryItem& item);
     bool RemoveSpecialEquipItem(uint32_t location);
+    // Taking off from the equipment or the special set alike (equipment_removal.cpp).
+    bool TakeOffFromSet(InventoryItem (&set)[kEquipSlots], uint32_t location);
     void ClearViewedSpecialEquip();
     bool SetViewedSpecialEquipItem(const InventoryItem& item);
     InventoryItem GetViewedSpecialItem(int slot) const;
@@ -969,4 +1059,6 @@ public:
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<CClientContext> g_clientContextObject;
+// The skill-tree natives' hooks into g_clientContext.
+SkillTreeHooks ClientSkillTreeHooks();
 extern CClientContext& g_clientContext;

@@ -73,4 +73,14 @@ struct CContextOwners {
     uint8_t* pendingWhispers = nullptr;
     // Whether a replay is played whose recording holds no storage data.
     bool (*isReplayWithoutStorage)() = nullptr;
+    // The skill lists' and equipment's reach: a window's answer to a message with zero values (0
+    // when it is not open) and the window manager's data windows redrawn.
+    int (*windowAnswer)(int id, int message) = nullptr;
+    void (*invalidateDataWindows)() = nullptr;
+    // The game mode's state icon 695 shown once or taken away, then message 44 (1) to the player
+    // actor's effect. Least stand-in until the game mode keeps its state icons: left unregistered,
+    // nothing changes.
+    void (*showArrowState)(bool equipped) = nullptr;
+    // The program's registry key below HKEY_LOCAL_MACHINE; without it no key is read.
+    const std::string& (*getProgramKey)() = nullptr;
 };

@@ -30,7 +30,7 @@ void CClientContext::InitPlayerDefaults() {
     m_hp = m_maxHp = static_cast<uint32_t>(start);
     m_statusDisplayValues[0] = m_statusDisplayValues[1] = start;
     RefreshHpSpDisplay();
-    m_playerName = kPlaceholderName;
+    SetPlayerName(kPlaceholderName);
 
     for (int& cost : m_statRaiseCosts) cost = 2;
     m_statusMaxima[0] = m_statusMaxima[1] = 999999;

@@ -1,8 +1,139 @@
-// The skill lists of the player, the homunculus and the mercenary, and the skill tree.
+// The skill lists of the player, the homunculus, the mercenary and the guild: lookups by id and by
+// position, the updates the skill packets make, and the refresh of the windows that show them.
+#include <iterator>
+
 #include "context/client_context.h"
 
-// Least stand-ins until the skill lists are built: no list holds a skill, and the tree has none.
-PlayerSkillInfo CClientContext::GetPlayerSkill(int) const { return {}; }
-PlayerSkillInfo CClientContext::GetHomunSkill(int) const { return {}; }
-PlayerSkillInfo CClientContext::GetMercenarySkill(int) const { return {}; }
-void CClientContext::InitSkillTree() {}
+namespace {
+
+constexpr int kSkillListsRefreshMessage = 23;
+constexpr int kSkillListsShortcutWnd = 36;
+constexpr int kSkillListsPlayerWnd = 37;
+constexpr int kSkillListsHomunWnd = 114;
+constexpr int kSkillListsMercenaryWnd = 126;
+constexpr int kSkillListsQuickSlotWnd = 159;
+
+PlayerSkillInfo SkillCopyById(const CClientContext::SkillList& list, int id) {
+    for (const PlayerSkillInfo& skill : list)
+        if (skill.m_skillId == id) return skill;
+    return PlayerSkillInfo();
+}
+
+PlayerSkillInfo SkillCopyAt(const CClientContext::SkillList& list, int position) {
+    if (position < 0 || static_cast<size_t>(position) >= list.size()) return PlayerSkillInfo();
+    return *std::next(list.begin(), position);
+}
+
+// The values a later packet brings for a skill already listed; the type only where that packet
+// carries it.
+void OverwriteSkillValues(PlayerSkillInfo& to, const PlayerSkillInfo& from, bool withType) {
+    to.m_level = from.m_level;
+    to.m_spCost = from.m_spCost;
+    to.m_attackRange = from.m_attackRange;
+    to.m_isUpgradable = from.m_isUpgradable;
+    if (withType) to.m_type = from.m_type;
+}
+
+// True when appended; a listed skill takes the new values instead.
+bool AddOrOverwriteSkill(CClientContext::SkillList& list, const PlayerSkillInfo& skill, bool withType) {
+    for (PlayerSkillInfo& listed : list) {
+        if (listed.m_skillId == skill.m_skillId) {
+            OverwriteSkillValues(listed, skill, withType);
+            return false;
+        }
+    }
+    list.push_back(skill);
+    return true;
+}
+
+// A companion's skill list and then the shortcut bar; the bar's answer when it is open, else the
+// list's, else 0.
+int RefreshCompanionSkillWnds(const CContextOwners& owners, int listWnd) {
+    int answer = 0;
+    for (int id : {listWnd, kSkillListsShortcutWnd})
+        if (owners.windowExists && owners.windowExists(id) && owners.windowAnswer)
+            answer = owners.windowAnswer(id, kSkillListsRefreshMessage);
+    return answer;
+}
+
+}  // namespace
+
+PlayerSkillInfo CClientContext::GetPlayerSkill(int id) const { return SkillCopyById(m_playerSkills, id); }
+PlayerSkillInfo CClientContext::GetHomunSkill(int id) const { return SkillCopyById(m_homunSkills, id); }
+PlayerSkillInfo CClientContext::GetMercenarySkill(int id) const { return SkillCopyById(m_mercSkills, id); }
+PlayerSkillInfo CClientContext::GetPlayerSkillAt(int position) const {
+    return SkillCopyAt(m_playerSkills, position);
+}
+PlayerSkillInfo CClientContext::GetHomunSkillAt(int position) const {
+    return SkillCopyAt(m_homunSkills, position);
+}
+PlayerSkillInfo CClientContext::GetMercenarySkillAt(int position) const {
+    return SkillCopyAt(m_mercSkills, position);
+}
+PlayerSkillInfo CClientContext::GetGuildSkillAt(int position) const {
+    return SkillCopyAt(m_guildSkills, position);
+}
+
+PlayerSkillInfo CClientContext::GetSkill(int id) const {
+    if (IsHomunSkill(id)) return GetHomunSkill(id);
+    if (IsMercenarySkill(id)) return GetMercenarySkill(id);
+    return GetPlayerSkill(id);
+}
+
+bool CClientContext::AddPlayerSkill(const PlayerSkillInfo& skill, bool refresh) {
+    UpdateSkillTreeEntry(skill);
+    const bool appended = AddOrOverwriteSkill(m_playerSkills, skill, false);
+    if (refresh) RefreshSkillWnds();
+    return appended;
+}
+
+bool CClientContext::AddPlayerSkillWithType(const PlayerSkillInfo& skill, bool refresh) {
+    UpdateSkillTreeEntry(skill);
+    const bool appended = AddOrOverwriteSkill(m_playerSkills, skill, true);
+    if (refresh) RefreshSkillWnds();
+    return appended;
+}
+
+bool CClientContext::AddHomunSkill(const PlayerSkillInfo& skill, bool refresh) {
+    const bool appended = AddOrOverwriteSkill(m_homunSkills, skill, true);
+    if (refresh) RefreshHomunSkillWnds();
+    return appended;
+}
+
+bool CClientContext::AddMercenarySkill(const PlayerSkillInfo& skill, bool refresh) {
+    const bool appended = AddOrOverwriteSkill(m_mercSkills, skill, true);
+    if (refresh) RefreshMercenarySkillWnds();
+    return appended;
+}
+
+bool CClientContext::AddGuildSkill(const PlayerSkillInfo& skill) {
+    return AddOrOverwriteSkill(m_guildSkills, skill, false);
+}
+
+void CClientContext::AddExtraSkill(PlayerSkillInfo skill) {
+    for (PlayerSkillInfo& listed : m_extraSkills) {
+        if (listed.m_skillId == skill.m_skillId) {
+            OverwriteSkillValues(listed, skill, true);
+            RefreshSkillWnds();
+            return;
+        }
+    }
+    if (!skill.m_isValid) return;
+    skill.m_treeX = -1;
+    skill.m_treeValue = 0;
+    m_extraSkills.push_back(std::move(skill));
+}
+
+int CClientContext::RefreshHomunSkillWnds() {
+    return RefreshCompanionSkillWnds(m_owners, kSkillListsHomunWnd);
+}
+
+int CClientContext::RefreshMercenarySkillWnds() {
+    return RefreshCompanionSkillWnds(m_owners, kSkillListsMercenaryWnd);
+}
+
+void CClientContext::RefreshSkillWnds() {
+    if (!m_owners.sendWindowMsg) return;
+    for (int id : {kSkillListsPlayerWnd, kSkillListsShortcutWnd, kSkillListsQuickSlotWnd})
+        m_owners.sendWindowMsg(id, kSkillListsRefreshMessage);
+}

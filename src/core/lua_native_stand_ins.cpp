@@ -1,4 +1,4 @@
-// Least stand-ins until the chat windows, client-context lists, game mode switches, effect
+// Least stand-ins until the chat windows, game mode switches, effect
 // framework and entry queue are built: script natives of those subsystems that do nothing.
 #include <lua.hpp>
 
@@ -12,8 +12,6 @@ int L_GetCmdOnOffValue(lua_State* L) {
     lua_pushnumber(L, -1);
     return 1;
 }
-int L_AddSkillList(lua_State*) { return 0; }
-int L_AddNeedSkillList(lua_State*) { return 0; }
 int L_SetEmitterInfo(lua_State*) { return 0; }
 int L_SetMagicFloorInfo(lua_State*) { return 0; }
 int L_SetMirksPawInfo(lua_State*) { return 0; }

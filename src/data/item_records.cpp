@@ -2,6 +2,7 @@
 #include "data/item_records.h"
 
 #include "core/byte_reader.h"
+#include "data/skill_queries.h"
 
 namespace {
 
@@ -101,4 +102,21 @@ std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<co
         if (layout == ItemRecordLayout::Equipment) item.m_num = 1;
     }
     return items;
+}
+
+std::vector<PlayerSkillInfo> ReadSkillRecords(std::span<const uint8_t> records) {
+    std::vector<PlayerSkillInfo> skills(records.size() / kSkillRecordSize);
+    ByteReader reader(records.data(), skills.size() * kSkillRecordSize);
+    for (PlayerSkillInfo& skill : skills) {
+        skill.m_skillId = reader.U16();
+        skill.m_type = uint32_t(reader.I32());
+        skill.m_level = reader.I16();
+        skill.m_spCost = uint32_t(int32_t(reader.I16()));
+        skill.m_attackRange = reader.I16();
+        reader.Take(24);
+        skill.m_isUpgradable = reader.U8();
+        skill.m_isValid = 1;
+        skill.m_skillName = GetSkillIdName(skill.m_skillId);
+    }
+    return skills;
 }

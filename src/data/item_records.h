@@ -1,5 +1,5 @@
 // The item records of the server's item-list packets: six layouts, each a list of fields read
-// into the client's item record.
+// into the client's item record; and the skill-list packet's skill records.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/inventory_item.h"
+#include "data/player_skill_info.h"
 
 enum class ItemRecordLayout {
     StackOldest,     // 10 bytes
@@ -47,3 +48,8 @@ std::span<const ItemFieldLayout> ItemRecordFields(ItemRecordLayout layout);
 size_t ItemRecordSize(ItemRecordLayout layout);
 // The records after a list packet's header; a rest too short for a record is ignored.
 std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<const uint8_t> records);
+
+// The skill-list packet's records: id, kind, level, SP cost, range, 24 bytes the client does not
+// read, the upgradable byte. A rest too short for a record is ignored.
+constexpr size_t kSkillRecordSize = 37;
+std::vector<PlayerSkillInfo> ReadSkillRecords(std::span<const uint8_t> records);

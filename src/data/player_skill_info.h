@@ -1,6 +1,7 @@
 // One skill of the player, a homunculus or a mercenary, as the skill windows and bars hold it.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,9 @@ struct PlayerSkillInfo {
     uint32_t m_spCost = 0;
     int32_t m_isUpgradable = 0;
     int32_t m_attackRange = 0;
-    const char* m_skillName = "Unknown-Skill";  // the resource name of the skill's icon
-    int32_t m_treeX = 0, m_treeY = 0;           // cell on the skill-tree page
+    // The resource name of the skill's icon, a copy: the scripts' texts do not outlive their call.
+    std::string m_skillName = "Unknown-Skill";
+    int32_t m_treeX = 0, m_treeY = 0;  // cell on the skill-tree page
     uint32_t m_treeValue = 0;
     std::vector<std::pair<int32_t, int32_t>> m_needSkills;  // prerequisite (skill id, level)
 };

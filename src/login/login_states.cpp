@@ -294,7 +294,7 @@ void CLoginMode::StartReplay() {
     CReplayMgr* replay = GetReplayMgr();
     replay->SetMode(6);
     const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
-    g_clientContext.SetPlayerName(name);
+    g_clientContext.SetPlayerName(name.c_str());
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
     std::memset(g_clientContext.m_curMapName, 0, sizeof g_clientContext.m_curMapName);
     std::memcpy(g_clientContext.m_curMapName, map.data(), map.size());

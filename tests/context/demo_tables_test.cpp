@@ -1,4 +1,4 @@
-// The demo archive's map tables load without a box.
+// The demo archive's map tables and Lua data files load without a box.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +38,16 @@ TEST_F(DemoTables, MapPropertiesViewPointsAndFogLoad) {
     EXPECT_EQ(found, 1);
     EXPECT_EQ(c.m_viewPointTable.size(), 1u) << "notes make no rows";
     EXPECT_EQ(c.m_fogTable.size(), 1u);
+}
+
+TEST_F(DemoTables, LuaDataFilesLoadAndTakeTheHotKeyResets) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    CClientContext& c = g_clientContext;
+    c.LoadLuaDataFiles();
+    EXPECT_TRUE(c.ResetTheHotKey());
+    for (const auto& box : m_boxes.boxes) ADD_FAILURE() << box.caption << ": " << box.text;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Equipment, special equipment and exchange sets: every location and mask, wearing and taking off
-// with their chat lines and refreshes, and the two exchange sides.
+// with their chat lines and refreshes, the arrow's icon, and the two exchange sides.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/floor_hooks.h"
 #include "context_fixture.h"
+#include "core/mode_bridge.h"
 
 namespace {
 
@@ -169,6 +171,61 @@ TEST_F(EquipmentSets, WearingMovesTheItemOutOfTheInventory) {
     c.SetArrowIndex(7);
     c.RemoveSpecialEquipItem(32768);
     EXPECT_EQ(c.m_arrowIndex, 0);
+}
+
+// The redraws and the game mode's arrow icon recorded too; the game mode runs or not.
+class EquipmentRemoval : public EquipmentSets {
+protected:
+    EquipmentRemoval() {
+        g_clientContext.m_owners.invalidateDataWindows = [] { s_calls.push_back("redraw"); };
+        g_clientContext.m_owners.showArrowState = [](bool equipped) {
+            s_calls.push_back(equipped ? "arrow on" : "arrow off");
+        };
+    }
+    ~EquipmentRemoval() override { RegisterFloorHooks(); }
+    static void RunGameMode(bool running) {
+        SetModeHooks({nullptr, running ? +[] { return true; } : +[] { return false; }});
+    }
+};
+
+TEST_F(EquipmentRemoval, TheArrowClearsItsIndexAndItsIconInTheGameModeOnly) {
+    CClientContext& c = g_clientContext;
+    RunGameMode(false);
+    c.SetArrowIndex(7);
+    EXPECT_EQ(s_calls, std::vector<std::string>{"redraw"});
+    RunGameMode(true);
+    s_calls.clear();
+    EXPECT_TRUE(c.TakeOffEquipment(CClientContext::kArrowLocation));
+    EXPECT_EQ(c.m_arrowIndex, 0);
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"redraw", "arrow off", "redraw", "50:60"}))
+        << "no chat line";
+}
+
+TEST_F(EquipmentRemoval, ATwoHandedItemLeavesBothSlotsAsOneInventoryRecord) {
+    CClientContext& c = g_clientContext;
+    InventoryItem bow;
+    bow.m_itemIndex = 4;
+    bow.m_num = 1;
+    bow.SetItemId(1701);
+    bow.m_wearState = 3072;  // slots 8 and 9
+    c.SetEquipItem(bow);
+    s_calls.clear();
+    c.TakeOffEquipment(3072);
+    EXPECT_EQ(c.m_equip[8].m_itemIndex, 0);
+    EXPECT_EQ(c.m_equip[9].m_itemIndex, 0);
+    ASSERT_EQ(c.GetInventoryCount(), 1);
+    EXPECT_EQ(c.GetInventoryItem(4).m_wearState, 0u);
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"chat 255 kind 6", "redraw", "50:60"}));
+}
+
+TEST_F(EquipmentRemoval, ALocationOfNoSlotOnlyRedraws) {
+    CClientContext& c = g_clientContext;
+    for (uint32_t location : {0u, 0x40000000u}) {
+        s_calls.clear();
+        EXPECT_TRUE(c.TakeOffEquipment(location));
+        EXPECT_EQ(c.GetInventoryCount(), 0);
+        EXPECT_EQ(s_calls, (std::vector<std::string>{"redraw", "50:60"}));
+    }
 }
 
 TEST_F(EquipmentSets, ExchangeSetsMergeOnlyOnThePlayersSide) {

@@ -61,14 +61,17 @@ std::string DiskName(std::string name) {
 }
 
 constexpr char kPartyBookingScript[] = "lua files\\seekparty\\party_booking_function";
+constexpr char kHotKeyScript[] = "Lua Files\\HotKey";
 
 // Each script records its own name, so the order in which they ran can be read back. The party
-// booking's script answers the map-list queries, with no regions.
+// booking's script answers the map-list queries, with no regions; the hot-key script takes the
+// client's resets.
 std::string Recorder(const std::string& name) {
     std::string quoted;
     for (char c : name) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
     std::string source = "loaded = loaded or {}\nloaded[#loaded + 1] = \"" + quoted + "\"\n";
     if (name == kPartyBookingScript) source += "function queryRegionInfo(i) return i, nil end\n";
+    if (name == kHotKeyScript) source += "function ResetTheHotKey() end\n";
     return source;
 }
 
@@ -185,12 +188,12 @@ TEST_F(LuaDataFiles, NavigationStopsWithoutItsFirstScript) {
 
 TEST_F(LuaDataFiles, AFailingScriptShowsItsBoxAndTheListGoesOn) {
     WriteDataScript("Lua Files/Common", "this is not lua");
-    Write("Lua Files\\HotKey", false);
+    Write(kHotKeyScript, false);
     Write(kPartyBookingScript, false);
     g_clientContext.LoadLuaDataFiles();
     ASSERT_EQ(m_boxes.boxes.size(), 1u);
     EXPECT_EQ(m_boxes.boxes[0].caption, "Lua Files\\Common");
-    EXPECT_EQ(Loaded(), (std::vector<std::string>{"Lua Files\\HotKey", kPartyBookingScript}));
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{kHotKeyScript, kPartyBookingScript}));
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(PlayerStatus, StartValues) {
     EXPECT_LE(c.m_money, 1024u);
     EXPECT_EQ(c.m_hp, c.m_money);
     EXPECT_EQ(c.m_maxHp, c.m_money);
-    EXPECT_EQ(c.m_playerName, "Unnamed Player");
+    EXPECT_STREQ(c.GetPlayerName(), "Unnamed Player");
     EXPECT_EQ(c.m_statRaiseCosts[0] + c.m_statRaiseCosts[5], 4);
     EXPECT_EQ(c.m_statusMaxima[1], 999999);
     EXPECT_EQ(c.m_worldCellPair[0], -1);

@@ -1,10 +1,12 @@
-// The item-list records in their six layouts, written by our writer and read back.
+// The item-list records in their six layouts and the skill records, written by our writer and read
+// back.
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
 
 #include "data/item_records.h"
+#include "data_hooks_fixture.h"
 #include "writers/item_record_writer.h"
 
 namespace {
@@ -85,4 +87,37 @@ TEST(ItemRecords, EachLayoutReadsItsFields) {
     EXPECT_EQ(vending[0].m_price, 123456);
     EXPECT_EQ(vending[0].m_realPrice, 123456) << "vending lists keep the price in both";
     EXPECT_EQ(vending[0].m_stateFlag, 1);
+}
+
+namespace {
+using SkillRecords = DataHooksTest;
+}  // namespace
+
+TEST_F(SkillRecords, FieldsAtTheirWidthsAndSignsWithTheScriptsName) {
+    ASSERT_TRUE(Run("function GetSkillIdName(id) if id == 40001 then return 'AL_HEAL' end end"));
+    PlayerSkillInfo skill;
+    skill.m_skillId = 40001;  // above the signed 16-bit range: the id is unsigned
+    skill.m_type = 0x80000010;
+    skill.m_level = -2;
+    skill.m_spCost = uint32_t(-5);
+    skill.m_attackRange = -9;
+    skill.m_skillName = "written but not read";
+    skill.m_isUpgradable = 1;
+    PlayerSkillInfo unknown;
+    unknown.m_skillId = 7;
+    // Two records and a rest one byte short of a third, which is ignored.
+    const std::string bytes = WriteSkillRecords({skill, unknown}) + std::string(kSkillRecordSize - 1, '\x7F');
+    EXPECT_EQ(bytes.size(), 3 * kSkillRecordSize - 1);
+    const auto skills = ReadSkillRecords(RecordBytes(bytes));
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0].m_isValid, 1);
+    EXPECT_EQ(skills[0].m_skillId, 40001);
+    EXPECT_EQ(skills[0].m_type, 0x80000010u);
+    EXPECT_EQ(skills[0].m_level, -2);
+    EXPECT_EQ(int32_t(skills[0].m_spCost), -5);
+    EXPECT_EQ(skills[0].m_attackRange, -9);
+    EXPECT_EQ(skills[0].m_isUpgradable, 1);
+    EXPECT_EQ(skills[0].m_skillName, "AL_HEAL");
+    EXPECT_EQ(skills[1].m_skillName, "Zero Skill") << "an id the scripts do not name";
+    EXPECT_TRUE(ReadSkillRecords(RecordBytes(bytes.substr(0, kSkillRecordSize - 1))).empty());
 }

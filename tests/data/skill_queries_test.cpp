@@ -63,7 +63,7 @@ TEST(PlayerSkillInfoRecord, ANewRecordIsEmptyAndNamedUnknown) {
     const PlayerSkillInfo skill;
     EXPECT_EQ(skill.m_isValid, 0);
     EXPECT_EQ(skill.m_skillId, 0);
-    EXPECT_STREQ(skill.m_skillName, "Unknown-Skill");
+    EXPECT_EQ(skill.m_skillName, "Unknown-Skill");
     EXPECT_TRUE(skill.m_needSkills.empty());
 }
 

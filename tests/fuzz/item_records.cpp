@@ -1,4 +1,5 @@
-// Fuzz target: item-list records from the server, read in each of the six layouts.
+// Fuzz target: item-list records from the server, read in each of the six layouts, and skill
+// records.
 #include <span>
 
 #include "data/item_records.h"
@@ -10,5 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          {ItemRecordLayout::StackOldest, ItemRecordLayout::StackWithCards, ItemRecordLayout::StackNewest,
           ItemRecordLayout::Stack24, ItemRecordLayout::Equipment, ItemRecordLayout::Vending})
         for (const InventoryItem& item : ReadItemRecords(layout, records)) (void)item.IsNamedItem();
+    for (const PlayerSkillInfo& skill : ReadSkillRecords(records)) (void)skill.m_skillName.size();
     return 0;
 }

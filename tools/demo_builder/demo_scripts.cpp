@@ -103,6 +103,9 @@ constexpr char kWindowLayouts[] =
     "  return l[1], l[2], l[3], l[4]\n"
     "end\n";
 
+// The key bindings the client resets at start; the demo keeps none.
+constexpr char kHotKeys[] = "function ResetTheHotKey(list, key, code, modifiers) end\n";
+
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -121,6 +124,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\jobName.lua", kJobNames},
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
         {folder + "wndInfo.lua", kWindowLayouts},
+        {folder + "HotKey.lua", kHotKeys},
         {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},
     };
 }

@@ -138,6 +138,10 @@ void AddFileSeeds(SeedSet& seeds) {
     item.m_slot[0] = 255;
     seeds["item_records"] = {WriteItemRecords(ItemRecordLayout::Equipment, {item, item}),
                              WriteItemRecords(ItemRecordLayout::Vending, {item})};
+    PlayerSkillInfo skill;
+    skill.m_skillId = 28;
+    skill.m_level = 10;
+    seeds["item_records"].push_back(WriteSkillRecords({skill, skill}));
     ProhibitionLogEntry ban;
     SetProhibitionLogName(ban.targetName, "Tamsin");
     SetProhibitionLogName(ban.worldName, "Aster");

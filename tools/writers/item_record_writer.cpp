@@ -52,3 +52,17 @@ std::string WriteItemRecords(ItemRecordLayout layout, const std::vector<Inventor
     }
     return out.Str();
 }
+
+std::string WriteSkillRecords(const std::vector<PlayerSkillInfo>& skills) {
+    ByteWriter out;
+    for (const PlayerSkillInfo& skill : skills) {
+        out.U16(uint16_t(skill.m_skillId));
+        out.U32(skill.m_type);
+        out.U16(uint16_t(skill.m_level));
+        out.U16(uint16_t(skill.m_spCost));
+        out.U16(uint16_t(skill.m_attackRange));
+        out.FixedText(skill.m_skillName, 24);
+        out.U8(uint8_t(skill.m_isUpgradable));
+    }
+    return out.Str();
+}

@@ -1,4 +1,4 @@
-// Item records in the server's item-list layouts, written from item records.
+// Item records in the server's item-list layouts, and skill records in the skill list's.
 #pragma once
 #include <string>
 #include <vector>
@@ -7,3 +7,5 @@
 
 // The records back to back, without a packet header.
 std::string WriteItemRecords(ItemRecordLayout layout, const std::vector<InventoryItem>& items);
+// The 37-byte skill records back to back; the bytes the client skips hold the id name.
+std::string WriteSkillRecords(const std::vector<PlayerSkillInfo>& skills);
