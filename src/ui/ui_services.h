@@ -82,13 +82,13 @@ struct UIServices {
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }
+    bool IsMinimapZoomOn() const { return isMinimapZoomOn && isMinimapZoomOn(); }
+    int ReplayWindowShown(int id) const { return replayWindowShown ? replayWindowShown(id) : 1; }
 
 private:
     static void Call(const std::function<void()>& hook) {
         if (hook) hook();
     }
-    bool IsMinimapZoomOn() const { return isMinimapZoomOn && isMinimapZoomOn(); }
-    int ReplayWindowShown(int id) const { return replayWindowShown ? replayWindowShown(id) : 1; }
 };
 
 extern CStaticObject<UIServices> g_uiServicesObject;
