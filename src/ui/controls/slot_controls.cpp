@@ -170,7 +170,7 @@ void UIBasicSkillCtrl::OnDraw() {
         return;
     }
     const int level = m_useLevel > 0 ? m_useLevel : skill.m_level;
-    DrawBitmap(0, 0, LoadUIBitmap(CClientContext::MakeItemBmpPath(skill.m_skillName).c_str()), 1);
+    DrawBitmap(0, 0, LoadUIBitmap(CClientContext::MakeItemBmpPath(skill.m_skillName.c_str()).c_str()), 1);
     if (level == 0) return;
     const std::string text = std::to_string(level);
     DrawRimmedNumber(*this, m_w - GetTextWidth(text.c_str(), 0, 0, 11, 0) - 1, 15, text);
