@@ -11,12 +11,13 @@ namespace {
 constexpr int kTextButtonTradeWnd = 31;
 constexpr int kTextButtonEndDrag = 18;
 
-// The release of a press that took the capture: inside it reports msg to the parent.
-void ReleaseReportingButton(UIButton& button, int x, int y, int msg, intptr_t value) {
+}  // namespace
+
+void ReleaseReportingButton(UIButton& button, int x, int y, int msg, intptr_t value1, intptr_t value2) {
     if (button.m_isDisabled || g_windowMgr.GetCapture() != &button) return;
     if (x >= 0 && x < button.m_w && y >= 0 && y < button.m_h) {
         button.m_state = UIButton::kHover;
-        if (button.m_parent) button.m_parent->SendMsg(&button, msg, button.m_id, value, 0, 0);
+        if (button.m_parent) button.m_parent->SendMsg(&button, msg, value1, value2, 0, 0);
     } else {
         button.m_state = UIButton::kNormal;
     }
@@ -24,13 +25,11 @@ void ReleaseReportingButton(UIButton& button, int x, int y, int msg, intptr_t va
     g_windowMgr.ReleaseCapture();
 }
 
-void ReportRightPress(UIButton& button, int msg, intptr_t value) {
+void ReportRightPress(UIButton& button, int msg, intptr_t value1, intptr_t value2) {
     if (button.m_isDisabled) return;
-    if (button.m_parent) button.m_parent->SendMsg(&button, msg, button.m_id, value, 0, 0);
+    if (button.m_parent) button.m_parent->SendMsg(&button, msg, value1, value2, 0, 0);
     button.Invalidate();
 }
-
-}  // namespace
 
 void UITextButton::SetTextAndStyle(const std::string& text, uint32_t colour, int fontType, int fontHeight,
                                    int outlined, int underlined) {
@@ -76,11 +75,15 @@ void UITextButton::OnMouseHover(int x, int y) {
     UIButton::OnMouseHover(x, y);
 }
 
-void UITextButton::OnLBtnUp(int x, int y) { ReleaseReportingButton(*this, x, y, kCtlTreeClick, m_userValue); }
+void UITextButton::OnLBtnUp(int x, int y) {
+    ReleaseReportingButton(*this, x, y, kCtlTreeClick, m_id, m_userValue);
+}
 
-void UITextButton::OnRBtnDown(int, int) { ReportRightPress(*this, kCtlTreeRight, m_userValue); }
+void UITextButton::OnRBtnDown(int, int) { ReportRightPress(*this, kCtlTreeRight, m_id, m_userValue); }
 
-void UITextButton::OnRBtnUp(int x, int y) { ReleaseReportingButton(*this, x, y, kCtlTreeRight, m_userValue); }
+void UITextButton::OnRBtnUp(int x, int y) {
+    ReleaseReportingButton(*this, x, y, kCtlTreeRight, m_id, m_userValue);
+}
 
 void UITextButton::OnDraw() {
     ClearDC(kKeyColour);
@@ -94,12 +97,14 @@ void UITextButton::OnDraw() {
     if (m_isUnderlined) FillRect(0, m_h - 1, m_w, 1, ColourRefToArgb(m_curColor));
 }
 
-void UIBitmapButton2::OnLBtnUp(int x, int y) { ReleaseReportingButton(*this, x, y, kCtlBitmapButtonLeft, 0); }
+void UIBitmapButton2::OnLBtnUp(int x, int y) {
+    ReleaseReportingButton(*this, x, y, kCtlBitmapButtonLeft, m_id, 0);
+}
 
-void UIBitmapButton2::OnRBtnDown(int, int) { ReportRightPress(*this, kCtlBitmapButtonRight, 0); }
+void UIBitmapButton2::OnRBtnDown(int, int) { ReportRightPress(*this, kCtlBitmapButtonRight, m_id, 0); }
 
 void UIBitmapButton2::OnRBtnUp(int x, int y) {
-    ReleaseReportingButton(*this, x, y, kCtlBitmapButtonRight, 0);
+    ReleaseReportingButton(*this, x, y, kCtlBitmapButtonRight, m_id, 0);
 }
 
 void UIBitmapButton2::OnDrop(int x, int y, DragInfo* drag) {

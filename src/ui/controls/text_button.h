@@ -7,6 +7,11 @@
 
 #include "ui/controls/button.h"
 
+// The release of a press that took the capture: inside, the parent gets msg with the two values.
+void ReleaseReportingButton(UIButton& button, int x, int y, int msg, intptr_t value1, intptr_t value2);
+// A right press reports msg with the two values at once.
+void ReportRightPress(UIButton& button, int msg, intptr_t value1, intptr_t value2);
+
 class UITextButton : public UIButton {
 public:
     ~UITextButton() override = default;
