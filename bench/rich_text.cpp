@@ -25,27 +25,26 @@ std::string QuestText() {
     return text;
 }
 
-void BM_SetRichQuestText(benchmark::State& state) {
-    UITextViewEX viewer;
+// Clears the viewer and gives it the whole text with message 29, once per iteration.
+void FeedQuestText(benchmark::State& state, UITextViewer& viewer, int returnsBreak) {
     viewer.Setup(0, 0, 270, 180, 1);
     const std::string text = QuestText();
     for (auto _ : state) {
         viewer.Clear();
-        viewer.SendMsg(nullptr, kCtlAppendText, intptr_t(text.c_str()), 0, 0, 0);
-        benchmark::DoNotOptimize(viewer.m_pieceLines.data());
+        viewer.SendMsg(nullptr, kCtlAppendText, intptr_t(text.c_str()), 0, returnsBreak, 0);
+        benchmark::ClobberMemory();
     }
+}
+
+void BM_SetRichQuestText(benchmark::State& state) {
+    UITextViewEX viewer;
+    FeedQuestText(state, viewer, 0);
     state.counters["pieces"] = double(viewer.m_pieces.size());
 }
 
 void BM_AppendPlainQuestText(benchmark::State& state) {
     UITextViewer viewer;
-    viewer.Setup(0, 0, 270, 180, 1);
-    const std::string text = QuestText();
-    for (auto _ : state) {
-        viewer.Clear();
-        viewer.SendMsg(nullptr, kCtlAppendText, intptr_t(text.c_str()), 0, 1, 0);
-        benchmark::DoNotOptimize(viewer.m_rows.data());
-    }
+    FeedQuestText(state, viewer, 1);
     state.counters["rows"] = double(viewer.m_rows.size());
 }
 

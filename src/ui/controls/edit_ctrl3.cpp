@@ -175,13 +175,5 @@ void UIEditCtrl3::UpdateScrollBar() {
 
 int UIEditCtrl3::ScrollTo(int first) {
     m_scrolled = 1;
-    const int old = m_firstRow;
-    m_firstRow = std::clamp(first, 0, std::max(0, m_rowCount - VisibleRows()));
-    if (m_scrollBar) {
-        m_scrollBar->SetPos(m_firstRow);
-        m_scrollBar->Invalidate();
-    }
-    Invalidate();
-    if (m_parent) m_parent->Invalidate();
-    return m_firstRow - old;
+    return ScrollViewRows(*this, m_scrollBar, m_firstRow, first, m_rowCount - VisibleRows(), true);
 }

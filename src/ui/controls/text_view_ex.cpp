@@ -150,15 +150,8 @@ void UITextViewEX::UpdateScrollBar() {
 }
 
 int UITextViewEX::ScrollTo(int first) {
-    const int old = m_firstRow;
-    m_firstRow = std::clamp(first, 0, std::max(0, int(m_pieceLines.size()) + m_reservedRows - VisibleRows()));
-    if (m_vScroll) {
-        m_vScroll->SetPos(m_firstRow);
-        m_vScroll->Invalidate();
-    }
-    Invalidate();
-    if (m_transparent && m_parent) m_parent->Invalidate();
-    return m_firstRow - old;
+    return ScrollViewRows(*this, m_vScroll, m_firstRow, first,
+                          int(m_pieceLines.size()) + m_reservedRows - VisibleRows(), m_transparent != 0);
 }
 
 int UITextViewEX::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

@@ -35,15 +35,6 @@ UITextViewer::UITextViewer() {
 
 void UITextViewer::Setup(int x, int y, int w, int h, int transparent) { Create(x, y, w, h, transparent); }
 
-void UITextViewer::ClearBackground() {
-    if (m_transparent) {
-        ClearDC(kKeyColour);
-        if (m_parent) m_parent->Invalidate();
-    } else {
-        ClearDC(OpaqueArgb(m_bgRed, m_bgGreen, m_bgBlue));
-    }
-}
-
 void UITextViewer::OnDraw() {
     ClearBackground();
     const int divisor = m_rowHeight == m_reservedRows ? 1 : m_rowHeight - m_reservedRows;

@@ -27,10 +27,6 @@ public:
     std::vector<UITextButton*> m_linkButtons;
     uint8_t m_isOutlined = 0;
 
-protected:
-    // Transparent or in the background colour.
-    void ClearBackground();
-
 private:
     void AppendText(const char* text, int width, int flag, int pixelWrap);
     void MakeLinkButtons(const std::string& text);

@@ -85,15 +85,7 @@ int UITreeView::LayOutChildren(UITreeViewNode* parent, int x, int y, int& rowSte
 
 int UITreeView::ScrollTo(int first) {
     HideAll(m_root->m_children);
-    const int old = m_firstRow;
-    m_firstRow = std::clamp(first, 0, std::max(0, m_rowCount - VisibleRows()));
-    if (m_scrollBar) {
-        m_scrollBar->SetPos(m_firstRow);
-        m_scrollBar->Invalidate();
-    }
-    Invalidate();
-    if (m_parent) m_parent->Invalidate();
-    return m_firstRow - old;
+    return ScrollViewRows(*this, m_scrollBar, m_firstRow, first, m_rowCount - VisibleRows(), true);
 }
 
 void UITreeView::OnWheel(int delta) {
