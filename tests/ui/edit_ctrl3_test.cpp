@@ -161,4 +161,32 @@ TEST_F(EditCtrl3Test, TheShiftEnterModeSendsEnterUpAndBreaksOnShiftEnter) {
     EXPECT_EQ(TakeLog(), "");
 }
 
+// "ab" typed with "WW" being composed after it.
+class ComposingInput : public UITextInput {
+public:
+    std::string GetTextWithComposition() const override { return "abWW"; }
+    int GetTextLength() const override { return 2; }
+    int GetCompositionLength() const override { return 2; }
+    void GetSelection(int& anchor, int& caret) const override { anchor = caret = 2; }
+    void SetSelection(int, int) override {}
+    void ResetInput() override {}
+    void InsertText(std::string_view) override {}
+    void SetPasswordMode(bool) override {}
+    std::string GetCharsetTag() const override { return {}; }
+};
+
+TEST_F(EditCtrl3Test, ACompositionPushesTheCaretAndPlacesTheInputMethodWindows) {
+    ComposingInput composing;
+    g_uiServices.textInput = [&composing] { return &composing; };
+    ProbeWnd* candidates = TopLevel("candidates", 0, 0, 50, 50, 51);
+    ProbeWnd* strokes = TopLevel("strokes", 0, 0, 50, 50, 85);
+    m_edit->OnDraw();
+    const int ab = m_edit->GetTextWidth("ab", 2, 0, 12, 0), all = m_edit->GetTextWidth("abWW", 4, 0, 12, 0);
+    EXPECT_EQ(m_edit->m_caretX, all + 2);
+    EXPECT_EQ(candidates->GetX(), 10 + 3 + ab);
+    EXPECT_EQ(strokes->GetX(), 10 + 3 + all);
+    EXPECT_EQ(candidates->GetY(), 10 + 42 + 6);
+    g_uiServices.textInput = [this] { return &m_input; };
+}
+
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kEdit3TextLeft = 3;
 constexpr int kEdit3BarInset = 10;
+constexpr int kEdit3CandidateWindow = 51, kEdit3KeyStrokeWindow = 85;
 
 bool Edit3CaretPhase() { return g_uiServices.Now() / 500 % 2 == 0; }
 
@@ -105,6 +106,13 @@ void UIEditCtrl3::LayOut() {
     m_caretColumn = column - (m_shownRow == 0 ? std::min(m_tagLength, column) : 0);
     m_rowRest = m_rowLength - column;
     m_caretX = MeasurePrefix(shownRow, column);
+    // The caret shows after a composition in progress.
+    const int composition = FocusInput() ? FocusInput()->GetCompositionLength() : 0;
+    m_compositionStart = m_compositionEnd = m_caretX;
+    if (composition > 0) {
+        m_compositionEnd = MeasurePrefix(shownRow, column + composition);
+        m_caretX += std::max(m_compositionEnd - m_caretX, 2) + 2;
+    }
     m_prevRow = m_shownRow > 0 && m_shownRow - 1 < rows ? m_rows[size_t(m_shownRow - 1)] : empty;
     m_nextRow = m_shownRow + 1 < rows ? m_rows[size_t(m_shownRow + 1)] : empty;
 }
@@ -140,6 +148,10 @@ void UIEditCtrl3::DrawText() {
     if (m_rows.empty()) {
         if (caretShows) TextOut(1, 0, "|", 1, 0, 12, colour);
         return;
+    }
+    if (input && input->GetCompositionLength() > 0) {
+        PlaceImeWindow(kEdit3CandidateWindow, kEdit3TextLeft + m_compositionStart);
+        PlaceImeWindow(kEdit3KeyStrokeWindow, kEdit3TextLeft + m_compositionEnd);
     }
     if (input) DrawSelection(kEdit3TextLeft);
     const int end = std::min(m_firstRow + VisibleRows(), int(m_rows.size()));

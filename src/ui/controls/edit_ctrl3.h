@@ -48,6 +48,8 @@ public:
 
 private:
     int32_t m_tagLength = 0;  // the charset tag's bytes in front of the first row
+    // Where a composition in progress starts and ends in the caret's row, in pixels.
+    int32_t m_compositionStart = 0, m_compositionEnd = 0;
 
     // The tag and text being shown, and the caret's byte in it.
     std::string ShownText(int* caret);
