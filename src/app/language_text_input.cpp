@@ -26,3 +26,11 @@ void LanguageTextInput::InsertText(std::string_view text) { GetLanguage()->Inser
 void LanguageTextInput::SetPasswordMode(bool on) { GetLanguage()->SetPasswordMode(on); }
 
 std::string LanguageTextInput::GetCharsetTag() const { return GetLanguage()->GetCharsetTag(false); }
+
+void LanguageTextInput::OnChar(uint32_t character) { GetLanguage()->OnChar(character); }
+
+void LanguageTextInput::OnKeyDown(uint32_t virtualKey) { GetLanguage()->OnKeyDown(virtualKey); }
+
+void LanguageTextInput::MoveCaretLeftBy(int n) { GetLanguage()->MoveCaretLeftBy(n); }
+
+void LanguageTextInput::MoveCaretRightBy(int n) { GetLanguage()->MoveCaretRightBy(n); }

@@ -16,4 +16,8 @@ public:
     void InsertText(std::string_view text) override;
     void SetPasswordMode(bool on) override;
     std::string GetCharsetTag() const override;
+    void OnChar(uint32_t character) override;
+    void OnKeyDown(uint32_t virtualKey) override;
+    void MoveCaretLeftBy(int n) override;
+    void MoveCaretRightBy(int n) override;
 };

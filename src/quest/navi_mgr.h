@@ -1,5 +1,7 @@
 // The navigation object: routes across maps and their guide marks.
 #pragma once
+#include <string>
+
 #include "core/static_object.h"
 
 class CLuaHost;
@@ -8,6 +10,18 @@ class CLuaHost;
 class CNaviMgr {
 public:
     bool LoadFromLua(CLuaHost*) { return true; }
+
+    // Least stand-in until navigation is built: keeps the last request.
+    struct Request {
+        std::string target;
+        int values[6] = {};
+    };
+    void StartNavigation(const std::string& target, int v1, int v2, int v3, int v4, int v5, int v6) {
+        m_lastRequest = Request{target, {v1, v2, v3, v4, v5, v6}};
+        ++m_requestCount;
+    }
+    Request m_lastRequest;
+    int m_requestCount = 0;
 };
 
 inline CStaticObject<CNaviMgr> g_naviMgrObject;

@@ -1,6 +1,7 @@
 // What the edit controls ask of the language object, which owns the typed text while an edit has
 // the focus; the shell serves it.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,4 +21,10 @@ public:
     virtual void SetPasswordMode(bool on) = 0;
     // "|" and two hex digits of the keyboard's charset while tagging is on, else empty.
     virtual std::string GetCharsetTag() const = 0;
+    // The keys of the multi-line edit; an input that takes no keys ignores them. The caret moves
+    // grow the selection while Shift is held.
+    virtual void OnChar(uint32_t) {}
+    virtual void OnKeyDown(uint32_t) {}
+    virtual void MoveCaretLeftBy(int) {}
+    virtual void MoveCaretRightBy(int) {}
 };

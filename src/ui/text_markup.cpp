@@ -144,6 +144,7 @@ void ExtractLinks(std::string_view text, std::string_view startTag, std::string_
         [&](std::string_view body) {
             LinkRecord link;
             link.offset = offset;
+            link.source = int(body.data() - text.data() - startTag.size());
             const size_t info = body.find(kInfo);
             link.display = body.substr(0, info);
             if (info != std::string_view::npos) {

@@ -30,6 +30,7 @@ bool HasUrlOrNaviTag(std::string_view text);
 
 struct LinkRecord {
     int offset = 0;              // where the display text starts in the text as shown
+    int source = 0;              // where the start tag stands in the text as given
     int value1 = 0, value2 = 0;  // left to the caller
     std::string display;
     std::string data;

@@ -81,6 +81,11 @@ void UIWindowMgr::DeleteAllBrowsers() {
     m_currentBrowser = nullptr;
 }
 
+CWebBrowser* UIWindowMgr::GetWebBrowser(int, int) {
+    if (!m_linkBrowser) m_linkBrowser = std::make_unique<CWebBrowser>();
+    return m_linkBrowser.get();
+}
+
 void UIWindowMgr::RegisterWindow(int id, UIWindow* window) {
     AddWindow(window);
     m_idMap[id] = window;

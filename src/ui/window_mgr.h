@@ -147,6 +147,9 @@ public:
     // Least stand-in until the browser is built: browsers have no frame step yet.
     void ProcessBrowsers() {}
     void DeleteAllBrowsers();
+    // The embedded browser, made on first use (least stand-in: the size is not used yet).
+    CWebBrowser* GetWebBrowser(int width, int height);
+    std::unique_ptr<CWebBrowser> m_linkBrowser;
 
     struct SavedRect {
         int32_t x = 0, y = 0, w = 0, h = 0;
@@ -249,11 +252,16 @@ private:
     bool m_dataRefreshDone = false;
 };
 
-// Least stand-in until the browser is built: never shown.
+// Least stand-in until the browser is built: it keeps the address it was sent to and its show flag.
 class CWebBrowser {
 public:
     bool IsOwnWindow(platform::WindowHandle) const { return false; }
-    bool IsShown() const { return false; }
+    bool IsShown() const { return m_shown; }
+    void Navigate(const std::string& address) { m_address = address; }
+    void SetShow(int flag) { m_shown = flag != 0; }
+
+    std::string m_address;
+    bool m_shown = false;
 };
 
 // The skin manager's name for the interface without a skin.

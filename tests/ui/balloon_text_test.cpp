@@ -149,13 +149,13 @@ TEST_F(BalloonTextTest, ShowingTheSameSingleLineAgainDoesNotRelayout) {
     g_serviceType = 1;
     for (UINameBalloonText* balloon :
          {Make<UINameBalloonText>(), static_cast<UINameBalloonText*>(Make<UIVerticalNameBalloonText>())}) {
-        balloon->SetSingleLine("Poring");
+        balloon->SetSingleLine("Pebblet");
         const int w = balloon->GetWidth(), h = balloon->GetHeight();
         EXPECT_EQ(std::min(w, h), 12 + 8);  // across the line: the name font height + 8
         balloon->m_isDirty = 0;
-        balloon->SetSingleLine("Poring");
+        balloon->SetSingleLine("Pebblet");
         EXPECT_EQ(balloon->m_isDirty, 0);
-        balloon->SetSingleLine("Poporing");
+        balloon->SetSingleLine("Popebblet");
         EXPECT_EQ(balloon->m_isDirty, 1);
     }
 }

@@ -13,6 +13,7 @@
 #include "demo_marker_pictures.h"
 #include "demo_models.h"
 #include "demo_pictures.h"
+#include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
@@ -78,6 +79,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;

@@ -121,6 +121,12 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["ui_replay_blocks"] = UIReplayBlocks();
     seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
                             "\xB0\xA1^00ff0 ^abc", "|0aline one\r\nline two\r^nItemID^0\n\xB0"};
+    seeds["rich_text"] = {
+        "Go to <link=\"Pebblet\" color= FF0000 >Pebblet<\\end>, then ^0000FFblue^000000 words\r\n",
+        "<image=\"501\">Apple<\\end><color= 0F size= 9 >x<bold=<\\end",
+        "Visit <URL>site<INFO>http://x,400,300,1</INFO></URL> or <NAVI>there<INFO>prt,1,2,3,"
+        "110,0,7</INFO></NAVI>",
+        "<NAVI>a<INFO></INFO></NAVI><URL>b<INFO>file:///x</INFO></URL>\xB0\xA1 \xB0"};
     seeds["table_reader"] = {WriteMsgTable({"first", "second text", "", "third"}), "a#b#\r\nline\r\n#c#\r\n"};
     // The first byte: item scripts present (odd) or the event tables read instead (even).
     seeds["item_tables"] = {

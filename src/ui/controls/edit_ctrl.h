@@ -60,13 +60,13 @@ protected:
     // The language object while this control is the focus edit, else null.
     UITextInput* FocusInput() const;
     int MeasurePrefix(const std::string& text, int bytes);
+    bool MayShowCaret() const;
+    // The input-method window with that id under the edit at pixel offset p.
+    void PlaceImeWindow(int id, int p);
 
 private:
     void ScrollAfterCaretMove(int oldCaret, bool clamped);
     void Highlight(int x, int width);
-    // The input-method window with that id under the edit at pixel offset p.
-    void PlaceImeWindow(int id, int p);
-    bool MayShowCaret() const;
 };
 
 // Enter moves the focus to the next field of the window, after the last back to the first.

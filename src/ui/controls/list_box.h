@@ -54,6 +54,8 @@ public:
     uint32_t m_selectionColour = 0xFBDFCA;
 
 protected:
+    // Transparent (the parent shows through) or in the background colour.
+    void ClearBackground();
     // The colour a row's text starts in, given the colour running on from the rows above.
     virtual int RowStartColour(int row, int running);
     // What a vertical scroll marks for redrawing beyond the box and its bar.

@@ -10,13 +10,17 @@ namespace {
 constexpr int kListTextBlack = 0;
 }  // namespace
 
-void UIListBox::OnDraw() {
+void UIListBox::ClearBackground() {
     if (m_transparent) {
         ClearDC(kKeyColour);
         if (m_parent) m_parent->Invalidate();
     } else {
         ClearDC(OpaqueArgb(m_bgRed, m_bgGreen, m_bgBlue));
     }
+}
+
+void UIListBox::OnDraw() {
+    ClearBackground();
     const int end = std::min(m_firstRow + VisibleRows() - m_reservedRows, RowCount());
     // Colour codes run on from row to row unless a row starts a colour of its own.
     int colour = kListTextBlack;

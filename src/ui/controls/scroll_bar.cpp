@@ -128,3 +128,16 @@ void UIScrollBar::OnRBtnUp(int x, int y) {
 void UIScrollBar::OnWheel(int delta) {
     if (m_parent) m_parent->OnWheel(delta);
 }
+
+int ScrollViewRows(UIWindow& view, UIScrollBar* bar, int32_t& firstRow, int target, int last,
+                   bool parentToo) {
+    const int old = firstRow;
+    firstRow = std::clamp(target, 0, std::max(0, last));
+    if (bar) {
+        bar->SetPos(firstRow);
+        bar->Invalidate();
+    }
+    view.Invalidate();
+    if (parentToo && view.m_parent) view.m_parent->Invalidate();
+    return firstRow - old;
+}

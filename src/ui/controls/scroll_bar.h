@@ -66,6 +66,10 @@ private:
     void SendScroll(int vertical, int horizontal, int value);
 };
 
+// Sets a view's first row to target within 0 .. last (0 when last is negative), moves the bar's thumb
+// and marks the bar, the view and, when asked, its parent for redrawing; the rows moved.
+int ScrollViewRows(UIWindow& view, UIScrollBar* bar, int32_t& firstRow, int target, int last, bool parentToo);
+
 // The chat history boxes' bar: dark track, flat thumb.
 class UIScrollBar2 : public UIScrollBar {
 public:
