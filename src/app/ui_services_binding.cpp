@@ -5,8 +5,10 @@
 #include "app/language.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
+#include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/startup.h"
+#include "platform/display.h"
 #include "replay/replay_mgr.h"
 #include "ui/ui_services.h"
 
@@ -22,6 +24,8 @@ UIMouseInput ReadMouse() {
     input.primary = swapped ? g_mouse.m_rightState : g_mouse.m_leftState;
     input.secondary = swapped ? g_mouse.m_leftState : g_mouse.m_rightState;
     input.wheel = g_mouse.m_deltaWheel;
+    input.dx = g_mouse.m_deltaX;
+    input.dy = g_mouse.m_deltaY;
     return input;
 }
 
@@ -37,6 +41,11 @@ void RegisterUIServices() {
     };
     g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
     g_uiServices.programKey = [] { return g_regPath; };
+    g_uiServices.drawTexturedQuad = [](int left, int top, int right, int bottom, float depth, uint32_t colour,
+                                       CTexture* texture) {
+        DrawTexturedQuad({left, top, right, bottom}, 0, depth, colour, texture, 0, 0, 1, 1);
+    };
+    g_uiServices.startVariant = [] { return g_loginBackground; };
     g_uiServices.isLoginMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
     };

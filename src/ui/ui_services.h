@@ -7,6 +7,7 @@
 
 #include "core/static_object.h"
 
+class CTexture;
 class UITextInput;
 
 // The mouse of one frame as the manager routes it; primary is the left button unless swapped.
@@ -14,6 +15,7 @@ struct UIMouseInput {
     int x = -1, y = -1;
     int primary = 0, secondary = 0;  // 0 up, 1 pressed, 2 held, 3 released, 4 double click
     int wheel = 0;
+    int dx = 0, dy = 0;  // this frame's movement
 };
 
 // Each hook may be empty: the framework then acts as if nothing were there (no mouse, no mode,
@@ -40,6 +42,11 @@ struct UIServices {
 
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
+    // Queues one textured screen quad over (left, top, right, bottom) with the whole texture.
+    std::function<void(int left, int top, int right, int bottom, float depth, uint32_t colour, CTexture*)>
+        drawTexturedQuad;
+    // The start-up variant number, 0 to 3.
+    std::function<int()> startVariant;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -60,6 +67,11 @@ struct UIServices {
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);
     }
+    void DrawTexturedQuad(int left, int top, int right, int bottom, float depth, uint32_t colour,
+                          CTexture* texture) const {
+        if (drawTexturedQuad) drawTexturedQuad(left, top, right, bottom, depth, colour, texture);
+    }
+    int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }

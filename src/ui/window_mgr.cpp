@@ -55,11 +55,6 @@ void UIWindowMgr::SetScreenSize(int, int height) {
 int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
 int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
 
-void UIWindowMgr::ReleaseCenterPicture() {
-    delete m_centerPicture;
-    m_centerPicture = nullptr;
-}
-
 bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
     m_keyPassesToEdit = 1;
     return false;

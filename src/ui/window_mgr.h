@@ -13,6 +13,7 @@
 
 #include "core/static_object.h"
 #include "platform/window.h"
+#include "ui/login_backdrop.h"
 #include "ui/rect_info.h"
 #include "ui/window_rects.h"
 
@@ -117,6 +118,12 @@ public:
     int GetScreenWidth() const;
     int GetScreenHeight() const;
     void ReleaseCenterPicture();
+    // The loading picture drawn by BeginFrame; null removes it.
+    void SetCenterPicture(CRes* bitmap);
+    void DrawBitmapToScreen(int x, int y, CRes* bitmap);
+    // The login mode's frame: the backdrop, then the corner text.
+    void DrawLoginBackground();
+    void DrawCornerText();
 
     // The saved layout: read once at start after the screen size, written once at exit.
     void LoadRectInfo();
@@ -127,8 +134,7 @@ public:
     void RefreshChatEdit() {}
     void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
     void RefreshGuildWindows() {}  // least stand-in until the guild windows are built
-    void DrawBitmapAt(int, int, CRes*) {}
-    void LoadShortcutSlots() {}  // least stand-in until the saved shortcut slots are built
+    void LoadShortcutSlots() {}    // least stand-in until the saved shortcut slots are built
     // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
     // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
     // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
@@ -209,6 +215,8 @@ public:
     UIWindow* m_lastModalBox = nullptr;
     // 23. places of the windows laid out by the Lua layout
     std::map<int32_t, std::unique_ptr<SavedRect>> m_savedRects;
+    // 24. the login backdrop's layout and the surfaces of screen pictures
+    UIScreenPictures m_screenPictures;
 
 private:
     // (x, y) on the screen in the window's own coordinates.

@@ -10,11 +10,13 @@
 
 using namespace platform;
 
-void DisplayTest::SetUpTestSuite() {
+void DisplayTest::SetUpSizedSuite(int width, int height) {
+    s_width = width;
+    s_height = height;
     WindowCreateParams params;
     params.title = "test";
-    params.clientWidth = kWidth;
-    params.clientHeight = kHeight;
+    params.clientWidth = width;
+    params.clientHeight = height;
     ASSERT_NE(CreateMainWindow(params), nullptr);
 }
 
@@ -25,7 +27,7 @@ void DisplayTest::SetUp() { testing_support::RebuildProgramState(); }
 void DisplayTest::Open(DisplayFormat format) {
     SetDisplayFormat(format);
     ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
-    ASSERT_EQ(g_displayDevice.Width(), kWidth);
+    ASSERT_EQ(g_displayDevice.Width(), s_width);
 }
 
 void DisplayTest::TearDown() {
@@ -42,8 +44,8 @@ std::vector<uint32_t> DisplayTest::ReadScreen() {
     Surface* target = g_displayDevice.RenderTarget();
     if (target->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return out;
     const uint32_t bytes = locked.pixelFormat.bitCount / 8;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < s_height; ++y)
+        for (int x = 0; x < s_width; ++x) {
             const auto* p = static_cast<const uint8_t*>(locked.surface) + y * locked.pitch + x * bytes;
             const uint32_t v =
                 bytes == 2 ? uint32_t(p[0] | p[1] << 8) : uint32_t(p[0] | p[1] << 8 | p[2] << 16);
