@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kLoginModeNumber = 0;
+constexpr int kLoginModeNumber = 0, kGameModeNumber = 1;
 
 UIMouseInput ReadMouse() {
     UIMouseInput input;
@@ -46,6 +46,9 @@ void RegisterUIServices() {
         DrawTexturedQuad({left, top, right, bottom}, 0, depth, colour, texture, 0, 0, 1, 1);
     };
     g_uiServices.startVariant = [] { return g_loginBackground; };
+    g_uiServices.isGameMode = [] {
+        return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kGameModeNumber;
+    };
     g_uiServices.isLoginMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
     };

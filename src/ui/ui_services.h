@@ -18,6 +18,14 @@ struct UIMouseInput {
     int dx = 0, dy = 0;  // this frame's movement
 };
 
+// Requests of the interface keys to the world's actors.
+enum UIWorldAction : int {
+    kWorldHideInterface = 0,  // the player's actor hears that the interface went away
+    kWorldShowInterface = 1,  // the player's actor shows the interface's return
+    kWorldStopHomunculus = 2,
+    kWorldStopMercenary = 3,
+};
+
 // Each hook may be empty: the framework then acts as if nothing were there (no mouse, no mode,
 // no replay). The clock is the system's unless a test replaces it.
 struct UIServices {
@@ -47,6 +55,14 @@ struct UIServices {
         drawTexturedQuad;
     // The start-up variant number, 0 to 3.
     std::function<int()> startVariant;
+    // The running mode is the game mode.
+    std::function<bool()> isGameMode;
+    // Whether a key is held now; the platform's key state when empty.
+    std::function<bool(uint32_t vkey)> isKeyHeld;
+    // The game mode shows its minimap.
+    std::function<bool()> isMiniMapShown;
+    // What the interface keys ask of the world's actors (UIWorldAction).
+    std::function<void(int action)> worldAction;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -72,6 +88,12 @@ struct UIServices {
         if (drawTexturedQuad) drawTexturedQuad(left, top, right, bottom, depth, colour, texture);
     }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
+    bool IsGameMode() const { return isGameMode && isGameMode(); }
+    bool IsKeyHeld(uint32_t vkey) const;
+    bool IsMiniMapShown() const { return isMiniMapShown && isMiniMapShown(); }
+    void WorldAction(int action) const {
+        if (worldAction) worldAction(action);
+    }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }

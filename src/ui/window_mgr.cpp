@@ -55,11 +55,6 @@ void UIWindowMgr::SetScreenSize(int, int height) {
 int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
 int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
 
-bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
-    m_keyPassesToEdit = 1;
-    return false;
-}
-
 CWebBrowser* UIWindowMgr::FindBrowser(platform::WindowHandle window) const {
     auto it = m_browsers.find(window);
     return it == m_browsers.end() ? nullptr : it->second;

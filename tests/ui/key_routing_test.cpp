@@ -1,0 +1,252 @@
+// Keyboard routing against scripted windows: key translation, hot-key eligibility, the hot-key
+// editor, Esc and its boxes, Tab order, hot keys with state, the shortcut grid and the service keys.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "core/service_settings.h"
+#include "platform/window.h"
+#include "ui/hot_key_wnd.h"
+#include "ui/window_messages.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+// (key, modifier) → behaviour: F1 the talk request, Shift+A and F2 the minimap zoom, F3 hot key 213.
+constexpr char kBindings[] =
+    "Bindings = { [112] = {[0] = 112}, [65] = {[16] = 112}, [113] = {[0] = 113}, [114] = {[0] = 213} }\n"
+    "function GetBehaviorOfHotKey(key, modifier)\n"
+    "  local m = Bindings[key]\n"
+    "  if m == nil or m[modifier] == nil then return -1 end\n"
+    "  return m[modifier]\n"
+    "end\n";
+
+LParam FirstPress(int scan) { return LParam(scan << 16 | 1); }
+
+// A message box answering Esc and Enter the way its buttons do.
+class FakeBoxWnd : public ProbeWnd {
+public:
+    FakeBoxWnd(int cancelId, std::vector<std::string>* log) : ProbeWnd("box", log), m_cancelId(cancelId) {}
+    int SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) override {
+        if (msg == kMsgCancel) g_windowMgr.m_modalResult = m_cancelId;
+        return ProbeWnd::SendMsg(sender, msg, v1, v2, v3, v4);
+    }
+    int m_cancelId;
+};
+
+class CapturingHotKeyWnd : public UIHotKeyWnd {
+public:
+    void CaptureKey(uint32_t vkey) override { keys.push_back(vkey); }
+    std::vector<uint32_t> keys;
+};
+
+class KeyRoutingTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        g_uiServices.isKeyHeld = [this](uint32_t vkey) { return m_held.count(vkey) != 0; };
+        g_uiServices.isGameMode = [this] { return m_gameMode; };
+        g_uiServices.isMiniMapShown = [] { return true; };
+        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+            m_sent.emplace_back(msg, int(v1));
+            return 0;
+        };
+        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.m_luaHost->Open();
+        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk(
+            "bindings", reinterpret_cast<const uint8_t*>(kBindings), sizeof kBindings - 1));
+    }
+    void TearDown() override {
+        g_clientContext.m_luaHost.reset();
+        g_serviceType = 0;
+        UITest::TearDown();
+    }
+    // A key press with these keys held, as the window procedure hands it over.
+    bool Press(uint32_t vkey, std::set<uint32_t> held = {}, int pressed = 1) {
+        m_held = std::move(held);
+        return g_windowMgr.OnKeyDown(vkey, LParam(1), pressed);
+    }
+    // A chat window with its input line and second line.
+    UIWindow* ChatWindow() {
+        ProbeWnd* chat = TopLevel("chat", 0, 380, 600, 98, 1);
+        Child(chat, "input", 4, 70, 300, 16)->m_focusable = true;
+        Child(chat, "second", 310, 70, 100, 16)->m_focusable = true;
+        return chat;
+    }
+
+    std::set<uint32_t> m_held;
+    bool m_gameMode = true;
+    std::vector<std::pair<int, int>> m_sent;  // mode messages with their first value
+};
+
+TEST_F(KeyRoutingTest, TranslatesKeysAndOrdersModifierPairs) {
+    struct Case {
+        uint32_t vkey;
+        LParam data;
+        std::set<uint32_t> held;
+        int result, key, modifier;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {VK_PROCESSKEY, FirstPress(0x1E), {}, 4, 'A', 0},
+        {VK_PROCESSKEY, FirstPress(51), {}, 4, VK_OEM_COMMA, 0},
+        {VK_PROCESSKEY, FirstPress(0x1E) | LParam(1) << 30, {}, 4, VK_PROCESSKEY, 0},  // a repeat
+        {VK_CONTROL, 1, {VK_MENU}, 4, VK_CONTROL, VK_MENU},
+        {VK_MENU, 1, {VK_CONTROL}, 4, VK_CONTROL, VK_MENU},
+        {VK_TAB, 1, {}, 2, VK_TAB, 0},
+        {VK_SHIFT, 1, {}, 2, VK_SHIFT, 0},
+        {VK_TAB, 1, {VK_SHIFT}, 3, VK_TAB, VK_SHIFT},
+        {VK_TAB, 1, {VK_CONTROL}, 4, VK_TAB, VK_CONTROL},
+        {VK_ESCAPE, 1, {VK_SHIFT}, 0, VK_ESCAPE, 0},
+        {'A', 1, {VK_SHIFT, VK_CONTROL}, 4, 'A', VK_SHIFT},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        m_held = c.held;
+        EXPECT_EQ(g_windowMgr.TranslateImeKey(c.vkey, c.data), c.result) << c.vkey;
+        EXPECT_EQ(g_windowMgr.m_pendingKey, c.key) << c.vkey;
+        EXPECT_EQ(g_windowMgr.m_pendingModifier, c.modifier) << c.vkey;
+    }
+    for (uint32_t key : {VK_ESCAPE, uint32_t('A'), VK_SPACE}) EXPECT_FALSE(UIWindowMgr::IsReservedKey(key));
+    for (uint32_t key : {VK_TAB, VK_RETURN, VK_CAPITAL, VK_INSERT, VK_F1, VK_F1 + 11})
+        EXPECT_TRUE(UIWindowMgr::IsReservedKey(key));
+}
+
+TEST_F(KeyRoutingTest, ChatInputKeepsTextKeysButNotReservedHotKeys) {
+    UIWindow* chat = ChatWindow();
+    g_windowMgr.SetFocusEdit(chat->m_children.front());
+    g_windowMgr.m_isChatInputActive = 1;
+    EXPECT_FALSE(Press('A', {VK_SHIFT}));
+    EXPECT_EQ(g_windowMgr.m_keyPassesToEdit, 1) << "Shift+A types";
+    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(Press(VK_F1));
+    EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{42, 22}}));
+    EXPECT_EQ(g_windowMgr.m_keyPassesToEdit, 0);
+    m_sent.clear();
+    EXPECT_FALSE(Press(VK_F1, {}, 0)) << "a held key's repeats fire nothing";
+    EXPECT_TRUE(m_sent.empty());
+
+    // Without chat input Shift+A is a hot key again.
+    g_windowMgr.m_isChatInputActive = 0;
+    EXPECT_TRUE(Press('A', {VK_SHIFT}));
+    EXPECT_EQ(m_sent.size(), 1u);
+}
+
+TEST_F(KeyRoutingTest, TheHotKeyEditorTakesEveryKey) {
+    auto* editor = new CapturingHotKeyWnd;
+    editor->Create(100, 100);
+    editor->m_id = 156;
+    g_windowMgr.RegisterWindow(156, editor);
+    EXPECT_FALSE(Press(VK_F1));
+    EXPECT_FALSE(Press(VK_ESCAPE));
+    EXPECT_EQ(editor->keys, (std::vector<uint32_t>{VK_F1, VK_ESCAPE}));
+    EXPECT_TRUE(m_sent.empty());
+    EXPECT_EQ(g_windowMgr.m_keyPassesToEdit, 0);
+}
+
+TEST_F(KeyRoutingTest, EscAnswersEachBoxWithItsOwnCancel) {
+    for (const auto& [cancelId, name] :
+         {std::pair{kIdAnswerB, "yes/no"}, std::pair{kDefaultWindowId, "ok"}}) {
+        FakeBoxWnd box(cancelId, &m_log);
+        g_windowMgr.m_modalWnd = &box;
+        g_windowMgr.m_modalResult = 0;
+        Press(VK_ESCAPE);
+        EXPECT_EQ(g_windowMgr.m_modalResult, cancelId) << name;
+        g_windowMgr.m_modalWnd = nullptr;
+    }
+}
+
+TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
+    Press(VK_ESCAPE);
+    ASSERT_NE(g_windowMgr.GetWindow(155), nullptr);
+    Press(VK_ESCAPE);
+    Frame(0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+    // In the login mode Esc asks before quitting, and nothing is toggled.
+    m_gameMode = false;
+    m_loginMode = true;
+    Press(VK_ESCAPE);
+    EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+}
+
+TEST_F(KeyRoutingTest, TabAndShiftTabWrapAroundTheWindowsEdits) {
+    m_gameMode = false;
+    ProbeWnd* window = TopLevel("login", 10, 10, 200, 100);
+    Child(window, "label", 4, 4, 50, 16);
+    ProbeWnd* first = Child(window, "id", 4, 24, 100, 16);
+    ProbeWnd* last = Child(window, "password", 4, 44, 100, 16);
+    first->m_focusable = last->m_focusable = true;
+    Press(VK_TAB);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), first) << "without a focus the first edit takes it";
+    Press(VK_TAB);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), last);
+    Press(VK_TAB);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), first);
+    Press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), last);
+    Press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), first);
+}
+
+TEST_F(KeyRoutingTest, MiniMapHotKeyCyclesOverThreePresses) {
+    const uint32_t start = g_windowMgr.m_rectInfo.m_miniMapColor;
+    ASSERT_EQ(start, 0xAAFFFFFFu);
+    Press(VK_F1 + 1);
+    EXPECT_NE(g_windowMgr.GetWindow(14), nullptr);
+    EXPECT_EQ(g_windowMgr.m_rectInfo.m_miniMapColor, 0xFFFFFFFFu);
+    Press(VK_F1 + 1);
+    EXPECT_NE(g_windowMgr.GetWindow(14), nullptr);
+    EXPECT_EQ(g_windowMgr.m_rectInfo.m_miniMapColor, 0xAAFFFFFFu);
+    Press(VK_F1 + 1);
+    Frame(0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
+}
+
+TEST_F(KeyRoutingTest, ServiceHotKeysFollowTheServiceType) {
+    for (const auto& [service, expected] : {std::pair{6, std::vector<std::pair<int, int>>{}},
+                                            std::pair{8, std::vector<std::pair<int, int>>{{31, 49}}},
+                                            std::pair{14, std::vector<std::pair<int, int>>{{31, 35}}}}) {
+        g_serviceType = service;
+        m_sent.clear();
+        EXPECT_TRUE(Press(VK_F1 + 2));
+        EXPECT_EQ(m_sent, expected) << service;
+    }
+}
+
+TEST_F(KeyRoutingTest, ShortcutGridTakesFirstPressesOfTheLetterRows) {
+    ProbeWnd* bar = TopLevel("bar", 0, 0, 280, 34, 36);
+    g_windowMgr.m_keyContext.shortcutKeyMode = true;
+    g_windowMgr.SendShortcutGridKey('Q', FirstPress(16));
+    g_windowMgr.SendShortcutGridKey('L', FirstPress(38));
+    g_windowMgr.SendShortcutGridKey(VK_OEM_PERIOD, FirstPress(52));
+    g_windowMgr.SendShortcutGridKey('A', FirstPress(30) | LParam(1) << 30);  // held
+    g_windowMgr.SendShortcutGridKey('1', FirstPress(2));
+    EXPECT_EQ(TakeLog(), "bar:msg41 0,1 | bar:msg41 8,2 | bar:msg41 8,0");
+    g_windowMgr.m_keyContext.shortcutKeySuspended = true;
+    g_windowMgr.SendShortcutGridKey('Q', FirstPress(16));
+    EXPECT_EQ(TakeLog(), "");
+    (void)bar;
+}
+
+TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
+    g_windowMgr.m_keyContext.chatMacros[3] = "hello there";
+    g_windowMgr.m_keyContext.chatMacros[4] = "/no-such-command";
+    g_windowMgr.m_keyContext.chatMacros[5] = std::string("\xB0\xA1\0/", 4);
+    g_windowMgr.RunChatMacro(3);
+    EXPECT_EQ(g_windowMgr.m_chatText, "hello there");
+    g_windowMgr.RunChatMacro(4);
+    EXPECT_EQ(g_windowMgr.m_chatText, "/no-such-command");
+    g_windowMgr.RunChatMacro(5);
+    EXPECT_EQ(g_windowMgr.m_chatText, std::string("\xB0\xA1\0/", 4));
+    g_windowMgr.m_keyContext.chatTarget = 2;  // guild chat, but no guild
+    g_windowMgr.RunChatMacro(3);
+    g_windowMgr.RunChatMacro(10);
+    EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{6, 0}, {6, 0}, {6, 0}, {6, 0}}));
+}
+
+}  // namespace
