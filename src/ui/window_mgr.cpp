@@ -49,6 +49,7 @@ UIWindowMgr::~UIWindowMgr() {
 
 // The size itself is read from the renderer; only the chat window's default top follows it.
 void UIWindowMgr::SetScreenSize(int, int height) {
+    m_rectInfo.m_chatWndX = 0;
     m_rectInfo.m_chatWndY = height - m_rectInfo.m_chatWndHeight;
 }
 

@@ -17,10 +17,13 @@ namespace {
 
 using namespace platform;
 
-// (key, modifier) → behaviour: F1 the talk request, Shift+A and F2 the minimap zoom, F3 hot key 213.
+// (key, modifier) → behaviour: F1 the talk request, Shift+A and F2 the minimap zoom, F3 hot key 213,
+// F4 an answer outside the behaviours; Ctrl with any key the behaviour of the key's number.
 constexpr char kBindings[] =
-    "Bindings = { [112] = {[0] = 112}, [65] = {[16] = 112}, [113] = {[0] = 113}, [114] = {[0] = 213} }\n"
+    "Bindings = { [112] = {[0] = 112}, [65] = {[16] = 112}, [113] = {[0] = 113}, [114] = {[0] = 213}, [115] "
+    "= {[0] = 999} }\n"
     "function GetBehaviorOfHotKey(key, modifier)\n"
+    "  if modifier == 17 then return key end\n"
     "  local m = Bindings[key]\n"
     "  if m == nil or m[modifier] == nil then return -1 end\n"
     "  return m[modifier]\n"
@@ -63,6 +66,7 @@ protected:
     }
     void TearDown() override {
         g_clientContext.m_luaHost.reset();
+        g_clientContext.ClearShortcutSlots();
         g_serviceType = 0;
         UITest::TearDown();
     }
@@ -96,6 +100,8 @@ TEST_F(KeyRoutingTest, TranslatesKeysAndOrdersModifierPairs) {
         {VK_PROCESSKEY, FirstPress(0x1E), {}, 4, 'A', 0},
         {VK_PROCESSKEY, FirstPress(51), {}, 4, VK_OEM_COMMA, 0},
         {VK_PROCESSKEY, FirstPress(0x1E) | LParam(1) << 30, {}, 4, VK_PROCESSKEY, 0},  // a repeat
+        {VK_PROCESSKEY, FirstPress(60), {}, 4, VK_PROCESSKEY, 0},  // no letter there
+        {0xFF, 1, {}, 4, 0xFF, 0},
         {VK_CONTROL, 1, {VK_MENU}, 4, VK_CONTROL, VK_MENU},
         {VK_MENU, 1, {VK_CONTROL}, 4, VK_CONTROL, VK_MENU},
         {VK_TAB, 1, {}, 2, VK_TAB, 0},
@@ -247,6 +253,81 @@ TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
     g_windowMgr.RunChatMacro(3);
     g_windowMgr.RunChatMacro(10);
     EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{6, 0}, {6, 0}, {6, 0}, {6, 0}}));
+}
+
+TEST_F(KeyRoutingTest, BehavioursReachTheirWindows) {
+    TopLevel("basic", 0, 0, 100, 40, 0);
+    ProbeWnd* chat = TopLevel("chat", 0, 380, 600, 98, 1);
+    TopLevel("bar", 0, 300, 280, 34, 36);
+    TakeLog();
+    struct Case {
+        uint32_t key;
+        const char* log;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {100, "basic:msg6 161,0"},
+        {109, "basic:msg6 153,0"},
+        {119, "chat:msg2 0,0"},  // shown: told, then hidden
+        {119, ""},               // hidden: shown again
+        {117, "bar:msg14 3,0"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Press(c.key, {VK_CONTROL})) << c.key;
+        EXPECT_EQ(TakeLog(), c.log) << c.key;
+    }
+    EXPECT_TRUE(chat->m_show);
+    // Toggles: made by the first press, gone after the second.
+    for (const auto& [key, id] : {std::pair{111u, 87}, std::pair{133u, 168}}) {
+        Press(key, {VK_CONTROL});
+        EXPECT_NE(g_windowMgr.GetWindow(id), nullptr) << key;
+    }
+    Press(111, {VK_CONTROL});
+    Frame(0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(87), nullptr);
+}
+
+TEST_F(KeyRoutingTest, ShiftFallsBackToTheShortcutRowsSkills) {
+    TopLevel("bar", 0, 300, 280, 34, 36);
+    g_windowMgr.m_keyContext.hotKeyList0 = {'Q', 'W', 'E'};
+    g_clientContext.SetShortcutSlot(1, 28, 10, 1);  // a skill under W
+    g_clientContext.SetShortcutSlot(0, 501, 1, 2);  // an item under E
+    EXPECT_TRUE(Press('W', {VK_SHIFT}));
+    EXPECT_EQ(TakeLog(), "bar:msg41 1,0");
+    EXPECT_FALSE(Press('E', {VK_SHIFT}));
+    EXPECT_FALSE(Press('Q', {VK_SHIFT}));
+    // An answer outside the behaviours is ignored and the key goes on.
+    EXPECT_FALSE(Press(VK_F1 + 3));
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(KeyRoutingTest, HideAllHidesThenRestoresTheInterface) {
+    std::vector<int> actions;
+    g_uiServices.worldAction = [&actions](int action) { actions.push_back(action); };
+    ProbeWnd* basic = TopLevel("basic", 0, 0, 100, 40, 0);
+    ProbeWnd* chat = TopLevel("chat", 0, 380, 600, 98, 1);
+    ProbeWnd* status = TopLevel("status", 200, 0, 100, 100, 50);
+    TakeLog();
+    g_windowMgr.ToggleAllWindows();  // 0 → 1: the shown windows are noted
+    EXPECT_EQ(TakeLog(), "basic:msg6 181,0");
+    g_windowMgr.ToggleAllWindows();  // 1 → 2: hidden
+    EXPECT_TRUE(basic->m_show);
+    EXPECT_FALSE(chat->m_show);
+    EXPECT_FALSE(status->m_show);
+    EXPECT_EQ(actions, (std::vector<int>{kWorldHideInterface}));
+    g_windowMgr.ToggleAllWindows();  // 2 → 1: back
+    EXPECT_TRUE(chat->m_show);
+    EXPECT_TRUE(status->m_show);
+    EXPECT_EQ(actions, (std::vector<int>{kWorldHideInterface, kWorldShowInterface}));
+    EXPECT_EQ(g_windowMgr.m_hideAll, 1);
+    // A window opened since is closed first, and nothing is hidden yet.
+    TopLevel("new", 300, 0, 50, 50, 51);
+    TakeLog();
+    g_windowMgr.ToggleAllWindows();
+    EXPECT_EQ(TakeLog(), "basic:msg6 181,0");
+    EXPECT_TRUE(chat->m_show);
+    EXPECT_EQ(g_windowMgr.m_hideAll, 1);
 }
 
 }  // namespace
