@@ -23,8 +23,11 @@ void UIWindowMgr::SetCenterPicture(CRes* resource) {
     auto* bitmap = dynamic_cast<CBitmapRes*>(resource);
     UIScreenPictures& pictures = m_screenPictures;
     // A bitmap of another size gets a surface of its own size.
-    if (!bitmap || bitmap->m_width != pictures.centerWidth || bitmap->m_height != pictures.centerHeight)
-        ReleaseCenterPicture();
+    if (!bitmap || bitmap->m_width != pictures.centerWidth || bitmap->m_height != pictures.centerHeight) {
+        delete m_centerPicture;
+        m_centerPicture = nullptr;
+        pictures.centerWidth = pictures.centerHeight = 0;
+    }
     if (!bitmap || bitmap->m_pixels.size() < size_t(bitmap->m_width) * size_t(bitmap->m_height)) return;
     if (!m_centerPicture) {
         m_centerPicture = g_displayDevice.CreateWallpaper(bitmap->m_width, bitmap->m_height);
@@ -35,10 +38,11 @@ void UIWindowMgr::SetCenterPicture(CRes* resource) {
     m_centerPicture->Update(0, 0, bitmap->m_width, bitmap->m_height, bitmap->m_pixels.data(), false, 0);
 }
 
+// At shutdown, before the display device goes: the other screen surfaces go with the centre picture.
 void UIWindowMgr::ReleaseCenterPicture() {
-    delete m_centerPicture;
-    m_centerPicture = nullptr;
-    m_screenPictures.centerWidth = m_screenPictures.centerHeight = 0;
+    SetCenterPicture(nullptr);
+    m_screenPictures.cornerText.reset();
+    m_screenPictures.bitmap.reset();
 }
 
 // The surface stays until the next call: the quads queued from it are drawn with the frame.

@@ -197,6 +197,14 @@ TEST_F(KeyRoutingTest, TabAndShiftTabWrapAroundTheWindowsEdits) {
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), last);
     Press(VK_TAB, {VK_SHIFT});
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), first);
+
+    // A window whose one edit is its first child keeps the focus on it.
+    ProbeWnd* single = TopLevel("search", 10, 200, 200, 40);
+    ProbeWnd* only = Child(single, "name", 4, 4, 100, 16);
+    only->m_focusable = true;
+    g_windowMgr.SetFocusEdit(only);
+    Press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), only);
 }
 
 TEST_F(KeyRoutingTest, MiniMapHotKeyCyclesOverThreePresses) {
