@@ -338,4 +338,49 @@ TEST_F(KeyRoutingTest, HideAllHidesThenRestoresTheInterface) {
     EXPECT_EQ(g_windowMgr.m_hideAll, 1);
 }
 
+TEST_F(KeyRoutingTest, DialogKeysGoToTheWindowThatAnswersThem) {
+    m_gameMode = false;
+    ProbeWnd* frame = TopLevel("frame", 0, 0, 100, 100);
+    frame->m_frame = true;
+    ProbeWnd* edit = Child(frame, "edit", 4, 4, 50, 16);
+    edit->m_focusable = true;
+    TakeLog();
+    // Without a taker, arrows reach every frame window and Enter every shown one.
+    Press(VK_LEFT);
+    Press(VK_RETURN);
+    EXPECT_EQ(TakeLog(), "frame:msg20 0,0 | frame:msg0 0,0");
+    // The focus edit answers Up and Enter; Left still goes to the frames.
+    g_windowMgr.SetFocusEdit(edit);
+    TakeLog();
+    Press(VK_UP);
+    Press(VK_RETURN);
+    Press(VK_RIGHT);
+    EXPECT_EQ(TakeLog(), "edit:msg18 0,0 | edit:msg0 0,0 | frame:msg0 0,0 | frame:msg21 0,0");
+    // A choice window takes Down and Enter before the edit; the book window takes Left.
+    TopLevel("choose", 0, 0, 10, 10, 17);
+    TopLevel("book", 0, 0, 10, 10, 106);
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    Press(VK_LEFT);
+    EXPECT_EQ(TakeLog(), "choose:msg19 0,0 | choose:msg0 0,0 | book:msg20 0,0");
+    // Page keys only while typing in the chat line.
+    Press(VK_PRIOR);
+    EXPECT_EQ(TakeLog(), "");
+    UIWindow* chat = ChatWindow();
+    g_windowMgr.SetFocusEdit(chat->m_children.front());
+    g_windowMgr.m_isChatInputActive = 1;
+    TakeLog();
+    Press(VK_NEXT);
+    EXPECT_EQ(TakeLog(), "frame:msg4 0,0");
+    // Enter goes to the choice window even from the chat line; without it, the chat line keeps Enter
+    // for the chat window while the chat mode switch is on.
+    Press(VK_RETURN);
+    EXPECT_EQ(TakeLog(), "choose:msg0 0,0");
+    g_windowMgr.DeleteWindow(17);
+    Frame(500, 500);
+    TakeLog();
+    Press(VK_RETURN);
+    EXPECT_EQ(TakeLog(), "");
+}
+
 }  // namespace
