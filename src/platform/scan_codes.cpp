@@ -2,6 +2,7 @@
 #include "platform/scan_codes.h"
 
 #include <array>
+#include <cstddef>
 
 namespace platform {
 
