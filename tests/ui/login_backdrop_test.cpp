@@ -201,4 +201,18 @@ TEST_F(LoginScreen640Test, TheCentrePictureFollowsTheBitmapsSize) {
     EXPECT_EQ(g_windowMgr.m_centerPicture, nullptr);
 }
 
+// The surface stays until the frame is drawn, so the bitmap is on the screen afterwards.
+TEST_F(LoginScreen640Test, ABitmapPutOnTheScreenOutlivesItsCall) {
+    CBitmapRes logo;
+    logo.m_width = 8, logo.m_height = 6, logo.m_pixels.assign(8 * 6, 0xFFC08040);
+    g_renderer->ClearFrame(true);
+    g_displayDevice.Clear(0xFF000000);
+    g_windowMgr.DrawBitmapToScreen(100, 50, &logo);
+    g_windowMgr.DrawBitmapToScreen(0, 0, nullptr);
+    ASSERT_TRUE(g_renderer->DrawFrame());
+    const std::vector<uint32_t> screen = ReadScreen();
+    EXPECT_TRUE(Near(screen[53 * 640 + 104], 0xC08040, 6));
+    EXPECT_TRUE(Near(screen[53 * 640 + 110], 0x000000, 6));
+}
+
 }  // namespace
