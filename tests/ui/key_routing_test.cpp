@@ -7,8 +7,11 @@
 
 #include "context/client_context.h"
 #include "core/lua_host.h"
+#include "core/packet_id_generator.h"
 #include "core/service_settings.h"
+#include "net/connection.h"
 #include "platform/window.h"
+#include "support/scripted_peer.h"
 #include "ui/hot_key_wnd.h"
 #include "ui/window_messages.h"
 #include "ui_fixture.h"
@@ -381,6 +384,26 @@ TEST_F(KeyRoutingTest, DialogKeysGoToTheWindowThatAnswersThem) {
     TakeLog();
     Press(VK_RETURN);
     EXPECT_EQ(TakeLog(), "");
+}
+
+// The name request carries at most 24 bytes of the name, zero-padded, after its id.
+TEST(NameRequest, CutsAndPadsTheName) {
+    ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
+    for (const std::string& name : {std::string("Tamsin"), std::string("a-name-longer-than-twenty-four")}) {
+        testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Expect(26)});
+        const ServerAddress address = peer.Address();
+        CQelConnection* connection = GetConnection();
+        ASSERT_TRUE(connection->Connect(&address));
+        UIWindowMgr::Send0x875Request(name);
+        EXPECT_TRUE(testing_support::PollUntil(*connection, [&] { return peer.ScriptDone(); }));
+        const std::string sent = peer.Received();
+        ASSERT_EQ(sent.size(), 26u);
+        std::string expected = name.substr(0, 24);
+        expected.resize(24, '\0');
+        EXPECT_EQ(sent.substr(2), expected);
+        connection->Disconnect();
+    }
+    CReassemblyPacketMgr::DestroyInstance();
 }
 
 }  // namespace
