@@ -83,7 +83,7 @@ void OnKeyDown(WParam key, LParam lParam) {
     const int firstPress = (lParam & (1 << 30)) ? 0 : 1;
     if (g_windowMgr.OnKeyDown(static_cast<uint32_t>(key), lParam, firstPress)) return;
     if (!g_windowMgr.m_keyPassesToEdit) {
-        g_windowMgr.RefreshChatEdit();
+        g_windowMgr.ResetChatInput();
         return;
     }
     UIWindow* edit = g_windowMgr.GetFocusEdit();

@@ -140,8 +140,8 @@ void CMode::FadeOut(bool withLogo) {
     for (uint32_t elapsed = 0; elapsed < kFadeMs; elapsed = platform::NowMs() - g_fadeStartTime) {
         DrawFilledRect(0, 0, g_clientWidth, g_clientHeight, elapsed << 24);
         if (withLogo)
-            g_windowMgr.DrawBitmapAt(g_clientWidth - 192, g_clientHeight - 122,
-                                     CResourceCache::GetInstance().Get("qel_logo.bmp"));
+            g_windowMgr.DrawBitmapToScreen(g_clientWidth - 192, g_clientHeight - 122,
+                                           CResourceCache::GetInstance().Get("qel_logo.bmp"));
         if (g_renderer && g_renderer->DrawFrame()) g_renderer->Flip(true);
         g_displayDevice.RestoreBackBuffer();
     }

@@ -5,10 +5,12 @@
 #include "app/language.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
+#include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
 #include "app/startup.h"
 #include "context/client_context.h"
+#include "platform/display.h"
 #include "platform/process.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int kLoginModeNumber = 0;
+constexpr int kLoginModeNumber = 0, kGameModeNumber = 1;
 
 UIMouseInput ReadMouse() {
     UIMouseInput input;
@@ -26,6 +28,8 @@ UIMouseInput ReadMouse() {
     input.primary = swapped ? g_mouse.m_rightState : g_mouse.m_leftState;
     input.secondary = swapped ? g_mouse.m_leftState : g_mouse.m_rightState;
     input.wheel = g_mouse.m_deltaWheel;
+    input.dx = g_mouse.m_deltaX;
+    input.dy = g_mouse.m_deltaY;
     return input;
 }
 
@@ -49,6 +53,14 @@ void RegisterUIServices() {
         files->SetReplayMgr(GetReplayMgr());
         files->m_accountId = g_clientContext.m_accountId;
         files->m_sex = g_clientContext.GetSex();
+    };
+    g_uiServices.drawTexturedQuad = [](int left, int top, int right, int bottom, float depth, uint32_t colour,
+                                       CTexture* texture) {
+        DrawTexturedQuad({left, top, right, bottom}, 0, depth, colour, texture, 0, 0, 1, 1);
+    };
+    g_uiServices.startVariant = [] { return g_loginBackground; };
+    g_uiServices.isGameMode = [] {
+        return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kGameModeNumber;
     };
     g_uiServices.isLoginMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;

@@ -30,6 +30,13 @@ namespace {
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
 constexpr int32_t kMakingDefaults[8] = {5, 5, 5, 5, 5, 5, 0, 1};
 
+// The services whose login screen has the backdrop.
+bool HasLoginBackdrop() {
+    for (int type : {0, 1, 3, 4, 8, 9, 10, 11, 12, 14})
+        if (g_serviceType == type) return true;
+    return false;
+}
+
 }  // namespace
 
 CLoginMode::CLoginMode() {
@@ -125,9 +132,8 @@ void CLoginMode::ProcessFrame(int flag) {
     DrawFrame(false);
 }
 
-// One frame: messages, the connection, the keep-alive, input and time-outs, then the picture. The
-// login backdrop, the centre picture and the corner text wait for the window framework's frame start.
-void CLoginMode::DrawFrame(bool) {
+// One frame: messages, the connection, the keep-alive, input and time-outs, then the picture.
+void CLoginMode::DrawFrame(bool withCornerText) {
     ProcessMessages();
     PollNetwork();
     SendKeepAlive();
@@ -152,11 +158,15 @@ void CLoginMode::DrawFrame(bool) {
         if (!m_title) PaintTitle();
         g_renderer->ClearFrame(true);
         g_windowMgr.ProcessWindows();
-        g_windowMgr.BeginFrame();
+        const bool backdrop = HasLoginBackdrop();
+        if (backdrop) g_windowMgr.DrawLoginBackground();
+        if (!backdrop || m_curState == 0) g_windowMgr.BeginFrame();
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
         g_windowMgr.OnDraw();
         DrawCursor();
         DrawFadeIn();
+        // Screen text is queued with the frame's lists, so the corner text goes in before they are drawn.
+        if (withCornerText) g_windowMgr.DrawCornerText();
         if (g_renderer->DrawFrame()) g_renderer->Flip(true);
     } else {
         g_windowMgr.ProcessWindows();

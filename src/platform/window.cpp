@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/ime.h"
+#include "platform/scan_codes.h"
 #include "platform/window_internal.h"
 #include "platform/window_keys.h"
 
@@ -99,7 +100,9 @@ void TrackKeyState(const Message& m) {
 
 // Key lParam: repeat count 1, scan code, extended bit, previous state, transition state.
 LParam KeyLParam(const SDL_KeyboardEvent& key, bool up) {
-    uint32_t l = 1u | (static_cast<uint32_t>(key.keysym.scancode) & 0xFFu) << 16;
+    const Set1Key set1 = Set1FromUsage(static_cast<int>(key.keysym.scancode));
+    uint32_t l = 1u | uint32_t(set1.code) << 16;
+    if (set1.extended) l |= 1u << 24;
     if (key.repeat || up) l |= 1u << 30;
     if (up) l |= 1u << 31;
     return static_cast<LParam>(l);

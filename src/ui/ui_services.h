@@ -7,6 +7,7 @@
 
 #include "core/static_object.h"
 
+class CTexture;
 class UITextInput;
 
 // The mouse of one frame as the manager routes it; primary is the left button unless swapped.
@@ -14,6 +15,15 @@ struct UIMouseInput {
     int x = -1, y = -1;
     int primary = 0, secondary = 0;  // 0 up, 1 pressed, 2 held, 3 released, 4 double click
     int wheel = 0;
+    int dx = 0, dy = 0;  // this frame's movement
+};
+
+// Requests of the interface keys to the world's actors.
+enum UIWorldAction : int {
+    kWorldHideInterface = 0,  // the player's actor hears that the interface went away
+    kWorldShowInterface = 1,  // the player's actor shows the interface's return
+    kWorldStopHomunculus = 2,
+    kWorldStopMercenary = 3,
 };
 
 // Each hook may be empty: the framework then acts as if nothing were there (no mouse, no mode,
@@ -55,6 +65,19 @@ struct UIServices {
     // minimap-zoom flag, and the shown state that window 0 or 182 takes during playback.
     std::function<bool()> isMinimapZoomOn;
     std::function<int(int id)> replayWindowShown;
+    // Queues one textured screen quad over (left, top, right, bottom) with the whole texture.
+    std::function<void(int left, int top, int right, int bottom, float depth, uint32_t colour, CTexture*)>
+        drawTexturedQuad;
+    // The start-up variant number, 0 to 3.
+    std::function<int()> startVariant;
+    // The running mode is the game mode.
+    std::function<bool()> isGameMode;
+    // Whether a key is held now; the platform's key state when empty.
+    std::function<bool(uint32_t vkey)> isKeyHeld;
+    // The game mode shows its minimap.
+    std::function<bool()> isMiniMapShown;
+    // What the interface keys ask of the world's actors (UIWorldAction).
+    std::function<void(int action)> worldAction;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -78,6 +101,17 @@ struct UIServices {
     UITextInput* TextInput() const { return textInput ? textInput() : nullptr; }
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);
+    }
+    void DrawTexturedQuad(int left, int top, int right, int bottom, float depth, uint32_t colour,
+                          CTexture* texture) const {
+        if (drawTexturedQuad) drawTexturedQuad(left, top, right, bottom, depth, colour, texture);
+    }
+    int StartVariant() const { return startVariant ? startVariant() : 0; }
+    bool IsGameMode() const { return isGameMode && isGameMode(); }
+    bool IsKeyHeld(uint32_t vkey) const;
+    bool IsMiniMapShown() const { return isMiniMapShown && isMiniMapShown(); }
+    void WorldAction(int action) const {
+        if (worldAction) worldAction(action);
     }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);

@@ -49,21 +49,12 @@ UIWindowMgr::~UIWindowMgr() {
 
 // The size itself is read from the renderer; only the chat window's default top follows it.
 void UIWindowMgr::SetScreenSize(int, int height) {
+    m_rectInfo.m_chatWndX = 0;
     m_rectInfo.m_chatWndY = height - m_rectInfo.m_chatWndHeight;
 }
 
 int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
 int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
-
-void UIWindowMgr::ReleaseCenterPicture() {
-    delete m_centerPicture;
-    m_centerPicture = nullptr;
-}
-
-bool UIWindowMgr::OnKeyDown(uint32_t, platform::LParam, int) {
-    m_keyPassesToEdit = 1;
-    return false;
-}
 
 CWebBrowser* UIWindowMgr::FindBrowser(platform::WindowHandle window) const {
     auto it = m_browsers.find(window);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -13,6 +14,8 @@
 
 #include "core/static_object.h"
 #include "platform/window.h"
+#include "ui/key_context.h"
+#include "ui/login_backdrop.h"
 #include "ui/rect_info.h"
 #include "ui/window_rects.h"
 
@@ -117,6 +120,12 @@ public:
     int GetScreenWidth() const;
     int GetScreenHeight() const;
     void ReleaseCenterPicture();
+    // The loading picture drawn by BeginFrame; null removes it.
+    void SetCenterPicture(CRes* bitmap);
+    void DrawBitmapToScreen(int x, int y, CRes* bitmap);
+    // The login mode's frame: the backdrop, then the corner text.
+    void DrawLoginBackground();
+    void DrawCornerText();
 
     // The saved layout: read once at start after the screen size, written once at exit.
     void LoadRectInfo();
@@ -128,12 +137,46 @@ public:
     void SaveShortcutSlots();
     // Writes a "window opened" record while the replay recorder records.
     void RecordUIValue(int value);
-    // Least stand-ins until keyboard routing and manager messages are built.
-    bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
-    void RefreshChatEdit() {}
+    // Least stand-in until the manager messages are built.
     void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
-    void RefreshGuildWindows() {}  // least stand-in until the guild windows are built
-    void DrawBitmapAt(int, int, CRes*) {}
+    // Keyboard routing and hot keys. OnKeyDown is true when the key was consumed; pressed is 0 for a
+    // held key's repeats.
+    bool OnKeyDown(uint32_t vkey, platform::LParam keyData, int pressed);
+    bool ProcessKeyDown(uint32_t vkey, int pressed);
+    bool ProcessHotKey(int translateResult);
+    int GetHotKeyBehavior();
+    bool SendEnterKey();
+    void SendKeyUp();
+    void SendKeyDown();
+    void SendKeyLeft();
+    void SendKeyRight();
+    void SendPageUp();
+    void SendPageDown();
+    void FocusChatEdit();
+    void RestoreFocus();
+    void FocusNextEdit();
+    void FocusPrevEdit();
+    void FocusFirstEdit();
+    void FocusLastEdit();
+    bool ShowWindow(int id, int flag);
+    void ToggleAllWindows();
+    void RunChatMacro(int n);
+    // 0 Esc, 1 swallowed (hot-key editor over a modal box), 2 a lone modifier or Tab, 3 a Tab
+    // combination, 4 a key (with or without modifier) is pending.
+    int TranslateImeKey(uint32_t vkey, platform::LParam keyData);
+    static bool IsReservedKey(uint32_t vkey);
+    void OnServiceHotKey(int hotKeyId);
+    bool SendShortcutGridKey(uint32_t vkey, platform::LParam keyData);
+    bool IsFirstFocusable(UIWindow* window) const;
+    bool IsLastFocusable(UIWindow* window) const;
+    bool IsChatEditFocused() const;
+    bool IsEditFocusedOutsideChat() const;
+    void ResetChatInput();
+    void HideChatWindow();
+    int RefreshGuildWindows();
+    static bool IsNameListed(const std::string& name);
+    static void Send0x875Request(const std::string& name);
+    UIKeyContext m_keyContext;
     // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
     // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
     // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
@@ -219,6 +262,8 @@ public:
     UIWindow* m_lastModalBox = nullptr;
     // 23. places of the windows laid out by the Lua layout
     std::map<int32_t, std::unique_ptr<SavedRect>> m_savedRects;
+    // 24. the login backdrop's layout and the surfaces of screen pictures
+    UIScreenPictures m_screenPictures;
 
 private:
     // (x, y) on the screen in the window's own coordinates.
@@ -229,6 +274,16 @@ private:
     // The frame's mouse events for the captured window or the window under the cursor.
     void Dispatch(UIWindow* target, int mx, int my, const UIMouseInput& mouse, bool captured);
     void HandOverHover(UIWindow* hit, int mx, int my);
+    // Keyboard routing's steps.
+    bool IsHotKeyEligible(uint32_t vkey) const;
+    void ProcessEsc();
+    bool SendEnterToFirstOf(std::initializer_list<int> ids);
+    void SendToFrameWindows(int msg, bool shownOnly);
+    void SendArrow(int msg, std::initializer_list<int> firstTakers, bool focusEditTakes);
+    void ToggleWindow(int id);
+    bool ProcessWindowHotKey(int behaviour);
+    bool ProcessModeHotKey(int behaviour);
+    bool ProcessReplayHotKey(int behaviour);
     void RaiseRootOf(UIWindow* window);
     void RaiseCompanionWindow(UIWindow* window);
     void MoveToEnd(UIWindow* window);

@@ -10,11 +10,13 @@
 
 using namespace platform;
 
-void DisplayTest::SetUpTestSuite() {
+void DisplayTest::SetUpSizedSuite(int width, int height) {
+    s_width = width;
+    s_height = height;
     WindowCreateParams params;
     params.title = "test";
-    params.clientWidth = kWidth;
-    params.clientHeight = kHeight;
+    params.clientWidth = width;
+    params.clientHeight = height;
     ASSERT_NE(CreateMainWindow(params), nullptr);
 }
 
@@ -25,7 +27,7 @@ void DisplayTest::SetUp() { testing_support::RebuildProgramState(); }
 void DisplayTest::Open(DisplayFormat format) {
     SetDisplayFormat(format);
     ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
-    ASSERT_EQ(g_displayDevice.Width(), kWidth);
+    ASSERT_EQ(g_displayDevice.Width(), s_width);
 }
 
 void DisplayTest::TearDown() {

@@ -20,7 +20,9 @@ class DisplayTest : public ::testing::Test {
 public:
     static constexpr int kWidth = 256, kHeight = 192;
 
-    static void SetUpTestSuite();
+    static void SetUpTestSuite() { SetUpSizedSuite(kWidth, kHeight); }
+    // A suite whose window, and so whose screen, has another size.
+    static void SetUpSizedSuite(int width, int height);
     static void TearDownTestSuite();
 
 protected:
@@ -29,6 +31,7 @@ protected:
     // Opens the device windowed and double-buffered; asserts success.
     void Open(platform::DisplayFormat format = platform::DisplayFormat::Xrgb8888);
     void TearDown() override;
+    static inline int s_width = kWidth, s_height = kHeight;
     // The render target read back as 0x00RRGGBB values, row by row, at the device's size.
     std::vector<uint32_t> ReadScreen();
     static uint32_t At(const std::vector<uint32_t>& screen, int x, int y) { return screen[y * kWidth + x]; }

@@ -13,6 +13,7 @@
 #include "render/scene_renderer.h"
 #include "support/test_env.h"
 #include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/server_list_box.h"
 #include "ui/windows/login/login_wnd.h"

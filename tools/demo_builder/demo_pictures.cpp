@@ -2,24 +2,14 @@
 #include "demo_pictures.h"
 
 #include <cstdint>
-#include <functional>
 
 #include "writers/bmp_writer.h"
 #include "writers/jpg_writer.h"
+#include "writers/login_backdrop_pictures.h"
 #include "writers/tga_writer.h"
 #include "writers/ui_pictures.h"
 
 namespace {
-
-using Shader = std::function<uint32_t(int x, int y)>;
-
-std::vector<uint32_t> Paint(int width, int height, const Shader& shade) {
-    std::vector<uint32_t> pixels;
-    pixels.reserve(size_t(width * height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.push_back(shade(x, y));
-    return pixels;
-}
 
 // A framed plate with a band across it, on the magenta key so that only the plate shows.
 std::string Logo(int width, int height) {
@@ -53,11 +43,13 @@ std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
     std::vector<std::pair<std::string, std::string>> files = {
         {"data\\texture\\qel_logo.bmp", Logo(180, 110)},
         {"data\\texture\\scr_logo.bmp", Logo(64, 24)},
-        {"data\\texture\\login_ground.bmp", WriteBmp24(64, 64, Paint(64, 64, grass))},
-        {"data\\texture\\유저인터페이스\\loading00.jpg", WriteJpg(256, 192, Paint(256, 192, dusk), 90)},
+        {"data\\texture\\login_ground.bmp", WriteBmp24(64, 64, PaintPixels(64, 64, grass))},
+        {"data\\texture\\유저인터페이스\\loading00.jpg", WriteJpg(256, 192, PaintPixels(256, 192, dusk), 90)},
         {"data\\texture\\유저인터페이스\\T_GameGrade.tga",
-         WriteTga(203, 115, Paint(203, 115, grade), 32, true)},
+         WriteTga(203, 115, PaintPixels(203, 115, grade), 32, true)},
     };
     for (auto& [name, bytes] : InterfacePictureFiles()) files.push_back({"data\\" + name, std::move(bytes)});
+    for (auto& [name, bytes] : LoginBackdropPictureFiles())
+        files.push_back({"data\\" + name, std::move(bytes)});
     return files;
 }

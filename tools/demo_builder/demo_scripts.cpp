@@ -106,6 +106,21 @@ constexpr char kWindowLayouts[] =
 // The key bindings the client resets at start; the demo keeps none.
 constexpr char kHotKeys[] = "function ResetTheHotKey(list, key, code, modifiers) end\n";
 
+// The behaviour of each (key, modifier) pair: F1-F9 the first shortcut row, Alt+1 to Alt+0 the chat
+// macros, Alt+E, Alt+S and Alt+Q three basic-info buttons, Ctrl+H hides the interface.
+constexpr char kHotKeyBehaviours[] =
+    "HotKeyBehaviours = { [112] = {[0] = 0}, [113] = {[0] = 1}, [114] = {[0] = 2}, [115] = {[0] = 3},\n"
+    "  [116] = {[0] = 4}, [117] = {[0] = 5}, [118] = {[0] = 6}, [119] = {[0] = 7}, [120] = {[0] = 8},\n"
+    "  [49] = {[18] = 200}, [50] = {[18] = 201}, [51] = {[18] = 202}, [52] = {[18] = 203},\n"
+    "  [53] = {[18] = 204}, [54] = {[18] = 205}, [55] = {[18] = 206}, [56] = {[18] = 207},\n"
+    "  [57] = {[18] = 208}, [48] = {[18] = 209}, [69] = {[18] = 100}, [83] = {[18] = 102},\n"
+    "  [81] = {[18] = 101}, [72] = {[17] = 116} }\n"
+    "function GetBehaviorOfHotKey(key, modifier)\n"
+    "  local byModifier = HotKeyBehaviours[key]\n"
+    "  if byModifier == nil or byModifier[modifier] == nil then return -1 end\n"
+    "  return byModifier[modifier]\n"
+    "end\n";
+
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -123,7 +138,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\WeaponTable.lua", kWeaponTable},
         {folder + "DataInfo\\jobName.lua", kJobNames},
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
-        {folder + "wndInfo.lua", kWindowLayouts},
+        {folder + "wndInfo.lua", std::string(kWindowLayouts) + kHotKeyBehaviours},
         {folder + "HotKey.lua", kHotKeys},
         {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},
     };

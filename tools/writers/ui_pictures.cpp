@@ -12,10 +12,7 @@ constexpr uint32_t kKey = 0xFF00FF;
 constexpr int kChipCell = 4, kChipColumns = 8, kChipRows = 2;
 
 std::string Picture(int width, int height, const std::function<uint32_t(int x, int y)>& shade) {
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.push_back(shade(x, y));
-    return WriteBmp24(width, height, pixels);
+    return WriteBmp24(width, height, PaintPixels(width, height, shade));
 }
 
 // A vertical band from top to bottom colour with a dark line at the edges named by the flags.
@@ -53,6 +50,14 @@ const std::vector<uint32_t>& ColorChipCells() {
     };
     // clang-format on
     return cells;
+}
+
+std::vector<uint32_t> PaintPixels(int width, int height, const std::function<uint32_t(int x, int y)>& shade) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(shade(x, y));
+    return pixels;
 }
 
 std::vector<std::pair<std::string, std::string>> InterfacePictureFiles() {

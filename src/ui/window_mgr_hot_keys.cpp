@@ -1,0 +1,335 @@
+// Hot keys: the script's behaviour for the pending key, what each behaviour does, the chat macros,
+// showing the four optional windows and hiding the whole interface.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "core/text_utils.h"
+#include "ui/ui_services.h"
+#include "ui/window.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kHotBasicInfoWnd = 0, kHotChatWnd = 1, kHotMiniMapZoomWnd = 14, kHotWnd15 = 15,
+              kHotShortCutWnd = 36, kHotWnd46 = 46, kHotPartySetupWnd = 53, kHotGuildWnd = 59,
+              kHotFriendsWnd = 69, kHotHomunculusWnd = 113, kHotMercenaryWnd = 125, kHotMemorialWnd = 137,
+              kHotQuickSlotWnd = 159, kHotReplayControlWnd = 187, kHotButtonsWnd = 182,
+              kHotNavigationWnd = 203, kHotGuildHelperWnd = 217;
+constexpr int kHotFixedWndA = 0, kHotFixedWndB = 182;  // the game mode's two windows hide-all keeps
+constexpr int kHotUseShortcutMsg = 41, kHotShortcutBarMsg = 14, kHotChatHideMsg = 2, kHotReplayMsg = 35;
+constexpr int kHotTalkMsg = 42, kHotChatMsg = 6, kHotPartyChatMsg = 66, kHotGuildChatMsg = 129;
+constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
+constexpr int kHideAllCommand = 181;
+
+// clang-format off
+struct HotKeyCommand { int behaviour, command; };
+constexpr HotKeyCommand kBasicInfoCommands[] = {
+    {100, 161}, {101, 154}, {102, 155}, {103, 320}, {106, 173}, {107, 206}, {109, 153}};
+struct HotKeyToggle { int behaviour, id; };
+constexpr HotKeyToggle kBasicInfoToggles[] = {
+    {108, 140}, {111, 87}, {114, 86}, {115, 112}, {123, 88}, {128, 68}, {137, 184}};
+// clang-format on
+
+// Least stand-in until the replay interface records are built: only the replay control keys.
+bool HotKeyAllowedInPlayback(int behaviour) { return behaviour >= 139 && behaviour <= 141; }
+
+int32_t* HotLayoutField(UIRectInfo& info, const char* record, const char* field) {
+    WndInfo* entry = info.Find(record);
+    return entry ? entry->Field(field) : nullptr;
+}
+
+}  // namespace
+
+int UIWindowMgr::GetHotKeyBehavior() {
+    int behaviour = -1;
+    if (!CallLuaFunction(g_clientContext.m_luaHost.get(), "GetBehaviorOfHotKey", "dd>d", m_pendingKey,
+                         m_pendingModifier, &behaviour))
+        behaviour = -1;
+    if (behaviour != -1) return behaviour;
+    // Shift with a shortcut row's key uses the skill in that slot.
+    if (m_pendingModifier != int32_t(platform::VK_SHIFT) || m_isChatInputActive || IsEditFocusedOutsideChat())
+        return -1;
+    const std::vector<int32_t>& keys = m_keyContext.hotKeyList0;
+    for (size_t i = 0; i < keys.size() && i < size_t(CClientContext::kShortcutSlots); ++i)
+        if (keys[i] == m_pendingKey && g_clientContext.m_shortcutSlots[i].kind != 0) return int(i);
+    return -1;
+}
+
+bool UIWindowMgr::ProcessHotKey(int translateResult) {
+    if (translateResult != 4) return false;
+    const int b = GetHotKeyBehavior();
+    if (b == -1) return false;
+    if (g_uiServices.IsReplayPlayback() && !HotKeyAllowedInPlayback(b)) return false;
+    if (b >= 0 && b <= 35) {
+        if (UIWindow* bar = GetWindow(kHotShortCutWnd))
+            bar->SendMsg(nullptr, kHotUseShortcutMsg, b % 9, b / 9, 0, 0);
+        return true;
+    }
+    if (b >= 200 && b <= 209) {
+        RunChatMacro(b - 200);
+        return true;
+    }
+    if (b >= 210 && b <= 219) {
+        OnServiceHotKey(b);
+        return true;
+    }
+    return ProcessWindowHotKey(b) || ProcessModeHotKey(b) || ProcessReplayHotKey(b);
+}
+
+// The behaviours that open, close or command windows of the basic info window's family.
+bool UIWindowMgr::ProcessWindowHotKey(int b) {
+    UIWindow* basic = GetWindow(kHotBasicInfoWnd);
+    for (const HotKeyCommand& entry : kBasicInfoCommands) {
+        if (entry.behaviour != b) continue;
+        if (basic) basic->SendMsg(nullptr, kMsgCommand, entry.command, 0, 0, 0);
+        return true;
+    }
+    for (const HotKeyToggle& entry : kBasicInfoToggles) {
+        if (entry.behaviour != b) continue;
+        if (basic) ToggleWindow(entry.id);
+        return true;
+    }
+    switch (b) {
+        case 104:
+        case 105: {
+            if (!basic) return true;
+            int32_t* radio = HotLayoutField(m_rectInfo, "MESSENGERGROUPWNDINFO", "RADIO");
+            const int32_t tab = b - 104;
+            const bool changed = !radio || *radio != tab;
+            if (radio) *radio = tab;
+            if (GetWindow(kHotFriendsWnd) && !changed) {
+                DeleteWindow(kHotFriendsWnd);
+            } else {
+                DeleteWindow(kHotFriendsWnd);
+                MakeWindow(kHotFriendsWnd);
+            }
+            return true;
+        }
+        case 110:
+            if (basic) ToggleWindow(m_keyContext.hasGuild ? kHotGuildWnd : kHotGuildHelperWnd);
+            return true;
+        case 116: ToggleAllWindows(); return true;
+        case 117:
+            if (UIWindow* bar = GetWindow(kHotShortCutWnd)) {
+                const int32_t* shown = HotLayoutField(m_rectInfo, "SHORTCUTWNDINFO", "SHOW");
+                bar->SendMsg(nullptr, kHotShortcutBarMsg, 3, shown ? *shown : 0, 0, 0);
+            }
+            return true;
+        case 118:
+            if (basic) ShowWindow(kHotChatWnd, !m_rectInfo.m_chatWndShow);
+            return true;
+        case 119:
+            if (UIWindow* chat = GetWindow(kHotChatWnd)) {
+                if (chat->m_show) {
+                    chat->SendMsg(nullptr, kHotChatHideMsg, 0, 0, 0, 0);
+                    if (!m_isChatInputActive) chat->SetShow(0);
+                } else {
+                    chat->SetShow(1);
+                }
+            }
+            return true;
+        case 122:
+            if (UIWindow* memorial = GetWindow(kHotMemorialWnd))
+                memorial->SetShow(!memorial->m_show);
+            else
+                MakeWindow(kHotMemorialWnd);
+            return true;
+        case 124:
+        case 125: {
+            const bool has = b == 124 ? g_clientContext.m_homunId != -1 : g_clientContext.m_mercId != -1;
+            if (basic && has) ToggleWindow(b == 124 ? kHotHomunculusWnd : kHotMercenaryWnd);
+            return true;
+        }
+        case 129:
+            if (basic && g_clientContext.GetPartyMemberCount() > 0) ToggleWindow(kHotPartySetupWnd);
+            return true;
+        case 131:
+            if (basic && m_bCanSetChatMode && GetWindow(kHotChatWnd) &&
+                (IsChatEditFocused() || !m_focusEdit)) {
+                // Least stand-in until the chat window is built: opening its input is the flag and the focus.
+                m_isChatInputActive = 1;
+                FocusChatEdit();
+                if (m_focusEdit) m_focusEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+            }
+            return true;
+        case 132:
+            // Least stand-in until the basic info window is built: its compact flag is its own.
+            if (basic) basic->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
+            return true;
+        case 133:
+        case 134: MakeWindow(b == 133 ? 168 : 169); return true;
+        case 138:
+            if (UIWindow* buttons = GetWindow(kHotButtonsWnd))
+                buttons->SendMsg(nullptr, kMsgCommand, 357, 0, 0, 0);
+            return true;
+        case 142:
+            if (UIWindow* navigation = GetWindow(kHotNavigationWnd))
+                navigation->SendMsg(nullptr, kMsgCommand, kIdCloseButton, 0, 0, 0);
+            else
+                MakeWindow(kHotNavigationWnd);
+            return true;
+        default: return false;
+    }
+}
+
+// The behaviours that ask the mode, the world or the client context.
+bool UIWindowMgr::ProcessModeHotKey(int b) {
+    switch (b) {
+        case 112: g_uiServices.SendModeMsg(kHotTalkMsg, 22, 0, 0, 0); return true;
+        case 113: {
+            if (GetWindow(kWorldMapWnd) || !g_uiServices.IsMiniMapShown()) return true;
+            uint32_t& colour = m_rectInfo.m_miniMapColor;
+            if (colour == kMiniMapOpaque) {
+                colour = kMiniMapTranslucent;
+            } else if (!DeleteWindow(kHotMiniMapZoomWnd)) {
+                MakeWindow(kHotMiniMapZoomWnd);
+                colour = kMiniMapOpaque;
+            }
+            return true;
+        }
+        case 120: g_uiServices.SendModeMsg(41, 0, 0, 0, 0); return true;
+        case 121: g_uiServices.SendModeMsg(68, 0, 0, 0, 0); return true;
+        case 126:
+            if (g_clientContext.m_homunId != -1) {
+                g_clientContext.ClearHomunInfo();
+                g_uiServices.WorldAction(kWorldStopHomunculus);
+            }
+            return true;
+        case 127:
+            if (g_clientContext.m_mercId != -1) {
+                g_clientContext.ClearMercenaryInfo();
+                g_uiServices.WorldAction(kWorldStopMercenary);
+            }
+            return true;
+        case 135: m_keyContext.hideAllSwitch = 1 - m_keyContext.hideAllSwitch; return true;
+        default: return false;
+    }
+}
+
+bool UIWindowMgr::ProcessReplayHotKey(int b) {
+    if (b < 139 || b > 141) return false;
+    UIWindow* control = GetWindow(kHotReplayControlWnd);
+    if (!g_uiServices.IsReplayPlayback() || !control) return true;
+    // Least stand-in until the replay is built: the replay is never in its state 6.
+    const int command = b == 139 ? 360 : b == 140 ? 363 : 364;
+    control->SendMsg(nullptr, kMsgCommand, command, 0, 0, 0);
+    if (b == 139) control->SendMsg(nullptr, kHotReplayMsg, 0, 0, 0, 0);
+    return true;
+}
+
+void UIWindowMgr::RunChatMacro(int n) {
+    if (n < 0 || n >= int(m_keyContext.chatMacros.size())) return;
+    const std::string text = m_keyContext.chatMacros[size_t(n)];
+    if (!text.empty() && text[0] == '/') {
+        CTokenizer words;
+        words.Parse(text);
+        const std::vector<std::string>& emotions = m_keyContext.emotionWords;
+        const bool emotion = !words.tokens.empty() &&
+                             std::find(emotions.begin(), emotions.end(), words.tokens[0]) != emotions.end();
+        if (!emotion) {
+            int talkType = 0;
+            std::string args[3];
+            const int offset = g_clientContext.ParseSlashCommand(text.c_str(), talkType, args);
+            if (talkType != 3) {
+                m_chatText = text.substr(std::min(text.size(), size_t(std::max(offset, 0))));
+                g_uiServices.SendModeMsg(kHotTalkMsg, talkType, reinterpret_cast<intptr_t>(args[0].c_str()),
+                                         reinterpret_cast<intptr_t>(args[1].c_str()),
+                                         reinterpret_cast<intptr_t>(args[2].c_str()));
+                return;
+            }
+        }
+    }
+    m_chatText = text;
+    const UIKeyContext& context = m_keyContext;
+    const int msg = context.chatTarget == 2 && context.hasGuild                            ? kHotGuildChatMsg
+                    : context.chatTarget == 1 && g_clientContext.GetPartyMemberCount() > 0 ? kHotPartyChatMsg
+                                                                                           : kHotChatMsg;
+    g_uiServices.SendModeMsg(msg, 0, 0, 0, 0);
+}
+
+bool UIWindowMgr::ShowWindow(int id, int flag) {
+    UIWindow* window = nullptr;
+    switch (id) {
+        case kHotChatWnd:
+            // Least stand-in until the replay is built: playback shows the chat and shortcut windows.
+            m_rectInfo.m_chatWndShow = flag;
+            window = GetWindow(kHotChatWnd) ? GetWindow(kHotChatWnd) : MakeWindow(kHotChatWnd);
+            if (window) window->SetShow(flag);
+            break;
+        case kHotWnd15:
+            if ((window = MakeWindow(kHotWnd15))) {
+                if (window->m_show != flag) window->SetShow(flag);
+                if (flag == 1) BringToFront(window);
+            }
+            return false;
+        case kHotShortCutWnd:
+            if (int32_t* shown = HotLayoutField(m_rectInfo, "SHORTCUTWNDINFO", "SHOW")) *shown = flag;
+            window = MakeWindow(kHotShortCutWnd);
+            if (window) window->SetShow(flag);
+            if (UIWindow* quick = MakeWindow(kHotQuickSlotWnd)) {
+                quick->SetShow(flag);
+                flag == 1 ? BringToFront(quick) : quick->StoreInfo();
+            }
+            break;
+        case kHotWnd46:
+            m_window46Show = flag;
+            window = GetWindow(kHotWnd46);
+            if (!window && flag == 1) window = MakeWindow(kHotWnd46);
+            if (window) window->SetShow(flag);
+            break;
+        default: return false;
+    }
+    if (window) flag == 1 ? BringToFront(window) : window->StoreInfo();
+    return true;
+}
+
+void UIWindowMgr::ToggleAllWindows() {
+    UIWindow* basic = GetWindow(kHotBasicInfoWnd);
+    const auto announce = [basic] {
+        if (basic) basic->SendMsg(nullptr, kMsgCommand, kHideAllCommand, 0, 0, 0);
+    };
+    const auto isFixed = [](const UIWindow* w) {
+        return w->m_id == kHotFixedWndA || w->m_id == kHotFixedWndB;
+    };
+    const std::list<UIWindow*> windows = m_drawList;
+    if (m_hideAll == 0) {
+        announce();
+        if (m_hideAllShown.empty())
+            for (UIWindow* w : windows)
+                if (w->m_show) m_hideAllShown[w->m_id] = 1;
+        m_hideAll = 1;
+        return;
+    }
+    bool handled = false;
+    if (m_hideAll == 1) {
+        for (UIWindow* w : windows)
+            if (w->m_show && IsUntrackedId(w->m_id)) m_hideAllShown[w->m_id] = 1;
+        for (UIWindow* w : windows)
+            if (w->m_show && m_hideAllShown[w->m_id] == 0) handled |= DeleteWindow(w->m_id);
+        if (handled) return announce();
+        for (UIWindow* w : windows)
+            if (!isFixed(w)) w->SetShow(0);
+        DeleteWindow(kHotMiniMapZoomWnd);
+        g_uiServices.WorldAction(kWorldHideInterface);
+        m_hideAll = 2;
+        return;
+    }
+    for (UIWindow* w : windows) {
+        if (!w->m_show || isFixed(w)) continue;
+        handled = true;
+        if (m_hideAllShown[w->m_id] == 1)
+            w->SetShow(0);
+        else
+            DeleteWindow(w->m_id);
+    }
+    if (handled) return announce();
+    for (UIWindow* w : windows)
+        if (m_hideAllShown[w->m_id] == 1) w->SetShow(1);
+    MakeWindow(kHotMiniMapZoomWnd);
+    g_uiServices.WorldAction(kWorldShowInterface);
+    m_hideAll = 1;
+}

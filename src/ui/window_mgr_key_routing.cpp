@@ -1,0 +1,218 @@
+// Keyboard routing: which key is a hot key, a navigation key, a dialog key or text for the focused
+// edit; the Esc cascade, Enter, and the arrow and page keys sent to the windows that answer them.
+#include "core/msg_string_table.h"
+#include "net/connection.h"
+#include "ui/hot_key_wnd.h"
+#include "ui/ui_services.h"
+#include "ui/window.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kRouteChatWnd = 1, kRouteSayDialog = 16, kRouteChooseWnd = 17, kRouteDropDown = 26,
+              kRouteSkillList = 37, kRouteWarpChoice = 39, kRouteQuitWnd = 48, kRouteNpcNumberInput = 56,
+              kRouteMakeList = 79, kRouteMakeProgress = 80, kRouteNpcTextInput = 100, kRouteBookWnd = 106,
+              kRouteAutoMessageWnd = 116, kRouteChangeNameWnd = 128, kRouteEscOptionWnd = 155,
+              kRouteHotKeyWnd = 156;
+// Mode messages: a window closed by Esc, quit, screenshot.
+constexpr int kModeWindowClosedByEsc = 40, kModeQuit = 2, kModeScreenshot = 68;
+constexpr int kEscQuestionMsg = 17, kWorldMapAltCommand = 178, kWorldMapTabCommand = 151,
+              kSkillListTabCommand = 175;
+
+bool RouteModifierHeld() { return g_uiServices.IsKeyHeld(VK_SHIFT) || g_uiServices.IsKeyHeld(VK_MENU); }
+
+}  // namespace
+
+bool UIWindowMgr::OnKeyDown(uint32_t vkey, LParam keyData, int pressed) {
+    m_keyPassesToEdit = 1;
+    if (!g_uiServices.IsGameMode()) return ProcessKeyDown(vkey, pressed);
+    UIWindow* editor = GetWindow(kRouteHotKeyWnd);
+    if (editor || (!m_isChatInputActive && !IsEditFocusedOutsideChat())) m_keyPassesToEdit = 0;
+    const int translated = TranslateImeKey(vkey, keyData);
+    if (editor) {
+        if (auto* hotKeys = dynamic_cast<UIHotKeyWnd*>(editor)) hotKeys->CaptureKey(vkey);
+        return false;
+    }
+    if (!IsHotKeyEligible(vkey) || !pressed) return ProcessKeyDown(vkey, pressed);
+    if (vkey == VK_RETURN && SendEnterKey()) return true;
+    if (ProcessHotKey(translated)) {
+        if (IsEditFocusedOutsideChat() || IsChatEditFocused()) m_keyPassesToEdit = 0;
+        return true;
+    }
+    return ProcessKeyDown(vkey, pressed);
+}
+
+// While typing in the chat line only reserved keys and non-Shift combinations are hot keys; an
+// edit of another window keeps the plain keys for its text.
+bool UIWindowMgr::IsHotKeyEligible(uint32_t vkey) const {
+    const bool plain = m_pendingModifier == 0;
+    if (m_isChatInputActive) return plain ? IsReservedKey(vkey) : m_pendingModifier != int32_t(VK_SHIFT);
+    return !(IsEditFocusedOutsideChat() && plain && !IsReservedKey(vkey));
+}
+
+bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
+    switch (vkey) {
+        case VK_TAB: {
+            if (g_uiServices.IsKeyHeld(VK_CONTROL)) break;
+            const bool shift = g_uiServices.IsKeyHeld(VK_SHIFT);
+            if (!RouteModifierHeld()) {
+                if (UIWindow* map = GetWindow(kWorldMapWnd)) {
+                    map->SendMsg(nullptr, kMsgCommand, kWorldMapTabCommand, 0, 0, 0);
+                    break;
+                }
+                if (UIWindow* skills = GetWindow(kRouteSkillList)) {
+                    skills->SendMsg(nullptr, kMsgCommand, kSkillListTabCommand, 0, 0, 0);
+                    break;
+                }
+            }
+            if (!m_focusEdit)
+                RestoreFocus();
+            else if (shift)
+                IsFirstFocusable(m_focusEdit) ? FocusLastEdit() : FocusPrevEdit();
+            else
+                IsLastFocusable(m_focusEdit) ? FocusFirstEdit() : FocusNextEdit();
+            break;
+        }
+        case VK_RETURN:
+            if (pressed) SendEnterKey();
+            break;
+        case VK_MENU:
+            if (!g_uiServices.IsKeyHeld(VK_SHIFT) && !g_uiServices.IsKeyHeld(VK_CONTROL))
+                if (UIWindow* map = GetWindow(kWorldMapWnd))
+                    map->SendMsg(nullptr, kMsgCommand, kWorldMapAltCommand, 0, 0, 0);
+            break;
+        case VK_ESCAPE:
+            if (pressed) ProcessEsc();
+            break;
+        case VK_PRIOR:
+        case VK_NEXT:
+            if (IsChatEditFocused() && m_isChatInputActive) vkey == VK_PRIOR ? SendPageUp() : SendPageDown();
+            break;
+        case VK_LEFT: SendKeyLeft(); break;
+        case VK_RIGHT: SendKeyRight(); break;
+        case VK_UP: SendKeyUp(); break;
+        case VK_DOWN: SendKeyDown(); break;
+        case VK_SNAPSHOT:
+        case VK_SCROLL:
+            if (pressed) g_uiServices.SendModeMsg(kModeScreenshot, 0, 0, 0, 0);
+            break;
+        default: break;
+    }
+    return false;
+}
+
+void UIWindowMgr::ProcessEsc() {
+    if (GetWindow(kRouteAutoMessageWnd)) m_keyContext.autoMessage = 0;
+    if (IsChatEditFocused() || m_lastClickedFrameId == kRouteChatWnd) {
+        if (m_isChatInputActive && m_bCanSetChatMode) {
+            // Least stand-in until the chat window is built: its input row is not laid out again.
+            m_isChatInputActive = 0;
+            return;
+        }
+    }
+    // Passing Esc to the chat edit waits for the manager messages.
+    if (m_modalWnd) {
+        // Each box answers Esc with its own cancel id.
+        m_modalWnd->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0);
+        return;
+    }
+    const bool playback = g_uiServices.IsReplayPlayback();
+    const int id = GetLastOpenedId();
+    if (playback && (id > kWindowIdCount - 1 || GetWndFlag(kFlagActsOnClick, id) == 0)) return;
+    if (SendCloseCommand(id)) return;
+    if (id != -1 && DeleteWindow(id)) {
+        // Least stand-in until the replay is built: playback's own message for it is not sent.
+        if (!GetWindow(kRouteSayDialog) && !playback)
+            g_uiServices.SendModeMsg(kModeWindowClosedByEsc, 0, 0, 0, 0);
+        return;
+    }
+    const bool modeRuns = g_uiServices.IsGameMode() || g_uiServices.IsLoginMode();
+    if (m_keyContext.escBlocked || !modeRuns || GetWindow(kRouteSayDialog)) return;
+    if (g_uiServices.IsGameMode()) {
+        if (!playback) ToggleWindow(kRouteEscOptionWnd);
+    } else if (ErrorMsg(GetMsgStr(kEscQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) == kIdAnswerA) {
+        if (CQelConnection* connection = GetConnection()) connection->Disconnect();
+        g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
+    }
+}
+
+bool UIWindowMgr::SendEnterToFirstOf(std::initializer_list<int> ids) {
+    for (int id : ids) {
+        if (UIWindow* window = GetWindow(id)) {
+            if ((id == kRouteNpcNumberInput || id == kRouteNpcTextInput) && g_uiServices.IsReplayRecording())
+                window->RecordEditTexts();
+            window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UIWindowMgr::SendEnterKey() {
+    if (g_uiServices.IsReplayPlayback()) return false;
+    if (m_modalWnd) {
+        m_modalWnd->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+        return true;
+    }
+    if (SendEnterToFirstOf({kRouteQuitWnd, kRouteNpcNumberInput, kRouteNpcTextInput, kRouteChooseWnd,
+                            kRouteSayDialog, kRouteDropDown, kRouteWarpChoice, kRouteMakeList,
+                            kRouteMakeProgress}))
+        return true;
+    if (m_focusEdit) {
+        const bool inChat = m_focusEdit->GetRoot() == GetWindow(kRouteChatWnd);
+        if (g_uiServices.IsReplayRecording() && !inChat) m_focusEdit->GetRoot()->RecordEditTexts();
+        if (m_bCanSetChatMode && inChat) return false;
+        m_focusEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+        return true;
+    }
+    SendToFrameWindows(kMsgEnter, true);
+    return false;
+}
+
+void UIWindowMgr::SendToFrameWindows(int msg, bool shownOnly) {
+    // A window may queue deletions here but never leaves the list at once.
+    for (UIWindow* window : m_drawList) {
+        if (!window->IsFrameWnd() || (shownOnly && !window->m_show)) continue;
+        if (msg == kMsgEnter && g_uiServices.IsReplayRecording()) window->RecordEditTexts();
+        window->SendMsg(nullptr, msg, 0, 0, 0, 0);
+    }
+}
+
+void UIWindowMgr::SendArrow(int msg, std::initializer_list<int> firstTakers, bool focusEditTakes) {
+    for (int id : firstTakers) {
+        if (UIWindow* window = GetWindow(id)) {
+            window->SendMsg(nullptr, msg, 0, 0, 0, 0);
+            return;
+        }
+    }
+    if (focusEditTakes && m_focusEdit) {
+        m_focusEdit->SendMsg(nullptr, msg, 0, 0, 0, 0);
+        return;
+    }
+    SendToFrameWindows(msg, false);
+}
+
+void UIWindowMgr::SendKeyUp() {
+    SendArrow(kMsgArrowUp,
+              {kRouteChooseWnd, kRouteSayDialog, kRouteDropDown, kRouteWarpChoice, kRouteMakeList}, true);
+}
+
+void UIWindowMgr::SendKeyDown() {
+    SendArrow(kMsgArrowDown,
+              {kRouteChooseWnd, kRouteSayDialog, kRouteDropDown, kRouteWarpChoice, kRouteMakeList}, true);
+}
+
+void UIWindowMgr::SendKeyLeft() { SendArrow(kMsgArrowLeft, {kRouteChangeNameWnd, kRouteBookWnd}, false); }
+
+void UIWindowMgr::SendKeyRight() { SendArrow(kMsgArrowRight, {kRouteChangeNameWnd, kRouteBookWnd}, false); }
+
+void UIWindowMgr::SendPageUp() { SendToFrameWindows(kMsgPageUp, false); }
+
+void UIWindowMgr::SendPageDown() { SendToFrameWindows(kMsgPageDown, false); }
+
+void UIWindowMgr::ToggleWindow(int id) {
+    if (!DeleteWindow(id)) MakeWindow(id);
+}

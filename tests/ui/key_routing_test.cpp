@@ -1,0 +1,409 @@
+// Keyboard routing against scripted windows: key translation, hot-key eligibility, the hot-key
+// editor, Esc and its boxes, Tab order, hot keys with state, the shortcut grid and the service keys.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "context/client_context.h"
+#include "core/lua_host.h"
+#include "core/packet_id_generator.h"
+#include "core/service_settings.h"
+#include "net/connection.h"
+#include "platform/window.h"
+#include "support/scripted_peer.h"
+#include "ui/hot_key_wnd.h"
+#include "ui/window_messages.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+// (key, modifier) → behaviour: F1 the talk request, Shift+A and F2 the minimap zoom, F3 hot key 213,
+// F4 an answer outside the behaviours; Ctrl with any key the behaviour of the key's number.
+constexpr char kBindings[] =
+    "Bindings = { [112] = {[0] = 112}, [65] = {[16] = 112}, [113] = {[0] = 113}, [114] = {[0] = 213}, [115] "
+    "= {[0] = 999} }\n"
+    "function GetBehaviorOfHotKey(key, modifier)\n"
+    "  if modifier == 17 then return key end\n"
+    "  local m = Bindings[key]\n"
+    "  if m == nil or m[modifier] == nil then return -1 end\n"
+    "  return m[modifier]\n"
+    "end\n";
+
+LParam FirstPress(int scan) { return LParam(scan << 16 | 1); }
+
+// A message box answering Esc and Enter the way its buttons do.
+class FakeBoxWnd : public ProbeWnd {
+public:
+    FakeBoxWnd(int cancelId, std::vector<std::string>* log) : ProbeWnd("box", log), m_cancelId(cancelId) {}
+    int SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) override {
+        if (msg == kMsgCancel) g_windowMgr.m_modalResult = m_cancelId;
+        return ProbeWnd::SendMsg(sender, msg, v1, v2, v3, v4);
+    }
+    int m_cancelId;
+};
+
+class CapturingHotKeyWnd : public UIHotKeyWnd {
+public:
+    void CaptureKey(uint32_t vkey) override { keys.push_back(vkey); }
+    std::vector<uint32_t> keys;
+};
+
+class KeyRoutingTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        g_uiServices.isKeyHeld = [this](uint32_t vkey) { return m_held.count(vkey) != 0; };
+        g_uiServices.isGameMode = [this] { return m_gameMode; };
+        g_uiServices.isMiniMapShown = [] { return true; };
+        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+            m_sent.emplace_back(msg, int(v1));
+            return 0;
+        };
+        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.m_luaHost->Open();
+        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk(
+            "bindings", reinterpret_cast<const uint8_t*>(kBindings), sizeof kBindings - 1));
+    }
+    void TearDown() override {
+        g_clientContext.m_luaHost.reset();
+        g_clientContext.ClearShortcutSlots();
+        g_serviceType = 0;
+        UITest::TearDown();
+    }
+    // A key press with these keys held, as the window procedure hands it over.
+    bool Press(uint32_t vkey, std::set<uint32_t> held = {}, int pressed = 1) {
+        m_held = std::move(held);
+        return g_windowMgr.OnKeyDown(vkey, LParam(1), pressed);
+    }
+    // A chat window with its input line and second line.
+    UIWindow* ChatWindow() {
+        ProbeWnd* chat = TopLevel("chat", 0, 380, 600, 98, 1);
+        Child(chat, "input", 4, 70, 300, 16)->m_focusable = true;
+        Child(chat, "second", 310, 70, 100, 16)->m_focusable = true;
+        return chat;
+    }
+
+    std::set<uint32_t> m_held;
+    bool m_gameMode = true;
+    std::vector<std::pair<int, int>> m_sent;  // mode messages with their first value
+};
+
+TEST_F(KeyRoutingTest, TranslatesKeysAndOrdersModifierPairs) {
+    struct Case {
+        uint32_t vkey;
+        LParam data;
+        std::set<uint32_t> held;
+        int result, key, modifier;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {VK_PROCESSKEY, FirstPress(0x1E), {}, 4, 'A', 0},
+        {VK_PROCESSKEY, FirstPress(51), {}, 4, VK_OEM_COMMA, 0},
+        {VK_PROCESSKEY, FirstPress(0x1E) | LParam(1) << 30, {}, 4, VK_PROCESSKEY, 0},  // a repeat
+        {VK_PROCESSKEY, FirstPress(60), {}, 4, VK_PROCESSKEY, 0},  // no letter there
+        {0xFF, 1, {}, 4, 0xFF, 0},
+        {VK_CONTROL, 1, {VK_MENU}, 4, VK_CONTROL, VK_MENU},
+        {VK_MENU, 1, {VK_CONTROL}, 4, VK_CONTROL, VK_MENU},
+        {VK_TAB, 1, {}, 2, VK_TAB, 0},
+        {VK_SHIFT, 1, {}, 2, VK_SHIFT, 0},
+        {VK_TAB, 1, {VK_SHIFT}, 3, VK_TAB, VK_SHIFT},
+        {VK_TAB, 1, {VK_CONTROL}, 4, VK_TAB, VK_CONTROL},
+        {VK_ESCAPE, 1, {VK_SHIFT}, 0, VK_ESCAPE, 0},
+        {'A', 1, {VK_SHIFT, VK_CONTROL}, 4, 'A', VK_SHIFT},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        m_held = c.held;
+        EXPECT_EQ(g_windowMgr.TranslateImeKey(c.vkey, c.data), c.result) << c.vkey;
+        EXPECT_EQ(g_windowMgr.m_pendingKey, c.key) << c.vkey;
+        EXPECT_EQ(g_windowMgr.m_pendingModifier, c.modifier) << c.vkey;
+    }
+    for (uint32_t key : {VK_ESCAPE, uint32_t('A'), VK_SPACE}) EXPECT_FALSE(UIWindowMgr::IsReservedKey(key));
+    for (uint32_t key : {VK_TAB, VK_RETURN, VK_CAPITAL, VK_INSERT, VK_F1, VK_F1 + 11})
+        EXPECT_TRUE(UIWindowMgr::IsReservedKey(key));
+}
+
+TEST_F(KeyRoutingTest, ChatInputKeepsTextKeysButNotReservedHotKeys) {
+    UIWindow* chat = ChatWindow();
+    g_windowMgr.SetFocusEdit(chat->m_children.front());
+    g_windowMgr.m_isChatInputActive = 1;
+    EXPECT_FALSE(Press('A', {VK_SHIFT}));
+    EXPECT_EQ(g_windowMgr.m_keyPassesToEdit, 1) << "Shift+A types";
+    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(Press(VK_F1));
+    EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{42, 22}}));
+    EXPECT_EQ(g_windowMgr.m_keyPassesToEdit, 0);
+    m_sent.clear();
+    EXPECT_FALSE(Press(VK_F1, {}, 0)) << "a held key's repeats fire nothing";
+    EXPECT_TRUE(m_sent.empty());
+
+    // Without chat input Shift+A is a hot key again.
+    g_windowMgr.m_isChatInputActive = 0;
+    EXPECT_TRUE(Press('A', {VK_SHIFT}));
+    EXPECT_EQ(m_sent.size(), 1u);
+}
+
+TEST_F(KeyRoutingTest, TheHotKeyEditorTakesEveryKey) {
+    auto* editor = new CapturingHotKeyWnd;
+    editor->Create(100, 100);
+    editor->m_id = 156;
+    g_windowMgr.RegisterWindow(156, editor);
+    EXPECT_FALSE(Press(VK_F1));
+    EXPECT_FALSE(Press(VK_ESCAPE));
+    EXPECT_EQ(editor->keys, (std::vector<uint32_t>{VK_F1, VK_ESCAPE}));
+    EXPECT_TRUE(m_sent.empty());
+    EXPECT_EQ(g_windowMgr.m_keyPassesToEdit, 0);
+}
+
+TEST_F(KeyRoutingTest, EscAnswersEachBoxWithItsOwnCancel) {
+    for (const auto& [cancelId, name] :
+         {std::pair{kIdAnswerB, "yes/no"}, std::pair{kDefaultWindowId, "ok"}}) {
+        FakeBoxWnd box(cancelId, &m_log);
+        g_windowMgr.m_modalWnd = &box;
+        g_windowMgr.m_modalResult = 0;
+        Press(VK_ESCAPE);
+        EXPECT_EQ(g_windowMgr.m_modalResult, cancelId) << name;
+        g_windowMgr.m_modalWnd = nullptr;
+    }
+}
+
+TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
+    Press(VK_ESCAPE);
+    ASSERT_NE(g_windowMgr.GetWindow(155), nullptr);
+    Press(VK_ESCAPE);
+    Frame(0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+    // In the login mode Esc asks before quitting, and nothing is toggled.
+    m_gameMode = false;
+    m_loginMode = true;
+    Press(VK_ESCAPE);
+    EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+}
+
+TEST_F(KeyRoutingTest, TabAndShiftTabWrapAroundTheWindowsEdits) {
+    m_gameMode = false;
+    ProbeWnd* window = TopLevel("login", 10, 10, 200, 100);
+    Child(window, "label", 4, 4, 50, 16);
+    ProbeWnd* first = Child(window, "id", 4, 24, 100, 16);
+    ProbeWnd* last = Child(window, "password", 4, 44, 100, 16);
+    first->m_focusable = last->m_focusable = true;
+    Press(VK_TAB);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), first) << "without a focus the first edit takes it";
+    Press(VK_TAB);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), last);
+    Press(VK_TAB);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), first);
+    Press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), last);
+    Press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), first);
+
+    // A window whose one edit is its first child keeps the focus on it.
+    ProbeWnd* single = TopLevel("search", 10, 200, 200, 40);
+    ProbeWnd* only = Child(single, "name", 4, 4, 100, 16);
+    only->m_focusable = true;
+    g_windowMgr.SetFocusEdit(only);
+    Press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), only);
+}
+
+TEST_F(KeyRoutingTest, MiniMapHotKeyCyclesOverThreePresses) {
+    const uint32_t start = g_windowMgr.m_rectInfo.m_miniMapColor;
+    ASSERT_EQ(start, 0xAAFFFFFFu);
+    Press(VK_F1 + 1);
+    EXPECT_NE(g_windowMgr.GetWindow(14), nullptr);
+    EXPECT_EQ(g_windowMgr.m_rectInfo.m_miniMapColor, 0xFFFFFFFFu);
+    Press(VK_F1 + 1);
+    EXPECT_NE(g_windowMgr.GetWindow(14), nullptr);
+    EXPECT_EQ(g_windowMgr.m_rectInfo.m_miniMapColor, 0xAAFFFFFFu);
+    Press(VK_F1 + 1);
+    Frame(0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
+}
+
+TEST_F(KeyRoutingTest, ServiceHotKeysFollowTheServiceType) {
+    for (const auto& [service, expected] : {std::pair{6, std::vector<std::pair<int, int>>{}},
+                                            std::pair{8, std::vector<std::pair<int, int>>{{31, 49}}},
+                                            std::pair{14, std::vector<std::pair<int, int>>{{31, 35}}}}) {
+        g_serviceType = service;
+        m_sent.clear();
+        EXPECT_TRUE(Press(VK_F1 + 2));
+        EXPECT_EQ(m_sent, expected) << service;
+    }
+}
+
+TEST_F(KeyRoutingTest, ShortcutGridTakesFirstPressesOfTheLetterRows) {
+    ProbeWnd* bar = TopLevel("bar", 0, 0, 280, 34, 36);
+    g_windowMgr.m_keyContext.shortcutKeyMode = true;
+    g_windowMgr.SendShortcutGridKey('Q', FirstPress(16));
+    g_windowMgr.SendShortcutGridKey('L', FirstPress(38));
+    g_windowMgr.SendShortcutGridKey(VK_OEM_PERIOD, FirstPress(52));
+    g_windowMgr.SendShortcutGridKey('A', FirstPress(30) | LParam(1) << 30);  // held
+    g_windowMgr.SendShortcutGridKey('1', FirstPress(2));
+    EXPECT_EQ(TakeLog(), "bar:msg41 0,1 | bar:msg41 8,2 | bar:msg41 8,0");
+    g_windowMgr.m_keyContext.shortcutKeySuspended = true;
+    g_windowMgr.SendShortcutGridKey('Q', FirstPress(16));
+    EXPECT_EQ(TakeLog(), "");
+    (void)bar;
+}
+
+TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
+    g_windowMgr.m_keyContext.chatMacros[3] = "hello there";
+    g_windowMgr.m_keyContext.chatMacros[4] = "/no-such-command";
+    g_windowMgr.m_keyContext.chatMacros[5] = std::string("\xB0\xA1\0/", 4);
+    g_windowMgr.RunChatMacro(3);
+    EXPECT_EQ(g_windowMgr.m_chatText, "hello there");
+    g_windowMgr.RunChatMacro(4);
+    EXPECT_EQ(g_windowMgr.m_chatText, "/no-such-command");
+    g_windowMgr.RunChatMacro(5);
+    EXPECT_EQ(g_windowMgr.m_chatText, std::string("\xB0\xA1\0/", 4));
+    g_windowMgr.m_keyContext.chatTarget = 2;  // guild chat, but no guild
+    g_windowMgr.RunChatMacro(3);
+    g_windowMgr.RunChatMacro(10);
+    EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{6, 0}, {6, 0}, {6, 0}, {6, 0}}));
+}
+
+TEST_F(KeyRoutingTest, BehavioursReachTheirWindows) {
+    TopLevel("basic", 0, 0, 100, 40, 0);
+    ProbeWnd* chat = TopLevel("chat", 0, 380, 600, 98, 1);
+    TopLevel("bar", 0, 300, 280, 34, 36);
+    TakeLog();
+    struct Case {
+        uint32_t key;
+        const char* log;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {100, "basic:msg6 161,0"},
+        {109, "basic:msg6 153,0"},
+        {119, "chat:msg2 0,0"},  // shown: told, then hidden
+        {119, ""},               // hidden: shown again
+        {117, "bar:msg14 3,0"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Press(c.key, {VK_CONTROL})) << c.key;
+        EXPECT_EQ(TakeLog(), c.log) << c.key;
+    }
+    EXPECT_TRUE(chat->m_show);
+    // Toggles: made by the first press, gone after the second.
+    for (const auto& [key, id] : {std::pair{111u, 87}, std::pair{133u, 168}}) {
+        Press(key, {VK_CONTROL});
+        EXPECT_NE(g_windowMgr.GetWindow(id), nullptr) << key;
+    }
+    Press(111, {VK_CONTROL});
+    Frame(0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(87), nullptr);
+}
+
+TEST_F(KeyRoutingTest, ShiftFallsBackToTheShortcutRowsSkills) {
+    TopLevel("bar", 0, 300, 280, 34, 36);
+    g_windowMgr.m_keyContext.hotKeyList0 = {'Q', 'W', 'E'};
+    g_clientContext.SetShortcutSlot(1, 28, 10, 1);  // a skill under W
+    g_clientContext.SetShortcutSlot(0, 501, 1, 2);  // an item under E
+    EXPECT_TRUE(Press('W', {VK_SHIFT}));
+    EXPECT_EQ(TakeLog(), "bar:msg41 1,0");
+    EXPECT_FALSE(Press('E', {VK_SHIFT}));
+    EXPECT_FALSE(Press('Q', {VK_SHIFT}));
+    // An answer outside the behaviours is ignored and the key goes on.
+    EXPECT_FALSE(Press(VK_F1 + 3));
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(KeyRoutingTest, HideAllHidesThenRestoresTheInterface) {
+    std::vector<int> actions;
+    g_uiServices.worldAction = [&actions](int action) { actions.push_back(action); };
+    ProbeWnd* basic = TopLevel("basic", 0, 0, 100, 40, 0);
+    ProbeWnd* chat = TopLevel("chat", 0, 380, 600, 98, 1);
+    ProbeWnd* status = TopLevel("status", 200, 0, 100, 100, 50);
+    TakeLog();
+    g_windowMgr.ToggleAllWindows();  // 0 → 1: the shown windows are noted
+    EXPECT_EQ(TakeLog(), "basic:msg6 181,0");
+    g_windowMgr.ToggleAllWindows();  // 1 → 2: hidden
+    EXPECT_TRUE(basic->m_show);
+    EXPECT_FALSE(chat->m_show);
+    EXPECT_FALSE(status->m_show);
+    EXPECT_EQ(actions, (std::vector<int>{kWorldHideInterface}));
+    g_windowMgr.ToggleAllWindows();  // 2 → 1: back
+    EXPECT_TRUE(chat->m_show);
+    EXPECT_TRUE(status->m_show);
+    EXPECT_EQ(actions, (std::vector<int>{kWorldHideInterface, kWorldShowInterface}));
+    EXPECT_EQ(g_windowMgr.m_hideAll, 1);
+    // A window opened since is closed first, and nothing is hidden yet.
+    TopLevel("new", 300, 0, 50, 50, 51);
+    TakeLog();
+    g_windowMgr.ToggleAllWindows();
+    EXPECT_EQ(TakeLog(), "basic:msg6 181,0");
+    EXPECT_TRUE(chat->m_show);
+    EXPECT_EQ(g_windowMgr.m_hideAll, 1);
+}
+
+TEST_F(KeyRoutingTest, DialogKeysGoToTheWindowThatAnswersThem) {
+    m_gameMode = false;
+    ProbeWnd* frame = TopLevel("frame", 0, 0, 100, 100);
+    frame->m_frame = true;
+    ProbeWnd* edit = Child(frame, "edit", 4, 4, 50, 16);
+    edit->m_focusable = true;
+    TakeLog();
+    // Without a taker, arrows reach every frame window and Enter every shown one.
+    Press(VK_LEFT);
+    Press(VK_RETURN);
+    EXPECT_EQ(TakeLog(), "frame:msg20 0,0 | frame:msg0 0,0");
+    // The focus edit answers Up and Enter; Left still goes to the frames.
+    g_windowMgr.SetFocusEdit(edit);
+    TakeLog();
+    Press(VK_UP);
+    Press(VK_RETURN);
+    Press(VK_RIGHT);
+    EXPECT_EQ(TakeLog(), "edit:msg18 0,0 | edit:msg0 0,0 | frame:msg0 0,0 | frame:msg21 0,0");
+    // A choice window takes Down and Enter before the edit; the book window takes Left.
+    TopLevel("choose", 0, 0, 10, 10, 17);
+    TopLevel("book", 0, 0, 10, 10, 106);
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    Press(VK_LEFT);
+    EXPECT_EQ(TakeLog(), "choose:msg19 0,0 | choose:msg0 0,0 | book:msg20 0,0");
+    // Page keys only while typing in the chat line.
+    Press(VK_PRIOR);
+    EXPECT_EQ(TakeLog(), "");
+    UIWindow* chat = ChatWindow();
+    g_windowMgr.SetFocusEdit(chat->m_children.front());
+    g_windowMgr.m_isChatInputActive = 1;
+    TakeLog();
+    Press(VK_NEXT);
+    EXPECT_EQ(TakeLog(), "frame:msg4 0,0");
+    // Enter goes to the choice window even from the chat line; without it, the chat line keeps Enter
+    // for the chat window while the chat mode switch is on.
+    Press(VK_RETURN);
+    EXPECT_EQ(TakeLog(), "choose:msg0 0,0");
+    g_windowMgr.DeleteWindow(17);
+    Frame(500, 500);
+    TakeLog();
+    Press(VK_RETURN);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+// The name request carries at most 24 bytes of the name, zero-padded, after its id.
+TEST(NameRequest, CutsAndPadsTheName) {
+    ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
+    for (const std::string& name : {std::string("Tamsin"), std::string("a-name-longer-than-twenty-four")}) {
+        testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Expect(26)});
+        const ServerAddress address = peer.Address();
+        CQelConnection* connection = GetConnection();
+        ASSERT_TRUE(connection->Connect(&address));
+        UIWindowMgr::Send0x875Request(name);
+        EXPECT_TRUE(testing_support::PollUntil(*connection, [&] { return peer.ScriptDone(); }));
+        const std::string sent = peer.Received();
+        ASSERT_EQ(sent.size(), 26u);
+        std::string expected = name.substr(0, 24);
+        expected.resize(24, '\0');
+        EXPECT_EQ(sent.substr(2), expected);
+        connection->Disconnect();
+    }
+    CReassemblyPacketMgr::DestroyInstance();
+}
+
+}  // namespace
