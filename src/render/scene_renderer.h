@@ -111,6 +111,8 @@ public:
     int m_clipLeft = 0, m_clipRight = 0, m_clipTop = 0, m_clipBottom = 0;
     // ARGB; written by the modes and effects.
     uint32_t m_backColor = 0;
+    // The camera's unit view direction, written every drawn frame.
+    float m_viewDirection[3] = {0, 0, 0};
 
 private:
     struct Keyed {

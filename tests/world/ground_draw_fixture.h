@@ -14,6 +14,7 @@
 class GroundDraw : public testing::Test {
 protected:
     GroundDraw() : m_renderer(0, nullptr), m_previous(g_renderer), m_light(SceneLightColours) {
+        BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(256, 192);
         g_renderer = &m_renderer;
         NextFrame();  // cells start stamped with frame 0
