@@ -22,6 +22,7 @@ constexpr float kViewEaseDivisor = 10;
 float WrapDegrees(float value, float low) {
     value = std::fmod(value - low, 360.0f);
     if (value < 0) value += 360;
+    if (value >= 360) value = 0;  // a tiny negative remainder rounds up to a whole turn
     return value + low;
 }
 

@@ -51,7 +51,8 @@ TEST_F(View, EasingTakesATenthAndTurnsTheShortWay) {
         float current, target;
         float storedTarget, next;
     };
-    const Case cases[] = {{10, 350, 350, 8}, {350, 10, 10, 352}, {0, -30, 330, 357}, {20, 740, 20, 20}};
+    const Case cases[] = {
+        {10, 350, 350, 8}, {350, 10, 10, 352}, {0, -30, 330, 357}, {20, 740, 20, 20}, {0, -1e-6f, 0, 0}};
     for (const Case& c : cases) {
         m_view.m_longitude = c.current;
         m_view.m_targetLongitude = c.target;
