@@ -11,7 +11,7 @@
 #include "game/skill_effect_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
-#include "world/view.h"
+#include "world/camera_settings.h"
 
 namespace {
 
@@ -26,17 +26,17 @@ int GetChatMode() { return g_windowMgr.m_bCanSetChatMode; }
 void SetChatMode(int on) { g_windowMgr.m_bCanSetChatMode = on != 0; }
 
 CameraViewLimits GetCameraLimits() {
-    const CView& view = g_viewObject.Object();
+    const CameraSettings& view = g_cameraSettingsObject.Object();
     return {view.m_minDistance, view.m_indoorMaxDistance, view.m_outdoorMaxDistance};
 }
 
 CameraViewValues GetCameraValues() {
-    const CView& view = g_viewObject.Object();
+    const CameraSettings& view = g_cameraSettingsObject.Object();
     return {view.m_outdoorLatitude, view.m_outdoorDistance, view.m_indoorLatitude, view.m_indoorDistance};
 }
 
 void SetCameraValues(const CameraViewValues& values) {
-    CView& view = g_viewObject.Object();
+    CameraSettings& view = g_cameraSettingsObject.Object();
     view.m_outdoorLatitude = values.outdoorLatitude;
     view.m_outdoorDistance = values.outdoorDistance;
     view.m_indoorLatitude = values.indoorLatitude;

@@ -15,6 +15,7 @@
 #include "data/data_hooks.h"
 #include "effect/effect_mgr.h"
 #include "render/display_device.h"
+#include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
@@ -167,6 +168,7 @@ void RegisterFloorHooks() {
                  .readQuadTree = &ReadQuadTree,
                  .deleteQuadTree = &DeleteQuadTree});
     SetRenderListsClearedHook(&ReleaseFrameEffects);
+    SetGroundGridHook(&DrawGameModeGroundGrid);
     SetDataHooks({.scriptHost = &ClientScriptHost,
                   .refreshGuildWindows = &RefreshGuildWindowsNow,
                   .seekPartyListOpen = &SeekPartyListOpen,

@@ -19,3 +19,7 @@ CGameMode* CModeHost::GetGameMode() {
 CLoginMode* CModeHost::GetLoginMode() {
     return m_curModeNumber == 0 ? static_cast<CLoginMode*>(m_curMode) : nullptr;
 }
+
+void DrawGameModeGroundGrid(float x, float z, int columns, int rows, uint32_t color) {
+    if (const CGameMode* game = g_modeHost.GetGameMode()) game->DrawGroundGrid(x, z, columns, rows, color);
+}

@@ -32,3 +32,7 @@ public:
 // Built and destroyed by the static-object list.
 extern CStaticObject<CModeHost> g_modeHostObject;
 extern CModeHost& g_modeHost;
+
+// The running game mode's ground grid around (x, z); nothing outside the game mode. Defined with the
+// mode factory, which knows the modes.
+void DrawGameModeGroundGrid(float x, float z, int columns, int rows, uint32_t color);

@@ -53,7 +53,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/dialog/tip_of_the_day_list.h"
-#include "world/view.h"
+#include "world/camera_settings.h"
 #include "world/world_static_objects.h"
 
 namespace {
@@ -131,7 +131,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_snapMgrObject>("snap manager"),
     Slot<g_windowMgrObject>("window manager"),
     Slot<g_pathFinderObject>("path finder"),
-    Slot<g_viewObject>("camera"),
+    Slot<g_cameraSettingsObject>("camera"),
     Slot<g_actorPickRootObject>("actor pick root"),
     Slot<g_sceneLightColoursObject>("scene light"),
     Slot<g_guildInfoObject>("guild information"),

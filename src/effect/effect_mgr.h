@@ -26,4 +26,6 @@ public:
     }
     // Loads the effect parameter scripts.
     void LoadEffectScripts(int) {}
+    // Draws every live effect.
+    void Render() {}
 };

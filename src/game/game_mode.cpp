@@ -1,22 +1,31 @@
-// Least stand-in for the game mode: the map's world, its loading frames and its per-frame step.
+// Least stand-in for the game mode: the map's world and camera, their loading frames, logic ticks and
+// drawn frames.
 #include "game/game_mode.h"
 
 #include "app/main_window.h"
 #include "app/mode_host.h"
+#include "app/mouse_input.h"
 #include "app/startup.h"
 #include "context/client_context.h"
+#include "game/frame_markers.h"
 #include "game/overlays.h"
+#include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
 #include "ui/skill_use_levels.h"
 #include "ui/window_mgr.h"
+#include "world/ground15.h"
+#include "world/view.h"
 #include "world/world.h"
+#include "world/world_static_objects.h"
 
 namespace {
 
 constexpr int kMapNameMsg = 9;
 constexpr int kLoadingProgressMsg = 4;
+// Quarters of the screen the pick tree splits down to; the game mode proper chooses its own.
+constexpr int32_t kPickTreeDepth = 2;
 
 }  // namespace
 
@@ -26,11 +35,18 @@ CGameMode::~CGameMode() = default;
 void CGameMode::OnInit(const char* mapName) {
     m_mapName = mapName ? mapName : "";
     m_world = std::make_unique<CWorld>();
+    m_view = std::make_unique<CView>();
     m_world->m_gameMode = this;
+    m_view->m_world = m_world.get();
     // A new world hides the battleground scores (they sit above the world's floor).
     g_battleScoreA = g_battleScoreB = -1;
+    m_view->Reset();
     m_world->LoadWorld();
-    if (m_world->IsLoaded()) return;
+    if (m_world->IsLoaded()) {
+        ApplyMapSettings();
+        ResetFrameTimer();
+        return;
+    }
     // The error box has been shown; an empty world would leave the camera and the path searches
     // without a ground or grid, so the player goes back to the login screens instead.
     g_firstLoginState = 3;
@@ -40,7 +56,10 @@ void CGameMode::OnInit(const char* mapName) {
 int CGameMode::Run() { return RunLoop(AfterFrame::Sleep1ms); }
 
 void CGameMode::OnExit() {
+    if (m_view) m_view->OnDelete();
+    m_view.reset();
     if (m_world) m_world->Clear();
+    g_pathFinderObject.Object().SetAttr(nullptr);
     m_world.reset();
     CResourceCache& cache = CResourceCache::GetInstance();
     for (const char* extension : {"rsm", "rsw", "gat"}) cache.UnloadUnused(extension);
@@ -48,13 +67,46 @@ void CGameMode::OnExit() {
     SaveSkillUseLevels(g_clientContext.m_playerSlot);
 }
 
-// Nothing is drawn yet, so the windows are only given the input and their frame step; the world
-// steps once a frame.
+void CGameMode::ApplyMapSettings() {
+    g_pathFinderObject.Object().SetAttr(m_world->m_attr);
+    const int32_t width = g_renderer ? g_renderer->GetWidth() : 0,
+                  height = g_renderer ? g_renderer->GetHeight() : 0;
+    g_actorPickRootObject.Object().Build(kPickTreeDepth, 0, 0, width, height);
+}
+
+// The world and the camera step once per elapsed logic tick; the camera also once in a frame
+// without ticks, so it follows a frame drawn early.
 void CGameMode::OnUpdate() {
     ProcessMessages();
     g_windowMgr.ProcessInput();
+    FrameTickCount = GetElapsedFrames();
+    if (m_world && m_view) {
+        for (int32_t tick = 0; tick < FrameTickCount; ++tick) {
+            m_world->ProcessObjects();
+            m_view->Update();
+            if (m_world->m_ground) m_world->m_ground->UpdateWater();
+        }
+        if (FrameTickCount == 0) m_view->Update();
+    }
     g_windowMgr.ProcessWindows();
-    if (m_world) m_world->ProcessObjects();
+    DrawFrame();
+    ProcessScreenShot();
+}
+
+void CGameMode::DrawFrame() {
+    if (!g_renderer) return;
+    g_actorPickRootObject.Object().ClearObjects();
+    g_renderer->ClearFrame(true);
+    if (m_view) m_view->Render();
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    DrawCursor();
+    if (g_renderer->DrawFrame()) g_renderer->Flip(false);
+}
+
+void CGameMode::DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const {
+    if (m_world && m_world->m_attr && m_view)
+        DrawGroundGridOn(*m_world->m_attr, m_view->m_viewMatrix, x, z, columns, rows, color);
 }
 
 intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {

@@ -9,10 +9,12 @@
 #include "world/world_owner.h"
 
 class CGameActor;
+class CView;
 class CWorld;
 
-// Least stand-in until the game mode is built: it loads the map into its world and steps it once a
-// frame; a map that fails to load sends the player back to the login mode.
+// Least stand-in until the game mode is built: it loads the map into its world, steps the world and
+// the camera each logic tick and draws the scene each frame; a map that fails to load sends the
+// player back to the login mode.
 class CGameMode : public CMode, public CWorldOwner {
 public:
     CGameMode();
@@ -28,11 +30,14 @@ public:
     void SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) override;
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void ShowLoadProgress(int32_t percent) override;
+    // The grid over the world's attribute map around (x, z), seen through the camera.
+    void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
     // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
     uint8_t m_pendingStatRaises[6] = {};
     std::string m_mapName;
     std::unique_ptr<CWorld> m_world;
+    std::unique_ptr<CView> m_view;
     int32_t m_mapBounds[4] = {};  // as the world hands them over
     // The minimap zoom window (14) is open: the basic info window re-opens it after a map change.
     uint8_t m_isMinimapZoomOn = 0;
@@ -43,6 +48,12 @@ public:
     // A skill projectile flying from start to end.
     void MakeSkillArrowEffect(const Vector3d* /*start*/, const Vector3d* /*end*/, float /*value*/) {}
     void WorldToCell(float /*x*/, float /*z*/, int* cellX, int* cellY) { *cellX = *cellY = 0; }
+
+private:
+    // The path finder's grid and the pick tree for the loaded map.
+    void ApplyMapSettings();
+    // The scene, the windows and the cursor.
+    void DrawFrame();
 };
 
 // Least stand-in until the game mode launches skill effects: none is launched. True when the

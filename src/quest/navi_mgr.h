@@ -5,6 +5,7 @@
 #include "core/static_object.h"
 
 class CLuaHost;
+struct Matrix;
 
 // Least stand-in until navigation is built: empty lists and maps.
 class CNaviMgr {
@@ -22,6 +23,8 @@ public:
     }
     Request m_lastRequest;
     int m_requestCount = 0;
+    // Draws the current route with the view matrix; there is none yet.
+    void RenderRoute(const Matrix&) {}
 };
 
 inline CStaticObject<CNaviMgr> g_naviMgrObject;

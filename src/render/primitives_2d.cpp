@@ -15,6 +15,7 @@ namespace {
 constexpr uint32_t kScreenFlags = 0x201;
 constexpr float kRectZ = std::bit_cast<float>(0x358637BDu), kRectRhw = std::bit_cast<float>(0x3F7FFFEFu);
 constexpr float kGridSpacing = 5.0f;
+GroundGridHook g_groundGridHook = nullptr;
 
 CTexture* const kDefaultTexture = &g_defaultTexture;
 
@@ -137,5 +138,8 @@ void DrawGroundGridOn(const C3dAttr& altitude, const Matrix& view, float x, floa
     }
 }
 
-// Least stand-in until the game mode gives its world and view: nothing is drawn.
-void DrawGroundGrid(float, float, float, int, int, uint32_t) {}
+void SetGroundGridHook(GroundGridHook hook) { g_groundGridHook = hook; }
+
+void DrawGroundGrid(float x, float, float z, int columns, int rows, uint32_t color) {
+    if (g_groundGridHook) g_groundGridHook(x, z, columns, rows, color);
+}

@@ -34,8 +34,12 @@ void DrawDashedLine(float x0, float y0, float x1, float y1, int dash, int width,
                     uint32_t color);
 // The angle in [0, 2 pi) whose cosine is c, on the side given by the sign of s.
 float AngleFromCos(float c, float s);
-// The grid over the current game map around (x, z); y is not used.
+// The grid over the current game map around (x, z), through the hook; y is not used.
 void DrawGroundGrid(float x, float y, float z, int columns, int rows, uint32_t color);
+// The game mode's grid over its world seen through its camera: registered by the shell at start-up,
+// null for nothing.
+using GroundGridHook = void (*)(float x, float z, int columns, int rows, uint32_t color);
+void SetGroundGridHook(GroundGridHook hook);
 // The grid over an altitude map seen through a view matrix.
 void DrawGroundGridOn(const C3dAttr& altitude, const Matrix& view, float x, float z, int columns, int rows,
                       uint32_t color);

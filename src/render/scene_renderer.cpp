@@ -98,29 +98,39 @@ TLVertex* CSceneRenderer::AllocVertices(int n) {
     return m_frameVertices.data() + size;
 }
 
-void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
-    if (m_vertexFogSupported) ApplyFog(*prim);
+CSceneRenderer::ListChoice CSceneRenderer::ListFor(uint32_t flags) {
     if (!(flags & kPrimBlended)) {
-        if (flags & kPrimGround)
-            m_groundList.push_back(prim);
-        else if (flags & kPrimLightMap)
-            m_lightMapList.push_back(prim);
-        else
-            m_opaqueList.push_back(prim);
-    } else if (flags & kPrimOwnBlend) {
-        m_ownBlendList.push_back(prim);
-    } else if (flags & kPrimAdditive) {
+        if (flags & kPrimGround) return {&m_groundList, nullptr, false};
+        if (flags & kPrimLightMap) return {&m_lightMapList, nullptr, false};
+        return {&m_opaqueList, nullptr, false};
+    }
+    if (flags & kPrimOwnBlend) return {&m_ownBlendList, nullptr, false};
+    if (flags & kPrimAdditive) {
         KeyedList& list = (flags & kPrimDepthWrite) ? m_depthAdditiveList
                           : (flags & kPrimScreen)   ? m_additiveScreenList
                                                     : m_additiveList;
-        list.push_back({MidKey(*prim), prim});
-    } else if (flags & kPrimDepthWrite) {
-        m_depthBlendList.push_back({MidKey(*prim), prim});
-    } else if (flags & kPrimScreen) {
-        m_screenList.push_back({MidKey(*prim), prim});
-    } else {
-        m_blendList.push_back({FirstKey(*prim), prim});
+        return {nullptr, &list, true};
     }
+    if (flags & kPrimDepthWrite) return {nullptr, &m_depthBlendList, true};
+    if (flags & kPrimScreen) return {nullptr, &m_screenList, true};
+    return {nullptr, &m_blendList, false};
+}
+
+void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
+    if (m_vertexFogSupported) ApplyFog(*prim);
+    const ListChoice list = ListFor(flags);
+    if (list.plain)
+        list.plain->push_back(prim);
+    else
+        list.keyed->push_back({list.midKey ? MidKey(*prim) : FirstKey(*prim), prim});
+}
+
+std::vector<const RenderPrim*> CSceneRenderer::Queued(uint32_t flags) const {
+    const ListChoice list = const_cast<CSceneRenderer*>(this)->ListFor(flags);
+    if (list.plain) return {list.plain->begin(), list.plain->end()};
+    std::vector<const RenderPrim*> prims;
+    for (const Keyed& entry : *list.keyed) prims.push_back(entry.prim);
+    return prims;
 }
 
 void CSceneRenderer::AddTriangle(RenderTriangle* triangle, uint32_t flags) {

@@ -40,6 +40,10 @@ public:
     void AddPrim(RenderPrim* prim, uint32_t flags);
     void AddTriangle(RenderTriangle* triangle, uint32_t flags);
     void AddPrim2Tex(RenderPrim2Tex* prim);
+    // What this frame has queued so far, for inspection: the list that AddPrim's flags choose, in
+    // the order of submission, and the two-texture list.
+    std::vector<const RenderPrim*> Queued(uint32_t flags) const;
+    const std::vector<RenderPrim2Tex*>& Queued2Tex() const { return m_ground2TexList; }
 
     int32_t ClearFrame(bool clearColor);
     int32_t ClearWithBackColor();
@@ -107,6 +111,8 @@ public:
     int m_clipLeft = 0, m_clipRight = 0, m_clipTop = 0, m_clipBottom = 0;
     // ARGB; written by the modes and effects.
     uint32_t m_backColor = 0;
+    // The camera's unit view direction, written every drawn frame.
+    float m_viewDirection[3] = {0, 0, 0};
 
 private:
     struct Keyed {
@@ -115,6 +121,13 @@ private:
     };
     using PrimList = std::vector<RenderPrim*>;
     using KeyedList = std::vector<Keyed>;
+    // The list an entry of these flags goes to: a plain one, or a keyed one with its key rule.
+    struct ListChoice {
+        PrimList* plain;
+        KeyedList* keyed;
+        bool midKey;
+    };
+    ListChoice ListFor(uint32_t flags);
 
     void SetState(uint32_t state, uint32_t value);
     void SetStageState(uint32_t stage, uint32_t state, uint32_t value);

@@ -41,6 +41,10 @@ public:
                                 const float uv[8]);
     // Corner y values from the attribute cell (a, b); false outside the attribute grid.
     virtual bool GetCellHeights(Vector3d corners[4], int32_t a, int32_t b) const;
+    // A blended quad over the quarter of a ground cell that attribute cell (a, b) covers, at the
+    // attribute heights; uv holds the texture coordinates of corners 0 .. 3.
+    void DrawCellQuad(const Matrix& view, int32_t a, int32_t b, uint32_t colour, CTexture* texture,
+                      const float uv[8]);
 
     C3dAttr* m_attributes = nullptr;  // the map's, set by the world after the build
     int32_t m_width = 0;
@@ -57,4 +61,9 @@ public:
     CTexture* m_waterTexture = nullptr;
     int32_t m_waterCounter = 0;
     int32_t m_wavePhase = 0;  // degrees
+
+protected:
+    // DrawCellQuad with its depth pulled forward by depthOffset.
+    void SubmitCellQuarter(const Matrix& view, int32_t a, int32_t b, uint32_t colour, CTexture* texture,
+                           const float uv[8], float depthOffset);
 };

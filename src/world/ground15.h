@@ -13,6 +13,15 @@ public:
     void Build(const CGndRes& res, const Vector3d& lightDirection, const Vector3d& diffuse,
                const Vector3d& ambient) override;
     void Reset() override;
+    // Each cell of the rectangle once per frame: RenderWater draws its water and lit surfaces,
+    // RenderCells its surfaces in the plain style.
+    void RenderCells(const Matrix& view, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                     bool clip) override;
+    void RenderWater(const Matrix& view, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                     bool clip) override;
+    void DrawGrid(const Matrix& view, int32_t a, int32_t b, uint32_t colour) override;
+    void DrawCellSprite(const Matrix& view, int32_t a, int32_t b, uint32_t colour, CTexture* texture,
+                        const float uv[8]) override;
     void GetCellHeightRange(int32_t column, int32_t row, float& lowest, float& highest) const override;
     void GetRectHeightRange(int32_t left, int32_t top, int32_t right, int32_t bottom, float& lowest,
                             float& highest) const override;
@@ -22,6 +31,9 @@ public:
     // The water plane's settings; the wave speed is kept modulo 360 (degrees per tick).
     void SetWater(float level, int32_t type, int32_t framesPerTexture, int32_t wavePitch, int32_t waveSpeed,
                   float waveHeight);
+    // One logic tick of the water: the texture frame and the wave phase.
+    void UpdateWater();
+    CTexture* GetWaterTexture();
     int32_t GetHalfCellValue(int32_t a, int32_t b, float& red, float& green, float& blue) const override;
     bool GetCellHeights(Vector3d corners[4], int32_t a, int32_t b) const override;
 
@@ -37,6 +49,10 @@ public:
     std::vector<GroundCell> m_cells;        // index column + row * width
 
 private:
+    template <typename DrawCell>
+    void WalkCells(int32_t left, int32_t top, int32_t right, int32_t bottom, DrawCell draw);
+    // The water quad over a cell, when the water covers it and it faces the camera.
+    void DrawWater(const Matrix& view, int32_t column, int32_t row, GroundCell& cell);
     bool InGrid(int32_t column, int32_t row) const;
     void BuildLightmaps(const CGndRes& res);
     GroundSurface* FillSurface(const CGndRes& res, int32_t index, const Vector3d corners[4]);

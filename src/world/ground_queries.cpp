@@ -1,4 +1,4 @@
-// C3dGround15: its tables and water settings, and the height, colour, cell and pick queries with their
+// C3dGround15: its tables, and the height, colour, cell and pick queries with their
 // neutral answers.
 #include <algorithm>
 
@@ -118,14 +118,4 @@ void C3dGround15::GetCellColour(float x, float, float z, int32_t& red, int32_t& 
     red = cell ? cell->colour[0] : 255;
     green = cell ? cell->colour[1] : 255;
     blue = cell ? cell->colour[2] : 255;
-}
-
-void C3dGround15::SetWater(float level, int32_t type, int32_t framesPerTexture, int32_t wavePitch,
-                           int32_t waveSpeed, float waveHeight) {
-    m_waterLevel = level;
-    m_waterType = type;
-    m_animFrames = framesPerTexture;
-    m_wavePitch = wavePitch;
-    m_waveSpeed = waveSpeed % 360;
-    m_waveHeight = waveHeight;
 }

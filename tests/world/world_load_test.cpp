@@ -10,16 +10,20 @@
 #include "actor/game_actor.h"
 #include "actor/map_makers.h"
 #include "app/mode_host.h"
+#include "app/mouse_input.h"
 #include "app/startup.h"
 #include "context/client_context.h"
+#include "game/frame_markers.h"
 #include "game/game_mode.h"
 #include "map/map_fixture.h"
+#include "math/trig_tables.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
 #include "res/sound_mode.h"
 #include "res/world_res.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
+#include "world/view.h"
 #include "world/world.h"
 #include "world/world_fixtures.h"
 #include "writers/altitude_writer.h"
@@ -316,4 +320,45 @@ TEST_F(WorldLoad, TheDemoFieldMakesItsNearPillarsAtOnceAndTheFarOnesAfter) {
     EXPECT_EQ(m_game.m_progress.back(), 100);
     FinishLoading();
     EXPECT_EQ(World().m_insertIndex, 64);
+}
+
+namespace {
+
+uint32_t g_worldLoadClockMs = 0;
+uint32_t WorldLoadClock() { return g_worldLoadClockMs; }
+
+// The frame timer on the test's clock while it lives.
+struct WorldLoadTimer {
+    WorldLoadTimer() { SetTimerClock(&WorldLoadClock); }
+    ~WorldLoadTimer() {
+        SetTimerClock(nullptr);
+        FrameTickCount = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(WorldLoad, EveryElapsedLogicTickStepsTheWaterAndTheCamera) {
+    const WorldLoadTimer timer;
+    BuildTrigTables();  // start-up's
+    g_worldLoadClockMs = 5000;
+    Load();
+    ASSERT_TRUE(World().IsLoaded());
+    ASSERT_NE(m_game.m_view, nullptr);
+    EXPECT_EQ(m_game.m_view->m_latitude, -45.0f);  // reset before the map loaded
+    const uint32_t period = g_frameTimerObject.Object().framePeriod;
+    struct Step {
+        uint32_t elapsedMs;
+        int32_t ticks, waterCounter;
+    };
+    const Step steps[] = {{3 * period, 3, 3}, {period - 1, 0, 3}, {1, 1, 4}};
+    for (const Step& step : steps) {
+        g_worldLoadClockMs += step.elapsedMs;
+        m_game.OnUpdate();
+        EXPECT_EQ(FrameTickCount, step.ticks) << step.elapsedMs;
+        EXPECT_EQ(World().m_ground->m_waterCounter, step.waterCounter) << step.elapsedMs;
+    }
+    // The camera eased toward the player's start at (2.5, 0, 2.5).
+    EXPECT_GT(m_game.m_view->m_lookAt.x, 0.0f);
+    EXPECT_LT(m_game.m_view->m_lookAt.x, 2.5f);
 }

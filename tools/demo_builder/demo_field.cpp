@@ -1,10 +1,16 @@
 // The demo data's game map "demo_field": a wide grass field with pillars near the player's start
-// and far from it.
+// and far from it, and a pond beside the start.
 #include "demo_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "demo_models.h"
 #include "writers/altitude_writer.h"
 #include "writers/ground_writer.h"
+#include "writers/jpg_writer.h"
+#include "writers/tga_writer.h"
 
 namespace {
 
@@ -15,8 +21,78 @@ constexpr float kFieldHalf = 400.0f;
 
 // Pillars every 100 units from -350 to 350 in x and z: twelve stand within 200 units of the
 // middle and are made while the map loads, the other 52 are left to the loading thread.
+// A round hollow 60 units across just before the start, clear of the pillars; heights grow downward, so the
+// bed lies at +8 and the water 3 units under the grass.
+constexpr float kPondX = 0.0f, kPondZ = -40.0f, kPondRadius = 30.0f, kPondDepth = 8.0f, kPondLevel = 3.0f;
+
+float PondDepthAt(float x, float z) {
+    const float distance = std::hypot(x - kPondX, z - kPondZ);
+    return std::clamp((kPondRadius - distance) / 2, 0.0f, kPondDepth);
+}
+
+// The four corner heights of square n of a grid `across` squares wide, each `size` units.
+void SetPondCorners(float h[4], int32_t across, float size, size_t n) {
+    const auto column = static_cast<int32_t>(n % static_cast<size_t>(across));
+    const auto row = static_cast<int32_t>(n / static_cast<size_t>(across));
+    const float x0 = static_cast<float>(column - across / 2) * size,
+                z0 = static_cast<float>(row - across / 2) * size;
+    h[0] = PondDepthAt(x0, z0), h[1] = PondDepthAt(x0 + size, z0);
+    h[2] = PondDepthAt(x0, z0 + size), h[3] = PondDepthAt(x0 + size, z0 + size);
+}
+
+GroundMap FieldGround() {
+    GroundMap ground = FlatGround(kFieldCubes, kFieldCubes, "login_ground.bmp");
+    // Bright light maps that add no colour of their own, so the grass shows in its colours.
+    ground.lightmaps[0].fill(0);
+    std::fill_n(ground.lightmaps[0].begin(), 64, uint8_t{0xF8});
+    // A top face of its own for every cube, as the ground takes each face's corners from its cube.
+    ground.surfaces.assign(ground.cubes.size(), ground.surfaces[0]);
+    for (size_t n = 0; n < ground.cubes.size(); ++n) ground.cubes[n].top = static_cast<int32_t>(n);
+    for (size_t n = 0; n < ground.cubes.size(); ++n) SetPondCorners(ground.cubes[n].h, kFieldCubes, 10, n);
+    return ground;
+}
+
+AltitudeMap FieldAltitude() {
+    const int32_t cells = 2 * kFieldCubes;
+    AltitudeMap altitude = FlatAltitude(cells, cells);
+    for (size_t n = 0; n < altitude.cells.size(); ++n) SetPondCorners(altitude.cells[n].h, cells, 5, n);
+    return altitude;
+}
+
+// The 32 frames of water type 0: blue ripples that drift a little each frame.
+std::vector<std::pair<std::string, std::string>> WaterImages() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int frame = 0; frame < 32; ++frame) {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const auto ripple = static_cast<uint32_t>(24 + 24 * std::sin((x + y + frame) * 0.39f));
+                pixels.push_back((30 + ripple / 2) << 16 | (90 + ripple) << 8 | (170 + ripple));
+            }
+        char name[64];
+        std::snprintf(name, sizeof name, "data\\texture\\워터\\water0%02d.jpg", frame);
+        files.emplace_back(name, WriteJpg(32, 32, pixels, 90));
+    }
+    return files;
+}
+
+// The cell marker: a bright frame, clear inside.
+std::string GridImage() {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pixels.push_back(x < 3 || y < 3 || x > 28 || y > 28 ? 0xFFFFFFFF : 0x00000000);
+    return WriteTga(32, 32, pixels, 32, false);
+}
+
 std::string FieldWorld() {
     WorldMap world = DemoSquareWorld("demo_field", kFieldHalf);
+    world.waterLevel = kPondLevel;
+    world.waterType = 0;
+    world.waveHeight = 0.5f;
+    world.waveSpeed = 2;
+    world.wavePitch = 50;
+    world.waterTextureCycle = 3;
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column)
             world.objects.push_back(DemoPillar(-350.0f + 100.0f * static_cast<float>(column),
@@ -35,7 +111,8 @@ WorldMap DemoSquareWorld(const std::string& name, float half) {
     const auto bound = static_cast<int32_t>(half);
     world.bounds[0] = world.bounds[2] = -bound;
     world.bounds[1] = world.bounds[3] = bound;
-    world.quadTree = BuildQuadTreeValues(-half, half, -half, half);
+    // Heights grow downward: from the pillars' tops to the pond's bed.
+    world.quadTree = BuildQuadTreeValues(-half, half, -half, half, -100, 10);
     return world;
 }
 
@@ -50,7 +127,11 @@ WorldModel DemoPillar(float x, float z) {
 }
 
 std::vector<std::pair<std::string, std::string>> DemoFieldFiles() {
-    return {{"data\\demo_field.rsw", FieldWorld()},
-            {"data\\demo_field.gnd", WriteGround(FlatGround(kFieldCubes, kFieldCubes, "login_ground.bmp"))},
-            {"data\\demo_field.gat", WriteAltitude(FlatAltitude(2 * kFieldCubes, 2 * kFieldCubes))}};
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"data\\demo_field.rsw", FieldWorld()},
+        {"data\\demo_field.gnd", WriteGround(FieldGround())},
+        {"data\\demo_field.gat", WriteAltitude(FieldAltitude())},
+        {"data\\texture\\grid.tga", GridImage()}};
+    for (auto& file : WaterImages()) files.push_back(std::move(file));
+    return files;
 }

@@ -85,7 +85,8 @@ struct Writer {
 void AddNode(std::vector<QuadTreeNodeValues>& out, float minX, float maxX, float minZ, float maxZ, float minY,
              float maxY, int depth) {
     const float cx = (minX + maxX) * 0.5f, cz = (minZ + maxZ) * 0.5f;
-    out.push_back({maxX, maxY, maxZ, minX, minY, minZ, 0, 0, 0, cx, (minY + maxY) * 0.5f, cz});
+    const float cy = (minY + maxY) * 0.5f;
+    out.push_back({maxX, maxY, maxZ, minX, minY, minZ, maxX - cx, maxY - cy, maxZ - cz, cx, cy, cz});
     if (depth == 5) return;
     AddNode(out, minX, cx, minZ, cz, minY, maxY, depth + 1);
     AddNode(out, cx, maxX, minZ, cz, minY, maxY, depth + 1);

@@ -48,7 +48,7 @@ struct WorldUnknown {
 };
 
 using WorldObject = std::variant<WorldModel, WorldLight, WorldSound, WorldEffect, WorldUnknown>;
-// One stored quadtree node: box maximum, box minimum, three further floats, centre.
+// One stored quadtree node: box maximum, box minimum, half extents, centre.
 using QuadTreeNodeValues = std::array<float, 12>;
 
 struct WorldMap {

@@ -1,0 +1,70 @@
+// CView::Render: the scene's drawing pass over the culled quadtree leaves, markers, objects and effects.
+#include "actor/game_object.h"
+#include "effect/effect_mgr.h"
+#include "game/frame_markers.h"
+#include "quest/navi_mgr.h"
+#include "render/scene_renderer.h"
+#include "world/ground15.h"
+#include "world/model_instance.h"
+#include "world/view.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr uint32_t kTargetMarkerColour = 0xFEFF0000;
+
+}  // namespace
+
+void CView::Render() {
+    m_shakeAllowed = true;
+    CSceneRenderer* renderer = g_renderer;
+    if (!renderer || !m_world) return;
+    m_frustum.Setup(renderer->FrustumSlopeX(), renderer->FrustumSlopeY(), m_viewMatrix, &m_world->m_rootNode);
+    RenderLeaves();
+    g_naviMgrObject.Object().RenderRoute(m_viewMatrix);
+    RenderMarkers();
+    for (CGameObject* object : m_world->m_ownedObjects) object->Render(m_viewMatrix);
+    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Render();
+    const Vector3d direction = GetViewDirection();
+    renderer->m_viewDirection[0] = direction.x;
+    renderer->m_viewDirection[1] = direction.y;
+    renderer->m_viewDirection[2] = direction.z;
+    m_frustum.m_whollyVisible.clear();
+    m_frustum.m_partlyVisible.clear();
+}
+
+// The frame stamp draws an instance that lies in several leaves once, also when it was found outside.
+void CView::RenderLeaves() {
+    const int32_t frame = g_renderer->TotalFrames();
+    C3dGround15* ground = m_world->m_ground.get();
+    for (CQuadTreeNode* leaf : m_frustum.m_partlyVisible) {
+        for (C3dModelInstance* instance : leaf->m_instances) {
+            if (instance->m_lastDrawnFrame == frame) continue;
+            const CFrustumCull::Side side = m_frustum.ClassifyOrientedBox(instance->m_bounds);
+            if (FrameTickCount > 0) instance->UpdateFrame();
+            if (side != CFrustumCull::kOutside) instance->Render(m_viewMatrix, side == CFrustumCull::kPartly);
+            instance->m_lastDrawnFrame = frame;
+        }
+        const int32_t* r = leaf->m_groundRect;
+        if (ground) ground->RenderWater(m_viewMatrix, r[0], r[1], r[2], r[3], true);
+    }
+    for (CQuadTreeNode* leaf : m_frustum.m_whollyVisible) {
+        for (C3dModelInstance* instance : leaf->m_instances) {
+            if (instance->m_lastDrawnFrame == frame) continue;
+            instance->Render(m_viewMatrix, false);
+            instance->m_lastDrawnFrame = frame;
+        }
+        const int32_t* r = leaf->m_groundRect;
+        if (ground) ground->RenderWater(m_viewMatrix, r[0], r[1], r[2], r[3], false);
+    }
+}
+
+void CView::RenderMarkers() {
+    C3dGround15* ground = m_world->m_ground.get();
+    if (!ground) return;
+    if (!HoveredCellMarker.hidden)
+        ground->DrawGrid(m_viewMatrix, HoveredCellMarker.cellX, HoveredCellMarker.cellY,
+                         HoveredCellMarker.colour);
+    if (TargetCellMarker.on && TargetCellMarker.cellX != 0 && TargetCellMarker.cellY != 0)
+        ground->DrawGrid(m_viewMatrix, TargetCellMarker.cellX, TargetCellMarker.cellY, kTargetMarkerColour);
+}

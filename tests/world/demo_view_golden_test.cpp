@@ -1,0 +1,83 @@
+// The demo game map seen through the camera by the real device: ground, a pillar, the pond's water
+// and the cell marker, compared with their golden image.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "actor/game_actor.h"
+#include "app/mode_host.h"
+#include "context/client_context.h"
+#include "core/file.h"
+#include "game/frame_markers.h"
+#include "game/game_mode.h"
+#include "math/trig_tables.h"
+#include "render/scene_renderer.h"
+#include "support/display_fixture.h"
+#include "support/golden_image.h"
+#include "support/test_env.h"
+#include "world/camera_settings.h"
+#include "world/ground15.h"
+#include "world/view.h"
+#include "world/world.h"
+
+namespace {
+
+// Loads without drawing its progress.
+class QuietGame : public CGameMode {
+public:
+    void ShowLoadProgress(int32_t) override {}
+};
+
+class DemoView : public DisplayTest {
+protected:
+    DemoView() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
+    ~DemoView() override { std::filesystem::current_path(m_previous); }
+    // The world's textures go before the device and the caches do.
+    void TearDown() override {
+        m_game.OnExit();
+        g_modeHost.m_curMode = nullptr;
+        HoveredCellMarker = {};
+        g_archiveSet.RemoveAll();
+        DisplayTest::TearDown();
+    }
+
+    testing_support::TempDir m_dir;
+    std::filesystem::path m_previous;
+    QuietGame m_game;
+};
+
+}  // namespace
+
+TEST_F(DemoView, MatchesItsGoldenImage) {
+    BuildTrigTables();  // start-up's
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    g_clientContext.SetStartPosition(80, 80, 0);
+    g_modeHost.m_curMode = &m_game;
+    m_game.OnInit("demo_field.rsw");
+    ASSERT_TRUE(m_game.m_world->IsLoaded());
+    if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
+    m_game.m_world->ProcessObjects();
+
+    // The look-at point settles on the player at once, between the pond and a pillar; the cell
+    // marker sits on the player's cell.
+    m_game.m_world->m_player->m_pos = {25, 0, 10};
+    g_cameraSettingsObject.Object().lookAtSnap = 1;
+    CView& view = *m_game.m_view;
+    view.m_longitude = view.m_targetLongitude = 20;
+    view.Update();
+    m_game.m_world->m_ground->UpdateWater();
+    HoveredCellMarker = {0, 85, 82, 0xAA55FFFF};
+    g_renderer->Flip(false);  // a fresh renderer is on frame 0, which the cells start stamped with
+
+    g_renderer->ClearFrame(true);
+    view.Render();
+    ASSERT_TRUE(g_renderer->DrawFrame());
+    EXPECT_TRUE(
+        testing_support::MatchesGolden("tests/world/golden/demo_view.ppm", ReadScreen(), kWidth, kHeight));
+}
