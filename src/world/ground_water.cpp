@@ -5,6 +5,7 @@
 
 #include "actor/darkness_flag.h"
 #include "effect/screen_tint.h"
+#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "world/ground15.h"
