@@ -3,6 +3,7 @@
 
 #include "app/client_info.h"
 #include "app/language.h"
+#include "app/main_window.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
@@ -35,6 +36,12 @@ void RegisterUIServices() {
     g_uiServices.sendModeMsg = [](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return g_modeHost.m_curMode ? g_modeHost.m_curMode->SendMsg(msg, v1, v2, v3, v4) : 0;
     };
+    g_uiServices.runModeFrame = [] {
+        if (!g_modeHost.m_curMode) return false;
+        g_modeHost.m_curMode->OnUpdate();
+        return true;
+    };
+    g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_quitRequested; };
     g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
     g_uiServices.programKey = [] { return g_regPath; };
     g_uiServices.isLoginMode = [] {

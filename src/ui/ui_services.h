@@ -38,6 +38,11 @@ struct UIServices {
     // The current mode's one tooltip balloon at a screen point; colour 0xRRGGBB, -1 for white.
     std::function<void(const std::string& text, int x, int y, uint32_t colour)> showBalloonText;
 
+    // Runs one frame of the current mode; false when no mode runs.
+    std::function<bool()> runModeFrame;
+    // The program is quitting (the mode host stopped or the main window was closed).
+    std::function<bool()> isQuitting;
+
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
 
@@ -60,6 +65,8 @@ struct UIServices {
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);
     }
+    bool RunModeFrame() const { return runModeFrame && runModeFrame(); }
+    bool IsQuitting() const { return isQuitting && isQuitting(); }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/dialog.h"
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "ui/drag_info.h"
@@ -263,26 +262,4 @@ void UIWindowMgr::SetFocusEdit(UIWindow* edit) {
 
 void UIWindowMgr::KillFocusEdit() {
     if (m_focusEdit) m_focusEdit->OnKillFocus();
-}
-
-int UIWindowMgr::ErrorMsg(const char* text, int kind, int, int, int, const char* caption, int, int) {
-    if (m_modalWnd) return kIdCancel;
-    UIWindow box;
-    m_modalWnd = &box;
-    if (m_modalFrameHook) m_modalFrameHook();
-    platform::MessageBoxRequest request;
-    request.text = text ? text : "";
-    request.caption = caption ? caption : "";
-    request.buttons = kind == 2   ? platform::BoxButtons::YesNo
-                      : kind == 1 ? platform::BoxButtons::OkCancel
-                                  : platform::BoxButtons::Ok;
-    request.hasOwner = true;
-    const platform::BoxAnswer answer = platform::ShowMessageBox(request);
-    m_modalWnd = nullptr;
-    switch (answer) {
-        case platform::BoxAnswer::Yes: return kIdAnswerA;
-        case platform::BoxAnswer::No: return kIdAnswerB;
-        case platform::BoxAnswer::Cancel: return kIdCancel;
-        default: return kIdOk;
-    }
 }

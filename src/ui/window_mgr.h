@@ -129,13 +129,23 @@ public:
     void RefreshGuildWindows() {}  // least stand-in until the guild windows are built
     void DrawBitmapAt(int, int, CRes*) {}
     void LoadShortcutSlots() {}  // least stand-in until the saved shortcut slots are built
-    // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
-    // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
-    // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
-    // the current mode, as the modal loop will.
+    // Message boxes. The modal ones run the current mode's frames until the box is answered and give
+    // the pressed button's id: 143 when the program quits meanwhile, 144 when a modal window is
+    // already open (which, with forward set, shows the new text) or the box went away unanswered.
     int ErrorMsg(const char* text, int kind, int enterIsYes, int forward, int timeMs, const char* caption,
                  int width, int height);
-    std::function<void()> m_modalFrameHook;  // registered by the shell
+    // Without a running mode there is no frame to run: fallback answers in its place (144 when null).
+    int ProcessModal(UIWindow* window, const std::function<int()>& fallback = nullptr);
+    int EmailAddressMsg();
+    int AutoReturnMsg(const char* text, int ms);
+    // A box beside the game, not modal; null (after a system box) when six are already open.
+    UIWindow* MakeMessageBox(const char* text, int kind, int enterIsYes, int timeMs, const char* caption,
+                             int width, int height);
+    // Shows a modal window and runs it: the common tail of the modal boxes.
+    int RunModalWindow(UIWindow* window, const std::function<int()>& fallback);
+    // Least stand-in until keyboard routing is built: the first focusable edit of the first shown
+    // window takes the focus.
+    void RestoreFocus();
     // The browser registry; browsers enter it with the browser itself.
     CWebBrowser* FindBrowser(platform::WindowHandle window) const;
     bool IsBrowserActive() const;
