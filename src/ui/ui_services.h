@@ -43,6 +43,9 @@ struct UIServices {
     // The program is quitting (the mode host stopped or the main window was closed).
     std::function<bool()> isQuitting;
 
+    // A byte of the replay's option block (0 to 7).
+    std::function<uint8_t(int index)> replayOptionByte;
+
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
 
@@ -65,6 +68,7 @@ struct UIServices {
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);
     }
+    uint8_t ReplayOptionByte(int index) const { return replayOptionByte ? replayOptionByte(index) : 0; }
     bool RunModeFrame() const { return runModeFrame && runModeFrame(); }
     bool IsQuitting() const { return isQuitting && isQuitting(); }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {

@@ -24,6 +24,7 @@ class CSurface;
 class CWebBrowser;
 struct DragInfo;
 struct UIMouseInput;
+struct UIRecordPlayback;
 
 // Window ids run from 0 to 272; the flag table and the window members cover 274 of them.
 constexpr int kWindowIdCount = 274;
@@ -143,6 +144,16 @@ public:
                              int width, int height);
     // Shows a modal window and runs it: the common tail of the modal boxes.
     int RunModalWindow(UIWindow* window, const std::function<int()>& fallback);
+    // Interface records in replays. RecordUIValue writes a window-opened record while recording.
+    void RecordUIValue(int value);
+    // Applies one record of packet id 2222 in playback; the drop and the shop title go back through
+    // playback for the game mode. False for a record refused as damaged.
+    bool ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback* playback);
+    bool IsHotKeyAllowedInReplay(int hotKeyId) const;
+    // At the start of playback: the stored windows start closed, the shortcut bar and the chat
+    // window as the replay recorded them.
+    void ApplyReplayWindowState(int shortcutShow, int chatShow);
+    void SetRecordShow(const char* record, int value);
     // Least stand-in until keyboard routing is built: the first focusable edit of the first shown
     // window takes the focus.
     void RestoreFocus();

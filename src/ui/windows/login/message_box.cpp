@@ -142,6 +142,7 @@ int UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
     switch (msg) {
         case kMsgCommand: {
             const int id = int(val1);
+            RecordUIEvent(id, int(val2), int(val3), int(val4));
             if (m_isModal)
                 g_windowMgr.m_modalResult = id;
             else if (id == kIdOk || id == kIdAnswerA || id == kIdAnswerB)
