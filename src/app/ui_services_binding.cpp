@@ -58,6 +58,7 @@ void RegisterUIServices() {
     g_uiServices.showBalloonText = [](const std::string& text, int x, int y, uint32_t colour) {
         if (g_modeHost.m_curMode) g_modeHost.m_curMode->ShowBalloonText(text, x, y, colour);
     };
+    g_uiServices.isReplayChatShown = [] { return GetReplayMgr()->m_isChatShown != 0; };
     g_uiServices.replayOptionByte = [](int index) {
         return index >= 0 && index < 8 ? GetReplayMgr()->m_optionBlock[index] : uint8_t(0);
     };

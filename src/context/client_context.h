@@ -941,6 +941,9 @@ public:
     bool SetFriendOffline(uint32_t accountId, uint32_t charId, int offline);
     void ClearFriendList() { m_friendList.clear(); }
     bool IsLookalikeFriendName(const std::string& name) const;
+    // Least stand-ins until the guild name queries are built: no guild mate is known.
+    int IsMemberOrMasterName(const std::string&) const { return 0; }
+    int IsLookalikeMemberName(const std::string&) const { return 0; }
     void SendHiToFriends(const char* text);
     void AddChatName(const std::string& name) { m_refusedWhisperNames.push_back(name); }
     void RemoveChatName(const std::string& name);

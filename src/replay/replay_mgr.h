@@ -18,6 +18,8 @@ public:
     char m_playerName[24] = {};
     char m_mapName[16] = {};
     std::vector<std::vector<uint8_t>> m_records;
+    // Chat lines are shown during playback.
+    int m_isChatShown = 0;
     // The replay's eight option bytes.
     uint8_t m_optionBlock[8] = {};
 };

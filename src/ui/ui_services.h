@@ -43,6 +43,8 @@ struct UIServices {
     // The program is quitting (the mode host stopped or the main window was closed).
     std::function<bool()> isQuitting;
 
+    // Chat lines are shown during playback (the replay's chat switch).
+    std::function<bool()> isReplayChatShown;
     // A byte of the replay's option block (0 to 7).
     std::function<uint8_t(int index)> replayOptionByte;
 
@@ -68,6 +70,7 @@ struct UIServices {
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);
     }
+    bool IsReplayChatShown() const { return isReplayChatShown && isReplayChatShown(); }
     uint8_t ReplayOptionByte(int index) const { return replayOptionByte ? replayOptionByte(index) : 0; }
     bool RunModeFrame() const { return runModeFrame && runModeFrame(); }
     bool IsQuitting() const { return isQuitting && isQuitting(); }

@@ -193,6 +193,7 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIPlaceholderWnd* window) {
     switch (row.id) {
         case kFactoryMemorial: context.m_memorialDunOpen = 1; break;
         case kFactoryBooking: context.m_bookingWndOpen = 1; break;
+        case kFactoryChat: FlushPendingChatLines(); break;
         case kFactoryStoreFind: window->m_title = GetMsgStr(kFactoryMsgFindTitle); break;
         default:
             if (row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -25,6 +26,15 @@ class CWebBrowser;
 struct DragInfo;
 struct UIMouseInput;
 struct UIRecordPlayback;
+class UISubChatHisWnd;
+
+// A chat line kept while no chat window exists, with its colour and kind.
+struct UIPendingChatLine {
+    std::string text;
+    uint32_t colour = 0;
+    bool secondKind = false;
+    intptr_t val2 = 0, val3 = 0;
+};
 
 // Window ids run from 0 to 272; the flag table and the window members cover 274 of them.
 constexpr int kWindowIdCount = 274;
@@ -126,7 +136,6 @@ public:
     // Least stand-ins until keyboard routing and manager messages are built.
     bool OnKeyDown(uint32_t key, platform::LParam lParam, int firstPress);
     void RefreshChatEdit() {}
-    void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
     void RefreshGuildWindows() {}  // least stand-in until the guild windows are built
     void DrawBitmapAt(int, int, CRes*) {}
     void LoadShortcutSlots() {}  // least stand-in until the saved shortcut slots are built
@@ -144,6 +153,26 @@ public:
                              int width, int height);
     // Shows a modal window and runs it: the common tail of the modal boxes.
     int RunModalWindow(UIWindow* window, const std::function<int()>& fallback);
+    // Messages from outside the windows: chat lines, the loading text, the input-method candidates
+    // and whisper windows; 1 only for message 14 when a whisper window was made. text is a CP949
+    // text's address (a number for message 4).
+    int SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, intptr_t val3);
+    // A whisper arrived: opens its window as the options say; false for the player's own name.
+    bool OnWhisperReceived(const char* name, const char* text, uint32_t colour);
+    void RegisterWhisperWnd(const std::string& name, UIWindow* window);
+    void ForgetWhisperWnd(const std::string& name);
+    void NotifyWhisperWnd(const std::string& name);
+    void AddWhisperName(const std::string& name);
+    void SelectOrAddListText(const std::string& name);
+    UISubChatHisWnd* MakeSubChatWnd(int index, int x, int y, int w, int h);
+    void DeleteSubChatWnd(int index);
+    // Esc for a chat edit with the focus goes to its chat window as message 0.
+    bool PassEscToChatEdit();
+    // Hands the chat lines that came while no chat window existed to the chat window, oldest first.
+    void FlushPendingChatLines();
+    int OpenWhisperWnd(const char* name, const char* suffix);
+    void ShowChatLine(bool secondKind, const char* text, uint32_t colour, intptr_t val2, intptr_t val3);
+
     // Interface records in replays. RecordUIValue writes a window-opened record while recording.
     void RecordUIValue(int value);
     // Applies one record of packet id 2222 in playback; the drop and the shop title go back through
@@ -214,7 +243,7 @@ public:
     CSurface* m_centerPicture = nullptr;
     // 17. the screen size is read from the renderer (GetScreenWidth, GetScreenHeight)
     // 18. chat and hide-all state; m_chatText is the chat line being sent
-    std::list<std::string> m_pendingChatLines;
+    std::deque<UIPendingChatLine> m_pendingChatLines;  // at most 240 pieces of 94 bytes
     std::string m_chatText;
     std::map<std::string, UIWindow*> m_whisperWnds;
     int32_t m_hideAll = 0;
