@@ -8,6 +8,7 @@
 #include "ui/drag_info.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
+#include "ui/web_browser.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 
@@ -77,7 +78,7 @@ bool UIWindowMgr::IsBrowserActive() const {
 void UIWindowMgr::DeleteAllBrowsers() {
     for (const auto& [window, browser] : m_browsers) delete browser;
     m_browsers.clear();
-    m_currentBrowser = nullptr;
+    m_currentBrowser = m_mainBrowser = nullptr;
 }
 
 void UIWindowMgr::RegisterWindow(int id, UIWindow* window) {

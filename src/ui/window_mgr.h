@@ -173,6 +173,13 @@ public:
     int OpenWhisperWnd(const char* name, const char* suffix);
     void ShowChatLine(bool secondKind, const char* text, uint32_t colour, intptr_t val2, intptr_t val3);
 
+    // The browser made on first use, and the browsers pages ask for (at most five in all).
+    CWebBrowser* GetWebBrowser(int width, int height);
+    CWebBrowser* MakePopupBrowser(int width, int height);
+    CWebBrowser* MakeBrowser(int width, int height);
+    void DeleteBrowser(platform::WindowHandle window);
+    CWebBrowser* m_mainBrowser = nullptr;
+
     // Interface records in replays. RecordUIValue writes a window-opened record while recording.
     void RecordUIValue(int value);
     // Applies one record of packet id 2222 in playback; the drop and the shop title go back through
@@ -189,8 +196,7 @@ public:
     // The browser registry; browsers enter it with the browser itself.
     CWebBrowser* FindBrowser(platform::WindowHandle window) const;
     bool IsBrowserActive() const;
-    // Least stand-in until the browser is built: browsers have no frame step yet.
-    void ProcessBrowsers() {}
+    void ProcessBrowsers();
     void DeleteAllBrowsers();
 
     struct SavedRect {
@@ -290,13 +296,6 @@ private:
     UIWindow* m_inputTarget = nullptr;
     // Set by the first data-window refresh of a frame, cleared by BeginFrame.
     bool m_dataRefreshDone = false;
-};
-
-// Least stand-in until the browser is built: never shown.
-class CWebBrowser {
-public:
-    bool IsOwnWindow(platform::WindowHandle) const { return false; }
-    bool IsShown() const { return false; }
 };
 
 // The skin manager's name for the interface without a skin.
