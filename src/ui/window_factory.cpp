@@ -194,6 +194,7 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIPlaceholderWnd* window) {
         case kFactoryMemorial: context.m_memorialDunOpen = 1; break;
         case kFactoryBooking: context.m_bookingWndOpen = 1; break;
         case kFactoryChat: FlushPendingChatLines(); break;
+        case kFactoryNavigation: RecordUIValue(kFactoryNavigation); break;
         case kFactoryStoreFind: window->m_title = GetMsgStr(kFactoryMsgFindTitle); break;
         default:
             if (row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)

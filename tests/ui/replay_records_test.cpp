@@ -59,6 +59,10 @@ TEST_F(ReplayRecordTest, TextAndOpenRecords) {
     EXPECT_EQ(I32At(m_records[1], 10), 5);
     EXPECT_EQ(std::string(m_records[1].begin() + 14, m_records[1].begin() + 19), std::string("shop\0", 5));
     EXPECT_EQ(m_records[2], (RecordBytes{0xAE, 0x08, 0x8D, 0x03, 0x0A, 0x00, 0xCB, 0x00, 0x00, 0x00}));
+    m_records.clear();
+    ASSERT_NE(g_windowMgr.MakeWindow(203), nullptr);
+    ASSERT_EQ(m_records.size(), 1u) << "opening the navigation window is recorded";
+    EXPECT_EQ(m_records[0], (RecordBytes{0xAE, 0x08, 0x8D, 0x03, 0x0A, 0x00, 0xCB, 0, 0, 0}));
 }
 
 TEST_F(ReplayRecordTest, ADropRecordCopiesTheDragAndComesBackWhole) {
