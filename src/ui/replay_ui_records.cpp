@@ -45,28 +45,28 @@ private:
 };
 
 // A 100-byte text field: up to its first zero byte, all 100 bytes when it has none.
-std::string ReadRecordText(ByteReader& reader) {
+std::string UIRecordReadText(ByteReader& reader) {
     const uint8_t* field = reader.Take(kUIRecordTextSize);
     if (!field) return {};
     const auto* end = static_cast<const uint8_t*>(std::memchr(field, 0, kUIRecordTextSize));
     return std::string(reinterpret_cast<const char*>(field), end ? size_t(end - field) : kUIRecordTextSize);
 }
 
-void ReadDrag(ByteReader& reader, DragInfo& drag) {
+void UIRecordReadDrag(ByteReader& reader, DragInfo& drag) {
     for (int32_t* field : {&drag.m_source, &drag.m_id, &drag.m_itemWords[0], &drag.m_itemWords[1],
                            &drag.m_value, &drag.m_value2, &drag.m_itemType, &drag.m_refine})
         *field = reader.I32();
     drag.m_isIdentified = reader.U8();
-    drag.m_picture = ReadRecordText(reader);
-    drag.m_name = ReadRecordText(reader);
-    drag.m_secondName = ReadRecordText(reader);
+    drag.m_picture = UIRecordReadText(reader);
+    drag.m_name = UIRecordReadText(reader);
+    drag.m_secondName = UIRecordReadText(reader);
     drag.m_level = reader.I32();
     for (int32_t& card : drag.m_cards) card = reader.I32();
     drag.m_kind = reader.U8();
 }
 
 // The fixed size of a sub-kind; 0 for the variable edit-text record and for unknown kinds.
-size_t FixedRecordSize(int kind) {
+size_t UIRecordFixedSize(int kind) {
     switch (kind) {
         case kUIRecordCommand: return kCommandSize;
         case kUIRecordItemDrop: return kItemDropSize;
@@ -128,7 +128,7 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
     ByteReader reader(bytes.data(), bytes.size());
     const uint16_t id = reader.U16(), kind = reader.U16(), length = reader.U16();
     const int32_t windowId = reader.I32();
-    const size_t fixed = FixedRecordSize(kind);
+    const size_t fixed = UIRecordFixedSize(kind);
     // The length must fit the bytes and the sub-kind; the window id must name a window.
     if (!reader.Ok() || id != kUIRecordPacketId || length > bytes.size()) return false;
     if (fixed ? length != fixed : kind != kUIRecordEditTexts || length > kUIRecordMaxSize) return false;
@@ -158,13 +158,13 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
             if (playback) {
                 playback->x = body.I32();
                 playback->y = body.I32();
-                ReadDrag(body, playback->drag);
+                UIRecordReadDrag(body, playback->drag);
             }
             return true;
         case kUIRecordText:
             body.I32();
             if (playback && (windowId == kShopMakeWnd || windowId == kShopMakeWnd2))
-                playback->text = ReadRecordText(body);
+                playback->text = UIRecordReadText(body);
             return true;
     }
     return false;

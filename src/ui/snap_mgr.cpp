@@ -10,7 +10,7 @@
 
 namespace {
 
-int OppositeEdge(int edge) { return (edge + 2) % 4; }
+int SnapOppositeEdge(int edge) { return (edge + 2) % 4; }
 
 // The closed ranges share at least one value: touching at a corner counts.
 bool SnapRangesMeet(int a0, int a1, int b0, int b1) { return a0 <= b1 && b0 <= a1; }
@@ -40,7 +40,7 @@ void SnapObject::SetContact(SnapObject* other, int edge) {
     forget(other, this);
     if (edge == kSnapNone) return;
     m_contacts[edge].push_back(other);
-    other->m_contacts[OppositeEdge(edge)].push_back(this);
+    other->m_contacts[SnapOppositeEdge(edge)].push_back(this);
 }
 
 SnapObject* CSnapMgr::Find(const UIWindow* window) const {

@@ -13,7 +13,7 @@ constexpr size_t kMaxBrowsers = 5;
 constexpr int kBrowserChatWnd = 1, kBrowserChatShownMsg = 16, kBrowserLimitMsg = 1578;
 constexpr uint32_t kBrowserLimitColour = 255;
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+bool BrowserStartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
@@ -23,7 +23,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 bool IsWebAddress(std::string_view url) {
-    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+    return BrowserStartsWithNoCase(url, "http://") || BrowserStartsWithNoCase(url, "https://");
 }
 
 bool CWebBrowser::Create(int width, int height) {

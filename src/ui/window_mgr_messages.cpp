@@ -29,7 +29,7 @@ constexpr uint32_t kChatLineWhite = 0xFFFFFF;
 constexpr int kPendingPieceBytes = 94;
 constexpr size_t kMaxPendingPieces = 240;
 
-const char* TextOf(intptr_t value) { return reinterpret_cast<const char*>(value); }
+const char* MgrTextOf(intptr_t value) { return reinterpret_cast<const char*>(value); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
     switch (msg) {
         case kMgrChatLine:
         case kMgrChatLine2:
-            ShowChatLine(msg == kMgrChatLine2, TextOf(text), uint32_t(val1), val2, val3);
+            ShowChatLine(msg == kMgrChatLine2, MgrTextOf(text), uint32_t(val1), val2, val3);
             break;
         case kMgrChatNotice: tell(kMgrChatWnd, kChatWndNoticeMsg, text); break;
         case kMgrShowChat:
@@ -65,7 +65,7 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
                 candidates->SendMsg(nullptr, kCandidateWndMsg, text, val1, 0, 0);
             break;
         case kMgrDeleteCandidates: DeleteWindow(kMgrCandidateWnd); break;
-        case kMgrOpenWhisper: return OpenWhisperWnd(TextOf(text), TextOf(val1));
+        case kMgrOpenWhisper: return OpenWhisperWnd(MgrTextOf(text), MgrTextOf(val1));
         default: break;
     }
     return 0;

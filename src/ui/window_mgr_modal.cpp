@@ -15,7 +15,7 @@ constexpr int kMaxOpenMessageBoxes = 6;
 constexpr int kEmailWndW = 280, kEmailWndH = 48;
 
 // The box's question in a system box, for the time before any mode runs (start-up errors).
-int AskSystemBox(const char* text, const char* caption, int kind) {
+int ModalAskSystemBox(const char* text, const char* caption, int kind) {
     platform::MessageBoxRequest request;
     request.text = text ? text : "";
     request.caption = caption ? caption : "";
@@ -73,7 +73,7 @@ int UIWindowMgr::ErrorMsg(const char* text, int kind, int enterIsYes, int forwar
         m_focusEdit->OnKillFocus();
         m_focusEdit = nullptr;
     }
-    return RunModalWindow(box, [text, caption, kind] { return AskSystemBox(text, caption, kind); });
+    return RunModalWindow(box, [text, caption, kind] { return ModalAskSystemBox(text, caption, kind); });
 }
 
 int UIWindowMgr::EmailAddressMsg() {
@@ -91,7 +91,7 @@ int UIWindowMgr::AutoReturnMsg(const char* text, int ms) {
     box->SetMessage(text, ms);
     // Without a mode nothing counts down: the player reads the text and it ends as a time-out would.
     return RunModalWindow(box, [text] {
-        AskSystemBox(text, "", 0);
+        ModalAskSystemBox(text, "", 0);
         return kIdAnswerA;
     });
 }
@@ -104,7 +104,7 @@ UIWindow* UIWindowMgr::MakeMessageBox(const char* text, int kind, int enterIsYes
                std::find(m_deleteQueue.begin(), m_deleteQueue.end(), window) == m_deleteQueue.end();
     });
     if (open >= kMaxOpenMessageBoxes) {
-        AskSystemBox("Max MessageBox Count", "ERROR", 0);
+        ModalAskSystemBox("Max MessageBox Count", "ERROR", 0);
         return nullptr;
     }
     auto* box = new UIMessageBox;

@@ -20,7 +20,9 @@ constexpr uint32_t kWhisperWarningColour = 0xFFFF;
 constexpr int kSubChatW = 300, kSubChatH = 95;
 constexpr int kParkedEditX = -100;
 
-UINewChatWnd* ChatWindow() { return dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(kWhisperChatWnd)); }
+UINewChatWnd* WhisperChatWindow() {
+    return dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(kWhisperChatWnd));
+}
 
 }  // namespace
 
@@ -102,7 +104,7 @@ void UIWindowMgr::NotifyWhisperWnd(const std::string& name) {
 }
 
 void UIWindowMgr::AddWhisperName(const std::string& name) {
-    UINewChatWnd* chat = ChatWindow();
+    UINewChatWnd* chat = WhisperChatWindow();
     if (!chat) return;
     std::vector<std::string>& names = chat->m_whisperNames;
     if (std::find(names.begin(), names.end(), name) != names.end()) return;
@@ -113,7 +115,7 @@ void UIWindowMgr::AddWhisperName(const std::string& name) {
 }
 
 void UIWindowMgr::SelectOrAddListText(const std::string& name) {
-    UINewChatWnd* chat = ChatWindow();
+    UINewChatWnd* chat = WhisperChatWindow();
     if (!chat) return;
     AddWhisperName(name);
     const std::vector<std::string>& names = chat->m_whisperNames;
@@ -147,7 +149,7 @@ void UIWindowMgr::DeleteSubChatWnd(int index) {
 }
 
 bool UIWindowMgr::PassEscToChatEdit() {
-    UINewChatWnd* chat = ChatWindow();
+    UINewChatWnd* chat = WhisperChatWindow();
     UIWindow* focus = m_focusEdit;
     if (!chat || !focus || focus->m_x == kParkedEditX) return false;
     UIWindow* target = nullptr;

@@ -15,7 +15,7 @@ constexpr int kAutoReturnW = 280, kAutoReturnH = 120;
 
 // The format with its first "%d" replaced by the number and "%%" by "%": the format may come from
 // the message table, so no other directive is ever interpreted.
-std::string FormatSeconds(const std::string& format, int seconds) {
+std::string MsgBoxFormatSeconds(const std::string& format, int seconds) {
     std::string out;
     bool filled = false;
     for (size_t i = 0; i < format.size(); ++i) {
@@ -37,7 +37,7 @@ std::string FormatSeconds(const std::string& format, int seconds) {
     return out;
 }
 
-int SecondsLeft(uint32_t ms) { return int(ms / 1000 + (ms % 1000 ? 1 : 0)); }
+int MsgBoxSecondsLeft(uint32_t ms) { return int(ms / 1000 + (ms % 1000 ? 1 : 0)); }
 
 }  // namespace
 
@@ -46,17 +46,17 @@ void UICountDown::Start(const std::string& format, int ms, uint32_t now) {
     m_shown = format;
     m_startTime = now;
     m_endTime = now + uint32_t(ms);
-    m_secondsLeft = SecondsLeft(uint32_t(ms));
+    m_secondsLeft = MsgBoxSecondsLeft(uint32_t(ms));
     m_isCounting = ms != 0;
-    if (m_isCounting) m_shown = FormatSeconds(m_format, m_secondsLeft);
+    if (m_isCounting) m_shown = MsgBoxFormatSeconds(m_format, m_secondsLeft);
 }
 
 bool UICountDown::Tick(uint32_t now) {
     if (!m_isCounting) return false;
-    const int seconds = SecondsLeft(m_endTime - now);
+    const int seconds = MsgBoxSecondsLeft(m_endTime - now);
     if (seconds == m_secondsLeft) return false;
     m_secondsLeft = seconds;
-    m_shown = FormatSeconds(m_format, seconds);
+    m_shown = MsgBoxFormatSeconds(m_format, seconds);
     return true;
 }
 
