@@ -5,6 +5,7 @@
 
 #include "core/msg_string_table.h"
 #include "platform/process.h"
+#include "ui/window.h"
 #include "ui/window_mgr.h"
 
 namespace {
