@@ -14,6 +14,7 @@
 #include "platform/ime.h"
 #include "platform/process.h"
 #include "render/display_device.h"
+#include "ui/web_browser.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 

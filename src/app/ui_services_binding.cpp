@@ -3,6 +3,7 @@
 
 #include "app/client_info.h"
 #include "app/language.h"
+#include "app/main_window.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "app/mode_screen.h"
@@ -43,6 +44,12 @@ void RegisterUIServices() {
     g_uiServices.sendModeMsg = [](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return g_modeHost.m_curMode ? g_modeHost.m_curMode->SendMsg(msg, v1, v2, v3, v4) : 0;
     };
+    g_uiServices.runModeFrame = [] {
+        if (!g_modeHost.m_curMode) return false;
+        g_modeHost.m_curMode->OnUpdate();
+        return true;
+    };
+    g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_quitRequested; };
     g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
     g_uiServices.programKey = [] { return g_regPath; };
     g_uiServices.quitProgram = [] { g_modeHost.Quit(); };
@@ -79,6 +86,10 @@ void RegisterUIServices() {
     g_uiServices.replayWindowShown = [](int id) {
         const CReplayMgr* replay = GetReplayMgr();
         return id == 0 ? replay->m_basicInfoShown : replay->m_basicButtonsShown;
+    };
+    g_uiServices.isReplayChatShown = [] { return GetReplayMgr()->m_isChatShown != 0; };
+    g_uiServices.replayOptionByte = [](int index) {
+        return index >= 0 && index < 8 ? GetReplayMgr()->m_optionBlock[index] : uint8_t(0);
     };
     g_uiServices.recordPacket = [](const uint8_t* bytes, int length, int timing) {
         return GetReplayMgr()->RecordPacket(length, bytes, timing, 0);

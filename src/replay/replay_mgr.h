@@ -20,6 +20,10 @@ public:
     std::vector<std::vector<uint8_t>> m_records;
     // The shown states of the basic info window (0) and its buttons (182) during playback.
     int32_t m_basicInfoShown = 1, m_basicButtonsShown = 1;
+    // Chat lines are shown during playback.
+    int m_isChatShown = 0;
+    // The replay's eight option bytes.
+    uint8_t m_optionBlock[8] = {};
 };
 
 // Built and destroyed by the static-object list.

@@ -1,15 +1,29 @@
-// The record of what the player drags (an item, a skill, a line of a shop list) and where it lands.
+// The record of what the player drags (an item, a skill or a line of a shop list) and where it lands.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class UIWindow;
 
-// Least stand-in until the game mode's drag is built: the drop target the manager sets and the
-// fields the slot controls read.
+// DragInfo::m_kind.
+constexpr int32_t kDragItem = 0, kDragSkill = 1;
+
+// Least stand-in until the game mode's drag is built: the fields in their declared order, which the
+// replay's drop record copies, and the drop target the manager sets.
 struct DragInfo {
+    int32_t m_source = 0;  // the window the drag started in; 0: no drag
+    int32_t m_id = 0;      // the item's index or the skill id
+    int32_t m_itemWords[2] = {};
+    int32_t m_value = 0;
+    int32_t m_value2 = -1;
+    int32_t m_itemType = 0;
+    int32_t m_refine = 0;
+    uint8_t m_isIdentified = 0;
+    std::string m_picture;
+    std::string m_name;
+    std::string m_secondName;
+    int32_t m_level = 0;
+    int32_t m_cards[4] = {};
+    int32_t m_kind = 0;  // 0 item, 1 skill
     UIWindow* m_dropTarget = nullptr;
-    int32_t m_index = 0;       // the dragged item's inventory index, or the dragged skill's id
-    uint8_t m_sourceKind = 0;  // where the drag started
-    int32_t m_isSkill = 0;     // not 0 for a skill
-    int32_t m_skillLevel = 0;
 };

@@ -66,7 +66,7 @@ void UIFrameWnd::OnMouseMove(int x, int y) {
         return;
     }
     MoveFromOrigin(dx, dy);
-    int ownX = 0, ownY = 0, groupX = 0, groupY = 0;
+    int ownX = 0, ownY = 0, groupX = dx, groupY = dy;
     g_windowMgr.GetSnapOffset(this, &ownX, &ownY, false);
     g_snapMgr.SnapWindow(this, groupX, groupY);
     // Per axis the stronger pull wins; the group's on a tie.

@@ -31,6 +31,10 @@ public:
     std::vector<uint8_t> GetReplayState() override { return {}; }
     int GetKind() override { return 1; }
 
+    // Replay records of this window while recording: a command (900) and a typed text (907).
+    void RecordUIEvent(int command, int value2, int value3, int value4);
+    void RecordUIText(int value, const char* text);
+
     // The common parts. Pictures missing from the data are left out.
     // The title bar's height, 0 without its middle picture; width 0 is the window's.
     int DrawTitleBar(int drawBaseButton, const char* title, int width);

@@ -53,6 +53,16 @@ struct UIServices {
     // actors have screen points: left unregistered, no actor is found.
     std::function<bool(uint32_t id, bool ownIsPlayer, int* sx, int* sy, float* scale)> actorScreenPoint;
 
+    // Runs one frame of the current mode; false when no mode runs.
+    std::function<bool()> runModeFrame;
+    // The program is quitting (the mode host stopped or the main window was closed).
+    std::function<bool()> isQuitting;
+
+    // Chat lines are shown during playback (the replay's chat switch).
+    std::function<bool()> isReplayChatShown;
+    // A byte of the replay's option block (0 to 7).
+    std::function<uint8_t(int index)> replayOptionByte;
+
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
     // The login windows' requests of the shell: quit, the opening movie shown anyway, the account
@@ -113,6 +123,11 @@ struct UIServices {
     void WorldAction(int action) const {
         if (worldAction) worldAction(action);
     }
+
+    bool IsReplayChatShown() const { return isReplayChatShown && isReplayChatShown(); }
+    uint8_t ReplayOptionByte(int index) const { return replayOptionByte ? replayOptionByte(index) : 0; }
+    bool RunModeFrame() const { return runModeFrame && runModeFrame(); }
+    bool IsQuitting() const { return isQuitting && isQuitting(); }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {
         return recordPacket && recordPacket(bytes, length, timing);
     }

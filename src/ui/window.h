@@ -103,8 +103,9 @@ public:
     // Takes the texts of a 902 record back, block pointing after the window id; the bytes read,
     // and a damaged record ends the walk at the last whole entry.
     int RestoreEditTexts(const uint8_t* block, size_t size);
-    // Least stand-in until the replay's interface records are built: records nothing.
-    void RecordItemDrop(int, int, DragInfo*, int) {}
+    // The 901 replay record of a drop at (x, y) in this window's coordinates, while recording and
+    // flag 5 of this window's id is set; windowId -1 names this window.
+    void RecordItemDrop(int x, int y, const DragInfo* drag, int windowId);
 
     // Painting into the surface (ARGB colours); nothing happens without a surface.
     void ClearDC(uint32_t color);

@@ -214,6 +214,7 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     switch (row.id) {
         case kFactoryMemorial: context.m_memorialDunOpen = 1; break;
         case kFactoryBooking: context.m_bookingWndOpen = 1; break;
+        case kFactoryChat: FlushPendingChatLines(); break;
         case kFactoryStoreFind:
             if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
             break;

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "platform/dialog.h"
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "ui/drag_info.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
+#include "ui/web_browser.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 
@@ -69,12 +69,7 @@ bool UIWindowMgr::IsBrowserActive() const {
 void UIWindowMgr::DeleteAllBrowsers() {
     for (const auto& [window, browser] : m_browsers) delete browser;
     m_browsers.clear();
-    m_currentBrowser = nullptr;
-}
-
-CWebBrowser* UIWindowMgr::GetWebBrowser(int, int) {
-    if (!m_linkBrowser) m_linkBrowser = std::make_unique<CWebBrowser>();
-    return m_linkBrowser.get();
+    m_currentBrowser = m_mainBrowser = nullptr;
 }
 
 void UIWindowMgr::RegisterWindow(int id, UIWindow* window) {
@@ -259,26 +254,4 @@ void UIWindowMgr::SetFocusEdit(UIWindow* edit) {
 
 void UIWindowMgr::KillFocusEdit() {
     if (m_focusEdit) m_focusEdit->OnKillFocus();
-}
-
-int UIWindowMgr::ErrorMsg(const char* text, int kind, int, int, int, const char* caption, int, int) {
-    if (m_modalWnd) return kIdCancel;
-    UIWindow box;
-    m_modalWnd = &box;
-    if (m_modalFrameHook) m_modalFrameHook();
-    platform::MessageBoxRequest request;
-    request.text = text ? text : "";
-    request.caption = caption ? caption : "";
-    request.buttons = kind == 2   ? platform::BoxButtons::YesNo
-                      : kind == 1 ? platform::BoxButtons::OkCancel
-                                  : platform::BoxButtons::Ok;
-    request.hasOwner = true;
-    const platform::BoxAnswer answer = platform::ShowMessageBox(request);
-    m_modalWnd = nullptr;
-    switch (answer) {
-        case platform::BoxAnswer::Yes: return kIdAnswerA;
-        case platform::BoxAnswer::No: return kIdAnswerB;
-        case platform::BoxAnswer::Cancel: return kIdCancel;
-        default: return kIdOk;
-    }
 }

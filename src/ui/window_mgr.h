@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -27,6 +28,16 @@ class CSurface;
 class CWebBrowser;
 struct DragInfo;
 struct UIMouseInput;
+struct UIRecordPlayback;
+class UISubChatHisWnd;
+
+// A chat line kept while no chat window exists, with its colour and kind.
+struct UIPendingChatLine {
+    std::string text;
+    uint32_t colour = 0;
+    bool secondKind = false;
+    intptr_t val2 = 0, val3 = 0;
+};
 
 // Window ids run from 0 to 272; the flag table and the window members cover 274 of them.
 constexpr int kWindowIdCount = 274;
@@ -135,10 +146,6 @@ public:
     // game mode exits. A missing key leaves the client context's slots as they are.
     void LoadShortcutSlots();
     void SaveShortcutSlots();
-    // Writes a "window opened" record while the replay recorder records.
-    void RecordUIValue(int value);
-    // Least stand-in until the manager messages are built.
-    void SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) {}
     // Keyboard routing and hot keys. OnKeyDown is true when the key was consumed; pressed is 0 for a
     // held key's repeats.
     bool OnKeyDown(uint32_t vkey, platform::LParam keyData, int pressed);
@@ -177,22 +184,62 @@ public:
     static bool IsNameListed(const std::string& name);
     static void Send0x875Request(const std::string& name);
     UIKeyContext m_keyContext;
-    // Least stand-in until the message boxes are built: the text goes to a platform box and the answer
-    // comes back as the box's command (143 OK or 144 Cancel, 146 yes, 147 no); while a modal box is
-    // open nothing is shown and 144 comes back. Before the answer the modal-frame hook runs one frame of
-    // the current mode, as the modal loop will.
+    // Message boxes. The modal ones run the current mode's frames until the box is answered and give
+    // the pressed button's id: 143 when the program quits meanwhile, 144 when a modal window is
+    // already open (which, with forward set, shows the new text) or the box went away unanswered.
     int ErrorMsg(const char* text, int kind, int enterIsYes, int forward, int timeMs, const char* caption,
                  int width, int height);
-    std::function<void()> m_modalFrameHook;  // registered by the shell
+    // Without a running mode there is no frame to run: fallback answers in its place (144 when null).
+    int ProcessModal(UIWindow* window, const std::function<int()>& fallback = nullptr);
+    int EmailAddressMsg();
+    int AutoReturnMsg(const char* text, int ms);
+    // A box beside the game, not modal; null (after a system box) when six are already open.
+    UIWindow* MakeMessageBox(const char* text, int kind, int enterIsYes, int timeMs, const char* caption,
+                             int width, int height);
+    // Shows a modal window and runs it: the common tail of the modal boxes.
+    int RunModalWindow(UIWindow* window, const std::function<int()>& fallback);
+    // Messages from outside the windows: chat lines, the loading text, the input-method candidates
+    // and whisper windows; 1 only for message 14 when a whisper window was made. text is a CP949
+    // text's address (a number for message 4).
+    int SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, intptr_t val3);
+    // A whisper arrived: opens its window as the options say; false for the player's own name.
+    bool OnWhisperReceived(const char* name, const char* text, uint32_t colour);
+    void RegisterWhisperWnd(const std::string& name, UIWindow* window);
+    void ForgetWhisperWnd(const std::string& name);
+    void NotifyWhisperWnd(const std::string& name);
+    void AddWhisperName(const std::string& name);
+    void SelectOrAddListText(const std::string& name);
+    UISubChatHisWnd* MakeSubChatWnd(int index, int x, int y, int w, int h);
+    void DeleteSubChatWnd(int index);
+    // Esc for a chat edit with the focus goes to its chat window as message 0.
+    bool PassEscToChatEdit();
+    // Hands the chat lines that came while no chat window existed to the chat window, oldest first.
+    void FlushPendingChatLines();
+    int OpenWhisperWnd(const char* name, const char* suffix);
+    void ShowChatLine(bool secondKind, const char* text, uint32_t colour, intptr_t val2, intptr_t val3);
+
+    // The browser made on first use, and the browsers pages ask for (at most five in all).
+    CWebBrowser* GetWebBrowser(int width, int height);
+    CWebBrowser* MakePopupBrowser(int width, int height);
+    CWebBrowser* MakeBrowser(int width, int height);
+    void DeleteBrowser(platform::WindowHandle window);
+    CWebBrowser* m_mainBrowser = nullptr;
+
+    // Interface records in replays. RecordUIValue writes a window-opened record while recording.
+    void RecordUIValue(int value);
+    // Applies one record of packet id 2222 in playback; the drop and the shop title go back through
+    // playback for the game mode. False for a record refused as damaged.
+    bool ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback* playback);
+    bool IsHotKeyAllowedInReplay(int hotKeyId) const;
+    // At the start of playback: the stored windows start closed, the shortcut bar and the chat
+    // window as the replay recorded them.
+    void ApplyReplayWindowState(int shortcutShow, int chatShow);
+    void SetRecordShow(const char* record, int value);
     // The browser registry; browsers enter it with the browser itself.
     CWebBrowser* FindBrowser(platform::WindowHandle window) const;
     bool IsBrowserActive() const;
-    // Least stand-in until the browser is built: browsers have no frame step yet.
-    void ProcessBrowsers() {}
+    void ProcessBrowsers();
     void DeleteAllBrowsers();
-    // The embedded browser, made on first use (least stand-in: the size is not used yet).
-    CWebBrowser* GetWebBrowser(int width, int height);
-    std::unique_ptr<CWebBrowser> m_linkBrowser;
 
     struct SavedRect {
         int32_t x = 0, y = 0, w = 0, h = 0;
@@ -246,7 +293,7 @@ public:
     CSurface* m_centerPicture = nullptr;
     // 17. the screen size is read from the renderer (GetScreenWidth, GetScreenHeight)
     // 18. chat and hide-all state; m_chatText is the chat line being sent
-    std::list<std::string> m_pendingChatLines;
+    std::deque<UIPendingChatLine> m_pendingChatLines;  // at most 240 pieces of 94 bytes
     std::string m_chatText;
     std::map<std::string, UIWindow*> m_whisperWnds;
     int32_t m_hideAll = 0;
@@ -305,18 +352,6 @@ private:
     UIWindow* m_inputTarget = nullptr;
     // Set by the first data-window refresh of a frame, cleared by BeginFrame.
     bool m_dataRefreshDone = false;
-};
-
-// Least stand-in until the browser is built: it keeps the address it was sent to and its show flag.
-class CWebBrowser {
-public:
-    bool IsOwnWindow(platform::WindowHandle) const { return false; }
-    bool IsShown() const { return m_shown; }
-    void Navigate(const std::string& address) { m_address = address; }
-    void SetShow(int flag) { m_shown = flag != 0; }
-
-    std::string m_address;
-    bool m_shown = false;
 };
 
 // The skin manager's name for the interface without a skin.

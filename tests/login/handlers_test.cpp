@@ -9,6 +9,7 @@
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
+#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "writers/login_packet_writer.h"
 
@@ -319,7 +320,11 @@ TEST_F(HandlerTest, TheAccountIdComesAloneBeforeThePackets) {
 TEST_F(HandlerTest, APollEndsOnceANestedPollHandedTheModeOver) {
     // The box of the first answer runs a frame, whose poll takes the map server's acceptance.
     std::strcpy(g_clientContext.m_curMapName, "field");
-    g_windowMgr.m_modalFrameHook = [this] { m_mode.PollNetwork(); };
+    // One frame polls; then no mode frame runs, so the system box answers.
+    g_uiServices.runModeFrame = [this] {
+        m_mode.PollNetwork();
+        return false;
+    };
     const std::string mapPacket = lp::Fixed(0x0080, std::string(5, '\0'));  // the game's, unknown here
     Receive(lp::ByteCode(0x6e, 1) + lp::ZoneAccept(99, 1, 2, 3) + mapPacket);
     EXPECT_EQ(g_modeHost.m_nextModeNumber, 1);

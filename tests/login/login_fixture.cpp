@@ -13,6 +13,7 @@
 #include "net/packet_framing.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "writers/msg_table_writer.h"
 
@@ -83,7 +84,7 @@ void LoginTest::TearDown() {
     GetConnection()->Disconnect();
     GetConnection()->ResetQueues();
     g_windowMgr.RemoveAllWindows();
-    g_windowMgr.m_modalFrameHook = nullptr;
+    g_uiServices.runModeFrame = nullptr;
     platform::process::SetOpenDocumentHook(nullptr);
     g_modeHost.m_curMode = nullptr;
     g_modeHost.m_isRunning = 1;

@@ -12,6 +12,16 @@
 
 namespace {
 
+// A drag of the item at index (or the skill of that id) from the source window kind.
+DragInfo Drag(int index, int source, int isSkill, int level) {
+    DragInfo drag;
+    drag.m_id = index;
+    drag.m_source = source;
+    drag.m_kind = isSkill;
+    drag.m_level = level;
+    return drag;
+}
+
 InventoryItem OwnedItem(int index, int id, uint32_t type, uint32_t location, int count) {
     InventoryItem item;
     item.m_itemIndex = index;
@@ -77,17 +87,16 @@ TEST_F(SlotControlsTest, ADropTakesOnlyAnItemItsFiltersLetThroughAndAlwaysEndsTh
     slot->m_typeFilter = 21;
     slot->m_locationFilter = 256;
 
-    DragInfo refused{nullptr, 4, 2, 0, 0};
+    DragInfo refused = Drag(4, 2, 0, 0);
     window->m_isDirty = 0;
     slot->OnDrop(5, 5, &refused);
     EXPECT_EQ(slot->m_item.m_itemIndex, 0);  // the slot stays as it was
     EXPECT_EQ(window->m_isDirty, 0);
-    for (DragInfo other :
-         {DragInfo{nullptr, 3, 1, 0, 0}, DragInfo{nullptr, 3, 2, 1, 0}, DragInfo{nullptr, 99, 2, 0, 0}}) {
+    for (DragInfo other : {Drag(3, 1, 0, 0), Drag(3, 2, 1, 0), Drag(99, 2, 0, 0)}) {
         slot->OnDrop(5, 5, &other);  // another source, a skill, no such item
         EXPECT_EQ(slot->m_item.m_itemIndex, 0);
     }
-    DragInfo taken{nullptr, 3, 2, 0, 0};
+    DragInfo taken = Drag(3, 2, 0, 0);
     slot->OnDrop(5, 5, &taken);
     EXPECT_EQ(slot->m_item.GetItemId(), 2301);
     EXPECT_EQ(window->m_isDirty, 1);
@@ -123,7 +132,7 @@ TEST_F(SlotControlsTest, ASkillSlotRefusesAnUnknownSkillAndShowsItsTextAndWindow
     auto* slot = PlaceSlot<UIBasicSkillCtrl>(window);
     slot->Setup();
     EXPECT_EQ(slot->GetWidth(), 24);
-    DragInfo skill{nullptr, 28, 0, 1, 3};
+    DragInfo skill = Drag(28, 0, 1, 3);
     slot->OnDrop(2, 2, &skill);  // no skill list holds it: not valid
     EXPECT_EQ(slot->m_skillId, -1);
     slot->OnMouseHover(2, 2);

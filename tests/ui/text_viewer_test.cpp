@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/process.h"
 #include "quest/navi_mgr.h"
 #include "render/dc.h"
 #include "ui/controls/rich_string.h"
@@ -117,31 +118,31 @@ TEST_F(TextViewerTest, ScrollingKeepsLinkButtonsOnTheirLinesAndHidesTheOthers) {
 
 TEST_F(TextViewerTest, UrlClicksOpenOnlyWebAddresses) {
     UITextViewer* viewer = MakeViewer(300, 180);
+    std::vector<std::string> opened;
+    platform::process::SetOpenDocumentHook([&opened](std::string_view page) {
+        opened.emplace_back(page);
+        return true;
+    });
     // clang-format off
-    const struct { const char* params; const char* opened; bool shown; } kCases[] = {
-        {"http://example.com,400,300,1", "http://example.com", true},
-        {"HTTPS://example.com/a",         "HTTPS://example.com/a", false},  // no show flag: hidden
-        {"file:///etc/passwd,1,1,1",      "", false},
-        {"calc.exe",                      "", false},
-        {"",                              "", false},
+    const struct { const char* params; const char* opened; } kCases[] = {
+        {"http://example.com,400,300,1", "http://example.com"},
+        {"HTTPS://example.com/a",         "HTTPS://example.com/a"},
+        {"file:///etc/passwd,1,1,1",      ""},
+        {"calc.exe",                      ""},
+        {"",                              ""},
     };
     // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.params);
-        g_windowMgr.m_linkBrowser.reset();
+        opened.clear();
         viewer->Clear();
         const std::string text = std::string("<URL>go<INFO>") + c.params + "</INFO></URL>";
         Append(viewer, text.c_str());
         UITextButton* button = viewer->m_linkButtons.at(0);
         viewer->SendMsg(button, 98, button->m_id, 0, 0, 0);
-        if (!*c.opened) {
-            EXPECT_EQ(g_windowMgr.m_linkBrowser, nullptr);
-            continue;
-        }
-        ASSERT_NE(g_windowMgr.m_linkBrowser, nullptr);
-        EXPECT_EQ(g_windowMgr.m_linkBrowser->m_address, c.opened);
-        EXPECT_EQ(g_windowMgr.m_linkBrowser->IsShown(), c.shown);
+        EXPECT_EQ(opened, *c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
     }
+    platform::process::SetOpenDocumentHook(nullptr);
 }
 
 TEST_F(TextViewerTest, NaviClicksStartNavigationWithMissingParametersAsZero) {

@@ -109,6 +109,30 @@ std::vector<std::string> UIReplayBlocks() {
             seed(2, UIWindowMgr::GetEmptyReplayBlock()), seed(3, texts)};
 }
 
+// The interface's replay records: a command, a drop, edit texts, a shop title and an open.
+std::vector<std::string> UIRecords() {
+    const auto record = [](uint16_t kind, uint16_t length, int32_t windowId, std::vector<uint8_t> body) {
+        std::vector<uint8_t> out;
+        AppendU16(out, 2222);
+        AppendU16(out, kind);
+        AppendU16(out, length);
+        AppendU32(out, uint32_t(windowId));
+        out.insert(out.end(), body.begin(), body.end());
+        out.resize(length, 0);
+        return std::string(out.begin(), out.end());
+    };
+    std::vector<uint8_t> texts;
+    AppendU32(texts, 2);
+    AppendU32(texts, 3);
+    texts.insert(texts.end(), {'a', 'b', 'c'});
+    AppendU32(texts, 0);
+    std::vector<uint8_t> command;
+    for (uint32_t value : {143u, 1u, 2u, 3u}) AppendU32(command, value);
+    return {record(900, 26, 41, command), record(901, 372, 36, {1, 0, 0, 0, 2, 0, 0, 0}),
+            record(902, uint16_t(10 + texts.size()), 88, texts),
+            record(907, 114, 174, {0, 0, 0, 0, 's', 'h'}), record(909, 10, 203, {})};
+}
+
 }  // namespace
 
 void AddFileSeeds(SeedSet& seeds) {
@@ -119,6 +143,7 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["lua_chunk"] = LuaChunks();
     seeds["packet"] = {Packets()};
     seeds["ui_replay_blocks"] = UIReplayBlocks();
+    seeds["ui_records"] = UIRecords();
     seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
                             "\xB0\xA1^00ff0 ^abc", "|0aline one\r\nline two\r^nItemID^0\n\xB0"};
     seeds["rich_text"] = {

@@ -71,9 +71,9 @@ void UIBasicItemCtrl::SetItemByIndex(int index, bool identified) {
 }
 
 void UIBasicItemCtrl::OnDrop(int x, int y, DragInfo* drag) {
-    if (drag && !drag->m_isSkill && drag->m_sourceKind == m_dragSource) {
+    if (drag && drag->m_kind != kDragSkill && drag->m_source == m_dragSource) {
         // Only an item the filters let through replaces what the slot holds.
-        const InventoryItem dropped = g_clientContext.GetInventoryItem(drag->m_index);
+        const InventoryItem dropped = g_clientContext.GetInventoryItem(drag->m_id);
         if (dropped.m_itemIndex != 0 && Accepts(dropped)) {
             m_item.CopyFrom(dropped);
             RedrawSlotRoot(*this);
@@ -126,11 +126,11 @@ void UIBasicSkillCtrl::Setup() {
 }
 
 void UIBasicSkillCtrl::OnDrop(int x, int y, DragInfo* drag) {
-    if (drag && drag->m_isSkill) {
-        const PlayerSkillInfo skill = g_clientContext.GetPlayerSkill(drag->m_index);
+    if (drag && drag->m_kind == kDragSkill) {
+        const PlayerSkillInfo skill = g_clientContext.GetPlayerSkill(drag->m_id);
         if (skill.m_isValid && skill.m_level != 0 && skill.m_spCost != 0) {
-            m_skillId = drag->m_index;
-            m_useLevel = drag->m_skillLevel;
+            m_skillId = drag->m_id;
+            m_useLevel = drag->m_level;
             RedrawSlotRoot(*this);
         }
     }

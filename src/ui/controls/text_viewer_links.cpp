@@ -1,6 +1,5 @@
 // The text viewer's link buttons: made from the "<URL>" and "<NAVI>" links of an appended text,
 // kept on their lines while scrolling, and their clicks that open the browser or start navigation.
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include "ui/controls/text_button.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/text_markup.h"
+#include "ui/web_browser.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -24,17 +24,6 @@ std::string_view LinkParam(const UITextButton& button, size_t index) {
 
 int LinkNumber(const UITextButton& button, size_t index) {
     return std::atoi(std::string(LinkParam(button, index)).c_str());
-}
-
-// Only web pages open from a text: a link to a file or another program is refused.
-bool IsWebAddress(std::string_view address) {
-    const auto startsWith = [address](std::string_view scheme) {
-        if (address.size() <= scheme.size()) return false;
-        for (size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
 }
 
 // A line's text before a caption, without "^" and the six characters after each.

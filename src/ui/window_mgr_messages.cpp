@@ -1,0 +1,105 @@
+// The window manager's messages from outside the windows: chat lines (kept while no chat window
+// exists), the loading text, the chat room, the input-method candidates and whisper windows.
+#include "core/msg_string_table.h"
+#include "ui/text_wrap.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/chat_windows.h"
+
+namespace {
+
+enum UIMgrMsg : int {
+    kMgrChatLine = 1,
+    kMgrChatNotice = 2,
+    kMgrShowChat = 3,
+    kMgrLoadingText = 4,
+    kMgrChatRoomLine = 5,
+    kMgrSaveChatLogs = 6,
+    kMgrSaveChatRoomLog = 7,
+    kMgrCandidates = 8,
+    kMgrCandidates2 = 9,
+    kMgrDeleteCandidates = 10,
+    kMgrOpenWhisper = 14,
+    kMgrChatLine2 = 19,
+};
+constexpr int kMgrChatWnd = 1, kMgrLoadingWnd = 7, kMgrChatRoomWnd = 28, kMgrCandidateWnd = 51;
+constexpr int kChatWndLineMsg = 37, kChatWndLine2Msg = 115, kChatWndNoticeMsg = 15, kChatWndShownMsg = 16;
+constexpr int kLoadingWndTextMsg = 17, kCandidateWndMsg = 65;
+constexpr uint32_t kChatLineWhite = 0xFFFFFF;
+constexpr int kPendingPieceBytes = 94;
+constexpr size_t kMaxPendingPieces = 240;
+
+const char* MgrTextOf(intptr_t value) { return reinterpret_cast<const char*>(value); }
+
+}  // namespace
+
+int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, intptr_t val3) {
+    const auto tell = [this](int id, int windowMsg, intptr_t v1, intptr_t v2 = 0, intptr_t v3 = 0,
+                             intptr_t v4 = 0) {
+        if (UIWindow* window = GetWindow(id)) window->SendMsg(nullptr, windowMsg, v1, v2, v3, v4);
+    };
+    switch (msg) {
+        case kMgrChatLine:
+        case kMgrChatLine2:
+            ShowChatLine(msg == kMgrChatLine2, MgrTextOf(text), uint32_t(val1), val2, val3);
+            break;
+        case kMgrChatNotice: tell(kMgrChatWnd, kChatWndNoticeMsg, text); break;
+        case kMgrShowChat:
+            // Shown in place, not made: making the chat window belongs to the key routing.
+            if (UIWindow* chat = GetWindow(kMgrChatWnd)) {
+                chat->SetShow(1);
+                chat->SendMsg(nullptr, kChatWndShownMsg, 0, 0, 0, 0);
+            }
+            break;
+        case kMgrLoadingText: tell(kMgrLoadingWnd, kLoadingWndTextMsg, text); break;
+        case kMgrChatRoomLine: tell(kMgrChatRoomWnd, kChatWndLineMsg, text, val1); break;
+        case kMgrSaveChatLogs:
+            if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(kMgrChatWnd))) chat->SaveChatLogs();
+            break;
+        case kMgrSaveChatRoomLog:
+            if (auto* room = dynamic_cast<UIChatRoomWnd*>(GetWindow(kMgrChatRoomWnd))) room->SaveChatLog();
+            break;
+        case kMgrCandidates:
+        case kMgrCandidates2:
+            if (UIWindow* candidates = MakeWindow(kMgrCandidateWnd))
+                candidates->SendMsg(nullptr, kCandidateWndMsg, text, val1, 0, 0);
+            break;
+        case kMgrDeleteCandidates: DeleteWindow(kMgrCandidateWnd); break;
+        case kMgrOpenWhisper: return OpenWhisperWnd(MgrTextOf(text), MgrTextOf(val1));
+        default: break;
+    }
+    return 0;
+}
+
+void UIWindowMgr::ShowChatLine(bool secondKind, const char* text, uint32_t colour, intptr_t val2,
+                               intptr_t val3) {
+    if (g_uiServices.IsReplayPlayback() && !g_uiServices.IsReplayChatShown()) return;
+    if (!text) return;
+    const std::string_view line(text);
+    // The message table's "missing" texts; other spellings are real lines.
+    if (line == "No Msg" || line == "NO MSG") return;
+    if (colour == 0) colour = kChatLineWhite;
+    if (UIWindow* chat = GetWindow(kMgrChatWnd)) {
+        FlushPendingChatLines();
+        chat->SendMsg(nullptr, secondKind ? kChatWndLine2Msg : kChatWndLineMsg,
+                      reinterpret_cast<intptr_t>(text), colour, val2, val3);
+        return;
+    }
+    std::vector<std::string> pieces;
+    WrapText(text, pieces, kPendingPieceBytes);
+    for (std::string& piece : pieces) {
+        m_pendingChatLines.push_back({std::move(piece), colour, secondKind, val2, val3});
+        // The oldest lines give way: the chat window shows the newest.
+        if (m_pendingChatLines.size() > kMaxPendingPieces) m_pendingChatLines.pop_front();
+    }
+}
+
+void UIWindowMgr::FlushPendingChatLines() {
+    UIWindow* chat = GetWindow(kMgrChatWnd);
+    if (!chat) return;
+    std::deque<UIPendingChatLine> lines;
+    lines.swap(m_pendingChatLines);
+    for (const UIPendingChatLine& line : lines)
+        chat->SendMsg(nullptr, line.secondKind ? kChatWndLine2Msg : kChatWndLineMsg,
+                      reinterpret_cast<intptr_t>(line.text.c_str()), line.colour, line.val2, line.val3);
+}

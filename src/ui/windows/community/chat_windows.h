@@ -1,0 +1,45 @@
+// The chat windows the window manager talks to: the main chat window with its recent whisper
+// names and input panel, the whisper windows, the numbered sub chat windows and the chat room.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ui/frame_wnd.h"
+
+// Least stand-ins until the chat windows are built: they keep what the manager hands them and
+// draw a titled frame.
+class UINewChatWnd : public UIFrameWnd {
+public:
+    void SaveChatLogs() {}
+    void OnDraw() override;
+
+    // The name box's list of recent whisper names and how many of them it shows.
+    UIWindow* m_nameBox = nullptr;
+    std::vector<std::string> m_whisperNames;
+    int m_shownWhisperNames = 0;
+    // The panel that holds the chat window's edit boxes.
+    UIWindow* m_inputPanel = nullptr;
+};
+
+class UIWhisperWnd : public UIFrameWnd {
+public:
+    // 34: the layout record puts the window in its place.
+    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                intptr_t val4) override;
+    void OnDraw() override;
+
+    std::string m_name;
+    std::string m_title;
+};
+
+class UISubChatHisWnd : public UIFrameWnd {
+public:
+    void OnDraw() override;
+
+    int32_t m_index = 0;
+};
+
+class UIChatRoomWnd : public UIFrameWnd {
+public:
+    void SaveChatLog() {}
+};
