@@ -112,4 +112,3 @@ UIWindow* UIWindowMgr::MakeMessageBox(const char* text, int kind, int enterIsYes
     AddWindow(box);
     return box;
 }
-
