@@ -147,6 +147,7 @@ void CLoginMode::DrawFrame(bool withCornerText) {
         g_needDisplayRestore = 0;
         g_displayDevice.RestoreAllSurfaces();
         g_windowMgr.InvalidateAllWindows();
+        ApplyPicture();
     }
     // An inactive full-screen program draws nothing, but packets, input and time-outs go on.
     if (!g_isAppActive && g_displayDevice.IsFullScreen()) {

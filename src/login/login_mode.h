@@ -31,6 +31,8 @@ public:
     void OnUpdate() override;
     void ProcessFrame(int flag) override;
     void OnChangeState(int state) override;
+    // The background picture name as the window manager's centre picture; none when it is empty.
+    void ApplyPicture();
     intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
 
     // The state time-outs, measured from the state's entry.

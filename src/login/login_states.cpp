@@ -17,6 +17,8 @@
 #include "platform/registry.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "res/bitmap_res.h"
+#include "ui/ui_bitmaps.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -95,20 +97,29 @@ UISelectServerWnd* CLoginMode::ShowList(int reply, const char* savedName,
     return window;
 }
 
+void CLoginMode::ApplyPicture() {
+    g_windowMgr.SetCenterPicture(m_pictureName.empty() ? nullptr : LoadUIBitmap(m_pictureName.c_str()));
+}
+
 void CLoginMode::OnChangeState(int state) {
     m_stateEntryTime = m_clock();
     g_windowMgr.RemoveAllWindows();
     m_waitWindow = nullptr;  // it went with the others
     m_lastConnectResult = 1;
-    if (state != 1 && state != 30 && state != 31) m_pictureName.clear();
+    if (state != 1 && state != 30 && state != 31) {
+        m_pictureName.clear();
+        ApplyPicture();
+    }
     switch (state) {
         case 0:
             m_pictureName = g_serviceType == 0 ? "유저인터페이스\\login_interface\\warning2.bmp"
                                                : "유저인터페이스\\login_interface\\warning.bmp";
+            ApplyPicture();
             SendWindow(kNoticeWindow, kWinMsgReply, 10018);
             break;
         case 1: {
             // The warning picture stays behind the agreement text.
+            ApplyPicture();
             m_pictureName.clear();
             UIWindow* agreement = g_windowMgr.MakeWindow(kAgreementWindow);
             agreement->Create(400, 300);
@@ -198,6 +209,7 @@ void CLoginMode::OnChangeState(int state) {
                 SetServiceFeatureFlags(0, 0);
             GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
             m_pictureName = "유저인터페이스\\login_interface\\warning2.bmp";
+            ApplyPicture();
             SendWindow(kNoticeWindow, kWinMsgReply, 10026);
             break;
         case 30: {

@@ -11,6 +11,8 @@ std::vector<std::pair<std::string, std::string>> DemoLoginPictureFiles() {
         {login + "chk_saveon.bmp", Plate(12, 12, 0x3050C0)},
         {login + "chk_saveoff.bmp", Plate(12, 12, 0xF0F0F0)},
         {login + "win_transbtn.bmp", Plate(138, 18, 0xC8CCD8)},
+        {login + "warning.bmp", Plate(400, 300, 0x304860)},
+        {login + "warning2.bmp", Plate(400, 300, 0x304860)},
     };
     const std::pair<const char*, uint32_t> buttons[] = {{"btn_connect", 0x60A060},
                                                         {"btn_exit", 0x8080A0},
