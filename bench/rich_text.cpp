@@ -19,7 +19,7 @@ std::string QuestText() {
                            "near the ^0000FFsouth gate^000000 ",
                            "and speak with the guard again.\r\n",
                            "<color= 008000 >Reward<\\end>: experience and ",
-                           "\xB0\xA1\xB3\xAA\xB4\xD9 zeny. "};
+                           "\xB0\xA1\xB3\xAA\xB4\xD9 coins. "};
     std::string text;
     for (size_t i = 0; text.size() < kRichBenchBytes; ++i) text += parts[i % 8];
     return text;

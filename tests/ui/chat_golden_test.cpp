@@ -21,7 +21,7 @@ constexpr struct {
     uint32_t colour;
 } kChatGoldenLines[] = {
     {"Welcome to the plains.", 0x00FFFF}, {"Ann : hello there", 0xFFFFFF}, {"(party) Bob : ready", 0xFFC864},
-    {"You got 12 zeny.", 0x00C800},       {"Guild notice", 0x64C8FF},      {"Cid : see you", 0xFFFFFF},
+    {"You got 12 coins.", 0x00C800},       {"Guild notice", 0x64C8FF},      {"Cid : see you", 0xFFFFFF},
 };
 // clang-format on
 
