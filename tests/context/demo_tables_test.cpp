@@ -1,11 +1,11 @@
 // The demo archive's map tables and Lua data files load without a box.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "context/map_property_mgr.h"
 #include "context_fixture.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ protected:
 };
 
 TEST_F(DemoTables, MapPropertiesViewPointsAndFogLoad) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_serviceType = 0;  // where a missing property script shows a box
     ASSERT_TRUE(CMapPropertyMgr::CreateInstance());
     CClientContext& c = g_clientContext;
@@ -41,9 +39,7 @@ TEST_F(DemoTables, MapPropertiesViewPointsAndFogLoad) {
 }
 
 TEST_F(DemoTables, LuaDataFilesLoadAndTakeTheHotKeyResets) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     CClientContext& c = g_clientContext;
     c.LoadLuaDataFiles();
     EXPECT_TRUE(c.ResetTheHotKey());

@@ -1,8 +1,8 @@
 // Pet and monster talk tables: keys, levels, emotions, the speaker line and the XML readers.
-#include <cstdlib>
 #include <set>
 
 #include "context_fixture.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -144,9 +144,7 @@ TEST_F(TalkTablesTest, PetQueriesFallBackWithoutScripts) {
 
 // The demo's tables hold mirrored names and texts, which the Korean service reads back.
 TEST_F(TalkTablesTest, DemoTablesReadOnTheKoreanService) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_serviceType = 0;
     g_clientContext.LoadXmlTalkTables();
     std::string text;

@@ -1,17 +1,14 @@
 // The demo data's login map loads from the demo archive under the names the client asks for.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/file.h"
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/world_res.h"
+#include "support/test_env.h"
 
 TEST(DemoMap, LoginMapLoadsFromTheArchive) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     C3dWorldRes world;
     C3dAttr attr;
     CGndRes gnd;

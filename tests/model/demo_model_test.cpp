@@ -1,16 +1,13 @@
 // The demo data's login map names scene models that load from the demo archive.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/file.h"
 #include "res/model_res.h"
 #include "res/world_res.h"
+#include "support/test_env.h"
 
 TEST(DemoModel, LoginMapModelsLoadFromTheArchive) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     C3dWorldRes world;
     ASSERT_TRUE(world.Load("login.rsw"));
     ASSERT_FALSE(world.m_models.empty());

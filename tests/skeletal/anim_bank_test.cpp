@@ -2,12 +2,11 @@
 // single-animation files; and the model number taken from a file name.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/file.h"
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
 #include "skeletal/skeletal_fixture.h"
+#include "support/test_env.h"
 
 using namespace platform;
 using skeletal_test::TwoBoneModel;
@@ -119,9 +118,7 @@ TEST_F(AnimBank, StartUpsGuildFlagFillsItsEntryAndAFileWithTwoAnimationsFillsNon
 }
 
 TEST_F(AnimBank, TheDemoArchivesGuildFlagLoadsAsStartUpAsksForIt) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     EXPECT_TRUE(g_grannyAnimBank.Load("model\\3dmob\\guildflag90_1.gr2", 5, 0));
     EXPECT_NE(g_grannyAnimBank.GetAnimation(5, 0), nullptr);
     g_archiveSet.RemoveAll();

@@ -1,6 +1,7 @@
 // Shared test helpers.
 #include "support/test_env.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -57,6 +58,11 @@ std::string ReadFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::string DemoDataArchive() {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    return demo ? std::string(demo) + "/data.dpf" : std::string();
 }
 
 }  // namespace testing_support

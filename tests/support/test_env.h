@@ -45,5 +45,7 @@ public:
 // Writes bytes to a file, creating folders on the way.
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+// The demo game folder's data archive; empty (an archive nothing opens) when QN_DEMO_DIR is not set.
+std::string DemoDataArchive();
 
 }  // namespace testing_support

@@ -2,12 +2,11 @@
 // and equipment windows with the status window, each at its table place, against a golden image.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/file.h"
 #include "panel_golden.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
+#include "support/test_env.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -30,9 +29,7 @@ public:
 }  // namespace
 
 TEST_F(FactoryGoldenTest, BasicInfoItemEquipmentAndStatusWindowsSitWhereTheTablePutsThem) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     ASSERT_EQ(
         g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6),
         0);

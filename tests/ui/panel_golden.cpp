@@ -1,12 +1,11 @@
 // The controls' golden fixture: demo archive, device, renderer and panel, and the frame compared.
 #include "panel_golden.h"
 
-#include <cstdlib>
-
 #include "core/file.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/golden_image.h"
+#include "support/test_env.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
@@ -26,9 +25,7 @@ void PanelGoldenTest::TearDown() {
 }
 
 void PanelGoldenTest::OpenPanel() {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     Open();
     g_renderer = g_displayDevice.CreateRenderer();
     ASSERT_NE(g_renderer, nullptr);

@@ -2,7 +2,6 @@
 // and the cell marker, compared with their golden image.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "actor/game_actor.h"
@@ -54,9 +53,7 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     Open();
     g_renderer = g_displayDevice.CreateRenderer();
     ASSERT_NE(g_renderer, nullptr);
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_clientContext.SetStartPosition(80, 80, 0);
     g_modeHost.m_curMode = &m_game;
     m_game.OnInit("demo_field.rsw");

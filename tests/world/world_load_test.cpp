@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "actor/game_actor.h"
@@ -21,6 +20,7 @@
 #include "res/resource_cache.h"
 #include "res/sound_mode.h"
 #include "res/world_res.h"
+#include "support/test_env.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -308,9 +308,7 @@ TEST_F(WorldLoad, AThousandFarModelsLoadedAndClearedAtOnce) {
 }
 
 TEST_F(WorldLoad, TheDemoFieldMakesItsNearPillarsAtOnceAndTheFarOnesAfter) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_clientContext.SetStartPosition(80, 80, 0);
     g_modeHost.m_curMode = &m_game;
     m_game.OnInit("demo_field.rsw");
