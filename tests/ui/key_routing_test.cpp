@@ -7,9 +7,11 @@
 
 #include "context/client_context.h"
 #include "core/lua_host.h"
+#include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/service_settings.h"
 #include "net/connection.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 #include "support/scripted_peer.h"
 #include "ui/hot_key_wnd.h"
@@ -188,6 +190,68 @@ TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
     m_loginMode = true;
     Press(VK_ESCAPE);
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+}
+
+// The question comes as a box of the login mode's frames, or, with no frame to run, as the
+// system's box; the first button quits, the second leaves the login as it was.
+TEST_F(KeyRoutingTest, EscInTheLoginModeAsksBeforeQuitting) {
+    m_gameMode = false;
+    m_loginMode = true;
+    LoadMsgStringTable();
+    ASSERT_STRNE(GetMsgStr(17), "NO MSG");
+    std::vector<platform::MessageBoxRequest> systemBoxes;
+    struct Case {
+        const char* name;
+        bool framesRun;
+        int button;  // of the box in the frames
+        platform::BoxAnswer systemAnswer;
+        bool quits;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"first button",         true,  kIdAnswerA, platform::BoxAnswer::Yes, true},
+        {"second button",        true,  kIdAnswerB, platform::BoxAnswer::Yes, false},
+        {"system box, first",    false, 0,          platform::BoxAnswer::Yes, true},
+        {"system box, second",   false, 0,          platform::BoxAnswer::No,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_sent.clear();
+        systemBoxes.clear();
+        platform::SetMessageBoxHook([&](const platform::MessageBoxRequest& request) {
+            systemBoxes.push_back(request);
+            return c.systemAnswer;
+        });
+        int frames = 0;
+        g_uiServices.runModeFrame = [&] {
+            if (!c.framesRun) return false;
+            if (++frames == 2) {
+                UIWindow* box = g_windowMgr.m_modalWnd;
+                EXPECT_NE(box, nullptr);
+                if (box) box->SendMsg(nullptr, kMsgCommand, c.button, 0, 0, 0);
+            }
+            g_windowMgr.ProcessWindows();
+            return true;
+        };
+        Press(VK_ESCAPE);
+        platform::SetMessageBoxHook(nullptr);
+        g_uiServices.runModeFrame = nullptr;
+        EXPECT_EQ(g_windowMgr.m_modalWnd, nullptr);
+        using Sent = std::vector<std::pair<int, int>>;
+        EXPECT_EQ(m_sent, (c.quits ? Sent{{2, 0}} : Sent{}));
+        if (c.framesRun) {
+            EXPECT_EQ(frames, 2);
+            EXPECT_TRUE(systemBoxes.empty());
+        } else {
+            ASSERT_EQ(systemBoxes.size(), 1u);
+            EXPECT_EQ(systemBoxes[0].text, GetMsgStr(17));
+            EXPECT_EQ(systemBoxes[0].caption, std::string("메시지"));
+            EXPECT_EQ(systemBoxes[0].buttons, platform::BoxButtons::YesNo);
+        }
+        Frame(0, 0);
+    }
+    ResetMsgStringTable();
 }
 
 TEST_F(KeyRoutingTest, TabAndShiftTabWrapAroundTheWindowsEdits) {
