@@ -6,7 +6,6 @@
 
 #include "context/client_context.h"
 #include "core/lua_host.h"
-#include "core/text_utils.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -53,9 +52,12 @@ int UIWindowMgr::GetHotKeyBehavior() {
     // Shift with a shortcut row's key uses the skill in that slot.
     if (m_pendingModifier != int32_t(platform::VK_SHIFT) || m_isChatInputActive || IsEditFocusedOutsideChat())
         return -1;
-    const std::vector<int32_t>& keys = m_keyContext.hotKeyList0;
-    for (size_t i = 0; i < keys.size() && i < size_t(CClientContext::kShortcutSlots); ++i)
-        if (keys[i] == m_pendingKey && g_clientContext.m_shortcutSlots[i].kind != 0) return int(i);
+    const int listSize =
+        std::min(g_clientContext.GetOriginalHotKeyListSize(0), CClientContext::kShortcutSlots);
+    for (int i = 0; i < listSize; ++i)
+        if (g_clientContext.GetHotKey(0, i).first == m_pendingKey &&
+            g_clientContext.m_shortcutSlots[i].kind != 0)
+            return i;
     return -1;
 }
 
@@ -222,15 +224,10 @@ bool UIWindowMgr::ProcessReplayHotKey(int b) {
 }
 
 void UIWindowMgr::RunChatMacro(int n) {
-    if (n < 0 || n >= int(m_keyContext.chatMacros.size())) return;
-    const std::string text = m_keyContext.chatMacros[size_t(n)];
+    if (n < 0 || n >= int(g_clientContext.m_chatMacros.size())) return;
+    const std::string text = g_clientContext.m_chatMacros[size_t(n)];
     if (!text.empty() && text[0] == '/') {
-        CTokenizer words;
-        words.Parse(text);
-        const std::vector<std::string>& emotions = m_keyContext.emotionWords;
-        const bool emotion = !words.tokens.empty() &&
-                             std::find(emotions.begin(), emotions.end(), words.tokens[0]) != emotions.end();
-        if (!emotion) {
+        if (!g_clientContext.ReqEmotionByMsgStr(text.c_str())) {
             int talkType = 0;
             std::string args[3];
             const int offset = g_clientContext.ParseSlashCommand(text.c_str(), talkType, args);

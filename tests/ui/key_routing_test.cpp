@@ -7,9 +7,11 @@
 
 #include "context/client_context.h"
 #include "core/lua_host.h"
+#include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/service_settings.h"
 #include "net/connection.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 #include "support/scripted_peer.h"
 #include "ui/hot_key_wnd.h"
@@ -21,7 +23,8 @@ namespace {
 using namespace platform;
 
 // (key, modifier) → behaviour: F1 the talk request, Shift+A and F2 the minimap zoom, F3 hot key 213,
-// F4 an answer outside the behaviours; Ctrl with any key the behaviour of the key's number.
+// F4 an answer outside the behaviours; Ctrl with any key the behaviour of the key's number. Hot-key
+// list 0 holds Q, W, E and, past the size the script gives, R. Emotions holds the emotion words.
 constexpr char kBindings[] =
     "Bindings = { [112] = {[0] = 112}, [65] = {[16] = 112}, [113] = {[0] = 113}, [114] = {[0] = 213}, [115] "
     "= {[0] = 999} }\n"
@@ -30,7 +33,12 @@ constexpr char kBindings[] =
     "  local m = Bindings[key]\n"
     "  if m == nil or m[modifier] == nil then return -1 end\n"
     "  return m[modifier]\n"
-    "end\n";
+    "end\n"
+    "HotList = {81, 87, 69, 82}\n"
+    "function GetOriginalHotKeyListSize(list) if list == 1 then return 3 end return 0 end\n"
+    "function GetHotKey(list, position) return HotList[position + 1] or 0, 0, '', '' end\n"
+    "Emotions = {}\n"
+    "function ReqEmotionByMsgStr(word) if Emotions[word] then return 0 end return -1 end\n";
 
 LParam FirstPress(int scan) { return LParam(scan << 16 | 1); }
 
@@ -70,6 +78,7 @@ protected:
     void TearDown() override {
         g_clientContext.m_luaHost.reset();
         g_clientContext.ClearShortcutSlots();
+        g_clientContext.m_chatMacros.clear();
         g_serviceType = 0;
         UITest::TearDown();
     }
@@ -183,6 +192,68 @@ TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
 }
 
+// The question comes as a box of the login mode's frames, or, with no frame to run, as the
+// system's box; the first button quits, the second leaves the login as it was.
+TEST_F(KeyRoutingTest, EscInTheLoginModeAsksBeforeQuitting) {
+    m_gameMode = false;
+    m_loginMode = true;
+    LoadMsgStringTable();
+    ASSERT_STRNE(GetMsgStr(17), "NO MSG");
+    std::vector<platform::MessageBoxRequest> systemBoxes;
+    struct Case {
+        const char* name;
+        bool framesRun;
+        int button;  // of the box in the frames
+        platform::BoxAnswer systemAnswer;
+        bool quits;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"first button",         true,  kIdAnswerA, platform::BoxAnswer::Yes, true},
+        {"second button",        true,  kIdAnswerB, platform::BoxAnswer::Yes, false},
+        {"system box, first",    false, 0,          platform::BoxAnswer::Yes, true},
+        {"system box, second",   false, 0,          platform::BoxAnswer::No,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_sent.clear();
+        systemBoxes.clear();
+        platform::SetMessageBoxHook([&](const platform::MessageBoxRequest& request) {
+            systemBoxes.push_back(request);
+            return c.systemAnswer;
+        });
+        int frames = 0;
+        g_uiServices.runModeFrame = [&] {
+            if (!c.framesRun) return false;
+            if (++frames == 2) {
+                UIWindow* box = g_windowMgr.m_modalWnd;
+                EXPECT_NE(box, nullptr);
+                if (box) box->SendMsg(nullptr, kMsgCommand, c.button, 0, 0, 0);
+            }
+            g_windowMgr.ProcessWindows();
+            return true;
+        };
+        Press(VK_ESCAPE);
+        platform::SetMessageBoxHook(nullptr);
+        g_uiServices.runModeFrame = nullptr;
+        EXPECT_EQ(g_windowMgr.m_modalWnd, nullptr);
+        using Sent = std::vector<std::pair<int, int>>;
+        EXPECT_EQ(m_sent, (c.quits ? Sent{{2, 0}} : Sent{}));
+        if (c.framesRun) {
+            EXPECT_EQ(frames, 2);
+            EXPECT_TRUE(systemBoxes.empty());
+        } else {
+            ASSERT_EQ(systemBoxes.size(), 1u);
+            EXPECT_EQ(systemBoxes[0].text, GetMsgStr(17));
+            EXPECT_EQ(systemBoxes[0].caption, std::string("메시지"));
+            EXPECT_EQ(systemBoxes[0].buttons, platform::BoxButtons::YesNo);
+        }
+        Frame(0, 0);
+    }
+    ResetMsgStringTable();
+}
+
 TEST_F(KeyRoutingTest, TabAndShiftTabWrapAroundTheWindowsEdits) {
     m_gameMode = false;
     ProbeWnd* window = TopLevel("login", 10, 10, 200, 100);
@@ -251,9 +322,10 @@ TEST_F(KeyRoutingTest, ShortcutGridTakesFirstPressesOfTheLetterRows) {
 }
 
 TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
-    g_windowMgr.m_keyContext.chatMacros[3] = "hello there";
-    g_windowMgr.m_keyContext.chatMacros[4] = "/no-such-command";
-    g_windowMgr.m_keyContext.chatMacros[5] = std::string("\xB0\xA1\0/", 4);
+    g_clientContext.m_chatMacros.assign(CClientContext::kChatMacros, std::string());
+    g_clientContext.m_chatMacros[3] = "hello there";
+    g_clientContext.m_chatMacros[4] = "/no-such-command";
+    g_clientContext.m_chatMacros[5] = std::string("\xB0\xA1\0/", 4);
     g_windowMgr.RunChatMacro(3);
     EXPECT_EQ(g_windowMgr.m_chatText, "hello there");
     g_windowMgr.RunChatMacro(4);
@@ -264,6 +336,20 @@ TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
     g_windowMgr.RunChatMacro(3);
     g_windowMgr.RunChatMacro(10);
     EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{6, 0}, {6, 0}, {6, 0}, {6, 0}}));
+}
+
+TEST_F(KeyRoutingTest, ChatMacroOfAnEmotionWordIsNotACommand) {
+    g_clientContext.m_chatMacros.assign(CClientContext::kChatMacros, std::string());
+    g_clientContext.m_chatMacros[0] = "/KILL now";
+    g_windowMgr.RunChatMacro(0);
+    EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{42, 4}}));
+    constexpr char kEmotion[] = "Emotions['/kill'] = true\n";
+    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("emotion", reinterpret_cast<const uint8_t*>(kEmotion),
+                                                    sizeof kEmotion - 1));
+    m_sent.clear();
+    g_windowMgr.RunChatMacro(0);
+    EXPECT_EQ(g_windowMgr.m_chatText, "/KILL now");
+    EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{6, 0}}));
 }
 
 TEST_F(KeyRoutingTest, BehavioursReachTheirWindows) {
@@ -301,13 +387,14 @@ TEST_F(KeyRoutingTest, BehavioursReachTheirWindows) {
 
 TEST_F(KeyRoutingTest, ShiftFallsBackToTheShortcutRowsSkills) {
     TopLevel("bar", 0, 300, 280, 34, 36);
-    g_windowMgr.m_keyContext.hotKeyList0 = {'Q', 'W', 'E'};
     g_clientContext.SetShortcutSlot(1, 28, 10, 1);  // a skill under W
     g_clientContext.SetShortcutSlot(0, 501, 1, 2);  // an item under E
+    g_clientContext.SetShortcutSlot(1, 29, 10, 3);  // a skill under R, past the list's size
     EXPECT_TRUE(Press('W', {VK_SHIFT}));
     EXPECT_EQ(TakeLog(), "bar:msg41 1,0");
     EXPECT_FALSE(Press('E', {VK_SHIFT}));
     EXPECT_FALSE(Press('Q', {VK_SHIFT}));
+    EXPECT_FALSE(Press('R', {VK_SHIFT}));
     // An answer outside the behaviours is ignored and the key goes on.
     EXPECT_FALSE(Press(VK_F1 + 3));
     EXPECT_EQ(TakeLog(), "");

@@ -103,8 +103,22 @@ constexpr char kWindowLayouts[] =
     "  return l[1], l[2], l[3], l[4]\n"
     "end\n";
 
-// The key bindings the client resets at start; the demo keeps none.
-constexpr char kHotKeys[] = "function ResetTheHotKey(list, key, code, modifiers) end\n";
+// The key bindings: the client resets none here; hot-key list 1 (the shortcut bar's) holds the
+// first row's keys, F1 to F9, and no word is an emotion.
+constexpr char kHotKeys[] =
+    "function ResetTheHotKey(list, key, code, modifiers) end\n"
+    "HotKeyLists = { [1] = {112, 113, 114, 115, 116, 117, 118, 119, 120} }\n"
+    "function GetOriginalHotKeyListSize(list)\n"
+    "  local keys = HotKeyLists[list]\n"
+    "  if keys == nil then return 0 end\n"
+    "  return #keys\n"
+    "end\n"
+    "function GetHotKey(list, position)\n"
+    "  local keys = HotKeyLists[list]\n"
+    "  if keys == nil or keys[position + 1] == nil then return 0, 0, '', '' end\n"
+    "  return keys[position + 1], 0, '', ''\n"
+    "end\n"
+    "function ReqEmotionByMsgStr(word) return -1 end\n";
 
 // The behaviour of each (key, modifier) pair: F1-F9 the first shortcut row, Alt+1 to Alt+0 the chat
 // macros, Alt+E, Alt+S and Alt+Q three basic-info buttons, Ctrl+H hides the interface.
