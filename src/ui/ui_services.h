@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/static_object.h"
 
@@ -88,6 +89,12 @@ struct UIServices {
     std::function<bool()> isMiniMapShown;
     // What the interface keys ask of the world's actors (UIWorldAction).
     std::function<void(int action)> worldAction;
+    // The word filter passes the text; every text passes when unregistered.
+    std::function<bool(std::string_view text)> isTextClean;
+    // The loading pictures start-up listed, and whether a load picks one at random (the game mode's
+    // switch; least stand-in until that chat command exists: unregistered, the pick is sequential).
+    std::function<const std::vector<std::string>*()> loadingPictures;
+    std::function<bool()> isLoadingPictureRandom;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -123,6 +130,9 @@ struct UIServices {
     void WorldAction(int action) const {
         if (worldAction) worldAction(action);
     }
+
+    bool IsTextClean(std::string_view text) const { return !isTextClean || isTextClean(text); }
+    bool IsLoadingPictureRandom() const { return isLoadingPictureRandom && isLoadingPictureRandom(); }
 
     bool IsReplayChatShown() const { return isReplayChatShown && isReplayChatShown(); }
     uint8_t ReplayOptionByte(int index) const { return replayOptionByte ? replayOptionByte(index) : 0; }
