@@ -33,7 +33,8 @@ struct UIServices {
     std::function<uint32_t()> now;
     std::function<UIMouseInput()> readMouse;
     std::function<void(int cursorType)> setCursor;
-    std::function<int(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
+    // Pointer-sized answers: some messages give the address of a record the mode keeps.
+    std::function<intptr_t(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
     // A replay is being played back (the "Replay" command line or a replay mode).
     std::function<bool()> isReplayPlayback;
     // The running mode is the login mode.
@@ -105,7 +106,7 @@ struct UIServices {
     void SetCursor(int type) const {
         if (setCursor) setCursor(type);
     }
-    int SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
+    intptr_t SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
         return sendModeMsg ? sendModeMsg(msg, v1, v2, v3, v4) : 0;
     }
     void QuitProgram() const { Call(quitProgram); }

@@ -44,11 +44,7 @@ protected:
             m_requests.push_back({msg, v1, text ? reinterpret_cast<const char*>(v1) : ""});
             return 0;
         };
-        const char* demo = std::getenv("QN_DEMO_DIR");
-        ASSERT_NE(demo, nullptr);
-        ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
-        m_renderer.SetScreenSize(640, 480);
-        g_renderer = &m_renderer;
+        MountDemo(m_renderer);
         m_savedServiceType = g_serviceType;
     }
     void TearDown() override {
