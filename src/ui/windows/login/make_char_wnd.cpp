@@ -142,11 +142,10 @@ int UIMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             return 0;
         case kCtlScrollH:
         case kCtlPageLeft:
-        case kCtlPageRight: {
-            auto* bar = static_cast<UIScrollBar*>(sender);
-            if (!bar || (bar != m_hairStyleBar && bar != m_hairColorBar)) return 0;
-            return MoveHair(bar, msg, val1);
-        }
+        case kCtlPageRight:
+            if (sender && sender == m_hairStyleBar) return MoveHair(m_hairStyleBar, msg, val1);
+            if (sender && sender == m_hairColorBar) return MoveHair(m_hairColorBar, msg, val1);
+            return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
