@@ -10,6 +10,7 @@
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
 #include "app/startup.h"
+#include "app/word_filter.h"
 #include "context/client_context.h"
 #include "platform/display.h"
 #include "platform/process.h"
@@ -94,4 +95,6 @@ void RegisterUIServices() {
     g_uiServices.recordPacket = [](const uint8_t* bytes, int length, int timing) {
         return GetReplayMgr()->RecordPacket(length, bytes, timing, 0);
     };
+    g_uiServices.isTextClean = [](std::string_view text) { return g_wordFilter.IsClean(text); };
+    g_uiServices.loadingPictures = [] { return &g_loadingPictures; };
 }

@@ -1049,6 +1049,8 @@ public:
     static int IsLookalikeName(const char* name, const char* known);
     static bool IsAsciiOnly(const char* text);
     static bool HasEdgeSpace(const char* text);
+    // A byte 0-31 or 127.
+    static bool HasControlChar(const char* text);
     std::vector<PartyMemberInfo> m_partyList;
     std::vector<PartyMemberInfo> m_friendList;
     std::string m_partyName;

@@ -67,3 +67,9 @@ bool CClientContext::HasEdgeSpace(const char* text) {
     const size_t length = std::strlen(text);
     return length == 0 || text[0] == ' ' || text[length - 1] == ' ';
 }
+
+bool CClientContext::HasControlChar(const char* text) {
+    for (const char* p = text; *p; ++p)
+        if (static_cast<unsigned char>(*p) < 32 || *p == 127) return true;
+    return false;
+}

@@ -24,6 +24,7 @@
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/login/wait_wnd.h"
 
 namespace {
 
@@ -102,10 +103,10 @@ void CLoginMode::DropToLoginDecision() {
     m_nextState = 3;
 }
 
-// Least stand-in until the wait window is built: the window is made and its text kept here.
+// The wait window the state made and kept is the one that shows the text; otherwise one is made.
 void CLoginMode::ShowWaitText(int message) {
-    g_windowMgr.MakeWindow(kWaitWindow);
-    m_waitText = GetMsgStr(message);
+    UIWindow* window = m_waitWindow ? m_waitWindow : g_windowMgr.MakeWindow(kWaitWindow);
+    if (auto* wait = dynamic_cast<UIWaitWnd*>(window)) wait->SetText(GetMsgStr(message));
 }
 
 // The product name in white with a black shadow, painted once into its own context.

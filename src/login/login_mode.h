@@ -148,7 +148,6 @@ public:
     int m_chosenSubConnection = 0;
     std::string m_logText;  // what SendLoginLogUdp sends
     std::vector<ZoneEntry> m_zones;
-    std::string m_waitText;           // what the wait window shows
     std::string m_pictureName;        // drawn at the centre behind the windows; empty for none
     std::vector<int> m_menuCommands;  // the command of each item of the character pop-up menu
     // The clock of the time-outs and keep-alives; tests set their own.

@@ -6,6 +6,7 @@
 #include "ui/window.h"
 
 class CMotion;
+struct CSprClip;
 class UIBitmapButton;
 struct InventoryItem;
 
@@ -56,6 +57,9 @@ public:
                          int periodMs, bool fit);
     // The first layer of a robe's motion: a screen quad at the job's sprite scale, or into the surface.
     void DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool onScreen, int action, int frame);
+    // One sprite clip drawn into the surface at (x, y) plus the clip's own offset, in the palette given.
+    void DrawSpriteClipOnSurface(int x, int y, const CSprRes* sprite, const CSprClip& clip,
+                                 const uint32_t* palette);
     // A filled triangle in a colour reference.
     void FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour);
 

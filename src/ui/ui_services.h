@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/static_object.h"
 
@@ -32,7 +33,8 @@ struct UIServices {
     std::function<uint32_t()> now;
     std::function<UIMouseInput()> readMouse;
     std::function<void(int cursorType)> setCursor;
-    std::function<int(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
+    // Pointer-sized answers: some messages give the address of a record the mode keeps.
+    std::function<intptr_t(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
     // A replay is being played back (the "Replay" command line or a replay mode).
     std::function<bool()> isReplayPlayback;
     // The running mode is the login mode.
@@ -88,6 +90,12 @@ struct UIServices {
     std::function<bool()> isMiniMapShown;
     // What the interface keys ask of the world's actors (UIWorldAction).
     std::function<void(int action)> worldAction;
+    // The word filter passes the text; every text passes when unregistered.
+    std::function<bool(std::string_view text)> isTextClean;
+    // The loading pictures start-up listed, and whether a load picks one at random (the game mode's
+    // switch; least stand-in until that chat command exists: unregistered, the pick is sequential).
+    std::function<const std::vector<std::string>*()> loadingPictures;
+    std::function<bool()> isLoadingPictureRandom;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -98,7 +106,7 @@ struct UIServices {
     void SetCursor(int type) const {
         if (setCursor) setCursor(type);
     }
-    int SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
+    intptr_t SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
         return sendModeMsg ? sendModeMsg(msg, v1, v2, v3, v4) : 0;
     }
     void QuitProgram() const { Call(quitProgram); }
@@ -123,6 +131,9 @@ struct UIServices {
     void WorldAction(int action) const {
         if (worldAction) worldAction(action);
     }
+
+    bool IsTextClean(std::string_view text) const { return !isTextClean || isTextClean(text); }
+    bool IsLoadingPictureRandom() const { return isLoadingPictureRandom && isLoadingPictureRandom(); }
 
     bool IsReplayChatShown() const { return isReplayChatShown && isReplayChatShown(); }
     uint8_t ReplayOptionByte(int index) const { return replayOptionByte ? replayOptionByte(index) : 0; }

@@ -2,17 +2,24 @@
 #include "ui/window_classes.h"
 
 #include "ui/windows/dialog/combo_box_wnd.h"
+#include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
+#include "ui/windows/login/make_char_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
+#include "ui/windows/login/wait_wnd.h"
 
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
+constexpr int kClassMakeCharWnd = 4, kClassWaitWnd = 6, kClassLoadingWnd = 7;
 }  // namespace
 
 UIWindow* MakeBuiltWindow(int id) {
     switch (id) {
         case kClassSelectServerWnd: return new UISelectServerWnd;
         case kClassLoginWnd: return new UILoginWnd;
+        case kClassMakeCharWnd: return new UIMakeCharWnd;
+        case kClassWaitWnd: return new UIWaitWnd;
+        case kClassLoadingWnd: return new UILoadingWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         default: return nullptr;
     }

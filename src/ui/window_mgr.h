@@ -311,6 +311,8 @@ public:
     std::map<int32_t, std::unique_ptr<SavedRect>> m_savedRects;
     // 24. the login backdrop's layout and the surfaces of screen pictures
     UIScreenPictures m_screenPictures;
+    // 25. the loading window's next picture when they are shown in turn
+    int32_t m_nextLoadingPicture = 0;
 
 private:
     // (x, y) on the screen in the window's own coordinates.

@@ -94,10 +94,16 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
                        GetColor(), sprite->m_pal);
         return;
     }
+    DrawSpriteClipOnSurface(x, y, sprite, layer, sprite->m_pal);
+}
+
+void UIFrameWnd::DrawSpriteClipOnSurface(int x, int y, const CSprRes* sprite, const CSprClip& clip,
+                                         const uint32_t* palette) {
+    const SprImage* image = sprite ? sprite->GetImage(clip.sprType, clip.sprIndex) : nullptr;
+    if (!image || !g_renderer || !m_dc) return;
     PageCoords uv;
-    CTexture* texture =
-        g_renderer && m_dc ? ImageTexture(sprite, *image, layer.sprType, sprite->m_pal, uv) : nullptr;
+    CTexture* texture = ImageTexture(sprite, *image, clip.sprType, palette, uv);
     if (texture)
-        m_dc->DrawSurface16(x + layer.x, y + layer.y, texture, int(uv.left * 256), int(uv.top * 256),
-                            image->width, image->height, (layer.mirror & 1) != 0, 1, 1);
+        m_dc->DrawSurface16(x + clip.x, y + clip.y, texture, int(uv.left * 256), int(uv.top * 256),
+                            image->width, image->height, (clip.mirror & 1) != 0, 1, 1);
 }

@@ -4,19 +4,23 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
 #include "app/startup.h"
 #include "context/client_context.h"
+#include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "quest/entry_queue_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "ui/controls/text_viewer.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/login/wait_wnd.h"
 #include "writers/login_server_script.h"
 
 using namespace login_test;
@@ -166,6 +170,10 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     g_clientContext.m_newCharacter.slot = 4;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(10));
+    const auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.GetWindow(6));
+    ASSERT_NE(wait, nullptr);
+    ASSERT_FALSE(wait->m_textViewer->m_rows.empty());
+    EXPECT_EQ(std::string(GetMsgStr(123)).find(wait->m_textViewer->m_rows[0]), 0u) << "the making text";
     ASSERT_TRUE(ReachState(7));
     EXPECT_EQ(m_mode.m_charCount, 3);
 

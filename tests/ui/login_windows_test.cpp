@@ -44,9 +44,7 @@ protected:
             m_requests.push_back({msg, v1, text ? reinterpret_cast<const char*>(v1) : ""});
             return 0;
         };
-        ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-        m_renderer.SetScreenSize(640, 480);
-        g_renderer = &m_renderer;
+        MountDemo(m_renderer);
         m_savedServiceType = g_serviceType;
     }
     void TearDown() override {

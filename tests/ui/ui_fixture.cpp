@@ -1,7 +1,9 @@
 // The window tests' fixture and probe window.
 #include "ui_fixture.h"
 
+#include "core/file.h"
 #include "render/dc.h"
+#include "render/scene_renderer.h"
 
 void ProbeWnd::Log(const char* event, int x, int y) {
     if (m_log) m_log->push_back(m_name + ":" + event + " " + std::to_string(x) + "," + std::to_string(y));
@@ -82,4 +84,10 @@ std::string UITest::TakeLog() {
     for (const std::string& line : m_log) text += (text.empty() ? "" : " | ") + line;
     m_log.clear();
     return text;
+}
+
+void UITest::MountDemo(CSceneRenderer& renderer) {
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+    renderer.SetScreenSize(640, 480);
+    g_renderer = &renderer;
 }

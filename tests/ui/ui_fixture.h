@@ -10,6 +10,8 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
+class CSceneRenderer;
+
 // Logs each handler call as "name:event x,y" into a shared log.
 class ProbeWnd : public UIWindow {
 public:
@@ -64,6 +66,8 @@ protected:
     int Frame(int x, int y, int primary = 0, int secondary = 0, int wheel = 0);
     // The log since the last call, as one text.
     std::string TakeLog();
+    // Mounts the demo archive and makes renderer the 640 x 480 one the windows read; asserts.
+    static void MountDemo(CSceneRenderer& renderer);
 
     std::vector<std::string> m_log;
     uint32_t m_now = 100000;

@@ -10,6 +10,7 @@
 #include "demo_field.h"
 #include "demo_list_controls.h"
 #include "demo_login_pictures.h"
+#include "demo_make_char_pictures.h"
 #include "demo_marker_pictures.h"
 #include "demo_models.h"
 #include "demo_pictures.h"
@@ -77,6 +78,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));

@@ -8,3 +8,5 @@ class UIWindow;
 
 // Added to parent at (x, y) with the id; the names are the parent's UI paths as given.
 UIBitmapButton* AddBitmapButton(UIWindow* parent, const std::string& baseName, int id, int x, int y);
+// The same, with one picture (the full name) for all three looks.
+UIBitmapButton* AddOnePictureButton(UIWindow* parent, const std::string& name, int id, int x, int y);

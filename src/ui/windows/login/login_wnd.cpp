@@ -91,16 +91,8 @@ void UILoginWnd::OnDraw() {
 
 void UILoginWnd::AddTransparentButtons() {
     const std::string name = std::string(kLoginInterfaceFolder) + "win_transbtn.bmp";
-    for (const auto& [id, x] : {std::pair{kLoginTransLeftId, 1}, std::pair{kLoginTransRightId, 141}}) {
-        auto* button = new UIBitmapButton;
-        for (int kind :
-             {UIBitmapButton::kNormalBitmap, UIBitmapButton::kHoverBitmap, UIBitmapButton::kPressedBitmap})
-            button->SetBitmapName(name, kind);
-        button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-        button->Move(x, 1);
-        button->m_id = id;
-        AddChild(button);
-    }
+    for (const auto& [id, x] : {std::pair{kLoginTransLeftId, 1}, std::pair{kLoginTransRightId, 141}})
+        AddOnePictureButton(this, name, id, x, 1);
 }
 
 void UILoginWnd::LoadAccountSettings() {
