@@ -89,7 +89,7 @@ TEST_F(HandlerTest, CharacterListCountsComeFromTheLength) {
         Dispatch(c.packet);
         EXPECT_EQ(m_mode.m_charCount, c.count);
         EXPECT_EQ(g_clientContext.m_charCount, c.count);
-        EXPECT_EQ(m_boxes.boxes.size(), c.sizeBox ? 1u : 0u);
+        EXPECT_EQ(BoxTexts().size(), c.sizeBox ? 1u : 0u);
     }
     EXPECT_EQ(m_mode.m_nextState, -1) << "the plain list leaves the state to the second-password answer";
     Dispatch(lp::CharacterListPage(Characters(2)));
@@ -152,9 +152,9 @@ TEST_F(HandlerTest, RefusalsShowTheirMessageAndEnd) {
 TEST_F(HandlerTest, TheThirdWrongPasswordOpensTheHelpPage) {
     g_serviceType = 0;
     for (int i = 0; i < 3; ++i) Dispatch(lp::LoginRefuse(1, ""));
-    ASSERT_EQ(m_boxes.boxes.size(), 3u);
-    EXPECT_EQ(m_boxes.boxes[1].text, std::string(GetMsgStr(267)) + "(1)");
-    EXPECT_EQ(m_boxes.boxes[2].text.rfind("\xba\xf1\xb9\xd0", 0), 0u) << "the fixed Korean text, in CP949";
+    ASSERT_EQ(BoxTexts().size(), 3u);
+    EXPECT_EQ(BoxTexts()[1], std::string(GetMsgStr(267)) + "(1)");
+    EXPECT_EQ(BoxTexts()[2].rfind("\xba\xf1\xb9\xd0", 0), 0u) << "the fixed Korean text, in CP949";
     EXPECT_EQ(m_pages.size(), 1u);
 }
 

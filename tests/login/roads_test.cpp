@@ -184,7 +184,7 @@ TEST_F(LoginRoadTest, AWrongPasswordIsRefusedAndEndsTheProgram) {
             m_mode.SendAccountLogin();
         else
             m_mode.SendPasswordEncryptRequest();
-        ASSERT_TRUE(PollUntil([&] { return !m_boxes.boxes.empty(); }));
+        ASSERT_TRUE(PollUntil([&] { return !BoxTexts().empty(); }));
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m267(1)"});
         EXPECT_EQ(g_modeHost.m_isRunning, 0);
         EXPECT_EQ(GetConnection()->m_socket, platform::net::kInvalidSocket);
@@ -229,7 +229,7 @@ TEST_F(LoginRoadTest, CharactersAreMadeAndDeletedOnTheServer) {
 
     // A taken name is refused.
     m_mode.SendMakeCharacter();
-    ASSERT_TRUE(PollUntil([&] { return !m_boxes.boxes.empty(); }));
+    ASSERT_TRUE(PollUntil([&] { return !BoxTexts().empty(); }));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m10"});
 
     g_clientContext.m_selectedSlot = 2;

@@ -241,12 +241,12 @@ TEST_F(StateTest, TimeOuts) {
         m_mode.m_nextState = -1;
         m_mode.m_stateEntryTime = g_testNow;
         m_mode.CheckStateTimeout(c.state);
-        EXPECT_TRUE(m_boxes.boxes.empty()) << "not yet";
+        EXPECT_TRUE(BoxTexts().empty()) << "not yet";
         g_testNow += c.after;
         m_mode.CheckStateTimeout(c.state);
         EXPECT_EQ(m_mode.m_nextState, c.pending);
         EXPECT_EQ(g_modeHost.m_isRunning == 0, c.quits);
-        EXPECT_EQ(m_boxes.boxes.size(), c.pending == 3 || c.quits ? 1u : 0u);
+        EXPECT_EQ(BoxTexts().size(), c.pending == 3 || c.quits ? 1u : 0u);
     }
 }
 

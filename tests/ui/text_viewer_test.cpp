@@ -77,7 +77,7 @@ TEST_F(TextViewerTest, AColourSetAboveTheViewColoursTheFirstVisibleRow) {
 TEST_F(TextViewerTest, LinkButtonsTakeTheirCaptionsPlacesAndParameters) {
     UITextViewer* viewer = MakeViewer(300, 180);
     Append(viewer, "Visit <URL>our site<INFO>http://example.com,400,300,1</INFO></URL> now");
-    Append(viewer, "Then ^00FF00go^000000 <NAVI>to town<INFO>prontera,150,180</INFO></NAVI>");
+    Append(viewer, "Then ^00FF00go^000000 <NAVI>to town<INFO>harbour,150,180</INFO></NAVI>");
     ASSERT_EQ(viewer->m_linkButtons.size(), 2u);
     const UITextButton& url = *viewer->m_linkButtons[0];
     const UITextButton& navi = *viewer->m_linkButtons[1];
@@ -150,8 +150,8 @@ TEST_F(TextViewerTest, NaviClicksStartNavigationWithMissingParametersAsZero) {
     UITextViewer* viewer = MakeViewer(300, 180);
     // clang-format off
     const struct { const char* params; const char* target; int values[6]; } kCases[] = {
-        {"prontera,150,180",             "prontera", {2, 5, 0, 150, 180, 1002}},
-        {"prontera",                     "prontera", {2, 5, 0, 0, 0, 1002}},
+        {"harbour,150,180",             "harbour", {2, 5, 0, 150, 180, 1002}},
+        {"harbour",                     "harbour", {2, 5, 0, 0, 0, 1002}},
         {"geffen,1,2,3,110,0,7",         "geffen",   {3, 3, 1, 1, 2, 7}},
         {"geffen,1,2,3,1,5,7",           "geffen",   {3, 4, 0, 1, 2, 7}},
         {"geffen,1,2,3,101",             "geffen",   {3, 5, 1, 1, 2, 0}},
