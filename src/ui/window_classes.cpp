@@ -3,10 +3,12 @@
 
 #include "ui/windows/dialog/combo_box_wnd.h"
 #include "ui/windows/login/login_wnd.h"
+#include "ui/windows/login/notice_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
 
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
+constexpr int kClassNoticeWnd = 93;
 }  // namespace
 
 UIWindow* MakeBuiltWindow(int id) {
@@ -14,6 +16,7 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassSelectServerWnd: return new UISelectServerWnd;
         case kClassLoginWnd: return new UILoginWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
+        case kClassNoticeWnd: return new UINoticeWnd;
         default: return nullptr;
     }
 }
