@@ -81,6 +81,9 @@ void UINoticeWnd::OnCreate(int, int h) {
 
     for (int n = 0; n < kShownLines; ++n) {
         m_lines[n] = new UIStaticText;
+        // Opaque on the body's colour: a key-coloured child would show the screen behind the window.
+        m_lines[n]->m_isOpaque = 1;
+        GetColorChip(2, 2, &m_lines[n]->m_backRed, &m_lines[n]->m_backGreen, &m_lines[n]->m_backBlue);
         m_lines[n]->Create(kNoticeLineW, kNoticeLineH);
         m_lines[n]->Move(30, 22 + 18 * n);
         AddChild(m_lines[n]);
