@@ -5,12 +5,14 @@
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
+#include "ui/windows/login/notice_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
 #include "ui/windows/login/wait_wnd.h"
 
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 constexpr int kClassMakeCharWnd = 4, kClassWaitWnd = 6, kClassLoadingWnd = 7;
+constexpr int kClassNoticeWnd = 93;
 }  // namespace
 
 UIWindow* MakeBuiltWindow(int id) {
@@ -21,6 +23,7 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassWaitWnd: return new UIWaitWnd;
         case kClassLoadingWnd: return new UILoadingWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
+        case kClassNoticeWnd: return new UINoticeWnd;
         default: return nullptr;
     }
 }

@@ -1,7 +1,12 @@
 // Modal message boxes: the nested frame loop, its answers, and the boxes beside the game.
+#include <cstdlib>
 #include <functional>
 
+#include "core/file.h"
+#include "res/resource_cache.h"
 #include "test_env.h"
+#include "ui/controls/bar_graph.h"
+#include "ui/controls/text_viewer.h"
 #include "ui/windows/login/message_box.h"
 #include "ui_fixture.h"
 
@@ -20,6 +25,16 @@ public:
             return true;
         };
         g_uiServices.isQuitting = [this] { return m_quitting; };
+        // The buttons are sized to their pictures.
+        const char* demo = std::getenv("QN_DEMO_DIR");
+        ASSERT_NE(demo, nullptr);
+        ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    }
+    void TearDown() override {
+        g_windowMgr.RemoveAllWindows();
+        CResourceCache::GetInstance().UnloadAll();
+        g_archiveSet.RemoveAll();
+        UITest::TearDown();
     }
 
     UIMessageBox* Box() const { return static_cast<UIMessageBox*>(g_windowMgr.m_lastModalBox); }
@@ -53,7 +68,21 @@ TEST_F(ModalTest, TheBoxAnswersWithThePressedButton) {
         {"Enter, yes", 2, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); }, 146},
         {"Enter, no", 2, 0, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); }, 147},
         {"OK", 0, 1, [](ModalTest* t) { t->ClickBox(kBoxW - 46 + 5, kBoxH - 24 + 5); }, 143},
-        {"Cancel", 1, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); }, 144},
+        {"Cancel", 1, 1, [](ModalTest* t) { t->ClickBox(kBoxW - 46 + 5, kBoxH - 24 + 5); }, 144},
+        {"Enter, OK only", 0, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); },
+         143},
+        {"Esc, OK only", 0, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0); }, 142},
+        {"Enter, Cancel only", 1, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); },
+         144},
+        {"Esc, Cancel only", 1, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0); },
+         142},
+        {"Cancel of kind 4", 4, 1, [](ModalTest* t) { t->ClickBox(kBoxW - 46 + 5, kBoxH - 24 + 5); }, 144},
+        {"Enter, kind 4", 4, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); }, 144},
+        {"Esc, kind 4", 4, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0); }, 142},
+        {"Enter, no buttons", 3, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); },
+         144},
+        {"Esc, no buttons", 3, 1, [](ModalTest* t) { t->Box()->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0); },
+         142},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +201,66 @@ TEST_F(ModalTest, TheSelfClosingBoxEndsByTimeOrCancel) {
     EXPECT_EQ(g_windowMgr.AutoReturnMsg("wait %d", 3000), kIdCancel);
     m_onFrame = [&] { g_windowMgr.m_modalWnd->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0); };
     EXPECT_EQ(g_windowMgr.AutoReturnMsg("wait %d", 3000), kDefaultWindowId) << "Esc keeps the default id";
+}
+
+TEST_F(ModalTest, ABoxBesideTheGameRunningOutClosesItselfAndAnswersNoQuestion) {
+    UIWindow* beside = g_windowMgr.MakeMessageBox("closing in %d", 0, 1, 1500, "caption", kBoxW, kBoxH);
+    ASSERT_NE(beside, nullptr);
+    m_onFrame = [&] {
+        m_now += 1000;
+        if (m_frames == 4) Box()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    };
+    EXPECT_EQ(Ask(0), kIdOk) << "Enter, not the other box's time-out, answers";
+    EXPECT_EQ(m_frames, 4);
+    Frame(0, 0);
+    EXPECT_TRUE(g_windowMgr.m_drawList.empty()) << "the box beside the game removed itself";
+}
+
+TEST_F(ModalTest, TheTextViewerShowsTheTextBesideTheIcon) {
+    UIMessageBox box;
+    box.SetMessage("first", 0, 1, 0, "caption", kBoxW, kBoxH, 0, "유저인터페이스\\btn_ok.bmp");
+    ASSERT_NE(box.m_textViewer, nullptr);
+    EXPECT_EQ(box.m_textViewer->m_x, 10 + 42 + 10) << "right of the 42-pixel icon";
+    EXPECT_EQ(box.m_textViewer->m_w, kBoxW - 52 - 20);
+    EXPECT_EQ(box.m_textViewer->m_h, kBoxH - 55);
+    ASSERT_EQ(box.m_textViewer->RowCount(), 1);
+    EXPECT_EQ(box.m_textViewer->m_rows[0], "first");
+    box.SendMsg(nullptr, 57, reinterpret_cast<intptr_t>("second"), 0, 0, 0);
+    ASSERT_EQ(box.m_textViewer->RowCount(), 1);
+    EXPECT_EQ(box.m_textViewer->m_rows[0], "second");
+
+    UIMessageBox plain;
+    plain.SetMessage("text", 0, 1, 0, "caption", kBoxW, kBoxH, 0, nullptr);
+    EXPECT_EQ(plain.m_textViewer->m_x, 10);
+    EXPECT_EQ(plain.m_textViewer->m_w, kBoxW - 20);
+}
+
+TEST_F(ModalTest, ACountDownRefillsTheViewerWithTheNewFormat) {
+    UIMessageBox box;
+    box.SetMessage("%d left", 0, 1, 3000, "caption", kBoxW, kBoxH, 0, nullptr);
+    EXPECT_EQ(box.m_textViewer->m_rows[0], "3 left");
+    m_now += 500;
+    box.OnProcess();
+    EXPECT_EQ(box.m_textViewer->m_rows[0], "3 left");
+    box.SendMsg(nullptr, 67, reinterpret_cast<intptr_t>("%d %x %s"), 0, 0, 0);
+    m_now += 600;
+    box.OnProcess();
+    EXPECT_EQ(box.m_textViewer->m_rows[0], "2 %x %s") << "only the first %d is filled in";
+    ASSERT_EQ(box.m_textViewer->RowCount(), 1);
+}
+
+TEST_F(ModalTest, TheSelfClosingBoxBarFollowsTheClock) {
+    UIMessageBoxAutoreturn box;
+    box.SetMessage("wait", 4000);
+    EXPECT_EQ(box.m_w, 280);
+    EXPECT_EQ(box.m_h, 120);
+    EXPECT_EQ(box.m_bar->m_ratio, 0);
+    m_now += 1000;
+    box.OnProcess();
+    EXPECT_EQ(box.m_bar->m_ratio, 25);
+    m_now += 2000;
+    box.OnProcess();
+    EXPECT_EQ(box.m_bar->m_ratio, 75);
 }
 
 TEST_F(ModalTest, TheEmailWindowAnswersOkOrEsc) {

@@ -6,6 +6,7 @@
 
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
+#include "demo_box_pictures.h"
 #include "demo_controls.h"
 #include "demo_field.h"
 #include "demo_list_controls.h"
@@ -79,6 +80,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));

@@ -1,20 +1,26 @@
-// The message boxes: count-down, buttons and the answers they hand the window manager.
+// The message boxes: count-down, picture buttons, the text viewer and the answers they hand the
+// window manager.
 #include "ui/windows/login/message_box.h"
 
-#include <vector>
-
-#include "ui/controls/button.h"
+#include "ui/controls/bar_graph.h"
+#include "ui/controls/bitmap_button_set.h"
+#include "ui/controls/control_messages.h"
+#include "ui/controls/static_controls.h"
+#include "ui/controls/text_viewer.h"
+#include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/login/login_ui_names.h"
 
 namespace {
 
-constexpr int kMsgBoxButtonW = 40, kMsgBoxButtonH = 20;
 constexpr int kMsgBoxShowText = 57, kMsgBoxSetFormat = 67;
+constexpr int kMsgBoxTop = 22, kMsgBoxWrap = 38;
 constexpr int kAutoReturnW = 280, kAutoReturnH = 120;
+constexpr char kAutoReturnFace[] = "유저인터페이스\\win_msgbox.bmp";
 
 // The format with its first "%d" replaced by the number and "%%" by "%": the format may come from
-// the message table, so no other directive is ever interpreted.
+// a server, so no other directive is ever interpreted.
 std::string MsgBoxFormatSeconds(const std::string& format, int seconds) {
     std::string out;
     bool filled = false;
@@ -39,6 +45,20 @@ std::string MsgBoxFormatSeconds(const std::string& format, int seconds) {
 
 int MsgBoxSecondsLeft(uint32_t ms) { return int(ms / 1000 + (ms % 1000 ? 1 : 0)); }
 
+// A text viewer on the chip (2, 2) colour, added to the box.
+UITextViewer* AddMsgBoxViewer(UIWindow* box, int x, int y, int w, int h) {
+    auto* viewer = new UITextViewer;
+    viewer->Setup(x, y, w, h, 0);
+    GetColorChip(2, 2, &viewer->m_bgRed, &viewer->m_bgGreen, &viewer->m_bgBlue);
+    box->AddChild(viewer);
+    return viewer;
+}
+
+void FillMsgBoxViewer(UITextViewer* viewer, const std::string& text, int wrap) {
+    viewer->Clear();
+    viewer->SendMsg(nullptr, kCtlAppendText, reinterpret_cast<intptr_t>(text.c_str()), wrap, 0, 0);
+}
+
 }  // namespace
 
 void UICountDown::Start(const std::string& format, int ms, uint32_t now) {
@@ -60,15 +80,20 @@ bool UICountDown::Tick(uint32_t now) {
     return true;
 }
 
-void RunCountDown(UIWindow* box, UICountDown& countDown) {
+bool RunCountDown(UIWindow* box, UICountDown& countDown, UITextViewer* viewer, bool modal) {
     const uint32_t now = g_uiServices.Now();
     if (countDown.IsExpired(now)) {
-        // Whatever its buttons, a box whose time ran out is answered as accepted.
-        g_windowMgr.m_modalResult = kIdAnswerA;
         countDown.m_isCounting = 0;
-    } else if (countDown.Tick(now)) {
-        box->Invalidate();
+        // Only the box the modal loop waits for may answer it; a box beside the game would
+        // otherwise answer whatever question is open.
+        if (modal)
+            g_windowMgr.m_modalResult = kIdAnswerA;
+        else
+            g_windowMgr.RemoveWindow(box);
+        return true;
     }
+    if (countDown.Tick(now)) FillMsgBoxViewer(viewer, countDown.m_shown, kMsgBoxWrap);
+    return false;
 }
 
 void PlaceMessageBox(UIWindow* box) {
@@ -76,66 +101,52 @@ void PlaceMessageBox(UIWindow* box) {
               180 + (g_windowMgr.GetScreenHeight() - 480) / 2);
 }
 
-void DrawMessageBoxFace(UIFrameWnd* box, const char* caption, const std::string& text) {
-    const int top = box->DrawTitleBar(1, caption, 0);
-    if (box->m_h > top) box->DrawBody(top, 0, nullptr);
-    std::vector<std::string> lines;
-    box->WrapTextToWidth(text.c_str(), lines, box->m_w - 20);
-    int y = top + 5;
-    for (const std::string& line : lines) {
-        box->TextOut(10, y, line.c_str(), int(line.size()), 0, 12, 0);
-        y += 14;
-    }
-    // The buttons draw nothing themselves: the box outlines them with their captions.
-    for (UIWindow* child : box->m_children) {
-        const auto* button = dynamic_cast<const UIButton*>(child);
-        if (!button) continue;
-        box->DrawRectFrame(child->m_x, child->m_y, child->m_w, child->m_h, 0xFF000000);
-        const std::string& caption = button->m_caption;
-        const int width = box->GetTextWidth(caption.c_str(), int(caption.size()), 0, 12, 0);
-        box->TextOut(child->m_x + (child->m_w - width) / 2, child->m_y + (child->m_h - 12) / 2,
-                     caption.c_str(), int(caption.size()), 0, 12, 0);
-    }
-}
-
-void UIMessageBox::AddButton(int id, const char* caption, int x) {
-    auto* button = new UINoneVisibleButton;
-    button->Create(kMsgBoxButtonW, kMsgBoxButtonH);
-    button->Move(x, m_h - 24);
-    button->m_id = id;
-    button->m_caption = caption;
-    AddChild(button);
-}
-
 void UIMessageBox::SetMessage(const char* text, int kind, int enterIsYes, int autoCloseMs,
-                              const char* caption, int w, int h, int modal, const char*) {
+                              const char* caption, int w, int h, int modal, const char* icon) {
     m_caption = caption ? caption : "";
     m_countDown.Start(text ? text : "", autoCloseMs, g_uiServices.Now());
     m_isModal = modal;
     Create(w, h);
     PlaceMessageBox(this);
+    int iconRight = 0;
+    if (icon && *icon) {
+        auto* picture = new UIStaticBitmap;
+        picture->SetBitmap(icon);
+        const CBitmapRes* bitmap = LoadUIBitmap(icon);
+        picture->Create(BitmapWidth(bitmap), BitmapHeight(bitmap));
+        picture->Move(10, kMsgBoxTop);
+        AddChild(picture);
+        iconRight = 10 + picture->m_w;
+    }
+    m_textViewer = AddMsgBoxViewer(this, iconRight + 10, kMsgBoxTop, w - iconRight - 20, h - 55);
+    FillMsgBoxViewer(m_textViewer, m_countDown.m_shown, int(w / 7.5));
+    const std::string folder = kLoginUIFolder;
     switch (kind) {
         case 0:
-            AddButton(kIdOk, "OK", w - 46);
+            AddBitmapButton(this, folder + "btn_ok", kIdOk, w - 46, h - 24);
             m_okId = kIdOk;
             break;
-        case 1:
-            AddButton(kIdCancel, "Cancel", w - 46);
-            m_okId = kIdCancel;
-            break;
         case 2:
-            AddButton(kIdAnswerA, "OK", w - 91);
-            AddButton(kIdAnswerB, "Cancel", w - 46);
+            AddBitmapButton(this, folder + "btn_ok", kIdAnswerA, w - 91, h - 24);
+            AddBitmapButton(this, folder + "btn_cancel", kIdAnswerB, w - 46, h - 24);
             m_okId = enterIsYes ? kIdAnswerA : kIdAnswerB;
             m_cancelId = kIdAnswerB;
+            break;
+        case 1:
+        case 4:
+            AddBitmapButton(this, folder + "btn_cancel", kIdCancel, w - 46, h - 24);
+            m_okId = kIdCancel;
             break;
         default: m_okId = kIdCancel; break;
     }
 }
 
-void UIMessageBox::OnProcess() { RunCountDown(this, m_countDown); }
+void UIMessageBox::OnProcess() { RunCountDown(this, m_countDown, m_textViewer, m_isModal != 0); }
 
-void UIMessageBox::OnDraw() { DrawMessageBoxFace(this, m_caption.c_str(), m_countDown.m_shown); }
+void UIMessageBox::OnDraw() {
+    const int top = DrawTitleBar(1, m_caption.c_str(), 0);
+    DrawBody(top, 0, nullptr);
+}
 
 int UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                           intptr_t val4) {
@@ -151,7 +162,7 @@ int UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
         }
         case kMsgBoxShowText:
             m_countDown.m_shown = val1 ? reinterpret_cast<const char*>(val1) : "";
-            Invalidate();
+            FillMsgBoxViewer(m_textViewer, m_countDown.m_shown, kMsgBoxWrap);
             return 0;
         case kMsgBoxSetFormat:
             m_countDown.m_format = val1 ? reinterpret_cast<const char*>(val1) : "";
@@ -165,18 +176,27 @@ void UIMessageBoxAutoreturn::SetMessage(const char* text, int ms) {
     m_totalSeconds = m_countDown.m_secondsLeft;
     Create(kAutoReturnW, kAutoReturnH);
     PlaceMessageBox(this);
-    auto* cancel = new UINoneVisibleButton;
-    cancel->Create(kMsgBoxButtonW, kMsgBoxButtonH);
-    cancel->Move(234, 96);
-    cancel->m_id = kIdCancel;
-    cancel->m_caption = "Cancel";
-    AddChild(cancel);
+    m_textViewer = AddMsgBoxViewer(this, 10, kMsgBoxTop, 260, 48);
+    FillMsgBoxViewer(m_textViewer, m_countDown.m_shown, kMsgBoxWrap);
+    m_bar = new UIBarGraph2;
+    m_bar->Create(240, 15);
+    m_bar->Move(20, kAutoReturnH - 50);
+    m_bar->SetRatio(0);
+    GetColorChip(18, 2, &m_bar->m_bgR, &m_bar->m_bgG, &m_bar->m_bgB);
+    GetColorChip(22, 2, &m_bar->m_barR, &m_bar->m_barG, &m_bar->m_barB);
+    AddChild(m_bar);
+    AddBitmapButton(this, std::string(kLoginUIFolder) + "btn_cancel", kIdCancel, 234, 96);
     m_okId = kIdCancel;
 }
 
-void UIMessageBoxAutoreturn::OnProcess() { RunCountDown(this, m_countDown); }
+void UIMessageBoxAutoreturn::OnProcess() {
+    if (!m_countDown.m_isCounting || RunCountDown(this, m_countDown, m_textViewer, true)) return;
+    const int64_t total = int64_t(m_totalSeconds) * 1000;
+    const int64_t elapsed = total + int32_t(g_uiServices.Now() - m_countDown.m_endTime);
+    if (total > 0) m_bar->SetRatio(float(elapsed * 100 / total));
+}
 
-void UIMessageBoxAutoreturn::OnDraw() { DrawMessageBoxFace(this, "", m_countDown.m_shown); }
+void UIMessageBoxAutoreturn::OnDraw() { DrawBitmap(0, 0, LoadUIBitmap(kAutoReturnFace), 0); }
 
 int UIMessageBoxAutoreturn::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                     intptr_t val4) {

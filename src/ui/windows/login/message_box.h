@@ -1,10 +1,13 @@
-// The message boxes the window manager shows: the general box with its buttons and count-down, and
-// the self-closing box.
+// The message boxes the window manager shows: the general box with its picture buttons, text viewer
+// and count-down, and the self-closing box with its progress bar.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "ui/frame_wnd.h"
+
+class UIBarGraph2;
+class UITextViewer;
 
 // A count-down over a text format holding one "%d", the seconds left.
 struct UICountDown {
@@ -20,15 +23,15 @@ struct UICountDown {
     int32_t m_secondsLeft = 0;
 };
 
-// Least stand-in until the login windows are built: outlined captions in place of the button
-// pictures, the text drawn in plain lines.
 class UIMessageBox : public UIFrameWnd {
 public:
-    // kind 0: OK (143); 1: Cancel (144); 2: 146 and 147, Enter answering 146 when enterIsYes, Esc 147.
+    // kind 0: OK (143); 2: 146 and 147, Enter answering 146 when enterIsYes, Esc 147; 1 and 4:
+    // Cancel (144); any other: no button. icon may be null.
     void SetMessage(const char* text, int kind, int enterIsYes, int autoCloseMs, const char* caption, int w,
-                    int h, int modal, const char* picture);
+                    int h, int modal, const char* icon);
     void OnProcess() override;
     void OnDraw() override;
+    void OnDestroy() override {}
     // 6: a button (modal: the manager's modal result; else 143, 146 and 147 close the box);
     // 57: a new shown text; 67: a new count-down format.
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
@@ -36,13 +39,11 @@ public:
 
     std::string m_caption;
     UICountDown m_countDown;
+    UITextViewer* m_textViewer = nullptr;
     int32_t m_isModal = 0;
-
-private:
-    void AddButton(int id, const char* caption, int x);
 };
 
-// Least stand-in until the login windows are built: always modal, 280 x 120, one Cancel button.
+// Always modal, 280 x 120: a text, a bar of the elapsed time and one Cancel button.
 class UIMessageBoxAutoreturn : public UIFrameWnd {
 public:
     void SetMessage(const char* text, int ms);
@@ -52,12 +53,13 @@ public:
                 intptr_t val4) override;
 
     UICountDown m_countDown;
+    UITextViewer* m_textViewer = nullptr;
+    UIBarGraph2* m_bar = nullptr;
     int32_t m_totalSeconds = 0;
 };
 
-// One frame of a box's count-down: expired, the modal result becomes 146; else the text follows.
-void RunCountDown(UIWindow* box, UICountDown& countDown);
+// One frame of a box's count-down. Run out, a modal box answers 146 and any other box removes
+// itself; else the text viewer follows the seconds left. True when it ran out.
+bool RunCountDown(UIWindow* box, UICountDown& countDown, UITextViewer* viewer, bool modal);
 // Places a box at cx(185), cy(180) of the 640 x 480 design.
 void PlaceMessageBox(UIWindow* box);
-// Draws a box's caption bar, body and wrapped text.
-void DrawMessageBoxFace(UIFrameWnd* box, const char* caption, const std::string& text);
