@@ -8,6 +8,7 @@
 #include "core/msg_string_table.h"
 #include "demo_controls.h"
 #include "demo_field.h"
+#include "demo_keypad_pictures.h"
 #include "demo_list_controls.h"
 #include "demo_login_pictures.h"
 #include "demo_marker_pictures.h"
@@ -77,6 +78,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
