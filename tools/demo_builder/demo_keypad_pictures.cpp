@@ -40,7 +40,7 @@ std::vector<std::pair<std::string, std::string>> DemoKeypadPictureFiles() {
     const std::string ui = "data\\texture\\유저인터페이스\\";
     const std::string basic = ui + "basic_interface\\";
     std::vector<std::pair<std::string, std::string>> files = {
-        {basic + "2ndpassword_bg.bmp", Plate(540, 330, 0xE8ECF4)},
+        {basic + "2ndpassword_bg.bmp", Plate(540, 348, 0xE8ECF4)},
     };
     for (int key = 0; key < 11; ++key) {
         const std::string base = basic + (key < 10 ? std::to_string(key) : std::string("reset"));
