@@ -9,6 +9,7 @@
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "ui/controls/button.h"
+#include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/second_password_packets.h"
@@ -233,6 +234,25 @@ TEST_F(SecondPasswordTest, TheHiddenButtonNeedsAWholeCode) {
     EXPECT_EQ(sent[0], std::string("\xc3\x08\xd4\xc3\xb2\xa1"
                                    "7070",
                                    10));
+}
+
+TEST_F(SecondPasswordTest, CancelQuitsOnlyWhenThePlayerSaysYes) {
+    const auto savedModeMsg = g_uiServices.sendModeMsg;
+    std::vector<int> modeMsgs;
+    g_uiServices.sendModeMsg = [&](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
+        modeMsgs.push_back(msg);
+        return 0;
+    };
+    for (const auto& [answer, quits] :
+         {std::pair{platform::BoxAnswer::No, false}, {platform::BoxAnswer::Yes, true}}) {
+        const testing_support::BoxRecorder boxes(answer);
+        modeMsgs.clear();
+        Press(Open(199, 2), kIdCancel);
+        EXPECT_EQ(modeMsgs, quits ? std::vector<int>{2} : std::vector<int>{});
+        EXPECT_EQ(g_windowMgr.GetWindow(199) == nullptr, quits);
+        g_windowMgr.RemoveAllWindows();
+    }
+    g_uiServices.sendModeMsg = savedModeMsg;
 }
 
 }  // namespace
