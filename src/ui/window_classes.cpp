@@ -1,11 +1,13 @@
 // The built window classes by id.
 #include "ui/window_classes.h"
 
+#include "context/client_context.h"
 #include "ui/windows/dialog/combo_box_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
 #include "ui/windows/login/notice_wnd.h"
+#include "ui/windows/login/second_password_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
 #include "ui/windows/login/wait_wnd.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 constexpr int kClassMakeCharWnd = 4, kClassWaitWnd = 6, kClassLoadingWnd = 7;
 constexpr int kClassNoticeWnd = 93;
+constexpr int kClassSecondPasswordInputWnd = 199, kClassSecondPasswordEditWnd = 200;
 }  // namespace
 
 UIWindow* MakeBuiltWindow(int id) {
@@ -24,6 +27,14 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassLoadingWnd: return new UILoadingWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         case kClassNoticeWnd: return new UINoticeWnd;
+        case kClassSecondPasswordInputWnd: return new UISecondPasswordInputWnd;
+        case kClassSecondPasswordEditWnd: return new UISecondPasswordEditWnd;
         default: return nullptr;
     }
+}
+
+void SetUpBuiltWindow(UIWindow* window) {
+    // The keypad's deal hangs on the seed the login mode was given for this entry.
+    if (auto* keypad = dynamic_cast<UISecondPasswordInputWnd*>(window))
+        keypad->BuildKeypad(g_clientContext.m_secondPasswordSeed);
 }

@@ -203,6 +203,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     if (row.flags & kRowBringFront) BringToFront(window);
     if (row.flags & kRowHidden) window->SetShow(0);
     RowMade(row, window);
+    SetUpBuiltWindow(window);
     return window;
 }
 

@@ -1,0 +1,41 @@
+// The second-password keypad as a player sees it on a 640 x 480 screen: a change under way, with the
+// current code typed and the keys moved by the last deal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "context/client_context.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "panel_golden.h"
+#include "ui/ui_services.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/login/second_password_wnd.h"
+
+namespace {
+
+class KeypadGoldenTest : public PanelGoldenTest {
+public:
+    static void SetUpTestSuite() { SetUpSizedSuite(640, 480); }
+};
+
+}  // namespace
+
+TEST_F(KeypadGoldenTest, TheKeypadDuringAChange) {
+    OpenPanel();
+    g_windowMgr.DestroyWindowNow(m_panel);
+    g_uiServices.now = [] { return 4242u; };
+    g_serviceType = 0;
+    LoadMsgStringTable();  // the built-in texts, no data folder
+    g_clientContext.m_secondPasswordState = 3;
+    g_clientContext.m_secondPasswordEdit = 0;
+    g_clientContext.m_secondPasswordSeed = 0x5EED;
+    std::srand(7);  // the window's place is drawn at random
+    auto* keypad = dynamic_cast<UISecondPasswordInputWnd*>(g_windowMgr.MakeWindow(199));
+    ASSERT_NE(keypad, nullptr);
+    for (int id : {251, 252, 259, 254}) keypad->SendMsg(nullptr, kMsgCommand, id, 0, 0, 0);
+    EXPECT_EQ(keypad->m_digitCount, 3);
+    ExpectFrameMatches("tests/ui/golden/keypad_change_640.ppm");
+    ResetMsgStringTable();
+}
