@@ -32,7 +32,8 @@ struct UIServices {
     std::function<uint32_t()> now;
     std::function<UIMouseInput()> readMouse;
     std::function<void(int cursorType)> setCursor;
-    std::function<int(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
+    // Some messages answer a pointer, so the answer is pointer-wide.
+    std::function<intptr_t(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
     // A replay is being played back (the "Replay" command line or a replay mode).
     std::function<bool()> isReplayPlayback;
     // The running mode is the login mode.
@@ -88,6 +89,9 @@ struct UIServices {
     std::function<bool()> isMiniMapShown;
     // What the interface keys ask of the world's actors (UIWorldAction).
     std::function<void(int action)> worldAction;
+    // The login mode's context menu of the character window: one entry, a fresh menu unless append;
+    // false while the menu holds no entry.
+    std::function<bool(int command, bool append)> addCharacterMenuItem;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -98,7 +102,7 @@ struct UIServices {
     void SetCursor(int type) const {
         if (setCursor) setCursor(type);
     }
-    int SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
+    intptr_t SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
         return sendModeMsg ? sendModeMsg(msg, v1, v2, v3, v4) : 0;
     }
     void QuitProgram() const { Call(quitProgram); }
@@ -115,6 +119,9 @@ struct UIServices {
     void DrawTexturedQuad(int left, int top, int right, int bottom, float depth, uint32_t colour,
                           CTexture* texture) const {
         if (drawTexturedQuad) drawTexturedQuad(left, top, right, bottom, depth, colour, texture);
+    }
+    bool AddCharacterMenuItem(int command, bool append) const {
+        return addCharacterMenuItem && addCharacterMenuItem(command, append);
     }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }

@@ -3,6 +3,7 @@
 
 #include "ui/windows/dialog/combo_box_wnd.h"
 #include "ui/windows/login/login_wnd.h"
+#include "ui/windows/login/select_char_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
 
 namespace {
@@ -13,6 +14,7 @@ UIWindow* MakeBuiltWindow(int id) {
     switch (id) {
         case kClassSelectServerWnd: return new UISelectServerWnd;
         case kClassLoginWnd: return new UILoginWnd;
+        case 5: return new UISelectCharWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         default: return nullptr;
     }

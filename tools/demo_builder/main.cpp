@@ -15,6 +15,7 @@
 #include "demo_pictures.h"
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
+#include "demo_select_char.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
 #include "writers/altitude_writer.h"
@@ -77,6 +78,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
