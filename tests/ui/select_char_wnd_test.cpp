@@ -97,6 +97,17 @@ protected:
             window->m_slotBoxes[position]->OnLBtnDown(0, 0);
         }
     }
+    // Every box asked for is answered with this button in its first frame; the texts shown are kept.
+    void AnswerBoxesWith(int answer) {
+        g_uiServices.runModeFrame = [this, answer] {
+            if (UIWindow* box = g_windowMgr.m_lastModalBox) {
+                ++m_boxes;
+                box->SendMsg(nullptr, kMsgCommand, answer, 0, 0, 0);
+            }
+            g_windowMgr.ProcessWindows();
+            return true;
+        };
+    }
     static std::string ShownButtons(UISelectCharWnd* window) {
         std::string shown;
         for (int id : {143, 162, 170})
@@ -109,6 +120,7 @@ protected:
     std::map<int, CHARACTER_INFO> m_records;
     std::vector<ModeCall> m_calls;
     std::vector<int> m_menu;
+    int m_boxes = 0;
 };
 
 TEST_F(SelectCharTest, OpensOnTheSavedSlotAndEnterChoosesItsCharacter) {
@@ -264,6 +276,29 @@ TEST_F(SelectCharTest, ACharacterMarkedForDeletionCannotBeEntered) {
     Press(window, 143);
     EXPECT_TRUE(m_calls.empty());
     EXPECT_EQ(window->m_busy, 0);
+}
+
+TEST_F(SelectCharTest, BlockedCharactersAndJobsOfTheOtherSexAreRefused) {
+    AnswerBoxesWith(kIdOk);
+    AddRecord(0, 71, "Nerys");
+    g_clientContext.m_blocked[0] = {71, "2030-01-01"};
+    g_clientContext.m_blockedCount = 1;
+    UISelectCharWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    Press(window, 143);
+    EXPECT_EQ(m_boxes, 1);
+    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ(window->m_busy, 0);
+    g_windowMgr.RemoveAllWindows();
+
+    // A male account's character of a female-only job ends the list at once.
+    g_clientContext.SetSex(1);
+    AddRecord(1, 72, "Osric").job = 4021;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(m_boxes, 2);
+    ASSERT_EQ(m_calls.size(), 1u);
+    EXPECT_EQ(m_calls[0].msg, 2);
+    g_clientContext.SetSex(0);
 }
 
 TEST_F(SelectCharTest, TheContextMenuOffersMoveAndRenameByTheRecord) {

@@ -18,7 +18,10 @@ constexpr int kMenuMove = 45, kMenuMoveHere = 46, kMenuRename = 47;
 constexpr int kPreviousMsg = 20, kNextMsg = 21, kDeleteMsg = 33;
 // Message-table texts.
 constexpr int kQuitQuestionMsg = 17, kDeleteQuestionMsg = 19, kBlockedMsg = 823, kPasswordLabelMsg = 1899,
-              kMoveQuestionMsg = 2016, kDeleteDateMsg = 2097;
+              kMoveQuestionMsg = 2016, kDeleteDateMsg = 2097,
+              kOtherSexJobMsg = 2420;
+// The number the wrong-sex message shows beside the slot.
+constexpr int kOtherSexJobCode = 40001;
 // Login-mode messages and the requests of message 0.
 constexpr int kModeCommand = 0, kModeQuit = 2, kModeBillingText = 10020, kModeSelect = 10002,
               kModeDelete = 10010;

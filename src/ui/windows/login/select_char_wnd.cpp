@@ -10,6 +10,7 @@
 #include "context/client_context.h"
 #include "core/date_time.h"
 #include "core/msg_string_table.h"
+#include "core/text_utils.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -131,8 +132,17 @@ void UISelectCharWnd::OnCreate(int, int) {
         m_infoTexts[n] = text;
     }
     ShowCharacterInfo();
-    for (int slot = 0; slot < m_capacity; ++slot)
-        if (const CHARACTER_INFO* record = Record(slot)) MakePreview(slot, *record);
+    for (int slot = 0; slot < m_capacity; ++slot) {
+        const CHARACTER_INFO* record = Record(slot);
+        if (!record) continue;
+        if (CClientContext::IsJobOfOtherSex(record->job, g_clientContext.GetSex())) {
+            g_windowMgr.ErrorMsg(FormatStr(GetMsgStr(kOtherSexJobMsg), slot, kOtherSexJobCode).c_str(), 0, 1,
+                                 0, 0, kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
+            g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
+            return;
+        }
+        MakePreview(slot, *record);
+    }
     for (const SelectCharButtonRow& row : kSelectCharButtonRows)
         m_buttons[row.id] = AddBitmapButton(this, ui + row.base, row.id, -100, -100);
     m_passwordLabel = new UIStaticText;
