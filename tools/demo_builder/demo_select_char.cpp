@@ -54,7 +54,8 @@ std::vector<std::pair<std::string, std::string>> DemoSelectCharFiles() {
     const std::string head = "data\\sprite\\인간족\\머리통\\남\\견본_남";
     std::vector<std::pair<std::string, std::string>> files = {
         {login + "win_select2.bmp", Plate(576, 358, 0xE8E4DC)},
-        {login + "box_select.bmp", Plate(136, 150, 0xF4F0E8)},
+        // A strip over the slot: the window's own drawing inside the slot (dates, marks) stays in view.
+        {login + "box_select.bmp", Plate(136, 36, 0xF4F0E8)},
         {ui + "Add_Ons.bmp", Plate(12, 12, 0x40A040)},
         {body + ".spr", WriteSprite(FigureSprite(24, 40, 5))},
         {body + ".act", WriteAction(FigureAction(24, 40, -20, -40, false))},
@@ -67,4 +68,15 @@ std::vector<std::pair<std::string, std::string>> DemoSelectCharFiles() {
     };
     for (const auto& [name, fill] : buttons) AddButtonPlates(files, ui + name, 42, 20, fill);
     return files;
+}
+
+void AddDemoSelectCharTexts(std::vector<std::string>& texts) {
+    // clang-format off
+    const std::pair<size_t, const char*> kTexts[] = {
+        {1899, "2nd password"},
+        {2097, "Deleted %d/%d %02d:%02d:%02d"},
+    };
+    // clang-format on
+    for (const auto& [number, text] : kTexts)
+        if (number < texts.size()) texts[number] = text;
 }

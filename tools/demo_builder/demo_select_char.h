@@ -7,3 +7,5 @@
 
 // Files by their names in the data archive.
 std::vector<std::pair<std::string, std::string>> DemoSelectCharFiles();
+// The window's texts of the message table that the built-in texts lack, by number.
+void AddDemoSelectCharTexts(std::vector<std::string>& texts);

@@ -56,6 +56,7 @@ std::string MessageTable() {
     std::vector<std::string> texts(kMsgStringCount, "NO MSG");
     for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
         texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
+    AddDemoSelectCharTexts(texts);
     return WriteMsgTable(texts);
 }
 
