@@ -2,6 +2,7 @@
 // deletion marks, the context menu and the requests it sends to the login mode and the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -97,12 +98,14 @@ protected:
             window->m_slotBoxes[position]->OnLBtnDown(0, 0);
         }
     }
-    // Every box asked for is answered with this button in its first frame; the texts shown are kept.
-    void AnswerBoxesWith(int answer) {
-        g_uiServices.runModeFrame = [this, answer] {
-            if (UIWindow* box = g_windowMgr.m_lastModalBox) {
+    // Each modal box asked for is answered in its first frame: the answers in turn, the last one
+    // for every later box.
+    void AnswerBoxesWith(std::vector<int> answers) {
+        g_uiServices.runModeFrame = [this, answers] {
+            if (UIWindow* box = g_windowMgr.m_modalWnd) {
+                const size_t turn = std::min(size_t(m_boxes), answers.size() - 1);
                 ++m_boxes;
-                box->SendMsg(nullptr, kMsgCommand, answer, 0, 0, 0);
+                box->SendMsg(nullptr, kMsgCommand, answers[turn], 0, 0, 0);
             }
             g_windowMgr.ProcessWindows();
             return true;
@@ -278,8 +281,37 @@ TEST_F(SelectCharTest, ACharacterMarkedForDeletionCannotBeEntered) {
     EXPECT_EQ(window->m_busy, 0);
 }
 
+TEST_F(SelectCharTest, QuitAndDeleteAskFirst) {
+    AddRecord(0, 81, "Runa").deleteDate = 1000000000u;  // reserved, and due
+    UISelectCharWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    AnswerBoxesWith({kIdAnswerB});
+    Press(window, 144);
+    Press(window, 170);
+    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ(m_boxes, 2);
+
+    // Yes, then the e-mail confirmation: the login mode deletes and the window goes.
+    m_boxes = 0;
+    AnswerBoxesWith({kIdAnswerA, kIdOk});
+    window->SendMsg(nullptr, 33, 0, 0, 0, 0);
+    EXPECT_EQ(m_boxes, 2);
+    ASSERT_EQ(m_calls.size(), 1u);
+    EXPECT_EQ(m_calls[0].msg, 0);
+    EXPECT_EQ(m_calls[0].v1, 10010);
+    EXPECT_EQ(window->m_busy, 0);
+
+    g_windowMgr.ProcessWindows();
+    window = Open();
+    m_calls.clear();
+    AnswerBoxesWith({kIdAnswerA});
+    Press(window, 144);
+    ASSERT_EQ(m_calls.size(), 1u);
+    EXPECT_EQ(m_calls[0].msg, 2);
+}
+
 TEST_F(SelectCharTest, BlockedCharactersAndJobsOfTheOtherSexAreRefused) {
-    AnswerBoxesWith(kIdOk);
+    AnswerBoxesWith({kIdOk});
     AddRecord(0, 71, "Nerys");
     g_clientContext.m_blocked[0] = {71, "2030-01-01"};
     g_clientContext.m_blockedCount = 1;
