@@ -41,6 +41,7 @@ protected:
         c.m_maleHeadNames = NameTable(30, "견본");
         c.m_jobNameTable[0] = "Wanderer";
         c.SetSex(1);
+        c.m_charCount = 2;
         const uint8_t counts[5] = {3, 0, 0, 3, 3};
         std::memcpy(c.m_slotCounts, counts, sizeof counts);
         m_madeResourceMgr = CUIResourceMgr::CreateInstance();
@@ -52,6 +53,7 @@ protected:
         c.m_maleHeadNames = m_savedNames[2];
         c.m_jobNameTable.erase(0);
         c.SetSex(0);
+        c.m_charCount = 0;
         std::memset(c.m_slotCounts, 0, sizeof c.m_slotCounts);
         if (m_madeResourceMgr) DestroyUIResourceMgr();
         ResetMsgStringTable();

@@ -61,9 +61,7 @@ void UISelectCharWnd::DrawSlotCounts() {
     const char kLabel[] = "(캐릭터/총 슬롯)";
     const int labelX = m_w - GetTextWidth(kLabel, 0, 0, 12, 0) - 10;
     TextOut(labelX, 200, kLabel, 0, 0, 11, kSelectCharLabelColour);
-    int characters = 0;
-    for (int slot = 0; slot < m_capacity; ++slot) characters += !m_empty[size_t(slot)];
-    const std::string count = FormatStr("%d / %d", characters, m_totalSlots);
+    const std::string count = FormatStr("%d / %d", g_clientContext.m_charCount, m_totalSlots);
     const int x = labelX - GetTextWidth(count.c_str(), 0, 0, 12, 0) - 10;
     DrawRoundFrame(x - 10, 195, m_w - x, 20, kSelectCharFrameColour);
     TextOutWithOutline(x, 200, count.c_str(), 0, kSelectCharCountColour, kSelectCharWhite, 0, 11, 0);

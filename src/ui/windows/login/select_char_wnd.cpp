@@ -181,7 +181,8 @@ bool UISelectCharWnd::BelowPlayable(int slot) const { return slot < g_clientCont
 bool UISelectCharWnd::BelowCreatable(int slot) const { return slot < g_clientContext.m_slotCounts[3]; }
 
 bool UISelectCharWnd::NotAvailable(int slot) const {
-    return !Record(slot) && (!BelowPlayable(slot) || !BelowCreatable(slot));
+    const bool empty = slot < 0 || slot >= m_capacity || m_empty[size_t(slot)];
+    return empty && (!BelowPlayable(slot) || !BelowCreatable(slot));
 }
 
 void UISelectCharWnd::MakePreview(int slot, const CHARACTER_INFO& record) {
