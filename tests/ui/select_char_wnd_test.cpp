@@ -353,6 +353,23 @@ TEST_F(SelectCharTest, TheContextMenuOffersMoveAndRenameByTheRecord) {
     EXPECT_EQ(m_menu, std::vector<int>{46});
 }
 
+TEST_F(SelectCharTest, AConfirmedRenameReachesTheRecordAndItsText) {
+    AddRecord(0, 91, "Pell");
+    UISelectCharWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    CClientContext& c = g_clientContext;
+    c.m_renameCharId = 90;  // another character's rename changes nothing here
+    std::memcpy(c.m_renameNewName, "Quillon", 8);
+    Press(window, 311);
+    EXPECT_STREQ(m_records[0].name, "Pell");
+    // A name filling all 24 bytes comes without a terminator.
+    c.m_renameCharId = 91;
+    std::memset(c.m_renameNewName, 'Q', sizeof c.m_renameNewName);
+    Press(window, 311);
+    EXPECT_EQ(window->m_infoTexts[0]->GetText(), std::string(24, 'Q'));
+    c.m_renameCharId = 0;
+}
+
 TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
     AddRecord(0, 0x01020304, "Lioba").moveValue = 0x00ABCDEF;
     AddRecord(1, 0x0A0B0C0D, "Maren").deleteDate = 2000000000u;

@@ -192,7 +192,7 @@ void UISelectCharWnd::OnMoveHere() {
 
 void UISelectCharWnd::OnRenameDone() {
     const CClientContext& c = g_clientContext;
-    auto* record = const_cast<CHARACTER_INFO*>(Record(SelectedSlot()));
+    CHARACTER_INFO* record = Record(SelectedSlot());
     if (!record || record->charId != c.m_renameCharId) return;
     std::memcpy(record->name, c.m_renameNewName, sizeof record->name);
     m_infoTexts[0]->SetTextEllipsis(std::string(record->name, strnlen(record->name, sizeof record->name)));

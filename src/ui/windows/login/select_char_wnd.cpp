@@ -80,10 +80,9 @@ UISelectCharWnd::UISelectCharWnd() {
     m_createTime = g_uiServices.Now();
 }
 
-const CHARACTER_INFO* UISelectCharWnd::Record(int slot) {
+CHARACTER_INFO* UISelectCharWnd::Record(int slot) {
     if (slot < 0) return nullptr;
-    return reinterpret_cast<const CHARACTER_INFO*>(
-        g_uiServices.SendModeMsg(kSelectCharModeRecord, slot, 0, 0, 0));
+    return reinterpret_cast<CHARACTER_INFO*>(g_uiServices.SendModeMsg(kSelectCharModeRecord, slot, 0, 0, 0));
 }
 
 UIBitmapButton* UISelectCharWnd::Button(int id) const {
@@ -133,7 +132,7 @@ void UISelectCharWnd::OnCreate(int, int) {
     }
     ShowCharacterInfo();
     for (int slot = 0; slot < m_capacity; ++slot) {
-        const CHARACTER_INFO* record = Record(slot);
+        CHARACTER_INFO* record = Record(slot);
         if (!record) continue;
         if (CClientContext::IsJobOfOtherSex(record->job, g_clientContext.GetSex())) {
             g_windowMgr.ErrorMsg(FormatStr(GetMsgStr(kOtherSexJobMsg), slot, kOtherSexJobCode).c_str(), 0, 1,
@@ -185,7 +184,7 @@ bool UISelectCharWnd::NotAvailable(int slot) const {
     return empty && (!BelowPlayable(slot) || !BelowCreatable(slot));
 }
 
-void UISelectCharWnd::MakePreview(int slot, const CHARACTER_INFO& record) {
+void UISelectCharWnd::MakePreview(int slot, CHARACTER_INFO& record) {
     CClientContext& c = g_clientContext;
     const int sex = c.GetSex();
     m_slotCharIds[slot] = record.charId;
@@ -198,6 +197,7 @@ void UISelectCharWnd::MakePreview(int slot, const CHARACTER_INFO& record) {
     int head = record.head;
     p.actPath[SlotPreview::kHead] = c.GetHeadActPath(head, sex);
     p.sprPath[SlotPreview::kHead] = c.GetHeadSprPath(head, sex);
+    record.head = int16_t(head);
     const int16_t accessories[3] = {record.accessory3, record.accessory2, record.accessory1};
     for (int i = 0; i < 3; ++i) {
         p.actPath[SlotPreview::kUpper + i] = c.GetAccessoryActPath(sex, accessories[i], head, 0);

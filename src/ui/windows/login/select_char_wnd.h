@@ -54,8 +54,8 @@ public:
     void DrawNotAvailable(int slot);
 
     int SelectedSlot() const { return m_page * 3 + m_position; }
-    // The login mode's record of a slot, or null.
-    static const CHARACTER_INFO* Record(int slot);
+    // The login mode's record of a slot, or null; the window writes a rename and an adjusted head into it.
+    static CHARACTER_INFO* Record(int slot);
     UIBitmapButton* Button(int id) const;
     // The slot shows "Not Available": empty, and not both playable and creatable.
     bool NotAvailable(int slot) const;
@@ -81,7 +81,7 @@ public:
     UIStaticText* m_passwordLabel = nullptr;
 
 private:
-    void MakePreview(int slot, const CHARACTER_INFO& record);
+    void MakePreview(int slot, CHARACTER_INFO& record);
     void PlaceSelectedButtons();
     void OnSlotClicked(UIWindow* box, intptr_t how);
     void OnStep(bool forward);
