@@ -1,5 +1,6 @@
 // The character selection window's drawing: background, slot counts and page, service labels,
 // deletion dates, "Not Available" marks and the robe under each standing preview.
+#include <cstring>
 #include <string>
 
 #include "context/character_info.h"
