@@ -210,6 +210,8 @@ public:
     InventoryItem GetSpecialEquippedItem(int slot) const;
     static float GetJobSpriteScale(int job);
     static bool IsSuperTyrelFamilyJob(int job);
+    // A job that only the other sex (0 female, 1 male) can have.
+    static bool IsJobOfOtherSex(int job, int sex);
     std::string GetMonsterFilePath(int job, const char* extension) const;
     std::string GetMonsterActionPath(int job) const;
     std::string GetMonsterSpritePath(int job) const;

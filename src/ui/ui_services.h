@@ -96,6 +96,9 @@ struct UIServices {
     // switch; least stand-in until that chat command exists: unregistered, the pick is sequential).
     std::function<const std::vector<std::string>*()> loadingPictures;
     std::function<bool()> isLoadingPictureRandom;
+    // The login mode's context menu of the character window: one entry, a fresh menu unless append;
+    // false while the menu holds no entry.
+    std::function<bool(int command, bool append)> addCharacterMenuItem;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -123,6 +126,9 @@ struct UIServices {
     void DrawTexturedQuad(int left, int top, int right, int bottom, float depth, uint32_t colour,
                           CTexture* texture) const {
         if (drawTexturedQuad) drawTexturedQuad(left, top, right, bottom, depth, colour, texture);
+    }
+    bool AddCharacterMenuItem(int command, bool append) const {
+        return addCharacterMenuItem && addCharacterMenuItem(command, append);
     }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }

@@ -8,12 +8,13 @@
 #include "ui/windows/login/make_char_wnd.h"
 #include "ui/windows/login/notice_wnd.h"
 #include "ui/windows/login/second_password_wnd.h"
+#include "ui/windows/login/select_char_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
 #include "ui/windows/login/wait_wnd.h"
 
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
-constexpr int kClassMakeCharWnd = 4, kClassWaitWnd = 6, kClassLoadingWnd = 7;
+constexpr int kClassMakeCharWnd = 4, kClassSelectCharWnd = 5, kClassWaitWnd = 6, kClassLoadingWnd = 7;
 constexpr int kClassNoticeWnd = 93;
 constexpr int kClassSecondPasswordInputWnd = 199, kClassSecondPasswordEditWnd = 200;
 }  // namespace
@@ -25,6 +26,7 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassMakeCharWnd: return new UIMakeCharWnd;
         case kClassWaitWnd: return new UIWaitWnd;
         case kClassLoadingWnd: return new UILoadingWnd;
+        case kClassSelectCharWnd: return new UISelectCharWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         case kClassNoticeWnd: return new UINoticeWnd;
         case kClassSecondPasswordInputWnd: return new UISecondPasswordInputWnd;

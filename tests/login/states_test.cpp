@@ -184,6 +184,8 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     ASSERT_TRUE(ReachState(7));
     EXPECT_EQ(m_mode.m_charCount, 2);
 
+    // The character window made anew chose its remembered slot; the zone request names slot 4.
+    g_clientContext.m_selectedSlot = 4;
     m_mode.m_zones = {{0, "a.gat"}, {3, "b.gat"}};
     m_mode.m_nextState = 30;
     ASSERT_TRUE(ReachState(30));

@@ -18,6 +18,7 @@
 #include "demo_pictures.h"
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
+#include "demo_select_char.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
 #include "writers/altitude_writer.h"
@@ -58,6 +59,7 @@ std::string MessageTable() {
     std::vector<std::string> texts(kMsgStringCount, "NO MSG");
     for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
         texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
+    AddDemoSelectCharTexts(texts);
     return WriteMsgTable(texts);
 }
 
@@ -83,6 +85,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));

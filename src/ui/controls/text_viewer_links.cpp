@@ -5,6 +5,7 @@
 
 #include "quest/navi_mgr.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/control_support.h"
 #include "ui/controls/text_button.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/text_markup.h"

@@ -1,0 +1,277 @@
+// The character selection window's messages: slot clicks and paging, the buttons' commands, the
+// context menu and the requests it sends as packets.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "context/character_info.h"
+#include "context/client_context.h"
+#include "context/play_wave.h"
+#include "core/msg_string_table.h"
+#include "core/text_utils.h"
+#include "net/connection.h"
+#include "net/packet_builder.h"
+#include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
+#include "ui/controls/static_controls.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/login/login_ui_names.h"
+#include "ui/windows/login/select_char_ids.h"
+#include "ui/windows/login/select_char_wnd.h"
+
+using namespace select_char;
+
+namespace {
+
+constexpr uint16_t kSelectCharReservePacket = 0x827, kSelectCharCancelReservePacket = 0x82b,
+                   kSelectCharPasswordPacket = 0x8c5, kSelectCharMovePacket = 0x8d4;
+constexpr int kSelectCharRenameRecordMsg = 34, kSelectCharPasswordEditCommand = 251;
+
+int AskSelectCharQuestion(const std::string& text, bool enterIsYes) {
+    return g_windowMgr.ErrorMsg(text.c_str(), 2, enterIsYes, 0, 0, kLoginMessageCaption, kLoginBoxWidth,
+                                kLoginBoxHeight);
+}
+
+void TellSelectCharText(const std::string& text) {
+    g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
+}
+
+// The builder sized as the length table says, never shorter than the fields written into it.
+void SendSelectCharPacket(PacketBuilder&& builder) {
+    std::vector<uint8_t> bytes = builder.Take();
+    GetConnection()->SendPacket(int(bytes.size()), bytes.data());
+}
+
+size_t SelectCharPacketLength(uint16_t id, size_t fields) {
+    return std::max(size_t(CConnection::GetPacketSize(id)), fields);
+}
+
+}  // namespace
+
+int UISelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                             intptr_t val4) {
+    for (int id : {kPasswordInputWindow, kPasswordEditWindow, kMakeCharWindow})
+        if (g_windowMgr.GetWindow(id)) return 0;
+    switch (msg) {
+        case kMsgCommand:
+            if (val1 == kSlotBoxCommand) {
+                OnSlotClicked(sender, val2);
+            } else {
+                OnCommand(int(val1));
+            }
+            return 0;
+        case kCtlSetState:
+            m_position = int32_t(std::clamp<intptr_t>(val1, 0, 2));
+            return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+        case kPreviousMsg:
+        case kNextMsg: OnStep(msg == kNextMsg); return 0;
+        case kDeleteMsg: OnCommand(kDeleteButton); return 0;
+        default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
+}
+
+void UISelectCharWnd::OnSlotClicked(UIWindow* box, intptr_t how) {
+    if (g_windowMgr.m_modalWnd) return;
+    Invalidate();
+    for (int i = 0; i < 3; ++i) {
+        if (m_slotBoxes[i] == box) m_position = i;
+    }
+    const int slot = SelectedSlot();
+    g_clientContext.m_selectedSlot = uint8_t(slot);
+    for (int i = 0; i < 3; ++i) {
+        m_slotBoxes[i]->SendMsg(this, kCtlSetState, i != m_position, 0, 0, 0);
+        m_slotBoxes[i]->Invalidate();
+    }
+    ShowCharacterInfo();
+    const bool occupied = Record(slot) != nullptr;
+    if (BelowPlayable(slot)) {
+        if (!occupied) {
+            if (BelowCreatable(slot)) {
+                ShowButton(kMakeButton);
+            } else {
+                for (int id : {kOkButton, kMakeButton, kDeleteButton}) HideButton(id);
+            }
+        } else {
+            ShowButton(kOkButton);
+            HideButton(kMakeButton);
+            ShowButton(kDeleteButton);
+        }
+    } else {
+        HideButton(kOkButton);
+        HideButton(kMakeButton);
+        if (occupied) {
+            ShowButton(kDeleteButton);
+            ShowButton(kOkButton);
+        }
+    }
+    UpdateDeleteButtons();
+    if (how == kSlotRightPress) BuildContextMenu();
+    SaveCurSlot();
+}
+
+void UISelectCharWnd::BuildContextMenu() {
+    const int slot = SelectedSlot();
+    const CHARACTER_INFO* record = Record(slot);
+    bool added = false;
+    if (m_moveSource != slot && (slot < m_totalSlots || record)) {
+        if (m_moveSource >= 0) added = g_uiServices.AddCharacterMenuItem(kMenuMoveHere, added);
+        if (record && record->moveValue > 0) added = g_uiServices.AddCharacterMenuItem(kMenuMove, added);
+    }
+    if (record && record->renameValue > 0) g_uiServices.AddCharacterMenuItem(kMenuRename, added);
+}
+
+void UISelectCharWnd::OnStep(bool forward) {
+    g_windowMgr.DeleteWindow(kMenuWindow);
+    if (g_windowMgr.m_modalWnd || m_busy) return;
+    if (forward) {
+        if (++m_position > 2) {
+            m_position = 0;
+            m_page = (m_page + 1) % m_pageCount;
+        }
+    } else if (--m_position < 0) {
+        m_position = 2;
+        m_page = (m_page + m_pageCount - 1) % m_pageCount;
+    }
+    OnSlotClicked(m_slotBoxes[m_position], 0);
+}
+
+bool UISelectCharWnd::RefuseBlocked(uint32_t charId) {
+    const CClientContext& c = g_clientContext;
+    const int count = std::clamp(c.m_blockedCount, 0, int(std::size(c.m_blocked)));
+    for (int i = 0; i < count; ++i) {
+        if (c.m_blocked[i].charId != charId) continue;
+        TellSelectCharText(FormatStr(GetMsgStr(kBlockedMsg), c.m_blocked[i].until));
+        return true;
+    }
+    return false;
+}
+
+void UISelectCharWnd::OnEnter() {
+    if (!IsShown(kOkButton)) {
+        OnCommand(kMakeButton);
+        return;
+    }
+    const CHARACTER_INFO* record = Record(SelectedSlot());
+    if (!record || record->deleteDate > 0) return;
+    const std::string name(record->name, strnlen(record->name, sizeof record->name));
+    g_clientContext.SetPlayerName(name.c_str());
+    m_busy = 1;
+    if (RefuseBlocked(record->charId)) {
+        m_busy = 0;
+        return;
+    }
+    PlayWave(kLoginButtonSound);
+    g_uiServices.SendModeMsg(kModeCommand, kModeSelect, 0, 0, 0);
+}
+
+void UISelectCharWnd::OnDelete() {
+    const CHARACTER_INFO* record = Record(SelectedSlot());
+    if (!IsShown(kDeleteButton) || !record || RefuseBlocked(record->charId)) return;
+    if (AskSelectCharQuestion(GetMsgStr(kDeleteQuestionMsg), false) != kIdAnswerA) return;
+    m_busy = 1;
+    if (g_windowMgr.EmailAddressMsg() == kIdOk) {
+        g_uiServices.SendModeMsg(kModeCommand, kModeDelete, 0, 0, 0);
+        g_windowMgr.RemoveWindow(this);
+    }
+    m_busy = 0;
+}
+
+void UISelectCharWnd::OnMoveHere() {
+    if (AskSelectCharQuestion(GetMsgStr(kMoveQuestionMsg), false) == kIdAnswerA) {
+        if (const CHARACTER_INFO* source = Record(m_moveSource)) {
+            PacketBuilder packet(kSelectCharMovePacket, SelectCharPacketLength(kSelectCharMovePacket, 8));
+            packet.U16(2, uint16_t(m_moveSource));
+            packet.U16(4, uint16_t(SelectedSlot()));
+            packet.U16(6, uint16_t(source->moveValue));
+            SendSelectCharPacket(std::move(packet));
+        }
+    }
+    m_moveSource = -1;
+}
+
+void UISelectCharWnd::OnRenameDone() {
+    const CClientContext& c = g_clientContext;
+    CHARACTER_INFO* record = Record(SelectedSlot());
+    if (!record || record->charId != c.m_renameCharId) return;
+    std::memcpy(record->name, c.m_renameNewName, sizeof record->name);
+    m_infoTexts[0]->SetTextEllipsis(std::string(record->name, strnlen(record->name, sizeof record->name)));
+}
+
+void UISelectCharWnd::SendCharIdPacket(int packetId, uint32_t value) {
+    const auto id = uint16_t(packetId);
+    PacketBuilder packet(id, SelectCharPacketLength(id, 6));
+    packet.U32(2, value);
+    SendSelectCharPacket(std::move(packet));
+}
+
+void UISelectCharWnd::OnCommand(int id) {
+    const CHARACTER_INFO* record = Record(SelectedSlot());
+    switch (id) {
+        case kOkButton: OnEnter(); break;
+        case kMakeButton:
+            if (IsShown(kMakeButton) && !record && BelowPlayable(SelectedSlot()))
+                g_windowMgr.MakeWindow(kMakeCharWindow);
+            break;
+        case kIdCancel:
+            if (AskSelectCharQuestion(GetMsgStr(kQuitQuestionMsg), true) == kIdAnswerA) {
+                g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
+                g_windowMgr.RemoveWindow(this);
+            }
+            break;
+        case kDeleteButton: OnDelete(); break;
+        case kRightArrow:
+        case kLeftArrow:
+            if (!m_busy) SendMsg(this, id == kRightArrow ? kNextMsg : kPreviousMsg, 0, 0, 0, 0);
+            break;
+        case kChargeButton:
+        case kChargeButton2: {
+            char text[1024] = {};
+            g_uiServices.SendModeMsg(kModeBillingText, reinterpret_cast<intptr_t>(text), 0, 0, 0);
+            text[sizeof text - 1] = '\0';
+            TellSelectCharText(text);
+            break;
+        }
+        case kRenameCommand:
+            g_windowMgr.DeleteWindow(kRenameWindow);
+            if (UIWindow* rename = g_windowMgr.MakeWindow(kRenameWindow))
+                rename->SendMsg(this, kSelectCharRenameRecordMsg, reinterpret_cast<intptr_t>(record), 0, 0,
+                                0);
+            break;
+        case kRenameDoneCommand: OnRenameDone(); break;
+        case kReserveDeleteButton:
+            if (record) SendCharIdPacket(kSelectCharReservePacket, record->charId);
+            break;
+        case kCancelReserveButton: {
+            const auto found = m_slotCharIds.find(SelectedSlot());
+            SendCharIdPacket(kSelectCharCancelReservePacket,
+                             found == m_slotCharIds.end() ? 0 : found->second);
+            break;
+        }
+        case kPasswordMakeButton:
+            if (UIWindow* edit = g_windowMgr.MakeWindow(kPasswordEditWindow)) {
+                edit->SendMsg(this, kMsgCommand, kSelectCharPasswordEditCommand, 0, 0, 0);
+                edit->SendMsg(this, kMsgCommand, kIdOk, 1, 0, 0);
+            }
+            break;
+        case kPasswordChangeButton: g_windowMgr.MakeWindow(kPasswordEditWindow); break;
+        case kPasswordRequestButton:
+            SendCharIdPacket(kSelectCharPasswordPacket, g_clientContext.m_accountId);
+            break;
+        case kPickMoveCommand: m_moveSource = SelectedSlot(); break;
+        case kMoveHereCommand: OnMoveHere(); break;
+        case kPickBox0Command:
+        case kPickBox0Command + 1:
+        case kPickBox0Command + 2:
+            m_slotBoxes[id - kPickBox0Command]->OnLBtnDown(0, 0);
+            m_moveSource = SelectedSlot();
+            break;
+        default: break;
+    }
+}
+
+void UISelectCharWnd::OnProcess() {
+    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    if (mouse.primary == 3) g_windowMgr.DeleteWindow(kMenuWindow);
+    if (mouse.primary != 0) Invalidate();
+}

@@ -1,0 +1,35 @@
+// The character selection window's command ids, messages and the numbers its parts share.
+#pragma once
+
+#include "ui/window_messages.h"
+
+namespace select_char {
+
+// clang-format off
+constexpr int kOkButton = kIdOk, kMakeButton = 162, kDeleteButton = 170, kChargeButton = 243,
+              kChargeButton2 = 245, kPasswordMakeButton = 374, kPasswordChangeButton = 375,
+              kPasswordRequestButton = 376, kReserveDeleteButton = 365, kCancelReserveButton = 366;
+constexpr int kSlotBoxCommand = 163, kRightArrow = 175, kLeftArrow = 176, kRenameCommand = 310,
+              kRenameDoneCommand = 311, kPickMoveCommand = 390, kMoveHereCommand = 391,
+              kPickBox0Command = 392;
+// Menu entries the login mode adds to the context menu.
+constexpr int kMenuMove = 45, kMenuMoveHere = 46, kMenuRename = 47;
+// Window messages beside the commands.
+constexpr int kPreviousMsg = 20, kNextMsg = 21, kDeleteMsg = 33;
+// Message-table texts.
+constexpr int kQuitQuestionMsg = 17, kDeleteQuestionMsg = 19, kBlockedMsg = 823, kPasswordLabelMsg = 1899,
+              kMoveQuestionMsg = 2016, kDeleteDateMsg = 2097,
+              kOtherSexJobMsg = 2420;
+// The number the wrong-sex message shows beside the slot.
+constexpr int kOtherSexJobCode = 40001;
+// Login-mode messages and the requests of message 0.
+constexpr int kModeCommand = 0, kModeQuit = 2, kModeBillingText = 10020, kModeSelect = 10002,
+              kModeDelete = 10010;
+// Windows whose presence makes this one deaf, and the ones it opens.
+constexpr int kMakeCharWindow = 4, kPasswordInputWindow = 199, kPasswordEditWindow = 200,
+              kRenameWindow = 128, kMenuWindow = 18;
+// clang-format on
+constexpr int kButtonRowY = 334;
+constexpr int kDeletionAction = 16;
+
+}  // namespace select_char

@@ -1,0 +1,111 @@
+// The character selection window on a 640 x 480 screen through the real display device: two standing
+// previews, one of them marked for deletion with its date, against a golden image.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "context/character_info.h"
+#include "context/client_context.h"
+#include "context/ui_resource_mgr.h"
+#include "core/file.h"
+#include "core/msg_string_table.h"
+#include "panel_golden.h"
+#include "render/scene_renderer.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+class SelectCharGoldenTest : public PanelGoldenTest {
+public:
+    static void SetUpTestSuite() { SetUpSizedSuite(640, 480); }
+
+protected:
+    void SetUp() override {
+        PanelGoldenTest::SetUp();
+        // The deletion date is shown in local time.
+        const char* tz = std::getenv("TZ");
+        m_savedTz = tz ? tz : "";
+        m_hadTz = tz != nullptr;
+        setenv("TZ", "UTC", 1);
+        tzset();
+        CClientContext& c = g_clientContext;
+        m_savedNames = {c.m_sexNames, c.m_jobSpriteNames, c.m_maleHeadNames};
+        c.m_sexNames = {"여", "남"};
+        c.m_jobSpriteNames = {"견본"};
+        c.m_maleHeadNames = NameTable(30, "견본");
+        c.m_jobNameTable[0] = "Wanderer";
+        c.SetSex(1);
+        c.m_charCount = 2;
+        const uint8_t counts[5] = {3, 0, 0, 3, 3};
+        std::memcpy(c.m_slotCounts, counts, sizeof counts);
+        m_madeResourceMgr = CUIResourceMgr::CreateInstance();
+    }
+    void TearDown() override {
+        CClientContext& c = g_clientContext;
+        c.m_sexNames = m_savedNames[0];
+        c.m_jobSpriteNames = m_savedNames[1];
+        c.m_maleHeadNames = m_savedNames[2];
+        c.m_jobNameTable.erase(0);
+        c.SetSex(0);
+        c.m_charCount = 0;
+        std::memset(c.m_slotCounts, 0, sizeof c.m_slotCounts);
+        if (m_madeResourceMgr) DestroyUIResourceMgr();
+        ResetMsgStringTable();
+        if (m_hadTz) {
+            setenv("TZ", m_savedTz.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+        PanelGoldenTest::TearDown();
+    }
+
+    CHARACTER_INFO& AddRecord(int slot, uint32_t id, const char* name) {
+        CHARACTER_INFO record{};
+        record.charId = id;
+        record.slot = uint8_t(slot);
+        record.baseLevel = int16_t(10 + slot);
+        record.hp = 120;
+        record.sp = 40;
+        for (uint8_t& stat : record.stats) stat = uint8_t(5 + slot);
+        std::strncpy(record.name, name, sizeof record.name);
+        return m_records[slot] = record;
+    }
+
+    std::map<int, CHARACTER_INFO> m_records;
+    std::array<NameTable, 3> m_savedNames;
+    std::string m_savedTz;
+    bool m_hadTz = false;
+    bool m_madeResourceMgr = false;
+};
+
+}  // namespace
+
+TEST_F(SelectCharGoldenTest, TwoPreviewsAndADeletionDate) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    LoadMsgStringTable();
+    Open();
+    g_renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_renderer, nullptr);
+    g_windowMgr.SetScreenSize(640, 480);
+    AddRecord(0, 101, "Alda");
+    AddRecord(1, 102, "Brenholt").deleteDate =
+        2147000000u;  // 2038-01-13 UTC: as far ahead as the 32-bit date goes
+    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        const auto found = m_records.find(int(v1));
+        return msg == 8 && found != m_records.end() ? reinterpret_cast<intptr_t>(&found->second) : 0;
+    };
+    UIWindow* window = g_windowMgr.MakeWindow(5);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_x, 33);
+    EXPECT_EQ(window->m_y, 65);
+    ExpectFrameMatches("tests/ui/golden/select_char.ppm");
+}

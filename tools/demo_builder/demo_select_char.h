@@ -1,0 +1,11 @@
+// The demo data's character selection pictures: the window's face, slot box and buttons, and one
+// small standing figure (body and head fitted by anchors) for the slot previews.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+// Files by their names in the data archive.
+std::vector<std::pair<std::string, std::string>> DemoSelectCharFiles();
+// The window's texts of the message table that the built-in texts lack, by number.
+void AddDemoSelectCharTexts(std::vector<std::string>& texts);
