@@ -18,6 +18,7 @@
 #include "support/scripted_peer.h"
 #include "support/test_env.h"
 #include "ui/controls/button.h"
+#include "ui/controls/static_controls.h"
 #include "ui/windows/login/select_char_wnd.h"
 #include "ui_fixture.h"
 

@@ -8,6 +8,5 @@ std::vector<std::pair<std::string, std::string>> DemoMakeCharPictureFiles() {
     return {
         {ui + "login_interface\\win_make2.bmp", Plate(150, 250, 0xE0D8C8)},
         {ui + "login_interface\\name-edit.bmp", Plate(70, 18, 0xF8F8F8)},
-        {ui + "win_msgbox.bmp", Plate(280, 120, 0xD8DCE8)},
     };
 }
