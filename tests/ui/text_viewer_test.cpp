@@ -70,7 +70,11 @@ TEST_F(TextViewerTest, AColourSetAboveTheViewColoursTheFirstVisibleRow) {
     viewer->OnDraw();
     int red = 0;
     for (int y = 4; y < 4 + 18; ++y)
-        for (int x = 0; x < 150; ++x) red += viewer->m_dc->Pixels()[y * viewer->m_w + x] == 0xFFFF0000;
+        for (int x = 0; x < 150; ++x) {
+            // Smoothed glyph edges blend with the background, so a reddish pixel counts.
+            const uint32_t p = viewer->m_dc->Pixels()[y * viewer->m_w + x];
+            red += (p >> 16 & 0xFF) > 0x80 && (p >> 8 & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
+        }
     EXPECT_GT(red, 0);
 }
 
