@@ -23,8 +23,8 @@ const TagCase kTagCases[] = {
     {"<link=\"Pebblet\">Pebblet",                    "Pebblet",    "",       "Pebblet", 10,  10,  255},
     {"<color= FF0000 >Red",                        "Red",       "",       "",       255, 0,   0},
     {"<color= 00FF00 size= 14 >Go<\\end>",          "Go",        "",       "",       0,   255, 0},
-    {"<link=\"Lunatic\" color= 000000 >x",         "x",         "",       "Lunatic", 0,  0,   0},
-    {"<color= 000000 link=\"Lunatic\">x",          "x",         "",       "Lunatic", 10, 10,  255},
+    {"<link=\"Loonlet\" color= 000000 >x",         "x",         "",       "Loonlet", 0,  0,   0},
+    {"<color= 000000 link=\"Loonlet\">x",          "x",         "",       "Loonlet", 10, 10,  255},
     // An unclosed quote ends the list; what was read before it stays.
     {"<color= 102030 image=\"100>x",               "x",         "",       "",       16,  32,  48},
     // Short colour values: missing pairs read 0, a non-digit ends the number.

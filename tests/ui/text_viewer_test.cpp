@@ -156,10 +156,10 @@ TEST_F(TextViewerTest, NaviClicksStartNavigationWithMissingParametersAsZero) {
     const struct { const char* params; const char* target; int values[6]; } kCases[] = {
         {"harbour,150,180",             "harbour", {2, 5, 0, 150, 180, 1002}},
         {"harbour",                     "harbour", {2, 5, 0, 0, 0, 1002}},
-        {"geffen,1,2,3,110,0,7",         "geffen",   {3, 3, 1, 1, 2, 7}},
-        {"geffen,1,2,3,1,5,7",           "geffen",   {3, 4, 0, 1, 2, 7}},
-        {"geffen,1,2,3,101",             "geffen",   {3, 5, 1, 1, 2, 0}},
-        {"geffen,1,2,3,11,0,7,extra,x",  "geffen",   {3, 6, 1, 1, 2, 7}},
+        {"hilltop,1,2,3,110,0,7",         "hilltop",   {3, 3, 1, 1, 2, 7}},
+        {"hilltop,1,2,3,1,5,7",           "hilltop",   {3, 4, 0, 1, 2, 7}},
+        {"hilltop,1,2,3,101",             "hilltop",   {3, 5, 1, 1, 2, 0}},
+        {"hilltop,1,2,3,11,0,7,extra,x",  "hilltop",   {3, 6, 1, 1, 2, 7}},
     };
     // clang-format on
     for (const auto& c : kCases) {
