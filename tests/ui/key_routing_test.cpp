@@ -220,7 +220,8 @@ TEST_F(KeyRoutingTest, EscInTheLoginModeAsksBeforeQuitting) {
         m_sent.clear();
         systemBoxes.clear();
         platform::SetMessageBoxHook([&](const platform::MessageBoxRequest& request) {
-            systemBoxes.push_back(request);
+            // The box's button pictures are not in this test's data; their absence is reported too.
+            if (request.text.rfind("ResourceError", 0) != 0) systemBoxes.push_back(request);
             return c.systemAnswer;
         });
         int frames = 0;
