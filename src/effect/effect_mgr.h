@@ -18,7 +18,7 @@ public:
     bool IsRegistered(int) const { return false; }
     // The effect made (or already running) for the id, or null when there is none of that id.
     CEffect* CreateEffect(CGameObject*, int, const Vector3d&, int) { return nullptr; }
-    // A started effect of the type for the owner at the position, aimed at the target; an owner's
+    // A started effect of the type for the owner at the position, turned towards the target; an owner's
     // running effect of the kind is given back instead.
     CEffect* CreateEffect(uint32_t /*ownerId*/, int /*effectType*/, float /*x*/, float /*y*/, float /*z*/,
                           uint32_t /*targetId*/) {

@@ -110,7 +110,7 @@ TEST_F(EditCtrl3Test, UpAndDownKeepThePixelColumn) {
     const int nearest = (x + i / 2) / i;
     EXPECT_EQ(Caret(), nearest);
 
-    // From the end of a long row down to a short one and on: the column aimed at is kept.
+    // From the end of a long row down to a short one and on: the first column is kept.
     Put(narrow + "\r\nWW\r\n" + narrow, int(narrow.size()));
     m_edit->SendMsg(nullptr, 19, 0, 0, 0, 0);
     EXPECT_EQ(Caret(), int(narrow.size() + 2 + 2));

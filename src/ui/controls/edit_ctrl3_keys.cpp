@@ -47,7 +47,7 @@ void UIEditCtrl3::MoveVertically(bool up) {
     if (up ? m_shownRow == 0 : m_shownRow >= RowsWithTail() - 1) return;
     const int target = m_shownRow + (up ? -1 : 1);
     const std::string& row = up ? m_prevRow : m_nextRow;
-    // A repeated move keeps aiming at the column the first one aimed at.
+    // A repeated move keeps the column the first one started from.
     const bool repeated = (up ? m_movedUp : m_movedDown) && m_moveCaret == m_caret;
     const int x = repeated ? m_moveTarget : m_caretX;
     size_t at = target == 0 ? size_t(m_tagLength) : 0;
