@@ -10,12 +10,13 @@
 #include "ui/windows/login/second_password_wnd.h"
 #include "ui/windows/login/select_char_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
+#include "ui/windows/login/store_password_input_wnd.h"
 #include "ui/windows/login/wait_wnd.h"
 
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 constexpr int kClassMakeCharWnd = 4, kClassSelectCharWnd = 5, kClassWaitWnd = 6, kClassLoadingWnd = 7;
-constexpr int kClassNoticeWnd = 93;
+constexpr int kClassNoticeWnd = 93, kClassStorePasswordInputWnd = 115;
 constexpr int kClassSecondPasswordInputWnd = 199, kClassSecondPasswordEditWnd = 200;
 }  // namespace
 
@@ -29,6 +30,7 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassSelectCharWnd: return new UISelectCharWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         case kClassNoticeWnd: return new UINoticeWnd;
+        case kClassStorePasswordInputWnd: return new UIStorePasswordInputWnd;
         case kClassSecondPasswordInputWnd: return new UISecondPasswordInputWnd;
         case kClassSecondPasswordEditWnd: return new UISecondPasswordEditWnd;
         default: return nullptr;

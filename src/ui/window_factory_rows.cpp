@@ -128,6 +128,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200),
     Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO"),
     Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1),
+    Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0),
     Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180),
     Row(117, "UIMailListWnd", 300, 400, kCx, 100, kSy, 100),
     Row(118, "UIMailViewWnd", 300, 400, kCx, 400, kSy, 100),

@@ -1,5 +1,6 @@
-// The second-password keypad as a player sees it on a 640 x 480 screen: a change under way, with the
-// current code typed and the keys moved by the last deal.
+// The keypad windows as a player sees them on a 640 x 480 screen: the second-password keypad with a
+// change under way, the current code typed and the keys moved by the last deal; window 115 asking
+// for the new code again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/second_password_wnd.h"
+#include "ui/windows/login/store_password_input_wnd.h"
 
 namespace {
 
@@ -37,5 +39,20 @@ TEST_F(KeypadGoldenTest, TheKeypadDuringAChange) {
     for (int id : {251, 252, 259, 254}) keypad->SendMsg(nullptr, kMsgCommand, id, 0, 0, 0);
     EXPECT_EQ(keypad->m_digitCount, 3);
     ExpectFrameMatches("tests/ui/golden/keypad_change_640.ppm");
+    ResetMsgStringTable();
+}
+
+TEST_F(KeypadGoldenTest, TheStorePasswordWindowRepeatingTheNewCode) {
+    OpenPanel();
+    g_windowMgr.DestroyWindowNow(m_panel);
+    LoadMsgStringTable();
+    g_clientContext.m_secondPasswordEdit = 0;
+    UIWindow* window = g_windowMgr.MakeWindow(115);
+    ASSERT_NE(window, nullptr);
+    for (int id : {251, 253, 254, 255, 256, 143, 257, 258, 259, 260, 261, 143, 257, 258})
+        window->SendMsg(nullptr, kMsgCommand, id, 0, 0, 0);
+    EXPECT_EQ(dynamic_cast<UIStorePasswordInputWnd*>(window)->m_entryState,
+              UIStorePasswordInputWnd::kRepeatNew);
+    ExpectFrameMatches("tests/ui/golden/store_password_640.ppm");
     ResetMsgStringTable();
 }

@@ -3,13 +3,11 @@
 
 #include "ui/controls/button.h"
 
-namespace {
-
-UIBitmapButton* AddButtonOfLooks(UIWindow* parent, const std::string (&names)[3], int id, int x, int y) {
+UIBitmapButton* AddButtonWithLooks(UIWindow* parent, const std::string (&names)[4], int id, int x, int y) {
     auto* button = new UIBitmapButton;
-    for (int kind :
-         {UIBitmapButton::kNormalBitmap, UIBitmapButton::kHoverBitmap, UIBitmapButton::kPressedBitmap})
-        button->SetBitmapName(names[kind], kind);
+    for (int kind : {UIBitmapButton::kNormalBitmap, UIBitmapButton::kHoverBitmap,
+                     UIBitmapButton::kPressedBitmap, UIBitmapButton::kDisabledBitmap})
+        if (!names[kind].empty()) button->SetBitmapName(names[kind], kind);
     button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
     button->Move(x, y);
     button->m_id = id;
@@ -17,12 +15,11 @@ UIBitmapButton* AddButtonOfLooks(UIWindow* parent, const std::string (&names)[3]
     return button;
 }
 
-}  // namespace
-
 UIBitmapButton* AddBitmapButton(UIWindow* parent, const std::string& baseName, int id, int x, int y) {
-    return AddButtonOfLooks(parent, {baseName + ".bmp", baseName + "_a.bmp", baseName + "_b.bmp"}, id, x, y);
+    return AddButtonWithLooks(parent, {baseName + ".bmp", baseName + "_a.bmp", baseName + "_b.bmp", ""}, id,
+                              x, y);
 }
 
 UIBitmapButton* AddOnePictureButton(UIWindow* parent, const std::string& name, int id, int x, int y) {
-    return AddButtonOfLooks(parent, {name, name, name}, id, x, y);
+    return AddButtonWithLooks(parent, {name, name, name, ""}, id, x, y);
 }

@@ -10,3 +10,5 @@ class UIWindow;
 UIBitmapButton* AddBitmapButton(UIWindow* parent, const std::string& baseName, int id, int x, int y);
 // The same, with one picture (the full name) for all three looks.
 UIBitmapButton* AddOnePictureButton(UIWindow* parent, const std::string& name, int id, int x, int y);
+// Normal, hover, pressed and disabled looks by full name; an empty name leaves that look out.
+UIBitmapButton* AddButtonWithLooks(UIWindow* parent, const std::string (&names)[4], int id, int x, int y);

@@ -1,6 +1,5 @@
 // The second-password keypad: its layout from the seed, the deals that move its keys, the locks,
 // and the drawing of the three code rows.
-#include <cstring>
 #include <string>
 
 #include "context/client_context.h"
@@ -11,12 +10,11 @@
 #include "ui/controls/static_controls.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
-#include "ui/windows/login/login_ui_names.h"
+#include "ui/windows/login/keypad_buttons.h"
 #include "ui/windows/login/second_password_wnd.h"
 
 namespace {
 
-constexpr char kKeypadBasicFolder[] = "유저인터페이스\\basic_interface\\";
 constexpr char kKeypadBody[] = "유저인터페이스\\basic_interface\\2ndpassword_bg.bmp";
 constexpr int kKeypadFirstDigitId = 252, kKeypadResetId = 262, kKeypadChangeId = 251, kKeypadHiddenId = 377,
               kKeypadNextId = 177;
@@ -36,32 +34,7 @@ constexpr int kKeypadResetX = 279, kKeypadResetY = 258;
 constexpr uint32_t kKeypadLabel = 0xE6E6E6, kKeypadGreyLabel = 0xF0F0F0, kKeypadShadow = 0,
                    kKeypadFirstBox = 0xFAC8AA, kKeypadNewBox = 0xFAE6C8, kKeypadGreyBox = 0xE6E6E6,
                    kKeypadWhite = 0xFFFFFF;
-constexpr int kKeypadRowX = 414, kKeypadBoxW = 100, kKeypadBoxH = 16, kKeypadStarX = 416, kKeypadStarStep = 5;
-
-// Four looks: normal, hover, pressed and disabled; an empty name leaves that look out.
-UIBitmapButton* AddKeypadButton(UIWindow* parent, const std::string (&names)[4], int id, int x, int y) {
-    auto* button = new UIBitmapButton;
-    for (int kind = 0; kind < 4; ++kind)
-        if (!names[kind].empty()) button->SetBitmapName(names[kind], kind);
-    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-    button->Move(x, y);
-    button->m_id = id;
-    parent->AddChild(button);
-    return button;
-}
-
-UIBitmapButton* AddKeypadCommand(UIWindow* parent, const char* base, const char* disabledSuffix, int id,
-                                 int y) {
-    const std::string name = std::string(kLoginUIFolder) + base;
-    return AddKeypadButton(parent,
-                           {name + ".bmp", name + "_a.bmp", name + "_b.bmp", name + disabledSuffix + ".bmp"},
-                           id, kKeypadRowX, y);
-}
-
-UIBitmapButton* AddKeypadKey(UIWindow* parent, const std::string& base, int id, int x, int y) {
-    const std::string name = kKeypadBasicFolder + base;
-    return AddKeypadButton(parent, {name + "-a.bmp", name + "-b.bmp", name + "-c.bmp", ""}, id, x, y);
-}
+constexpr int kKeypadRowX = 414, kKeypadBoxW = 100, kKeypadBoxH = 16, kKeypadStarX = 416;
 
 void AddKeypadText(UIWindow* parent, int w, int x, int y, int message) {
     auto* text = new UIStaticText;
@@ -79,11 +52,11 @@ void UISecondPasswordInputWnd::BuildKeypad(uint32_t seed) {
     m_row3Y = 168;
     DealSecondPwdOrder(seed, m_dealtOrder);
 
-    m_okButton = AddKeypadCommand(this, "btn_big_ok", "_b", kIdOk, 192);
-    m_changeButton = AddKeypadCommand(this, "btn_big_change", "_c", kKeypadChangeId, 220);
-    m_hiddenButton = AddKeypadCommand(this, "btn_big_unused", "_c", kKeypadHiddenId, 248);
-    m_nextButton = AddKeypadCommand(this, "btn_big_next", "_b", kKeypadNextId, 192);
-    m_cancelButton = AddKeypadCommand(this, "btn_big_cancel", "_b", kIdCancel, 276);
+    m_okButton = AddKeypadCommand(this, "btn_big_ok", "_b", kIdOk, kKeypadRowX, 192);
+    m_changeButton = AddKeypadCommand(this, "btn_big_change", "_c", kKeypadChangeId, kKeypadRowX, 220);
+    m_hiddenButton = AddKeypadCommand(this, "btn_big_unused", "_c", kKeypadHiddenId, kKeypadRowX, 248);
+    m_nextButton = AddKeypadCommand(this, "btn_big_next", "_b", kKeypadNextId, kKeypadRowX, 192);
+    m_cancelButton = AddKeypadCommand(this, "btn_big_cancel", "_b", kIdCancel, kKeypadRowX, 276);
     for (int k = 0; k < kSecondPwdKeyCount; ++k) {
         const int digit = m_dealtOrder[k];
         m_digitButtons[k] = AddKeypadKey(this, std::to_string(digit), kKeypadFirstDigitId + digit,
@@ -167,12 +140,5 @@ void UISecondPasswordInputWnd::OnDraw() {
         box(415, 128, 98, 14, kKeypadWhite);
     if (m_entryState == kRepeatNew) box(415, 167, 98, 14, kKeypadWhite);
 
-    const struct {
-        const char* code;
-        int y;
-    } rows[] = {{m_firstCode, m_row1Y}, {m_secondCode, m_row2Y}, {m_thirdCode, m_row3Y}};
-    for (const auto& row : rows) {
-        const int digits = static_cast<int>(strnlen(row.code, kCodeBytes - 1));
-        for (int n = 0; n < digits; ++n) TextOut(kKeypadStarX + kKeypadStarStep * n, row.y, "*", 1, 0, 12, 0);
-    }
+    DrawCodeStars(kKeypadStarX);
 }

@@ -54,3 +54,15 @@ void UIStorePasswordInputWnd::ClearCodes(bool first, bool second, bool third) {
     if (second) std::memset(m_secondCode, 0, sizeof m_secondCode);
     if (third) std::memset(m_thirdCode, 0, sizeof m_thirdCode);
 }
+
+void UIStorePasswordInputWnd::DrawCodeStars(int x) {
+    constexpr int kStarStep = 5;
+    const struct {
+        const char* code;
+        int y;
+    } rows[] = {{m_firstCode, m_row1Y}, {m_secondCode, m_row2Y}, {m_thirdCode, m_row3Y}};
+    for (const auto& row : rows) {
+        const int digits = static_cast<int>(strnlen(row.code, kCodeBytes - 1));
+        for (int n = 0; n < digits; ++n) TextOut(x + kStarStep * n, row.y, "*", 1, 0, 12, 0);
+    }
+}
