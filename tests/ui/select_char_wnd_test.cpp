@@ -11,10 +11,12 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/ui_resource_mgr.h"
 #include "core/file.h"
 #include "core/packet_id_generator.h"
 #include "platform/registry.h"
 #include "render/scene_renderer.h"
+#include "res/resource_cache.h"
 #include "support/scripted_peer.h"
 #include "support/test_env.h"
 #include "ui/controls/button.h"
@@ -369,6 +371,48 @@ TEST_F(SelectCharTest, AConfirmedRenameReachesTheRecordAndItsText) {
     Press(window, 311);
     EXPECT_EQ(window->m_infoTexts[0]->GetText(), std::string(24, 'Q'));
     c.m_renameCharId = 0;
+}
+
+TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
+    const bool madePaths = CUIResourceMgr::CreateInstance();
+    CClientContext& c = g_clientContext;
+    const NameTable savedSexes = c.m_sexNames, savedFrames = c.m_jobImfNames,
+                    savedBodies = c.m_jobSpriteNames;
+    c.m_sexNames = {"여", "남"};
+    c.m_jobSpriteNames = NameTable(5, "견본");
+    c.m_jobImfNames = NameTable(5);
+    c.m_jobImfNames[0] = "초보자";
+    c.m_jobImfNames[4] = "성직자";
+    // The demo data holds the first job's files; a job without one is reported by name.
+    const struct {
+        int job, sex;
+        bool inDemo;
+    } cases[] = {{0, 0, true}, {0, 1, true}, {4, 1, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.job * 10 + k.sex);
+        c.SetSex(k.sex);
+        const std::string path = c.GetImfPath(k.job, k.sex, 0);
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(CResourceCache::GetInstance().IsExist(path.c_str()), k.inDemo);
+        m_records.clear();
+        AddRecord(0, 21, "Orla").job = int16_t(k.job);
+        const testing_support::BoxRecorder boxes;
+        UISelectCharWnd* window = Open();
+        ASSERT_NE(window, nullptr);
+        window->OnDraw();
+        if (k.inDemo) {
+            EXPECT_TRUE(boxes.boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            EXPECT_NE(boxes.boxes[0].text.find(path), std::string::npos) << boxes.boxes[0].text;
+        }
+        g_windowMgr.RemoveAllWindows();
+    }
+    c.SetSex(0);
+    c.m_sexNames = savedSexes;
+    c.m_jobImfNames = savedFrames;
+    c.m_jobSpriteNames = savedBodies;
+    if (madePaths) DestroyUIResourceMgr();
 }
 
 TEST_F(SelectCharTest, RequestsGoOutAsPackets) {

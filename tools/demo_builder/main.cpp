@@ -9,6 +9,7 @@
 #include "demo_box_pictures.h"
 #include "demo_controls.h"
 #include "demo_field.h"
+#include "demo_image_frames.h"
 #include "demo_keypad_pictures.h"
 #include "demo_list_controls.h"
 #include "demo_login_pictures.h"
@@ -86,6 +87,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoImageFrameFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));

@@ -42,6 +42,9 @@ void UISelectCharWnd::DrawPreview(int slot) {
     const CMotion* body = nullptr;
     const CMotion* head = nullptr;
     for (int layer = 0; layer < SlotPreview::kLayerCount; ++layer) {
+        // The job's image-frame file is loaded ahead of each layer drawn; a missing one is reported.
+        if (!p.actPath[layer].empty() && !p.sprPath[layer].empty() && !p.imfPath.empty())
+            CResourceCache::GetInstance().Get(p.imfPath.c_str());
         auto* act = SelectCharLoad<CActRes>(p.actPath[layer]);
         auto* spr = SelectCharLoad<CSprRes>(p.sprPath[layer]);
         if (act && spr) {

@@ -1,0 +1,28 @@
+// Image-frame files for the first job of both sexes: body below head in every pose, both on the foot
+// point, so the previews stand as their anchors place them.
+#include "demo_image_frames.h"
+
+#include "writers/imf_writer.h"
+
+namespace {
+
+// Poses up to 16, the one of a character marked for deletion.
+constexpr int kImageFrameActions = 17;
+
+std::string DemoImageFrame() {
+    ImfFile file;
+    for (int32_t priority : {0, 1}) {
+        std::vector<std::vector<ImfMotion>> layer;
+        for (int action = 0; action < kImageFrameActions; ++action)
+            layer.push_back({ImfMotion{priority, 0, 0}});
+        file.layers.push_back(std::move(layer));
+    }
+    return WriteImf(file);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> DemoImageFrameFiles() {
+    const std::string frame = DemoImageFrame();
+    return {{"data\\imf\\초보자_남.imf", frame}, {"data\\imf\\초보자_여.imf", frame}};
+}
