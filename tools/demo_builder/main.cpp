@@ -15,6 +15,7 @@
 #include "demo_make_char_pictures.h"
 #include "demo_marker_pictures.h"
 #include "demo_models.h"
+#include "demo_notifier_pictures.h"
 #include "demo_pictures.h"
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
@@ -85,6 +86,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
