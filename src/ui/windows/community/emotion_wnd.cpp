@@ -12,6 +12,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
+#include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -29,6 +30,17 @@ constexpr char kEmotionMacroKey[] = "\\ShortCutList";
 void UIEmotionWnd::OnCreate(int, int) {
     for (int i = 0; i < kRows; ++i) {
         const int y = kEmotionFirstRowY + kEmotionRowStep * i;
+        // The label reaches under its edit: it goes first, so the edit's text stays whole on top.
+        auto* label = new UIStaticText;
+        // Opaque on the body's colour: a key-coloured child would show the screen behind the window.
+        label->m_isOpaque = 1;
+        GetColorChip(2, 2, &label->m_backRed, &label->m_backGreen, &label->m_backBlue);
+        label->Create(70, 16);
+        label->Move(20, y);
+        label->SetText("Alt + " + std::to_string((i + 1) % kRows), 0);
+        AddChild(label);
+        m_labels[i] = label;
+
         auto* edit = new UIEditCtrl2;
         edit->Create(270, 16);
         edit->Move(83, y - 3);
@@ -39,13 +51,6 @@ void UIEmotionWnd::OnCreate(int, int) {
         edit->SetText(size_t(i) < macros.size() ? macros[size_t(i)].c_str() : "");
         AddChild(edit);
         m_edits[i] = edit;
-
-        auto* label = new UIStaticText;
-        label->Create(70, 16);
-        label->Move(20, y);
-        label->SetText("Alt + " + std::to_string((i + 1) % kRows), 0);
-        AddChild(label);
-        m_labels[i] = label;
     }
     MakeCloseButton("Alt+M", 0);
     m_viewButton = AddBitmapButton(this, "유저인터페이스\\btn_view", kEmotionViewId, m_w - 50, m_h - 25);
