@@ -136,3 +136,18 @@ TEST_F(EmotionWndTest, TheViewButtonTogglesTheEmotionList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmotionWndTest, WithoutASettingsKeyNothingIsStored) {
+    UIEmotionWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    g_uiServices.programKey = [] { return std::string(); };
+    window->m_edits[1]->SetText("");
+    window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    EXPECT_EQ(g_clientContext.m_chatMacros[1], "macro1");
+    EXPECT_FALSE(reg::KeyExists(reg::Root::LocalMachine, "\\ShortCutList"));
+    EXPECT_EQ(Stored(1), "(none)");
+}
+
+}  // namespace

@@ -84,7 +84,10 @@ void UIEmotionWnd::StoreInfo() {
 
 void UIEmotionWnd::StoreMacros() {
     namespace reg = platform::registry;
-    const std::string key = g_uiServices.ProgramKey() + kEmotionMacroKey;
+    const std::string program = g_uiServices.ProgramKey();
+    // Without the program's key there is no place for the settings.
+    if (program.empty()) return;
+    const std::string key = program + kEmotionMacroKey;
     if (!reg::CreateKey(reg::Root::LocalMachine, key)) return;
     std::vector<std::string>& macros = g_clientContext.m_chatMacros;
     macros.resize(kRows);

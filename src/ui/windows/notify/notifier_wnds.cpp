@@ -20,7 +20,7 @@ std::string NotifierPicture(const char* stem, const char* suffix) {
     return std::string(kNotifierFolder) + stem + suffix + ".bmp";
 }
 
-void OpenAtFront(int id) { g_windowMgr.BringToFront(g_windowMgr.MakeWindow(id)); }
+void NotifierOpenAtFront(int id) { g_windowMgr.BringToFront(g_windowMgr.MakeWindow(id)); }
 
 }  // namespace
 
@@ -59,13 +59,13 @@ void UINotifyLevelUpWnd::OnNotifierClick() {
     g_windowMgr.BringToFront(equip);
 }
 
-void UINotifyJobLevelUpWnd::OnNotifierClick() { OpenAtFront(kNotifierSkillWnd); }
+void UINotifyJobLevelUpWnd::OnNotifierClick() { NotifierOpenAtFront(kNotifierSkillWnd); }
 
 void UINotifyQuestWnd::OnCreate(int, int) {
     AddNotifierButton(NotifierPicture("quest", "_off"), NotifierPicture("quest", "_on"));
 }
 
-void UINotifyQuestWnd::OnNotifierClick() { OpenAtFront(kNotifierQuestWnd); }
+void UINotifyQuestWnd::OnNotifierClick() { NotifierOpenAtFront(kNotifierQuestWnd); }
 
 void UInCash_CallWnd::OnCreate(int, int) {
     const std::string picture = NotifierPicture("NC_CashShop", "");
