@@ -2,6 +2,7 @@
 #include "ui/window_classes.h"
 
 #include "context/client_context.h"
+#include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/dialog/combo_box_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
@@ -12,12 +13,17 @@
 #include "ui/windows/login/select_server_wnd.h"
 #include "ui/windows/login/store_password_input_wnd.h"
 #include "ui/windows/login/wait_wnd.h"
+#include "ui/windows/map/minimap_zoom_wnd.h"
+#include "ui/windows/notify/notifier_wnds.h"
 
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 constexpr int kClassMakeCharWnd = 4, kClassSelectCharWnd = 5, kClassWaitWnd = 6, kClassLoadingWnd = 7;
 constexpr int kClassNoticeWnd = 93, kClassStorePasswordInputWnd = 115;
 constexpr int kClassSecondPasswordInputWnd = 199, kClassSecondPasswordEditWnd = 200;
+constexpr int kClassMinimapZoomWnd = 14, kClassNotifyLevelUpWnd = 21, kClassNotifyJobLevelUpWnd = 49,
+              kClassEmotionWnd = 86, kClassNotifyQuestWnd = 143, kClassCashCallWnd = 190,
+              kClassQuestCallWnd = 206;
 }  // namespace
 
 UIWindow* MakeBuiltWindow(int id) {
@@ -33,6 +39,13 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassStorePasswordInputWnd: return new UIStorePasswordInputWnd;
         case kClassSecondPasswordInputWnd: return new UISecondPasswordInputWnd;
         case kClassSecondPasswordEditWnd: return new UISecondPasswordEditWnd;
+        case kClassMinimapZoomWnd: return new UIMinimapZoomWnd;
+        case kClassNotifyLevelUpWnd: return new UINotifyLevelUpWnd;
+        case kClassNotifyJobLevelUpWnd: return new UINotifyJobLevelUpWnd;
+        case kClassEmotionWnd: return new UIEmotionWnd;
+        case kClassNotifyQuestWnd: return new UINotifyQuestWnd;
+        case kClassCashCallWnd: return new UInCash_CallWnd;
+        case kClassQuestCallWnd: return new UInQuest_CallWnd;
         default: return nullptr;
     }
 }

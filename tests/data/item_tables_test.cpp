@@ -1,6 +1,7 @@
 // The item tables built from our own table files: the item scripts, the event tables with the item
 // information, the resource, slot, parameter, card, book, quest and metal-process tables.
 #include "data/item_tables.h"
+#include "data/item_collection_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,13 @@ TEST_F(ItemTables, CardBookQuestAndMetalProcessTables) {
     EXPECT_TRUE(IsBookItem(7001));
     EXPECT_TRUE(IsBookItem(7002));
     EXPECT_FALSE(IsBookItem(7003));
+    // The collection window's entries ask by their id text.
+    EXPECT_TRUE(ItemCollectionEntry{"4001"}.IsCard());
+    EXPECT_FALSE(ItemCollectionEntry{"4001"}.IsBook());
+    EXPECT_TRUE(ItemCollectionEntry{"7002"}.IsBook());
+    EXPECT_FALSE(ItemCollectionEntry{"7002"}.IsCard());
+    for (const char* text : {"", "card", "99999999999"})
+        EXPECT_EQ(ItemCollectionEntry{text}.ItemId(), 0) << text;
     EXPECT_EQ(Lines(LookupMetalProcessList(0)), (Strings{"iron ore"}));
     EXPECT_EQ(Lines(LookupMetalProcessList(1)), (Strings{"iron"}));
     EXPECT_EQ(Lines(LookupMetalProcessList(2)), (Strings{"steel", "+3"}));

@@ -16,6 +16,7 @@
 #include "demo_make_char_pictures.h"
 #include "demo_marker_pictures.h"
 #include "demo_models.h"
+#include "demo_notifier_pictures.h"
 #include "demo_pictures.h"
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
@@ -86,6 +87,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
     for (auto& file : DemoImageFrameFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
