@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "game/game_mode.h"
 #include "game/skill_effect_services.h"
+#include "ui/skin_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "world/camera_settings.h"
