@@ -20,7 +20,8 @@ bool GetMainWindowPosition(int& left, int& top) {
     return platform::GetWindowPosition(g_mainWindow, left, top);
 }
 
-const std::string& GetSkinName() { return g_skinMgr.m_skinName; }
+// Saved as the skin in use, which the option windows may have changed since the choice was loaded.
+const std::string& GetSkinName() { return g_skinMgr.GetCurrentSkinName(); }
 void SetSkinName(const std::string& name) { g_skinMgr.m_skinName = name; }
 
 int GetChatMode() { return g_windowMgr.m_bCanSetChatMode; }

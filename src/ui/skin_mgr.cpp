@@ -31,6 +31,12 @@ bool EnsureSkinFolder(const std::string& path) {
     return platform::fs::IsDirectory(path) || platform::fs::MakeDirectory(path);
 }
 
+// A name that stays one folder below "_tmpskin_": a file name here may hold backslashes, which the
+// client's names read as separators.
+bool IsPlainSkinName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/") == std::string::npos;
+}
+
 }  // namespace
 
 CSkinMgr::CSkinMgr() = default;
@@ -83,6 +89,7 @@ void CSkinMgr::UnpackSkin() {
     const size_t current = size_t(m_currentIndex);
     if (!m_isZip[current] || m_unpacked[current]) return;
     const std::string& name = m_skinNames[current];
+    if (!IsPlainSkinName(name)) return;
     const std::string tempFolder = SkinGameFolder() + "\\" + kSkinTempFolder;
     const std::string target = tempFolder + "\\" + name;
     // Left from an earlier run: reused as it is.

@@ -148,6 +148,12 @@ TEST_F(SkinFolderTest, HostileOrDamagedZipsWriteNothingOutsideAndFallBack) {
     EXPECT_FALSE(stdfs::is_symlink(dir() / "_tmpskin_/Bad/link"));
     EXPECT_TRUE(Exists("_tmpskin_/Bad/link/through.bmp"));
 
+    // A skin whose file name holds backslashes is not unpacked where they would lead.
+    PutFile("skin/..\\..\\Up.zip", WriteZip({{"colorchip.bmp", chip}}));
+    Choose("..\\..\\Up");
+    EXPECT_STREQ(GetUIResPath(kSkinTestChip), kSkinTestChip);
+    EXPECT_FALSE(stdfs::exists(dir() / "../Up"));
+
     // A damaged archive leaves no folder, so the pictures come from the normal folder.
     Choose("Cut");
     EXPECT_STREQ(GetUIResPath(kSkinTestChip), kSkinTestChip);
