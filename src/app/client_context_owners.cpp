@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "game/game_mode.h"
 #include "game/skill_effect_services.h"
+#include "ui/skin_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "world/camera_settings.h"
@@ -19,7 +20,8 @@ bool GetMainWindowPosition(int& left, int& top) {
     return platform::GetWindowPosition(g_mainWindow, left, top);
 }
 
-const std::string& GetSkinName() { return g_skinMgr.m_skinName; }
+// Saved as the skin in use, which the option windows may have changed since the choice was loaded.
+const std::string& GetSkinName() { return g_skinMgr.GetCurrentSkinName(); }
 void SetSkinName(const std::string& name) { g_skinMgr.m_skinName = name; }
 
 int GetChatMode() { return g_windowMgr.m_bCanSetChatMode; }

@@ -11,6 +11,7 @@
 #include "core/error_box.h"
 #include "core/language_bridge.h"
 #include "core/mode_bridge.h"
+#include "core/msg_string_table.h"
 #include "core/skill_tree_bridge.h"
 #include "data/data_hooks.h"
 #include "effect/effect_mgr.h"
@@ -20,6 +21,8 @@
 #include "render/texture.h"
 #include "render/texture_cache.h"
 #include "res/res_hooks.h"
+#include "res/resource_cache.h"
+#include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "world/quad_tree.h"
@@ -141,6 +144,10 @@ void SeekPartyListAlarm() {
 
 void PlayInterfaceWave(const char* name) { PlayWave(name); }
 
+bool UIPictureExists(const char* name) {
+    return g_resourceCacheObject.IsBuilt() && CResourceCache::GetInstance().IsExist(name);
+}
+
 void WriteChatLine(const char* text, uint32_t colour, int kind) {
     if (g_windowMgrObject.IsBuilt())
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
@@ -153,6 +160,7 @@ void RegisterFloorHooks() {
     SetLanguageHooks(
         {&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext, &LanguageUserLanguage});
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
+    SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,

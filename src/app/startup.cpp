@@ -43,6 +43,7 @@
 #include "replay/replay_mgr.h"
 #include "res/granny_anim_bank.h"
 #include "res/resource_cache.h"
+#include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 

@@ -48,6 +48,7 @@
 #include "res/resource_types.h"
 #include "res/scene_light.h"
 #include "res/sprite_detail.h"
+#include "ui/skin_mgr.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"

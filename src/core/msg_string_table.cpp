@@ -47,16 +47,21 @@ const char* TaggedCopy(int number) {
     return copy.c_str();
 }
 
-// Least stand-in until the resource manager is built: it knows no file.
-bool ResourceExists(const std::string&) { return false; }
-// Least stand-in until interface skins are built: no skin is selected.
-const char* SelectedSkinFolder() { return nullptr; }
+UIPathHooks g_uiPathHooks;
+
+bool ResourceExists(const std::string& name) {
+    return g_uiPathHooks.resourceExists && g_uiPathHooks.resourceExists(name.c_str());
+}
+
+const char* SelectedSkinFolder() { return g_uiPathHooks.skinFolder ? g_uiPathHooks.skinFolder() : nullptr; }
 
 }  // namespace
 
 // Texts handed out stay valid until the static-object list destroys the reader, so it is never cleared.
 CStaticObject<CTableReader> g_msgTableReaderObject;
 CStaticObject<std::vector<std::string>> g_msgTaggedCopiesObject;
+
+void SetUIPathHooks(const UIPathHooks& hooks) { g_uiPathHooks = hooks; }
 
 void ResetMsgStringTable() { g_msgTable = MakeEmptyTable(); }
 
@@ -90,9 +95,10 @@ const char* GetUIResPath(const char* name) {
     if (!*name) return name;
     // Names shorter than the interface folder have no part below it to look for elsewhere.
     const bool inInterfaceFolder = std::strlen(name) >= kInterfaceFolderLength;
-    // Skins dress the game only; the login screens keep the standard pictures.
-    const char* skin = SelectedSkinFolder();
-    if (skin && inInterfaceFolder && IsGameModeRunning()) {
+    // Skins dress the game only; the login screens keep the standard pictures. Asked only then,
+    // as asking may unpack a zipped skin.
+    const char* skin = inInterfaceFolder && IsGameModeRunning() ? SelectedSkinFolder() : nullptr;
+    if (skin) {
         skinCandidate = std::string(skin) + (name + kInterfaceFolderLength);
         if (ResourceExists(skinCandidate)) return skinCandidate.c_str();
     }

@@ -27,6 +27,14 @@ const char* GetMsgTableEntry(int number);
 // The name to load an interface image by: a skin's, a language folder's or the fallback
 // folder's copy when one exists, else name itself. Valid until the next call.
 const char* GetUIResPath(const char* name);
+// What the path builder asks of the floors above: whether the resource manager finds a file, and
+// the chosen skin's picture folder, made ready on the way (null without a skin). Registered at
+// start-up; without them no copy is found and no skin is chosen.
+struct UIPathHooks {
+    bool (*resourceExists)(const char* name) = nullptr;
+    const char* (*skinFolder)() = nullptr;
+};
+void SetUIPathHooks(const UIPathHooks& hooks);
 bool IsOperatorAccount(uint32_t accountNumber);
 // Substitutes letters in place on the Korean service (a mirror, so applying it twice restores).
 char* MirrorNameLetters(char* text);

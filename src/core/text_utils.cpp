@@ -177,16 +177,22 @@ void ListFolder(std::list<std::string>& names, const std::string& folder, const 
 }
 
 void DeleteFolderTree(const std::string& path) {
-    std::vector<std::string> files, folders;
+    // A link is removed as itself: what it points at lies outside the tree and is not ours to delete.
+    if (platform::fs::IsLink(path)) {
+        platform::fs::RemoveFile(path);
+        return;
+    }
+    std::vector<std::string> files, folders, links;
     for (const auto& entry : platform::fs::List(path, "*.*")) {
         if (entry.name == "." || entry.name == "..") continue;
-        (entry.isDirectory ? folders : files).push_back(entry.name);
+        (entry.isLink ? links : entry.isDirectory ? folders : files).push_back(entry.name);
     }
     for (const std::string& file : files) {
         const std::string full = path + "\\" + file;
         platform::fs::MakeWritable(full);
         platform::fs::RemoveFile(full);
     }
+    for (const std::string& link : links) platform::fs::RemoveFile(path + "\\" + link);
     for (const std::string& folder : folders) DeleteFolderTree(path + "\\" + folder);
     platform::fs::RemoveDirectory(path);
 }

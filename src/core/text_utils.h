@@ -42,4 +42,6 @@ void UnderscoreToSpaceInPlace(char* text, size_t length);
 // Folder routines on the client's backslash-separated names.
 bool MakeFolders(std::string path);
 void ListFolder(std::list<std::string>& names, const std::string& folder, const std::string& pattern);
+// Deletes the folder and everything below it; a link, inside or as the folder itself, is removed as
+// itself and never followed.
 void DeleteFolderTree(const std::string& path);

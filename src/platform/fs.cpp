@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 namespace platform::fs {
 namespace {
@@ -40,12 +41,42 @@ std::string MatchInFolder(const std::string& folder, std::string_view component)
     return found;
 }
 
+// Takes back the component before each "..", by the text alone: the client's names pass through
+// folders that need not exist on disk (a data folder that lives only in the archives).
+std::string FoldParentSteps(const std::string& path) {
+    if (path != ".." && !path.starts_with("../") && path.find("/..") == std::string::npos) return path;
+    const bool absolute = path.starts_with('/');
+    const bool trailing = path.ends_with('/');
+    std::vector<std::string> kept;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos) next = path.size();
+        std::string component = path.substr(pos, next - pos);
+        pos = next + 1;
+        if (component.empty() || component == ".") continue;
+        if (component != "..") {
+            kept.push_back(std::move(component));
+        } else if (!kept.empty() && kept.back() != "..") {
+            kept.pop_back();
+        } else if (!absolute) {
+            kept.push_back(std::move(component));  // above the start: kept, as a relative name needs it
+        }
+    }
+    std::string out = absolute ? "/" : "";
+    for (size_t i = 0; i < kept.size(); ++i) out += (i ? "/" : "") + kept[i];
+    if (out.empty()) return ".";
+    if (trailing && !out.ends_with('/')) out += '/';
+    return out;
+}
+
 }  // namespace
 
 std::string Resolve(std::string_view name) {
     std::string path(name);
     for (char& c : path)
         if (c == '\\') c = '/';
+    path = FoldParentSteps(path);
     if (path.empty() || PathExists(path)) return path;
 
     // Rebuild component by component, fixing the case of each one that is missing as written.
@@ -82,6 +113,11 @@ bool Exists(std::string_view name) { return PathExists(Resolve(name)); }
 bool IsDirectory(std::string_view name) {
     struct stat st {};
     return ::stat(Resolve(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsLink(std::string_view name) {
+    struct stat st {};
+    return ::lstat(Resolve(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool MakeDirectory(std::string_view name) { return ::mkdir(Resolve(name).c_str(), 0755) == 0; }
@@ -131,7 +167,8 @@ std::vector<DirEntry> List(std::string_view folder, std::string_view pattern) {
         std::string full = (path.empty() ? std::string(".") : path) + "/" + entry->d_name;
         struct stat st {};
         const bool isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        out.push_back({entry->d_name, isDir});
+        const bool isLink = ::lstat(full.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        out.push_back({entry->d_name, isDir, isLink});
     }
     ::closedir(dir);
     return out;

@@ -6,12 +6,15 @@
 
 namespace platform::fs {
 
-// Turns a client name into a path on disk: backslashes become '/', and each component that
-// does not exist as written is matched against its folder without regard to ASCII case.
+// Turns a client name into a path on disk: backslashes become '/', ".." takes back the component
+// before it as the client's own system did (so "a\\missing\\..\\b" is "a/b"), and each component
+// that does not exist as written is matched against its folder without regard to ASCII case.
 std::string Resolve(std::string_view name);
 
 bool Exists(std::string_view name);
 bool IsDirectory(std::string_view name);
+// Whether the name itself is a symbolic link (whatever it points at, if anything).
+bool IsLink(std::string_view name);
 bool MakeDirectory(std::string_view name);
 bool RemoveDirectory(std::string_view name);
 bool RemoveFile(std::string_view name);
@@ -20,7 +23,8 @@ bool MakeWritable(std::string_view name);
 
 struct DirEntry {
     std::string name;
-    bool isDirectory = false;
+    bool isDirectory = false;  // a folder, or a link to one
+    bool isLink = false;       // the entry itself is a symbolic link
 };
 // Entries of a folder whose names match a wildcard pattern ('*' and '?', ASCII case ignored),
 // "." and ".." included when the pattern matches them, in the order the system reports them.

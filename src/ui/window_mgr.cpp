@@ -14,8 +14,6 @@
 
 CStaticObject<UIWindowMgr> g_windowMgrObject;
 constinit UIWindowMgr& g_windowMgr = g_windowMgrObject.Object();
-CStaticObject<CSkinMgr> g_skinMgrObject;
-constinit CSkinMgr& g_skinMgr = g_skinMgrObject.Object();
 
 namespace {
 

@@ -356,18 +356,6 @@ private:
     bool m_dataRefreshDone = false;
 };
 
-// The skin manager's name for the interface without a skin.
-inline constexpr const char* kBasicSkinName = "<Basic Skin>";
-
-class CSkinMgr {
-public:
-    void ScanSkins() {}
-
-    std::string m_skinName = kBasicSkinName;  // the current skin, as the "SkinName" option names it
-};
-
 // Built and destroyed by the static-object list.
 extern CStaticObject<UIWindowMgr> g_windowMgrObject;
 extern UIWindowMgr& g_windowMgr;
-extern CStaticObject<CSkinMgr> g_skinMgrObject;
-extern CSkinMgr& g_skinMgr;

@@ -21,6 +21,7 @@
 #include "net/packet_length_table.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
+#include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
 
 namespace {

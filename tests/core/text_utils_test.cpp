@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "platform/fs.h"
@@ -104,6 +105,29 @@ TEST(Folders, MakeListAndDelete) {
 
     DeleteFolderTree(base);
     EXPECT_FALSE(platform::fs::Exists(base));
+}
+
+// Links inside the tree, and the tree itself as a link, go without touching what they point at.
+TEST(Folders, DeleteNeverFollowsLinks) {
+    TempDir dir;
+    const std::string outside = dir / "outside", tree = dir / "tree";
+    testing_support::WriteFile(outside + "/keep.bmp", "k");
+    std::filesystem::permissions(outside + "/keep.bmp", std::filesystem::perms::owner_read);
+    testing_support::WriteFile(tree + "/sub/own.bmp", "o");
+    std::filesystem::create_directory_symlink(outside, tree + "/sub/to_folder");
+    std::filesystem::create_symlink(outside + "/keep.bmp", tree + "/to_file");
+    std::filesystem::create_directory_symlink(outside, dir / "tree_link");
+
+    DeleteFolderTree(tree);
+    DeleteFolderTree(dir.path() + "\\tree_link");
+
+    EXPECT_FALSE(std::filesystem::exists(tree));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "tree_link"));
+    EXPECT_EQ(testing_support::ReadFile(outside + "/keep.bmp"), "k");
+    // Nothing made the outside file writable on the way.
+    EXPECT_EQ(
+        std::filesystem::status(outside + "/keep.bmp").permissions() & std::filesystem::perms::owner_write,
+        std::filesystem::perms::none);
 }
 
 TEST(Format, CutsAt4095Characters) {

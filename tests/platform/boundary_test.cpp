@@ -13,7 +13,7 @@ TEST(PlatformBoundary, NothingOutsideThePlatformLayerIncludesItsLibraries) {
     const std::regex forbidden(
         R"(^\s*#\s*include\s*[<"](SDL[^>"]*|GL/[^>"]*|epoxy/[^>"]*|ft2build\.h|freetype/[^>"]*|fontconfig/[^>"]*|)"
         R"(libav[^>"]*|libsw[^>"]*|turbojpeg\.h|iconv\.h|sys/socket\.h|netinet/[^>"]*|arpa/[^>"]*|netdb\.h|poll\.h|)"
-        R"(sys/mman\.h|fcntl\.h|unistd\.h|dirent\.h|spawn\.h|tiny_gltf\.h|nlohmann/[^>"]*)[>"])");
+        R"(sys/mman\.h|fcntl\.h|unistd\.h|dirent\.h|spawn\.h|tiny_gltf\.h|nlohmann/[^>"]*|zip\.h)[>"])");
     const std::filesystem::path src = std::filesystem::path(source) / "src";
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {

@@ -21,6 +21,7 @@
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
+#include "demo_skins.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
 #include "writers/altitude_writer.h"
@@ -116,7 +117,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
         return 1;
     }
-    for (const auto& [name, content] : DemoDiskFiles()) {
+    std::vector<std::pair<std::string, std::string>> diskFiles = DemoDiskFiles();
+    for (auto& file : DemoSkinFiles()) diskFiles.push_back(std::move(file));
+    for (const auto& [name, content] : diskFiles) {
         if (!WriteWholeFile(root + "/" + name, content)) {
             std::fprintf(stderr, "demo_builder: cannot write %s/%s\n", root.c_str(), name.c_str());
             return 1;

@@ -60,15 +60,28 @@ std::vector<uint32_t> PaintPixels(int width, int height, const std::function<uin
     return pixels;
 }
 
+std::vector<std::pair<std::string, std::string>> TitleBarAndChipPictures(
+    uint32_t top, uint32_t bottom, const std::vector<uint32_t>& chipCells) {
+    const std::string basic = "basic_interface\\";
+    return {
+        {basic + "titlebar_left.bmp", Band(12, 17, top, bottom, true, false)},
+        {basic + "titlebar_mid.bmp", Band(8, 17, top, bottom, false, false)},
+        {basic + "titlebar_right.bmp", Band(12, 17, top, bottom, false, true)},
+        {"colorchip.bmp", Picture(kChipColumns * kChipCell, kChipRows * kChipCell,
+                                  [&chipCells](int x, int y) {
+                                      return chipCells[size_t(y / kChipCell * kChipColumns + x / kChipCell)];
+                                  })},
+    };
+}
+
 std::vector<std::pair<std::string, std::string>> InterfacePictureFiles() {
     const std::string ui = "texture\\유저인터페이스\\", basic = ui + "basic_interface\\";
     std::vector<std::pair<std::string, std::string>> files = {
-        {basic + "titlebar_left.bmp", Band(12, 17, 0xB8C8E8, 0x6880B8, true, false)},
-        {basic + "titlebar_mid.bmp", Band(8, 17, 0xB8C8E8, 0x6880B8, false, false)},
-        {basic + "titlebar_right.bmp", Band(12, 17, 0xB8C8E8, 0x6880B8, false, true)},
         {basic + "itemwin_mid.bmp", Band(28, 28, 0xE8E4D8, 0xC8C0A8, true, true)},
         {basic + "new_item.bmp", Picture(10, 10, [](int x, int y) { return x + y < 10 ? 0xFF3030u : kKey; })},
     };
+    for (auto& [name, bytes] : TitleBarAndChipPictures(0xB8C8E8, 0x6880B8, ColorChipCells()))
+        files.push_back({ui + name, std::move(bytes)});
     const char* variants[] = {"", "1", "2"};
     const uint32_t tops[] = {0xD8DCE8, 0xD0E0D0, 0xE0D8C8};
     for (int v = 0; v < 3; ++v)
@@ -90,9 +103,5 @@ std::vector<std::pair<std::string, std::string>> InterfacePictureFiles() {
                              return ex == 0 || ey == 0 ? 0x505868u : 0xF4F2ECu;
                          })});
     }
-    files.push_back(
-        {ui + "colorchip.bmp", Picture(kChipColumns * kChipCell, kChipRows * kChipCell, [](int x, int y) {
-             return ColorChipCells()[size_t(y / kChipCell * kChipColumns + x / kChipCell)];
-         })});
     return files;
 }

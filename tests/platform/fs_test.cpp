@@ -1,0 +1,49 @@
+// Names on disk: parent steps taken back by the text, and links told apart in listings.
+#include "platform/fs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/test_env.h"
+
+using testing_support::TempDir;
+
+TEST(FsResolve, TakesBackParentStepsThroughMissingFolders) {
+    TempDir dir;
+    testing_support::WriteFile(dir / "skin/Blue/pic.bmp", "p");
+    // "data\texture" exists nowhere, as when the data lives only in the archives.
+    const std::string through = dir.path() + "\\data\\texture\\..\\..\\SKIN\\blue\\pic.bmp";
+    EXPECT_EQ(platform::fs::Resolve(through), dir / "skin/Blue/pic.bmp");
+    EXPECT_TRUE(platform::fs::Exists(through));
+    struct Case {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"a\\..\\..\\b", "../b"}, {"..\\x", "../x"},    {"a\\b\\..\\", "a/"},
+        {"a\\..", "."},           {"/..\\etc", "/etc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::fs::Resolve(c.name), c.path) << c.name;
+}
+
+TEST(FsList, TellsLinksApart) {
+    TempDir dir;
+    testing_support::WriteFile(dir / "target/f.txt", "f");
+    testing_support::WriteFile(dir / "list/plain/f.txt", "f");
+    std::filesystem::create_directory_symlink(dir / "target", dir / "list/linked");
+    std::filesystem::create_symlink(dir / "nowhere", dir / "list/dangling");
+    auto entries = platform::fs::List(dir / "list", "*.*");
+    std::erase_if(entries, [](const auto& e) { return e.name == "." || e.name == ".."; });
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "dangling");
+    EXPECT_TRUE(entries[0].isLink);
+    EXPECT_FALSE(entries[0].isDirectory);
+    EXPECT_EQ(entries[1].name, "linked");
+    EXPECT_TRUE(entries[1].isLink);
+    EXPECT_TRUE(entries[1].isDirectory);
+    EXPECT_FALSE(entries[2].isLink);
+    EXPECT_TRUE(platform::fs::IsLink(dir / "list/linked"));
+    EXPECT_FALSE(platform::fs::IsLink(dir / "list/plain"));
+}

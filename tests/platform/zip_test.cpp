@@ -1,0 +1,141 @@
+// Zip unpacking: the safe entries land in the folder, everything that could leave it is refused.
+#include "platform/zip.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "support/test_env.h"
+#include "writers/zip_writer.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using testing_support::TempDir;
+
+constexpr uint32_t kZipTestLinkMode = 0120777;
+
+// Every file and link below root, relative to it.
+std::set<std::string> TreeOf(const std::string& root) {
+    std::set<std::string> found;
+    for (const auto& entry : stdfs::recursive_directory_iterator(root))
+        if (!entry.is_directory() || entry.is_symlink())
+            found.insert(stdfs::relative(entry.path(), root).string());
+    return found;
+}
+
+struct ZipUnpackCase {
+    const char* what;
+    std::vector<ZipWriterEntry> entries;
+    bool sound;
+    std::set<std::string> files;  // what the target folder holds afterwards
+    int refused;
+};
+
+}  // namespace
+
+TEST(Zip, ListsNamesSizesAndKinds) {
+    TempDir dir;
+    testing_support::WriteFile(dir / "a.zip", WriteZip({{"pics/", ""},
+                                                        {"pics/one.bmp", std::string(300, 'x'), true},
+                                                        {"ln", "pics", false, kZipTestLinkMode}}));
+    std::vector<platform::zip::Entry> entries;
+    ASSERT_TRUE(platform::zip::List(dir / "a.zip", entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(entries[0].isDirectory);
+    EXPECT_EQ(entries[1].name, "pics/one.bmp");
+    EXPECT_EQ(entries[1].size, 300u);
+    EXPECT_FALSE(entries[1].isLink);
+    EXPECT_TRUE(entries[2].isLink);
+    EXPECT_FALSE(platform::zip::List(dir / "missing.zip", entries));
+}
+
+TEST(Zip, UnpacksOnlyWhatStaysInsideTheFolder) {
+    const ZipWriterEntry ok{"ok.txt", "fine"};
+    const ZipWriterEntry nested{"sub\\deep/n.txt", "n"};
+    ZipWriterEntry huge{"huge.bmp", "small", true};
+    huge.declaredSize = 0xF0000000u;
+    ZipWriterEntry lying{"lying.bmp", std::string(1 << 20, '\0'), true};
+    lying.declaredSize = 10;
+    const std::string outsideName = (stdfs::temp_directory_path() / "quarnell-tests/zip-escape.txt").string();
+    // clang-format off
+    const ZipUnpackCase cases[] = {
+        {"parent steps",    {{"../escape.txt", "x"}, {"a/../../escape.txt", "x"}, {"..\\escape.txt", "x"}, ok},
+                            true, {"ok.txt"}, 3},
+        {"absolute names",  {{outsideName, "x"}, {"\\escape.txt", "x"}, {"C:\\escape.txt", "x"}, {"c:escape.txt", "x"}, ok},
+                            true, {"ok.txt"}, 4},
+        {"link entries",    {{"evil", "../outside", false, kZipTestLinkMode}, {"evil/pwn.txt", "x"}, ok},
+                            true, {"ok.txt", "evil/pwn.txt"}, 1},
+        {"folders",         {{"sub/", ""}, nested, {"./dot.txt", "d"}},
+                            true, {"sub", "sub/deep", "sub/deep/n.txt", "dot.txt"}, 0},
+        {"huge declared",   {huge, ok}, true, {"ok.txt"}, 1},
+        {"more than declared", {lying, ok}, false, {"ok.txt"}, 1},
+    };
+    // clang-format on
+    for (const ZipUnpackCase& c : cases) {
+        TempDir dir;
+        const std::string target = dir / "target";
+        testing_support::WriteFile(dir / "outside/marker", "m");
+        testing_support::WriteFile(dir / "a.zip", WriteZip(c.entries));
+        stdfs::create_directory(target);
+        platform::zip::ExtractReport report;
+        EXPECT_EQ(platform::zip::Extract(dir / "a.zip", target, &report), c.sound) << c.what;
+        EXPECT_EQ(report.refused, c.refused) << c.what;
+        std::set<std::string> expected = c.files;
+        for (const std::string& file : c.files)
+            if (stdfs::path(file).has_parent_path())
+                expected.insert(stdfs::path(file).parent_path().string());
+        std::set<std::string> got;
+        for (const auto& entry : stdfs::recursive_directory_iterator(target))
+            got.insert(stdfs::relative(entry.path(), target).string());
+        EXPECT_EQ(got, expected) << c.what;
+        EXPECT_EQ(TreeOf(dir / "outside"), std::set<std::string>{"marker"}) << c.what;
+        EXPECT_FALSE(stdfs::exists(dir / "escape.txt")) << c.what;
+        EXPECT_FALSE(stdfs::exists(outsideName)) << c.what;
+    }
+}
+
+TEST(Zip, NeverOverwritesNorWritesThroughLinks) {
+    TempDir dir;
+    const std::string target = dir / "target";
+    testing_support::WriteFile(target + "/ok.txt", "old");
+    stdfs::create_directory(dir / "outside");
+    stdfs::create_directory_symlink(dir / "outside", target + "/sub");
+    testing_support::WriteFile(dir / "a.zip",
+                               WriteZip({{"ok.txt", "new"}, {"sub/x.txt", "x"}, {"y.txt", "y"}}));
+    platform::zip::ExtractReport report;
+    EXPECT_TRUE(platform::zip::Extract(dir / "a.zip", target, &report));
+    EXPECT_EQ(report.written, 1);
+    EXPECT_EQ(report.kept, 1);
+    EXPECT_EQ(report.refused, 1);
+    EXPECT_EQ(testing_support::ReadFile(target + "/ok.txt"), "old");
+    EXPECT_TRUE(stdfs::is_empty(dir / "outside"));
+    // The target itself as a link is no folder to unpack into.
+    stdfs::create_directory_symlink(dir / "outside", dir / "linked");
+    EXPECT_FALSE(platform::zip::Extract(dir / "a.zip", dir / "linked"));
+    EXPECT_TRUE(stdfs::is_empty(dir / "outside"));
+}
+
+TEST(Zip, DamagedArchivesAndLimits) {
+    TempDir dir;
+    const std::string target = dir / "target";
+    stdfs::create_directory(target);
+    const std::string whole = WriteZip({{"a.bmp", std::string(100, 'a')}, {"b.bmp", std::string(100, 'b')}});
+    testing_support::WriteFile(dir / "cut.zip", whole.substr(0, whole.size() / 2));
+    testing_support::WriteFile(dir / "empty.zip", "");
+    EXPECT_FALSE(platform::zip::Extract(dir / "cut.zip", target));
+    EXPECT_FALSE(platform::zip::Extract(dir / "empty.zip", target));
+    EXPECT_TRUE(stdfs::is_empty(target));
+
+    // The running total stops the second entry; the entry count stops anything past it.
+    testing_support::WriteFile(dir / "two.zip", whole);
+    platform::zip::ExtractReport report;
+    EXPECT_TRUE(
+        platform::zip::Extract(dir / "two.zip", target, &report, {.entryBytes = 100, .totalBytes = 150}));
+    EXPECT_EQ(report.written, 1);
+    EXPECT_EQ(report.refused, 1);
+    stdfs::remove(target + "/a.bmp");
+    EXPECT_TRUE(platform::zip::Extract(dir / "two.zip", target, &report, {.entries = 1}));
+    EXPECT_EQ(TreeOf(target), std::set<std::string>{"a.bmp"});
+}
