@@ -1,6 +1,6 @@
 // Sprite decoding: a large generated sprite set (palette images plain and zero-run encoded, RGBA
-// images) read by the sprite reader and expanded into pixels, against an in-cache copy of each image's
-// output.
+// images) read by the sprite reader and expanded into index bytes, or into the 16-bit texels of a page
+// as the renderer uploads them, each against an in-cache copy of every image's output.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "res/sprite_res.h"
+#include "res/zero_runs.h"
 #include "writers/sprite_writer.h"
 
 namespace {
@@ -41,7 +42,8 @@ SpriteRgbaImage Glow(std::mt19937& rng) {
 struct SpriteSet {
     std::vector<std::string> files;
     std::vector<size_t> imageBytes;  // what each image decodes to: 1 byte per palette pixel, 4 per RGBA pixel
-    size_t outputBytes = 0;
+    std::vector<size_t> texelBytes;  // the same with 2 bytes per palette texel
+    size_t outputBytes = 0, outputTexelBytes = 0;
 };
 
 const SpriteSet& GetSet() {
@@ -55,14 +57,17 @@ const SpriteSet& GetSet() {
             for (int i = 0; i < kPaletteImages; ++i) {
                 file.indexed.push_back(Figure(rng));
                 s.imageBytes.push_back(file.indexed.back().pixels.size());
+                s.texelBytes.push_back(file.indexed.back().pixels.size() * 2);
             }
             for (int i = 0; i < kRgbaImages; ++i) {
                 file.rgba.push_back(Glow(rng));
                 s.imageBytes.push_back(file.rgba.back().pixels.size() * 4);
+                s.texelBytes.push_back(file.rgba.back().pixels.size() * 4);
             }
             s.files.push_back(WriteSprite(file));
         }
         for (size_t bytes : s.imageBytes) s.outputBytes += bytes;
+        for (size_t bytes : s.texelBytes) s.outputTexelBytes += bytes;
         return s;
     }();
     return set;
@@ -86,21 +91,51 @@ void BM_SpriteDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteDecode)->Unit(benchmark::kMillisecond);
 
-// The floor: per image, a copy of its decoded size between two buffers that stay in cache.
-void BM_CopyEachImageInCache(benchmark::State& state) {
+// The renderer's road: each palette image expanded into a 256 x 256 page of 16-bit texels.
+void BM_SpriteDecodeIntoPage(benchmark::State& state) {
     const SpriteSet& set = GetSet();
+    constexpr size_t kPageSide = 256;
+    std::vector<uint16_t> page(kPageSide * kPageSide);
+    for (auto _ : state) {
+        for (const std::string& bytes : set.files) {
+            CSprRes spr;
+            spr.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "bench.spr");
+            for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
+                ExpandZeroRunsToTexels(image->data, image->width, image->height, spr.m_pal, page.data(),
+                                       kPageSide);
+                benchmark::DoNotOptimize(page.data());
+                benchmark::ClobberMemory();
+            }
+            benchmark::DoNotOptimize(spr.m_sprites[CSprRes::kRgbaImages].data());
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputTexelBytes));
+}
+BENCHMARK(BM_SpriteDecodeIntoPage)->Unit(benchmark::kMillisecond);
+
+// The floor: per image, a copy of its decoded size between two buffers that stay in cache.
+void CopyEachInCache(benchmark::State& state, const std::vector<size_t>& sizes, size_t total) {
     size_t largest = 0;
-    for (size_t bytes : set.imageBytes) largest = std::max(largest, bytes);
+    for (size_t bytes : sizes) largest = std::max(largest, bytes);
     std::vector<uint8_t> source(largest, 7), target(largest);
     for (auto _ : state) {
-        for (size_t bytes : set.imageBytes) {
+        for (size_t bytes : sizes) {
             std::memcpy(target.data(), source.data(), bytes);
             benchmark::DoNotOptimize(target.data());
             benchmark::ClobberMemory();
         }
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputBytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(total));
+}
+
+void BM_CopyEachImageInCache(benchmark::State& state) {
+    CopyEachInCache(state, GetSet().imageBytes, GetSet().outputBytes);
 }
 BENCHMARK(BM_CopyEachImageInCache)->Unit(benchmark::kMillisecond);
+
+void BM_CopyEachTexelImageInCache(benchmark::State& state) {
+    CopyEachInCache(state, GetSet().texelBytes, GetSet().outputTexelBytes);
+}
+BENCHMARK(BM_CopyEachTexelImageInCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -131,6 +131,10 @@ private:
     bool IsTarget() const;
     HRESULT CheckRect(const Rect* rect, Rect& out) const;
 
+    // A processor-side surface gets its pixels, all 0, at first use, so that textures made ahead of
+    // need (the renderer's spare pages) hold no memory until drawn; false when they cannot be had.
+    bool MakePixels();
+
     SurfaceDesc m_desc;
     std::vector<uint8_t> m_pixels;  // processor-side surfaces
     bool m_locked = false;

@@ -20,8 +20,9 @@ struct GlVertex {
 };
 static_assert(sizeof(GlVertex) == 40);
 
-// The first size of the vertex ring: a few frames of ordinary drawing before it wraps.
-constexpr GLsizeiptr kRingVertices = 1 << 16;
+// The vertex ring starts small and doubles at each wrap up to a few frames of busy drawing, so a
+// quiet screen (the login) holds little.
+constexpr GLsizeiptr kRingFirstVertices = 1 << 13, kRingLargestVertices = 1 << 16;
 
 GLenum CompareFunc(uint32_t f) {
     static const GLenum table[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -126,7 +127,8 @@ GLint StreamVertices(const std::vector<GlVertex>& vertices) {
     const auto count = GLsizeiptr(vertices.size());
     const auto bytes = GLsizeiptr(sizeof(GlVertex)) * count;
     if (p.ringHead + count > p.ringCapacity) {
-        p.ringCapacity = std::max({p.ringCapacity, kRingVertices, GLsizeiptr(std::bit_ceil(size_t(count)))});
+        p.ringCapacity = std::max({std::min(2 * p.ringCapacity, kRingLargestVertices), kRingFirstVertices,
+                                   GLsizeiptr(std::bit_ceil(size_t(count)))});
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(GlVertex)) * p.ringCapacity, nullptr, GL_STREAM_DRAW);
         p.ringHead = 0;
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -27,6 +28,9 @@ struct Context {
     bool timeFirstFrame = false;
     uint32_t firstFrameFromMs = 0;
 } g_ctx;
+
+// Mirrors are converted through a buffer of at most this many texels.
+constexpr uint32_t kMirrorBandTexels = 1 << 16;
 
 std::mutex g_garbageLock;
 std::vector<GLuint> g_garbageTextures, g_garbageBuffers, g_garbageRenderbuffers;
@@ -263,23 +267,31 @@ uint32_t Mirror(Surface* surface) {
     if (gl.mirrorTex && gl.mirrorVersion == version) return gl.mirrorTex;
     const SurfaceDesc& desc = SurfaceAccess::Desc(surface);
     const std::vector<uint8_t>& pixels = SurfaceAccess::Pixels(surface);
+    if (pixels.empty()) return 0;
     const uint32_t bytes = BytesPerPixel(desc.pixelFormat);
     const bool keyed = (desc.flags & DDSD_CKSRCBLT) != 0;
-    std::vector<uint32_t> rgba(size_t(desc.width) * desc.height);
-    for (uint32_t y = 0; y < desc.height; ++y) {
-        const uint8_t* row = pixels.data() + size_t(y) * uint32_t(desc.pitch);
-        for (uint32_t x = 0; x < desc.width; ++x) {
-            const uint32_t p = ReadPixel(row + x * bytes, bytes);
-            uint32_t c = ToRgba(p, desc.pixelFormat);
-            if (keyed && p >= desc.srcBltKey.low && p <= desc.srcBltKey.high) c &= 0x00FFFFFF;
-            rgba[size_t(y) * desc.width + x] = c;
-        }
-    }
     if (!gl.mirrorTex) glGenTextures(1, &gl.mirrorTex);
     glBindTexture(GL_TEXTURE_2D, gl.mirrorTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(desc.width), GLsizei(desc.height), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, rgba.data());
+                 GL_UNSIGNED_BYTE, nullptr);
+    // Converted a band of rows at a time, so that a large surface needs no second copy of itself.
+    const uint32_t bandRows = std::max(1u, kMirrorBandTexels / desc.width);
+    std::vector<uint32_t> rgba(size_t(desc.width) * std::min(bandRows, desc.height));
+    for (uint32_t top = 0; top < desc.height; top += bandRows) {
+        const uint32_t rows = std::min(bandRows, desc.height - top);
+        for (uint32_t y = 0; y < rows; ++y) {
+            const uint8_t* row = pixels.data() + size_t(top + y) * uint32_t(desc.pitch);
+            for (uint32_t x = 0; x < desc.width; ++x) {
+                const uint32_t p = ReadPixel(row + x * bytes, bytes);
+                uint32_t c = ToRgba(p, desc.pixelFormat);
+                if (keyed && p >= desc.srcBltKey.low && p <= desc.srcBltKey.high) c &= 0x00FFFFFF;
+                rgba[size_t(y) * desc.width + x] = c;
+            }
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(top), GLsizei(desc.width), GLsizei(rows), GL_RGBA,
+                        GL_UNSIGNED_BYTE, rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.mirrorVersion = version;
     return gl.mirrorTex;

@@ -35,7 +35,11 @@ struct SurfaceGl {
 struct SurfaceAccess {
     static SurfaceGl& Gl(Surface* s) { return *s->m_gl; }
     static const SurfaceDesc& Desc(const Surface* s) { return s->m_desc; }
-    static std::vector<uint8_t>& Pixels(Surface* s) { return s->m_pixels; }
+    // Empty when a processor-side surface cannot get its pixels.
+    static std::vector<uint8_t>& Pixels(Surface* s) {
+        s->MakePixels();
+        return s->m_pixels;
+    }
     static Surface* Z(Surface* s) { return s->m_attachedZ; }
 };
 

@@ -97,6 +97,16 @@ HRESULT Surface::GetSurfaceDesc(SurfaceDesc* out) const {
     return DD_OK;
 }
 
+bool Surface::MakePixels() {
+    if (!m_pixels.empty()) return true;
+    try {
+        m_pixels.assign(size_t(m_desc.pitch) * m_desc.height, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 HRESULT Surface::Lock(const Rect* rect, SurfaceDesc* out, uint32_t flags) {
     if (!out || (m_desc.caps.caps & DDSCAPS_ZBUFFER)) return DDERR_INVALIDPARAMS;
     if (m_locked) return DDERR_SURFACEBUSY;
@@ -118,6 +128,7 @@ HRESULT Surface::Lock(const Rect* rect, SurfaceDesc* out, uint32_t flags) {
         *out = m_desc;
         out->surface = m_pixels.data();
     } else {
+        if (!MakePixels()) return DDERR_OUTOFVIDEOMEMORY;
         *out = m_desc;
         out->surface = m_pixels.data() + size_t(r.top) * uint32_t(m_desc.pitch) + size_t(r.left) * bytes;
     }
@@ -166,6 +177,7 @@ HRESULT Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, uint32_
             gl::FillTarget(*m_gl, d, ToRgba(fx->fillColor, m_desc.pixelFormat) | 0xFF000000u);
             return DD_OK;
         }
+        if (!MakePixels()) return DDERR_OUTOFVIDEOMEMORY;
         const uint32_t bytes = BytesPerPixel(m_desc.pixelFormat);
         for (int32_t y = d.top; y < d.bottom; ++y)
             for (int32_t x = d.left; x < d.right; ++x)
@@ -178,6 +190,8 @@ HRESULT Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, uint32_
     Rect s;
     if (HRESULT hr = src->CheckRect(srcRect, s); hr < 0) return hr;
     const bool keyed = (flags & DDBLT_KEYSRC) && (src->m_desc.flags & DDSD_CKSRCBLT);
+    if ((!IsTarget() && !MakePixels()) || (!src->IsTarget() && !src->MakePixels()))
+        return DDERR_OUTOFVIDEOMEMORY;
     if (IsTarget() && src->IsTarget()) {
         gl::CopyTarget(*src->m_gl, s, *m_gl, d);
         if (primary) gl::Present();
@@ -327,12 +341,6 @@ HRESULT DirectDraw::CreateSurface(const SurfaceDesc& asked, Surface** out) {
     desc.pitch = int32_t(desc.width * bytes);
     auto* surface = new (std::nothrow) Surface(desc);
     if (!surface) return DDERR_OUTOFVIDEOMEMORY;
-    try {
-        surface->m_pixels.assign(size_t(desc.pitch) * desc.height, 0);
-    } catch (const std::bad_alloc&) {
-        surface->Release();
-        return (caps & DDSCAPS_SYSTEMMEMORY) ? E_OUTOFMEMORY : DDERR_OUTOFVIDEOMEMORY;
-    }
     *out = surface;
     return DD_OK;
 }

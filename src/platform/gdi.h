@@ -101,13 +101,15 @@ void DeleteBrush(HBRUSH brush);
 // usual face names of the interface's fonts are reported where an installed family stands in for them.
 void EnumFontFamilies(int charset, const std::function<bool(std::string_view face)>& visit);
 
-// Results of LoadEmbeddedFont.
+// Results of LoadEmbeddedFontFile.
 constexpr int kEmbedOk = 0, kEmbedNotEmbeddedFont = 256, kEmbedUnsupported = 258, kEmbedNameExists = 270,
-              kEmbedFontRefused = 282;
-// Installs the TrueType/OpenType font inside ".eot" bytes for this process under familyName (case is
-// ignored when fonts are created). Compressed (MicroType) data is not supported.
-int LoadEmbeddedFont(std::span<const uint8_t> eot, std::string_view familyName);
-// Installs plain TrueType/OpenType bytes the same way (also used by LoadEmbeddedFont).
+              kEmbedFontRefused = 282, kEmbedReadFailed = -1;
+// Installs the TrueType/OpenType font inside an ".eot" file for this process under familyName (case is
+// ignored when fonts are created). Compressed (MicroType) data is not supported. The font is checked
+// now and its bytes read again when a font of the family is first created, so that a face never drawn
+// holds no memory.
+int LoadEmbeddedFontFile(const std::string& path, std::string_view familyName);
+// Installs plain TrueType/OpenType bytes the same way, kept in memory.
 int LoadPrivateFont(std::span<const uint8_t> font, std::string_view familyName);
 // Forgets every font installed for the process (fonts already created keep theirs).
 void RemovePrivateFonts();

@@ -1,8 +1,10 @@
 // Embedded OpenType (".eot") files: the header is checked field by field and the font data after it is
 // installed for the process.
+#include <utility>
 #include <vector>
 
-#include "platform/gdi.h"
+#include "platform/file_io.h"
+#include "platform/gdi_internal.h"
 
 namespace platform::gdi {
 namespace {
@@ -12,6 +14,7 @@ constexpr uint32_t kFlagCompressed = 0x4, kFlagXor = 0x10000000;
 constexpr uint16_t kMagic = 0x504C;
 constexpr size_t kFixedHeader = 80;  // up to and including the fourth reserved field
 constexpr uint8_t kXorKey = 0x50;
+constexpr uint64_t kLargestEotFile = uint64_t(1) << 30;
 
 class Reader {
 public:
@@ -60,24 +63,36 @@ size_t HeaderEnd(std::span<const uint8_t> file, uint32_t version) {
 
 }  // namespace
 
-int LoadEmbeddedFont(std::span<const uint8_t> eot, std::string_view familyName) {
-    Reader r(eot);
-    uint32_t eotSize, dataSize, version, flags;
-    uint16_t magic;
-    if (!r.U32(eotSize) || !r.U32(dataSize) || !r.U32(version) || !r.U32(flags) || !r.Skip(18) ||
-        !r.U16(magic))
-        return kEmbedNotEmbeddedFont;
+int ReadEotFile(const std::string& path, std::vector<uint8_t>& font) {
+    File file;
+    if (!file.Open(path, FileMode::Read) || file.Size() > kLargestEotFile) return kEmbedReadFailed;
+    const uint64_t fileSize = file.Size();
+    uint8_t fixed[36];
+    if (file.ReadAt(0, fixed, sizeof fixed) != sizeof fixed) return kEmbedNotEmbeddedFont;
+    Reader r(fixed);
+    uint32_t eotSize = 0, dataSize = 0, version = 0, flags = 0;
+    uint16_t magic = 0;
+    r.U32(eotSize), r.U32(dataSize), r.U32(version), r.U32(flags), r.Skip(18), r.U16(magic);
     if (magic != kMagic || (version != kVersion1 && version != kVersion21 && version != kVersion22) ||
-        eotSize > eot.size() || dataSize > eotSize)
+        eotSize > fileSize || dataSize > eotSize)
         return kEmbedNotEmbeddedFont;
+    // Only the header and the font data are read: a header that runs into the data does not fit.
     const size_t dataAt = eotSize - dataSize;
-    const size_t headerEnd = HeaderEnd(eot.first(eotSize), version);
-    if (headerEnd == 0 || headerEnd > dataAt || dataSize == 0) return kEmbedNotEmbeddedFont;
+    std::vector<uint8_t> header(dataAt);
+    if (file.ReadAt(0, header.data(), dataAt) != dataAt) return kEmbedReadFailed;
+    if (HeaderEnd(header, version) == 0 || dataSize == 0) return kEmbedNotEmbeddedFont;
     if (flags & kFlagCompressed) return kEmbedUnsupported;
-    std::vector<uint8_t> font(eot.begin() + ptrdiff_t(dataAt), eot.begin() + ptrdiff_t(eotSize));
+    font.resize(dataSize);
+    if (file.ReadAt(dataAt, font.data(), dataSize) != dataSize) return kEmbedReadFailed;
     if (flags & kFlagXor)
         for (uint8_t& b : font) b ^= kXorKey;
-    return LoadPrivateFont(font, familyName);
+    return kEmbedOk;
+}
+
+int LoadEmbeddedFontFile(const std::string& path, std::string_view familyName) {
+    std::vector<uint8_t> font;
+    if (const int result = ReadEotFile(path, font); result != kEmbedOk) return result;
+    return InstallPrivateFont(std::move(font), familyName, path);
 }
 
 }  // namespace platform::gdi

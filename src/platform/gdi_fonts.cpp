@@ -28,7 +28,8 @@ namespace {
 
 struct PrivateFont {
     std::string family;
-    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    std::shared_ptr<const std::vector<uint8_t>> bytes;  // null until first used for an ".eot" file
+    std::string eotPath;
 };
 
 // The interface's usual face names and the free families that stand in for them when installed.
@@ -105,6 +106,16 @@ std::shared_ptr<FaceData> OpenMemory(std::shared_ptr<const std::vector<uint8_t>>
         FT_New_Memory_Face(g_library, data->bytes->data(), FT_Long(data->bytes->size()), 0, &data->face) != 0)
         return data->face = nullptr, nullptr;
     return data;
+}
+
+// A private font's face; an ".eot" file's bytes are read at its first use and then kept.
+std::shared_ptr<FaceData> OpenPrivate(PrivateFont& font) {
+    if (!font.bytes) {
+        std::vector<uint8_t> bytes;
+        if (ReadEotFile(font.eotPath, bytes) != kEmbedOk) return nullptr;
+        font.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    }
+    return OpenMemory(font.bytes);
 }
 
 std::shared_ptr<FaceData> OpenFile(const char* path, int index) {
@@ -226,8 +237,8 @@ HFONT CreateFontIndirect(const LogFont& lf) {
     std::shared_ptr<FaceData> face;
     {
         std::lock_guard guard(g_lock);
-        for (const PrivateFont& p : g_private)
-            if (SameName(p.family, lf.faceName)) face = OpenMemory(p.bytes);
+        for (PrivateFont& p : g_private)
+            if (SameName(p.family, lf.faceName)) face = OpenPrivate(p);
         if (!face)
             face = MatchFace(lf.faceName.empty() ? "" : StandInFamily(lf.faceName), lf.charset, lf.weight,
                              lf.italic != 0, 0);
@@ -290,14 +301,19 @@ void EnumFontFamilies(int charset, const std::function<bool(std::string_view)>& 
         if (!visit(f)) return;
 }
 
-int LoadPrivateFont(std::span<const uint8_t> font, std::string_view familyName) {
-    auto bytes = std::make_shared<const std::vector<uint8_t>>(font.begin(), font.end());
+int InstallPrivateFont(std::vector<uint8_t> font, std::string_view familyName, const std::string& eotPath) {
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(font));
     std::lock_guard guard(g_lock);
     for (const PrivateFont& p : g_private)
         if (SameName(p.family, familyName)) return kEmbedNameExists;
     if (!OpenMemory(bytes)) return kEmbedFontRefused;
-    g_private.push_back({std::string(familyName), std::move(bytes)});
+    if (!eotPath.empty()) bytes.reset();
+    g_private.push_back({std::string(familyName), std::move(bytes), eotPath});
     return kEmbedOk;
+}
+
+int LoadPrivateFont(std::span<const uint8_t> font, std::string_view familyName) {
+    return InstallPrivateFont({font.begin(), font.end()}, familyName, {});
 }
 
 void RemovePrivateFonts() {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,5 +57,11 @@ struct Dc {
     // r, g, b 8-bit; coverage blends over the pixel already there.
     void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t coverage);
 };
+
+// The font data of an ".eot" file with its XOR undone, or the LoadEmbeddedFontFile result refusing it.
+int ReadEotFile(const std::string& path, std::vector<uint8_t>& font);
+// Installs checked font bytes under familyName; those of an ".eot" file (a path given) are dropped
+// until a font of the family is first created.
+int InstallPrivateFont(std::vector<uint8_t> font, std::string_view familyName, const std::string& eotPath);
 
 }  // namespace platform::gdi

@@ -2,7 +2,6 @@
 #include "render/embedded_fonts.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "core/error_box.h"
 #include "core/text_utils.h"
@@ -18,19 +17,8 @@ CEmbedFont* g_embedFont = nullptr;
 
 namespace {
 
-int InstallEot(const uint8_t* bytes, uint32_t size, const char* familyName) {
-    return platform::gdi::LoadEmbeddedFont({bytes, size}, familyName);
-}
-
-// The whole file, or false when it cannot be opened or read.
-bool ReadFontFile(const char* path, std::vector<uint8_t>& out) {
-    platform::File file;
-    if (!file.Open(path, platform::FileMode::Read)) return false;
-    const uint64_t size = file.Size();
-    if (size > (uint64_t(1) << 30)) return false;
-    out.resize(size_t(size));
-    uint32_t done = 0;
-    return file.Read(out.data(), uint32_t(size), &done) && done == size;
+int InstallEot(const char* path, const char* familyName) {
+    return platform::gdi::LoadEmbeddedFontFile(path, familyName);
 }
 
 }  // namespace
@@ -54,9 +42,7 @@ int32_t CEmbedFont::FindFontFile(EmbeddedFontRef* out, const char* fileName) {
 int32_t CEmbedFont::LoadFont(EmbeddedFontRef* out, const char* fileName, const char* path) {
     *out = nullptr;
     if (!g_embedFont || !g_embedFont->m_library) return -2;
-    std::vector<uint8_t> bytes;
-    if (!ReadFontFile(path ? path : fileName, bytes)) return -2;
-    const int result = g_embedFont->m_library(bytes.data(), uint32_t(bytes.size()), fileName);
+    const int result = g_embedFont->m_library(path ? path : fileName, fileName);
     switch (result) {
         case platform::gdi::kEmbedOk: *out = fileName; return 1;
         case platform::gdi::kEmbedNameExists: return 2;

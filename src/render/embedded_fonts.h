@@ -18,7 +18,7 @@ public:
     static void UnloadAll();
 
     // The installer of embedded faces; null when it is missing.
-    int (*m_library)(const uint8_t* bytes, uint32_t size, const char* familyName) = nullptr;
+    int (*m_library)(const char* path, const char* familyName) = nullptr;
 };
 
 // The current instance; null when none.

@@ -1,5 +1,6 @@
 // A pool of render records that lives as long as the renderer: handed out in the same order every
-// frame, rewound instead of freed, grown one record at a time when a frame needs more.
+// frame, rewound instead of freed, grown one record at a time when a frame needs more (it starts
+// empty, so a screen that draws little holds little).
 #pragma once
 #include <cstddef>
 #include <deque>
@@ -7,11 +8,7 @@
 template <class T>
 class RecordPool {
 public:
-    // Records are built from args; they never move, so they may point into themselves.
-    template <class... Args>
-    void Fill(size_t count, const Args&... args) {
-        for (size_t i = 0; i < count; ++i) m_records.emplace_back(args...);
-    }
+    // Records are built from args when first needed; they never move, so they may point into themselves.
     template <class... Args>
     T* Alloc(const Args&... args) {
         if (m_cursor == m_records.size()) m_records.emplace_back(args...);

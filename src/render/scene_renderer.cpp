@@ -19,7 +19,6 @@ namespace {
 
 RenderListsClearedHook g_listsCleared = nullptr;
 
-constexpr size_t kBlockPoolSize = 1024, kQuadPoolSize = 512, kQuad2TexPoolSize = 8192;
 constexpr size_t kListReserve = 1000, kFrameVertexReserve = 10240;
 constexpr int kSparePageTextures = 50;
 
@@ -49,9 +48,6 @@ CSceneRenderer::CSceneRenderer(int pixelFormatKind, platform::Device3D* device)
         list->reserve(kListReserve);
     m_ground2TexList.reserve(kListReserve);
     m_frameVertices.reserve(kFrameVertexReserve);
-    m_blockPool.Fill(kBlockPoolSize, kListBlock);
-    m_quadPool.Fill(kQuadPoolSize);
-    m_quad2TexPool.Fill(kQuad2TexPoolSize);
     // Without a device there is nothing to make textures on.
     if (device) m_texturePages.CreateKeepTextures(kSparePageTextures);
 }

@@ -1,14 +1,17 @@
 // Textures: creation in the four kinds, picture conversion, sprite upload, copies and drawing.
 #include "render/texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "core/error_box.h"
 #include "platform/display.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "res/res_clock.h"
+#include "res/zero_runs.h"
 
 using namespace platform;
 
@@ -79,28 +82,40 @@ void Put(uint8_t* row, int i, uint32_t bytes, uint32_t value) {
         reinterpret_cast<uint32_t*>(row)[i] = value;
 }
 
-// Reads indices and zero runs; a run continues across rows, a run count of 0 or the end of the data
-// leaves the rest of the image transparent.
-class SpriteStream {
-public:
-    SpriteStream(std::span<const uint8_t> data, const uint32_t* palette) : m_data(data), m_palette(palette) {}
-    uint16_t Next() {
-        if (m_zeros > 0) return --m_zeros, 0;
-        if (m_ended || m_at >= m_data.size()) return m_ended = true, 0;
-        const uint8_t b = m_data[m_at++];
-        if (b != 0) return uint16_t(m_palette[b]);
-        if (m_at >= m_data.size() || m_data[m_at] == 0) return m_ended = true, 0;
-        m_zeros = m_data[m_at++] - 1u;
-        return 0;
+// A palette image into a cell of locked 16-bit texels, the rest of the cell transparent. The image is
+// expanded straight into the texels when the cell holds it and lies inside the texture; otherwise it
+// is expanded aside and the cell cut at the texture's edges.
+void PutSpriteCell(const SurfaceDesc& locked, int x, int y, int cellWidth, int cellHeight, int imageWidth,
+                   int imageHeight, std::span<const uint8_t> encoded, const uint32_t* palette) {
+    auto* texels = static_cast<uint16_t*>(locked.surface);
+    const size_t pitch = size_t(locked.pitch) / 2;
+    imageWidth = std::max(imageWidth, 0), imageHeight = std::max(imageHeight, 0);
+    const bool direct = x >= 0 && y >= 0 && int64_t(x) + cellWidth <= int64_t(locked.width) &&
+                        int64_t(y) + cellHeight <= int64_t(locked.height) && imageWidth <= cellWidth &&
+                        imageHeight <= cellHeight;
+    if (direct) {
+        uint16_t* cell = texels + size_t(y) * pitch + size_t(x);
+        ExpandZeroRunsToTexels(encoded, imageWidth, imageHeight, palette, cell, pitch);
+        for (int row = 0; row < cellHeight; ++row) {
+            uint16_t* line = cell + size_t(row) * pitch;
+            std::fill(line + (row < imageHeight ? imageWidth : 0), line + cellWidth, uint16_t(0));
+        }
+        return;
     }
-
-private:
-    std::span<const uint8_t> m_data;
-    const uint32_t* m_palette;
-    size_t m_at = 0;
-    uint32_t m_zeros = 0;
-    bool m_ended = false;
-};
+    std::vector<uint16_t> image(size_t(imageWidth) * size_t(imageHeight));
+    ExpandZeroRunsToTexels(encoded, imageWidth, imageHeight, palette, image.data(), size_t(imageWidth));
+    for (int row = 0; row < cellHeight; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || uint32_t(ty) >= locked.height) continue;
+        for (int column = 0; column < cellWidth; ++column) {
+            const int tx = x + column;
+            if (tx < 0 || uint32_t(tx) >= locked.width) continue;
+            const bool inImage = row < imageHeight && column < imageWidth;
+            texels[size_t(ty) * pitch + size_t(tx)] =
+                inImage ? image[size_t(row) * size_t(imageWidth) + size_t(column)] : 0;
+        }
+    }
+}
 
 }  // namespace
 
@@ -189,21 +204,8 @@ void CTexture::UploadSprite(int x, int y, int cellWidth, int cellHeight, int ima
     if (!m_surface || !palette) return;
     SurfaceDesc locked;
     if (m_surface->Lock(nullptr, &locked, DDLOCK_WAIT) < 0) return;
-    if (locked.pixelFormat.bitCount == 16) {
-        SpriteStream stream(encoded, palette);
-        auto texel = [&](int tx, int ty, uint16_t value) {
-            // A cell reaching past the texture is cut at its edges.
-            if (tx < 0 || ty < 0 || uint32_t(tx) >= m_width || uint32_t(ty) >= m_height) return;
-            reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.surface) +
-                                        size_t(ty) * locked.pitch)[tx] = value;
-        };
-        for (int row = 0; row < cellHeight; ++row) {
-            for (int column = 0; column < cellWidth; ++column) {
-                const bool image = row < imageHeight && column < imageWidth;
-                texel(x + column, y + row, image ? stream.Next() : 0);
-            }
-        }
-    }
+    if (locked.pixelFormat.bitCount == 16)
+        PutSpriteCell(locked, x, y, cellWidth, cellHeight, imageWidth, imageHeight, encoded, palette);
     m_surface->Unlock(nullptr);
     UpdateMipLevels({x, y, x + cellWidth, y + cellHeight});
 }

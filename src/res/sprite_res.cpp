@@ -1,18 +1,15 @@
-// The sprite reader and the zero-run encoding of palette images.
+// The sprite reader: headers, palette images kept zero-run encoded, RGBA images, halving at load.
 #include "res/sprite_res.h"
 
-#include <bit>
 #include <cstring>
 #include <string>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/file.h"
 #include "res/palette_res.h"
 #include "res/sprite_detail.h"
+#include "res/zero_runs.h"
 
 namespace {
 
@@ -27,76 +24,12 @@ struct Halving {
     bool Any() const { return width || height; }
 };
 
-static_assert(std::endian::native == std::endian::little, "the first byte in memory is the lowest");
-
-// Bit 7 of the lowest flagged byte marks the first 0 among the eight (higher flags may be false).
-inline uint64_t ZeroFlags(uint64_t w) { return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull; }
-
-// The number of bytes before the first 0 (at most limit), looked at eight at a time: colour runs are
-// short, so a call or a byte loop per run would cost more than the run. With Copy, the bytes also go
-// to out (room for limit bytes), which may get zeros up to eight bytes past the run.
-template <bool Copy>
-size_t ScanNonZero(const uint8_t* p, size_t limit, uint8_t* out) {
-    size_t n = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; n + 16 <= limit; n += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
-        if (const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) {
-            const unsigned k = unsigned(std::countr_zero(zeros));
-            if constexpr (Copy) {
-                // Bytes from the first 0 on are written as 0.
-                const __m128i keep =
-                    _mm_cmplt_epi8(_mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
-                                   _mm_set1_epi8(char(k)));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_and_si128(v, keep));
-            }
-            return n + k;
-        }
-        if constexpr (Copy) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), v);
-    }
-#endif
-    for (uint64_t w; n + 8 <= limit; n += 8) {
-        std::memcpy(&w, p + n, 8);
-        if (const uint64_t zeros = ZeroFlags(w)) {
-            const unsigned k = unsigned(std::countr_zero(zeros)) >> 3;
-            w &= (uint64_t(1) << (8 * k)) - 1;
-            if constexpr (Copy) std::memcpy(out + n, &w, 8);
-            return n + k;
-        }
-        if constexpr (Copy) std::memcpy(out + n, &w, 8);
-    }
-    for (; n < limit && p[n] != 0; ++n)
-        if constexpr (Copy) out[n] = p[n];
-    return n;
-}
-
-// The number of 0 bytes from p on, at most limit, eight at a time.
-size_t ScanZeros(const uint8_t* p, size_t limit) {
-    size_t n = 0;
-#ifdef __SSE2__
-    for (; n + 16 <= limit; n += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
-        const unsigned colours =
-            ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & 0xFFFF;
-        if (colours) return n + unsigned(std::countr_zero(colours));
-    }
-#endif
-    for (uint64_t w; n + 8 <= limit; n += 8) {
-        std::memcpy(&w, p + n, 8);
-        if (w != 0) return n + (unsigned(std::countr_zero(w)) >> 3);
-    }
-    while (n < limit && p[n] == 0) ++n;
-    return n;
-}
-
-template <typename T>
-std::vector<T> Shrink(const T* pixels, int width, int height, Halving h) {
+std::vector<uint8_t> Shrink(const uint8_t* pixels, int width, int height, Halving h) {
     const int step = h.width ? 2 : 1, rowStep = h.height ? 2 : 1;
     const int outWidth = width / step, outHeight = height / rowStep;
-    std::vector<T> out(size_t(outWidth) * size_t(outHeight));
+    std::vector<uint8_t> out(size_t(outWidth) * size_t(outHeight));
     for (int y = 0; y < outHeight; ++y) {
-        const T* row = pixels + size_t(y) * size_t(rowStep) * size_t(width);
+        const uint8_t* row = pixels + size_t(y) * size_t(rowStep) * size_t(width);
         for (int x = 0; x < outWidth; ++x)
             out[size_t(y) * size_t(outWidth) + size_t(x)] = row[size_t(x) * step];
     }
@@ -118,52 +51,66 @@ bool ReadSize(ByteReader& in, SprImage& image) {
     return true;
 }
 
-bool ReadPaletteImage(ByteReader& in, uint16_t version, Halving halving, SprImage& image) {
-    if (!ReadSize(in, image)) return false;
-    const int width = image.width, height = image.height;
-    const size_t pixelCount = size_t(width) * size_t(height);
-    std::span<const uint8_t> encoded;
-    const uint8_t* plain = nullptr;
-    if (version >= kEncoded) {
-        const uint16_t length = in.U16();
-        const uint8_t* bytes = in.Take(length);
-        if (!bytes) return false;
-        encoded = {bytes, length};
-        if (!CSprRes::ZeroRunsCover(encoded, pixelCount)) return false;
-    } else if (!(plain = in.Take(pixelCount))) {
-        return false;
-    }
-    if (!halving.Any()) {
-        image.data = plain ? CSprRes::EncodeZeroRuns(plain, width, height)
-                           : std::vector<uint8_t>(encoded.begin(), encoded.end());
-        return true;
-    }
-    std::vector<uint8_t> decoded;
-    if (!plain) plain = (decoded = CSprRes::DecodeZeroRuns(encoded, width, height)).data();
+// Keeps every second column and/or row of the plain indices, encoded.
+void KeepHalved(const uint8_t* plain, int width, int height, Halving halving, SprImage& image) {
     const std::vector<uint8_t> small = Shrink(plain, width, height, halving);
     image.data =
         CSprRes::EncodeZeroRuns(small.data(), width / (halving.width + 1), height / (halving.height + 1));
     HalveRecord(image, halving);
+}
+
+// Encoded images are checked while they are copied or expanded, so each pixel is read once.
+bool ReadPaletteImage(ByteReader& in, uint16_t version, Halving halving, SprImage& image) {
+    if (!ReadSize(in, image)) return false;
+    const int width = image.width, height = image.height;
+    const size_t pixelCount = size_t(width) * size_t(height);
+    if (version < kEncoded) {
+        const uint8_t* plain = in.Take(pixelCount);
+        if (!plain) return false;
+        if (halving.Any())
+            KeepHalved(plain, width, height, halving, image);
+        else
+            image.data = CSprRes::EncodeZeroRuns(plain, width, height);
+        return true;
+    }
+    const uint16_t length = in.U16();
+    const uint8_t* bytes = in.Take(length);
+    if (!bytes) return false;
+    const std::span<const uint8_t> encoded{bytes, length};
+    if (!halving.Any()) {
+        image.data.resize(length);
+        return CopyCoveringZeroRuns(encoded, pixelCount, image.data.data());
+    }
+    std::vector<uint8_t> plain(pixelCount);
+    if (!ExpandZeroRuns(encoded, plain.data(), pixelCount)) return false;
+    KeepHalved(plain.data(), width, height, halving, image);
     return true;
 }
 
-// The file keeps alpha, blue, green, red per pixel and its rows bottom up.
+// The file keeps alpha, blue, green, red per pixel and its rows bottom up. Only the pixels kept are
+// turned, straight into their place.
 bool ReadRgbaImage(ByteReader& in, Halving halving, SprImage& image) {
     if (!ReadSize(in, image)) return false;
     const size_t width = size_t(image.width), height = size_t(image.height);
     const uint8_t* bytes = in.Take(width * height * 4);
     if (!bytes) return false;
-    std::vector<uint32_t> full(width * height);
-    for (size_t row = 0; row < height; ++row) {
-        const uint8_t* source = bytes + row * width * 4;
-        uint32_t* target = full.data() + (height - 1 - row) * width;
-        for (size_t x = 0; x < width; ++x) {
-            uint32_t v;
-            std::memcpy(&v, source + x * 4, 4);
-            target[x] = v >> 8 | v << 24;  // a, b, g, r bytes -> 0xAARRGGBB
-        }
+    const size_t step = halving.width ? 2 : 1, rowStep = halving.height ? 2 : 1;
+    const size_t outWidth = width / step, outHeight = height / rowStep;
+    image.pixels.resize(outWidth * outHeight);
+    auto turn = [](const uint8_t* source) {
+        uint32_t v;
+        std::memcpy(&v, source, 4);
+        return v >> 8 | v << 24;  // a, b, g, r bytes -> 0xAARRGGBB
+    };
+    // The file's rows in their order, so that its bytes are read front to back.
+    for (size_t y = outHeight; y-- > 0;) {
+        const uint8_t* source = bytes + (height - 1 - y * rowStep) * width * 4;
+        uint32_t* target = image.pixels.data() + y * outWidth;
+        if (step == 1)
+            for (size_t x = 0; x < outWidth; ++x) target[x] = turn(source + x * 4);
+        else
+            for (size_t x = 0; x < outWidth; ++x) target[x] = turn(source + x * 8);
     }
-    image.pixels = halving.Any() ? Shrink(full.data(), image.width, image.height, halving) : std::move(full);
     HalveRecord(image, halving);
     return true;
 }
@@ -235,58 +182,18 @@ std::vector<uint8_t> CSprRes::EncodeZeroRuns(const uint8_t* pixels, int width, i
     // A lone 0 takes two bytes, so twice the pixels always suffice; the answer is cut to size.
     thread_local std::vector<uint8_t> scratch;
     if (scratch.size() < 2 * count) scratch.resize(2 * count);
-    uint8_t* out = scratch.data();
-    size_t i = 0;
-    while (i < count) {
-        const size_t span = ScanNonZero<true>(pixels + i, count - i, out);
-        i += span;
-        out += span;
-        if (i == count) break;
-        const size_t rest = count - i;
-        const size_t run = ScanZeros(pixels + i, rest < 255 ? rest : 255);
-        *out++ = 0;
-        *out++ = static_cast<uint8_t>(run);
-        i += run;
-    }
-    return std::vector<uint8_t>(scratch.data(), out);
+    const size_t length = EncodeZeroRunsTo(pixels, count, scratch.data());
+    return std::vector<uint8_t>(scratch.data(), scratch.data() + length);
 }
 
 std::vector<uint8_t> CSprRes::DecodeZeroRuns(std::span<const uint8_t> encoded, int width, int height) {
-    const size_t count = size_t(width) * size_t(height);
-    std::vector<uint8_t> out(count);  // zero-filled, so transparent runs are only skipped
-    const uint8_t* p = encoded.data();
-    const uint8_t* end = p + encoded.size();
-    size_t at = 0;
-    while (p < end && at < count) {
-        const size_t rest = count - at, left = size_t(end - p);
-        const size_t span = ScanNonZero<true>(p, rest < left ? rest : left, out.data() + at);
-        p += span;
-        at += span;
-        if (p == end || at == count) break;
-        if (p + 1 == end) break;                  // a 0 without its count
-        const size_t run = p[1] != 0 ? p[1] : 1;  // a count of 0 stands for one pixel
-        at += run < count - at ? run : count - at;
-        p += 2;
-    }
+    std::vector<uint8_t> out(size_t(width) * size_t(height));
+    ExpandZeroRuns(encoded, out.data(), out.size());
     return out;
 }
 
 bool CSprRes::ZeroRunsCover(std::span<const uint8_t> encoded, size_t pixelCount) {
-    const uint8_t* p = encoded.data();
-    const uint8_t* end = p + encoded.size();
-    size_t covered = 0;
-    while (p < end) {
-        const size_t span = ScanNonZero<false>(p, size_t(end - p), nullptr);
-        covered += span;
-        p += span;
-        if (p < end) {
-            if (p + 1 == end) return false;  // a 0 without its count
-            covered += p[1] != 0 ? p[1] : 1;
-            p += 2;
-        }
-        if (covered > pixelCount) return false;
-    }
-    return covered == pixelCount;
+    return ZeroRunsCoverCount(encoded, pixelCount);
 }
 
 std::vector<uint8_t> CSprRes::ShrinkImage(const uint8_t* pixels, int width, int height, bool halveWidth,

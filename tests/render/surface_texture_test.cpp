@@ -141,6 +141,13 @@ TEST_F(DisplayTest, SpriteImagesFillTheirCellAndLeaveTheRestTransparent) {
                          palette);  // cut at the edges
     EXPECT_EQ(PixelOf(s, 28, 28), 0x8009u);
     EXPECT_EQ(PixelOf(s, 31, 31), 0u);
+    // Each row of an image wider than its cell starts where the image's row starts.
+    const uint8_t wide[] = {1, 2, 3, 4, 5, 6};  // 3 x 2
+    texture.UploadSprite(10, 10, 2, 2, 3, 2, wide, palette);
+    EXPECT_EQ(PixelOf(s, 10, 10), 0x8001u);
+    EXPECT_EQ(PixelOf(s, 11, 10), 0x8002u);
+    EXPECT_EQ(PixelOf(s, 10, 11), 0x8004u);
+    EXPECT_EQ(PixelOf(s, 11, 11), 0x8005u);
 }
 
 TEST(Palette, ConvertsToArgb1555WithMagentaTransparent) {

@@ -243,24 +243,29 @@ void ExpectRejected(const std::string& good, const std::vector<std::pair<const c
 }  // namespace
 
 // Offsets: header 8 bytes; the first palette image (40 x 30) at 8: width, height, encoded length, stream.
+// Streams are checked as they are copied at full detail and as they are expanded when halving.
 TEST(SpriteFile, DamagedEncodedFilesAreRefused) {
     const std::string good = WriteSprite(SampleSprite(0x201));
     const size_t stream = 14;
-    ExpectRejected(good, {
-                             {"short header", [](auto& s) { s.resize(5); }},
-                             {"file shorter than a palette", [](auto& s) { s.resize(1000); }},
-                             {"palette image count past the file", [](auto& s) { PutU16(s, 4, 500); }},
-                             {"RGBA image count past the file", [](auto& s) { PutU16(s, 6, 60000); }},
-                             {"encoded length past the images", [](auto& s) { PutU16(s, 12, 0xFFFF); }},
-                             {"zero width under a stream of pixels", [](auto& s) { PutU16(s, 8, 0); }},
-                             {"zero height under a stream of pixels", [](auto& s) { PutU16(s, 10, 0); }},
-                             {"huge width", [](auto& s) { PutU16(s, 8, 0xFFFF); }},
-                             {"stream short of the image", [](auto& s) { PutU16(s, 10, 31); }},
-                             {"run overflowing the image", [](auto& s) { PutU16(s, 10, 29); }},
-                             {"run count raised", [stream](auto& s) { s[stream + 3] = char(255); }},
-                             {"stream ends in a 0",
-                              [](auto& s) { PutU16(s, 12, static_cast<uint16_t>(uint8_t(s[12]) - 1)); }},
-                         });
+    for (int halve : {0, 1}) {
+        SCOPED_TRACE(halve);
+        Halving halving(halve, halve);
+        ExpectRejected(good, {
+                                 {"short header", [](auto& s) { s.resize(5); }},
+                                 {"file shorter than a palette", [](auto& s) { s.resize(1000); }},
+                                 {"palette image count past the file", [](auto& s) { PutU16(s, 4, 500); }},
+                                 {"RGBA image count past the file", [](auto& s) { PutU16(s, 6, 60000); }},
+                                 {"encoded length past the images", [](auto& s) { PutU16(s, 12, 0xFFFF); }},
+                                 {"zero width under a stream of pixels", [](auto& s) { PutU16(s, 8, 0); }},
+                                 {"zero height under a stream of pixels", [](auto& s) { PutU16(s, 10, 0); }},
+                                 {"huge width", [](auto& s) { PutU16(s, 8, 0xFFFF); }},
+                                 {"stream short of the image", [](auto& s) { PutU16(s, 10, 31); }},
+                                 {"run overflowing the image", [](auto& s) { PutU16(s, 10, 29); }},
+                                 {"run count raised", [stream](auto& s) { s[stream + 3] = char(255); }},
+                                 {"stream ends in a 0",
+                                  [](auto& s) { PutU16(s, 12, static_cast<uint16_t>(uint8_t(s[12]) - 1)); }},
+                             });
+    }
     ASSERT_EQ(good[stream], 0);  // the sample's first image starts with a run of 0
 }
 
