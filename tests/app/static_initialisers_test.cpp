@@ -51,6 +51,7 @@ const std::vector<std::string> kBuildOrder = {
     "setup flags",
     "sound mode",
     "main window",
+    "key script",
     "mouse",
     "frame timer",
     "screenshot counter",
