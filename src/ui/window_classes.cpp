@@ -6,6 +6,7 @@
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
+#include "ui/windows/login/notice_confirm_wnd.h"
 #include "ui/windows/login/notice_wnd.h"
 #include "ui/windows/login/second_password_wnd.h"
 #include "ui/windows/login/select_char_wnd.h"
@@ -15,7 +16,7 @@
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 constexpr int kClassMakeCharWnd = 4, kClassSelectCharWnd = 5, kClassWaitWnd = 6, kClassLoadingWnd = 7;
-constexpr int kClassNoticeWnd = 93;
+constexpr int kClassNoticeWnd = 93, kClassNoticeConfirmWnd = 20;
 constexpr int kClassSecondPasswordInputWnd = 199, kClassSecondPasswordEditWnd = 200;
 }  // namespace
 
@@ -29,6 +30,7 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassSelectCharWnd: return new UISelectCharWnd;
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         case kClassNoticeWnd: return new UINoticeWnd;
+        case kClassNoticeConfirmWnd: return new UINoticeConfirmWnd;
         case kClassSecondPasswordInputWnd: return new UISecondPasswordInputWnd;
         case kClassSecondPasswordEditWnd: return new UISecondPasswordEditWnd;
         default: return nullptr;
