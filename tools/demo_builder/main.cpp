@@ -37,6 +37,7 @@ const char* kClientInfo =
     "<clientinfo>\n"
     "\t<servicetype>korea</servicetype>\n"
     "\t<servertype>primary</servertype>\n"
+    "\t<passwordencrypt></passwordencrypt>\n"
     "\t<connection>\n"
     "\t\t<display>Demo</display>\n"
     "\t\t<address>127.0.0.1</address>\n"
