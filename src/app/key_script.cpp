@@ -1,7 +1,9 @@
 // Steps of a key script, run one at a time as the message queue is pumped.
 #include "app/key_script.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -51,15 +53,20 @@ bool ParseKeyScriptLine(const std::string& text, CKeyScript::Step& step) {
             step.text.pop_back();
         return !step.text.empty();
     }
-    std::string what;
-    long long limit = kKeyScriptDefaultLimitMs;
+    std::string what, limitText, extra;
     if (verb != "wait" || !(words >> what) || !KeyScriptWaitKind(what, step.kind) || !(words >> step.number))
         return false;
-    if (!(words >> limit)) limit = kKeyScriptDefaultLimitMs;
-    if (limit <= 0 || (step.kind == Kind::WaitFrames && step.number < 0)) return false;
+    long long limit = kKeyScriptDefaultLimitMs;
+    if (words >> limitText) {
+        char* end = nullptr;
+        limit = std::strtoll(limitText.c_str(), &end, 10);
+        if (*end != '\0') return false;
+    }
+    if (words >> extra || limit <= 0 || limit > UINT32_MAX ||
+        (step.kind == Kind::WaitFrames && step.number < 0))
+        return false;
     step.limitMs = static_cast<uint32_t>(limit);
-    std::string rest;
-    return !(words >> rest);
+    return true;
 }
 
 }  // namespace

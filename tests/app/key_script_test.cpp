@@ -51,7 +51,7 @@ TEST(KeyScript, ReadsEachKindOfLine) {
 TEST(KeyScript, RefusesWhatItCannotRead) {
     for (const char* line :
          {"wait", "wait window", "wait window x", "wait window 2 0", "wait window 2 10 more",
-          "wait frames -1", "wait tide 3", "key", "text   ", "press Return"}) {
+          "wait window 2 soon", "wait frames -1", "wait tide 3", "key", "text   ", "press Return"}) {
         CKeyScript script;
         std::string error;
         EXPECT_FALSE(script.Parse(std::string("key Tab\n") + line + "\n", error)) << line;
