@@ -1,10 +1,12 @@
 // The whole client against the scripted login servers: the keys a player types from the notice to
 // the map, the packets the servers take on the way, a screenshot of the map and a clean exit.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,13 +134,20 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     ASSERT_NE(pid, 0);
     int status = 0;
     const bool ended = smoke::WaitForExit(pid, kRoadLimitMs, status);
-    if (!ended) kill(pid, SIGKILL), smoke::WaitForExit(pid, 10000, status);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        smoke::WaitForExit(pid, 10000, status);
+    }
     const std::string errorText = testing_support::ReadFile(errors);
     ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
-    EXPECT_EQ(errorText.find("key script"), std::string::npos) << errorText;
-    EXPECT_EQ(errorText.find("runtime error"), std::string::npos) << errorText;
-    EXPECT_EQ(errorText.find("Sanitizer"), std::string::npos) << errorText;
+    // No error box or script error ("[caption] text" without a display), no failed step, no sanitizer report.
+    std::istringstream lines(errorText);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.rfind('[', 0) == 0 || line.find("key script") != std::string::npos ||
+                     line.find("runtime error") != std::string::npos ||
+                     line.find("Sanitizer") != std::string::npos)
+            << line;
 
     // The legs stop before their records are read.
     for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
