@@ -19,6 +19,7 @@
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
+#include "demo_server_list_texts.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
 #include "writers/altitude_writer.h"
@@ -61,6 +62,7 @@ std::string MessageTable() {
     for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
         texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
     AddDemoSelectCharTexts(texts);
+    AddDemoServerListTexts(texts);
     return WriteMsgTable(texts);
 }
 
