@@ -22,6 +22,7 @@ void CopyDemoFolder(const std::string& game) {
     // Earlier runs in the demo folder leave the folders this run must make itself.
     fs::remove_all(fs::path(game) / "Replay");
     fs::remove_all(fs::path(game) / "savedata");
+    fs::remove_all(fs::path(game) / "ScreenShot");
 }
 
 pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile,
