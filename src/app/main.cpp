@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/key_script.h"
 #include "app/startup.h"
 #include "platform/allocator.h"
 #include "platform/display.h"
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
         // Start-up timing: quit once the first frame is on screen, and say when that was.
         if (std::strcmp(argv[i], "--quit-after-first-frame") == 0) {
             platform::QuitAfterFirstFrame();
+            continue;
+        }
+        // Whole-client tests: keys typed from a script (see app/key_script.h).
+        if (std::strcmp(argv[i], "--key-script") == 0 && i + 1 < argc) {
+            g_keyScriptFile = argv[++i];
             continue;
         }
         if (!first) commandLine += ' ';

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/client_info.h"
+#include "app/key_script.h"
 #include "app/language.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
@@ -222,6 +223,7 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
 }
 
 int ProcessMessages() {
+    if (g_keyScriptObject.IsBuilt()) g_keyScript.Advance();
     Message msg;
     while (PeekMessage(msg)) {
         CLanguage* language = GetLanguage();

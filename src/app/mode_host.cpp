@@ -33,7 +33,9 @@ void CModeHost::Run(int modeNumber, const char* mapName) {
             break;
         }
         m_curMode->OnInit(m_curMapName);
+        m_isModeRunning = 1;
         m_curMode->Run();
+        m_isModeRunning = 0;
         m_curMode->OnExit();
         delete m_curMode;
         m_curMode = nullptr;

@@ -26,6 +26,7 @@ public:
     char m_curMapName[40] = {};
     char m_nextMapName[40] = {};
     int m_curModeNumber = 0;
+    int m_isModeRunning = 0;  // the current mode is past its start and runs its frames
     int m_nextModeNumber = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "app/bgm_fade_threads.h"
 #include "app/client_info.h"
 #include "app/floor_hooks.h"
+#include "app/key_script.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/mode_host.h"
@@ -110,6 +111,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_setupFlagsObject>("setup flags"),
     Slot<g_soundModeObject>("sound mode"),
     Slot<g_mainWindowStateObject>("main window"),
+    {"key script", &BuildKeyScript, &Destroy<g_keyScriptObject>},
     Slot<g_mouseObject>("mouse"),
     Slot<g_frameTimerObject>("frame timer"),
     Slot<g_screenShotCounterObject>("screenshot counter"),

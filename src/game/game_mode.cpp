@@ -43,6 +43,8 @@ void CGameMode::OnInit(const char* mapName) {
     m_view->Reset();
     m_world->LoadWorld();
     if (m_world->IsLoaded()) {
+        // Least stand-in until the game's own windows are built: the login's wait window goes.
+        g_windowMgr.RemoveAllWindows();
         ApplyMapSettings();
         ResetFrameTimer();
         return;

@@ -7,6 +7,7 @@
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
+#include "ui/windows/login/notice_confirm_wnd.h"
 #include "ui/windows/login/notice_wnd.h"
 #include "ui/windows/login/second_password_wnd.h"
 #include "ui/windows/login/select_char_wnd.h"
@@ -19,7 +20,7 @@
 namespace {
 constexpr int kClassSelectServerWnd = 2, kClassLoginWnd = 3, kClassComboBoxWnd = 26;
 constexpr int kClassMakeCharWnd = 4, kClassSelectCharWnd = 5, kClassWaitWnd = 6, kClassLoadingWnd = 7;
-constexpr int kClassNoticeWnd = 93, kClassStorePasswordInputWnd = 115;
+constexpr int kClassNoticeWnd = 93, kClassStorePasswordInputWnd = 115, kClassNoticeConfirmWnd = 20;
 constexpr int kClassSecondPasswordInputWnd = 199, kClassSecondPasswordEditWnd = 200;
 constexpr int kClassMinimapZoomWnd = 14, kClassNotifyLevelUpWnd = 21, kClassNotifyJobLevelUpWnd = 49,
               kClassEmotionWnd = 86, kClassNotifyQuestWnd = 143, kClassCashCallWnd = 190,
@@ -37,6 +38,7 @@ UIWindow* MakeBuiltWindow(int id) {
         case kClassComboBoxWnd: return new UIComboBoxWnd;
         case kClassNoticeWnd: return new UINoticeWnd;
         case kClassStorePasswordInputWnd: return new UIStorePasswordInputWnd;
+        case kClassNoticeConfirmWnd: return new UINoticeConfirmWnd;
         case kClassSecondPasswordInputWnd: return new UISecondPasswordInputWnd;
         case kClassSecondPasswordEditWnd: return new UISecondPasswordEditWnd;
         case kClassMinimapZoomWnd: return new UIMinimapZoomWnd;

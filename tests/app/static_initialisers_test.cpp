@@ -52,6 +52,7 @@ const std::vector<std::string> kBuildOrder = {
     "setup flags",
     "sound mode",
     "main window",
+    "key script",
     "mouse",
     "frame timer",
     "screenshot counter",

@@ -18,6 +18,7 @@
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/wait_wnd.h"
@@ -112,7 +113,13 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     m_mode.m_nextState = 0;
     ASSERT_TRUE(ReachState(0));
     EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
-    m_mode.SendMsg(10018, 0, 143, 0, 0);
+    // The notice confirmation answers Enter with its reply to the running mode.
+    const auto savedModeMsg = g_uiServices.sendModeMsg;
+    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        return m_mode.SendMsg(msg, v1, v2, v3, v4);
+    };
+    g_windowMgr.SendEnterKey();
+    g_uiServices.sendModeMsg = savedModeMsg;
     ASSERT_TRUE(ReachState(2));
     EXPECT_EQ(m_mode.m_connections.size(), 1u);
     EXPECT_NE(g_windowMgr.GetWindow(2), nullptr);

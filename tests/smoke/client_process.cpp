@@ -22,9 +22,11 @@ void CopyDemoFolder(const std::string& game) {
     // Earlier runs in the demo folder leave the folders this run must make itself.
     fs::remove_all(fs::path(game) / "Replay");
     fs::remove_all(fs::path(game) / "savedata");
+    fs::remove_all(fs::path(game) / "ScreenShot");
 }
 
-pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile) {
+pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile,
+                  const std::vector<std::string>& args) {
     const std::string program = std::string(std::getenv("QN_BINARY_DIR")) + "/quarnell";
     std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                     "XDG_CONFIG_HOME=" + home, "HOME=" + home};
@@ -32,7 +34,9 @@ pid_t StartClient(const std::string& game, const std::string& home, const std::s
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -41,7 +45,7 @@ pid_t StartClient(const std::string& game, const std::string& home, const std::s
     const fs::path previous = fs::current_path();
     fs::current_path(game);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     fs::current_path(previous);
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : 0;

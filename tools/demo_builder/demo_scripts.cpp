@@ -135,6 +135,13 @@ constexpr char kHotKeyBehaviours[] =
     "  return byModifier[modifier]\n"
     "end\n";
 
+// The demo's one skill has an id name (the key of its stored use level); other ids have none, and
+// no skill is used by level.
+constexpr char kSkillIdNames[] =
+    "SkillIdNames = { [1] = 'DEMO_BASICS' }\n"
+    "function GetSkillIdName(id) return SkillIdNames[id] end\n"
+    "function IsLevelUseSkill(id) return false end\n";
+
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -154,6 +161,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
         {folder + "wndInfo.lua", std::string(kWindowLayouts) + kHotKeyBehaviours},
         {folder + "HotKey.lua", kHotKeys},
+        {folder + "SkillInfoz\\SkillInfo_F.lua", kSkillIdNames},
         {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},
     };
 }

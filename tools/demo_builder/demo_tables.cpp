@@ -1,5 +1,6 @@
-// The demo's text tables: the one login map, named, with music, view point and fog, on a one-group
-// world map; the map types' properties; the pet and monster talk tables.
+// The demo's text tables: the login map and the field, named; the login map with music, view point
+// and fog, on a one-group world map; the map types' properties; the pet and monster talk tables; the
+// item tables, empty.
 #include "demo_tables.h"
 
 #include "core/msg_string_table.h"
@@ -26,7 +27,8 @@ std::string DemoTalkTable(std::string xml) {
 
 std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
     return {
-        {"data\\mapNameTable.txt", "// map file name#display name#\r\nlogin.rsw#Demo Square#\r\n"},
+        {"data\\mapNameTable.txt",
+         "// map file name#display name#\r\nlogin.rsw#Demo Square#\r\ndemo_field.rsw#Demo Field#\r\n"},
         {"data\\mp3NameTable.txt", "// map file name#music file#\r\nlogin.rsw#bgm\\01.mp3#\r\n"},
         {"data\\indoorRswTable.txt", "// maps under a roof\r\n"},
         {"data\\BuyingStoreItemList.txt", "// items a buying store may buy\r\n501#502#\r\n"},
@@ -46,6 +48,18 @@ std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
         {"data\\MonsterTalkTable.xml",
          DemoTalkTable("<enemy_monster_talk_table><jellop><attack>Boing!</attack></jellop>"
                        "</enemy_monster_talk_table>")},
+        // The item, card and quest tables and the word list start-up reads; the demo lists nothing in them.
+        {"data\\itemSlotTable.txt", "// item#equip slots#\r\n"},
+        {"data\\itemParamTable.txt", "// item#parameter#value#\r\n"},
+        {"data\\CardItemNameTable.txt", "// card item#\r\n"},
+        {"data\\Num2CardIllustNameTable.txt", "// card item#illustration#\r\n"},
+        {"data\\CardPrefixNameTable.txt", "// card item#prefix#\r\n"},
+        {"data\\CardPostfixNameTable.txt", "// card item whose name goes after the item's#\r\n"},
+        {"data\\BookItemNameTable.txt", "// book item#\r\n"},
+        {"data\\questID2display.txt", "// quest#title#picture#summary#objective#reward#\r\n"},
+        {"data\\MetalProcessItemList.txt", "// group, then its items one a line\r\n"},
+        {"data\\ResNameTable.txt", "// resource name#name it stands for#\r\n"},
+        {"data\\manner.txt", "// words the chat masks, one a line\r\n"},
         {"data\\fogParameterTable.txt",
          "// map, fog start, fog end, colour, density\r\nlogin.rsw#0.3#0.9#0xCCD8E0#0.4#\r\n"},
     };

@@ -21,6 +21,7 @@
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
+#include "demo_server_list_texts.h"
 #include "demo_skins.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
@@ -40,6 +41,7 @@ const char* kClientInfo =
     "<clientinfo>\n"
     "\t<servicetype>korea</servicetype>\n"
     "\t<servertype>primary</servertype>\n"
+    "\t<passwordencrypt></passwordencrypt>\n"
     "\t<connection>\n"
     "\t\t<display>Demo</display>\n"
     "\t\t<address>127.0.0.1</address>\n"
@@ -63,6 +65,7 @@ std::string MessageTable() {
     for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
         texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
     AddDemoSelectCharTexts(texts);
+    AddDemoServerListTexts(texts);
     return WriteMsgTable(texts);
 }
 

@@ -5,11 +5,21 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/static_initialisers.h"
+#include "net/packet_length_table.h"
 #include "servers.h"
 
+namespace {
+
+// The servers frame packets by the length table and need no other program-wide object.
+struct PacketLengthTableScope {
+    PacketLengthTableScope() { g_packetLengthTableObject.Construct(); }
+    ~PacketLengthTableScope() { g_packetLengthTableObject.Destroy(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const CStaticObjectsScope staticObjects;
+    const PacketLengthTableScope lengthTable;
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::printf(
             "usage: test_server [port=6900] [seconds=60]\n"

@@ -37,8 +37,18 @@ std::vector<CHARACTER_INFO> LoginServerScript::Characters() const {
     static constexpr const char* kNames[] = {"Demo",  "Second", "Third",  "Fourth",
                                              "Fifth", "Sixth",  "Seventh"};
     std::vector<CHARACTER_INFO> list;
-    for (int i = 0; i < m_settings.characters; ++i)
-        list.push_back(DemoCharacter(static_cast<uint8_t>(i), kNames[i % std::size(kNames)]));
+    for (int i = 0; i < m_settings.characters; ++i) {
+        const auto slot = static_cast<uint8_t>(i);
+        const char* name = kNames[i % std::size(kNames)];
+        if (!m_settings.demoLooks) {
+            list.push_back(DemoCharacter(slot, name));
+            continue;
+        }
+        CHARACTER_INFO c = DemoCharacter(slot, name, kMapName);
+        c.job = 0;
+        c.head = 1;
+        list.push_back(c);
+    }
     list.insert(list.end(), m_created.begin(), m_created.end());
     return list;
 }
@@ -65,7 +75,10 @@ std::string LoginServerScript::Feed(std::string_view bytes) {
         std::snprintf(line, sizeof line, "packet 0x%04X, %d bytes%s", GetPacketId(data), frame.length,
                       frame.status == FrameStatus::Malformed ? " (shorter than its fixed part)" : "");
         m_log.push_back(line);
-        if (frame.status == FrameStatus::Whole) answers += Answer(data, frame.length);
+        if (frame.status == FrameStatus::Whole) {
+            m_packets.emplace_back(m_pending.data(), static_cast<size_t>(frame.length));
+            answers += Answer(data, frame.length);
+        }
         m_pending.erase(0, static_cast<size_t>(frame.length));
         m_idRestored = false;
     }
@@ -121,7 +134,9 @@ std::string LoginServerScript::CharacterListPackets() {
         case LoginScriptSettings::ListRoad::Page: return lp::CharacterListPage(list);
         case LoginScriptSettings::ListRoad::Paged:
             m_pagesSent = 0;
-            return lp::SlotInfo(9, 0, 0, 9, 9) +
+            return lp::SlotInfo(static_cast<uint8_t>(m_settings.slots), 0, 0,
+                                static_cast<uint8_t>(m_settings.slots),
+                                static_cast<uint8_t>(m_settings.slots)) +
                    lp::PageCount(static_cast<uint32_t>(list.size() / kPageRecords + 1));
     }
     return {};

@@ -20,6 +20,9 @@ struct LoginScriptSettings {
     uint16_t mapPort = 0;   // handed out in the zone-server address
     ListRoad road = ListRoad::Paged;
     int characters = 2;  // on the list
+    int slots = 9;       // the paged list's normal, creatable and playable slot counts
+    // The listed characters as the demo data can draw them: job 0, head 1, on the demo field.
+    bool demoLooks = false;
 };
 
 class LoginServerScript {
@@ -44,6 +47,8 @@ public:
     std::string Feed(std::string_view bytes);
     // One line for each packet taken ("packet 0x0064, 55 bytes").
     const std::vector<std::string>& Log() const { return m_log; }
+    // Every whole packet taken, its id unscrambled.
+    const std::vector<std::string>& Packets() const { return m_packets; }
 
     // The characters the list shows: the demo ones, then those created on this connection.
     std::vector<CHARACTER_INFO> Characters() const;
@@ -64,4 +69,5 @@ private:
     std::vector<CHARACTER_INFO> m_created;
     int m_pagesSent = 0;
     std::vector<std::string> m_log;
+    std::vector<std::string> m_packets;
 };

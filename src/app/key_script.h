@@ -1,0 +1,55 @@
+// Scripted keyboard input for whole-client tests: a file named by the --key-script switch lists
+// keys and texts to type, each after waiting for the screen it is meant for.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/static_object.h"
+
+// One step a line; '#' starts a comment:
+//   wait window ID [MS]   until the window of that id is open
+//   wait mode N [MS]      until mode N (0 login, 1 game) is past its start (the map loaded)
+//   wait state N [MS]     until the running mode is in state N
+//   wait frames N         until N more frames have been pumped
+//   key NAME              a press and release of the key of that name ("Return", "Tab", "PrintScreen")
+//   text TEXT             the rest of the line, typed
+//   close                 the request to quit that closing the window makes
+// A wait that runs past its time limit (30 s unless given) ends the run, as a bad line does.
+class CKeyScript {
+public:
+    struct Step {
+        enum class Kind { WaitWindow, WaitMode, WaitState, WaitFrames, Key, Text, Close };
+        Kind kind = Kind::Close;
+        int number = 0;        // the window id, mode, state or frame count
+        uint32_t limitMs = 0;  // how long a wait may take
+        std::string text;      // the key's name or the text typed
+        int line = 0;          // in the file, for reports
+    };
+
+    // Reads the steps; false (with the reason in error) on a line it cannot read.
+    bool Parse(const std::string& script, std::string& error);
+    bool Load(const char* fileName);
+    // Called once for each pump of the message queue: takes the next step when it can.
+    void Advance();
+    bool IsDone() const { return m_next >= m_steps.size(); }
+    const std::vector<Step>& Steps() const { return m_steps; }
+
+private:
+    bool IsReached(const Step& step) const;
+    void Fail(const std::string& why);
+
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    bool m_waiting = false;  // the current wait has started
+    uint32_t m_waitStart = 0;
+    int m_framesWaited = 0;
+};
+
+// The script file named on the command line (null without one); set before the objects are built.
+extern constinit const char* g_keyScriptFile;
+
+// Built and destroyed by the static-object list; the building loads the named script.
+extern CStaticObject<CKeyScript> g_keyScriptObject;
+extern CKeyScript& g_keyScript;
+void BuildKeyScript();

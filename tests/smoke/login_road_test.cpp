@@ -1,0 +1,208 @@
+// The whole client against the scripted login servers: the keys a player types from the notice to
+// the map, the packets the servers take on the way, a screenshot of the map and a clean exit.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "client_process.h"
+#include "core/archive.h"
+#include "core/file.h"
+#include "login/login_requests.h"
+#include "platform/jpeg.h"
+#include "support/fresh_state.h"
+#include "support/scripted_peer.h"
+#include "support/test_env.h"
+#include "writers/login_server_script.h"
+
+namespace fs = std::filesystem;
+using testing_support::ScriptedPeer;
+
+namespace {
+
+constexpr int kRoadLimitMs = 150000;  // generous: the client runs under the sanitizers on a busy machine
+
+// Each key once its screen is open: the notice confirmation, the connection list, the login window,
+// the character-server list, the character selection; then the map, its screenshot and the close.
+constexpr char kRoadKeys[] =
+    "wait window 20 60000\n"
+    "key Return\n"
+    "wait state 2 60000\n"
+    "wait window 2 60000\n"
+    "key Return\n"
+    "wait state 3 60000\n"
+    "wait window 3 60000\n"
+    "text demo\n"
+    "key Tab\n"
+    "text demo\n"
+    "key Return\n"
+    "wait state 6 60000\n"
+    "wait window 2 60000\n"
+    "key Return\n"
+    "wait state 7 60000\n"
+    "wait window 5 60000\n"
+    "key Return\n"
+    "wait mode 1 90000\n"
+    "wait frames 20\n"
+    "key PrintScreen\n"
+    "wait frames 5\n"
+    "close\n";
+
+// One leg of the login servers on a free loopback port, recording what it takes.
+struct RoadLeg {
+    RoadLeg(LoginServerScript::Leg leg, const LoginScriptSettings& settings)
+        : script(std::make_unique<LoginServerScript>(leg, settings)),
+          peer(std::make_unique<ScriptedPeer>(
+              std::vector{
+                  ScriptedPeer::Serve([s = script.get()](std::string_view in) { return s->Feed(in); })},
+              kRoadLimitMs)) {}
+    uint16_t Port() const { return peer->Address().port; }
+
+    std::unique_ptr<LoginServerScript> script;
+    std::unique_ptr<ScriptedPeer> peer;
+};
+
+// The demo's client information, pointed at port; the client is told to read it by its name.
+void WriteClientInfo(const std::string& path, uint16_t port) {
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+    CFile file;
+    ASSERT_TRUE(file.Open("clientinfo.xml"));
+    std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
+    file.Close();
+    testing_support::RebuildProgramState();
+    ASSERT_NE(text.find("<passwordencrypt"), std::string::npos) << "the password would go in the clear";
+    const std::regex portField("<port>[0-9]+</port>");
+    ASSERT_TRUE(std::regex_search(text, portField));
+    testing_support::WriteFile(
+        path, std::regex_replace(text, portField, "<port>" + std::to_string(port) + "</port>"));
+}
+
+uint32_t U32At(const std::string& p, size_t at) {
+    return uint8_t(p[at]) | uint8_t(p[at + 1]) << 8 | uint8_t(p[at + 2]) << 16 |
+           uint32_t(uint8_t(p[at + 3])) << 24;
+}
+uint16_t IdOf(const std::string& p) { return static_cast<uint16_t>(uint8_t(p[0]) | uint8_t(p[1]) << 8); }
+
+// The decoded screenshot as 0x00RRGGBB values, row by row.
+std::vector<uint32_t> DecodeJpeg(const std::string& bytes, int& width, int& height) {
+    platform::jpeg::Properties p;
+    p.jpegBytes = reinterpret_cast<const uint8_t*>(bytes.data());
+    p.jpegSize = bytes.size();
+    if (!platform::jpeg::Init(p) || !platform::jpeg::Read(p, platform::jpeg::ReadMode::Params)) return {};
+    width = p.imageWidth;
+    height = p.imageHeight;
+    std::vector<uint8_t> rgb(size_t(width) * height * 3);
+    p.dib = rgb.data();
+    p.dibWidth = width;
+    p.dibHeight = height;
+    p.dibColor = platform::jpeg::kColorRgb;
+    const bool read = platform::jpeg::Read(p, platform::jpeg::ReadMode::Image);
+    platform::jpeg::Free(p);
+    std::vector<uint32_t> out;
+    if (!read) return out;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        out.push_back(uint32_t(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    return out;
+}
+
+}  // namespace
+
+TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
+    testing_support::TempDir game, home, work;
+    smoke::CopyDemoFolder(game.path());
+
+    LoginScriptSettings settings;
+    settings.characters = 1;
+    settings.slots = 3;
+    settings.demoLooks = true;
+    RoadLeg map(LoginServerScript::Leg::Map, settings);
+    settings.mapPort = map.Port();
+    RoadLeg character(LoginServerScript::Leg::Character, settings);
+    settings.charPort = character.Port();
+    RoadLeg account(LoginServerScript::Leg::Account, settings);
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", account.Port()));
+    testing_support::WriteFile(work / "keys.txt", kRoadKeys);
+
+    const std::string errors = work / "stderr.txt";
+    const pid_t pid = smoke::StartClient(game.path(), home.path(), errors,
+                                         {"--key-script", work / "keys.txt", "/account:road_clientinfo.xml"});
+    ASSERT_NE(pid, 0);
+    int status = 0;
+    const bool ended = smoke::WaitForExit(pid, kRoadLimitMs, status);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        smoke::WaitForExit(pid, 10000, status);
+    }
+    const std::string errorText = testing_support::ReadFile(errors);
+    ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
+    // No error box or script error ("[caption] text" without a display), no failed step, no sanitizer report.
+    std::istringstream lines(errorText);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.rfind('[', 0) == 0 || line.find("key script") != std::string::npos ||
+                     line.find("runtime error") != std::string::npos ||
+                     line.find("Sanitizer") != std::string::npos)
+            << line;
+
+    // The legs stop before their records are read.
+    for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
+    std::vector<std::string> taken;
+    for (RoadLeg* leg : {&account, &character, &map})
+        for (const std::string& packet : leg->script->Packets())
+            if (IdOf(packet) != 0x187) taken.push_back(packet);  // keep-alives aside
+    const std::vector<uint16_t> expectedIds = {0x1db, 0x1dd, 0x65, 0x9a1, 0x66, 0x87c};
+    ASSERT_EQ(taken.size(), expectedIds.size());
+    for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(IdOf(taken[i]), expectedIds[i]) << i;
+
+    const std::string& answer = taken[1];
+    ASSERT_EQ(answer.size(), 47u);
+    EXPECT_EQ(answer.substr(6, 5), std::string("demo\0", 5));
+    uint8_t digest[16];
+    const std::string_view challenge = LoginServerScript::kChallenge;
+    DigestChallenge(std::span(reinterpret_cast<const uint8_t*>(challenge.data()), challenge.size()), "demo",
+                    false, digest);
+    EXPECT_EQ(answer.substr(30, 16), std::string(reinterpret_cast<const char*>(digest), 16));
+
+    const std::string& enter = taken[2];
+    ASSERT_EQ(enter.size(), 17u);
+    EXPECT_EQ(U32At(enter, 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(enter, 6), LoginServerScript::kLoginId1);
+    EXPECT_EQ(U32At(enter, 10), LoginServerScript::kLoginId2);
+    EXPECT_EQ(uint8_t(enter[16]), LoginServerScript::kSex);
+    ASSERT_EQ(taken[4].size(), 3u);
+    EXPECT_EQ(taken[4][2], 0) << "slot";
+    const std::string& zone = taken[5];
+    ASSERT_EQ(zone.size(), 19u);
+    EXPECT_EQ(U32At(zone, 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(zone, 6), map.script->Characters().front().charId);
+    EXPECT_EQ(U32At(zone, 10), LoginServerScript::kLoginId1);
+    EXPECT_EQ(uint8_t(zone[18]), LoginServerScript::kSex);
+
+    // The map's screenshot: above the start cell the ground shows its grass in both checker tones.
+    std::vector<fs::path> shots;
+    if (fs::is_directory(game / "ScreenShot"))
+        for (const auto& entry : fs::directory_iterator(game / "ScreenShot")) shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u);
+    int width = 0, height = 0;
+    const std::vector<uint32_t> screen =
+        DecodeJpeg(testing_support::ReadFile(shots[0].string()), width, height);
+    ASSERT_EQ(screen.size(), size_t(width) * height);
+    int grass = 0, samples = 0, darkTone = 0, lightTone = 0;
+    for (int y = height / 6; y < height * 5 / 12; y += 2)
+        for (int x = width / 5; x < width * 4 / 5; x += 2) {
+            const uint32_t c = screen[size_t(y) * width + x];
+            const int r = int(c >> 16), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+            ++samples;
+            if (g < r + 40 || g < b + 60) continue;
+            ++grass;
+            (g < 0x78 ? darkTone : lightTone)++;
+        }
+    EXPECT_GT(grass, samples * 9 / 10) << grass << " of " << samples;
+    EXPECT_GT(darkTone, samples / 10);
+    EXPECT_GT(lightTone, samples / 10);
+}
