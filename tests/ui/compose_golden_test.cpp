@@ -2,6 +2,7 @@
 // with children, one mid-fade, one over a backdrop with a queued screen quad, against a golden image.
 #include <gtest/gtest.h>
 
+#include "panel_golden.h"
 #include "render/dc.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
@@ -105,11 +106,7 @@ TEST_F(ComposeTest, OverlappingWindowsFadesBackdropsAndQueuedQuadsComposeInDrawL
     UIWindow* hidden = Made(new FilledWnd(0xFFFFFFFF), 0, 0, 256, 192);
     hidden->SetShow(0);
 
-    g_renderer->ClearFrame(true);
-    g_displayDevice.Clear(0xFF000000);
-    g_windowMgr.BeginFrame();
-    g_windowMgr.OnDraw();
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(DrawWindowsFrame(0xFF000000));
     EXPECT_EQ(fading->m_alpha, 157u);
     EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/compose.ppm", ReadScreen(), kWidth, kHeight));
 }

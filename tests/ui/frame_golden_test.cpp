@@ -7,6 +7,7 @@
 
 #include "data/inventory_item.h"
 #include "data/item_text_tables.h"
+#include "panel_golden.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
 #include "res/res_test_util.h"
@@ -87,11 +88,7 @@ TEST_F(FrameGoldenTest, AFrameWindowShowsItsCommonParts) {
     frame->Move(18, 12);
     g_windowMgr.AddWindow(frame);
 
-    g_renderer->ClearFrame(true);
-    g_displayDevice.Clear(0xFF304050);
-    g_windowMgr.BeginFrame();
-    g_windowMgr.OnDraw();
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(DrawWindowsFrame(0xFF304050));
     EXPECT_TRUE(m_boxes.boxes.empty()) << "a picture is missing";
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/ui/golden/frame_wnd.ppm", ReadScreen(), kWidth, kHeight));

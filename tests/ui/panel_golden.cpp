@@ -34,12 +34,16 @@ void PanelGoldenTest::OpenPanel() {
     g_windowMgr.AddWindow(m_panel);
 }
 
-void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {
+bool DrawWindowsFrame(uint32_t clearColour) {
     g_renderer->ClearFrame(true);
-    g_displayDevice.Clear(0xFF6080A0);
+    g_displayDevice.Clear(clearColour);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    return g_renderer->DrawFrame();
+}
+
+void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {
+    ASSERT_TRUE(DrawWindowsFrame(0xFF6080A0));
     EXPECT_TRUE(testing_support::MatchesGolden(path, ReadScreen(), g_displayDevice.Width(),
                                                g_displayDevice.Height()));
 }

@@ -7,6 +7,7 @@
 
 #include "app/floor_hooks.h"
 #include "core/mode_bridge.h"
+#include "panel_golden.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
 #include "res/res_test_util.h"
@@ -63,11 +64,7 @@ protected:
         frame->Create(116, 90);
         frame->Move(x, 40);
         g_windowMgr.AddWindow(frame);
-        g_renderer->ClearFrame(true);
-        g_displayDevice.Clear(0xFF304050);
-        g_windowMgr.BeginFrame();
-        g_windowMgr.OnDraw();
-        ASSERT_TRUE(g_renderer->DrawFrame());
+        ASSERT_TRUE(DrawWindowsFrame(0xFF304050));
     }
     testing_support::BoxRecorder m_boxes;
 };
