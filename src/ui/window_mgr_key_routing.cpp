@@ -18,7 +18,7 @@ constexpr int kRouteChatWnd = 1, kRouteSayDialog = 16, kRouteChooseWnd = 17, kRo
               kRouteAutoMessageWnd = 116, kRouteChangeNameWnd = 128, kRouteEscOptionWnd = 155,
               kRouteHotKeyWnd = 156;
 // Mode messages: a window closed by Esc, quit, screenshot.
-constexpr int kModeWindowClosedByEsc = 40, kModeQuit = 2, kModeScreenshot = 68;
+constexpr int kModeWindowClosedByEsc = 40, kKeyRoutingModeQuit = 2, kModeScreenshot = 68;
 constexpr int kEscQuestionMsg = 17, kWorldMapAltCommand = 178, kWorldMapTabCommand = 151,
               kSkillListTabCommand = 175;
 
@@ -135,7 +135,7 @@ void UIWindowMgr::ProcessEsc() {
         if (!playback) ToggleWindow(kRouteEscOptionWnd);
     } else if (ErrorMsg(GetMsgStr(kEscQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) == kIdAnswerA) {
         if (CQelConnection* connection = GetConnection()) connection->Disconnect();
-        g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(kKeyRoutingModeQuit, 0, 0, 0, 0);
     }
 }
 

@@ -1,6 +1,7 @@
-// The replay driver of the normal build: runs a fuzz target over the files of the folders (or
-// files) it is given, then over a short, fixed series of mutations of them. A crash or sanitizer
-// report ends the process with a failure, and the input that caused it stays in <target>.input.
+// The replay driver of the normal build: runs the fuzz target named first over the files of the
+// folders (or files) named after it, then over a short, fixed series of mutations of them. A crash
+// or sanitizer report ends the process with a failure, and the input that caused it stays in
+// fuzz_<target>.input.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -9,23 +10,24 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "fuzz_replay_targets.h"
 #include "platform/clock.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
 std::string g_inputFile;
+int (*g_target)(const uint8_t* data, size_t size) = nullptr;
 
 // Each input is saved before it runs: whatever ends the process, the last one is there to replay.
 void Run(const Bytes& input) {
     std::ofstream(g_inputFile, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-    LLVMFuzzerTestOneInput(input.data(), input.size());
+    g_target(input.data(), input.size());
 }
 
 Bytes ReadBytes(const std::filesystem::path& path) {
@@ -35,7 +37,7 @@ Bytes ReadBytes(const std::filesystem::path& path) {
 
 std::vector<Bytes> ReadSeeds(int argc, char** argv) {
     std::vector<std::filesystem::path> files;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(argv[i], ec)) files.emplace_back(argv[i]);
         for (const auto& entry : std::filesystem::directory_iterator(argv[i], ec))
@@ -109,8 +111,15 @@ long EnvNumber(const char* name, long fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_inputFile =
-        std::filesystem::absolute(std::filesystem::path(argv[0]).filename().string() + ".input").string();
+    const std::string_view name = argc > 1 ? argv[1] : "";
+    for (const FuzzReplayTarget& target : g_fuzzReplayTargets)
+        if (name == target.name) g_target = target.run;
+    if (!g_target) {
+        std::fprintf(stderr, "usage: fuzz_replay TARGET [SEED_FOLDER_OR_FILE...]; no target \"%s\"\n",
+                     std::string(name).c_str());
+        return 2;
+    }
+    g_inputFile = std::filesystem::absolute("fuzz_" + std::string(name) + ".input").string();
     std::fprintf(stderr, "replay: each input is saved as %s before it runs\n", g_inputFile.c_str());
     const std::vector<Bytes> seeds = ReadSeeds(argc, argv);
     for (const Bytes& seed : seeds) Run(seed);

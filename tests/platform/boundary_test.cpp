@@ -23,8 +23,11 @@ TEST(PlatformBoundary, NothingOutsideThePlatformLayerIncludesItsLibraries) {
         ++files;
         std::ifstream in(entry.path());
         std::string line;
-        for (int n = 1; std::getline(in, line); ++n)
+        // Only includes can match; the regex alone is slow in a sanitizer build.
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.find("include") == std::string::npos) continue;
             EXPECT_FALSE(std::regex_search(line, forbidden)) << rel << ":" << n << ": " << line;
+        }
     }
     EXPECT_GT(files, 0);
 }

@@ -53,8 +53,9 @@ std::vector<std::string> FindViolations(const FloorTable& table, const SourceTre
         std::istringstream lines(text);
         std::string line;
         for (int n = 1; std::getline(lines, line); ++n) {
+            // The regex is slow in a sanitizer build; most lines are no include at all.
             std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
+            if (line.find("include") == std::string::npos || !std::regex_search(line, m, include)) continue;
             const std::string target = m[1];
             if (target.find('/') == std::string::npos) continue;  // beside the includer
             const auto to = EntryOf(table, target);
