@@ -41,7 +41,7 @@ bool FailLoad(std::string_view text) {
 
 // The file's float truncated to a whole number; values past the int range are held at its ends
 // first, and NaN gives 0.
-int32_t TruncateToInt(float v) {
+int32_t TruncateFileFloat(float v) {
     if (std::isnan(v)) return 0;
     if (v <= -2147483648.0f) return INT32_MIN;
     if (v >= 2147483648.0f) return INT32_MAX;
@@ -76,7 +76,8 @@ void CWorld::LoadWorld() {
     CreateMapEffects();
     m_ground->PostBuild();
     m_ground->SetWater(map->m_waterLevel, map->m_waterType, map->m_waterTextureCycle,
-                       TruncateToInt(map->m_wavePitch), TruncateToInt(map->m_waveSpeed), map->m_waveHeight);
+                       TruncateFileFloat(map->m_wavePitch), TruncateFileFloat(map->m_waveSpeed),
+                       map->m_waveHeight);
     m_insertIndex = static_cast<int32_t>(m_instanceCount);
     StartLoadThread();
     CreatePlayer();
