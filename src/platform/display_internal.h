@@ -9,9 +9,39 @@
 
 namespace platform {
 
-// Pixels in GL are RGBA bytes; as a 32-bit value R is the low byte.
-uint32_t ToRgba(uint32_t pixel, const PixelFormat& format);
-uint32_t FromRgba(uint32_t rgba, const PixelFormat& format);
+// Pixels in GL are RGBA bytes; as a 32-bit value R is the low byte. The codec works a format's channel
+// layout out once, so loops over many pixels convert each with shifts and small table look-ups.
+class PixelCodec {
+public:
+    explicit PixelCodec(const PixelFormat& format);
+    uint32_t ToRgba(uint32_t pixel) const {
+        return m_red.Read(pixel) | m_green.Read(pixel) << 8 | m_blue.Read(pixel) << 16 |
+               m_alpha.Read(pixel) << 24 | m_opaque;
+    }
+    uint32_t FromRgba(uint32_t rgba) const {
+        return m_red.Place(rgba & 0xFF) | m_green.Place((rgba >> 8) & 0xFF) |
+               m_blue.Place((rgba >> 16) & 0xFF) | m_alpha.Place(rgba >> 24);
+    }
+
+private:
+    // One channel; an absent one (mask 0) reads and places as 0.
+    struct Channel {
+        uint32_t mask = 0;
+        int shift = 0, bits = 8;
+        uint8_t widened[128] = {};  // a narrow channel's values widened to 8 bits
+        void Init(uint32_t channelMask);
+        uint32_t Read(uint32_t pixel) const {
+            const uint32_t v = (pixel & mask) >> shift;
+            return bits >= 8 ? v >> (bits - 8) : widened[v & 0x7F];  // the and keeps a broken mask in bounds
+        }
+        uint32_t Place(uint32_t value8) const {
+            const uint32_t v = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
+            return (v << shift) & mask;
+        }
+    };
+    Channel m_red, m_green, m_blue, m_alpha;
+    uint32_t m_opaque = 0;  // the alpha byte of a format without alpha
+};
 uint32_t BytesPerPixel(const PixelFormat& format);
 uint32_t ReadPixel(const uint8_t* at, uint32_t bytes);
 void WritePixel(uint8_t* at, uint32_t bytes, uint32_t value);
