@@ -256,13 +256,16 @@ void BindTarget(const SurfaceGl& gl) {
     glViewport(0, 0, w, h);
 }
 
+void ForgetStaleMirror(SurfaceGl& gl) {
+    if (gl.generation == g_ctx.generation) return;
+    gl.mirrorTex = gl.mirrorVersion = 0;
+    gl.generation = g_ctx.generation;
+}
+
 uint32_t Mirror(Surface* surface) {
     SurfaceGl& gl = SurfaceAccess::Gl(surface);
     if (!OnMainThread()) return 0;
-    if (gl.generation != g_ctx.generation) {
-        gl.mirrorTex = gl.mirrorVersion = 0;
-        gl.generation = g_ctx.generation;
-    }
+    ForgetStaleMirror(gl);
     const uint32_t version = gl.version.load();
     if (gl.mirrorTex && gl.mirrorVersion == version) return gl.mirrorTex;
     const SurfaceDesc& desc = SurfaceAccess::Desc(surface);

@@ -56,6 +56,9 @@ struct SurfaceGl {
     uint32_t mirrorVersion = 0;
     std::atomic<uint32_t> version{1};
     uint32_t generation = 0;  // of the GL context that made the objects
+    // A whole target copied into the mirror leaves it the only copy: the pixels are read from it at
+    // first use, so a screen kept for a moment (the fade-out's) is never held twice.
+    bool pixelsOnGl = false;
     // A locked target is read into the surface's pixels; they are written back when they changed.
     Rect lockRect;
     uint32_t lockFlags = 0;
@@ -96,6 +99,14 @@ uint32_t CompileProgram(const char* vertex, const char* fragment);
 // The texture of a picture surface, uploaded when stale; 0 when it cannot be made.
 uint32_t Mirror(Surface* surface);
 void ReadTarget(const SurfaceGl& gl, const Rect& rect, std::vector<uint32_t>& rgba);
+// A mirror made by an earlier GL context is gone: forgotten, to be made again.
+void ForgetStaleMirror(SurfaceGl& gl);
+// Copies srcRect of a target into the whole of a picture's mirror when the result is what reading the
+// target into the pixels and uploading them would give; false leaves the copy to the caller.
+bool CopyTargetToMirror(const SurfaceGl& src, const Rect& srcRect, Surface* picture, const Rect& dstRect);
+// The RGBA texels of a mirror that is its surface's only copy; false when the GL context that held
+// it is gone.
+bool ReadMirror(const SurfaceGl& gl, uint32_t width, uint32_t height, std::vector<uint32_t>& rgba);
 void WriteTarget(const SurfaceGl& gl, const Rect& rect, const std::vector<uint32_t>& rgba);
 // Draws a picture's rectangle onto a target's; keyed drops the key colour (alpha 0 in the mirror).
 void DrawPicture(const SurfaceGl& dst, const Rect& dstRect, uint32_t texture, uint32_t texWidth,

@@ -106,6 +106,19 @@ bool Surface::MakePixels() {
     } catch (const std::bad_alloc&) {
         return false;
     }
+    if (m_gl->pixelsOnGl) {
+        // Off the main thread GL cannot be read: the pixels wait for a call on it.
+        if (!gl::OnMainThread()) {
+            m_pixels.clear();
+            return false;
+        }
+        // A mirror lost with its GL context leaves the surface blank.
+        std::vector<uint32_t> rgba;
+        const Rect whole = Whole(m_desc);
+        if (gl::ReadMirror(*m_gl, m_desc.width, m_desc.height, rgba))
+            Deliver(rgba, whole, m_desc, m_pixels.data(), whole);
+        m_gl->pixelsOnGl = false;
+    }
     return true;
 }
 
@@ -192,7 +205,14 @@ HRESULT Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, uint32_
     Rect s;
     if (HRESULT hr = src->CheckRect(srcRect, s); hr < 0) return hr;
     const bool keyed = (flags & DDBLT_KEYSRC) && (src->m_desc.flags & DDSD_CKSRCBLT);
-    if ((!IsTarget() && !MakePixels()) || (!src->IsTarget() && !src->MakePixels()))
+    if (!IsTarget() && src->IsTarget() && gl::CopyTargetToMirror(*src->m_gl, s, this, d)) {
+        m_pixels.clear();
+        m_pixels.shrink_to_fit();
+        return DD_OK;
+    }
+    // A picture drawn onto a target is drawn from its mirror, which may be its only copy.
+    const bool srcNeedsPixels = !src->IsTarget() && !(IsTarget() && src->m_gl->pixelsOnGl);
+    if ((!IsTarget() && !MakePixels()) || (srcNeedsPixels && !src->MakePixels()))
         return DDERR_OUTOFVIDEOMEMORY;
     if (IsTarget() && src->IsTarget()) {
         gl::CopyTarget(*src->m_gl, s, *m_gl, d);
