@@ -10,6 +10,7 @@
 #include "context/character_info.h"
 #include "context/context_owners.h"
 #include "context/hot_key_info.h"
+#include "context/name_table.h"
 #include "context/prohibition_log_file.h"
 #include "context/skill_effect_hooks.h"
 #include "core/lua_host.h"
@@ -40,9 +41,6 @@ struct DisplayOptions {
     int spriteMode = 2;
     int textureMode = 2;
 };
-
-// Names by index; each table owns its texts, script answers among them.
-using NameTable = std::vector<std::string>;
 
 // A command word and its talk type. The word is a copy: message texts change when the message
 // table is reloaded.

@@ -36,7 +36,7 @@ const char* const kHitSoundFist[] = {"_hit_fist1.wav", "_hit_fist2.wav", "_hit_f
 
 void SetHitSounds(NameTable& table, std::span<const HitSoundRange> ranges, const char* sound) {
     for (const HitSoundRange& range : ranges)
-        for (int i = range.first; i <= range.last; ++i) table[static_cast<size_t>(i)] = sound;
+        for (int i = range.first; i <= range.last; ++i) table.Set(static_cast<size_t>(i), sound);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void CClientContext::InitWeaponHitSounds() {
          ++weaponClass) {
         const char* sound = nullptr;
         if (loop.Call("ReqWeaponHitWaveName", "d>s", weaponClass, &sound) && sound && *sound)
-            m_weaponHitSounds[static_cast<size_t>(weaponClass)] = sound;
+            m_weaponHitSounds.Set(static_cast<size_t>(weaponClass), sound);
     }
 }
 

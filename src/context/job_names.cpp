@@ -16,7 +16,7 @@ constexpr char kUnknownJob[] = "Jellop";
 void Apply(NameTable& table, std::span<const NameRange> ranges) {
     for (const NameRange& range : ranges)
         for (int i = range.first; i <= range.last && i < static_cast<int>(table.size()); ++i)
-            table[static_cast<size_t>(i)] = range.text;
+            table.Set(static_cast<size_t>(i), range.text);
 }
 
 // A table cut or grown to its size: every entry the default, then the fixed ranges over it.
@@ -28,7 +28,7 @@ void Fill(NameTable& table, size_t size, const char* defaultText, std::span<cons
 // The script's text for one entry; a failed call or an answer that is no text keeps the entry.
 void AskScript(CLuaCallLoop& loop, const char* function, NameTable& table, int id) {
     const char* text = nullptr;
-    if (loop.Call(function, "d>s", id, &text) && text) table[static_cast<size_t>(id)] = text;
+    if (loop.Call(function, "d>s", id, &text) && text) table.Set(static_cast<size_t>(id), text);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void CClientContext::InitKoreanJobNames() {
     Fill(m_femaleHeadNames, 100, "2", kFemaleHeadNameList);
 
     Fill(m_accessoryNames, 2000, "_햇닭모자");
-    m_accessoryNames[0].clear();
+    m_accessoryNames.Set(0, "");
     {
         CLuaCallLoop loop(m_luaHost.get());
         for (int id = 1; id < 2000 && !loop.Ended(); ++id)

@@ -16,31 +16,23 @@ uint32_t Widen(uint32_t value, int bits) {
     return (out >> (((8 + bits - 1) / bits) * bits - 8)) & 0xFF;
 }
 
-uint32_t Channel(uint32_t pixel, uint32_t mask) {
-    if (!mask) return 0;
-    return Widen((pixel & mask) >> std::countr_zero(mask), std::popcount(mask));
-}
-
-uint32_t Place(uint32_t value8, uint32_t mask) {
-    if (!mask) return 0;
-    const int bits = std::popcount(mask);
-    const uint32_t v = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
-    return (v << std::countr_zero(mask)) & mask;
-}
-
 }  // namespace
 
-uint32_t ToRgba(uint32_t pixel, const PixelFormat& f) {
-    const uint32_t a = (f.flags & DDPF_ALPHAPIXELS) && f.alphaMask ? Channel(pixel, f.alphaMask) : 0xFF;
-    return Channel(pixel, f.redMask) | Channel(pixel, f.greenMask) << 8 | Channel(pixel, f.blueMask) << 16 |
-           a << 24;
+void PixelCodec::Channel::Init(uint32_t channelMask) {
+    if (!channelMask) return;
+    mask = channelMask;
+    shift = std::countr_zero(channelMask);
+    bits = std::popcount(channelMask);
+    if (bits < 8)
+        for (uint32_t v = 0; v < (1u << bits); ++v) widened[v] = uint8_t(Widen(v, bits));
 }
 
-uint32_t FromRgba(uint32_t rgba, const PixelFormat& f) {
-    uint32_t out = Place(rgba & 0xFF, f.redMask) | Place((rgba >> 8) & 0xFF, f.greenMask) |
-                   Place((rgba >> 16) & 0xFF, f.blueMask);
-    if (f.flags & DDPF_ALPHAPIXELS) out |= Place(rgba >> 24, f.alphaMask);
-    return out;
+PixelCodec::PixelCodec(const PixelFormat& f) {
+    m_red.Init(f.redMask);
+    m_green.Init(f.greenMask);
+    m_blue.Init(f.blueMask);
+    if (f.flags & DDPF_ALPHAPIXELS) m_alpha.Init(f.alphaMask);
+    if (!m_alpha.mask) m_opaque = 0xFF000000u;
 }
 
 uint32_t BytesPerPixel(const PixelFormat& f) { return (f.bitCount + 7) / 8; }

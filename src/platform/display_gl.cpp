@@ -256,13 +256,16 @@ void BindTarget(const SurfaceGl& gl) {
     glViewport(0, 0, w, h);
 }
 
+void ForgetStaleMirror(SurfaceGl& gl) {
+    if (gl.generation == g_ctx.generation) return;
+    gl.mirrorTex = gl.mirrorVersion = 0;
+    gl.generation = g_ctx.generation;
+}
+
 uint32_t Mirror(Surface* surface) {
     SurfaceGl& gl = SurfaceAccess::Gl(surface);
     if (!OnMainThread()) return 0;
-    if (gl.generation != g_ctx.generation) {
-        gl.mirrorTex = gl.mirrorVersion = 0;
-        gl.generation = g_ctx.generation;
-    }
+    ForgetStaleMirror(gl);
     const uint32_t version = gl.version.load();
     if (gl.mirrorTex && gl.mirrorVersion == version) return gl.mirrorTex;
     const SurfaceDesc& desc = SurfaceAccess::Desc(surface);
@@ -278,13 +281,14 @@ uint32_t Mirror(Surface* surface) {
     // Converted a band of rows at a time, so that a large surface needs no second copy of itself.
     const uint32_t bandRows = std::max(1u, kMirrorBandTexels / desc.width);
     std::vector<uint32_t> rgba(size_t(desc.width) * std::min(bandRows, desc.height));
+    const PixelCodec codec(desc.pixelFormat);
     for (uint32_t top = 0; top < desc.height; top += bandRows) {
         const uint32_t rows = std::min(bandRows, desc.height - top);
         for (uint32_t y = 0; y < rows; ++y) {
             const uint8_t* row = pixels.data() + size_t(top + y) * uint32_t(desc.pitch);
             for (uint32_t x = 0; x < desc.width; ++x) {
                 const uint32_t p = ReadPixel(row + x * bytes, bytes);
-                uint32_t c = ToRgba(p, desc.pixelFormat);
+                uint32_t c = codec.ToRgba(p);
                 if (keyed && p >= desc.srcBltKey.low && p <= desc.srcBltKey.high) c &= 0x00FFFFFF;
                 rgba[size_t(y) * desc.width + x] = c;
             }

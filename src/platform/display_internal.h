@@ -9,9 +9,39 @@
 
 namespace platform {
 
-// Pixels in GL are RGBA bytes; as a 32-bit value R is the low byte.
-uint32_t ToRgba(uint32_t pixel, const PixelFormat& format);
-uint32_t FromRgba(uint32_t rgba, const PixelFormat& format);
+// Pixels in GL are RGBA bytes; as a 32-bit value R is the low byte. The codec works a format's channel
+// layout out once, so loops over many pixels convert each with shifts and small table look-ups.
+class PixelCodec {
+public:
+    explicit PixelCodec(const PixelFormat& format);
+    uint32_t ToRgba(uint32_t pixel) const {
+        return m_red.Read(pixel) | m_green.Read(pixel) << 8 | m_blue.Read(pixel) << 16 |
+               m_alpha.Read(pixel) << 24 | m_opaque;
+    }
+    uint32_t FromRgba(uint32_t rgba) const {
+        return m_red.Place(rgba & 0xFF) | m_green.Place((rgba >> 8) & 0xFF) |
+               m_blue.Place((rgba >> 16) & 0xFF) | m_alpha.Place(rgba >> 24);
+    }
+
+private:
+    // One channel; an absent one (mask 0) reads and places as 0.
+    struct Channel {
+        uint32_t mask = 0;
+        int shift = 0, bits = 8;
+        uint8_t widened[128] = {};  // a narrow channel's values widened to 8 bits
+        void Init(uint32_t channelMask);
+        uint32_t Read(uint32_t pixel) const {
+            const uint32_t v = (pixel & mask) >> shift;
+            return bits >= 8 ? v >> (bits - 8) : widened[v & 0x7F];  // the and keeps a broken mask in bounds
+        }
+        uint32_t Place(uint32_t value8) const {
+            const uint32_t v = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
+            return (v << shift) & mask;
+        }
+    };
+    Channel m_red, m_green, m_blue, m_alpha;
+    uint32_t m_opaque = 0;  // the alpha byte of a format without alpha
+};
 uint32_t BytesPerPixel(const PixelFormat& format);
 uint32_t ReadPixel(const uint8_t* at, uint32_t bytes);
 void WritePixel(uint8_t* at, uint32_t bytes, uint32_t value);
@@ -26,6 +56,9 @@ struct SurfaceGl {
     uint32_t mirrorVersion = 0;
     std::atomic<uint32_t> version{1};
     uint32_t generation = 0;  // of the GL context that made the objects
+    // A whole target copied into the mirror leaves it the only copy: the pixels are read from it at
+    // first use, so a screen kept for a moment (the fade-out's) is never held twice.
+    bool pixelsOnGl = false;
     // A locked target is read into the surface's pixels; they are written back when they changed.
     Rect lockRect;
     uint32_t lockFlags = 0;
@@ -66,6 +99,14 @@ uint32_t CompileProgram(const char* vertex, const char* fragment);
 // The texture of a picture surface, uploaded when stale; 0 when it cannot be made.
 uint32_t Mirror(Surface* surface);
 void ReadTarget(const SurfaceGl& gl, const Rect& rect, std::vector<uint32_t>& rgba);
+// A mirror made by an earlier GL context is gone: forgotten, to be made again.
+void ForgetStaleMirror(SurfaceGl& gl);
+// Copies srcRect of a target into the whole of a picture's mirror when the result is what reading the
+// target into the pixels and uploading them would give; false leaves the copy to the caller.
+bool CopyTargetToMirror(const SurfaceGl& src, const Rect& srcRect, Surface* picture, const Rect& dstRect);
+// The RGBA texels of a mirror that is its surface's only copy; false when the GL context that held
+// it is gone.
+bool ReadMirror(const SurfaceGl& gl, uint32_t width, uint32_t height, std::vector<uint32_t>& rgba);
 void WriteTarget(const SurfaceGl& gl, const Rect& rect, const std::vector<uint32_t>& rgba);
 // Draws a picture's rectangle onto a target's; keyed drops the key colour (alpha 0 in the mirror).
 void DrawPicture(const SurfaceGl& dst, const Rect& dstRect, uint32_t texture, uint32_t texWidth,

@@ -22,13 +22,14 @@ void CopyPixels(const SurfaceDesc& sd, const uint8_t* src, const Rect& s, const 
                 const Rect& d, bool keyed) {
     const uint32_t sb = BytesPerPixel(sd.pixelFormat), db = BytesPerPixel(dd.pixelFormat);
     const bool same = std::memcmp(&sd.pixelFormat, &dd.pixelFormat, sizeof(PixelFormat)) == 0;
+    const PixelCodec from(sd.pixelFormat), to(dd.pixelFormat);
     for (int32_t y = 0; y < Height(d); ++y) {
         const int32_t sy = s.top + int32_t(int64_t(y) * Height(s) / Height(d));
         for (int32_t x = 0; x < Width(d); ++x) {
             const int32_t sx = s.left + int32_t(int64_t(x) * Width(s) / Width(d));
             const uint32_t p = ReadPixel(src + size_t(sy) * uint32_t(sd.pitch) + size_t(sx) * sb, sb);
             if (keyed && p >= sd.srcBltKey.low && p <= sd.srcBltKey.high) continue;
-            const uint32_t out = same ? p : FromRgba(ToRgba(p, sd.pixelFormat), dd.pixelFormat);
+            const uint32_t out = same ? p : to.FromRgba(from.ToRgba(p));
             WritePixel(dst + size_t(d.top + y) * uint32_t(dd.pitch) + size_t(d.left + x) * db, db, out);
         }
     }
@@ -37,13 +38,14 @@ void CopyPixels(const SurfaceDesc& sd, const uint8_t* src, const Rect& s, const 
 void Deliver(const std::vector<uint32_t>& rgba, const Rect& s, const SurfaceDesc& dd, uint8_t* dst,
              const Rect& d) {
     const uint32_t db = BytesPerPixel(dd.pixelFormat);
+    const PixelCodec to(dd.pixelFormat);
     for (int32_t y = 0; y < Height(d); ++y) {
         const int32_t sy = int32_t(int64_t(y) * Height(s) / Height(d));
         for (int32_t x = 0; x < Width(d); ++x) {
             const int32_t sx = int32_t(int64_t(x) * Width(s) / Width(d));
             const uint32_t c = rgba[size_t(sy) * Width(s) + sx];
             WritePixel(dst + size_t(d.top + y) * uint32_t(dd.pitch) + size_t(d.left + x) * db, db,
-                       FromRgba(c, dd.pixelFormat));
+                       to.FromRgba(c));
         }
     }
 }
@@ -104,6 +106,19 @@ bool Surface::MakePixels() {
     } catch (const std::bad_alloc&) {
         return false;
     }
+    if (m_gl->pixelsOnGl) {
+        // Off the main thread GL cannot be read: the pixels wait for a call on it.
+        if (!gl::OnMainThread()) {
+            m_pixels.clear();
+            return false;
+        }
+        // A mirror lost with its GL context leaves the surface blank.
+        std::vector<uint32_t> rgba;
+        const Rect whole = Whole(m_desc);
+        if (gl::ReadMirror(*m_gl, m_desc.width, m_desc.height, rgba))
+            Deliver(rgba, whole, m_desc, m_pixels.data(), whole);
+        m_gl->pixelsOnGl = false;
+    }
     return true;
 }
 
@@ -147,11 +162,11 @@ HRESULT Surface::Unlock(const Rect*) {
         const Rect& r = m_gl->lockRect;
         const uint32_t bytes = BytesPerPixel(m_desc.pixelFormat);
         std::vector<uint32_t> rgba(size_t(Width(r)) * Height(r));
+        const PixelCodec codec(m_desc.pixelFormat);
         for (int32_t y = 0; y < Height(r); ++y)
             for (int32_t x = 0; x < Width(r); ++x)
                 rgba[size_t(y) * Width(r) + x] =
-                    ToRgba(ReadPixel(m_pixels.data() + size_t(y) * m_desc.pitch + x * bytes, bytes),
-                           m_desc.pixelFormat);
+                    codec.ToRgba(ReadPixel(m_pixels.data() + size_t(y) * m_desc.pitch + x * bytes, bytes));
         gl::WriteTarget(*m_gl, r, rgba);
     }
     m_pixels.clear();
@@ -174,7 +189,7 @@ HRESULT Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, uint32_
     if (flags & DDBLT_COLORFILL) {
         if (!fx) return DDERR_INVALIDPARAMS;
         if (IsTarget()) {
-            gl::FillTarget(*m_gl, d, ToRgba(fx->fillColor, m_desc.pixelFormat) | 0xFF000000u);
+            gl::FillTarget(*m_gl, d, PixelCodec(m_desc.pixelFormat).ToRgba(fx->fillColor) | 0xFF000000u);
             return DD_OK;
         }
         if (!MakePixels()) return DDERR_OUTOFVIDEOMEMORY;
@@ -190,7 +205,14 @@ HRESULT Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, uint32_
     Rect s;
     if (HRESULT hr = src->CheckRect(srcRect, s); hr < 0) return hr;
     const bool keyed = (flags & DDBLT_KEYSRC) && (src->m_desc.flags & DDSD_CKSRCBLT);
-    if ((!IsTarget() && !MakePixels()) || (!src->IsTarget() && !src->MakePixels()))
+    if (!IsTarget() && src->IsTarget() && gl::CopyTargetToMirror(*src->m_gl, s, this, d)) {
+        m_pixels.clear();
+        m_pixels.shrink_to_fit();
+        return DD_OK;
+    }
+    // A picture drawn onto a target is drawn from its mirror, which may be its only copy.
+    const bool srcNeedsPixels = !src->IsTarget() && !(IsTarget() && src->m_gl->pixelsOnGl);
+    if ((!IsTarget() && !MakePixels()) || (srcNeedsPixels && !src->MakePixels()))
         return DDERR_OUTOFVIDEOMEMORY;
     if (IsTarget() && src->IsTarget()) {
         gl::CopyTarget(*src->m_gl, s, *m_gl, d);

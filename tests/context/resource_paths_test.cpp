@@ -32,8 +32,8 @@ protected:
         c.m_femaleHeadNames = Numbered("w", 100);
         c.m_weaponNames = Numbered("_wp", 31);
         c.m_accessoryNames = Numbered("_acc", 2000);
-        c.m_accessoryNames[0].clear();
-        c.m_accessoryNames[7].clear();
+        c.m_accessoryNames.Set(0, "");
+        c.m_accessoryNames.Set(7, "");
         c.m_shieldSuffixes = {"", "_가드", "_둥근방패", "_쉴드", "_반짝방패"};
         EXPECT_TRUE(
             Run("function GetRealWeaponId(id) if id == 9 then return 2 end return id end\n"

@@ -55,7 +55,7 @@ TEST_F(SmallQueriesTest, SpriteScalesAndFamilies) {
 TEST_F(SmallQueriesTest, MonsterPathsOnlyForFilesThatExist) {
     CClientContext& c = g_clientContext;
     c.m_jobNames.assign(1100, "");
-    c.m_jobNames[1050] = "grunt";
+    c.m_jobNames.Set(1050, "grunt");
     WriteDiskFile("data/sprite/몬스터/grunt.spr", "x");
     EXPECT_EQ(c.GetMonsterSpritePath(1050), "몬스터\\grunt.spr");
     EXPECT_EQ(c.GetMonsterActionPath(1050), "");

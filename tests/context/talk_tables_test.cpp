@@ -32,7 +32,7 @@ protected:
                       "<_43><action>5</action></_43></grunt></Monster_Action_Table>");
         g_clientContext.LoadXmlTalkTables();
         g_clientContext.m_jobNames.assign(1100, "");
-        g_clientContext.m_jobNames[1050] = "GRUNT";
+        g_clientContext.m_jobNames.Set(1050, "GRUNT");
     }
 };
 

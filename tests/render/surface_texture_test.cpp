@@ -1,6 +1,7 @@
 // Surfaces and textures: sizes, picture conversion into every display format and texture kind, the key
-// colour, lock round trips, sprite upload and palettes.
+// colour, lock round trips, target copies, sprite upload and palettes.
 #include <cstring>
+#include <vector>
 
 #include "render/surface.h"
 #include "render/texture.h"
@@ -111,6 +112,47 @@ TEST_F(DisplayTest, RenderTargetLockRoundTripsAndBackBufferSaveRestores) {
     EXPECT_EQ(g_displayDevice.RestoreBackBuffer(), 0);
     EXPECT_EQ(PixelOf(target, 6, 5), 0x001Fu);
 }
+
+// A picture copied whole from the render target (kept on the GL side where the format allows) draws back,
+// reads through a lock and takes a partial fill as if it held the pixels all along.
+class TargetCopyTest : public DisplayTest, public ::testing::WithParamInterface<DisplayFormat> {};
+
+TEST_P(TargetCopyTest, PictureCopiedFromTheTargetDrawsReadsAndTakesWrites) {
+    Open(GetParam());
+    Surface* target = g_displayDevice.RenderTarget();
+    g_displayDevice.Clear(0xFF0000FF);
+    DrawQuad(nullptr, 0, 0, 8, 8, 0xFF00FF00);
+    const uint32_t green = PixelOf(target, 2, 2), blue = PixelOf(target, 20, 20);
+    ASSERT_NE(green, blue);
+    SurfaceDesc plain;  // made as the device's back-buffer copy is: no key
+    plain.flags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+    plain.caps.caps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+    plain.width = kWidth, plain.height = kHeight;
+    Surface* made = nullptr;
+    ASSERT_EQ(g_displayDevice.DirectDraw()->CreateSurface(plain, &made), 0);
+    CSurface copy(kWidth, kHeight, made);
+    Surface* picture = copy.GetSurface();
+    ASSERT_EQ(picture->Blt(nullptr, target, nullptr, DDBLT_WAIT, nullptr), 0);
+
+    const auto restoredPixels = [&] {
+        g_displayDevice.Clear(0xFFFF0000);
+        EXPECT_EQ(target->Blt(nullptr, picture, nullptr, DDBLT_WAIT, nullptr), 0);
+        return std::vector<uint32_t>{PixelOf(target, 2, 2), PixelOf(target, 6, 6), PixelOf(target, 20, 20)};
+    };
+    EXPECT_EQ(restoredPixels(), (std::vector<uint32_t>{green, green, blue}));
+    EXPECT_EQ(PixelOf(picture, 2, 2), green);
+    EXPECT_EQ(PixelOf(picture, 20, 20), blue);
+
+    ASSERT_EQ(picture->Blt(nullptr, target, nullptr, DDBLT_WAIT, nullptr), 0);
+    BltFx fill;
+    fill.fillColor = blue;
+    const Rect corner{0, 0, 4, 4};
+    ASSERT_EQ(picture->Blt(&corner, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fill), 0);
+    EXPECT_EQ(restoredPixels(), (std::vector<uint32_t>{blue, green, blue}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TargetCopyTest,
+                         ::testing::Values(DisplayFormat::Xrgb8888, DisplayFormat::Rgb565));
 
 TEST_F(DisplayTest, SpriteImagesFillTheirCellAndLeaveTheRestTransparent) {
     Open();

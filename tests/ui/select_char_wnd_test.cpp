@@ -381,8 +381,8 @@ TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
     c.m_sexNames = {"여", "남"};
     c.m_jobSpriteNames = NameTable(5, "견본");
     c.m_jobImfNames = NameTable(5);
-    c.m_jobImfNames[0] = "초보자";
-    c.m_jobImfNames[4] = "성직자";
+    c.m_jobImfNames.Set(0, "초보자");
+    c.m_jobImfNames.Set(4, "성직자");
     // The demo data holds the first job's files; a job without one is reported by name.
     const struct {
         int job, sex;
