@@ -83,6 +83,9 @@ struct Pipeline {
     GLsizeiptr ringCapacity = 0, ringHead = 0;  // in vertices
     // Variants are compiled when a combination is first drawn and kept for the context's life.
     std::map<FragmentKey, Variant> variants;
+    // Drawing mostly repeats the last combination.
+    const FragmentKey* lastKey = nullptr;
+    Variant* last = nullptr;
     struct SamplerState {
         GLint wrapS, wrapT, mag, min;
         float border[4];
@@ -91,21 +94,26 @@ struct Pipeline {
     bool samplersSet[kDrawnStages] = {};
 } g_pipeline;
 
-// Null when the variant does not compile.
+// Null when the variant does not compile; a failed compilation is kept too (a variant without a
+// program), so it is not tried again.
 Variant* FindVariant(const FragmentKey& key) {
     Pipeline& p = g_pipeline;
-    if (auto it = p.variants.find(key); it != p.variants.end())
-        return it->second.program ? &it->second : nullptr;
-    Variant& v = p.variants[key];
-    v.program = gl::CompileProgram(kDeviceVertexShader, DeviceFragmentShader(key).c_str());
-    if (!v.program) return nullptr;
-    auto at = [&](const char* name) { return glGetUniformLocation(v.program, name); };
-    v.uTarget = at("u_target"), v.uFlip = at("u_flip"), v.uFactor = at("u_factor");
-    v.uAlphaRef = at("u_alpha_ref"), v.uFogColor = at("u_fog_color");
-    glUseProgram(v.program);
-    const GLint units[] = {0, 1};
-    glUniform1iv(at("u_texture"), 2, units);
-    return &v;
+    if (p.lastKey && *p.lastKey == key) return p.last;
+    const auto [it, added] = p.variants.try_emplace(key);
+    Variant& v = it->second;
+    p.lastKey = &it->first, p.last = nullptr;
+    if (added) {
+        v.program = gl::CompileProgram(kDeviceVertexShader, DeviceFragmentShader(key).c_str());
+        if (!v.program) return nullptr;
+        auto at = [&](const char* name) { return glGetUniformLocation(v.program, name); };
+        v.uTarget = at("u_target"), v.uFlip = at("u_flip"), v.uFactor = at("u_factor");
+        v.uAlphaRef = at("u_alpha_ref"), v.uFogColor = at("u_fog_color");
+        glUseProgram(v.program);
+        const GLint units[] = {0, 1};
+        glUniform1iv(at("u_texture"), 2, units);
+    }
+    if (v.program) p.last = &v;
+    return p.last;
 }
 
 // The variant of the states a new device starts with stands for all: the device is made only when
@@ -433,11 +441,9 @@ bool Device3D::ApplyState() {
     Pipeline& p = g_pipeline;
     const SurfaceGl& target = SurfaceAccess::Gl(m_target);
     const uint32_t* rs = m_renderStates;
-    gl::BindTarget(target);
-    GLint vp[4];
-    glGetIntegerv(GL_VIEWPORT, vp);
+    const gl::TargetSize size = gl::BindTarget(target);
     glEnable(GL_SCISSOR_TEST);
-    const int vy = target.fbo ? int(m_viewport.y) : vp[3] - int(m_viewport.y + m_viewport.height);
+    const int vy = target.fbo ? int(m_viewport.y) : size.height - int(m_viewport.y + m_viewport.height);
     glScissor(GLint(m_viewport.x), vy, GLsizei(m_viewport.width), GLsizei(m_viewport.height));
 
     // Stages: the first disabled one ends the chain; the states of the stages after it are left out of
@@ -483,7 +489,7 @@ bool Device3D::ApplyState() {
     if (!variant) return false;
     glUseProgram(variant->program);
     Variant::Uniforms u{};
-    u.target[0] = float(vp[2]), u.target[1] = float(vp[3]);
+    u.target[0] = float(size.width), u.target[1] = float(size.height);
     u.flip = target.fbo ? 1.0f : -1.0f;
     ArgbToFloats(rs[D3DRENDERSTATE_TEXTUREFACTOR], u.factor);
     ArgbToFloats(rs[D3DRENDERSTATE_FOGCOLOR], u.fogColor);
