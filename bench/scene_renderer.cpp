@@ -203,7 +203,7 @@ void BM_BareGlFrame(benchmark::State& state) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     const GLsizeiptr frameBytes = GLsizeiptr(s.items.size() * 4 * sizeof(TLVertex));
-    auto frame = [&] {
+    auto frame = [&]() __attribute__((noinline)) {  // kept whole, so a profiler can single it out
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, frameBytes, nullptr, GL_STREAM_DRAW);
         GLintptr at = 0;

@@ -317,7 +317,7 @@ private:
     Device3D(DirectDraw* owner, Surface* target);
     ~Device3D() override;
     void Append(const uint8_t* vertices, uint32_t stride, const uint32_t* order, uint32_t count);
-    void ApplyState();
+    bool ApplyState();  // false when the states have no shader to draw with
 
     DirectDraw* m_owner;
     Surface* m_target;  // counted

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
 
 #include "platform/display_internal.h"
 #include "platform/display_shader.h"
@@ -62,46 +63,72 @@ void ArgbToFloats(uint32_t c, float out[4]) {
     out[3] = (c >> 24) / 255.0f;
 }
 
+// A compiled fragment variant and what its uniforms hold now: they belong to the device alone, so a
+// flush sends only what changed (any uniform change makes the driver copy all of them again).
+struct Variant {
+    GLuint program = 0;
+    GLint uTarget, uFlip, uFactor, uAlphaRef, uFogColor;
+    struct Uniforms {
+        float target[2], flip, factor[4], fogColor[4];
+        GLint alphaRef;
+        bool operator==(const Uniforms&) const = default;
+    } uniforms;
+    bool uniformsSet = false;
+};
+
 // GL objects of the device, made once per context.
 struct Pipeline {
     uint32_t generation = 0;
-    GLuint program = 0, vao = 0, vbo = 0, samplers[kDrawnStages] = {};
-    GLint uTarget, uFlip, uStages, uColor, uAlpha, uKind, uColorKey, uFactor, uAlphaTest, uAlphaFunc,
-        uAlphaRef, uSpecular, uFog, uFogColor;
+    GLuint vao = 0, vbo = 0, samplers[kDrawnStages] = {};
     GLsizeiptr ringCapacity = 0, ringHead = 0;  // in vertices
-    // What the program's uniforms and the samplers hold now: both belong to the device alone, so a
-    // flush sends only what changed (any uniform change makes the driver copy all of them again).
-    struct Uniforms {
-        float target[2], flip;
-        GLint stages, color[kDrawnStages * 4], alpha[kDrawnStages * 3], kind[kDrawnStages];
-        GLint colorKey, alphaTest, alphaFunc, alphaRef, specular, fog;
-        float factor[4], fogColor[4];
-        bool operator==(const Uniforms&) const = default;
-    } uniforms;
+    // Variants are compiled when a combination is first drawn and kept for the context's life.
+    std::map<FragmentKey, Variant> variants;
+    // Drawing mostly repeats the last combination.
+    const FragmentKey* lastKey = nullptr;
+    Variant* last = nullptr;
     struct SamplerState {
         GLint wrapS, wrapT, mag, min;
         float border[4];
         bool operator==(const SamplerState&) const = default;
     } samplerStates[kDrawnStages];
-    bool uniformsSet = false, samplersSet[kDrawnStages] = {};
+    bool samplersSet[kDrawnStages] = {};
 } g_pipeline;
 
+// Null when the variant does not compile; a failed compilation is kept too (a variant without a
+// program), so it is not tried again.
+Variant* FindVariant(const FragmentKey& key) {
+    Pipeline& p = g_pipeline;
+    if (p.lastKey && *p.lastKey == key) return p.last;
+    const auto [it, added] = p.variants.try_emplace(key);
+    Variant& v = it->second;
+    p.lastKey = &it->first, p.last = nullptr;
+    if (added) {
+        v.program = gl::CompileProgram(kDeviceVertexShader, DeviceFragmentShader(key).c_str());
+        if (!v.program) return nullptr;
+        auto at = [&](const char* name) { return glGetUniformLocation(v.program, name); };
+        v.uTarget = at("u_target"), v.uFlip = at("u_flip"), v.uFactor = at("u_factor");
+        v.uAlphaRef = at("u_alpha_ref"), v.uFogColor = at("u_fog_color");
+        glUseProgram(v.program);
+        const GLint units[] = {0, 1};
+        glUniform1iv(at("u_texture"), 2, units);
+    }
+    if (v.program) p.last = &v;
+    return p.last;
+}
+
+// The variant of the states a new device starts with stands for all: the device is made only when
+// the shader compiles.
 bool MakePipeline() {
-    if (g_pipeline.program && g_pipeline.generation == gl::Generation()) return true;
+    if (g_pipeline.vao && g_pipeline.generation == gl::Generation()) return true;
     Pipeline& p = g_pipeline;
     p = Pipeline{};
-    p.program = gl::CompileProgram(kDeviceVertexShader, kDeviceFragmentShader);
-    if (!p.program) return false;
+    FragmentKey first;
+    first.stages = 1;
+    first.color[0][0] = D3DTOP_MODULATE, first.color[0][1] = D3DTA_TEXTURE, first.color[0][2] = D3DTA_CURRENT;
+    first.alpha[0][0] = D3DTOP_SELECTARG1, first.alpha[0][1] = D3DTA_TEXTURE,
+    first.alpha[0][2] = D3DTA_CURRENT;
+    if (!FindVariant(first)) return false;
     p.generation = gl::Generation();
-    auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
-    p.uTarget = at("u_target"), p.uFlip = at("u_flip"), p.uStages = at("u_stages"), p.uColor = at("u_color");
-    p.uAlpha = at("u_alpha"), p.uKind = at("u_texture_kind"), p.uColorKey = at("u_color_key");
-    p.uFactor = at("u_factor"), p.uAlphaTest = at("u_alpha_test"), p.uAlphaFunc = at("u_alpha_func");
-    p.uAlphaRef = at("u_alpha_ref"), p.uSpecular = at("u_specular_on"), p.uFog = at("u_fog");
-    p.uFogColor = at("u_fog_color");
-    glUseProgram(p.program);
-    const GLint units[] = {0, 1};
-    glUniform1iv(at("u_texture"), 2, units);
     glGenVertexArrays(1, &p.vao);
     glGenBuffers(1, &p.vbo);
     glBindVertexArray(p.vao);
@@ -402,44 +429,44 @@ void Device3D::Flush() {
     std::vector<GlVertex>& vertices = m_batch->vertices;
     if (vertices.empty()) return;
     if (!gl::OnMainThread()) return;
-    ApplyState();
-    glBindVertexArray(g_pipeline.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
-    glDrawArrays(GL_TRIANGLES, StreamVertices(vertices), GLsizei(vertices.size()));
+    if (ApplyState()) {
+        glBindVertexArray(g_pipeline.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
+        glDrawArrays(GL_TRIANGLES, StreamVertices(vertices), GLsizei(vertices.size()));
+    }
     vertices.clear();
 }
 
-void Device3D::ApplyState() {
+bool Device3D::ApplyState() {
     Pipeline& p = g_pipeline;
     const SurfaceGl& target = SurfaceAccess::Gl(m_target);
     const uint32_t* rs = m_renderStates;
-    gl::BindTarget(target);
-    glUseProgram(p.program);
-    GLint vp[4];
-    glGetIntegerv(GL_VIEWPORT, vp);
-    Pipeline::Uniforms u{};
-    u.target[0] = float(vp[2]), u.target[1] = float(vp[3]);
-    u.flip = target.fbo ? 1.0f : -1.0f;
+    const gl::TargetSize size = gl::BindTarget(target);
     glEnable(GL_SCISSOR_TEST);
-    const int vy = target.fbo ? int(m_viewport.y) : vp[3] - int(m_viewport.y + m_viewport.height);
+    const int vy = target.fbo ? int(m_viewport.y) : size.height - int(m_viewport.y + m_viewport.height);
     glScissor(GLint(m_viewport.x), vy, GLsizei(m_viewport.width), GLsizei(m_viewport.height));
 
-    // Stages: the first disabled one ends the chain.
-    while (u.stages < int(kDrawnStages) && m_stageStates[u.stages][D3DTSS_COLOROP] != D3DTOP_DISABLE)
-        ++u.stages;
+    // Stages: the first disabled one ends the chain; the states of the stages after it are left out of
+    // the key, as nothing reads them.
+    FragmentKey key;
+    while (key.stages < int(kDrawnStages) && m_stageStates[key.stages][D3DTSS_COLOROP] != D3DTOP_DISABLE)
+        ++key.stages;
     for (int s = 0; s < int(kDrawnStages); ++s) {
         const uint32_t* st = m_stageStates[s];
-        u.color[s * 4] = GLint(st[D3DTSS_COLOROP]), u.color[s * 4 + 1] = GLint(st[D3DTSS_COLORARG1]);
-        u.color[s * 4 + 2] = GLint(st[D3DTSS_COLORARG2]),
-                        u.color[s * 4 + 3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
-        u.alpha[s * 3] = GLint(st[D3DTSS_ALPHAOP]), u.alpha[s * 3 + 1] = GLint(st[D3DTSS_ALPHAARG1]);
-        u.alpha[s * 3 + 2] = GLint(st[D3DTSS_ALPHAARG2]);
         glActiveTexture(GL_TEXTURE0 + s);
         const GLuint texture = m_textures[s] ? gl::Mirror(m_textures[s]) : 0;
         glBindTexture(GL_TEXTURE_2D, texture);
-        if (texture) u.kind[s] = (SurfaceAccess::Desc(m_textures[s]).flags & DDSD_CKSRCBLT) ? 2 : 1;
         const GLuint sampler = p.samplers[s];
         glBindSampler(GLuint(s), sampler);
+        if (s < key.stages) {
+            key.color[s][0] = GLint(st[D3DTSS_COLOROP]), key.color[s][1] = GLint(st[D3DTSS_COLORARG1]);
+            key.color[s][2] = GLint(st[D3DTSS_COLORARG2]),
+            key.color[s][3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
+            key.alpha[s][0] = GLint(st[D3DTSS_ALPHAOP]), key.alpha[s][1] = GLint(st[D3DTSS_ALPHAARG1]);
+            key.alpha[s][2] = GLint(st[D3DTSS_ALPHAARG2]);
+            if (texture) key.kind[s] = (SurfaceAccess::Desc(m_textures[s]).flags & DDSD_CKSRCBLT) ? 2 : 1;
+            if (key.kind[s] == 2 && rs[D3DRENDERSTATE_COLORKEYENABLE]) key.colorKey = 1;
+        }
         Pipeline::SamplerState want{Address(st[D3DTSS_ADDRESSU]),
                                     Address(st[D3DTSS_ADDRESSV]),
                                     st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR,
@@ -454,30 +481,26 @@ void Device3D::ApplyState() {
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, want.border);
         p.samplerStates[s] = want, p.samplersSet[s] = true;
     }
-    u.colorKey = rs[D3DRENDERSTATE_COLORKEYENABLE] != 0;
+    if (rs[D3DRENDERSTATE_ALPHATESTENABLE])
+        key.alphaTest = 1, key.alphaFunc = GLint(rs[D3DRENDERSTATE_ALPHAFUNC]);
+    key.specular = rs[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    key.fog = rs[D3DRENDERSTATE_FOGENABLE] != 0;
+    Variant* variant = FindVariant(key);
+    if (!variant) return false;
+    glUseProgram(variant->program);
+    Variant::Uniforms u{};
+    u.target[0] = float(size.width), u.target[1] = float(size.height);
+    u.flip = target.fbo ? 1.0f : -1.0f;
     ArgbToFloats(rs[D3DRENDERSTATE_TEXTUREFACTOR], u.factor);
     ArgbToFloats(rs[D3DRENDERSTATE_FOGCOLOR], u.fogColor);
-    u.alphaTest = rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0;
-    u.alphaFunc = GLint(rs[D3DRENDERSTATE_ALPHAFUNC]);
     u.alphaRef = GLint(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF);
-    u.specular = rs[D3DRENDERSTATE_SPECULARENABLE] != 0;
-    u.fog = rs[D3DRENDERSTATE_FOGENABLE] != 0;
-    if (!p.uniformsSet || !(p.uniforms == u)) {
-        glUniform2f(p.uTarget, u.target[0], u.target[1]);
-        glUniform1f(p.uFlip, u.flip);
-        glUniform1i(p.uStages, u.stages);
-        glUniform4iv(p.uColor, kDrawnStages, u.color);
-        glUniform3iv(p.uAlpha, kDrawnStages, u.alpha);
-        glUniform1iv(p.uKind, kDrawnStages, u.kind);
-        glUniform1i(p.uColorKey, u.colorKey);
-        glUniform4fv(p.uFactor, 1, u.factor);
-        glUniform1i(p.uAlphaTest, u.alphaTest);
-        glUniform1i(p.uAlphaFunc, u.alphaFunc);
-        glUniform1i(p.uAlphaRef, u.alphaRef);
-        glUniform1i(p.uSpecular, u.specular);
-        glUniform1i(p.uFog, u.fog);
-        glUniform3fv(p.uFogColor, 1, u.fogColor);
-        p.uniforms = u, p.uniformsSet = true;
+    if (!variant->uniformsSet || !(variant->uniforms == u)) {
+        glUniform2f(variant->uTarget, u.target[0], u.target[1]);
+        glUniform1f(variant->uFlip, u.flip);
+        glUniform4fv(variant->uFactor, 1, u.factor);
+        glUniform1i(variant->uAlphaRef, u.alphaRef);
+        glUniform3fv(variant->uFogColor, 1, u.fogColor);
+        variant->uniforms = u, variant->uniformsSet = true;
     }
 
     // Blending; the target's alpha stays opaque, as the display formats have none.
@@ -512,6 +535,7 @@ void Device3D::ApplyState() {
     } else {
         glDisable(GL_CULL_FACE);
     }
+    return true;
 }
 
 }  // namespace platform

@@ -249,11 +249,12 @@ bool AttachDepth(SurfaceGl& gl) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void BindTarget(const SurfaceGl& gl) {
+TargetSize BindTarget(const SurfaceGl& gl) {
     glBindFramebuffer(GL_FRAMEBUFFER, gl.fbo);
     int w = int(gl.width), h = int(gl.height);
     if (!gl.fbo) DrawableSize(w, h);
     glViewport(0, 0, w, h);
+    return {w, h};
 }
 
 void ForgetStaleMirror(SurfaceGl& gl) {

@@ -114,8 +114,12 @@ void DrawPicture(const SurfaceGl& dst, const Rect& dstRect, uint32_t texture, ui
 // Copies a target's rectangle onto another target's (the window's frame buffer included), scaling.
 void CopyTarget(const SurfaceGl& src, const Rect& srcRect, const SurfaceGl& dst, const Rect& dstRect);
 void FillTarget(const SurfaceGl& gl, const Rect& rect, uint32_t rgba);
-// Binds a target for drawing with rows top first; the window's frame buffer is upside down.
-void BindTarget(const SurfaceGl& gl);
+// Binds a target for drawing with rows top first; the window's frame buffer is upside down. Returns
+// the viewport's size, the target's whole.
+struct TargetSize {
+    int width, height;
+};
+TargetSize BindTarget(const SurfaceGl& gl);
 void Present();
 void DrawableSize(int& width, int& height);
 int MaxTextureSize();

@@ -1,6 +1,10 @@
-// The one shader of the device: pre-transformed vertices with the pixel centres on whole coordinates,
+// The shaders of the device: pre-transformed vertices with the pixel centres on whole coordinates,
 // two texture stages combined by their operations, colour key, alpha test, specular and vertex fog.
+// The fragment work is one text specialised per combination of the switches, so the compiler folds
+// away every operation a combination does not use.
 #include "platform/display_shader.h"
+
+#include <cstdio>
 
 namespace platform {
 
@@ -23,22 +27,16 @@ void main() {
     v_uv = a_uv;
 })";
 
-const char* const kDeviceFragmentShader = R"(#version 330 core
+namespace {
+
+// Follows the switches the variant's header declares as constants.
+const char* const kShaderFragmentBody = R"(
 in vec4 v_diffuse;
 in vec4 v_specular;
 in vec4 v_uv;
 uniform sampler2D u_texture[2];
-uniform int u_stages;         // stages before the first disabled one
-uniform ivec4 u_color[2];     // operation, argument 1, argument 2, coordinate set
-uniform ivec3 u_alpha[2];     // operation, argument 1, argument 2
-uniform int u_texture_kind[2];  // 0 none, 1 plain, 2 keyed
-uniform bool u_color_key;
 uniform vec4 u_factor;
-uniform bool u_alpha_test;
-uniform int u_alpha_func;
 uniform int u_alpha_ref;
-uniform bool u_specular_on;
-uniform bool u_fog;
 uniform vec3 u_fog_color;
 out vec4 o_color;
 
@@ -72,7 +70,7 @@ vec4 Op(int op, vec4 a1, vec4 a2, vec4 current, vec4 tex) {
 }
 
 bool Passes(int a) {
-    switch (u_alpha_func) {
+    switch (k_alpha_func) {
         case 1: return false;
         case 2: return a < u_alpha_ref;
         case 3: return a == u_alpha_ref;
@@ -85,12 +83,12 @@ bool Passes(int a) {
 }
 
 vec4 Sample(int s) {
-    if (u_texture_kind[s] == 0) return vec4(1.0);
-    vec2 uv = u_color[s].w == 0 ? v_uv.xy : v_uv.zw;
+    if (k_texture_kind[s] == 0) return vec4(1.0);
+    vec2 uv = k_color[s].w == 0 ? v_uv.xy : v_uv.zw;
     vec4 t = s == 0 ? texture(u_texture[0], uv) : texture(u_texture[1], uv);
-    if (u_texture_kind[s] == 2) {
+    if (k_texture_kind[s] == 2) {
         // Key texels are transparent black in the mirror; filtered edges are divided back to their colour.
-        if (u_color_key && t.a < 0.5) discard;
+        if (k_color_key && t.a < 0.5) discard;
         t = t.a > 0.0 ? vec4(t.rgb / t.a, 1.0) : vec4(0.0, 0.0, 0.0, 1.0);
     }
     return t;
@@ -98,19 +96,45 @@ vec4 Sample(int s) {
 
 void main() {
     vec4 current = v_diffuse;
-    for (int s = 0; s < u_stages; ++s) {
+    for (int s = 0; s < k_stages; ++s) {
         vec4 tex = Sample(s);
-        vec4 c = Op(u_color[s].x, Arg(u_color[s].y, current, tex), Arg(u_color[s].z, current, tex), current, tex);
-        float a = u_alpha[s].x == 1 ? current.a
-                                    : Op(u_alpha[s].x, Arg(u_alpha[s].y, current, tex), Arg(u_alpha[s].z, current, tex),
+        vec4 c = Op(k_color[s].x, Arg(k_color[s].y, current, tex), Arg(k_color[s].z, current, tex), current, tex);
+        float a = k_alpha[s].x == 1 ? current.a
+                                    : Op(k_alpha[s].x, Arg(k_alpha[s].y, current, tex), Arg(k_alpha[s].z, current, tex),
                                          current, tex).a;
         current = clamp(vec4(c.rgb, a), 0.0, 1.0);
     }
-    if (u_alpha_test && !Passes(int(current.a * 255.0 + 0.5))) discard;
+    if (k_alpha_test && !Passes(int(current.a * 255.0 + 0.5))) discard;
     vec3 rgb = current.rgb;
-    if (u_specular_on) rgb = min(rgb + v_specular.rgb, 1.0);
-    if (u_fog) rgb = mix(u_fog_color, rgb, v_specular.a);
+    if (k_specular_on) rgb = min(rgb + v_specular.rgb, 1.0);
+    if (k_fog) rgb = mix(u_fog_color, rgb, v_specular.a);
     o_color = vec4(rgb, current.a);
 })";
+
+}  // namespace
+
+std::string DeviceFragmentShader(const FragmentKey& key) {
+    static_assert(kDrawnStages == 2, "the header below declares two stages");
+    char head[512];
+    // clang-format off
+    std::snprintf(head, sizeof head,
+        "#version 330 core\n"
+        "const int k_stages = %d;\n"
+        "const ivec4 k_color[2] = ivec4[2](ivec4(%d, %d, %d, %d), ivec4(%d, %d, %d, %d));\n"
+        "const ivec3 k_alpha[2] = ivec3[2](ivec3(%d, %d, %d), ivec3(%d, %d, %d));\n"
+        "const int k_texture_kind[2] = int[2](%d, %d);\n"
+        "const bool k_color_key = %s, k_alpha_test = %s, k_specular_on = %s, k_fog = %s;\n"
+        "const int k_alpha_func = %d;\n",
+        key.stages,
+        key.color[0][0], key.color[0][1], key.color[0][2], key.color[0][3],
+        key.color[1][0], key.color[1][1], key.color[1][2], key.color[1][3],
+        key.alpha[0][0], key.alpha[0][1], key.alpha[0][2], key.alpha[1][0], key.alpha[1][1], key.alpha[1][2],
+        key.kind[0], key.kind[1],
+        key.colorKey ? "true" : "false", key.alphaTest ? "true" : "false",
+        key.specular ? "true" : "false", key.fog ? "true" : "false",
+        key.alphaFunc);
+    // clang-format on
+    return head + std::string(kShaderFragmentBody);
+}
 
 }  // namespace platform

@@ -1,9 +1,27 @@
-// The GLSL sources of the device's shader (platform-internal).
+// The GLSL sources of the device's shaders and the switches that pick a fragment variant
+// (platform-internal).
 #pragma once
+#include <compare>
+#include <cstdint>
+#include <string>
+
+#include "platform/display.h"
 
 namespace platform {
 
 extern const char* const kDeviceVertexShader;
-extern const char* const kDeviceFragmentShader;
+
+// The states that change what a fragment computes; what a combination leaves unused is zero, so
+// states that draw alike share one variant.
+struct FragmentKey {
+    int32_t stages = 0;                   // before the first disabled one
+    int32_t color[kDrawnStages][4] = {};  // operation, argument 1, argument 2, coordinate set
+    int32_t alpha[kDrawnStages][3] = {};  // operation, argument 1, argument 2
+    int32_t kind[kDrawnStages] = {};      // texture: 0 none, 1 plain, 2 keyed
+    int32_t colorKey = 0, alphaTest = 0, alphaFunc = 0, specular = 0, fog = 0;
+    auto operator<=>(const FragmentKey&) const = default;
+};
+
+std::string DeviceFragmentShader(const FragmentKey& key);
 
 }  // namespace platform
