@@ -128,7 +128,7 @@ int UIMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
     switch (msg) {
         case kMsgEnter: {
             std::memset(m_newChar.name, 0, sizeof m_newChar.name);
-            if (m_nameEdit) std::strncpy(m_newChar.name, m_nameEdit->GetText(), sizeof m_newChar.name);
+            if (m_nameEdit) std::strncpy(m_newChar.name, m_nameEdit->GetText(), sizeof m_newChar.name - 1);
             return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
         }
         case kMsgCommand:
