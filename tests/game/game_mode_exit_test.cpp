@@ -15,9 +15,7 @@ namespace reg = platform::registry;
 
 TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::TempDir home;
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    reg::Reload();
-    g_uiServices.programKey = [] { return std::string("Software\\Test"); };
+    testing_support::UseSettingsIn(home.path(), "Software\\Test");
     g_clientContext.m_serverName = "Alpha";
     g_clientContext.m_playerSlot = 1;
     g_clientContext.m_shortcutTexts[3] = "Apple";

@@ -7,6 +7,9 @@
 #include <random>
 #include <sstream>
 
+#include "platform/registry.h"
+#include "ui/ui_services.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -63,6 +66,12 @@ std::string ReadFile(const std::string& path) {
 std::string DemoDataArchive() {
     const char* demo = std::getenv("QN_DEMO_DIR");
     return demo ? std::string(demo) + "/data.dpf" : std::string();
+}
+
+void UseSettingsIn(const std::string& configHome, const std::string& programKey) {
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    platform::registry::Reload();
+    g_uiServices.programKey = [programKey] { return programKey; };
 }
 
 }  // namespace testing_support

@@ -45,6 +45,8 @@ public:
 // Writes bytes to a file, creating folders on the way.
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+// Settings are read from and saved under configHome, beneath the interface's programKey.
+void UseSettingsIn(const std::string& configHome, const std::string& programKey);
 // The demo game folder's data archive; empty (an archive nothing opens) when QN_DEMO_DIR is not set.
 std::string DemoDataArchive();
 

@@ -33,9 +33,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_oldConfigHome = old;
-        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
-        reg::Reload();
-        g_uiServices.programKey = [] { return std::string("Software\\EmotionTest"); };
+        testing_support::UseSettingsIn(m_dir.path(), "Software\\EmotionTest");
         m_oldLua = std::move(g_clientContext.m_luaHost);
         g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
         g_clientContext.m_luaHost->Open();

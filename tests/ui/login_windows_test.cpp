@@ -36,9 +36,7 @@ class LoginWindowsTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        setenv("XDG_CONFIG_HOME", m_home.path().c_str(), 1);
-        reg::Reload();
-        g_uiServices.programKey = [] { return std::string(kLoginTestKey); };
+        testing_support::UseSettingsIn(m_home.path(), kLoginTestKey);
         g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
             const bool text = msg == 10007 || msg == 10008;
             m_requests.push_back({msg, v1, text ? reinterpret_cast<const char*>(v1) : ""});

@@ -18,9 +18,7 @@ class RectInfoTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
-        reg::Reload();
-        g_uiServices.programKey = [] { return std::string("Software\\Test"); };
+        testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
         UseScreen(640, 480);
     }
     void TearDown() override {

@@ -39,9 +39,7 @@ class SelectCharTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        setenv("XDG_CONFIG_HOME", m_home.path().c_str(), 1);
-        reg::Reload();
-        g_uiServices.programKey = [] { return std::string(kSelectCharTestKey); };
+        testing_support::UseSettingsIn(m_home.path(), kSelectCharTestKey);
         g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             if (msg == 8) {
                 const auto found = m_records.find(int(v1));

@@ -19,9 +19,7 @@ const std::string kShortcutTestKey = "Software\\Test\\ShortcutItem\\";
 class ShortcutSlotStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
-        reg::Reload();
-        g_uiServices.programKey = [] { return std::string("Software\\Test"); };
+        testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
         m_savedServiceType = g_serviceType;
         g_serviceType = 1;
         g_clientContext.m_serverName = "Alpha";

@@ -18,9 +18,7 @@ namespace reg = platform::registry;
 class SkillUseLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
-        reg::Reload();
-        g_uiServices.programKey = [] { return std::string("Software\\Test"); };
+        testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
         g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
         g_clientContext.m_luaHost->Open();
         // Ids below 3 have no name; odd ids are not levelled.
