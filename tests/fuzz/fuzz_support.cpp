@@ -10,6 +10,7 @@
 
 #include "app/static_initialisers.h"
 #include "platform/dialog.h"
+#include "platform/process.h"
 
 namespace fuzz {
 namespace {
@@ -44,6 +45,8 @@ void PrepareGameFolder() {
     std::atexit(DestroyStaticObjects);
     // Millions of inputs each failing with a box would drown the fuzzer's own output.
     platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::BoxAnswer::Ok; });
+    // Links in the inputs open nowhere: a page opened would start the desktop's browser per input.
+    platform::process::SetOpenDocumentHook([](std::string_view) { return true; });
 }
 
 void PutGameFile(std::string_view path, const uint8_t* data, size_t size) {

@@ -10,13 +10,11 @@
 #include "fuzz_support.h"
 #include "login/login_mode.h"
 #include "net/connection.h"
-#include "platform/process.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PrepareGameFolder();
-    // Handlers send through the one connection, whose ids the generator scrambles; pages open nowhere.
+    // Handlers send through the one connection, whose ids the generator scrambles.
     if (!CReassemblyPacketMgr::GetInstance()) CReassemblyPacketMgr::CreateInstance();
-    platform::process::SetOpenDocumentHook([](std::string_view) { return true; });
     if (size < 3) return 0;
     // The first three bytes choose the pieces' size, the receiving buffer's and the login state.
     const int piece = 1 + data[0] % CConnection::kChunkSize;
