@@ -2,6 +2,9 @@
 // folders (or files) named after it, then over a short, fixed series of mutations of them. A crash
 // or sanitizer report ends the process with a failure, and the input that caused it stays in
 // fuzz_<target>.input.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -21,12 +24,17 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 std::string g_inputFile;
+int g_inputFd = -1;
 int (*g_target)(const uint8_t* data, size_t size) = nullptr;
 
 // Each input is saved before it runs: whatever ends the process, the last one is there to replay.
+// The file stays open and is overwritten in place; opening and emptying it per input cost more
+// than most targets' own work.
 void Run(const Bytes& input) {
-    std::ofstream(g_inputFile, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+    if (g_inputFd >= 0 &&
+        (pwrite(g_inputFd, input.data(), input.size(), 0) != static_cast<ssize_t>(input.size()) ||
+         ftruncate(g_inputFd, static_cast<off_t>(input.size())) != 0))
+        std::perror("replay: saving the input");
     g_target(input.data(), input.size());
 }
 
@@ -120,6 +128,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_inputFile = std::filesystem::absolute("fuzz_" + std::string(name) + ".input").string();
+    g_inputFd = open(g_inputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (g_inputFd < 0) std::perror("replay: the input file");
     std::fprintf(stderr, "replay: each input is saved as %s before it runs\n", g_inputFile.c_str());
     const std::vector<Bytes> seeds = ReadSeeds(argc, argv);
     for (const Bytes& seed : seeds) Run(seed);
@@ -136,6 +146,7 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < steps; ++i) Mutate(input, random);
         Run(input);
     }
+    if (g_inputFd >= 0) close(g_inputFd);
     std::remove(g_inputFile.c_str());
     std::printf("replay: %zu seeds, %ld mutations\n", seeds.size(), done);
     return 0;
