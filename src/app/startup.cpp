@@ -297,6 +297,7 @@ int WinMain(const std::string& commandLine) {
     }
     if (!InitDevices()) return 1;
     g_trilinearFilter = g_setupOptions.trilinearFilter;
+    g_texelOffsetKey = g_regPath;
     g_renderer = g_displayDevice.CreateRenderer();
     if (!g_isReplayStart && !InitWinsock()) return 1;
     SetFrameRate(60);

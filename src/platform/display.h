@@ -5,6 +5,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/window.h"
@@ -200,6 +201,9 @@ public:
     HRESULT RestoreAllSurfaces();
     // Gives the Direct3D interface of this object; it shares this object's count.
     HRESULT QueryDirect3D(Direct3D** out);
+    // The GL driver's vendor, renderer and version in one line: what is measured of one driver holds
+    // until this changes.
+    std::string GetDriverIdentity() const;
 
 private:
     friend HRESULT DirectDrawCreateEx(const Guid* driver, DirectDraw** out);

@@ -386,6 +386,16 @@ int MaxTextureSize() {
     return size;
 }
 
+std::string DriverIdentity() {
+    std::string identity;
+    for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(name));
+        if (!identity.empty()) identity += " | ";
+        identity += text ? text : "";
+    }
+    return identity;
+}
+
 }  // namespace platform::gl
 
 namespace platform {

@@ -123,6 +123,8 @@ TargetSize BindTarget(const SurfaceGl& gl);
 void Present();
 void DrawableSize(int& width, int& height);
 int MaxTextureSize();
+// The current context's vendor, renderer and version in one line.
+std::string DriverIdentity();
 
 }  // namespace gl
 }  // namespace platform

@@ -375,6 +375,7 @@ HRESULT DirectDraw::CreateClipper(uint32_t, Clipper** out) {
 
 HRESULT DirectDraw::WaitForVerticalBlank(uint32_t) { return DD_OK; }  // presenting waits when vsync is on
 HRESULT DirectDraw::RestoreAllSurfaces() { return DD_OK; }
+std::string DirectDraw::GetDriverIdentity() const { return gl::DriverIdentity(); }
 
 HRESULT DirectDraw::QueryDirect3D(Direct3D** out) {
     if (!out) return DDERR_INVALIDPARAMS;

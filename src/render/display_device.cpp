@@ -23,6 +23,7 @@ constinit uint32_t& g_mipmapDescFlags = g_displaySettingsObject.Object().mipmapD
 constinit uint32_t& g_mipmapCaps = g_displaySettingsObject.Object().mipmapCaps;
 constinit bool& g_multiTexture = g_displaySettingsObject.Object().multiTexture;
 constinit uint32_t& g_trilinearFilter = g_displaySettingsObject.Object().trilinearFilter;
+constinit std::string& g_texelOffsetKey = g_displaySettingsObject.Object().texelOffsetKey;
 
 namespace {
 
@@ -325,7 +326,7 @@ CSceneRenderer* CDisplayDevice::CreateRenderer() {
     }
     auto* renderer = new CSceneRenderer(kind, m_device);
     renderer->SetScreenSize(m_width, m_height);
-    CalibrateTexelOffset();
+    UseKnownOrCalibratedTexelOffset();
     return renderer;
 }
 

@@ -2,6 +2,7 @@
 // display pixel format that every pixel conversion uses.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/static_object.h"
 #include "platform/display.h"
@@ -49,6 +50,9 @@ public:
     // The quick search settles on the same offset as trying every one (exhaustive), in a fraction of
     // the draws; exhaustive is its reference.
     bool CalibrateTexelOffset(bool exhaustive = false);
+    // The offset kept in the settings for this driver, or a new measurement kept there for the next
+    // start (with no settings key, measured every time).
+    void UseKnownOrCalibratedTexelOffset();
     void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
     void UpdateMipmapFlags();
     // A texture when the size fits the texture limits, else a screen-sized wallpaper surface.
@@ -119,6 +123,9 @@ struct DisplaySettings {
     bool multiTexture = false;
     // "TRILINEARFILTER" of the setup settings; start-up copies it here before the renderer is created.
     uint32_t trilinearFilter = 0;
+    // The settings key (of the local machine) that keeps the texel offset measured per driver; start-up
+    // names it before the renderer is created.
+    std::string texelOffsetKey;
 };
 
 // Built and destroyed by the static-object list.
@@ -129,3 +136,4 @@ extern uint32_t& g_mipmapDescFlags;
 extern uint32_t& g_mipmapCaps;
 extern bool& g_multiTexture;
 extern uint32_t& g_trilinearFilter;
+extern std::string& g_texelOffsetKey;

@@ -1,9 +1,12 @@
 // The measurement of the sub-texel offset at which textured screen quads map texels onto pixels 1:1.
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/registry.h"
 #include "render/display_device.h"
 #include "render/surface.h"
 #include "render/texture.h"
@@ -138,7 +141,37 @@ std::vector<uint32_t> QuickSearch(TileScorer& scorer, std::vector<int>& scores, 
     return window;
 }
 
+constexpr char kDriverValue[] = "TexelOffsetDriver";
+constexpr char kOffsetValue[] = "TexelOffset";
+
+void UseOffset(uint32_t m) {
+    g_texelOffsetU = float(m & 0xFF) / 256.0f;
+    g_texelOffsetV = float(m >> 8) / 256.0f;
+}
+
 }  // namespace
+
+void CDisplayDevice::UseKnownOrCalibratedTexelOffset() {
+    using namespace platform::registry;
+    const std::string& key = g_texelOffsetKey;
+    if (key.empty() || !m_directDraw) {
+        CalibrateTexelOffset();
+        return;
+    }
+    // The measurement costs a good part of start-up and gives the same answer on the same driver.
+    const std::string driver = m_directDraw->GetDriverIdentity();
+    const std::optional<uint32_t> known = QueryDword(Root::LocalMachine, key, kOffsetValue);
+    if (known && *known < kOffsets && QueryString(Root::LocalMachine, key, kDriverValue) == driver) {
+        UseOffset(*known);
+        return;
+    }
+    if (!CalibrateTexelOffset()) return;
+    const uint32_t measured = uint32_t(g_texelOffsetU * 256.0f) | uint32_t(g_texelOffsetV * 256.0f) << 8;
+    Changes changes;
+    changes.Set(Root::LocalMachine, key, kDriverValue, StringValue(driver));
+    changes.Set(Root::LocalMachine, key, kOffsetValue, DwordValue(measured));
+    changes.Commit();
+}
 
 bool CDisplayDevice::CalibrateTexelOffset(bool exhaustive) {
     // A screen smaller than one tile would never finish the passes.
@@ -162,11 +195,7 @@ bool CDisplayDevice::CalibrateTexelOffset(bool exhaustive) {
     } else {
         offsets = QuickSearch(scorer, scores, ok);
     }
-    if (ok) {
-        const uint32_t best = BestOffset(offsets, scores, kCentre | kCentre << 8);
-        g_texelOffsetU = float(best & 0xFF) / 256.0f;
-        g_texelOffsetV = float(best >> 8) / 256.0f;
-    }
+    if (ok) UseOffset(BestOffset(offsets, scores, kCentre | kCentre << 8));
     m_device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_LINEAR);
     m_device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR);
     m_device->SetTexture(0, nullptr);

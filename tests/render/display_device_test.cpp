@@ -1,6 +1,7 @@
 // The display device: creation and release with their result codes, the display format, presenting.
 #include <cstring>
 
+#include "platform/registry.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "support/display_fixture.h"
@@ -101,5 +102,44 @@ TEST_F(DisplayTest, QuickTexelCalibrationAgreesWithTryingEveryOffset) {
         EXPECT_EQ(g_texelOffsetU, u);
         EXPECT_EQ(g_texelOffsetV, v);
         g_displayDevice.Release();
+    }
+}
+
+// The offset measured on a driver is kept in the settings and taken as it is at the next start; one
+// kept for another driver, or out of range, is measured again and replaced.
+TEST_F(DisplayTest, TexelOffsetIsMeasuredOncePerDriver) {
+    using namespace platform::registry;
+    testing_support::TempDir home;
+    testing_support::UseSettingsIn(home.path(), "Software\\Test");
+    constexpr char kKey[] = "Software\\Test";
+    Open();
+    ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset());
+    const uint32_t measured = uint32_t(g_texelOffsetU * 256) | uint32_t(g_texelOffsetV * 256) << 8;
+    const std::string driver = g_displayDevice.DirectDraw()->GetDriverIdentity();
+    ASSERT_FALSE(driver.empty());
+    g_texelOffsetKey = kKey;
+
+    auto use = [] {
+        g_texelOffsetU = g_texelOffsetV = 0.0f;
+        g_displayDevice.UseKnownOrCalibratedTexelOffset();
+        return uint32_t(g_texelOffsetU * 256) | uint32_t(g_texelOffsetV * 256) << 8;
+    };
+    EXPECT_EQ(use(), measured);
+    EXPECT_EQ(QueryString(Root::LocalMachine, kKey, "TexelOffsetDriver"), driver);
+    EXPECT_EQ(QueryDword(Root::LocalMachine, kKey, "TexelOffset"), measured);
+
+    // No measurement would give this one: the kept value is taken.
+    const uint32_t kept = measured ^ 0x1111;
+    SetDword(Root::LocalMachine, kKey, "TexelOffset", kept);
+    EXPECT_EQ(use(), kept);
+
+    const std::pair<std::string, uint32_t> stale[] = {{"another driver", kept}, {driver, 0x10000}};
+    for (const auto& [keptDriver, keptOffset] : stale) {
+        SCOPED_TRACE(keptDriver);
+        SetString(Root::LocalMachine, kKey, "TexelOffsetDriver", keptDriver);
+        SetDword(Root::LocalMachine, kKey, "TexelOffset", keptOffset);
+        EXPECT_EQ(use(), measured);
+        EXPECT_EQ(QueryString(Root::LocalMachine, kKey, "TexelOffsetDriver"), driver);
+        EXPECT_EQ(QueryDword(Root::LocalMachine, kKey, "TexelOffset"), measured);
     }
 }
