@@ -19,13 +19,19 @@ public:
     void SetUp() override {
         UITest::SetUp();
         g_uiServices.runModeFrame = [this] {
-            ++m_frames;
+            // A box that never answers fails the test instead of looping for ever.
+            if (++m_frames > 1000 && !m_quitting) {
+                ADD_FAILURE() << "the box did not answer";
+                m_quitting = true;
+            }
             if (m_onFrame) m_onFrame();
             g_windowMgr.ProcessWindows();
             return true;
         };
         g_uiServices.isQuitting = [this] { return m_quitting; };
-        // The buttons are sized to their pictures.
+        // The buttons are sized to their pictures: ones an earlier test looked up without the archive
+        // are looked up again.
+        CResourceCache::GetInstance().UnloadAll();
         const char* demo = std::getenv("QN_DEMO_DIR");
         ASSERT_NE(demo, nullptr);
         ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
