@@ -112,17 +112,19 @@ TEST_F(DisplayTest, TexelOffsetIsMeasuredOncePerDriver) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
     constexpr char kKey[] = "Software\\Test";
+    // The offset in use as the settings keep it: 1/256 texel steps, u in the low byte.
+    auto inUse = [] { return uint32_t(g_texelOffsetU * 256) | uint32_t(g_texelOffsetV * 256) << 8; };
     Open();
     ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset());
-    const uint32_t measured = uint32_t(g_texelOffsetU * 256) | uint32_t(g_texelOffsetV * 256) << 8;
+    const uint32_t measured = inUse();
     const std::string driver = g_displayDevice.DirectDraw()->GetDriverIdentity();
     ASSERT_FALSE(driver.empty());
     g_texelOffsetKey = kKey;
 
-    auto use = [] {
+    auto use = [&] {
         g_texelOffsetU = g_texelOffsetV = 0.0f;
         g_displayDevice.UseKnownOrCalibratedTexelOffset();
-        return uint32_t(g_texelOffsetU * 256) | uint32_t(g_texelOffsetV * 256) << 8;
+        return inUse();
     };
     EXPECT_EQ(use(), measured);
     EXPECT_EQ(QueryString(Root::LocalMachine, kKey, "TexelOffsetDriver"), driver);
