@@ -28,13 +28,17 @@ constexpr int kMsgQuit = 2;
 constexpr int kMsgScreenShot = 68;
 constexpr int kMgrMsgCursorType = 15;
 
-// A fade steps on while it is the newest and the sound system is not going down.
+// Counts fades started, so that fades still waiting their turn can tell which one is newest.
+std::atomic<uint32_t> g_lastFadeTicket{0};
+
+// A fade steps on while it is the only one and the sound system is not going down.
 bool IsNewestFade() { return g_runningBgmFades.load() == 1 && !g_bgmFadeThreads.IsStopping(); }
 
-// Waits for the older fades to give up; false when the sound system goes down meanwhile.
-bool WaitToBeNewestFade() {
+// Waits for the older fades to give up; false when the sound system goes down meanwhile or a
+// newer fade has started (two fades started together would otherwise wait on each other forever).
+bool WaitToBeNewestFade(uint32_t ticket) {
     while (!IsNewestFade()) {
-        if (g_bgmFadeThreads.IsStopping()) return false;
+        if (g_bgmFadeThreads.IsStopping() || g_lastFadeTicket.load() != ticket) return false;
         platform::SleepMs(5);
     }
     return true;
@@ -149,11 +153,12 @@ void CMode::FadeOut(bool withLogo) {
 
 int BgmFadeThreadProc(int target) {
     g_runningBgmFades.fetch_add(1);
+    const uint32_t ticket = g_lastFadeTicket.fetch_add(1) + 1;
     if (g_clientContext.m_bgmVolume == 0) {
         g_runningBgmFades.fetch_sub(1);
         return -1;
     }
-    if (!WaitToBeNewestFade()) {
+    if (!WaitToBeNewestFade(ticket)) {
         g_runningBgmFades.fetch_sub(1);
         return 0;
     }

@@ -253,8 +253,8 @@ TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {
     PlayBgm(dir / "a.wav", 0);
     g_clientContext.m_bgmVolume = 100;
     SetBgmVolume(0);
-    StartBgmFade(127);  // about 1.3 s of steps
-    StartBgmFade(127);
+    // Fades started together: the newest must step even when the older ones are still waiting.
+    for (int i = 0; i < 4; ++i) StartBgmFade(127);  // about 1.3 s of steps
     ASSERT_TRUE(WaitFor([] { return GetBgmVolume() > 5; }));
     ShutdownSoundSystem();
     EXPECT_EQ(g_runningBgmFades.load(), 0);
