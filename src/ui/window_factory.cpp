@@ -9,7 +9,6 @@
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_classes.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -179,8 +178,7 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
 UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     int w, h, x, y;
     RowGeometry(row, &w, &h, &x, &y);
-    UIWindow* window = MakeBuiltWindow(row.id);
-    if (!window) window = new UIPlaceholderWnd(row.className, row.kind);
+    UIWindow* window = row.make(row);
     m_windowMembers[row.id] = window;
     window->m_id = row.id;
     window->Create(w, h);
@@ -203,7 +201,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     if (row.flags & kRowBringFront) BringToFront(window);
     if (row.flags & kRowHidden) window->SetShow(0);
     RowMade(row, window);
-    SetUpBuiltWindow(window);
+    if (row.placed) row.placed(window);
     return window;
 }
 
