@@ -191,7 +191,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
         window->SendMsg(nullptr, kMsgApplyLayout, reinterpret_cast<intptr_t>(m_rectInfo.Find("GUILDWNDINFO")),
                         0, 0, 0);
     } else if (row.record) {
-        const int msg = row.flags & kRowLayoutMsg53 ? 53 : kMsgApplyLayout;
+        const int msg = row.flags & kRowLayoutOwnMsg ? 53 : kMsgApplyLayout;
         window->SendMsg(nullptr, msg, reinterpret_cast<intptr_t>(m_rectInfo.Find(row.record)), 0, 0, 0);
     } else if (row.flags & kRowLayoutNoRecord) {
         window->SendMsg(nullptr, kMsgApplyLayout, 0, 0, 0, 0);
@@ -342,7 +342,7 @@ void UIWindowMgr::RowDeleted(const UIWindowRow& row) {
     CClientContext& context = g_clientContext;
     switch (row.id) {
         case kFactoryChat: m_rectInfo.m_chatWndShow = 0; break;
-        case kFactorySkillDescribe: m_window46Show = 0; break;
+        case kFactorySkillDescribe: m_skillDescribeWndShow = 0; break;
         case kFactoryMemorial: context.m_memorialDunOpen = 0; break;
         case kFactoryBooking: context.m_bookingWndOpen = 0; break;
         default: break;

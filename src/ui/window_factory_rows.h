@@ -33,7 +33,7 @@ enum : uint32_t {
     kRowStoreFirst = 1u << 10,      // StoreInfo before it is removed
     kRowRemovedFalse = 1u << 11,    // removed, yet DeleteWindow gives false
     kRowBringFront = 1u << 12,      // brought to the front once made
-    kRowLayoutMsg53 = 1u << 13,     // receives its record with message 53 instead of 34
+    kRowLayoutOwnMsg = 1u << 13,    // receives its record with message 53: its 34 takes another record
     kRowLayoutNoRecord = 1u << 14,  // receives message 34 with no record
     kRowCloseFirst = 1u << 15,      // runs its own close step before it is removed
 };
