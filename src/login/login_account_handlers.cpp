@@ -65,7 +65,7 @@ void CLoginMode::OnLoginAccept(Packet p) {
     m_serverCount = count;
     GetConnection()->Disconnect();
     c.m_wrongPasswordCount = 0;
-    m_nextState = 6;
+    m_nextState = kStateCharServerList;
 }
 
 void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
@@ -102,7 +102,7 @@ void CLoginMode::OnLoginChallenge(Packet p) {
 void CLoginMode::OnRefuseText(Packet p) {
     ShowBox(TextAt(p, 4, p.size()), 0);
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 void CLoginMode::OnConfirmRequest(Packet) {
@@ -158,7 +158,7 @@ void CLoginMode::OnConnectRefuse(Packet) {
     ShowMsgBox(9, 0);
     GetConnection()->Disconnect();
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 void CLoginMode::OnShutdownNotice(Packet p) {

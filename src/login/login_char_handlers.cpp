@@ -41,12 +41,12 @@ void CLoginMode::OnCharServerRefuse(Packet p) {
     else
         ShowMsgBox(code == 111 ? 1865 : 9, 0);
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 void CLoginMode::OnCharacterCreateFail(Packet p) {
     ShowMsgBox(LookupMessage(kCreateFails, U8At(p, 2), 11), 0);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharacterDeleted(Packet) {
@@ -57,13 +57,13 @@ void CLoginMode::OnCharacterDeleted(Packet) {
     for (int i = kept; i < m_charCount; ++i) m_characters[i] = CHARACTER_INFO{};
     m_charCount = kept;
     g_clientContext.m_charCount = kept;
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharacterDeleteFail(Packet p) {
     const int code = U8At(p, 2);
     ShowMsgBox(code == 0 ? (g_serviceType == 0 ? 303 : 301) : LookupMessage(kDeleteFails, code, 12), 0);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnDeleteReserveResult(Packet p) {
@@ -75,7 +75,7 @@ void CLoginMode::OnDeleteReserveResult(Packet p) {
     }
     for (int i = 0; i < m_charCount; ++i)
         if (m_characters[i].charId == charId) m_characters[i].deleteDate = Time32() + seconds;
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnDeleteResult(Packet p) {
@@ -84,7 +84,7 @@ void CLoginMode::OnDeleteResult(Packet p) {
         m_isAwaitingList = 1;
     else
         ShowMsgBox(LookupMessage(kDeleteResults, static_cast<int>(result), 1816), 0);
-    if (m_isAwaitingList != 1) m_nextState = 7;
+    if (m_isAwaitingList != 1) m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnDeleteCancelResult(Packet p) {
@@ -95,7 +95,7 @@ void CLoginMode::OnDeleteCancelResult(Packet p) {
     }
     for (int i = 0; i < m_charCount; ++i)
         if (m_characters[i].charId == charId) m_characters[i].deleteDate = 0;
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnRenameConfirm(Packet p) {
@@ -160,7 +160,8 @@ void CLoginMode::OnRenameResultEx(Packet p) {
 
 void CLoginMode::OnCharListNotice(Packet p) {
     if (const int message = LookupMessage(kListNotices, U8At(p, 2), 0)) ShowMsgBox(message, 0);
-    m_nextState = GetConnection()->m_socket == platform::net::kInvalidSocket ? 3 : 7;
+    m_nextState =
+        GetConnection()->m_socket == platform::net::kInvalidSocket ? kStateLoginDecision : kStateCharList;
 }
 
 void CLoginMode::OnNotice2017(Packet p) {

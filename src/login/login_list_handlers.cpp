@@ -56,13 +56,13 @@ void CLoginMode::OnCharacterListWithHeader(Packet p) {
     StoreCharacterList(p.data() + 24 + body % kCharacterInfoSize,
                        static_cast<int>(body / kCharacterInfoSize));
     g_clientContext.m_unifiedCharCount = m_charCount;
-    m_nextState = 19;
+    m_nextState = kStateUnifiedCharChoice;
 }
 
 void CLoginMode::OnCharacterListPage(Packet p) {
     StoreCharacterList(p.data() + 4, RecordCount(p, 4));
     g_clientContext.m_charCount = m_charCount;
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharacterSlotInfo(Packet p) {
@@ -100,7 +100,7 @@ void CLoginMode::OnCharacterListEx(Packet p) {
     m_charsReceived = 0;
     m_isAwaitingList = 0;
     for (int i = 0; i < m_charCount; ++i) RenameMapToRsw(m_characters[i]);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharListPageCount(Packet p) {
@@ -120,7 +120,7 @@ void CLoginMode::OnCharacterCreated(Packet p) {
     if (p.size() < 2 + kCharacterInfoSize) return;
     CHARACTER_INFO record = ReadCharacterInfo(p.data() + 2);
     g_clientContext.m_newCharacter = record;
-    m_nextState = 7;
+    m_nextState = kStateCharList;
     // A list already full keeps its records; the new one is still the creation's answer.
     if (m_charCount >= kMaxCharacters) return;
     RenameMapToRsw(record);
@@ -134,5 +134,5 @@ void CLoginMode::OnCharacterUpdated(Packet p) {
     if (!stored || stored->charId != g_clientContext.m_renameCharId) return;
     *stored = ReadCharacterInfo(p.data() + 2);
     RenameMapToRsw(*stored);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }

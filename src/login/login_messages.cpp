@@ -48,23 +48,23 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             GetConnection()->Disconnect();
             if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
             m_isAwaitingAccountId = false;
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 8: return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
         case 24: OnMenuPick(static_cast<int>(arg1)); return 0;
         case 28:
             m_isAwaitingAccountId = false;
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 259: return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
-        case 10000: m_nextState = 4; return 0;
+        case 10000: m_nextState = kStateAccountLogin; return 0;
         case 10003: ChooseCharServer(static_cast<int>(arg1)); return 0;
-        case 10005: m_nextState = 10; return 0;
+        case 10005: m_nextState = kStateMakeRequest; return 0;
         case 10006:
-            if (m_curState == 6 || m_curState == 27)
+            if (m_curState == kStateCharServerList || m_curState == kStateReplayFileList)
                 DropToLoginDecision();
-            else if (m_curState == 30)
-                m_nextState = 7;
+            else if (m_curState == kStateZoneList)
+                m_nextState = kStateCharList;
             return 0;
         case 10007: CopyField(m_password, arg1); return 0;
         case 10008:
@@ -87,14 +87,14 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             return 0;
         case 10018:
             if (arg2 == 160) return SendMsg(2, 0, 0, 0, 0);
-            m_nextState = 2;
+            m_nextState = kStateConnectionList;
             return 0;
         case 10019:
             m_chosenConnection = static_cast<int>(arg1);
             g_clientContext.m_chosenConnection = m_chosenConnection;
             SelectConnection(m_chosenConnection);
             if (g_serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
-            m_nextState = g_serviceType == 5 ? 13 : 3;
+            m_nextState = g_serviceType == 5 ? kStateSubConnectionList : kStateLoginDecision;
             return 0;
         case 10020:
             if (arg1)
@@ -105,32 +105,32 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             if (ShowMsgBox(1, 0) == kResultStay) return 0;
             m_stateEntryTime = m_clock();
             m_isAwaitingAccountId = false;
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 10022:
             m_chosenSubConnection = static_cast<int>(arg1);
             m_subConnections.clear();
             SelectSubConnection(m_chosenConnection, m_chosenSubConnection);
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 10025:
             g_clientContext.m_accountId = GetReplayFileMgr()->m_accountId;
             SetSexAndJobNames(GetReplayFileMgr()->m_sex);
             GetConnection()->m_sendingDisabled = false;
-            m_nextState = 6;
+            m_nextState = kStateCharServerList;
             return 0;
         case 10026:
             GetConnection()->m_sendingDisabled = true;
-            m_nextState = 27;
+            m_nextState = kStateReplayFileList;
             return 0;
         case 10027:
             SetSexAndJobNames(GetReplayMgr()->m_sex);
-            m_nextState = 28;
+            m_nextState = kStateReplayStart;
             return 0;
         case 10028:
             if (arg1 < 0 || arg1 >= static_cast<intptr_t>(m_zones.size())) return 0;
             m_zones = {m_zones[static_cast<size_t>(arg1)]};
-            m_nextState = 31;
+            m_nextState = kStateZoneRequest;
             return 0;
         default: return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
     }
@@ -138,16 +138,16 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
 
 void CLoginMode::OnControlCommand(int command) {
     switch (command) {
-        case 10001: m_nextState = 8; break;
-        case 10002: m_nextState = 9; break;
-        case 10004: m_nextState = 7; break;
+        case 10001: m_nextState = kStateCharCreation; break;
+        case 10002: m_nextState = kStateCharChosen; break;
+        case 10004: m_nextState = kStateCharList; break;
         case 10006:
-            if (m_curState != 7) break;
+            if (m_curState != kStateCharList) break;
             g_windowMgr.RemoveAllWindows();
             GetConnection()->Disconnect();
-            m_nextState = 6;
+            m_nextState = kStateCharServerList;
             break;
-        case 10010: m_nextState = 11; break;
+        case 10010: m_nextState = kStateDeleteRequest; break;
         default: break;
     }
 }
@@ -166,7 +166,7 @@ void CLoginMode::ChooseCharServer(int index) {
     const CharServerInfo& server = m_charServers[index];
     if (server.state == kClosedServer) {
         ShowMsgBox(764, 0);
-        m_nextState = 6;
+        m_nextState = kStateCharServerList;
         return;
     }
     g_clientContext.m_serverName = server.name;
@@ -178,7 +178,7 @@ void CLoginMode::ChooseCharServer(int index) {
     record.port = static_cast<uint16_t>(server.port);
     record.ip = server.ip;
     g_clientContext.m_isExchangePending = 0;
-    m_nextState = 5;
+    m_nextState = kStateCharServerConnect;
 }
 
 void CLoginMode::SwitchLanguage(bool second) {

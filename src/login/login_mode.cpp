@@ -60,12 +60,12 @@ void CLoginMode::OnInit(const char*) {
     std::memset(m_deleteAnswer, 0, sizeof m_deleteAnswer);
     m_loopCond = 1;
     m_isFadeInPending = 1;
-    // A later login mode starts at state 3 unless the game mode sets the start state again.
+    // A later login mode starts at the login decision unless the game mode sets the start state again.
     m_curState = g_firstLoginState;
     m_stateFrameCount = 0;
     m_nextState = -1;
     OnChangeState(m_curState);
-    g_firstLoginState = 3;
+    g_firstLoginState = kStateLoginDecision;
     g_clientContext.m_isLoginEntered = 1;
     g_clientContext.ResetItemState();
     g_guildInfoObject.Get().Clear();
@@ -100,7 +100,7 @@ CHARACTER_INFO* CLoginMode::FindCharacterBySlot(int slot) {
 void CLoginMode::DropToLoginDecision() {
     GetConnection()->Disconnect();
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 // The wait window the state made and kept is the one that shows the text; otherwise one is made.
@@ -162,7 +162,7 @@ void CLoginMode::DrawFrame(bool withCornerText) {
         g_windowMgr.ProcessWindows();
         const bool backdrop = HasLoginBackdrop();
         if (backdrop) g_windowMgr.DrawLoginBackground();
-        if (!backdrop || m_curState == 0) g_windowMgr.BeginFrame();
+        if (!backdrop || m_curState == kStateNotice) g_windowMgr.BeginFrame();
         m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
         g_windowMgr.OnDraw();
         DrawCursor();

@@ -32,7 +32,7 @@ bool AnswerPasswordWindow(CLoginMode& mode, int window, std::span<const CodeMess
     if (!message) return false;
     g_windowMgr.DeleteWindow(window);
     mode.ShowMsgBox(message, 0);
-    if (result != 0) mode.m_nextState = 7;
+    if (result != 0) mode.m_nextState = kStateCharList;
     return true;
 }
 
@@ -61,14 +61,14 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
         case 5:
         case 6:
             g_windowMgr.DeleteWindow(kInputWindow);
-            m_nextState = 7;
+            m_nextState = kStateCharList;
             ShowMsgBox(result == 5 ? 1896 : 1897, 0);
             return;
         case 7: c.m_secondPasswordState = 1; break;
         case 8:
             g_windowMgr.DeleteWindow(kInputWindow);
             ++m_secondPasswordFailures;
-            m_nextState = 7;
+            m_nextState = kStateCharList;
             if (kAllowedFailures - m_secondPasswordFailures > 0) {
                 ShowBox(FormatStr(GetMsgStr(1892), kAllowedFailures - m_secondPasswordFailures), 0);
             } else {
@@ -78,7 +78,7 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
             return;
         default: return;
     }
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnSecondPasswordEditAnswer(Packet p) {

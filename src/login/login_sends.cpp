@@ -53,7 +53,9 @@ void CLoginMode::SendEnterCharServer() {
 }
 
 void CLoginMode::SendKeepAlive() {
-    if (m_curState != 7 && m_curState != 8 && m_curState != 11 && m_curState != 19) return;
+    if (m_curState != kStateCharList && m_curState != kStateCharCreation &&
+        m_curState != kStateDeleteRequest && m_curState != kStateUnifiedCharChoice)
+        return;
     const uint32_t now = m_clock();
     if (static_cast<int32_t>(now - m_nextKeepAlive) <= 0) return;
     m_nextKeepAlive = now + kKeepAliveMs;

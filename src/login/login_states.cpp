@@ -82,7 +82,7 @@ bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
     GetConnection()->Disconnect();
     if (ShowMsgBox(1, 1) != kResultStay) {
         m_isAwaitingAccountId = false;
-        m_nextState = 3;
+        m_nextState = kStateLoginDecision;
     }
     return false;
 }
@@ -106,18 +106,18 @@ void CLoginMode::OnChangeState(int state) {
     g_windowMgr.RemoveAllWindows();
     m_waitWindow = nullptr;  // it went with the others
     m_lastConnectResult = 1;
-    if (state != 1 && state != 30 && state != 31) {
+    if (state != kStateAgreement && state != kStateZoneList && state != kStateZoneRequest) {
         m_pictureName.clear();
         ApplyPicture();
     }
     switch (state) {
-        case 0:
+        case kStateNotice:
             m_pictureName = g_serviceType == 0 ? "유저인터페이스\\login_interface\\warning2.bmp"
                                                : "유저인터페이스\\login_interface\\warning.bmp";
             ApplyPicture();
             SendWindow(kNoticeWindow, kWinMsgReply, 10018);
             break;
-        case 1: {
+        case kStateAgreement: {
             // The warning picture stays behind the agreement text.
             ApplyPicture();
             m_pictureName.clear();
@@ -132,22 +132,23 @@ void CLoginMode::OnChangeState(int state) {
             agreement->SendMsg(nullptr, kWinMsgReply, 10018, 0, 0, 0);
             break;
         }
-        case 2:
-        case 13: {
-            const bool listed = state == 2 ? ReadConnectionList() : ReadSubConnectionList(m_chosenConnection);
+        case kStateConnectionList:
+        case kStateSubConnectionList: {
+            const bool listed = state == kStateConnectionList ? ReadConnectionList()
+                                                              : ReadSubConnectionList(m_chosenConnection);
             if (!listed) {
                 SendMsg(28, 0, 0, 0, 0);
                 break;
             }
-            if (UIWindow* window = ShowList(state == 2 ? 10019 : 10022, "NUMACCOUNT",
-                                            state == 2 ? m_connections : m_subConnections))
+            if (UIWindow* window = ShowList(state == kStateConnectionList ? 10019 : 10022, "NUMACCOUNT",
+                                            state == kStateConnectionList ? m_connections : m_subConnections))
                 window->SendMsg(nullptr, kWinMsgShowList, 0, 0, 0, 0);
             break;
         }
-        case 3:
+        case kStateLoginDecision:
             if (g_isTokenLogin) {
                 g_isTokenLogin = false;
-                m_nextState = 4;
+                m_nextState = kStateAccountLogin;
             } else if (!g_loginToken.empty()) {
                 // The login data has been used: every road back here ends the program.
                 g_modeHost.Quit();
@@ -155,8 +156,8 @@ void CLoginMode::OnChangeState(int state) {
                 g_windowMgr.MakeWindow(kLoginWindow);
             }
             break;
-        case 4: EnterAccountServer(); break;
-        case 5:
+        case kStateAccountLogin: EnterAccountServer(); break;
+        case kStateCharServerConnect:
             g_clientContext.m_partyBookingData.Reset();
             GetConnection()->Disconnect();
             if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
@@ -165,7 +166,7 @@ void CLoginMode::OnChangeState(int state) {
             m_isAwaitingAccountId = true;
             ShowWaitText(122);
             break;
-        case 6: {
+        case kStateCharServerList: {
             if (CReplayMgr* replay = GetReplayMgr()) replay->SetMode(1);
             std::vector<ServerEntry> servers;
             for (int i = 0; i < m_serverCount; ++i)
@@ -173,38 +174,38 @@ void CLoginMode::OnChangeState(int state) {
             ShowList(10003, "NUMSERVER", servers);
             break;
         }
-        case 7: EnterCharacterList(); break;
-        case 8: g_windowMgr.MakeWindow(kMakeWindow); break;
-        case 9:
+        case kStateCharList: EnterCharacterList(); break;
+        case kStateCharCreation: g_windowMgr.MakeWindow(kMakeWindow); break;
+        case kStateCharChosen:
             SendChooseCharacter();
             ShowWaitText(122);
             break;
-        case 10:
+        case kStateMakeRequest:
             SendMakeCharacter();
             ShowWaitText(123);
             break;
-        case 11:
+        case kStateDeleteRequest:
             SendDeleteCharacter();
             ShowWaitText(124);
             break;
-        case 12: EnterMapServer(); break;
-        case 19: g_windowMgr.MakeWindow(127); break;
-        case 25:
+        case kStateMapServerConnect: EnterMapServer(); break;
+        case kStateUnifiedCharChoice: g_windowMgr.MakeWindow(127); break;
+        case kStateReplayFileOpen:
             if (GetReplayFileMgr()->OpenReplay(kReplayRead) == 1) {
-                m_nextState = 28;
+                m_nextState = kStateReplayStart;
             } else {
                 ShowBox("리플레이 파일을 찾지 못하였습니다.", 4);
-                m_nextState = 26;
+                m_nextState = kStateReplayServerList;
             }
             break;
-        case 26:
+        case kStateReplayServerList:
             TakeReplayServers();
             SendMsg(10026, 0, 0, 0, 0);
             ShowReplayFiles();
             break;
-        case 27: ShowReplayFiles(); break;
-        case 28: StartReplay(); break;
-        case 29:
+        case kStateReplayFileList: ShowReplayFiles(); break;
+        case kStateReplayStart: StartReplay(); break;
+        case kStateReplayNotice:
             if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
                 SetServiceFeatureFlags(0, 0);
             GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
@@ -212,7 +213,7 @@ void CLoginMode::OnChangeState(int state) {
             ApplyPicture();
             SendWindow(kNoticeWindow, kWinMsgReply, 10026);
             break;
-        case 30: {
+        case kStateZoneList: {
             std::vector<ServerEntry> zones;
             for (const ZoneEntry& zone : m_zones) {
                 const std::string rsw = CClientContext::MakeRswName(zone.mapName);
@@ -221,7 +222,7 @@ void CLoginMode::OnChangeState(int state) {
             ShowList(10028, "NUMZONE", zones);
             break;
         }
-        case 31: SendZoneChoice(); break;
+        case kStateZoneRequest: SendZoneChoice(); break;
         default: break;
     }
 }
@@ -315,7 +316,7 @@ void CLoginMode::StartReplay() {
 
 void CLoginMode::CheckStateTimeout(int state) {
     const uint32_t elapsed = m_clock() - m_stateEntryTime;
-    if (state == 4) {
+    if (state == kStateAccountLogin) {
         if (elapsed > (g_serviceType == 5 ? 120000u : 15000u))
             SendMsg(10021, 0, 0, 0, 0);
         else if (g_serviceType == 5 && elapsed > 15000 && m_waitWindow) {
@@ -324,14 +325,17 @@ void CLoginMode::CheckStateTimeout(int state) {
         }
         return;
     }
-    if ((state != 5 && state != 6 && state != 12) || elapsed <= 15000) return;
+    if ((state != kStateCharServerConnect && state != kStateCharServerList &&
+         state != kStateMapServerConnect) ||
+        elapsed <= 15000)
+        return;
     GetConnection()->Disconnect();
     if (ShowMsgBox(1, 0) == kResultStay) return;
-    if (state == 6) {
+    if (state == kStateCharServerList) {
         g_modeHost.Quit();
         return;
     }
     m_stateEntryTime = m_clock();
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }

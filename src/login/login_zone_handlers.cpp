@@ -46,7 +46,7 @@ void CLoginMode::OnZoneServerAddress(Packet p) {
     c.m_mapServer.ip = U32At(p, 22);
     c.m_mapServer.port = U16At(p, 26);
     GetConnection()->Disconnect();
-    m_nextState = 12;
+    m_nextState = kStateMapServerConnect;
 }
 
 void CLoginMode::OnZoneAccept(Packet p) {
@@ -72,7 +72,7 @@ void CLoginMode::OnZoneMapStates(Packet p) {
     const size_t body = p.size() - 4;
     if (body % kMapStateSize != 0) {
         ShowBox(FormatStr("mismatch MapState size(size = %d)", static_cast<int>(kMapStateSize)), 0);
-        m_nextState = 7;
+        m_nextState = kStateCharList;
         return;
     }
     m_zones.clear();
@@ -84,9 +84,9 @@ void CLoginMode::OnZoneMapStates(Packet p) {
         m_zones.push_back(zone);
     }
     if (!m_zones.empty()) {
-        m_nextState = 30;
+        m_nextState = kStateZoneList;
         return;
     }
     ShowMsgBox(1811, 0);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }

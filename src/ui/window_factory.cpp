@@ -9,7 +9,6 @@
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_classes.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -179,8 +178,7 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
 UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     int w, h, x, y;
     RowGeometry(row, &w, &h, &x, &y);
-    UIWindow* window = MakeBuiltWindow(row.id);
-    if (!window) window = new UIPlaceholderWnd(row.className, row.kind);
+    UIWindow* window = row.make(row);
     m_windowMembers[row.id] = window;
     window->m_id = row.id;
     window->Create(w, h);
@@ -193,7 +191,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
         window->SendMsg(nullptr, kMsgApplyLayout, reinterpret_cast<intptr_t>(m_rectInfo.Find("GUILDWNDINFO")),
                         0, 0, 0);
     } else if (row.record) {
-        const int msg = row.flags & kRowLayoutMsg53 ? 53 : kMsgApplyLayout;
+        const int msg = row.flags & kRowLayoutOwnMsg ? 53 : kMsgApplyLayout;
         window->SendMsg(nullptr, msg, reinterpret_cast<intptr_t>(m_rectInfo.Find(row.record)), 0, 0, 0);
     } else if (row.flags & kRowLayoutNoRecord) {
         window->SendMsg(nullptr, kMsgApplyLayout, 0, 0, 0, 0);
@@ -203,7 +201,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     if (row.flags & kRowBringFront) BringToFront(window);
     if (row.flags & kRowHidden) window->SetShow(0);
     RowMade(row, window);
-    SetUpBuiltWindow(window);
+    if (row.placed) row.placed(window);
     return window;
 }
 
@@ -344,7 +342,7 @@ void UIWindowMgr::RowDeleted(const UIWindowRow& row) {
     CClientContext& context = g_clientContext;
     switch (row.id) {
         case kFactoryChat: m_rectInfo.m_chatWndShow = 0; break;
-        case kFactorySkillDescribe: m_window46Show = 0; break;
+        case kFactorySkillDescribe: m_skillDescribeWndShow = 0; break;
         case kFactoryMemorial: context.m_memorialDunOpen = 0; break;
         case kFactoryBooking: context.m_bookingWndOpen = 0; break;
         default: break;

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kHotBasicInfoWnd = 0, kHotChatWnd = 1, kHotMiniMapZoomWnd = 14, kHotWnd15 = 15,
-              kHotShortCutWnd = 36, kHotWnd46 = 46, kHotPartySetupWnd = 53, kHotGuildWnd = 59,
+constexpr int kHotBasicInfoWnd = 0, kHotChatWnd = 1, kHotMiniMapZoomWnd = 14, kHotItemDropCntWnd = 15,
+              kHotShortCutWnd = 36, kHotSkillDescribeWnd = 46, kHotPartySetupWnd = 53, kHotGuildWnd = 59,
               kHotFriendsWnd = 69, kHotHomunculusWnd = 113, kHotMercenaryWnd = 125, kHotMemorialWnd = 137,
               kHotQuickSlotWnd = 159, kHotReplayControlWnd = 187, kHotButtonsWnd = 182,
               kHotNavigationWnd = 203, kHotGuildHelperWnd = 217;
@@ -257,8 +257,8 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
             window = GetWindow(kHotChatWnd) ? GetWindow(kHotChatWnd) : MakeWindow(kHotChatWnd);
             if (window) window->SetShow(flag);
             break;
-        case kHotWnd15:
-            if ((window = MakeWindow(kHotWnd15))) {
+        case kHotItemDropCntWnd:
+            if ((window = MakeWindow(kHotItemDropCntWnd))) {
                 if (window->m_show != flag) window->SetShow(flag);
                 if (flag == 1) BringToFront(window);
             }
@@ -272,10 +272,10 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
                 flag == 1 ? BringToFront(quick) : quick->StoreInfo();
             }
             break;
-        case kHotWnd46:
-            m_window46Show = flag;
-            window = GetWindow(kHotWnd46);
-            if (!window && flag == 1) window = MakeWindow(kHotWnd46);
+        case kHotSkillDescribeWnd:
+            m_skillDescribeWndShow = flag;
+            window = GetWindow(kHotSkillDescribeWnd);
+            if (!window && flag == 1) window = MakeWindow(kHotSkillDescribeWnd);
             if (window) window->SetShow(flag);
             break;
         default: return false;

@@ -49,7 +49,7 @@ TEST_F(HandlerTest, PagedListsCompleteOnAShortPage) {
     EXPECT_EQ(m_mode.m_charCount, 7);
     EXPECT_EQ(g_clientContext.m_charCount, 7);
     EXPECT_EQ(m_mode.m_charsReceived, 0);
-    EXPECT_EQ(m_mode.m_nextState, 7);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     EXPECT_EQ(m_mode.m_characters[5].slot, 5);
     EXPECT_STREQ(m_mode.m_characters[6].name, "Leaving");
     EXPECT_STREQ(m_mode.m_characters[6].mapName, "demo.rsw");
@@ -93,7 +93,7 @@ TEST_F(HandlerTest, CharacterListCountsComeFromTheLength) {
     }
     EXPECT_EQ(m_mode.m_nextState, -1) << "the plain list leaves the state to the second-password answer";
     Dispatch(lp::CharacterListPage(Characters(2)));
-    EXPECT_EQ(m_mode.m_nextState, 7);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     EXPECT_STREQ(m_mode.m_characters[0].mapName, "demo.gat") << "the page keeps its map names";
 }
 
@@ -105,7 +105,7 @@ TEST_F(HandlerTest, ListsKeepWhatFitsTheirRoom) {
     EXPECT_STREQ(m_mode.m_charServers[0].name, "First");
     EXPECT_EQ(m_mode.m_charServers[99].port, 6121);
     EXPECT_EQ(g_clientContext.GetSex(), 1) << "a sex of 10 or more stands for the value minus 10";
-    EXPECT_EQ(m_mode.m_nextState, 6);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharServerList);
 
     std::string blocked;
     for (int i = 0; i < 43; ++i) blocked += std::string(4, static_cast<char>(i)) + std::string(20, 'x');
@@ -161,7 +161,7 @@ TEST_F(HandlerTest, TheThirdWrongPasswordOpensTheHelpPage) {
 TEST_F(HandlerTest, TheTextRefusalStaysWithinItsPacket) {
     Dispatch(lp::Variable(0x1f1, "closed for maintenance"));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"closed for maintenance"});
-    EXPECT_EQ(m_mode.m_nextState, 3);
+    EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
     m_boxes.boxes.clear();
     // The 6-byte refusal holds no room for its text; the name field of 0x6a is cut at its end.
     Dispatch(lp::Fixed(0x6a, std::string(1, '\x07') + std::string(20, 'z')));
@@ -174,16 +174,16 @@ TEST_F(HandlerTest, CharacterAnswersByTheirCodes) {
         std::string box;
         int state;
     } cases[] = {
-        {lp::ByteCode(0x6e, 3), "m1355", 7},
-        {lp::ByteCode(0x6e, 99), "m11", 7},
-        {lp::ByteCode(0x70, 0), "m301", 7},
-        {lp::ByteCode(0x70, 2), "m1928", 7},
-        {lp::ByteCode(0x6c, 111), "m1865", 3},
+        {lp::ByteCode(0x6e, 3), "m1355", kStateCharList},
+        {lp::ByteCode(0x6e, 99), "m11", kStateCharList},
+        {lp::ByteCode(0x70, 0), "m301", kStateCharList},
+        {lp::ByteCode(0x70, 2), "m1928", kStateCharList},
+        {lp::ByteCode(0x6c, 111), "m1865", kStateLoginDecision},
         {lp::Words(0x828, {7, 4, 0}), "m1818", -1},
-        {lp::Words(0x82a, {7, 6}), "m2369", 7},
+        {lp::Words(0x82a, {7, 6}), "m2369", kStateCharList},
         {lp::Words(0x82c, {7, 2}), "m1817", -1},
-        {lp::ByteCode(0x2ca, 5), "m1364", 3},
-        {lp::Fixed(0x74, std::string(1, '\0')), "m9", 3},
+        {lp::ByteCode(0x2ca, 5), "m1364", kStateLoginDecision},
+        {lp::Fixed(0x74, std::string(1, '\0')), "m9", kStateLoginDecision},
         {lp::Fixed(0x23d, std::string(4, '\0')), "m1020", -1},
     };
     for (const Case& c : cases) {
@@ -223,8 +223,9 @@ TEST_F(HandlerTest, SecondPasswordAnswers) {
         std::string box;
         int pending;
     } cases[] = {
-        {0, 0, "", 7},      {1, 2, "", 7}, {2, 4, "", 7},        {3, 3, "", 7},  {4, 5, "", 7},
-        {5, 5, "m1896", 7}, {7, 1, "", 7}, {8, 1, "m1892 2", 7}, {9, 1, "", -1},
+        {0, 0, "", kStateCharList}, {1, 2, "", kStateCharList},        {2, 4, "", kStateCharList},
+        {3, 3, "", kStateCharList}, {4, 5, "", kStateCharList},        {5, 5, "m1896", kStateCharList},
+        {7, 1, "", kStateCharList}, {8, 1, "m1892 2", kStateCharList}, {9, 1, "", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -248,8 +249,13 @@ TEST_F(HandlerTest, SecondPasswordAnswers) {
         std::string box;
         int pending;
     } answers[] = {
-        {0x8bb, 0, "m1889", -1}, {0x8bb, 4, "m1893", 7}, {0x8bd, 1, "m1894", 7}, {0x8bf, 2, "m1896", 7},
-        {0x8c4, 0, "m1901", -1}, {0x8c6, 1, "m1904", 7}, {0x8bf, 9, "", -1},
+        {0x8bb, 0, "m1889", -1},
+        {0x8bb, 4, "m1893", kStateCharList},
+        {0x8bd, 1, "m1894", kStateCharList},
+        {0x8bf, 2, "m1896", kStateCharList},
+        {0x8c4, 0, "m1901", -1},
+        {0x8c6, 1, "m1904", kStateCharList},
+        {0x8bf, 9, "", -1},
     };
     for (const Answer& a : answers) {
         SCOPED_TRACE(a.box);
@@ -283,16 +289,16 @@ TEST_F(HandlerTest, TheZoneServerAddressAndTheZoneList) {
     EXPECT_STREQ(g_clientContext.m_mapServer.address, "192.168.1.4");
     EXPECT_EQ(g_clientContext.m_mapServer.port, 5121);
     EXPECT_EQ(g_clientContext.m_charId, 150001u);
-    EXPECT_EQ(m_mode.m_nextState, 12);
+    EXPECT_EQ(m_mode.m_nextState, kStateMapServerConnect);
 
     Dispatch(lp::ZoneStates({{1, "a.gat"}, {0, "b.gat"}, {0, "c.gat"}}));
     ASSERT_EQ(m_mode.m_zones.size(), 2u);
     EXPECT_EQ(m_mode.m_zones[1].index, 2u);
     EXPECT_STREQ(m_mode.m_zones[1].mapName, "c.gat");
-    EXPECT_EQ(m_mode.m_nextState, 30);
+    EXPECT_EQ(m_mode.m_nextState, kStateZoneList);
     Dispatch(lp::ZoneStates({{1, "a.gat"}}));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1811"});
-    EXPECT_EQ(m_mode.m_nextState, 7);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     Dispatch(lp::Variable(0x840, std::string(21, '\0')));
     EXPECT_EQ(BoxTexts().back(), "mismatch MapState size(size = 20)");
 }
@@ -303,7 +309,7 @@ TEST_F(HandlerTest, AnUnknownIdEndsTheConnectionAsThePeerClosingWould) {
     EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 0);
     m_mode.PollNetwork();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"m298", "m2"}));
-    EXPECT_EQ(m_mode.m_nextState, 3);
+    EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
 }
 
 TEST_F(HandlerTest, TheAccountIdComesAloneBeforeThePackets) {

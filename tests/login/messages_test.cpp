@@ -43,19 +43,19 @@ TEST_F(MessageTest, RecordsBySlot) {
 }
 
 TEST_F(MessageTest, CancelActsOnlyWhereItMeansSomething) {
-    for (const int state : {0, 5, 7, 12}) {
+    for (const int state : {kStateNotice, kStateCharServerConnect, kStateCharList, kStateMapServerConnect}) {
         m_mode.m_curState = state;
         m_mode.m_nextState = -1;
         m_mode.SendMsg(10006, 0, 0, 0, 0);
         EXPECT_EQ(m_mode.m_nextState, -1) << state;
     }
-    m_mode.m_curState = 30;
+    m_mode.m_curState = kStateZoneList;
     m_mode.SendMsg(10006, 0, 0, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 7);
-    m_mode.m_curState = 6;
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
+    m_mode.m_curState = kStateCharServerList;
     m_mode.m_isAwaitingAccountId = true;
     m_mode.SendMsg(10006, 0, 0, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 3);
+    EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
     EXPECT_FALSE(m_mode.m_isAwaitingAccountId);
 }
 
@@ -85,9 +85,9 @@ TEST_F(MessageTest, ChoosingACharacterServer) {
     EXPECT_EQ(m_mode.m_nextState, -1);
     m_mode.SendMsg(10003, 1, 0, 0, 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m764"});
-    EXPECT_EQ(m_mode.m_nextState, 6);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharServerList);
     m_mode.SendMsg(10003, 0, 0, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 5);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharServerConnect);
     EXPECT_STREQ(g_clientContext.m_charServer.address, "192.168.1.4");
     EXPECT_EQ(g_clientContext.m_charServer.port, 6121);
     EXPECT_EQ(g_clientContext.m_serverName, "Open");
@@ -202,7 +202,7 @@ TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
         ASSERT_NE(GetLanguage(), nullptr);
         EXPECT_EQ(GetLanguage()->GetUserLanguage(), number) << index;
         EXPECT_EQ(GetLanguage()->GetLanguageFolder(), name) << index;
-        EXPECT_EQ(m_mode.m_nextState, 3);
+        EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
     }
     g_languageStateObject.Object().language = previous;
     g_serviceType = service;

@@ -46,7 +46,7 @@ protected:
         if (road == Login::Password) m_mode.SendAccountLogin();
         if (road == Login::Challenge) m_mode.SendPasswordEncryptRequest();
         if (road == Login::Token) m_mode.SendTokenLogin();
-        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 6; }));
+        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == kStateCharServerList; }));
     }
 
     // The character leg up to the complete list.
@@ -60,7 +60,7 @@ protected:
         Connect(*m_char);
         m_mode.m_isAwaitingAccountId = true;
         m_mode.SendEnterCharServer();
-        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 7; }));
+        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == kStateCharList; }));
         EXPECT_FALSE(m_mode.m_isAwaitingAccountId);
     }
 
@@ -138,7 +138,7 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
 
         g_clientContext.m_selectedSlot = 1;
         m_mode.SendChooseCharacter();
-        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 12; }));
+        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == kStateMapServerConnect; }));
         EXPECT_EQ(SplitPackets(m_char->Received()).back(), std::string("\x66\x00\x01", 3));
         EXPECT_EQ(g_clientContext.m_charId, 150001u);
         EXPECT_STREQ(g_clientContext.m_curMapName, "demo_field");
@@ -242,7 +242,7 @@ TEST_F(LoginRoadTest, CharactersAreMadeAndDeletedOnTheServer) {
     EXPECT_EQ(U16(del, 0), 0x829);
     EXPECT_EQ(U32(del, 2), 160000u);
     EXPECT_EQ(del.substr(6), "a@b.cd") << "six characters, no terminator";
-    EXPECT_EQ(m_mode.m_nextState, 7);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     EXPECT_EQ(g_clientContext.m_charCount, 2);
 }
 

@@ -110,8 +110,8 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     auto account = Serve(Script::Leg::Account, settings);
     LoadConnection(account->Address().port);
 
-    m_mode.m_nextState = 0;
-    ASSERT_TRUE(ReachState(0));
+    m_mode.m_nextState = kStateNotice;
+    ASSERT_TRUE(ReachState(kStateNotice));
     EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     // The notice confirmation answers Enter with its reply to the running mode.
     const auto savedModeMsg = g_uiServices.sendModeMsg;
@@ -120,21 +120,21 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     };
     g_windowMgr.SendEnterKey();
     g_uiServices.sendModeMsg = savedModeMsg;
-    ASSERT_TRUE(ReachState(2));
+    ASSERT_TRUE(ReachState(kStateConnectionList));
     EXPECT_EQ(m_mode.m_connections.size(), 1u);
     EXPECT_NE(g_windowMgr.GetWindow(2), nullptr);
     m_mode.SendMsg(10019, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(3));
+    ASSERT_TRUE(ReachState(kStateLoginDecision));
     EXPECT_NE(g_windowMgr.GetWindow(3), nullptr) << "no login data: the login window";
     // What the login window's Connect sends.
     m_mode.SendMsg(10007, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
     m_mode.SendMsg(10008, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
     m_mode.SendMsg(10000, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(6));
+    ASSERT_TRUE(ReachState(kStateCharServerList));
     EXPECT_EQ(U32(account->Received(), 2), 9u) << "the connection's version";
     g_clientContext.m_partyBookingData.m_shownEntries[1] = {};
     m_mode.SendMsg(10003, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(7));
+    ASSERT_TRUE(ReachState(kStateCharList));
     EXPECT_TRUE(g_clientContext.m_partyBookingData.m_shownEntries.empty())
         << "the character server resets the bookings";
     EXPECT_EQ(m_mode.m_charCount, 2);
@@ -152,7 +152,7 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     g_clientContext.m_selectedSlot = 1;
     m_mode.SendMsg(0, 10002, 0, 0, 0);
     ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
-    EXPECT_EQ(m_mode.m_curState, 12);
+    EXPECT_EQ(m_mode.m_curState, kStateMapServerConnect);
     EXPECT_STREQ(g_modeHost.m_nextMapName, "demo_field.rsw");
     EXPECT_EQ(map->ReceivedSize(), 19u);
     EXPECT_FALSE(GetConnection()->m_holdSends) << "the acceptance releases the held sends";
@@ -167,37 +167,38 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     auto chars = Serve(Script::Leg::Character, settings);
     std::strcpy(g_clientContext.m_charServer.address, "127.0.0.1");
     g_clientContext.m_charServer.port = chars->Address().port;
-    m_mode.m_nextState = 5;
-    ASSERT_TRUE(ReachState(7));
+    m_mode.m_nextState = kStateCharServerConnect;
+    ASSERT_TRUE(ReachState(kStateCharList));
 
     m_mode.SendMsg(0, 10001, 0, 0, 0);
-    ASSERT_TRUE(ReachState(8));
+    ASSERT_TRUE(ReachState(kStateCharCreation));
     EXPECT_NE(g_windowMgr.GetWindow(4), nullptr);
     std::strcpy(g_clientContext.m_newCharacter.name, "Newbie");
     g_clientContext.m_newCharacter.slot = 4;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(10));
+    ASSERT_TRUE(ReachState(kStateMakeRequest));
     const auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.GetWindow(6));
     ASSERT_NE(wait, nullptr);
     ASSERT_FALSE(wait->m_textViewer->m_rows.empty());
     EXPECT_EQ(std::string(GetMsgStr(123)).find(wait->m_textViewer->m_rows[0]), 0u) << "the making text";
-    ASSERT_TRUE(ReachState(7));
+    ASSERT_TRUE(ReachState(kStateCharList));
     EXPECT_EQ(m_mode.m_charCount, 3);
 
     g_clientContext.m_selectedSlot = 4;
     m_mode.SendMsg(10012, reinterpret_cast<intptr_t>("answer"), 0, 0, 0);
     m_mode.SendMsg(0, 10010, 0, 0, 0);
-    ASSERT_TRUE(ReachState(11));
-    ASSERT_TRUE(ReachState(7));
+    ASSERT_TRUE(ReachState(kStateDeleteRequest));
+    ASSERT_TRUE(ReachState(kStateCharList));
     EXPECT_EQ(m_mode.m_charCount, 2);
 
     // The character window made anew chose its remembered slot; the zone request names slot 4.
     g_clientContext.m_selectedSlot = 4;
     m_mode.m_zones = {{0, "a.gat"}, {3, "b.gat"}};
-    m_mode.m_nextState = 30;
-    ASSERT_TRUE(ReachState(30));
+    m_mode.m_nextState = kStateZoneList;
+    ASSERT_TRUE(ReachState(kStateZoneList));
     m_mode.SendMsg(10028, 1, 0, 0, 0);
-    ASSERT_TRUE(RunUntil([&] { return m_mode.m_curState == 12 || g_modeHost.m_nextModeNumber == 1; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return m_mode.m_curState == kStateMapServerConnect || g_modeHost.m_nextModeNumber == 1; }));
     const auto sent = SplitPackets(chars->Received());
     auto zone =
         std::find_if(sent.begin(), sent.end(), [](const std::string& p) { return U16(p, 0) == 0x841; });
@@ -211,9 +212,9 @@ TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
     g_accountPort = std::to_string(account.Address().port);
     g_isTokenLogin = true;
     g_loginToken = "token";
-    m_mode.m_nextState = 3;
-    ASSERT_TRUE(ReachState(4));
-    // No answer: the state's time-out gives up and goes back to state 3, which now quits.
+    m_mode.m_nextState = kStateLoginDecision;
+    ASSERT_TRUE(ReachState(kStateAccountLogin));
+    // No answer: the state's time-out gives up and goes back to the login decision, which now quits.
     g_testNow += 15001;
     ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_isRunning == 0; }));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1"});
@@ -222,15 +223,15 @@ TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
 TEST_F(StateTest, APendingStateWaitsForTheModalBox) {
     UIWindow box;
     g_windowMgr.m_modalWnd = &box;
-    m_mode.m_curState = 7;
+    m_mode.m_curState = kStateCharList;
     m_mode.m_stateFrameCount = 5;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
     Pass();
-    EXPECT_EQ(m_mode.m_curState, 7);
+    EXPECT_EQ(m_mode.m_curState, kStateCharList);
     g_windowMgr.m_modalWnd = nullptr;
-    m_mode.m_nextState = 8;
+    m_mode.m_nextState = kStateCharCreation;
     Pass();
-    EXPECT_EQ(m_mode.m_curState, 8);
+    EXPECT_EQ(m_mode.m_curState, kStateCharCreation);
     EXPECT_EQ(m_mode.m_stateFrameCount, 1) << "counted from 0 at the change";
 }
 
@@ -240,8 +241,14 @@ TEST_F(StateTest, TimeOuts) {
         uint32_t after;
         int pending;
         bool quits;
-    } cases[] = {{5, 1, 15001, 3, false},  {12, 1, 15001, 3, false}, {6, 1, 15001, -1, true},
-                 {4, 5, 15001, -1, false}, {4, 5, 120001, 3, false}, {7, 1, 999999, -1, false}};
+    } cases[] = {
+        {kStateCharServerConnect, 1, 15001, kStateLoginDecision, false},
+        {kStateMapServerConnect, 1, 15001, kStateLoginDecision, false},
+        {kStateCharServerList, 1, 15001, -1, true},
+        {kStateAccountLogin, 5, 15001, -1, false},
+        {kStateAccountLogin, 5, 120001, kStateLoginDecision, false},
+        {kStateCharList, 1, 999999, -1, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         m_boxes.boxes.clear();
@@ -255,12 +262,12 @@ TEST_F(StateTest, TimeOuts) {
         m_mode.CheckStateTimeout(c.state);
         EXPECT_EQ(m_mode.m_nextState, c.pending);
         EXPECT_EQ(g_modeHost.m_isRunning == 0, c.quits);
-        EXPECT_EQ(BoxTexts().size(), c.pending == 3 || c.quits ? 1u : 0u);
+        EXPECT_EQ(BoxTexts().size(), c.pending == kStateLoginDecision || c.quits ? 1u : 0u);
     }
 }
 
 TEST_F(StateTest, TheAgreementAndItsAnswers) {
-    m_mode.m_nextState = 1;
+    m_mode.m_nextState = kStateAgreement;
     Pass();
     const UIWindow* agreement = g_windowMgr.GetWindow(16);
     ASSERT_NE(agreement, nullptr);
@@ -268,7 +275,7 @@ TEST_F(StateTest, TheAgreementAndItsAnswers) {
     EXPECT_EQ(agreement->GetX(), (g_windowMgr.GetScreenWidth() - 640) / 2 + 120);
     EXPECT_EQ(agreement->GetY(), (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
     m_mode.SendMsg(10018, 0, 177, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 2);
+    EXPECT_EQ(m_mode.m_nextState, kStateConnectionList);
     m_mode.SendMsg(10018, 0, 160, 0, 0);
     EXPECT_EQ(g_modeHost.m_isRunning, 0) << "disagreeing quits";
 }
@@ -277,13 +284,13 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     const bool ownQueue = CEntryQueueMgr::CreateInstance();
     CEntryQueueMgr::GetInstance()->m_currentRequest = "arena";
     CEntryQueueMgr::GetInstance()->m_isRequestPending = true;
-    g_firstLoginState = 8;
-    m_mode.m_nextState = 4;
+    g_firstLoginState = kStateCharCreation;
+    m_mode.m_nextState = kStateAccountLogin;
     m_mode.OnInit("login.rsw");
-    EXPECT_EQ(m_mode.m_curState, 8);
+    EXPECT_EQ(m_mode.m_curState, kStateCharCreation);
     EXPECT_EQ(m_mode.m_nextState, -1);
-    EXPECT_NE(g_windowMgr.GetWindow(4), nullptr) << "state 8 was entered";
-    EXPECT_EQ(g_firstLoginState, 3);
+    EXPECT_NE(g_windowMgr.GetWindow(4), nullptr) << "the creation state was entered";
+    EXPECT_EQ(g_firstLoginState, kStateLoginDecision);
     EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_currentRequest, "") << "a new login forgets the queue";
@@ -292,15 +299,15 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
 }
 
 TEST_F(StateTest, TheReplayStates) {
-    m_mode.m_nextState = 29;
+    m_mode.m_nextState = kStateReplayNotice;
     Pass();
     EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     EXPECT_EQ(m_mode.m_pictureName, "유저인터페이스\\login_interface\\warning2.bmp");
 
-    m_mode.m_nextState = 25;
+    m_mode.m_nextState = kStateReplayFileOpen;
     Pass();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"리플레이 파일을 찾지 못하였습니다."});
-    EXPECT_EQ(m_mode.m_nextState, 26);
+    EXPECT_EQ(m_mode.m_nextState, kStateReplayServerList);
 
     CReplayFileMgr* files = GetReplayFileMgr();
     files->m_serverCount = 101;  // more than the list holds
@@ -310,13 +317,13 @@ TEST_F(StateTest, TheReplayStates) {
     EXPECT_EQ(m_mode.m_serverCount, 100);
     EXPECT_STREQ(m_mode.m_charServers[99].name, "Recorded");
     EXPECT_TRUE(GetConnection()->m_sendingDisabled);
-    EXPECT_EQ(m_mode.m_nextState, 27);
+    EXPECT_EQ(m_mode.m_nextState, kStateReplayFileList);
     EXPECT_NE(g_windowMgr.GetWindow(186), nullptr);
     EXPECT_EQ(files->m_serverCount, 100);
     GetConnection()->m_sendingDisabled = false;
 
     std::strcpy(GetReplayMgr()->m_mapName, "field");
-    m_mode.m_nextState = 28;
+    m_mode.m_nextState = kStateReplayStart;
     Pass();
     EXPECT_EQ(g_modeHost.m_nextModeNumber, 1);
     EXPECT_STREQ(g_modeHost.m_nextMapName, "field.rsw");

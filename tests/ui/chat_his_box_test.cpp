@@ -7,8 +7,8 @@
 #include "core/service_settings.h"
 #include "render/dc.h"
 #include "ui/controls/chat_his_box.h"
-#include "ui/controls/chat_his_box3.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/mail_chat_his_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "panel_golden.h"
 #include "platform/codepage.h"
 #include "ui/controls/control_messages.h"
-#include "ui/controls/edit_ctrl3.h"
+#include "ui/controls/multi_line_edit.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/controls/tree_view.h"
 #include "ui/ui_services.h"

@@ -56,6 +56,20 @@ protected:
 
 }  // namespace
 
+TEST_F(WindowFactoryTest, RowIdsAreUniqueAndEveryRowMakesItsOwnClass) {
+    int previous = -1;
+    for (const UIWindowRow& row : WindowRows()) {
+        SCOPED_TRACE(row.id);
+        // The lookup is a binary search: ids ascend, each once.
+        EXPECT_GT(row.id, previous);
+        previous = row.id;
+        EXPECT_EQ(FindWindowRow(row.id), &row);
+        std::unique_ptr<UIWindow> window(row.make(row));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(ClassOf(window.get()), row.className);
+    }
+}
+
 TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
     for (auto [sw, sh] : {std::pair{640, 480}, std::pair{1024, 768}}) {
         UseScreen(sw, sh);

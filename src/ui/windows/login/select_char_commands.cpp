@@ -225,7 +225,7 @@ void UISelectCharWnd::OnCommand(int id) {
             if (!m_busy) SendMsg(this, id == kRightArrow ? kNextMsg : kPreviousMsg, 0, 0, 0, 0);
             break;
         case kChargeButton:
-        case kChargeButton2: {
+        case kChargeButtonTwin: {
             char text[1024] = {};
             g_uiServices.SendModeMsg(kModeBillingText, reinterpret_cast<intptr_t>(text), 0, 0, 0);
             text[sizeof text - 1] = '\0';
@@ -260,10 +260,10 @@ void UISelectCharWnd::OnCommand(int id) {
             break;
         case kPickMoveCommand: m_moveSource = SelectedSlot(); break;
         case kMoveHereCommand: OnMoveHere(); break;
-        case kPickBox0Command:
-        case kPickBox0Command + 1:
-        case kPickBox0Command + 2:
-            m_slotBoxes[id - kPickBox0Command]->OnLBtnDown(0, 0);
+        case kPickSlotBoxCommand:
+        case kPickSlotBoxCommand + 1:
+        case kPickSlotBoxCommand + 2:
+            m_slotBoxes[id - kPickSlotBoxCommand]->OnLBtnDown(0, 0);
             m_moveSource = SelectedSlot();
             break;
         default: break;

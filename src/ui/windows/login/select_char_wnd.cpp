@@ -39,7 +39,7 @@ struct SelectCharButtonRow {
 // clang-format off
 constexpr SelectCharButtonRow kSelectCharButtonRows[] = {
     {kOkButton, "btn_ok"},          {kMakeButton, "btn_make"},         {kIdCancel, "btn_cancel"},
-    {kDeleteButton, "btn_del"},     {kChargeButton, "btn_charge"},     {kChargeButton2, "btn_charge"},
+    {kDeleteButton, "btn_del"},     {kChargeButton, "btn_charge"},     {kChargeButtonTwin, "btn_charge"},
     {kPasswordMakeButton, "btn_make"}, {kPasswordChangeButton, "btn_del"},
     {kPasswordRequestButton, "btn_big_used"},
     {kReserveDeleteButton, "btn_del_res"}, {kCancelReserveButton, "btn_cancel_res"},
@@ -223,7 +223,7 @@ void UISelectCharWnd::ShowButton(int id) {
         case kIdCancel: x = 530; break;
         case kDeleteButton: x = 5; break;
         case kChargeButton:
-        case kChargeButton2: x = 397 - cancelWidth - button->GetWidth(); break;
+        case kChargeButtonTwin: x = 397 - cancelWidth - button->GetWidth(); break;
         default: break;
     }
     button->Move(x, kButtonRowY);

@@ -7,12 +7,12 @@
 #include "app/language.h"
 #include "platform/codepage.h"
 #include "platform/window.h"
-#include "ui/controls/edit_ctrl3.h"
+#include "ui/controls/multi_line_edit.h"
 #include "ui_fixture.h"
 
 namespace {
 
-class EditCtrl3Test : public UITest {
+class MultiLineEditTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
@@ -67,7 +67,7 @@ protected:
     UIEditCtrl3* m_edit = nullptr;
 };
 
-TEST_F(EditCtrl3Test, TypedRowsScrollIntoViewAndTheBarShowsByTheHiddenRows) {
+TEST_F(MultiLineEditTest, TypedRowsScrollIntoViewAndTheBarShowsByTheHiddenRows) {
     Type("one\r\ntwo\r\nthree");
     EXPECT_EQ(m_edit->m_rows.size(), 3u);
     EXPECT_EQ(m_edit->m_barShown, 0);
@@ -92,7 +92,7 @@ TEST_F(EditCtrl3Test, TypedRowsScrollIntoViewAndTheBarShowsByTheHiddenRows) {
     EXPECT_EQ(m_edit->m_firstRow, 0);
 }
 
-TEST_F(EditCtrl3Test, LongRowsWrapToTheWidthWithoutABreakFlag) {
+TEST_F(MultiLineEditTest, LongRowsWrapToTheWidthWithoutABreakFlag) {
     Put("word word word word word word word word word word", 0);
     ASSERT_GT(m_edit->m_rows.size(), 1u);
     for (size_t i = 0; i < m_edit->m_rows.size(); ++i) {
@@ -101,7 +101,7 @@ TEST_F(EditCtrl3Test, LongRowsWrapToTheWidthWithoutABreakFlag) {
     }
 }
 
-TEST_F(EditCtrl3Test, UpAndDownKeepThePixelColumn) {
+TEST_F(MultiLineEditTest, UpAndDownKeepThePixelColumn) {
     const std::string narrow = "iiiiiiiiiiiiiiii", wide = "WWWWW";
     Put(narrow + "\r\n" + wide + "\r\n" + narrow, int(narrow.size() + 2 + 3));
     const int x = m_edit->GetTextWidth("WWW", 3, 0, 12, 0), i = m_edit->GetTextWidth("i", 1, 0, 12, 0);
@@ -125,7 +125,7 @@ TEST_F(EditCtrl3Test, UpAndDownKeepThePixelColumn) {
     EXPECT_EQ(Caret(), 1);
 }
 
-TEST_F(EditCtrl3Test, RowKeysStepOverLineBreaksAsOne) {
+TEST_F(MultiLineEditTest, RowKeysStepOverLineBreaksAsOne) {
     Put("abcdef\r\nxyz", 3);
     Key(platform::VK_END);
     EXPECT_EQ(Caret(), 6);  // before the "\r\n"
@@ -144,7 +144,7 @@ TEST_F(EditCtrl3Test, RowKeysStepOverLineBreaksAsOne) {
     EXPECT_EQ(Caret(), 3);
 }
 
-TEST_F(EditCtrl3Test, TheShiftEnterModeSendsEnterUpAndBreaksOnShiftEnter) {
+TEST_F(MultiLineEditTest, TheShiftEnterModeSendsEnterUpAndBreaksOnShiftEnter) {
     Put("line", 4);
     m_edit->SendMsg(nullptr, 0, 0, 0, 0, 0);
     EXPECT_EQ(m_input.GetTextWithComposition(), "line\r\n");
@@ -175,7 +175,7 @@ public:
     std::string GetCharsetTag() const override { return {}; }
 };
 
-TEST_F(EditCtrl3Test, ACompositionPushesTheCaretAndPlacesTheInputMethodWindows) {
+TEST_F(MultiLineEditTest, ACompositionPushesTheCaretAndPlacesTheInputMethodWindows) {
     ComposingInput composing;
     g_uiServices.textInput = [&composing] { return &composing; };
     ProbeWnd* candidates = TopLevel("candidates", 0, 0, 50, 50, 51);

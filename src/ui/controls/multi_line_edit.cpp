@@ -1,5 +1,5 @@
 // The multi-line edit's display rows, drawing, scroll bar and the view that follows the caret.
-#include "ui/controls/edit_ctrl3.h"
+#include "ui/controls/multi_line_edit.h"
 
 #include <algorithm>
 
@@ -11,24 +11,24 @@
 
 namespace {
 
-constexpr int kEdit3TextLeft = 3;
-constexpr int kEdit3BarInset = 10;
-constexpr int kEdit3CandidateWindow = 51, kEdit3KeyStrokeWindow = 85;
+constexpr int kMultiLineTextLeft = 3;
+constexpr int kMultiLineBarInset = 10;
+constexpr int kMultiLineCandidateWindow = 51, kMultiLineKeyStrokeWindow = 85;
 
-bool Edit3CaretPhase() { return g_uiServices.Now() / 500 % 2 == 0; }
+bool MultiLineCaretPhase() { return g_uiServices.Now() / 500 % 2 == 0; }
 
 }  // namespace
 
 void UIEditCtrl3::OnCreate(int w, int h) {
     m_scrollBar = new UIScrollBar3;
-    m_scrollBar->Setup(w - kEdit3BarInset, 0, UIScrollBar::kVertical, h);
+    m_scrollBar->Setup(w - kMultiLineBarInset, 0, UIScrollBar::kVertical, h);
     AddChild(m_scrollBar);
 }
 
 void UIEditCtrl3::Resize(int w, int h) {
     UIWindow::Resize(w, h);
     if (!m_scrollBar) return;
-    m_scrollBar->Move(w - kEdit3BarInset, 0);
+    m_scrollBar->Move(w - kMultiLineBarInset, 0);
     m_scrollBar->Resize(m_scrollBar->m_w, h);
     UpdateScrollBar();
 }
@@ -142,7 +142,7 @@ void UIEditCtrl3::DrawText() {
     LayOut();
     UITextInput* input = FocusInput();
     const uint32_t colour = ColourRef(m_textRed, m_textGreen, m_textBlue);
-    const bool caretShows = input && Edit3CaretPhase() && MayShowCaret();
+    const bool caretShows = input && MultiLineCaretPhase() && MayShowCaret();
     if (input && !m_scrolled) FollowCaret();
     UpdateScrollBar();
     if (m_rows.empty()) {
@@ -150,19 +150,20 @@ void UIEditCtrl3::DrawText() {
         return;
     }
     if (input && input->GetCompositionLength() > 0) {
-        PlaceImeWindow(kEdit3CandidateWindow, kEdit3TextLeft + m_compositionStart);
-        PlaceImeWindow(kEdit3KeyStrokeWindow, kEdit3TextLeft + m_compositionEnd);
+        PlaceImeWindow(kMultiLineCandidateWindow, kMultiLineTextLeft + m_compositionStart);
+        PlaceImeWindow(kMultiLineKeyStrokeWindow, kMultiLineTextLeft + m_compositionEnd);
     }
-    if (input) DrawSelection(kEdit3TextLeft);
+    if (input) DrawSelection(kMultiLineTextLeft);
     const int end = std::min(m_firstRow + VisibleRows(), int(m_rows.size()));
     for (int row = std::max(m_firstRow, 0); row < end; ++row) {
         const std::string& text = m_rows[size_t(row)];
         const int length = int(text.size()) - (m_hardBreaks[size_t(row)] ? 2 : 0);
         if (length > 0)
-            TextOut(kEdit3TextLeft, (row - m_firstRow) * m_rowHeight, text.c_str(), length, 0, 12, colour);
+            TextOut(kMultiLineTextLeft, (row - m_firstRow) * m_rowHeight, text.c_str(), length, 0, 12,
+                    colour);
     }
     if (caretShows)
-        TextOut(kEdit3TextLeft + m_caretX - 2, (m_shownRow - m_firstRow) * m_rowHeight, "|", 1, 0, 12,
+        TextOut(kMultiLineTextLeft + m_caretX - 2, (m_shownRow - m_firstRow) * m_rowHeight, "|", 1, 0, 12,
                 colour);
 }
 

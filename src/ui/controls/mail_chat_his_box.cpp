@@ -1,5 +1,5 @@
 // The mail view's chat history box: its bars, wrapping with a prefix, optional following and drawing.
-#include "ui/controls/chat_his_box3.h"
+#include "ui/controls/mail_chat_his_box.h"
 
 #include <vector>
 
@@ -8,11 +8,11 @@
 #include "ui/controls/scroll_bar.h"
 
 namespace {
-constexpr int kChatBox3BarInset = 10;
+constexpr int kMailBoxBarInset = 10;
 }  // namespace
 
 void UIChatHisBox3::OnCreate(int w, int h) {
-    MakeScrollBars(new UIScrollBar3, new UIScrollBar3, w, h, kChatBox3BarInset);
+    MakeScrollBars(new UIScrollBar3, new UIScrollBar3, w, h, kMailBoxBarInset);
 }
 
 void UIChatHisBox3::Resize(int w, int h) {
@@ -20,11 +20,11 @@ void UIChatHisBox3::Resize(int w, int h) {
     // Each bar keeps its own thickness across its axis, whatever is passed.
     if (m_vScroll) {
         m_vScroll->Resize(0, h);
-        m_vScroll->Move(w - kChatBox3BarInset, 0);
+        m_vScroll->Move(w - kMailBoxBarInset, 0);
     }
     if (m_hScroll) {
-        m_hScroll->Resize(w - kChatBox3BarInset, 0);
-        m_hScroll->Move(0, h - kChatBox3BarInset);
+        m_hScroll->Resize(w - kMailBoxBarInset, 0);
+        m_hScroll->Move(0, h - kMailBoxBarInset);
     }
     UpdateScrollBar();
 }

@@ -4,16 +4,16 @@
 
 #include "platform/window.h"
 #include "ui/controls/control_messages.h"
-#include "ui/controls/edit_ctrl3.h"
+#include "ui/controls/multi_line_edit.h"
 #include "ui/text_input.h"
 #include "ui/ui_services.h"
 
 namespace {
 
-constexpr int kEdit3KeyHandled = 3;
-constexpr uint32_t kEdit3CopyKey = 'C', kEdit3PasteKey = 'V', kEdit3CutKey = 'X';
+constexpr int kMultiLineKeyHandled = 3;
+constexpr uint32_t kMultiLineCopyKey = 'C', kMultiLinePasteKey = 'V', kMultiLineCutKey = 'X';
 
-bool Edit3ShiftHeld() { return (platform::GetKeyState(platform::VK_SHIFT) & 0x8000) != 0; }
+bool MultiLineShiftHeld() { return (platform::GetKeyState(platform::VK_SHIFT) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ int UIEditCtrl3::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                          intptr_t val4) {
     switch (msg) {
         case kMsgEnter:
-            if (m_shiftEnterMode && !Edit3ShiftHeld())
+            if (m_shiftEnterMode && !MultiLineShiftHeld())
                 return UIWindow::SendMsg(sender, msg, val1, val2, val3, val4);
             if (UITextInput* input = FocusInput()) input->InsertText("\r\n");
             m_moveCaret = -1;
@@ -35,7 +35,7 @@ int UIEditCtrl3::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
         case kCtlKeyOffered:
             m_scrolled = 0;
             KeyStep(uint32_t(val1));
-            return kEdit3KeyHandled;
+            return kMultiLineKeyHandled;
         default: return UIEditCtrl::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
@@ -103,9 +103,9 @@ void UIEditCtrl3::KeyStep(uint32_t key) {
             break;
         case platform::VK_INSERT:
         case platform::VK_DELETE:
-        case kEdit3CopyKey:
-        case kEdit3PasteKey:
-        case kEdit3CutKey: input->OnKeyDown(key); break;
+        case kMultiLineCopyKey:
+        case kMultiLinePasteKey:
+        case kMultiLineCutKey: input->OnKeyDown(key); break;
         default: return;
     }
     Invalidate();
