@@ -6,7 +6,7 @@
 #include "app/client_info.h"
 #include "app/client_info_internal.h"
 #include "app/language.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "core/error_box.h"
 #include "core/xml_reader.h"
 #include "platform/codepage.h"

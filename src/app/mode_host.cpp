@@ -26,7 +26,7 @@ void CModeHost::Run(int modeNumber, const char* mapName) {
     while (m_isRunning && !g_quitRequested) {
         m_curModeNumber = m_nextModeNumber;
         std::memcpy(m_curMapName, m_nextMapName, sizeof m_curMapName);
-        m_curMode = m_createMode(m_curModeNumber);
+        m_curMode = m_createMode ? m_createMode(m_curModeNumber) : nullptr;
         if (!m_curMode) {
             // No mode of that number: nothing could ever run, so the program ends.
             m_isRunning = 0;
@@ -47,6 +47,10 @@ void CModeHost::Switch(int modeNumber, const char* mapName) {
     CopyMapName(m_nextMapName, mapName);
     m_nextModeNumber = modeNumber;
 }
+
+CMode* CModeHost::GetGameMode() { return m_curModeNumber == 1 ? m_curMode : nullptr; }
+
+CMode* CModeHost::GetLoginMode() { return m_curModeNumber == 0 ? m_curMode : nullptr; }
 
 void CModeHost::Quit() {
     if (m_curMode) m_curMode->m_loopCond = 0;

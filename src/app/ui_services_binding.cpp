@@ -9,7 +9,7 @@
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "platform/display.h"

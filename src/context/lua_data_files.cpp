@@ -2,9 +2,9 @@
 #include <initializer_list>
 
 #include "context/client_context.h"
+#include "context/navigation.h"
 #include "core/service_settings.h"
 #include "data/party_booking_data.h"
-#include "quest/navi_mgr.h"
 
 namespace {
 
@@ -95,5 +95,5 @@ void CClientContext::LoadNaviScripts() {
     for (const char* name :
          {"Navi_Map", "Navi_Npc", "Navi_Mob", "Navi_Link", "Navi_LinkDistance", npcDistance, "Navi_Scroll"})
         host.LoadScript((folder + name + suffix).c_str(), true, false);
-    g_naviMgrObject.Object().LoadFromLua(&host);
+    if (CNavigation* navigation = GetNavigation()) navigation->LoadFromLua(&host);
 }

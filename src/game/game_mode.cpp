@@ -5,9 +5,8 @@
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
-#include "game/frame_markers.h"
 #include "game/overlays.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -15,6 +14,7 @@
 #include "res/resource_cache.h"
 #include "ui/skill_use_levels.h"
 #include "ui/window_mgr.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -28,6 +28,8 @@ constexpr int kLoadingProgressMsg = 4;
 constexpr int32_t kPickTreeDepth = 2;
 
 }  // namespace
+
+CGameMode* CurrentGameMode() { return static_cast<CGameMode*>(g_modeHost.GetGameMode()); }
 
 CGameMode::CGameMode() = default;
 CGameMode::~CGameMode() = default;

@@ -88,33 +88,36 @@ void DrawBattleScoreDigits(int width, const CActRes* act, const CSprRes* spr) {
     }
 }
 
-void CSceneRenderer::DrawGameGradeNotice() {
+void DrawGameGradeNotice(CSceneRenderer& renderer) {
+    const int width = renderer.GetWidth();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     if (!StepGameGradeNotice(local.tm_min, local.tm_sec)) return;
-    DrawTexturedQuad({m_width - 343, 45, m_width - 140, 160}, 0, kOverlayRhw,
+    DrawTexturedQuad({width - 343, 45, width - 140, 160}, 0, kOverlayRhw,
                      uint32_t(g_gameGradeAlpha) << 24 | 0xFFFFFF,
                      g_textureCache.GetTexture("유저인터페이스\\T_GameGrade.tga"), 0, 0, 1, 1);
 }
 
-void CSceneRenderer::DrawBattleScore() {
+void DrawBattleScore(const CSceneRenderer& renderer) {
     if (g_battleScoreA < 0 || g_battleScoreB < 0) return;
-    DrawTexturedQuad({m_width - 280, 26, m_width - 232, 74}, 0, kOverlayRhw, kTeamColor,
+    const int width = renderer.GetWidth();
+    DrawTexturedQuad({width - 280, 26, width - 232, 74}, 0, kOverlayRhw, kTeamColor,
                      g_textureCache.GetTexture("effect\\사자(A).bmp"), 0, 0, 1, 1);
-    DrawTexturedQuad({m_width - 280, 84, m_width - 232, 132}, 0, kOverlayRhw, kTeamColor,
+    DrawTexturedQuad({width - 280, 84, width - 232, 132}, 0, kOverlayRhw, kTeamColor,
                      g_textureCache.GetTexture("effect\\독수리(B).bmp"), 0, 0, 1, 1);
     CResourceCache& cache = CResourceCache::GetInstance();
-    DrawBattleScoreDigits(m_width, dynamic_cast<const CActRes*>(cache.Get("이팩트\\RankFont.act")),
+    DrawBattleScoreDigits(width, dynamic_cast<const CActRes*>(cache.Get("이팩트\\RankFont.act")),
                           dynamic_cast<const CSprRes*>(cache.Get("이팩트\\RankFont.spr")));
 }
 
-void CSceneRenderer::DrawOverlays() {
-    if (g_serviceType == 0) DrawGameGradeNotice();
-    if (g_clientContext.GetWorldFlagB() == 1) DrawBattleScore();
-    if (g_clientContext.m_isEffectOn && g_distortionCycles > 0 && g_distortionMode != 2 && LockBackBuffer()) {
-        DistortRows(static_cast<uint8_t*>(m_backBufferPixels), m_backBufferPitch, g_displayDevice.Height(),
-                    RandomShift);
+void DrawOverlays(CSceneRenderer& renderer) {
+    if (g_serviceType == 0) DrawGameGradeNotice(renderer);
+    if (g_clientContext.GetWorldFlagB() == 1) DrawBattleScore(renderer);
+    if (g_clientContext.m_isEffectOn && g_distortionCycles > 0 && g_distortionMode != 2 &&
+        renderer.LockBackBuffer()) {
+        DistortRows(static_cast<uint8_t*>(renderer.BackBufferPixels()), renderer.BackBufferPitch(),
+                    g_displayDevice.Height(), RandomShift);
         g_displayDevice.RenderTarget()->Unlock(nullptr);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/static_object.h"
 
 class CActRes;
+class CSceneRenderer;
 class CSprRes;
 
 struct OverlayState {
@@ -29,6 +30,14 @@ extern uint8_t& g_distortionMode;
 extern int16_t& g_distortionStep;
 extern int32_t& g_battleScoreA;
 extern int32_t& g_battleScoreB;
+
+// The overlays, between the renderer's DrawFrame and Flip: what they queue is drawn with the next
+// frame; the distortion works on the frame just drawn.
+void DrawOverlays(CSceneRenderer& renderer);
+// Korean service: the game-grade picture fades in at every full hour and out from second 10.
+void DrawGameGradeNotice(CSceneRenderer& renderer);
+// The two teams' pictures and scores (0..99 shown) of a battleground map.
+void DrawBattleScore(const CSceneRenderer& renderer);
 
 // Advances the notice by the local clock's minute and second; true when it is to be drawn.
 bool StepGameGradeNotice(int minute, int second);

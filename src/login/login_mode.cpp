@@ -8,9 +8,10 @@
 
 #include "app/client_info.h"
 #include "app/main_window.h"
+#include "app/mode_host.h"
 #include "app/mouse_input.h"
 #include "app/sound_system.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
@@ -39,6 +40,8 @@ bool HasLoginBackdrop() {
 }
 
 }  // namespace
+
+CLoginMode* CurrentLoginMode() { return static_cast<CLoginMode*>(g_modeHost.GetLoginMode()); }
 
 CLoginMode::CLoginMode() {
     m_loopCond = 1;

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstring>
 
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "core/error_box.h"
 #include "login/login_mode.h"
 #include "login/packet_fields.h"

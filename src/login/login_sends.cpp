@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "app/client_info.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "login/login_mode.h"
 #include "login/login_requests.h"

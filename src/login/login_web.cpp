@@ -6,7 +6,6 @@
 
 #include "app/client_info.h"
 #include "app/main_window.h"
-#include "app/mode_host.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "login/login_mode.h"
@@ -60,7 +59,7 @@ bool SendUdpDatagram(const char* hostName, uint16_t port, const void* data, int 
 }
 
 int SendLoginLogUdp() {
-    const CLoginMode* mode = g_modeHost.GetLoginMode();
+    const CLoginMode* mode = CurrentLoginMode();
     const std::string host = GetLoginLogHost();
     if (!mode || mode->m_logText.empty() || g_clientContext.m_accountId == 0 || host.empty()) return 0;
     std::string text = std::to_string(g_clientContext.m_accountId) + "\n" + mode->m_logText;
@@ -84,7 +83,7 @@ void MakeTimeHexText(char* buffer, size_t length) {
 }
 
 void SendMacLogin() {
-    const CLoginMode* mode = g_modeHost.GetLoginMode();
+    const CLoginMode* mode = CurrentLoginMode();
     if (!mode) return;
     std::string adapter = "111111111111";
     if (const auto address = platform::netinfo::FirstAdapterAddress()) {

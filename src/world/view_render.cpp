@@ -1,9 +1,9 @@
 // CView::Render: the scene's drawing pass over the culled quadtree leaves, markers, objects and effects.
 #include "actor/game_object.h"
+#include "context/navigation.h"
 #include "effect/effect_mgr.h"
-#include "game/frame_markers.h"
-#include "quest/navi_mgr.h"
 #include "render/scene_renderer.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -21,7 +21,7 @@ void CView::Render() {
     if (!renderer || !m_world) return;
     m_frustum.Setup(renderer->FrustumSlopeX(), renderer->FrustumSlopeY(), m_viewMatrix, &m_world->m_rootNode);
     RenderLeaves();
-    g_naviMgrObject.Object().RenderRoute(m_viewMatrix);
+    if (CNavigation* navigation = GetNavigation()) navigation->RenderRoute(m_viewMatrix);
     RenderMarkers();
     for (CGameObject* object : m_world->m_ownedObjects) object->Render(m_viewMatrix);
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Render();

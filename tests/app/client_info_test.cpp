@@ -8,7 +8,7 @@
 
 #include "app/language.h"
 #include "app/language_kinds.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "core/file.h"
 #include "core/xml_reader.h"
 #include "effect/weather_mgr.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/floor_hooks.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "main/floor_hooks.h"
 
 namespace {
 

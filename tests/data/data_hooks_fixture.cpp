@@ -1,9 +1,9 @@
 // The game data tables' hooks fixture.
 #include "data_hooks_fixture.h"
 
-#include "app/floor_hooks.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "main/floor_hooks.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/floor_hooks.h"
 #include "core/mode_bridge.h"
+#include "main/floor_hooks.h"
 #include "panel_golden.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"

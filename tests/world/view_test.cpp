@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "game/frame_markers.h"
 #include "math/picking.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
@@ -11,6 +10,7 @@
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "world/camera_settings.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"

@@ -1,5 +1,6 @@
 // Command line, first login state, the singletons' creation order and the setup settings.
-#include "app/startup.h"
+#include "main/startup.h"
+#include "app/startup_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The shell's owners of option values, registered with the client context.
-#include "app/client_context_owners.h"
+#include "main/client_context_owners.h"
 
 #include "app/client_info.h"
 #include "app/main_window.h"
-#include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
@@ -55,7 +54,7 @@ void ShowChatLine(const char* text, uint32_t colour) {
 }
 
 void SetPendingStatRaise(int stat, uint8_t count) {
-    if (CGameMode* game = g_modeHost.GetGameMode()) game->m_pendingStatRaises[stat] = count;
+    if (CGameMode* game = CurrentGameMode()) game->m_pendingStatRaises[stat] = count;
 }
 
 bool WindowExists(int id) { return g_windowMgr.GetWindow(id) != nullptr; }

@@ -1,11 +1,11 @@
 // Start-up and shutdown order of the client.
-#include "app/startup.h"
+#include "main/startup.h"
+#include "app/startup_state.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "app/archive_check.h"
-#include "app/client_context_owners.h"
 #include "app/client_info.h"
 #include "app/crash_dump.h"
 #include "app/main_window.h"
@@ -14,9 +14,7 @@
 #include "app/opening_movie.h"
 #include "app/setup_options.h"
 #include "app/sound_system.h"
-#include "app/static_initialisers.h"
 #include "app/time_scheduler.h"
-#include "app/ui_mode_queries.h"
 #include "app/ui_services_binding.h"
 #include "context/client_context.h"
 #include "context/map_property_mgr.h"
@@ -30,6 +28,9 @@
 #include "data/town_info_mgr.h"
 #include "effect/effect_memory_mgr.h"
 #include "effect/effect_mgr.h"
+#include "main/client_context_owners.h"
+#include "main/static_initialisers.h"
+#include "main/ui_mode_queries.h"
 #include "math/math3d.h"
 #include "net/connection.h"
 #include "platform/clock.h"
@@ -46,17 +47,6 @@
 #include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
-
-CStaticObject<StartupState> g_startupStateObject;
-constinit bool& g_isReplayStart = g_startupStateObject.Object().isReplayStart;
-constinit bool& g_isTokenLogin = g_startupStateObject.Object().isTokenLogin;
-constinit std::string& g_loginToken = g_startupStateObject.Object().loginToken;
-constinit std::string& g_tokenAccount = g_startupStateObject.Object().tokenAccount;
-constinit std::string& g_tokenEdition = g_startupStateObject.Object().tokenEdition;
-constinit bool& g_isPcFlag = g_startupStateObject.Object().isPcFlag;
-constinit std::string& g_clientInfoFileName = g_startupStateObject.Object().clientInfoFileName;
-constinit uint32_t& g_timerPeriod = g_startupStateObject.Object().timerPeriod;
-constinit int& g_firstLoginState = g_startupStateObject.Object().firstLoginState;
 
 namespace {
 

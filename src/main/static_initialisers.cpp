@@ -1,11 +1,10 @@
 // The one ordered list of the program-wide objects.
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 
 #include <iterator>
 
 #include "app/bgm_fade_threads.h"
 #include "app/client_info.h"
-#include "app/floor_hooks.h"
 #include "app/key_script.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -14,10 +13,10 @@
 #include "app/opening_movie.h"
 #include "app/screenshot.h"
 #include "app/setup_options.h"
-#include "app/startup.h"
 #include "app/thai_lexicon.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/navigation.h"
 #include "context/sound_effect_option.h"
 #include "core/archive.h"  // the archive set is built here: its entries must be complete
 #include "core/file.h"
@@ -30,6 +29,9 @@
 #include "effect/weather_mgr.h"
 #include "game/game_load_objects.h"
 #include "game/overlays.h"
+#include "main/floor_hooks.h"
+#include "main/mode_factory.h"
+#include "main/startup.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
 #include "quest/entry_queue_map.h"
@@ -80,6 +82,17 @@ constexpr StaticObjectSlot Slot(const char* name) {
 void BuildResourceCache() {
     g_resourceCacheObject.Construct();
     RegisterResourceTypes();
+}
+
+// The navigation manager answers the lower floors' navigation port while it is built.
+void BuildNavigation() {
+    g_naviMgrObject.Construct();
+    SetNavigation(&g_naviMgrObject.Get());
+}
+
+void DestroyNavigation() {
+    SetNavigation(nullptr);
+    g_naviMgrObject.Destroy();
 }
 
 // The hooks by which lower floors call up come first; then the shell's own objects, in the order of
@@ -141,7 +154,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_guildTipListObject>("guild tips"),
     Slot<g_itemTextTablesObject>("item text tables"),
     Slot<g_weatherMgrObject>("weather manager"),
-    Slot<g_naviMgrObject>("navigation"),
+    {"navigation", &BuildNavigation, &DestroyNavigation},
     Slot<g_entryQueueMapObject>("entry-queue map"),
     Slot<g_replayFileMgrObject>("replay file manager"),
     Slot<g_gameLoadObjectsObject>("game mode lists"),
@@ -150,7 +163,7 @@ constexpr StaticObjectSlot kSlots[] = {
     // The managers start-up creates through CreateInstance; nothing is built here, so a failed
     // creation is still reported where start-up makes them.
     {"singleton managers", nullptr, &DestroyManagers},
-    Slot<g_modeHostObject>("mode host"),
+    {"mode host", &BuildModeHost, &Destroy<g_modeHostObject>},
 };
 
 bool g_built = false;

@@ -126,7 +126,7 @@ TEST_F(DisplayTest, DistortionWorksOnTheDrawnFrameOnlyWhileItShould) {
         g_displayDevice.Device()->Clear(1, &stripe, platform::D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0);
         g_clientContext.m_isEffectOn = c.effectOn;
         StartDistortion(c.cycles, c.mode);
-        g_renderer->DrawOverlays();
+        DrawOverlays(*g_renderer);
         const std::vector<uint32_t> screen = ReadScreen();
         // Row 101 is an odd row: with bands of 2 it is replaced by row 102, which is black.
         EXPECT_EQ(At(screen, 5, 101), c.distorted ? 0x000000u : 0xFF0000u)
@@ -208,7 +208,7 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
         g_clientContext.m_worldFlagB = c.flagB;
         g_battleScoreA = c.a, g_battleScoreB = c.b;
         g_renderer->ClearFrame(true);
-        g_renderer->DrawOverlays();
+        DrawOverlays(*g_renderer);
         ASSERT_TRUE(g_renderer->DrawFrame());
         const std::vector<uint32_t> screen = ReadScreen();
         const bool lit = At(screen, kWidth - 256, 50) != 0 && At(screen, kWidth - 256, 108) != 0;
@@ -220,7 +220,7 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
 TEST_F(OverlayDrawingTest, GameGradePictureFadesInItsBox) {
     g_gameGradePhase = 1;
     g_gameGradeAlpha = 100;
-    g_renderer->DrawGameGradeNotice();
+    DrawGameGradeNotice(*g_renderer);
     const RenderPrim* quad = Queued(1)[0];
     EXPECT_FLOAT_EQ(quad->quad[0].x, kWidth - 343);
     EXPECT_FLOAT_EQ(quad->quad[0].y, 45);

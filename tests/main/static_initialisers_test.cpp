@@ -1,5 +1,5 @@
 // The program-wide objects: their build and teardown order and the state they start in.
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 #include "app/language.h"
 #include "app/main_window.h"
 

@@ -1,11 +1,10 @@
-// Process start-up and shutdown.
+// The start-up values read from the command line, kept for the login mode and the client information.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/static_object.h"
-#include "platform/process.h"
 
-// Start-up state read by the login mode and the client information.
 struct StartupState {
     bool isReplayStart = false;
     bool isTokenLogin = false;
@@ -29,21 +28,3 @@ extern bool& g_isPcFlag;
 extern std::string& g_clientInfoFileName;
 extern uint32_t& g_timerPeriod;
 extern int& g_firstLoginState;
-
-struct StartupResult {
-    bool ok;
-    std::string text;  // the failing step, or "good"
-};
-
-// Brings the client up, runs the modes until quit, takes it down; the process exit code.
-int WinMain(const std::string& commandLine);
-
-// Sets the replay, token, pc and client-information globals from the command line.
-void ReadCommandLine(const std::string& commandLine);
-int ChooseFirstLoginState(int serviceType, int serverType);
-bool InitDevices();
-StartupResult CreateManagers();
-void DestroyManagers();
-bool ApplyUpdatedExecutable(const std::string& programFile, const std::string& newCopy);
-void SwapAiFolders();
-platform::process::Handle RunProgram(const std::string& commandLine);

@@ -1,5 +1,5 @@
 // The game mode's per-frame values the camera reads.
-#include "game/frame_markers.h"
+#include "world/frame_markers.h"
 
 int32_t FrameTickCount = 0;
 HoveredMarker HoveredCellMarker;
