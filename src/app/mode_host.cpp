@@ -23,7 +23,7 @@ void CModeHost::Run(int modeNumber, const char* mapName) {
     m_curModeNumber = m_nextModeNumber = modeNumber;
     CopyMapName(m_curMapName, mapName);
     CopyMapName(m_nextMapName, mapName);
-    while (m_isRunning && !g_quitRequested) {
+    while (m_isRunning && !g_mainWindowState.quitRequested) {
         m_curModeNumber = m_nextModeNumber;
         std::memcpy(m_curMapName, m_nextMapName, sizeof m_curMapName);
         m_curMode = m_createMode ? m_createMode(m_curModeNumber) : nullptr;
@@ -54,6 +54,6 @@ CMode* CModeHost::GetLoginMode() { return m_curModeNumber == 0 ? m_curMode : nul
 
 void CModeHost::Quit() {
     if (m_curMode) m_curMode->m_loopCond = 0;
-    if (g_serviceType == 11) OpenWithShell(kService11HomePage);
+    if (g_serviceSettings.serviceType == 11) OpenWithShell(kService11HomePage);
     m_isRunning = 0;
 }

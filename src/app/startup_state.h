@@ -19,12 +19,4 @@ struct StartupState {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<StartupState> g_startupStateObject;
-extern bool& g_isReplayStart;
-extern bool& g_isTokenLogin;
-extern std::string& g_loginToken;
-extern std::string& g_tokenAccount;
-extern std::string& g_tokenEdition;
-extern bool& g_isPcFlag;
-extern std::string& g_clientInfoFileName;
-extern uint32_t& g_timerPeriod;
-extern int& g_firstLoginState;
+extern StartupState& g_startupState;

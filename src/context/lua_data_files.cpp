@@ -88,7 +88,7 @@ void CClientContext::LoadLuaDataFiles() {
 
 void CClientContext::LoadNaviScripts() {
     CLuaHost& host = *m_luaHost;
-    const std::string suffix = NaviSuffix(g_serverType);
+    const std::string suffix = NaviSuffix(g_serviceSettings.serverType);
     const std::string folder = "Lua Files\\Navigation\\";
     if (!host.LoadScript((folder + "Navi_f" + suffix).c_str(), true, false)) return;
     const char* const npcDistance = suffix == "_krLoc" ? "Navi_npcDistance" : "Navi_NpcDistance";

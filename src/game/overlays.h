@@ -23,13 +23,7 @@ struct OverlayState {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<OverlayState> g_overlayStateObject;
-extern uint8_t& g_gameGradePhase;
-extern int32_t& g_gameGradeAlpha;
-extern int32_t& g_distortionCycles;
-extern uint8_t& g_distortionMode;
-extern int16_t& g_distortionStep;
-extern int32_t& g_battleScoreA;
-extern int32_t& g_battleScoreB;
+extern OverlayState& g_overlayState;
 
 // The overlays, between the renderer's DrawFrame and Flip: what they queue is drawn with the next
 // frame; the distortion works on the frame just drawn.

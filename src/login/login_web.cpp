@@ -42,7 +42,7 @@ std::string GetLocalAddressText() {
 }
 
 void OpenServiceWebPage() {
-    switch (g_serviceType) {
+    switch (g_serviceSettings.serviceType) {
         case 0: OpenWithShell(GetMsgStr(g_clientContext.m_isPortal == 1 ? 1308 : 528)); break;
         case 1: OpenWithShell(kService1Page); break;
         case 2: break;
@@ -94,9 +94,10 @@ void SendMacLogin() {
     }
     adapter.push_back('\n');
     Bytes bytes =
-        BuildMacLogin(static_cast<uint32_t>(g_version),
+        BuildMacLogin(static_cast<uint32_t>(g_clientInfoValues.version),
                       std::string_view(mode->m_accountName, strnlen(mode->m_accountName, 24)),
                       std::string_view(mode->m_password, strnlen(mode->m_password, 24)),
-                      GetClientTypeCode(g_serverType, g_serviceType), GetLocalAddressText(), adapter);
+                      GetClientTypeCode(g_serviceSettings.serverType, g_serviceSettings.serviceType),
+                      GetLocalAddressText(), adapter);
     GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data());
 }

@@ -102,9 +102,9 @@ void DeleteTexture(CTexture* texture) { delete texture; }
 CTexture* DefaultTexture() { return &g_defaultTexture; }
 
 bool RendererScreenSize(int& width, int& height) {
-    if (!g_renderer) return false;
-    width = g_renderer->GetWidth();
-    height = g_renderer->GetHeight();
+    if (!g_sceneRendererState.renderer) return false;
+    width = g_sceneRendererState.renderer->GetWidth();
+    height = g_sceneRendererState.renderer->GetHeight();
     return true;
 }
 

@@ -16,8 +16,8 @@ int WinMain(const std::string& commandLine);
 void ReadCommandLine(const std::string& commandLine);
 int ChooseFirstLoginState(int serviceType, int serverType);
 bool InitDevices();
+// Checks that the singletons were made and loads what they read at start; the failing step, if any.
 StartupResult CreateManagers();
-void DestroyManagers();
 bool ApplyUpdatedExecutable(const std::string& programFile, const std::string& newCopy);
 void SwapAiFolders();
 platform::process::Handle RunProgram(const std::string& commandLine);

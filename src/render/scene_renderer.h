@@ -196,8 +196,7 @@ struct SceneRendererState {
     bool lightMapOn = true;
 };
 extern CStaticObject<SceneRendererState> g_sceneRendererStateObject;
-extern CSceneRenderer*& g_renderer;
-extern bool& g_lightMapOn;
+extern SceneRendererState& g_sceneRendererState;
 
 // Run each time the render lists are cleared, so the effects above can free what they queued for
 // the frame; registered by the shell at start-up, null for nothing.

@@ -1,6 +1,5 @@
 // The game mode's per-frame values the camera reads.
 #include "world/frame_markers.h"
 
-int32_t FrameTickCount = 0;
-HoveredMarker HoveredCellMarker;
-TargetMarker TargetCellMarker;
+CStaticObject<FrameMarkers> g_frameMarkersObject;
+constinit FrameMarkers& g_frameMarkers = g_frameMarkersObject.Object();

@@ -81,7 +81,7 @@ TEST_F(PartyFriends, PartyMembersTakeTheirPositionsColour) {
 
 TEST_F(PartyFriends, FriendsLogInAndOutUnderTheSwitch) {
     CClientContext& c = g_clientContext;
-    g_serviceType = 0;  // the built-in Korean message texts
+    g_serviceSettings.serviceType = 0;  // the built-in Korean message texts
     LoadMsgStringTable();
     c.AddFriend(MakeMember("Mira", 7));
     EXPECT_EQ(c.GetFriendAt(0).mapName, "tarn_meadow01.gat");  // friends keep their map name

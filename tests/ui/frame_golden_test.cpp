@@ -81,8 +81,8 @@ protected:
 
 TEST_F(FrameGoldenTest, AFrameWindowShowsItsCommonParts) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     auto* frame = new SampleFrame;
     frame->Create(220, 168);
     frame->Move(18, 12);

@@ -79,8 +79,8 @@ TEST_F(SkinGoldenTest, TheZippedDemoSkinRecoloursTheTitleBarAndBody) {
     g_skinMgr.ScanSkins();
     ASSERT_EQ(g_skinMgr.GetSkinCount(), 1);
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
 
     AddFrameAndDraw("Basic", 8);
     g_skinMgr.FlushBitmaps(0);
