@@ -14,6 +14,7 @@
 #include "app/opening_movie.h"
 #include "app/screenshot.h"
 #include "app/setup_options.h"
+#include "app/startup_state.h"
 #include "app/thai_lexicon.h"
 #include "app/time_scheduler.h"
 #include "app/word_filter.h"
