@@ -4,13 +4,11 @@
 
 class CQelEffect;
 
-// Least stand-in until objects carry effects: none is launched.
+// Least stand-in until objects carry effects: the running game launches them, nothing keeps them.
 class CAbleToMakeEffect : public CGameObject {
 public:
-    // A new scripted effect attached to this object at the offset, or null.
-    CQelEffect* LaunchEffect(int /*effectId*/, const Vector3d& /*offset*/, float /*value*/) {
-        return nullptr;
-    }
+    // A new scripted effect attached to this object at the offset, or null outside the game.
+    CQelEffect* LaunchEffect(int effectId, const Vector3d& offset, float value);
 };
 
 // Least stand-ins until the actors are built: the id the world looks actors up by; no effect is

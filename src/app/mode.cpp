@@ -69,7 +69,7 @@ intptr_t CMode::SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t
 }
 
 int CMode::RunLoop(AfterFrame after) {
-    while (m_loopCond && !g_quitRequested) {
+    while (m_loopCond && !g_mainWindowState.quitRequested) {
         if (!g_windowMgr.m_modalWnd && m_nextState != -1) {
             m_curState = m_nextState;
             m_stateFrameCount = 0;
@@ -133,7 +133,9 @@ void CMode::DrawFadeIn() {
         m_isFadeInPending = 0;
     }
     const uint32_t elapsed = platform::NowMs() - g_fadeStartTime;
-    if (elapsed < kFadeMs) DrawFilledRect(0, 0, g_clientWidth, g_clientHeight, (kFadeMs - elapsed) << 24);
+    if (elapsed < kFadeMs)
+        DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
+                       (kFadeMs - elapsed) << 24);
 }
 
 void CMode::FadeOut(bool withLogo) {
@@ -142,11 +144,14 @@ void CMode::FadeOut(bool withLogo) {
     g_fadeStartTime = platform::NowMs();
     g_displayDevice.SaveBackBuffer();
     for (uint32_t elapsed = 0; elapsed < kFadeMs; elapsed = platform::NowMs() - g_fadeStartTime) {
-        DrawFilledRect(0, 0, g_clientWidth, g_clientHeight, elapsed << 24);
+        DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
+                       elapsed << 24);
         if (withLogo)
-            g_windowMgr.DrawBitmapToScreen(g_clientWidth - 192, g_clientHeight - 122,
+            g_windowMgr.DrawBitmapToScreen(g_clientContext.m_display.width - 192,
+                                           g_clientContext.m_display.height - 122,
                                            CResourceCache::GetInstance().Get("qel_logo.bmp"));
-        if (g_renderer && g_renderer->DrawFrame()) g_renderer->Flip(true);
+        if (g_sceneRendererState.renderer && g_sceneRendererState.renderer->DrawFrame())
+            g_sceneRendererState.renderer->Flip(true);
         g_displayDevice.RestoreBackBuffer();
     }
 }

@@ -9,7 +9,7 @@
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "platform/display.h"
@@ -50,12 +50,14 @@ void RegisterUIServices() {
         g_modeHost.m_curMode->OnUpdate();
         return true;
     };
-    g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_quitRequested; };
-    g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
-    g_uiServices.programKey = [] { return g_regPath; };
+    g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_mainWindowState.quitRequested; };
+    g_uiServices.isReplayPlayback = [] { return g_startupState.isReplayStart; };
+    g_uiServices.programKey = [] { return g_clientInfoValues.regPath; };
     g_uiServices.quitProgram = [] { g_modeHost.Quit(); };
     g_uiServices.playOpeningMovie = [] { g_openingMovie.Play(0); };
-    g_uiServices.openRegistrationPage = [] { platform::process::OpenDocument(g_registrationWeb); };
+    g_uiServices.openRegistrationPage = [] {
+        platform::process::OpenDocument(g_clientInfoValues.registrationWeb);
+    };
     g_uiServices.prepareReplayList = [] {
         CReplayFileMgr* files = GetReplayFileMgr();
         files->SetReplayMgr(GetReplayMgr());
@@ -66,7 +68,7 @@ void RegisterUIServices() {
                                        CTexture* texture) {
         DrawTexturedQuad({left, top, right, bottom}, 0, depth, colour, texture, 0, 0, 1, 1);
     };
-    g_uiServices.startVariant = [] { return g_loginBackground; };
+    g_uiServices.startVariant = [] { return g_clientInfoValues.loginBackground; };
     g_uiServices.isGameMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kGameModeNumber;
     };

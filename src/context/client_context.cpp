@@ -26,7 +26,6 @@ constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
 }  // namespace
 
 CClientContext::CClientContext() {
-    CItemInfoMgr::CreateInstance();
     if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init())
         ShowErrorBox("ItemInfo file Init");
 }
@@ -34,8 +33,7 @@ CClientContext::CClientContext() {
 CClientContext::~CClientContext() {
     if (m_luaHost) m_luaHost->Close();
     m_luaHost.reset();
-    if (g_serviceType == 0) CEmbedFont::UnloadAll();
-    CItemInfoMgr::DestroyInstance();
+    if (g_serviceSettings.serviceType == 0) CEmbedFont::UnloadAll();
 }
 
 void CClientContext::Reset() {
@@ -98,7 +96,7 @@ void CClientContext::Create() {
     std::srand(platform::NowMs());
     Init();
     LoadOptions();
-    if (g_serviceType != 0) return;
+    if (g_serviceSettings.serviceType != 0) return;
     CEmbedFont::LoadT2Embed();
     for (const char* fontFile : kEmbeddedFontFiles) {
         EmbeddedFontRef font = nullptr;

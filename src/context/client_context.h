@@ -33,7 +33,8 @@ struct FogParameters;
 // The display settings the options give the shell to start the device with.
 struct DisplayOptions {
     int isFullScreenMode = 0;
-    int width = 640;  // the screen size: its one owner, read through g_clientWidth and g_clientHeight
+    int width = 640;  // the screen size: its one owner, read through g_clientContext.m_display.width and
+                      // g_clientContext.m_display.height
     int height = 480;
     int bitPerPixel = 16;
     int deviceCnt = 0;

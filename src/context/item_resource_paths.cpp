@@ -55,11 +55,11 @@ uint32_t CClientContext::GetItemNameColor(const InventoryItem& item) {
 void CClientContext::PreloadCommonSprites() {
     ItemResKeepLoaded("shadow.act");
     ItemResKeepLoaded("shadow.spr");
-    const int32_t halveWidth = SpriteHalveWidth, halveHeight = SpriteHalveHeight;
+    const int32_t halveWidth = g_spriteDetail.halveWidth, halveHeight = g_spriteDetail.halveHeight;
     // The cursor and number sprites are kept at full detail whatever the option says.
-    SpriteHalveWidth = SpriteHalveHeight = 0;
+    g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
     for (const char* name : {"cursors.act", "cursors.spr", "이팩트\\숫자.act", "이팩트\\숫자.spr"})
         ItemResKeepLoaded(name);
-    SpriteHalveWidth = halveWidth;
-    SpriteHalveHeight = halveHeight;
+    g_spriteDetail.halveWidth = halveWidth;
+    g_spriteDetail.halveHeight = halveHeight;
 }

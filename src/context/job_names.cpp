@@ -55,13 +55,13 @@ void CClientContext::InitKoreanJobNames() {
             AskScript(loop, "ReqWeaponName", m_weaponNames, kind);
     }
     Fill(m_jobPaletteNames, kSpriteIndexCount, kBeginner, kJobPaletteNameList);
-    if (g_serviceType != 0) Apply(m_jobPaletteNames, kJobPaletteNameAbroadList);
+    if (g_serviceSettings.serviceType != 0) Apply(m_jobPaletteNames, kJobPaletteNameAbroadList);
     m_shieldSuffixes = {"", "_가드", "_둥근방패", "_쉴드", "_반짝방패"};
 }
 
 void CClientContext::InitJobNames() {
     Fill(m_jobNames, kJobNameCount, kUnknownJob, kJobNameList);
-    Apply(m_jobNames, JobNameVariants(g_serviceType));
+    Apply(m_jobNames, JobNameVariants(g_serviceSettings.serviceType));
     // The script names NPCs and monsters only; the fixed homunculus and mercenary names lie outside
     // its ranges.
     CLuaCallLoop loop(m_luaHost.get());

@@ -2,9 +2,9 @@
 #include <initializer_list>
 
 #include "context/client_context.h"
+#include "context/navigation.h"
 #include "core/service_settings.h"
 #include "data/party_booking_data.h"
-#include "quest/navi_mgr.h"
 
 namespace {
 
@@ -88,12 +88,12 @@ void CClientContext::LoadLuaDataFiles() {
 
 void CClientContext::LoadNaviScripts() {
     CLuaHost& host = *m_luaHost;
-    const std::string suffix = NaviSuffix(g_serverType);
+    const std::string suffix = NaviSuffix(g_serviceSettings.serverType);
     const std::string folder = "Lua Files\\Navigation\\";
     if (!host.LoadScript((folder + "Navi_f" + suffix).c_str(), true, false)) return;
     const char* const npcDistance = suffix == "_krLoc" ? "Navi_npcDistance" : "Navi_NpcDistance";
     for (const char* name :
          {"Navi_Map", "Navi_Npc", "Navi_Mob", "Navi_Link", "Navi_LinkDistance", npcDistance, "Navi_Scroll"})
         host.LoadScript((folder + name + suffix).c_str(), true, false);
-    g_naviMgrObject.Object().LoadFromLua(&host);
+    if (CNavigation* navigation = GetNavigation()) navigation->LoadFromLua(&host);
 }

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "context/client_context.h"
-#include "context/client_size.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -49,8 +48,8 @@ bool CClientContext::IsIndoorMap(const char* mapName) const {
 }
 
 void CClientContext::ScaleRectToScreen(MapPosRect& rect) {
-    const float sx = static_cast<float>(g_clientWidth) / 1280.0f;
-    const float sy = static_cast<float>(g_clientHeight - kMapLookupTitleHeight) / 1024.0f;
+    const float sx = static_cast<float>(g_clientContext.m_display.width) / 1280.0f;
+    const float sy = static_cast<float>(g_clientContext.m_display.height - kMapLookupTitleHeight) / 1024.0f;
     rect.left = MapLookupScale(rect.left, sx);
     rect.top = MapLookupScale(rect.top, sy) + kMapLookupTitleHeight;
     rect.right = MapLookupScale(rect.right, sx);

@@ -98,7 +98,7 @@ void CClientContext::LoadMapInfoTable() {
     CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
     CFile file;
     if (!file.Open("MapInfoTable.scp")) {
-        if (g_serviceType == 0)
+        if (g_serviceSettings.serviceType == 0)
             ShowErrorBox("Load MapInfoTable Failed!");
         else if (properties)
             properties->Clear();

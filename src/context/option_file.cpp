@@ -88,7 +88,7 @@ void CClientContext::SaveOptions() {
     const CameraViewValues view = owners.getCameraValues ? owners.getCameraValues() : CameraViewValues{};
     int left = 0, top = 0;
     if (owners.getWindowPosition) owners.getWindowPosition(left, top);
-    WriteOptionInt(file, "Trilinear", static_cast<int>(g_trilinearFilter));
+    WriteOptionInt(file, "Trilinear", static_cast<int>(g_displaySettings.trilinearFilter));
     WriteOptionInt(file, "Bgm_Volume", m_bgmVolume);
     WriteOptionInt(file, "Effect_Volume", owners.getEffectVolume ? owners.getEffectVolume() : 100);
     WriteOptionInt(file, "AutoOpen1to1Window", m_isShowWhisperWnd);

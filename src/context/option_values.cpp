@@ -73,7 +73,7 @@ float CClientContext::GetOptionFloat(const char* name, float defaultValue) {
 void CClientContext::LoadOptions() {
     CallLuaFunction(m_luaHost.get(), "SetCmdOnOffList", "");
     const CContextOwners& owners = m_owners;
-    g_trilinearFilter = static_cast<uint32_t>(GetOptionInt("Trilinear", 0));
+    g_displaySettings.trilinearFilter = static_cast<uint32_t>(GetOptionInt("Trilinear", 0));
     m_bgmVolume = GetOptionInt("Bgm_Volume", 100);
     if (owners.setBgmVolume) owners.setBgmVolume(m_bgmVolume);
     const int effectVolume = GetOptionInt("Effect_Volume", 100);
@@ -112,11 +112,11 @@ void CClientContext::LoadOptions() {
     d.modeCnt = GetOptionInt("MODECNT", 0);
     d.spriteMode = GetOptionInt("SPRITEMODE", 2);
     if (d.spriteMode == 0) {
-        SpriteHalveWidth = SpriteHalveHeight = 1;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 1;
     } else if (d.spriteMode == 1) {
-        SpriteHalveHeight = 1;
+        g_spriteDetail.halveHeight = 1;
     } else {
-        SpriteHalveWidth = SpriteHalveHeight = 0;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
     }
     d.textureMode = GetOptionInt("TEXTUREMODE", 2);
     SetTextureDetail(d.textureMode);

@@ -129,7 +129,7 @@ bool WordBefore(const SlashCommandEntry& entry, const char* word) {
 void CClientContext::InitSlashCommands() {
     m_slashCommands.clear();
     for (const SlashWord& word : kSlashWords) {
-        if (word.notOnServerType3 && g_serverType == 3) continue;
+        if (word.notOnServerType3 && g_serviceSettings.serverType == 3) continue;
         m_slashCommands.push_back({word.text ? word.text : GetMsgStr(word.message), word.number});
     }
     std::stable_sort(m_slashCommands.begin(), m_slashCommands.end(),
@@ -137,7 +137,7 @@ void CClientContext::InitSlashCommands() {
     for (const ListedCommand& command : kCommandList) m_commandList.push_back({command.word, command.number});
     for (const WindowShortcut& shortcut : kWindowShortcuts) {
         m_windowShortcuts.push_back(
-            {g_serviceType == 12 ? shortcut.service12Name : shortcut.name, shortcut.key});
+            {g_serviceSettings.serviceType == 12 ? shortcut.service12Name : shortcut.name, shortcut.key});
         m_windowShortcutKeyTexts.push_back(shortcut.keyText);
     }
 }

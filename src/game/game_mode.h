@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actor/actor_host.h"
 #include "app/mode.h"
 #include "math/vector3d.h"
 #include "world/world_owner.h"
@@ -15,7 +16,7 @@ class CWorld;
 // Least stand-in until the game mode is built: it loads the map into its world, steps the world and
 // the camera each logic tick and draws the scene each frame; a map that fails to load sends the
 // player back to the login mode.
-class CGameMode : public CMode, public CWorldOwner {
+class CGameMode : public CMode, public CWorldOwner, public CActorHost {
 public:
     CGameMode();
     ~CGameMode() override;
@@ -30,6 +31,8 @@ public:
     void SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) override;
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void ShowLoadProgress(int32_t percent) override;
+    // Least stand-in until the scripted effects are built: none is launched.
+    CQelEffect* LaunchEffect(CGameObject*, int, const Vector3d&, float) override { return nullptr; }
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
@@ -55,6 +58,9 @@ private:
     // The scene, the windows and the cursor.
     void DrawFrame();
 };
+
+// The current mode while it is the game mode, else null.
+CGameMode* CurrentGameMode();
 
 // Least stand-in until the game mode launches skill effects: none is launched. True when the
 // effect started, through the effect manager or attached to the owner and sent the target.

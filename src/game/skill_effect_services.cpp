@@ -3,7 +3,6 @@
 #include "game/skill_effect_services.h"
 
 #include "actor/game_actor.h"
-#include "app/mode_host.h"
 #include "context/client_context.h"
 #include "effect/effect_mgr.h"
 #include "effect/qel_effect.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr int kEffectTargetMessage = 14;
 constexpr int kEffectCountMessage = 44;
-
-CGameMode* CurrentGameMode() { return g_modeHost.GetGameMode(); }
 
 CWorld* CurrentWorld() {
     CGameMode* game = CurrentGameMode();

@@ -53,7 +53,9 @@ void CLoginMode::OnLoginAccept(Packet p) {
     c.m_loginId2 = U32At(p, 12);
     const uint8_t sex = U8At(p, 46);
     SetSexAndJobNames(sex >= 10 ? sex - 10 : sex);
-    if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12) SetServiceFeatureFlags(0, 0);
+    if (g_serviceSettings.serviceType == 6 || g_serviceSettings.serviceType == 10 ||
+        g_serviceSettings.serviceType == 12)
+        SetServiceFeatureFlags(0, 0);
     c.m_loginValue = U32At(p, 16);
     const std::string text = TextAt(p, 20, 26);
     std::memset(c.m_loginText, 0, sizeof c.m_loginText);
@@ -71,13 +73,13 @@ void CLoginMode::OnLoginAccept(Packet p) {
 void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
     if (code != 18) GetConnection()->Disconnect();
     std::string message;
-    if (code == 1 && g_serviceType == 0 && ++g_clientContext.m_wrongPasswordCount == 3) {
+    if (code == 1 && g_serviceSettings.serviceType == 0 && ++g_clientContext.m_wrongPasswordCount == 3) {
         ShowBox(
             "비밀번호를 3회 잘못입력하였습니다. 비밀번호를 확인해주세요.              클라이언트 실행을 "
             "종료합니다.",
             0);
         OpenWrongPasswordPage();
-    } else if (code == 16 && g_serviceType == 0) {
+    } else if (code == 16 && g_serviceSettings.serviceType == 0) {
         ShowBox("비밀 번호 변경 후, 다시 접속 해주시기 바랍니다.", 0);
         OpenPasswordChangePage();
     } else if (code == 17) {
@@ -146,7 +148,7 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
             OpenServiceWebPage();
         }
     } else if (code == 107) {
-        if (g_serviceType == 0) message = FormatStr(GetMsgStr(1429), 9);
+        if (g_serviceSettings.serviceType == 0) message = FormatStr(GetMsgStr(1429), 9);
     } else {
         message = GetMsgStr(LookupMessage(kDisconnectNotices, code, 3));
     }

@@ -62,7 +62,9 @@ void CLoginMode::OnCharacterDeleted(Packet) {
 
 void CLoginMode::OnCharacterDeleteFail(Packet p) {
     const int code = U8At(p, 2);
-    ShowMsgBox(code == 0 ? (g_serviceType == 0 ? 303 : 301) : LookupMessage(kDeleteFails, code, 12), 0);
+    ShowMsgBox(
+        code == 0 ? (g_serviceSettings.serviceType == 0 ? 303 : 301) : LookupMessage(kDeleteFails, code, 12),
+        0);
     m_nextState = kStateCharList;
 }
 

@@ -93,8 +93,8 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             m_chosenConnection = static_cast<int>(arg1);
             g_clientContext.m_chosenConnection = m_chosenConnection;
             SelectConnection(m_chosenConnection);
-            if (g_serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
-            m_nextState = g_serviceType == 5 ? kStateSubConnectionList : kStateLoginDecision;
+            if (g_serviceSettings.serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
+            m_nextState = g_serviceSettings.serviceType == 5 ? kStateSubConnectionList : kStateLoginDecision;
             return 0;
         case 10020:
             if (arg1)

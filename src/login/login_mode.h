@@ -184,3 +184,6 @@ private:
 
     std::unique_ptr<CDCBitmap> m_title;
 };
+
+// The current mode while it is the login mode, else null.
+CLoginMode* CurrentLoginMode();

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstring>
 
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "core/error_box.h"
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
@@ -111,7 +111,7 @@ CLoginMode::Dispatch CLoginMode::DispatchPacket(Packet p) {
 }
 
 void CLoginMode::PollNetwork() {
-    if (g_isReplayStart) return;
+    if (g_startupState.isReplayStart) return;
     // Each poll has a buffer of its own: a nested poll must not overwrite the packet that the handler
     // which opened a box is still reading.
     std::array<uint8_t, kReceiveBufferSize> buffer{};

@@ -5,7 +5,7 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
@@ -55,7 +55,7 @@ const char* LoadText(uint16_t users) {
 std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
     std::string label = server.isNew == 1 ? GetMsgStr(482) : "";
     label += server.name;
-    if (g_serviceType == 7) {
+    if (g_serviceSettings.serviceType == 7) {
         if (server.state == 1)
             label += GetMsgStr(484);
         else if (server.state <= 4)
@@ -112,8 +112,9 @@ void CLoginMode::OnChangeState(int state) {
     }
     switch (state) {
         case kStateNotice:
-            m_pictureName = g_serviceType == 0 ? "유저인터페이스\\login_interface\\warning2.bmp"
-                                               : "유저인터페이스\\login_interface\\warning.bmp";
+            m_pictureName = g_serviceSettings.serviceType == 0
+                                ? "유저인터페이스\\login_interface\\warning2.bmp"
+                                : "유저인터페이스\\login_interface\\warning.bmp";
             ApplyPicture();
             SendWindow(kNoticeWindow, kWinMsgReply, 10018);
             break;
@@ -128,7 +129,7 @@ void CLoginMode::OnChangeState(int state) {
             agreement->SendMsg(nullptr, kWinMsgButton, 160, reinterpret_cast<intptr_t>("btn_disagree"), 0, 0);
             agreement->SendMsg(nullptr, kWinMsgButton, 177, reinterpret_cast<intptr_t>("btn_agree"), 0, 0);
             agreement->SendMsg(nullptr, kWinMsgText, reinterpret_cast<intptr_t>(LoadLicenceText().c_str()), 0,
-                               g_serviceType == 6 ? 53 : 58, 0);
+                               g_serviceSettings.serviceType == 6 ? 53 : 58, 0);
             agreement->SendMsg(nullptr, kWinMsgReply, 10018, 0, 0, 0);
             break;
         }
@@ -146,10 +147,10 @@ void CLoginMode::OnChangeState(int state) {
             break;
         }
         case kStateLoginDecision:
-            if (g_isTokenLogin) {
-                g_isTokenLogin = false;
+            if (g_startupState.isTokenLogin) {
+                g_startupState.isTokenLogin = false;
                 m_nextState = kStateAccountLogin;
-            } else if (!g_loginToken.empty()) {
+            } else if (!g_startupState.loginToken.empty()) {
                 // The login data has been used: every road back here ends the program.
                 g_modeHost.Quit();
             } else {
@@ -161,7 +162,7 @@ void CLoginMode::OnChangeState(int state) {
             g_clientContext.m_partyBookingData.Reset();
             GetConnection()->Disconnect();
             if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
-            g_packetIdGenerator->Init(0, 0, 0);
+            GetPacketIdGenerator()->Init(0, 0, 0);
             SendEnterCharServer();
             m_isAwaitingAccountId = true;
             ShowWaitText(122);
@@ -206,7 +207,8 @@ void CLoginMode::OnChangeState(int state) {
         case kStateReplayFileList: ShowReplayFiles(); break;
         case kStateReplayStart: StartReplay(); break;
         case kStateReplayNotice:
-            if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
+            if (g_serviceSettings.serviceType == 6 || g_serviceSettings.serviceType == 10 ||
+                g_serviceSettings.serviceType == 12)
                 SetServiceFeatureFlags(0, 0);
             GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
             m_pictureName = "유저인터페이스\\login_interface\\warning2.bmp";
@@ -228,13 +230,16 @@ void CLoginMode::OnChangeState(int state) {
 }
 
 void CLoginMode::EnterAccountServer() {
-    if (!ConnectTo(g_accountAddress.c_str(), static_cast<uint16_t>(std::atoi(g_accountPort.c_str())))) return;
-    g_packetIdGenerator->Init(0, 0, 0);
-    const bool token = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
-    if (g_passwordEncrypt || g_passwordEncrypt2) {
+    if (!ConnectTo(g_clientInfoValues.accountAddress.c_str(),
+                   static_cast<uint16_t>(std::atoi(g_clientInfoValues.accountPort.c_str()))))
+        return;
+    GetPacketIdGenerator()->Init(0, 0, 0);
+    const bool token = g_serviceSettings.serviceType == 0 || g_serviceSettings.serviceType == 12 ||
+                       g_serviceSettings.serviceType == 18;
+    if (g_clientInfoValues.passwordEncrypt || g_clientInfoValues.passwordEncrypt2) {
         SendPasswordEncryptRequest();
         m_waitWindow = g_windowMgr.MakeWindow(kWaitWindow);
-    } else if (token && !g_loginToken.empty()) {
+    } else if (token && !g_startupState.loginToken.empty()) {
         SendTokenLogin();
     } else {
         // A login typed into the login window has no token: it goes as the account login.
@@ -278,9 +283,9 @@ void CLoginMode::EnterMapServer() {
     const CClientContext::AddressRecord& map = g_clientContext.m_mapServer;
     if (!ConnectTo(map.address, map.port)) return;
     const PacketIdSeed seed = GetMapServerSeed();
-    g_packetIdGenerator->Init(seed.state, seed.multiplier, seed.increment);
-    platform::registry::SetDword(platform::registry::Root::LocalMachine, g_regPath + "\\Orbmart",
-                                 "CASH_CATEGORY", 0);
+    GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
+    platform::registry::SetDword(platform::registry::Root::LocalMachine,
+                                 g_clientInfoValues.regPath + "\\Orbmart", "CASH_CATEGORY", 0);
     SendEnterMap();
     GetConnection()->SetHoldSends(true);
     ShowWaitText(122);
@@ -317,9 +322,9 @@ void CLoginMode::StartReplay() {
 void CLoginMode::CheckStateTimeout(int state) {
     const uint32_t elapsed = m_clock() - m_stateEntryTime;
     if (state == kStateAccountLogin) {
-        if (elapsed > (g_serviceType == 5 ? 120000u : 15000u))
+        if (elapsed > (g_serviceSettings.serviceType == 5 ? 120000u : 15000u))
             SendMsg(10021, 0, 0, 0, 0);
-        else if (g_serviceType == 5 && elapsed > 15000 && m_waitWindow) {
+        else if (g_serviceSettings.serviceType == 5 && elapsed > 15000 && m_waitWindow) {
             m_waitWindow->SendMsg(nullptr, 88, 0, 0, 0, 0);
             m_waitWindow->Invalidate();
         }

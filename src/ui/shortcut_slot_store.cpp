@@ -31,7 +31,7 @@ std::string ShortcutStoreKey() {
 // on they are separated; slots 0-9 keep the names their bars were stored under.
 std::string ShortcutStoreValueName(const char* prefix, int slot, int charSlot) {
     const char* sep = charSlot < 10 ? "" : "_";
-    return prefix + std::to_string(slot) + sep + std::to_string(g_serviceType) + sep +
+    return prefix + std::to_string(slot) + sep + std::to_string(g_serviceSettings.serviceType) + sep +
            std::to_string(charSlot);
 }
 

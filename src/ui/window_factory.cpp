@@ -114,7 +114,7 @@ bool UIWindowMgr::RowRefused(int id) {
             const std::vector<uint8_t> options = GetReplayOptionBlock();
             return options.size() <= 5 || options[5] == 0;
         }
-        case kFactoryParamChange: return g_serviceType == 15;
+        case kFactoryParamChange: return g_serviceSettings.serviceType == 15;
         case kFactoryPet: return context.m_petJob == -1;
         case kFactoryHomun: return context.m_homunKind == -1;
         case kFactoryMerc: return context.m_mercKind == -1;

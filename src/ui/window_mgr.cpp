@@ -51,8 +51,12 @@ void UIWindowMgr::SetScreenSize(int, int height) {
     m_rectInfo.m_chatWndY = height - m_rectInfo.m_chatWndHeight;
 }
 
-int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
-int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
+int UIWindowMgr::GetScreenWidth() const {
+    return g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetWidth() : 640;
+}
+int UIWindowMgr::GetScreenHeight() const {
+    return g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetHeight() : 480;
+}
 
 CWebBrowser* UIWindowMgr::FindBrowser(platform::WindowHandle window) const {
     auto it = m_browsers.find(window);

@@ -120,7 +120,7 @@ bool UIWindowMgr::IsReservedKey(uint32_t vkey) {
 
 void UIWindowMgr::OnServiceHotKey(int hotKeyId) {
     for (const KeysServiceHotKey& entry : kServiceHotKeys)
-        if (entry.hotKey == hotKeyId && entry.serviceType == g_serviceType)
+        if (entry.hotKey == hotKeyId && entry.serviceType == g_serviceSettings.serviceType)
             g_uiServices.SendModeMsg(kServiceHotKeyMsg, entry.number, 0, 0, 0);
 }
 

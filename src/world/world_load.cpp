@@ -68,8 +68,9 @@ void CWorld::LoadWorld() {
     m_storedQuadTree = map->m_quadTree.get();
     m_gameMode->SetMapBounds(map->m_bounds[2], map->m_bounds[3], map->m_bounds[0], map->m_bounds[1]);
     m_mapLight = {map->m_lightDirection, map->m_diffuse, map->m_ambient};
-    if (g_renderer)
-        g_renderer->SetDirectionalLight(m_mapLight.direction, m_mapLight.diffuse, m_mapLight.ambient);
+    if (g_sceneRendererState.renderer)
+        g_sceneRendererState.renderer->SetDirectionalLight(m_mapLight.direction, m_mapLight.diffuse,
+                                                           m_mapLight.ambient);
     if (!LoadGridAndGround(*map)) return;
     PlaceModels(*map);
     BuildQuadTree();

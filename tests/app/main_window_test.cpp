@@ -33,18 +33,18 @@ TEST(WindowPlacement, OffScreenPositionsAreCentredAndNegativeOnesClamped) {
 
 TEST_F(MainWndProcTest, CloseOnlyRequestsQuit) {
     EXPECT_EQ(Send(WM_CLOSE), 0);
-    EXPECT_EQ(g_quitRequested, 1);
+    EXPECT_EQ(g_mainWindowState.quitRequested, 1);
 }
 
 TEST_F(MainWndProcTest, ActivationFollowsNonClientActivateAndSetsRestore) {
     Send(WM_NCACTIVATE, 1);
-    EXPECT_EQ(g_isAppActive, 1);
+    EXPECT_EQ(g_mainWindowState.isAppActive, 1);
     EXPECT_EQ(Send(WM_ACTIVATE, WA_ACTIVE), 1);
-    EXPECT_EQ(g_needDisplayRestore, 1);
+    EXPECT_EQ(g_mainWindowState.needDisplayRestore, 1);
     Send(WM_NCACTIVATE, 0);
-    EXPECT_EQ(g_isAppActive, 0);
+    EXPECT_EQ(g_mainWindowState.isAppActive, 0);
     Send(WM_ENTERSIZEMOVE);
-    EXPECT_EQ(g_isAppActive, 0);
+    EXPECT_EQ(g_mainWindowState.isAppActive, 0);
 }
 
 TEST_F(MainWndProcTest, CursorOutsideTheClientAreaParksTheMouse) {
@@ -73,5 +73,5 @@ TEST_F(MainWndProcTest, SystemCommandsAndFixedAnswers) {
     EXPECT_EQ(Send(WM_SYSCOMMAND, SC_SIZE, 0), 0);
     EXPECT_EQ(Send(WM_ERASEBKGND), 1);
     EXPECT_EQ(Send(WM_PAINT), 0);
-    EXPECT_EQ(g_quitRequested, 0);
+    EXPECT_EQ(g_mainWindowState.quitRequested, 0);
 }

@@ -79,10 +79,10 @@ TEST_F(ModeHostTest, SwitchRunsTheNextModeWithItsMapAndQuitEndsTheLoop) {
 }
 
 TEST_F(ModeHostTest, QuitFlagAndUnknownModesEndTheHost) {
-    g_quitRequested = 1;
+    g_mainWindowState.quitRequested = 1;
     g_modeHost.Run(0, "login.rsw");
     EXPECT_TRUE(g_events.empty());
-    g_quitRequested = 0;
+    g_mainWindowState.quitRequested = 0;
     g_modeHost.Run(7, "login.rsw");
     EXPECT_TRUE(g_events.empty());
     EXPECT_EQ(g_modeHost.m_isRunning, 0);
@@ -100,8 +100,8 @@ TEST(ModeBase, ScreenshotMessageKeepsTheCaptionWhenNoneIsGiven) {
 using ModeBalloon = testing_support::FreshStateTest;
 
 TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
-    g_renderer = new CSceneRenderer(4, nullptr);  // the screen size is the renderer's
-    g_renderer->SetScreenSize(800, 600);
+    g_sceneRendererState.renderer = new CSceneRenderer(4, nullptr);  // the screen size is the renderer's
+    g_sceneRendererState.renderer->SetScreenSize(800, 600);
     CMode mode;
     EXPECT_EQ(mode.ShowBalloonText("", 0, 0, 0), 0);
     ASSERT_EQ(mode.ShowBalloonText("a_b", -50, 10, 0x00112233), 1);

@@ -169,7 +169,7 @@ protected:
     void SetUp() override { SetTimerClock(FakeNow); }
     void TearDown() override {
         SetTimerClock(nullptr);
-        g_frameSkip = 1;
+        g_frameTimer.frameSkip = 1;
     }
 };
 
@@ -191,7 +191,7 @@ TEST_F(FrameTimer, CountsWholePeriodsAndKeepsTheRest) {
     };
     for (const Step& s : steps) {
         g_fakeNow = s.now;
-        g_frameSkip = s.skip;
+        g_frameTimer.frameSkip = s.skip;
         EXPECT_EQ(GetElapsedFrames(), s.frames) << s.now;
     }
 }

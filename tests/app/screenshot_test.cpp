@@ -49,14 +49,14 @@ TEST(ScreenShotDateLine, AccountLettersDropLeadingZerosOnly) {
 
 TEST(ScreenShotNames, NumbersGoUpAndSkipNamesOnDisk) {
     testing_support::TempDir dir;
-    g_screenShotCounter = 0;
+    g_screenShotCounter.next = 0;
     const std::string base = dir.path() + "\\screenWorld";
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "000.jpg");
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "001.jpg");
     testing_support::WriteFile(dir / "screenWorld002.bmp", "x");
     testing_support::WriteFile(dir / "SCREENWORLD003.BMP", "x");
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, true), base + "004.bmp");
-    EXPECT_EQ(g_screenShotCounter, 5);
+    EXPECT_EQ(g_screenShotCounter.next, 5);
 }
 
 TEST(ScreenShotNames, CaptionServerAndServiceShapeTheName) {
@@ -64,7 +64,7 @@ TEST(ScreenShotNames, CaptionServerAndServiceShapeTheName) {
     std::string caption = "a/b", server = "World:2";
     CheckFileName(caption);
     CheckFileName(server);
-    g_screenShotCounter = 0;
+    g_screenShotCounter.next = 0;
     EXPECT_EQ(NextScreenShotName(dir.path(), caption, server, 0, false),
               dir.path() + "\\a_bscreenWorld_2000.jpg");
     // Service type 15: no server name, and never ".bmp".
@@ -80,10 +80,10 @@ TEST(ScreenShotNames, CheckFileNameReplacesEveryForbiddenCharacter) {
 TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     testing_support::TempDir dir;
     testing_support::BoxRecorder boxes;
-    const std::string savedFolder = g_programFolder;
+    const std::string savedFolder = g_mainWindowState.programFolder;
     CMode mode;
-    g_screenShotCounter = 0;
-    g_programFolder = dir.path();
+    g_screenShotCounter.next = 0;
+    g_mainWindowState.programFolder = dir.path();
     mode.m_screenShotCaption = "cap";
     mode.ProcessScreenShot();
     EXPECT_FALSE(std::filesystem::exists(dir / "ScreenShot"));
@@ -95,16 +95,16 @@ TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ScreenShot"));
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "");
-    EXPECT_EQ(g_screenShotCounter, 1);
+    EXPECT_EQ(g_screenShotCounter.next, 1);
 
     // A program folder that is a file: no folder can be made; the caption stays for the next try.
     testing_support::WriteFile(dir / "file", "x");
-    g_programFolder = dir / "file";
+    g_mainWindowState.programFolder = dir / "file";
     mode.m_screenShotRequest = 1;
     mode.m_screenShotCaption = "cap";
     mode.ProcessScreenShot();
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "cap");
-    EXPECT_EQ(g_screenShotCounter, 1);
-    g_programFolder = savedFolder;
+    EXPECT_EQ(g_screenShotCounter.next, 1);
+    g_mainWindowState.programFolder = savedFolder;
 }

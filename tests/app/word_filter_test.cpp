@@ -23,7 +23,7 @@ protected:
     WordFilterTest() : m_previous(std::filesystem::current_path()) {
         testing_support::RebuildProgramState();
         std::filesystem::current_path(m_dir.path());
-        g_codePage = 949;
+        g_serviceSettings.codePage = 949;
         WriteFile(m_dir / "data/manner.txt", "ABC\r\n욕설\r\n// zz\r\n \t \r\nzz  \r\n");
     }
     ~WordFilterTest() override {

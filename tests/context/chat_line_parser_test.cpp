@@ -29,7 +29,7 @@ protected:
         };
         o.setPendingStatRaise = [](int stat, uint8_t count) { g_seen.stat = stat, g_seen.statCount = count; };
         g_clientContext.m_bgmVolume = 55;
-        g_serviceType = 0;  // the built-in Korean message texts supply the message words
+        g_serviceSettings.serviceType = 0;  // the built-in Korean message texts supply the message words
         LoadMsgStringTable();
         g_clientContext.InitSlashCommands();
     }
@@ -166,8 +166,8 @@ TEST_F(ChatLineParser, SlashTableOrderAndDoubledWords) {
     EXPECT_STREQ(g_clientContext.m_windowShortcutKeyTexts[16], "Alt + J");
 
     const size_t all = table.size();
-    g_serverType = 3;
-    g_serviceType = 12;
+    g_serviceSettings.serverType = 3;
+    g_serviceSettings.serviceType = 12;
     g_clientContext.m_windowShortcuts.clear();
     g_clientContext.InitSlashCommands();
     EXPECT_EQ(table.size(), all - 4);

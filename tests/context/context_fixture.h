@@ -19,13 +19,13 @@ protected:
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
         // Not the Korean service, whose start also installs the embedded fonts.
-        g_serviceType = 3;
-        g_serverType = 0;
+        g_serviceSettings.serviceType = 3;
+        g_serviceSettings.serverType = 0;
     }
     ~ContextTest() override {
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
-        g_serviceType = g_serverType = 0;
+        g_serviceSettings.serviceType = g_serviceSettings.serverType = 0;
         std::filesystem::current_path(m_previous);
     }
 

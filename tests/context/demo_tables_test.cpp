@@ -13,13 +13,15 @@ class DemoTables : public ContextTest {
 protected:
     ~DemoTables() override {
         DestroyMapPropertyMgr();
+        CMapPropertyMgr::CreateInstance();
         g_archiveSet.RemoveAll();
     }
 };
 
 TEST_F(DemoTables, MapPropertiesViewPointsAndFogLoad) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    g_serviceType = 0;  // where a missing property script shows a box
+    g_serviceSettings.serviceType = 0;  // where a missing property script shows a box
+    DestroyMapPropertyMgr();
     ASSERT_TRUE(CMapPropertyMgr::CreateInstance());
     CClientContext& c = g_clientContext;
     c.LoadMapInfoTable();

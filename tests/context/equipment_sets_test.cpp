@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/floor_hooks.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
+#include "main/floor_hooks.h"
 
 namespace {
 

@@ -8,7 +8,7 @@ namespace {
 class JobNames : public ContextTest {
 protected:
     void Build(int serviceType) {
-        g_serviceType = serviceType;
+        g_serviceSettings.serviceType = serviceType;
         g_clientContext.InitKoreanJobNames();
         g_clientContext.InitJobNames();
     }

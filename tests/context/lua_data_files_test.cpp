@@ -165,7 +165,7 @@ TEST_F(LuaDataFiles, NavigationScriptsFollowTheServerType) {
         SCOPED_TRACE(c.serverType);
         g_clientContext.m_luaHost.reset();
         std::filesystem::remove_all(m_game / "data");
-        g_serverType = c.serverType;
+        g_serviceSettings.serverType = c.serverType;
         std::vector<std::string> want;
         for (const char* name : {"Navi_f", "Navi_Map", "Navi_Npc", "Navi_Mob", "Navi_Link",
                                  "Navi_LinkDistance", c.npcDistance, "Navi_Scroll"}) {

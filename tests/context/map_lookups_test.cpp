@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "context/client_size.h"
+#include "context/client_context.h"
 #include "context_fixture.h"
 #include "core/msg_string_table.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 class MapLookups : public ContextTest {
 protected:
-    MapLookups() : m_width(g_clientWidth), m_height(g_clientHeight) {}
+    MapLookups() : m_width(g_clientContext.m_display.width), m_height(g_clientContext.m_display.height) {}
     ~MapLookups() override {
-        g_clientWidth = m_width;
-        g_clientHeight = m_height;
+        g_clientContext.m_display.width = m_width;
+        g_clientContext.m_display.height = m_height;
     }
 
     // The file names of the emblem cache.
@@ -54,14 +54,14 @@ TEST_F(MapLookups, NamesMusicAndIndoorWithTheInstanceTrim) {
 }
 
 TEST_F(MapLookups, WorldMapRectanglesScaleOncePerRun) {
-    g_clientWidth = 1280;
-    g_clientHeight = 1041;
+    g_clientContext.m_display.width = 1280;
+    g_clientContext.m_display.height = 1041;
     MapPosRect rect{10, 20, 1279, 1023, 1};
     CClientContext::ScaleRectToScreen(rect);
     EXPECT_EQ(rect, (MapPosRect{10, 37, 1279, 1040, 1}));
 
-    g_clientWidth = 640;
-    g_clientHeight = 529;
+    g_clientContext.m_display.width = 640;
+    g_clientContext.m_display.height = 529;
     CClientContext& c = g_clientContext;
     c.m_mapPosAll["a"] = {100, 100, 201, 301, 1};
     c.m_mapPosGroups = {{{"a", {100, 100, 201, 301, 1}}}, {{"b", {2, 2, 4, 4, 1}}}};

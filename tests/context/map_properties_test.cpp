@@ -11,8 +11,14 @@ namespace {
 
 class MapProperties : public ContextTest {
 protected:
-    MapProperties() { CMapPropertyMgr::CreateInstance(); }
-    ~MapProperties() override { DestroyMapPropertyMgr(); }
+    MapProperties() {
+        DestroyMapPropertyMgr();
+        CMapPropertyMgr::CreateInstance();
+    }
+    ~MapProperties() override {
+        DestroyMapPropertyMgr();
+        CMapPropertyMgr::CreateInstance();
+    }
 
     static CMapPropertyMgr& Mgr() { return *CMapPropertyMgr::GetInstance(); }
     void Load(const std::string& script) {
@@ -90,7 +96,7 @@ TEST_F(MapProperties, AMissingScriptShowsABoxOnTheKoreanServiceOnlyAndClearsElse
     EXPECT_EQ(Mgr().GetProperty(1, 1), 0) << "cleared";
 
     Mgr().SetProperty(1, 1, 1);
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     g_clientContext.LoadMapInfoTable();
     ASSERT_EQ(m_boxes.boxes.size(), 1u);
     EXPECT_EQ(m_boxes.boxes[0].text, "Load MapInfoTable Failed!");

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "context/client_size.h"
+#include "context/client_context.h"
 #include "context_fixture.h"
 #include "render/texture_cache.h"
 #include "res/sprite_detail.h"
@@ -55,7 +55,7 @@ class Options : public ContextTest {
 protected:
     Options() { RegisterFakeOwners(); }
     ~Options() override {
-        SpriteHalveWidth = SpriteHalveHeight = 0;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
         SetTextureDetail(2);
     }
     // The option scripts and a stored option file, as the load list runs them.
@@ -93,24 +93,24 @@ TEST_F(Options, TableOfValuesClampsAndModes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        SpriteHalveWidth = SpriteHalveHeight = 0;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
         Load(c.stored);
         EXPECT_FLOAT_EQ(g_owners.view.indoorLatitude, c.indoorLatitude);
         EXPECT_FLOAT_EQ(g_owners.view.indoorDistance, c.indoorDistance);
         EXPECT_FLOAT_EQ(g_owners.view.outdoorLatitude, c.outdoorLatitude);
         EXPECT_FLOAT_EQ(g_owners.view.outdoorDistance, c.outdoorDistance);
-        EXPECT_EQ(SpriteHalveWidth, c.halveWidth);
-        EXPECT_EQ(SpriteHalveHeight, c.halveHeight);
-        EXPECT_EQ(g_textureDetailDivisor, c.divisor);
+        EXPECT_EQ(g_spriteDetail.halveWidth, c.halveWidth);
+        EXPECT_EQ(g_spriteDetail.halveHeight, c.halveHeight);
+        EXPECT_EQ(g_textureDetail.divisor, c.divisor);
     }
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
 TEST_F(Options, SpriteModeOneLeavesTheFirstSwitchAsTheDetailWindowSetIt) {
-    SpriteHalveWidth = 1;
+    g_spriteDetail.halveWidth = 1;
     Load("OptionInfoList['SPRITEMODE'] = 1");
-    EXPECT_EQ(SpriteHalveWidth, 1);
-    EXPECT_EQ(SpriteHalveHeight, 1);
+    EXPECT_EQ(g_spriteDetail.halveWidth, 1);
+    EXPECT_EQ(g_spriteDetail.halveHeight, 1);
 }
 
 TEST_F(Options, RaisingComesBeforeCuttingSoTheMaximumWins) {
@@ -134,11 +134,11 @@ TEST_F(Options, ValuesReachTheirOwners) {
     EXPECT_EQ(g_owners.skin, "Dusk");
     EXPECT_EQ(g_clientContext.m_bLockMouse, 1);
     EXPECT_EQ(g_clientContext.m_bShowSkillDescript, 1);
-    EXPECT_EQ(g_clientWidth, 800);
-    EXPECT_EQ(g_clientHeight, 600);
+    EXPECT_EQ(g_clientContext.m_display.width, 800);
+    EXPECT_EQ(g_clientContext.m_display.height, 600);
 
     Load("OptionInfoList['ISFULLSCREENMODE'] = 1 OptionInfoList['WIDTH'] = 1024");
-    EXPECT_EQ(g_clientWidth, 1024);  // the options own the screen size in full screen too
+    EXPECT_EQ(g_clientContext.m_display.width, 1024);  // the options own the screen size in full screen too
 }
 
 TEST_F(Options, WrongKindsAndAbsurdSizesReadAsAbsent) {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/floor_hooks.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "main/floor_hooks.h"
 
 namespace {
 
 using Member = CClientContext::PartyMemberInfo;
 
-Member MakeMember(const std::string& name, uint32_t accountId, const std::string& map = "prt_fild01.gat") {
+Member MakeMember(const std::string& name, uint32_t accountId, const std::string& map = "tarn_meadow01.gat") {
     Member m;
     m.accountId = accountId;
     m.charId = accountId + 1000;
@@ -53,15 +53,15 @@ TEST_F(PartyFriends, PartyMembersTakeTheirPositionsColour) {
     EXPECT_EQ(c.GetPartyMemberAt(14).colour, 0xFF320032u);
     EXPECT_EQ(c.GetPartyMemberAt(15).colour, 0xFF780000u);  // as position 3
     EXPECT_EQ(c.GetPartyMemberAt(16).colour, 0xFF323232u);
-    EXPECT_EQ(c.GetPartyMemberAt(0).mapName, "prt_fild01.rsw");
+    EXPECT_EQ(c.GetPartyMemberAt(0).mapName, "tarn_meadow01.rsw");
 
-    Member again = MakeMember("m2", 555, "gefn");  // four characters: unchanged
+    Member again = MakeMember("m2", 555, "holm");  // four characters: unchanged
     again.offline = 1;
     c.AddPartyMember(again);
     EXPECT_EQ(c.GetPartyMemberCount(), 17);
     EXPECT_EQ(c.GetPartyMemberAt(2).accountId, 555u);
     EXPECT_EQ(c.GetPartyMemberAt(2).colour, 0xFF000000u);
-    EXPECT_EQ(c.GetPartyMemberAt(2).mapName, "gefn");
+    EXPECT_EQ(c.GetPartyMemberAt(2).mapName, "holm");
     EXPECT_EQ(c.GetOnlinePartyCount(), 16);
     EXPECT_EQ(c.GetPartyMemberIdByName("m2"), 555u);
     EXPECT_EQ(c.GetPartyMemberIdByName("nobody"), 0u);
@@ -81,11 +81,11 @@ TEST_F(PartyFriends, PartyMembersTakeTheirPositionsColour) {
 
 TEST_F(PartyFriends, FriendsLogInAndOutUnderTheSwitch) {
     CClientContext& c = g_clientContext;
-    g_serviceType = 0;  // the built-in Korean message texts
+    g_serviceSettings.serviceType = 0;  // the built-in Korean message texts
     LoadMsgStringTable();
     c.AddFriend(MakeMember("Mira", 7));
-    EXPECT_EQ(c.GetFriendAt(0).mapName, "prt_fild01.gat");  // friends keep their map name
-    EXPECT_FALSE(c.SetFriendOffline(7, 9, 1));              // both ids must match
+    EXPECT_EQ(c.GetFriendAt(0).mapName, "tarn_meadow01.gat");  // friends keep their map name
+    EXPECT_FALSE(c.SetFriendOffline(7, 9, 1));                 // both ids must match
     EXPECT_TRUE(c.SetFriendOffline(7, 1007, 1));
     EXPECT_EQ(c.GetFriendAt(0).offline, 1);
     c.SetFriendOffline(7, 1007, 0);

@@ -39,9 +39,13 @@ protected:
             Run("function GetRealWeaponId(id) if id == 9 then return 2 end return id end\n"
                 "function ReqWeaponNameByClassNum(class) return '_byitem' end\n"
                 "function ReqRobSprName(robe) if robe == 3 then return 'wings' end return '' end"));
+        DestroyUIResourceMgr();
         EXPECT_TRUE(CUIResourceMgr::CreateInstance());
     }
-    ~ResourcePaths() override { DestroyUIResourceMgr(); }
+    ~ResourcePaths() override {
+        DestroyUIResourceMgr();
+        CUIResourceMgr::CreateInstance();
+    }
 
     const CUIResourceMgr& Mgr() { return *CUIResourceMgr::GetInstance(); }
 };
@@ -161,7 +165,7 @@ protected:
     }
     ~ItemResourcePaths() override {
         g_itemTextTables.m_items.erase(kItemResId);
-        SpriteHalveWidth = SpriteHalveHeight = 0;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
     }
     static constexpr int32_t kItemResId = 60501;
 };
@@ -195,10 +199,10 @@ TEST_F(ItemResourcePaths, CommonSpritesStayLoadedCursorsAtFullDetail) {
     sprite.indexed = {SpriteIndexedImage{4, 4, std::vector<uint8_t>(16, 1)}};
     for (const char* name : {"shadow.spr", "cursors.spr"})
         WriteDiskFile(std::string("data/sprite/") + name, WriteSprite(sprite));
-    SpriteHalveWidth = SpriteHalveHeight = 1;
+    g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 1;
     g_clientContext.PreloadCommonSprites();
-    EXPECT_EQ(SpriteHalveWidth, 1);
-    EXPECT_EQ(SpriteHalveHeight, 1);
+    EXPECT_EQ(g_spriteDetail.halveWidth, 1);
+    EXPECT_EQ(g_spriteDetail.halveHeight, 1);
     CResourceCache& cache = CResourceCache::GetInstance();
     auto* shadow = dynamic_cast<CSprRes*>(cache.Get("shadow.spr"));
     auto* cursors = dynamic_cast<CSprRes*>(cache.Get("cursors.spr"));

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/floor_hooks.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
+#include "main/floor_hooks.h"
 
 namespace {
 

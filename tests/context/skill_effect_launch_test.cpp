@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "actor/game_actor.h"
-#include "app/floor_hooks.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
 #include "effect/qel_effect.h"
+#include "main/floor_hooks.h"
 #include "res/altitude_res.h"
 
 namespace {

@@ -145,7 +145,7 @@ TEST_F(TalkTablesTest, PetQueriesFallBackWithoutScripts) {
 // The demo's tables hold mirrored names and texts, which the Korean service reads back.
 TEST_F(TalkTablesTest, DemoTablesReadOnTheKoreanService) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     g_clientContext.LoadXmlTalkTables();
     std::string text;
     g_clientContext.GetPetTalkText(1002, 0, 0, text);

@@ -29,7 +29,7 @@ protected:
     }
     void Load(int serviceType, const std::string& file = "") {
         if (!file.empty()) WriteFile(m_dir / "data/msgStringTable.txt", file);
-        g_serviceType = serviceType;
+        g_serviceSettings.serviceType = serviceType;
         LoadMsgStringTable();
     }
 

@@ -1,9 +1,9 @@
 // The game data tables' hooks fixture.
 #include "data_hooks_fixture.h"
 
-#include "app/floor_hooks.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "main/floor_hooks.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ DataHooksTest::DataHooksTest() : m_previousFolder(std::filesystem::current_path(
 DataHooksTest::~DataHooksTest() {
     RegisterFloorHooks();
     g_current = nullptr;
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     ResetMsgStringTable();
     std::filesystem::current_path(m_previousFolder);
 }
@@ -46,6 +46,6 @@ void DataHooksTest::LoadMessages(const std::vector<std::pair<int, std::string>>&
     std::string file;
     for (const std::string& text : table) file += text + "#\r\n";
     testing_support::WriteFile(m_game / "data/msgStringTable.txt", file);
-    g_serviceType = 3;
+    g_serviceSettings.serviceType = 3;
     LoadMsgStringTable();
 }

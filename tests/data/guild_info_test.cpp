@@ -120,7 +120,7 @@ TEST_F(GuildInfo, ClearEmptiesAllButTheOnlineFigure) {
 }
 
 TEST_F(GuildInfo, GuildTipsReadLineEndsAsLineFeedsAndSplitAtEachHash) {
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     testing_support::WriteFile(m_game / "GuildTip.txt", "first line\r\nsecond line#\r\nthird line#tail");
     CTipList tips;
     const std::vector<CTipList::Tip> want = {{"first line", "second line"}, {"", "third line"}};

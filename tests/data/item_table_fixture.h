@@ -31,7 +31,7 @@ protected:
         CItemInfoMgr::CreateInstance();
     }
     ~ItemTablesTest() override {
-        g_serviceType = 0;
+        g_serviceSettings.serviceType = 0;
         ResetMsgStringTable();
         g_itemTextTablesObject.Destroy();
         g_itemTextTablesObject.Construct();
@@ -45,7 +45,7 @@ protected:
         std::string text;
         for (int n = 0; n < kMsgStringCount; ++n) text += "<" + std::to_string(n) + ">#\r\n";
         WriteTable("msgStringTable.txt", text);
-        g_serviceType = 3;
+        g_serviceSettings.serviceType = 3;
         LoadMsgStringTable();
     }
 };

@@ -10,8 +10,8 @@ namespace {
 
 class TextChars : public testing::Test {
 protected:
-    TextChars() : m_previous(g_codePage) { g_codePage = 949; }
-    ~TextChars() override { g_codePage = m_previous; }
+    TextChars() : m_previous(g_serviceSettings.codePage) { g_serviceSettings.codePage = 949; }
+    ~TextChars() override { g_serviceSettings.codePage = m_previous; }
     int m_previous;
 };
 

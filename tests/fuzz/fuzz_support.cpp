@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
 

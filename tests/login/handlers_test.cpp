@@ -150,7 +150,7 @@ TEST_F(HandlerTest, RefusalsShowTheirMessageAndEnd) {
 }
 
 TEST_F(HandlerTest, TheThirdWrongPasswordOpensTheHelpPage) {
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     for (int i = 0; i < 3; ++i) Dispatch(lp::LoginRefuse(1, ""));
     ASSERT_EQ(BoxTexts().size(), 3u);
     EXPECT_EQ(BoxTexts()[1], std::string(GetMsgStr(267)) + "(1)");

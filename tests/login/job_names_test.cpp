@@ -15,7 +15,7 @@ protected:
 }  // namespace
 
 TEST_F(JobNameTest, TheKoreanServiceNames) {
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     g_clientContext.m_jobNameTable[7] = "start-up's";
     m_mode.SetSexAndJobNames(1);
     EXPECT_EQ(g_clientContext.GetSex(), 1);
@@ -46,12 +46,12 @@ TEST_F(JobNameTest, SexTablesOfTheServices) {
     };
     for (const Case& c : cases) {
         g_clientContext.m_jobNameTable.clear();
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         m_mode.SetSexAndJobNames(c.sex);
         EXPECT_EQ(Name(c.job), c.name) << c.serviceType << "/" << c.sex << "/" << c.job;
     }
     // A job that belongs to the other sex keeps its name from the first call.
-    g_serviceType = 5;
+    g_serviceSettings.serviceType = 5;
     m_mode.SetSexAndJobNames(1);
     m_mode.SetSexAndJobNames(0);
     EXPECT_EQ(Name(19), "m963");
@@ -59,7 +59,7 @@ TEST_F(JobNameTest, SexTablesOfTheServices) {
 }
 
 TEST_F(JobNameTest, TheMiniNamesOfServiceTwelve) {
-    g_serviceType = 12;
+    g_serviceSettings.serviceType = 12;
     m_mode.SetSexAndJobNames(0);
     EXPECT_EQ(Name(4039), "Mini S?ia ") << "with its trailing blank";
     EXPECT_EQ(Name(4027), "Mini Novi?");

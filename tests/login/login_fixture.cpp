@@ -5,7 +5,7 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
@@ -55,7 +55,7 @@ void LoginTest::SetUpTestSuite() {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     testing_support::WriteFile(folder / "data/msgStringTable.txt", WriteMsgTable(texts));
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     LoadMsgStringTable();
     std::filesystem::current_path(previous);
 }
@@ -66,10 +66,11 @@ void LoginTest::SetUp() {
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
     }
+    CReassemblyPacketMgr::DestroyInstance();
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
-    g_packetIdGenerator->Init(0, 0, 0);
-    g_serviceType = 1;
-    g_serverType = 0;
+    GetPacketIdGenerator()->Init(0, 0, 0);
+    g_serviceSettings.serviceType = 1;
+    g_serviceSettings.serverType = 0;
     g_modeHost.m_curMode = &m_mode;
     g_modeHost.m_curModeNumber = 0;
     g_modeHost.m_nextModeNumber = 0;
@@ -88,8 +89,9 @@ void LoginTest::TearDown() {
     platform::process::SetOpenDocumentHook(nullptr);
     g_modeHost.m_curMode = nullptr;
     g_modeHost.m_isRunning = 1;
-    g_passwordEncrypt = g_passwordEncrypt2 = false;
+    g_clientInfoValues.passwordEncrypt = g_clientInfoValues.passwordEncrypt2 = false;
     CReassemblyPacketMgr::DestroyInstance();
+    CReassemblyPacketMgr::CreateInstance();
 }
 
 CLoginMode::Dispatch LoginTest::Dispatch(const std::string& packet) {
@@ -109,7 +111,7 @@ void LoginTest::Connect(const Peer& peer, uint32_t state, uint32_t multiplier, u
     connection->Disconnect();
     const ServerAddress address = peer.Address();
     ASSERT_TRUE(connection->Connect(&address));
-    g_packetIdGenerator->Init(state, multiplier, increment);
+    GetPacketIdGenerator()->Init(state, multiplier, increment);
 }
 
 bool LoginTest::PollUntil(const std::function<bool()>& done) {

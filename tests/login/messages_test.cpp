@@ -179,7 +179,7 @@ TEST_F(MessageTest, ServerListLabels) {
         {7, 9, 5, 0, "World"},
     };
     for (const Case& c : cases) {
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         CharServerInfo server{0, 0, "World", c.users, c.state, c.isNew};
         EXPECT_EQ(m_mode.ServerLabel(server), c.label);
     }
@@ -190,9 +190,9 @@ TEST_F(MessageTest, ServerListLabels) {
 }
 
 TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
-    const int service = g_serviceType;
+    const int service = g_serviceSettings.serviceType;
     CLanguage* const previous = GetLanguage();
-    g_serviceType = 19;
+    g_serviceSettings.serviceType = 19;
     SelectLanguageObject(LanguageClass::Base);
     // English last: the language objects outlive the test, and English is what they start with.
     for (const auto& [index, second, number, name] :
@@ -205,6 +205,6 @@ TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
         EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
     }
     g_languageStateObject.Object().language = previous;
-    g_serviceType = service;
+    g_serviceSettings.serviceType = service;
     SetUpTestSuite();  // the switch reloaded the message table from the data folder
 }

@@ -5,7 +5,7 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "core/packet_id_generator.h"
 #include "login/login_requests.h"
@@ -85,11 +85,11 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         SCOPED_TRACE(testing::Message() << "answer 0x" << std::hex << c.answerId);
         TearDown();
         SetUp();
-        g_serviceType = c.serviceType;
-        g_version = 77;
-        g_passwordEncrypt = c.login == Login::Challenge;
-        g_tokenAccount = "demo";
-        g_loginToken = "a-token";
+        g_serviceSettings.serviceType = c.serviceType;
+        g_clientInfoValues.version = 77;
+        g_clientInfoValues.passwordEncrypt = c.login == Login::Challenge;
+        g_startupState.tokenAccount = "demo";
+        g_startupState.loginToken = "a-token";
         m_mode.m_chosenConnection = 2;
         StartServers(c.road);
         Type("demo", "demo");
@@ -176,7 +176,7 @@ TEST_F(LoginRoadTest, AWrongPasswordIsRefusedAndEndsTheProgram) {
         m_boxes.boxes.clear();
         g_modeHost.m_isRunning = 1;
         m_mode.m_loopCond = 1;
-        g_passwordEncrypt = road == Login::Challenge;
+        g_clientInfoValues.passwordEncrypt = road == Login::Challenge;
         StartServers(Road::Paged);
         Type("demo", "wrong");
         Connect(*m_account);
@@ -192,7 +192,7 @@ TEST_F(LoginRoadTest, AWrongPasswordIsRefusedAndEndsTheProgram) {
 }
 
 TEST_F(LoginRoadTest, ServiceSevenSendsTheEncryptedPasswordField) {
-    g_serviceType = 7;
+    g_serviceSettings.serviceType = 7;
     Peer peer({Peer::Expect(55)});
     Connect(peer);
     Type("demo", "secret");
@@ -205,7 +205,7 @@ TEST_F(LoginRoadTest, ServiceSevenSendsTheEncryptedPasswordField) {
 }
 
 TEST_F(LoginRoadTest, CharactersAreMadeAndDeletedOnTheServer) {
-    g_serviceType = 3;  // the short deletion request
+    g_serviceSettings.serviceType = 3;  // the short deletion request
     StartServers(Road::Page);
     Type("demo", "demo");
     LogIn(Login::Password);

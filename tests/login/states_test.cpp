@@ -9,7 +9,7 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
@@ -38,8 +38,8 @@ protected:
         LoginTest::SetUp();
         m_mode.m_clock = &TestClock;
         m_mode.m_nextKeepAlive = g_testNow + CLoginMode::kKeepAliveMs;
-        g_isTokenLogin = false;
-        g_loginToken.clear();
+        g_startupState.isTokenLogin = false;
+        g_startupState.loginToken.clear();
     }
     void TearDown() override {
         ResetClientInfo();
@@ -208,10 +208,10 @@ TEST_F(StateTest, CreationDeletionAndZones) {
 
 TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
     Peer account({Peer::Serve([](std::string_view) { return std::string(); })});
-    g_accountAddress = "127.0.0.1";
-    g_accountPort = std::to_string(account.Address().port);
-    g_isTokenLogin = true;
-    g_loginToken = "token";
+    g_clientInfoValues.accountAddress = "127.0.0.1";
+    g_clientInfoValues.accountPort = std::to_string(account.Address().port);
+    g_startupState.isTokenLogin = true;
+    g_startupState.loginToken = "token";
     m_mode.m_nextState = kStateLoginDecision;
     ASSERT_TRUE(ReachState(kStateAccountLogin));
     // No answer: the state's time-out gives up and goes back to the login decision, which now quits.
@@ -253,7 +253,7 @@ TEST_F(StateTest, TimeOuts) {
         SCOPED_TRACE(c.state);
         m_boxes.boxes.clear();
         g_modeHost.m_isRunning = 1;
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         m_mode.m_nextState = -1;
         m_mode.m_stateEntryTime = g_testNow;
         m_mode.CheckStateTimeout(c.state);
@@ -284,13 +284,13 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     const bool ownQueue = CEntryQueueMgr::CreateInstance();
     CEntryQueueMgr::GetInstance()->m_currentRequest = "arena";
     CEntryQueueMgr::GetInstance()->m_isRequestPending = true;
-    g_firstLoginState = kStateCharCreation;
+    g_startupState.firstLoginState = kStateCharCreation;
     m_mode.m_nextState = kStateAccountLogin;
     m_mode.OnInit("login.rsw");
     EXPECT_EQ(m_mode.m_curState, kStateCharCreation);
     EXPECT_EQ(m_mode.m_nextState, -1);
     EXPECT_NE(g_windowMgr.GetWindow(4), nullptr) << "the creation state was entered";
-    EXPECT_EQ(g_firstLoginState, kStateLoginDecision);
+    EXPECT_EQ(g_startupState.firstLoginState, kStateLoginDecision);
     EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_currentRequest, "") << "a new login forgets the queue";

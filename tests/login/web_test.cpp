@@ -46,13 +46,13 @@ TEST_F(LoginTest, ServiceWebPages) {
     } cases[] = {{0, 0, {"m528"}}, {0, 1, {"m1308"}}, {2, 0, {}}, {9, 0, {"m528"}}};
     for (const Case& c : cases) {
         m_pages.clear();
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         g_clientContext.m_isPortal = c.portal;
         OpenServiceWebPage();
         EXPECT_EQ(m_pages, c.pages);
     }
     m_pages.clear();
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     OpenServiceWebPage();
     EXPECT_EQ(m_pages.size(), 1u);
 }

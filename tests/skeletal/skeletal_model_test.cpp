@@ -217,8 +217,8 @@ TEST_F(SkeletalModel, ReboundMeshesFollowTheOtherModelsSkeleton) {
 TEST(GrannyScreenRect, MeasuresTheProjectedModelAndTestsEachEdgeAlone) {
     CSceneRenderer renderer(0, nullptr);
     renderer.SetScreenSize(640, 480);
-    CSceneRenderer* previous = g_renderer;
-    g_renderer = &renderer;
+    CSceneRenderer* previous = g_sceneRendererState.renderer;
+    g_sceneRendererState.renderer = &renderer;
     C3dGrannyModelRes res;
     Matrix view = IdentityMatrix, model;
     model.MakeTranslation(0, 0, 100);
@@ -244,5 +244,5 @@ TEST(GrannyScreenRect, MeasuresTheProjectedModelAndTestsEachEdgeAlone) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(rect[i], c.rect[i]) << "edge " << i;
         EXPECT_FLOAT_EQ(rect[4], 0.01f);
     }
-    g_renderer = previous;
+    g_sceneRendererState.renderer = previous;
 }

@@ -2,7 +2,7 @@
 // around the client's own start-up.
 #include <gtest/gtest.h>
 
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -163,14 +163,14 @@ TEST_F(ChatHisBoxTest, TheOpaqueBoxTakesClicksAndPassesTheRightReleaseUp) {
 }
 
 TEST_F(ChatHisBoxTest, LinesAlignRightOnlyOnTheRightToLeftServiceWithTheLanguageChosen) {
-    const int savedService = g_serviceType;
+    const int savedService = g_serviceSettings.serviceType;
     const std::string text = "right to left";
     const struct {
         int service, secondLanguage;
         bool right;
     } cases[] = {{19, 1, true}, {19, 0, false}, {0, 1, false}};
     for (const auto& c : cases) {
-        g_serviceType = c.service;
+        g_serviceSettings.serviceType = c.service;
         g_windowMgr.m_isSecondLanguage = c.secondLanguage;
         UIChatHisBox* box = MakeBox();
         auto* opaque = new UIChatHisBox2;
@@ -185,19 +185,19 @@ TEST_F(ChatHisBoxTest, LinesAlignRightOnlyOnTheRightToLeftServiceWithTheLanguage
         const int shift = c.right ? 300 - width - 19 - 2 : 0;
         const int red = ChatInkLeft(*box, 0, 0xFF0000), shadow = ChatInkLeft(*box, 0, 0x000000);
         ASSERT_GE(red, 0);
-        g_serviceType = 0;
+        g_serviceSettings.serviceType = 0;
         g_windowMgr.m_isSecondLanguage = 0;
         box->OnDraw();
         opaque->OnDraw();
         const int plainOpaque = ChatInkLeft(*opaque, 0, 0xFF0000);
         EXPECT_EQ(red - ChatInkLeft(*box, 0, 0xFF0000), shift) << c.service << c.secondLanguage;
         EXPECT_EQ(shadow - ChatInkLeft(*box, 0, 0x000000), shift);
-        g_serviceType = c.service;
+        g_serviceSettings.serviceType = c.service;
         g_windowMgr.m_isSecondLanguage = c.secondLanguage;
         opaque->OnDraw();
         EXPECT_EQ(ChatInkLeft(*opaque, 0, 0xFF0000) - plainOpaque, shift);
     }
-    g_serviceType = savedService;
+    g_serviceSettings.serviceType = savedService;
 }
 
 TEST_F(ChatHisBoxTest, TheThirdBoxWrapsBesideItsPrefixAndEndsAWrapWithNoRoomLeft) {

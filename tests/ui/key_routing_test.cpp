@@ -79,7 +79,7 @@ protected:
         g_clientContext.m_luaHost.reset();
         g_clientContext.ClearShortcutSlots();
         g_clientContext.m_chatMacros.clear();
-        g_serviceType = 0;
+        g_serviceSettings.serviceType = 0;
         UITest::TearDown();
     }
     // A key press with these keys held, as the window procedure hands it over.
@@ -300,7 +300,7 @@ TEST_F(KeyRoutingTest, ServiceHotKeysFollowTheServiceType) {
     for (const auto& [service, expected] : {std::pair{6, std::vector<std::pair<int, int>>{}},
                                             std::pair{8, std::vector<std::pair<int, int>>{{31, 49}}},
                                             std::pair{14, std::vector<std::pair<int, int>>{{31, 35}}}}) {
-        g_serviceType = service;
+        g_serviceSettings.serviceType = service;
         m_sent.clear();
         EXPECT_TRUE(Press(VK_F1 + 2));
         EXPECT_EQ(m_sent, expected) << service;
@@ -476,6 +476,7 @@ TEST_F(KeyRoutingTest, DialogKeysGoToTheWindowThatAnswersThem) {
 
 // The name request carries at most 24 bytes of the name, zero-padded, after its id.
 TEST(NameRequest, CutsAndPadsTheName) {
+    CReassemblyPacketMgr::DestroyInstance();
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
     for (const std::string& name : {std::string("Tamsin"), std::string("a-name-longer-than-twenty-four")}) {
         testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Expect(26)});
@@ -492,6 +493,7 @@ TEST(NameRequest, CutsAndPadsTheName) {
         connection->Disconnect();
     }
     CReassemblyPacketMgr::DestroyInstance();
+    CReassemblyPacketMgr::CreateInstance();
 }
 
 }  // namespace

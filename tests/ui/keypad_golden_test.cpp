@@ -28,7 +28,7 @@ TEST_F(KeypadGoldenTest, TheKeypadDuringAChange) {
     OpenPanel();
     g_windowMgr.DestroyWindowNow(m_panel);
     g_uiServices.now = [] { return 4242u; };
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     LoadMsgStringTable();  // the built-in texts, no data folder
     g_clientContext.m_secondPasswordState = 3;
     g_clientContext.m_secondPasswordEdit = 0;

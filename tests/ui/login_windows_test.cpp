@@ -43,12 +43,12 @@ protected:
             return 0;
         };
         MountDemo(m_renderer);
-        m_savedServiceType = g_serviceType;
+        m_savedServiceType = g_serviceSettings.serviceType;
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_serviceType = m_savedServiceType;
-        g_renderer = nullptr;
+        g_serviceSettings.serviceType = m_savedServiceType;
+        g_sceneRendererState.renderer = nullptr;
         g_archiveSet.RemoveAll();
         reg::Reload();
         UITest::TearDown();
@@ -87,7 +87,7 @@ TEST_F(LoginWindowsTest, LoginButtonsFollowTheServiceTypeAndTheMovieFile) {
     const Case cases[] = {{0, true, true, true}, {14, false, true, false}, {1, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serviceType);
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         if (c.movie)
             testing_support::WriteFile(game / "openning.bik", "movie");
         else
@@ -178,7 +178,7 @@ TEST_F(LoginWindowsTest, AnIdStoredWithoutTerminatorIsCutAtFiftyBytes) {
 }
 
 TEST_F(LoginWindowsTest, ServerListRemembersTheChoicePerValue) {
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     auto* window = Make<UISelectServerWnd>(2);
     ASSERT_NE(window, nullptr);
     window->SendMsg(nullptr, 80, 10019, reinterpret_cast<intptr_t>("NUMACCOUNT"), 0, 0);

@@ -50,19 +50,19 @@ protected:
             return 0;
         };
         MountDemo(m_renderer);
-        m_savedServiceType = g_serviceType;
+        m_savedServiceType = g_serviceSettings.serviceType;
         m_savedSex = g_clientContext.m_playerSex;
         m_savedNewChar = g_clientContext.m_newCharacter;
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_serviceType = m_savedServiceType;
+        g_serviceSettings.serviceType = m_savedServiceType;
         g_clientContext.m_playerSex = m_savedSex;
         g_clientContext.m_newCharacter = m_savedNewChar;
         g_uiServices.isTextClean = nullptr;
         g_uiServices.loadingPictures = nullptr;
         g_uiServices.isLoadingPictureRandom = nullptr;
-        g_renderer = nullptr;
+        g_sceneRendererState.renderer = nullptr;
         g_archiveSet.RemoveAll();
         UITest::TearDown();
     }
@@ -127,7 +127,7 @@ TEST_F(MakeCharTest, HeadThirteenBecomesFourteenForSexOne) {
 }
 
 TEST_F(MakeCharTest, OkShowsTheRefusalsInTheirOrderAndStoresTheChoices) {
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     g_uiServices.isTextClean = [](std::string_view text) {
         return text.find("bad") == std::string_view::npos;
     };

@@ -20,7 +20,7 @@ public:
 TEST_F(NotifiersGoldenTest, TheNotifiersAndTheChatMacros) {
     OpenPanel();
     g_windowMgr.DestroyWindowNow(m_panel);
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     LoadMsgStringTable();  // the built-in texts, no data folder
     const std::vector<std::string> oldMacros = g_clientContext.m_chatMacros;
     g_clientContext.m_chatMacros = {"/!", "Hello there", "", "/sit", "x", "", "", "", "", "bye"};

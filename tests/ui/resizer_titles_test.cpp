@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "context/client_context.h"
-#include "context/client_size.h"
 #include "render/dc.h"
 #include "ui/controls/actor_markers.h"
 #include "ui/controls/actor_titles.h"
@@ -155,7 +154,8 @@ TEST_F(ResizerTitlesTest, AMarkerFollowsItsActorOnlyWhenTheActorMoves) {
     EXPECT_EQ(marker->GetWidth(), 24);
     marker->SendMsg(nullptr, kCtlSetup, 7, 0, 0, 0);
     marker->OnProcess();
-    const int dx = g_clientWidth * 5 / 640, dy = g_clientHeight * 100 / 480;
+    const int dx = g_clientContext.m_display.width * 5 / 640,
+              dy = g_clientContext.m_display.height * 100 / 480;
     EXPECT_EQ(marker->GetX(), int(300 - dx * 1.5f));
     EXPECT_EQ(marker->GetY(), int(200 - dy * 1.5f));
     marker->UIWindow::Move(10, 10);

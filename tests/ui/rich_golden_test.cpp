@@ -31,7 +31,7 @@ protected:
         g_uiServices.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
-        g_itemTextTables.m_items[kRichGoldenItem].m_unidentifiedResourceName = "사과";
+        g_itemTextTables.m_items[kRichGoldenItem].m_unidentifiedResourceName = "달빛열매";
     }
     void TearDown() override {
         g_itemTextTables.m_items.erase(kRichGoldenItem);

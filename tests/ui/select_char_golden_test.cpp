@@ -93,8 +93,8 @@ TEST_F(SelectCharGoldenTest, TwoPreviewsAndADeletionDate) {
     ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
     LoadMsgStringTable();
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     g_windowMgr.SetScreenSize(640, 480);
     AddRecord(0, 101, "Alda");
     AddRecord(1, 102, "Brenholt").deleteDate =

@@ -56,12 +56,12 @@ protected:
         ASSERT_NE(demo, nullptr);
         ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
         m_renderer.SetScreenSize(640, 480);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         SetCounts(6, 0, 0, 6, 6);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_renderer = nullptr;
+        g_sceneRendererState.renderer = nullptr;
         g_archiveSet.RemoveAll();
         CClientContext& c = g_clientContext;
         std::memset(c.m_slotCounts, 0, sizeof c.m_slotCounts);
@@ -423,8 +423,7 @@ TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
     connection->Disconnect();
     const ServerAddress address = peer.Address();
     ASSERT_TRUE(connection->Connect(&address));
-    const bool madeGenerator = CreatePacketIdGenerator();
-    g_packetIdGenerator->Init(0, 0, 0);
+    GetPacketIdGenerator()->Init(0, 0, 0);
     UISelectCharWnd* window = Open();
     ASSERT_NE(window, nullptr);
     Press(window, 365);
@@ -452,7 +451,6 @@ TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
     EXPECT_EQ(peer.Received(), expected);
     connection->Disconnect();
     g_clientContext.m_accountId = 0;
-    if (madeGenerator) DestroyPacketIdGenerator();
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ class ShortcutSlotStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
-        m_savedServiceType = g_serviceType;
-        g_serviceType = 1;
+        m_savedServiceType = g_serviceSettings.serviceType;
+        g_serviceSettings.serviceType = 1;
         g_clientContext.m_serverName = "Alpha";
         g_clientContext.m_playerSlot = 0;
         ClearSlots();
     }
     void TearDown() override {
-        g_serviceType = m_savedServiceType;
+        g_serviceSettings.serviceType = m_savedServiceType;
         g_uiServices = UIServices{};
         ClearSlots();
         reg::Reload();

@@ -89,5 +89,5 @@ std::string UITest::TakeLog() {
 void UITest::MountDemo(CSceneRenderer& renderer) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     renderer.SetScreenSize(640, 480);
-    g_renderer = &renderer;
+    g_sceneRendererState.renderer = &renderer;
 }

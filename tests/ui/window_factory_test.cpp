@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_renderer = nullptr;
+        g_sceneRendererState.renderer = nullptr;
         g_clientContext.m_luaHost.reset();
         g_clientContext.m_memorialDungeonName.clear();
         g_clientContext.m_navigationX = g_clientContext.m_navigationY = -1;
@@ -35,7 +35,7 @@ protected:
     }
     void UseScreen(int w, int h) {
         m_renderer.SetScreenSize(w, h);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
     }
     static std::string ClassOf(UIWindow* window) {
         if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window)) return placeholder->m_className;

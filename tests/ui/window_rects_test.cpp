@@ -29,9 +29,9 @@ TEST_F(WindowRectsTest, WindowsSnapToTheInsideOfTheScreenWithinTenPixels) {
         CSceneRenderer renderer{4, nullptr};
         Screen() {
             renderer.SetScreenSize(800, 600);
-            g_renderer = &renderer;
+            g_sceneRendererState.renderer = &renderer;
         }
-        ~Screen() { g_renderer = nullptr; }
+        ~Screen() { g_sceneRendererState.renderer = nullptr; }
     } screen;
     struct Case {
         int x, y, w, h, dx, dy;

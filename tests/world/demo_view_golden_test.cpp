@@ -8,7 +8,6 @@
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "core/file.h"
-#include "game/frame_markers.h"
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
@@ -16,6 +15,7 @@
 #include "support/golden_image.h"
 #include "support/test_env.h"
 #include "world/camera_settings.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         m_game.OnExit();
         g_modeHost.m_curMode = nullptr;
-        HoveredCellMarker = {};
+        g_frameMarkers.hoveredCell = {};
         g_archiveSet.RemoveAll();
         DisplayTest::TearDown();
     }
@@ -51,8 +51,8 @@ protected:
 TEST_F(DemoView, MatchesItsGoldenImage) {
     BuildTrigTables();  // start-up's
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_clientContext.SetStartPosition(80, 80, 0);
     g_modeHost.m_curMode = &m_game;
@@ -69,12 +69,13 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     view.m_longitude = view.m_targetLongitude = 20;
     view.Update();
     m_game.m_world->m_ground->UpdateWater();
-    HoveredCellMarker = {0, 85, 82, 0xAA55FFFF};
-    g_renderer->Flip(false);  // a fresh renderer is on frame 0, which the cells start stamped with
+    g_frameMarkers.hoveredCell = {0, 85, 82, 0xAA55FFFF};
+    g_sceneRendererState.renderer->Flip(
+        false);  // a fresh renderer is on frame 0, which the cells start stamped with
 
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     view.Render();
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/world/golden/demo_view.ppm", ReadScreen(), kWidth, kHeight));
 }

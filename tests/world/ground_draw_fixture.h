@@ -13,10 +13,11 @@
 
 class GroundDraw : public testing::Test {
 protected:
-    GroundDraw() : m_renderer(0, nullptr), m_previous(g_renderer), m_light(SceneLightColours) {
+    GroundDraw()
+        : m_renderer(0, nullptr), m_previous(g_sceneRendererState.renderer), m_light(SceneLightColours) {
         BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(256, 192);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         NextFrame();  // cells start stamped with frame 0
         // Heights grow downward: the camera looks from negative y, where a top face (P0, P1, P2)
         // winds the drawn way round; the flipped view sees it from below.
@@ -25,11 +26,11 @@ protected:
     }
     ~GroundDraw() override {
         m_renderer.ClearLists();
-        g_renderer = m_previous;
+        g_sceneRendererState.renderer = m_previous;
         SceneLightColours = m_light;
         DarknessFlag = false;
-        g_lightMapOn = true;
-        g_multiTexture = false;
+        g_sceneRendererState.lightMapOn = true;
+        g_displaySettings.multiTexture = false;
     }
     void Build(TestGround& source) { m_ground.Build(source.res, {0, 1, 0}, {1, 1, 1}, {0, 0, 0}); }
     void NextFrame() {

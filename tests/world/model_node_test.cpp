@@ -14,18 +14,19 @@ namespace {
 // Draws into a renderer without a device and reads back what a node appended.
 class ModelNode : public testing::Test {
 protected:
-    ModelNode() : m_renderer(0, nullptr), m_previous(g_renderer), m_light(SceneLightColours) {
+    ModelNode()
+        : m_renderer(0, nullptr), m_previous(g_sceneRendererState.renderer), m_light(SceneLightColours) {
         m_renderer.SetScreenSize(256, 192);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         EXPECT_TRUE(ParseModel(m_model, BoxModelFile()));
         m_instance.SetModel(m_model);
         m_view.MakeTranslation(0, 0, 20);
     }
     ~ModelNode() override {
-        g_renderer = m_previous;
+        g_sceneRendererState.renderer = m_previous;
         SceneLightColours = m_light;
         DarknessFlag = false;
-        g_lightMapOn = true;
+        g_sceneRendererState.lightMapOn = true;
     }
 
     // The vertices the node drew (the tail of its area stays zero). A box stays well inside the
@@ -142,7 +143,7 @@ TEST_F(ModelNode, ColourSourcesInOrder) {
     };
     for (const Case& c : cases) {
         DarknessFlag = c.darkness;
-        g_lightMapOn = c.lightmapOn;
+        g_sceneRendererState.lightMapOn = c.lightmapOn;
         m_instance.m_root->m_seeThrough = c.seeThrough;
         const std::vector<TLVertex> drawn = Draw(false);
         ASSERT_FALSE(drawn.empty());

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "game/frame_markers.h"
 #include "math/picking.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
@@ -11,6 +10,7 @@
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "world/camera_settings.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -22,19 +22,22 @@ namespace {
 // A reset camera over a world without a map, drawing into a renderer without a device.
 class View : public testing::Test {
 protected:
-    View() : m_renderer(0, nullptr), m_previous(g_renderer), m_settings(g_cameraSettingsObject.Object()) {
+    View()
+        : m_renderer(0, nullptr),
+          m_previous(g_sceneRendererState.renderer),
+          m_settings(g_cameraSettingsObject.Object()) {
         BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(640, 480);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         m_view.m_world = &m_world;
         m_view.Reset();
     }
     ~View() override {
         m_renderer.ClearLists();
-        g_renderer = m_previous;
+        g_sceneRendererState.renderer = m_previous;
         g_cameraSettingsObject.Object() = m_settings;
         m_world.m_attr = nullptr;
-        FrameTickCount = 0;
+        g_frameMarkers.tickCount = 0;
     }
 
     CSceneRenderer m_renderer;
@@ -78,13 +81,13 @@ TEST_F(View, PublishesTheSpriteScales) {
     const CameraSettings& settings = g_cameraSettingsObject.Object();
     EXPECT_FLOAT_EQ(settings.spriteSizeScale, 2 * 0.000036f);
     EXPECT_FLOAT_EQ(settings.spriteDepthScale, 2 * 0.000009f);
-    EXPECT_NEAR(g_spriteScaleX, 0.16f, 1e-6f);
-    EXPECT_NEAR(g_spriteScaleY, 0.16f, 1e-6f);
+    EXPECT_NEAR(g_projectionValues.spriteScaleX, 0.16f, 1e-6f);
+    EXPECT_NEAR(g_projectionValues.spriteScaleY, 0.16f, 1e-6f);
     // A level camera keeps the inverse tilt rather than dividing by a zero sine.
     m_view.m_latitude = m_view.m_targetLatitude = 0;
     m_view.EaseValues();
-    EXPECT_EQ(g_spriteScaleX, 0.0f);
-    EXPECT_NEAR(g_spriteScaleY, 0.16f, 1e-6f);
+    EXPECT_EQ(g_projectionValues.spriteScaleX, 0.0f);
+    EXPECT_NEAR(g_projectionValues.spriteScaleY, 0.16f, 1e-6f);
 }
 
 TEST_F(View, EyeStaysAboveTheAttributeGround) {
@@ -189,7 +192,7 @@ TEST_F(View, DrawsVisibleInstancesOnce) {
     m_view.m_latitude = -89;
     m_view.BuildViewMatrix();
     m_renderer.Flip(false);
-    FrameTickCount = 1;
+    g_frameMarkers.tickCount = 1;
     m_view.Render();
     EXPECT_EQ(m_renderer.Queued(0).size(), 1u);  // the near model, one texture run, drawn once
     EXPECT_EQ(m_world.m_instances[0]->m_lastDrawnFrame, m_renderer.TotalFrames());

@@ -10,9 +10,8 @@
 #include "actor/map_makers.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
-#include "game/frame_markers.h"
 #include "game/game_mode.h"
 #include "map/map_fixture.h"
 #include "math/trig_tables.h"
@@ -21,6 +20,7 @@
 #include "res/sound_mode.h"
 #include "res/world_res.h"
 #include "support/test_env.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -135,7 +135,7 @@ TEST_F(WorldLoad, EachFailureShowsItsTextAndSendsThePlayerBackToTheLoginMode) {
         Put("load.rsw", WriteWorld(m_map));
         g_modeHost.m_curMode = &m_game;
         g_modeHost.m_nextModeNumber = 1;
-        g_firstLoginState = 0;
+        g_startupState.firstLoginState = 0;
         m_game.m_loopCond = 1;
         m_boxes.boxes.clear();
         m_game.OnInit(c.worldName);
@@ -152,7 +152,7 @@ TEST_F(WorldLoad, EachFailureShowsItsTextAndSendsThePlayerBackToTheLoginMode) {
         EXPECT_EQ(m_game.m_loopCond, 0);
         EXPECT_EQ(g_modeHost.m_nextModeNumber, 0);
         EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
-        EXPECT_EQ(g_firstLoginState, 3);
+        EXPECT_EQ(g_startupState.firstLoginState, 3);
         World().ProcessObjects();
         Vector3d point{1, 0, 1};
         EXPECT_EQ(World().GetHeightAt(point), 0.0f);
@@ -330,7 +330,7 @@ struct WorldLoadTimer {
     WorldLoadTimer() { SetTimerClock(&WorldLoadClock); }
     ~WorldLoadTimer() {
         SetTimerClock(nullptr);
-        FrameTickCount = 0;
+        g_frameMarkers.tickCount = 0;
     }
 };
 
@@ -353,7 +353,7 @@ TEST_F(WorldLoad, EveryElapsedLogicTickStepsTheWaterAndTheCamera) {
     for (const Step& step : steps) {
         g_worldLoadClockMs += step.elapsedMs;
         m_game.OnUpdate();
-        EXPECT_EQ(FrameTickCount, step.ticks) << step.elapsedMs;
+        EXPECT_EQ(g_frameMarkers.tickCount, step.ticks) << step.elapsedMs;
         EXPECT_EQ(World().m_ground->m_waterCounter, step.waterCounter) << step.elapsedMs;
     }
     // The camera eased toward the player's start at (2.5, 0, 2.5).

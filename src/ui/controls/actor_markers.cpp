@@ -2,7 +2,6 @@
 #include "ui/controls/actor_markers.h"
 
 #include "context/client_context.h"
-#include "context/client_size.h"
 #include "res/resource_cache.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
@@ -29,8 +28,8 @@ void UIActorMarker::OnProcess() {
     if (sx == m_lastX && sy == m_lastY) return;
     m_lastX = sx;
     m_lastY = sy;
-    Move(int(float(sx) - float(g_clientWidth * 5 / 640) * scale),
-         int(float(sy) - float(g_clientHeight * 100 / 480) * scale));
+    Move(int(float(sx) - float(g_clientContext.m_display.width * 5 / 640) * scale),
+         int(float(sy) - float(g_clientContext.m_display.height * 100 / 480) * scale));
 }
 
 void UIEmblemWnd::Bind(int guildId, int version) {

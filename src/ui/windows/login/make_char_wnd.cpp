@@ -177,7 +177,7 @@ void UIMakeCharWnd::Turn(int step) {
 
 void UIMakeCharWnd::OnOk() {
     const std::string name = m_nameEdit ? m_nameEdit->GetText() : "";
-    const std::vector<int> refusals = MakeCharNameRefusals(name.c_str(), g_serviceType);
+    const std::vector<int> refusals = MakeCharNameRefusals(name.c_str(), g_serviceSettings.serviceType);
     for (int message : refusals) ShowMakeCharMessage(message);
     if (refusals.empty()) {
         if (name.size() >= kMakeCharNameBytes) {

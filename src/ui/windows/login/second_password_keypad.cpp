@@ -108,7 +108,8 @@ void UISecondPasswordInputWnd::DisableAllButtons() {
     for (UIBitmapButton* button :
          {m_resetButton, m_okButton, m_changeButton, m_hiddenButton, m_nextButton, m_cancelButton})
         if (button) button->SetEnable(0);
-    if ((g_serviceType == 4 || g_serviceType == 5) && m_cancelButton && m_okButton) {
+    if ((g_serviceSettings.serviceType == 4 || g_serviceSettings.serviceType == 5) && m_cancelButton &&
+        m_okButton) {
         m_cancelButton->SetEnable(1);
         m_okButton->SetShow(1);
     }

@@ -1,6 +1,7 @@
 // The hooks by which lower floors call up into the floors above them, all registered in one place.
-#include "app/floor_hooks.h"
+#include "main/floor_hooks.h"
 
+#include "actor/actor_host.h"
 #include "app/language.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
@@ -15,6 +16,7 @@
 #include "core/skill_tree_bridge.h"
 #include "data/data_hooks.h"
 #include "effect/effect_mgr.h"
+#include "game/game_mode.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -67,6 +69,13 @@ bool SendMsgToMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, int
 
 bool GameModeRunning() { return g_modeHost.GetGameMode() != nullptr; }
 
+// The running game mode's ground grid around (x, z); nothing outside the game mode.
+void DrawGameModeGroundGrid(float x, float z, int columns, int rows, uint32_t color) {
+    if (const CGameMode* game = CurrentGameMode()) game->DrawGroundGrid(x, z, columns, rows, color);
+}
+
+CActorHost* RunningActorHost() { return CurrentGameMode(); }
+
 // --- what the resource readers need
 CTexture* AcquireTexture(const char* name, bool blackIsTransparent) {
     CTexture* texture = g_textureCache.GetTexture(name, blackIsTransparent);
@@ -93,9 +102,9 @@ void DeleteTexture(CTexture* texture) { delete texture; }
 CTexture* DefaultTexture() { return &g_defaultTexture; }
 
 bool RendererScreenSize(int& width, int& height) {
-    if (!g_renderer) return false;
-    width = g_renderer->GetWidth();
-    height = g_renderer->GetHeight();
+    if (!g_sceneRendererState.renderer) return false;
+    width = g_sceneRendererState.renderer->GetWidth();
+    height = g_sceneRendererState.renderer->GetHeight();
     return true;
 }
 
@@ -160,6 +169,7 @@ void RegisterFloorHooks() {
     SetLanguageHooks(
         {&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext, &LanguageUserLanguage});
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
+    SetActorHostSource(&RunningActorHost);
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());
     SetResHooks({.acquireTexture = &AcquireTexture,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/key_script.h"
-#include "app/startup.h"
+#include "main/startup.h"
 #include "platform/allocator.h"
 #include "platform/display.h"
 

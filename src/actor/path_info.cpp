@@ -1,5 +1,7 @@
 // The timed path's queries: where a walker is, and where it goes next, at a given time.
-#include "world/path_finder.h"
+#include "actor/path_info.h"
+
+#include <cstddef>
 
 namespace {
 

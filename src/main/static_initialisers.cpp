@@ -1,11 +1,11 @@
 // The one ordered list of the program-wide objects.
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 
 #include <iterator>
 
+#include "actor/darkness_flag.h"
 #include "app/bgm_fade_threads.h"
 #include "app/client_info.h"
-#include "app/floor_hooks.h"
 #include "app/key_script.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -14,26 +14,42 @@
 #include "app/opening_movie.h"
 #include "app/screenshot.h"
 #include "app/setup_options.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "app/thai_lexicon.h"
+#include "app/time_scheduler.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/map_property_mgr.h"
+#include "context/navigation.h"
 #include "context/sound_effect_option.h"
+#include "context/ui_resource_mgr.h"
 #include "core/archive.h"  // the archive set is built here: its entries must be complete
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/table_reader.h"
+#include "data/champion_monster_mgr.h"
 #include "data/guild_info.h"
+#include "data/item_info_mgr.h"
 #include "data/item_text_tables.h"
+#include "data/sprite_data_info_mgr.h"
 #include "data/tip_list.h"
+#include "data/town_info_mgr.h"
+#include "effect/effect_memory_mgr.h"
+#include "effect/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "game/game_load_objects.h"
 #include "game/overlays.h"
+#include "main/floor_hooks.h"
+#include "main/mode_factory.h"
+#include "main/startup.h"
+#include "math/trig_tables.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
 #include "quest/entry_queue_map.h"
+#include "quest/entry_queue_mgr.h"
 #include "quest/navi_mgr.h"
+#include "quest/quest_mgr.h"
 #include "render/display_device.h"
 #include "render/embedded_fonts.h"
 #include "render/font_cache.h"
@@ -55,7 +71,9 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/dialog/tip_of_the_day_list.h"
+#include "ui/windows/status/cooltimer_mgr.h"
 #include "world/camera_settings.h"
+#include "world/frame_markers.h"
 #include "world/world_static_objects.h"
 
 namespace {
@@ -75,11 +93,40 @@ constexpr StaticObjectSlot Slot(const char* name) {
     return {name, &Construct<object>, &Destroy<object>};
 }
 
+// A singleton of the CreateInstance pattern; one that cannot be made stays null, and start-up names
+// it in its box (CreateManagers).
+template <class T>
+void CreateSingleton() {
+    T::CreateInstance();
+}
+
+template <class T>
+constexpr StaticObjectSlot SingletonSlot(const char* name) {
+    return {name, &CreateSingleton<T>, &T::DestroyInstance};
+}
+
 // The prototypes register with the resource manager as it is built, before anything can ask for
 // a resource; every loaded resource goes with it.
 void BuildResourceCache() {
     g_resourceCacheObject.Construct();
     RegisterResourceTypes();
+}
+
+// The tables hold their values from the start, whoever reads them first.
+void BuildDegreeTables() {
+    g_trigTablesObject.Construct();
+    BuildTrigTables();
+}
+
+// The navigation manager answers the lower floors' navigation port while it is built.
+void BuildNavigation() {
+    g_naviMgrObject.Construct();
+    SetNavigation(&g_naviMgrObject.Get());
+}
+
+void DestroyNavigation() {
+    SetNavigation(nullptr);
+    g_naviMgrObject.Destroy();
 }
 
 // The hooks by which lower floors call up come first; then the shell's own objects, in the order of
@@ -92,6 +139,7 @@ constexpr StaticObjectSlot kSlots[] = {
     {"message table", &ResetMsgStringTable, &ResetMsgStringTable},
     Slot<g_msgTableReaderObject>("message-table loader"),
     Slot<g_msgTaggedCopiesObject>("tagged messages"),
+    {"degree tables", &BuildDegreeTables, &Destroy<g_trigTablesObject>},
     Slot<g_displayDeviceObject>("display device"),
     Slot<g_displaySettingsObject>("display settings"),
     Slot<g_textureCacheObject>("texture cache"),
@@ -122,8 +170,9 @@ constexpr StaticObjectSlot kSlots[] = {
     {"resource manager", &BuildResourceCache, &Destroy<g_resourceCacheObject>},
     Slot<g_grannyAnimBankObject>("animation bank"),
     Slot<g_replayMgrObject>("replay manager"),
-    {"packet id generator", nullptr, &DestroyPacketIdGenerator},
+    SingletonSlot<CReassemblyPacketMgr>("packet reassembly"),
     Slot<g_connectionObject>("connection"),
+    SingletonSlot<CItemInfoMgr>("item information"),
     Slot<g_clientContextObject>("client context"),
     Slot<g_soundEffectOptionObject>("sound-effects option"),
     Slot<g_spriteDetailObject>("sprite detail"),
@@ -136,21 +185,32 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_pathFinderObject>("path finder"),
     Slot<g_cameraSettingsObject>("camera"),
     Slot<g_actorPickRootObject>("actor pick root"),
+    Slot<g_darknessFlagObject>("darkness flag"),
+    Slot<g_frameMarkersObject>("frame markers"),
     Slot<g_sceneLightColoursObject>("scene light"),
     Slot<g_guildInfoObject>("guild information"),
     Slot<g_guildTipListObject>("guild tips"),
     Slot<g_itemTextTablesObject>("item text tables"),
     Slot<g_weatherMgrObject>("weather manager"),
-    Slot<g_naviMgrObject>("navigation"),
+    {"navigation", &BuildNavigation, &DestroyNavigation},
     Slot<g_entryQueueMapObject>("entry-queue map"),
     Slot<g_replayFileMgrObject>("replay file manager"),
     Slot<g_gameLoadObjectsObject>("game mode lists"),
     Slot<g_communityLoadObjectsObject>("community window lists"),
     Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),
-    // The managers start-up creates through CreateInstance; nothing is built here, so a failed
-    // creation is still reported where start-up makes them.
-    {"singleton managers", nullptr, &DestroyManagers},
-    Slot<g_modeHostObject>("mode host"),
+    // The singletons of start-up, in the order it names them.
+    SingletonSlot<CEffectMgr>("effect manager"),
+    SingletonSlot<CEffectMemoryMgr>("effect memory"),
+    SingletonSlot<CEntryQueueMgr>("entry queue"),
+    SingletonSlot<CTimeScheduler>("time scheduler"),
+    SingletonSlot<CUIResourceMgr>("interface resources"),
+    SingletonSlot<CTownInfoMgr>("town information"),
+    SingletonSlot<CCooltimerMgr>("cool-down timers"),
+    SingletonSlot<CQuestMgr>("quest manager"),
+    SingletonSlot<CChampionMonsterMgr>("champion monsters"),
+    SingletonSlot<CSpriteDataInfoMgr>("sprite data"),
+    SingletonSlot<CMapPropertyMgr>("map properties"),
+    {"mode host", &BuildModeHost, &Destroy<g_modeHostObject>},
 };
 
 bool g_built = false;

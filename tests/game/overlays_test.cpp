@@ -39,9 +39,9 @@ std::vector<int> FirstBytes(const std::vector<uint8_t>& rows, int pitch) {
 }
 
 void StartDistortion(int32_t cycles, uint8_t mode) {
-    g_distortionCycles = cycles;
-    g_distortionMode = mode;
-    g_distortionStep = 2;
+    g_overlayState.distortionCycles = cycles;
+    g_overlayState.distortionMode = mode;
+    g_overlayState.distortionStep = 2;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST(Distortion, RowsRepeatTheNearestKeptRowBelow) {
     DistortRows(rows.data(), 4, 9, FixedShift);
     // Band step 2: even rows and the bottom row stay; each odd row takes the row below it.
     EXPECT_EQ(FirstBytes(rows, 4), (std::vector<int>{1, 3, 3, 5, 5, 7, 7, 9, 9}));
-    EXPECT_EQ(g_distortionStep, 4);
+    EXPECT_EQ(g_overlayState.distortionStep, 4);
 }
 
 TEST(Distortion, ShiftedRowsMoveRightBySixteenBytesAStep) {
@@ -82,13 +82,14 @@ TEST(Distortion, OneCycleIsEightFramesOfChangingBands) {
         bands.push_back(band);
     }
     EXPECT_EQ(bands, (std::vector<int>{2, 4, 6, 8, 10, 8, 6, 4}));
-    EXPECT_EQ(g_distortionCycles, 1);
-    EXPECT_EQ(g_distortionStep, 2);
-    g_distortionCycles = 0;
-    g_distortionStep = 40;  // out of range from outside: used as the largest step, never a band of 0
+    EXPECT_EQ(g_overlayState.distortionCycles, 1);
+    EXPECT_EQ(g_overlayState.distortionStep, 2);
+    g_overlayState.distortionCycles = 0;
+    g_overlayState.distortionStep =
+        40;  // out of range from outside: used as the largest step, never a band of 0
     std::vector<uint8_t> rows = Rows(4, 1);
     DistortRows(rows.data(), 1, 4, FixedShift);
-    EXPECT_EQ(g_distortionCycles, 0);
+    EXPECT_EQ(g_overlayState.distortionCycles, 0);
 }
 
 using GameGradeNotice = testing_support::FreshStateTest;
@@ -100,20 +101,20 @@ TEST_F(GameGradeNotice, FadesInFromTheFullHourAndOutFromSecondTen) {
     for (int second = 0; second < 10; ++second)
         for (int f = 0; f < 60; ++f) frames += StepGameGradeNotice(0, second);
     EXPECT_EQ(frames, 600);
-    EXPECT_EQ(g_gameGradeAlpha, 220);
-    EXPECT_EQ(g_gameGradePhase, 1);
+    EXPECT_EQ(g_overlayState.gameGradeAlpha, 220);
+    EXPECT_EQ(g_overlayState.gameGradePhase, 1);
     EXPECT_TRUE(StepGameGradeNotice(0, 10));
-    EXPECT_EQ(g_gameGradePhase, 2);
-    EXPECT_EQ(g_gameGradeAlpha, 219);
+    EXPECT_EQ(g_overlayState.gameGradePhase, 2);
+    EXPECT_EQ(g_overlayState.gameGradeAlpha, 219);
     int fadingOut = 1;
     while (StepGameGradeNotice(0, 11)) ++fadingOut;
     EXPECT_EQ(fadingOut, 220);
-    EXPECT_EQ(g_gameGradePhase, 0);
+    EXPECT_EQ(g_overlayState.gameGradePhase, 0);
 }
 
 TEST_F(DisplayTest, DistortionWorksOnTheDrawnFrameOnlyWhileItShould) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     const struct {
         int effectOn;
         int32_t cycles;
@@ -126,7 +127,7 @@ TEST_F(DisplayTest, DistortionWorksOnTheDrawnFrameOnlyWhileItShould) {
         g_displayDevice.Device()->Clear(1, &stripe, platform::D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0);
         g_clientContext.m_isEffectOn = c.effectOn;
         StartDistortion(c.cycles, c.mode);
-        g_renderer->DrawOverlays();
+        DrawOverlays(*g_sceneRendererState.renderer);
         const std::vector<uint32_t> screen = ReadScreen();
         // Row 101 is an odd row: with bands of 2 it is replaced by row 102, which is black.
         EXPECT_EQ(At(screen, 5, 101), c.distorted ? 0x000000u : 0xFF0000u)
@@ -140,8 +141,8 @@ protected:
         DisplayTest::SetUp();
         BuildTrigTables();
         Open();
-        g_renderer = g_displayDevice.CreateRenderer();
-        g_renderer->ClearLists();
+        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+        g_sceneRendererState.renderer->ClearLists();
     }
 };
 
@@ -168,7 +169,7 @@ TEST_F(OverlayDrawingTest, ScoreDigitsMoveLeftWhenEitherScoreHasTwo) {
         {123, 0, {{kWidth - 175, 50}, {kWidth - 207, 50}, {kWidth - 175, 108}}},
     };
     for (const auto& c : cases) {
-        g_battleScoreA = c.a, g_battleScoreB = c.b;
+        g_overlayState.battleScoreA = c.a, g_overlayState.battleScoreB = c.b;
         DrawBattleScoreDigits(kWidth, &act, &spr);
         const auto quads = Queued(int(c.corners.size()));
         for (size_t i = 0; i < c.corners.size(); ++i) {
@@ -198,7 +199,7 @@ protected:
 };
 
 TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
-    g_serviceType = 1;  // no game-grade notice
+    g_serviceSettings.serviceType = 1;  // no game-grade notice
     const struct {
         int flagB;
         int32_t a, b;
@@ -206,10 +207,10 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
     } cases[] = {{1, 0, 3, true}, {1, -1, 3, false}, {1, 2, -1, false}, {0, 2, 3, false}};
     for (const auto& c : cases) {
         g_clientContext.m_worldFlagB = c.flagB;
-        g_battleScoreA = c.a, g_battleScoreB = c.b;
-        g_renderer->ClearFrame(true);
-        g_renderer->DrawOverlays();
-        ASSERT_TRUE(g_renderer->DrawFrame());
+        g_overlayState.battleScoreA = c.a, g_overlayState.battleScoreB = c.b;
+        g_sceneRendererState.renderer->ClearFrame(true);
+        DrawOverlays(*g_sceneRendererState.renderer);
+        ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
         const std::vector<uint32_t> screen = ReadScreen();
         const bool lit = At(screen, kWidth - 256, 50) != 0 && At(screen, kWidth - 256, 108) != 0;
         EXPECT_EQ(lit, c.shown) << c.flagB << " " << c.a << ":" << c.b;
@@ -218,9 +219,9 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
 }
 
 TEST_F(OverlayDrawingTest, GameGradePictureFadesInItsBox) {
-    g_gameGradePhase = 1;
-    g_gameGradeAlpha = 100;
-    g_renderer->DrawGameGradeNotice();
+    g_overlayState.gameGradePhase = 1;
+    g_overlayState.gameGradeAlpha = 100;
+    DrawGameGradeNotice(*g_sceneRendererState.renderer);
     const RenderPrim* quad = Queued(1)[0];
     EXPECT_FLOAT_EQ(quad->quad[0].x, kWidth - 343);
     EXPECT_FLOAT_EQ(quad->quad[0].y, 45);

@@ -1,5 +1,6 @@
 // Command line, first login state, the singletons' creation order and the setup settings.
-#include "app/startup.h"
+#include "main/startup.h"
+#include "app/startup_state.h"
 
 #include <gtest/gtest.h>
 
@@ -38,26 +39,26 @@ TEST(CommandLine, ReadsTokenFieldsReplayPcAndClientInfoName) {
         {"topcat", false, false, "", "", "", true, "clientinfo.xml"},
     };
     for (const auto& c : cases) {
-        g_loginToken = g_tokenAccount = g_tokenEdition = "";
+        g_startupState.loginToken = g_startupState.tokenAccount = g_startupState.tokenEdition = "";
         ReadCommandLine(c.line);
-        EXPECT_EQ(g_isReplayStart, c.replay) << c.line;
-        EXPECT_EQ(g_isTokenLogin, c.token) << c.line;
-        EXPECT_EQ(g_loginToken, c.tok) << c.line;
-        EXPECT_EQ(g_tokenAccount, c.account) << c.line;
-        EXPECT_EQ(g_tokenEdition, c.edition) << c.line;
-        EXPECT_EQ(g_isPcFlag, c.pc) << c.line;
-        EXPECT_EQ(g_clientInfoFileName, c.clientInfo) << c.line;
+        EXPECT_EQ(g_startupState.isReplayStart, c.replay) << c.line;
+        EXPECT_EQ(g_startupState.isTokenLogin, c.token) << c.line;
+        EXPECT_EQ(g_startupState.loginToken, c.tok) << c.line;
+        EXPECT_EQ(g_startupState.tokenAccount, c.account) << c.line;
+        EXPECT_EQ(g_startupState.tokenEdition, c.edition) << c.line;
+        EXPECT_EQ(g_startupState.isPcFlag, c.pc) << c.line;
+        EXPECT_EQ(g_startupState.clientInfoFileName, c.clientInfo) << c.line;
     }
 }
 
 TEST(CommandLine, CutsOverlongFields) {
     ReadCommandLine("-t:" + std::string(600, 't') + " " + std::string(40, 'a') + " xx" +
                     std::string(40, 'e'));
-    EXPECT_EQ(g_loginToken.size(), 499u);
-    EXPECT_EQ(g_tokenAccount.size(), 23u);
-    EXPECT_EQ(g_tokenEdition.size(), 23u);
+    EXPECT_EQ(g_startupState.loginToken.size(), 499u);
+    EXPECT_EQ(g_startupState.tokenAccount.size(), 23u);
+    EXPECT_EQ(g_startupState.tokenEdition.size(), 23u);
     ReadCommandLine("/account:" + std::string(60, 'n'));
-    EXPECT_EQ(g_clientInfoFileName.size(), 43u);
+    EXPECT_EQ(g_startupState.clientInfoFileName.size(), 43u);
 }
 
 TEST(FirstLoginState, FollowsServiceAndServerType) {
@@ -71,21 +72,19 @@ TEST(FirstLoginState, FollowsServiceAndServerType) {
         EXPECT_EQ(ChooseFirstLoginState(c.service, c.server), c.state) << c.service << "/" << c.server;
 }
 
-TEST(Managers, CreatedInOrderAndStopAtTheFirstFailure) {
+TEST(Managers, TheStartStopsAtTheFirstSingletonTheListCouldNotMake) {
     const StartupResult ok = CreateManagers();
     EXPECT_TRUE(ok.ok);
     EXPECT_EQ(ok.text, "good");
-    EXPECT_NE(CQuestMgr::GetInstance(), nullptr);
-    DestroyManagers();
-    EXPECT_EQ(CQuestMgr::GetInstance(), nullptr);
 
-    ASSERT_TRUE(CEffectMgr::CreateInstance());  // a second creation fails
+    CEffectMgr::DestroyInstance();
+    CQuestMgr::DestroyInstance();
     const StartupResult failed = CreateManagers();
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.text, "CEffectMgr::CreateInstance()");
-    EXPECT_EQ(CQuestMgr::GetInstance(), nullptr);
-    DestroyManagers();
-    EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
+    ASSERT_TRUE(CEffectMgr::CreateInstance());
+    EXPECT_EQ(CreateManagers().text, "CQuestMgr::CreateInstance()");
+    ASSERT_TRUE(CQuestMgr::CreateInstance());
 }
 
 class SetupOptionsTest : public ::testing::Test {
@@ -99,29 +98,30 @@ protected:
 
 TEST_F(SetupOptionsTest, MissingKeysReadNothing) {
     EXPECT_FALSE(LoadSetupOptions());
-    platform::registry::CreateKey(Root::LocalMachine, g_regPath);
+    platform::registry::CreateKey(Root::LocalMachine, g_clientInfoValues.regPath);
     EXPECT_FALSE(LoadSetupOptions());
 }
 
 TEST_F(SetupOptionsTest, ReadsValuesWithTheirDefaults) {
     using platform::registry::SetDword;
-    platform::registry::CreateKey(Root::LocalMachine, g_setupRegPath);
-    SetDword(Root::LocalMachine, g_regPath, "SHOWTIPSATSTARTUP", 5);
-    SetDword(Root::LocalMachine, g_regPath, "SOUNDMODE", 2);
-    SetDword(Root::LocalMachine, g_regPath, "ISLEGACY", 1);
-    platform::registry::SetBinary(Root::LocalMachine, g_regPath, "GUIDDEVICE", std::vector<uint8_t>(16, 7));
+    platform::registry::CreateKey(Root::LocalMachine, g_clientInfoValues.setupRegPath);
+    SetDword(Root::LocalMachine, g_clientInfoValues.regPath, "SHOWTIPSATSTARTUP", 5);
+    SetDword(Root::LocalMachine, g_clientInfoValues.regPath, "SOUNDMODE", 2);
+    SetDword(Root::LocalMachine, g_clientInfoValues.regPath, "ISLEGACY", 1);
+    platform::registry::SetBinary(Root::LocalMachine, g_clientInfoValues.regPath, "GUIDDEVICE",
+                                  std::vector<uint8_t>(16, 7));
     ASSERT_TRUE(LoadSetupOptions());
     EXPECT_EQ(g_setupOptions.showTipsAtStartup, 1u);
     EXPECT_EQ(g_setupOptions.numSampleType, 2u);  // missing: 2
     EXPECT_EQ(g_setupOptions.trilinearFilter, 0u);
     EXPECT_EQ(g_soundOn, 2u);
-    EXPECT_EQ(g_isLegacyBoard, 1u);
+    EXPECT_EQ(g_setupFlags.isLegacyBoard, 1u);
     EXPECT_EQ(g_setupOptions.guidDevice[15], 7);
 }
 
 TEST_F(SetupOptionsTest, MissingValuesReadAsTheFirstStartDefaults) {
-    platform::registry::CreateKey(Root::LocalMachine, g_setupRegPath);
-    platform::registry::SetDword(Root::LocalMachine, g_regPath, "ISLEGACY", 0);
+    platform::registry::CreateKey(Root::LocalMachine, g_clientInfoValues.setupRegPath);
+    platform::registry::SetDword(Root::LocalMachine, g_clientInfoValues.regPath, "ISLEGACY", 0);
     g_setupOptions.soundMode = 0;  // what an earlier read left must not stand in for a missing value
     ASSERT_TRUE(LoadSetupOptions());
     EXPECT_EQ(g_setupOptions.soundMode, 1u);

@@ -1,11 +1,11 @@
 // Start-up and shutdown order of the client.
-#include "app/startup.h"
+#include "main/startup.h"
+#include "app/startup_state.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "app/archive_check.h"
-#include "app/client_context_owners.h"
 #include "app/client_info.h"
 #include "app/crash_dump.h"
 #include "app/main_window.h"
@@ -14,9 +14,7 @@
 #include "app/opening_movie.h"
 #include "app/setup_options.h"
 #include "app/sound_system.h"
-#include "app/static_initialisers.h"
 #include "app/time_scheduler.h"
-#include "app/ui_mode_queries.h"
 #include "app/ui_services_binding.h"
 #include "context/client_context.h"
 #include "context/map_property_mgr.h"
@@ -30,6 +28,9 @@
 #include "data/town_info_mgr.h"
 #include "effect/effect_memory_mgr.h"
 #include "effect/effect_mgr.h"
+#include "main/client_context_owners.h"
+#include "main/static_initialisers.h"
+#include "main/ui_mode_queries.h"
 #include "math/math3d.h"
 #include "net/connection.h"
 #include "platform/clock.h"
@@ -47,17 +48,6 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 
-CStaticObject<StartupState> g_startupStateObject;
-constinit bool& g_isReplayStart = g_startupStateObject.Object().isReplayStart;
-constinit bool& g_isTokenLogin = g_startupStateObject.Object().isTokenLogin;
-constinit std::string& g_loginToken = g_startupStateObject.Object().loginToken;
-constinit std::string& g_tokenAccount = g_startupStateObject.Object().tokenAccount;
-constinit std::string& g_tokenEdition = g_startupStateObject.Object().tokenEdition;
-constinit bool& g_isPcFlag = g_startupStateObject.Object().isPcFlag;
-constinit std::string& g_clientInfoFileName = g_startupStateObject.Object().clientInfoFileName;
-constinit uint32_t& g_timerPeriod = g_startupStateObject.Object().timerPeriod;
-constinit int& g_firstLoginState = g_startupStateObject.Object().firstLoginState;
-
 namespace {
 
 bool Contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
@@ -65,41 +55,41 @@ bool Contains(const std::string& text, const char* what) { return text.find(what
 // The three token fields behind "-t:": token, account name, then (two characters on) the edition text.
 void ReadTokenFields(const std::string& text) {
     const size_t blank1 = text.find(' ');
-    g_loginToken = text.substr(0, std::min(blank1, text.size())).substr(0, 499);
-    g_tokenAccount.clear();
-    g_tokenEdition.clear();
+    g_startupState.loginToken = text.substr(0, std::min(blank1, text.size())).substr(0, 499);
+    g_startupState.tokenAccount.clear();
+    g_startupState.tokenEdition.clear();
     if (blank1 == std::string::npos) return;
     const size_t blank2 = text.find(' ', blank1 + 1);
-    g_tokenAccount =
+    g_startupState.tokenAccount =
         text.substr(blank1 + 1, blank2 == std::string::npos ? std::string::npos : blank2 - blank1 - 1)
             .substr(0, 23);
     if (blank2 == std::string::npos || blank2 + 3 > text.size()) return;
-    g_tokenEdition = text.substr(blank2 + 3).substr(0, 23);
+    g_startupState.tokenEdition = text.substr(blank2 + 3).substr(0, 23);
 }
 
 void ReadClientInfoName(const std::string& commandLine) {
-    g_clientInfoFileName = "clientinfo.xml";
+    g_startupState.clientInfoFileName = "clientinfo.xml";
     const size_t at = commandLine.find("/account:");
     if (at == std::string::npos) return;
     const size_t start = at + std::strlen("/account:");
     const size_t end = commandLine.find_first_of(std::string("\t \0", 3), start);
-    g_clientInfoFileName =
+    g_startupState.clientInfoFileName =
         commandLine.substr(start, end == std::string::npos ? std::string::npos : end - start).substr(0, 43);
 }
 
 // The data files a start cannot do without: the client information, the mouse cursor drawn every
 // frame and the login map. Only asked for when an archive failed to open.
 bool HasStartupFiles() {
-    const std::string needed[] = {g_clientInfoFileName, "sprite\\cursors.act", "sprite\\cursors.spr",
-                                  "login.rsw"};
+    const std::string needed[] = {g_startupState.clientInfoFileName, "sprite\\cursors.act",
+                                  "sprite\\cursors.spr", "login.rsw"};
     return CheckArchivesForStart(needed);
 }
 
 void BeginTimerPeriod() {
     uint32_t minPeriod = 0, maxPeriod = 0;
     if (!platform::GetTimerPeriodRange(minPeriod, maxPeriod)) return;
-    g_timerPeriod = std::min(std::max(minPeriod, 1u), maxPeriod);
-    platform::BeginTimerPeriod(g_timerPeriod);
+    g_startupState.timerPeriod = std::min(std::max(minPeriod, 1u), maxPeriod);
+    platform::BeginTimerPeriod(g_startupState.timerPeriod);
 }
 
 // Missing setup settings: the setup tool writes them when there is one; without it, or when it
@@ -124,27 +114,26 @@ void Shutdown() {
     g_clientContext.SaveOptions();
     CResourceCache::GetInstance().UnloadAll();
     g_textureCache.DestroyAll();
-    delete g_renderer;
-    g_renderer = nullptr;
+    delete g_sceneRendererState.renderer;
+    g_sceneRendererState.renderer = nullptr;
     g_displayDevice.Release();
     g_mouse.Release();
     DestroyMainWindow();
-    DestroyManagers();
-    if (g_timerPeriod != 0) platform::EndTimerPeriod(g_timerPeriod);
+    if (g_startupState.timerPeriod != 0) platform::EndTimerPeriod(g_startupState.timerPeriod);
     RemoveCrashHandler();
 }
 
 }  // namespace
 
 void ReadCommandLine(const std::string& commandLine) {
-    g_isReplayStart = Contains(commandLine, "Replay");
-    g_isTokenLogin = false;
+    g_startupState.isReplayStart = Contains(commandLine, "Replay");
+    g_startupState.isTokenLogin = false;
     const size_t token = commandLine.find("-t:");
-    if (token != std::string::npos && !g_isReplayStart) {
-        g_isTokenLogin = true;
+    if (token != std::string::npos && !g_startupState.isReplayStart) {
+        g_startupState.isTokenLogin = true;
         ReadTokenFields(commandLine.substr(token + 3));
     }
-    g_isPcFlag = Contains(commandLine, "pc");
+    g_startupState.isPcFlag = Contains(commandLine, "pc");
     ReadClientInfoName(commandLine);
 }
 
@@ -178,7 +167,7 @@ bool InitDevices() {
     std::memcpy(driver.bytes, g_setupOptions.guidDriver, sizeof driver.bytes);
     std::memcpy(device.bytes, g_setupOptions.guidDevice, sizeof device.bytes);
     const uint32_t flags = o.isFullScreenMode ? 7u : 6u;
-    if (g_displayDevice.Init(g_mainWindow, &driver, &device, &mode, flags) < 0) {
+    if (g_displayDevice.Init(g_mainWindowState.mainWindow, &driver, &device, &mode, flags) < 0) {
         ShowErrorBox("Cannot init d3d OR dpf file has problem.");
         return false;
     }
@@ -186,46 +175,30 @@ bool InitDevices() {
 }
 
 StartupResult CreateManagers() {
+    // The static-object list made the singletons; one it could not make stops the start, named as
+    // its creation.
     auto fail = [](const char* text) { return StartupResult{false, text}; };
     auto warnOnInitFailure = [](bool ok, const char* text) {
         if (!ok) ShowErrorBox(text);
     };
-    if (!CReassemblyPacketMgr::CreateInstance()) return fail("CReassemblyPacketMgr::CreateInstance()");
-    if (!CEffectMgr::CreateInstance()) return fail("CEffectMgr::CreateInstance()");
-    if (!CEffectMemoryMgr::CreateInstance()) return fail("CEffectMemoryMgr::CreateInstance()");
-    if (!CEntryQueueMgr::CreateInstance()) return fail("CEntryQueueMgr::CreateInstance()");
-    if (!CTimeScheduler::CreateInstance()) return fail("CTimeScheduler::CreateInstance()");
-    if (!CUIResourceMgr::CreateInstance()) return fail("CUIResourceMgr::CreateInstance()");
-    CTownInfoMgr::CreateInstance();
+    if (!CReassemblyPacketMgr::GetInstance()) return fail("CReassemblyPacketMgr::CreateInstance()");
+    if (!CEffectMgr::GetInstance()) return fail("CEffectMgr::CreateInstance()");
+    if (!CEffectMemoryMgr::GetInstance()) return fail("CEffectMemoryMgr::CreateInstance()");
+    if (!CEntryQueueMgr::GetInstance()) return fail("CEntryQueueMgr::CreateInstance()");
+    if (!CTimeScheduler::GetInstance()) return fail("CTimeScheduler::CreateInstance()");
+    if (!CUIResourceMgr::GetInstance()) return fail("CUIResourceMgr::CreateInstance()");
     warnOnInitFailure(CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(),
                       "TownInfo file Init");
-    if (!CCooltimerMgr::CreateInstance()) return fail("CCooltimerMgr::CreateInstance()");
-    if (!CQuestMgr::CreateInstance()) return fail("CQuestMgr::CreateInstance()");
+    if (!CCooltimerMgr::GetInstance()) return fail("CCooltimerMgr::CreateInstance()");
+    if (!CQuestMgr::GetInstance()) return fail("CQuestMgr::CreateInstance()");
     if (!CQuestMgr::GetInstance()->setQuestLuaData()) return fail("CQuestMgr::setQuestLuaData()");
-    CChampionMonsterMgr::CreateInstance();
     warnOnInitFailure(CChampionMonsterMgr::GetInstance() && CChampionMonsterMgr::GetInstance()->Init(),
                       "ChampionMonster file Init");
-    CSpriteDataInfoMgr::CreateInstance();
     warnOnInitFailure(CSpriteDataInfoMgr::GetInstance() && CSpriteDataInfoMgr::GetInstance()->Init(),
                       "CSpriteDataInfoMgr file Init");
-    if (!CMapPropertyMgr::CreateInstance()) return fail("CMapPropertyMgr::CreateInstance()");
+    if (!CMapPropertyMgr::GetInstance()) return fail("CMapPropertyMgr::CreateInstance()");
     g_clientContext.LoadMapInfoTable();
     return StartupResult{true, "good"};
-}
-
-void DestroyManagers() {
-    DestroyMapPropertyMgr();
-    CSpriteDataInfoMgr::DestroyInstance();
-    CChampionMonsterMgr::DestroyInstance();
-    CQuestMgr::DestroyInstance();
-    CCooltimerMgr::DestroyInstance();
-    CTownInfoMgr::DestroyInstance();
-    DestroyUIResourceMgr();
-    CTimeScheduler::DestroyInstance();
-    CEntryQueueMgr::DestroyInstance();
-    CEffectMemoryMgr::DestroyInstance();
-    CEffectMgr::DestroyInstance();
-    CReassemblyPacketMgr::DestroyInstance();
 }
 
 void SwapAiFolders() {
@@ -239,9 +212,10 @@ bool ApplyUpdatedExecutable(const std::string& programFile, const std::string& n
     SwapAiFolders();
     if (newCopy.empty() || !platform::fs::Exists(newCopy)) return false;
     platform::MessageBoxRequest box;
-    box.text = FormatStr(g_serviceType == 12 ? "%s foi modificada. Clique em Ok para continuar."
-                                             : "%s is changed. Press ok to restart",
-                         programFile.c_str());
+    box.text =
+        FormatStr(g_serviceSettings.serviceType == 12 ? "%s foi modificada. Clique em Ok para continuar."
+                                                      : "%s is changed. Press ok to restart",
+                  programFile.c_str());
     box.caption = "Alert";
     box.buttons = platform::BoxButtons::OkCancel;
     box.icon = platform::BoxIcon::Information;
@@ -275,9 +249,10 @@ int WinMain(const std::string& commandLine) {
     ReadCommandLine(commandLine);
     GetReplayMgr()->SetMode(1);
     g_archiveSet.AddPak("data.dpf");
-    LoadClientInfo(g_clientInfoFileName.c_str());
+    LoadClientInfo(g_startupState.clientInfoFileName.c_str());
     if (!HasStartupFiles()) return 1;
-    if (ApplyUpdatedExecutable(g_companionProgram, g_companionNewCopy)) return 0;
+    if (ApplyUpdatedExecutable(g_clientInfoValues.companionProgram, g_clientInfoValues.companionNewCopy))
+        return 0;
     g_clientContext.Reset();
     EnsureSetupOptions();
     // Single-precision x87 control has no counterpart on this target: floats are SSE already.
@@ -296,23 +271,27 @@ int WinMain(const std::string& commandLine) {
         return 1;
     }
     if (!InitDevices()) return 1;
-    g_trilinearFilter = g_setupOptions.trilinearFilter;
-    g_texelOffsetKey = g_regPath;
-    g_renderer = g_displayDevice.CreateRenderer();
-    if (!g_isReplayStart && !InitWinsock()) return 1;
+    g_displaySettings.trilinearFilter = g_setupOptions.trilinearFilter;
+    g_displaySettings.texelOffsetKey = g_clientInfoValues.regPath;
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    if (!g_startupState.isReplayStart && !InitWinsock()) return 1;
     SetFrameRate(60);
-    platform::SetFocus(g_mainWindow);
+    platform::SetFocus(g_mainWindowState.mainWindow);
     if (g_displayDevice.IsFullScreen()) platform::ShowSystemCursor(false);
     g_mouse.SetExclusive(g_clientContext.m_isMouseExclusive != 0);
     g_mouse.Init();
     RegisterUIServices();
     RegisterUIModeQueries();
-    g_windowMgr.SetScreenSize(g_renderer->GetWidth(), g_renderer->GetHeight());
+    g_windowMgr.SetScreenSize(g_sceneRendererState.renderer->GetWidth(),
+                              g_sceneRendererState.renderer->GetHeight());
     g_windowMgr.LoadRectInfo();
     g_grannyAnimBank.Load("model\\3dmob\\guildflag90_1.gr2", 5, 0);
     g_skinMgr.ScanSkins();
     BuildTrigTables();
-    g_firstLoginState = g_isReplayStart ? 29 : ChooseFirstLoginState(g_serviceType, g_serverType);
+    g_startupState.firstLoginState =
+        g_startupState.isReplayStart
+            ? 29
+            : ChooseFirstLoginState(g_serviceSettings.serviceType, g_serviceSettings.serverType);
     if (!platform::fs::Exists("Replay")) platform::fs::MakeDirectory("Replay");
     g_openingMovie.Play(1);
     g_modeHost.Run(0, "login.rsw");

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/static_object.h"
+
 struct HoveredMarker {
     int32_t hidden = 1;  // nonzero hides it
     int32_t cellX = 0, cellY = 0;
@@ -16,6 +18,12 @@ struct TargetMarker {
 
 // Least stand-ins until the game mode steers them: its frame sets the tick count; nothing shows
 // the markers yet.
-extern int32_t FrameTickCount;
-extern HoveredMarker HoveredCellMarker;
-extern TargetMarker TargetCellMarker;
+struct FrameMarkers {
+    int32_t tickCount = 0;
+    HoveredMarker hoveredCell;
+    TargetMarker targetCell;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<FrameMarkers> g_frameMarkersObject;
+extern FrameMarkers& g_frameMarkers;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/client_context_owners.h"
 #include "context/client_context.h"
+#include "main/client_context_owners.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 

@@ -1,9 +1,13 @@
 // The program-wide objects: their build and teardown order and the state they start in.
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 #include "app/language.h"
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -13,9 +17,13 @@
 #include "app/time_scheduler.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/map_property_mgr.h"
 #include "context/sound_effect_option.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "core/packet_id_generator.h"
+#include "data/item_info_mgr.h"
+#include "effect/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
@@ -33,6 +41,7 @@ const std::vector<std::string> kBuildOrder = {
     "message table",
     "message-table loader",
     "tagged messages",
+    "degree tables",
     "display device",
     "display settings",
     "texture cache",
@@ -63,8 +72,9 @@ const std::vector<std::string> kBuildOrder = {
     "resource manager",
     "animation bank",
     "replay manager",
-    "packet id generator",
+    "packet reassembly",
     "connection",
+    "item information",
     "client context",
     "sound-effects option",
     "sprite detail",
@@ -77,6 +87,8 @@ const std::vector<std::string> kBuildOrder = {
     "path finder",
     "camera",
     "actor pick root",
+    "darkness flag",
+    "frame markers",
     "scene light",
     "guild information",
     "guild tips",
@@ -88,7 +100,17 @@ const std::vector<std::string> kBuildOrder = {
     "game mode lists",
     "community window lists",
     "tip-of-the-day list",
-    "singleton managers",
+    "effect manager",
+    "effect memory",
+    "entry queue",
+    "time scheduler",
+    "interface resources",
+    "town information",
+    "cool-down timers",
+    "quest manager",
+    "champion monsters",
+    "sprite data",
+    "map properties",
     "mode host",
 };
 
@@ -161,13 +183,16 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     g_loadingPictures.push_back("x.jpg");
     g_weatherMgr.AddMapWeather("harbour.rsw", "rain");
     g_clientContext.m_display.width = 1024;
-    g_serviceType = 12;
-    g_charsetTagging = true;
-    isSoundOn = 0;
-    g_renderer = new CSceneRenderer(4, nullptr);  // the list deletes a renderer left behind
+    g_serviceSettings.serviceType = 12;
+    g_serviceSettings.charsetTagging = true;
+    g_soundEffectOption.isSoundOn = 0;
+    g_sceneRendererState.renderer =
+        new CSceneRenderer(4, nullptr);  // the list deletes a renderer left behind
     GetConnection()->SetHoldSends(true);
-    ASSERT_TRUE(CTimeScheduler::CreateInstance());
+    CTimeScheduler* const scheduler = CTimeScheduler::GetInstance();
+    ASSERT_NE(scheduler, nullptr);
     DestroyStaticObjects();
+    EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
     BuildStaticObjects();
 
     EXPECT_EQ(g_archiveSet.GetPakCount(), 0u);
@@ -177,15 +202,35 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     EXPECT_TRUE(g_loadingPictures.empty());
     EXPECT_TRUE(g_weatherMgr.GetMapWeather().empty());
     EXPECT_EQ(g_windowMgr.GetScreenWidth(), 640);
-    EXPECT_EQ(g_clientWidth, 640);
-    EXPECT_EQ(g_serviceType, 0);
-    EXPECT_FALSE(g_charsetTagging);
-    EXPECT_EQ(isSoundOn, 1);
-    EXPECT_EQ(g_renderer, nullptr);
+    EXPECT_EQ(g_clientContext.m_display.width, 640);
+    EXPECT_EQ(g_serviceSettings.serviceType, 0);
+    EXPECT_FALSE(g_serviceSettings.charsetTagging);
+    EXPECT_EQ(g_soundEffectOption.isSoundOn, 1);
+    EXPECT_EQ(g_sceneRendererState.renderer, nullptr);
     EXPECT_FALSE(GetConnection()->m_holdSends);
-    EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
+    EXPECT_NE(CTimeScheduler::GetInstance(), nullptr);
     EXPECT_EQ(GetPacketLengthTable().GetLength(0x7FFF).first, -1);
     EXPECT_GE(CResourceCache::GetInstance().GetTypeIndex("spr"), 0);  // the prototypes stay registered
+}
+
+// Every program-wide object is a row of the list: two whole builds and teardowns leave nothing
+// behind, and the singletons come and go with their rows.
+TEST_F(StaticObjectsTest, TheProgramBuiltAndTornDownTwiceLeavesNothingBehind) {
+    DestroyStaticObjects();
+    for (int round = 0; round < 2; ++round) {
+        BuildStaticObjects();
+        EXPECT_NE(CReassemblyPacketMgr::GetInstance(), nullptr);
+        EXPECT_NE(CItemInfoMgr::GetInstance(), nullptr);
+        EXPECT_NE(CMapPropertyMgr::GetInstance(), nullptr);
+        DestroyStaticObjects();
+        EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
+        EXPECT_EQ(CItemInfoMgr::GetInstance(), nullptr);
+        EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
+        EXPECT_EQ(CMapPropertyMgr::GetInstance(), nullptr);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 TEST(StaticObjectStart, MessageTableAnswersNoMsgUntilLoaded) {

@@ -1,9 +1,8 @@
 // The shell's owners of option values, registered with the client context.
-#include "app/client_context_owners.h"
+#include "main/client_context_owners.h"
 
 #include "app/client_info.h"
 #include "app/main_window.h"
-#include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
@@ -17,7 +16,7 @@
 namespace {
 
 bool GetMainWindowPosition(int& left, int& top) {
-    return platform::GetWindowPosition(g_mainWindow, left, top);
+    return platform::GetWindowPosition(g_mainWindowState.mainWindow, left, top);
 }
 
 // Saved as the skin in use, which the option windows may have changed since the choice was loaded.
@@ -55,7 +54,7 @@ void ShowChatLine(const char* text, uint32_t colour) {
 }
 
 void SetPendingStatRaise(int stat, uint8_t count) {
-    if (CGameMode* game = g_modeHost.GetGameMode()) game->m_pendingStatRaises[stat] = count;
+    if (CGameMode* game = CurrentGameMode()) game->m_pendingStatRaises[stat] = count;
 }
 
 bool WindowExists(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
@@ -64,7 +63,7 @@ void InvalidateWindow(int id) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->Invalidate();
 }
 
-const std::string& GetProgramFolder() { return g_programFolder; }
+const std::string& GetProgramFolder() { return g_mainWindowState.programFolder; }
 
 void SendWindowMsg(int id, int message) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->SendMsg(nullptr, message, 0, 0, 0, 0);
@@ -81,7 +80,7 @@ int WindowAnswer(int id, int message) {
     return window ? window->SendMsg(nullptr, message, 0, 0, 0, 0) : 0;
 }
 void InvalidateDataWindows() { g_windowMgr.InvalidateDataWindows(); }
-const std::string& GetProgramKey() { return g_regPath; }
+const std::string& GetProgramKey() { return g_clientInfoValues.regPath; }
 void ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
 }

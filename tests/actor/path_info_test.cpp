@@ -1,8 +1,7 @@
 // The timed path: positions and facings along a walk, the next step, and paths too short to ask.
 #include <gtest/gtest.h>
 
-#include "world/ascii_grid.h"
-#include "world/path_finder.h"
+#include "actor/path_info.h"
 
 namespace {
 
@@ -97,21 +96,4 @@ TEST(PathInfo, UnusablePathsLeaveTheOutputsAlone) {
     EXPECT_EQ(empty.GetDuration(), 0u);
     EXPECT_EQ(oneStep.GetEndTime(), 1000u);
     EXPECT_EQ(oneStep.GetDuration(), 0u);
-}
-
-TEST(PathInfo, FoundPathStartsAtTheExactStart) {
-    AsciiGrid grid({"....", "S..G"});
-    CGridPathFinder finder;
-    finder.SetAttr(&grid.attr);
-    CPathInfo path;
-    path.SetStepIndex(2);
-    ASSERT_TRUE(finder.FindPath(1000, 0, 1, 4, 8, 3, 1, 100, path));
-    EXPECT_EQ(path.GetStepIndex(), 0);
-    float x, y;
-    int32_t direction;
-    // Cell 0 with offset 4 starts at x = 0.25: three quarters of a cell to cell 1, 75 ms.
-    EXPECT_EQ(path.GetPosition(1000, x, y, direction), 0);
-    EXPECT_EQ(x, 0.25f);
-    EXPECT_EQ(y, 1.0f);
-    EXPECT_EQ(path.GetEndTime(), 1275u);
 }
