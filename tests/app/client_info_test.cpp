@@ -208,7 +208,11 @@ TEST_F(ClientInfoTest, ConnectionsCarryNumbersIdListsAndLanguage) {
     EXPECT_EQ(g_languageType, 1);
     EXPECT_EQ(g_codePage, 0);
 
-    SelectSubConnection(2, 1);
+    {
+        BoxRecorder boxes;
+        SelectSubConnection(2, 1);  // the entry's language, again
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"no language setting !!!"});
+    }
     EXPECT_EQ(g_accountAddress, "4.4.4.4");
     EXPECT_EQ(g_version, -7);
     SelectSubConnection(2, 0);

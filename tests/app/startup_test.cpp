@@ -72,6 +72,8 @@ TEST(FirstLoginState, FollowsServiceAndServerType) {
 }
 
 TEST(Managers, CreatedInOrderAndStopAtTheFirstFailure) {
+    // The managers' tables are in no test folder, and each says so.
+    const testing_support::LogCapture missingTables({platform::log::Category::Ui});
     const StartupResult ok = CreateManagers();
     EXPECT_TRUE(ok.ok);
     EXPECT_EQ(ok.text, "good");
