@@ -5,11 +5,11 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/fs.h"
 #include "platform/log_file.h"
 
 namespace platform::log {
@@ -119,17 +119,7 @@ const char* CategoryName(Category category) {
     return kNames[static_cast<int>(category)];
 }
 
-std::string DefaultFilePath() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state && *state) {
-        base = state;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home ? home : ".") + "/.local/state";
-    }
-    return base + "/quarnell/quarnell.log";
-}
+std::string DefaultFilePath() { return fs::UserFolder("XDG_STATE_HOME", ".local/state") + "/quarnell.log"; }
 
 bool OpenFile(const std::string& path, size_t limit) {
     SetUp();
