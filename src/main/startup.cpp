@@ -36,6 +36,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "platform/log.h"
 #include "quest/entry_queue_mgr.h"
 #include "quest/quest_mgr.h"
 #include "render/display_device.h"
@@ -232,6 +233,8 @@ platform::process::Handle RunProgram(const std::string& commandLine) {
 }
 
 int WinMain(const std::string& commandLine) {
+    // The log file first, so it holds everything from the first program-wide object on.
+    platform::log::OpenFile(platform::log::DefaultFilePath());
     // The program-wide objects, resource kinds among them, exist before anything can use them
     // and go in reverse order once everything has returned.
     const CStaticObjectsScope staticObjects;

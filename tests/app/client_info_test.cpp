@@ -210,7 +210,11 @@ TEST_F(ClientInfoTest, ConnectionsCarryNumbersIdListsAndLanguage) {
     EXPECT_EQ(g_serviceSettings.languageType, 1);
     EXPECT_EQ(g_serviceSettings.codePage, 0);
 
-    SelectSubConnection(2, 1);
+    {
+        BoxRecorder boxes;
+        SelectSubConnection(2, 1);  // the entry's language, again
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"no language setting !!!"});
+    }
     EXPECT_EQ(g_clientInfoValues.accountAddress, "4.4.4.4");
     EXPECT_EQ(g_clientInfoValues.version, -7);
     SelectSubConnection(2, 0);

@@ -155,14 +155,13 @@ TEST_F(ModeCursor, AMissingCursorIsReportedOnceWithoutABox) {
     std::filesystem::current_path(folder.path());
     testing_support::BoxRecorder boxes;
     CMode mode;
-    testing::internal::CaptureStderr();
+    testing_support::LogCapture log({platform::log::Category::Ui});
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(mode.DrawCursor(), 0);
-    const std::string log = testing::internal::GetCapturedStderr();
     std::filesystem::current_path(previous);
     EXPECT_TRUE(boxes.boxes.empty());
-    size_t reports = 0;
-    for (size_t at = log.find("[Error]"); at != std::string::npos; at = log.find("[Error]", at + 1))
-        ++reports;
-    EXPECT_EQ(reports, 4u) << log;  // the reader's and the cache's words, for the action and the sprite
-    EXPECT_NE(log.find("[Error] ResourceError : Can't find file cursors.act"), std::string::npos) << log;
+    // The reader's and the cache's words, for the action and the sprite.
+    EXPECT_EQ(log.Count("[Error] "), 4u);
+    EXPECT_EQ(log.Count("[Error] ResourceError : Can't find file cursors.act"), 1u);
+    for (const testing_support::LogLine& line : log.Lines())
+        EXPECT_EQ(line.level, platform::log::Level::Error) << line.text;
 }

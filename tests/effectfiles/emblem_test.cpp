@@ -59,6 +59,7 @@ TEST_F(Emblem, TwentyFourBitEmblemLoads) {
 
 // Each loads (the file opened) as the white 24 x 24 image.
 TEST_F(Emblem, UndecodableEmblemsLoadWhite) {
+    const testing_support::LogSilenced readerWords(platform::log::Category::Resource);
     const std::string good = WriteEmblem(Bmp8());
     std::string badChecksum = good;
     badChecksum.back() ^= 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/file.h"
+#include "support/log_capture.h"
 #include "support/test_env.h"
 
 class GameFiles : public testing::Test {
@@ -23,6 +24,8 @@ protected:
     }
 
     testing_support::TempDir m_dir;
+    // The pictures the files name are not all in the folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
 
 private:
     std::filesystem::path m_previous;

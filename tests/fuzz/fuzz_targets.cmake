@@ -65,5 +65,5 @@ foreach(src ${QN_FUZZ_SOURCES})
   add_test(NAME fuzz_${name} COMMAND fuzz_replay ${name} ${QN_FUZZ_SEEDS}/${name} ${QN_FUZZ_DIR}/regressions/${name})
   set_tests_properties(fuzz_${name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=max_allocation_size_mb=512;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=max_allocation_size_mb=512;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
 endforeach()

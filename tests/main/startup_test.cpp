@@ -73,6 +73,8 @@ TEST(FirstLoginState, FollowsServiceAndServerType) {
 }
 
 TEST(Managers, TheStartStopsAtTheFirstSingletonTheListCouldNotMake) {
+    // The managers' tables are in no test folder, and each says so.
+    const testing_support::LogCapture missingTables({platform::log::Category::Ui});
     const StartupResult ok = CreateManagers();
     EXPECT_TRUE(ok.ok);
     EXPECT_EQ(ok.text, "good");

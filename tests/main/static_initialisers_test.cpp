@@ -29,6 +29,7 @@
 #include "net/packet_length_table.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
+#include "support/test_env.h"
 #include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
 
@@ -136,6 +137,8 @@ protected:
         SetStaticObjectObserver(nullptr);
         BuildStaticObjects();  // the tests after this one find them as the test program left them
     }
+
+    const testing_support::ItemInfoBoxesIgnored m_itemInfo;  // rebuilt where no such file is
 };
 
 std::vector<std::string> Names(bool built) {

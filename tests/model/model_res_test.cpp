@@ -14,6 +14,7 @@
 #include "render/texture_cache.h"
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
+#include "support/log_capture.h"
 #include "support/test_env.h"
 
 using model_test::kBadFormat;
@@ -240,6 +241,7 @@ TEST(C3dModelRes, CubeSmoothedAsOneGroupAndHardByGroupPerSide) {
 TEST(C3dModelRes, LoadsThroughTheResourceManager) {
     res_test::GameFolder folder;
     folder.PutData("model\\house.rsm", WriteModel(TwoNodeModel(4)));
+    const testing_support::MissingFileBoxes textures;  // the model's, in no test folder
     CResourceCache cache;
     cache.RegisterType("rsm", "model\\", std::make_unique<C3dModelRes>());
     auto* model = dynamic_cast<C3dModelRes*>(cache.Get("house.rsm"));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/log_capture.h"
 #include "support/test_env.h"
 #include "writers/gltf_writer.h"
 
@@ -27,6 +28,8 @@ protected:
 
 private:
     testing_support::TempDir m_dir;
+    // Without a display device no texture is made, and each model's textures say so in a box.
+    const testing_support::LogCapture m_textureBoxes{platform::log::Category::Ui, {"[Error] KVD "}};
     std::filesystem::path m_previous;
 };
 

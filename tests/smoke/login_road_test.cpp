@@ -141,10 +141,11 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     const std::string errorText = testing_support::ReadFile(errors);
     ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
-    // No error box or script error ("[caption] text" without a display), no failed step, no sanitizer report.
+    // No warning or error on the log ("level category: text"): no box, no failed script step; no
+    // sanitizer report.
     std::istringstream lines(errorText);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_FALSE(line.rfind('[', 0) == 0 || line.find("key script") != std::string::npos ||
+        EXPECT_FALSE(line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0 ||
                      line.find("runtime error") != std::string::npos ||
                      line.find("Sanitizer") != std::string::npos)
             << line;

@@ -274,8 +274,12 @@ TEST_F(SoundSystemTest, StartsWithoutAnAudioDevice) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    const testing_support::LogCapture log({platform::log::Category::Sound});
     Start(2);
     EXPECT_TRUE(snd::IsSilentDevice());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, platform::log::Level::Warn);
+    EXPECT_TRUE(log.Lines()[0].text.starts_with("no audio device (")) << log.Lines()[0].text;
     EXPECT_EQ(snd::InspectSamples().size(), 48u);
     if (previous) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

@@ -188,8 +188,10 @@ TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
     // In the login mode Esc asks before quitting, and nothing is toggled.
     m_gameMode = false;
     m_loginMode = true;
+    const testing_support::LogCapture question({platform::log::Category::Ui});
     Press(VK_ESCAPE);
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+    EXPECT_EQ(question.Count("] NO MSG"), 1u);  // the question, from a message table not loaded
 }
 
 // The question comes as a box of the login mode's frames, or, with no frame to run, as the

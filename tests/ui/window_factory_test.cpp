@@ -271,6 +271,7 @@ TEST_F(WindowFactoryTest, SecondPasswordWindowsLandInTheLowerRightOfTheFreeArea)
 }
 
 TEST_F(WindowFactoryTest, LuaPlacedWindowsTakeTheScriptsLayout) {
+    const testing_support::LogCapture noOptions(platform::log::Category::Ui, {"[l_GetOptionValue] "});
     g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
     g_clientContext.m_luaHost->Open();
     const char script[] =
@@ -360,6 +361,7 @@ TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
 }
 
 TEST_F(WindowFactoryTest, PlaybackShowsWindowsZeroAnd182AsTheReplayHadThem) {
+    const testing_support::LogCapture noOptions(platform::log::Category::Ui, {"[l_GetOptionValue] "});
     g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
     g_clientContext.m_luaHost->Open();
     const char script[] = "function GetWindowInfo(id) return 100, 30, 0, 0 end\n";

@@ -8,6 +8,7 @@
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "res/scene_light.h"
+#include "support/log_capture.h"
 #include "world/ground15.h"
 #include "world/world_fixtures.h"
 
@@ -39,6 +40,8 @@ protected:
     }
     size_t Count(uint32_t flags) const { return m_renderer.Queued(flags).size(); }
 
+    // The ground's textures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     CSceneRenderer m_renderer;
     CSceneRenderer* m_previous;
     LightColours m_light;

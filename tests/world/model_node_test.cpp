@@ -5,6 +5,7 @@
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
 #include "res/scene_light.h"
+#include "support/log_capture.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/world_fixtures.h"
@@ -42,6 +43,8 @@ protected:
 
     CSceneRenderer m_renderer;
     CSceneRenderer* m_previous;
+    // The model's textures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     LightColours m_light;
     C3dModelRes m_model;
     C3dModelInstance m_instance;

@@ -9,6 +9,7 @@
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
+#include "support/log_capture.h"
 #include "world/camera_settings.h"
 #include "world/frame_markers.h"
 #include "world/ground15.h"
@@ -42,6 +43,8 @@ protected:
 
     CSceneRenderer m_renderer;
     CSceneRenderer* m_previous;
+    // The models' and the ground's textures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     CameraSettings m_settings;
     CWorld m_world;
     CView m_view;
