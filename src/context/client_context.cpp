@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
 #include "context/map_property_mgr.h"
+#include "context/shortcut_slots.h"
+#include "context/state_resets.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -25,7 +29,11 @@ constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
 
 }  // namespace
 
-CClientContext::CClientContext() {
+CClientContext::CClientContext()
+    : m_itemListsObject(std::make_unique<CItemLists>()),
+      m_equipmentSetsObject(std::make_unique<CEquipmentSets>()),
+      m_stateResetsObject(std::make_unique<CStateResets>()),
+      m_shortcutSlotsObject(std::make_unique<CShortcutSlots>()) {
     CItemInfoMgr::CreateInstance();
     if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init())
         ShowErrorBox("ItemInfo file Init");
@@ -48,7 +56,7 @@ void CClientContext::Reset() {
     m_isMinEffect = m_isMinEffectUser = 0;
     std::memset(m_mapRuleFlags, 0, sizeof m_mapRuleFlags);
     m_clockDisplay = m_clockTime = 0;
-    m_shortcutPage = 0;
+    ShortcutSlots().m_shortcutPage = 0;
     m_mapType = 0;
     m_isAutoSaveChat = 0;
     m_isShowEmblem = m_isShowName = 1;
@@ -85,11 +93,11 @@ void CClientContext::Reset() {
 
     m_companionId4 = -1;
     LoadProhibitionLog();
-    ResetZoneState();
+    StateResets().ResetZoneState();
     ResetViewIds();
     m_questSelectFlag = 1;
     m_isLockItemDrop = 0;
-    ClearCashCategoryLists();
+    ItemLists().ClearCashCategoryLists();
     const int switches[4] = {0, 1, 1, 0};
     std::memcpy(m_equipWndSwitches, switches, sizeof switches);
 }
@@ -126,8 +134,8 @@ void CClientContext::Init() {
     InitShadowFactors();
     InitSlashCommands();
     InitPlayerDefaults();
-    ResetCharacterState();
-    ClearItemLists();
+    StateResets().ResetCharacterState();
+    ItemLists().ClearItemLists();
     InitEmotionWords();
     LoadBuyingStoreItemList();
     m_mapPosGroupCount = -1;

@@ -9,10 +9,14 @@
 
 #include "context/character_info.h"
 #include "context/context_owners.h"
+#include "context/equipment_sets.h"
 #include "context/hot_key_info.h"
+#include "context/item_lists.h"
 #include "context/name_table.h"
 #include "context/prohibition_log_file.h"
+#include "context/shortcut_slots.h"
 #include "context/skill_effect_hooks.h"
+#include "context/state_resets.h"
 #include "core/lua_host.h"
 #include "core/skill_tree_bridge.h"
 #include "core/static_object.h"
@@ -23,6 +27,11 @@
 #include "data/player_skill_info.h"
 #include "platform/clock.h"
 
+// Part objects.
+class CItemLists;
+class CEquipmentSets;
+class CStateResets;
+class CShortcutSlots;
 class CActRes;
 class CFile;
 class CMotion;
@@ -115,6 +124,16 @@ public:
     void Create();
     void Init();
 
+    // The Part objects.
+    CItemLists& ItemLists() { return *m_itemListsObject; }
+    const CItemLists& ItemLists() const { return *m_itemListsObject; }
+    CEquipmentSets& EquipmentSets() { return *m_equipmentSetsObject; }
+    const CEquipmentSets& EquipmentSets() const { return *m_equipmentSetsObject; }
+    CStateResets& StateResets() { return *m_stateResetsObject; }
+    const CStateResets& StateResets() const { return *m_stateResetsObject; }
+    CShortcutSlots& ShortcutSlots() { return *m_shortcutSlotsObject; }
+    const CShortcutSlots& ShortcutSlots() const { return *m_shortcutSlotsObject; }
+
     // Options (option_values.cpp, option_file.cpp).
     int GetOptionInt(const char* name, int defaultValue);
     std::string GetOptionString(const char* name, const char* defaultValue);
@@ -136,8 +155,6 @@ public:
     CLuaHost* GetLuaHost() const { return m_luaHost.get(); }
 
     // Steps of Reset and Init whose groups are built by their own files.
-    void ClearItemLists();
-    void ClearCashCategoryLists();
     void InitKoreanJobNames();
     void InitJobNames();
     void InitSlashCommands();
@@ -156,8 +173,6 @@ public:
     void ReloadTables();
     void InitHitSounds();
     void InitWeaponHitSounds();
-    void ResetCharacterState();
-    void ResetZoneState();
     // View-point and fog tables (view_fog_tables.cpp): rows by map name, an instance map's prefix
     // trimmed; found is 1 for a row, else 0 with a row of empty texts.
     bool LoadViewPointTable();
@@ -358,9 +373,6 @@ public:
     void ForgetSkillLevelRise(int id);
     void ForgetDoneSkillLevelRises();
     void ClearFirstSkillLevelRise();
-    void ResetShortcutTexts();
-    void SetShortcutText(const std::string& text, int slot);
-    std::string GetShortcutText(int slot) const;
 
     // Skill lists and the skill tree (skill_lists.cpp, skill_tree.cpp). Lookups answer copies, an
     // empty record (valid flag 0) when nothing is found; each Add answers whether it appended.
@@ -403,15 +415,6 @@ public:
 
     // Equipment removal, guild names, granted skills and state resets (equipment_removal.cpp,
     // state_resets.cpp).
-    bool TakeOffEquipment(uint32_t location);
-    void SetArrowIndex(int index);
-    int IsMemberOrMasterName(const std::string& name) const;
-    int IsLookalikeMemberName(const std::string& name) const;
-    PlayerSkillInfo& FindGrantedSkill(PlayerSkillInfo& out, int id) const;
-    bool AddGrantedSkill(const PlayerSkillInfo& skill);
-    void UpdateSkillLevelRise(PlayerSkillInfo& skill);
-    void CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSkillInfo& shown);
-    std::vector<PlayerSkillInfo> m_grantedSkills;
     // The store-search window's results and the search it answers.
     struct SearchStoreState {
         std::vector<InventoryItem> results;
@@ -559,7 +562,6 @@ public:
     // 6. The quest window.
     int m_questWndFlag = 1;
     // 7. The short-cut bar being filled.
-    uint8_t m_shortcutPage = 0;
     // 8. Skill values by skill id: the player's (1-5300), the guild's (from 10000), the
     // mercenary's (from 8200) and the homunculus's (from 8000).
     std::vector<int32_t> m_skillValues;
@@ -621,7 +623,6 @@ public:
     int m_statusMaxima[2] = {};
     int m_worldCellPair[2] = {};  // read by the world
     int m_merchantLimits[3] = {};
-    int m_arrowIndex = 0;
     // 21. Sorted tables: slash commands, map names and music, indoor maps and job shadow factors.
     std::vector<SlashCommandEntry> m_slashCommands;
     std::vector<TextPair> m_mapDisplayNames;
@@ -711,9 +712,6 @@ public:
     std::map<int, uint8_t> m_skillLevelRiseFlags;
     std::vector<int> m_skillLevelRiseDone;
     // The short-cut slot texts, four pages of nine.
-    static constexpr int kShortcutPages = 4;
-    static constexpr int kShortcutSlots = 36;
-    std::vector<std::string> m_shortcutTexts = std::vector<std::string>(kShortcutSlots, "nothing");
     // The body override ids of kinds 0-2, -1 for none.
     int m_viewIds[3] = {-1, -1, -1};
     // The server clock's source, replaceable in tests.
@@ -800,210 +798,22 @@ public:
 
     // Item lists (item_lists.cpp, inventory_items.cpp, shop_lists.cpp, vending_lists.cpp). Lookups
     // answer copies, the empty record when nothing is found; counts and totals read 0 then.
-    int GetInventoryCount() const { return static_cast<int>(m_inventory.size()); }
-    InventoryItem GetInventoryItemAt(int position) const;
-    InventoryItem GetInventoryItem(int index) const;
-    bool HasInventoryIndex(int index) const;
-    void ClearInventory();
-    InventoryItem FindInventoryItemById(int itemId, bool identifiedOnly) const;
-    bool AddInventoryItem(const InventoryItem& record);
-    bool AddInventoryItemQuiet(const InventoryItem& record);
-    void UpdateInventoryItem(const InventoryItem& record);
-    void DecreaseInventoryItem(int index, int amount);
-    void RemoveStackableItems();
-    void RemoveEquipmentItems();
-    void MarkInventoryItemNew(int index);
-    void ClearInventoryHighlights();
-    void ClearShopLists();
-    void ClearMerchantPurchaseLists();
-    void RefreshItemWindows();
-    void RefreshStoreWnd();
-    void RefreshMerchantItemWnd();
 
-    int GetItemShopCount() const { return static_cast<int>(m_itemShopList.size()); }
-    InventoryItem GetItemShopItemAt(int position) const;
-    int GetItemShopValue(int index) const;
-    bool HasItemShopIndex(int index) const;
-    void RemoveItemShopItem(const InventoryItem& record);
-    void AddItemShopItem(const InventoryItem& record);
-    void AddItemShopEntry(const ItemShopEntry& entry, bool fromInventory);
-
-    int GetPurchaseCount() const { return static_cast<int>(m_purchaseList.size()); }
-    InventoryItem GetPurchaseItemAt(int position) const;
-    int GetPurchaseTotal() const;
-    InventoryItem FindPurchaseItemByName(const std::string& name) const;
-    int GetPurchaseCountByName(const std::string& name) const;
-    void AddPurchaseItem(const InventoryItem& record);
-    void RemovePurchaseItem(const InventoryItem& record);
-    void ClearPurchaseList() { m_purchaseList.clear(); }
-
-    int GetSellCount() const { return static_cast<int>(m_sellList.size()); }
-    InventoryItem GetSellItemAt(int position) const;
-    InventoryItem GetSellItem(int index) const;
-    int GetSellValue(int index) const;
-    void RemoveSellItem(const InventoryItem& record);
-    void AddSellItem(const InventoryItem& record);
-    bool IsSellListValid() const;
-
-    int GetStoreCount() const { return static_cast<int>(m_storeList.size()); }
-    InventoryItem GetStoreItemAt(int position) const;
-    InventoryItem GetStoreItem(int index) const;
-    int GetStoreItemCountOf(int index) const;
-    bool AddStoreItem(const InventoryItem& record);
-    bool RemoveStoreItem(const InventoryItem& record);
-    void ClearStoreList() { m_storeList.clear(); }
-    void MarkStoreItemNew(int index);
-
-    int GetMerchantItemCount() const { return static_cast<int>(m_merchantItemList.size()); }
-    InventoryItem GetMerchantItemAt(int position) const;
-    InventoryItem GetMerchantItem(int index) const;
-    int GetMerchantItemCountOf(int index) const;
-    bool AddMerchantItem(const InventoryItem& record);
-    bool RemoveMerchantItem(const InventoryItem& record);
-    void ClearMerchantItemList() { m_merchantItemList.clear(); }
-    void MarkMerchantItemNew(int index);
-
-    int GetMerchantShopCount() const { return static_cast<int>(m_merchantShopList.size()); }
-    InventoryItem GetMerchantShopItemAt(int position) const;
-    void AddMerchantShopItem(const InventoryItem& record);
-    void ClearMerchantShopList() { m_merchantShopList.clear(); }
-    int GetMerchantShopPriceById(int itemId) const;
-
-    int GetMirrorItemCount() const { return static_cast<int>(m_mirrorList.size()); }
-    InventoryItem GetMirrorItemAt(int position) const;
-    InventoryItem GetMirrorItem(int index) const;
-    int GetMirrorValue(int index) const;
-    bool AddMirrorItem(const InventoryItem& record, int mode);
-    bool RemoveMirrorItem(const InventoryItem& record, int mode);
-    void ClearMirrorList() { m_mirrorList.clear(); }
-    void RebuildMirrorFromInventory();
-    void RebuildMirrorWithPrices();
-    void CopyMerchantItemsToMirror();
-
-    int GetMyShopCount() const { return static_cast<int>(m_myShopList.size()); }
-    InventoryItem GetMyShopItemAt(int position) const;
-    void AddMyShopItem(const InventoryItem& record);
     // Both write the entry's id text into the record.
-    void RemoveMyShopItem(InventoryItem& record);
-    void RemoveMyShopItemByName(InventoryItem& record);
-    void ClearMyShopList() { m_myShopList.clear(); }
-
-    int GetMerchantPurchaseCount() const { return static_cast<int>(m_merchantPurchaseList.size()); }
-    InventoryItem GetMerchantPurchaseItemAt(int position) const;
-    InventoryItem GetMerchantPurchaseItem(int index) const;
-    int GetMerchantPurchaseValue(int index) const;
-    int GetMerchantPurchaseTotal() const;
-    InventoryItem FindMerchantPurchaseItemByName(const std::string& name) const;
-    int GetMerchantPurchaseValueByName(const std::string& name) const;
-    void AddMerchantPurchaseItem(const InventoryItem& record);
-    void RemoveMerchantPurchaseItem(const InventoryItem& record);
-    void ClearMerchantPurchaseList() { m_merchantPurchaseList.clear(); }
-    void CopyMerchantPurchaseList() { m_merchantPurchaseCopy = m_merchantPurchaseList; }
-    InventoryItem GetMerchantPurchaseCopyItem(int index) const;
-
-    int GetShopMakeCount() const { return static_cast<int>(m_shopMakeList.size()); }
-    InventoryItem GetShopMakeItemAt(int position) const;
-    InventoryItem GetShopMakeItem(int index) const;
-    int GetShopMakeItemCount(int index) const;
-    bool AddShopMakeItem(const InventoryItem& record, bool ownShop);
-    bool RemoveShopMakeItem(const InventoryItem& record, bool ownShop);
-    void ClearShopMakeList() { m_shopMakeList.clear(); }
-    void SetShopMakeValueAt(int position, int price);
-    void SetShopMakeValueAt2(int position, int count);
 
     // Categories outside 0-8 hold nothing.
-    int GetCashCategoryCount(int category) const;
-    InventoryItem GetCashItemAt(int category, int position) const;
-    void ClearCashCategory(int category);
-    bool HasCashCategory8Item(int itemId) const;
-
-    static constexpr int kCashCategories = 9;
-    std::vector<InventoryItem> m_inventory;
-    std::vector<InventoryItem> m_itemShopList;
-    std::vector<InventoryItem> m_purchaseList;
-    std::vector<InventoryItem> m_sellList;
-    std::vector<InventoryItem> m_storeList;
-    std::vector<InventoryItem> m_merchantItemList;
-    std::vector<InventoryItem> m_merchantShopList;
-    std::vector<InventoryItem> m_mirrorList;  // its ids allowed in: m_buyingStoreItemIds
-    std::vector<InventoryItem> m_myShopList;
-    std::vector<InventoryItem> m_merchantPurchaseList;
-    std::vector<InventoryItem> m_shopMakeList;
-    std::vector<InventoryItem> m_merchantPurchaseCopy;
-    std::vector<InventoryItem> m_cashCategories[kCashCategories];
 
     // Equipment, special equipment and exchange sets (equipment_sets.cpp, special_equipment.cpp,
     // exchange_sets.cpp). Slot 15 stands for the equipped arrow, kept in the inventory.
-    static constexpr int kEquipSlots = 10;
-    static constexpr int kArrowSlot = 15;
-    static constexpr uint32_t kArrowLocation = 32768;
     // The slots of a location, ascending, at most three; -1 with out[0] 15 for the arrow.
-    static int GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]);
-    void ClearEquip();
-    bool SetEquipItem(const InventoryItem& record);
-    InventoryItem GetEquippedItem(int slot) const;
-    bool IsEquippedIndex(int index) const;
-    const InventoryItem* FindEquippedRecordForItem(const InventoryItem& item) const;
-    bool WearInventoryItem(const InventoryItem& record);
-    void ClearViewedEquip();
-    bool SetViewedEquipItem(const InventoryItem& record);
-    InventoryItem GetViewedEquipItem(int slot) const;
-    void ClearSpecialEquip();
-    bool SetSpecialEquipItem(const InventoryItem& item);
-    bool RemoveSpecialEquipItem(uint32_t location);
     // Taking off from the equipment or the special set alike (equipment_removal.cpp).
-    bool TakeOffFromSet(InventoryItem (&set)[kEquipSlots], uint32_t location);
-    void ClearViewedSpecialEquip();
-    bool SetViewedSpecialEquipItem(const InventoryItem& item);
-    InventoryItem GetViewedSpecialItem(int slot) const;
-    void ClearExchangeItems();
-    void ClearExchangeItems2();
     // Positions outside 0-9 give the empty record.
-    InventoryItem GetExchangeItem(int position) const;
-    InventoryItem GetExchangeItem2(int position) const;
-    void SetExchangeAmount(int amount);
-    void SetExchangeAmount2(int amount);
-    void AddExchangeItem(const InventoryItem& record);
-    void AddExchangeItem2(const InventoryItem& record);
-    int GetExchangeItemCount() const;
-    bool IsExchangeFull() const { return GetExchangeItemCount() == kEquipSlots; }
-    bool IsInExchange(int index) const;
-    bool MoveItemToExchange(const InventoryItem& record);
-    int CommitPendingItems();
-    void ApplyExchangeItems() { CommitPendingItems(); }
     // A chat line of the window manager with a line kind.
     void ShowChatLineOfKind(const char* text, uint32_t colour, int kind);
-
-    InventoryItem m_equip[kEquipSlots];
-    InventoryItem m_viewedEquip[kEquipSlots];
-    InventoryItem m_specialEquip[kEquipSlots];
-    InventoryItem m_viewedSpecialEquip[kEquipSlots];
-    InventoryItem m_exchangeItems[kEquipSlots];
-    InventoryItem m_exchangeItems2[kEquipSlots];
-    int m_exchangeAmount = 0;
-    int m_exchangeAmount2 = 0;
 
     // Shortcut slots (shortcut_slots.cpp): the bar's 36, nine per page, and the quick-slot bar's
     // two, announced to the server as 36 and 37. Each change goes to the game mode as message 253
     // with the slot's number; the placing answers its result.
-    struct ShortcutSlot {
-        uint8_t kind = 0;  // 0 an item, 1 a skill
-        int32_t id = 0;
-        int16_t value = 0;  // a skill's level
-        bool operator==(const ShortcutSlot&) const = default;
-    };
-    static constexpr int kExtraShortcutSlots = 2;
-    void ClearShortcutSlots();
-    void ClearExtraShortcutSlots();
-    int SetShortcutSlot(int kind, int id, int value, int slot);
-    int SetExtraShortcutSlot(int kind, int id, int value, int slot);
-    void ClearNamedSlotLevels();
-    int GetNamedSlotLevel(int slot) const;
-    void SetNamedSlotLevel(int level, int slot);
-    void SetNamedSlot(const std::string& text, int level, int slot);
-    ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
-    ShortcutSlot m_extraShortcutSlots[kExtraShortcutSlots] = {};
-    int32_t m_shortcutLevels[kShortcutSlots] = {};
 
     // Party, friends and chat blocking (party_friends.cpp, lookalike_names.cpp).
     struct PartyMemberInfo {
@@ -1057,6 +867,13 @@ public:
     int m_partyOption = 0;
     std::vector<uint32_t> m_blockedIds;
     std::vector<std::string> m_refusedWhisperNames;
+
+private:
+    // The Part objects held.
+    std::unique_ptr<CItemLists> m_itemListsObject;
+    std::unique_ptr<CEquipmentSets> m_equipmentSetsObject;
+    std::unique_ptr<CStateResets> m_stateResetsObject;
+    std::unique_ptr<CShortcutSlots> m_shortcutSlotsObject;
 };
 
 // Built and destroyed by the static-object list.

@@ -38,7 +38,7 @@ void CClientContext::InitPlayerDefaults() {
     ClearStatBonuses();
     const int merchantLimits[3] = {13, 5, 20};
     std::memcpy(m_merchantLimits, merchantLimits, sizeof merchantLimits);
-    m_arrowIndex = 0;
+    EquipmentSets().m_arrowIndex = 0;
 
     m_isItemSnap = 0;
     m_monsterSnapOn_Skill = 1;

@@ -1,5 +1,6 @@
 // The per-skill value tables, the record of skills whose level rose, and the short-cut slot texts.
 #include "context/client_context.h"
+#include "context/shortcut_slots.h"
 
 namespace {
 
@@ -101,12 +102,12 @@ void CClientContext::ClearFirstSkillLevelRise() {
     if (!m_skillLevelRises.empty()) m_skillLevelRises.begin()->second.first = 0;
 }
 
-void CClientContext::ResetShortcutTexts() {
+void CShortcutSlots::ResetShortcutTexts() {
     for (int slot = 0; slot < kShortcutsPerPage; ++slot) m_shortcutTexts[slot] = kEmptyShortcut;
 }
 
 // A text stands in one slot of a page at most.
-void CClientContext::SetShortcutText(const std::string& text, int slot) {
+void CShortcutSlots::SetShortcutText(const std::string& text, int slot) {
     const size_t first = static_cast<size_t>(m_shortcutPage % kShortcutPages) * kShortcutsPerPage;
     for (size_t i = first; i < first + kShortcutsPerPage; ++i)
         if (m_shortcutTexts[i] == text) m_shortcutTexts[i] = kEmptyShortcut;
@@ -114,6 +115,6 @@ void CClientContext::SetShortcutText(const std::string& text, int slot) {
     m_shortcutTexts[static_cast<size_t>(slot)] = text.empty() ? kEmptyShortcut : text;
 }
 
-std::string CClientContext::GetShortcutText(int slot) const {
+std::string CShortcutSlots::GetShortcutText(int slot) const {
     return slot >= 0 && slot < kShortcutSlots ? m_shortcutTexts[static_cast<size_t>(slot)] : kEmptyShortcut;
 }

@@ -1,6 +1,7 @@
 // Small queries the actors, the game mode and a few windows ask often: companions, the player's
 // states, the quest list, per-actor delays, a job's sprite scale and the monster file names.
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
 #include "res/resource_cache.h"
 
 bool CClientContext::IsCompanionId(int id) const {
@@ -57,5 +58,6 @@ bool CClientContext::IsPartyMember(uint32_t accountId, bool onlineOnly) const {
 }
 
 InventoryItem CClientContext::GetSpecialEquippedItem(int slot) const {
-    return slot >= 0 && slot < kEquipSlots ? m_specialEquip[slot] : InventoryItem();
+    return slot >= 0 && slot < CEquipmentSets::kEquipSlots ? ShortcutSlots().m_specialEquip[slot]
+                                                           : InventoryItem();
 }

@@ -12,6 +12,7 @@
 #include "app/sound_system.h"
 #include "app/startup.h"
 #include "context/client_context.h"
+#include "context/state_resets.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -72,7 +73,7 @@ void CLoginMode::OnInit(const char*) {
     g_clientContext.PreloadCommonSprites();
     if (g_clientContext.m_isBgmOn) PlayBgm("bgm\\01.mp3", 0);
     std::memset(m_billing, 0, sizeof m_billing);
-    g_clientContext.ResetCharacterState();
+    g_clientContext.StateResets().ResetCharacterState();
     if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->ClearCurrentRequest();
 }
 

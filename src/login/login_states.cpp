@@ -7,6 +7,8 @@
 #include "app/mode_host.h"
 #include "app/startup.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/state_resets.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
@@ -244,10 +246,10 @@ void CLoginMode::EnterAccountServer() {
 
 void CLoginMode::EnterCharacterList() {
     CClientContext& c = g_clientContext;
-    c.SetArrowIndex(0);
+    c.EquipmentSets().SetArrowIndex(0);
     c.ClearQuestList();
     g_windowMgr.MakeWindow(kCharWindow);
-    c.ResetZoneState();
+    c.StateResets().ResetZoneState();
     c.ResetViewIds();
     g_windowMgr.DeleteWindow(kRecordingWindow);
     switch (c.m_secondPasswordState) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/shortcut_slots.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "ui/ui_services.h"
@@ -52,20 +53,20 @@ void UIWindowMgr::LoadShortcutSlots() {
     const std::string key = ShortcutStoreKey();
     if (reg::KeyExists(reg::Root::LocalMachine, key)) {
         const int charSlot = context.m_playerSlot;
-        context.ResetShortcutTexts();
-        context.ClearNamedSlotLevels();
-        for (int slot = 0; slot < CClientContext::kShortcutSlots; ++slot) {
-            context.m_shortcutPage = uint8_t(slot / kShortcutStoreSlotsPerBar);
+        context.ShortcutSlots().ResetShortcutTexts();
+        context.ShortcutSlots().ClearNamedSlotLevels();
+        for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot) {
+            context.ShortcutSlots().m_shortcutPage = uint8_t(slot / kShortcutStoreSlotsPerBar);
             const auto text = ReadShortcutStoreText(key, ShortcutStoreValueName("SITEM", slot, charSlot));
             const bool skill = text && text->starts_with('#');
-            if (!skill) context.SetShortcutText(text ? *text : kShortcutStoreEmpty, slot);
+            if (!skill) context.ShortcutSlots().SetShortcutText(text ? *text : kShortcutStoreEmpty, slot);
             const auto level = reg::QueryDword(reg::Root::LocalMachine, key,
                                                ShortcutStoreValueName("S_SKILL_USE_LEVEL", slot, charSlot));
-            context.SetNamedSlotLevel(level ? int(*level) : 0, slot);
-            if (skill) context.SetNamedSlot(*text, level ? int(*level) : 0, slot);
+            context.ShortcutSlots().SetNamedSlotLevel(level ? int(*level) : 0, slot);
+            if (skill) context.ShortcutSlots().SetNamedSlot(*text, level ? int(*level) : 0, slot);
         }
     }
-    context.m_shortcutPage = 0;
+    context.ShortcutSlots().m_shortcutPage = 0;
 }
 
 void UIWindowMgr::SaveShortcutSlots() {
@@ -74,13 +75,13 @@ void UIWindowMgr::SaveShortcutSlots() {
     reg::Batch batch;
     if (!reg::CreateKey(reg::Root::LocalMachine, key)) return;
     const int charSlot = context.m_playerSlot;
-    for (int slot = 0; slot < CClientContext::kShortcutSlots; ++slot) {
+    for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot) {
         // Always 32 bytes: the text, cut to fit, then zeros.
-        std::string text = context.GetShortcutText(slot).substr(0, kShortcutStoreTextBytes);
+        std::string text = context.ShortcutSlots().GetShortcutText(slot).substr(0, kShortcutStoreTextBytes);
         text.resize(kShortcutStoreTextBytes, '\0');
         reg::SetString(reg::Root::LocalMachine, key, ShortcutStoreValueName("SITEM", slot, charSlot), text);
         reg::SetDword(reg::Root::LocalMachine, key,
                       ShortcutStoreValueName("S_SKILL_USE_LEVEL", slot, charSlot),
-                      uint32_t(context.GetNamedSlotLevel(slot)));
+                      uint32_t(context.ShortcutSlots().GetNamedSlotLevel(slot)));
     }
 }

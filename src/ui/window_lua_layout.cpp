@@ -1,6 +1,7 @@
 // The windows the Lua data places ("GetWindowInfo" on a 1024 x 768 design) and their rectangles
 // remembered for the process run.
 #include "context/client_context.h"
+#include "context/state_resets.h"
 #include "core/lua_host.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window.h"
@@ -64,7 +65,7 @@ void UIWindowMgr::DeleteLuaInfoWindow(int id) {
     if (!window) return;
     RemoveWindow(window);
     m_windowMembers[id] = nullptr;
-    if (id == kLuaStoreSearchWnd) g_clientContext.ResetZoneState();
+    if (id == kLuaStoreSearchWnd) g_clientContext.StateResets().ResetZoneState();
 }
 
 void UIWindowMgr::SaveLuaWindowRect(int id) {

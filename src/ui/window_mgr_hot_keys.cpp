@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/shortcut_slots.h"
 #include "core/lua_host.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -53,10 +54,10 @@ int UIWindowMgr::GetHotKeyBehavior() {
     if (m_pendingModifier != int32_t(platform::VK_SHIFT) || m_isChatInputActive || IsEditFocusedOutsideChat())
         return -1;
     const int listSize =
-        std::min(g_clientContext.GetOriginalHotKeyListSize(0), CClientContext::kShortcutSlots);
+        std::min(g_clientContext.GetOriginalHotKeyListSize(0), CShortcutSlots::kShortcutSlots);
     for (int i = 0; i < listSize; ++i)
         if (g_clientContext.GetHotKey(0, i).first == m_pendingKey &&
-            g_clientContext.m_shortcutSlots[i].kind != 0)
+            g_clientContext.ShortcutSlots().m_shortcutSlots[i].kind != 0)
             return i;
     return -1;
 }

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/play_wave.h"
+#include "context/state_resets.h"
 #include "core/msg_string_table.h"
 #include "res/resource_cache.h"
 #include "ui/rect_info.h"
@@ -63,13 +64,13 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
                              reinterpret_cast<intptr_t>(GetMsgStr(kWhisperFriendSuffixMsg)), 0, 0) == 1;
     } else if (context.m_isShowWhisperWnd) {
         const char* suffix = nullptr;
-        if (context.IsMemberOrMasterName(sender)) {
+        if (context.StateResets().IsMemberOrMasterName(sender)) {
             suffix = "GuildMember";
         } else {
             // A name that passes for a friend's or a guild mate's is pointed out before it opens.
-            const int warning = context.IsLookalikeFriendName(sender)   ? kLookalikeFriendMsg
-                                : context.IsLookalikeMemberName(sender) ? kLookalikeMemberMsg
-                                                                        : 0;
+            const int warning = context.IsLookalikeFriendName(sender)                 ? kLookalikeFriendMsg
+                                : context.StateResets().IsLookalikeMemberName(sender) ? kLookalikeMemberMsg
+                                                                                      : 0;
             if (warning)
                 SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(warning)), kWhisperWarningColour, 0, 0);
         }

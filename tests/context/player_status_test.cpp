@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/mode_host.h"
+#include "context/shortcut_slots.h"
 #include "context_fixture.h"
 #include "game/game_mode.h"
 
@@ -272,24 +273,24 @@ TEST_F(PlayerStatus, SkillLevelRises) {
 
 TEST_F(PlayerStatus, ShortcutTextsStandInOneSlotOfAPage) {
     CClientContext& c = g_clientContext;
-    c.SetShortcutText("heal", 3);
-    c.SetShortcutText("heal", 5);
-    c.SetShortcutText("", 2);
-    EXPECT_EQ(c.GetShortcutText(3), "nothing");
-    EXPECT_EQ(c.GetShortcutText(5), "heal");
-    EXPECT_EQ(c.GetShortcutText(2), "nothing");
+    c.ShortcutSlots().SetShortcutText("heal", 3);
+    c.ShortcutSlots().SetShortcutText("heal", 5);
+    c.ShortcutSlots().SetShortcutText("", 2);
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(3), "nothing");
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(5), "heal");
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(2), "nothing");
 
-    c.m_shortcutPage = 1;
-    c.SetShortcutText("heal", 10);
-    EXPECT_EQ(c.GetShortcutText(5), "heal") << "another page keeps its text";
-    c.SetShortcutText("heal", 36);
-    EXPECT_EQ(c.GetShortcutText(10), "nothing") << "cleared on the page, stored nowhere";
-    EXPECT_EQ(c.GetShortcutText(-1), "nothing");
+    c.ShortcutSlots().m_shortcutPage = 1;
+    c.ShortcutSlots().SetShortcutText("heal", 10);
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(5), "heal") << "another page keeps its text";
+    c.ShortcutSlots().SetShortcutText("heal", 36);
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(10), "nothing") << "cleared on the page, stored nowhere";
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(-1), "nothing");
 
-    c.SetShortcutText("cure", 20);
-    c.ResetShortcutTexts();
-    EXPECT_EQ(c.GetShortcutText(5), "nothing");
-    EXPECT_EQ(c.GetShortcutText(20), "cure");
+    c.ShortcutSlots().SetShortcutText("cure", 20);
+    c.ShortcutSlots().ResetShortcutTexts();
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(5), "nothing");
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(20), "cure");
 }
 
 }  // namespace

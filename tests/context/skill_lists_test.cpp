@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "context/state_resets.h"
 #include "context_fixture.h"
 
 namespace {
@@ -180,13 +181,13 @@ TEST_F(SkillLists, TheTreeScriptBuildsThePagesFromTheLastInheritStep) {
 TEST_F(SkillLists, GrantedSkillsAreFoundOrEmptyWithIdMinusOne) {
     CClientContext& c = g_clientContext;
     PlayerSkillInfo found = MakeSkill(9, 9);
-    EXPECT_EQ(c.FindGrantedSkill(found, 26).m_skillId, -1);
+    EXPECT_EQ(c.StateResets().FindGrantedSkill(found, 26).m_skillId, -1);
     EXPECT_EQ(found.m_isValid, 0);
-    EXPECT_TRUE(c.AddGrantedSkill(MakeSkill(26, 1)));
+    EXPECT_TRUE(c.StateResets().AddGrantedSkill(MakeSkill(26, 1)));
     PlayerSkillInfo again = MakeSkill(26, 4);
     again.m_type = 99;
-    EXPECT_FALSE(c.AddGrantedSkill(again));
-    c.FindGrantedSkill(found, 26);
+    EXPECT_FALSE(c.StateResets().AddGrantedSkill(again));
+    c.StateResets().FindGrantedSkill(found, 26);
     EXPECT_EQ(found.m_level, 4);
     EXPECT_EQ(found.m_type, 4u) << "the type stays the first record's";
 }
@@ -209,7 +210,7 @@ TEST_F(SkillLists, LevelRisesEndWhenTheServerReachesOrPassesThem) {
         SCOPED_TRACE(k.sent);
         c.m_skillLevelRises = {{5, {2, 6}}};
         PlayerSkillInfo skill = MakeSkill(5, k.sent);
-        c.UpdateSkillLevelRise(skill);
+        c.StateResets().UpdateSkillLevelRise(skill);
         EXPECT_EQ(skill.m_level, k.shownLevel);
         ASSERT_EQ(c.m_skillLevelRises.count(5), k.kept ? 1u : 0u);
         if (k.kept) {
@@ -219,10 +220,10 @@ TEST_F(SkillLists, LevelRisesEndWhenTheServerReachesOrPassesThem) {
 
     c.m_skillLevelRises = {{5, {2, 6}}};
     PlayerSkillInfo shown = MakeSkill(5, 6);
-    c.CheckSkillLevelRise(MakeSkill(5, 4), shown);
+    c.StateResets().CheckSkillLevelRise(MakeSkill(5, 4), shown);
     EXPECT_EQ(shown.m_level, 2);
     EXPECT_TRUE(c.m_skillLevelRiseDone.empty());
-    c.CheckSkillLevelRise(MakeSkill(5, 6), shown);
+    c.StateResets().CheckSkillLevelRise(MakeSkill(5, 6), shown);
     EXPECT_EQ(c.m_skillLevelRiseDone, std::vector<int>{5});
 }
 

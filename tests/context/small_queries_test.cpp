@@ -1,5 +1,6 @@
 // Small client-context queries: companions, player states, quests, actor delays, sprite scales and
 // the monster file names.
+#include "context/shortcut_slots.h"
 #include "context_fixture.h"
 #include "res/resource_cache.h"
 
@@ -74,11 +75,11 @@ TEST_F(SmallQueriesTest, PartyMembersAndSpecialSlots) {
     EXPECT_FALSE(c.IsPartyMember(7, true)) << "an offline member does not count online";
     EXPECT_FALSE(c.IsPartyMember(8, false));
 
-    c.m_specialEquip[9].SetItemId(2301);
+    c.ShortcutSlots().m_specialEquip[9].SetItemId(2301);
     EXPECT_EQ(c.GetSpecialEquippedItem(9).GetItemId(), 2301);
     for (int slot : {10, 15, -1}) EXPECT_EQ(c.GetSpecialEquippedItem(slot).GetItemId(), 0) << slot;
     c.m_partyList.clear();
-    c.m_specialEquip[9] = InventoryItem();
+    c.ShortcutSlots().m_specialEquip[9] = InventoryItem();
 }
 
 }  // namespace

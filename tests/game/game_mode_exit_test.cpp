@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/shortcut_slots.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
 #include "support/test_env.h"
@@ -18,7 +19,7 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
     g_clientContext.m_serverName = "Alpha";
     g_clientContext.m_playerSlot = 1;
-    g_clientContext.m_shortcutTexts[3] = "Apple";
+    g_clientContext.ShortcutSlots().m_shortcutTexts[3] = "Apple";
     g_clientContext.m_skillValues.assign(5301, 0);
 
     CGameMode game;
@@ -29,6 +30,6 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     // Without a script every skill is named "Zero Skill".
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, "Software\\Test\\SkillUseLevelInfo", "Zero Skill1"));
     g_uiServices = UIServices{};
-    g_clientContext.m_shortcutTexts[3] = "nothing";
+    g_clientContext.ShortcutSlots().m_shortcutTexts[3] = "nothing";
     reg::Reload();
 }

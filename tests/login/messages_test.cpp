@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "context/shortcut_slots.h"
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "platform/registry.h"
@@ -108,7 +109,7 @@ TEST_F(MessageTest, TheChosenCharacterGoesToTheClientContext) {
     m_mode.SendMsg(10009, 0, 0, 0, 0);
     platform::registry::DeleteKey(platform::registry::Root::LocalMachine, shortcutKey);
     const CClientContext& c = g_clientContext;
-    EXPECT_EQ(c.GetShortcutText(2), "Apple");
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(2), "Apple");
     EXPECT_EQ(c.m_charId, first.charId);
     EXPECT_EQ(c.m_job, 4001);
     EXPECT_EQ(c.m_bodyPalette, 1) << "the first jobs have no palette 0";

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "context/client_context.h"
+#include "context/shortcut_slots.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override {
         g_clientContext.m_luaHost.reset();
-        g_clientContext.ClearShortcutSlots();
+        g_clientContext.ShortcutSlots().ClearShortcutSlots();
         g_clientContext.m_chatMacros.clear();
         g_serviceType = 0;
         UITest::TearDown();
@@ -388,9 +389,9 @@ TEST_F(KeyRoutingTest, BehavioursReachTheirWindows) {
 
 TEST_F(KeyRoutingTest, ShiftFallsBackToTheShortcutRowsSkills) {
     TopLevel("bar", 0, 300, 280, 34, 36);
-    g_clientContext.SetShortcutSlot(1, 28, 10, 1);  // a skill under W
-    g_clientContext.SetShortcutSlot(0, 501, 1, 2);  // an item under E
-    g_clientContext.SetShortcutSlot(1, 29, 10, 3);  // a skill under R, past the list's size
+    g_clientContext.ShortcutSlots().SetShortcutSlot(1, 28, 10, 1);  // a skill under W
+    g_clientContext.ShortcutSlots().SetShortcutSlot(0, 501, 1, 2);  // an item under E
+    g_clientContext.ShortcutSlots().SetShortcutSlot(1, 29, 10, 3);  // a skill under R, past the list's size
     EXPECT_TRUE(Press('W', {VK_SHIFT}));
     EXPECT_EQ(TakeLog(), "bar:msg41 1,0");
     EXPECT_FALSE(Press('E', {VK_SHIFT}));

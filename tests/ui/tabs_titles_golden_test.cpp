@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/item_lists.h"
 #include "panel_golden.h"
 #include "render/dc.h"
 #include "ui/controls/actor_markers.h"
@@ -47,7 +48,7 @@ int LeftmostBlack(const UIWindow& slot) {
 class TabsTitlesGoldenTest : public PanelGoldenTest {
 protected:
     void TearDown() override {
-        g_clientContext.ClearInventory();
+        g_clientContext.ItemLists().ClearInventory();
         g_clientContext.m_storeSearchChosenOwner = 0;
         PanelGoldenTest::TearDown();
     }
@@ -76,11 +77,11 @@ TEST_F(TabsTitlesGoldenTest, TabsTitlesSlotsAndBalloonsOnOnePanel) {
     owned.m_itemIndex = 2;
     owned.SetItemId(501);
     owned.m_num = 5;
-    g_clientContext.AddInventoryItemQuiet(owned);
+    g_clientContext.ItemLists().AddInventoryItemQuiet(owned);
     owned.m_itemIndex = 3;
     owned.SetItemId(502);
     owned.m_num = 1500;
-    g_clientContext.AddInventoryItemQuiet(owned);
+    g_clientContext.ItemLists().AddInventoryItemQuiet(owned);
     UIBasicItemCtrl* slots[3];
     for (int i = 0; i < 3; ++i) {
         slots[i] = new UIBasicItemCtrl;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/item_lists.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/static_controls.h"
@@ -122,7 +123,7 @@ void UIMerchantShopTitle::OnLBtnDown(int x, int y) {
 void UIMerchantShopTitle::OnRBtnDown(int, int) {
     if (!g_clientContext.m_isOneClickShop) return;
     g_uiServices.SendModeMsg(kModeLeaveShops, 0, 0, 0, 0);
-    g_clientContext.ClearMerchantPurchaseLists();
+    g_clientContext.ItemLists().ClearMerchantPurchaseLists();
 }
 
 void UIMerchantShopTitle::OnDraw() {

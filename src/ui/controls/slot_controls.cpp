@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "context/client_context.h"
+#include "context/item_lists.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "data/player_skill_info.h"
@@ -58,14 +59,14 @@ void UIBasicItemCtrl::Setup(int sourceKind) {
 }
 
 void UIBasicItemCtrl::SetItemById(int itemId, bool identified) {
-    m_item.CopyFrom(g_clientContext.FindInventoryItemById(itemId, false));
+    m_item.CopyFrom(g_clientContext.ItemLists().FindInventoryItemById(itemId, false));
     if (m_item.m_itemIndex == 0) m_item.SetItemId(itemId);
     m_item.m_isIdentified = identified;
     Invalidate();
 }
 
 void UIBasicItemCtrl::SetItemByIndex(int index, bool identified) {
-    m_item.CopyFrom(g_clientContext.GetInventoryItem(index));
+    m_item.CopyFrom(g_clientContext.ItemLists().GetInventoryItem(index));
     m_item.m_isIdentified = identified;
     Invalidate();
 }
@@ -73,7 +74,7 @@ void UIBasicItemCtrl::SetItemByIndex(int index, bool identified) {
 void UIBasicItemCtrl::OnDrop(int x, int y, DragInfo* drag) {
     if (drag && drag->m_kind != kDragSkill && drag->m_source == m_dragSource) {
         // Only an item the filters let through replaces what the slot holds.
-        const InventoryItem dropped = g_clientContext.GetInventoryItem(drag->m_id);
+        const InventoryItem dropped = g_clientContext.ItemLists().GetInventoryItem(drag->m_id);
         if (dropped.m_itemIndex != 0 && Accepts(dropped)) {
             m_item.CopyFrom(dropped);
             RedrawSlotRoot(*this);
