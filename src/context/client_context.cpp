@@ -4,10 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "context/chat_macros.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/map_property_mgr.h"
+#include "context/party_friends.h"
+#include "context/prohibition_log.h"
 #include "context/shortcut_slots.h"
+#include "context/slash_commands.h"
+#include "context/small_queries.h"
 #include "context/state_resets.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
@@ -30,7 +35,12 @@ constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
 }  // namespace
 
 CClientContext::CClientContext()
-    : m_itemListsObject(std::make_unique<CItemLists>()),
+    : m_partyFriendsObject(std::make_unique<CPartyFriends>()),
+      m_slashCommandsObject(std::make_unique<CSlashCommands>()),
+      m_prohibitionLogObject(std::make_unique<CProhibitionLog>()),
+      m_chatMacrosObject(std::make_unique<CChatMacros>()),
+      m_smallQueriesObject(std::make_unique<CSmallQueries>()),
+      m_itemListsObject(std::make_unique<CItemLists>()),
       m_equipmentSetsObject(std::make_unique<CEquipmentSets>()),
       m_stateResetsObject(std::make_unique<CStateResets>()),
       m_shortcutSlotsObject(std::make_unique<CShortcutSlots>()) {
@@ -91,8 +101,8 @@ void CClientContext::Reset() {
 
     m_luaHost.reset();
 
-    m_companionId4 = -1;
-    LoadProhibitionLog();
+    SmallQueries().m_companionId4 = -1;
+    ProhibitionLog().LoadProhibitionLog();
     StateResets().ResetZoneState();
     ResetViewIds();
     m_questSelectFlag = 1;
@@ -132,11 +142,11 @@ void CClientContext::Init() {
     InitKoreanJobNames();
     InitJobNames();
     InitShadowFactors();
-    InitSlashCommands();
+    SlashCommands().InitSlashCommands();
     InitPlayerDefaults();
     StateResets().ResetCharacterState();
     ItemLists().ClearItemLists();
-    InitEmotionWords();
+    ChatMacros().InitEmotionWords();
     LoadBuyingStoreItemList();
     m_mapPosGroupCount = -1;
     m_mapPosScaled = 0;

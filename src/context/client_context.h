@@ -9,14 +9,10 @@
 
 #include "context/character_info.h"
 #include "context/context_owners.h"
-#include "context/equipment_sets.h"
 #include "context/hot_key_info.h"
-#include "context/item_lists.h"
 #include "context/name_table.h"
 #include "context/prohibition_log_file.h"
-#include "context/shortcut_slots.h"
 #include "context/skill_effect_hooks.h"
-#include "context/state_resets.h"
 #include "core/lua_host.h"
 #include "core/skill_tree_bridge.h"
 #include "core/static_object.h"
@@ -28,6 +24,11 @@
 #include "platform/clock.h"
 
 // Part objects.
+class CPartyFriends;
+class CSlashCommands;
+class CProhibitionLog;
+class CChatMacros;
+class CSmallQueries;
 class CItemLists;
 class CEquipmentSets;
 class CStateResets;
@@ -49,19 +50,6 @@ struct DisplayOptions {
     int modeCnt = 0;
     int spriteMode = 2;
     int textureMode = 2;
-};
-
-// A command word and its talk type. The word is a copy: message texts change when the message
-// table is reloaded.
-struct SlashCommandEntry {
-    std::string word;
-    uint32_t number;
-};
-
-// A window of the command-list window and the letter of its Alt short-cut.
-struct WindowShortcutEntry {
-    const char* name;
-    uint32_t keyCode;
 };
 
 // A key text and its value, both pointing into the table reader's copy of their file.
@@ -104,13 +92,6 @@ struct GameSwitches {
 
 class CGameActor;
 
-// A quest of the quest list: its id and active flag; the quest handlers add the rest of the
-// server's record.
-struct QuestListEntry {
-    int32_t questId = 0;
-    int32_t active = 0;
-};
-
 // Members keep the declared order of their groups; the group Parts add their own operations and
 // the fields only they use.
 class CClientContext {
@@ -125,6 +106,16 @@ public:
     void Init();
 
     // The Part objects.
+    CPartyFriends& PartyFriends() { return *m_partyFriendsObject; }
+    const CPartyFriends& PartyFriends() const { return *m_partyFriendsObject; }
+    CSlashCommands& SlashCommands() { return *m_slashCommandsObject; }
+    const CSlashCommands& SlashCommands() const { return *m_slashCommandsObject; }
+    CProhibitionLog& ProhibitionLog() { return *m_prohibitionLogObject; }
+    const CProhibitionLog& ProhibitionLog() const { return *m_prohibitionLogObject; }
+    CChatMacros& ChatMacros() { return *m_chatMacrosObject; }
+    const CChatMacros& ChatMacros() const { return *m_chatMacrosObject; }
+    CSmallQueries& SmallQueries() { return *m_smallQueriesObject; }
+    const CSmallQueries& SmallQueries() const { return *m_smallQueriesObject; }
     CItemLists& ItemLists() { return *m_itemListsObject; }
     const CItemLists& ItemLists() const { return *m_itemListsObject; }
     CEquipmentSets& EquipmentSets() { return *m_equipmentSetsObject; }
@@ -157,12 +148,9 @@ public:
     // Steps of Reset and Init whose groups are built by their own files.
     void InitKoreanJobNames();
     void InitJobNames();
-    void InitSlashCommands();
     // The talk type of a command word; 3 when the table does not hold it.
-    int FindSlashCommand(const char* word) const;
     // Classifies a typed line: the talk type, up to three argument texts and the index of the
     // message text in the line (-1 for none).
-    int ParseSlashCommand(const char* line, int& talkType, std::string (&args)[3]);
     bool LoadMp3NameTable();
     bool LoadIndoorRswTable();
     bool LoadMapNameTable();
@@ -209,28 +197,11 @@ public:
     void GetPetTalkText(int job, int hungerLevel, int situation, std::string& out);
     void GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor);
     // Small queries (small_queries.cpp). The player's states are the game mode's list.
-    bool IsCompanionId(int id) const;
-    bool HasPlayerState(uint32_t state) const;
-    bool HasPlayerState107() const { return HasPlayerState(107); }
-    bool HasPlayerState29() const { return HasPlayerState(29); }
     // False after taking the active flag of the known quest, true after adding it.
-    bool AddQuest(const QuestListEntry& quest);
-    void SetActorDelay(uint32_t actor, int ms);
-    int GetActorDelay(uint32_t actor) const;  // -1 when none is stored
     // With onlineOnly, a member who is offline does not count.
-    bool IsPartyMember(uint32_t accountId, bool onlineOnly) const;
     // A copy of the special set's slot; slot 15 or one outside 0-9 gives the empty record.
-    InventoryItem GetSpecialEquippedItem(int slot) const;
-    static float GetJobSpriteScale(int job);
-    static bool IsSuperTyrelFamilyJob(int job);
     // A job that only the other sex (0 female, 1 male) can have.
-    static bool IsJobOfOtherSex(int job, int sex);
-    std::string GetMonsterFilePath(int job, const char* extension) const;
-    std::string GetMonsterActionPath(int job) const;
-    std::string GetMonsterSpritePath(int job) const;
-    std::vector<QuestListEntry> m_questList;
     // Kept by actor id: the hit code asks often and nothing reads their order.
-    std::map<uint32_t, int> m_actorDelays;
     // The status bar's picture of a state in display group 0-3 (status_icons.cpp); null for none.
     const char* GetEfstImgFileName(uint32_t state, int group);
     CXmlDocument m_petTalkDocument;
@@ -254,15 +225,7 @@ public:
     void ApplyMapPropertyFlags(int mapType, uint32_t flags);
     // The chat prohibition log (prohibition_log.cpp): the file lies in the working folder, or in
     // the folder that holds its "/data" part.
-    static std::string GetProhibitionLogPath();
-    void LoadProhibitionLog();
-    void WriteProhibitionLogFile() const;
-    void SaveProhibitionLog(uint32_t targetId, uint32_t minutes);
-    void ShowProhibitionLogResult(uint32_t targetId, uint32_t minutesTakenOff);
     // The entries given to that actor's account on the current world; -1 without the actor.
-    int CountProhibitionLogEntries(uint32_t actorId) const;
-    std::vector<ProhibitionLogEntry> m_prohibitionLog;
-    void InitEmotionWords();
     void InitSkillHitEffectTables();
 
     // Skill effects and sounds: the Lua data first, else the built-in tables
@@ -451,11 +414,6 @@ public:
     int m_playerSex = 0;  // the player state's copy; m_sex is the account's
 
     // Chat macros and hot-key queries (chat_macros.cpp).
-    static constexpr int kChatMacros = 10;
-    bool ReqEmotionByMsgStr(const char* line);
-    HotKeyInfo GetHotKey(int list, int position) const;
-    int GetOriginalHotKeyListSize(int list) const;
-    std::vector<std::string> m_chatMacros;
 
     // Id classification (id_classes.cpp, alternate_body_jobs.cpp).
     static bool IsPcJob(int job);
@@ -574,7 +532,6 @@ public:
     std::vector<int32_t> m_homunSkillValues;
     // 9. Chat windows and emblems.
     uint8_t m_canDragWnd = 0;
-    std::string m_worldName;
     std::string m_emblemPrefix;
     // 10. Clocks: the server tick estimate's base and its run of readings ahead.
     uint32_t m_serverTickBase = 0;
@@ -624,7 +581,6 @@ public:
     int m_worldCellPair[2] = {};  // read by the world
     int m_merchantLimits[3] = {};
     // 21. Sorted tables: slash commands, map names and music, indoor maps and job shadow factors.
-    std::vector<SlashCommandEntry> m_slashCommands;
     std::vector<TextPair> m_mapDisplayNames;
     std::vector<TextPair> m_mapBgmNames;
     std::vector<const char*> m_indoorMaps;
@@ -638,9 +594,6 @@ public:
     NameTable m_accessoryNames;
     NameTable m_shieldSuffixes;
     // 23. The command-list window's lists.
-    std::vector<SlashCommandEntry> m_commandList;
-    std::vector<WindowShortcutEntry> m_windowShortcuts;
-    std::vector<const char*> m_windowShortcutKeyTexts;
     // 24. World-map positions and the buying-store items.
     std::map<std::string, MapPosRect> m_mapPosAll;
     std::vector<std::map<std::string, MapPosRect>> m_mapPosGroups;  // m_mapPosGroupCount maps once read
@@ -702,7 +655,6 @@ public:
     DisplayOptions m_display;
     // 30. Party booking, companion ids and item-window switches.
     CPartyBookingData m_partyBookingData;
-    int m_companionId4 = -1;
     int m_questSelectFlag = 1;
     uint8_t m_isLockItemDrop = 0;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};
@@ -771,7 +723,6 @@ public:
     }
     // Least stand-ins until the item lists, sprites, zone and view ids are kept here.
     void ResetItemState() {}
-    void ClearQuestList() { m_questList.clear(); }
     int m_isLoginEntered = 0;
     uint8_t m_playerSlot = 0;
     int m_job = 0, m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
@@ -816,60 +767,16 @@ public:
     // with the slot's number; the placing answers its result.
 
     // Party, friends and chat blocking (party_friends.cpp, lookalike_names.cpp).
-    struct PartyMemberInfo {
-        int32_t value = 0;  // 0 in friend records
-        uint32_t accountId = 0;
-        uint32_t charId = 0;
-        std::string name;
-        std::string mapName;  // the map's ".rsw" name
-        int32_t role = 0;     // in the party: 0 the leader, 1 the others
-        int32_t offline = 0;
-        uint32_t colour = 0;  // ARGB of the member's position
-    };
-    static uint32_t GetPartyColor(int position);
-    int GetPartyMemberCount() const { return static_cast<int>(m_partyList.size()); }
-    int GetOnlinePartyCount() const;
-    PartyMemberInfo GetPartyMemberAt(int position) const;
-    PartyMemberInfo GetPartyMemberByName(const std::string& name) const;
-    PartyMemberInfo GetPartyMember(uint32_t accountId) const;
-    uint32_t GetPartyMemberIdByName(const std::string& name) const;
-    void SetPartyMemberRole(uint32_t accountId, int role);
-    void AddPartyMember(const PartyMemberInfo& record);
-    void RemovePartyMemberByName(const std::string& name);
-    void ClearPartyList();
-    int GetFriendCount() const { return static_cast<int>(m_friendList.size()); }
-    PartyMemberInfo GetFriendAt(int position) const;
-    bool HasFriendName(const std::string& name) const;
-    void AddFriend(const PartyMemberInfo& record);
-    bool RemoveFriend(uint32_t charId);
-    bool SetFriendOffline(uint32_t accountId, uint32_t charId, int offline);
-    void ClearFriendList() { m_friendList.clear(); }
-    bool IsLookalikeFriendName(const std::string& name) const;
-    void SendHiToFriends(const char* text);
-    void AddChatName(const std::string& name) { m_refusedWhisperNames.push_back(name); }
-    void RemoveChatName(const std::string& name);
-    void ClearChatNames() { m_refusedWhisperNames.clear(); }
-    bool IsListedChatName(const std::string& name) const;
-    std::vector<std::string>& GetChatNameList() { return m_refusedWhisperNames; }
-    void AddBlockedId(uint32_t id) { m_blockedIds.push_back(id); }
-    void RemoveBlockedId(uint32_t id);
-    void ClearBlockedIds() { m_blockedIds.clear(); }
-    bool IsChatBlocked(uint32_t id) const;
     // 0 when name imitates known, else 1.
-    static int IsLookalikeName(const char* name, const char* known);
-    static bool IsAsciiOnly(const char* text);
-    static bool HasEdgeSpace(const char* text);
     // A byte 0-31 or 127.
-    static bool HasControlChar(const char* text);
-    std::vector<PartyMemberInfo> m_partyList;
-    std::vector<PartyMemberInfo> m_friendList;
-    std::string m_partyName;
-    int m_partyOption = 0;
-    std::vector<uint32_t> m_blockedIds;
-    std::vector<std::string> m_refusedWhisperNames;
 
 private:
     // The Part objects held.
+    std::unique_ptr<CPartyFriends> m_partyFriendsObject;
+    std::unique_ptr<CSlashCommands> m_slashCommandsObject;
+    std::unique_ptr<CProhibitionLog> m_prohibitionLogObject;
+    std::unique_ptr<CChatMacros> m_chatMacrosObject;
+    std::unique_ptr<CSmallQueries> m_smallQueriesObject;
     std::unique_ptr<CItemLists> m_itemListsObject;
     std::unique_ptr<CEquipmentSets> m_equipmentSetsObject;
     std::unique_ptr<CStateResets> m_stateResetsObject;

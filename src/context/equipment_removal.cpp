@@ -6,6 +6,7 @@
 #include "context/equipment_sets.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
+#include "context/party_friends.h"
 #include "context/state_resets.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
@@ -58,6 +59,6 @@ int CStateResets::IsMemberOrMasterName(const std::string& name) const {
 
 int CStateResets::IsLookalikeMemberName(const std::string& name) const {
     for (const GuildMemberInfo& member : g_guildInfoObject.Get().m_members)
-        if (g_clientContext.IsLookalikeName(name.c_str(), member.m_name.c_str()) == 0) return 1;
+        if (CPartyFriends::IsLookalikeName(name.c_str(), member.m_name.c_str()) == 0) return 1;
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
 #include "core/mode_bridge.h"
 #include "platform/memory_info.h"
 

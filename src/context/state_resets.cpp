@@ -4,6 +4,7 @@
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
+#include "context/party_friends.h"
 
 PlayerSkillInfo& CStateResets::FindGrantedSkill(PlayerSkillInfo& out, int id) const {
     for (const PlayerSkillInfo& skill : m_grantedSkills) {
@@ -62,10 +63,10 @@ void CStateResets::ResetCharacterState() {
     for (InventoryItem& item : g_clientContext.EquipmentSets().m_exchangeItems2) item.m_num = 0;
     g_clientContext.ItemLists().m_storeList.clear();
     g_clientContext.m_playerSkills.clear();
-    g_clientContext.m_friendList.clear();
-    g_clientContext.m_partyList.clear();
-    g_clientContext.m_partyOption = 0;
-    g_clientContext.m_partyName.clear();
+    g_clientContext.PartyFriends().m_friendList.clear();
+    g_clientContext.PartyFriends().m_partyList.clear();
+    g_clientContext.PartyFriends().m_partyOption = 0;
+    g_clientContext.PartyFriends().m_partyName.clear();
 }
 
 void CStateResets::ResetZoneState() { g_clientContext.m_searchStore = CClientContext::SearchStoreState(); }

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "context/small_queries.h"
 #include "context/state_resets.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
@@ -247,7 +248,7 @@ void CLoginMode::EnterAccountServer() {
 void CLoginMode::EnterCharacterList() {
     CClientContext& c = g_clientContext;
     c.EquipmentSets().SetArrowIndex(0);
-    c.ClearQuestList();
+    c.SmallQueries().ClearQuestList();
     g_windowMgr.MakeWindow(kCharWindow);
     c.StateResets().ResetZoneState();
     c.ResetViewIds();

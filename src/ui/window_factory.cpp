@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/party_friends.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/placeholder_wnd.h"
@@ -149,7 +150,7 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
             if (m_isJapanese) *w = 120, *h = 212;
             break;
         case kFactoryPartySetting:
-            if (g_clientContext.GetPartyMemberCount() > 0) *h = kFactoryPartyHeight;
+            if (g_clientContext.PartyFriends().GetPartyMemberCount() > 0) *h = kFactoryPartyHeight;
             break;
         case kFactoryUnifiedCharSelect:
             if (g_clientContext.m_unifiedCharCount > kFactoryCharsInNarrowSelect) *w = kFactoryWideCharSelect;

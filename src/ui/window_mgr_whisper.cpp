@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/party_friends.h"
 #include "context/play_wave.h"
 #include "context/state_resets.h"
 #include "core/msg_string_table.h"
@@ -56,7 +57,7 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     if (!name) return false;
     const std::string sender = name;
     const CClientContext& context = g_clientContext;
-    const bool isFriend = context.HasFriendName(sender);
+    const bool isFriend = context.PartyFriends().HasFriendName(sender);
     bool opened = false;
     if (isFriend) {
         if (context.m_isShowWhisperWnd_Friend)
@@ -68,7 +69,7 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
             suffix = "GuildMember";
         } else {
             // A name that passes for a friend's or a guild mate's is pointed out before it opens.
-            const int warning = context.IsLookalikeFriendName(sender)                 ? kLookalikeFriendMsg
+            const int warning = context.PartyFriends().IsLookalikeFriendName(sender)  ? kLookalikeFriendMsg
                                 : context.StateResets().IsLookalikeMemberName(sender) ? kLookalikeMemberMsg
                                                                                       : 0;
             if (warning)

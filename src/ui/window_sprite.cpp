@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "context/client_context.h"
+#include "context/small_queries.h"
 #include "math/trig_tables.h"
 #include "render/dc.h"
 #include "render/render_records.h"
@@ -90,8 +91,8 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
     const SprImage* image = sprite->GetImage(layer.sprType, layer.sprIndex);
     if (!image) return;
     if (onScreen) {
-        DrawSpriteQuad(x, y, act, sprite, image, &layer, g_clientContext.GetJobSpriteScale(job), 0,
-                       GetColor(), sprite->m_pal);
+        DrawSpriteQuad(x, y, act, sprite, image, &layer, CSmallQueries::GetJobSpriteScale(job), 0, GetColor(),
+                       sprite->m_pal);
         return;
     }
     DrawSpriteClipOnSurface(x, y, sprite, layer, sprite->m_pal);

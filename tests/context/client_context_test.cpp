@@ -1,5 +1,6 @@
 // The client context as a whole: start-up on an empty game folder and the Korean texts it holds.
 #include "context/client_context.h"
+#include "context/small_queries.h"
 
 #include "context_fixture.h"
 #include "platform/fs.h"
@@ -36,7 +37,7 @@ TEST_F(ClientContextStart, ResetAndCreateOnAnEmptyGameFolderGiveTheDefaultsWitho
     EXPECT_EQ(c.m_petJob, -1);
     EXPECT_EQ(c.m_homunKind, -1);
     EXPECT_EQ(c.m_mercKind, -1);
-    EXPECT_EQ(c.m_companionId4, -1);
+    EXPECT_EQ(c.SmallQueries().m_companionId4, -1);
     EXPECT_EQ(c.m_mercName, "\xBF\xEB\xBA\xB4");
 }
 

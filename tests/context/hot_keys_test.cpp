@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "context/chat_macros.h"
 #include "context_fixture.h"
 #include "core/msg_string_table.h"
 #include "platform/registry.h"
@@ -47,7 +48,7 @@ TEST_F(HotKeys, TheAccountsSexFollowsThePlayerState) {
 
 TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
     CClientContext& c = g_clientContext;
-    EXPECT_EQ(c.GetOriginalHotKeyListSize(1), 0) << "no script";
+    EXPECT_EQ(c.ChatMacros().GetOriginalHotKeyListSize(1), 0) << "no script";
     ASSERT_TRUE(
         Run("Size = 0\nfunction GetOriginalHotKeyListSize(list) if list == 2 then return Size end "
             "return 40 end"));
@@ -57,9 +58,9 @@ TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
     for (const Case& k : {Case{30, 30}, Case{33, 32}, Case{35, 34}, Case{36, 34}, Case{40, 38}}) {
         SCOPED_TRACE(k.scriptCount);
         ASSERT_TRUE(Run("Size = " + std::to_string(k.scriptCount)));
-        EXPECT_EQ(c.GetOriginalHotKeyListSize(1), k.shown);
+        EXPECT_EQ(c.ChatMacros().GetOriginalHotKeyListSize(1), k.shown);
     }
-    EXPECT_EQ(c.GetOriginalHotKeyListSize(0), 40);
+    EXPECT_EQ(c.ChatMacros().GetOriginalHotKeyListSize(0), 40);
 
     // Shown rows back to the script's rows, Size now 40 on list 1.
     struct RowCase {
@@ -86,25 +87,25 @@ TEST_F(HotKeys, TheTwoResetKeysGoToTheScript) {
 
 TEST_F(HotKeys, HotKeyRecordsAndEmotionWordsFromTheScripts) {
     CClientContext& c = g_clientContext;
-    EXPECT_EQ(c.GetHotKey(0, 1).firstText, "") << "no script: an empty record";
+    EXPECT_EQ(c.ChatMacros().GetHotKey(0, 1).firstText, "") << "no script: an empty record";
     ASSERT_TRUE(Run(
         "function GetHotKey(list, position) return list * 10 + position, 17, 'Alt', 'F1' end\n"
         "Asked = ''\n"
         "function ReqEmotionByMsgStr(word) Asked = word if word == '/ok' then return 3 end return -1 end\n"
         "function AskedWord() return Asked end"));
-    const HotKeyInfo key = c.GetHotKey(2, 5);
+    const HotKeyInfo key = c.ChatMacros().GetHotKey(2, 5);
     EXPECT_EQ(key.first, 35);
     EXPECT_EQ(key.second, 17);
     EXPECT_EQ(key.firstText, "Alt");
     EXPECT_EQ(key.secondText, "F1");
 
-    EXPECT_TRUE(c.ReqEmotionByMsgStr("  /OK everyone"));
+    EXPECT_TRUE(c.ChatMacros().ReqEmotionByMsgStr("  /OK everyone"));
     const char* asked = nullptr;
     ASSERT_TRUE(CallLuaFunction(&Host(), "AskedWord", ">s", &asked));
     EXPECT_STREQ(asked, "/ok");
-    EXPECT_FALSE(c.ReqEmotionByMsgStr("/no"));
-    EXPECT_FALSE(c.ReqEmotionByMsgStr("   "));
-    EXPECT_FALSE(c.ReqEmotionByMsgStr(nullptr));
+    EXPECT_FALSE(c.ChatMacros().ReqEmotionByMsgStr("/no"));
+    EXPECT_FALSE(c.ChatMacros().ReqEmotionByMsgStr("   "));
+    EXPECT_FALSE(c.ChatMacros().ReqEmotionByMsgStr(nullptr));
 }
 
 TEST_F(HotKeys, TheLayerFrameStepsWithTheBodyOnTheClock) {
@@ -162,26 +163,26 @@ protected:
 
 TEST_F(ChatMacros, DefaultsStoredValuesAndOwnCommands) {
     CClientContext& c = g_clientContext;
-    c.InitEmotionWords();
-    ASSERT_EQ(c.m_chatMacros.size(), 10u);
-    EXPECT_EQ(c.m_chatMacros[0], GetMsgStr(544));
-    EXPECT_EQ(c.m_chatMacros[4], GetMsgStr(549));
-    EXPECT_EQ(c.m_chatMacros[9], GetMsgStr(554));
+    c.ChatMacros().InitEmotionWords();
+    ASSERT_EQ(c.ChatMacros().m_chatMacros.size(), 10u);
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[0], GetMsgStr(544));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[4], GetMsgStr(549));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[9], GetMsgStr(554));
 
     Store(0, std::string("/!\0", 3));      // its own command: the default again
     Store(1, "/!");                        // another position's command stays
     Store(2, std::string("\0hidden", 7));  // an empty first byte keeps the default
     Store(3, std::string(60, 'x'));        // no terminator: 50 bytes at most
     Store(5, "/\xB1\xE2\xBB\xDD hello");   // stored text replaces the default
-    c.InitEmotionWords();
-    EXPECT_EQ(c.m_chatMacros[0], GetMsgStr(544));
-    EXPECT_EQ(c.m_chatMacros[1], "/!");
-    EXPECT_EQ(c.m_chatMacros[2], GetMsgStr(546));
-    EXPECT_EQ(c.m_chatMacros[3], std::string(50, 'x'));
-    EXPECT_EQ(c.m_chatMacros[5], "/\xB1\xE2\xBB\xDD hello");
+    c.ChatMacros().InitEmotionWords();
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[0], GetMsgStr(544));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[1], "/!");
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[2], GetMsgStr(546));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[3], std::string(50, 'x'));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[5], "/\xB1\xE2\xBB\xDD hello");
     Store(2, "/기쁨");  // position 2's own command, as the program holds it
-    c.InitEmotionWords();
-    EXPECT_EQ(c.m_chatMacros[2], GetMsgStr(546));
+    c.ChatMacros().InitEmotionWords();
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[2], GetMsgStr(546));
 }
 
 }  // namespace

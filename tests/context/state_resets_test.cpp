@@ -3,6 +3,7 @@
 
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
+#include "context/party_friends.h"
 #include "context/state_resets.h"
 #include "context_fixture.h"
 #include "data/guild_info.h"
@@ -41,17 +42,18 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     c.ItemLists().m_storeList = {item};
     c.ItemLists().m_purchaseList = {item};
     c.AddPlayerSkill(PlayerSkillInfo(), false);
-    c.m_partyList.resize(2);
-    c.m_friendList.resize(1);
-    c.m_partyName = "Crew";
-    c.m_partyOption = 3;
+    c.PartyFriends().m_partyList.resize(2);
+    c.PartyFriends().m_friendList.resize(1);
+    c.PartyFriends().m_partyName = "Crew";
+    c.PartyFriends().m_partyOption = 3;
     c.StateResets().ResetCharacterState();
     EXPECT_EQ(c.EquipmentSets().m_exchangeItems[2].m_num + c.EquipmentSets().m_exchangeItems2[9].m_num, 0);
     EXPECT_EQ(c.EquipmentSets().m_exchangeAmount + c.EquipmentSets().m_exchangeAmount2, 0);
     EXPECT_TRUE(c.ItemLists().m_storeList.empty() && c.ItemLists().m_purchaseList.empty() &&
                 c.m_playerSkills.empty());
-    EXPECT_TRUE(c.m_partyList.empty() && c.m_friendList.empty() && c.m_partyName.empty());
-    EXPECT_EQ(c.m_partyOption, 0);
+    EXPECT_TRUE(c.PartyFriends().m_partyList.empty() && c.PartyFriends().m_friendList.empty() &&
+                c.PartyFriends().m_partyName.empty());
+    EXPECT_EQ(c.PartyFriends().m_partyOption, 0);
 
     c.m_searchStore.results = {item};
     c.m_searchStore.value = 5;

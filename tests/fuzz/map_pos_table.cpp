@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::PrepareGameFolder();
     g_clientContext.m_mapPosGroupCount = -1;
     g_clientContext.ScanMapPosTable(reinterpret_cast<const char*>(data), size);
     for (const auto& group : g_clientContext.m_mapPosGroups)

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "context/chat_macros.h"
 #include "context/client_context.h"
 #include "context/shortcut_slots.h"
 #include "core/lua_host.h"
@@ -79,7 +80,7 @@ protected:
     void TearDown() override {
         g_clientContext.m_luaHost.reset();
         g_clientContext.ShortcutSlots().ClearShortcutSlots();
-        g_clientContext.m_chatMacros.clear();
+        g_clientContext.ChatMacros().m_chatMacros.clear();
         g_serviceType = 0;
         UITest::TearDown();
     }
@@ -324,10 +325,10 @@ TEST_F(KeyRoutingTest, ShortcutGridTakesFirstPressesOfTheLetterRows) {
 }
 
 TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
-    g_clientContext.m_chatMacros.assign(CClientContext::kChatMacros, std::string());
-    g_clientContext.m_chatMacros[3] = "hello there";
-    g_clientContext.m_chatMacros[4] = "/no-such-command";
-    g_clientContext.m_chatMacros[5] = std::string("\xB0\xA1\0/", 4);
+    g_clientContext.ChatMacros().m_chatMacros.assign(CChatMacros::kChatMacros, std::string());
+    g_clientContext.ChatMacros().m_chatMacros[3] = "hello there";
+    g_clientContext.ChatMacros().m_chatMacros[4] = "/no-such-command";
+    g_clientContext.ChatMacros().m_chatMacros[5] = std::string("\xB0\xA1\0/", 4);
     g_windowMgr.RunChatMacro(3);
     EXPECT_EQ(g_windowMgr.m_chatText, "hello there");
     g_windowMgr.RunChatMacro(4);
@@ -341,8 +342,8 @@ TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
 }
 
 TEST_F(KeyRoutingTest, ChatMacroOfAnEmotionWordIsNotACommand) {
-    g_clientContext.m_chatMacros.assign(CClientContext::kChatMacros, std::string());
-    g_clientContext.m_chatMacros[0] = "/KILL now";
+    g_clientContext.ChatMacros().m_chatMacros.assign(CChatMacros::kChatMacros, std::string());
+    g_clientContext.ChatMacros().m_chatMacros[0] = "/KILL now";
     g_windowMgr.RunChatMacro(0);
     EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{42, 4}}));
     constexpr char kEmotion[] = "Emotions['/kill'] = true\n";

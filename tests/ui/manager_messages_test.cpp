@@ -2,6 +2,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/party_friends.h"
 #include "core/msg_string_table.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui_fixture.h"
@@ -32,7 +33,7 @@ protected:
         g_windowMgr.m_rectInfo.SetDefaults();
     }
     void TearDown() override {
-        g_clientContext.ClearFriendList();
+        g_clientContext.PartyFriends().ClearFriendList();
         g_clientContext.m_isShowWhisperWnd = g_clientContext.m_isShowWhisperWnd_Friend = 1;
         g_clientContext.SetPlayerName("");
         UITest::TearDown();
@@ -155,11 +156,11 @@ TEST_F(ManagerMsgTest, WhisperDecisions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_clientContext.ClearFriendList();
+        g_clientContext.PartyFriends().ClearFriendList();
         if (c.isFriend) {
-            CClientContext::PartyMemberInfo member;
+            CPartyFriends::PartyMemberInfo member;
             member.name = "pal";
-            g_clientContext.AddFriend(member);
+            g_clientContext.PartyFriends().AddFriend(member);
         }
         g_clientContext.m_isShowWhisperWnd = c.everyone;
         g_clientContext.m_isShowWhisperWnd_Friend = c.friends;

@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "context/client_context.h"
+#include "context/party_friends.h"
 #include "core/lua_host.h"
 #include "render/scene_renderer.h"
 #include "ui/placeholder_wnd.h"
@@ -332,9 +333,9 @@ TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByThei
 TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
     EXPECT_EQ(g_windowMgr.MakeWindow(53)->m_h, 180);
     g_windowMgr.RemoveAllWindows();
-    g_clientContext.m_partyList.emplace_back();
+    g_clientContext.PartyFriends().m_partyList.emplace_back();
     EXPECT_EQ(g_windowMgr.MakeWindow(53)->m_h, 245);
-    g_clientContext.m_partyList.clear();
+    g_clientContext.PartyFriends().m_partyList.clear();
 
     for (auto [count, width] : {std::pair{12, 540}, std::pair{13, 783}}) {
         g_clientContext.m_unifiedCharCount = count;

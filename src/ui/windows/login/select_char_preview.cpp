@@ -4,6 +4,7 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/small_queries.h"
 #include "res/action_res.h"
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
@@ -96,5 +97,5 @@ void UISelectCharWnd::DrawPreviewLayer(const SlotPreview& p, int layer, CActRes*
             palette = pal->m_pal;
     const CSprClip& clip = motion->GetClip(headLayer ? 1 : 0);
     DrawSpriteQuad(p.x + dx, p.y + dy, act, spr, spr->GetImage(clip.sprType, clip.sprIndex), &clip,
-                   g_clientContext.GetJobSpriteScale(p.job), 0, GetColor(), palette);
+                   CSmallQueries::GetJobSpriteScale(p.job), 0, GetColor(), palette);
 }

@@ -8,6 +8,7 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/small_queries.h"
 #include "core/date_time.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -134,7 +135,7 @@ void UISelectCharWnd::OnCreate(int, int) {
     for (int slot = 0; slot < m_capacity; ++slot) {
         CHARACTER_INFO* record = Record(slot);
         if (!record) continue;
-        if (CClientContext::IsJobOfOtherSex(record->job, g_clientContext.GetSex())) {
+        if (CSmallQueries::IsJobOfOtherSex(record->job, g_clientContext.GetSex())) {
             g_windowMgr.ErrorMsg(FormatStr(GetMsgStr(kOtherSexJobMsg), slot, kOtherSexJobCode).c_str(), 0, 1,
                                  0, 0, kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
             g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
