@@ -3,6 +3,7 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "platform/registry.h"
@@ -58,7 +59,7 @@ bool CChatMacros::ReqEmotionByMsgStr(const char* line) {
     if (words.tokens.empty()) return false;
     MakeLowerAscii(words.tokens[0]);
     int emotion = -1;
-    return CallLuaFunction(g_clientContext.m_luaHost.get(), "ReqEmotionByMsgStr", "s>d",
+    return CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "ReqEmotionByMsgStr", "s>d",
                            words.tokens[0].c_str(), &emotion) &&
            emotion >= 0;
 }
@@ -67,8 +68,8 @@ HotKeyInfo CChatMacros::GetHotKey(int list, int position) const {
     HotKeyInfo key;
     int first = 0, second = 0;
     const char *firstText = nullptr, *secondText = nullptr;
-    if (CallLuaFunction(g_clientContext.m_luaHost.get(), "GetHotKey", "dd>ddss", list + 1, position, &first,
-                        &second, &firstText, &secondText)) {
+    if (CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetHotKey", "dd>ddss", list + 1,
+                        position, &first, &second, &firstText, &secondText)) {
         key.first = first;
         key.second = second;
         key.firstText = firstText ? firstText : "";
@@ -79,8 +80,8 @@ HotKeyInfo CChatMacros::GetHotKey(int list, int position) const {
 
 int CChatMacros::GetOriginalHotKeyListSize(int list) const {
     int count = 0;
-    if (!CallLuaFunction(g_clientContext.m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d", list + 1,
-                         &count))
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d",
+                         list + 1, &count))
         return 0;
     return count - g_clientContext.CountHiddenHotKeyRows(list, count);
 }

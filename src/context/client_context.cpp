@@ -6,14 +6,23 @@
 
 #include "context/chat_macros.h"
 #include "context/equipment_sets.h"
+#include "context/hit_sound_tables.h"
 #include "context/item_lists.h"
+#include "context/job_name_tables.h"
+#include "context/lua_data_files.h"
 #include "context/map_property_mgr.h"
 #include "context/party_friends.h"
 #include "context/prohibition_log.h"
 #include "context/shortcut_slots.h"
+#include "context/skill_hit_effects.h"
 #include "context/slash_commands.h"
 #include "context/small_queries.h"
 #include "context/state_resets.h"
+#include "context/status_icons.h"
+#include "context/talk_lines.h"
+#include "context/talk_tables.h"
+#include "context/text_tables.h"
+#include "context/view_fog_tables.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -35,7 +44,16 @@ constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
 }  // namespace
 
 CClientContext::CClientContext()
-    : m_partyFriendsObject(std::make_unique<CPartyFriends>()),
+    : m_luaDataFilesObject(std::make_unique<CLuaDataFiles>()),
+      m_jobNameTablesObject(std::make_unique<CJobNameTables>()),
+      m_textTablesObject(std::make_unique<CTextTables>()),
+      m_hitSoundTablesObject(std::make_unique<CHitSoundTables>()),
+      m_viewFogTablesObject(std::make_unique<CViewFogTables>()),
+      m_talkTablesObject(std::make_unique<CTalkTables>()),
+      m_talkLinesObject(std::make_unique<CTalkLines>()),
+      m_statusIconsObject(std::make_unique<CStatusIcons>()),
+      m_skillHitEffectsObject(std::make_unique<CSkillHitEffects>()),
+      m_partyFriendsObject(std::make_unique<CPartyFriends>()),
       m_slashCommandsObject(std::make_unique<CSlashCommands>()),
       m_prohibitionLogObject(std::make_unique<CProhibitionLog>()),
       m_chatMacrosObject(std::make_unique<CChatMacros>()),
@@ -50,8 +68,8 @@ CClientContext::CClientContext()
 }
 
 CClientContext::~CClientContext() {
-    if (m_luaHost) m_luaHost->Close();
-    m_luaHost.reset();
+    if (LuaDataFiles().m_luaHost) LuaDataFiles().m_luaHost->Close();
+    LuaDataFiles().m_luaHost.reset();
     if (g_serviceType == 0) CEmbedFont::UnloadAll();
     CItemInfoMgr::DestroyInstance();
 }
@@ -82,7 +100,7 @@ void CClientContext::Reset() {
     m_petHunger = m_petIntimacy = m_petFourthValue = 100;
     m_petAccessory = -1;
     m_petName.clear();
-    InitPetEmotionTable();
+    TalkTables().InitPetEmotionTable();
     m_homunKind = -1;
     m_homunName.clear();
     std::memset(m_homunBlock, 0, sizeof m_homunBlock);
@@ -99,7 +117,7 @@ void CClientContext::Reset() {
     m_bShowSkillDescript = 1;
     std::memset(m_charSlotBlock, 0, sizeof m_charSlotBlock);
 
-    m_luaHost.reset();
+    LuaDataFiles().m_luaHost.reset();
 
     SmallQueries().m_companionId4 = -1;
     ProhibitionLog().LoadProhibitionLog();
@@ -126,31 +144,31 @@ void CClientContext::Create() {
 
 // Later loads read what earlier ones filled, and every step runs whatever the ones before found.
 void CClientContext::Init() {
-    InitHitSounds();
-    LoadMp3NameTable();
-    LoadIndoorRswTable();
-    LoadViewPointTable();
-    InitSkillHitEffectTables();
+    HitSoundTables().InitHitSounds();
+    TextTables().LoadMp3NameTable();
+    TextTables().LoadIndoorRswTable();
+    ViewFogTables().LoadViewPointTable();
+    SkillHitEffects().InitSkillHitEffectTables();
     LoadMsgStringTable();
     if (m_owners.loadWordFilter) m_owners.loadWordFilter("manner.txt");
-    LoadXmlTalkTables();
-    LoadMapNameTable();
+    TalkTables().LoadXmlTalkTables();
+    TextTables().LoadMapNameTable();
     LoadItemTables();
-    LoadFogParameterTable();
-    LoadLuaDataFiles();
-    InitWeaponHitSounds();
-    InitKoreanJobNames();
-    InitJobNames();
-    InitShadowFactors();
+    ViewFogTables().LoadFogParameterTable();
+    LuaDataFiles().LoadLuaDataFiles();
+    HitSoundTables().InitWeaponHitSounds();
+    JobNameTables().InitKoreanJobNames();
+    JobNameTables().InitJobNames();
+    LuaDataFiles().InitShadowFactors();
     SlashCommands().InitSlashCommands();
     InitPlayerDefaults();
     StateResets().ResetCharacterState();
     ItemLists().ClearItemLists();
     ChatMacros().InitEmotionWords();
-    LoadBuyingStoreItemList();
-    m_mapPosGroupCount = -1;
-    m_mapPosScaled = 0;
-    LoadMapPosTable();
+    TextTables().LoadBuyingStoreItemList();
+    TextTables().m_mapPosGroupCount = -1;
+    TextTables().m_mapPosScaled = 0;
+    TextTables().LoadMapPosTable();
 }
 
 void CClientContext::UnderscoreToSpace(const std::string& text, std::string& out) {

@@ -24,6 +24,15 @@
 #include "platform/clock.h"
 
 // Part objects.
+class CLuaDataFiles;
+class CJobNameTables;
+class CTextTables;
+class CHitSoundTables;
+class CViewFogTables;
+class CTalkTables;
+class CTalkLines;
+class CStatusIcons;
+class CSkillHitEffects;
 class CPartyFriends;
 class CSlashCommands;
 class CProhibitionLog;
@@ -39,6 +48,7 @@ class CMotion;
 class CRes;
 struct InventoryItem;
 struct FogParameters;
+struct MapPosRect;
 
 // The display settings the options give the shell to start the device with.
 struct DisplayOptions {
@@ -51,25 +61,6 @@ struct DisplayOptions {
     int spriteMode = 2;
     int textureMode = 2;
 };
-
-// A key text and its value, both pointing into the table reader's copy of their file.
-struct TextPair {
-    const char* key;
-    const char* value;
-};
-
-// A world-map rectangle in the 1280 x 1024 space of its file; valid 0 marks an empty bound.
-struct MapPosRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0, valid = 0;
-    bool operator==(const MapPosRect&) const = default;
-};
-
-// A per-map table row: the map name as the file writes it and the row's values as text.
-struct TextRow {
-    std::string key;
-    std::vector<std::string> values;
-};
-using TextRows = std::vector<TextRow>;
 
 // The switches of the game options that the chat commands change, by their command words.
 struct GameSwitches {
@@ -106,6 +97,24 @@ public:
     void Init();
 
     // The Part objects.
+    CLuaDataFiles& LuaDataFiles() { return *m_luaDataFilesObject; }
+    const CLuaDataFiles& LuaDataFiles() const { return *m_luaDataFilesObject; }
+    CJobNameTables& JobNameTables() { return *m_jobNameTablesObject; }
+    const CJobNameTables& JobNameTables() const { return *m_jobNameTablesObject; }
+    CTextTables& TextTables() { return *m_textTablesObject; }
+    const CTextTables& TextTables() const { return *m_textTablesObject; }
+    CHitSoundTables& HitSoundTables() { return *m_hitSoundTablesObject; }
+    const CHitSoundTables& HitSoundTables() const { return *m_hitSoundTablesObject; }
+    CViewFogTables& ViewFogTables() { return *m_viewFogTablesObject; }
+    const CViewFogTables& ViewFogTables() const { return *m_viewFogTablesObject; }
+    CTalkTables& TalkTables() { return *m_talkTablesObject; }
+    const CTalkTables& TalkTables() const { return *m_talkTablesObject; }
+    CTalkLines& TalkLines() { return *m_talkLinesObject; }
+    const CTalkLines& TalkLines() const { return *m_talkLinesObject; }
+    CStatusIcons& StatusIcons() { return *m_statusIconsObject; }
+    const CStatusIcons& StatusIcons() const { return *m_statusIconsObject; }
+    CSkillHitEffects& SkillHitEffects() { return *m_skillHitEffectsObject; }
+    const CSkillHitEffects& SkillHitEffects() const { return *m_skillHitEffectsObject; }
     CPartyFriends& PartyFriends() { return *m_partyFriendsObject; }
     const CPartyFriends& PartyFriends() const { return *m_partyFriendsObject; }
     CSlashCommands& SlashCommands() { return *m_slashCommandsObject; }
@@ -137,65 +146,23 @@ public:
     static bool WriteOptionString(CFile& file, const char* name, const std::string& text);
 
     // Lua data files and queries (lua_data_files.cpp, lua_queries.cpp).
-    void LoadLuaDataFiles();
-    void LoadNaviScripts();
-    void InitShadowFactors();
-    std::string GetWeaponNameByClass(int itemId);
-    int GetRealWeaponId(int weaponId);
-    float GetNpcLocationRadius(int jobId);
-    CLuaHost* GetLuaHost() const { return m_luaHost.get(); }
 
     // Steps of Reset and Init whose groups are built by their own files.
-    void InitKoreanJobNames();
-    void InitJobNames();
     // The talk type of a command word; 3 when the table does not hold it.
     // Classifies a typed line: the talk type, up to three argument texts and the index of the
     // message text in the line (-1 for none).
-    bool LoadMp3NameTable();
-    bool LoadIndoorRswTable();
-    bool LoadMapNameTable();
-    bool LoadBuyingStoreItemList();
-    bool LoadMapPosTable();
     // The world-map table from the bytes of its file.
-    void ScanMapPosTable(const char* bytes, size_t size);
-    void ReloadTables();
-    void InitHitSounds();
-    void InitWeaponHitSounds();
     // View-point and fog tables (view_fog_tables.cpp): rows by map name, an instance map's prefix
     // trimmed; found is 1 for a row, else 0 with a row of empty texts.
-    bool LoadViewPointTable();
-    bool LoadFogParameterTable();
-    std::vector<std::string> GetViewPointRow(const std::string& mapName, int& found) const;
-    std::vector<std::string> GetFogRow(const std::string& mapName, int& found) const;
     // A fog row into the renderer's fog: start, end and density as numbers, the colour from "0x"
     // and hexadecimal digits; a text that is no number reads 0. A short row changes nothing.
-    static void ReadFogRow(const std::vector<std::string>& row, FogParameters& fog);
     // Pet, monster-action and talk tables (talk_tables.cpp, pet_talk_keys.cpp). Unlisted numbers
     // give the default key ("hungry", "jellop", "normal"; null for a monster situation).
-    void LoadXmlTalkTables();
-    void InitPetEmotionTable();
     // action stays -1, and loopType unchanged, unless the entry holds both numbers.
-    void GetMonsterActionInfo(const char* monsterName, int skill, int& action, int& loopType);
-    static const char* GetPetHungerKey(int level);
-    static const char* GetPetKindKey(int job);
-    static const char* GetPetSituationKey(int situation);
-    static const char* GetMonsterSituationKey(int situation);
-    static int GetPetHungerLevel(unsigned hunger);
-    static int GetPetIntimacyLevel(int intimacy);
-    static std::string GetPetHungerText(int hunger);
-    static std::string GetPetIntimacyText(int intimacy);
-    int MakePetTalkId(int job, int situation, int hungerLevel) const;
     // The emotion message value (entry * 10 + 2), or -1.
-    int GetPetEmotion(int hungerLevel, int intimacyLevel, int situation) const;
     // "name : text" with one leading and one trailing tab dropped; empty when the speaker has no
     // name. replace swaps the words a line uses for a male player for the female ones.
-    void FormatTalkLine(const char* text, std::string& out, uint32_t actor, int replace) const;
-    bool IsPetAccessory(int item);
-    std::string GetPetAccActName(int item);
-    void GetPetIllustName(int pet, int unused, std::string& out);
     // One line picked at random for the situation; empty when the document holds none.
-    void GetPetTalkText(int job, int hungerLevel, int situation, std::string& out);
-    void GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor);
     // Small queries (small_queries.cpp). The player's states are the game mode's list.
     // False after taking the active flag of the known quest, true after adding it.
     // With onlineOnly, a member who is offline does not count.
@@ -203,11 +170,6 @@ public:
     // A job that only the other sex (0 female, 1 male) can have.
     // Kept by actor id: the hit code asks often and nothing reads their order.
     // The status bar's picture of a state in display group 0-3 (status_icons.cpp); null for none.
-    const char* GetEfstImgFileName(uint32_t state, int group);
-    CXmlDocument m_petTalkDocument;
-    CXmlDocument m_monsterSkillInfoDocument;
-    CXmlDocument m_monsterTalkDocument;
-    int32_t m_petEmotions[5][5][7] = {};
     bool ResetTheHotKey();
     // Map properties (map_properties.cpp): the current map type's, 0 without the manager.
     void LoadMapInfoTable();
@@ -226,7 +188,6 @@ public:
     // The chat prohibition log (prohibition_log.cpp): the file lies in the working folder, or in
     // the folder that holds its "/data" part.
     // The entries given to that actor's account on the current world; -1 without the actor.
-    void InitSkillHitEffectTables();
 
     // Skill effects and sounds: the Lua data first, else the built-in tables
     // (lua_skill_effects.cpp, skill_motion_tables.cpp, skill_use_effects.cpp).
@@ -241,12 +202,6 @@ public:
     static void UnderscoreToSpace(const std::string& text, std::string& out);
     // Resource names and paths (resource_paths.cpp, item_resource_paths.cpp); a name-table index
     // outside its table gives an empty text.
-    static int GetSpriteIndex(int job) { return job > 3950 ? job - 3950 : job; }
-    std::string GetSexName(int sex) const;
-    std::string GetBodyJobName(int spriteIndex) const;
-    std::string GetAccessoryName(int accessory) const;
-    std::string GetShieldSuffix(int shieldClass) const;
-    std::string GetWeaponName(int weaponClass);
     std::string GetBodyActPath(int job, int sex) const;
     std::string GetBodySprPath(int job, int sex) const;
     std::string GetHeadActPath(int& head, int sex) const;
@@ -271,9 +226,6 @@ public:
     void PreloadCommonSprites();
 
     // Hit sounds (hit_sounds.cpp): file names without folder.
-    static const char* GetEnemyHitSound(int kind);
-    const char* GetWeaponHitSound(int weaponClass);
-    const char* GetJobHitSound(int job);
 
     // Guild emblems (emblem_files.cpp), named by m_emblemPrefix made safe for a file name.
     std::string MakeEmblemFileName(int guildId, int version) const;
@@ -318,15 +270,11 @@ public:
     void UpdateMonsterSnap(bool withSkill);
     bool IsListedSelfForType7(int kind) const;
     // The display name of a job or monster; "" for an id outside the table.
-    const char* GetTextTableEntry(int job) const;
-    std::string GetNameTableText(int spriteIndex) const;
 
     // Skill values (skill_values.cpp); ids outside a table are ignored, read as 0 (-1 for the hit
     // tables).
     void SetSkillValue(int id, int value);
     int GetSkillValue(int id) const;
-    int GetSkillUserHitEffect(int id) const;
-    int GetSkillTargetHitValue(int id) const;
     void SetHomunSkillValue(int id, int value);
     int GetHomunSkillValue(int id) const;
     void SetMercenarySkillValue(int id, int value);
@@ -525,13 +473,10 @@ public:
     std::vector<int32_t> m_skillValues;
     // By skill id 0-5300: the value a landing skill's hit record carries to the target and the
     // effect launched on its user; -1 for none.
-    std::vector<int32_t> m_skillTargetHitValues;
-    std::vector<int32_t> m_skillUserHitEffects;
     std::vector<int32_t> m_guildSkillValues;
     std::vector<int32_t> m_mercSkillValues;
     std::vector<int32_t> m_homunSkillValues;
     // 9. Chat windows and emblems.
-    uint8_t m_canDragWnd = 0;
     std::string m_emblemPrefix;
     // 10. Clocks: the server tick estimate's base and its run of readings ahead.
     uint32_t m_serverTickBase = 0;
@@ -557,12 +502,6 @@ public:
     int m_mapEntryFlag = 0;
     // 14. Resource and display names of jobs and heads; the Korean tables by sprite index (the job
     // id below 3951, else the id minus 3950), m_jobNames by job id.
-    NameTable m_maleHeadNames;
-    NameTable m_femaleHeadNames;
-    NameTable m_jobImfNames;
-    NameTable m_jobFolderNames;
-    NameTable m_jobNames;
-    NameTable m_jobPaletteNames;
     // 15. The pet.
     int m_petActorId = -1;
     std::string m_petName;
@@ -581,28 +520,10 @@ public:
     int m_worldCellPair[2] = {};  // read by the world
     int m_merchantLimits[3] = {};
     // 21. Sorted tables: slash commands, map names and music, indoor maps and job shadow factors.
-    std::vector<TextPair> m_mapDisplayNames;
-    std::vector<TextPair> m_mapBgmNames;
-    std::vector<const char*> m_indoorMaps;
-    std::map<int, float> m_shadowFactors;
-    TextRows m_viewPointTable;
-    TextRows m_fogTable;
     // 22. Path names of sprites, sexes, weapons, accessories and shields.
-    NameTable m_jobSpriteNames;
-    NameTable m_sexNames;
-    NameTable m_weaponNames;
-    NameTable m_accessoryNames;
-    NameTable m_shieldSuffixes;
     // 23. The command-list window's lists.
     // 24. World-map positions and the buying-store items.
-    std::map<std::string, MapPosRect> m_mapPosAll;
-    std::vector<std::map<std::string, MapPosRect>> m_mapPosGroups;  // m_mapPosGroupCount maps once read
-    std::map<int, MapPosRect> m_mapPosGroupBounds;
-    int m_mapPosScaled = 0;
-    int m_mapPosGroupCount = -1;
-    std::vector<int> m_buyingStoreItemIds;
     // 25. The reader of the text tables; their pointer tables point into its tokens.
-    CTableReader m_tableReader;
     // 26. Game-option switches.
     int m_isEffectOn = 1;  // "/effect"
     int m_isBgmOn = 1;     // "/bgm"
@@ -646,7 +567,6 @@ public:
     int m_isOneClickShop = 0;
     int m_bookingWndOpen = 0;
     // 28. The one Lua host of the program.
-    std::unique_ptr<CLuaHost> m_luaHost;
     // 29. Interface options.
     uint8_t m_bShowBattleFieldIcon = 1;
     uint8_t m_bLockMouse = 0;
@@ -740,10 +660,7 @@ public:
     int m_chosenConnection = -1;
     int m_isExchangePending = 0;
     // The display name of each job; the login overrides the names that depend on the sex or service.
-    std::map<int, std::string> m_jobNameTable;
     // The hit sounds by the struck player's sprite index and by real weapon id.
-    NameTable m_jobHitSounds;
-    NameTable m_weaponHitSounds;
     // Least stand-in until the game mode keeps the player's guild values: its emblem version.
     int m_playerEmblemVersion = 0;
 
@@ -772,6 +689,15 @@ public:
 
 private:
     // The Part objects held.
+    std::unique_ptr<CLuaDataFiles> m_luaDataFilesObject;
+    std::unique_ptr<CJobNameTables> m_jobNameTablesObject;
+    std::unique_ptr<CTextTables> m_textTablesObject;
+    std::unique_ptr<CHitSoundTables> m_hitSoundTablesObject;
+    std::unique_ptr<CViewFogTables> m_viewFogTablesObject;
+    std::unique_ptr<CTalkTables> m_talkTablesObject;
+    std::unique_ptr<CTalkLines> m_talkLinesObject;
+    std::unique_ptr<CStatusIcons> m_statusIconsObject;
+    std::unique_ptr<CSkillHitEffects> m_skillHitEffectsObject;
     std::unique_ptr<CPartyFriends> m_partyFriendsObject;
     std::unique_ptr<CSlashCommands> m_slashCommandsObject;
     std::unique_ptr<CProhibitionLog> m_prohibitionLogObject;

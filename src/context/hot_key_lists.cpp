@@ -1,6 +1,7 @@
 // The client's hot-key rows on the Lua hot-key lists, the chosen use level of any skill, and the
 // weapon and accessory resources named through the UI resource manager.
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/ui_resource_mgr.h"
 #include "res/resource_cache.h"
 
@@ -31,13 +32,13 @@ int CClientContext::GetOriginalHotKeyListSize2(int list, int shownRow) const {
     if (list == kHotKeyListWithHiddenRows)
         while (IsHiddenHotKeyRow(row)) ++row;
     int size = 0;
-    CallLuaFunction(m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d", list + 1, &size);
+    CallLuaFunction(LuaDataFiles().m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d", list + 1, &size);
     return row < size ? row : -1;
 }
 
 bool CClientContext::ResetTheHotKey() {
-    CallLuaFunction(m_luaHost.get(), "ResetTheHotKey", "dddd", 1, 132, 192, 18);
-    return CallLuaFunction(m_luaHost.get(), "ResetTheHotKey", "dddd", 1, 135, 36, 18);
+    CallLuaFunction(LuaDataFiles().m_luaHost.get(), "ResetTheHotKey", "dddd", 1, 132, 192, 18);
+    return CallLuaFunction(LuaDataFiles().m_luaHost.get(), "ResetTheHotKey", "dddd", 1, 135, 36, 18);
 }
 
 int CClientContext::GetAnySkillValue(int skill) const {

@@ -2,6 +2,7 @@
 // weapon classes of items.
 #include "context/client_context.h"
 #include "context/job_id_sets.h"
+#include "context/lua_data_files.h"
 #include "data/item_tables.h"
 
 namespace {
@@ -107,8 +108,8 @@ int CClientContext::GetDualWeaponClass(int first, int second) {
 }
 
 int CClientContext::GetJobInherit(int key) const {
-    if (!m_luaHost) return 0;  // as a host without a state answers
-    const int job = m_luaHost->GetTableNumber("JobInheritTable", 0, key);
-    const int next = m_luaHost->GetTableNumber("JOB_INHERIT_LIST2", 0, job);
+    if (!LuaDataFiles().m_luaHost) return 0;  // as a host without a state answers
+    const int job = LuaDataFiles().m_luaHost->GetTableNumber("JobInheritTable", 0, key);
+    const int next = LuaDataFiles().m_luaHost->GetTableNumber("JOB_INHERIT_LIST2", 0, job);
     return next != -1 ? next : job;
 }

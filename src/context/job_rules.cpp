@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/job_id_sets.h"
+#include "context/lua_data_files.h"
 #include "render/screen_effect_state.h"
 
 namespace {
@@ -161,7 +162,7 @@ bool CClientContext::IsJobWeaponMatch(int job, int handMode, uint32_t weapon) {
                           ? GetDualWeaponClass(right, left)
                           : GetWeaponClass(right);
     }
-    const int c = GetRealWeaponId(weaponClass);
+    const int c = LuaDataFiles().GetRealWeaponId(weaponClass);
     for (const WeaponMatchRow& row : kWeaponMatchRows) {
         if (!InIdSet(row.jobs, job)) continue;
         return InClassSet(row.anyHand, c) || (handMode == 0 && InClassSet(row.hand0, c)) ||

@@ -1,6 +1,7 @@
 // Skill effects and sounds that the Lua data gives: on the caster and target, on the ground, at
 // the start of casting.
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/skill_effect_hooks.h"
 
 namespace {
@@ -35,7 +36,7 @@ int LuaSkillEffectId(CLuaHost* host, const char* query, int skill, int index) {
 
 bool CClientContext::PlayLuaSkillEffect(int skill, int /*hits*/, CGameActor* caster, CGameActor* target) {
     if (!caster || !target) return false;
-    CLuaHost* host = m_luaHost.get();
+    CLuaHost* host = LuaDataFiles().m_luaHost.get();
     const SkillEffectHooks& hooks = m_skillEffectHooks;
     if (!StartLuaSkillEffect(host, hooks, skill)) return false;
     int count = 0;
@@ -67,7 +68,7 @@ bool CClientContext::PlayLuaSkillEffect(int skill, int /*hits*/, CGameActor* cas
 }
 
 bool CClientContext::PlayLuaGroundSkillEffect(int skill, float x, float y, float z) {
-    CLuaHost* host = m_luaHost.get();
+    CLuaHost* host = LuaDataFiles().m_luaHost.get();
     const SkillEffectHooks& hooks = m_skillEffectHooks;
     if (!StartLuaSkillEffect(host, hooks, skill)) return false;
     int count = 0;
@@ -86,7 +87,7 @@ bool CClientContext::PlayLuaGroundSkillEffect(int skill, float x, float y, float
 }
 
 int CClientContext::GetSkillBeginEffect(int skill, int* motion) {
-    CLuaHost* host = m_luaHost.get();
+    CLuaHost* host = LuaDataFiles().m_luaHost.get();
     if (!HasLuaSkillEffectInfo(host, skill)) return -1;
     int effect = -1, beginMotion = -1;
     CallLuaFunction(host, "GetBeginEffectID", "d>d", skill, &effect);

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/client_size.h"
+#include "context/text_tables.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -33,19 +34,20 @@ std::string CClientContext::GetInstanceMapKey(const std::string& mapName) {
 }
 
 const char* CClientContext::GetMapDisplayName(const char* mapName) const {
-    const char* name = FindMapPair(m_mapDisplayNames, GetInstanceMapKey(mapName));
+    const char* name = FindMapPair(TextTables().m_mapDisplayNames, GetInstanceMapKey(mapName));
     return name ? name : GetMsgStr(187);
 }
 
 const char* CClientContext::GetMapBgm(const char* mapName) const {
-    const char* music = FindMapPair(m_mapBgmNames, GetInstanceMapKey(mapName));
+    const char* music = FindMapPair(TextTables().m_mapBgmNames, GetInstanceMapKey(mapName));
     return music ? music : "bgm\\01.mp3";
 }
 
 bool CClientContext::IsIndoorMap(const char* mapName) const {
     const std::string key = GetInstanceMapKey(mapName);
-    const auto it = std::lower_bound(m_indoorMaps.begin(), m_indoorMaps.end(), key.c_str(), MapKeyBefore);
-    return it != m_indoorMaps.end() && key == *it;
+    const auto it = std::lower_bound(TextTables().m_indoorMaps.begin(), TextTables().m_indoorMaps.end(),
+                                     key.c_str(), MapKeyBefore);
+    return it != TextTables().m_indoorMaps.end() && key == *it;
 }
 
 void CClientContext::ScaleRectToScreen(MapPosRect& rect) {
@@ -59,13 +61,14 @@ void CClientContext::ScaleRectToScreen(MapPosRect& rect) {
 
 // Scaled with the screen size of the first call; later calls leave the rectangles alone.
 int CClientContext::ScaleMapPositions() {
-    if (m_mapPosScaled) return m_mapPosScaled;
-    const size_t groups = m_mapPosGroupCount < 0 ? 0 : static_cast<size_t>(m_mapPosGroupCount);
-    for (size_t i = 0; i < groups && i < m_mapPosGroups.size(); ++i)
-        for (auto& [name, rect] : m_mapPosGroups[i]) ScaleRectToScreen(rect);
-    for (auto& [group, rect] : m_mapPosGroupBounds) ScaleRectToScreen(rect);
-    m_mapPosScaled = 1;
-    return m_mapPosScaled;
+    if (TextTables().m_mapPosScaled) return TextTables().m_mapPosScaled;
+    const size_t groups =
+        TextTables().m_mapPosGroupCount < 0 ? 0 : static_cast<size_t>(TextTables().m_mapPosGroupCount);
+    for (size_t i = 0; i < groups && i < TextTables().m_mapPosGroups.size(); ++i)
+        for (auto& [name, rect] : TextTables().m_mapPosGroups[i]) ScaleRectToScreen(rect);
+    for (auto& [group, rect] : TextTables().m_mapPosGroupBounds) ScaleRectToScreen(rect);
+    TextTables().m_mapPosScaled = 1;
+    return TextTables().m_mapPosScaled;
 }
 
 bool CClientContext::IsPriceText(std::string& text) {

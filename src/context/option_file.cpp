@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/file.h"
 #include "platform/fs.h"
 #include "render/display_device.h"
@@ -78,7 +79,8 @@ void CClientContext::SaveOptions() {
     // Without the switch script the file holds the option lines alone; appending them to the
     // last run's file would make it grow at every exit.
     std::string kept;
-    if (CallLuaFunction(m_luaHost.get(), "SaveToFileCmdOnOffValueEx", "d", 0) && !ReadScriptPart(kept))
+    if (CallLuaFunction(LuaDataFiles().m_luaHost.get(), "SaveToFileCmdOnOffValueEx", "d", 0) &&
+        !ReadScriptPart(kept))
         return;
     CFile file;
     if (!file.Open(kOptionFile, CFile::kCreate)) return;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/lua_natives.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
@@ -52,26 +53,27 @@ CameraViewValues ClampCamera(CameraViewValues v, const CameraViewLimits& limits)
 // values (-1, "-1", -1.0) still mean "absent".
 int CClientContext::GetOptionInt(const char* name, int defaultValue) {
     double number = 0;
-    if (!ParseNumber(OptionText(m_luaHost.get(), name, "-1"), number)) return defaultValue;
+    if (!ParseNumber(OptionText(LuaDataFiles().m_luaHost.get(), name, "-1"), number)) return defaultValue;
     // beyond the range of an int the number is as unusable as a wrong kind
     const int value = LuaNumberToInt(number);
     return value == -1 || value == INT_MIN ? defaultValue : value;
 }
 
 std::string CClientContext::GetOptionString(const char* name, const char* defaultValue) {
-    const char* text = OptionText(m_luaHost.get(), name, "-1");
+    const char* text = OptionText(LuaDataFiles().m_luaHost.get(), name, "-1");
     if (!text || std::string_view(text) == "-1") return defaultValue;
     return text;
 }
 
 float CClientContext::GetOptionFloat(const char* name, float defaultValue) {
     double number = 0;
-    if (!ParseNumber(OptionText(m_luaHost.get(), name, "-1"), number) || number == -1.0) return defaultValue;
+    if (!ParseNumber(OptionText(LuaDataFiles().m_luaHost.get(), name, "-1"), number) || number == -1.0)
+        return defaultValue;
     return static_cast<float>(number);
 }
 
 void CClientContext::LoadOptions() {
-    CallLuaFunction(m_luaHost.get(), "SetCmdOnOffList", "");
+    CallLuaFunction(LuaDataFiles().m_luaHost.get(), "SetCmdOnOffList", "");
     const CContextOwners& owners = m_owners;
     g_trilinearFilter = static_cast<uint32_t>(GetOptionInt("Trilinear", 0));
     m_bgmVolume = GetOptionInt("Bgm_Volume", 100);

@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "context/job_name_tables.h"
 #include "core/mode_bridge.h"
 #include "platform/memory_info.h"
 
@@ -112,13 +113,13 @@ bool CClientContext::IsListedSelfForType7(int kind) const {
 }
 
 // Job ids come from the server: one outside the table names nothing.
-const char* CClientContext::GetTextTableEntry(int job) const {
+const char* CJobNameTables::GetTextTableEntry(int job) const {
     return job >= 0 && static_cast<size_t>(job) < m_jobNames.size()
                ? m_jobNames[static_cast<size_t>(job)].c_str()
                : "";
 }
 
-std::string CClientContext::GetNameTableText(int spriteIndex) const {
+std::string CJobNameTables::GetNameTableText(int spriteIndex) const {
     return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < m_jobImfNames.size()
                ? m_jobImfNames[static_cast<size_t>(spriteIndex)]
                : std::string();

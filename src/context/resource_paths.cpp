@@ -1,5 +1,7 @@
 // The client context's resource names: name-table texts and the forwarders to the path builders.
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/lua_data_files.h"
 #include "context/ui_resource_mgr.h"
 
 namespace {
@@ -14,18 +16,18 @@ const CUIResourceMgr* ResPathBuilder() { return CUIResourceMgr::GetInstance(); }
 
 }  // namespace
 
-std::string CClientContext::GetSexName(int sex) const { return ResPathTableText(m_sexNames, sex); }
-std::string CClientContext::GetBodyJobName(int spriteIndex) const {
+std::string CJobNameTables::GetSexName(int sex) const { return ResPathTableText(m_sexNames, sex); }
+std::string CJobNameTables::GetBodyJobName(int spriteIndex) const {
     return ResPathTableText(m_jobSpriteNames, spriteIndex);
 }
-std::string CClientContext::GetAccessoryName(int accessory) const {
+std::string CJobNameTables::GetAccessoryName(int accessory) const {
     return ResPathTableText(m_accessoryNames, accessory);
 }
-std::string CClientContext::GetShieldSuffix(int shieldClass) const {
+std::string CJobNameTables::GetShieldSuffix(int shieldClass) const {
     return ResPathTableText(m_shieldSuffixes, shieldClass);
 }
-std::string CClientContext::GetWeaponName(int weaponClass) {
-    return ResPathTableText(m_weaponNames, GetRealWeaponId(weaponClass));
+std::string CJobNameTables::GetWeaponName(int weaponClass) {
+    return ResPathTableText(m_weaponNames, g_clientContext.LuaDataFiles().GetRealWeaponId(weaponClass));
 }
 
 void CClientContext::DefaultHeadPalette(int& head, int job) {

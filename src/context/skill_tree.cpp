@@ -1,6 +1,7 @@
 // The skill tree: the three pages the tree script fills, the learned skills that no page holds,
 // and the tree's copy of a learned skill kept up to date.
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "data/skill_queries.h"
 
 namespace {
@@ -37,13 +38,15 @@ void CClientContext::UpdateSkillTreeEntry(PlayerSkillInfo skill) {
 
 void CClientContext::InitSkillTree() {
     int steps = -1;
-    if (!CallLuaFunction(m_luaHost.get(), "GetInheritJob", "d>d", m_job, &steps) || steps == -1) return;
+    if (!CallLuaFunction(LuaDataFiles().m_luaHost.get(), "GetInheritJob", "d>d", m_job, &steps) ||
+        steps == -1)
+        return;
     for (SkillList& page : m_skillTreePages) page.clear();
     m_extraSkills.clear();
     for (int step = steps; step >= 1; --step) {
         const int job = GetJobInherit(step);
         const int more = job != 0 && GetJobInherit(step + 1) != 0 ? 1 : 0;
-        CallLuaFunction(m_luaHost.get(), "InitSkillTreeView", "dd", job, more);
+        CallLuaFunction(LuaDataFiles().m_luaHost.get(), "InitSkillTreeView", "dd", job, more);
     }
 }
 

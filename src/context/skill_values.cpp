@@ -1,6 +1,7 @@
 // The per-skill value tables, the record of skills whose level rose, and the short-cut slot texts.
 #include "context/client_context.h"
 #include "context/shortcut_slots.h"
+#include "context/skill_hit_effects.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ int CClientContext::GetSkillValue(int id) const {
     return 0;
 }
 
-int CClientContext::GetSkillUserHitEffect(int id) const {
+int CSkillHitEffects::GetSkillUserHitEffect(int id) const {
     return static_cast<uint32_t>(id) > kPlayerSkillIds ? -1 : ReadValueAt(m_skillUserHitEffects, id, -1);
 }
 
-int CClientContext::GetSkillTargetHitValue(int id) const {
+int CSkillHitEffects::GetSkillTargetHitValue(int id) const {
     return static_cast<uint32_t>(id) > kPlayerSkillIds ? -1 : ReadValueAt(m_skillTargetHitValues, id, -1);
 }
 

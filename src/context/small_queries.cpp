@@ -3,6 +3,7 @@
 #include "context/small_queries.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "context/job_name_tables.h"
 #include "context/party_friends.h"
 #include "context/shortcut_slots.h"
 #include "res/resource_cache.h"
@@ -48,8 +49,8 @@ bool CSmallQueries::IsSuperTyrelFamilyJob(int job) {
 
 // "몬스터\<name><extension>" when the resources hold that file, else empty.
 std::string CSmallQueries::GetMonsterFilePath(int job, const char* extension) const {
-    if (job < 0 || static_cast<size_t>(job) >= g_clientContext.m_jobNames.size()) return {};
-    std::string path = "몬스터\\" + g_clientContext.m_jobNames[job] + extension;
+    if (job < 0 || static_cast<size_t>(job) >= g_clientContext.JobNameTables().m_jobNames.size()) return {};
+    std::string path = "몬스터\\" + g_clientContext.JobNameTables().m_jobNames[job] + extension;
     return CResourceCache::GetInstance().IsExist(path.c_str()) ? path : std::string();
 }
 

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
+#include "context/text_tables.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool CItemLists::RemoveMirrorItem(const InventoryItem& record, int mode) {
 
 void CItemLists::RebuildMirrorFromInventory() {
     m_mirrorList.clear();
-    const std::vector<int>& allowed = g_clientContext.m_buyingStoreItemIds;
+    const std::vector<int>& allowed = g_clientContext.TextTables().m_buyingStoreItemIds;
     for (const InventoryItem& entry : m_inventory)
         if (std::find(allowed.begin(), allowed.end(), entry.GetItemId()) != allowed.end())
             m_mirrorList.push_back(entry);

@@ -3,6 +3,7 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
 #include "core/msg_string_table.h"
 #include "login/login_mode.h"
 
@@ -49,7 +50,7 @@ const std::pair<int, const char*> kMiniCommonNames[] = {
 }  // namespace
 
 void CLoginMode::InitJobNameTable() {
-    std::map<int, std::string>& names = g_clientContext.m_jobNameTable;
+    std::map<int, std::string>& names = g_clientContext.JobNameTables().m_jobNameTable;
     const int sex = g_clientContext.GetSex();
     const bool male = sex == 1;
     if (g_serviceType == 0) {

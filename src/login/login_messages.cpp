@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "context/text_tables.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -185,7 +186,7 @@ void CLoginMode::SwitchLanguage(bool second) {
     g_windowMgr.m_isSecondLanguage = second ? 1 : 0;
     if (CLanguage* language = GetLanguage())
         language->SetUserLanguage(second ? 1 : 9, second ? "uae\\" : "english\\");
-    g_clientContext.ReloadTables();
+    g_clientContext.TextTables().ReloadTables();
 }
 
 void CLoginMode::CopyChosenCharacter() {

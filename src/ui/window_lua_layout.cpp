@@ -1,6 +1,7 @@
 // The windows the Lua data places ("GetWindowInfo" on a 1024 x 768 design) and their rectangles
 // remembered for the process run.
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/state_resets.h"
 #include "core/lua_host.h"
 #include "ui/placeholder_wnd.h"
@@ -28,7 +29,8 @@ const char* LuaLayoutClass(int id) {
 
 UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     int w = 0, h = 0, x = 0, y = 0;
-    if (!CallLuaFunction(g_clientContext.GetLuaHost(), "GetWindowInfo", "d>dddd", id, &w, &h, &x, &y))
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "GetWindowInfo", "d>dddd", id, &w, &h,
+                         &x, &y))
         return nullptr;
     const int sw = GetScreenWidth(), sh = GetScreenHeight();
     // A size the screen cannot hold is as good as a failed call.

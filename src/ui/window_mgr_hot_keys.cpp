@@ -6,6 +6,7 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/party_friends.h"
 #include "context/shortcut_slots.h"
 #include "context/slash_commands.h"
@@ -49,8 +50,8 @@ int32_t* HotLayoutField(UIRectInfo& info, const char* record, const char* field)
 
 int UIWindowMgr::GetHotKeyBehavior() {
     int behaviour = -1;
-    if (!CallLuaFunction(g_clientContext.m_luaHost.get(), "GetBehaviorOfHotKey", "dd>d", m_pendingKey,
-                         m_pendingModifier, &behaviour))
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetBehaviorOfHotKey", "dd>d",
+                         m_pendingKey, m_pendingModifier, &behaviour))
         behaviour = -1;
     if (behaviour != -1) return behaviour;
     // Shift with a shortcut row's key uses the skill in that slot.

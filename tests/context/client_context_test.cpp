@@ -1,6 +1,8 @@
 // The client context as a whole: start-up on an empty game folder and the Korean texts it holds.
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/small_queries.h"
+#include "context/text_tables.h"
 
 #include "context_fixture.h"
 #include "platform/fs.h"
@@ -21,10 +23,10 @@ TEST_F(ClientContextStart, ResetAndCreateOnAnEmptyGameFolderGiveTheDefaultsWitho
     EXPECT_EQ(*folder, platform::fs::ProgramDirectory() + "/");
 
     const CClientContext& c = g_clientContext;
-    ASSERT_NE(c.GetLuaHost(), nullptr);
-    EXPECT_EQ(c.m_canDragWnd, 0);
-    EXPECT_TRUE(c.m_shadowFactors.empty());
-    EXPECT_EQ(c.m_mapPosGroupCount, -1);
+    ASSERT_NE(c.LuaDataFiles().GetLuaHost(), nullptr);
+    EXPECT_EQ(c.LuaDataFiles().m_canDragWnd, 0);
+    EXPECT_TRUE(c.LuaDataFiles().m_shadowFactors.empty());
+    EXPECT_EQ(c.TextTables().m_mapPosGroupCount, -1);
     EXPECT_EQ(c.m_bgmVolume, 100);
     EXPECT_EQ(c.m_bShowSkillDescript, 0);  // the option's default, not the reset value
     EXPECT_EQ(c.m_isShowWhisperWnd, 1);

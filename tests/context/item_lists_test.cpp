@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context/item_lists.h"
+#include "context/text_tables.h"
 #include "context_fixture.h"
 
 namespace {
@@ -300,7 +301,7 @@ TEST_F(ItemLists, MirrorModesPickTheirWindows) {
 
 TEST_F(ItemLists, MirrorRebuildsFromTheInventoryAndPrices) {
     CClientContext& c = g_clientContext;
-    c.m_buyingStoreItemIds = {501, 502, 503};
+    c.TextTables().m_buyingStoreItemIds = {501, 502, 503};
     c.ItemLists().m_inventory = {MakeItem(1, 1, 501), MakeItem(2, 1, 600), MakeItem(3, 1, 502),
                                  MakeItem(4, 1, 503)};
     c.ItemLists().AddMerchantShopItem(MakeItem(10, 1, 503, 70));

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "context/client_size.h"
+#include "context/text_tables.h"
 #include "context_fixture.h"
 #include "core/msg_string_table.h"
 
@@ -38,7 +39,8 @@ TEST_F(MapLookups, NamesMusicAndIndoorWithTheInstanceTrim) {
     WriteDiskFile("data/mp3NameTable.txt", "prt.rsw#bgm\\08.mp3#1@tower.rsw#bgm\\77.mp3#");
     WriteDiskFile("data/indoorRswTable.txt", "1@tower.rsw#in.rsw#");
     CClientContext& c = g_clientContext;
-    ASSERT_TRUE(c.LoadMapNameTable() && c.LoadMp3NameTable() && c.LoadIndoorRswTable());
+    ASSERT_TRUE(c.TextTables().LoadMapNameTable() && c.TextTables().LoadMp3NameTable() &&
+                c.TextTables().LoadIndoorRswTable());
 
     EXPECT_STREQ(c.GetMapDisplayName("prt.rsw"), "Town");
     // four digits before the sign lose their first three; three digits are looked up unchanged
@@ -63,17 +65,17 @@ TEST_F(MapLookups, WorldMapRectanglesScaleOncePerRun) {
     g_clientWidth = 640;
     g_clientHeight = 529;
     CClientContext& c = g_clientContext;
-    c.m_mapPosAll["a"] = {100, 100, 201, 301, 1};
-    c.m_mapPosGroups = {{{"a", {100, 100, 201, 301, 1}}}, {{"b", {2, 2, 4, 4, 1}}}};
-    c.m_mapPosGroupBounds[0] = {0, 0, 1280, 1024, 1};
-    c.m_mapPosGroupCount = 1;  // the second group was never read
+    c.TextTables().m_mapPosAll["a"] = {100, 100, 201, 301, 1};
+    c.TextTables().m_mapPosGroups = {{{"a", {100, 100, 201, 301, 1}}}, {{"b", {2, 2, 4, 4, 1}}}};
+    c.TextTables().m_mapPosGroupBounds[0] = {0, 0, 1280, 1024, 1};
+    c.TextTables().m_mapPosGroupCount = 1;  // the second group was never read
     EXPECT_EQ(c.ScaleMapPositions(), 1);
-    EXPECT_EQ(c.m_mapPosGroups[0]["a"], (MapPosRect{50, 67, 101, 168, 1}));
-    EXPECT_EQ(c.m_mapPosGroups[1]["b"], (MapPosRect{2, 2, 4, 4, 1}));
-    EXPECT_EQ(c.m_mapPosGroupBounds[0], (MapPosRect{0, 17, 640, 529, 1}));
-    EXPECT_EQ(c.m_mapPosAll["a"], (MapPosRect{100, 100, 201, 301, 1}));
+    EXPECT_EQ(c.TextTables().m_mapPosGroups[0]["a"], (MapPosRect{50, 67, 101, 168, 1}));
+    EXPECT_EQ(c.TextTables().m_mapPosGroups[1]["b"], (MapPosRect{2, 2, 4, 4, 1}));
+    EXPECT_EQ(c.TextTables().m_mapPosGroupBounds[0], (MapPosRect{0, 17, 640, 529, 1}));
+    EXPECT_EQ(c.TextTables().m_mapPosAll["a"], (MapPosRect{100, 100, 201, 301, 1}));
     EXPECT_EQ(c.ScaleMapPositions(), 1);
-    EXPECT_EQ(c.m_mapPosGroups[0]["a"], (MapPosRect{50, 67, 101, 168, 1}));
+    EXPECT_EQ(c.TextTables().m_mapPosGroups[0]["a"], (MapPosRect{50, 67, 101, 168, 1}));
 }
 
 TEST_F(MapLookups, PriceTextsAndShadows) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/client_size.h"
+#include "context/lua_data_files.h"
 #include "context_fixture.h"
 #include "render/texture_cache.h"
 #include "res/sprite_detail.h"
@@ -60,7 +61,7 @@ protected:
     }
     // The option scripts and a stored option file, as the load list runs them.
     void Load(const std::string& stored, bool withSwitchScript = false) {
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         ASSERT_TRUE(Run(kOptionScript));
         if (withSwitchScript) {
             ASSERT_TRUE(Run(kSwitchScript));
@@ -155,7 +156,7 @@ TEST_F(Options, WrongKindsAndAbsurdSizesReadAsAbsent) {
 }
 
 TEST_F(Options, MissingQueryScriptGivesOneBoxAndEveryDefault) {
-    g_clientContext.m_luaHost.reset();
+    g_clientContext.LuaDataFiles().m_luaHost.reset();
     ASSERT_TRUE(Run("OptionInfoList = {}"));
     g_clientContext.LoadOptions();
     // SetCmdOnOffList and l_GetOptionValue, each reported once however often it is asked for

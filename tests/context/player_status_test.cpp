@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/mode_host.h"
+#include "context/job_name_tables.h"
 #include "context/shortcut_slots.h"
+#include "context/skill_hit_effects.h"
 #include "context_fixture.h"
 #include "game/game_mode.h"
 
@@ -192,19 +194,19 @@ TEST_F(PlayerStatus, SnapAndAdministratorSwitches) {
 
 TEST_F(PlayerStatus, NameTablesAnswerNothingOutsideThemselves) {
     CClientContext& c = g_clientContext;
-    EXPECT_STREQ(c.GetTextTableEntry(1), "") << "not loaded yet";
-    c.InitKoreanJobNames();
-    c.InitJobNames();
-    EXPECT_STRNE(c.GetTextTableEntry(0), "");
-    EXPECT_STREQ(c.GetTextTableEntry(-1), "");
-    EXPECT_STREQ(c.GetTextTableEntry(25018), "");
-    EXPECT_EQ(c.GetNameTableText(0), c.m_jobImfNames[0]);
-    EXPECT_EQ(c.GetNameTableText(21068), "");
+    EXPECT_STREQ(c.JobNameTables().GetTextTableEntry(1), "") << "not loaded yet";
+    c.JobNameTables().InitKoreanJobNames();
+    c.JobNameTables().InitJobNames();
+    EXPECT_STRNE(c.JobNameTables().GetTextTableEntry(0), "");
+    EXPECT_STREQ(c.JobNameTables().GetTextTableEntry(-1), "");
+    EXPECT_STREQ(c.JobNameTables().GetTextTableEntry(25018), "");
+    EXPECT_EQ(c.JobNameTables().GetNameTableText(0), c.JobNameTables().m_jobImfNames[0]);
+    EXPECT_EQ(c.JobNameTables().GetNameTableText(21068), "");
 }
 
 TEST_F(PlayerStatus, SkillValueTablesIgnoreIdsOutsideThem) {
     CClientContext& c = g_clientContext;
-    c.InitJobNames();  // sizes the tables
+    c.JobNameTables().InitJobNames();  // sizes the tables
     for (int id : {0, 5301, -1}) c.SetSkillValue(id, 5);
     c.SetSkillValue(1, 6);
     c.SetSkillValue(5300, 7);
@@ -229,13 +231,13 @@ TEST_F(PlayerStatus, SkillValueTablesIgnoreIdsOutsideThem) {
     EXPECT_EQ(c.GetSkillValue(10017), 0);
     EXPECT_EQ(c.GetSkillValue(10000), 0);
 
-    EXPECT_EQ(c.GetSkillUserHitEffect(5), -1) << "the tables are not built yet";
-    c.m_skillUserHitEffects.assign(5301, 2);
-    c.m_skillTargetHitValues.assign(5301, 3);
-    EXPECT_EQ(c.GetSkillUserHitEffect(5300), 2);
-    EXPECT_EQ(c.GetSkillTargetHitValue(0), 3);
-    EXPECT_EQ(c.GetSkillUserHitEffect(5301), -1);
-    EXPECT_EQ(c.GetSkillTargetHitValue(-1), -1);
+    EXPECT_EQ(c.SkillHitEffects().GetSkillUserHitEffect(5), -1) << "the tables are not built yet";
+    c.SkillHitEffects().m_skillUserHitEffects.assign(5301, 2);
+    c.SkillHitEffects().m_skillTargetHitValues.assign(5301, 3);
+    EXPECT_EQ(c.SkillHitEffects().GetSkillUserHitEffect(5300), 2);
+    EXPECT_EQ(c.SkillHitEffects().GetSkillTargetHitValue(0), 3);
+    EXPECT_EQ(c.SkillHitEffects().GetSkillUserHitEffect(5301), -1);
+    EXPECT_EQ(c.SkillHitEffects().GetSkillTargetHitValue(-1), -1);
 }
 
 TEST_F(PlayerStatus, SkillLevelRises) {

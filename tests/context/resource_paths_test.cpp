@@ -1,6 +1,7 @@
 // The resource-path builders and the client context's forwarders to them.
 #include <gtest/gtest.h>
 
+#include "context/job_name_tables.h"
 #include "context/ui_resource_mgr.h"
 #include "context_fixture.h"
 #include "data/inventory_item.h"
@@ -23,18 +24,18 @@ class ResourcePaths : public ContextTest {
 protected:
     ResourcePaths() {
         CClientContext& c = g_clientContext;
-        c.m_sexNames = {"여", "남"};
-        c.m_jobSpriteNames = Numbered("b", 300);
-        c.m_jobImfNames = Numbered("i", 60);
-        c.m_jobFolderNames = Numbered("f", 60);
-        c.m_jobPaletteNames = Numbered("p", 60);
-        c.m_maleHeadNames = Numbered("m", 100);
-        c.m_femaleHeadNames = Numbered("w", 100);
-        c.m_weaponNames = Numbered("_wp", 31);
-        c.m_accessoryNames = Numbered("_acc", 2000);
-        c.m_accessoryNames.Set(0, "");
-        c.m_accessoryNames.Set(7, "");
-        c.m_shieldSuffixes = {"", "_가드", "_둥근방패", "_쉴드", "_반짝방패"};
+        c.JobNameTables().m_sexNames = {"여", "남"};
+        c.JobNameTables().m_jobSpriteNames = Numbered("b", 300);
+        c.JobNameTables().m_jobImfNames = Numbered("i", 60);
+        c.JobNameTables().m_jobFolderNames = Numbered("f", 60);
+        c.JobNameTables().m_jobPaletteNames = Numbered("p", 60);
+        c.JobNameTables().m_maleHeadNames = Numbered("m", 100);
+        c.JobNameTables().m_femaleHeadNames = Numbered("w", 100);
+        c.JobNameTables().m_weaponNames = Numbered("_wp", 31);
+        c.JobNameTables().m_accessoryNames = Numbered("_acc", 2000);
+        c.JobNameTables().m_accessoryNames.Set(0, "");
+        c.JobNameTables().m_accessoryNames.Set(7, "");
+        c.JobNameTables().m_shieldSuffixes = {"", "_가드", "_둥근방패", "_쉴드", "_반짝방패"};
         EXPECT_TRUE(
             Run("function GetRealWeaponId(id) if id == 9 then return 2 end return id end\n"
                 "function ReqWeaponNameByClassNum(class) return '_byitem' end\n"

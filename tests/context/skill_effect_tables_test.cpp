@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/skill_effect_hooks.h"
+#include "context/skill_hit_effects.h"
 #include "context/skill_motion_tables.h"
 #include "context_fixture.h"
 
@@ -130,9 +131,9 @@ TEST_F(SkillMotions, TheLuaBeginEffectComesFirst) {
 }
 
 TEST_F(SkillMotions, HitEffectTables) {
-    g_clientContext.InitSkillHitEffectTables();
-    const std::vector<int32_t> user = g_clientContext.m_skillUserHitEffects;
-    const std::vector<int32_t> target = g_clientContext.m_skillTargetHitValues;
+    g_clientContext.SkillHitEffects().InitSkillHitEffectTables();
+    const std::vector<int32_t> user = g_clientContext.SkillHitEffects().m_skillUserHitEffects;
+    const std::vector<int32_t> target = g_clientContext.SkillHitEffects().m_skillTargetHitValues;
     ASSERT_EQ(user.size(), 5301u);
     ASSERT_EQ(target.size(), 5301u);
     const struct {
@@ -148,11 +149,11 @@ TEST_F(SkillMotions, HitEffectTables) {
     EXPECT_EQ(std::count_if(user.begin(), user.end(), [](int32_t v) { return v != -1; }), 33);
     EXPECT_EQ(std::count_if(target.begin(), target.end(), [](int32_t v) { return v != -1; }), 138);
 
-    g_clientContext.m_skillUserHitEffects.assign(3, 5);
-    g_clientContext.m_skillTargetHitValues.clear();
-    g_clientContext.InitSkillHitEffectTables();
-    EXPECT_EQ(g_clientContext.m_skillUserHitEffects, user);
-    EXPECT_EQ(g_clientContext.m_skillTargetHitValues, target);
+    g_clientContext.SkillHitEffects().m_skillUserHitEffects.assign(3, 5);
+    g_clientContext.SkillHitEffects().m_skillTargetHitValues.clear();
+    g_clientContext.SkillHitEffects().InitSkillHitEffectTables();
+    EXPECT_EQ(g_clientContext.SkillHitEffects().m_skillUserHitEffects, user);
+    EXPECT_EQ(g_clientContext.SkillHitEffects().m_skillTargetHitValues, target);
 }
 
 }  // namespace

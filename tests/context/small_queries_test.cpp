@@ -1,6 +1,7 @@
 // Small client-context queries: companions, player states, quests, actor delays, sprite scales and
 // the monster file names.
 #include "context/small_queries.h"
+#include "context/job_name_tables.h"
 #include "context/party_friends.h"
 #include "context/shortcut_slots.h"
 #include "context_fixture.h"
@@ -57,8 +58,8 @@ TEST_F(SmallQueriesTest, SpriteScalesAndFamilies) {
 
 TEST_F(SmallQueriesTest, MonsterPathsOnlyForFilesThatExist) {
     CClientContext& c = g_clientContext;
-    c.m_jobNames.assign(1100, "");
-    c.m_jobNames.Set(1050, "grunt");
+    c.JobNameTables().m_jobNames.assign(1100, "");
+    c.JobNameTables().m_jobNames.Set(1050, "grunt");
     WriteDiskFile("data/sprite/몬스터/grunt.spr", "x");
     EXPECT_EQ(c.SmallQueries().GetMonsterSpritePath(1050), "몬스터\\grunt.spr");
     EXPECT_EQ(c.SmallQueries().GetMonsterActionPath(1050), "");

@@ -6,6 +6,7 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/lua_host.h"
 #include "platform/registry.h"
 #include "support/test_env.h"
@@ -35,10 +36,10 @@ protected:
         UITest::SetUp();
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_oldConfigHome = old;
         testing_support::UseSettingsIn(m_dir.path(), "Software\\EmotionTest");
-        m_oldLua = std::move(g_clientContext.m_luaHost);
-        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.m_luaHost->Open();
-        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk(
+        m_oldLua = std::move(g_clientContext.LuaDataFiles().m_luaHost);
+        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.LuaDataFiles().m_luaHost->Open();
+        ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
             "bindings", reinterpret_cast<const uint8_t*>(kEmotionBindings), sizeof kEmotionBindings - 1));
         m_oldMacros = g_clientContext.ChatMacros().m_chatMacros;
         g_clientContext.ChatMacros().m_chatMacros.clear();
@@ -48,7 +49,7 @@ protected:
     void TearDown() override {
         UITest::TearDown();
         g_clientContext.ChatMacros().m_chatMacros = m_oldMacros;
-        g_clientContext.m_luaHost = std::move(m_oldLua);
+        g_clientContext.LuaDataFiles().m_luaHost = std::move(m_oldLua);
         setenv("XDG_CONFIG_HOME", m_oldConfigHome.c_str(), 1);
         reg::Reload();
     }

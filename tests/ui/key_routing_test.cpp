@@ -7,6 +7,7 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/shortcut_slots.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
@@ -72,13 +73,13 @@ protected:
             m_sent.emplace_back(msg, int(v1));
             return 0;
         };
-        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.m_luaHost->Open();
-        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk(
+        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.LuaDataFiles().m_luaHost->Open();
+        ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
             "bindings", reinterpret_cast<const uint8_t*>(kBindings), sizeof kBindings - 1));
     }
     void TearDown() override {
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         g_clientContext.ShortcutSlots().ClearShortcutSlots();
         g_clientContext.ChatMacros().m_chatMacros.clear();
         g_serviceType = 0;
@@ -347,8 +348,8 @@ TEST_F(KeyRoutingTest, ChatMacroOfAnEmotionWordIsNotACommand) {
     g_windowMgr.RunChatMacro(0);
     EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{42, 4}}));
     constexpr char kEmotion[] = "Emotions['/kill'] = true\n";
-    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("emotion", reinterpret_cast<const uint8_t*>(kEmotion),
-                                                    sizeof kEmotion - 1));
+    ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+        "emotion", reinterpret_cast<const uint8_t*>(kEmotion), sizeof kEmotion - 1));
     m_sent.clear();
     g_windowMgr.RunChatMacro(0);
     EXPECT_EQ(g_windowMgr.m_chatText, "/KILL now");

@@ -11,6 +11,7 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
 #include "context/ui_resource_mgr.h"
 #include "core/file.h"
 #include "core/packet_id_generator.h"
@@ -374,13 +375,13 @@ TEST_F(SelectCharTest, AConfirmedRenameReachesTheRecordAndItsText) {
 TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
     const bool madePaths = CUIResourceMgr::CreateInstance();
     CClientContext& c = g_clientContext;
-    const NameTable savedSexes = c.m_sexNames, savedFrames = c.m_jobImfNames,
-                    savedBodies = c.m_jobSpriteNames;
-    c.m_sexNames = {"여", "남"};
-    c.m_jobSpriteNames = NameTable(5, "견본");
-    c.m_jobImfNames = NameTable(5);
-    c.m_jobImfNames.Set(0, "초보자");
-    c.m_jobImfNames.Set(4, "성직자");
+    const NameTable savedSexes = c.JobNameTables().m_sexNames, savedFrames = c.JobNameTables().m_jobImfNames,
+                    savedBodies = c.JobNameTables().m_jobSpriteNames;
+    c.JobNameTables().m_sexNames = {"여", "남"};
+    c.JobNameTables().m_jobSpriteNames = NameTable(5, "견본");
+    c.JobNameTables().m_jobImfNames = NameTable(5);
+    c.JobNameTables().m_jobImfNames.Set(0, "초보자");
+    c.JobNameTables().m_jobImfNames.Set(4, "성직자");
     // The demo data holds the first job's files; a job without one is reported by name.
     const struct {
         int job, sex;
@@ -407,9 +408,9 @@ TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
         g_windowMgr.RemoveAllWindows();
     }
     c.SetSex(0);
-    c.m_sexNames = savedSexes;
-    c.m_jobImfNames = savedFrames;
-    c.m_jobSpriteNames = savedBodies;
+    c.JobNameTables().m_sexNames = savedSexes;
+    c.JobNameTables().m_jobImfNames = savedFrames;
+    c.JobNameTables().m_jobSpriteNames = savedBodies;
     if (madePaths) DestroyUIResourceMgr();
 }
 

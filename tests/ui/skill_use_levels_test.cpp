@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "platform/registry.h"
@@ -19,17 +20,17 @@ class SkillUseLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
-        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.m_luaHost->Open();
+        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.LuaDataFiles().m_luaHost->Open();
         // Ids below 3 have no name; odd ids are not levelled.
         const char script[] =
             "function GetSkillIdName(id) if id < 3 then return nil end return 'SK_' .. id end\n"
             "function IsLevelUseSkill(id) return id % 2 == 0 end\n";
-        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("skills", reinterpret_cast<const uint8_t*>(script),
-                                                        sizeof(script) - 1));
+        ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+            "skills", reinterpret_cast<const uint8_t*>(script), sizeof(script) - 1));
         m_savedHooks = GetDataHooks();
         DataHooks hooks = m_savedHooks;
-        hooks.scriptHost = [] { return g_clientContext.m_luaHost.get(); };
+        hooks.scriptHost = [] { return g_clientContext.LuaDataFiles().m_luaHost.get(); };
         SetDataHooks(hooks);
         g_clientContext.m_skillValues.assign(5301, 0);
         g_clientContext.m_homunSkillValues.assign(45, 0);
@@ -37,7 +38,7 @@ protected:
     }
     void TearDown() override {
         SetDataHooks(m_savedHooks);
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         g_uiServices = UIServices{};
         reg::Reload();
     }

@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/party_friends.h"
 #include "core/lua_host.h"
 #include "render/scene_renderer.h"
@@ -29,7 +30,7 @@ protected:
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
         g_renderer = nullptr;
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         g_clientContext.m_memorialDungeonName.clear();
         g_clientContext.m_navigationX = g_clientContext.m_navigationY = -1;
         UITest::TearDown();
@@ -258,8 +259,8 @@ TEST_F(WindowFactoryTest, SecondPasswordWindowsLandInTheLowerRightOfTheFreeArea)
 }
 
 TEST_F(WindowFactoryTest, LuaPlacedWindowsTakeTheScriptsLayout) {
-    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-    g_clientContext.m_luaHost->Open();
+    g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.LuaDataFiles().m_luaHost->Open();
     const char script[] =
         "function GetWindowInfo(id)\n"
         "  if id == 159 then return 77, 34, 512, 384 end\n"
@@ -268,8 +269,8 @@ TEST_F(WindowFactoryTest, LuaPlacedWindowsTakeTheScriptsLayout) {
         "  if id == 158 then return 10, 10, 0, 0 end\n"
         "  error('no layout')\n"
         "end\n";
-    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("layout", reinterpret_cast<const uint8_t*>(script),
-                                                    sizeof(script) - 1));
+    ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+        "layout", reinterpret_cast<const uint8_t*>(script), sizeof(script) - 1));
     UseScreen(800, 600);
     UIWindow* quickSlot = g_windowMgr.MakeWindow(159);
     ASSERT_NE(quickSlot, nullptr);
@@ -347,11 +348,11 @@ TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
 }
 
 TEST_F(WindowFactoryTest, PlaybackShowsWindowsZeroAnd182AsTheReplayHadThem) {
-    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-    g_clientContext.m_luaHost->Open();
+    g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.LuaDataFiles().m_luaHost->Open();
     const char script[] = "function GetWindowInfo(id) return 100, 30, 0, 0 end\n";
-    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("layout", reinterpret_cast<const uint8_t*>(script),
-                                                    sizeof(script) - 1));
+    ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+        "layout", reinterpret_cast<const uint8_t*>(script), sizeof(script) - 1));
     g_uiServices.replayWindowShown = [](int) { return 0; };
     m_playback = true;
     EXPECT_EQ(g_windowMgr.MakeWindow(0)->m_show, 0);

@@ -8,6 +8,7 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
 #include "context/small_queries.h"
 #include "core/date_time.h"
 #include "core/msg_string_table.h"
@@ -276,7 +277,7 @@ void UISelectCharWnd::ShowCharacterInfo() {
         for (UIStaticText* text : m_infoTexts) text->SetText("", 0);
         return;
     }
-    const auto& jobs = g_clientContext.m_jobNameTable;
+    const auto& jobs = g_clientContext.JobNameTables().m_jobNameTable;
     const auto job = jobs.find(record->job);
     const std::string texts[12] = {
         std::string(record->name, strnlen(record->name, sizeof record->name)),
