@@ -4,6 +4,8 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/options.h"
 #include "context/slash_commands.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -148,7 +150,7 @@ int CSlashCommands::ParseSlashCommand(const char* line, int& talkType, std::stri
                                                       : 0);
                 break;
             case Fill::MusicVolume:
-                args[0] = n >= 2 ? word1 : std::to_string(g_clientContext.m_bgmVolume);
+                args[0] = n >= 2 ? word1 : std::to_string(g_clientContext.Options().m_bgmVolume);
                 break;
             case Fill::FromByte: args[0] = text.substr(std::min(text.size(), command.size() + 1)); break;
             case Fill::WordsWithBlanks: args[0] = WordsFollowedByBlanks(words, 1); break;
@@ -167,11 +169,14 @@ int CSlashCommands::ParseSlashCommand(const char* line, int& talkType, std::stri
                     args[j - 1] = words[j];
                 break;
             case Fill::MinEffect:
-                g_clientContext.m_isMinEffect = static_cast<uint8_t>(1 - g_clientContext.m_isMinEffect);
-                g_clientContext.m_isMinEffectUser = g_clientContext.m_isMinEffect;
+                g_clientContext.GameOptionFlags().m_isMinEffect =
+                    static_cast<uint8_t>(1 - g_clientContext.GameOptionFlags().m_isMinEffect);
+                g_clientContext.GameOptionFlags().m_isMinEffectUser =
+                    g_clientContext.GameOptionFlags().m_isMinEffect;
                 if (g_clientContext.m_owners.showChatLine)
                     g_clientContext.m_owners.showChatLine(
-                        GetMsgStr(g_clientContext.m_isMinEffect ? kMinEffectOnMessage : kMinEffectOffMessage),
+                        GetMsgStr(g_clientContext.GameOptionFlags().m_isMinEffect ? kMinEffectOnMessage
+                                                                                  : kMinEffectOffMessage),
                         kNoticeColour);
                 break;
             case Fill::StatRaise:

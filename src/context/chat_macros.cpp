@@ -4,6 +4,7 @@
 #include "context/chat_macros.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "platform/registry.h"
@@ -83,5 +84,5 @@ int CChatMacros::GetOriginalHotKeyListSize(int list) const {
     if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d",
                          list + 1, &count))
         return 0;
-    return count - g_clientContext.CountHiddenHotKeyRows(list, count);
+    return count - g_clientContext.PlayerName().CountHiddenHotKeyRows(list, count);
 }

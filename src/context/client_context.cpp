@@ -5,16 +5,28 @@
 #include <cstring>
 
 #include "context/chat_macros.h"
+#include "context/companions.h"
 #include "context/equipment_sets.h"
+#include "context/game_option_flags.h"
 #include "context/hit_sound_tables.h"
+#include "context/id_classes.h"
 #include "context/item_lists.h"
 #include "context/job_name_tables.h"
+#include "context/job_rules.h"
+#include "context/login_values.h"
 #include "context/lua_data_files.h"
+#include "context/map_properties.h"
 #include "context/map_property_mgr.h"
+#include "context/options.h"
 #include "context/party_friends.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "context/prohibition_log.h"
+#include "context/resource_names.h"
 #include "context/shortcut_slots.h"
+#include "context/skill_effects.h"
 #include "context/skill_hit_effects.h"
+#include "context/skill_lists.h"
 #include "context/slash_commands.h"
 #include "context/small_queries.h"
 #include "context/state_resets.h"
@@ -23,6 +35,7 @@
 #include "context/talk_tables.h"
 #include "context/text_tables.h"
 #include "context/view_fog_tables.h"
+#include "context/window_states.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -44,7 +57,20 @@ constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
 }  // namespace
 
 CClientContext::CClientContext()
-    : m_luaDataFilesObject(std::make_unique<CLuaDataFiles>()),
+    : m_optionsObject(std::make_unique<COptions>()),
+      m_jobRulesObject(std::make_unique<CJobRules>()),
+      m_playerStatusObject(std::make_unique<CPlayerStatus>()),
+      m_resourceNamesObject(std::make_unique<CResourceNames>()),
+      m_skillEffectsObject(std::make_unique<CSkillEffects>()),
+      m_idClassesObject(std::make_unique<CIdClasses>()),
+      m_playerNameObject(std::make_unique<CPlayerName>()),
+      m_mapPropertiesObject(std::make_unique<CMapProperties>()),
+      m_skillListsObject(std::make_unique<CSkillLists>()),
+      m_loginValuesObject(std::make_unique<CLoginValues>()),
+      m_companionsObject(std::make_unique<CCompanions>()),
+      m_windowStatesObject(std::make_unique<CWindowStates>()),
+      m_gameOptionFlagsObject(std::make_unique<CGameOptionFlags>()),
+      m_luaDataFilesObject(std::make_unique<CLuaDataFiles>()),
       m_jobNameTablesObject(std::make_unique<CJobNameTables>()),
       m_textTablesObject(std::make_unique<CTextTables>()),
       m_hitSoundTablesObject(std::make_unique<CHitSoundTables>()),
@@ -79,61 +105,62 @@ void CClientContext::Reset() {
     platform::registry::SetString(platform::registry::Root::CurrentUser, kInstallKey, "QelPath",
                                   platform::fs::ProgramDirectory() + "/");
 
-    m_accountId = 0;
-    m_isEffectOn = m_isBgmOn = m_isHotKeyOn = 1;
-    m_isMinEffect = m_isMinEffectUser = 0;
-    std::memset(m_mapRuleFlags, 0, sizeof m_mapRuleFlags);
-    m_clockDisplay = m_clockTime = 0;
+    PlayerStatus().m_accountId = 0;
+    GameOptionFlags().m_isEffectOn = GameOptionFlags().m_isBgmOn = GameOptionFlags().m_isHotKeyOn = 1;
+    GameOptionFlags().m_isMinEffect = GameOptionFlags().m_isMinEffectUser = 0;
+    std::memset(MapProperties().m_mapRuleFlags, 0, sizeof MapProperties().m_mapRuleFlags);
+    PlayerStatus().m_clockDisplay = PlayerStatus().m_clockTime = 0;
     ShortcutSlots().m_shortcutPage = 0;
-    m_mapType = 0;
-    m_isAutoSaveChat = 0;
-    m_isShowEmblem = m_isShowName = 1;
-    m_playerProcess = 0;
-    m_volumeFactor = 0.0f;
-    m_mapEntryFlag = 0;
-    m_calendarOffset = static_cast<int>(CalendarClockMs(UtcNowMs()) - m_nowMs());
-    m_emblemPrefix.clear();
+    MapProperties().m_mapType = 0;
+    GameOptionFlags().m_isAutoSaveChat = 0;
+    GameOptionFlags().m_isShowEmblem = GameOptionFlags().m_isShowName = 1;
+    GameOptionFlags().m_playerProcess = 0;
+    Options().m_volumeFactor = 0.0f;
+    Options().m_mapEntryFlag = 0;
+    PlayerStatus().m_calendarOffset = static_cast<int>(
+        CPlayerStatus::CalendarClockMs(CPlayerStatus::UtcNowMs()) - PlayerStatus().m_nowMs());
+    ResourceNames().m_emblemPrefix.clear();
 
     if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
 
-    m_petJob = -1;
-    m_petHunger = m_petIntimacy = m_petFourthValue = 100;
-    m_petAccessory = -1;
-    m_petName.clear();
+    Companions().m_petJob = -1;
+    Companions().m_petHunger = Companions().m_petIntimacy = Companions().m_petFourthValue = 100;
+    Companions().m_petAccessory = -1;
+    Companions().m_petName.clear();
     TalkTables().InitPetEmotionTable();
-    m_homunKind = -1;
-    m_homunName.clear();
-    std::memset(m_homunBlock, 0, sizeof m_homunBlock);
-    m_homunMaxExp = m_homunMaxHp = m_homunMaxSp = 999999;
-    for (int& value : m_homunValues) value = 100;
-    m_mercKind = -1;
-    m_mercName = "용병";
-    m_mercMaxExp = m_mercMaxHp = m_mercMaxSp = 999999;
-    m_mailState = m_auctionState = m_renameState = 0;
-    m_memorialDungeonIds[0] = m_memorialDungeonIds[1] = -1;
-    m_startTick = platform::NowMs();
-    m_isShowStateInfo = 1;
-    m_isSimpleSkillWnd = 0;
-    m_bShowSkillDescript = 1;
-    std::memset(m_charSlotBlock, 0, sizeof m_charSlotBlock);
+    Companions().m_homunKind = -1;
+    Companions().m_homunName.clear();
+    std::memset(Companions().m_homunBlock, 0, sizeof Companions().m_homunBlock);
+    Companions().m_homunMaxExp = Companions().m_homunMaxHp = Companions().m_homunMaxSp = 999999;
+    for (int& value : Companions().m_homunValues) value = 100;
+    Companions().m_mercKind = -1;
+    Companions().m_mercName = "용병";
+    Companions().m_mercMaxExp = Companions().m_mercMaxHp = Companions().m_mercMaxSp = 999999;
+    WindowStates().m_mailState = WindowStates().m_auctionState = WindowStates().m_renameState = 0;
+    WindowStates().m_memorialDungeonIds[0] = WindowStates().m_memorialDungeonIds[1] = -1;
+    PlayerStatus().m_startTick = platform::NowMs();
+    GameOptionFlags().m_isShowStateInfo = 1;
+    Options().m_isSimpleSkillWnd = 0;
+    Options().m_bShowSkillDescript = 1;
+    std::memset(LoginValues().m_charSlotBlock, 0, sizeof LoginValues().m_charSlotBlock);
 
     LuaDataFiles().m_luaHost.reset();
 
     SmallQueries().m_companionId4 = -1;
     ProhibitionLog().LoadProhibitionLog();
     StateResets().ResetZoneState();
-    ResetViewIds();
-    m_questSelectFlag = 1;
-    m_isLockItemDrop = 0;
+    IdClasses().ResetViewIds();
+    WindowStates().m_questSelectFlag = 1;
+    Options().m_isLockItemDrop = 0;
     ItemLists().ClearCashCategoryLists();
     const int switches[4] = {0, 1, 1, 0};
-    std::memcpy(m_equipWndSwitches, switches, sizeof switches);
+    std::memcpy(WindowStates().m_equipWndSwitches, switches, sizeof switches);
 }
 
 void CClientContext::Create() {
     std::srand(platform::NowMs());
     Init();
-    LoadOptions();
+    Options().LoadOptions();
     if (g_serviceType != 0) return;
     CEmbedFont::LoadT2Embed();
     for (const char* fontFile : kEmbeddedFontFiles) {
@@ -161,7 +188,7 @@ void CClientContext::Init() {
     JobNameTables().InitJobNames();
     LuaDataFiles().InitShadowFactors();
     SlashCommands().InitSlashCommands();
-    InitPlayerDefaults();
+    PlayerStatus().InitPlayerDefaults();
     StateResets().ResetCharacterState();
     ItemLists().ClearItemLists();
     ChatMacros().InitEmotionWords();
@@ -171,12 +198,12 @@ void CClientContext::Init() {
     TextTables().LoadMapPosTable();
 }
 
-void CClientContext::UnderscoreToSpace(const std::string& text, std::string& out) {
+void CResourceNames::UnderscoreToSpace(const std::string& text, std::string& out) {
     out = text;
     UnderscoreToSpaceInPlace(out.data(), out.size());
 }
 
-std::string CClientContext::MakeRswName(const std::string& name) {
+std::string CResourceNames::MakeRswName(const std::string& name) {
     if (name.size() <= 4) return name;
     return name.substr(0, name.size() - 3) + "rsw";
 }

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "context/id_classes.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
@@ -135,7 +136,7 @@ bool CEquipmentSets::WearInventoryItem(const InventoryItem& record) {
     g_clientContext.ShowChatLineOfKind(line.c_str(), kWearColour, kEquipChatLineKind);
     InventoryItem worn = record;
     if (worn.m_category == 1) worn.m_category = 2;
-    if (g_clientContext.IsEquipLocationSingle(static_cast<int>(worn.m_wearState)))
+    if (CIdClasses::IsEquipLocationSingle(static_cast<int>(worn.m_wearState)))
         g_clientContext.ShortcutSlots().SetSpecialEquipItem(worn);
     else
         SetEquipItem(worn);

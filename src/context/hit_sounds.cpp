@@ -4,6 +4,7 @@
 #include "context/client_context.h"
 #include "context/hit_sound_tables.h"
 #include "context/job_name_tables.h"
+#include "context/job_rules.h"
 #include "context/lua_data_files.h"
 #include "core/lua_call_loop.h"
 
@@ -71,7 +72,8 @@ const char* CHitSoundTables::GetEnemyHitSound(int kind) {
 const char* CHitSoundTables::GetWeaponHitSound(int weaponClass) {
     const int id = g_clientContext.LuaDataFiles().GetRealWeaponId(weaponClass);
     if (id == -1) return kHitSoundEnemyNormal[std::rand() & 3];
-    if (id == 0 && g_clientContext.GetEffectiveJob() != 4046) return kHitSoundFist[std::rand() & 3];
+    if (id == 0 && g_clientContext.JobRules().GetEffectiveJob() != 4046)
+        return kHitSoundFist[std::rand() & 3];
     // A script that names a weapon outside the table gets the default sound.
     if (id < 0 || static_cast<size_t>(id) >= m_weaponHitSounds.size()) return kHitSoundMace;
     return m_weaponHitSounds[static_cast<size_t>(id)].c_str();

@@ -5,6 +5,7 @@
 #include "context/job_name_lists.h"
 #include "context/job_name_tables.h"
 #include "context/lua_data_files.h"
+#include "context/player_status.h"
 #include "core/lua_call_loop.h"
 #include "core/service_settings.h"
 
@@ -69,8 +70,8 @@ void CJobNameTables::InitJobNames() {
     CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
     for (const auto& [first, last] : {std::pair{45, 125}, {400, 999}, {1001, 3998}, {10000, 19998}})
         for (int id = first; id <= last && !loop.Ended(); ++id) AskScript(loop, "ReqJobName", m_jobNames, id);
-    g_clientContext.m_guildSkillValues.assign(17, 0);
-    g_clientContext.m_skillValues.assign(5301, 0);
-    g_clientContext.m_mercSkillValues.assign(243, 0);
-    g_clientContext.m_homunSkillValues.assign(45, 0);
+    g_clientContext.PlayerStatus().m_guildSkillValues.assign(17, 0);
+    g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
+    g_clientContext.PlayerStatus().m_mercSkillValues.assign(243, 0);
+    g_clientContext.PlayerStatus().m_homunSkillValues.assign(45, 0);
 }

@@ -3,6 +3,8 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/player_name.h"
+#include "context/window_states.h"
 #include "core/service_settings.h"
 #include "data/party_booking_data.h"
 #include "quest/navi_mgr.h"
@@ -44,7 +46,7 @@ void CLuaDataFiles::LoadLuaDataFiles() {
     LoadData(host, {"Lua Files\\DataInfo\\ChangeDirectoryList", "Lua Files\\MsgString_KR",
                     "Lua Files\\Common", "Lua Files\\wndInfo", "Lua Files\\HotKey"});
     LoadPlain(host, "SaveData\\UserKeys");
-    g_clientContext.ResetTheHotKey();
+    g_clientContext.PlayerName().ResetTheHotKey();
     LoadData(host, {"Lua Files\\Emotion\\EmotionList_F", "Lua Files\\Emotion\\EmotionList",
                     "Lua Files\\DataInfo\\NPCIdentity", "Lua Files\\DataInfo\\jobName_F",
                     "Lua Files\\DataInfo\\jobName", "Lua Files\\DataInfo\\PetInfo",
@@ -59,7 +61,7 @@ void CLuaDataFiles::LoadLuaDataFiles() {
                     "Lua Files\\StateIcon\\StateIconInfo_F", "Lua Files\\StateIcon\\StateIconImgInfo"});
     LoadData(host,
              {"lua files\\seekparty\\party_booking_config", "lua files\\seekparty\\party_booking_function"});
-    g_clientContext.m_partyBookingData.LoadMapList(&host);
+    g_clientContext.WindowStates().m_partyBookingData.LoadMapList(&host);
     LoadPlain(host, "System\\LuaFiles514\\OptionInfo");
     LoadData(host, {"Lua Files\\OptionInfo\\CmdInfo", "Lua Files\\OptionInfo\\OptionInfo_F"});
     LoadPlain(host, "SaveData\\OptionInfo");

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/client_size.h"
+#include "context/resource_names.h"
 #include "context/text_tables.h"
 #include "core/msg_string_table.h"
 
@@ -26,31 +27,33 @@ int32_t MapLookupScale(int32_t value, float factor) {
 
 }  // namespace
 
-std::string CClientContext::GetInstanceMapKey(const std::string& mapName) {
+std::string CResourceNames::GetInstanceMapKey(const std::string& mapName) {
     std::string key = mapName;
     const size_t mark = key.rfind('@');
     if (mark != std::string::npos && mark > 3) key.erase(mark - 4, 3);
     return key;
 }
 
-const char* CClientContext::GetMapDisplayName(const char* mapName) const {
-    const char* name = FindMapPair(TextTables().m_mapDisplayNames, GetInstanceMapKey(mapName));
+const char* CResourceNames::GetMapDisplayName(const char* mapName) const {
+    const char* name =
+        FindMapPair(g_clientContext.TextTables().m_mapDisplayNames, GetInstanceMapKey(mapName));
     return name ? name : GetMsgStr(187);
 }
 
-const char* CClientContext::GetMapBgm(const char* mapName) const {
-    const char* music = FindMapPair(TextTables().m_mapBgmNames, GetInstanceMapKey(mapName));
+const char* CResourceNames::GetMapBgm(const char* mapName) const {
+    const char* music = FindMapPair(g_clientContext.TextTables().m_mapBgmNames, GetInstanceMapKey(mapName));
     return music ? music : "bgm\\01.mp3";
 }
 
-bool CClientContext::IsIndoorMap(const char* mapName) const {
+bool CResourceNames::IsIndoorMap(const char* mapName) const {
     const std::string key = GetInstanceMapKey(mapName);
-    const auto it = std::lower_bound(TextTables().m_indoorMaps.begin(), TextTables().m_indoorMaps.end(),
-                                     key.c_str(), MapKeyBefore);
-    return it != TextTables().m_indoorMaps.end() && key == *it;
+    const auto it =
+        std::lower_bound(g_clientContext.TextTables().m_indoorMaps.begin(),
+                         g_clientContext.TextTables().m_indoorMaps.end(), key.c_str(), MapKeyBefore);
+    return it != g_clientContext.TextTables().m_indoorMaps.end() && key == *it;
 }
 
-void CClientContext::ScaleRectToScreen(MapPosRect& rect) {
+void CResourceNames::ScaleRectToScreen(MapPosRect& rect) {
     const float sx = static_cast<float>(g_clientWidth) / 1280.0f;
     const float sy = static_cast<float>(g_clientHeight - kMapLookupTitleHeight) / 1024.0f;
     rect.left = MapLookupScale(rect.left, sx);
@@ -60,18 +63,19 @@ void CClientContext::ScaleRectToScreen(MapPosRect& rect) {
 }
 
 // Scaled with the screen size of the first call; later calls leave the rectangles alone.
-int CClientContext::ScaleMapPositions() {
-    if (TextTables().m_mapPosScaled) return TextTables().m_mapPosScaled;
-    const size_t groups =
-        TextTables().m_mapPosGroupCount < 0 ? 0 : static_cast<size_t>(TextTables().m_mapPosGroupCount);
-    for (size_t i = 0; i < groups && i < TextTables().m_mapPosGroups.size(); ++i)
-        for (auto& [name, rect] : TextTables().m_mapPosGroups[i]) ScaleRectToScreen(rect);
-    for (auto& [group, rect] : TextTables().m_mapPosGroupBounds) ScaleRectToScreen(rect);
-    TextTables().m_mapPosScaled = 1;
-    return TextTables().m_mapPosScaled;
+int CResourceNames::ScaleMapPositions() {
+    if (g_clientContext.TextTables().m_mapPosScaled) return g_clientContext.TextTables().m_mapPosScaled;
+    const size_t groups = g_clientContext.TextTables().m_mapPosGroupCount < 0
+                              ? 0
+                              : static_cast<size_t>(g_clientContext.TextTables().m_mapPosGroupCount);
+    for (size_t i = 0; i < groups && i < g_clientContext.TextTables().m_mapPosGroups.size(); ++i)
+        for (auto& [name, rect] : g_clientContext.TextTables().m_mapPosGroups[i]) ScaleRectToScreen(rect);
+    for (auto& [group, rect] : g_clientContext.TextTables().m_mapPosGroupBounds) ScaleRectToScreen(rect);
+    g_clientContext.TextTables().m_mapPosScaled = 1;
+    return g_clientContext.TextTables().m_mapPosScaled;
 }
 
-bool CClientContext::IsPriceText(std::string& text) {
+bool CResourceNames::IsPriceText(std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         while (text[i] == ',') {
             text.erase(i, 1);
@@ -82,4 +86,4 @@ bool CClientContext::IsPriceText(std::string& text) {
     return true;
 }
 
-bool CClientContext::HasNpcShadow(int job) { return job != 45 && job != 104 && job != 111; }
+bool CResourceNames::HasNpcShadow(int job) { return job != 45 && job != 104 && job != 111; }

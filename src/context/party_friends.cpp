@@ -5,7 +5,9 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "context/party_friends.h"
+#include "context/resource_names.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 
@@ -87,7 +89,7 @@ void CPartyFriends::SetPartyMemberRole(uint32_t accountId, int role) {
 
 void CPartyFriends::AddPartyMember(const PartyMemberInfo& record) {
     Member renamed = record;
-    renamed.mapName = CClientContext::MakeRswName(record.mapName);
+    renamed.mapName = CResourceNames::MakeRswName(record.mapName);
     PutMemberByName(m_partyList, renamed);
 }
 
@@ -125,7 +127,7 @@ bool CPartyFriends::SetFriendOffline(uint32_t accountId, uint32_t charId, int of
                            [&](const Member& m) { return m.accountId == accountId && m.charId == charId; });
     if (it == m_friendList.end()) return false;
     it->offline = offline;
-    if (g_clientContext.m_switches.loginOut == 1) {
+    if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1) {
         char line[256];
         std::snprintf(line, sizeof line, GetMsgStr(offline ? kFriendLogoutMessage : kFriendLoginMessage),
                       it->name.c_str());

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/player_name.h"
 #include "context/talk_tables.h"
 
 namespace {
@@ -117,7 +118,7 @@ std::string CTalkTables::GetPetIntimacyText(int intimacy) {
 }
 
 int CTalkTables::MakePetTalkId(int job, int situation, int hunger) const {
-    return job * 1000 + situation * 100 + hunger * 10 + g_clientContext.GetSex();
+    return job * 1000 + situation * 100 + hunger * 10 + g_clientContext.PlayerName().GetSex();
 }
 
 void CTalkTables::InitPetEmotionTable() { std::memcpy(m_petEmotions, kPetEmotions, sizeof m_petEmotions); }

@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "context/client_context.h"
+#include "context/id_classes.h"
 #include "context/prohibition_log.h"
 #include "core/date_time.h"
 #include "core/file.h"
@@ -29,7 +30,7 @@ void CProhibitionLog::WriteProhibitionLogFile() const {
 }
 
 void CProhibitionLog::SaveProhibitionLog(uint32_t targetId, uint32_t minutes) {
-    CGameActor* actor = g_clientContext.FindActor(targetId);
+    CGameActor* actor = g_clientContext.IdClasses().FindActor(targetId);
     if (!actor) return;
     ProhibitionLogEntry entry;
     entry.targetId = targetId;
@@ -67,7 +68,7 @@ void CProhibitionLog::ShowProhibitionLogResult(uint32_t targetId, uint32_t minut
 }
 
 int CProhibitionLog::CountProhibitionLogEntries(uint32_t actorId) const {
-    CGameActor* actor = g_clientContext.FindActor(actorId);
+    CGameActor* actor = g_clientContext.IdClasses().FindActor(actorId);
     if (!actor) return -1;
     const uint32_t account =
         g_clientContext.m_owners.getActorAccountId ? g_clientContext.m_owners.getActorAccountId(actor) : 0;

@@ -2,15 +2,18 @@
 // states, the quest list, per-actor delays, a job's sprite scale and the monster file names.
 #include "context/small_queries.h"
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/equipment_sets.h"
+#include "context/id_classes.h"
 #include "context/job_name_tables.h"
 #include "context/party_friends.h"
 #include "context/shortcut_slots.h"
 #include "res/resource_cache.h"
 
 bool CSmallQueries::IsCompanionId(int id) const {
-    return id != -1 && (id == g_clientContext.m_petActorId || id == g_clientContext.m_homunId ||
-                        id == g_clientContext.m_mercId || id == m_companionId4);
+    return id != -1 &&
+           (id == g_clientContext.Companions().m_petActorId || id == g_clientContext.Companions().m_homunId ||
+            id == g_clientContext.Companions().m_mercId || id == m_companionId4);
 }
 
 bool CSmallQueries::HasPlayerState(uint32_t state) const {
@@ -37,7 +40,7 @@ int CSmallQueries::GetActorDelay(uint32_t actor) const {
 }
 
 float CSmallQueries::GetJobSpriteScale(int job) {
-    if (!CClientContext::IsBabyJob(job)) return 1.0f;
+    if (!CIdClasses::IsBabyJob(job)) return 1.0f;
     return (job >= 4023 && job <= 4029) || job == 4045 || job == 4191 ? 0.75f : 0.82f;
 }
 

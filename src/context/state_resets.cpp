@@ -5,6 +5,9 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
+#include "context/window_states.h"
 
 PlayerSkillInfo& CStateResets::FindGrantedSkill(PlayerSkillInfo& out, int id) const {
     for (const PlayerSkillInfo& skill : m_grantedSkills) {
@@ -31,8 +34,8 @@ bool CStateResets::AddGrantedSkill(const PlayerSkillInfo& skill) {
 // A level between the old and the asked one is a step on the way: the record shows the asked level
 // until the server reaches it. The old level again, or one past the asked, ends the rise.
 void CStateResets::UpdateSkillLevelRise(PlayerSkillInfo& skill) {
-    const auto rise = g_clientContext.m_skillLevelRises.find(skill.m_skillId);
-    if (rise != g_clientContext.m_skillLevelRises.end()) {
+    const auto rise = g_clientContext.PlayerStatus().m_skillLevelRises.find(skill.m_skillId);
+    if (rise != g_clientContext.PlayerStatus().m_skillLevelRises.end()) {
         auto& [oldLevel, newLevel] = rise->second;
         const int level = skill.m_level;
         if (level != oldLevel && level <= newLevel) {
@@ -41,18 +44,18 @@ void CStateResets::UpdateSkillLevelRise(PlayerSkillInfo& skill) {
                 skill.m_level = newLevel;
             }
         } else {
-            g_clientContext.m_skillLevelRiseDone.push_back(skill.m_skillId);
+            g_clientContext.PlayerStatus().m_skillLevelRiseDone.push_back(skill.m_skillId);
         }
     }
-    g_clientContext.ForgetDoneSkillLevelRises();
+    g_clientContext.PlayerStatus().ForgetDoneSkillLevelRises();
 }
 
 void CStateResets::CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSkillInfo& shown) {
-    const auto rise = g_clientContext.m_skillLevelRises.find(shown.m_skillId);
-    if (rise == g_clientContext.m_skillLevelRises.end()) return;
+    const auto rise = g_clientContext.PlayerStatus().m_skillLevelRises.find(shown.m_skillId);
+    if (rise == g_clientContext.PlayerStatus().m_skillLevelRises.end()) return;
     shown.m_level = rise->second.first;
     if (current.m_level == rise->second.second)
-        g_clientContext.m_skillLevelRiseDone.push_back(current.m_skillId);
+        g_clientContext.PlayerStatus().m_skillLevelRiseDone.push_back(current.m_skillId);
 }
 
 void CStateResets::ResetCharacterState() {
@@ -62,11 +65,13 @@ void CStateResets::ResetCharacterState() {
     g_clientContext.EquipmentSets().m_exchangeAmount2 = 0;
     for (InventoryItem& item : g_clientContext.EquipmentSets().m_exchangeItems2) item.m_num = 0;
     g_clientContext.ItemLists().m_storeList.clear();
-    g_clientContext.m_playerSkills.clear();
+    g_clientContext.SkillLists().m_playerSkills.clear();
     g_clientContext.PartyFriends().m_friendList.clear();
     g_clientContext.PartyFriends().m_partyList.clear();
     g_clientContext.PartyFriends().m_partyOption = 0;
     g_clientContext.PartyFriends().m_partyName.clear();
 }
 
-void CStateResets::ResetZoneState() { g_clientContext.m_searchStore = CClientContext::SearchStoreState(); }
+void CStateResets::ResetZoneState() {
+    g_clientContext.WindowStates().m_searchStore = CWindowStates::SearchStoreState();
+}

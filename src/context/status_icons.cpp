@@ -2,6 +2,7 @@
 // built-in table of the "effect\" folder.
 #include "context/status_icons.h"
 #include "context/client_context.h"
+#include "context/job_rules.h"
 #include "context/lua_data_files.h"
 
 namespace {
@@ -158,7 +159,7 @@ const char* CStatusIcons::GetEfstImgFileName(uint32_t state, int group) {
     CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetEFSTImgFileName", "dd>s",
                     static_cast<int>(state), group, &name);
     if (name && *name) return name;
-    const int job = g_clientContext.GetEffectiveJob();
+    const int job = g_clientContext.JobRules().GetEffectiveJob();
     if (job >= 4046 && job <= 4049) {
         for (const StatusIconJobRow& row : kStatusIconJobRows)
             if (row.group == group && row.state == state) return row.file;

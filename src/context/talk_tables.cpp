@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/id_classes.h"
 #include "context/job_name_tables.h"
 #include "context/lua_data_files.h"
 #include "context/talk_lines.h"
@@ -121,7 +123,8 @@ void CTalkLines::FormatTalkLine(const char* text, std::string& out, uint32_t act
     }
     std::string name =
         g_clientContext.m_owners.getActorName ? g_clientContext.m_owners.getActorName(actor) : std::string();
-    if (name.empty() && g_clientContext.IsMyPetId(static_cast<int>(actor))) name = g_clientContext.m_petName;
+    if (name.empty() && g_clientContext.IdClasses().IsMyPetId(static_cast<int>(actor)))
+        name = g_clientContext.Companions().m_petName;
     if (name.empty()) {
         out.clear();
         return;

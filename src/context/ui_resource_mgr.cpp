@@ -2,8 +2,11 @@
 #include "context/ui_resource_mgr.h"
 
 #include "context/client_context.h"
+#include "context/id_classes.h"
 #include "context/job_name_tables.h"
+#include "context/job_rules.h"
 #include "context/lua_data_files.h"
+#include "context/resource_names.h"
 #include "core/lua_host.h"
 #include "core/text_utils.h"
 
@@ -119,7 +122,7 @@ std::string CUIResourceMgr::GetAccessoryResPath(int fileKind, int sex, const std
 }
 
 std::string CUIResourceMgr::GetHeadPalettePath(int head, int job, int sex, int palette) const {
-    CClientContext::DefaultHeadPalette(head, job);
+    CResourceNames::DefaultHeadPalette(head, job);
     const std::string headName = UiResHeadName(sex, head);
     const std::string sexName = GetSexName(sex);
     if (headName.empty() || sexName.empty()) return {};
@@ -135,7 +138,7 @@ std::string CUIResourceMgr::GetBodyPalettePath(int job, int sex, int palette) co
 }
 
 std::string CUIResourceMgr::GetShieldSpritePath(int fileKind, int job, int sex, int shieldClass) const {
-    if (shieldClass == 0 || !CClientContext::HasJobShieldSprite(job, shieldClass)) return {};
+    if (shieldClass == 0 || !CJobRules::HasJobShieldSprite(job, shieldClass)) return {};
     const char* ext = UiResExtension(fileKind);
     const std::string jobName = UiResFolderJobName(CJobNameTables::GetSpriteIndex(job));
     const std::string sexName = GetSexName(sex);
@@ -147,7 +150,7 @@ std::string CUIResourceMgr::GetShieldSpritePath(int fileKind, int job, int sex, 
 std::string CUIResourceMgr::GetRobeSpritePath(int fileKind, int job, int sex, int robe,
                                               int alternateBody) const {
     if (robe <= 0) return {};
-    if (alternateBody) job = CClientContext::GetAlternateBodyJob(job);
+    if (alternateBody) job = CIdClasses::GetAlternateBodyJob(job);
     const std::string robeName = GetRobeSpriteName(robe);
     const char* ext = UiResExtension(fileKind);
     const std::string sexName = GetSexName(sex);

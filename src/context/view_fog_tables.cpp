@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/resource_names.h"
 #include "context/view_fog_tables.h"
 #include "core/file.h"
 #include "core/text_utils.h"
@@ -51,7 +52,7 @@ bool LoadRowTable(const char* fileName, size_t valueCount, TextRows& table) {
 
 std::vector<std::string> FindRow(const TextRows& table, const std::string& mapName, size_t valueCount,
                                  int& found) {
-    const std::string key = CClientContext::GetInstanceMapKey(mapName);
+    const std::string key = CResourceNames::GetInstanceMapKey(mapName);
     const auto row = std::lower_bound(table.begin(), table.end(), key,
                                       [](const TextRow& r, const std::string& k) { return r.key < k; });
     found = row != table.end() && row->key == key;

@@ -10,6 +10,8 @@
 #include "app/client_info.h"
 #include "app/mode_screen.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/id_classes.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
@@ -111,8 +113,9 @@ void CSceneRenderer::DrawBattleScore() {
 
 void CSceneRenderer::DrawOverlays() {
     if (g_serviceType == 0) DrawGameGradeNotice();
-    if (g_clientContext.GetWorldFlagB() == 1) DrawBattleScore();
-    if (g_clientContext.m_isEffectOn && g_distortionCycles > 0 && g_distortionMode != 2 && LockBackBuffer()) {
+    if (g_clientContext.IdClasses().GetWorldFlagB() == 1) DrawBattleScore();
+    if (g_clientContext.GameOptionFlags().m_isEffectOn && g_distortionCycles > 0 && g_distortionMode != 2 &&
+        LockBackBuffer()) {
         DistortRows(static_cast<uint8_t*>(m_backBufferPixels), m_backBufferPitch, g_displayDevice.Height(),
                     RandomShift);
         g_displayDevice.RenderTarget()->Unlock(nullptr);

@@ -8,6 +8,8 @@
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "core/msg_string_table.h"
 #include "login/login_mode.h"
 #include "login/login_requests.h"
@@ -44,7 +46,7 @@ std::string GetLocalAddressText() {
 
 void OpenServiceWebPage() {
     switch (g_serviceType) {
-        case 0: OpenWithShell(GetMsgStr(g_clientContext.m_isPortal == 1 ? 1308 : 528)); break;
+        case 0: OpenWithShell(GetMsgStr(g_clientContext.LoginValues().m_isPortal == 1 ? 1308 : 528)); break;
         case 1: OpenWithShell(kService1Page); break;
         case 2: break;
         case 3: OpenWithShell(kService3Page); break;
@@ -62,8 +64,9 @@ bool SendUdpDatagram(const char* hostName, uint16_t port, const void* data, int 
 int SendLoginLogUdp() {
     const CLoginMode* mode = g_modeHost.GetLoginMode();
     const std::string host = GetLoginLogHost();
-    if (!mode || mode->m_logText.empty() || g_clientContext.m_accountId == 0 || host.empty()) return 0;
-    std::string text = std::to_string(g_clientContext.m_accountId) + "\n" + mode->m_logText;
+    if (!mode || mode->m_logText.empty() || g_clientContext.PlayerStatus().m_accountId == 0 || host.empty())
+        return 0;
+    std::string text = std::to_string(g_clientContext.PlayerStatus().m_accountId) + "\n" + mode->m_logText;
     text.push_back('\0');
     SendUdpDatagram(host.c_str(), kLogPort, text.data(), static_cast<int>(text.size()));
     return 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "context/shortcut_slots.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
@@ -22,7 +23,7 @@ constexpr char kShortcutStoreEmpty[] = "nothing";
 constexpr char kShortcutStoreTestServer[] = "빈델";
 
 std::string ShortcutStoreKey() {
-    const std::string& server = g_clientContext.m_serverName;
+    const std::string& server = g_clientContext.LoginValues().m_serverName;
     const bool testServer = server.find(kShortcutStoreTestServer) != std::string::npos;
     return g_uiServices.ProgramKey() + "\\ShortcutItem\\" + (testServer ? kShortcutStoreTestServer : server);
 }
@@ -52,7 +53,7 @@ void UIWindowMgr::LoadShortcutSlots() {
     CClientContext& context = g_clientContext;
     const std::string key = ShortcutStoreKey();
     if (reg::KeyExists(reg::Root::LocalMachine, key)) {
-        const int charSlot = context.m_playerSlot;
+        const int charSlot = context.LoginValues().m_playerSlot;
         context.ShortcutSlots().ResetShortcutTexts();
         context.ShortcutSlots().ClearNamedSlotLevels();
         for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot) {
@@ -74,7 +75,7 @@ void UIWindowMgr::SaveShortcutSlots() {
     const std::string key = ShortcutStoreKey();
     reg::Batch batch;
     if (!reg::CreateKey(reg::Root::LocalMachine, key)) return;
-    const int charSlot = context.m_playerSlot;
+    const int charSlot = context.LoginValues().m_playerSlot;
     for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot) {
         // Always 32 bytes: the text, cut to fit, then zeros.
         std::string text = context.ShortcutSlots().GetShortcutText(slot).substr(0, kShortcutStoreTextBytes);

@@ -2,6 +2,7 @@
 #include "ui/window_classes.h"
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/dialog/combo_box_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
@@ -55,5 +56,5 @@ UIWindow* MakeBuiltWindow(int id) {
 void SetUpBuiltWindow(UIWindow* window) {
     // The keypad's deal hangs on the seed the login mode was given for this entry.
     if (auto* keypad = dynamic_cast<UISecondPasswordInputWnd*>(window))
-        keypad->BuildKeypad(g_clientContext.m_secondPasswordSeed);
+        keypad->BuildKeypad(g_clientContext.LoginValues().m_secondPasswordSeed);
 }

@@ -2,7 +2,9 @@
 // remembered for the process run.
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/options.h"
 #include "context/state_resets.h"
+#include "context/window_states.h"
 #include "core/lua_host.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window.h"
@@ -41,13 +43,13 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     const char* className = LuaLayoutClass(id);
     if (!className) return nullptr;
     auto* window = new UIPlaceholderWnd(className, 0);
-    if (id == kLuaStoreSearchWnd) g_clientContext.m_storeSearchOpen = 1;
+    if (id == kLuaStoreSearchWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
     int placeX, placeY;
     if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {
         placeX = it->second->x, placeY = it->second->y;
     } else {
-        placeX = g_clientContext.GetOptionInt("", x);
-        placeY = g_clientContext.GetOptionInt("", y);
+        placeX = g_clientContext.Options().GetOptionInt("", x);
+        placeY = g_clientContext.Options().GetOptionInt("", y);
     }
     window->m_id = id;
     window->Create(w, h);

@@ -6,8 +6,10 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/lua_data_files.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
 #include "context/shortcut_slots.h"
 #include "context/slash_commands.h"
 #include "core/lua_host.h"
@@ -147,7 +149,8 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
             return true;
         case 124:
         case 125: {
-            const bool has = b == 124 ? g_clientContext.m_homunId != -1 : g_clientContext.m_mercId != -1;
+            const bool has = b == 124 ? g_clientContext.Companions().m_homunId != -1
+                                      : g_clientContext.Companions().m_mercId != -1;
             if (basic && has) ToggleWindow(b == 124 ? kHotHomunculusWnd : kHotMercenaryWnd);
             return true;
         }
@@ -202,14 +205,14 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
         case 120: g_uiServices.SendModeMsg(41, 0, 0, 0, 0); return true;
         case 121: g_uiServices.SendModeMsg(68, 0, 0, 0, 0); return true;
         case 126:
-            if (g_clientContext.m_homunId != -1) {
-                g_clientContext.ClearHomunInfo();
+            if (g_clientContext.Companions().m_homunId != -1) {
+                g_clientContext.PlayerStatus().ClearHomunInfo();
                 g_uiServices.WorldAction(kWorldStopHomunculus);
             }
             return true;
         case 127:
-            if (g_clientContext.m_mercId != -1) {
-                g_clientContext.ClearMercenaryInfo();
+            if (g_clientContext.Companions().m_mercId != -1) {
+                g_clientContext.PlayerStatus().ClearMercenaryInfo();
                 g_uiServices.WorldAction(kWorldStopMercenary);
             }
             return true;

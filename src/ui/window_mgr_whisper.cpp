@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/options.h"
 #include "context/party_friends.h"
 #include "context/play_wave.h"
+#include "context/player_name.h"
 #include "context/state_resets.h"
 #include "core/msg_string_table.h"
 #include "res/resource_cache.h"
@@ -60,10 +62,10 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     const bool isFriend = context.PartyFriends().HasFriendName(sender);
     bool opened = false;
     if (isFriend) {
-        if (context.m_isShowWhisperWnd_Friend)
+        if (context.Options().m_isShowWhisperWnd_Friend)
             opened = SendMsg(14, reinterpret_cast<intptr_t>(name),
                              reinterpret_cast<intptr_t>(GetMsgStr(kWhisperFriendSuffixMsg)), 0, 0) == 1;
-    } else if (context.m_isShowWhisperWnd) {
+    } else if (context.Options().m_isShowWhisperWnd) {
         const char* suffix = nullptr;
         if (context.StateResets().IsMemberOrMasterName(sender)) {
             suffix = "GuildMember";
@@ -81,11 +83,11 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
         const char* newMessageSound = "..\\..\\BGM\\Msg_NewMsg.wav";
         if (CResourceCache::GetInstance().IsExist((std::string("wav\\") + newMessageSound).c_str()))
             PlayWave(newMessageSound);
-        else if (context.m_isPlayWhisperOpenSound)
+        else if (context.Options().m_isPlayWhisperOpenSound)
             PlayWave("버튼소리.wav");
     }
-    if (sender == g_clientContext.GetPlayerName()) return false;
-    if (context.m_isShowWhisperWnd && opened) AddWhisperName(sender);
+    if (sender == g_clientContext.PlayerName().GetPlayerName()) return false;
+    if (context.Options().m_isShowWhisperWnd && opened) AddWhisperName(sender);
     auto it = m_whisperWnds.find(sender);
     if (it != m_whisperWnds.end()) {
         it->second->SendMsg(nullptr, kWhisperLineMsg, reinterpret_cast<intptr_t>(text), colour, 2, 0);

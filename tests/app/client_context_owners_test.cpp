@@ -6,6 +6,7 @@
 
 #include "app/client_context_owners.h"
 #include "context/client_context.h"
+#include "context/player_status.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -29,7 +30,7 @@ TEST(ClientContextOwners, TheContextReachesWindowsById) {
 
     EXPECT_TRUE(owners.windowExists(10));
     EXPECT_FALSE(owners.windowExists(11));
-    g_clientContext.SetStatusValue673(0);
+    g_clientContext.PlayerStatus().SetStatusValue673(0);
     EXPECT_EQ(window.m_messages, std::vector<int>{60});
     window.m_isDirty = 0;
     owners.invalidateWindow(10);

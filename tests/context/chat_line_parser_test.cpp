@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "context/game_option_flags.h"
+#include "context/options.h"
 #include "context/slash_commands.h"
 #include "context_fixture.h"
 #include "core/msg_string_table.h"
@@ -29,7 +31,7 @@ protected:
             g_seen.chatLines.push_back(text + std::string(colour == 0x64ffff ? "" : " (colour?)"));
         };
         o.setPendingStatRaise = [](int stat, uint8_t count) { g_seen.stat = stat, g_seen.statCount = count; };
-        g_clientContext.m_bgmVolume = 55;
+        g_clientContext.Options().m_bgmVolume = 55;
         g_serviceType = 0;  // the built-in Korean message texts supply the message words
         LoadMsgStringTable();
         g_clientContext.SlashCommands().InitSlashCommands();
@@ -108,12 +110,12 @@ TEST_F(ChatLineParser, SideEffects) {
     int talkType = 0;
     EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand("/mineffect", talkType, args), 0);
     EXPECT_EQ(talkType, 20);
-    EXPECT_EQ(g_clientContext.m_isMinEffect, 1);
-    EXPECT_EQ(g_clientContext.m_isMinEffectUser, 1);
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffect, 1);
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffectUser, 1);
     EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand("/최소화", talkType, args),
               0);  // message 698
-    EXPECT_EQ(g_clientContext.m_isMinEffect, 0);
-    EXPECT_EQ(g_clientContext.m_isMinEffectUser, 0);
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffect, 0);
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffectUser, 0);
     EXPECT_EQ(g_seen.chatLines, (std::vector<std::string>{"이펙트 간략화 On", "이펙트 간략화 Off"}));
 
     EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand("/hi Bob how are you", talkType, args), -1);

@@ -1,6 +1,8 @@
 // The client context as a whole: start-up on an empty game folder and the Korean texts it holds.
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/lua_data_files.h"
+#include "context/options.h"
 #include "context/small_queries.h"
 #include "context/text_tables.h"
 
@@ -27,20 +29,20 @@ TEST_F(ClientContextStart, ResetAndCreateOnAnEmptyGameFolderGiveTheDefaultsWitho
     EXPECT_EQ(c.LuaDataFiles().m_canDragWnd, 0);
     EXPECT_TRUE(c.LuaDataFiles().m_shadowFactors.empty());
     EXPECT_EQ(c.TextTables().m_mapPosGroupCount, -1);
-    EXPECT_EQ(c.m_bgmVolume, 100);
-    EXPECT_EQ(c.m_bShowSkillDescript, 0);  // the option's default, not the reset value
-    EXPECT_EQ(c.m_isShowWhisperWnd, 1);
-    EXPECT_EQ(c.m_bShowBattleFieldIcon, 1);
-    EXPECT_EQ(c.m_isMouseExclusive, 1);
+    EXPECT_EQ(c.Options().m_bgmVolume, 100);
+    EXPECT_EQ(c.Options().m_bShowSkillDescript, 0);  // the option's default, not the reset value
+    EXPECT_EQ(c.Options().m_isShowWhisperWnd, 1);
+    EXPECT_EQ(c.Options().m_bShowBattleFieldIcon, 1);
+    EXPECT_EQ(c.Options().m_isMouseExclusive, 1);
     EXPECT_EQ(c.m_display.width, 640);
     EXPECT_EQ(c.m_display.height, 480);
     EXPECT_EQ(c.m_display.bitPerPixel, 16);
     EXPECT_EQ(c.m_display.spriteMode, 2);
-    EXPECT_EQ(c.m_petJob, -1);
-    EXPECT_EQ(c.m_homunKind, -1);
-    EXPECT_EQ(c.m_mercKind, -1);
+    EXPECT_EQ(c.Companions().m_petJob, -1);
+    EXPECT_EQ(c.Companions().m_homunKind, -1);
+    EXPECT_EQ(c.Companions().m_mercKind, -1);
     EXPECT_EQ(c.SmallQueries().m_companionId4, -1);
-    EXPECT_EQ(c.m_mercName, "\xBF\xEB\xBA\xB4");
+    EXPECT_EQ(c.Companions().m_mercName, "\xBF\xEB\xBA\xB4");
 }
 
 // Every client target holds its Korean literals as CP949 bytes; a build without the code-page

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "context/lua_data_files.h"
+#include "context/map_properties.h"
 #include "context/map_property_mgr.h"
+#include "context/player_name.h"
 #include "context/view_fog_tables.h"
 #include "context_fixture.h"
 #include "support/test_env.h"
@@ -24,7 +26,7 @@ TEST_F(DemoTables, MapPropertiesViewPointsAndFogLoad) {
     g_serviceType = 0;  // where a missing property script shows a box
     ASSERT_TRUE(CMapPropertyMgr::CreateInstance());
     CClientContext& c = g_clientContext;
-    c.LoadMapInfoTable();
+    c.MapProperties().LoadMapInfoTable();
     EXPECT_TRUE(c.ViewFogTables().LoadViewPointTable());
     EXPECT_TRUE(c.ViewFogTables().LoadFogParameterTable());
     EXPECT_TRUE(m_boxes.boxes.empty());
@@ -44,7 +46,7 @@ TEST_F(DemoTables, LuaDataFilesLoadAndTakeTheHotKeyResets) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     CClientContext& c = g_clientContext;
     c.LuaDataFiles().LoadLuaDataFiles();
-    EXPECT_TRUE(c.ResetTheHotKey());
+    EXPECT_TRUE(c.PlayerName().ResetTheHotKey());
     for (const auto& box : m_boxes.boxes) ADD_FAILURE() << box.caption << ": " << box.text;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "context/chat_macros.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "context_fixture.h"
 #include "core/msg_string_table.h"
 #include "platform/registry.h"
@@ -21,29 +23,29 @@ using HotKeys = ContextTest;
 
 TEST_F(HotKeys, TheNameIsStoredMaskedAndReadBackWhole) {
     CClientContext& c = g_clientContext;
-    char full[CClientContext::kPlayerNameSize];
+    char full[CPlayerName::kPlayerNameSize];
     for (size_t i = 0; i < sizeof full; ++i) full[i] = static_cast<char>('A' + i % 26);
-    c.SetPlayerName(full);  // all 64 bytes, no terminator
-    EXPECT_EQ(std::string(c.GetPlayerName()), std::string(full, sizeof full));
-    EXPECT_NE(std::memcmp(c.m_playerName, full, sizeof full), 0) << "kept masked";
+    c.PlayerName().SetPlayerName(full);  // all 64 bytes, no terminator
+    EXPECT_EQ(std::string(c.PlayerName().GetPlayerName()), std::string(full, sizeof full));
+    EXPECT_NE(std::memcmp(c.PlayerName().m_playerName, full, sizeof full), 0) << "kept masked";
 
     // A name from a 24-byte packet field: nothing past the field is read (ASan watches).
     auto field = std::make_unique<char[]>(24);
     std::strcpy(field.get(), "Tamsin");
-    c.SetPlayerName(field.get());
-    EXPECT_STREQ(c.GetPlayerName(), "Tamsin");
-    c.SetPlayerName(nullptr);
-    EXPECT_STREQ(c.GetPlayerName(), "");
+    c.PlayerName().SetPlayerName(field.get());
+    EXPECT_STREQ(c.PlayerName().GetPlayerName(), "Tamsin");
+    c.PlayerName().SetPlayerName(nullptr);
+    EXPECT_STREQ(c.PlayerName().GetPlayerName(), "");
 }
 
 TEST_F(HotKeys, TheAccountsSexFollowsThePlayerState) {
     CClientContext& c = g_clientContext;
-    c.SetSex(3);
-    EXPECT_EQ(c.m_sex, 1);
-    EXPECT_EQ(c.m_playerSex, 1);
-    c.m_playerSex = 0;
-    EXPECT_EQ(c.GetSex(), 0);
-    EXPECT_EQ(c.m_sex, 0);
+    c.PlayerName().SetSex(3);
+    EXPECT_EQ(c.PlayerName().m_sex, 1);
+    EXPECT_EQ(c.PlayerName().m_playerSex, 1);
+    c.PlayerName().m_playerSex = 0;
+    EXPECT_EQ(c.PlayerName().GetSex(), 0);
+    EXPECT_EQ(c.PlayerName().m_sex, 0);
 }
 
 TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
@@ -69,7 +71,7 @@ TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
     for (const RowCase& k : {RowCase{1, 29, 29}, RowCase{1, 30, 31}, RowCase{1, 34, 35}, RowCase{1, 35, 37},
                              RowCase{1, 38, -1}, RowCase{0, 30, 30}, RowCase{0, 40, -1}}) {
         SCOPED_TRACE(std::to_string(k.list) + "/" + std::to_string(k.shown));
-        EXPECT_EQ(c.GetOriginalHotKeyListSize2(k.list, k.shown), k.row);
+        EXPECT_EQ(c.PlayerName().GetOriginalHotKeyListSize2(k.list, k.shown), k.row);
     }
 }
 
@@ -79,7 +81,7 @@ TEST_F(HotKeys, TheTwoResetKeysGoToTheScript) {
         Run("Resets = ''\n"
             "function ResetTheHotKey(...) Resets = Resets .. table.concat({...}, ',') .. ';' end\n"
             "function ResetText() return Resets end"));
-    EXPECT_TRUE(c.ResetTheHotKey());
+    EXPECT_TRUE(c.PlayerName().ResetTheHotKey());
     const char* resets = nullptr;
     ASSERT_TRUE(CallLuaFunction(&Host(), "ResetText", ">s", &resets));
     EXPECT_STREQ(resets, "1,132,192,18;1,135,36,18;");
@@ -111,7 +113,7 @@ TEST_F(HotKeys, HotKeyRecordsAndEmotionWordsFromTheScripts) {
 TEST_F(HotKeys, TheLayerFrameStepsWithTheBodyOnTheClock) {
     CClientContext& c = g_clientContext;
     static uint32_t s_now = 0;
-    c.m_nowMs = [] { return s_now; };
+    c.PlayerStatus().m_nowMs = [] { return s_now; };
     CActRes body, layer, oddLayer;
     body.SetActionCount(1);
     layer.SetActionCount(1);
@@ -129,19 +131,20 @@ TEST_F(HotKeys, TheLayerFrameStepsWithTheBodyOnTheClock) {
         SCOPED_TRACE(k.now);
         s_now = k.now;
         int frame = -1;
-        EXPECT_EQ(c.GetAnimFrame(&body, &layer, 0, 3, k.start, frame), &layer.GetMotion(0, k.frame));
+        EXPECT_EQ(c.PlayerName().GetAnimFrame(&body, &layer, 0, 3, k.start, frame),
+                  &layer.GetMotion(0, k.frame));
         EXPECT_EQ(frame, k.frame);
     }
     // A start after now wraps to a long elapsed time, still a frame of the body frame's pair.
     int frame = -1;
     s_now = 999;
-    EXPECT_NE(c.GetAnimFrame(&body, &layer, 0, 3, 1000, frame), nullptr);
+    EXPECT_NE(c.PlayerName().GetAnimFrame(&body, &layer, 0, 3, 1000, frame), nullptr);
     EXPECT_TRUE(frame == 6 || frame == 7) << frame;
-    EXPECT_EQ(c.GetAnimFrame(&body, &oddLayer, 0, 3, 0, frame), nullptr);
-    EXPECT_EQ(c.GetAnimFrame(&layer, &body, 0, 3, 0, frame), nullptr) << "fewer layer motions";
+    EXPECT_EQ(c.PlayerName().GetAnimFrame(&body, &oddLayer, 0, 3, 0, frame), nullptr);
+    EXPECT_EQ(c.PlayerName().GetAnimFrame(&layer, &body, 0, 3, 0, frame), nullptr) << "fewer layer motions";
     layer.m_delays[0] = -1.0f;  // no delay: one frame every four ticks
     s_now = 96;
-    EXPECT_NE(c.GetAnimFrame(&body, &layer, 0, 0, 0, frame), nullptr);
+    EXPECT_NE(c.PlayerName().GetAnimFrame(&body, &layer, 0, 0, 0, frame), nullptr);
     EXPECT_EQ(frame, 1);
 }
 

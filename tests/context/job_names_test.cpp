@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "context/job_name_tables.h"
+#include "context/player_status.h"
 #include "context_fixture.h"
 
 namespace {
@@ -45,10 +46,10 @@ TEST_F(JobNames, FixedEntriesAndSizes) {
     EXPECT_EQ(c.JobNameTables().m_accessoryNames[0], "");
     EXPECT_EQ(c.JobNameTables().m_accessoryNames[1], "_햇닭모자");
     EXPECT_EQ(c.JobNameTables().m_weaponNames, NameTable(31, ""));
-    EXPECT_EQ(c.m_skillValues.size(), 5301u);
-    EXPECT_EQ(c.m_guildSkillValues.size(), 17u);
-    EXPECT_EQ(c.m_mercSkillValues.size(), 243u);
-    EXPECT_EQ(c.m_homunSkillValues.size(), 45u);
+    EXPECT_EQ(c.PlayerStatus().m_skillValues.size(), 5301u);
+    EXPECT_EQ(c.PlayerStatus().m_guildSkillValues.size(), 17u);
+    EXPECT_EQ(c.PlayerStatus().m_mercSkillValues.size(), 243u);
+    EXPECT_EQ(c.PlayerStatus().m_homunSkillValues.size(), 45u);
     // each missing script function once, however many ids asked for it
     EXPECT_EQ(m_boxes.boxes.size(), 3u);
 }

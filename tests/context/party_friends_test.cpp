@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/floor_hooks.h"
+#include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
@@ -95,7 +96,7 @@ TEST_F(PartyFriends, FriendsLogInAndOutUnderTheSwitch) {
     EXPECT_EQ(s_calls, (std::vector<std::string>{"Mira 님이 로그아웃했습니다." + colour,
                                                  "Mira 님이 로그인했습니다." + colour}));
     s_calls.clear();
-    c.m_switches.loginOut = 0;
+    c.GameOptionFlags().m_switches.loginOut = 0;
     c.PartyFriends().SetFriendOffline(7, 1007, 1);
     EXPECT_TRUE(s_calls.empty());
 

@@ -1,6 +1,7 @@
 // Small client-context queries: companions, player states, quests, actor delays, sprite scales and
 // the monster file names.
 #include "context/small_queries.h"
+#include "context/companions.h"
 #include "context/job_name_tables.h"
 #include "context/party_friends.h"
 #include "context/shortcut_slots.h"
@@ -18,7 +19,7 @@ using SmallQueriesTest = ContextTest;
 TEST_F(SmallQueriesTest, CompanionsAndStates) {
     CClientContext& c = g_clientContext;
     EXPECT_FALSE(c.SmallQueries().IsCompanionId(-1));  // every companion id is -1 now
-    c.m_mercId = 40;
+    c.Companions().m_mercId = 40;
     c.SmallQueries().m_companionId4 = 41;
     EXPECT_TRUE(c.SmallQueries().IsCompanionId(40));
     EXPECT_TRUE(c.SmallQueries().IsCompanionId(41));

@@ -4,7 +4,9 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/party_friends.h"
+#include "context/skill_lists.h"
 #include "context/state_resets.h"
+#include "context/window_states.h"
 #include "context_fixture.h"
 #include "data/guild_info.h"
 
@@ -41,7 +43,7 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     c.EquipmentSets().m_exchangeAmount = c.EquipmentSets().m_exchangeAmount2 = 100;
     c.ItemLists().m_storeList = {item};
     c.ItemLists().m_purchaseList = {item};
-    c.AddPlayerSkill(PlayerSkillInfo(), false);
+    c.SkillLists().AddPlayerSkill(PlayerSkillInfo(), false);
     c.PartyFriends().m_partyList.resize(2);
     c.PartyFriends().m_friendList.resize(1);
     c.PartyFriends().m_partyName = "Crew";
@@ -50,18 +52,18 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     EXPECT_EQ(c.EquipmentSets().m_exchangeItems[2].m_num + c.EquipmentSets().m_exchangeItems2[9].m_num, 0);
     EXPECT_EQ(c.EquipmentSets().m_exchangeAmount + c.EquipmentSets().m_exchangeAmount2, 0);
     EXPECT_TRUE(c.ItemLists().m_storeList.empty() && c.ItemLists().m_purchaseList.empty() &&
-                c.m_playerSkills.empty());
+                c.SkillLists().m_playerSkills.empty());
     EXPECT_TRUE(c.PartyFriends().m_partyList.empty() && c.PartyFriends().m_friendList.empty() &&
                 c.PartyFriends().m_partyName.empty());
     EXPECT_EQ(c.PartyFriends().m_partyOption, 0);
 
-    c.m_searchStore.results = {item};
-    c.m_searchStore.value = 5;
-    c.m_searchStore.ids[1] = 8;
+    c.WindowStates().m_searchStore.results = {item};
+    c.WindowStates().m_searchStore.value = 5;
+    c.WindowStates().m_searchStore.ids[1] = 8;
     c.StateResets().ResetZoneState();
-    EXPECT_TRUE(c.m_searchStore.results.empty());
-    EXPECT_EQ(c.m_searchStore.value, 0);
-    EXPECT_EQ(c.m_searchStore.ids[1], -1);
+    EXPECT_TRUE(c.WindowStates().m_searchStore.results.empty());
+    EXPECT_EQ(c.WindowStates().m_searchStore.value, 0);
+    EXPECT_EQ(c.WindowStates().m_searchStore.ids[1], -1);
 }
 
 }  // namespace

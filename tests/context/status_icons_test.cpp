@@ -1,5 +1,6 @@
 // Status bar pictures: the Lua answer first, else the built-in table and its job-dependent pairs.
 #include "context/status_icons.h"
+#include "context/player_status.h"
 #include "context_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(StatusIconsTest, BuiltInTableByGroupAndJob) {
     };
     // clang-format on
     for (const auto& k : cases) {
-        c.m_job = k.job;
+        c.PlayerStatus().m_job = k.job;
         const char* file = c.StatusIcons().GetEfstImgFileName(k.state, k.group);
         EXPECT_STREQ(file, k.file) << k.job << " " << k.state << " " << k.group;
     }

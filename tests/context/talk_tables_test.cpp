@@ -1,7 +1,9 @@
 // Pet and monster talk tables: keys, levels, emotions, the speaker line and the XML readers.
 #include <set>
 
+#include "context/companions.h"
 #include "context/job_name_tables.h"
+#include "context/player_name.h"
 #include "context/talk_lines.h"
 #include "context/talk_tables.h"
 #include "context_fixture.h"
@@ -59,7 +61,7 @@ TEST_F(TalkTablesTest, LevelsTextsAndKeys) {
 }
 
 TEST_F(TalkTablesTest, TalkIdsAndEmotions) {
-    g_clientContext.SetSex(1);
+    g_clientContext.PlayerName().SetSex(1);
     EXPECT_EQ(g_clientContext.TalkTables().MakePetTalkId(1002, 2, 0), 1002 * 1000 + 2 * 100 + 0 * 10 + 1);
     EXPECT_EQ(g_clientContext.TalkTables().GetPetEmotion(0, 0, 6), 2);
     EXPECT_EQ(g_clientContext.TalkTables().GetPetEmotion(0, 2, 2), -1);
@@ -69,8 +71,8 @@ TEST_F(TalkTablesTest, TalkIdsAndEmotions) {
 }
 
 TEST_F(TalkTablesTest, SpeakerLine) {
-    g_clientContext.m_petActorId = 9;
-    g_clientContext.m_petName = "Fluff";
+    g_clientContext.Companions().m_petActorId = 9;
+    g_clientContext.Companions().m_petName = "Fluff";
     const std::string longText(5000, 'a');
     // clang-format off
     const struct { const char* text; uint32_t actor; int replace; std::string line; } cases[] = {

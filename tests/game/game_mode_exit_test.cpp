@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "context/shortcut_slots.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
@@ -17,10 +19,10 @@ namespace reg = platform::registry;
 TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
-    g_clientContext.m_serverName = "Alpha";
-    g_clientContext.m_playerSlot = 1;
+    g_clientContext.LoginValues().m_serverName = "Alpha";
+    g_clientContext.LoginValues().m_playerSlot = 1;
     g_clientContext.ShortcutSlots().m_shortcutTexts[3] = "Apple";
-    g_clientContext.m_skillValues.assign(5301, 0);
+    g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
 
     CGameMode game;
     game.OnExit();

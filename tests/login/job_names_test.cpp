@@ -2,6 +2,7 @@
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
+#include "context/player_name.h"
 #include "login_fixture.h"
 
 using login_test::LoginTest;
@@ -19,7 +20,7 @@ TEST_F(JobNameTest, TheKoreanServiceNames) {
     g_serviceType = 0;
     g_clientContext.JobNameTables().m_jobNameTable[7] = "start-up's";
     m_mode.SetSexAndJobNames(1);
-    EXPECT_EQ(g_clientContext.GetSex(), 1);
+    EXPECT_EQ(g_clientContext.PlayerName().GetSex(), 1);
     EXPECT_EQ(Name(4046), "솔마소년");
     EXPECT_EQ(Name(4047), "嵐翔");
     EXPECT_EQ(Name(4048), "嵐翔");

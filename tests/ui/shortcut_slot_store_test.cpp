@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "context/shortcut_slots.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
@@ -23,8 +24,8 @@ protected:
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
         m_savedServiceType = g_serviceType;
         g_serviceType = 1;
-        g_clientContext.m_serverName = "Alpha";
-        g_clientContext.m_playerSlot = 0;
+        g_clientContext.LoginValues().m_serverName = "Alpha";
+        g_clientContext.LoginValues().m_playerSlot = 0;
         ClearSlots();
     }
     void TearDown() override {
@@ -48,7 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyTwoBytes) {
-    g_clientContext.m_serverName = "빈델 1";
+    g_clientContext.LoginValues().m_serverName = "빈델 1";
     g_clientContext.ShortcutSlots().m_shortcutTexts[4] = "Red Potion";
     g_clientContext.ShortcutSlots().m_shortcutTexts[5] = "#Heal";
     g_clientContext.ShortcutSlots().SetNamedSlotLevel(5, 5);
@@ -64,14 +65,14 @@ TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyT
     EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL510"), 5u);
 
     ClearSlots();
-    g_clientContext.m_serverName = "빈델 2";
+    g_clientContext.LoginValues().m_serverName = "빈델 2";
     g_windowMgr.LoadShortcutSlots();
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Red Potion");
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(5), "#Heal");
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetNamedSlotLevel(5), 5);
 
     // Another server has no key yet: its load changes nothing.
-    g_clientContext.m_serverName = "Alpha";
+    g_clientContext.LoginValues().m_serverName = "Alpha";
     g_clientContext.ShortcutSlots().m_shortcutPage = 2;
     g_windowMgr.LoadShortcutSlots();
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Red Potion");
@@ -104,11 +105,11 @@ TEST_F(ShortcutSlotStoreTest, LoadingTakesSkillLevelsAndClearsRepeatsWithinABar)
 
 TEST_F(ShortcutSlotStoreTest, TwoDigitCharacterSlotsKeepTheirOwnBars) {
     // Joined digits would give "SITEM1112" for slot 1 of character 12 and slot 11 of character 2.
-    g_clientContext.m_playerSlot = 12;
+    g_clientContext.LoginValues().m_playerSlot = 12;
     g_clientContext.ShortcutSlots().m_shortcutTexts[1] = "Twelve";
     g_windowMgr.SaveShortcutSlots();
     ClearSlots();
-    g_clientContext.m_playerSlot = 2;
+    g_clientContext.LoginValues().m_playerSlot = 2;
     g_clientContext.ShortcutSlots().m_shortcutTexts[11] = "Two";
     g_windowMgr.SaveShortcutSlots();
 
@@ -118,7 +119,7 @@ TEST_F(ShortcutSlotStoreTest, TwoDigitCharacterSlotsKeepTheirOwnBars) {
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL1_1_12"));
 
     ClearSlots();
-    g_clientContext.m_playerSlot = 12;
+    g_clientContext.LoginValues().m_playerSlot = 12;
     g_windowMgr.LoadShortcutSlots();
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(1), "Twelve");
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(11), "nothing");
