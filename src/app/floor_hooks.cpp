@@ -9,6 +9,7 @@
 #include "context/job_name_tables.h"
 #include "context/lua_data_files.h"
 #include "context/play_wave.h"
+#include "context/skill_lists.h"
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/language_bridge.h"

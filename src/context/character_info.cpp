@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "context/client_context.h"
 #include "context/resource_names.h"
 #include "core/byte_reader.h"
 

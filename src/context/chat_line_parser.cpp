@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/options.h"
 #include "context/slash_commands.h"
@@ -145,8 +146,8 @@ int CSlashCommands::ParseSlashCommand(const char* line, int& talkType, std::stri
             case Fill::None: break;
             case Fill::EffectVolume:
                 args[0] = n >= 2 ? word1
-                                 : std::to_string(g_clientContext.m_owners.getEffectVolume
-                                                      ? g_clientContext.m_owners.getEffectVolume()
+                                 : std::to_string(g_clientContext.Owners().getEffectVolume
+                                                      ? g_clientContext.Owners().getEffectVolume()
                                                       : 0);
                 break;
             case Fill::MusicVolume:
@@ -173,22 +174,22 @@ int CSlashCommands::ParseSlashCommand(const char* line, int& talkType, std::stri
                     static_cast<uint8_t>(1 - g_clientContext.GameOptionFlags().m_isMinEffect);
                 g_clientContext.GameOptionFlags().m_isMinEffectUser =
                     g_clientContext.GameOptionFlags().m_isMinEffect;
-                if (g_clientContext.m_owners.showChatLine)
-                    g_clientContext.m_owners.showChatLine(
+                if (g_clientContext.Owners().showChatLine)
+                    g_clientContext.Owners().showChatLine(
                         GetMsgStr(g_clientContext.GameOptionFlags().m_isMinEffect ? kMinEffectOnMessage
                                                                                   : kMinEffectOffMessage),
                         kNoticeColour);
                 break;
             case Fill::StatRaise:
-                if (g_clientContext.m_owners.setPendingStatRaise)
-                    g_clientContext.m_owners.setPendingStatRaise(
+                if (g_clientContext.Owners().setPendingStatRaise)
+                    g_clientContext.Owners().setPendingStatRaise(
                         position, static_cast<uint8_t>(ParseIntText(word1) & 0xFF));
                 break;
             case Fill::Hi:
                 if (n >= 2) {
                     args[0] = word1;
-                    if (g_clientContext.m_owners.setChatText)
-                        g_clientContext.m_owners.setChatText(WordsFollowedByBlanks(words, 1));
+                    if (g_clientContext.Owners().setChatText)
+                        g_clientContext.Owners().setChatText(WordsFollowedByBlanks(words, 1));
                 }
                 break;
         }

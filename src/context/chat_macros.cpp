@@ -3,6 +3,7 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/lua_data_files.h"
 #include "context/player_name.h"
 #include "core/msg_string_table.h"
@@ -40,8 +41,8 @@ std::string StoredChatMacro(const std::string& key, int position) {
 // A stored macro that is its own position's command stands for the default; another position's
 // command stays.
 void CChatMacros::InitEmotionWords() {
-    const std::string key = g_clientContext.m_owners.getProgramKey
-                                ? g_clientContext.m_owners.getProgramKey() + "\\ShortCutList"
+    const std::string key = g_clientContext.Owners().getProgramKey
+                                ? g_clientContext.Owners().getProgramKey() + "\\ShortCutList"
                                 : std::string();
     const bool stored =
         !key.empty() && platform::registry::KeyExists(platform::registry::Root::LocalMachine, key);

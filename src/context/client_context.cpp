@@ -6,6 +6,7 @@
 
 #include "context/chat_macros.h"
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/game_option_flags.h"
 #include "context/hit_sound_tables.h"
@@ -57,45 +58,47 @@ constexpr char kInstallKey[] = "Software\\Solvane\\QuarnellOnline";
 }  // namespace
 
 CClientContext::CClientContext()
-    : m_optionsObject(std::make_unique<COptions>()),
+    : m_owners(std::make_unique<CContextOwners>()),
+      m_optionsObject(std::make_unique<COptions>()),
+      m_luaDataFilesObject(std::make_unique<CLuaDataFiles>()),
+      m_itemListsObject(std::make_unique<CItemLists>()),
+      m_equipmentSetsObject(std::make_unique<CEquipmentSets>()),
+      m_partyFriendsObject(std::make_unique<CPartyFriends>()),
       m_jobRulesObject(std::make_unique<CJobRules>()),
       m_playerStatusObject(std::make_unique<CPlayerStatus>()),
       m_resourceNamesObject(std::make_unique<CResourceNames>()),
+      m_jobNameTablesObject(std::make_unique<CJobNameTables>()),
+      m_slashCommandsObject(std::make_unique<CSlashCommands>()),
+      m_textTablesObject(std::make_unique<CTextTables>()),
+      m_hitSoundTablesObject(std::make_unique<CHitSoundTables>()),
+      m_stateResetsObject(std::make_unique<CStateResets>()),
+      m_viewFogTablesObject(std::make_unique<CViewFogTables>()),
       m_skillEffectsObject(std::make_unique<CSkillEffects>()),
+      m_talkTablesObject(std::make_unique<CTalkTables>()),
       m_idClassesObject(std::make_unique<CIdClasses>()),
+      m_statusIconsObject(std::make_unique<CStatusIcons>()),
+      m_shortcutSlotsObject(std::make_unique<CShortcutSlots>()),
       m_playerNameObject(std::make_unique<CPlayerName>()),
       m_mapPropertiesObject(std::make_unique<CMapProperties>()),
       m_skillListsObject(std::make_unique<CSkillLists>()),
+      m_prohibitionLogObject(std::make_unique<CProhibitionLog>()),
+      m_chatMacrosObject(std::make_unique<CChatMacros>()),
+      m_skillHitEffectsObject(std::make_unique<CSkillHitEffects>()),
+      m_talkLinesObject(std::make_unique<CTalkLines>()),
+      m_smallQueriesObject(std::make_unique<CSmallQueries>()),
       m_loginValuesObject(std::make_unique<CLoginValues>()),
       m_companionsObject(std::make_unique<CCompanions>()),
       m_windowStatesObject(std::make_unique<CWindowStates>()),
-      m_gameOptionFlagsObject(std::make_unique<CGameOptionFlags>()),
-      m_luaDataFilesObject(std::make_unique<CLuaDataFiles>()),
-      m_jobNameTablesObject(std::make_unique<CJobNameTables>()),
-      m_textTablesObject(std::make_unique<CTextTables>()),
-      m_hitSoundTablesObject(std::make_unique<CHitSoundTables>()),
-      m_viewFogTablesObject(std::make_unique<CViewFogTables>()),
-      m_talkTablesObject(std::make_unique<CTalkTables>()),
-      m_talkLinesObject(std::make_unique<CTalkLines>()),
-      m_statusIconsObject(std::make_unique<CStatusIcons>()),
-      m_skillHitEffectsObject(std::make_unique<CSkillHitEffects>()),
-      m_partyFriendsObject(std::make_unique<CPartyFriends>()),
-      m_slashCommandsObject(std::make_unique<CSlashCommands>()),
-      m_prohibitionLogObject(std::make_unique<CProhibitionLog>()),
-      m_chatMacrosObject(std::make_unique<CChatMacros>()),
-      m_smallQueriesObject(std::make_unique<CSmallQueries>()),
-      m_itemListsObject(std::make_unique<CItemLists>()),
-      m_equipmentSetsObject(std::make_unique<CEquipmentSets>()),
-      m_stateResetsObject(std::make_unique<CStateResets>()),
-      m_shortcutSlotsObject(std::make_unique<CShortcutSlots>()) {
+      m_gameOptionFlagsObject(std::make_unique<CGameOptionFlags>()) {
     CItemInfoMgr::CreateInstance();
     if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init())
         ShowErrorBox("ItemInfo file Init");
 }
 
 CClientContext::~CClientContext() {
-    if (LuaDataFiles().m_luaHost) LuaDataFiles().m_luaHost->Close();
-    LuaDataFiles().m_luaHost.reset();
+    std::unique_ptr<CLuaHost>& luaHost = LuaDataFiles().m_luaHost;
+    if (luaHost) luaHost->Close();
+    luaHost.reset();
     if (g_serviceType == 0) CEmbedFont::UnloadAll();
     CItemInfoMgr::DestroyInstance();
 }
@@ -105,43 +108,48 @@ void CClientContext::Reset() {
     platform::registry::SetString(platform::registry::Root::CurrentUser, kInstallKey, "QelPath",
                                   platform::fs::ProgramDirectory() + "/");
 
-    PlayerStatus().m_accountId = 0;
-    GameOptionFlags().m_isEffectOn = GameOptionFlags().m_isBgmOn = GameOptionFlags().m_isHotKeyOn = 1;
-    GameOptionFlags().m_isMinEffect = GameOptionFlags().m_isMinEffectUser = 0;
+    CPlayerStatus& status = PlayerStatus();
+    CGameOptionFlags& flags = GameOptionFlags();
+    COptions& options = Options();
+    status.m_accountId = 0;
+    flags.m_isEffectOn = flags.m_isBgmOn = flags.m_isHotKeyOn = 1;
+    flags.m_isMinEffect = flags.m_isMinEffectUser = 0;
     std::memset(MapProperties().m_mapRuleFlags, 0, sizeof MapProperties().m_mapRuleFlags);
-    PlayerStatus().m_clockDisplay = PlayerStatus().m_clockTime = 0;
+    status.m_clockDisplay = status.m_clockTime = 0;
     ShortcutSlots().m_shortcutPage = 0;
     MapProperties().m_mapType = 0;
-    GameOptionFlags().m_isAutoSaveChat = 0;
-    GameOptionFlags().m_isShowEmblem = GameOptionFlags().m_isShowName = 1;
-    GameOptionFlags().m_playerProcess = 0;
-    Options().m_volumeFactor = 0.0f;
-    Options().m_mapEntryFlag = 0;
-    PlayerStatus().m_calendarOffset = static_cast<int>(
-        CPlayerStatus::CalendarClockMs(CPlayerStatus::UtcNowMs()) - PlayerStatus().m_nowMs());
+    flags.m_isAutoSaveChat = 0;
+    flags.m_isShowEmblem = flags.m_isShowName = 1;
+    flags.m_playerProcess = 0;
+    options.m_volumeFactor = 0.0f;
+    options.m_mapEntryFlag = 0;
+    status.m_calendarOffset =
+        static_cast<int>(CPlayerStatus::CalendarClockMs(CPlayerStatus::UtcNowMs()) - status.m_nowMs());
     ResourceNames().m_emblemPrefix.clear();
 
     if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
 
-    Companions().m_petJob = -1;
-    Companions().m_petHunger = Companions().m_petIntimacy = Companions().m_petFourthValue = 100;
-    Companions().m_petAccessory = -1;
-    Companions().m_petName.clear();
+    CCompanions& companions = Companions();
+    companions.m_petJob = -1;
+    companions.m_petHunger = companions.m_petIntimacy = companions.m_petFourthValue = 100;
+    companions.m_petAccessory = -1;
+    companions.m_petName.clear();
     TalkTables().InitPetEmotionTable();
-    Companions().m_homunKind = -1;
-    Companions().m_homunName.clear();
-    std::memset(Companions().m_homunBlock, 0, sizeof Companions().m_homunBlock);
-    Companions().m_homunMaxExp = Companions().m_homunMaxHp = Companions().m_homunMaxSp = 999999;
-    for (int& value : Companions().m_homunValues) value = 100;
-    Companions().m_mercKind = -1;
-    Companions().m_mercName = "용병";
-    Companions().m_mercMaxExp = Companions().m_mercMaxHp = Companions().m_mercMaxSp = 999999;
-    WindowStates().m_mailState = WindowStates().m_auctionState = WindowStates().m_renameState = 0;
-    WindowStates().m_memorialDungeonIds[0] = WindowStates().m_memorialDungeonIds[1] = -1;
-    PlayerStatus().m_startTick = platform::NowMs();
-    GameOptionFlags().m_isShowStateInfo = 1;
-    Options().m_isSimpleSkillWnd = 0;
-    Options().m_bShowSkillDescript = 1;
+    companions.m_homunKind = -1;
+    companions.m_homunName.clear();
+    std::memset(companions.m_homunBlock, 0, sizeof companions.m_homunBlock);
+    companions.m_homunMaxExp = companions.m_homunMaxHp = companions.m_homunMaxSp = 999999;
+    for (int& value : companions.m_homunValues) value = 100;
+    companions.m_mercKind = -1;
+    companions.m_mercName = "용병";
+    companions.m_mercMaxExp = companions.m_mercMaxHp = companions.m_mercMaxSp = 999999;
+    CWindowStates& windows = WindowStates();
+    windows.m_mailState = windows.m_auctionState = windows.m_renameState = 0;
+    windows.m_memorialDungeonIds[0] = windows.m_memorialDungeonIds[1] = -1;
+    status.m_startTick = platform::NowMs();
+    flags.m_isShowStateInfo = 1;
+    options.m_isSimpleSkillWnd = 0;
+    options.m_bShowSkillDescript = 1;
     std::memset(LoginValues().m_charSlotBlock, 0, sizeof LoginValues().m_charSlotBlock);
 
     LuaDataFiles().m_luaHost.reset();
@@ -150,11 +158,11 @@ void CClientContext::Reset() {
     ProhibitionLog().LoadProhibitionLog();
     StateResets().ResetZoneState();
     IdClasses().ResetViewIds();
-    WindowStates().m_questSelectFlag = 1;
-    Options().m_isLockItemDrop = 0;
+    windows.m_questSelectFlag = 1;
+    options.m_isLockItemDrop = 0;
     ItemLists().ClearCashCategoryLists();
     const int switches[4] = {0, 1, 1, 0};
-    std::memcpy(WindowStates().m_equipWndSwitches, switches, sizeof switches);
+    std::memcpy(windows.m_equipWndSwitches, switches, sizeof switches);
 }
 
 void CClientContext::Create() {
@@ -177,7 +185,7 @@ void CClientContext::Init() {
     ViewFogTables().LoadViewPointTable();
     SkillHitEffects().InitSkillHitEffectTables();
     LoadMsgStringTable();
-    if (m_owners.loadWordFilter) m_owners.loadWordFilter("manner.txt");
+    if (Owners().loadWordFilter) Owners().loadWordFilter("manner.txt");
     TalkTables().LoadXmlTalkTables();
     TextTables().LoadMapNameTable();
     LoadItemTables();
@@ -206,4 +214,12 @@ void CResourceNames::UnderscoreToSpace(const std::string& text, std::string& out
 std::string CResourceNames::MakeRswName(const std::string& name) {
     if (name.size() <= 4) return name;
     return name.substr(0, name.size() - 3) + "rsw";
+}
+
+void CClientContext::InvalidateWindows() {
+    if (Owners().invalidateDataWindows) Owners().invalidateDataWindows();
+}
+
+void CClientContext::ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
+    if (Owners().showChatLineOfKind) Owners().showChatLineOfKind(text, colour, kind);
 }

@@ -1,5 +1,6 @@
 // The guild emblem cache: the names of emblem files and the writing of received emblems.
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context/resource_names.h"
 #include "core/text_utils.h"
@@ -30,8 +31,8 @@ std::string CResourceNames::MakeEmblemFileName(int guildId, int version) const {
 
 void CResourceNames::MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version) {
     if (g_clientContext.IdClasses().IsPlayerGuildId(guildId)) m_playerEmblemVersion = version;
-    const std::string base = g_clientContext.m_owners.getProgramFolder
-                                 ? g_clientContext.m_owners.getProgramFolder()
+    const std::string base = g_clientContext.Owners().getProgramFolder
+                                 ? g_clientContext.Owners().getProgramFolder()
                                  : platform::fs::CurrentDirectory();
     const std::string folder = base + "\\_tmpEmblem\\";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
@@ -39,15 +40,15 @@ bool CStateResets::TakeOffFromSet(InventoryItem (&set)[CEquipmentSets::kEquipSlo
         for (int i = 0; i < count; ++i) set[slots[i]].Clear();
     }
     g_clientContext.InvalidateWindows();
-    RefreshItemParamChangeWnd(g_clientContext.m_owners);
+    RefreshItemParamChangeWnd(g_clientContext.Owners());
     return true;
 }
 
 void CEquipmentSets::SetArrowIndex(int index) {
     m_arrowIndex = index;
     g_clientContext.InvalidateWindows();
-    if (IsGameModeRunning() && g_clientContext.m_owners.showArrowState)
-        g_clientContext.m_owners.showArrowState(index != 0);
+    if (IsGameModeRunning() && g_clientContext.Owners().showArrowState)
+        g_clientContext.Owners().showArrowState(index != 0);
 }
 
 int CStateResets::IsMemberOrMasterName(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/id_classes.h"
 #include "context/item_list_family.h"
@@ -127,10 +128,6 @@ const InventoryItem* CEquipmentSets::FindEquippedRecordForItem(const InventoryIt
     return nullptr;
 }
 
-void CClientContext::ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
-    if (m_owners.showChatLineOfKind) m_owners.showChatLineOfKind(text, colour, kind);
-}
-
 bool CEquipmentSets::WearInventoryItem(const InventoryItem& record) {
     const std::string line = record.GetDisplayName() + GetMsgStr(kWearMessage);
     g_clientContext.ShowChatLineOfKind(line.c_str(), kWearColour, kEquipChatLineKind);
@@ -141,7 +138,7 @@ bool CEquipmentSets::WearInventoryItem(const InventoryItem& record) {
     else
         SetEquipItem(worn);
     g_clientContext.ItemLists().DecreaseInventoryItem(worn.m_itemIndex, 1);
-    RefreshItemParamChangeWnd(g_clientContext.m_owners);
+    RefreshItemParamChangeWnd(g_clientContext.Owners());
     return true;
 }
 

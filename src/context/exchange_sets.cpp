@@ -1,6 +1,7 @@
 // The two sides of a player-to-player exchange: ten slots and an amount each, the player's side
 // merging stacks of one item, the partner's not.
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
@@ -57,12 +58,12 @@ InventoryItem CEquipmentSets::GetExchangeItem2(int position) const {
 
 void CEquipmentSets::SetExchangeAmount(int amount) {
     m_exchangeAmount = amount;
-    RefreshExchangeWnd(g_clientContext.m_owners);
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
 void CEquipmentSets::SetExchangeAmount2(int amount) {
     m_exchangeAmount2 = amount;
-    RefreshExchangeWnd(g_clientContext.m_owners);
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
 void CEquipmentSets::AddExchangeItem(const InventoryItem& record) {
@@ -70,12 +71,12 @@ void CEquipmentSets::AddExchangeItem(const InventoryItem& record) {
         slot->m_num = item_list::SumCounts(slot->m_num, record.m_num);
     else
         PutInFreeExchangeSlot(m_exchangeItems, record);
-    RefreshExchangeWnd(g_clientContext.m_owners);
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
 void CEquipmentSets::AddExchangeItem2(const InventoryItem& record) {
     PutInFreeExchangeSlot(m_exchangeItems2, record);
-    RefreshExchangeWnd(g_clientContext.m_owners);
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
 int CEquipmentSets::GetExchangeItemCount() const {

@@ -3,6 +3,7 @@
 #include "context/id_classes.h"
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/job_id_sets.h"
 #include "context/lua_data_files.h"
 #include "data/item_tables.h"
@@ -59,14 +60,14 @@ bool CIdClasses::IsItemTypeGroup21(int type) { return InIdSet(kItemTypeGroup21, 
 bool CIdClasses::IsItemTypeGroup22(int type) { return InIdSet(kItemTypeGroup22, type); }
 
 bool CIdClasses::IsMonsterActor(CGameActor* actor) const {
-    return actor && g_clientContext.m_owners.getActorEffectiveJob &&
-           InRange(g_clientContext.m_owners.getActorEffectiveJob(actor), 1001, 3999);
+    return actor && g_clientContext.Owners().getActorEffectiveJob &&
+           InRange(g_clientContext.Owners().getActorEffectiveJob(actor), 1001, 3999);
 }
 
 bool CIdClasses::IsPlayerGuildId(int guildId) const {
     int own = 0;
-    return guildId != 0 && g_clientContext.m_owners.getPlayerGuildId &&
-           g_clientContext.m_owners.getPlayerGuildId(own) && own == guildId;
+    return guildId != 0 && g_clientContext.Owners().getPlayerGuildId &&
+           g_clientContext.Owners().getPlayerGuildId(own) && own == guildId;
 }
 
 bool CIdClasses::IsMyHomunId(int id) const {
@@ -88,7 +89,7 @@ void CIdClasses::SetViewId(int value, int kind) {
 }
 
 CGameActor* CIdClasses::FindActor(uint32_t id) const {
-    return g_clientContext.m_owners.findActor ? g_clientContext.m_owners.findActor(id) : nullptr;
+    return g_clientContext.Owners().findActor ? g_clientContext.Owners().findActor(id) : nullptr;
 }
 
 int CIdClasses::GetItemClass(int itemId) { return LookupItemTableEntry(itemId).m_classNum; }

@@ -2,6 +2,7 @@
 // adds and removes of the family, and the window refreshes they share.
 #include "context/item_lists.h"
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/item_list_family.h"
 
 namespace {
@@ -20,17 +21,17 @@ const ItemList* CashCategoryList(const ItemList (&lists)[CItemLists::kCashCatego
 }  // namespace
 
 void CItemLists::RefreshItemWindows() {
-    if (g_clientContext.m_owners.refreshSlotWindows) g_clientContext.m_owners.refreshSlotWindows();
+    if (g_clientContext.Owners().refreshSlotWindows) g_clientContext.Owners().refreshSlotWindows();
 }
 
 void CItemLists::RefreshStoreWnd() {
-    if (g_clientContext.m_owners.sendWindowMsg)
-        g_clientContext.m_owners.sendWindowMsg(kItemListsStoreWnd, kItemListsReloadMessage);
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kItemListsStoreWnd, kItemListsReloadMessage);
 }
 
 void CItemLists::RefreshMerchantItemWnd() {
-    if (g_clientContext.m_owners.sendWindowMsg)
-        g_clientContext.m_owners.sendWindowMsg(kItemListsMerchantItemWnd, kItemListsReloadMessage);
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kItemListsMerchantItemWnd, kItemListsReloadMessage);
 }
 
 void CItemLists::ClearShopLists() {

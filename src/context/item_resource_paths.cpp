@@ -1,7 +1,6 @@
 // Item pictures, item sprites, item name colours and the sprites kept loaded for the whole run.
 #include <cstdlib>
 
-#include "context/client_context.h"
 #include "context/resource_names.h"
 #include "data/inventory_item.h"
 #include "data/item_tables.h"

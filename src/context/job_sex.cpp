@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "context/client_context.h"
 #include "context/small_queries.h"
 
 namespace {

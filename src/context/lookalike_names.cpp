@@ -2,7 +2,6 @@
 // name-entry windows.
 #include <cstring>
 
-#include "context/client_context.h"
 #include "context/party_friends.h"
 
 namespace {

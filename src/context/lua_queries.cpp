@@ -1,5 +1,4 @@
 // The client context's own script queries: shadow factors, weapon names and ids, NPC radii.
-#include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "core/lua_call_loop.h"
 #include "data/item_tables.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "context/client_context.h"
 #include "context/text_tables.h"
 #include "core/file.h"
 #include "core/language_bridge.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/lua_data_files.h"
 #include "context/options.h"
 #include "core/file.h"
@@ -88,7 +89,7 @@ void COptions::SaveOptions() {
     if (!file.Open(kOptionFile, CFile::kCreate)) return;
     file.Write(kept.data(), static_cast<uint32_t>(kept.size()));
 
-    const CContextOwners& owners = g_clientContext.m_owners;
+    const CContextOwners& owners = g_clientContext.Owners();
     const CameraViewValues view = owners.getCameraValues ? owners.getCameraValues() : CameraViewValues{};
     int left = 0, top = 0;
     if (owners.getWindowPosition) owners.getWindowPosition(left, top);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/lua_data_files.h"
 #include "context/options.h"
 #include "core/lua_natives.h"
@@ -77,7 +78,7 @@ float COptions::GetOptionFloat(const char* name, float defaultValue) {
 
 void COptions::LoadOptions() {
     CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "SetCmdOnOffList", "");
-    const CContextOwners& owners = g_clientContext.m_owners;
+    const CContextOwners& owners = g_clientContext.Owners();
     g_trilinearFilter = static_cast<uint32_t>(GetOptionInt("Trilinear", 0));
     m_bgmVolume = GetOptionInt("Bgm_Volume", 100);
     if (owners.setBgmVolume) owners.setBgmVolume(m_bgmVolume);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
@@ -144,9 +145,9 @@ bool CPartyFriends::IsLookalikeFriendName(const std::string& name) const {
 void CPartyFriends::SendHiToFriends(const char* text) {
     const std::string message = std::string("(Hi) ") + (text ? text : "*^_^*");
     for (const Member& m : m_friendList) {
-        if (g_clientContext.m_owners.setChatText) g_clientContext.m_owners.setChatText(message);
+        if (g_clientContext.Owners().setChatText) g_clientContext.Owners().setChatText(message);
         SendMsgToCurrentMode(kWhisperModeMessage, reinterpret_cast<intptr_t>(m.name.c_str()), 0, 0, 0);
-        if (uint8_t* pending = g_clientContext.m_owners.pendingWhispers)
+        if (uint8_t* pending = g_clientContext.Owners().pendingWhispers)
             *pending = std::min<uint8_t>(static_cast<uint8_t>(*pending + 1), kMostPendingWhispers);
     }
 }

@@ -1,7 +1,6 @@
 // The player's character name, kept masked in memory, and the player's sex, kept twice.
 #include <cstring>
 
-#include "context/client_context.h"
 #include "context/player_name.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/game_option_flags.h"
 #include "context/job_name_tables.h"
@@ -70,26 +71,26 @@ void CPlayerStatus::InitPlayerDefaults() {
 
 void CPlayerStatus::RefreshHpSpDisplay() {
     if (!IsGameModeRunning()) return;
-    if (g_clientContext.m_owners.windowExists && g_clientContext.m_owners.windowExists(kBasicInfoWnd)) {
+    if (g_clientContext.Owners().windowExists && g_clientContext.Owners().windowExists(kBasicInfoWnd)) {
         if (m_hp > m_maxHp || m_sp > m_maxSp) return;
-        g_clientContext.m_owners.invalidateWindow(kBasicInfoWnd);
+        g_clientContext.Owners().invalidateWindow(kBasicInfoWnd);
     }
-    if (g_clientContext.m_owners.updateModeHpSpDisplay) g_clientContext.m_owners.updateModeHpSpDisplay();
+    if (g_clientContext.Owners().updateModeHpSpDisplay) g_clientContext.Owners().updateModeHpSpDisplay();
 }
 
 void CPlayerStatus::RefreshStatusWndA() { InvalidateGameWindow(kHomunInfoWnd); }
 void CPlayerStatus::RefreshStatusWndB() { InvalidateGameWindow(kMercenaryInfoWnd); }
 
 void CPlayerStatus::InvalidateGameWindow(int id) {
-    if (IsGameModeRunning() && g_clientContext.m_owners.invalidateWindow)
-        g_clientContext.m_owners.invalidateWindow(id);
+    if (IsGameModeRunning() && g_clientContext.Owners().invalidateWindow)
+        g_clientContext.Owners().invalidateWindow(id);
 }
 
 void CPlayerStatus::RefreshSkillTree() {
     g_clientContext.SkillLists().InitSkillTree();
-    if (g_clientContext.m_owners.sendWindowMsg)
-        g_clientContext.m_owners.sendWindowMsg(kSkillListWnd, kRefreshMessage);
-    if (g_clientContext.m_owners.invalidateWindow) g_clientContext.m_owners.invalidateWindow(kBasicInfoWnd);
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kSkillListWnd, kRefreshMessage);
+    if (g_clientContext.Owners().invalidateWindow) g_clientContext.Owners().invalidateWindow(kBasicInfoWnd);
 }
 
 void CPlayerStatus::ClearStatBonuses() {
@@ -112,8 +113,8 @@ void CPlayerStatus::SetStartPosition(int x, int y, int dir) {
 
 void CPlayerStatus::SetStatusValue673(int value) {
     m_statusValue673 = value;
-    if (g_clientContext.m_owners.sendWindowMsg)
-        g_clientContext.m_owners.sendWindowMsg(kEquipWnd, kRefreshMessage);
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kEquipWnd, kRefreshMessage);
 }
 
 void CPlayerStatus::UpdateMonsterSnap(bool withSkill) {
@@ -123,8 +124,8 @@ void CPlayerStatus::UpdateMonsterSnap(bool withSkill) {
 }
 
 bool CPlayerStatus::IsListedSelfForType7(int kind) const {
-    return kind == 7 && g_clientContext.m_owners.isAdminAid &&
-           g_clientContext.m_owners.isAdminAid(m_accountId);
+    return kind == 7 && g_clientContext.Owners().isAdminAid &&
+           g_clientContext.Owners().isAdminAid(m_accountId);
 }
 
 // Job ids come from the server: one outside the table names nothing.

@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context/prohibition_log.h"
 #include "core/date_time.h"
@@ -35,14 +36,14 @@ void CProhibitionLog::SaveProhibitionLog(uint32_t targetId, uint32_t minutes) {
     ProhibitionLogEntry entry;
     entry.targetId = targetId;
     entry.targetAccountId =
-        g_clientContext.m_owners.getActorAccountId ? g_clientContext.m_owners.getActorAccountId(actor) : 0;
+        g_clientContext.Owners().getActorAccountId ? g_clientContext.Owners().getActorAccountId(actor) : 0;
     entry.minutes = minutes;
     DateTimeFields now;
     CDateTime(static_cast<int32_t>(std::time(nullptr))).GetFields(now);
     entry.date = static_cast<uint32_t>(now.year) << 16 | now.month << 8 | now.day;
     entry.time = static_cast<uint32_t>(now.hour) << 16 | now.minute << 8 | now.second;
-    SetProhibitionLogName(entry.targetName, g_clientContext.m_owners.getActorName
-                                                ? g_clientContext.m_owners.getActorName(targetId)
+    SetProhibitionLogName(entry.targetName, g_clientContext.Owners().getActorName
+                                                ? g_clientContext.Owners().getActorName(targetId)
                                                 : "");
     SetProhibitionLogName(entry.worldName, m_worldName);
     m_prohibitionLog.push_back(entry);
@@ -63,15 +64,15 @@ void CProhibitionLog::ShowProhibitionLogResult(uint32_t targetId, uint32_t minut
         }
         break;
     }
-    if (g_clientContext.m_owners.showModalMessage)
-        g_clientContext.m_owners.showModalMessage(text, "메시지", 280, 120);
+    if (g_clientContext.Owners().showModalMessage)
+        g_clientContext.Owners().showModalMessage(text, "메시지", 280, 120);
 }
 
 int CProhibitionLog::CountProhibitionLogEntries(uint32_t actorId) const {
     CGameActor* actor = g_clientContext.IdClasses().FindActor(actorId);
     if (!actor) return -1;
     const uint32_t account =
-        g_clientContext.m_owners.getActorAccountId ? g_clientContext.m_owners.getActorAccountId(actor) : 0;
+        g_clientContext.Owners().getActorAccountId ? g_clientContext.Owners().getActorAccountId(actor) : 0;
     int count = 0;
     for (const ProhibitionLogEntry& entry : m_prohibitionLog)
         if (entry.targetAccountId == account && m_worldName == entry.worldName) ++count;

@@ -1,5 +1,6 @@
 // The quest windows told to reload after the server changes the quest list.
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/player_name.h"
 
 namespace {
@@ -14,15 +15,15 @@ constexpr int kNewQuestWnd = 205;
 
 // The new quest window passes the reload on to its list and inner window itself.
 void CPlayerName::RefreshQuestWnds() {
-    if (g_clientContext.m_owners.sendWindowMsg) {
-        g_clientContext.m_owners.sendWindowMsg(kQuestListWnd, kQuestRefreshMessage);
-        g_clientContext.m_owners.sendWindowMsg(kNewQuestWnd, kQuestRefreshMessage);
+    if (g_clientContext.Owners().sendWindowMsg) {
+        g_clientContext.Owners().sendWindowMsg(kQuestListWnd, kQuestRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(kNewQuestWnd, kQuestRefreshMessage);
     }
-    if (g_clientContext.m_owners.invalidateWindow)
-        g_clientContext.m_owners.invalidateWindow(kQuestDisplayWnd);
+    if (g_clientContext.Owners().invalidateWindow)
+        g_clientContext.Owners().invalidateWindow(kQuestDisplayWnd);
 }
 
 void CPlayerName::RefreshQuestDetailWnd() {
-    if (g_clientContext.m_owners.sendWindowMsg)
-        g_clientContext.m_owners.sendWindowMsg(kQuestDetailWnd, kQuestRefreshMessage);
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kQuestDetailWnd, kQuestRefreshMessage);
 }

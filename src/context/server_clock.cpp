@@ -1,7 +1,6 @@
 // The estimate of the server's clock that movement runs on, and the calendar clock.
 #include <ctime>
 
-#include "context/client_context.h"
 #include "context/player_status.h"
 
 namespace {

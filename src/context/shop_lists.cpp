@@ -1,6 +1,7 @@
 // The NPC shop baskets and the vending set-up list: the guarded sell add, the shop entries the
 // shop lists arrive as, and the set-up list that one of two windows shows.
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 
@@ -62,12 +63,12 @@ bool CItemLists::AddShopMakeItem(const InventoryItem& record, bool ownShop) {
     if (InventoryItem* entry = item_list::FindByIndex(m_shopMakeList, record.m_itemIndex)) {
         if (!ownShop) {
             entry->m_num = item_list::SumCounts(entry->m_num, record.m_num);
-            RefreshShopMakeWnd(g_clientContext.m_owners, false);
+            RefreshShopMakeWnd(g_clientContext.Owners(), false);
         }
         return false;
     }
     m_shopMakeList.push_back(record);
-    RefreshShopMakeWnd(g_clientContext.m_owners, ownShop);
+    RefreshShopMakeWnd(g_clientContext.Owners(), ownShop);
     return true;
 }
 
@@ -79,7 +80,7 @@ bool CItemLists::RemoveShopMakeItem(const InventoryItem& record, bool ownShop) {
         else
             item_list::Lower(m_shopMakeList, entry, record.m_num);
     }
-    RefreshShopMakeWnd(g_clientContext.m_owners, ownShop);
+    RefreshShopMakeWnd(g_clientContext.Owners(), ownShop);
     return entry != nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "context/client_context.h"
 #include "context/shortcut_slots.h"
 #include "core/mode_bridge.h"
 #include "data/skill_queries.h"

@@ -1,6 +1,5 @@
 // The skill hit effect tables: what a landing skill launches on its user and hands to its target.
 #include "context/skill_hit_effects.h"
-#include "context/client_context.h"
 #include "context/skill_id_table.h"
 
 namespace {

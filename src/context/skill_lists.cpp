@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context/skill_lists.h"
 
@@ -127,15 +128,15 @@ void CSkillLists::AddExtraSkill(PlayerSkillInfo skill) {
 }
 
 int CSkillLists::RefreshHomunSkillWnds() {
-    return RefreshCompanionSkillWnds(g_clientContext.m_owners, kSkillListsHomunWnd);
+    return RefreshCompanionSkillWnds(g_clientContext.Owners(), kSkillListsHomunWnd);
 }
 
 int CSkillLists::RefreshMercenarySkillWnds() {
-    return RefreshCompanionSkillWnds(g_clientContext.m_owners, kSkillListsMercenaryWnd);
+    return RefreshCompanionSkillWnds(g_clientContext.Owners(), kSkillListsMercenaryWnd);
 }
 
 void CSkillLists::RefreshSkillWnds() {
-    if (!g_clientContext.m_owners.sendWindowMsg) return;
+    if (!g_clientContext.Owners().sendWindowMsg) return;
     for (int id : {kSkillListsPlayerWnd, kSkillListsShortcutWnd, kSkillListsQuickSlotWnd})
-        g_clientContext.m_owners.sendWindowMsg(id, kSkillListsRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(id, kSkillListsRefreshMessage);
 }

@@ -5,6 +5,8 @@
 
 #include "data/player_skill_info.h"
 
+struct SkillTreeHooks;
+
 // Lookups answer copies, an empty record (valid flag 0) when nothing is found; each Add answers
 // whether it appended.
 class CSkillLists {
@@ -45,3 +47,6 @@ public:
     SkillList m_skillTreePages[kSkillTreePages];
     SkillList m_extraSkills;
 };
+
+// The skill-tree natives' hooks into the skill lists.
+SkillTreeHooks ClientSkillTreeHooks();

@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "context/client_context.h"
 #include "context/skill_effect_hooks.h"
 #include "context/skill_effects.h"
 

@@ -5,6 +5,7 @@
 #include "context/lua_data_files.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "core/skill_tree_bridge.h"
 #include "data/skill_queries.h"
 
 namespace {

@@ -1,5 +1,4 @@
 // The built-in effects and sounds of a skill used on a target, run step by step from its row.
-#include "context/client_context.h"
 #include "context/skill_effect_hooks.h"
 #include "context/skill_effects.h"
 #include "context/skill_use_effect_rows.h"

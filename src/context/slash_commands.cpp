@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/client_context.h"
 #include "context/slash_commands.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"

@@ -3,6 +3,7 @@
 #include "context/small_queries.h"
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/id_classes.h"
 #include "context/job_name_tables.h"
@@ -17,7 +18,7 @@ bool CSmallQueries::IsCompanionId(int id) const {
 }
 
 bool CSmallQueries::HasPlayerState(uint32_t state) const {
-    return g_clientContext.m_owners.hasPlayerState && g_clientContext.m_owners.hasPlayerState(state);
+    return g_clientContext.Owners().hasPlayerState && g_clientContext.Owners().hasPlayerState(state);
 }
 
 bool CSmallQueries::AddQuest(const QuestListEntry& quest) {
@@ -27,8 +28,8 @@ bool CSmallQueries::AddQuest(const QuestListEntry& quest) {
         return false;
     }
     m_questList.push_back(quest);
-    if (g_clientContext.m_owners.invalidateWindow)
-        g_clientContext.m_owners.invalidateWindow(204);  // the quest display
+    if (g_clientContext.Owners().invalidateWindow)
+        g_clientContext.Owners().invalidateWindow(204);  // the quest display
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context/job_name_tables.h"
 #include "context/lua_data_files.h"
@@ -122,7 +123,7 @@ void CTalkLines::FormatTalkLine(const char* text, std::string& out, uint32_t act
         pos = at + std::char_traits<char>::length(best[1]);
     }
     std::string name =
-        g_clientContext.m_owners.getActorName ? g_clientContext.m_owners.getActorName(actor) : std::string();
+        g_clientContext.Owners().getActorName ? g_clientContext.Owners().getActorName(actor) : std::string();
     if (name.empty() && g_clientContext.IdClasses().IsMyPetId(static_cast<int>(actor)))
         name = g_clientContext.Companions().m_petName;
     if (name.empty()) {

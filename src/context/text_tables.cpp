@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/talk_tables.h"
 #include "context/text_tables.h"
 #include "core/msg_string_table.h"
@@ -58,7 +59,7 @@ bool CTextTables::LoadBuyingStoreItemList() {
 // After a change of the language folder: the tables whose texts depend on the language.
 void CTextTables::ReloadTables() {
     LoadMsgStringTable();
-    if (g_clientContext.m_owners.loadWordFilter) g_clientContext.m_owners.loadWordFilter("manner.txt");
+    if (g_clientContext.Owners().loadWordFilter) g_clientContext.Owners().loadWordFilter("manner.txt");
     g_clientContext.TalkTables().LoadXmlTalkTables();
     LoadMapNameTable();
     LoadItemTables();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 #include "context/text_tables.h"
@@ -34,7 +35,7 @@ bool RemoveVendingEntry(ItemList& list, const InventoryItem& record) {
 }  // namespace
 
 bool CItemLists::AddStoreItem(const InventoryItem& record) {
-    if (g_clientContext.m_owners.isReplayWithoutStorage && g_clientContext.m_owners.isReplayWithoutStorage())
+    if (g_clientContext.Owners().isReplayWithoutStorage && g_clientContext.Owners().isReplayWithoutStorage())
         return true;
     const bool appended = item_list::Add(m_storeList, record);
     RefreshStoreWnd();
@@ -63,12 +64,12 @@ bool CItemLists::AddMirrorItem(const InventoryItem& record, int mode) {
     if (InventoryItem* entry = item_list::FindByIndex(m_mirrorList, record.m_itemIndex)) {
         if (mode == 0 || mode == 2) {
             entry->m_num = item_list::SumCounts(entry->m_num, record.m_num);
-            RefreshMirrorWnd(g_clientContext.m_owners, mode);
+            RefreshMirrorWnd(g_clientContext.Owners(), mode);
         }
         return false;
     }
     m_mirrorList.push_back(record);
-    RefreshMirrorWnd(g_clientContext.m_owners, mode);
+    RefreshMirrorWnd(g_clientContext.Owners(), mode);
     return true;
 }
 
@@ -78,7 +79,7 @@ bool CItemLists::RemoveMirrorItem(const InventoryItem& record, int mode) {
         item_list::Erase(m_mirrorList, entry);
     else if (entry)
         item_list::Lower(m_mirrorList, entry, record.m_num);
-    RefreshMirrorWnd(g_clientContext.m_owners, mode == 1 ? 1 : 0);
+    RefreshMirrorWnd(g_clientContext.Owners(), mode == 1 ? 1 : 0);
     return entry != nullptr;
 }
 

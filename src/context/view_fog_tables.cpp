@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "context/client_context.h"
 #include "context/resource_names.h"
 #include "context/view_fog_tables.h"
 #include "core/file.h"

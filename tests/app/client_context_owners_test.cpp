@@ -6,6 +6,7 @@
 
 #include "app/client_context_owners.h"
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/player_status.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -22,9 +23,9 @@ public:
 };
 
 TEST(ClientContextOwners, TheContextReachesWindowsById) {
-    const CContextOwners saved = g_clientContext.m_owners;
+    const CContextOwners saved = g_clientContext.Owners();
     RegisterClientContextOwners();
-    const CContextOwners& owners = g_clientContext.m_owners;
+    const CContextOwners& owners = g_clientContext.Owners();
     MessageLogWnd window;
     g_windowMgr.RegisterWindow(10, &window);
 
@@ -40,7 +41,7 @@ TEST(ClientContextOwners, TheContextReachesWindowsById) {
     EXPECT_FALSE(owners.isAdminAid(2000001)) << "no connection chosen";
 
     g_windowMgr.ForgetWindow(&window);
-    g_clientContext.m_owners = saved;
+    g_clientContext.Owners() = saved;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/options.h"
 #include "context/slash_commands.h"
@@ -24,7 +25,7 @@ class ChatLineParser : public ContextTest {
 protected:
     ChatLineParser() {
         g_seen = Seen{};
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.getEffectVolume = [] { return 77; };
         o.setChatText = [](const std::string& text) { g_seen.chatText = text; };
         o.showChatLine = [](const char* text, uint32_t colour) {

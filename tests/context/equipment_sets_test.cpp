@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/floor_hooks.h"
+#include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
@@ -28,7 +29,7 @@ class EquipmentSets : public ContextTest {
 protected:
     EquipmentSets() {
         s_calls.clear();
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.sendWindowMsg = [](int id, int message) {
             s_calls.push_back(std::to_string(id) + ":" + std::to_string(message));
         };
@@ -181,8 +182,8 @@ TEST_F(EquipmentSets, WearingMovesTheItemOutOfTheInventory) {
 class EquipmentRemoval : public EquipmentSets {
 protected:
     EquipmentRemoval() {
-        g_clientContext.m_owners.invalidateDataWindows = [] { s_calls.push_back("redraw"); };
-        g_clientContext.m_owners.showArrowState = [](bool equipped) {
+        g_clientContext.Owners().invalidateDataWindows = [] { s_calls.push_back("redraw"); };
+        g_clientContext.Owners().showArrowState = [](bool equipped) {
             s_calls.push_back(equipped ? "arrow on" : "arrow off");
         };
     }

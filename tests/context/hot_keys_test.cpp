@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/chat_macros.h"
+#include "context/context_owners.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context_fixture.h"
@@ -153,7 +154,7 @@ protected:
     ChatMacros() {
         setenv("XDG_CONFIG_HOME", m_config.path().c_str(), 1);
         reg::Reload();
-        g_clientContext.m_owners.getProgramKey = []() -> const std::string& { return s_programKey; };
+        g_clientContext.Owners().getProgramKey = []() -> const std::string& { return s_programKey; };
     }
     ~ChatMacros() override { reg::Reload(); }
     static void Store(int position, const std::string& bytes) {

@@ -8,6 +8,7 @@
 
 #include "actor/game_actor.h"
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context_fixture.h"
 
@@ -129,20 +130,20 @@ TEST_F(CompanionIds, ActorQuestionsGoToTheGameModesWorld) {
     EXPECT_EQ(c.IdClasses().FindActor(1), nullptr);
 
     static int s_job;
-    c.m_owners.getActorEffectiveJob = [](CGameActor*) { return s_job; };
+    c.Owners().getActorEffectiveJob = [](CGameActor*) { return s_job; };
     for (const auto& [job, monster] : {std::pair{1000, false}, {1001, true}, {3999, true}, {4000, false}}) {
         s_job = job;
         EXPECT_EQ(c.IdClasses().IsMonsterActor(actor), monster) << job;
     }
     EXPECT_FALSE(c.IdClasses().IsMonsterActor(nullptr));
 
-    c.m_owners.getPlayerGuildId = [](int& id) {
+    c.Owners().getPlayerGuildId = [](int& id) {
         id = 5;
         return true;
     };
     EXPECT_TRUE(c.IdClasses().IsPlayerGuildId(5));
     EXPECT_FALSE(c.IdClasses().IsPlayerGuildId(6));
-    c.m_owners.getPlayerGuildId = [](int& id) {
+    c.Owners().getPlayerGuildId = [](int& id) {
         id = 0;
         return true;
     };

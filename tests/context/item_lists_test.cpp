@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "context/context_owners.h"
 #include "context/item_lists.h"
 #include "context/text_tables.h"
 #include "context_fixture.h"
@@ -29,7 +30,7 @@ protected:
     ItemLists() {
         s_calls.clear();
         s_replayWithoutStorage = false;
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.sendWindowMsg = [](int id, int message) { s_calls.push_back(id * 100 + message); };
         o.refreshSlotWindows = [] { s_calls.push_back(-1); };
         o.isReplayWithoutStorage = [] { return s_replayWithoutStorage; };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/client_size.h"
+#include "context/context_owners.h"
 #include "context/lua_data_files.h"
 #include "context/options.h"
 #include "context_fixture.h"
@@ -39,7 +40,7 @@ Owners g_owners;
 
 void RegisterFakeOwners() {
     g_owners = Owners{};
-    CContextOwners& o = g_clientContext.m_owners;
+    CContextOwners& o = g_clientContext.Owners();
     o.setBgmVolume = [](int v) { g_owners.bgm = v; };
     o.setEffectVolume = [](int v) { g_owners.effect = v; };
     o.set3dEffectVolume = [](int v) { g_owners.effect3d = v; };

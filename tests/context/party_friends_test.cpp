@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/floor_hooks.h"
+#include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context_fixture.h"
@@ -29,7 +30,7 @@ class PartyFriends : public ContextTest {
 protected:
     PartyFriends() {
         s_calls.clear();
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.showChatLineOfKind = [](const char* text, uint32_t colour, int kind) {
             s_calls.push_back(std::string(text) + "|" + std::to_string(colour) + "|" + std::to_string(kind));
         };

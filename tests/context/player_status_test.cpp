@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/mode_host.h"
+#include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/job_name_tables.h"
 #include "context/login_values.h"
@@ -109,7 +110,7 @@ protected:
     void RecordWindows(bool basicInfoOpen) {
         s_calls.clear();
         s_basicInfoOpen = basicInfoOpen;
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.windowExists = [](int id) { return id == 0 && s_basicInfoOpen; };
         o.invalidateWindow = [](int id) { s_calls.push_back(std::to_string(id) + ":draw"); };
         o.sendWindowMsg = [](int id, int message) {
@@ -194,7 +195,7 @@ TEST_F(PlayerStatus, SnapAndAdministratorSwitches) {
     }
 
     EXPECT_FALSE(c.PlayerStatus().IsListedSelfForType7(7)) << "no administrator list";
-    c.m_owners.isAdminAid = [](uint32_t aid) { return aid == 2000001; };
+    c.Owners().isAdminAid = [](uint32_t aid) { return aid == 2000001; };
     c.PlayerStatus().m_accountId = 2000001;
     EXPECT_TRUE(c.PlayerStatus().IsListedSelfForType7(7));
     EXPECT_FALSE(c.PlayerStatus().IsListedSelfForType7(6));

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "context/context_owners.h"
 #include "context/prohibition_log.h"
 #include "context_fixture.h"
 #include "core/date_time.h"
@@ -27,7 +28,7 @@ void LogShowBox(const char* text, const char* caption, int width, int height) {
 class ProhibitionLogTest : public ContextTest {
 protected:
     ProhibitionLogTest() {
-        CContextOwners& owners = g_clientContext.m_owners;
+        CContextOwners& owners = g_clientContext.Owners();
         owners.findActor = LogFindActor;
         owners.getActorAccountId = LogAccountId;
         owners.getActorName = LogActorName;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "context/context_owners.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
@@ -29,7 +30,7 @@ class SkillLists : public ContextTest {
 protected:
     SkillLists() {
         s_refreshes.clear();
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.sendWindowMsg = [](int id, int message) {
             s_refreshes.push_back(std::to_string(id) + ":" + std::to_string(message));
         };
@@ -91,15 +92,15 @@ TEST_F(SkillLists, UpdatesOverwriteTheirFieldsAndRefresh) {
 
     // A companion's windows answer: the shortcut bar's over the list's when the bar is open.
     EXPECT_EQ(c.SkillLists().RefreshHomunSkillWnds(), 1140);
-    c.m_owners.windowExists = [](int) { return true; };
+    c.Owners().windowExists = [](int) { return true; };
     EXPECT_EQ(c.SkillLists().RefreshMercenarySkillWnds(), 360);
-    c.m_owners.windowExists = [](int) { return false; };
+    c.Owners().windowExists = [](int) { return false; };
     EXPECT_EQ(c.SkillLists().RefreshMercenarySkillWnds(), 0);
 }
 
 TEST_F(SkillLists, QuestWindowsReloadAndTheDisplayRedraws) {
     CClientContext& c = g_clientContext;
-    c.m_owners.invalidateWindow = [](int id) { s_refreshes.push_back("redraw " + std::to_string(id)); };
+    c.Owners().invalidateWindow = [](int id) { s_refreshes.push_back("redraw " + std::to_string(id)); };
     c.PlayerName().RefreshQuestWnds();
     c.PlayerName().RefreshQuestDetailWnd();
     EXPECT_EQ(s_refreshes, (std::vector<std::string>{"134:23", "205:23", "redraw 204", "135:23"}));

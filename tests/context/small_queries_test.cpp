@@ -2,6 +2,7 @@
 // the monster file names.
 #include "context/small_queries.h"
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/job_name_tables.h"
 #include "context/party_friends.h"
 #include "context/shortcut_slots.h"
@@ -25,14 +26,14 @@ TEST_F(SmallQueriesTest, CompanionsAndStates) {
     EXPECT_TRUE(c.SmallQueries().IsCompanionId(41));
     EXPECT_FALSE(c.SmallQueries().IsCompanionId(-1));
     EXPECT_FALSE(c.SmallQueries().HasPlayerState107());  // no state list registered
-    c.m_owners.hasPlayerState = SmallQueriesHasState;
+    c.Owners().hasPlayerState = SmallQueriesHasState;
     EXPECT_TRUE(c.SmallQueries().HasPlayerState107());
     EXPECT_FALSE(c.SmallQueries().HasPlayerState29());
 }
 
 TEST_F(SmallQueriesTest, QuestsAndActorDelays) {
     CClientContext& c = g_clientContext;
-    c.m_owners.invalidateWindow = SmallQueriesInvalidate;
+    c.Owners().invalidateWindow = SmallQueriesInvalidate;
     g_smallQueriesInvalidated = -1;
     EXPECT_TRUE(c.SmallQueries().AddQuest({7, 1}));
     EXPECT_EQ(g_smallQueriesInvalidated, 204);

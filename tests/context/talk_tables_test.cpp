@@ -2,6 +2,7 @@
 #include <set>
 
 #include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/job_name_tables.h"
 #include "context/player_name.h"
 #include "context/talk_lines.h"
@@ -16,7 +17,7 @@ std::string TalkActorName(uint32_t id) { return id == 5 ? "Momo" : ""; }
 class TalkTablesTest : public ContextTest {
 protected:
     TalkTablesTest() {
-        g_clientContext.m_owners.getActorName = TalkActorName;
+        g_clientContext.Owners().getActorName = TalkActorName;
         g_clientContext.TalkTables().InitPetEmotionTable();
     }
     std::string Line(const std::string& text, uint32_t actor, int replace) {

@@ -5,6 +5,7 @@
 
 #include "panel_golden.h"
 #include "support/test_env.h"
+#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/message_box.h"
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "context/client_context.h"
 #include "context/party_friends.h"
 #include "ui/ui_services.h"
 
