@@ -10,6 +10,7 @@
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
 #include "platform/ime.h"
@@ -107,7 +108,7 @@ LResult OnSysCommand(WindowHandle window, WParam wParam, LParam lParam) {
 
 void OnSetCursor(LParam lParam) {
     if (g_displayDevice.IsFullScreen()) return;
-    if (g_clientContext.m_isMouseExclusive || LoWord(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
+    if (g_clientContext.Options().m_isMouseExclusive || LoWord(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
         ShowSystemCursor(false);  // the program draws its own cursor
     } else {
         ShowSystemCursor(true);
@@ -127,10 +128,10 @@ int ClampWindowPosition(int saved, int screen, int client) {
 bool CreateMainWindow() {
     int screenW = 0, screenH = 0;
     GetScreenSize(screenW, screenH);
-    const int x =
-        g_clientContext.GetOptionInt("Window_XPos", (screenW - g_clientContext.m_display.width) / 2);
-    const int y =
-        g_clientContext.GetOptionInt("Window_YPos", (screenH - g_clientContext.m_display.height) / 2);
+    const int x = g_clientContext.Options().GetOptionInt("Window_XPos",
+                                                         (screenW - g_clientContext.m_display.width) / 2);
+    const int y = g_clientContext.Options().GetOptionInt("Window_YPos",
+                                                         (screenH - g_clientContext.m_display.height) / 2);
     WindowCreateParams params;
     params.title = kProductName;
     params.x = ClampWindowPosition(x, screenW, g_clientContext.m_display.width);
@@ -202,7 +203,7 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
         }
         case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
         case WM_MOUSEMOVE:
-            if (!(g_clientContext.m_isMouseExclusive &&
+            if (!(g_clientContext.Options().m_isMouseExclusive &&
                   (g_mainWindowState.isAppActive || g_displayDevice.IsFullScreen()))) {
                 const auto pos = static_cast<uintptr_t>(lParam);
                 g_mouse.SetPosition(static_cast<int16_t>(LoWord(pos)), static_cast<int16_t>(HiWord(pos)));

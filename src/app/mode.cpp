@@ -8,6 +8,8 @@
 #include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "context/options.h"
+#include "context/resource_names.h"
 #include "core/error_box.h"
 #include "platform/clock.h"
 #include "render/display_device.h"
@@ -89,7 +91,7 @@ int CMode::RunLoop(AfterFrame after) {
 int CMode::ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) {
     if (text.empty()) return 0;
     std::string shown;
-    CClientContext::UnderscoreToSpace(text, shown);
+    CResourceNames::UnderscoreToSpace(text, shown);
     m_balloonTime = platform::NowMs();
     if (m_balloon) {
         g_windowMgr.BringToFront(m_balloon);
@@ -129,7 +131,7 @@ void CMode::SetCursor(int type) {
 void CMode::DrawFadeIn() {
     if (m_isFadeInPending) {
         g_fadeStartTime = platform::NowMs();
-        StartBgmFade(g_clientContext.m_bgmVolume);
+        StartBgmFade(g_clientContext.Options().m_bgmVolume);
         m_isFadeInPending = 0;
     }
     const uint32_t elapsed = platform::NowMs() - g_fadeStartTime;
@@ -159,7 +161,7 @@ void CMode::FadeOut(bool withLogo) {
 int BgmFadeThreadProc(int target) {
     g_runningBgmFades.fetch_add(1);
     const uint32_t ticket = g_lastFadeTicket.fetch_add(1) + 1;
-    if (g_clientContext.m_bgmVolume == 0) {
+    if (g_clientContext.Options().m_bgmVolume == 0) {
         g_runningBgmFades.fetch_sub(1);
         return -1;
     }

@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "app/mode.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "platform/fs.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
@@ -82,11 +84,12 @@ void CMode::ProcessScreenShot() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    DrawDateLine(FormatScreenShotDateLine(local, g_serviceSettings.serviceType, g_clientContext.m_accountId));
+    DrawDateLine(FormatScreenShotDateLine(local, g_serviceSettings.serviceType,
+                                          g_clientContext.PlayerStatus().m_accountId));
     m_screenShotRequest = 0;
     const std::string folder = g_mainWindowState.programFolder + "\\ScreenShot";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
-    std::string caption = m_screenShotCaption, server = g_clientContext.m_serverName;
+    std::string caption = m_screenShotCaption, server = g_clientContext.LoginValues().m_serverName;
     CheckFileName(caption);
     CheckFileName(server);
     // Read once, so the name and the format agree; on service type 15 the name always says JPEG.

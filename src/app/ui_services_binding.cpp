@@ -12,6 +12,8 @@
 #include "app/startup_state.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "platform/display.h"
 #include "platform/process.h"
 #include "replay/replay_file_mgr.h"
@@ -61,8 +63,8 @@ void RegisterUIServices() {
     g_uiServices.prepareReplayList = [] {
         CReplayFileMgr* files = GetReplayFileMgr();
         files->SetReplayMgr(GetReplayMgr());
-        files->m_accountId = g_clientContext.m_accountId;
-        files->m_sex = g_clientContext.GetSex();
+        files->m_accountId = g_clientContext.PlayerStatus().m_accountId;
+        files->m_sex = g_clientContext.PlayerName().GetSex();
     };
     g_uiServices.drawTexturedQuad = [](int left, int top, int right, int bottom, float depth, uint32_t colour,
                                        CTexture* texture) {

@@ -1,5 +1,5 @@
 // The skill hit effect tables: what a landing skill launches on its user and hands to its target.
-#include "context/client_context.h"
+#include "context/skill_hit_effects.h"
 #include "context/skill_id_table.h"
 
 namespace {
@@ -48,7 +48,7 @@ void FillSkillHitTable(std::vector<int32_t>& values, SkillIdTable table) {
 
 }  // namespace
 
-void CClientContext::InitSkillHitEffectTables() {
+void CSkillHitEffects::InitSkillHitEffectTables() {
     FillSkillHitTable(m_skillUserHitEffects, kUserHitEffects);
     FillSkillHitTable(m_skillTargetHitValues, kTargetHitValues);
 }

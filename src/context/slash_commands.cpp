@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/client_context.h"
+#include "context/slash_commands.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 
@@ -126,7 +126,7 @@ bool WordBefore(const SlashCommandEntry& entry, const char* word) {
 
 }  // namespace
 
-void CClientContext::InitSlashCommands() {
+void CSlashCommands::InitSlashCommands() {
     m_slashCommands.clear();
     for (const SlashWord& word : kSlashWords) {
         if (word.notOnServerType3 && g_serviceSettings.serverType == 3) continue;
@@ -143,7 +143,7 @@ void CClientContext::InitSlashCommands() {
 }
 
 // The first of equal words answers, so a word added twice keeps its first number.
-int CClientContext::FindSlashCommand(const char* word) const {
+int CSlashCommands::FindSlashCommand(const char* word) const {
     const auto found = std::lower_bound(m_slashCommands.begin(), m_slashCommands.end(), word, WordBefore);
     if (found == m_slashCommands.end() || found->word != word) return 3;
     return static_cast<int>(found->number);

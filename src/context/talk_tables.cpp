@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/context_owners.h"
+#include "context/id_classes.h"
+#include "context/job_name_tables.h"
+#include "context/lua_data_files.h"
+#include "context/talk_lines.h"
+#include "context/talk_tables.h"
 #include "core/file.h"
 #include "core/language_bridge.h"
 #include "core/msg_string_table.h"
@@ -57,14 +64,14 @@ void LoadTalkDocument(CXmlDocument& document, const std::string& name, bool pars
 
 }  // namespace
 
-void CClientContext::LoadXmlTalkTables() {
+void CTalkTables::LoadXmlTalkTables() {
     // The pet table is parsed even unread, which leaves it empty.
     LoadTalkDocument(m_petTalkDocument, LocalizedPath("PetTalkTable.xml"), true);
     LoadTalkDocument(m_monsterSkillInfoDocument, "MonsterSkillInfo.xml", false);
     LoadTalkDocument(m_monsterTalkDocument, "MonsterTalkTable.xml", false);
 }
 
-void CClientContext::GetMonsterActionInfo(const char* monsterName, int skill, int& action, int& loopType) {
+void CTalkTables::GetMonsterActionInfo(const char* monsterName, int skill, int& action, int& loopType) {
     action = -1;
     CXmlNode* entry = TalkChild(
         TalkChild(TalkChild(&m_monsterSkillInfoDocument, "Monster_Action_Table"), TalkLowerCase(monsterName)),
@@ -77,25 +84,27 @@ void CClientContext::GetMonsterActionInfo(const char* monsterName, int skill, in
     loopType = std::atoi(TalkMirrored(loopNode->GetText()).c_str());
 }
 
-void CClientContext::GetPetTalkText(int job, int hungerLevel, int situation, std::string& out) {
-    CXmlNode* node = TalkChild(&m_petTalkDocument, "monster_talk_table");
-    node = TalkChild(node, GetPetKindKey(job));
-    node = TalkChild(node, GetPetHungerKey(hungerLevel));
-    out = PickTalkText(TalkChild(node, GetPetSituationKey(situation)));
+void CTalkLines::GetPetTalkText(int job, int hungerLevel, int situation, std::string& out) {
+    CXmlNode* node = TalkChild(&g_clientContext.TalkTables().m_petTalkDocument, "monster_talk_table");
+    node = TalkChild(node, CTalkTables::GetPetKindKey(job));
+    node = TalkChild(node, CTalkTables::GetPetHungerKey(hungerLevel));
+    out = PickTalkText(TalkChild(node, CTalkTables::GetPetSituationKey(situation)));
 }
 
-void CClientContext::GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor) {
+void CTalkLines::GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor) {
     out.clear();
-    const char* key = GetMonsterSituationKey(situation);
-    if (!key || job < 0 || static_cast<size_t>(job) >= m_jobNames.size()) return;
-    CXmlNode* node = TalkChild(&m_monsterTalkDocument, "enemy_monster_talk_table");
-    node = TalkChild(TalkChild(node, TalkLowerCase(m_jobNames[job])), key);
+    const char* key = CTalkTables::GetMonsterSituationKey(situation);
+    if (!key || job < 0 || static_cast<size_t>(job) >= g_clientContext.JobNameTables().m_jobNames.size())
+        return;
+    CXmlNode* node =
+        TalkChild(&g_clientContext.TalkTables().m_monsterTalkDocument, "enemy_monster_talk_table");
+    node = TalkChild(TalkChild(node, TalkLowerCase(g_clientContext.JobNameTables().m_jobNames[job])), key);
     if (situation >= 1 && situation <= 3) node = TalkChild(node, std::to_string(skill));
     const std::string text = PickTalkText(node);
     if (!text.empty()) FormatTalkLine(text.c_str(), out, actor, 0);
 }
 
-void CClientContext::FormatTalkLine(const char* text, std::string& out, uint32_t actor, int replace) const {
+void CTalkLines::FormatTalkLine(const char* text, std::string& out, uint32_t actor, int replace) const {
     std::string line(text[0] == '\t' ? text + 1 : text);
     // The earliest word is swapped first (the table order breaks ties, so a shorter word wins), and
     // the search goes on after it: a swapped word is never swapped again.
@@ -113,8 +122,10 @@ void CClientContext::FormatTalkLine(const char* text, std::string& out, uint32_t
         line.replace(at, std::char_traits<char>::length(best[0]), best[1]);
         pos = at + std::char_traits<char>::length(best[1]);
     }
-    std::string name = m_owners.getActorName ? m_owners.getActorName(actor) : std::string();
-    if (name.empty() && IsMyPetId(static_cast<int>(actor))) name = m_petName;
+    std::string name =
+        g_clientContext.Owners().getActorName ? g_clientContext.Owners().getActorName(actor) : std::string();
+    if (name.empty() && g_clientContext.IdClasses().IsMyPetId(static_cast<int>(actor)))
+        name = g_clientContext.Companions().m_petName;
     if (name.empty()) {
         out.clear();
         return;
@@ -123,22 +134,27 @@ void CClientContext::FormatTalkLine(const char* text, std::string& out, uint32_t
     if (!out.empty() && out.back() == '\t') out.pop_back();
 }
 
-bool CClientContext::IsPetAccessory(int item) {
+bool CTalkTables::IsPetAccessory(int item) {
     uint8_t answer = 0;
-    return CallLuaFunction(m_luaHost.get(), "IsPetAccessory", "d>b", item, &answer) && answer != 0;
+    return CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "IsPetAccessory", "d>b", item,
+                           &answer) &&
+           answer != 0;
 }
 
-std::string CClientContext::GetPetAccActName(int item) {
+std::string CTalkTables::GetPetAccActName(int item) {
     const char* name = nullptr;
-    if (CallLuaFunction(m_luaHost.get(), "GetPetAccActName", "d>s", item, &name) && name &&
-        CResourceCache::GetInstance().IsExist(name))
+    if (CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetPetAccActName", "d>s", item,
+                        &name) &&
+        name && CResourceCache::GetInstance().IsExist(name))
         return name;
     return "몬스터\\popku_방독면.act";
 }
 
-void CClientContext::GetPetIllustName(int pet, int, std::string& out) {
+void CTalkTables::GetPetIllustName(int pet, int, std::string& out) {
     const char* name = nullptr;
-    if (CallLuaFunction(m_luaHost.get(), "GetPetIllustName_V3", "db>s", pet, 1, &name) && name)
+    if (CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetPetIllustName_V3", "db>s", pet, 1,
+                        &name) &&
+        name)
         out = name;
     else
         out = "UserInterface\\illust\\PET_NOIMAGE.bmp";

@@ -7,6 +7,7 @@
 #include "app/mouse_input.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "game/overlays.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -68,7 +69,7 @@ void CGameMode::OnExit() {
     CResourceCache& cache = CResourceCache::GetInstance();
     for (const char* extension : {"rsm", "rsw", "gat"}) cache.UnloadUnused(extension);
     g_windowMgr.SaveShortcutSlots();
-    SaveSkillUseLevels(g_clientContext.m_playerSlot);
+    SaveSkillUseLevels(g_clientContext.LoginValues().m_playerSlot);
 }
 
 void CGameMode::ApplyMapSettings() {

@@ -10,6 +10,8 @@
 #include "app/client_info.h"
 #include "app/mode_screen.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/id_classes.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
@@ -109,8 +111,8 @@ void DrawBattleScore(const CSceneRenderer& renderer) {
 
 void DrawOverlays(CSceneRenderer& renderer) {
     if (g_serviceSettings.serviceType == 0) DrawGameGradeNotice(renderer);
-    if (g_clientContext.GetWorldFlagB() == 1) DrawBattleScore(renderer);
-    if (g_clientContext.m_isEffectOn && g_overlayState.distortionCycles > 0 &&
+    if (g_clientContext.IdClasses().GetWorldFlagB() == 1) DrawBattleScore(renderer);
+    if (g_clientContext.GameOptionFlags().m_isEffectOn && g_overlayState.distortionCycles > 0 &&
         g_overlayState.distortionMode != 2 && renderer.LockBackBuffer()) {
         DistortRows(static_cast<uint8_t*>(renderer.BackBufferPixels()), renderer.BackBufferPitch(),
                     g_displayDevice.Height(), RandomShift);

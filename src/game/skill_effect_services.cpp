@@ -4,6 +4,7 @@
 
 #include "actor/game_actor.h"
 #include "context/client_context.h"
+#include "context/skill_effects.h"
 #include "effect/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
@@ -66,7 +67,7 @@ void CellToWorld(int cellX, int cellY, float& x, float& z) {
 }  // namespace
 
 void RegisterSkillEffectServices() {
-    SkillEffectHooks& hooks = g_clientContext.m_skillEffectHooks;
+    SkillEffectHooks& hooks = g_clientContext.SkillEffects().m_skillEffectHooks;
     hooks.actorId = [](const CGameActor* actor) { return actor->m_id; };
     hooks.actorPosition = [](const CGameActor* actor) { return actor->m_pos; };
     hooks.hasAttachedEffect = [](const CGameActor* actor, int effectId) {

@@ -3,6 +3,8 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "login/login_mode.h"
 
@@ -49,8 +51,8 @@ const std::pair<int, const char*> kMiniCommonNames[] = {
 }  // namespace
 
 void CLoginMode::InitJobNameTable() {
-    std::map<int, std::string>& names = g_clientContext.m_jobNameTable;
-    const int sex = g_clientContext.GetSex();
+    std::map<int, std::string>& names = g_clientContext.JobNameTables().m_jobNameTable;
+    const int sex = g_clientContext.PlayerName().GetSex();
     const bool male = sex == 1;
     if (g_serviceSettings.serviceType == 0) {
         names[4046] = male ? "솔마소년" : "솔마소녀";
@@ -83,6 +85,6 @@ void CLoginMode::InitJobNameTable() {
 }
 
 void CLoginMode::SetSexAndJobNames(int sex) {
-    g_clientContext.SetSex(sex);
+    g_clientContext.PlayerName().SetSex(sex);
     InitJobNameTable();
 }

@@ -4,6 +4,7 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -50,13 +51,13 @@ void CLoginMode::OnCharacterCreateFail(Packet p) {
 }
 
 void CLoginMode::OnCharacterDeleted(Packet) {
-    const uint8_t slot = g_clientContext.m_selectedSlot;
+    const uint8_t slot = g_clientContext.LoginValues().m_selectedSlot;
     int kept = 0;
     for (int i = 0; i < m_charCount; ++i)
         if (m_characters[i].slot != slot) m_characters[kept++] = m_characters[i];
     for (int i = kept; i < m_charCount; ++i) m_characters[i] = CHARACTER_INFO{};
     m_charCount = kept;
-    g_clientContext.m_charCount = kept;
+    g_clientContext.LoginValues().m_charCount = kept;
     m_nextState = kStateCharList;
 }
 
@@ -105,8 +106,8 @@ void CLoginMode::OnRenameConfirm(Packet p) {
         if (ShowMsgBox(10, 0, true) == kIdOk) CommandCharWindow(310);
         return;
     }
-    const char* name = g_clientContext.m_renameNewName;
-    const std::string newName(name, strnlen(name, sizeof g_clientContext.m_renameNewName));
+    const char* name = g_clientContext.LoginValues().m_renameNewName;
+    const std::string newName(name, strnlen(name, sizeof g_clientContext.LoginValues().m_renameNewName));
     if (ShowBox(FormatStr(GetMsgStr(1213), newName.c_str()), 2) == kIdAnswerA)
         SendRenameConfirm();
     else

@@ -7,6 +7,9 @@
 #include "app/language.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
+#include "context/text_tables.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -69,7 +72,7 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
         case 10007: CopyField(m_password, arg1); return 0;
         case 10008:
             CopyField(m_accountName, arg1);
-            CopyField(g_clientContext.m_accountName, arg1);
+            CopyField(g_clientContext.LoginValues().m_accountName, arg1);
             return 0;
         case 10009: CopyChosenCharacter(); return 0;
         case 10011: DropToLoginDecision(); return 0;
@@ -91,7 +94,7 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             return 0;
         case 10019:
             m_chosenConnection = static_cast<int>(arg1);
-            g_clientContext.m_chosenConnection = m_chosenConnection;
+            g_clientContext.LoginValues().m_chosenConnection = m_chosenConnection;
             SelectConnection(m_chosenConnection);
             if (g_serviceSettings.serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
             m_nextState = g_serviceSettings.serviceType == 5 ? kStateSubConnectionList : kStateLoginDecision;
@@ -114,7 +117,7 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             m_nextState = kStateLoginDecision;
             return 0;
         case 10025:
-            g_clientContext.m_accountId = GetReplayFileMgr()->m_accountId;
+            g_clientContext.PlayerStatus().m_accountId = GetReplayFileMgr()->m_accountId;
             SetSexAndJobNames(GetReplayFileMgr()->m_sex);
             GetConnection()->m_sendingDisabled = false;
             m_nextState = kStateCharServerList;
@@ -169,15 +172,15 @@ void CLoginMode::ChooseCharServer(int index) {
         m_nextState = kStateCharServerList;
         return;
     }
-    g_clientContext.m_serverName = server.name;
-    g_clientContext.m_pingLogServerName = server.name;
-    CClientContext::AddressRecord& record = g_clientContext.m_charServer;
+    g_clientContext.LoginValues().m_serverName = server.name;
+    g_clientContext.LoginValues().m_pingLogServerName = server.name;
+    CLoginValues::AddressRecord& record = g_clientContext.LoginValues().m_charServer;
     record = {};
     const auto dotted = platform::netinfo::DottedText(server.ip);
     std::memcpy(record.address, dotted.data(), sizeof record.address);
     record.port = static_cast<uint16_t>(server.port);
     record.ip = server.ip;
-    g_clientContext.m_isExchangePending = 0;
+    g_clientContext.LoginValues().m_isExchangePending = 0;
     m_nextState = kStateCharServerConnect;
 }
 
@@ -185,53 +188,54 @@ void CLoginMode::SwitchLanguage(bool second) {
     g_windowMgr.m_isSecondLanguage = second ? 1 : 0;
     if (CLanguage* language = GetLanguage())
         language->SetUserLanguage(second ? 1 : 9, second ? "uae\\" : "english\\");
-    g_clientContext.ReloadTables();
+    g_clientContext.TextTables().ReloadTables();
 }
 
 void CLoginMode::CopyChosenCharacter() {
     CClientContext& c = g_clientContext;
-    c.m_playerSlot = c.m_selectedSlot;
+    c.LoginValues().m_playerSlot = c.LoginValues().m_selectedSlot;
     g_windowMgr.LoadShortcutSlots();
-    LoadSkillUseLevels(c.m_playerSlot);
-    const CHARACTER_INFO* r = FindCharacterBySlot(c.m_selectedSlot);
+    LoadSkillUseLevels(c.LoginValues().m_playerSlot);
+    const CHARACTER_INFO* r = FindCharacterBySlot(c.LoginValues().m_selectedSlot);
     if (!r) return;
-    c.m_playerSlot = r->slot;
-    c.SetJob(r->job);
-    c.m_charId = r->charId;
+    c.LoginValues().m_playerSlot = r->slot;
+    c.PlayerStatus().SetJob(r->job);
+    c.LoginValues().m_charId = r->charId;
     // Each value of the status window asks for a redraw.
     auto set = [&c](auto& field, auto value) {
         field = value;
         c.InvalidateWindows();
     };
-    set(c.m_walkSpeed, r->walkSpeed);
-    set(c.m_baseLevel, r->baseLevel);
-    set(c.m_skillPoints, r->skillPoints);
-    set(c.m_statusPoints, r->statusPoints);
-    for (int i = 0; i < 6; ++i) set(c.m_stats[i], r->stats[i]);
-    set(c.m_baseExp, r->baseExp);
-    c.SetHp(r->hp);
-    c.SetMaxHp(r->maxHp);
-    c.SetSp(r->sp);
-    c.SetMaxSp(r->maxSp);
-    set(c.m_money, r->money);
-    set(c.m_jobExp, r->jobExp);
-    set(c.m_param3, r->param3);
-    set(c.m_param4, r->param4);
-    set(c.m_jobLevel, r->jobLevel);
-    c.m_charFlag = r->flag;
-    c.m_head = r->head;
-    c.m_weapon = r->weapon;
-    c.m_accessory1 = r->accessory1;
-    c.m_shield = r->shield;
+    set(c.PlayerStatus().m_walkSpeed, r->walkSpeed);
+    set(c.PlayerStatus().m_baseLevel, r->baseLevel);
+    set(c.PlayerStatus().m_skillPoints, r->skillPoints);
+    set(c.PlayerStatus().m_statusPoints, r->statusPoints);
+    for (int i = 0; i < 6; ++i) set(c.PlayerStatus().m_stats[i], r->stats[i]);
+    set(c.PlayerStatus().m_baseExp, r->baseExp);
+    c.PlayerStatus().SetHp(r->hp);
+    c.PlayerStatus().SetMaxHp(r->maxHp);
+    c.PlayerStatus().SetSp(r->sp);
+    c.PlayerStatus().SetMaxSp(r->maxSp);
+    set(c.PlayerStatus().m_money, r->money);
+    set(c.PlayerStatus().m_jobExp, r->jobExp);
+    set(c.PlayerStatus().m_param3, r->param3);
+    set(c.PlayerStatus().m_param4, r->param4);
+    set(c.PlayerStatus().m_jobLevel, r->jobLevel);
+    c.PlayerStatus().m_charFlag = r->flag;
+    c.PlayerStatus().m_head = r->head;
+    c.PlayerStatus().m_weapon = r->weapon;
+    c.PlayerStatus().m_accessory1 = r->accessory1;
+    c.PlayerStatus().m_shield = r->shield;
     // The first jobs' bodies have no palette 0.
-    c.m_bodyPalette = r->job >= 4001 && r->job <= 4007 ? std::max<int>(r->bodyPalette, 1) : r->bodyPalette;
-    c.m_headPalette = r->headPalette;
-    c.m_accessory2 = r->accessory2;
-    c.m_accessory3 = r->accessory3;
-    c.m_extraLook = r->extraLook;
-    c.m_stateValues[0] = r->stateValue1;
-    c.m_stateValues[1] = r->stateValue2;
-    c.m_stateValues[2] = r->stateValue3;
+    c.PlayerStatus().m_bodyPalette =
+        r->job >= 4001 && r->job <= 4007 ? std::max<int>(r->bodyPalette, 1) : r->bodyPalette;
+    c.PlayerStatus().m_headPalette = r->headPalette;
+    c.PlayerStatus().m_accessory2 = r->accessory2;
+    c.PlayerStatus().m_accessory3 = r->accessory3;
+    c.PlayerStatus().m_extraLook = r->extraLook;
+    c.PlayerStatus().m_stateValues[0] = r->stateValue1;
+    c.PlayerStatus().m_stateValues[1] = r->stateValue2;
+    c.PlayerStatus().m_stateValues[2] = r->stateValue3;
 }
 
 std::string CLoginMode::BillingText() const {

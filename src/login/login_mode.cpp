@@ -13,6 +13,10 @@
 #include "app/sound_system.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/login_values.h"
+#include "context/resource_names.h"
+#include "context/state_resets.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -69,13 +73,13 @@ void CLoginMode::OnInit(const char*) {
     m_nextState = -1;
     OnChangeState(m_curState);
     g_startupState.firstLoginState = kStateLoginDecision;
-    g_clientContext.m_isLoginEntered = 1;
+    g_clientContext.LoginValues().m_isLoginEntered = 1;
     g_clientContext.ResetItemState();
     g_guildInfoObject.Get().Clear();
-    g_clientContext.PreloadCommonSprites();
-    if (g_clientContext.m_isBgmOn) PlayBgm("bgm\\01.mp3", 0);
+    g_clientContext.ResourceNames().PreloadCommonSprites();
+    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm("bgm\\01.mp3", 0);
     std::memset(m_billing, 0, sizeof m_billing);
-    g_clientContext.ResetCharacterState();
+    g_clientContext.StateResets().ResetCharacterState();
     if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->ClearCurrentRequest();
 }
 

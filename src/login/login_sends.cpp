@@ -4,6 +4,9 @@
 #include "app/client_info.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "login/login_mode.h"
 #include "login/login_requests.h"
 #include "login/login_web.h"
@@ -21,7 +24,7 @@ uint8_t ClientType() {
 
 std::string_view FieldText(const char* field, size_t width) { return {field, strnlen(field, width)}; }
 
-uint8_t Sex() { return static_cast<uint8_t>(g_clientContext.GetSex()); }
+uint8_t Sex() { return static_cast<uint8_t>(g_clientContext.PlayerName().GetSex()); }
 
 }  // namespace
 
@@ -55,8 +58,9 @@ void CLoginMode::SendChallengeAnswer(std::span<const uint8_t> challenge) {
 }
 
 void CLoginMode::SendEnterCharServer() {
-    SendRequest(BuildEnterCharServer(g_clientContext.m_accountId, g_clientContext.m_loginId1,
-                                     g_clientContext.m_loginId2, Sex()));
+    SendRequest(BuildEnterCharServer(g_clientContext.PlayerStatus().m_accountId,
+                                     g_clientContext.LoginValues().m_loginId1,
+                                     g_clientContext.LoginValues().m_loginId2, Sex()));
 }
 
 void CLoginMode::SendKeepAlive() {
@@ -66,15 +70,19 @@ void CLoginMode::SendKeepAlive() {
     const uint32_t now = m_clock();
     if (static_cast<int32_t>(now - m_nextKeepAlive) <= 0) return;
     m_nextKeepAlive = now + kKeepAliveMs;
-    SendRequest(BuildKeepAlive(g_clientContext.m_accountId));
+    SendRequest(BuildKeepAlive(g_clientContext.PlayerStatus().m_accountId));
 }
 
-void CLoginMode::SendChooseCharacter() { SendRequest(BuildChooseCharacter(g_clientContext.m_selectedSlot)); }
+void CLoginMode::SendChooseCharacter() {
+    SendRequest(BuildChooseCharacter(g_clientContext.LoginValues().m_selectedSlot));
+}
 
-void CLoginMode::SendMakeCharacter() { SendRequest(BuildMakeCharacter(g_clientContext.m_newCharacter)); }
+void CLoginMode::SendMakeCharacter() {
+    SendRequest(BuildMakeCharacter(g_clientContext.LoginValues().m_newCharacter));
+}
 
 void CLoginMode::SendDeleteCharacter() {
-    const CHARACTER_INFO* record = FindCharacterBySlot(g_clientContext.m_selectedSlot);
+    const CHARACTER_INFO* record = FindCharacterBySlot(g_clientContext.LoginValues().m_selectedSlot);
     const uint32_t charId = record ? record->charId : 0;
     const std::string_view answer = FieldText(m_deleteAnswer, sizeof m_deleteAnswer);
     const bool longForm = g_serviceSettings.serviceType == 1 || g_serviceSettings.serviceType == 10 ||
@@ -85,15 +93,19 @@ void CLoginMode::SendDeleteCharacter() {
 
 void CLoginMode::SendConfirmAnswer() { SendRequest(BuildConfirmAnswer()); }
 
-void CLoginMode::SendRenameConfirm() { SendRequest(BuildRenameConfirm(g_clientContext.m_renameCharId)); }
+void CLoginMode::SendRenameConfirm() {
+    SendRequest(BuildRenameConfirm(g_clientContext.LoginValues().m_renameCharId));
+}
 
 void CLoginMode::SendZoneChoice() {
-    SendRequest(BuildZoneChoice(g_clientContext.m_selectedSlot, m_zones.empty() ? 0 : m_zones.front().index));
+    SendRequest(BuildZoneChoice(g_clientContext.LoginValues().m_selectedSlot,
+                                m_zones.empty() ? 0 : m_zones.front().index));
 }
 
 void CLoginMode::SendListPageRequest() { SendRequest(BuildListPageRequest()); }
 
 void CLoginMode::SendEnterMap() {
-    SendRequest(BuildEnterMap(g_clientContext.m_accountId, g_clientContext.m_charId,
-                              g_clientContext.m_loginId1, platform::NowMs(), Sex()));
+    SendRequest(BuildEnterMap(g_clientContext.PlayerStatus().m_accountId,
+                              g_clientContext.LoginValues().m_charId,
+                              g_clientContext.LoginValues().m_loginId1, platform::NowMs(), Sex()));
 }

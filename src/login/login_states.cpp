@@ -7,6 +7,14 @@
 #include "app/mode_host.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/id_classes.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/resource_names.h"
+#include "context/small_queries.h"
+#include "context/state_resets.h"
+#include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
@@ -159,9 +167,11 @@ void CLoginMode::OnChangeState(int state) {
             break;
         case kStateAccountLogin: EnterAccountServer(); break;
         case kStateCharServerConnect:
-            g_clientContext.m_partyBookingData.Reset();
+            g_clientContext.WindowStates().m_partyBookingData.Reset();
             GetConnection()->Disconnect();
-            if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
+            if (!ConnectTo(g_clientContext.LoginValues().m_charServer.address,
+                           g_clientContext.LoginValues().m_charServer.port))
+                break;
             GetPacketIdGenerator()->Init(0, 0, 0);
             SendEnterCharServer();
             m_isAwaitingAccountId = true;
@@ -218,8 +228,8 @@ void CLoginMode::OnChangeState(int state) {
         case kStateZoneList: {
             std::vector<ServerEntry> zones;
             for (const ZoneEntry& zone : m_zones) {
-                const std::string rsw = CClientContext::MakeRswName(zone.mapName);
-                zones.push_back({g_clientContext.GetMapDisplayName(rsw.c_str()), "", ""});
+                const std::string rsw = CResourceNames::MakeRswName(zone.mapName);
+                zones.push_back({g_clientContext.ResourceNames().GetMapDisplayName(rsw.c_str()), "", ""});
             }
             ShowList(10028, "NUMZONE", zones);
             break;
@@ -250,28 +260,28 @@ void CLoginMode::EnterAccountServer() {
 
 void CLoginMode::EnterCharacterList() {
     CClientContext& c = g_clientContext;
-    c.SetArrowIndex(0);
-    c.ClearQuestList();
+    c.EquipmentSets().SetArrowIndex(0);
+    c.SmallQueries().ClearQuestList();
     g_windowMgr.MakeWindow(kCharWindow);
-    c.ResetZoneState();
-    c.ResetViewIds();
+    c.StateResets().ResetZoneState();
+    c.IdClasses().ResetViewIds();
     g_windowMgr.DeleteWindow(kRecordingWindow);
-    switch (c.m_secondPasswordState) {
+    switch (c.LoginValues().m_secondPasswordState) {
         case 2:
-            c.m_secondPasswordEdit = 0;
+            c.LoginValues().m_secondPasswordEdit = 0;
             g_windowMgr.MakeWindow(199);
             break;
         case 3:
-            c.m_secondPasswordEdit = 0;
+            c.LoginValues().m_secondPasswordEdit = 0;
             SendWindow(199, kMsgCommand, 251);
             break;
         case 4:
-            c.m_secondPasswordEdit = 1;
+            c.LoginValues().m_secondPasswordEdit = 1;
             SendWindow(200, kMsgCommand, 251);
             SendWindow(200, kMsgCommand, kIdOk, 1);
             break;
-        case 5:
-            c.m_secondPasswordEdit = 1;
+        case kStateCharServerConnect:
+            c.LoginValues().m_secondPasswordEdit = 1;
             g_windowMgr.MakeWindow(200);
             break;
         default: break;
@@ -279,8 +289,8 @@ void CLoginMode::EnterCharacterList() {
 }
 
 void CLoginMode::EnterMapServer() {
-    g_clientContext.m_isZoneEntered = 0;
-    const CClientContext::AddressRecord& map = g_clientContext.m_mapServer;
+    g_clientContext.LoginValues().m_isZoneEntered = 0;
+    const CLoginValues::AddressRecord& map = g_clientContext.LoginValues().m_mapServer;
     if (!ConnectTo(map.address, map.port)) return;
     const PacketIdSeed seed = GetMapServerSeed();
     GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
@@ -312,10 +322,11 @@ void CLoginMode::StartReplay() {
     CReplayMgr* replay = GetReplayMgr();
     replay->SetMode(6);
     const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
-    g_clientContext.SetPlayerName(name.c_str());
+    g_clientContext.PlayerName().SetPlayerName(name.c_str());
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
-    std::memset(g_clientContext.m_curMapName, 0, sizeof g_clientContext.m_curMapName);
-    std::memcpy(g_clientContext.m_curMapName, map.data(), map.size());
+    std::memset(g_clientContext.LoginValues().m_curMapName, 0,
+                sizeof g_clientContext.LoginValues().m_curMapName);
+    std::memcpy(g_clientContext.LoginValues().m_curMapName, map.data(), map.size());
     g_modeHost.Switch(1, (map + ".rsw").c_str());
 }
 

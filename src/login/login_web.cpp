@@ -7,6 +7,8 @@
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "core/msg_string_table.h"
 #include "login/login_mode.h"
 #include "login/login_requests.h"
@@ -43,7 +45,7 @@ std::string GetLocalAddressText() {
 
 void OpenServiceWebPage() {
     switch (g_serviceSettings.serviceType) {
-        case 0: OpenWithShell(GetMsgStr(g_clientContext.m_isPortal == 1 ? 1308 : 528)); break;
+        case 0: OpenWithShell(GetMsgStr(g_clientContext.LoginValues().m_isPortal == 1 ? 1308 : 528)); break;
         case 1: OpenWithShell(kService1Page); break;
         case 2: break;
         case 3: OpenWithShell(kService3Page); break;
@@ -61,8 +63,9 @@ bool SendUdpDatagram(const char* hostName, uint16_t port, const void* data, int 
 int SendLoginLogUdp() {
     const CLoginMode* mode = CurrentLoginMode();
     const std::string host = GetLoginLogHost();
-    if (!mode || mode->m_logText.empty() || g_clientContext.m_accountId == 0 || host.empty()) return 0;
-    std::string text = std::to_string(g_clientContext.m_accountId) + "\n" + mode->m_logText;
+    if (!mode || mode->m_logText.empty() || g_clientContext.PlayerStatus().m_accountId == 0 || host.empty())
+        return 0;
+    std::string text = std::to_string(g_clientContext.PlayerStatus().m_accountId) + "\n" + mode->m_logText;
     text.push_back('\0');
     SendUdpDatagram(host.c_str(), kLogPort, text.data(), static_cast<int>(text.size()));
     return 1;

@@ -6,6 +6,7 @@
 #include "app/sound_system.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "game/game_mode.h"
 #include "game/skill_effect_services.h"
 #include "ui/skin_mgr.h"
@@ -88,7 +89,7 @@ void ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
 }  // namespace
 
 void RegisterClientContextOwners() {
-    CContextOwners& owners = g_clientContext.m_owners;
+    CContextOwners& owners = g_clientContext.Owners();
     owners.setBgmVolume = SetBgmVolume;
     owners.getEffectVolume = GetEffectVolume;
     owners.setEffectVolume = SetEffectVolume;

@@ -7,7 +7,10 @@
 #include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/lua_data_files.h"
 #include "context/play_wave.h"
+#include "context/skill_lists.h"
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/language_bridge.h"
@@ -108,7 +111,7 @@ bool RendererScreenSize(int& width, int& height) {
     return true;
 }
 
-const char* TextTableEntry(int id) { return g_clientContext.GetTextTableEntry(id); }
+const char* TextTableEntry(int id) { return g_clientContext.JobNameTables().GetTextTableEntry(id); }
 
 CQuadTreeNode* ReadQuadTree(ByteReader& in) {
     auto* tree = new CQuadTreeNode();
@@ -127,7 +130,7 @@ void ReleaseFrameEffects() {
 
 // --- what the game data tables ask of the context and the windows
 CLuaHost* ClientScriptHost() {
-    return g_clientContextObject.IsBuilt() ? g_clientContext.GetLuaHost() : nullptr;
+    return g_clientContextObject.IsBuilt() ? g_clientContext.LuaDataFiles().GetLuaHost() : nullptr;
 }
 
 void RefreshGuildWindowsNow() {

@@ -17,7 +17,9 @@
 #include "app/time_scheduler.h"
 #include "app/ui_services_binding.h"
 #include "context/client_context.h"
+#include "context/map_properties.h"
 #include "context/map_property_mgr.h"
+#include "context/options.h"
 #include "context/ui_resource_mgr.h"
 #include "core/error_box.h"
 #include "core/file.h"
@@ -112,7 +114,7 @@ void Shutdown() {
     CloseWinsock();
     g_windowMgr.RemoveAllWindows();
     g_windowMgr.SaveRectInfo();
-    g_clientContext.SaveOptions();
+    g_clientContext.Options().SaveOptions();
     CResourceCache::GetInstance().UnloadAll();
     g_textureCache.DestroyAll();
     delete g_sceneRendererState.renderer;
@@ -198,7 +200,7 @@ StartupResult CreateManagers() {
     warnOnInitFailure(CSpriteDataInfoMgr::GetInstance() && CSpriteDataInfoMgr::GetInstance()->Init(),
                       "CSpriteDataInfoMgr file Init");
     if (!CMapPropertyMgr::GetInstance()) return fail("CMapPropertyMgr::CreateInstance()");
-    g_clientContext.LoadMapInfoTable();
+    g_clientContext.MapProperties().LoadMapInfoTable();
     return StartupResult{true, "good"};
 }
 
@@ -281,7 +283,7 @@ int WinMain(const std::string& commandLine) {
     SetFrameRate(60);
     platform::SetFocus(g_mainWindowState.mainWindow);
     if (g_displayDevice.IsFullScreen()) platform::ShowSystemCursor(false);
-    g_mouse.SetExclusive(g_clientContext.m_isMouseExclusive != 0);
+    g_mouse.SetExclusive(g_clientContext.Options().m_isMouseExclusive != 0);
     g_mouse.Init();
     RegisterUIServices();
     RegisterUIModeQueries();

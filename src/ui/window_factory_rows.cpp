@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/dialog/combo_box_wnd.h"
@@ -36,7 +37,8 @@ UIWindow* NewPlaceholder(const UIWindowRow& row) { return new UIPlaceholderWnd(r
 
 // The keypad's deal hangs on the seed the login mode was given for this entry.
 void DealKeypad(UIWindow* window) {
-    static_cast<UISecondPasswordInputWnd*>(window)->BuildKeypad(g_clientContext.m_secondPasswordSeed);
+    static_cast<UISecondPasswordInputWnd*>(window)->BuildKeypad(
+        g_clientContext.LoginValues().m_secondPasswordSeed);
 }
 
 constexpr UIWindowRow Row(int id, const char* cls, int w, int h, UIPlaceX px, int x, UIPlaceY py, int y,

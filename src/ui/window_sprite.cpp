@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "context/client_context.h"
+#include "context/resource_names.h"
+#include "context/small_queries.h"
 #include "math/trig_tables.h"
 #include "render/dc.h"
 #include "render/render_records.h"
@@ -78,8 +80,8 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
                                 int frame) {
     if (robeId < 1) return;
     CResourceCache& cache = CResourceCache::GetInstance();
-    const std::string sprPath = g_clientContext.GetRobeSprPath(job, sex, robeId, 0);
-    const std::string actPath = g_clientContext.GetRobeActPath(job, sex, robeId, 0);
+    const std::string sprPath = g_clientContext.ResourceNames().GetRobeSprPath(job, sex, robeId, 0);
+    const std::string actPath = g_clientContext.ResourceNames().GetRobeActPath(job, sex, robeId, 0);
     if (sprPath.empty() || actPath.empty() || !cache.IsExist(sprPath.c_str()) ||
         !cache.IsExist(actPath.c_str()))
         return;
@@ -90,8 +92,8 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
     const SprImage* image = sprite->GetImage(layer.sprType, layer.sprIndex);
     if (!image) return;
     if (onScreen) {
-        DrawSpriteQuad(x, y, act, sprite, image, &layer, g_clientContext.GetJobSpriteScale(job), 0,
-                       GetColor(), sprite->m_pal);
+        DrawSpriteQuad(x, y, act, sprite, image, &layer, CSmallQueries::GetJobSpriteScale(job), 0, GetColor(),
+                       sprite->m_pal);
         return;
     }
     DrawSpriteClipOnSurface(x, y, sprite, layer, sprite->m_pal);

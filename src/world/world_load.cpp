@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "actor/map_makers.h"
 #include "context/client_context.h"
+#include "context/player_status.h"
 #include "core/error_box.h"
 #include "effect/effect_mgr.h"
 #include "render/scene_renderer.h"
@@ -130,7 +131,8 @@ void CWorld::PlaceModels(const C3dWorldRes& map) {
 Vector3d CWorld::StartPoint() const {
     Vector3d point;
     if (m_gameMode)
-        m_gameMode->CellToWorld(g_clientContext.m_startX, g_clientContext.m_startY, point.x, point.z);
+        m_gameMode->CellToWorld(g_clientContext.PlayerStatus().m_startX,
+                                g_clientContext.PlayerStatus().m_startY, point.x, point.z);
     return point;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "support/fresh_state.h"
 
 using namespace platform;
@@ -17,7 +18,7 @@ class MainWndProcTest : public testing_support::FreshStateTest {
 protected:
     void SetUp() override {
         FreshStateTest::SetUp();
-        g_clientContext.m_isMouseExclusive = 0;
+        g_clientContext.Options().m_isMouseExclusive = 0;
         g_mouse.SetPosition(5, 5);
     }
 };
@@ -59,7 +60,7 @@ TEST_F(MainWndProcTest, MouseMoveSetsThePositionUnlessExclusiveAndActive) {
     Send(WM_MOUSEMOVE, 0, MakeLParam(30, 40));
     EXPECT_EQ(g_mouse.m_x, 30);
     EXPECT_EQ(g_mouse.m_y, 40);
-    g_clientContext.m_isMouseExclusive = 1;
+    g_clientContext.Options().m_isMouseExclusive = 1;
     SetAppActive(1);
     Send(WM_MOUSEMOVE, 0, MakeLParam(70, 80));
     EXPECT_EQ(g_mouse.m_x, 30);

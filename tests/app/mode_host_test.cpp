@@ -13,6 +13,7 @@
 #include "app/mode.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
@@ -59,7 +60,7 @@ protected:
         FreshStateTest::SetUp();
         g_events.clear();
         g_modeHost.m_createMode = CreateScriptedMode;
-        g_clientContext.m_bgmVolume = 0;  // the exits' fades then end at once
+        g_clientContext.Options().m_bgmVolume = 0;  // the exits' fades then end at once
     }
     void TearDown() override {
         g_bgmFadeThreads.StopAll();  // the exits' fades read the options the next test sets
@@ -119,11 +120,11 @@ TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
 
 TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
     WaitForFades();
-    g_clientContext.m_bgmVolume = 0;
+    g_clientContext.Options().m_bgmVolume = 0;
     EXPECT_EQ(BgmFadeThreadProc(100), -1);
     EXPECT_EQ(g_runningBgmFades.load(), 0);
 
-    g_clientContext.m_bgmVolume = 100;
+    g_clientContext.Options().m_bgmVolume = 100;
     SetBgmVolume(3);
     EXPECT_EQ(BgmFadeThreadProc(20), 0);
     EXPECT_EQ(GetBgmVolume(), 19);
@@ -134,7 +135,7 @@ TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
 
 TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     WaitForFades();
-    g_clientContext.m_bgmVolume = 100;
+    g_clientContext.Options().m_bgmVolume = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
     // Under load the older thread may start late: the newer fade must find it running.

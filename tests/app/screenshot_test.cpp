@@ -8,7 +8,6 @@
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mode.h"
-#include "context/client_context.h"
 #include "support/test_env.h"
 #include "ui/check_file_name.h"
 

@@ -7,6 +7,7 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "support/test_env.h"
 
 class ContextTest : public testing::Test {
@@ -41,11 +42,11 @@ protected:
 
     // A Lua host with the scripts of a test run in it, as the load list would leave it.
     CLuaHost& Host() {
-        if (!g_clientContext.m_luaHost) {
-            g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-            g_clientContext.m_luaHost->Open();
+        if (!g_clientContext.LuaDataFiles().m_luaHost) {
+            g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+            g_clientContext.LuaDataFiles().m_luaHost->Open();
         }
-        return *g_clientContext.m_luaHost;
+        return *g_clientContext.LuaDataFiles().m_luaHost;
     }
     bool Run(const std::string& source) {
         return Host().RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
+#include "context/shortcut_slots.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
 #include "support/test_env.h"
@@ -16,10 +19,10 @@ namespace reg = platform::registry;
 TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
-    g_clientContext.m_serverName = "Alpha";
-    g_clientContext.m_playerSlot = 1;
-    g_clientContext.m_shortcutTexts[3] = "Apple";
-    g_clientContext.m_skillValues.assign(5301, 0);
+    g_clientContext.LoginValues().m_serverName = "Alpha";
+    g_clientContext.LoginValues().m_playerSlot = 1;
+    g_clientContext.ShortcutSlots().m_shortcutTexts[3] = "Apple";
+    g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
 
     CGameMode game;
     game.OnExit();
@@ -29,6 +32,6 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     // Without a script every skill is named "Zero Skill".
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, "Software\\Test\\SkillUseLevelInfo", "Zero Skill1"));
     g_uiServices = UIServices{};
-    g_clientContext.m_shortcutTexts[3] = "nothing";
+    g_clientContext.ShortcutSlots().m_shortcutTexts[3] = "nothing";
     reg::Reload();
 }

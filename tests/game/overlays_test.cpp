@@ -5,6 +5,8 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/id_classes.h"
 #include "game/overlays.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
@@ -125,7 +127,7 @@ TEST_F(DisplayTest, DistortionWorksOnTheDrawnFrameOnlyWhileItShould) {
         g_displayDevice.Clear(0xFF000000);
         platform::Rect stripe{0, 101, kWidth, 102};
         g_displayDevice.Device()->Clear(1, &stripe, platform::D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0);
-        g_clientContext.m_isEffectOn = c.effectOn;
+        g_clientContext.GameOptionFlags().m_isEffectOn = c.effectOn;
         StartDistortion(c.cycles, c.mode);
         DrawOverlays(*g_sceneRendererState.renderer);
         const std::vector<uint32_t> screen = ReadScreen();
@@ -206,7 +208,7 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
         bool shown;
     } cases[] = {{1, 0, 3, true}, {1, -1, 3, false}, {1, 2, -1, false}, {0, 2, 3, false}};
     for (const auto& c : cases) {
-        g_clientContext.m_worldFlagB = c.flagB;
+        g_clientContext.IdClasses().m_worldFlagB = c.flagB;
         g_overlayState.battleScoreA = c.a, g_overlayState.battleScoreB = c.b;
         g_sceneRendererState.renderer->ClearFrame(true);
         DrawOverlays(*g_sceneRendererState.renderer);

@@ -6,6 +6,8 @@
 #include "app/client_info.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
@@ -39,7 +41,7 @@ TEST_F(HandlerTest, PagedListsCompleteOnAShortPage) {
     CHARACTER_INFO leaving = DemoCharacter(6, "Leaving");
     leaving.deleteDate = 3600;
     Dispatch(lp::SlotInfo(9, 1, 2, 3, 4));
-    EXPECT_EQ(g_clientContext.m_slotCounts[3], 3);
+    EXPECT_EQ(g_clientContext.LoginValues().m_slotCounts[3], 3);
     Dispatch(lp::CharacterListEx(Characters(3)));
     Dispatch(lp::CharacterListEx(Characters(3, 3)));
     EXPECT_EQ(m_mode.m_charCount, 0) << "more pages follow";
@@ -47,7 +49,7 @@ TEST_F(HandlerTest, PagedListsCompleteOnAShortPage) {
     const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
     Dispatch(lp::CharacterListEx({leaving}));
     EXPECT_EQ(m_mode.m_charCount, 7);
-    EXPECT_EQ(g_clientContext.m_charCount, 7);
+    EXPECT_EQ(g_clientContext.LoginValues().m_charCount, 7);
     EXPECT_EQ(m_mode.m_charsReceived, 0);
     EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     EXPECT_EQ(m_mode.m_characters[5].slot, 5);
@@ -88,7 +90,7 @@ TEST_F(HandlerTest, CharacterListCountsComeFromTheLength) {
         if (c.sizeBox) c.packet[2] = static_cast<char>(c.packet.size()), c.packet[3] = 0;
         Dispatch(c.packet);
         EXPECT_EQ(m_mode.m_charCount, c.count);
-        EXPECT_EQ(g_clientContext.m_charCount, c.count);
+        EXPECT_EQ(g_clientContext.LoginValues().m_charCount, c.count);
         EXPECT_EQ(BoxTexts().size(), c.sizeBox ? 1u : 0u);
     }
     EXPECT_EQ(m_mode.m_nextState, -1) << "the plain list leaves the state to the second-password answer";
@@ -104,20 +106,21 @@ TEST_F(HandlerTest, ListsKeepWhatFitsTheirRoom) {
     EXPECT_EQ(m_mode.m_serverCount, 100);
     EXPECT_STREQ(m_mode.m_charServers[0].name, "First");
     EXPECT_EQ(m_mode.m_charServers[99].port, 6121);
-    EXPECT_EQ(g_clientContext.GetSex(), 1) << "a sex of 10 or more stands for the value minus 10";
+    EXPECT_EQ(g_clientContext.PlayerName().GetSex(), 1)
+        << "a sex of 10 or more stands for the value minus 10";
     EXPECT_EQ(m_mode.m_nextState, kStateCharServerList);
 
     std::string blocked;
     for (int i = 0; i < 43; ++i) blocked += std::string(4, static_cast<char>(i)) + std::string(20, 'x');
     Dispatch(lp::Variable(0x20d, blocked));
-    EXPECT_EQ(g_clientContext.m_blockedCount, 42);
-    EXPECT_STREQ(g_clientContext.m_blocked[41].until, std::string(20, 'x').c_str());
+    EXPECT_EQ(g_clientContext.LoginValues().m_blockedCount, 42);
+    EXPECT_STREQ(g_clientContext.LoginValues().m_blocked[41].until, std::string(20, 'x').c_str());
 
     Dispatch(lp::CharacterList(Characters(42)));
     CHARACTER_INFO created = DemoCharacter(43, "Extra");
     Dispatch(lp::CharacterCreated(created));
     EXPECT_EQ(m_mode.m_charCount, 42);
-    EXPECT_STREQ(g_clientContext.m_newCharacter.name, "Extra");
+    EXPECT_STREQ(g_clientContext.LoginValues().m_newCharacter.name, "Extra");
 }
 
 TEST_F(HandlerTest, RefusalsShowTheirMessageAndEnd) {
@@ -198,7 +201,7 @@ TEST_F(HandlerTest, CharacterAnswersByTheirCodes) {
 
 TEST_F(HandlerTest, DeletionAnswersChangeTheStoredRecords) {
     Dispatch(lp::CharacterList(Characters(3)));
-    g_clientContext.m_selectedSlot = 1;
+    g_clientContext.LoginValues().m_selectedSlot = 1;
     Dispatch(lp::Fixed(0x6f, ""));
     ASSERT_EQ(m_mode.m_charCount, 2);
     EXPECT_EQ(m_mode.m_characters[1].slot, 2) << "the records after it move up";
@@ -232,12 +235,12 @@ TEST_F(HandlerTest, SecondPasswordAnswers) {
         m_boxes.boxes.clear();
         m_mode.m_nextState = -1;
         Dispatch(lp::SecondPasswordState(0xAABB, 0x5EED, c.result));
-        EXPECT_EQ(g_clientContext.m_secondPasswordState, c.state);
+        EXPECT_EQ(g_clientContext.LoginValues().m_secondPasswordState, c.state);
         EXPECT_EQ(BoxTexts(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
         EXPECT_EQ(m_mode.m_nextState, c.pending);
     }
-    EXPECT_EQ(g_clientContext.m_secondPasswordSeed, 0x5EEDu);
-    EXPECT_EQ(g_clientContext.m_secondPasswordValue, 0xAABBu);
+    EXPECT_EQ(g_clientContext.LoginValues().m_secondPasswordSeed, 0x5EEDu);
+    EXPECT_EQ(g_clientContext.LoginValues().m_secondPasswordValue, 0xAABBu);
     // The third wrong answer ends the program.
     Dispatch(lp::SecondPasswordState(0, 0, 8));
     Dispatch(lp::SecondPasswordState(0, 0, 8));
@@ -284,11 +287,11 @@ TEST_F(HandlerTest, TheZoneServerAddressAndTheZoneList) {
         {"seashore.gat", "seashore"}, {"abcd", "abcd"}, {"abcde", "a"}, {"0123456789abcdef", "0123456789ab"}};
     for (const Case& c : cases) {
         Dispatch(lp::ZoneServerAddress(150001, c.map, 0x0401A8C0, 5121));
-        EXPECT_STREQ(g_clientContext.m_curMapName, c.stored);
+        EXPECT_STREQ(g_clientContext.LoginValues().m_curMapName, c.stored);
     }
-    EXPECT_STREQ(g_clientContext.m_mapServer.address, "192.168.1.4");
-    EXPECT_EQ(g_clientContext.m_mapServer.port, 5121);
-    EXPECT_EQ(g_clientContext.m_charId, 150001u);
+    EXPECT_STREQ(g_clientContext.LoginValues().m_mapServer.address, "192.168.1.4");
+    EXPECT_EQ(g_clientContext.LoginValues().m_mapServer.port, 5121);
+    EXPECT_EQ(g_clientContext.LoginValues().m_charId, 150001u);
     EXPECT_EQ(m_mode.m_nextState, kStateMapServerConnect);
 
     Dispatch(lp::ZoneStates({{1, "a.gat"}, {0, "b.gat"}, {0, "c.gat"}}));
@@ -325,7 +328,7 @@ TEST_F(HandlerTest, TheAccountIdComesAloneBeforeThePackets) {
 
 TEST_F(HandlerTest, APollEndsOnceANestedPollHandedTheModeOver) {
     // The box of the first answer runs a frame, whose poll takes the map server's acceptance.
-    std::strcpy(g_clientContext.m_curMapName, "field");
+    std::strcpy(g_clientContext.LoginValues().m_curMapName, "field");
     // One frame polls; then no mode frame runs, so the system box answers.
     g_uiServices.runModeFrame = [this] {
         m_mode.PollNetwork();

@@ -7,7 +7,6 @@
 
 #include "app/client_info.h"
 #include "context/character_info.h"
-#include "context/client_context.h"
 #include "login/server_lists.h"
 #include "login_fixture.h"
 #include "writers/login_packet_writer.h"

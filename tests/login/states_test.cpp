@@ -11,6 +11,8 @@
 #include "app/mode_host.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
@@ -132,10 +134,10 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     m_mode.SendMsg(10000, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(kStateCharServerList));
     EXPECT_EQ(U32(account->Received(), 2), 9u) << "the connection's version";
-    g_clientContext.m_partyBookingData.m_shownEntries[1] = {};
+    g_clientContext.WindowStates().m_partyBookingData.m_shownEntries[1] = {};
     m_mode.SendMsg(10003, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(kStateCharList));
-    EXPECT_TRUE(g_clientContext.m_partyBookingData.m_shownEntries.empty())
+    EXPECT_TRUE(g_clientContext.WindowStates().m_partyBookingData.m_shownEntries.empty())
         << "the character server resets the bookings";
     EXPECT_EQ(m_mode.m_charCount, 2);
     EXPECT_NE(g_windowMgr.GetWindow(5), nullptr);
@@ -149,7 +151,7 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
         testing_support::PollUntil(*GetConnection(), [&] { return chars->ReceivedSize() == before + 6; }));
     EXPECT_EQ(SplitPackets(chars->Received()).back().substr(0, 2), std::string("\x87\x01", 2));
 
-    g_clientContext.m_selectedSlot = 1;
+    g_clientContext.LoginValues().m_selectedSlot = 1;
     m_mode.SendMsg(0, 10002, 0, 0, 0);
     ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
     EXPECT_EQ(m_mode.m_curState, kStateMapServerConnect);
@@ -165,16 +167,16 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     settings.mapPort = map->Address().port;
     settings.road = LoginScriptSettings::ListRoad::Page;
     auto chars = Serve(Script::Leg::Character, settings);
-    std::strcpy(g_clientContext.m_charServer.address, "127.0.0.1");
-    g_clientContext.m_charServer.port = chars->Address().port;
+    std::strcpy(g_clientContext.LoginValues().m_charServer.address, "127.0.0.1");
+    g_clientContext.LoginValues().m_charServer.port = chars->Address().port;
     m_mode.m_nextState = kStateCharServerConnect;
     ASSERT_TRUE(ReachState(kStateCharList));
 
     m_mode.SendMsg(0, 10001, 0, 0, 0);
     ASSERT_TRUE(ReachState(kStateCharCreation));
     EXPECT_NE(g_windowMgr.GetWindow(4), nullptr);
-    std::strcpy(g_clientContext.m_newCharacter.name, "Newbie");
-    g_clientContext.m_newCharacter.slot = 4;
+    std::strcpy(g_clientContext.LoginValues().m_newCharacter.name, "Newbie");
+    g_clientContext.LoginValues().m_newCharacter.slot = 4;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(kStateMakeRequest));
     const auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.GetWindow(6));
@@ -184,7 +186,7 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     ASSERT_TRUE(ReachState(kStateCharList));
     EXPECT_EQ(m_mode.m_charCount, 3);
 
-    g_clientContext.m_selectedSlot = 4;
+    g_clientContext.LoginValues().m_selectedSlot = 4;
     m_mode.SendMsg(10012, reinterpret_cast<intptr_t>("answer"), 0, 0, 0);
     m_mode.SendMsg(0, 10010, 0, 0, 0);
     ASSERT_TRUE(ReachState(kStateDeleteRequest));
@@ -192,7 +194,7 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     EXPECT_EQ(m_mode.m_charCount, 2);
 
     // The character window made anew chose its remembered slot; the zone request names slot 4.
-    g_clientContext.m_selectedSlot = 4;
+    g_clientContext.LoginValues().m_selectedSlot = 4;
     m_mode.m_zones = {{0, "a.gat"}, {3, "b.gat"}};
     m_mode.m_nextState = kStateZoneList;
     ASSERT_TRUE(ReachState(kStateZoneList));
@@ -289,9 +291,9 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     m_mode.OnInit("login.rsw");
     EXPECT_EQ(m_mode.m_curState, kStateCharCreation);
     EXPECT_EQ(m_mode.m_nextState, -1);
-    EXPECT_NE(g_windowMgr.GetWindow(4), nullptr) << "the creation state was entered";
+    EXPECT_NE(g_windowMgr.GetWindow(4), nullptr) << "state 8 was entered";
     EXPECT_EQ(g_startupState.firstLoginState, kStateLoginDecision);
-    EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
+    EXPECT_EQ(g_clientContext.LoginValues().m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_currentRequest, "") << "a new login forgets the queue";
     EXPECT_FALSE(CEntryQueueMgr::GetInstance()->m_isRequestPending);

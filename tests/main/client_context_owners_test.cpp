@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/player_status.h"
 #include "main/client_context_owners.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -21,15 +23,15 @@ public:
 };
 
 TEST(ClientContextOwners, TheContextReachesWindowsById) {
-    const CContextOwners saved = g_clientContext.m_owners;
+    const CContextOwners saved = g_clientContext.Owners();
     RegisterClientContextOwners();
-    const CContextOwners& owners = g_clientContext.m_owners;
+    const CContextOwners& owners = g_clientContext.Owners();
     MessageLogWnd window;
     g_windowMgr.RegisterWindow(10, &window);
 
     EXPECT_TRUE(owners.windowExists(10));
     EXPECT_FALSE(owners.windowExists(11));
-    g_clientContext.SetStatusValue673(0);
+    g_clientContext.PlayerStatus().SetStatusValue673(0);
     EXPECT_EQ(window.m_messages, std::vector<int>{60});
     window.m_isDirty = 0;
     owners.invalidateWindow(10);
@@ -39,7 +41,7 @@ TEST(ClientContextOwners, TheContextReachesWindowsById) {
     EXPECT_FALSE(owners.isAdminAid(2000001)) << "no connection chosen";
 
     g_windowMgr.ForgetWindow(&window);
-    g_clientContext.m_owners = saved;
+    g_clientContext.Owners() = saved;
 }
 
 }  // namespace

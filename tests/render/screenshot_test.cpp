@@ -11,6 +11,8 @@
 #include "app/mode.h"
 #include "app/screenshot.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
 #include "render/scene_renderer.h"
@@ -249,8 +251,8 @@ TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
     testing_support::TempDir dir;
     testing_support::BoxRecorder boxes;
     g_mainWindowState.programFolder = dir.path();
-    g_clientContext.m_accountId = 102;
-    g_clientContext.m_serverName = "World:2";
+    g_clientContext.PlayerStatus().m_accountId = 102;
+    g_clientContext.LoginValues().m_serverName = "World:2";
     g_displayDevice.Clear(0xFF000000);
     CMode mode;
     mode.SendMsg(68, reinterpret_cast<intptr_t>("a/b"), 0, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "app/mode.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "sound_fixture.h"
 #include "support/test_env.h"
 
@@ -251,7 +252,7 @@ TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {
     TempDir dir;
     WriteFile(dir / "a.wav", WriteToneWave({}, 200));
     PlayBgm(dir / "a.wav", 0);
-    g_clientContext.m_bgmVolume = 100;
+    g_clientContext.Options().m_bgmVolume = 100;
     SetBgmVolume(0);
     // Fades started together: the newest must step even when the older ones are still waiting.
     for (int i = 0; i < 4; ++i) StartBgmFade(127);  // about 1.3 s of steps

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "render/scene_renderer.h"
 #include "ui/window_rects.h"
 #include "ui_fixture.h"
@@ -11,7 +12,7 @@ namespace {
 class WindowRectsTest : public UITest {
 protected:
     void TearDown() override {
-        g_clientContext.m_isWindowDock = 0;
+        g_clientContext.GameOptionFlags().m_isWindowDock = 0;
         UITest::TearDown();
     }
     std::pair<int, int> Offset(UIWindow* window) {

@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/player_status.h"
 #include "core/file.h"
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
@@ -54,7 +55,7 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    g_clientContext.SetStartPosition(80, 80, 0);
+    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
     g_modeHost.m_curMode = &m_game;
     m_game.OnInit("demo_field.rsw");
     ASSERT_TRUE(m_game.m_world->IsLoaded());

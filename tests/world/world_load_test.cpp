@@ -12,6 +12,7 @@
 #include "app/mouse_input.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/player_status.h"
 #include "game/game_mode.h"
 #include "map/map_fixture.h"
 #include "math/trig_tables.h"
@@ -52,7 +53,7 @@ public:
 class WorldLoad : public MapFiles {
 protected:
     WorldLoad() {
-        g_clientContext.SetStartPosition(60, 60, 0);
+        g_clientContext.PlayerStatus().SetStartPosition(60, 60, 0);
         m_map.groundFile = "load.gnd";
         m_map.attrFile = "load.gat";
         m_map.quadTree = BuildQuadTreeValues(-300, 300, -300, 300);
@@ -225,7 +226,7 @@ TEST_F(WorldLoad, OddPlacementsAndAFarStartOnlyDeferOrSkipModels) {
     Place(0, 0);
     Place(100, 100);
     for (int32_t cell : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
-        g_clientContext.SetStartPosition(cell, cell, 0);
+        g_clientContext.PlayerStatus().SetStartPosition(cell, cell, 0);
         Load();
         ASSERT_TRUE(World().IsLoaded());
         EXPECT_EQ(World().m_insertIndex, 0);
@@ -309,7 +310,7 @@ TEST_F(WorldLoad, AThousandFarModelsLoadedAndClearedAtOnce) {
 
 TEST_F(WorldLoad, TheDemoFieldMakesItsNearPillarsAtOnceAndTheFarOnesAfter) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    g_clientContext.SetStartPosition(80, 80, 0);
+    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
     g_modeHost.m_curMode = &m_game;
     m_game.OnInit("demo_field.rsw");
     ASSERT_TRUE(World().IsLoaded());

@@ -1,0 +1,53 @@
+// The equipment of the player and of an inspected character, the equipped arrow, and the two sides
+// of a player-to-player exchange.
+#pragma once
+#include <cstdint>
+
+#include "data/inventory_item.h"
+
+// Slot 15 stands for the equipped arrow, kept in the inventory.
+class CEquipmentSets {
+public:
+    static constexpr int kEquipSlots = 10;
+    static constexpr int kArrowSlot = 15;
+    static constexpr uint32_t kArrowLocation = 32768;
+
+    // The slots of a location, ascending, at most three; -1 with out[0] 15 for the arrow.
+    static int GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]);
+    void ClearEquip();
+    bool SetEquipItem(const InventoryItem& record);
+    InventoryItem GetEquippedItem(int slot) const;
+    bool IsEquippedIndex(int index) const;
+    const InventoryItem* FindEquippedRecordForItem(const InventoryItem& item) const;
+    bool WearInventoryItem(const InventoryItem& record);
+    void ClearViewedEquip();
+    bool SetViewedEquipItem(const InventoryItem& record);
+    InventoryItem GetViewedEquipItem(int slot) const;
+    // The inventory index of the equipped arrow.
+    void SetArrowIndex(int index);
+    int GetArrowIndex() const { return m_arrowIndex; }
+
+    void ClearExchangeItems();
+    void ClearExchangeItems2();
+    // Positions outside 0-9 give the empty record.
+    InventoryItem GetExchangeItem(int position) const;
+    InventoryItem GetExchangeItem2(int position) const;
+    void SetExchangeAmount(int amount);
+    void SetExchangeAmount2(int amount);
+    void AddExchangeItem(const InventoryItem& record);
+    void AddExchangeItem2(const InventoryItem& record);
+    int GetExchangeItemCount() const;
+    bool IsExchangeFull() const { return GetExchangeItemCount() == kEquipSlots; }
+    bool IsInExchange(int index) const;
+    bool MoveItemToExchange(const InventoryItem& record);
+    int CommitPendingItems();
+    void ApplyExchangeItems() { CommitPendingItems(); }
+
+    InventoryItem m_equip[kEquipSlots];
+    InventoryItem m_viewedEquip[kEquipSlots];
+    InventoryItem m_exchangeItems[kEquipSlots];
+    InventoryItem m_exchangeItems2[kEquipSlots];
+    int m_exchangeAmount = 0;
+    int m_exchangeAmount2 = 0;
+    int m_arrowIndex = 0;
+};
