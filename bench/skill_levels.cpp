@@ -35,9 +35,11 @@ void PrepareSkillBench() {
     DataHooks hooks = GetDataHooks();
     hooks.scriptHost = [] { return g_clientContext.LuaDataFiles().m_luaHost.get(); };
     SetDataHooks(hooks);
-    g_clientContext.PlayerStatus().m_skillValues.assign(5301, 3);
-    g_clientContext.PlayerStatus().m_homunSkillValues.assign(45, 2);
-    g_clientContext.PlayerStatus().m_mercSkillValues.assign(243, 1);
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    status.InitSkillValueTables();
+    for (int id = 1; id <= 5300; ++id) status.SetSkillValue(id, 3);
+    for (int id = 8000; id < 8045; ++id) status.SetHomunSkillValue(id, 2);
+    for (int id = 8200; id < 8443; ++id) status.SetMercenarySkillValue(id, 1);
 }
 
 void BM_SkillLevelsThroughSettings(benchmark::State& state) {

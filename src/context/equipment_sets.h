@@ -23,9 +23,8 @@ public:
     void ClearViewedEquip();
     bool SetViewedEquipItem(const InventoryItem& record);
     InventoryItem GetViewedEquipItem(int slot) const;
-    // The inventory index of the equipped arrow.
+    // The inventory index of the equipped arrow; the windows redraw.
     void SetArrowIndex(int index);
-    int GetArrowIndex() const { return m_arrowIndex; }
 
     void ClearExchangeItems();
     void ClearExchangeItems2();
@@ -34,6 +33,8 @@ public:
     InventoryItem GetExchangeItem2(int position) const;
     void SetExchangeAmount(int amount);
     void SetExchangeAmount2(int amount);
+    int GetExchangeAmount() const { return m_exchangeAmount; }
+    int GetExchangeAmount2() const { return m_exchangeAmount2; }
     void AddExchangeItem(const InventoryItem& record);
     void AddExchangeItem2(const InventoryItem& record);
     int GetExchangeItemCount() const;
@@ -43,11 +44,15 @@ public:
     int CommitPendingItems();
     void ApplyExchangeItems() { CommitPendingItems(); }
 
+    // Public, as the arrow index: the item lists empty the equipment and the player's start values
+    // clear the index without the redraws their setters ask for.
     InventoryItem m_equip[kEquipSlots];
-    InventoryItem m_viewedEquip[kEquipSlots];
     InventoryItem m_exchangeItems[kEquipSlots];
     InventoryItem m_exchangeItems2[kEquipSlots];
+    int m_arrowIndex = 0;
+
+private:
+    InventoryItem m_viewedEquip[kEquipSlots];
     int m_exchangeAmount = 0;
     int m_exchangeAmount2 = 0;
-    int m_arrowIndex = 0;
 };

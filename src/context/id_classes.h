@@ -37,6 +37,8 @@ public:
     bool IsMyPetId(int id) const;
     void ResetViewIds();
     void SetViewId(int value, int kind);
+    // -1 for none, and for a kind outside 0-2.
+    int GetViewId(int kind) const { return kind >= 0 && kind < 3 ? m_viewIds[kind] : -1; }
     CGameActor* FindActor(uint32_t id) const;
     static int GetItemClass(int itemId);
     // The item's class, but -1 for the ids 2101-2199.
@@ -48,8 +50,10 @@ public:
     int GetWorldFlagB() const { return m_worldFlagB; }
     int GetWorldFlagA() const { return m_worldFlagA; }
 
-    // The body override ids of kinds 0-2, -1 for none.
-    int m_viewIds[3] = {-1, -1, -1};
     int m_worldFlagA = 0;
     int m_worldFlagB = 0;  // 1 on battleground maps
+
+private:
+    // The body override ids of kinds 0-2, -1 for none.
+    int m_viewIds[3] = {-1, -1, -1};
 };

@@ -140,7 +140,9 @@ public:
     std::vector<InventoryItem> m_mirrorList;  // its ids allowed in: the buying-store item ids
     std::vector<InventoryItem> m_myShopList;
     std::vector<InventoryItem> m_merchantPurchaseList;
-    std::vector<InventoryItem> m_shopMakeList;
     std::vector<InventoryItem> m_merchantPurchaseCopy;
     std::vector<InventoryItem> m_cashCategories[kCashCategories];
+
+private:
+    std::vector<InventoryItem> m_shopMakeList;
 };

@@ -70,8 +70,5 @@ void CJobNameTables::InitJobNames() {
     CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
     for (const auto& [first, last] : {std::pair{45, 125}, {400, 999}, {1001, 3998}, {10000, 19998}})
         for (int id = first; id <= last && !loop.Ended(); ++id) AskScript(loop, "ReqJobName", m_jobNames, id);
-    g_clientContext.PlayerStatus().m_guildSkillValues.assign(17, 0);
-    g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
-    g_clientContext.PlayerStatus().m_mercSkillValues.assign(243, 0);
-    g_clientContext.PlayerStatus().m_homunSkillValues.assign(45, 0);
+    g_clientContext.PlayerStatus().InitSkillValueTables();
 }

@@ -155,7 +155,7 @@ int CJobRules::ApplyMountRules(int job, uint32_t effectState) {
 }
 
 int CJobRules::GetEffectiveJob() const {
-    return ApplyMountRules(g_clientContext.PlayerStatus().m_job,
+    return ApplyMountRules(g_clientContext.PlayerStatus().GetJob(),
                            g_clientContext.PlayerStatus().m_effectState);
 }
 

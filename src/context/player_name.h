@@ -12,6 +12,8 @@ public:
     static constexpr size_t kPlayerNameSize = 64;
     // The name unmasked into m_playerNameShown, valid until the next call.
     const char* GetPlayerName();
+    // The name as it is held.
+    const uint8_t* GetMaskedPlayerName() const { return m_playerName; }
     void SetPlayerName(const char* source);
     void SetSex(int sex);
     int GetSex() const;
@@ -27,8 +29,10 @@ public:
     const CMotion* GetAnimFrame(CActRes* body, CActRes* layer, int action, int bodyFrame, uint32_t startTime,
                                 int& frame) const;
 
+    int m_playerSex = 0;  // the player state's copy; m_sex is the account's
+
+private:
     uint8_t m_playerName[kPlayerNameSize] = {};  // masked
     char m_playerNameShown[kPlayerNameSize + 1] = {};
-    int m_playerSex = 0;    // the player state's copy; m_sex is the account's
     mutable int m_sex = 0;  // follows m_playerSex when they differ
 };

@@ -39,8 +39,21 @@ public:
     void SetSp(int v) { m_sp = v; }
     void SetMaxSp(int v) { m_maxSp = v; }
     void SetJob(int job) { m_job = job; }
+    uint32_t GetHp() const { return m_hp; }
+    uint32_t GetMaxHp() const { return m_maxHp; }
+    int GetSp() const { return m_sp; }
+    int GetMaxSp() const { return m_maxSp; }
+    int GetJob() const { return m_job; }
+    int GetStartX() const { return m_startX; }
+    int GetStartY() const { return m_startY; }
+    int GetStartDir() const { return m_startDir; }
+    int GetStatusValue673() const { return m_statusValue673; }
+    uint32_t GetServerTickBase() const { return m_serverTickBase; }
+    int GetServerTickDrift() const { return m_serverTickDrift; }
 
-    // Skill values; ids outside a table are ignored, read as 0.
+    // Skill values; ids outside a table are ignored, read as 0. The tables are sized at start, every
+    // value 0.
+    void InitSkillValueTables();
     void SetSkillValue(int id, int value);
     int GetSkillValue(int id) const;
     void SetHomunSkillValue(int id, int value);
@@ -53,15 +66,8 @@ public:
     void ForgetDoneSkillLevelRises();
     void ClearFirstSkillLevelRise();
 
-    // Skill values by skill id: the player's (1-5300), the guild's (from 10000), the mercenary's
-    // (from 8200) and the homunculus's (from 8000).
-    std::vector<int32_t> m_skillValues;
+    // The guild's skill values, by skill id from 10000.
     std::vector<int32_t> m_guildSkillValues;
-    std::vector<int32_t> m_mercSkillValues;
-    std::vector<int32_t> m_homunSkillValues;
-    // Clocks: the server tick estimate's base and its run of readings ahead.
-    uint32_t m_serverTickBase = 0;
-    int m_serverTickDrift = 0;
     std::string m_currentMapName;
     int m_clockDisplay = 0;
     int m_clockTime = 0;
@@ -78,24 +84,35 @@ public:
     int m_statusMaxima[2] = {};
     int m_worldCellPair[2] = {};  // read by the world
     int m_merchantLimits[3] = {};
-    int m_job = 0, m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
+    int m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
     int m_stats[6] = {};
     uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;
     int32_t m_param4 = 0;
-    uint32_t m_hp = 0, m_maxHp = 0;
-    int m_sp = 0, m_maxSp = 0;
     uint8_t m_charFlag = 0;
     // The appearance.
     int m_head = 0, m_weapon = 0, m_accessory1 = 0, m_shield = 0, m_bodyPalette = 0, m_headPalette = 0;
     int m_accessory2 = 0, m_accessory3 = 0;
     uint32_t m_extraLook = 0;
     uint32_t m_stateValues[3] = {};
-    // The cell and direction of the zone entry.
-    int m_startX = 0, m_startY = 0, m_startDir = 0;
-    int m_statusValue673 = 0;
     // Skills whose level rose: old and new level, whether the old level is still to be taken, and
     // the skills done with.
     std::map<int, std::pair<int, int>> m_skillLevelRises;
     std::map<int, uint8_t> m_skillLevelRiseFlags;
     std::vector<int> m_skillLevelRiseDone;
+
+private:
+    // Skill values by skill id: the player's (1-5300), the mercenary's (from 8200) and the
+    // homunculus's (from 8000).
+    std::vector<int32_t> m_skillValues;
+    std::vector<int32_t> m_mercSkillValues;
+    std::vector<int32_t> m_homunSkillValues;
+    // Clocks: the server tick estimate's base and its run of readings ahead.
+    uint32_t m_serverTickBase = 0;
+    int m_serverTickDrift = 0;
+    int m_job = 0;
+    uint32_t m_hp = 0, m_maxHp = 0;
+    int m_sp = 0, m_maxSp = 0;
+    // The cell and direction of the zone entry.
+    int m_startX = 0, m_startY = 0, m_startDir = 0;
+    int m_statusValue673 = 0;
 };

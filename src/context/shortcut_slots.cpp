@@ -1,5 +1,5 @@
 // The shortcut bar's and the quick-slot bar's slots as the server keeps them, each change told to
-// the game mode, and the older named slots with their levels.
+// the game mode, and the older named slots with their texts and levels.
 #include <span>
 #include <string>
 
@@ -88,4 +88,22 @@ void CShortcutSlots::SetNamedSlot(const std::string& text, int level, int slot) 
     if (slot < 0 || slot >= kShortcutSlots) return;
     m_shortcutTexts[static_cast<size_t>(slot)] = text.empty() ? kNamedSlotEmptyText : text;
     m_shortcutLevels[slot] = text.empty() ? 0 : level;
+}
+
+void CShortcutSlots::ResetShortcutTexts() {
+    for (int slot = 0; slot < kShortcutSlotsPerBar; ++slot) m_shortcutTexts[slot] = kNamedSlotEmptyText;
+}
+
+// A text stands in one slot of a page at most.
+void CShortcutSlots::SetShortcutText(const std::string& text, int slot) {
+    const size_t first = static_cast<size_t>(m_shortcutPage % kShortcutPages) * kShortcutSlotsPerBar;
+    for (size_t i = first; i < first + kShortcutSlotsPerBar; ++i)
+        if (m_shortcutTexts[i] == text) m_shortcutTexts[i] = kNamedSlotEmptyText;
+    if (slot < 0 || slot >= kShortcutSlots) return;
+    m_shortcutTexts[static_cast<size_t>(slot)] = text.empty() ? kNamedSlotEmptyText : text;
+}
+
+std::string CShortcutSlots::GetShortcutText(int slot) const {
+    return slot >= 0 && slot < kShortcutSlots ? m_shortcutTexts[static_cast<size_t>(slot)]
+                                              : kNamedSlotEmptyText;
 }

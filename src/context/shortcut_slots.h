@@ -43,11 +43,14 @@ public:
 
     // The short-cut bar being filled.
     uint8_t m_shortcutPage = 0;
-    // The slot texts, four pages of nine.
-    std::vector<std::string> m_shortcutTexts = std::vector<std::string>(kShortcutSlots, "nothing");
-    int32_t m_shortcutLevels[kShortcutSlots] = {};
+    // Public: the placings above are no plain setters, and the slots' records are read in place.
     ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
     ShortcutSlot m_extraShortcutSlots[kExtraShortcutSlots] = {};
     InventoryItem m_specialEquip[CEquipmentSets::kEquipSlots];
+
+private:
+    // The slot texts, four pages of nine, and the levels of the named slots.
+    std::vector<std::string> m_shortcutTexts = std::vector<std::string>(kShortcutSlots, "nothing");
+    int32_t m_shortcutLevels[kShortcutSlots] = {};
     InventoryItem m_viewedSpecialEquip[CEquipmentSets::kEquipSlots];
 };

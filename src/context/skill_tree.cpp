@@ -44,7 +44,7 @@ void CSkillLists::UpdateSkillTreeEntry(PlayerSkillInfo skill) {
 void CSkillLists::InitSkillTree() {
     int steps = -1;
     if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetInheritJob", "d>d",
-                         g_clientContext.PlayerStatus().m_job, &steps) ||
+                         g_clientContext.PlayerStatus().GetJob(), &steps) ||
         steps == -1)
         return;
     for (SkillList& page : m_skillTreePages) page.clear();

@@ -1,9 +1,7 @@
-// The per-skill value tables, the record of skills whose level rose, and the short-cut slot texts.
+// The per-skill value tables and the record of skills whose level rose.
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/player_status.h"
-#include "context/shortcut_slots.h"
-#include "context/skill_hit_effects.h"
 #include "context/skill_lists.h"
 
 namespace {
@@ -12,8 +10,6 @@ constexpr int kPlayerSkillIds = 5300;
 constexpr int kHomunSkillBase = 8000;
 constexpr int kMercenarySkillBase = 8200;
 constexpr int kGuildSkillBase = 10000;
-constexpr int kShortcutsPerPage = 9;
-constexpr char kEmptyShortcut[] = "nothing";
 
 // The entry of index in the table, or null outside it: ids come from the server.
 int32_t* ValueAt(std::vector<int32_t>& table, int index) {
@@ -28,6 +24,13 @@ int32_t ReadValueAt(const std::vector<int32_t>& table, int index, int32_t missin
 
 }  // namespace
 
+void CPlayerStatus::InitSkillValueTables() {
+    m_guildSkillValues.assign(17, 0);
+    m_skillValues.assign(kPlayerSkillIds + 1, 0);
+    m_mercSkillValues.assign(243, 0);
+    m_homunSkillValues.assign(45, 0);
+}
+
 void CPlayerStatus::SetSkillValue(int id, int value) {
     if (id < 1 || id > kPlayerSkillIds) return;
     if (int32_t* entry = ValueAt(m_skillValues, id)) *entry = value;
@@ -38,14 +41,6 @@ int CPlayerStatus::GetSkillValue(int id) const {
     if (CIdClasses::IsHomunSkill(id)) return ReadValueAt(m_homunSkillValues, id - kHomunSkillBase, 0);
     if (id > kGuildSkillBase) return ReadValueAt(m_guildSkillValues, id - kGuildSkillBase, 0);
     return 0;
-}
-
-int CSkillHitEffects::GetSkillUserHitEffect(int id) const {
-    return static_cast<uint32_t>(id) > kPlayerSkillIds ? -1 : ReadValueAt(m_skillUserHitEffects, id, -1);
-}
-
-int CSkillHitEffects::GetSkillTargetHitValue(int id) const {
-    return static_cast<uint32_t>(id) > kPlayerSkillIds ? -1 : ReadValueAt(m_skillTargetHitValues, id, -1);
 }
 
 void CPlayerStatus::SetHomunSkillValue(int id, int value) {
@@ -103,21 +98,4 @@ void CPlayerStatus::ForgetDoneSkillLevelRises() {
 
 void CPlayerStatus::ClearFirstSkillLevelRise() {
     if (!m_skillLevelRises.empty()) m_skillLevelRises.begin()->second.first = 0;
-}
-
-void CShortcutSlots::ResetShortcutTexts() {
-    for (int slot = 0; slot < kShortcutsPerPage; ++slot) m_shortcutTexts[slot] = kEmptyShortcut;
-}
-
-// A text stands in one slot of a page at most.
-void CShortcutSlots::SetShortcutText(const std::string& text, int slot) {
-    const size_t first = static_cast<size_t>(m_shortcutPage % kShortcutPages) * kShortcutsPerPage;
-    for (size_t i = first; i < first + kShortcutsPerPage; ++i)
-        if (m_shortcutTexts[i] == text) m_shortcutTexts[i] = kEmptyShortcut;
-    if (slot < 0 || slot >= kShortcutSlots) return;
-    m_shortcutTexts[static_cast<size_t>(slot)] = text.empty() ? kEmptyShortcut : text;
-}
-
-std::string CShortcutSlots::GetShortcutText(int slot) const {
-    return slot >= 0 && slot < kShortcutSlots ? m_shortcutTexts[static_cast<size_t>(slot)] : kEmptyShortcut;
 }

@@ -40,8 +40,10 @@ public:
     std::string GetMonsterSpritePath(int job) const;
 
     std::vector<QuestListEntry> m_questList;
-    // Kept by actor id: the hit code asks often and nothing reads their order.
-    std::map<uint32_t, int> m_actorDelays;
     // The fourth companion id; -1 for none.
     int m_companionId4 = -1;
+
+private:
+    // Kept by actor id: the hit code asks often and nothing reads their order.
+    std::map<uint32_t, int> m_actorDelays;
 };

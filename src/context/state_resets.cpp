@@ -60,10 +60,8 @@ void CStateResets::CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSki
 
 void CStateResets::ResetCharacterState() {
     g_clientContext.ItemLists().ClearShopLists();
-    g_clientContext.EquipmentSets().m_exchangeAmount = 0;
-    for (InventoryItem& item : g_clientContext.EquipmentSets().m_exchangeItems) item.m_num = 0;
-    g_clientContext.EquipmentSets().m_exchangeAmount2 = 0;
-    for (InventoryItem& item : g_clientContext.EquipmentSets().m_exchangeItems2) item.m_num = 0;
+    g_clientContext.EquipmentSets().ClearExchangeItems();
+    g_clientContext.EquipmentSets().ClearExchangeItems2();
     g_clientContext.ItemLists().m_storeList.clear();
     g_clientContext.SkillLists().m_playerSkills.clear();
     g_clientContext.PartyFriends().m_friendList.clear();

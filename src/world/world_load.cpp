@@ -131,8 +131,8 @@ void CWorld::PlaceModels(const C3dWorldRes& map) {
 Vector3d CWorld::StartPoint() const {
     Vector3d point;
     if (m_gameMode)
-        m_gameMode->CellToWorld(g_clientContext.PlayerStatus().m_startX,
-                                g_clientContext.PlayerStatus().m_startY, point.x, point.z);
+        m_gameMode->CellToWorld(g_clientContext.PlayerStatus().GetStartX(),
+                                g_clientContext.PlayerStatus().GetStartY(), point.x, point.z);
     return point;
 }
 

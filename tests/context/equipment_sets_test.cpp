@@ -262,8 +262,8 @@ TEST_F(EquipmentSets, ExchangeSetsMergeOnlyOnThePlayersSide) {
     c.EquipmentSets().SetExchangeAmount2(700);
     EXPECT_EQ(c.EquipmentSets().CommitPendingItems(), 0);
     EXPECT_EQ(c.EquipmentSets().GetExchangeItemCount(), 0);
-    EXPECT_EQ(c.EquipmentSets().m_exchangeAmount, 0);
-    EXPECT_EQ(c.EquipmentSets().m_exchangeAmount2, 700);  // the partner's side stays
+    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount(), 0);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount2(), 700);  // the partner's side stays
     EXPECT_EQ(c.EquipmentSets().GetExchangeItem2(0).m_num, 4);
     c.EquipmentSets().ClearExchangeItems2();
     EXPECT_EQ(c.EquipmentSets().GetExchangeItem2(0).m_num, 0);

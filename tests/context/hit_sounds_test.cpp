@@ -71,12 +71,12 @@ TEST_F(HitSounds, JobAndWeaponLookups) {
     }
     EXPECT_STREQ(c.HitSoundTables().GetWeaponHitSound(3), "w3.wav");
     EXPECT_STREQ(c.HitSoundTables().GetWeaponHitSound(7), "_hit_mace.wav");  // a real id beyond the table
-    c.PlayerStatus().m_job = 1;
+    c.PlayerStatus().SetJob(1);
     int r = NextRand(5);
     EXPECT_STREQ(c.HitSoundTables().GetWeaponHitSound(0), fist[r & 3]);
     r = NextRand(6);
     EXPECT_STREQ(c.HitSoundTables().GetWeaponHitSound(0), fist[r & 3]);
-    c.PlayerStatus().m_job = 4046;  // bare hands of this job strike as weapon 0
+    c.PlayerStatus().SetJob(4046);  // bare hands of this job strike as weapon 0
     EXPECT_STREQ(c.HitSoundTables().GetWeaponHitSound(0), "w0.wav");
 }
 

@@ -28,7 +28,7 @@ TEST_F(HotKeys, TheNameIsStoredMaskedAndReadBackWhole) {
     for (size_t i = 0; i < sizeof full; ++i) full[i] = static_cast<char>('A' + i % 26);
     c.PlayerName().SetPlayerName(full);  // all 64 bytes, no terminator
     EXPECT_EQ(std::string(c.PlayerName().GetPlayerName()), std::string(full, sizeof full));
-    EXPECT_NE(std::memcmp(c.PlayerName().m_playerName, full, sizeof full), 0) << "kept masked";
+    EXPECT_NE(std::memcmp(c.PlayerName().GetMaskedPlayerName(), full, sizeof full), 0) << "kept masked";
 
     // A name from a 24-byte packet field: nothing past the field is read (ASan watches).
     auto field = std::make_unique<char[]>(24);
@@ -42,11 +42,10 @@ TEST_F(HotKeys, TheNameIsStoredMaskedAndReadBackWhole) {
 TEST_F(HotKeys, TheAccountsSexFollowsThePlayerState) {
     CClientContext& c = g_clientContext;
     c.PlayerName().SetSex(3);
-    EXPECT_EQ(c.PlayerName().m_sex, 1);
+    EXPECT_EQ(c.PlayerName().GetSex(), 1);
     EXPECT_EQ(c.PlayerName().m_playerSex, 1);
     c.PlayerName().m_playerSex = 0;
     EXPECT_EQ(c.PlayerName().GetSex(), 0);
-    EXPECT_EQ(c.PlayerName().m_sex, 0);
 }
 
 TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {

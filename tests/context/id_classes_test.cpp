@@ -114,11 +114,13 @@ TEST_F(CompanionIds, StoredIdsMatchOnlyWhenSet) {
     c.IdClasses().SetViewId(6, 2);
     c.IdClasses().SetViewId(9, 3);
     c.IdClasses().SetViewId(9, -1);
-    EXPECT_EQ(std::vector<int>(std::begin(c.IdClasses().m_viewIds), std::end(c.IdClasses().m_viewIds)),
-              (std::vector<int>{5, -1, 6}));
+    const auto viewIds = [&c] {
+        return std::vector<int>{c.IdClasses().GetViewId(0), c.IdClasses().GetViewId(1),
+                                c.IdClasses().GetViewId(2)};
+    };
+    EXPECT_EQ(viewIds(), (std::vector<int>{5, -1, 6}));
     c.IdClasses().ResetViewIds();
-    EXPECT_EQ(std::vector<int>(std::begin(c.IdClasses().m_viewIds), std::end(c.IdClasses().m_viewIds)),
-              (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(viewIds(), (std::vector<int>{-1, -1, -1}));
 }
 
 TEST_F(CompanionIds, ActorQuestionsGoToTheGameModesWorld) {

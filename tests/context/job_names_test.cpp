@@ -46,10 +46,19 @@ TEST_F(JobNames, FixedEntriesAndSizes) {
     EXPECT_EQ(c.JobNameTables().m_accessoryNames[0], "");
     EXPECT_EQ(c.JobNameTables().m_accessoryNames[1], "_햇닭모자");
     EXPECT_EQ(c.JobNameTables().m_weaponNames, NameTable(31, ""));
-    EXPECT_EQ(c.PlayerStatus().m_skillValues.size(), 5301u);
-    EXPECT_EQ(c.PlayerStatus().m_guildSkillValues.size(), 17u);
-    EXPECT_EQ(c.PlayerStatus().m_mercSkillValues.size(), 243u);
-    EXPECT_EQ(c.PlayerStatus().m_homunSkillValues.size(), 45u);
+    // The value tables sized: the last id of each holds a value, the id past it none.
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    status.SetSkillValue(5300, 1);
+    status.SetHomunSkillValue(8044, 2);
+    status.SetHomunSkillValue(8045, 2);
+    status.SetMercenarySkillValue(8442, 3);
+    status.SetMercenarySkillValue(8443, 3);
+    EXPECT_EQ(status.GetSkillValue(5300), 1);
+    EXPECT_EQ(status.GetHomunSkillValue(8044), 2);
+    EXPECT_EQ(status.GetHomunSkillValue(8045), 0);
+    EXPECT_EQ(status.GetMercenarySkillValue(8442), 3);
+    EXPECT_EQ(status.GetMercenarySkillValue(8443), 0);
+    EXPECT_EQ(status.m_guildSkillValues.size(), 17u);
     // each missing script function once, however many ids asked for it
     EXPECT_EQ(m_boxes.boxes.size(), 3u);
 }

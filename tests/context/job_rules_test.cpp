@@ -68,7 +68,7 @@ TEST_F(JobRules, TheShownJobFollowsTheFirstRuleThatApplies) {
     };
     CClientContext& c = g_clientContext;
     for (const Case& k : cases) {
-        c.PlayerStatus().m_job = k.job;
+        c.PlayerStatus().SetJob(k.job);
         c.PlayerStatus().m_effectState = 0;
         for (int bit : k.bits) c.PlayerStatus().m_effectState |= 1u << bit;
         EXPECT_EQ(c.JobRules().GetEffectiveJob(), k.shown) << k.job << " " << c.PlayerStatus().m_effectState;

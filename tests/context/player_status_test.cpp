@@ -38,7 +38,7 @@ protected:
     }
     // A reading of the server tick that lies ahead of the estimate by ahead ms (behind when negative).
     void Sync(int32_t ahead) {
-        const uint32_t estimate = g_testNow - g_clientContext.PlayerStatus().m_serverTickBase;
+        const uint32_t estimate = g_testNow - g_clientContext.PlayerStatus().GetServerTickBase();
         g_clientContext.PlayerStatus().SyncServerTime(estimate - static_cast<uint32_t>(ahead));
     }
 };
@@ -53,19 +53,19 @@ TEST_F(ServerClock, TheEstimateRunsFromTheLastSetting) {
 TEST_F(ServerClock, ReadingsFarAheadPullTheEstimateBackOnlyAfterFourInARow) {
     CClientContext& c = g_clientContext;
     c.PlayerStatus().SetServerTime(1000);
-    const uint32_t base = c.PlayerStatus().m_serverTickBase;
+    const uint32_t base = c.PlayerStatus().GetServerTickBase();
     for (int i = 0; i < 3; ++i) Sync(500);
     Sync(144);  // within range
-    EXPECT_EQ(c.PlayerStatus().m_serverTickBase, base);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickDrift, 0);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickBase(), base);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickDrift(), 0);
 
     g_testStep = 3;  // the time between the two readings of one call counts too
     for (int i = 0; i < 3; ++i) Sync(500);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickDrift, 3);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickBase, base);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickDrift(), 3);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickBase(), base);
     Sync(500);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickBase, base + 144 + 3);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickDrift, 0);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickBase(), base + 144 + 3);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickDrift(), 0);
 }
 
 TEST_F(ServerClock, AReadingBehindResetsTheEstimateAtOnce) {
@@ -75,7 +75,7 @@ TEST_F(ServerClock, AReadingBehindResetsTheEstimateAtOnce) {
     Sync(500);
     c.PlayerStatus().SyncServerTime(c.PlayerStatus().GetServerTime() + 72 + 10);
     EXPECT_EQ(c.PlayerStatus().GetServerTime() + 72, 1010u);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickDrift, 0);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickDrift(), 0);
 }
 
 TEST_F(ServerClock, ReadingsAcrossTheWrapCompareByTheirDistance) {
@@ -84,14 +84,14 @@ TEST_F(ServerClock, ReadingsAcrossTheWrapCompareByTheirDistance) {
     c.PlayerStatus().SetServerTime(0xFFFFFFF0u);
     c.PlayerStatus().SyncServerTime(0x10);
     EXPECT_EQ(c.PlayerStatus().GetServerTime() + 72, 0x10u);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickDrift, 0);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickDrift(), 0);
 
     // the estimate past 2^32, the server 32 ms behind it: within the slack, nothing moves
     c.PlayerStatus().SetServerTime(0x10);
-    const uint32_t base = c.PlayerStatus().m_serverTickBase;
+    const uint32_t base = c.PlayerStatus().GetServerTickBase();
     for (int i = 0; i < 5; ++i) c.PlayerStatus().SyncServerTime(0xFFFFFFF0u);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickBase, base);
-    EXPECT_EQ(c.PlayerStatus().m_serverTickDrift, 0);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickBase(), base);
+    EXPECT_EQ(c.PlayerStatus().GetServerTickDrift(), 0);
 }
 
 TEST(CalendarClock, MonthsOf31DaysNineHoursAheadOfUtc) {
@@ -132,8 +132,8 @@ TEST_F(PlayerStatus, StartValues) {
     c.PlayerStatus().InitPlayerDefaults();
     EXPECT_GE(c.PlayerStatus().m_money, 1u);
     EXPECT_LE(c.PlayerStatus().m_money, 1024u);
-    EXPECT_EQ(c.PlayerStatus().m_hp, c.PlayerStatus().m_money);
-    EXPECT_EQ(c.PlayerStatus().m_maxHp, c.PlayerStatus().m_money);
+    EXPECT_EQ(c.PlayerStatus().GetHp(), c.PlayerStatus().m_money);
+    EXPECT_EQ(c.PlayerStatus().GetMaxHp(), c.PlayerStatus().m_money);
     EXPECT_STREQ(c.PlayerName().GetPlayerName(), "Unnamed Player");
     EXPECT_EQ(c.PlayerStatus().m_statRaiseCosts[0] + c.PlayerStatus().m_statRaiseCosts[5], 4);
     EXPECT_EQ(c.PlayerStatus().m_statusMaxima[1], 999999);
@@ -163,12 +163,13 @@ TEST_F(PlayerStatus, RefreshesReachTheirWindowsWhileTheGameModeRuns) {
     EXPECT_TRUE(s_calls.empty()) << "no game mode";
 
     RunGameMode();
-    c.PlayerStatus().m_hp = c.PlayerStatus().m_maxHp = 10;
-    c.PlayerStatus().m_sp = 5;
-    c.PlayerStatus().m_maxSp = 4;
+    c.PlayerStatus().SetHp(10);
+    c.PlayerStatus().SetMaxHp(10);
+    c.PlayerStatus().SetSp(5);
+    c.PlayerStatus().SetMaxSp(4);
     c.PlayerStatus().RefreshHpSpDisplay();
     EXPECT_TRUE(s_calls.empty()) << "SP above its maximum";
-    c.PlayerStatus().m_maxSp = 5;
+    c.PlayerStatus().SetMaxSp(5);
     c.PlayerStatus().RefreshHpSpDisplay();
     c.PlayerStatus().RefreshStatusWndA();
     c.PlayerStatus().RefreshStatusWndB();
@@ -176,10 +177,10 @@ TEST_F(PlayerStatus, RefreshesReachTheirWindowsWhileTheGameModeRuns) {
     c.PlayerStatus().RefreshSkillTree();
     EXPECT_EQ(s_calls, (std::vector<std::string>{"0:draw", "mode:hp", "113:draw", "125:draw", "10:60",
                                                  "37:60", "0:draw"}));
-    EXPECT_EQ(c.PlayerStatus().m_statusValue673, 3);
+    EXPECT_EQ(c.PlayerStatus().GetStatusValue673(), 3);
 
     RecordWindows(false);
-    c.PlayerStatus().m_sp = 99;
+    c.PlayerStatus().SetSp(99);
     c.PlayerStatus().RefreshHpSpDisplay();
     EXPECT_EQ(s_calls, (std::vector<std::string>{"mode:hp"})) << "without the window the mode still updates";
 }
@@ -221,7 +222,7 @@ TEST_F(PlayerStatus, SkillValueTablesIgnoreIdsOutsideThem) {
     for (int id : {0, 5301, -1}) c.PlayerStatus().SetSkillValue(id, 5);
     c.PlayerStatus().SetSkillValue(1, 6);
     c.PlayerStatus().SetSkillValue(5300, 7);
-    EXPECT_EQ(std::count(c.PlayerStatus().m_skillValues.begin(), c.PlayerStatus().m_skillValues.end(), 5), 0);
+    for (int id = 1; id <= 5300; ++id) ASSERT_NE(c.PlayerStatus().GetSkillValue(id), 5) << id;
     EXPECT_EQ(c.PlayerStatus().GetSkillValue(1), 6);
     EXPECT_EQ(c.PlayerStatus().GetSkillValue(5300), 7);
 

@@ -36,7 +36,7 @@ protected:
         };
         o.windowExists = [](int id) { return id != 36; };
         o.windowAnswer = [](int id, int) { return id * 10; };
-        g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
+        g_clientContext.PlayerStatus().InitSkillValueTables();
         Host();
     }
     static inline std::vector<std::string> s_refreshes;
@@ -144,7 +144,7 @@ TEST_F(SkillLists, TheTreeKeepsTheChosenUseLevelAtMostTheLearnedOne) {
 
 TEST_F(SkillLists, TheTreeScriptBuildsThePagesFromTheLastInheritStep) {
     CClientContext& c = g_clientContext;
-    c.PlayerStatus().m_job = 4008;
+    c.PlayerStatus().SetJob(4008);
     ASSERT_TRUE(
         Run("JobInheritTable = { [1] = 1, [2] = 7, [3] = 14, [4] = 0 }\n"
             "Calls = {}\n"
@@ -179,7 +179,7 @@ TEST_F(SkillLists, TheTreeScriptBuildsThePagesFromTheLastInheritStep) {
               (std::vector<std::pair<int32_t, int32_t>>{{28, 3}}));
 
     // A job the script does not know leaves the tree as it is.
-    c.PlayerStatus().m_job = 1;
+    c.PlayerStatus().SetJob(1);
     c.SkillLists().InitSkillTree();
     EXPECT_EQ(c.SkillLists().m_skillTreePages[0].size(), 1u);
 }

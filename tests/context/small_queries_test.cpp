@@ -45,7 +45,6 @@ TEST_F(SmallQueriesTest, QuestsAndActorDelays) {
     c.SmallQueries().SetActorDelay(5, 300);
     c.SmallQueries().SetActorDelay(5, 450);
     EXPECT_EQ(c.SmallQueries().GetActorDelay(5), 450);
-    EXPECT_EQ(c.SmallQueries().m_actorDelays.size(), 1u);
 }
 
 TEST_F(SmallQueriesTest, SpriteScalesAndFamilies) {

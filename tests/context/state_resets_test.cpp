@@ -40,7 +40,8 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     InventoryItem item;
     item.m_num = 3;
     c.EquipmentSets().m_exchangeItems[2] = c.EquipmentSets().m_exchangeItems2[9] = item;
-    c.EquipmentSets().m_exchangeAmount = c.EquipmentSets().m_exchangeAmount2 = 100;
+    c.EquipmentSets().SetExchangeAmount(100);
+    c.EquipmentSets().SetExchangeAmount2(100);
     c.ItemLists().m_storeList = {item};
     c.ItemLists().m_purchaseList = {item};
     c.SkillLists().AddPlayerSkill(PlayerSkillInfo(), false);
@@ -50,7 +51,7 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     c.PartyFriends().m_partyOption = 3;
     c.StateResets().ResetCharacterState();
     EXPECT_EQ(c.EquipmentSets().m_exchangeItems[2].m_num + c.EquipmentSets().m_exchangeItems2[9].m_num, 0);
-    EXPECT_EQ(c.EquipmentSets().m_exchangeAmount + c.EquipmentSets().m_exchangeAmount2, 0);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount() + c.EquipmentSets().GetExchangeAmount2(), 0);
     EXPECT_TRUE(c.ItemLists().m_storeList.empty() && c.ItemLists().m_purchaseList.empty() &&
                 c.SkillLists().m_playerSkills.empty());
     EXPECT_TRUE(c.PartyFriends().m_partyList.empty() && c.PartyFriends().m_friendList.empty() &&

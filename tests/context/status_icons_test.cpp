@@ -25,7 +25,7 @@ TEST_F(StatusIconsTest, BuiltInTableByGroupAndJob) {
     };
     // clang-format on
     for (const auto& k : cases) {
-        c.PlayerStatus().m_job = k.job;
+        c.PlayerStatus().SetJob(k.job);
         const char* file = c.StatusIcons().GetEfstImgFileName(k.state, k.group);
         EXPECT_STREQ(file, k.file) << k.job << " " << k.state << " " << k.group;
     }

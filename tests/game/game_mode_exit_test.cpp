@@ -21,8 +21,8 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
     g_clientContext.LoginValues().m_serverName = "Alpha";
     g_clientContext.LoginValues().m_playerSlot = 1;
-    g_clientContext.ShortcutSlots().m_shortcutTexts[3] = "Apple";
-    g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
+    g_clientContext.ShortcutSlots().SetShortcutText("Apple", 3);
+    g_clientContext.PlayerStatus().InitSkillValueTables();
 
     CGameMode game;
     game.OnExit();
@@ -32,6 +32,6 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     // Without a script every skill is named "Zero Skill".
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, "Software\\Test\\SkillUseLevelInfo", "Zero Skill1"));
     g_uiServices = UIServices{};
-    g_clientContext.ShortcutSlots().m_shortcutTexts[3] = "nothing";
+    g_clientContext.ShortcutSlots().SetShortcutText("nothing", 3);
     reg::Reload();
 }

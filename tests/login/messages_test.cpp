@@ -113,10 +113,10 @@ TEST_F(MessageTest, TheChosenCharacterGoesToTheClientContext) {
     const CClientContext& c = g_clientContext;
     EXPECT_EQ(c.ShortcutSlots().GetShortcutText(2), "Apple");
     EXPECT_EQ(c.LoginValues().m_charId, first.charId);
-    EXPECT_EQ(c.PlayerStatus().m_job, 4001);
+    EXPECT_EQ(c.PlayerStatus().GetJob(), 4001);
     EXPECT_EQ(c.PlayerStatus().m_bodyPalette, 1) << "the first jobs have no palette 0";
-    EXPECT_EQ(c.PlayerStatus().m_hp, first.hp);
-    EXPECT_EQ(c.PlayerStatus().m_maxSp, first.maxSp);
+    EXPECT_EQ(c.PlayerStatus().GetHp(), first.hp);
+    EXPECT_EQ(c.PlayerStatus().GetMaxSp(), first.maxSp);
     EXPECT_EQ(c.PlayerStatus().m_param4, first.param4);
     EXPECT_EQ(c.PlayerStatus().m_stats[5], first.stats[5]);
     EXPECT_EQ(c.PlayerStatus().m_stateValues[2], first.stateValue3);

@@ -158,9 +158,9 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         EXPECT_EQ(m_mode.m_loopCond, 0);
         EXPECT_EQ(g_clientContext.PlayerStatus().GetServerTime() + 72, Script::kServerTime);
         g_clientContext.PlayerStatus().m_nowMs = platform::NowMs;
-        EXPECT_EQ(g_clientContext.PlayerStatus().m_startX, Script::kStartX);
-        EXPECT_EQ(g_clientContext.PlayerStatus().m_startY, Script::kStartY);
-        EXPECT_EQ(g_clientContext.PlayerStatus().m_startDir, Script::kStartDir);
+        EXPECT_EQ(g_clientContext.PlayerStatus().GetStartX(), Script::kStartX);
+        EXPECT_EQ(g_clientContext.PlayerStatus().GetStartY(), Script::kStartY);
+        EXPECT_EQ(g_clientContext.PlayerStatus().GetStartDir(), Script::kStartDir);
         const std::string enterMap = m_map->Received();
         ASSERT_EQ(enterMap.size(), 19u);
         EXPECT_NE(U16(enterMap, 0), 0x87c) << "the id goes scrambled";

@@ -35,7 +35,8 @@ protected:
         reg::Reload();
     }
     static void ClearSlots() {
-        g_clientContext.ShortcutSlots().m_shortcutTexts.assign(CShortcutSlots::kShortcutSlots, "nothing");
+        for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot)
+            g_clientContext.ShortcutSlots().SetShortcutText("", slot);
         g_clientContext.ShortcutSlots().ClearNamedSlotLevels();
     }
     static void Store(const std::string& key, const std::string& name, const std::string& text) {
@@ -50,8 +51,8 @@ protected:
 
 TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyTwoBytes) {
     g_clientContext.LoginValues().m_serverName = "빈델 1";
-    g_clientContext.ShortcutSlots().m_shortcutTexts[4] = "Red Potion";
-    g_clientContext.ShortcutSlots().m_shortcutTexts[5] = "#Heal";
+    g_clientContext.ShortcutSlots().SetShortcutText("Red Potion", 4);
+    g_clientContext.ShortcutSlots().SetShortcutText("#Heal", 5);
     g_clientContext.ShortcutSlots().SetNamedSlotLevel(5, 5);
     g_windowMgr.SaveShortcutSlots();
 
@@ -88,7 +89,7 @@ TEST_F(ShortcutSlotStoreTest, LoadingTakesSkillLevelsAndClearsRepeatsWithinABar)
     Store(key, "SITEM710", "Apple");               // same bar: the earlier slot gives way
     Store(key, "SITEM1010", "Apple");              // another bar keeps its own
     Store(key, "SITEM310", std::string(33, 'x'));  // too long to read
-    g_clientContext.ShortcutSlots().m_shortcutTexts[20] = "Old";
+    g_clientContext.ShortcutSlots().SetShortcutText("Old", 20);
     g_windowMgr.LoadShortcutSlots();
 
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(0), "#Bash");
@@ -106,11 +107,11 @@ TEST_F(ShortcutSlotStoreTest, LoadingTakesSkillLevelsAndClearsRepeatsWithinABar)
 TEST_F(ShortcutSlotStoreTest, TwoDigitCharacterSlotsKeepTheirOwnBars) {
     // Joined digits would give "SITEM1112" for slot 1 of character 12 and slot 11 of character 2.
     g_clientContext.LoginValues().m_playerSlot = 12;
-    g_clientContext.ShortcutSlots().m_shortcutTexts[1] = "Twelve";
+    g_clientContext.ShortcutSlots().SetShortcutText("Twelve", 1);
     g_windowMgr.SaveShortcutSlots();
     ClearSlots();
     g_clientContext.LoginValues().m_playerSlot = 2;
-    g_clientContext.ShortcutSlots().m_shortcutTexts[11] = "Two";
+    g_clientContext.ShortcutSlots().SetShortcutText("Two", 11);
     g_windowMgr.SaveShortcutSlots();
 
     const std::string key = kShortcutTestKey + "Alpha";

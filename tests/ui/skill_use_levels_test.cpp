@@ -33,9 +33,7 @@ protected:
         DataHooks hooks = m_savedHooks;
         hooks.scriptHost = [] { return g_clientContext.LuaDataFiles().m_luaHost.get(); };
         SetDataHooks(hooks);
-        g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
-        g_clientContext.PlayerStatus().m_homunSkillValues.assign(45, 0);
-        g_clientContext.PlayerStatus().m_mercSkillValues.assign(243, 0);
+        g_clientContext.PlayerStatus().InitSkillValueTables();
     }
     void TearDown() override {
         SetDataHooks(m_savedHooks);
@@ -68,9 +66,7 @@ TEST_F(SkillUseLevelsTest, LevelsGoByNameAndSlotAndOnlyLevelledSkillsLoad) {
     // Ids without a name share one value.
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, key, "Zero Skill2"));
 
-    g_clientContext.PlayerStatus().m_skillValues.assign(5301, 0);
-    g_clientContext.PlayerStatus().m_homunSkillValues.assign(45, 0);
-    g_clientContext.PlayerStatus().m_mercSkillValues.assign(243, 0);
+    g_clientContext.PlayerStatus().InitSkillValueTables();
     reg::Reload();
     LoadSkillUseLevels(2);
     EXPECT_EQ(g_clientContext.PlayerStatus().GetSkillValue(10), 4);
