@@ -1,9 +1,28 @@
-// CAbleToMakeEffect's effect launch, through the game that runs the actors.
+// CAbleToMakeEffect's effect launch and the local player's body.
 #include "actor/game_actor.h"
 
 #include "actor/actor_host.h"
+#include "actor/actor_seams.h"
+#include "context/client_context.h"
 
 CQelEffect* CAbleToMakeEffect::LaunchEffect(int effectId, const Vector3d& offset, float value) {
     CActorHost* host = GetActorHost();
     return host ? host->LaunchEffect(this, effectId, offset, value) : nullptr;
+}
+
+CPlayer::CPlayer() {
+    const int job = g_clientContext.m_job, sex = g_clientContext.GetSex();
+    SetSprite(g_clientContext.GetBodySprPath(job, sex).c_str());
+    SetAct(g_clientContext.GetBodyActPath(job, sex).c_str());
+    m_hasShadow = 1;
+    m_collectPickRect = 1;
+    m_checkActFrames = 1;
+    m_motionStartTime = ActorNow();
+    SetAction(0, 0, 0);
+}
+
+bool CPlayer::OnProcess() {
+    ProcessMotion();
+    PlayMotionEvents();
+    return true;
 }
