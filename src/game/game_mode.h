@@ -33,6 +33,16 @@ public:
     void ShowLoadProgress(int32_t percent) override;
     // Least stand-in until the scripted effects are built: none is launched.
     CQelEffect* LaunchEffect(CGameObject*, int, const Vector3d&, float) override { return nullptr; }
+    // The actors' view of the game (game_mode_actor_host.cpp).
+    float GetCameraLongitude() const override;
+    float GetCameraDistance() const override;
+    float GetSpriteDepthScale() const override;
+    float GetSpriteSizeScale() const override;
+    float GetGroundHeight(float x, float z) const override;
+    // Least stand-in until the ground reports its light by cell: objects keep their own colour.
+    bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
+    CGameActor* GetPlayer() const override;
+    CGameActor* FindActor(uint32_t id) const override;
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
@@ -50,7 +60,9 @@ public:
     void SpawnDummyEffectLauncher(const Vector3d* /*position*/, int /*effectId*/, int /*lifetime*/, int) {}
     // A skill projectile flying from start to end.
     void MakeSkillArrowEffect(const Vector3d* /*start*/, const Vector3d* /*end*/, float /*value*/) {}
-    void WorldToCell(float /*x*/, float /*z*/, int* cellX, int* cellY) { *cellX = *cellY = 0; }
+    void WorldToCell(float /*x*/, float /*z*/, int32_t* cellX, int32_t* cellY) override {
+        *cellX = *cellY = 0;
+    }
 
 private:
     // The path finder's grid and the pick tree for the loaded map.

@@ -68,7 +68,7 @@ void CellToWorld(int cellX, int cellY, float& x, float& z) {
 
 void RegisterSkillEffectServices() {
     SkillEffectHooks& hooks = g_clientContext.SkillEffects().m_skillEffectHooks;
-    hooks.actorId = [](const CGameActor* actor) { return actor->m_id; };
+    hooks.actorId = [](const CGameActor* actor) { return actor->m_gid; };
     hooks.actorPosition = [](const CGameActor* actor) { return actor->m_pos; };
     hooks.hasAttachedEffect = [](const CGameActor* actor, int effectId) {
         return actor->HasAttachedEffect(effectId);

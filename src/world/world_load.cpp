@@ -53,7 +53,7 @@ int32_t TruncateFileFloat(float v) {
 template <typename Maker, typename Record>
 CGameObject* MakeMaker(const Record& record) {
     auto* maker = new Maker;
-    maker->SendMsg(nullptr, kMakerRecordMsg, reinterpret_cast<intptr_t>(&record), 0, 0);
+    maker->SendMsg(nullptr, kMakerRecordMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
     return maker;
 }
 

@@ -39,11 +39,11 @@ struct EffectRecorder {
     std::deque<CQelEffect> effects;
 
     EffectRecorder() {
-        caster.m_id = 1;
+        caster.m_gid = 1;
         caster.m_pos = {10, 0, 20};
-        target.m_id = 2;
+        target.m_gid = 2;
         target.m_pos = {30, -5, 40};
-        player.m_id = 3;
+        player.m_gid = 3;
         player.m_pos = {1, 2, 3};
         // 40 x 40 cells of 5 units around the origin, each as high as its column + 100 x its row.
         altitude.SetSize(40, 40);
@@ -65,7 +65,7 @@ void RecordLine(const std::string& line) { g_effectRecorder->log.push_back(line)
 
 SkillEffectHooks RecordingHooks() {
     SkillEffectHooks hooks;
-    hooks.actorId = [](const CGameActor* actor) { return actor->m_id; };
+    hooks.actorId = [](const CGameActor* actor) { return actor->m_gid; };
     hooks.actorPosition = [](const CGameActor* actor) { return actor->m_pos; };
     hooks.hasAttachedEffect = [](const CGameActor* actor, int id) {
         return g_effectRecorder->attached[actor].contains(id);

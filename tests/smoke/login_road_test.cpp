@@ -206,4 +206,17 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     EXPECT_GT(grass, samples * 9 / 10) << grass << " of " << samples;
     EXPECT_GT(darkTone, samples / 10);
     EXPECT_GT(lightTone, samples / 10);
+
+    // The player stands at the centre, where the camera looks: the body's blue and the head's skin
+    // show just above it.
+    int blue = 0, skin = 0;
+    for (int y = height / 3; y < height / 2 + height / 20; ++y)
+        for (int x = width * 2 / 5; x < width * 3 / 5; ++x) {
+            const uint32_t c = screen[size_t(y) * width + x];
+            const int r = int(c >> 16), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+            if (b > r + 80 && b > g + 60) ++blue;
+            if (r > 200 && g > 160 && g < r && b < g && b > 110) ++skin;
+        }
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(skin, 10);
 }

@@ -12,6 +12,7 @@
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
+#include "res/altitude_res.h"
 #include "support/display_fixture.h"
 #include "support/golden_image.h"
 #include "support/test_env.h"
@@ -64,7 +65,7 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
 
     // The look-at point settles on the player at once, between the pond and a pillar; the cell
     // marker sits on the player's cell.
-    m_game.m_world->m_player->m_pos = {25, 0, 10};
+    m_game.m_world->m_player->m_pos = {25, m_game.m_world->m_attr->GetHeight(25, 10), 10};
     g_cameraSettingsObject.Object().lookAtSnap = 1;
     CView& view = *m_game.m_view;
     view.m_longitude = view.m_targetLongitude = 20;
