@@ -44,13 +44,6 @@ bool CStateResets::TakeOffFromSet(InventoryItem (&set)[CEquipmentSets::kEquipSlo
     return true;
 }
 
-void CEquipmentSets::SetArrowIndex(int index) {
-    m_arrowIndex = index;
-    g_clientContext.InvalidateWindows();
-    if (IsGameModeRunning() && g_clientContext.Owners().showArrowState)
-        g_clientContext.Owners().showArrowState(index != 0);
-}
-
 int CStateResets::IsMemberOrMasterName(const std::string& name) const {
     const CGuildInfo& guild = g_guildInfoObject.Get();
     for (const GuildMemberInfo& member : guild.m_members)

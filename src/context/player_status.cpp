@@ -127,16 +127,3 @@ bool CPlayerStatus::IsListedSelfForType7(int kind) const {
     return kind == 7 && g_clientContext.Owners().isAdminAid &&
            g_clientContext.Owners().isAdminAid(m_accountId);
 }
-
-// Job ids come from the server: one outside the table names nothing.
-const char* CJobNameTables::GetTextTableEntry(int job) const {
-    return job >= 0 && static_cast<size_t>(job) < m_jobNames.size()
-               ? m_jobNames[static_cast<size_t>(job)].c_str()
-               : "";
-}
-
-std::string CJobNameTables::GetNameTableText(int spriteIndex) const {
-    return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < m_jobImfNames.size()
-               ? m_jobImfNames[static_cast<size_t>(spriteIndex)]
-               : std::string();
-}
