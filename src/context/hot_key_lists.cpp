@@ -25,7 +25,7 @@ int CPlayerName::CountHiddenHotKeyRows(int list, int row) const {
     return count;
 }
 
-int CPlayerName::GetOriginalHotKeyListSize2(int list, int shownRow) const {
+int CPlayerName::GetOriginalHotKeyRow(int list, int shownRow) const {
     int row = shownRow + CountHiddenHotKeyRows(list, shownRow);
     if (list == kHotKeyListWithHiddenRows)
         while (IsHiddenHotKeyRow(row)) ++row;

@@ -111,8 +111,8 @@ void CPlayerStatus::SetStartPosition(int x, int y, int dir) {
     m_startDir = dir;
 }
 
-void CPlayerStatus::SetStatusValue673(int value) {
-    m_statusValue673 = value;
+void CPlayerStatus::SetCartKind(int value) {
+    m_cartKind = value;
     if (g_clientContext.Owners().sendWindowMsg)
         g_clientContext.Owners().sendWindowMsg(kEquipWnd, kRefreshMessage);
 }
@@ -123,7 +123,7 @@ void CPlayerStatus::UpdateMonsterSnap(bool withSkill) {
                    : g_clientContext.Options().m_monsterSnapOn_NoSkill) != 0;
 }
 
-bool CPlayerStatus::IsListedSelfForType7(int kind) const {
+bool CPlayerStatus::IsListedAdministrator(int kind) const {
     return kind == 7 && g_clientContext.Owners().isAdminAid &&
            g_clientContext.Owners().isAdminAid(m_accountId);
 }
