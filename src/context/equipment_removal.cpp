@@ -1,5 +1,5 @@
-// Taking equipment off when the server says so, the equipped arrow, and the name tests that tell
-// guild mates and names made to look like theirs.
+// Taking equipment off when the server says so, and the name tests that tell guild mates and names
+// made to look like theirs.
 #include <string>
 
 #include "context/client_context.h"

@@ -1,4 +1,4 @@
-// Map names, music and indoor flags by map file name, the world-map scaling and small text checks.
+// Map names, music and indoor flags by map file name, the world-map scaling and small text operations.
 #include <algorithm>
 #include <cstring>
 

@@ -1,5 +1,4 @@
-// The player's status block: its start values, the refreshes of the windows that show it, and the
-// name tables read by job id and sprite index.
+// The player's status block: its start values and the refreshes of the windows that show it.
 #include <cstdlib>
 #include <cstring>
 
@@ -8,7 +7,6 @@
 #include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/game_option_flags.h"
-#include "context/job_name_tables.h"
 #include "context/login_values.h"
 #include "context/options.h"
 #include "context/player_name.h"

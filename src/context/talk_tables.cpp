@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "context/client_context.h"
-#include "context/companions.h"
-#include "context/context_owners.h"
-#include "context/id_classes.h"
-#include "context/job_name_tables.h"
 #include "context/lua_data_files.h"
-#include "context/talk_lines.h"
 #include "context/talk_tables.h"
 #include "core/file.h"
 #include "core/language_bridge.h"
