@@ -108,7 +108,7 @@ void CRenderObject::RenderBody(const Matrix& view, bool) {
             quad.bottomDepth -= 3e-7f;
             quad.topDepth -= 3e-7f;
         }
-        if (CJobRules::IsScreenEffectKind2())
+        if (CJobRules::IsLastingScreenEffect())
             DrawRotated180(quad, palette, flag, ax, ay);
         else
             DrawSpriteClip(quad, palette, flag, 0, 0);
@@ -272,7 +272,7 @@ void CRenderObject::RenderShadow(const Matrix& view, float sizeFactor) {
     quad.image = image;
     const CSprRes* own = m_sprRes;
     m_sprRes = spr;  // an RGBA shadow image takes its texture from the shadow sprite
-    if (CJobRules::IsScreenEffectKind2())
+    if (CJobRules::IsLastingScreenEffect())
         DrawRotated180(quad, spr->m_pal, kSpriteNormal, ax, ay);
     else
         DrawSpriteClip(quad, spr->m_pal, kSpriteNormal, 0, 0);

@@ -40,7 +40,6 @@
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
-#include "core/text_utils.h"
 #include "data/item_info_mgr.h"
 #include "data/item_tables.h"
 #include "platform/clock.h"
@@ -202,16 +201,6 @@ void CClientContext::Init() {
     TextTables().m_mapPosGroupCount = -1;
     TextTables().m_mapPosScaled = 0;
     TextTables().LoadMapPosTable();
-}
-
-void CResourceNames::UnderscoreToSpace(const std::string& text, std::string& out) {
-    out = text;
-    UnderscoreToSpaceInPlace(out.data(), out.size());
-}
-
-std::string CResourceNames::MakeRswName(const std::string& name) {
-    if (name.size() <= 4) return name;
-    return name.substr(0, name.size() - 3) + "rsw";
 }
 
 void CClientContext::InvalidateWindows() {

@@ -1,5 +1,5 @@
-// Taking equipment off when the server says so, the equipped arrow, and the name tests that tell
-// guild mates and names made to look like theirs.
+// Taking equipment off when the server says so, and the name tests that tell guild mates and names
+// made to look like theirs.
 #include <string>
 
 #include "context/client_context.h"
@@ -42,13 +42,6 @@ bool CStateResets::TakeOffFromSet(InventoryItem (&set)[CEquipmentSets::kEquipSlo
     g_clientContext.InvalidateWindows();
     RefreshItemParamChangeWnd(g_clientContext.Owners());
     return true;
-}
-
-void CEquipmentSets::SetArrowIndex(int index) {
-    m_arrowIndex = index;
-    g_clientContext.InvalidateWindows();
-    if (IsGameModeRunning() && g_clientContext.Owners().showArrowState)
-        g_clientContext.Owners().showArrowState(index != 0);
 }
 
 int CStateResets::IsMemberOrMasterName(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
+#include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -153,4 +154,11 @@ bool CEquipmentSets::SetViewedEquipItem(const InventoryItem& record) {
 
 InventoryItem CEquipmentSets::GetViewedEquipItem(int slot) const {
     return CopyOfEquipSlot(m_viewedEquip, slot);
+}
+
+void CEquipmentSets::SetArrowIndex(int index) {
+    m_arrowIndex = index;
+    g_clientContext.InvalidateWindows();
+    if (IsGameModeRunning() && g_clientContext.Owners().showArrowState)
+        g_clientContext.Owners().showArrowState(index != 0);
 }

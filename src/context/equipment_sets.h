@@ -27,16 +27,16 @@ public:
     void SetArrowIndex(int index);
 
     void ClearExchangeItems();
-    void ClearExchangeItems2();
+    void ClearPartnerExchangeItems();
     // Positions outside 0-9 give the empty record.
     InventoryItem GetExchangeItem(int position) const;
-    InventoryItem GetExchangeItem2(int position) const;
+    InventoryItem GetPartnerExchangeItem(int position) const;
     void SetExchangeAmount(int amount);
-    void SetExchangeAmount2(int amount);
+    void SetPartnerExchangeAmount(int amount);
     int GetExchangeAmount() const { return m_exchangeAmount; }
-    int GetExchangeAmount2() const { return m_exchangeAmount2; }
+    int GetPartnerExchangeAmount() const { return m_partnerExchangeAmount; }
     void AddExchangeItem(const InventoryItem& record);
-    void AddExchangeItem2(const InventoryItem& record);
+    void AddPartnerExchangeItem(const InventoryItem& record);
     int GetExchangeItemCount() const;
     bool IsExchangeFull() const { return GetExchangeItemCount() == kEquipSlots; }
     bool IsInExchange(int index) const;
@@ -48,11 +48,11 @@ public:
     // clear the index without the redraws their setters ask for.
     InventoryItem m_equip[kEquipSlots];
     InventoryItem m_exchangeItems[kEquipSlots];
-    InventoryItem m_exchangeItems2[kEquipSlots];
+    InventoryItem m_partnerExchangeItems[kEquipSlots];
     int m_arrowIndex = 0;
 
 private:
     InventoryItem m_viewedEquip[kEquipSlots];
     int m_exchangeAmount = 0;
-    int m_exchangeAmount2 = 0;
+    int m_partnerExchangeAmount = 0;
 };

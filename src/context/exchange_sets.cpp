@@ -47,13 +47,15 @@ InventoryItem CopyOfExchangeSlot(const ExchangeSet& set, int position) {
 }  // namespace
 
 void CEquipmentSets::ClearExchangeItems() { ClearExchangeSet(m_exchangeItems, m_exchangeAmount); }
-void CEquipmentSets::ClearExchangeItems2() { ClearExchangeSet(m_exchangeItems2, m_exchangeAmount2); }
+void CEquipmentSets::ClearPartnerExchangeItems() {
+    ClearExchangeSet(m_partnerExchangeItems, m_partnerExchangeAmount);
+}
 
 InventoryItem CEquipmentSets::GetExchangeItem(int position) const {
     return CopyOfExchangeSlot(m_exchangeItems, position);
 }
-InventoryItem CEquipmentSets::GetExchangeItem2(int position) const {
-    return CopyOfExchangeSlot(m_exchangeItems2, position);
+InventoryItem CEquipmentSets::GetPartnerExchangeItem(int position) const {
+    return CopyOfExchangeSlot(m_partnerExchangeItems, position);
 }
 
 void CEquipmentSets::SetExchangeAmount(int amount) {
@@ -61,8 +63,8 @@ void CEquipmentSets::SetExchangeAmount(int amount) {
     RefreshExchangeWnd(g_clientContext.Owners());
 }
 
-void CEquipmentSets::SetExchangeAmount2(int amount) {
-    m_exchangeAmount2 = amount;
+void CEquipmentSets::SetPartnerExchangeAmount(int amount) {
+    m_partnerExchangeAmount = amount;
     RefreshExchangeWnd(g_clientContext.Owners());
 }
 
@@ -74,8 +76,8 @@ void CEquipmentSets::AddExchangeItem(const InventoryItem& record) {
     RefreshExchangeWnd(g_clientContext.Owners());
 }
 
-void CEquipmentSets::AddExchangeItem2(const InventoryItem& record) {
-    PutInFreeExchangeSlot(m_exchangeItems2, record);
+void CEquipmentSets::AddPartnerExchangeItem(const InventoryItem& record) {
+    PutInFreeExchangeSlot(m_partnerExchangeItems, record);
     RefreshExchangeWnd(g_clientContext.Owners());
 }
 

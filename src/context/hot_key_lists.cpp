@@ -1,21 +1,15 @@
-// The client's hot-key rows on the Lua hot-key lists, the chosen use level of any skill, and the
-// weapon and accessory resources named through the UI resource manager.
+// The client's hot-key rows on the Lua hot-key lists and the chosen use level of any skill.
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/lua_data_files.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
-#include "context/resource_names.h"
-#include "context/ui_resource_mgr.h"
-#include "res/resource_cache.h"
 
 namespace {
 
 // List 1 keeps two rows that the client never shows.
 constexpr int kHotKeyListWithHiddenRows = 1;
 bool IsHiddenHotKeyRow(int row) { return row == 30 || row == 36; }
-
-const CUIResourceMgr* HotKeyResourceMgr() { return CUIResourceMgr::GetInstance(); }
 
 }  // namespace
 
@@ -31,7 +25,7 @@ int CPlayerName::CountHiddenHotKeyRows(int list, int row) const {
     return count;
 }
 
-int CPlayerName::GetOriginalHotKeyListSize2(int list, int shownRow) const {
+int CPlayerName::GetOriginalHotKeyRow(int list, int shownRow) const {
     int row = shownRow + CountHiddenHotKeyRows(list, shownRow);
     if (list == kHotKeyListWithHiddenRows)
         while (IsHiddenHotKeyRow(row)) ++row;
@@ -53,31 +47,4 @@ int CPlayerName::GetAnySkillValue(int skill) const {
     if (CIdClasses::IsMercenarySkill(skill))
         return g_clientContext.PlayerStatus().GetMercenarySkillValue(skill);
     return g_clientContext.PlayerStatus().GetSkillValue(skill);
-}
-
-std::string CResourceNames::GetWeaponActPath(int spriteIndex, int sex, int weaponClass, int itemId) const {
-    const CUIResourceMgr* mgr = HotKeyResourceMgr();
-    return mgr ? mgr->GetWeaponSpritePath(0, spriteIndex, sex, weaponClass, itemId) : std::string();
-}
-std::string CResourceNames::GetWeaponSprPath(int spriteIndex, int sex, int weaponClass, int itemId) const {
-    const CUIResourceMgr* mgr = HotKeyResourceMgr();
-    return mgr ? mgr->GetWeaponSpritePath(1, spriteIndex, sex, weaponClass, itemId) : std::string();
-}
-std::string CResourceNames::GetWeaponGlowActPath(int spriteIndex, int sex, int weaponClass, int itemId,
-                                                 int glow) const {
-    const CUIResourceMgr* mgr = HotKeyResourceMgr();
-    return mgr ? mgr->GetWeaponGlowSpritePath(0, spriteIndex, sex, weaponClass, itemId, glow) : std::string();
-}
-std::string CResourceNames::GetWeaponGlowSprPath(int spriteIndex, int sex, int weaponClass, int itemId,
-                                                 int glow) const {
-    const CUIResourceMgr* mgr = HotKeyResourceMgr();
-    return mgr ? mgr->GetWeaponGlowSpritePath(1, spriteIndex, sex, weaponClass, itemId, glow) : std::string();
-}
-CRes* CResourceNames::LoadAccessoryAct(int sex, const std::string& name) const {
-    const CUIResourceMgr* mgr = HotKeyResourceMgr();
-    return mgr ? CResourceCache::GetInstance().Get(mgr->GetAccessoryResPath(0, sex, name).c_str()) : nullptr;
-}
-CRes* CResourceNames::LoadAccessorySpr(int sex, const std::string& name) const {
-    const CUIResourceMgr* mgr = HotKeyResourceMgr();
-    return mgr ? CResourceCache::GetInstance().Get(mgr->GetAccessoryResPath(1, sex, name).c_str()) : nullptr;
 }

@@ -35,11 +35,10 @@ constexpr bool InRange(int32_t id, int32_t first, int32_t last) { return id >= f
 
 bool CIdClasses::IsPcJob(int job) { return InIdSet(kPcJobs, job); }
 bool CIdClasses::IsNpcJob(int job) { return InIdSet(kNpcJobs, job); }
-bool CIdClasses::IsPcJob2(int job) { return IsPcJob(job); }
 bool CIdClasses::IsSpecialMonster(int job) { return InRange(job, 1285, 1287); }
-bool CIdClasses::IsItemId9001To9099(int id) { return InRange(id, 9001, 9099); }
+bool CIdClasses::IsPetEggItemId(int id) { return InRange(id, 9001, 9099); }
 bool CIdClasses::IsHomunOrMercenaryJob(int job) { return InRange(job, 6001, 6052); }
-bool CIdClasses::IsJob6018To6052(int job) { return InRange(job, 6018, 6052); }
+bool CIdClasses::IsMercenaryTypeJob(int job) { return InRange(job, 6018, 6052); }
 bool CIdClasses::IsHomunJob(int job) { return InIdSet(kHomunJobs, job); }
 bool CIdClasses::IsJob6048To6052(int job) { return InRange(job, 6048, 6052); }
 bool CIdClasses::IsSuperTyrelJob(int job) { return InIdSet(kSuperTyrelJobs, job); }
@@ -51,8 +50,8 @@ bool CIdClasses::IsMusicianJob(int job, int female) {
 }
 bool CIdClasses::IsHomunSkill(int skill) { return InRange(skill, 8000, 8044); }
 bool CIdClasses::IsMercenarySkill(int skill) { return InIdSet(kMercenarySkills, skill); }
-bool CIdClasses::IsSkill2039Or2464(int skill) { return skill == 2039 || skill == 2464; }
-bool CIdClasses::IsSkill291To303(int skill) { return InRange(skill, 291, 303); }
+bool CIdClasses::IsSpPercentSkill(int skill) { return skill == 2039 || skill == 2464; }
+bool CIdClasses::IsNameHiddenSkill(int skill) { return InRange(skill, 291, 303); }
 bool CIdClasses::IsActionKind0Or4(int kind) { return kind == 0 || kind == 4; }
 bool CIdClasses::IsEquipLocationSingle(int location) { return InIdSet(kSingleEquipLocations, location); }
 bool CIdClasses::IsItemTypeGroup20(int type) { return InIdSet(kItemTypeGroup20, type); }

@@ -9,11 +9,12 @@ class CIdClasses {
 public:
     static bool IsPcJob(int job);
     static bool IsNpcJob(int job);
-    static bool IsPcJob2(int job);
     static bool IsSpecialMonster(int job);
-    static bool IsItemId9001To9099(int id);
+    // An item id of the pet eggs.
+    static bool IsPetEggItemId(int id);
     static bool IsHomunOrMercenaryJob(int job);
-    static bool IsJob6018To6052(int job);
+    // A job that has a mercenary type.
+    static bool IsMercenaryTypeJob(int job);
     static bool IsHomunJob(int job);
     static bool IsJob6048To6052(int job);
     static bool IsSuperTyrelJob(int job);
@@ -23,8 +24,10 @@ public:
     static bool IsMusicianJob(int job, int female);
     static bool IsHomunSkill(int skill);
     static bool IsMercenarySkill(int skill);
-    static bool IsSkill2039Or2464(int skill);
-    static bool IsSkill291To303(int skill);
+    // A skill whose SP cost is shown as a percentage.
+    static bool IsSpPercentSkill(int skill);
+    // A skill whose name the target cursor shows as "????".
+    static bool IsNameHiddenSkill(int skill);
     static bool IsActionKind0Or4(int kind);
     static bool IsEquipLocationSingle(int location);
     static bool IsItemTypeGroup20(int type);

@@ -122,7 +122,7 @@ public:
     bool RemoveShopMakeItem(const InventoryItem& record, bool ownShop);
     void ClearShopMakeList() { m_shopMakeList.clear(); }
     void SetShopMakeValueAt(int position, int price);
-    void SetShopMakeValueAt2(int position, int count);
+    void SetShopMakeCountAt(int position, int count);
 
     // Categories outside 0-8 hold nothing.
     int GetCashCategoryCount(int category) const;

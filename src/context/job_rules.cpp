@@ -200,6 +200,6 @@ float CJobRules::GetAttackMotionFactor(int job, int handMode, int weaponClass, i
     return 6.0f;
 }
 
-bool CJobRules::IsScreenEffectKind2() {
+bool CJobRules::IsLastingScreenEffect() {
     return g_screenEffectState.counter != 0 && g_screenEffectState.kind == 2;
 }

@@ -55,5 +55,6 @@ public:
     // shield: a shield class, or an item id above 2000.
     static bool HasJobShieldSprite(int job, int shield);
     static float GetAttackMotionFactor(int job, int handMode, int weaponClass, int kind);
-    static bool IsScreenEffectKind2();
+    // A screen effect runs whose frame counter does not count down: it lasts until its state ends.
+    static bool IsLastingScreenEffect();
 };

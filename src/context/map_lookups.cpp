@@ -1,4 +1,4 @@
-// Map names, music and indoor flags by map file name, the world-map scaling and small text checks.
+// Map names, music and indoor flags by map file name, the world-map scaling and small text operations.
 #include <algorithm>
 #include <cstring>
 
@@ -6,6 +6,7 @@
 #include "context/resource_names.h"
 #include "context/text_tables.h"
 #include "core/msg_string_table.h"
+#include "core/text_utils.h"
 
 namespace {
 
@@ -86,3 +87,13 @@ bool CResourceNames::IsPriceText(std::string& text) {
 }
 
 bool CResourceNames::HasNpcShadow(int job) { return job != 45 && job != 104 && job != 111; }
+
+void CResourceNames::UnderscoreToSpace(const std::string& text, std::string& out) {
+    out = text;
+    UnderscoreToSpaceInPlace(out.data(), out.size());
+}
+
+std::string CResourceNames::MakeRswName(const std::string& name) {
+    if (name.size() <= 4) return name;
+    return name.substr(0, name.size() - 3) + "rsw";
+}

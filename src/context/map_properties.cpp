@@ -120,8 +120,8 @@ void CMapProperties::ApplyMapPropertyFlags(int mapType, uint32_t flags) {
             properties->SetProperty(mapType, kMapPropertyFlagIds[bit], (flags >> bit) & 1);
     }
     m_mapType = mapType;
-    g_clientContext.GameOptionFlags().m_isMinEffect = GetMapProperty15() != 0;
-    m_mapRuleFlags[0] = GetMapProperty16() != 0;
-    m_mapRuleFlags[1] = GetMapProperty17() != 0;
-    m_mapRuleFlags[2] = GetMapProperty18() != 0;
+    g_clientContext.GameOptionFlags().m_isMinEffect = GetMinEffectProperty() != 0;
+    m_mapRuleFlags[0] = GetNonPartyTargetFlagProperty() != 0;
+    m_mapRuleFlags[1] = GetRankCounterProperty() != 0;
+    m_mapRuleFlags[2] = GetNoPartyCreationProperty() != 0;
 }

@@ -7,14 +7,17 @@ class CMapProperties {
 public:
     void LoadMapInfoTable();
     int GetCurrentMapProperty(int id) const;
-    int GetMapProperty7() const { return GetCurrentMapProperty(7); }
-    int GetMapProperty8() const { return GetCurrentMapProperty(8); }
-    int GetMapProperty9() const { return GetCurrentMapProperty(9); }
-    int GetMapProperty15() const { return GetCurrentMapProperty(15); }
-    int GetMapProperty16() const { return GetCurrentMapProperty(16); }
-    int GetMapProperty17() const { return GetCurrentMapProperty(17); }
-    int GetMapProperty18() const { return GetCurrentMapProperty(18); }
-    int GetMapProperty19() const { return GetCurrentMapProperty(19); }
+    // The properties the program reads by name. Players outside the party, or of another guild,
+    // count as enemies; the world's two flags; the reduced effects; the map-rule flags: players
+    // outside the party targeted as enemies, the rank counters drawn, party creation refused.
+    int GetNonPartyEnemyProperty() const { return GetCurrentMapProperty(7); }
+    int GetOtherGuildEnemyProperty() const { return GetCurrentMapProperty(8); }
+    int GetWorldFlagAProperty() const { return GetCurrentMapProperty(9); }
+    int GetMinEffectProperty() const { return GetCurrentMapProperty(15); }
+    int GetNonPartyTargetFlagProperty() const { return GetCurrentMapProperty(16); }
+    int GetRankCounterProperty() const { return GetCurrentMapProperty(17); }
+    int GetNoPartyCreationProperty() const { return GetCurrentMapProperty(18); }
+    int GetWorldFlagBProperty() const { return GetCurrentMapProperty(19); }
     // The map-property packet: its eleven flag bits become the map type's properties, the map type
     // becomes current, and the reduced-effect and map-rule flags follow the properties.
     void ApplyMapPropertyFlags(int mapType, uint32_t flags);

@@ -22,7 +22,8 @@ public:
     void RefreshQuestDetailWnd();
     bool ResetTheHotKey();
     int CountHiddenHotKeyRows(int list, int row) const;
-    int GetOriginalHotKeyListSize2(int list, int shownRow) const;
+    // The list's own row of a shown row, stepping over the hidden ones; -1 past the list.
+    int GetOriginalHotKeyRow(int list, int shownRow) const;
     int GetAnySkillValue(int skill) const;
     // The layer's motion for the body's frame, the layer having a whole multiple of the body's
     // motions; null otherwise.

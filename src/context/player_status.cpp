@@ -1,5 +1,4 @@
-// The player's status block: its start values, the refreshes of the windows that show it, and the
-// name tables read by job id and sprite index.
+// The player's status block: its start values and the refreshes of the windows that show it.
 #include <cstdlib>
 #include <cstring>
 
@@ -8,7 +7,6 @@
 #include "context/context_owners.h"
 #include "context/equipment_sets.h"
 #include "context/game_option_flags.h"
-#include "context/job_name_tables.h"
 #include "context/login_values.h"
 #include "context/options.h"
 #include "context/player_name.h"
@@ -111,8 +109,8 @@ void CPlayerStatus::SetStartPosition(int x, int y, int dir) {
     m_startDir = dir;
 }
 
-void CPlayerStatus::SetStatusValue673(int value) {
-    m_statusValue673 = value;
+void CPlayerStatus::SetCartKind(int value) {
+    m_cartKind = value;
     if (g_clientContext.Owners().sendWindowMsg)
         g_clientContext.Owners().sendWindowMsg(kEquipWnd, kRefreshMessage);
 }
@@ -123,20 +121,7 @@ void CPlayerStatus::UpdateMonsterSnap(bool withSkill) {
                    : g_clientContext.Options().m_monsterSnapOn_NoSkill) != 0;
 }
 
-bool CPlayerStatus::IsListedSelfForType7(int kind) const {
+bool CPlayerStatus::IsListedAdministrator(int kind) const {
     return kind == 7 && g_clientContext.Owners().isAdminAid &&
            g_clientContext.Owners().isAdminAid(m_accountId);
-}
-
-// Job ids come from the server: one outside the table names nothing.
-const char* CJobNameTables::GetTextTableEntry(int job) const {
-    return job >= 0 && static_cast<size_t>(job) < m_jobNames.size()
-               ? m_jobNames[static_cast<size_t>(job)].c_str()
-               : "";
-}
-
-std::string CJobNameTables::GetNameTableText(int spriteIndex) const {
-    return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < m_jobImfNames.size()
-               ? m_jobImfNames[static_cast<size_t>(spriteIndex)]
-               : std::string();
 }

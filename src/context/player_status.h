@@ -31,9 +31,11 @@ public:
     void ClearHomunInfo();
     void ClearMercenaryInfo();
     void SetStartPosition(int x, int y, int dir);
-    void SetStatusValue673(int value);
+    // The cart kind from status change 673; 0 or less without a cart. The equipment window rereads it.
+    void SetCartKind(int value);
     void UpdateMonsterSnap(bool withSkill);
-    bool IsListedSelfForType7(int kind) const;
+    // Asked with kind 7: the player's account is on the client information's administrator list.
+    bool IsListedAdministrator(int kind) const;
     void SetHp(uint32_t v) { m_hp = v; }
     void SetMaxHp(uint32_t v) { m_maxHp = v; }
     void SetSp(int v) { m_sp = v; }
@@ -47,7 +49,7 @@ public:
     int GetStartX() const { return m_startX; }
     int GetStartY() const { return m_startY; }
     int GetStartDir() const { return m_startDir; }
-    int GetStatusValue673() const { return m_statusValue673; }
+    int GetCartKind() const { return m_cartKind; }
     uint32_t GetServerTickBase() const { return m_serverTickBase; }
     int GetServerTickDrift() const { return m_serverTickDrift; }
 
@@ -114,5 +116,5 @@ private:
     int m_sp = 0, m_maxSp = 0;
     // The cell and direction of the zone entry.
     int m_startX = 0, m_startY = 0, m_startDir = 0;
-    int m_statusValue673 = 0;
+    int m_cartKind = 0;
 };

@@ -1,35 +1,15 @@
-// The client context's resource names: name-table texts and the forwarders to the path builders.
-#include "context/client_context.h"
-#include "context/job_name_tables.h"
-#include "context/lua_data_files.h"
+// The forwarders to the path builders of a character's body parts and equipment, and the loads of
+// accessory resources by name.
 #include "context/resource_names.h"
 #include "context/ui_resource_mgr.h"
+#include "res/resource_cache.h"
 
 namespace {
-
-std::string ResPathTableText(const NameTable& table, int index) {
-    return index >= 0 && static_cast<size_t>(index) < table.size() ? table[static_cast<size_t>(index)]
-                                                                   : std::string();
-}
 
 // The builders answer nothing before the manager exists (tools, early start-up).
 const CUIResourceMgr* ResPathBuilder() { return CUIResourceMgr::GetInstance(); }
 
 }  // namespace
-
-std::string CJobNameTables::GetSexName(int sex) const { return ResPathTableText(m_sexNames, sex); }
-std::string CJobNameTables::GetBodyJobName(int spriteIndex) const {
-    return ResPathTableText(m_jobSpriteNames, spriteIndex);
-}
-std::string CJobNameTables::GetAccessoryName(int accessory) const {
-    return ResPathTableText(m_accessoryNames, accessory);
-}
-std::string CJobNameTables::GetShieldSuffix(int shieldClass) const {
-    return ResPathTableText(m_shieldSuffixes, shieldClass);
-}
-std::string CJobNameTables::GetWeaponName(int weaponClass) {
-    return ResPathTableText(m_weaponNames, g_clientContext.LuaDataFiles().GetRealWeaponId(weaponClass));
-}
 
 void CResourceNames::DefaultHeadPalette(int& head, int job) {
     if (head == 0) head = job >= 1 && job <= 6 ? job + 1 : 1;
@@ -77,4 +57,36 @@ std::string CResourceNames::GetRobeActPath(int job, int sex, int robe, int alter
 std::string CResourceNames::GetRobeSprPath(int job, int sex, int robe, int alternateBody) const {
     return ResPathBuilder() ? ResPathBuilder()->GetRobeSpritePath(1, job, sex, robe, alternateBody)
                             : std::string();
+}
+
+std::string CResourceNames::GetWeaponActPath(int spriteIndex, int sex, int weaponClass, int itemId) const {
+    const CUIResourceMgr* mgr = ResPathBuilder();
+    return mgr ? mgr->GetWeaponSpritePath(0, spriteIndex, sex, weaponClass, itemId) : std::string();
+}
+
+std::string CResourceNames::GetWeaponSprPath(int spriteIndex, int sex, int weaponClass, int itemId) const {
+    const CUIResourceMgr* mgr = ResPathBuilder();
+    return mgr ? mgr->GetWeaponSpritePath(1, spriteIndex, sex, weaponClass, itemId) : std::string();
+}
+
+std::string CResourceNames::GetWeaponGlowActPath(int spriteIndex, int sex, int weaponClass, int itemId,
+                                                 int glow) const {
+    const CUIResourceMgr* mgr = ResPathBuilder();
+    return mgr ? mgr->GetWeaponGlowSpritePath(0, spriteIndex, sex, weaponClass, itemId, glow) : std::string();
+}
+
+std::string CResourceNames::GetWeaponGlowSprPath(int spriteIndex, int sex, int weaponClass, int itemId,
+                                                 int glow) const {
+    const CUIResourceMgr* mgr = ResPathBuilder();
+    return mgr ? mgr->GetWeaponGlowSpritePath(1, spriteIndex, sex, weaponClass, itemId, glow) : std::string();
+}
+
+CRes* CResourceNames::LoadAccessoryAct(int sex, const std::string& name) const {
+    const CUIResourceMgr* mgr = ResPathBuilder();
+    return mgr ? CResourceCache::GetInstance().Get(mgr->GetAccessoryResPath(0, sex, name).c_str()) : nullptr;
+}
+
+CRes* CResourceNames::LoadAccessorySpr(int sex, const std::string& name) const {
+    const CUIResourceMgr* mgr = ResPathBuilder();
+    return mgr ? CResourceCache::GetInstance().Get(mgr->GetAccessoryResPath(1, sex, name).c_str()) : nullptr;
 }

@@ -90,7 +90,7 @@ void CItemLists::SetShopMakeValueAt(int position, int price) {
     entry.m_price = entry.m_realPrice = price;
 }
 
-void CItemLists::SetShopMakeValueAt2(int position, int count) {
+void CItemLists::SetShopMakeCountAt(int position, int count) {
     if (position < 0 || position >= GetShopMakeCount()) return;
     m_shopMakeList[static_cast<size_t>(position)].m_num = count;
 }

@@ -20,8 +20,9 @@ public:
     bool IsCompanionId(int id) const;
     // The player's states are the game mode's list.
     bool HasPlayerState(uint32_t state) const;
-    bool HasPlayerState107() const { return HasPlayerState(107); }
-    bool HasPlayerState29() const { return HasPlayerState(29); }
+    // The states that refuse typed chat lines and the creation of chat rooms.
+    bool IsChatBlockedByState() const { return HasPlayerState(107); }
+    bool IsChatRoomBlockedByState() const { return HasPlayerState(29); }
     // False after taking the active flag of the known quest, true after adding it.
     bool AddQuest(const QuestListEntry& quest);
     void ClearQuestList() { m_questList.clear(); }

@@ -61,7 +61,7 @@ void CStateResets::CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSki
 void CStateResets::ResetCharacterState() {
     g_clientContext.ItemLists().ClearShopLists();
     g_clientContext.EquipmentSets().ClearExchangeItems();
-    g_clientContext.EquipmentSets().ClearExchangeItems2();
+    g_clientContext.EquipmentSets().ClearPartnerExchangeItems();
     g_clientContext.ItemLists().m_storeList.clear();
     g_clientContext.SkillLists().m_playerSkills.clear();
     g_clientContext.PartyFriends().m_friendList.clear();

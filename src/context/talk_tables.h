@@ -28,6 +28,12 @@ public:
     bool IsPetAccessory(int item);
     std::string GetPetAccActName(int item);
     void GetPetIllustName(int pet, int unused, std::string& out);
+    // The documents keep their texts and element names in the service's mirrored form: a child
+    // element by its plain name (null without node or child) and a text made plain again.
+    static CXmlNode* TalkChild(CXmlNode* node, const std::string& name);
+    static std::string TalkMirrored(std::string text);
+    // A monster's name as its element names it.
+    static std::string TalkLowerCase(std::string text);
 
     CXmlDocument m_petTalkDocument;
     CXmlDocument m_monsterSkillInfoDocument;

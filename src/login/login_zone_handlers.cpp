@@ -71,7 +71,7 @@ void CLoginMode::OnZoneAccept(Packet p) {
 void CLoginMode::OnZoneAcceptEx(Packet p) {
     g_clientContext.LoginValues().m_zoneValue = U8At(p, 11);
     OnZoneAccept(p);
-    g_clientContext.PlayerStatus().SetStatusValue673(0);
+    g_clientContext.PlayerStatus().SetCartKind(0);
     std::memset(static_cast<void*>(m_characters), 0, sizeof m_characters);
 }
 

@@ -246,9 +246,9 @@ TEST_F(EquipmentSets, ExchangeSetsMergeOnlyOnThePlayersSide) {
     EXPECT_EQ(c.EquipmentSets().GetExchangeItemCount(), 1);
     EXPECT_EQ(c.ItemLists().GetInventoryItem(1).m_num, 2);
     EXPECT_TRUE(c.EquipmentSets().IsInExchange(1));
-    c.EquipmentSets().AddExchangeItem2(offer);
-    c.EquipmentSets().AddExchangeItem2(offer);
-    EXPECT_EQ(c.EquipmentSets().GetExchangeItem2(1).m_num, 4);
+    c.EquipmentSets().AddPartnerExchangeItem(offer);
+    c.EquipmentSets().AddPartnerExchangeItem(offer);
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeItem(1).m_num, 4);
 
     for (int index = 2; index <= 10; ++index) c.EquipmentSets().AddExchangeItem(MakeWorn(index, 0));
     EXPECT_TRUE(c.EquipmentSets().IsExchangeFull());
@@ -259,14 +259,14 @@ TEST_F(EquipmentSets, ExchangeSetsMergeOnlyOnThePlayersSide) {
     EXPECT_EQ(c.EquipmentSets().GetExchangeItem(-1).m_itemIndex, 0);
 
     c.EquipmentSets().SetExchangeAmount(500);
-    c.EquipmentSets().SetExchangeAmount2(700);
+    c.EquipmentSets().SetPartnerExchangeAmount(700);
     EXPECT_EQ(c.EquipmentSets().CommitPendingItems(), 0);
     EXPECT_EQ(c.EquipmentSets().GetExchangeItemCount(), 0);
     EXPECT_EQ(c.EquipmentSets().GetExchangeAmount(), 0);
-    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount2(), 700);  // the partner's side stays
-    EXPECT_EQ(c.EquipmentSets().GetExchangeItem2(0).m_num, 4);
-    c.EquipmentSets().ClearExchangeItems2();
-    EXPECT_EQ(c.EquipmentSets().GetExchangeItem2(0).m_num, 0);
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeAmount(), 700);  // the partner's side stays
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeItem(0).m_num, 4);
+    c.EquipmentSets().ClearPartnerExchangeItems();
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeItem(0).m_num, 0);
 }
 
 }  // namespace

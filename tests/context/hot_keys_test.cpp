@@ -71,7 +71,7 @@ TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
     for (const RowCase& k : {RowCase{1, 29, 29}, RowCase{1, 30, 31}, RowCase{1, 34, 35}, RowCase{1, 35, 37},
                              RowCase{1, 38, -1}, RowCase{0, 30, 30}, RowCase{0, 40, -1}}) {
         SCOPED_TRACE(std::to_string(k.list) + "/" + std::to_string(k.shown));
-        EXPECT_EQ(c.PlayerName().GetOriginalHotKeyListSize2(k.list, k.shown), k.row);
+        EXPECT_EQ(c.PlayerName().GetOriginalHotKeyRow(k.list, k.shown), k.row);
     }
 }
 

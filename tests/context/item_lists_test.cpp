@@ -281,7 +281,7 @@ TEST_F(ItemLists, ShopMakeListRefreshesItsOwnWindow) {
     EXPECT_EQ(s_calls, (std::vector<int>{4123, 17423}));
 
     c.ItemLists().SetShopMakeValueAt(0, 500);
-    c.ItemLists().SetShopMakeValueAt2(0, 9);
+    c.ItemLists().SetShopMakeCountAt(0, 9);
     c.ItemLists().SetShopMakeValueAt(1, 500);  // past the end: nothing
     EXPECT_EQ(c.ItemLists().GetShopMakeItem(2).m_price, 500);
     EXPECT_EQ(c.ItemLists().GetShopMakeItem(2).m_realPrice, 500);

@@ -198,7 +198,7 @@ TEST(JobSprites, TheScreenEffectOfKind2LastsWhileItsCounterRuns) {
         {10000, 2, true}, {-1, 2, true}, {0, 2, false}, {1, 1, false}};
     for (const auto& [counter, kind, on] : cases) {
         g_screenEffectState = {counter, kind};
-        EXPECT_EQ(CJobRules::IsScreenEffectKind2(), on) << counter << " " << int(kind);
+        EXPECT_EQ(CJobRules::IsLastingScreenEffect(), on) << counter << " " << int(kind);
     }
     g_screenEffectState = {};
 }

@@ -116,8 +116,8 @@ TEST_F(MapProperties, TheFlagWordSetsItsMapTypesPropertiesAndTheMapFlags) {
     for (int id : {7, 19, 20}) EXPECT_EQ(Mgr().GetProperty(12, id), 1) << id;
     for (int id : {8, 9, 15, 16, 17, 18, 40, 41}) EXPECT_EQ(Mgr().GetProperty(12, id), 0) << id;
     EXPECT_EQ(Mgr().GetProperty(5, 7), 1) << "other map types keep theirs";
-    EXPECT_EQ(c.MapProperties().GetMapProperty7(), 1);
-    EXPECT_EQ(c.MapProperties().GetMapProperty19(), 1);
+    EXPECT_EQ(c.MapProperties().GetNonPartyEnemyProperty(), 1);
+    EXPECT_EQ(c.MapProperties().GetWorldFlagBProperty(), 1);
     EXPECT_EQ(c.GameOptionFlags().m_isMinEffect, 0);
     EXPECT_EQ(c.MapProperties().m_mapRuleFlags[1], 0);
 
@@ -126,7 +126,7 @@ TEST_F(MapProperties, TheFlagWordSetsItsMapTypesPropertiesAndTheMapFlags) {
     EXPECT_EQ(c.MapProperties().m_mapRuleFlags[0] + c.MapProperties().m_mapRuleFlags[1] +
                   c.MapProperties().m_mapRuleFlags[2],
               3);
-    EXPECT_EQ(c.MapProperties().GetMapProperty7(), 0);
+    EXPECT_EQ(c.MapProperties().GetNonPartyEnemyProperty(), 0);
 }
 
 }  // namespace

@@ -173,11 +173,11 @@ TEST_F(PlayerStatus, RefreshesReachTheirWindowsWhileTheGameModeRuns) {
     c.PlayerStatus().RefreshHpSpDisplay();
     c.PlayerStatus().RefreshStatusWndA();
     c.PlayerStatus().RefreshStatusWndB();
-    c.PlayerStatus().SetStatusValue673(3);
+    c.PlayerStatus().SetCartKind(3);
     c.PlayerStatus().RefreshSkillTree();
     EXPECT_EQ(s_calls, (std::vector<std::string>{"0:draw", "mode:hp", "113:draw", "125:draw", "10:60",
                                                  "37:60", "0:draw"}));
-    EXPECT_EQ(c.PlayerStatus().GetStatusValue673(), 3);
+    EXPECT_EQ(c.PlayerStatus().GetCartKind(), 3);
 
     RecordWindows(false);
     c.PlayerStatus().SetSp(99);
@@ -195,13 +195,13 @@ TEST_F(PlayerStatus, SnapAndAdministratorSwitches) {
         EXPECT_EQ(c.Options().m_isMonsterSnap, snap);
     }
 
-    EXPECT_FALSE(c.PlayerStatus().IsListedSelfForType7(7)) << "no administrator list";
+    EXPECT_FALSE(c.PlayerStatus().IsListedAdministrator(7)) << "no administrator list";
     c.Owners().isAdminAid = [](uint32_t aid) { return aid == 2000001; };
     c.PlayerStatus().m_accountId = 2000001;
-    EXPECT_TRUE(c.PlayerStatus().IsListedSelfForType7(7));
-    EXPECT_FALSE(c.PlayerStatus().IsListedSelfForType7(6));
+    EXPECT_TRUE(c.PlayerStatus().IsListedAdministrator(7));
+    EXPECT_FALSE(c.PlayerStatus().IsListedAdministrator(6));
     c.PlayerStatus().m_accountId = 2000002;
-    EXPECT_FALSE(c.PlayerStatus().IsListedSelfForType7(7));
+    EXPECT_FALSE(c.PlayerStatus().IsListedAdministrator(7));
 }
 
 TEST_F(PlayerStatus, NameTablesAnswerNothingOutsideThemselves) {

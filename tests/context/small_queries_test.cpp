@@ -25,10 +25,10 @@ TEST_F(SmallQueriesTest, CompanionsAndStates) {
     EXPECT_TRUE(c.SmallQueries().IsCompanionId(40));
     EXPECT_TRUE(c.SmallQueries().IsCompanionId(41));
     EXPECT_FALSE(c.SmallQueries().IsCompanionId(-1));
-    EXPECT_FALSE(c.SmallQueries().HasPlayerState107());  // no state list registered
+    EXPECT_FALSE(c.SmallQueries().IsChatBlockedByState());  // no state list registered
     c.Owners().hasPlayerState = SmallQueriesHasState;
-    EXPECT_TRUE(c.SmallQueries().HasPlayerState107());
-    EXPECT_FALSE(c.SmallQueries().HasPlayerState29());
+    EXPECT_TRUE(c.SmallQueries().IsChatBlockedByState());
+    EXPECT_FALSE(c.SmallQueries().IsChatRoomBlockedByState());
 }
 
 TEST_F(SmallQueriesTest, QuestsAndActorDelays) {

@@ -39,9 +39,9 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     CClientContext& c = g_clientContext;
     InventoryItem item;
     item.m_num = 3;
-    c.EquipmentSets().m_exchangeItems[2] = c.EquipmentSets().m_exchangeItems2[9] = item;
+    c.EquipmentSets().m_exchangeItems[2] = c.EquipmentSets().m_partnerExchangeItems[9] = item;
     c.EquipmentSets().SetExchangeAmount(100);
-    c.EquipmentSets().SetExchangeAmount2(100);
+    c.EquipmentSets().SetPartnerExchangeAmount(100);
     c.ItemLists().m_storeList = {item};
     c.ItemLists().m_purchaseList = {item};
     c.SkillLists().AddPlayerSkill(PlayerSkillInfo(), false);
@@ -50,8 +50,9 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     c.PartyFriends().m_partyName = "Crew";
     c.PartyFriends().m_partyOption = 3;
     c.StateResets().ResetCharacterState();
-    EXPECT_EQ(c.EquipmentSets().m_exchangeItems[2].m_num + c.EquipmentSets().m_exchangeItems2[9].m_num, 0);
-    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount() + c.EquipmentSets().GetExchangeAmount2(), 0);
+    EXPECT_EQ(c.EquipmentSets().m_exchangeItems[2].m_num + c.EquipmentSets().m_partnerExchangeItems[9].m_num,
+              0);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount() + c.EquipmentSets().GetPartnerExchangeAmount(), 0);
     EXPECT_TRUE(c.ItemLists().m_storeList.empty() && c.ItemLists().m_purchaseList.empty() &&
                 c.SkillLists().m_playerSkills.empty());
     EXPECT_TRUE(c.PartyFriends().m_partyList.empty() && c.PartyFriends().m_friendList.empty() &&

@@ -31,7 +31,7 @@ TEST(ClientContextOwners, TheContextReachesWindowsById) {
 
     EXPECT_TRUE(owners.windowExists(10));
     EXPECT_FALSE(owners.windowExists(11));
-    g_clientContext.PlayerStatus().SetStatusValue673(0);
+    g_clientContext.PlayerStatus().SetCartKind(0);
     EXPECT_EQ(window.m_messages, std::vector<int>{60});
     window.m_isDirty = 0;
     owners.invalidateWindow(10);

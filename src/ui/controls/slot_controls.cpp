@@ -161,7 +161,7 @@ void UIBasicSkillCtrl::OnMouseHover(int, int) {
     const PlayerSkillInfo skill = g_clientContext.SkillLists().GetPlayerSkill(m_skillId);
     const int sp = skill.GetLevelUseSpAmount(skill.m_level);
     const char* format =
-        CIdClasses::IsSkill2039Or2464(m_skillId) ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)";
+        CIdClasses::IsSpPercentSkill(m_skillId) ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)";
     ShowControlTooltip(*this, FormatStr(format, skill.GetSkillName(), skill.m_level, sp), 0, 0);
 }
 
