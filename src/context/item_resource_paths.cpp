@@ -11,7 +11,7 @@
 namespace {
 
 constexpr char kItemResFolder[] = "아이템\\";
-constexpr char kItemResMissingSprite[] = "사과";
+constexpr char kItemResMissingSprite[] = "이름없는열매";
 constexpr char kItemResMissingAction[] = "tn_fervortonicjar";
 
 const char* ItemResName(const char* itemId, bool identified) {

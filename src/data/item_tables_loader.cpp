@@ -15,7 +15,7 @@ namespace {
 using Tokens = std::vector<char*>;
 
 constexpr char kUnknownItem[] = "Unknown Item";
-constexpr char kFallbackResource[] = "사과";
+constexpr char kFallbackResource[] = "이름없는열매";
 constexpr int kKoreaService = 0;
 
 int32_t IdOf(const char* token) { return ParseIntText(token); }

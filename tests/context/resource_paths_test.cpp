@@ -180,8 +180,8 @@ TEST_F(ItemResourcePaths, PicturesSpritesAndFallbacks) {
     EXPECT_EQ(c.ResourceNames().GetItemBmpPathById("60501", true), "유저인터페이스\\item\\apple.bmp");
     EXPECT_EQ(CResourceNames::MakeItemBmpPath("pear"), "유저인터페이스\\item\\pear.bmp");
     EXPECT_EQ(c.ResourceNames().GetItemSpritePath("60501", true), "아이템\\apple");
-    EXPECT_EQ(c.ResourceNames().GetItemSpritePath("60501", false), "아이템\\사과");  // an empty name
-    EXPECT_EQ(c.ResourceNames().GetItemSpritePath("60502", true), "아이템\\사과");   // no such item
+    EXPECT_EQ(c.ResourceNames().GetItemSpritePath("60501", false), "아이템\\이름없는열매");  // an empty name
+    EXPECT_EQ(c.ResourceNames().GetItemSpritePath("60502", true), "아이템\\이름없는열매");   // no such item
 
     WriteDiskFile(std::string("data/sprite/아이템/apple.act"), "act");
     EXPECT_EQ(c.ResourceNames().GetItemActionPath("apple"), "아이템\\apple");

@@ -181,7 +181,7 @@ TEST_F(ItemTables, FallbackRecordsForZeroAndMinusOne) {
     ITEM_DESC& zero = LookupItemTableEntry(0);
     EXPECT_NE(&zero, &LookupItemTableEntry(12345));
     EXPECT_EQ(Text(zero.m_identifiedDisplayName), "Unknown Item");
-    EXPECT_EQ(Text(zero.m_unidentifiedResourceName), "사과");
+    EXPECT_EQ(Text(zero.m_unidentifiedResourceName), "이름없는열매");
     EXPECT_EQ(Lines(zero.m_unidentifiedDescription), (Strings{"Unknown Item"}));
     EXPECT_EQ(zero.m_equipSlotMask, 9);
     // -1 resolves to the shared fallback, which received the copy
