@@ -1,15 +1,13 @@
 // Scene model loading: a model of 20 000 faces loaded by its reader, next to a plain read of its bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/file.h"
-#include "platform/window.h"
-#include "render/display_device.h"
 #include "res/model_res.h"
+#include "support/offscreen_display.h"
 #include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
 
@@ -24,14 +22,7 @@ struct Setup {
     bool ok = false;
 
     Setup() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::WindowCreateParams params;
-        params.title = "bench";
-        params.clientWidth = 64;
-        params.clientHeight = 64;
-        ok = platform::CreateMainWindow(params) &&
-             g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr,
-                                  6) >= 0;
+        ok = OpenOffscreenDisplay(64, 64);
         const auto data = std::filesystem::temp_directory_path() / "quarnell-bench-model" / "data";
         const auto put = [&data](const char* folder, const char* name, const std::string& content) {
             std::filesystem::create_directories(data / folder);

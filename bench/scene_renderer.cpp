@@ -3,16 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/window.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
+#include "support/offscreen_display.h"
 
 namespace {
 
@@ -36,16 +35,7 @@ struct Scene {
 Scene& TheScene() {
     static Scene scene = [] {
         Scene s;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::WindowCreateParams params;
-        params.title = "bench";
-        params.clientWidth = kWidth;
-        params.clientHeight = kHeight;
-        if (!platform::CreateMainWindow(params)) return s;
-        if (g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr,
-                                 6) < 0)
-            return s;
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+        if (!OpenOffscreenRenderer(kWidth, kHeight)) return s;
         std::mt19937 rng(7);
         std::vector<uint32_t> pixels(32 * 32);
         for (int t = 0; t < kTextures; ++t) {
@@ -182,8 +172,8 @@ void BM_BareGlFrame(benchmark::State& state) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    std::vector<GLuint> itemTexture;
-    for (const Item& item : s.items) itemTexture.push_back(textures[rng() % kTextures]);
+    std::vector<GLuint> itemTexture(s.items.size());
+    for (GLuint& texture : itemTexture) texture = textures[rng() % kTextures];
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     glGenBuffers(1, &vbo);

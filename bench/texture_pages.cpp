@@ -4,14 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/window.h"
-#include "render/display_device.h"
 #include "render/texture_pages.h"
+#include "support/offscreen_display.h"
 
 namespace {
 
@@ -27,15 +24,7 @@ struct Frame {
 Frame& TheFrame() {
     static Frame frame = [] {
         Frame f;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::WindowCreateParams params;
-        params.title = "bench";
-        params.clientWidth = 320;
-        params.clientHeight = 240;
-        if (!platform::CreateMainWindow(params)) return f;
-        if (g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr,
-                                 6) < 0)
-            return f;
+        if (!OpenOffscreenDisplay(320, 240)) return f;
         f.data.reserve(kImages);
         for (int i = 0; i < kImages; ++i) {
             const int width = 16 + i % 5 * 20, height = 24 + i % 3 * 30;  // sprite-like sizes over 9 buckets

@@ -2,13 +2,9 @@
 // the renderer's frame: windows whose surfaces are clean beside the same windows all redrawn.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "platform/display.h"
-#include "platform/window.h"
 #include "render/dc.h"
-#include "render/display_device.h"
 #include "render/scene_renderer.h"
+#include "support/offscreen_display.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -27,16 +23,7 @@ private:
 };
 
 bool OpenScreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::WindowCreateParams params;
-    params.title = "bench";
-    params.clientWidth = kWidth;
-    params.clientHeight = kHeight;
-    if (!platform::CreateMainWindow(params)) return false;
-    if (g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6) <
-        0)
-        return false;
-    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    if (!OpenOffscreenRenderer(kWidth, kHeight)) return false;
     for (int i = 0; i < kWindows; ++i) {
         auto* window = new FilledWnd(0xFF000000u | uint32_t(i * 0x070503));
         window->Create(kWindowW, kWindowH);
@@ -49,7 +36,7 @@ bool OpenScreen() {
         }
         g_windowMgr.AddWindow(window);
     }
-    return g_sceneRendererState.renderer != nullptr;
+    return true;
 }
 
 void Compose(benchmark::State& state, bool dirty) {

@@ -11,6 +11,7 @@
 #include "render/scene_renderer.h"
 #include "res/ground_res.h"
 #include "res/model_res.h"
+#include "support/captured_frame.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -34,13 +35,6 @@ GroundMap FrameGround() {
     }
     return map;
 }
-
-// One drawn frame's submissions, kept to be put back without the camera.
-struct CapturedPrim {
-    std::vector<TLVertex> vertices;
-    CTexture* texture;
-    uint32_t flags;
-};
 
 class FrameScene {
 public:
@@ -87,15 +81,11 @@ public:
 
     std::vector<CapturedPrim> Capture() {
         Frame();
-        std::vector<CapturedPrim> out;
-        for (uint32_t flags : {0u, kPrimGround, kPrimLightMap, kPrimBlended})
-            for (const RenderPrim* prim : m_renderer.Queued(flags))
-                out.push_back({{prim->vertices, prim->vertices + prim->vertexCount}, prim->texture, flags});
         m_twoTexture.clear();
         for (const RenderPrim2Tex* prim : m_renderer.Queued2Tex())
             m_twoTexture.emplace_back(prim->quad, prim->quad + 4);
-        m_renderer.ClearLists();
-        return out;
+        static constexpr uint32_t kLists[] = {0u, kPrimGround, kPrimLightMap, kPrimBlended};
+        return CaptureQueued(m_renderer, kLists);
     }
     const std::vector<std::vector<TLVertex2>>& TwoTexture() const { return m_twoTexture; }
 

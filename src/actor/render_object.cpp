@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "actor/actor_host.h"
 #include "actor/actor_seams.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The job whose NPC sprite every sprite object starts with.
 constexpr size_t kDefaultSpriteJob = 46;
+// The act that state 45 shows in place of the object's own.
+constexpr const char* kFixedActName = "인간족\\몸통\\여\\그랜보타리_여2.Act";
 
 // Gives back the held resource and holds the named one, or none when the file is missing.
 template <typename Res>
@@ -44,8 +47,19 @@ CRenderObject::CRenderObject() : m_createTime(ActorNow()) {
 }
 
 CRenderObject::~CRenderObject() {
-    if (m_sprRes) m_sprRes->Release();
-    if (m_actRes) m_actRes->Release();
+    for (CRes* held : std::initializer_list<CRes*>{m_sprRes, m_actRes, m_shadowSpr, m_shadowAct, m_fixedAct})
+        if (held) held->Release();
+}
+
+bool CRenderObject::HoldShadow() {
+    if (!m_shadowSpr) Replace(m_shadowSpr, "shadow.spr");
+    if (!m_shadowAct) Replace(m_shadowAct, "shadow.act");
+    return m_shadowSpr && m_shadowAct;
+}
+
+const CActRes* CRenderObject::FixedAct() {
+    if (!m_fixedAct) Replace(m_fixedAct, kFixedActName);
+    return m_fixedAct;
 }
 
 void CRenderObject::AddPickInfo(const PickRect&, float, float) {}

@@ -174,6 +174,13 @@ private:
     void ProcessPlainMotion(const CActRes& act, float ticks);
     void CheckAttackFrames(const CActRes& act, int32_t motionCount) const;
     void PlayMotionEvent(int32_t motion) const;
+    // Held from their first use on, so that a drawn frame looks no name up in the cache.
+    bool HoldShadow();
+    const CActRes* FixedAct();
+
+    CSprRes* m_shadowSpr = nullptr;
+    CActRes* m_shadowAct = nullptr;
+    CActRes* m_fixedAct = nullptr;
 };
 
 // The facing angle from (x1, z1) towards (x2, z2), in [0, 360).

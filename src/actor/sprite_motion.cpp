@@ -9,14 +9,12 @@
 #include "core/msg_string_table.h"
 #include "data/sprite_data_info_mgr.h"
 #include "res/action_res.h"
-#include "res/resource_cache.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 // The state that shows a fixed act in place of the object's own.
 constexpr int32_t kFixedActState = 45;
-constexpr const char* kFixedActName = "인간족\\몸통\\여\\그랜보타리_여2.Act";
 constexpr int32_t kAttackState = 2;
 constexpr int kActFramesMsg = 2372, kKeepPlayingAnswer = 228, kEndGameModeMsg = 2;
 
@@ -43,8 +41,7 @@ void CRenderObject::ProcessMotion() {
     const uint32_t now = ActorNow();
     const float ticks = static_cast<float>(now - m_motionStartTime) / 24;
     const CActRes* act = m_actRes;
-    if (m_state == kFixedActState)
-        act = dynamic_cast<CActRes*>(CResourceCache::GetInstance().Get(kFixedActName));
+    if (m_state == kFixedActState) act = FixedAct();
     if (!act) return;
     if (m_seqListMode)
         ProcessListSequence(dir, now);

@@ -242,9 +242,9 @@ void CRenderObject::RenderShadow(const Matrix& view, float sizeFactor) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || m_npcJob == kShadowlessJob || !m_hasShadow || m_shadowFactor == 0 || sizeFactor == 0)
         return;
-    auto* spr = dynamic_cast<CSprRes*>(CResourceCache::GetInstance().Get("shadow.spr"));
-    auto* act = dynamic_cast<CActRes*>(CResourceCache::GetInstance().Get("shadow.act"));
-    if (!spr || !act) return;
+    if (!HoldShadow()) return;
+    CSprRes* spr = m_shadowSpr;
+    const CActRes* act = m_shadowAct;
     const CSprClip& layer = act->GetMotion(0, 0).GetClip(0);
     const SprImage* image = layer.sprIndex == -1 ? nullptr : spr->GetImage(layer.sprType, layer.sprIndex);
     if (!image) return;
