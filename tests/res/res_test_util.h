@@ -68,10 +68,4 @@ private:
     std::filesystem::path m_previous;
 };
 
-// The bytes with the low `width` bytes of value written little-endian at `at`.
-inline std::string Patched(std::string bytes, size_t at, uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-    return bytes;
-}
-
 }  // namespace res_test

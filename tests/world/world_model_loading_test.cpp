@@ -5,7 +5,7 @@
 #include <cmath>
 #include <thread>
 
-#include "map/map_fixture.h"
+#include "res/map_fixture.h"
 #include "res/world_res.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"

@@ -12,7 +12,7 @@
 #include "render/texture.h"
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
-#include "skeletal/skeletal_fixture.h"
+#include "res/skeletal_fixture.h"
 
 using namespace platform;
 using skeletal_test::TwoBoneModel;

@@ -7,7 +7,7 @@
 
 #include "app/mode.h"
 #include "context/client_context.h"
-#include "sound_fixture.h"
+#include "support/sound_fixture.h"
 #include "support/test_env.h"
 
 namespace snd = platform::sound;

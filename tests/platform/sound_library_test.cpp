@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "sound_fixture.h"
+#include "support/sound_fixture.h"
 #include "support/test_env.h"
 #include "writers/byte_writer.h"
 

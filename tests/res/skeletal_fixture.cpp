@@ -1,5 +1,5 @@
 // The two-bone test model and the game-folder fixture.
-#include "skeletal/skeletal_fixture.h"
+#include "res/skeletal_fixture.h"
 
 #include <algorithm>
 #include <cmath>

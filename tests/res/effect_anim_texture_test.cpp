@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "effectfiles/game_files.h"
 #include "platform/display.h"
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
 #include "res/effect_anim_res.h"
+#include "res/effect_files_fixture.h"
 #include "res/resource_cache.h"
 #include "res/resource_types.h"
 #include "writers/bmp_writer.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/map_fixture.h"
+#include "res/map_fixture.h"
 #include "res/scene_light.h"
 #include "world/quad_tree.h"
 #include "writers/world_writer.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/map_fixture.h"
+#include "res/map_fixture.h"
 #include "writers/ground_writer.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "math/math_expect.h"
 #include "math/matrix.h"
-#include "model_fixtures.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
+#include "res/model_fixtures.h"
 #include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "support/test_env.h"
@@ -19,7 +19,8 @@
 using model_test::kBadFormat;
 using model_test::kBadVersion;
 using model_test::TwoNodeModel;
-using ModelTextures = model_test::EmptyTextureCache;
+using ModelTextures = model_test::ModelTextureTest;
+using ModelRes = model_test::ModelTextureTest;
 using testing_support::BoxRecorder;
 
 namespace {
@@ -41,7 +42,7 @@ void ExpectRefused(const std::string& bytes, const char* text) {
 
 }  // namespace
 
-class ModelVersion : public testing::TestWithParam<int> {};
+class ModelVersion : public model_test::ModelTextureTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ModelVersion, RoundTrip) {
     const uint8_t minor = static_cast<uint8_t>(GetParam());
@@ -134,7 +135,7 @@ TEST_F(ModelTextures, NodesHoldTheirTexturesUntilReset) {
     EXPECT_EQ(g_textureCache.GetCount(), before);
 }
 
-TEST(C3dModelRes, RefusesOtherMagicAndVersions) {
+TEST_F(ModelRes, RefusesOtherMagicAndVersions) {
     std::string bytes = WriteModel(TwoNodeModel(5));
     bytes[0] = 'X';
     ExpectRefused(bytes, kBadFormat);
@@ -147,7 +148,7 @@ TEST(C3dModelRes, RefusesOtherMagicAndVersions) {
     ExpectRefused("DPS", kBadFormat);
 }
 
-TEST(C3dModelRes, RefusesInconsistentContent) {
+TEST_F(ModelRes, RefusesInconsistentContent) {
     const struct {
         const char* what;
         void (*damage)(ModelFile&);
@@ -167,7 +168,7 @@ TEST(C3dModelRes, RefusesInconsistentContent) {
     }
 }
 
-TEST(C3dModelRes, NodesAttachToTheFirstOfTwoNamesakesAndUnknownParentsStayRoots) {
+TEST_F(ModelRes, NodesAttachToTheFirstOfTwoNamesakesAndUnknownParentsStayRoots) {
     ModelFile m = TwoNodeModel(5);
     m.nodes.push_back(m.nodes[0]);  // a second "body"
     m.nodes.push_back(m.nodes[1]);
@@ -181,7 +182,7 @@ TEST(C3dModelRes, NodesAttachToTheFirstOfTwoNamesakesAndUnknownParentsStayRoots)
 }
 
 // Every shortened file is refused; a count set huge or negative anywhere never reads past the bytes.
-TEST(C3dModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {
+TEST_F(ModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {
     BoxRecorder boxes;
     for (uint8_t minor : {1, 5}) {
         model_test::ForEachDamagedCopy(WriteModel(TwoNodeModel(minor)), [](const std::string& bytes) {
@@ -209,7 +210,7 @@ Vector3d Corner(int index) {
 
 }  // namespace
 
-TEST(C3dModelRes, CubeSmoothedAsOneGroupAndHardByGroupPerSide) {
+TEST_F(ModelRes, CubeSmoothedAsOneGroupAndHardByGroupPerSide) {
     C3dModelRes smooth;
     ASSERT_TRUE(Parse(smooth, WriteModel(Cube(false))));
     const C3dMesh& mesh = smooth.m_nodes[0]->m_mesh;
@@ -237,7 +238,7 @@ TEST(C3dModelRes, CubeSmoothedAsOneGroupAndHardByGroupPerSide) {
     }
 }
 
-TEST(C3dModelRes, LoadsThroughTheResourceManager) {
+TEST_F(ModelRes, LoadsThroughTheResourceManager) {
     res_test::GameFolder folder;
     folder.PutData("model\\house.rsm", WriteModel(TwoNodeModel(4)));
     CResourceCache cache;

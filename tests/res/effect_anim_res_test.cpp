@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "effectfiles/game_files.h"
 #include "res/effect_anim_res.h"
+#include "res/effect_files_fixture.h"
 #include "writers/effect_anim_writer.h"
 
 using testing_support::BoxRecorder;

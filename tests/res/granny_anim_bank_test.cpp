@@ -5,7 +5,7 @@
 #include "core/file.h"
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
-#include "skeletal/skeletal_fixture.h"
+#include "res/skeletal_fixture.h"
 #include "support/test_env.h"
 
 using namespace platform;

@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "res/resource_cache.h"
+#include "res/sprite_game_folder.h"
 #include "res/sprite_res.h"
-#include "sprite/game_folder.h"
 #include "writers/action_writer.h"
 #include "writers/sprite_writer.h"
 
-using sprite_test::Bytes;
 using testing_support::BoxRecorder;
+using testing_support::Bytes;
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Small scene and animated model files for the model tests, made by our writers.
+// Small scene and animated model files for the model tests, made by our writers, and their fixture.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -120,10 +120,13 @@ inline AnimModelFile TwoNodeAnimModel(uint8_t major, uint8_t minor) {
     return m;
 }
 
-// Tests that count the cache's textures and references start from an empty cache, whatever earlier
-// tests left in it.
-class EmptyTextureCache : public testing::Test {
+// The model texture tests: the display device open on an offscreen window, in a game folder that
+// holds the fixtures' textures, so the textures that models take from the texture cache are real
+// ones. Each test starts from an empty cache, whatever earlier tests left in it.
+class ModelTextureTest : public testing::Test {
 protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
     void SetUp() override {
         CResourceCache::GetInstance().UnloadAll();
         g_textureCache.DestroyAll();

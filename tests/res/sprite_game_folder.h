@@ -32,6 +32,4 @@ private:
     std::filesystem::path m_previous;
 };
 
-inline const uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
-
 }  // namespace sprite_test

@@ -4,12 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "effectfiles/game_files.h"
+#include "res/effect_files_fixture.h"
 #include "res/emblem_res.h"
 #include "writers/bmp_writer.h"
 #include "writers/emblem_writer.h"
 
 using testing_support::BoxRecorder;
+using testing_support::Patched;
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST_F(Emblem, UndecodableEmblemsLoadWhite) {
         {"stream cut", good.substr(0, good.size() - 6)},
         {"checksum wrong", badChecksum},
         {"file past the buffer", good + std::string(CEmblemRes::kMaxBytes, '\0')},
-        {"width overflowing", WriteEmblem(Patch(Patch(Bmp8(), 18, 0x7FFFFFFF), 22, 0x7FFFFFFF))},
-        {"16 bits per pixel", WriteEmblem(Patch(Bmp8(), 28, 16))},
+        {"width overflowing", WriteEmblem(Patched(Patched(Bmp8(), 18, 0x7FFFFFFF), 22, 0x7FFFFFFF))},
+        {"16 bits per pixel", WriteEmblem(Patched(Bmp8(), 28, 16))},
         {"not a BMP", WriteEmblem("GIF89a" + std::string(3000, 'x'))},
     };
     for (const auto& c : cases) {

@@ -5,8 +5,8 @@
 
 #include "res/action_res.h"
 #include "res/palette_res.h"
+#include "res/sprite_game_folder.h"
 #include "res/sprite_res.h"
-#include "sprite/game_folder.h"
 
 TEST(DemoData, SpritesActionsAndPaletteLoad) {
     const char* demo = std::getenv("QN_DEMO_DIR");

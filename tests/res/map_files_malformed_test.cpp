@@ -2,9 +2,9 @@
 // the box the format gives, and leaves nothing half loaded.
 #include <gtest/gtest.h>
 
-#include "map/map_fixture.h"
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
+#include "res/map_fixture.h"
 #include "res/world_res.h"
 #include "support/malformed_files.h"
 #include "writers/altitude_writer.h"
@@ -13,14 +13,10 @@
 #include "writers/world_writer.h"
 
 using testing_support::BoxRecorder;
+using testing_support::Cut;
+using testing_support::Patched;
 
 namespace {
-
-std::string Patch(std::string bytes, size_t at, int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
-    return bytes;
-}
-std::string Cut(const std::string& bytes, size_t drop) { return bytes.substr(0, bytes.size() - drop); }
 
 const char* kOldGat =
     "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 MAPWRIGHT 에서 교정하세요";
@@ -51,9 +47,9 @@ std::string Rsw(WorldObject object, uint8_t major = 1, uint8_t minor = 9) {
     return WriteWorld(map);
 }
 
-using Case = testing_support::MalformedFile;
+using MapCase = testing_support::MalformedFile;
 
-std::vector<Case> Cases() {
+std::vector<MapCase> MapFileCases() {
     const std::string gnd = Gnd();
     return {
         {"gat: wrong signature", "x.gat", "DPAX" + Gat(1, 1, 1).substr(4), kOldGat},
@@ -67,21 +63,21 @@ std::vector<Case> Cases() {
         {"gat: count beyond 32 bits", "x.gat", Gat(65536, 65536, 1), nullptr},
         {"gnd: wrong signature", "x.gnd", "DPGX" + gnd.substr(4), nullptr},
         {"gnd: header cut", "x.gnd", gnd.substr(0, 20), nullptr},
-        {"gnd: texture count past the file", "x.gnd", Patch(gnd, 18, 0x7FFFFFFF), nullptr},
-        {"gnd: negative texture count", "x.gnd", Patch(gnd, 18, -1), nullptr},
-        {"gnd: negative name length", "x.gnd", Patch(gnd, 22, -1), nullptr},
-        {"gnd: name length past the file", "x.gnd", Patch(gnd, 22, 100000), nullptr},
-        {"gnd: light map count past the file", "x.gnd", Patch(gnd, 106, 1000), nullptr},
-        {"gnd: negative light map count", "x.gnd", Patch(gnd, 106, -1), nullptr},
-        {"gnd: raw light maps past the file", "x.gnd", Patch(Gnd(0, 7), 106, 1000), nullptr},
-        {"gnd: index names a missing block", "x.gnd", Patch(gnd, 122, 1), nullptr},
-        {"gnd: index names block -1", "x.gnd", Patch(gnd, 122, -1), nullptr},
-        {"gnd: block count past the file", "x.gnd", Patch(gnd, 138, 1000), nullptr},
-        {"gnd: surface count past the file", "x.gnd", Patch(gnd, 182, 1000), nullptr},
+        {"gnd: texture count past the file", "x.gnd", Patched(gnd, 18, 0x7FFFFFFF), nullptr},
+        {"gnd: negative texture count", "x.gnd", Patched(gnd, 18, -1), nullptr},
+        {"gnd: negative name length", "x.gnd", Patched(gnd, 22, -1), nullptr},
+        {"gnd: name length past the file", "x.gnd", Patched(gnd, 22, 100000), nullptr},
+        {"gnd: light map count past the file", "x.gnd", Patched(gnd, 106, 1000), nullptr},
+        {"gnd: negative light map count", "x.gnd", Patched(gnd, 106, -1), nullptr},
+        {"gnd: raw light maps past the file", "x.gnd", Patched(Gnd(0, 7), 106, 1000), nullptr},
+        {"gnd: index names a missing block", "x.gnd", Patched(gnd, 122, 1), nullptr},
+        {"gnd: index names block -1", "x.gnd", Patched(gnd, 122, -1), nullptr},
+        {"gnd: block count past the file", "x.gnd", Patched(gnd, 138, 1000), nullptr},
+        {"gnd: surface count past the file", "x.gnd", Patched(gnd, 182, 1000), nullptr},
         {"gnd: texture index past the names", "x.gnd", Gnd(1), nullptr},
         {"gnd: negative texture index", "x.gnd", Gnd(-1), nullptr},
-        {"gnd: cubes past the file", "x.gnd", Patch(gnd, 6, 3), nullptr},
-        {"gnd: negative width and height", "x.gnd", Patch(Patch(gnd, 6, -2), 10, -2), nullptr},
+        {"gnd: cubes past the file", "x.gnd", Patched(gnd, 6, 3), nullptr},
+        {"gnd: negative width and height", "x.gnd", Patched(Patched(gnd, 6, -2), 10, -2), nullptr},
         {"gnd: last cube cut", "x.gnd", Cut(gnd, 1), nullptr},
         {"rsw: wrong signature", "x.rsw", "DPSX" + Rsw(WorldUnknown{}).substr(4), "Invalid Format"},
         {"rsw: header cut", "x.rsw", Rsw(WorldUnknown{}).substr(0, 100), nullptr},
@@ -102,7 +98,7 @@ std::vector<Case> Cases() {
 
 // Loads name with the reader of its extension; true when it loaded. A refused file must leave
 // the resource empty.
-bool LoadByKind(const std::string& name) {
+bool LoadMapFile(const std::string& name) {
     const std::string ext = name.substr(name.rfind('.') + 1);
     if (ext == "gat") {
         C3dAttr attr;
@@ -124,31 +120,31 @@ bool LoadByKind(const std::string& name) {
     return ok;
 }
 
-class Malformed : public MapFiles {};
+class MalformedMapFile : public MapFiles {};
 
 }  // namespace
 
-TEST_F(Malformed, EveryDamagedFileIsRefused) {
+TEST_F(MalformedMapFile, EveryDamagedFileIsRefused) {
     testing_support::ExpectEveryFileRefused(
-        Cases(), [this](const char* name, const std::string& bytes) { Put(name, bytes); },
-        [](const char* name) { return LoadByKind(name); });
+        MapFileCases(), [this](const char* name, const std::string& bytes) { Put(name, bytes); },
+        [](const char* name) { return LoadMapFile(name); });
 }
 
-TEST_F(Malformed, TheUndamagedFixturesLoad) {
+TEST_F(MalformedMapFile, TheUndamagedFixturesLoad) {
     Put("x.gat", Gat(4, 4, 16));
     Put("x.rsw", Rsw(WorldUnknown{}, 2, 1));
-    for (const char* name : {"x.gat", "x.rsw"}) EXPECT_TRUE(LoadByKind(name)) << name;
+    for (const char* name : {"x.gat", "x.rsw"}) EXPECT_TRUE(LoadMapFile(name)) << name;
     // Writing each patched field's own value back proves the offsets the cases patch.
     const std::string gnd = Gnd();
     for (auto [at, value] :
          {std::pair{0, 0x4E475044}, {6, 2}, {18, 1}, {22, 80}, {106, 1}, {122, 0}, {138, 1}, {182, 1}}) {
-        Put("x.gnd", Patch(gnd, static_cast<size_t>(at), value));
-        EXPECT_TRUE(LoadByKind("x.gnd")) << at;
+        Put("x.gnd", Patched(gnd, static_cast<size_t>(at), value));
+        EXPECT_TRUE(LoadMapFile("x.gnd")) << at;
     }
 }
 
-TEST_F(Malformed, MissingFilesFailSilently) {
+TEST_F(MalformedMapFile, MissingFilesFailSilently) {
     BoxRecorder boxes;
-    for (const char* name : {"none.gat", "none.gnd", "none.rsw"}) EXPECT_FALSE(LoadByKind(name)) << name;
+    for (const char* name : {"none.gat", "none.gnd", "none.rsw"}) EXPECT_FALSE(LoadMapFile(name)) << name;
     EXPECT_TRUE(boxes.boxes.empty());
 }

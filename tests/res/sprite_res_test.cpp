@@ -9,12 +9,12 @@
 #include "render/display_device.h"
 #include "res/palette_res.h"
 #include "res/sprite_detail.h"
-#include "sprite/game_folder.h"
+#include "res/sprite_game_folder.h"
 #include "writers/sprite_writer.h"
 
-using sprite_test::Bytes;
 using sprite_test::GameFolder;
 using testing_support::BoxRecorder;
+using testing_support::Bytes;
 using Pixels = std::vector<uint8_t>;
 
 namespace {

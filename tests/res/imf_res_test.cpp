@@ -4,7 +4,7 @@
 #include <memory>
 #include <tuple>
 
-#include "effectfiles/game_files.h"
+#include "res/effect_files_fixture.h"
 #include "res/imf_res.h"
 #include "writers/imf_writer.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/skeletal.h"
 #include "res/granny_model_res.h"
-#include "skeletal/skeletal_fixture.h"
+#include "res/skeletal_fixture.h"
 
 using namespace platform;
 using skeletal_test::TwoBoneModel;

@@ -27,10 +27,3 @@ protected:
 private:
     std::filesystem::path m_previous;
 };
-
-// bytes with the 32-bit little-endian value put at offset at.
-inline std::string Patch(std::string bytes, size_t at, int32_t value) {
-    std::string field(4, '\0');
-    for (int i = 0; i < 4; ++i) field[i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
-    return bytes.replace(at, 4, field);
-}

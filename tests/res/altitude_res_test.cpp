@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "map/map_fixture.h"
 #include "math/picking.h"
+#include "res/map_fixture.h"
 #include "writers/altitude_writer.h"
 
 using testing_support::BoxRecorder;

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "render/display_device.h"
-#include "sprite/game_folder.h"
+#include "res/sprite_game_folder.h"
 #include "writers/palette_writer.h"
 
-using sprite_test::Bytes;
+using testing_support::Bytes;
 
 TEST(PaletteFile, EntriesAreConvertedAndBytesPastThemIgnored) {
     PaletteBytes palette = SamplePalette();

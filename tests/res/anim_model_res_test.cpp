@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "math/math_expect.h"
-#include "model_fixtures.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
+#include "res/model_fixtures.h"
 #include "support/test_env.h"
 
 using model_test::TwoNodeAnimModel;
-using AnimModelTextures = model_test::EmptyTextureCache;
+using AnimModelTextures = model_test::ModelTextureTest;
+using AnimModelRes = model_test::ModelTextureTest;
 using testing_support::BoxRecorder;
 
 namespace {
@@ -21,7 +22,7 @@ bool Parse(C3dAnimModelRes& model, const std::string& bytes) {
 
 }  // namespace
 
-TEST(C3dAnimModelRes, ExtraValuesByVersion) {
+TEST_F(AnimModelRes, ExtraValuesByVersion) {
     const struct {
         uint8_t major, minor;
         bool first, third;
@@ -43,7 +44,7 @@ TEST(C3dAnimModelRes, ExtraValuesByVersion) {
     }
 }
 
-TEST(C3dAnimModelRes, FramesNormalsFacesAndTree) {
+TEST_F(AnimModelRes, FramesNormalsFacesAndTree) {
     C3dAnimModelRes model;
     ASSERT_TRUE(Parse(model, WriteAnimModel(TwoNodeAnimModel(1, 3))));
     EXPECT_EQ(model.m_mainNodeName, "root");
@@ -83,7 +84,7 @@ TEST_F(AnimModelTextures, NodesHoldTheirTexturesUntilReset) {
     EXPECT_EQ(g_textureCache.GetCount(), before);
 }
 
-TEST(C3dAnimModelRes, NoNodesAndCloneDefaults) {
+TEST_F(AnimModelRes, NoNodesAndCloneDefaults) {
     AnimModelFile file = TwoNodeAnimModel(1, 1);
     file.nodes.clear();
     C3dAnimModelRes model;
@@ -99,7 +100,7 @@ TEST(C3dAnimModelRes, NoNodesAndCloneDefaults) {
     EXPECT_EQ(fresh.m_extraValue3, 255);
 }
 
-TEST(C3dAnimModelRes, DamagedFilesAreCorrupt) {
+TEST_F(AnimModelRes, DamagedFilesAreCorrupt) {
     const struct {
         const char* what;
         void (*damage)(AnimModelFile&);
@@ -127,7 +128,7 @@ TEST(C3dAnimModelRes, DamagedFilesAreCorrupt) {
 }
 
 // A face may name a normal past the node's normals: it loads, and that normal reads as zero.
-TEST(C3dAnimModelRes, NormalIndexPastTheNormalsReadsAsZero) {
+TEST_F(AnimModelRes, NormalIndexPastTheNormalsReadsAsZero) {
     AnimModelFile file = TwoNodeAnimModel(1, 3);
     file.nodes[0].faces[0].normal[2] = 1;
     file.nodes[0].faces.push_back({{0, 1, 2}, {0, 0xFFFF, 0}, {}});
@@ -151,7 +152,7 @@ TEST(C3dAnimModelRes, NormalIndexPastTheNormalsReadsAsZero) {
     for (const auto& c : cases) ExpectNear(c.node->GetNormal(c.frame, c.index), c.normal);
 }
 
-TEST(C3dAnimModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {
+TEST_F(AnimModelRes, TruncatedAndOverwrittenFilesNeverReadPastTheirBytes) {
     BoxRecorder boxes;
     model_test::ForEachDamagedCopy(WriteAnimModel(TwoNodeAnimModel(1, 3)), [](const std::string& bytes) {
         C3dAnimModelRes model;

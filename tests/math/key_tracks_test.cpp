@@ -28,7 +28,7 @@ Matrix Translation(float x, float y, float z) {
     return m;
 }
 
-Matrix ZRotation(float radians) {
+Matrix ZRotationMatrix(float radians) {
     Matrix m;
     m.MakeZRotation(radians);
     return m;
@@ -61,7 +61,7 @@ TEST(KeyTracks, SingleKeysHoldForEveryFrame) {
     scaled.MakeScale(2, 3, 4);
     for (int32_t frame : {-5, 0, 1000}) {
         ExpectNear(At(pos, frame), Translation(1, 2, 3));
-        ExpectNear(At(rot, frame), ZRotation(0.5f));
+        ExpectNear(At(rot, frame), ZRotationMatrix(0.5f));
         ExpectNear(At(scale, frame), scaled);
     }
 }
@@ -89,9 +89,9 @@ TEST(KeyTracks, RotationsSlerpAcrossTheShortestArc) {
     // the interpolation flips it.
     const Quaternion q = ZQuat(1.0f);
     track.m_keys.push_back({10, {-q.x, -q.y, -q.z, -q.w}});
-    ExpectNear(At(track, 0), ZRotation(0.2f));
-    ExpectNear(At(track, 5), ZRotation(0.6f));
-    ExpectNear(At(track, 9), ZRotation(0.92f));
+    ExpectNear(At(track, 0), ZRotationMatrix(0.2f));
+    ExpectNear(At(track, 5), ZRotationMatrix(0.6f));
+    ExpectNear(At(track, 9), ZRotationMatrix(0.92f));
     ExpectNear(At(track, 10), kPreset);
 }
 
