@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
-#include "support/test_env.h"
+#include "support/game_folder.h"
 
 class DataHooksTest : public testing::Test {
 protected:
@@ -30,8 +29,7 @@ protected:
         bool operator==(const ChatLine&) const = default;
     };
 
-    testing_support::TempDir m_game;
-    std::filesystem::path m_previousFolder;
+    testing_support::GameFolder m_game;
     CLuaHost m_host;
     testing_support::BoxRecorder m_boxes;
     // What went up through the hooks.

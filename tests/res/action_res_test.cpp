@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "res/resource_cache.h"
-#include "res/sprite_game_folder.h"
 #include "res/sprite_res.h"
+#include "support/game_folder.h"
 #include "writers/action_writer.h"
 #include "writers/sprite_writer.h"
 
@@ -115,13 +115,13 @@ TEST(ActionFile, OriginConversion) {
 }
 
 TEST(ActionFile, MiddleVersionsPlaceLayersByTheirSpritesImages) {
-    sprite_test::GameFolder folder;
+    testing_support::GameFolder folder;
     CResourceCache& cache = CResourceCache::GetInstance();
     cache.RegisterType("spr", "sprite\\", std::make_unique<CSprRes>());
     SpriteFile sprite;
     sprite.indexed = {{5, 4, std::vector<uint8_t>(20, 1)}};
-    folder.Put("sprite\\body.spr", WriteSprite(sprite));
-    folder.Put("sprite\\body.act", WriteAction(Sample(0x204)));
+    folder.PutData("sprite\\body.spr", WriteSprite(sprite));
+    folder.PutData("sprite\\body.act", WriteAction(Sample(0x204)));
 
     CActRes act;
     ASSERT_TRUE(act.Load("sprite\\body.act"));
@@ -195,14 +195,14 @@ TEST(ActionFile, VersionDetails) {
 }
 
 TEST(ActionFile, LoadThroughTheFileLayerAndItsMessages) {
-    sprite_test::GameFolder folder;
-    folder.Put("sprite\\good.act", WriteAction(Sample(0x205)));
+    testing_support::GameFolder folder;
+    folder.PutData("sprite\\good.act", WriteAction(Sample(0x205)));
     std::string bad = WriteAction(Sample(0x205));
     bad[1] = 'D';
-    folder.Put("sprite\\sign.act", bad);
+    folder.PutData("sprite\\sign.act", bad);
     ActionFile newer = Sample(0x205);
     newer.version = 0x206;
-    folder.Put("sprite\\newer.act", WriteAction(newer));
+    folder.PutData("sprite\\newer.act", WriteAction(newer));
 
     BoxRecorder boxes;
     CActRes act;

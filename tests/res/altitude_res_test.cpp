@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "math/picking.h"
-#include "res/map_fixture.h"
+#include "support/game_folder.h"
 #include "writers/altitude_writer.h"
 
 using testing_support::BoxRecorder;
 
 namespace {
 
-class Altitude : public MapFiles {
+class Altitude : public testing_support::GameFolderTest {
 protected:
     // A 4 x 4 grid (cell size 5, so x and z run from -10 to 10): cell (0, 0) has corners 0, 10,
     // 20, 30; cell (3, 3) is flat at 7; cell (1, 0) at 100; cell types are the column.
@@ -21,7 +21,7 @@ protected:
         map.cells[0] = {{0, 10, 20, 30}, 0};
         map.cells[15] = {{7, 7, 7, 7}, 3};
         map.cells[1] = {{100, 100, 100, 100}, 1};
-        Put("grid.gat", WriteAltitude(map));
+        PutData("grid.gat", WriteAltitude(map));
         EXPECT_TRUE(m_attr.Load("grid.gat"));
         return m_attr;
     }
@@ -38,7 +38,7 @@ TEST_F(Altitude, EveryVersionReadsBack) {
         map.width = 3;
         map.height = 2;
         for (int i = 0; i < 6; ++i) map.cells.push_back({{i * 1.5f, -i * 2.0f, i + 0.25f, 1e6f}, i});
-        Put("v.gat", WriteAltitude(map));
+        PutData("v.gat", WriteAltitude(map));
         C3dAttr attr;
         ASSERT_TRUE(attr.Load("v.gat")) << int(minor);
         EXPECT_EQ(attr.m_width, 3);
@@ -60,7 +60,7 @@ TEST_F(Altitude, UnsupportedVersionLoadsAnEmptyGrid) {
         AltitudeMap map = FlatAltitude(2, 2, 4.0f);
         map.major = static_cast<uint8_t>(major);
         map.minor = static_cast<uint8_t>(minor);
-        Put("old.gat", WriteAltitude(map));
+        PutData("old.gat", WriteAltitude(map));
         BoxRecorder boxes;
         C3dAttr attr;
         EXPECT_TRUE(attr.Load("old.gat"));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "res/res_test_util.h"
+#include "support/game_folder.h"
 #include "support/malformed_files.h"
 #include "support/test_env.h"
 #include "writers/bmp_writer.h"
@@ -122,7 +122,7 @@ TEST(BitmapRes, JpegDecodesAtAnyWidthAndKeysNearMagenta) {
 }
 
 TEST(BitmapRes, LoadsThroughTheFileLayerByExtension) {
-    res_test::GameFolder folder;
+    testing_support::GameFolder folder;
     folder.PutData("texture\\logo.bmp", WriteBmp24(2, 2, {1, 2, 3, 4}));
     CBitmapRes bmp;
     EXPECT_TRUE(bmp.Load("texture\\logo.bmp"));

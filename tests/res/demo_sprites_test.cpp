@@ -5,13 +5,13 @@
 
 #include "res/action_res.h"
 #include "res/palette_res.h"
-#include "res/sprite_game_folder.h"
 #include "res/sprite_res.h"
+#include "support/game_folder.h"
 
 TEST(DemoData, SpritesActionsAndPaletteLoad) {
     const char* demo = std::getenv("QN_DEMO_DIR");
     ASSERT_NE(demo, nullptr);
-    sprite_test::GameFolder folder;
+    testing_support::GameFolder folder;
     ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
     testing_support::BoxRecorder boxes;
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "res/effect_anim_res.h"
-#include "res/effect_files_fixture.h"
+#include "support/game_folder.h"
 #include "writers/effect_anim_writer.h"
 
 using testing_support::BoxRecorder;
@@ -39,10 +39,10 @@ StrKey FullKey() {
     return key;
 }
 
-class EffectAnim : public GameFiles {
+class EffectAnim : public testing_support::GameFolderTest {
 protected:
     bool Load(const EffectAnimFile& file) {
-        Put("texture\\effect\\x.str", WriteEffectAnim(file));
+        PutData("texture\\effect\\x.str", WriteEffectAnim(file));
         return m_str.Load("texture\\effect\\x.str");
     }
     CEZeffectRes m_str;

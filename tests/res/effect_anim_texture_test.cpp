@@ -10,9 +10,9 @@
 #include "render/texture.h"
 #include "render/texture_cache.h"
 #include "res/effect_anim_res.h"
-#include "res/effect_files_fixture.h"
 #include "res/resource_cache.h"
 #include "res/resource_types.h"
+#include "support/game_folder.h"
 #include "writers/bmp_writer.h"
 #include "writers/effect_anim_writer.h"
 
@@ -29,7 +29,7 @@ uint16_t Texel(CTexture* texture, int x, int y) {
     return v;
 }
 
-class EffectAnimTextures : public GameFiles {
+class EffectAnimTextures : public testing_support::GameFolderTest {
 protected:
     static void SetUpTestSuite() {
         platform::WindowCreateParams params;
@@ -45,10 +45,10 @@ protected:
                   0);
         RegisterResourceTypes();
         // Black and white: the black texel must come out transparent.
-        Put("texture\\effect\\ring.bmp", WriteBmp24(2, 1, {0x000000, 0xFFFFFF}));
+        PutData("texture\\effect\\ring.bmp", WriteBmp24(2, 1, {0x000000, 0xFFFFFF}));
         EffectAnimFile file;
         file.layers = {{{"ring", "gone.tga"}, {}}};
-        Put("texture\\effect\\x.str", WriteEffectAnim(file));
+        PutData("texture\\effect\\x.str", WriteEffectAnim(file));
         ASSERT_TRUE(m_str.Load("texture\\effect\\x.str"));
     }
     void TearDown() override {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "res/effect_anim_res.h"
-#include "res/effect_files_fixture.h"
 #include "res/imf_res.h"
+#include "support/game_folder.h"
 #include "support/malformed_files.h"
 #include "writers/effect_anim_writer.h"
 #include "writers/imf_writer.h"
@@ -92,13 +92,13 @@ bool LoadEffectFile(const std::string& name) {
     return ok;
 }
 
-class MalformedEffectFile : public GameFiles {};
+class MalformedEffectFile : public testing_support::GameFolderTest {};
 
 }  // namespace
 
 TEST_F(MalformedEffectFile, EveryDamagedFileIsRefused) {
     testing_support::ExpectEveryFileRefused(
-        EffectFileCases(), [this](const char* name, const std::string& bytes) { Put(name, bytes); },
+        EffectFileCases(), [this](const char* name, const std::string& bytes) { PutData(name, bytes); },
         [](const char* name) { return LoadEffectFile(name); });
 }
 
@@ -122,7 +122,7 @@ TEST_F(MalformedEffectFile, TheUndamagedFixturesLoad) {
         {"str", Patched(Cut(Str(), 124), 168, -1)},
     };
     for (const auto& [kind, bytes] : good) {
-        Put("x." + kind, bytes);
+        PutData("x." + kind, bytes);
         EXPECT_TRUE(LoadEffectFile("x." + kind)) << kind << " " << bytes.size();
     }
 }

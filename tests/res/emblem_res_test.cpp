@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "res/effect_files_fixture.h"
 #include "res/emblem_res.h"
+#include "support/game_folder.h"
 #include "writers/bmp_writer.h"
 #include "writers/emblem_writer.h"
 
@@ -22,10 +22,10 @@ std::string Bmp8(int32_t size = 24) {
     return WriteBmp8(size, size, indices, {0xFF00FF, 0x123456, 0xABCDEF});
 }
 
-class Emblem : public GameFiles {
+class Emblem : public testing_support::GameFolderTest {
 protected:
     bool Load(const std::string& file) {
-        Put("emblem.ebm", file);
+        PutData("emblem.ebm", file);
         return m_emblem.Load("emblem.ebm");
     }
     bool IsWhite() const {

@@ -14,7 +14,7 @@ using testing_support::BoxRecorder;
 
 namespace {
 
-class AnimBank : public skeletal_test::GameFolder {};
+class AnimBank : public skeletal_test::SkeletalFolderTest {};
 
 }  // namespace
 

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kModel = "model\\3dmob\\bend_7.gr2";
 constexpr const char* kMove = "model\\3dmob_bone\\7_move.gr2";  // motion 1 of model number 7
 
-class SkeletalModel : public skeletal_test::GameFolder {
+class SkeletalModel : public skeletal_test::SkeletalFolderTest {
 protected:
     void SetUp() override {
         GltfModel model = TwoBoneModel();

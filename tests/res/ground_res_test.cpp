@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "res/map_fixture.h"
+#include "support/game_folder.h"
 #include "writers/ground_writer.h"
 
 namespace {
@@ -36,14 +36,14 @@ GroundMap SampleGround(uint8_t minor) {
     return map;
 }
 
-class Ground : public MapFiles {};
+class Ground : public testing_support::GameFolderTest {};
 
 }  // namespace
 
 TEST_F(Ground, EveryVersionReadsBack) {
     for (uint8_t minor : {7, 8, 9}) {
         const GroundMap map = SampleGround(minor);
-        Put("g.gnd", WriteGround(map));
+        PutData("g.gnd", WriteGround(map));
         CGndRes gnd;
         ASSERT_TRUE(gnd.Load("g.gnd")) << int(minor);
         EXPECT_EQ(gnd.m_loaded, 1);
@@ -96,7 +96,7 @@ TEST_F(Ground, VersionsOutsideTheFormatFail) {
         GroundMap map = SampleGround(9);
         map.major = static_cast<uint8_t>(major);
         map.minor = static_cast<uint8_t>(minor);
-        Put("g.gnd", WriteGround(map));
+        PutData("g.gnd", WriteGround(map));
         CGndRes gnd;
         EXPECT_FALSE(gnd.Load("g.gnd")) << major << "." << minor;
     }
@@ -136,7 +136,7 @@ TEST_F(Ground, BlocksAreStoredColumnByColumn) {
     map.lightmaps[0][8] = 0xF8;
     map.lightmaps[0][1] = 0x80;
     const std::string bytes = WriteGround(map);
-    Put("g.gnd", bytes);
+    PutData("g.gnd", bytes);
     CGndRes gnd;
     ASSERT_TRUE(gnd.Load("g.gnd"));
     const uint8_t* intensity = gnd.m_blocks + gnd.m_lightmapIndex[0][0] * 40;

@@ -4,16 +4,16 @@
 #include <memory>
 #include <tuple>
 
-#include "res/effect_files_fixture.h"
 #include "res/imf_res.h"
+#include "support/game_folder.h"
 #include "writers/imf_writer.h"
 
 namespace {
 
-class Imf : public GameFiles {
+class Imf : public testing_support::GameFolderTest {
 protected:
     bool Load(const ImfFile& file) {
-        Put("imf\\x.imf", WriteImf(file));
+        PutData("imf\\x.imf", WriteImf(file));
         return m_imf.Load("imf\\x.imf");
     }
     CImfRes m_imf;

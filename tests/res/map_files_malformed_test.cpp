@@ -4,8 +4,8 @@
 
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
-#include "res/map_fixture.h"
 #include "res/world_res.h"
+#include "support/game_folder.h"
 #include "support/malformed_files.h"
 #include "writers/altitude_writer.h"
 #include "writers/byte_writer.h"
@@ -120,25 +120,25 @@ bool LoadMapFile(const std::string& name) {
     return ok;
 }
 
-class MalformedMapFile : public MapFiles {};
+class MalformedMapFile : public testing_support::GameFolderTest {};
 
 }  // namespace
 
 TEST_F(MalformedMapFile, EveryDamagedFileIsRefused) {
     testing_support::ExpectEveryFileRefused(
-        MapFileCases(), [this](const char* name, const std::string& bytes) { Put(name, bytes); },
+        MapFileCases(), [this](const char* name, const std::string& bytes) { PutData(name, bytes); },
         [](const char* name) { return LoadMapFile(name); });
 }
 
 TEST_F(MalformedMapFile, TheUndamagedFixturesLoad) {
-    Put("x.gat", Gat(4, 4, 16));
-    Put("x.rsw", Rsw(WorldUnknown{}, 2, 1));
+    PutData("x.gat", Gat(4, 4, 16));
+    PutData("x.rsw", Rsw(WorldUnknown{}, 2, 1));
     for (const char* name : {"x.gat", "x.rsw"}) EXPECT_TRUE(LoadMapFile(name)) << name;
     // Writing each patched field's own value back proves the offsets the cases patch.
     const std::string gnd = Gnd();
     for (auto [at, value] :
          {std::pair{0, 0x4E475044}, {6, 2}, {18, 1}, {22, 80}, {106, 1}, {122, 0}, {138, 1}, {182, 1}}) {
-        Put("x.gnd", Patched(gnd, static_cast<size_t>(at), value));
+        PutData("x.gnd", Patched(gnd, static_cast<size_t>(at), value));
         EXPECT_TRUE(LoadMapFile("x.gnd")) << at;
     }
 }

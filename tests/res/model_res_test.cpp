@@ -12,8 +12,8 @@
 #include "render/texture.h"
 #include "render/texture_cache.h"
 #include "res/model_fixtures.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 using model_test::kBadFormat;
@@ -239,7 +239,7 @@ TEST_F(ModelRes, CubeSmoothedAsOneGroupAndHardByGroupPerSide) {
 }
 
 TEST_F(ModelRes, LoadsThroughTheResourceManager) {
-    res_test::GameFolder folder;
+    testing_support::GameFolder folder;
     folder.PutData("model\\house.rsm", WriteModel(TwoNodeModel(4)));
     CResourceCache cache;
     cache.RegisterType("rsm", "model\\", std::make_unique<C3dModelRes>());

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/display_device.h"
-#include "res/sprite_game_folder.h"
+#include "support/game_folder.h"
 #include "writers/palette_writer.h"
 
 using testing_support::Bytes;
@@ -28,8 +28,8 @@ TEST(PaletteFile, ShortAndMissingFilesFail) {
     CPaletteRes pal;
     EXPECT_FALSE(pal.Decode(Bytes(bytes), bytes.size()));
 
-    sprite_test::GameFolder folder;
-    folder.Put("palette\\good.pal", WritePalette(SamplePalette()));
+    testing_support::GameFolder folder;
+    folder.PutData("palette\\good.pal", WritePalette(SamplePalette()));
     testing_support::BoxRecorder boxes;
     EXPECT_TRUE(pal.Load("palette\\good.pal"));
     const std::unique_ptr<CRes> clone(pal.Clone());

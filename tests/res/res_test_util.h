@@ -1,14 +1,11 @@
-// A game folder for resource tests, and a resource that counts its loads, resets and lives.
+// A resource that counts its loads, resets and lives, for the resource cache tests.
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/file.h"
 #include "res/res.h"
-#include "res/res_clock.h"
-#include "support/test_env.h"
 
 namespace res_test {
 
@@ -39,33 +36,6 @@ public:
         content.clear();
     }
     std::string content;
-};
-
-// Runs in a fresh game folder with no archives open and the system clock put back afterwards.
-class GameFolder {
-public:
-    GameFolder() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path());
-    }
-    ~GameFolder() {
-        SetResClock(nullptr);
-        g_archiveSet.RemoveAll();
-        std::filesystem::current_path(m_previous);
-    }
-    // Writes a file under data/, named as the client names it ("texture\\a.bmp").
-    void PutData(std::string name, const std::string& bytes) const {
-        for (char& c : name) c = c == '\\' ? '/' : c;
-        testing_support::WriteFile(m_dir / ("data/" + name), bytes);
-    }
-    void RemoveData(std::string name) const {
-        for (char& c : name) c = c == '\\' ? '/' : c;
-        std::filesystem::remove(m_dir / ("data/" + name));
-    }
-    const testing_support::TempDir& dir() const { return m_dir; }
-
-private:
-    testing_support::TempDir m_dir;
-    std::filesystem::path m_previous;
 };
 
 }  // namespace res_test

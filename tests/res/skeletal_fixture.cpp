@@ -1,7 +1,6 @@
 // The two-bone test model and the game-folder fixture.
 #include "res/skeletal_fixture.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "res/granny_anim_bank.h"
@@ -36,24 +35,6 @@ GltfModel TwoBoneModel() {
     return m;
 }
 
-GameFolder::GameFolder() : m_previous(std::filesystem::current_path()) {
-    std::filesystem::current_path(m_dir.path());
-}
-
-GameFolder::~GameFolder() {
-    g_grannyAnimBank.Release();
-    std::filesystem::current_path(m_previous);
-}
-
-static std::string DiskName(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return "data/" + name;
-}
-
-void GameFolder::PutData(const std::string& name, const std::string& bytes) {
-    testing_support::WriteFile(m_dir / DiskName(name), bytes);
-}
-
-void GameFolder::RemoveData(const std::string& name) { std::filesystem::remove(m_dir / DiskName(name)); }
+SkeletalFolderTest::~SkeletalFolderTest() { g_grannyAnimBank.Release(); }
 
 }  // namespace skeletal_test

@@ -2,10 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
-#include "support/test_env.h"
+#include "support/game_folder.h"
 #include "writers/gltf_writer.h"
 
 namespace skeletal_test {
@@ -16,18 +13,10 @@ namespace skeletal_test {
 // from 0 to 90 degrees over one second; the root jumps (step) to (10, 0, 0) at 0.5 s.
 GltfModel TwoBoneModel();
 
-// A fresh game folder as the working folder; files go under its data folder.
-class GameFolder : public testing::Test {
+// A game folder of its own; the animation bank lets go of what it loaded from there.
+class SkeletalFolderTest : public testing_support::GameFolderTest {
 protected:
-    GameFolder();
-    ~GameFolder() override;
-    // name is relative to the data folder, with backslashes.
-    void PutData(const std::string& name, const std::string& bytes);
-    void RemoveData(const std::string& name);
-
-private:
-    testing_support::TempDir m_dir;
-    std::filesystem::path m_previous;
+    ~SkeletalFolderTest() override;
 };
 
 }  // namespace skeletal_test

@@ -71,7 +71,7 @@ std::vector<Bad> BadFiles() {
     };
 }
 
-class MalformedModel : public skeletal_test::GameFolder {};
+class MalformedModel : public skeletal_test::SkeletalFolderTest {};
 
 }  // namespace
 

@@ -9,12 +9,12 @@
 #include "render/display_device.h"
 #include "res/palette_res.h"
 #include "res/sprite_detail.h"
-#include "res/sprite_game_folder.h"
+#include "support/game_folder.h"
 #include "writers/sprite_writer.h"
 
-using sprite_test::GameFolder;
 using testing_support::BoxRecorder;
 using testing_support::Bytes;
+using testing_support::GameFolder;
 using Pixels = std::vector<uint8_t>;
 
 namespace {
@@ -190,13 +190,13 @@ TEST(SpriteFile, HalvingAtLoad) {
 
 TEST(SpriteFile, LoadThroughTheFileLayerAndItsMessages) {
     GameFolder folder;
-    folder.Put("sprite\\good.spr", WriteSprite(SampleSprite(0x201)));
+    folder.PutData("sprite\\good.spr", WriteSprite(SampleSprite(0x201)));
     std::string badMagic = WriteSprite(SampleSprite(0x201));
     badMagic[0] = 'X';
-    folder.Put("sprite\\magic.spr", badMagic);
+    folder.PutData("sprite\\magic.spr", badMagic);
     SpriteFile newer = SampleSprite(0x201);
     newer.version = 0x202;
-    folder.Put("sprite\\newer.spr", WriteSprite(newer));
+    folder.PutData("sprite\\newer.spr", WriteSprite(newer));
 
     BoxRecorder boxes;
     CSprRes good;

@@ -7,9 +7,9 @@
 
 #include "context/play_wave.h"
 #include "context/sound_effect_option.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "res/resource_types.h"
+#include "support/game_folder.h"
 #include "support/malformed_files.h"
 #include "support/sound_fixture.h"
 
@@ -22,7 +22,7 @@ namespace {
 const char kClick[] = "버튼소리.wav";
 
 // The program's cache with every kind registered, in a fresh game folder.
-class WaveTest : public sound_test::SoundSystemTest, protected res_test::GameFolder {
+class WaveTest : public sound_test::SoundSystemTest, protected testing_support::GameFolder {
 protected:
     WaveTest() { RegisterResourceTypes(); }
     void TearDown() override { Stop(); }

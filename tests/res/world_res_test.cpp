@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "res/map_fixture.h"
 #include "res/scene_light.h"
+#include "support/game_folder.h"
 #include "world/quad_tree.h"
 #include "writers/world_writer.h"
 
@@ -60,7 +60,7 @@ WorldMap SampleWorld(uint8_t major, uint8_t minor) {
     return map;
 }
 
-class World : public MapFiles {
+class World : public testing_support::GameFolderTest {
 protected:
     C3dWorldRes m_world;
 };
@@ -75,7 +75,7 @@ TEST_F(World, EveryVersionReadsBackWithItsDefaults) {
     for (auto [major, minor] : versions) {
         SCOPED_TRACE(std::to_string(major) + "." + std::to_string(minor));
         const WorldMap map = SampleWorld(major, minor);
-        Put("w.rsw", WriteWorld(map));
+        PutData("w.rsw", WriteWorld(map));
         C3dWorldRes world;
         ASSERT_TRUE(world.Load("w.rsw"));
         auto from = [&](uint8_t n) { return From(major, minor, n); };
@@ -137,7 +137,7 @@ TEST_F(World, EveryVersionReadsBackWithItsDefaults) {
 
 TEST_F(World, NewerVersionsAreRefused) {
     for (auto [major, minor] : {std::pair{2, 2}, std::pair{3, 0}}) {
-        Put("w.rsw", WriteWorld(SampleWorld(2, 1)).replace(4, 2, {char(major), char(minor)}));
+        PutData("w.rsw", WriteWorld(SampleWorld(2, 1)).replace(4, 2, {char(major), char(minor)}));
         BoxRecorder boxes;
         EXPECT_FALSE(m_world.Load("w.rsw"));
         ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(World, AnimationSpeedOutsideItsRangeBecomesOne) {
         model.animSpeed = speed;
         map.objects.push_back(model);
     }
-    Put("w.rsw", WriteWorld(map));
+    PutData("w.rsw", WriteWorld(map));
     ASSERT_TRUE(m_world.Load("w.rsw"));
     ASSERT_EQ(m_world.m_models.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -169,7 +169,7 @@ TEST_F(World, SoundNamesBeforeVersionTwoKeepSeventyNineCharacters) {
         sound.name = full;
         sound.waveName = full;
         map.objects = {sound};
-        Put("w.rsw", WriteWorld(map));
+        PutData("w.rsw", WriteWorld(map));
         ASSERT_TRUE(m_world.Load("w.rsw"));
         const size_t expected = major == 1 ? 79 : 80;
         EXPECT_EQ(m_world.m_sounds[0]->name.size(), expected);
@@ -186,20 +186,20 @@ TEST_F(World, LightDirection) {
         WorldMap map = SampleWorld(1, 9);
         map.lightLongitude = c.longitude;
         map.lightLatitude = c.latitude;
-        Put("w.rsw", WriteWorld(map));
+        PutData("w.rsw", WriteWorld(map));
         ASSERT_TRUE(m_world.Load("w.rsw"));
         EXPECT_NEAR(m_world.m_lightDirection.x, c.x, 1e-5f) << c.longitude << "/" << c.latitude;
         EXPECT_NEAR(m_world.m_lightDirection.y, c.y, 1e-5f);
         EXPECT_NEAR(m_world.m_lightDirection.z, c.z, 1e-5f);
     }
-    Put("w.rsw", WriteWorld(SampleWorld(1, 2)));  // before 1.5: 45 / 45
+    PutData("w.rsw", WriteWorld(SampleWorld(1, 2)));  // before 1.5: 45 / 45
     ASSERT_TRUE(m_world.Load("w.rsw"));
     EXPECT_GT(m_world.m_lightDirection.y, 0.5f);
 }
 
 TEST_F(World, StoredQuadTreeFillsTheFullTree) {
     const WorldMap map = SampleWorld(2, 1);
-    Put("w.rsw", WriteWorld(map));
+    PutData("w.rsw", WriteWorld(map));
     ASSERT_TRUE(m_world.Load("w.rsw"));
     // Depth first: node 0 is the root, node 1 its first child, node 87 that child's second child
     // (after node 2 and its 84 descendants); the last stored node is the last leaf.

@@ -16,10 +16,10 @@
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "res/altitude_res.h"
-#include "res/map_fixture.h"
 #include "res/resource_cache.h"
 #include "res/sound_mode.h"
 #include "res/world_res.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
@@ -49,18 +49,18 @@ public:
 
 // A 600 x 600 map (60 x 60 ground cubes, 120 x 120 altitude cells) and a box model; the player starts
 // at cell (60, 60), whose centre is (2.5, 2.5).
-class WorldLoad : public MapFiles {
+class WorldLoad : public testing_support::GameFolderTest {
 protected:
     WorldLoad() {
         g_clientContext.SetStartPosition(60, 60, 0);
         m_map.groundFile = "load.gnd";
         m_map.attrFile = "load.gat";
         m_map.quadTree = BuildQuadTreeValues(-300, 300, -300, 300);
-        Put("load.gnd", WriteGround(FlatGround(60, 60, "load_ground.bmp")));
-        Put("load.gat", WriteAltitude(FlatAltitude(120, 120)));
-        Put("model/load_box.rsm", WriteModel(BoxModelFile()));
-        Put("texture/load_ground.bmp", WriteBmp24(2, 2, {0x808080, 0x808080, 0x808080, 0x808080}));
-        Put("texture/box.bmp", WriteBmp24(2, 2, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+        PutData("load.gnd", WriteGround(FlatGround(60, 60, "load_ground.bmp")));
+        PutData("load.gat", WriteAltitude(FlatAltitude(120, 120)));
+        PutData("model/load_box.rsm", WriteModel(BoxModelFile()));
+        PutData("texture/load_ground.bmp", WriteBmp24(2, 2, {0x808080, 0x808080, 0x808080, 0x808080}));
+        PutData("texture/box.bmp", WriteBmp24(2, 2, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
     }
     ~WorldLoad() override {
         m_game.OnExit();
@@ -81,7 +81,7 @@ protected:
     }
 
     void Load() {
-        Put("load.rsw", WriteWorld(m_map));
+        PutData("load.rsw", WriteWorld(m_map));
         g_modeHost.m_curMode = &m_game;
         m_game.OnInit("load.rsw");
     }
@@ -132,7 +132,7 @@ TEST_F(WorldLoad, EachFailureShowsItsTextAndSendsThePlayerBackToTheLoginMode) {
         SCOPED_TRACE(&c - cases);
         m_map.attrFile = c.attrFile;
         m_map.groundFile = c.groundFile;
-        Put("load.rsw", WriteWorld(m_map));
+        PutData("load.rsw", WriteWorld(m_map));
         g_modeHost.m_curMode = &m_game;
         g_modeHost.m_nextModeNumber = 1;
         g_firstLoginState = 0;
