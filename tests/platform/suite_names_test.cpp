@@ -24,17 +24,19 @@ std::set<std::string> FolderNames(const fs::path& root) {
 
 }  // namespace
 
-TEST(SuiteNames, EverySuiteIsNamedAfterAFolderOfTheSourceOrTheTools) {
+TEST(SuiteNames, EverySuiteIsNamedAfterAFolderOfTheSourceTheToolsOrTheScripts) {
     const char* source = std::getenv("QN_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     std::set<std::string> folders = FolderNames(fs::path(source) / "src");
     folders.insert("tools");
+    folders.insert("scripts");
     int suites = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(source) / "tests")) {
         const std::string name = entry.path().filename().string();
         if (!entry.is_directory() || kNotSuites.count(name)) continue;
         ++suites;
-        EXPECT_TRUE(folders.count(name)) << "tests/" << name << " names no folder under src/";
+        EXPECT_TRUE(folders.count(name))
+            << "tests/" << name << " names no folder under src/, nor tools/ or scripts/";
     }
     EXPECT_GT(suites, 0);
 }

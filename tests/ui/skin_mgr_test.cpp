@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         g_skinMgrObject.Destroy();
         g_skinMgrObject.Construct();
+        CResourceCache::GetInstance().UnloadAll();  // pictures an earlier test loaded from another folder
         CResourceCache::GetInstance().RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
         SetModeHooks({nullptr, [] { return true; }});
     }
@@ -39,9 +40,6 @@ protected:
         CResourceCache::GetInstance().UnloadAll();
         g_skinMgrObject.Destroy();
         g_skinMgrObject.Construct();
-    }
-    void PutFile(const std::string& name, const std::string& bytes) const {
-        testing_support::WriteFile(path() + "/" + name, bytes);
     }
     void Choose(const std::string& name) {
         g_skinMgr.m_skinName = name;
@@ -65,7 +63,7 @@ TEST_F(SkinFolderTest, ScanListsFoldersAndZipsAndChoosesTheLastOfTheName) {
 
     stdfs::create_directories(path() + "/skin/Blue");
     for (const char* file : {"skin/Blue.zip", "skin/Dark.ZIP", "skin/Dark.zip.bak", "skin/readme.txt"})
-        PutFile(file, "z");
+        Put(file, "z");
     Choose("Blue");
     ASSERT_EQ(g_skinMgr.GetSkinCount(), 3);
     int lastBlue = -1;
@@ -130,13 +128,13 @@ TEST_F(SkinFolderTest, TheDemoZipUnpacksOnFirstUseInTheGameAndGoesAtExit) {
 
 TEST_F(SkinFolderTest, HostileOrDamagedZipsWriteNothingOutsideAndFallBack) {
     const std::string chip = WriteBmp24(1, 1, {0x204060});
-    PutFile("skin/Bad.zip", WriteZip({{"../../escape.bmp", chip},
-                                      {(path() + "/absolute.bmp"), chip},
-                                      {"link", "../..", false, 0120777},
-                                      {"link/through.bmp", chip},
-                                      {"colorchip.bmp", chip}}));
+    Put("skin/Bad.zip", WriteZip({{"../../escape.bmp", chip},
+                                  {(path() + "/absolute.bmp"), chip},
+                                  {"link", "../..", false, 0120777},
+                                  {"link/through.bmp", chip},
+                                  {"colorchip.bmp", chip}}));
     const std::string whole = WriteZip({{"colorchip.bmp", chip}});
-    PutFile("skin/Cut.zip", whole.substr(0, whole.size() - 10));
+    Put("skin/Cut.zip", whole.substr(0, whole.size() - 10));
     PutData("texture\\유저인터페이스\\colorchip.bmp", WriteBmp24(1, 1, {0x0A0B0C}));
 
     Choose("Bad");
@@ -149,7 +147,7 @@ TEST_F(SkinFolderTest, HostileOrDamagedZipsWriteNothingOutsideAndFallBack) {
     EXPECT_TRUE(Exists("_tmpskin_/Bad/link/through.bmp"));
 
     // A skin whose file name holds backslashes is not unpacked where they would lead.
-    PutFile("skin/..\\..\\Up.zip", WriteZip({{"colorchip.bmp", chip}}));
+    Put("skin/..\\..\\Up.zip", WriteZip({{"colorchip.bmp", chip}}));
     Choose("..\\..\\Up");
     EXPECT_STREQ(GetUIResPath(kSkinTestChip), kSkinTestChip);
     EXPECT_FALSE(stdfs::exists(path() + "/../Up"));
@@ -163,8 +161,8 @@ TEST_F(SkinFolderTest, HostileOrDamagedZipsWriteNothingOutsideAndFallBack) {
 }
 
 TEST_F(SkinFolderTest, RemovingTheTemporaryFolderLeavesWhatALinkPointsAt) {
-    PutFile("elsewhere/keep.bmp", "k");
-    PutFile("_tmpskin_/Old/own.bmp", "o");
+    Put("elsewhere/keep.bmp", "k");
+    Put("_tmpskin_/Old/own.bmp", "o");
     stdfs::create_directory_symlink(path() + "/elsewhere", path() + "/_tmpskin_/Old/linked");
     stdfs::create_directory_symlink(path() + "/elsewhere", path() + "/_tmpskin_/Top");
     g_skinMgr.RemoveTempSkin();
@@ -179,13 +177,13 @@ TEST_F(SkinFolderTest, RemovingTheTemporaryFolderLeavesWhatALinkPointsAt) {
 }
 
 TEST_F(SkinFolderTest, AChipTooSmallReadsRedOutsideIt) {
-    PutFile("skin/Tiny/colorchip.bmp", WriteBmp24(1, 1, {0x123456}));
+    Put("skin/Tiny/colorchip.bmp", WriteBmp24(1, 1, {0x123456}));
     Choose("Tiny");
     EXPECT_EQ(Chip(0, 0), 0x123456u);
     EXPECT_EQ(Chip(2, 2), 0xFF0000u);
     EXPECT_EQ(Chip(-1, 0), 0xFF0000u);
     // A chip that is no bitmap at all reads red everywhere.
-    PutFile("skin/Broken/colorchip.bmp", "BM");
+    Put("skin/Broken/colorchip.bmp", "BM");
     Choose("Broken");
     CResourceCache::GetInstance().UnloadAll();
     EXPECT_EQ(Chip(0, 0), 0xFF0000u);

@@ -13,6 +13,7 @@
 #include "context/client_context.h"
 #include "core/lua_host.h"
 #include "render/scene_renderer.h"
+#include "support/game_folder.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window_factory_rows.h"
 #include "ui_fixture.h"
@@ -52,6 +53,7 @@ protected:
     void Flush() { Frame(-1, -1); }
 
     CSceneRenderer m_renderer{4, nullptr};
+    testing_support::GameFolder m_game;  // where the windows that keep files (the notice) write them
 };
 
 }  // namespace
