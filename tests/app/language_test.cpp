@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/client_info.h"
 #include "app/language_kinds.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "res/resource_types.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 using namespace platform;
@@ -217,9 +217,7 @@ TEST_F(LanguageTest, ConstructionTakesFolderAndCodePageFromTheInstallation) {
 }
 
 TEST_F(LanguageTest, LocalizedPathsUseTheLanguageFolderOutsideKoreaAndJapan) {
-    testing_support::TempDir dir;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    const testing_support::GameFolder dir;
     testing_support::WriteFile("data/english/tipofday.txt", "tip");
     testing_support::WriteFile("data/texture/english/logo.bmp", "BM");
     RegisterResourceTypes();
@@ -233,7 +231,6 @@ TEST_F(LanguageTest, LocalizedPathsUseTheLanguageFolderOutsideKoreaAndJapan) {
     EXPECT_EQ(language.GetLocalizedPath("logo.bmp"), "english\\logo.bmp");
     EXPECT_EQ(language.GetLocalizedPath("other.txt"), "other.txt");
     EXPECT_EQ(language.GetLocalizedPath(std::string(300, 'a')), std::string(300, 'a'));
-    std::filesystem::current_path(previous);
 }
 
 TEST_F(LanguageTest, TypingEditsAroundCaretAndSelection) {

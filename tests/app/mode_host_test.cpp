@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
@@ -150,15 +150,12 @@ TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
 class ModeCursor : public testing_support::FreshStateTest {};
 
 TEST_F(ModeCursor, AMissingCursorIsReportedOnceWithoutABox) {
-    testing_support::TempDir folder;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const testing_support::GameFolder folder;
     testing_support::BoxRecorder boxes;
     CMode mode;
     testing::internal::CaptureStderr();
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(mode.DrawCursor(), 0);
     const std::string log = testing::internal::GetCapturedStderr();
-    std::filesystem::current_path(previous);
     EXPECT_TRUE(boxes.boxes.empty());
     size_t reports = 0;
     for (size_t at = log.find("[Error]"); at != std::string::npos; at = log.find("[Error]", at + 1))

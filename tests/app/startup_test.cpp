@@ -13,11 +13,11 @@
 #include "platform/fs.h"
 #include "platform/registry.h"
 #include "quest/quest_mgr.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 using platform::registry::Root;
 using testing_support::BoxRecorder;
-using testing_support::TempDir;
 
 TEST(CommandLine, ReadsTokenFieldsReplayPcAndClientInfoName) {
     struct Case {
@@ -140,13 +140,7 @@ TEST_F(SetupOptionsTest, DefaultsMakeTheSettingsReadable) {
 // Runs a test body inside a fresh working folder.
 class InFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.path());
-    }
-    void TearDown() override { std::filesystem::current_path(m_previous); }
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
 };
 
 TEST_F(InFolderTest, AFailedArchiveStopsTheStartOnlyWhenANeededFileIsFoundNowhereElse) {

@@ -7,12 +7,12 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 class ContextTest : public testing::Test {
 protected:
-    ContextTest() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_game.path());
+    ContextTest() {
         std::filesystem::create_directory("savedata");
         // The item information the context reads as it is built; without it a box says so.
         WriteDiskFile("System/iteminfo.lub", "function main() return true, 'good' end");
@@ -26,7 +26,6 @@ protected:
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
         g_serviceType = g_serverType = 0;
-        std::filesystem::current_path(m_previous);
     }
 
     // A data script, found through the data folder under "LuaFiles514\".
@@ -51,7 +50,6 @@ protected:
         return Host().RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());
     }
 
-    testing_support::TempDir m_game;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_game;
     testing_support::BoxRecorder m_boxes;
 };

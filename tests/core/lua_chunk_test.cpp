@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/lua_host.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 using testing_support::BoxRecorder;
 using testing_support::ReadFile;
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
@@ -26,7 +25,7 @@ const char* kScript =
     "function join(a, b) local function inner(x) return greeting .. x end return inner(a) .. b end\n";
 
 // The script compiled by this machine's Lua compiler (with or without debug information).
-Bytes Compile(const TempDir& dir, bool strip) {
+Bytes Compile(const testing_support::GameFolder& dir, bool strip) {
     WriteFile(dir / "fixture.lua", kScript);
     const std::string command = std::string("luac5.1 ") + (strip ? "-s " : "") + "-o '" +
                                 (dir / "fixture.luac") + "' '" + (dir / "fixture.lua") + "'";
@@ -53,7 +52,7 @@ protected:
         return text ? text : "<null>";
     }
 
-    TempDir m_dir;
+    testing_support::GameFolder m_dir;
     CLuaHost m_host;
     BoxRecorder m_boxes;
 };
@@ -77,10 +76,7 @@ TEST_F(LuaChunkTest, BothWidthsLoadAndRun) {
 TEST_F(LuaChunkTest, LoadScriptReadsA32BitLub) {
     const Bytes narrow = ToWidth(Compile(m_dir, false), 4);
     WriteFile(m_dir / "data/LuaFiles514/old.lub", std::string(narrow.begin(), narrow.end()));
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(m_dir.path());
     EXPECT_TRUE(m_host.LoadScript("old", true, false));
-    std::filesystem::current_path(previous);
     EXPECT_EQ(Join(), "hello wide!");
 }
 

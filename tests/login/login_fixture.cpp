@@ -1,8 +1,6 @@
 // The login tests' fixture.
 #include "login_fixture.h"
 
-#include <filesystem>
-
 #include "app/client_info.h"
 #include "app/mode_host.h"
 #include "app/startup.h"
@@ -13,6 +11,7 @@
 #include "net/packet_framing.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "support/game_folder.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "writers/msg_table_writer.h"
@@ -51,13 +50,10 @@ void LoginTest::SetUpTestSuite() {
     for (int i = 0; i < kMsgStringCount; ++i) texts.push_back("m" + std::to_string(i));
     for (int n : {449, 823, 1213, 1380}) texts[static_cast<size_t>(n)] += " %s";
     for (int n : {1429, 1892}) texts[static_cast<size_t>(n)] += " %d";
-    const testing_support::TempDir folder;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const testing_support::GameFolder folder;
     testing_support::WriteFile(folder / "data/msgStringTable.txt", WriteMsgTable(texts));
     g_serviceType = 1;
     LoadMsgStringTable();
-    std::filesystem::current_path(previous);
 }
 
 void LoginTest::SetUp() {

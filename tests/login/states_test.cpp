@@ -2,7 +2,6 @@
 // as the login windows will send them; the time-outs and keep-alives on a clock the test sets.
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "quest/entry_queue_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "support/game_folder.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -82,8 +82,6 @@ protected:
     }
     std::vector<int> m_entered;
     void LoadConnection(uint16_t port) {
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.path());
         testing_support::WriteFile(
             m_dir / "data/clientinfo.xml",
             "<?xml version=\"1.0\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n"
@@ -93,10 +91,9 @@ protected:
                 "</clientinfo>\n");
         ResetClientInfo();
         LoadClientInfo("clientinfo.xml");
-        std::filesystem::current_path(previous);
         m_boxes.boxes.clear();  // the short document's complaints
     }
-    testing_support::TempDir m_dir;
+    testing_support::GameFolder m_dir;
 };
 
 }  // namespace

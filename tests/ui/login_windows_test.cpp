@@ -11,6 +11,7 @@
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "render/scene_renderer.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -75,9 +76,7 @@ protected:
 
 TEST_F(LoginWindowsTest, LoginButtonsFollowTheServiceTypeAndTheMovieFile) {
     // The movie lies in the game folder, beside the data folder the name is taken from.
-    const testing_support::TempDir game;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(game.path());
+    const testing_support::GameFolder game;
     std::filesystem::create_directory(game / "data");
     struct Case {
         int serviceType;
@@ -103,7 +102,6 @@ TEST_F(LoginWindowsTest, LoginButtonsFollowTheServiceTypeAndTheMovieFile) {
         EXPECT_EQ(window->m_cancelButton->m_x, 234);
         g_windowMgr.RemoveAllWindows();
     }
-    std::filesystem::current_path(previous);
 }
 
 TEST_F(LoginWindowsTest, ConnectRefusesShortTextsAndSendsTheLogin) {

@@ -2,8 +2,6 @@
 // and the cell marker, compared with their golden image.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
@@ -13,6 +11,7 @@
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "support/display_fixture.h"
+#include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "support/test_env.h"
 #include "world/camera_settings.h"
@@ -30,8 +29,6 @@ public:
 
 class DemoView : public DisplayTest {
 protected:
-    DemoView() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
-    ~DemoView() override { std::filesystem::current_path(m_previous); }
     // The world's textures go before the device and the caches do.
     void TearDown() override {
         m_game.OnExit();
@@ -41,8 +38,7 @@ protected:
         DisplayTest::TearDown();
     }
 
-    testing_support::TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
     QuietGame m_game;
 };
 
