@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/client_info.h"
 #include "app/setup_options.h"
 #include "app/sound_system.h"
@@ -16,6 +14,7 @@
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "writers/movie_writer.h"
 
@@ -58,23 +57,23 @@ public:
     static void TearDownTestSuite() { DestroyMainWindow(MainWindow()); }
 
 protected:
-    // The movie object, the device and the sound system start afresh for each test.
+    // The movie object, the device and the sound system start afresh for each test. The movie is
+    // paced by a manual clock, so its timing is exact and no machine's load can stretch it.
     void SetUp() override {
         testing_support::RebuildProgramState();
+        UseManualClock(true, 5000);
         ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
         g_setupOptions.soundMode = 1;
         ASSERT_TRUE(InitSoundSystem());
-        m_oldFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.path());
         registry::DeleteValue(Root::LocalMachine, g_regPath, "BINKMODE");
         Message drop;
         while (PeekMessage(drop)) {
         }
     }
     void TearDown() override {
-        std::filesystem::current_path(m_oldFolder);
         ShutdownSoundSystem();
         testing_support::RebuildProgramState();
+        UseManualClock(false);
     }
 
     static std::optional<uint32_t> StoredMode() {
@@ -97,8 +96,7 @@ protected:
         return true;
     }
 
-    testing_support::TempDir m_folder;
-    std::filesystem::path m_oldFolder;
+    testing_support::GameFolder m_folder;
 };
 
 TEST_F(OpeningMovieTest, DecoderReadsPicturesTimesAndSound) {
@@ -143,8 +141,10 @@ TEST_F(OpeningMovieTest, PlaysToTheEndOnScreen) {
     g_openingMovie.Play(1);
     const uint32_t took = NowMs() - start;
     EXPECT_EQ(g_openingMovie.GetShownFrames(), 10);
-    EXPECT_GE(took, 380u);    // ten pictures of 40 ms each
-    EXPECT_LT(took, 10000u);  // paced, not stalled; generous for a busy machine
+    // Ten pictures of 40 ms each, the last one given its time too; the waits gather whole
+    // milliseconds, so the last may overrun by one.
+    EXPECT_GE(took, 400u);
+    EXPECT_LE(took, 401u);
     EXPECT_TRUE(Near(CentreColor(), kLastColor)) << std::hex << CentreColor();
     EXPECT_FALSE(g_openingMovie.IsPlaying());
     EXPECT_TRUE(g_soundSeenPlaying);
