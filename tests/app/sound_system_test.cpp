@@ -231,19 +231,28 @@ TEST_F(SoundSystemTest, FadeThreadsMaySetTheVolumeWhileTheMusicChanges) {
     TempDir dir;
     WriteFile(dir / "a.wav", WriteToneWave({}, 200));
     WriteFile(dir / "b.wav", WriteToneWave({}, 200));
+    WriteFile(dir / "short.wav", WriteToneWave({}, 20));
     std::atomic<bool> stop{false};
+    std::atomic<int> lastVolume{-1};
     std::thread fade([&] {
         for (int v = 0; !stop; v = (v + 1) % 128) {
             SetBgmVolume(v);
+            lastVolume = v;
             PauseBgm(v % 2);
         }
     });
+    ASSERT_TRUE(WaitFor([&] { return lastVolume >= 0; }));  // the fades run while the music changes
     for (int i = 0; i < 50; ++i) {
         PlayBgm(dir / (i % 2 ? "a.wav" : "b.wav"), 0);
         if (i % 5 == 0) StopBgm();
     }
     stop = true;
     fade.join();
+    // The volume the fades set last holds, and the music still plays to its end: no pause of an
+    // earlier stream is left on the next one.
+    EXPECT_EQ(GetBgmVolume(), lastVolume.load());
+    PlayBgm(dir / "short.wav", 1);
+    EXPECT_TRUE(WaitFor(IsBgmDone));
 }
 
 TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {

@@ -131,19 +131,29 @@ TEST_F(LuaChunkTest, CorruptedStructureIsRejected) {
     EXPECT_EQ(m_boxes.boxes[0].text.substr(0, 25), "buf: bad precompiled chun");
 }
 
-// Any single damaged byte either still parses (and runs or fails inside Lua) or is refused;
-// it never crashes the client.
+// Any single damaged byte either still loads and runs or is refused with one box; it never
+// crashes the client, and the host loads a good chunk afterwards.
 TEST_F(LuaChunkTest, DamagedBytesNeverCrash) {
     for (int width : {8, 4}) {
+        SCOPED_TRACE(width);
         const Bytes chunk = ToWidth(Compile(m_dir, true), width);
+        int loaded = 0, refused = 0;
         for (size_t at = 0; at < chunk.size(); ++at) {
             for (uint8_t value : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t(chunk[at] ^ 0x01)}) {
                 Bytes bad = chunk;
                 bad[at] = value;
                 m_host.Open();
-                Load(bad);
+                const size_t boxes = m_boxes.boxes.size();
+                const bool ok = Load(bad);
+                ++(ok ? loaded : refused);
+                ASSERT_EQ(m_boxes.boxes.size() - boxes, ok ? 0u : 1u) << "byte " << at << " = " << int(value);
             }
         }
+        EXPECT_GT(loaded, 0);  // both outcomes were met
+        EXPECT_GT(refused, 0);
+        m_host.Open();
+        ASSERT_TRUE(Load(chunk));
+        EXPECT_EQ(Join(), "hello wide!");
     }
 }
 
