@@ -69,7 +69,6 @@ protected:
     void TearDown() override {
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_uiServices = UIServices{};
         g_itemTextTables.m_items.erase(501);
         CResourceCache::GetInstance().UnloadAll();
         DisplayTest::TearDown();

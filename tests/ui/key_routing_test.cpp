@@ -79,7 +79,6 @@ protected:
         g_clientContext.m_luaHost.reset();
         g_clientContext.ClearShortcutSlots();
         g_clientContext.m_chatMacros.clear();
-        g_serviceType = 0;
         UITest::TearDown();
     }
     // A key press with these keys held, as the window procedure hands it over.

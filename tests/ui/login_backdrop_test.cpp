@@ -142,7 +142,6 @@ protected:
     void TearDown() override {
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_uiServices = UIServices{};
         CResourceCache::GetInstance().UnloadAll();
         DisplayTest::TearDown();
     }

@@ -44,12 +44,9 @@ protected:
             return 0;
         };
         MountDemo(m_renderer);
-        m_savedServiceType = g_serviceType;
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_serviceType = m_savedServiceType;
-        g_renderer = nullptr;
         g_archiveSet.RemoveAll();
         reg::Reload();
         UITest::TearDown();
@@ -71,7 +68,6 @@ protected:
     testing_support::TempDir m_home;
     CSceneRenderer m_renderer{4, nullptr};
     std::vector<ModeRequest> m_requests;
-    int m_savedServiceType = 0;
 };
 
 TEST_F(LoginWindowsTest, LoginButtonsFollowTheServiceTypeAndTheMovieFile) {

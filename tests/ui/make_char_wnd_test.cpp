@@ -50,19 +50,10 @@ protected:
             return 0;
         };
         MountDemo(m_renderer);
-        m_savedServiceType = g_serviceType;
-        m_savedSex = g_clientContext.m_playerSex;
-        m_savedNewChar = g_clientContext.m_newCharacter;
+        m_kept.Keep(g_clientContext.m_playerSex, g_clientContext.m_newCharacter);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_serviceType = m_savedServiceType;
-        g_clientContext.m_playerSex = m_savedSex;
-        g_clientContext.m_newCharacter = m_savedNewChar;
-        g_uiServices.isTextClean = nullptr;
-        g_uiServices.loadingPictures = nullptr;
-        g_uiServices.isLoadingPictureRandom = nullptr;
-        g_renderer = nullptr;
         g_archiveSet.RemoveAll();
         UITest::TearDown();
     }
@@ -86,8 +77,6 @@ protected:
     int32_t m_params[8] = {9, 8, 7, 6, 5, 4, 3, 2};
     std::vector<MakeCharRequest> m_requests;
     CSceneRenderer m_renderer{4, nullptr};
-    int m_savedServiceType = 0, m_savedSex = 0;
-    CHARACTER_INFO m_savedNewChar{};
 };
 
 TEST_F(MakeCharTest, TheNewRecordTakesTheParametersButStartsWithoutHairColour) {

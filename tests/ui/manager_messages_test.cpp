@@ -29,11 +29,11 @@ class ManagerMsgTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        m_kept.Keep(g_clientContext.m_isShowWhisperWnd, g_clientContext.m_isShowWhisperWnd_Friend);
         g_windowMgr.m_rectInfo.SetDefaults();
     }
     void TearDown() override {
         g_clientContext.ClearFriendList();
-        g_clientContext.m_isShowWhisperWnd = g_clientContext.m_isShowWhisperWnd_Friend = 1;
         g_clientContext.SetPlayerName("");
         UITest::TearDown();
     }

@@ -22,10 +22,8 @@ TEST_F(NotifiersGoldenTest, TheNotifiersAndTheChatMacros) {
     g_windowMgr.DestroyWindowNow(m_panel);
     g_serviceType = 0;
     LoadMsgStringTable();  // the built-in texts, no data folder
-    const std::vector<std::string> oldMacros = g_clientContext.m_chatMacros;
     g_clientContext.m_chatMacros = {"/!", "Hello there", "", "/sit", "x", "", "", "", "", "bye"};
     for (int id : {49, 143, 190, 206, 14, 86}) ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
     ExpectFrameMatches("tests/ui/golden/notifiers_640.ppm");
-    g_clientContext.m_chatMacros = oldMacros;
     ResetMsgStringTable();
 }

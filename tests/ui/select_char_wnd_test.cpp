@@ -39,6 +39,8 @@ class SelectCharTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        m_kept.Keep(g_clientContext.m_blockedCount, g_clientContext.m_selectedSlot,
+                    g_clientContext.m_secondPasswordState);
         testing_support::UseSettingsIn(m_home.path(), kSelectCharTestKey);
         g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             if (msg == 8) {
@@ -61,13 +63,8 @@ protected:
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_renderer = nullptr;
         g_archiveSet.RemoveAll();
-        CClientContext& c = g_clientContext;
-        std::memset(c.m_slotCounts, 0, sizeof c.m_slotCounts);
-        c.m_blockedCount = 0;
-        c.m_selectedSlot = 0;
-        c.m_secondPasswordState = 0;
+        std::memset(g_clientContext.m_slotCounts, 0, sizeof g_clientContext.m_slotCounts);
         reg::Reload();
         UITest::TearDown();
     }

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
@@ -20,15 +21,13 @@ class ShortcutSlotStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
-        m_savedServiceType = g_serviceType;
-        g_serviceType = 1;
-        g_clientContext.m_serverName = "Alpha";
-        g_clientContext.m_playerSlot = 0;
+        m_kept.Keep(g_uiServices);
+        m_kept.Keep(g_serviceType) = 1;
+        m_kept.Keep(g_clientContext.m_serverName) = "Alpha";
+        m_kept.Keep(g_clientContext.m_playerSlot) = 0;
         ClearSlots();
     }
     void TearDown() override {
-        g_serviceType = m_savedServiceType;
-        g_uiServices = UIServices{};
         ClearSlots();
         reg::Reload();
     }
@@ -41,7 +40,7 @@ protected:
     }
 
     testing_support::TempDir m_dir;
-    int m_savedServiceType = 0;
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

@@ -54,7 +54,6 @@ protected:
         g_windowMgrObject.Construct();
         g_skinMgrObject.Destroy();
         g_skinMgrObject.Construct();
-        g_uiServices = UIServices{};
         CResourceCache::GetInstance().UnloadAll();
         DisplayTest::TearDown();
     }

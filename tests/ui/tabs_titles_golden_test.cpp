@@ -48,7 +48,6 @@ class TabsTitlesGoldenTest : public PanelGoldenTest {
 protected:
     void TearDown() override {
         g_clientContext.ClearInventory();
-        g_clientContext.m_storeSearchChosenOwner = 0;
         PanelGoldenTest::TearDown();
     }
 };

@@ -28,6 +28,7 @@ int ProbeWnd::SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intpt
 }
 
 void UITest::SetUp() {
+    m_kept.Keep(g_renderer, g_serviceType, g_charsetTagging);
     g_windowMgrObject.Destroy();
     g_windowMgrObject.Construct();
     g_uiServices = UIServices{};
@@ -48,6 +49,7 @@ void UITest::SetUp() {
 }
 
 void UITest::TearDown() {
+    m_kept.Restore();
     g_windowMgrObject.Destroy();
     g_windowMgrObject.Construct();
     g_uiServices = UIServices{};

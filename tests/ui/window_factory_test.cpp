@@ -24,14 +24,13 @@ class WindowFactoryTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        m_kept.Keep(g_clientContext.m_memorialDungeonName, g_clientContext.m_navigationX,
+                    g_clientContext.m_navigationY);
         UseScreen(640, 480);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_renderer = nullptr;
         g_clientContext.m_luaHost.reset();
-        g_clientContext.m_memorialDungeonName.clear();
-        g_clientContext.m_navigationX = g_clientContext.m_navigationY = -1;
         UITest::TearDown();
     }
     void UseScreen(int w, int h) {

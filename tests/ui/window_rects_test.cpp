@@ -10,9 +10,9 @@ namespace {
 
 class WindowRectsTest : public UITest {
 protected:
-    void TearDown() override {
-        g_clientContext.m_isWindowDock = 0;
-        UITest::TearDown();
+    void SetUp() override {
+        UITest::SetUp();
+        m_kept.Keep(g_clientContext.m_isWindowDock);
     }
     std::pair<int, int> Offset(UIWindow* window) {
         int dx = -99, dy = -99;
