@@ -64,12 +64,13 @@ void LoginTest::SetUp() {
     }
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
     g_packetIdGenerator->Init(0, 0, 0);
-    g_serviceType = 1;
-    g_serverType = 0;
-    g_modeHost.m_curMode = &m_mode;
-    g_modeHost.m_curModeNumber = 0;
-    g_modeHost.m_nextModeNumber = 0;
-    g_modeHost.m_isRunning = 1;
+    m_kept.Keep(g_uiServices.runModeFrame, g_passwordEncrypt, g_passwordEncrypt2);
+    m_kept.Keep(g_serviceType) = 1;
+    m_kept.Keep(g_serverType) = 0;
+    m_kept.Keep(g_modeHost.m_curMode) = &m_mode;
+    m_kept.Keep(g_modeHost.m_curModeNumber) = 0;
+    m_kept.Keep(g_modeHost.m_nextModeNumber) = 0;
+    m_kept.Keep(g_modeHost.m_isRunning) = 1;
     platform::process::SetOpenDocumentHook([this](std::string_view page) {
         m_pages.emplace_back(page);
         return true;
@@ -80,11 +81,8 @@ void LoginTest::TearDown() {
     GetConnection()->Disconnect();
     GetConnection()->ResetQueues();
     g_windowMgr.RemoveAllWindows();
-    g_uiServices.runModeFrame = nullptr;
     platform::process::SetOpenDocumentHook(nullptr);
-    g_modeHost.m_curMode = nullptr;
-    g_modeHost.m_isRunning = 1;
-    g_passwordEncrypt = g_passwordEncrypt2 = false;
+    m_kept.Restore();
     CReassemblyPacketMgr::DestroyInstance();
 }
 

@@ -86,10 +86,10 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         TearDown();
         SetUp();
         g_serviceType = c.serviceType;
-        g_version = 77;
+        m_kept.Keep(g_version) = 77;
         g_passwordEncrypt = c.login == Login::Challenge;
-        g_tokenAccount = "demo";
-        g_loginToken = "a-token";
+        m_kept.Keep(g_tokenAccount) = "demo";
+        m_kept.Keep(g_loginToken) = "a-token";
         m_mode.m_chosenConnection = 2;
         StartServers(c.road);
         Type("demo", "demo");

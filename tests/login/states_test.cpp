@@ -38,8 +38,9 @@ protected:
         LoginTest::SetUp();
         m_mode.m_clock = &TestClock;
         m_mode.m_nextKeepAlive = g_testNow + CLoginMode::kKeepAliveMs;
-        g_isTokenLogin = false;
-        g_loginToken.clear();
+        m_kept.Keep(g_isTokenLogin) = false;
+        m_kept.Keep(g_loginToken).clear();
+        m_kept.Keep(g_accountAddress, g_accountPort, g_firstLoginState);
     }
     void TearDown() override {
         ResetClientInfo();
@@ -111,12 +112,14 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     ASSERT_TRUE(ReachState(0));
     EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     // The notice confirmation answers Enter with its reply to the running mode.
-    const auto savedModeMsg = g_uiServices.sendModeMsg;
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
-        return m_mode.SendMsg(msg, v1, v2, v3, v4);
-    };
-    g_windowMgr.SendEnterKey();
-    g_uiServices.sendModeMsg = savedModeMsg;
+    {
+        testing_support::KeptValues kept;
+        kept.Keep(g_uiServices.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                                     intptr_t v4) {
+            return m_mode.SendMsg(msg, v1, v2, v3, v4);
+        };
+        g_windowMgr.SendEnterKey();
+    }
     ASSERT_TRUE(ReachState(2));
     EXPECT_EQ(m_mode.m_connections.size(), 1u);
     EXPECT_NE(g_windowMgr.GetWindow(2), nullptr);
