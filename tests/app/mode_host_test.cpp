@@ -16,6 +16,7 @@
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
@@ -58,13 +59,14 @@ protected:
     void SetUp() override {
         FreshStateTest::SetUp();
         g_events.clear();
-        g_modeHost.m_createMode = CreateScriptedMode;
-        g_clientContext.m_bgmVolume = 0;  // the exits' fades then end at once
+        m_kept.Keep(g_modeHost).m_createMode = CreateScriptedMode;
+        m_kept.Keep(g_clientContext.m_bgmVolume) = 0;  // the exits' fades then end at once
     }
     void TearDown() override {
         g_bgmFadeThreads.StopAll();  // the exits' fades read the options the next test sets
-        g_modeHost = CModeHost{};
+        m_kept.Restore();
     }
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

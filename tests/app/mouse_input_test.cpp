@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/mouse.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 namespace {
@@ -166,11 +167,12 @@ uint32_t FakeNow() { return g_fakeNow; }
 
 class FrameTimer : public ::testing::Test {
 protected:
-    void SetUp() override { SetTimerClock(FakeNow); }
-    void TearDown() override {
-        SetTimerClock(nullptr);
-        g_frameSkip = 1;
+    void SetUp() override {
+        SetTimerClock(FakeNow);
+        m_kept.Keep(g_frameSkip);
     }
+    void TearDown() override { SetTimerClock(nullptr); }
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

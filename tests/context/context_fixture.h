@@ -8,6 +8,7 @@
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 class ContextTest : public testing::Test {
@@ -19,13 +20,12 @@ protected:
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
         // Not the Korean service, whose start also installs the embedded fonts.
-        g_serviceType = 3;
-        g_serverType = 0;
+        m_kept.Keep(g_serviceType) = 3;
+        m_kept.Keep(g_serverType) = 0;
     }
     ~ContextTest() override {
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
-        g_serviceType = g_serverType = 0;
     }
 
     // A data script, found through the data folder under "LuaFiles514\".
@@ -52,4 +52,5 @@ protected:
 
     testing_support::GameFolder m_game;
     testing_support::BoxRecorder m_boxes;
+    testing_support::KeptValues m_kept;  // the service and what the tests set
 };

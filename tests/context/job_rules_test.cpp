@@ -6,6 +6,7 @@
 
 #include "context_fixture.h"
 #include "render/screen_effect_state.h"
+#include "support/kept_values.h"
 
 namespace {
 
@@ -192,11 +193,12 @@ TEST(JobSprites, AttackMotionFactors) {
 TEST(JobSprites, TheScreenEffectOfKind2LastsWhileItsCounterRuns) {
     const std::tuple<int32_t, uint8_t, bool> cases[] = {
         {10000, 2, true}, {-1, 2, true}, {0, 2, false}, {1, 1, false}};
+    testing_support::KeptValues kept;
+    kept.Keep(g_screenEffectState);
     for (const auto& [counter, kind, on] : cases) {
         g_screenEffectState = {counter, kind};
         EXPECT_EQ(CClientContext::IsScreenEffectKind2(), on) << counter << " " << int(kind);
     }
-    g_screenEffectState = {};
 }
 
 }  // namespace

@@ -12,11 +12,7 @@ namespace {
 
 class MapLookups : public ContextTest {
 protected:
-    MapLookups() : m_width(g_clientWidth), m_height(g_clientHeight) {}
-    ~MapLookups() override {
-        g_clientWidth = m_width;
-        g_clientHeight = m_height;
-    }
+    MapLookups() { m_kept.Keep(g_clientWidth, g_clientHeight); }
 
     // The file names of the emblem cache.
     std::set<std::string> EmblemFiles() {
@@ -29,8 +25,6 @@ protected:
         g_clientContext.MakeEmblemTempFiles(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
                                             guild, version);
     }
-
-    int m_width, m_height;
 };
 
 TEST_F(MapLookups, NamesMusicAndIndoorWithTheInstanceTrim) {

@@ -12,6 +12,7 @@ DataHooksTest* g_current = nullptr;
 }  // namespace
 
 DataHooksTest::DataHooksTest() {
+    m_kept.Keep(g_serviceType);
     m_host.Open();
     g_current = this;
     SetDataHooks({.scriptHost = [] { return &g_current->m_host; },
@@ -29,7 +30,6 @@ DataHooksTest::DataHooksTest() {
 DataHooksTest::~DataHooksTest() {
     RegisterFloorHooks();
     g_current = nullptr;
-    g_serviceType = 0;
     ResetMsgStringTable();
 }
 

@@ -10,6 +10,7 @@
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 
 class DataHooksTest : public testing::Test {
 protected:
@@ -40,4 +41,5 @@ protected:
     // The party-booking list window as the hooks show it.
     bool m_listOpen = false;
     bool m_listAccepts = true;
+    testing_support::KeptValues m_kept;  // the service type the messages are loaded under
 };

@@ -10,6 +10,7 @@
 #include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
+#include "support/kept_values.h"
 #include "writers/wave_writer.h"
 
 namespace sound_test {
@@ -45,21 +46,21 @@ class SoundSystemTest : public ::testing::Test {
 protected:
     void Start(uint32_t soundMode, uint32_t numSampleType = 0, uint32_t rateType = 0, uint32_t bitsType = 0) {
         BuildTrigTables();
-        g_setupOptions = SetupOptions{};
-        g_setupOptions.soundMode = soundMode;
-        g_setupOptions.numSampleType = numSampleType;
-        g_setupOptions.digitalRateType = rateType;
-        g_setupOptions.digitalBitsType = bitsType;
-        g_soundOn = soundMode;
+        SetupOptions& options = m_kept.Keep(g_setupOptions) = SetupOptions{};
+        options.soundMode = soundMode;
+        options.numSampleType = numSampleType;
+        options.digitalRateType = rateType;
+        options.digitalBitsType = bitsType;
+        m_kept.Keep(g_soundOn) = soundMode;
         ASSERT_TRUE(InitSoundSystem());
     }
     void TearDown() override {
         ShutdownSoundSystem();
-        g_soundOn = 0;
         SetBgmVolume(100);
         SetEffectVolume(100);
         Set3dEffectVolume(100);
     }
+    testing_support::KeptValues m_kept;  // the setup values and the sound switch
 };
 
 }  // namespace sound_test

@@ -13,6 +13,7 @@
 #include "support/display_fixture.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "world/camera_settings.h"
 #include "world/ground15.h"
@@ -32,14 +33,14 @@ protected:
     // The world's textures go before the device and the caches do.
     void TearDown() override {
         m_game.OnExit();
-        g_modeHost.m_curMode = nullptr;
-        HoveredCellMarker = {};
+        m_kept.Restore();
         g_archiveSet.RemoveAll();
         DisplayTest::TearDown();
     }
 
     testing_support::GameFolder m_dir;
     QuietGame m_game;
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace
@@ -51,7 +52,7 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     ASSERT_NE(g_renderer, nullptr);
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_clientContext.SetStartPosition(80, 80, 0);
-    g_modeHost.m_curMode = &m_game;
+    m_kept.Keep(g_modeHost.m_curMode) = &m_game;
     m_game.OnInit("demo_field.rsw");
     ASSERT_TRUE(m_game.m_world->IsLoaded());
     if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
@@ -65,7 +66,7 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     view.m_longitude = view.m_targetLongitude = 20;
     view.Update();
     m_game.m_world->m_ground->UpdateWater();
-    HoveredCellMarker = {0, 85, 82, 0xAA55FFFF};
+    m_kept.Keep(HoveredCellMarker) = {0, 85, 82, 0xAA55FFFF};
     g_renderer->Flip(false);  // a fresh renderer is on frame 0, which the cells start stamped with
 
     g_renderer->ClearFrame(true);

@@ -5,6 +5,7 @@
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
 #include "res/scene_light.h"
+#include "support/kept_values.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/world_fixtures.h"
@@ -14,18 +15,13 @@ namespace {
 // Draws into a renderer without a device and reads back what a node appended.
 class ModelNode : public testing::Test {
 protected:
-    ModelNode() : m_renderer(0, nullptr), m_previous(g_renderer), m_light(SceneLightColours) {
+    ModelNode() : m_renderer(0, nullptr) {
+        m_kept.Keep(SceneLightColours, DarknessFlag, g_lightMapOn);
         m_renderer.SetScreenSize(256, 192);
-        g_renderer = &m_renderer;
+        m_kept.Keep(g_renderer) = &m_renderer;
         EXPECT_TRUE(ParseModel(m_model, BoxModelFile()));
         m_instance.SetModel(m_model);
         m_view.MakeTranslation(0, 0, 20);
-    }
-    ~ModelNode() override {
-        g_renderer = m_previous;
-        SceneLightColours = m_light;
-        DarknessFlag = false;
-        g_lightMapOn = true;
     }
 
     // The vertices the node drew (the tail of its area stays zero). A box stays well inside the
@@ -40,11 +36,10 @@ protected:
     }
 
     CSceneRenderer m_renderer;
-    CSceneRenderer* m_previous;
-    LightColours m_light;
     C3dModelRes m_model;
     C3dModelInstance m_instance;
     Matrix m_view;
+    testing_support::KeptValues m_kept;  // last, so the values go back first
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
+#include "support/kept_values.h"
 #include "world/camera_settings.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
@@ -22,26 +23,23 @@ namespace {
 // A reset camera over a world without a map, drawing into a renderer without a device.
 class View : public testing::Test {
 protected:
-    View() : m_renderer(0, nullptr), m_previous(g_renderer), m_settings(g_cameraSettingsObject.Object()) {
+    View() : m_renderer(0, nullptr) {
+        m_kept.Keep(g_cameraSettingsObject.Object(), FrameTickCount);
         BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(640, 480);
-        g_renderer = &m_renderer;
+        m_kept.Keep(g_renderer) = &m_renderer;
         m_view.m_world = &m_world;
         m_view.Reset();
     }
     ~View() override {
         m_renderer.ClearLists();
-        g_renderer = m_previous;
-        g_cameraSettingsObject.Object() = m_settings;
         m_world.m_attr = nullptr;
-        FrameTickCount = 0;
     }
 
     CSceneRenderer m_renderer;
-    CSceneRenderer* m_previous;
-    CameraSettings m_settings;
     CWorld m_world;
     CView m_view;
+    testing_support::KeptValues m_kept;  // last, so the values go back first
 };
 
 }  // namespace

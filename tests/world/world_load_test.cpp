@@ -20,6 +20,7 @@
 #include "res/sound_mode.h"
 #include "res/world_res.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
@@ -52,6 +53,7 @@ public:
 class WorldLoad : public testing_support::GameFolderTest {
 protected:
     WorldLoad() {
+        m_kept.Keep(g_soundOn, g_modeHost.m_curMode, g_modeHost.m_nextModeNumber, g_firstLoginState);
         g_clientContext.SetStartPosition(60, 60, 0);
         m_map.groundFile = "load.gnd";
         m_map.attrFile = "load.gat";
@@ -65,8 +67,6 @@ protected:
     ~WorldLoad() override {
         m_game.OnExit();
         CResourceCache::GetInstance().UnloadUnused("gnd");
-        g_soundOn = m_soundMode;
-        g_modeHost.m_curMode = nullptr;
     }
 
     WorldModel& Place(float x, float z, float speed = 1.0f) {
@@ -108,7 +108,7 @@ protected:
     WorldMap m_map;
     RecordingGame m_game;
     testing_support::BoxRecorder m_boxes;
-    uint32_t m_soundMode = g_soundOn;
+    testing_support::KeptValues m_kept;  // last, so the values go back first
 };
 
 }  // namespace
@@ -327,11 +327,12 @@ uint32_t WorldLoadClock() { return g_worldLoadClockMs; }
 
 // The frame timer on the test's clock while it lives.
 struct WorldLoadTimer {
-    WorldLoadTimer() { SetTimerClock(&WorldLoadClock); }
-    ~WorldLoadTimer() {
-        SetTimerClock(nullptr);
-        FrameTickCount = 0;
+    WorldLoadTimer() {
+        SetTimerClock(&WorldLoadClock);
+        m_kept.Keep(FrameTickCount);
     }
+    ~WorldLoadTimer() { SetTimerClock(nullptr); }
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace
