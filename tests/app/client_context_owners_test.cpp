@@ -6,6 +6,7 @@
 
 #include "app/client_context_owners.h"
 #include "context/client_context.h"
+#include "support/kept_values.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -21,7 +22,8 @@ public:
 };
 
 TEST(ClientContextOwners, TheContextReachesWindowsById) {
-    const CContextOwners saved = g_clientContext.m_owners;
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.m_owners);
     RegisterClientContextOwners();
     const CContextOwners& owners = g_clientContext.m_owners;
     MessageLogWnd window;
@@ -39,7 +41,6 @@ TEST(ClientContextOwners, TheContextReachesWindowsById) {
     EXPECT_FALSE(owners.isAdminAid(2000001)) << "no connection chosen";
 
     g_windowMgr.ForgetWindow(&window);
-    g_clientContext.m_owners = saved;
 }
 
 }  // namespace

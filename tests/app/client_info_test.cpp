@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "res/resource_types.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "writers/archive_writer.h"
 
@@ -42,7 +43,8 @@ protected:
         std::filesystem::create_directory("data");
         RegisterResourceTypes();
         ResetClientInfo();
-        g_tokenEdition.clear();
+        m_kept.Keep(g_serviceType);
+        m_kept.Keep(g_tokenEdition).clear();
     }
     ~ClientInfoTest() override {
         ResetClientInfo();
@@ -55,6 +57,7 @@ protected:
     }
 
     testing_support::GameFolder m_dir;
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

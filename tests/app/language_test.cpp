@@ -12,6 +12,7 @@
 #include "platform/ime.h"
 #include "res/resource_types.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 using namespace platform;
@@ -46,6 +47,7 @@ class LanguageTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetClientInfo();
+        m_kept.Keep(g_serviceType, g_codePage, g_charsetTagging);
         setenv("LANG", "ko_KR.UTF-8", 1);
     }
     void TearDown() override {
@@ -58,6 +60,7 @@ protected:
         g_serviceType = serviceType;
         g_codePage = codePage;
     }
+    testing_support::KeptValues m_kept;
 };
 
 // The input method answers for any window of the program; the handle is only a tag.

@@ -121,7 +121,8 @@ TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
 
 TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
     WaitForFades();
-    g_clientContext.m_bgmVolume = 0;
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.m_bgmVolume) = 0;
     EXPECT_EQ(BgmFadeThreadProc(100), -1);
     EXPECT_EQ(g_runningBgmFades.load(), 0);
 
@@ -136,7 +137,8 @@ TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
 
 TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     WaitForFades();
-    g_clientContext.m_bgmVolume = 100;
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.m_bgmVolume) = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
     // Under load the older thread may start late: the newer fade must find it running.

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/mode.h"
 #include "context/client_context.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/check_file_name.h"
 
@@ -49,7 +50,8 @@ TEST(ScreenShotDateLine, AccountLettersDropLeadingZerosOnly) {
 
 TEST(ScreenShotNames, NumbersGoUpAndSkipNamesOnDisk) {
     testing_support::TempDir dir;
-    g_screenShotCounter = 0;
+    testing_support::KeptValues kept;
+    kept.Keep(g_screenShotCounter) = 0;
     const std::string base = dir.path() + "\\screenWorld";
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "000.jpg");
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "001.jpg");
@@ -64,7 +66,8 @@ TEST(ScreenShotNames, CaptionServerAndServiceShapeTheName) {
     std::string caption = "a/b", server = "World:2";
     CheckFileName(caption);
     CheckFileName(server);
-    g_screenShotCounter = 0;
+    testing_support::KeptValues kept;
+    kept.Keep(g_screenShotCounter) = 0;
     EXPECT_EQ(NextScreenShotName(dir.path(), caption, server, 0, false),
               dir.path() + "\\a_bscreenWorld_2000.jpg");
     // Service type 15: no server name, and never ".bmp".
@@ -80,10 +83,10 @@ TEST(ScreenShotNames, CheckFileNameReplacesEveryForbiddenCharacter) {
 TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     testing_support::TempDir dir;
     testing_support::BoxRecorder boxes;
-    const std::string savedFolder = g_programFolder;
+    testing_support::KeptValues kept;
     CMode mode;
-    g_screenShotCounter = 0;
-    g_programFolder = dir.path();
+    kept.Keep(g_screenShotCounter) = 0;
+    kept.Keep(g_programFolder) = dir.path();
     mode.m_screenShotCaption = "cap";
     mode.ProcessScreenShot();
     EXPECT_FALSE(std::filesystem::exists(dir / "ScreenShot"));
@@ -106,5 +109,4 @@ TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "cap");
     EXPECT_EQ(g_screenShotCounter, 1);
-    g_programFolder = savedFolder;
 }

@@ -14,6 +14,7 @@
 #include "platform/registry.h"
 #include "quest/quest_mgr.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 using platform::registry::Root;
@@ -37,6 +38,9 @@ TEST(CommandLine, ReadsTokenFieldsReplayPcAndClientInfoName) {
         {"/account:tab\tname", false, false, "", "", "", false, "tab"},
         {"topcat", false, false, "", "", "", true, "clientinfo.xml"},
     };
+    testing_support::KeptValues kept;
+    kept.Keep(g_loginToken, g_tokenAccount, g_tokenEdition, g_isReplayStart, g_isTokenLogin, g_isPcFlag,
+              g_clientInfoFileName);
     for (const auto& c : cases) {
         g_loginToken = g_tokenAccount = g_tokenEdition = "";
         ReadCommandLine(c.line);
@@ -92,9 +96,10 @@ class SetupOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::registry::DeleteKey(Root::LocalMachine, "Software");
-        g_setupOptions = SetupOptions{};
+        m_kept.Keep(g_setupOptions) = SetupOptions{};
     }
     void TearDown() override { platform::registry::DeleteKey(Root::LocalMachine, "Software"); }
+    testing_support::KeptValues m_kept;
 };
 
 TEST_F(SetupOptionsTest, MissingKeysReadNothing) {

@@ -4,6 +4,7 @@
 #include "context/client_context.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/ui_services.h"
 
@@ -16,6 +17,9 @@ namespace reg = platform::registry;
 TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
+    testing_support::KeptValues kept;
+    kept.Keep(g_uiServices, g_clientContext.m_serverName, g_clientContext.m_playerSlot,
+              g_clientContext.m_shortcutTexts, g_clientContext.m_skillValues);
     g_clientContext.m_serverName = "Alpha";
     g_clientContext.m_playerSlot = 1;
     g_clientContext.m_shortcutTexts[3] = "Apple";
@@ -28,7 +32,5 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
               "Apple");
     // Without a script every skill is named "Zero Skill".
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, "Software\\Test\\SkillUseLevelInfo", "Zero Skill1"));
-    g_uiServices = UIServices{};
-    g_clientContext.m_shortcutTexts[3] = "nothing";
     reg::Reload();
 }

@@ -16,6 +16,7 @@
 #include "support/display_fixture.h"
 #include "support/fresh_state.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "writers/bmp_writer.h"
 
@@ -71,6 +72,8 @@ TEST(Distortion, ShiftedRowsMoveRightBySixteenBytesAStep) {
 }
 
 TEST(Distortion, OneCycleIsEightFramesOfChangingBands) {
+    testing_support::KeptValues kept;
+    kept.Keep(g_distortionCycles, g_distortionStep);
     StartDistortion(2, 0);
     std::vector<int> bands;
     for (int frame = 0; frame < 8; ++frame) {

@@ -13,6 +13,7 @@
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
 #include "res/skeletal_fixture.h"
+#include "support/kept_values.h"
 
 using namespace platform;
 using skeletal_test::TwoBoneModel;
@@ -217,8 +218,8 @@ TEST_F(SkeletalModel, ReboundMeshesFollowTheOtherModelsSkeleton) {
 TEST(GrannyScreenRect, MeasuresTheProjectedModelAndTestsEachEdgeAlone) {
     CSceneRenderer renderer(0, nullptr);
     renderer.SetScreenSize(640, 480);
-    CSceneRenderer* previous = g_renderer;
-    g_renderer = &renderer;
+    testing_support::KeptValues kept;  // goes before the renderer
+    kept.Keep(g_renderer) = &renderer;
     C3dGrannyModelRes res;
     Matrix view = IdentityMatrix, model;
     model.MakeTranslation(0, 0, 100);
@@ -244,5 +245,4 @@ TEST(GrannyScreenRect, MeasuresTheProjectedModelAndTestsEachEdgeAlone) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(rect[i], c.rect[i]) << "edge " << i;
         EXPECT_FLOAT_EQ(rect[4], 0.01f);
     }
-    g_renderer = previous;
 }

@@ -25,6 +25,7 @@ protected:
         m_kept.Keep(g_serviceType) = 1;
         m_kept.Keep(g_clientContext.m_serverName) = "Alpha";
         m_kept.Keep(g_clientContext.m_playerSlot) = 0;
+        m_kept.Keep(g_clientContext.m_shortcutPage);
         ClearSlots();
     }
     void TearDown() override {

@@ -305,8 +305,7 @@ TEST_F(WindowFactoryTest, CloseCommandsGoToTheirButton) {
 }
 
 TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByTheirSettings) {
-    DisplayOptions& display = g_clientContext.m_display;
-    const DisplayOptions savedDisplay = display;
+    DisplayOptions& display = m_kept.Keep(g_clientContext.m_display);
     // Defaults: no device or mode count, so the detail window stays closed; no minimap zoom.
     g_windowMgr.MakeWindow(0);
     EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
@@ -327,7 +326,6 @@ TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByThei
     g_windowMgr.MakeWindow(0);
     EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(57), nullptr);
-    display = savedDisplay;
 }
 
 TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
@@ -338,12 +336,11 @@ TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
     g_clientContext.m_partyList.clear();
 
     for (auto [count, width] : {std::pair{12, 540}, std::pair{13, 783}}) {
-        g_clientContext.m_unifiedCharCount = count;
+        m_kept.Keep(g_clientContext.m_unifiedCharCount) = count;
         UIWindow* select = g_windowMgr.MakeWindow(127);
         EXPECT_EQ(select->m_w, width) << count;
         EXPECT_EQ(select->m_x, (640 - width) / 2) << count;
     }
-    g_clientContext.m_unifiedCharCount = 0;
 }
 
 TEST_F(WindowFactoryTest, PlaybackShowsWindowsZeroAnd182AsTheReplayHadThem) {

@@ -74,8 +74,7 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     C3dGround15 ground;
     ground.Build(source.res, light, diffuse, ambient);
     // As the world file hands its light over: the models' scene colour factor comes from it.
-    const LightColours previous = SceneLightColours;
-    SceneLightColours = {diffuse, diffuse, ambient};
+    SceneLightColours = {diffuse, diffuse, ambient};  // the fixture's rebuild puts the start colours back
 
     ModelFile file = BoxModelFile(5);
     file.shadeType = 1;
@@ -108,5 +107,4 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     ASSERT_TRUE(g_renderer->DrawFrame());
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/world/golden/lit_ground.ppm", ReadScreen(), kWidth, kHeight));
-    SceneLightColours = previous;
 }
