@@ -6,6 +6,7 @@
 
 #include "res/emblem_res.h"
 #include "support/game_folder.h"
+#include "support/malformed_files.h"
 #include "writers/bmp_writer.h"
 #include "writers/emblem_writer.h"
 

@@ -2,6 +2,7 @@
 // device with the demo data's pictures, against golden images.
 #include "panel_golden.h"
 #include "support/game_folder.h"
+#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/message_box.h"
 

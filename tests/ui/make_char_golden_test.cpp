@@ -4,6 +4,7 @@
 
 #include "panel_golden.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/make_char_wnd.h"
 
