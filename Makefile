@@ -3,12 +3,13 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEBUG := build/debug
 TSAN := build/tsan
+SYNTAX := build/syntax
 CMAKE_FLAGS ?=
 # The test builds: combined sources, platform and client linked once as shared libraries, warnings
 # as errors, and debug information cut to the line tables that sanitizer reports need.
 TEST_FLAGS := -DQN_UNITY=ON -DQN_SHARED_CLIENT=ON -DQN_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
-.PHONY: deps run test test-build bench release release-config debug fuzz clean
+.PHONY: deps run test test-build release-check bench release release-config debug fuzz clean
 
 deps:
 	@bash scripts/deps.sh
@@ -35,13 +36,20 @@ run: release-config
 ifeq ($(origin QN_TEST_SEED),undefined)
 QN_TEST_SEED := $(shell shuf -i 1-99999 -n 1)
 endif
+# What `make release` and `make bench` compile, every source on its own as they do, without making
+# code: the combined test builds hide an include that one file lacks and another of its batch brings.
+release-check: deps
+	@cmake -S . -B $(SYNTAX) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SYNTAX) -j $(JOBS) --target all benchmarks
+
 # Only what the tests run: the suites with ASan and UBSan, then the suites that start threads again
-# with ThreadSanitizer (the two cannot share a build).
+# with ThreadSanitizer (the two cannot share a build); then the check that the release build compiles.
 test-build: deps
 	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(DEBUG) -j $(JOBS) --target test_programs
 	@cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_TSAN=ON $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TSAN) -j $(JOBS) --target test_programs
+	@$(MAKE) --no-print-directory release-check
 
 # The suites write only into temporary folders: a run that leaves a file in the source tree or in
 # the folders the suites run in fails.

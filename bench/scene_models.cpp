@@ -18,9 +18,9 @@ constexpr int kModels = 300, kGridCells = 8;  // 128 faces a model
 // A renderer without a device (nothing reaches the GPU) and the placed models in front of the camera.
 class ModelScene {
 public:
-    ModelScene() : m_renderer(0, nullptr), m_previous(g_renderer) {
+    ModelScene() : m_renderer(0, nullptr), m_previous(g_sceneRendererState.renderer) {
         m_renderer.SetScreenSize(800, 600);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         ModelFile file = MakeGridModel(kGridCells);
         for (MeshFace& face : file.nodes[0].faces) face.twoSided = 1;  // every face on screen is drawn
         const std::string bytes = WriteModel(file);
@@ -36,7 +36,7 @@ public:
         }
         m_view.MakeLookAt({0, -260, -200}, {0, 0, 90}, {0, -1, 0});
     }
-    ~ModelScene() { g_renderer = m_previous; }
+    ~ModelScene() { g_sceneRendererState.renderer = m_previous; }
 
     bool Ok() const { return m_ok; }
     CSceneRenderer& Renderer() { return m_renderer; }

@@ -45,7 +45,7 @@ Scene& TheScene() {
         if (g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr,
                                  6) < 0)
             return s;
-        g_renderer = g_displayDevice.CreateRenderer();
+        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
         std::mt19937 rng(7);
         std::vector<uint32_t> pixels(32 * 32);
         for (int t = 0; t < kTextures; ++t) {
@@ -79,24 +79,24 @@ void Submit(Scene& s) {
     size_t triangle = 0;
     for (const Item& item : s.items) {
         if (item.triangle) {
-            g_renderer->AddTriangle(&s.triangles[triangle++], item.flags);
+            g_sceneRendererState.renderer->AddTriangle(&s.triangles[triangle++], item.flags);
             continue;
         }
-        RenderPrim* prim = g_renderer->AllocPrim();
+        RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
         prim->texture = item.texture;
         prim->indexCount = 0;
         prim->stageMode = 1;
         prim->srcBlend = platform::D3DBLEND_SRCALPHA;
         prim->destBlend = platform::D3DBLEND_INVSRCALPHA;
         std::copy(item.v, item.v + 4, prim->quad);
-        g_renderer->AddPrim(prim, item.flags);
+        g_sceneRendererState.renderer->AddPrim(prim, item.flags);
     }
 }
 
 void RendererFrame(Scene& s) {
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     Submit(s);
-    benchmark::DoNotOptimize(g_renderer->DrawFrame());
+    benchmark::DoNotOptimize(g_sceneRendererState.renderer->DrawFrame());
 }
 
 // The first frames of a state combination make the software renderer compile its shader variants,
@@ -235,7 +235,7 @@ void BM_SceneRendererListsOnly(benchmark::State& state) {
     if (!s.ok) return state.SkipWithError("no display device");
     for (auto _ : state) {
         Submit(s);
-        g_renderer->ClearLists();
+        g_sceneRendererState.renderer->ClearLists();
     }
     state.SetItemsProcessed(state.iterations() * kPrims);
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
+#include "context/player_status.h"
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "platform/registry.h"
@@ -23,19 +25,21 @@ void PrepareSkillBench() {
     setenv("XDG_CONFIG_HOME", kSkillBenchDir.c_str(), 1);
     platform::registry::Reload();
     g_uiServices.programKey = [] { return std::string("Software\\Bench"); };
-    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-    g_clientContext.m_luaHost->Open();
+    g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.LuaDataFiles().m_luaHost->Open();
     const char script[] =
         "function GetSkillIdName(id) return 'SKILL_' .. id end\n"
         "function IsLevelUseSkill(id) return true end\n";
-    g_clientContext.m_luaHost->RunChunk("bench", reinterpret_cast<const uint8_t*>(script),
-                                        sizeof(script) - 1);
+    g_clientContext.LuaDataFiles().m_luaHost->RunChunk("bench", reinterpret_cast<const uint8_t*>(script),
+                                                       sizeof(script) - 1);
     DataHooks hooks = GetDataHooks();
-    hooks.scriptHost = [] { return g_clientContext.m_luaHost.get(); };
+    hooks.scriptHost = [] { return g_clientContext.LuaDataFiles().m_luaHost.get(); };
     SetDataHooks(hooks);
-    g_clientContext.m_skillValues.assign(5301, 3);
-    g_clientContext.m_homunSkillValues.assign(45, 2);
-    g_clientContext.m_mercSkillValues.assign(243, 1);
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    status.InitSkillValueTables();
+    for (int id = 1; id <= 5300; ++id) status.SetSkillValue(id, 3);
+    for (int id = 8000; id < 8045; ++id) status.SetHomunSkillValue(id, 2);
+    for (int id = 8200; id < 8443; ++id) status.SetMercenarySkillValue(id, 1);
 }
 
 void BM_SkillLevelsThroughSettings(benchmark::State& state) {
@@ -57,7 +61,8 @@ void BM_SkillLevelsPlainFile(benchmark::State& state) {
             std::ofstream out(file);
             for (int id = 1; id < 8443; ++id)
                 if (id < 5301 || (id >= 8000 && id < 8045) || id >= 8200)
-                    out << "SKILL_" << id << 1 << '=' << g_clientContext.GetSkillValue(id) << '\n';
+                    out << "SKILL_" << id << 1 << '=' << g_clientContext.PlayerStatus().GetSkillValue(id)
+                        << '\n';
         }
         std::ifstream in(file);
         std::string line;

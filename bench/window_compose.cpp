@@ -36,7 +36,7 @@ bool OpenScreen() {
     if (g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6) <
         0)
         return false;
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     for (int i = 0; i < kWindows; ++i) {
         auto* window = new FilledWnd(0xFF000000u | uint32_t(i * 0x070503));
         window->Create(kWindowW, kWindowH);
@@ -49,19 +49,19 @@ bool OpenScreen() {
         }
         g_windowMgr.AddWindow(window);
     }
-    return g_renderer != nullptr;
+    return g_sceneRendererState.renderer != nullptr;
 }
 
 void Compose(benchmark::State& state, bool dirty) {
-    if (!g_renderer && !OpenScreen()) {
+    if (!g_sceneRendererState.renderer && !OpenScreen()) {
         state.SkipWithError("no display device");
         return;
     }
     for (auto _ : state) {
         if (dirty) g_windowMgr.InvalidateAllWindows();
-        g_renderer->ClearFrame(true);
+        g_sceneRendererState.renderer->ClearFrame(true);
         g_windowMgr.OnDraw();
-        g_renderer->DrawFrame();
+        g_sceneRendererState.renderer->DrawFrame();
     }
 }
 

@@ -44,10 +44,10 @@ struct CapturedPrim {
 
 class FrameScene {
 public:
-    FrameScene() : m_renderer(0, nullptr), m_previous(g_renderer) {
+    FrameScene() : m_renderer(0, nullptr), m_previous(g_sceneRendererState.renderer) {
         BuildTrigTables();
         m_renderer.SetScreenSize(800, 600);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarnell-bench-frame";
         WriteWholeFile((folder / "data/frame.gnd").string(), WriteGround(FrameGround()));
         std::filesystem::current_path(folder);
@@ -73,7 +73,7 @@ public:
     }
     ~FrameScene() {
         m_renderer.ClearLists();
-        g_renderer = m_previous;
+        g_sceneRendererState.renderer = m_previous;
     }
 
     bool Ok() const { return m_ok; }

@@ -39,7 +39,7 @@ run_one() {
   # libFuzzer refuses a corpus folder that is not there, so only those that are go in.
   [ -d "$BUILD/fuzz_seeds/$t" ] && extra+=("$BUILD/fuzz_seeds/$t")
   [ -d "$SRC/tests/fuzz/regressions/$t" ] && extra+=("$SRC/tests/fuzz/regressions/$t")
-  local env="SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=$BUILD/home/$t"
+  local env="SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=$BUILD/home/$t XDG_STATE_HOME=$BUILD/home/$t"
   if [ ! -x "$BUILD/fuzz_$t" ]; then
     echo "$t: DID NOT RUN: no program $BUILD/fuzz_$t"
     return 2

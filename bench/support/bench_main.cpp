@@ -2,7 +2,7 @@
 // they do around the client's own start-up.
 #include <benchmark/benchmark.h>
 
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,5 @@
 // DarknessFlag: set while the local player is blind.
 #include "actor/darkness_flag.h"
 
-bool DarknessFlag = false;
+CStaticObject<bool> g_darknessFlagObject;
+constinit bool& DarknessFlag = g_darknessFlagObject.Object();

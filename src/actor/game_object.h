@@ -1,12 +1,9 @@
-// CGameObject: a scene object that lives in the world and steps itself every logic tick.
+// CGameObject: anything the world steps and the scene draws; the camera-relative direction rule.
 #pragma once
 #include <cstdint>
 
-#include "math/vector3d.h"
-
 struct Matrix;
 
-// Least stand-in until the actors are built: the operations the world calls.
 class CGameObject {
 public:
     CGameObject() = default;
@@ -17,8 +14,16 @@ public:
     // false ends the object: the world deletes it.
     virtual bool OnProcess() { return true; }
     // The values may carry a pointer (message 14 hands a maker its world-file record).
-    virtual void SendMsg(CGameObject* sender, int32_t message, intptr_t a, intptr_t b, intptr_t c);
+    virtual void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                         intptr_t a4);
     virtual void Render(const Matrix& view);
-
-    Vector3d m_pos;
+    // 0..7: which of a group's eight actions shows the facing angle from the running camera.
+    virtual int32_t GetDirection(float angle);
 };
+
+// The camera-relative angle (-longitude - angle) folded into [0, 360); 0 for a non-finite one.
+float FoldDegrees(float a);
+// The running camera's longitude, 0 without a game.
+float CameraLongitude();
+// GetDirection's rule; with round, the nearest of the eight rather than the one below.
+int32_t DirectionOf(float angle, bool round);

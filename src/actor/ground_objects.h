@@ -1,14 +1,12 @@
 // CItem: an item lying on the ground; CSkill: a skill unit placed on the ground.
 #pragma once
-#include "actor/game_object.h"
+#include "actor/game_actor.h"
 
-// Least stand-ins until the actors are built: the ids the world looks them up by.
-class CItem : public CGameObject {
+// Least stand-in until ground items are built: it stays in the world and draws nothing.
+class CItem : public CRenderObject {
 public:
-    uint32_t m_id = 0;
+    bool OnProcess() override { return true; }
+    void Render(const Matrix&) override {}
 };
 
-class CSkill : public CGameObject {
-public:
-    uint32_t m_id = 0;
-};
+class CSkill : public CGameActor {};

@@ -11,10 +11,10 @@ void TakeRecord(int32_t message, intptr_t value, const Record*& record) {
 
 }  // namespace
 
-void CEffectMaker::SendMsg(CGameObject*, int32_t message, intptr_t a, intptr_t, intptr_t) {
+void CEffectMaker::SendMsg(CGameObject*, int32_t message, intptr_t a, intptr_t, intptr_t, intptr_t) {
     TakeRecord(message, a, m_record);
 }
 
-void CSoundMaker::SendMsg(CGameObject*, int32_t message, intptr_t a, intptr_t, intptr_t) {
+void CSoundMaker::SendMsg(CGameObject*, int32_t message, intptr_t a, intptr_t, intptr_t, intptr_t) {
     TakeRecord(message, a, m_record);
 }

@@ -16,17 +16,8 @@
 CStaticObject<ClientInfoValues> g_clientInfoValuesObject;
 CStaticObject<std::vector<std::string>> g_loadingPicturesObject;
 constinit std::vector<std::string>& g_loadingPictures = g_loadingPicturesObject.Object();
-constinit std::string& g_viewHomePage = g_clientInfoValuesObject.Object().viewHomePage;
-constinit std::string& g_licenceFileName = g_clientInfoValuesObject.Object().licenceFileName;
-constinit std::string& g_regPath = g_clientInfoValuesObject.Object().regPath;
-constinit std::string& g_setupRegPath = g_clientInfoValuesObject.Object().setupRegPath;
-constinit std::string& g_companionProgram = g_clientInfoValuesObject.Object().companionProgram;
-constinit std::string& g_companionNewCopy = g_clientInfoValuesObject.Object().companionNewCopy;
+constinit ClientInfoValues& g_clientInfoValues = g_clientInfoValuesObject.Object();
 const char* const kProductName = "Quarnell";
-constinit int& g_loginBackground = g_clientInfoValuesObject.Object().loginBackground;
-constinit int& g_nameBalloonFontHeight = g_clientInfoValuesObject.Object().nameBalloonFontHeight;
-constinit bool& g_nameBalloonLayout = g_clientInfoValuesObject.Object().nameBalloonLayout;
-constinit bool& g_nameBalloonBold = g_clientInfoValuesObject.Object().nameBalloonBold;
 
 namespace {
 
@@ -39,9 +30,7 @@ struct ReaderState {
     std::string licenceText;
 };
 CStaticObject<ReaderState> g_readerStateObject;
-constinit bool& g_parsedOnce = g_readerStateObject.Object().parsedOnce;
-constinit bool& g_licenceRead = g_readerStateObject.Object().licenceRead;
-constinit std::string& g_licenceText = g_readerStateObject.Object().licenceText;
+constinit ReaderState& g_readerState = g_readerStateObject.Object();
 
 struct NamedType {
     const char* name;
@@ -74,7 +63,7 @@ void ParseNamedType(CXmlNode* element, const char* tag, const NamedType (&table)
                     const char* unknownText, const char* missingText) {
     CXmlNode* node = element->FindChild(tag);
     if (!node) {
-        if (!g_parsedOnce) ShowErrorBox(missingText);
+        if (!g_readerState.parsedOnce) ShowErrorBox(missingText);
         return;
     }
     for (const NamedType& entry : table) {
@@ -125,19 +114,19 @@ bool LoadClientInfo(const char* fileName) {
                                    reinterpret_cast<const char*>(file.GetBuffer()) + file.GetLength());
     LoadClientSettings();
     ApplyServiceConnection();
-    const bool bigNames = g_serviceType == 0 || g_serviceType == 6;
-    g_nameBalloonLayout = g_nameBalloonBold = bigNames;
-    g_nameBalloonFontHeight = bigNames ? 13 : 12;
+    const bool bigNames = g_serviceSettings.serviceType == 0 || g_serviceSettings.serviceType == 6;
+    g_clientInfoValues.nameBalloonLayout = g_clientInfoValues.nameBalloonBold = bigNames;
+    g_clientInfoValues.nameBalloonFontHeight = bigNames ? 13 : 12;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    g_loginBackground = local.tm_sec % 4;
-    g_licenceFileName = "..\\licence.txt";
-    g_regPath = "Software\\Solvane Soft\\Quarnell";
-    const Companion& companion = CompanionOf(g_serverType);
-    g_setupRegPath = companion.setupKey;
-    g_companionProgram = companion.program;
-    g_companionNewCopy = companion.newCopy;
+    g_clientInfoValues.loginBackground = local.tm_sec % 4;
+    g_clientInfoValues.licenceFileName = "..\\licence.txt";
+    g_clientInfoValues.regPath = "Software\\Solvane Soft\\Quarnell";
+    const Companion& companion = CompanionOf(g_serviceSettings.serverType);
+    g_clientInfoValues.setupRegPath = companion.setupKey;
+    g_clientInfoValues.companionProgram = companion.program;
+    g_clientInfoValues.companionNewCopy = companion.newCopy;
     return true;
 }
 
@@ -149,27 +138,28 @@ void LoadClientSettings() {
 
 void ParseClientInfo(CXmlNode* element) {
     if (!element) return;
-    ParseNamedType(element, "servicetype", kServiceTypes, g_serviceType, "ServiceType Error !!",
-                   "No ServiceType !!");
-    ParseNamedType(element, "servertype", kServerTypes, g_serverType, "ServerType Error !!",
+    ParseNamedType(element, "servicetype", kServiceTypes, g_serviceSettings.serviceType,
+                   "ServiceType Error !!", "No ServiceType !!");
+    ParseNamedType(element, "servertype", kServerTypes, g_serviceSettings.serverType, "ServerType Error !!",
                    "No ServerType !!");
-    SetIfPresent(element, "hideaccountlist", g_hideAccountList);
-    SetIfPresent(element, "passwordencrypt", g_passwordEncrypt);
-    if (element->FindChild("passwordencrypt2")) g_passwordEncrypt = g_passwordEncrypt2 = true;
-    SetIfPresent(element, "extendedslot", g_extendedSlot);
-    SetIfPresent(element, "readfolder", g_readFolder);
+    SetIfPresent(element, "hideaccountlist", g_clientInfoValues.hideAccountList);
+    SetIfPresent(element, "passwordencrypt", g_clientInfoValues.passwordEncrypt);
+    if (element->FindChild("passwordencrypt2"))
+        g_clientInfoValues.passwordEncrypt = g_clientInfoValues.passwordEncrypt2 = true;
+    SetIfPresent(element, "extendedslot", g_clientInfoValues.extendedSlot);
+    SetIfPresent(element, "readfolder", g_fileSearchOrder.readFolder);
     if (CXmlNode* loading = element->FindChild("loading")) {
         for (CXmlNode* image = loading->FindChild("image"); image; image = image->FindNextSibling("image"))
             g_loadingPictures.push_back(FormatStr("유저인터페이스\\%s", image->GetText().c_str()));
     }
     if (CXmlNode* page = element->FindChild("viewhomepage"))
-        g_viewHomePage = page->GetText().substr(0, kViewHomePageMax);
-    g_parsedOnce = true;
+        g_clientInfoValues.viewHomePage = page->GetText().substr(0, kViewHomePageMax);
+    g_readerState.parsedOnce = true;
 }
 
 void SetLoadingImageCount(int count) {
     if (count == 0) {
-        switch (g_serviceType) {
+        switch (g_serviceSettings.serviceType) {
             case 0: count = 7; break;
             case 1: count = 12; break;
             case 3: count = 4; break;
@@ -188,14 +178,14 @@ void SetLoadingImageCount(int count) {
 CXmlNode* GetClientInfoRoot() { return g_clientInfoDocument.FindChild("clientinfo"); }
 
 const std::string& LoadLicenceText() {
-    if (g_licenceRead) return g_licenceText;
-    g_licenceRead = true;
+    if (g_readerState.licenceRead) return g_readerState.licenceText;
+    g_readerState.licenceRead = true;
     CFile file;
-    if (file.Open(g_licenceFileName))
-        g_licenceText.assign(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
+    if (file.Open(g_clientInfoValues.licenceFileName))
+        g_readerState.licenceText.assign(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
     else
-        g_licenceText = "No EULA text file. (licence.txt)";
-    return g_licenceText;
+        g_readerState.licenceText = "No EULA text file. (licence.txt)";
+    return g_readerState.licenceText;
 }
 
 void BuildClientInfoObjects() {
@@ -218,11 +208,13 @@ void DestroyClientInfoObjects() {
 
 void ResetClientInfo() {
     g_clientInfoDocument.Clear();
-    g_parsedOnce = g_licenceRead = false;
-    g_licenceText.clear();
-    g_serviceType = g_serverType = 0;
-    g_hideAccountList = g_passwordEncrypt = g_passwordEncrypt2 = g_extendedSlot = g_readFolder = false;
+    g_readerState.parsedOnce = g_readerState.licenceRead = false;
+    g_readerState.licenceText.clear();
+    g_serviceSettings.serviceType = g_serviceSettings.serverType = 0;
+    g_clientInfoValues.hideAccountList = g_clientInfoValues.passwordEncrypt =
+        g_clientInfoValues.passwordEncrypt2 = g_clientInfoValues.extendedSlot = g_fileSearchOrder.readFolder =
+            false;
     g_loadingPictures.clear();
-    g_viewHomePage.clear();
+    g_clientInfoValues.viewHomePage.clear();
     ResetConnectionInfo();
 }

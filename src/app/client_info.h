@@ -39,28 +39,11 @@ struct ClientInfoValues {
 
 // Built with the lists below by BuildClientInfoObjects.
 extern CStaticObject<ClientInfoValues> g_clientInfoValuesObject;
-extern bool& g_hideAccountList;
-extern bool& g_passwordEncrypt;
-extern bool& g_passwordEncrypt2;
-extern bool& g_extendedSlot;
-extern std::string& g_accountAddress;
-extern std::string& g_accountPort;
-extern int& g_version;
-extern std::string& g_registrationWeb;
+extern ClientInfoValues& g_clientInfoValues;
 extern std::vector<uint32_t>& g_adminAids;   // sorted
 extern std::vector<uint32_t>& g_yellowAids;  // sorted
 extern std::vector<std::string>& g_loadingPictures;
-extern std::string& g_viewHomePage;
-extern std::string& g_licenceFileName;
-extern std::string& g_regPath;
-extern std::string& g_setupRegPath;
-extern std::string& g_companionProgram;
-extern std::string& g_companionNewCopy;
 extern const char* const kProductName;
-extern int& g_loginBackground;
-extern int& g_nameBalloonFontHeight;
-extern bool& g_nameBalloonLayout;
-extern bool& g_nameBalloonBold;
 
 constexpr size_t kViewHomePageMax = 255;
 

@@ -6,19 +6,11 @@
 #include "app/client_info.h"
 #include "app/client_info_internal.h"
 #include "app/language.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "core/error_box.h"
 #include "core/xml_reader.h"
 #include "platform/codepage.h"
 
-constinit bool& g_hideAccountList = g_clientInfoValuesObject.Object().hideAccountList;
-constinit bool& g_passwordEncrypt = g_clientInfoValuesObject.Object().passwordEncrypt;
-constinit bool& g_passwordEncrypt2 = g_clientInfoValuesObject.Object().passwordEncrypt2;
-constinit bool& g_extendedSlot = g_clientInfoValuesObject.Object().extendedSlot;
-constinit std::string& g_accountAddress = g_clientInfoValuesObject.Object().accountAddress;
-constinit std::string& g_accountPort = g_clientInfoValuesObject.Object().accountPort;
-constinit int& g_version = g_clientInfoValuesObject.Object().version;
-constinit std::string& g_registrationWeb = g_clientInfoValuesObject.Object().registrationWeb;
 CStaticObject<std::vector<uint32_t>> g_adminAidsObject;
 constinit std::vector<uint32_t>& g_adminAids = g_adminAidsObject.Object();
 CStaticObject<std::vector<uint32_t>> g_yellowAidsObject;
@@ -75,11 +67,14 @@ CXmlNode* FindConnection(int n) {
 void ApplyConnection(CXmlNode* entry) {
     if (entry) {
         ParseClientInfo(entry);
-        if (CXmlNode* node = entry->FindChild("address")) g_accountAddress = node->GetText();
-        if (CXmlNode* node = entry->FindChild("port")) g_accountPort = node->GetText();
-        if (CXmlNode* node = entry->FindChild("version")) g_version = ParseIntText(node->GetText());
-        if (CXmlNode* node = entry->FindChild("langtype")) g_serviceType = ParseIntText(node->GetText());
-        if (CXmlNode* node = entry->FindChild("registrationweb")) g_registrationWeb = node->GetText();
+        if (CXmlNode* node = entry->FindChild("address")) g_clientInfoValues.accountAddress = node->GetText();
+        if (CXmlNode* node = entry->FindChild("port")) g_clientInfoValues.accountPort = node->GetText();
+        if (CXmlNode* node = entry->FindChild("version"))
+            g_clientInfoValues.version = ParseIntText(node->GetText());
+        if (CXmlNode* node = entry->FindChild("langtype"))
+            g_serviceSettings.serviceType = ParseIntText(node->GetText());
+        if (CXmlNode* node = entry->FindChild("registrationweb"))
+            g_clientInfoValues.registrationWeb = node->GetText();
         g_adminAids.clear();
         if (CXmlNode* aid = entry->FindChild("aid")) ReadAids(aid, g_adminAids);
         if (CXmlNode* yellow = entry->FindChild("yellow")) {
@@ -166,12 +161,12 @@ const LanguageSetting* LanguageOf(int serviceType) {
 }  // namespace
 
 void ResetConnectionInfo() {
-    g_languageType = g_codePage = 0;
-    g_charsetTagging = false;
-    g_accountAddress.clear();
-    g_accountPort.clear();
-    g_version = 0;
-    g_registrationWeb.clear();
+    g_serviceSettings.languageType = g_serviceSettings.codePage = 0;
+    g_serviceSettings.charsetTagging = false;
+    g_clientInfoValues.accountAddress.clear();
+    g_clientInfoValues.accountPort.clear();
+    g_clientInfoValues.version = 0;
+    g_clientInfoValues.registrationWeb.clear();
     g_adminAids.clear();
     g_yellowAids.clear();
     platform::SetActiveCodePage(949);
@@ -189,9 +184,10 @@ void SelectSubConnection(int n, int m) {
 }
 
 void ApplyServiceConnection() {
-    if (g_serviceType == 0)
+    if (g_serviceSettings.serviceType == 0)
         SetDefaultServerAddress();
-    else if ((g_serviceType >= 1 && g_serviceType <= 15) || (g_serviceType >= 17 && g_serviceType <= 19))
+    else if ((g_serviceSettings.serviceType >= 1 && g_serviceSettings.serviceType <= 15) ||
+             (g_serviceSettings.serviceType >= 17 && g_serviceSettings.serviceType <= 19))
         SelectConnection(0);
     else
         ShowErrorBox("Unknown ServiceType !!!");
@@ -199,29 +195,30 @@ void ApplyServiceConnection() {
 }
 
 void SetDefaultServerAddress() {
-    g_accountPort = "6900";
-    g_registrationWeb = kRegistrationPage;
-    g_extendedSlot = true;
-    const BuiltInServer* server = BuiltInServerOf(g_serverType);
+    g_clientInfoValues.accountPort = "6900";
+    g_clientInfoValues.registrationWeb = kRegistrationPage;
+    g_clientInfoValues.extendedSlot = true;
+    const BuiltInServer* server = BuiltInServerOf(g_serviceSettings.serverType);
     if (!server) return;
-    g_version = server->version;
-    const bool first = server->editionMark && g_tokenEdition.find(server->editionMark) != std::string::npos;
-    g_accountAddress = first ? server->firstAddress : server->secondAddress;
+    g_clientInfoValues.version = server->version;
+    const bool first =
+        server->editionMark && g_startupState.tokenEdition.find(server->editionMark) != std::string::npos;
+    g_clientInfoValues.accountAddress = first ? server->firstAddress : server->secondAddress;
     g_adminAids = server->builtInIds ? BuiltInAids(kAdminCount) : std::vector<uint32_t>();
     g_yellowAids = server->builtInIds ? BuiltInAids(kYellowCount) : std::vector<uint32_t>();
 }
 
 void SelectLanguage() {
-    const LanguageSetting* setting = LanguageOf(g_serviceType);
+    const LanguageSetting* setting = LanguageOf(g_serviceSettings.serviceType);
     if (!setting) {
         ShowErrorBox("no language setting !!!");
         setting = LanguageOf(1);
     }
-    g_languageType = setting->languageType;
-    g_codePage = setting->codePage;
-    if (setting->tagging >= 0) g_charsetTagging = setting->tagging != 0;
-    if (g_serverType == 3) g_charsetTagging = true;
-    platform::SetActiveCodePage(g_codePage);
+    g_serviceSettings.languageType = setting->languageType;
+    g_serviceSettings.codePage = setting->codePage;
+    if (setting->tagging >= 0) g_serviceSettings.charsetTagging = setting->tagging != 0;
+    if (g_serviceSettings.serverType == 3) g_serviceSettings.charsetTagging = true;
+    platform::SetActiveCodePage(g_serviceSettings.codePage);
     SelectLanguageObject(setting->object);
 }
 
@@ -233,11 +230,16 @@ bool IsYellowAid(uint32_t aid) {
 }
 
 void SetServiceFeatureFlags(int flag1, int flag2) {
-    if (g_serviceType != 0 && g_serviceType != 6 && g_serviceType != 10 && g_serviceType != 12) return;
-    g_nameBalloonLayout = flag1 != 0;
-    g_nameBalloonBold = flag2 != 0;
+    if (g_serviceSettings.serviceType != 0 && g_serviceSettings.serviceType != 6 &&
+        g_serviceSettings.serviceType != 10 && g_serviceSettings.serviceType != 12)
+        return;
+    g_clientInfoValues.nameBalloonLayout = flag1 != 0;
+    g_clientInfoValues.nameBalloonBold = flag2 != 0;
 }
 
 int IsServiceListedId(uint32_t aid) {
-    return g_serviceType == 6 && aid >= kFirstListedAid && aid < kFirstListedAid + kListedCount ? 255 : 0;
+    return g_serviceSettings.serviceType == 6 && aid >= kFirstListedAid &&
+                   aid < kFirstListedAid + kListedCount
+               ? 255
+               : 0;
 }

@@ -2,7 +2,6 @@
 #include "app/key_script.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/window_inject.h"
 #include "ui/window_mgr.h"
 
@@ -97,7 +97,8 @@ bool CKeyScript::Load(const char* fileName) {
     std::ostringstream text;
     std::string error = "cannot be opened";
     if (in && (text << in.rdbuf(), Parse(text.str(), error))) return true;
-    std::fprintf(stderr, "key script %s: %s\n", fileName, error.c_str());
+    platform::log::Printf(platform::log::Category::Script, platform::log::Level::Error, "key script %s: %s",
+                          fileName, error.c_str());
     // Nothing to run: the client quits at its first pump rather than wait for keys never typed.
     m_steps = {Step{}};
     return false;
@@ -117,8 +118,9 @@ bool CKeyScript::IsReached(const Step& step) const {
 
 void CKeyScript::Fail(const std::string& why) {
     const CMode* mode = g_modeHost.m_curMode;
-    std::fprintf(stderr, "key script line %d: %s (mode %d, state %d)\n", m_steps[m_next].line, why.c_str(),
-                 g_modeHost.m_curModeNumber, mode ? mode->m_curState : -1);
+    platform::log::Printf(platform::log::Category::Script, platform::log::Level::Error,
+                          "key script line %d: %s (mode %d, state %d)", m_steps[m_next].line, why.c_str(),
+                          g_modeHost.m_curModeNumber, mode ? mode->m_curState : -1);
     m_steps.resize(m_next);
     platform::InjectClose();
 }

@@ -44,13 +44,14 @@ CLanguage::CLanguage() {
         case 31: m_languageFolder = "turkish\\", m_userLanguage = 31; break;
         default: m_languageFolder = "english\\", m_userLanguage = 9; break;
     }
-    if (g_serviceType == 15) m_codePage = 1258;
+    if (g_serviceSettings.serviceType == 15) m_codePage = 1258;
 }
 
 CLanguage::~CLanguage() = default;
 
 void CLanguage::CodePageFromKeyboard() {
-    m_codePage = g_charsetTagging ? LangIdToCodePage(m_keyboardLanguage) : g_codePage;
+    m_codePage =
+        g_serviceSettings.charsetTagging ? LangIdToCodePage(m_keyboardLanguage) : g_serviceSettings.codePage;
 }
 
 const std::string& CLanguage::GetCompositionText() { return m_phoneticComposition; }
@@ -61,7 +62,7 @@ void CLanguage::OnEndComposition() {}
 void CLanguage::OnComposition() {}
 
 size_t CLanguage::CharNext(std::string_view text, size_t pos) const {
-    return CharNextEx(g_codePage, text, pos);
+    return CharNextEx(g_serviceSettings.codePage, text, pos);
 }
 
 LResult CLanguage::OnImeMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam,

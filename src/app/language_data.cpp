@@ -25,13 +25,12 @@ namespace {
 
 constexpr size_t kPathBuffer = 260;
 
-constinit std::unique_ptr<LanguageObjects>& g_languageObjects = g_languageStateObject.Object().objects;
-constinit CLanguage*& g_language = g_languageStateObject.Object().language;
+constinit LanguageState& g_languageState = g_languageStateObject.Object();
 
 }  // namespace
 
 std::string CLanguage::GetLocalizedPath(std::string_view name) const {
-    if (g_serviceType == 0 || g_serviceType == 2) return std::string(name);
+    if (g_serviceSettings.serviceType == 0 || g_serviceSettings.serviceType == 2) return std::string(name);
     const std::string candidate = m_languageFolder + std::string(name);
     if (candidate.size() >= kPathBuffer) return std::string(name);
     const bool isText =
@@ -42,16 +41,16 @@ std::string CLanguage::GetLocalizedPath(std::string_view name) const {
 }
 
 std::string CLanguage::GetCharsetTag(bool useUserLanguage) const {
-    if (!g_charsetTagging) return {};
+    if (!g_serviceSettings.charsetTagging) return {};
     return FormatStr("|%02x", LangIdToCharset(useUserLanguage ? m_userLanguage : m_keyboardLanguage));
 }
 
 CLanguage* SelectLanguageObject(LanguageClass which) {
-    if (!g_languageObjects) g_languageObjects = std::make_unique<LanguageObjects>();
-    LanguageObjects& all = *g_languageObjects;
+    if (!g_languageState.objects) g_languageState.objects = std::make_unique<LanguageObjects>();
+    LanguageObjects& all = *g_languageState.objects;
     const std::array<CLanguage*, 4> objects = {&all.base, &all.tc, &all.th, &all.arb};
-    g_language = objects[static_cast<size_t>(which)];
-    return g_language;
+    g_languageState.language = objects[static_cast<size_t>(which)];
+    return g_languageState.language;
 }
 
-CLanguage* GetLanguage() { return g_language; }
+CLanguage* GetLanguage() { return g_languageState.language; }

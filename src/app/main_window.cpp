@@ -10,6 +10,7 @@
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
 #include "platform/ime.h"
@@ -22,11 +23,7 @@
 using namespace platform;
 
 CStaticObject<MainWindowState> g_mainWindowStateObject;
-constinit WindowHandle& g_mainWindow = g_mainWindowStateObject.Object().mainWindow;
-constinit std::string& g_programFolder = g_mainWindowStateObject.Object().programFolder;
-constinit int& g_isAppActive = g_mainWindowStateObject.Object().isAppActive;
-constinit int& g_needDisplayRestore = g_mainWindowStateObject.Object().needDisplayRestore;
-constinit int& g_quitRequested = g_mainWindowStateObject.Object().quitRequested;
+constinit MainWindowState& g_mainWindowState = g_mainWindowStateObject.Object();
 const char* const kService11HomePage = "https://www.quarnell.example/";
 
 namespace {
@@ -61,22 +58,22 @@ void RefreshImeWindows() {
 
 void OnActivate(LParam otherWindow) {
     if (g_displayDevice.IsFullScreen()) {
-        if (g_isAppActive) {
-            g_needDisplayRestore = 1;
-            ShowMainWindow(g_mainWindow, ShowCommand::Maximize);
+        if (g_mainWindowState.isAppActive) {
+            g_mainWindowState.needDisplayRestore = 1;
+            ShowMainWindow(g_mainWindowState.mainWindow, ShowCommand::Maximize);
             return;
         }
         // Focus moving into one of our embedded browsers keeps the game active.
         const auto other = reinterpret_cast<WindowHandle>(otherWindow);
         CWebBrowser* browser = other ? g_windowMgr.FindBrowser(other) : nullptr;
         if (browser && browser->IsOwnWindow(other)) {
-            g_isAppActive = 1;
+            g_mainWindowState.isAppActive = 1;
             g_mouse.SetAcquired(1);
         } else {
-            ShowMainWindow(g_mainWindow, ShowCommand::Minimize);
+            ShowMainWindow(g_mainWindowState.mainWindow, ShowCommand::Minimize);
         }
-    } else if (g_isAppActive) {
-        g_needDisplayRestore = 1;
+    } else if (g_mainWindowState.isAppActive) {
+        g_mainWindowState.needDisplayRestore = 1;
     }
 }
 
@@ -111,7 +108,7 @@ LResult OnSysCommand(WindowHandle window, WParam wParam, LParam lParam) {
 
 void OnSetCursor(LParam lParam) {
     if (g_displayDevice.IsFullScreen()) return;
-    if (g_clientContext.m_isMouseExclusive || LoWord(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
+    if (g_clientContext.Options().m_isMouseExclusive || LoWord(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
         ShowSystemCursor(false);  // the program draws its own cursor
     } else {
         ShowSystemCursor(true);
@@ -131,26 +128,28 @@ int ClampWindowPosition(int saved, int screen, int client) {
 bool CreateMainWindow() {
     int screenW = 0, screenH = 0;
     GetScreenSize(screenW, screenH);
-    const int x = g_clientContext.GetOptionInt("Window_XPos", (screenW - g_clientWidth) / 2);
-    const int y = g_clientContext.GetOptionInt("Window_YPos", (screenH - g_clientHeight) / 2);
+    const int x = g_clientContext.Options().GetOptionInt("Window_XPos",
+                                                         (screenW - g_clientContext.m_display.width) / 2);
+    const int y = g_clientContext.Options().GetOptionInt("Window_YPos",
+                                                         (screenH - g_clientContext.m_display.height) / 2);
     WindowCreateParams params;
     params.title = kProductName;
-    params.x = ClampWindowPosition(x, screenW, g_clientWidth);
-    params.y = ClampWindowPosition(y, screenH, g_clientHeight);
-    params.clientWidth = g_clientWidth;
-    params.clientHeight = g_clientHeight;
+    params.x = ClampWindowPosition(x, screenW, g_clientContext.m_display.width);
+    params.y = ClampWindowPosition(y, screenH, g_clientContext.m_display.height);
+    params.clientWidth = g_clientContext.m_display.width;
+    params.clientHeight = g_clientContext.m_display.height;
     params.proc = MainWndProc;
-    g_mainWindow = platform::CreateMainWindow(params);
-    if (!g_mainWindow) {
+    g_mainWindowState.mainWindow = platform::CreateMainWindow(params);
+    if (!g_mainWindowState.mainWindow) {
         MessageBoxRequest box;
         box.text = "Window Creation Failed";
         box.caption = "ERROR";
         ShowMessageBox(box);
         return false;
     }
-    ShowMainWindow(g_mainWindow, ShowCommand::Show);
-    g_programFolder = fs::CurrentDirectory();
-    if (g_programFolder.size() > 127) g_programFolder.clear();
+    ShowMainWindow(g_mainWindowState.mainWindow, ShowCommand::Show);
+    g_mainWindowState.programFolder = fs::CurrentDirectory();
+    if (g_mainWindowState.programFolder.size() > 127) g_mainWindowState.programFolder.clear();
     return true;
 }
 
@@ -166,10 +165,11 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
     switch (message) {
         case WM_CREATE: return 0;
         case WM_DESTROY:
-            if (!g_viewHomePage.empty()) OpenWithShell(g_viewHomePage);
+            if (!g_clientInfoValues.viewHomePage.empty()) OpenWithShell(g_clientInfoValues.viewHomePage);
             return 0;
         case WM_MOVE:
-            if (!g_isAppActive && !g_displayDevice.IsFullScreen()) g_displayDevice.ShowFrame(true);
+            if (!g_mainWindowState.isAppActive && !g_displayDevice.IsFullScreen())
+                g_displayDevice.ShowFrame(true);
             return 0;
         case WM_ACTIVATE: OnActivate(lParam); return 1;
         case WM_SETFOCUS:
@@ -180,8 +180,8 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
             return DefWindowProc(window, message, wParam, lParam);
         case WM_PAINT: return 0;
         case WM_CLOSE:
-            g_quitRequested = 1;
-            if (g_serviceType == 11) OpenWithShell(kService11HomePage);
+            g_mainWindowState.quitRequested = 1;
+            if (g_serviceSettings.serviceType == 11) OpenWithShell(kService11HomePage);
             return 0;
         case WM_ERASEBKGND: return 1;
         case WM_SETCURSOR: OnSetCursor(lParam); return 0;
@@ -203,14 +203,15 @@ LResult MainWndProc(WindowHandle window, uint32_t message, WParam wParam, LParam
         }
         case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
         case WM_MOUSEMOVE:
-            if (!(g_clientContext.m_isMouseExclusive && (g_isAppActive || g_displayDevice.IsFullScreen()))) {
+            if (!(g_clientContext.Options().m_isMouseExclusive &&
+                  (g_mainWindowState.isAppActive || g_displayDevice.IsFullScreen()))) {
                 const auto pos = static_cast<uintptr_t>(lParam);
                 g_mouse.SetPosition(static_cast<int16_t>(LoWord(pos)), static_cast<int16_t>(HiWord(pos)));
             }
             return DefWindowProc(window, message, wParam, lParam);
         case WM_ENTERMENULOOP:
         case WM_ENTERSIZEMOVE:
-            g_isAppActive = 0;
+            g_mainWindowState.isAppActive = 0;
             g_mouse.SetAcquired(0);
             return DefWindowProc(window, message, wParam, lParam);
         case WM_EXITMENULOOP:
@@ -236,12 +237,12 @@ int ProcessMessages() {
 }
 
 void SetAppActive(int active) {
-    g_isAppActive = active;
+    g_mainWindowState.isAppActive = active;
     g_mouse.SetAcquired(active ? 1 : 0);
 }
 
 void DestroyMainWindow() {
     ProcessMessages();
-    platform::DestroyMainWindow(g_mainWindow);
-    g_mainWindow = nullptr;
+    platform::DestroyMainWindow(g_mainWindowState.mainWindow);
+    g_mainWindowState.mainWindow = nullptr;
 }

@@ -2,25 +2,21 @@
 #pragma once
 #include <string>
 
-#include "context/client_size.h"
+#include "context/client_context.h"
 #include "core/static_object.h"
 #include "platform/window.h"
 
 struct MainWindowState {
     platform::WindowHandle mainWindow = nullptr;
-    std::string programFolder;
+    std::string programFolder;  // the working folder at window creation
     int isAppActive = 0;
-    int needDisplayRestore = 0;
-    int quitRequested = 0;
+    int needDisplayRestore = 0;  // set on reactivation; the modes restore surfaces and redraw
+    int quitRequested = 0;       // set by WM_CLOSE
 };
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<MainWindowState> g_mainWindowStateObject;
-extern platform::WindowHandle& g_mainWindow;
-extern std::string& g_programFolder;  // the working folder at window creation
-extern int& g_isAppActive;
-extern int& g_needDisplayRestore;  // set on reactivation; the modes restore surfaces and redraw
-extern int& g_quitRequested;       // set by WM_CLOSE
+extern MainWindowState& g_mainWindowState;
 
 bool CreateMainWindow();
 platform::LResult MainWndProc(platform::WindowHandle window, uint32_t message, platform::WParam wParam,

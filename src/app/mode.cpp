@@ -8,6 +8,8 @@
 #include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "context/options.h"
+#include "context/resource_names.h"
 #include "core/error_box.h"
 #include "platform/clock.h"
 #include "render/display_device.h"
@@ -69,7 +71,7 @@ intptr_t CMode::SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t
 }
 
 int CMode::RunLoop(AfterFrame after) {
-    while (m_loopCond && !g_quitRequested) {
+    while (m_loopCond && !g_mainWindowState.quitRequested) {
         if (!g_windowMgr.m_modalWnd && m_nextState != -1) {
             m_curState = m_nextState;
             m_stateFrameCount = 0;
@@ -89,7 +91,7 @@ int CMode::RunLoop(AfterFrame after) {
 int CMode::ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) {
     if (text.empty()) return 0;
     std::string shown;
-    CClientContext::UnderscoreToSpace(text, shown);
+    CResourceNames::UnderscoreToSpace(text, shown);
     m_balloonTime = platform::NowMs();
     if (m_balloon) {
         g_windowMgr.BringToFront(m_balloon);
@@ -129,11 +131,13 @@ void CMode::SetCursor(int type) {
 void CMode::DrawFadeIn() {
     if (m_isFadeInPending) {
         g_fadeStartTime = platform::NowMs();
-        StartBgmFade(g_clientContext.m_bgmVolume);
+        StartBgmFade(g_clientContext.Options().m_bgmVolume);
         m_isFadeInPending = 0;
     }
     const uint32_t elapsed = platform::NowMs() - g_fadeStartTime;
-    if (elapsed < kFadeMs) DrawFilledRect(0, 0, g_clientWidth, g_clientHeight, (kFadeMs - elapsed) << 24);
+    if (elapsed < kFadeMs)
+        DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
+                       (kFadeMs - elapsed) << 24);
 }
 
 void CMode::FadeOut(bool withLogo) {
@@ -142,11 +146,14 @@ void CMode::FadeOut(bool withLogo) {
     g_fadeStartTime = platform::NowMs();
     g_displayDevice.SaveBackBuffer();
     for (uint32_t elapsed = 0; elapsed < kFadeMs; elapsed = platform::NowMs() - g_fadeStartTime) {
-        DrawFilledRect(0, 0, g_clientWidth, g_clientHeight, elapsed << 24);
+        DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
+                       elapsed << 24);
         if (withLogo)
-            g_windowMgr.DrawBitmapToScreen(g_clientWidth - 192, g_clientHeight - 122,
+            g_windowMgr.DrawBitmapToScreen(g_clientContext.m_display.width - 192,
+                                           g_clientContext.m_display.height - 122,
                                            CResourceCache::GetInstance().Get("qel_logo.bmp"));
-        if (g_renderer && g_renderer->DrawFrame()) g_renderer->Flip(true);
+        if (g_sceneRendererState.renderer && g_sceneRendererState.renderer->DrawFrame())
+            g_sceneRendererState.renderer->Flip(true);
         g_displayDevice.RestoreBackBuffer();
     }
 }
@@ -154,7 +161,7 @@ void CMode::FadeOut(bool withLogo) {
 int BgmFadeThreadProc(int target) {
     g_runningBgmFades.fetch_add(1);
     const uint32_t ticket = g_lastFadeTicket.fetch_add(1) + 1;
-    if (g_clientContext.m_bgmVolume == 0) {
+    if (g_clientContext.Options().m_bgmVolume == 0) {
         g_runningBgmFades.fetch_sub(1);
         return -1;
     }

@@ -23,10 +23,10 @@ void CModeHost::Run(int modeNumber, const char* mapName) {
     m_curModeNumber = m_nextModeNumber = modeNumber;
     CopyMapName(m_curMapName, mapName);
     CopyMapName(m_nextMapName, mapName);
-    while (m_isRunning && !g_quitRequested) {
+    while (m_isRunning && !g_mainWindowState.quitRequested) {
         m_curModeNumber = m_nextModeNumber;
         std::memcpy(m_curMapName, m_nextMapName, sizeof m_curMapName);
-        m_curMode = m_createMode(m_curModeNumber);
+        m_curMode = m_createMode ? m_createMode(m_curModeNumber) : nullptr;
         if (!m_curMode) {
             // No mode of that number: nothing could ever run, so the program ends.
             m_isRunning = 0;
@@ -48,8 +48,12 @@ void CModeHost::Switch(int modeNumber, const char* mapName) {
     m_nextModeNumber = modeNumber;
 }
 
+CMode* CModeHost::GetGameMode() { return m_curModeNumber == 1 ? m_curMode : nullptr; }
+
+CMode* CModeHost::GetLoginMode() { return m_curModeNumber == 0 ? m_curMode : nullptr; }
+
 void CModeHost::Quit() {
     if (m_curMode) m_curMode->m_loopCond = 0;
-    if (g_serviceType == 11) OpenWithShell(kService11HomePage);
+    if (g_serviceSettings.serviceType == 11) OpenWithShell(kService11HomePage);
     m_isRunning = 0;
 }

@@ -1,25 +1,24 @@
 // The mode host: runs the login and game modes one after the other until the program quits.
 #pragma once
-#include <cstdint>
-
 #include "core/static_object.h"
 
 class CMode;
-class CLoginMode;
-class CGameMode;
 
 class CModeHost {
 public:
     void Run(int modeNumber, const char* mapName);
     void Switch(int modeNumber, const char* mapName);
     void Quit();
-    CGameMode* GetGameMode();
-    CLoginMode* GetLoginMode();
+    // The current mode while it is the game mode (number 1), else null; the game floor gives it its
+    // own type.
+    CMode* GetGameMode();
+    // The current mode while it is the login mode (number 0), else null.
+    CMode* GetLoginMode();
 
-    // Builds the mode of a number (0 login, 1 game); null for other numbers.
+    // Builds the mode of a number (0 login, 1 game); null for other numbers. The modes sit above the
+    // shell, so the composition root sets it when it builds the host.
     using ModeFactory = CMode* (*)(int modeNumber);
-    static CMode* CreateModeByNumber(int modeNumber);
-    ModeFactory m_createMode = &CModeHost::CreateModeByNumber;
+    ModeFactory m_createMode = nullptr;
 
     int m_isRunning = 1;
     CMode* m_curMode = nullptr;
@@ -33,7 +32,3 @@ public:
 // Built and destroyed by the static-object list.
 extern CStaticObject<CModeHost> g_modeHostObject;
 extern CModeHost& g_modeHost;
-
-// The running game mode's ground grid around (x, z); nothing outside the game mode. Defined with the
-// mode factory, which knows the modes.
-void DrawGameModeGroundGrid(float x, float z, int columns, int rows, uint32_t color);

@@ -56,8 +56,8 @@ int PlayOnce(uint32_t step, int count) {
 
 void DrawTexturedQuad(const platform::Rect& rect, int angle, float rhw, uint32_t color, CTexture* texture,
                       float uA, float vA, float uB, float vB) {
-    if (!g_renderer) return;
-    RenderPrim* prim = g_renderer->AllocPrim();
+    if (!g_sceneRendererState.renderer) return;
+    RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
     prim->texture = texture;
     const float z = (1 / rhw - kNear) * kFar / (kFar - kNear) * rhw;
     float su = 1, sv = 1;
@@ -76,12 +76,12 @@ void DrawTexturedQuad(const platform::Rect& rect, int angle, float rhw, uint32_t
         }
     }
     FillQuad(prim, xy, z, rhw, color, {uA * su, vA * sv, uB * su, vB * sv});
-    g_renderer->AddPrim(prim, kScreenFlags);
+    g_sceneRendererState.renderer->AddPrim(prim, kScreenFlags);
 }
 
 int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame, float zoom,
                   float angle, uint32_t color) {
-    if (!g_renderer || !act || !spr) return 0;
+    if (!g_sceneRendererState.renderer || !act || !spr) return 0;
     const CMotion& motion = act->GetMotion(action, frame);
     const int degrees = int(angle);
     const float c = CosDeg(degrees), s = SinDeg(degrees);
@@ -112,10 +112,10 @@ int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int acti
                 xy[i][0] = fx + px * c - py * s + 0.5f, xy[i][1] = fy + px * s + py * c + 0.5f;
             }
         }
-        RenderPrim* prim = g_renderer->AllocPrim();
+        RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
         prim->texture = texture;
         FillQuad(prim, xy, kSpriteZ, kSpriteRhw, color, uv);
-        g_renderer->AddPrim(prim, kScreenFlags);
+        g_sceneRendererState.renderer->AddPrim(prim, kScreenFlags);
         ++drawn;
     }
     return drawn;

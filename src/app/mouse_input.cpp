@@ -12,12 +12,9 @@
 CStaticObject<CDirectInputMouse> g_mouseObject;
 constinit CDirectInputMouse& g_mouse = g_mouseObject.Object();
 CStaticObject<FrameTimerState> g_frameTimerObject;
-constinit int& g_frameSkip = g_frameTimerObject.Object().frameSkip;
+constinit FrameTimerState& g_frameTimer = g_frameTimerObject.Object();
 
 namespace {
-
-constinit uint32_t& g_frameBase = g_frameTimerObject.Object().frameBase;
-constinit uint32_t& g_framePeriod = g_frameTimerObject.Object().framePeriod;
 
 uint32_t Now() {
     const MillisecondClock clock = g_frameTimerObject.Object().clock;
@@ -134,20 +131,20 @@ void CDirectInputMouse::ClearButtons() {
 }
 
 uint32_t ResetFrameTimer() {
-    g_frameBase = Now();
-    return g_frameBase;
+    g_frameTimer.frameBase = Now();
+    return g_frameTimer.frameBase;
 }
 
 void SetFrameRate(int framesPerSecond) {
-    g_frameBase = Now();
+    g_frameTimer.frameBase = Now();
     // Above 1000 frames the period would be 0 ms, and the tick count a division by zero.
-    if (framesPerSecond > 0) g_framePeriod = std::max(1000 / framesPerSecond, 1);
+    if (framesPerSecond > 0) g_frameTimer.framePeriod = std::max(1000 / framesPerSecond, 1);
 }
 
 int CanRender() { return 1; }
 
 int GetElapsedFrames() {
-    const uint32_t frames = (Now() - g_frameBase) / g_framePeriod;
-    g_frameBase += frames * g_framePeriod;
-    return g_frameSkip ? static_cast<int>(frames) : 1;
+    const uint32_t frames = (Now() - g_frameTimer.frameBase) / g_frameTimer.framePeriod;
+    g_frameTimer.frameBase += frames * g_frameTimer.framePeriod;
+    return g_frameTimer.frameSkip ? static_cast<int>(frames) : 1;
 }

@@ -89,7 +89,7 @@ struct FrameTimerState {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<FrameTimerState> g_frameTimerObject;
-extern int& g_frameSkip;
+extern FrameTimerState& g_frameTimer;
 uint32_t ResetFrameTimer();
 void SetFrameRate(int framesPerSecond);
 int CanRender();

@@ -120,12 +120,13 @@ void COpeningMovie::Pause(int flag) {
 
 void COpeningMovie::ReadMode() {
     using namespace platform::registry;
-    if (auto value = QueryDword(Root::LocalMachine, g_regPath, kSeenModeValue)) m_seenMode = *value;
+    if (auto value = QueryDword(Root::LocalMachine, g_clientInfoValues.regPath, kSeenModeValue))
+        m_seenMode = *value;
 }
 
 void COpeningMovie::WriteMode() {
     using namespace platform::registry;
-    SetDword(Root::LocalMachine, g_regPath, kSeenModeValue, m_seenMode);
+    SetDword(Root::LocalMachine, g_clientInfoValues.regPath, kSeenModeValue, m_seenMode);
 }
 
 void COpeningMovie::WaitFrame(int microseconds) {

@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "app/mode.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "platform/fs.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
@@ -17,7 +19,7 @@
 #include "ui/window_mgr.h"
 
 CStaticObject<ScreenShotCounter> g_screenShotCounterObject;
-constinit int& g_screenShotCounter = g_screenShotCounterObject.Object().next;
+constinit ScreenShotCounter& g_screenShotCounter = g_screenShotCounterObject.Object();
 
 namespace {
 
@@ -30,8 +32,8 @@ const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
 
 // White text with a black outline in the lower left corner.
 void DrawDateLine(const std::string& line) {
-    if (line.empty() || !g_renderer) return;
-    const int bottom = g_renderer->GetHeight();
+    if (line.empty() || !g_sceneRendererState.renderer) return;
+    const int bottom = g_sceneRendererState.renderer->GetHeight();
     const struct {
         int x, dy;
         uint32_t color;
@@ -71,7 +73,7 @@ std::string NextScreenShotName(const std::string& folder, const std::string& cap
     }
     for (;;) {
         char number[16];
-        std::snprintf(number, sizeof number, "%03d", g_screenShotCounter++);
+        std::snprintf(number, sizeof number, "%03d", g_screenShotCounter.next++);
         std::string name = base + number + extension;
         if (!platform::fs::Exists(name)) return name;
     }
@@ -82,19 +84,22 @@ void CMode::ProcessScreenShot() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    DrawDateLine(FormatScreenShotDateLine(local, g_serviceType, g_clientContext.m_accountId));
+    DrawDateLine(FormatScreenShotDateLine(local, g_serviceSettings.serviceType,
+                                          g_clientContext.PlayerStatus().m_accountId));
     m_screenShotRequest = 0;
-    const std::string folder = g_programFolder + "\\ScreenShot";
+    const std::string folder = g_mainWindowState.programFolder + "\\ScreenShot";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
-    std::string caption = m_screenShotCaption, server = g_clientContext.m_serverName;
+    std::string caption = m_screenShotCaption, server = g_clientContext.LoginValues().m_serverName;
     CheckFileName(caption);
     CheckFileName(server);
     // Read once, so the name and the format agree; on service type 15 the name always says JPEG.
-    const bool asBmp = g_serviceType != 15 && platform::GetKeyState(platform::VK_CONTROL) < 0;
-    const std::string name = NextScreenShotName(folder, caption, server, g_serviceType, asBmp);
+    const bool asBmp = g_serviceSettings.serviceType != 15 && platform::GetKeyState(platform::VK_CONTROL) < 0;
+    const std::string name =
+        NextScreenShotName(folder, caption, server, g_serviceSettings.serviceType, asBmp);
     const auto* logo = dynamic_cast<const CBitmapRes*>(CResourceCache::GetInstance().Get("scr_logo.bmp"));
-    const bool saved = g_renderer && (asBmp ? g_renderer->SaveScreenshotBmp(name.c_str(), logo)
-                                            : g_renderer->SaveScreenshotJpeg(name.c_str(), logo));
+    const bool saved = g_sceneRendererState.renderer &&
+                       (asBmp ? g_sceneRendererState.renderer->SaveScreenshotBmp(name.c_str(), logo)
+                              : g_sceneRendererState.renderer->SaveScreenshotJpeg(name.c_str(), logo));
     const std::string text = name + (saved ? " is Saved." : " could not be saved.");
     g_windowMgr.SendMsg(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()),
                         saved ? kSavedColor : kFailedColor, 0, 0);

@@ -12,7 +12,7 @@ struct ScreenShotCounter {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<ScreenShotCounter> g_screenShotCounterObject;
-extern int& g_screenShotCounter;
+extern ScreenShotCounter& g_screenShotCounter;
 
 // The account number in the date line's letters, one per decimal digit below 10^9, leading zeros dropped.
 std::string AccountIdLetters(uint32_t accountId);

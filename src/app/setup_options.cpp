@@ -12,23 +12,24 @@
 CStaticObject<SetupOptions> g_setupOptionsObject;
 constinit SetupOptions& g_setupOptions = g_setupOptionsObject.Object();
 CStaticObject<SetupFlags> g_setupFlagsObject;
-constinit uint32_t& g_isLegacyBoard = g_setupFlagsObject.Object().isLegacyBoard;
+constinit SetupFlags& g_setupFlags = g_setupFlagsObject.Object();
 
 namespace {
 
 using platform::registry::Root;
 
 void ReadDword(const char* name, uint32_t& out) {
-    if (auto v = platform::registry::QueryDword(Root::LocalMachine, g_regPath, name)) out = *v;
+    if (auto v = platform::registry::QueryDword(Root::LocalMachine, g_clientInfoValues.regPath, name))
+        out = *v;
 }
 
 void ReadString(const char* name, size_t size, std::string& out) {
-    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_regPath, name))
+    if (auto v = platform::registry::QueryString(Root::LocalMachine, g_clientInfoValues.regPath, name))
         out = v->substr(0, size - 1);
 }
 
 void ReadGuid(const char* name, uint8_t (&out)[16]) {
-    auto v = platform::registry::Query(Root::LocalMachine, g_regPath, name);
+    auto v = platform::registry::Query(Root::LocalMachine, g_clientInfoValues.regPath, name);
     if (v && v->data.size() >= 16) std::memcpy(out, v->data.data(), 16);
 }
 
@@ -44,8 +45,8 @@ SetupOptions FirstStartOptions() {
 }  // namespace
 
 bool LoadSetupOptions() {
-    if (!platform::registry::KeyExists(Root::LocalMachine, g_setupRegPath)) return false;
-    if (!platform::registry::KeyExists(Root::LocalMachine, g_regPath)) return false;
+    if (!platform::registry::KeyExists(Root::LocalMachine, g_clientInfoValues.setupRegPath)) return false;
+    if (!platform::registry::KeyExists(Root::LocalMachine, g_clientInfoValues.regPath)) return false;
     // A settings file that lost values (an older client wrote them one by one) still starts
     // with sound and the other first-start choices, not with zeros.
     SetupOptions& o = g_setupOptions;
@@ -57,8 +58,8 @@ bool LoadSetupOptions() {
     ReadString("DEVICENAME", 40, o.deviceName);
     ReadGuid("GUIDDEVICE", o.guidDevice);
     ReadGuid("GUIDDRIVER", o.guidDriver);
-    g_isLegacyBoard = o.isLegacy;
-    g_legacyBoardSetting = &g_isLegacyBoard;  // the scene-model drawing reads it
+    g_setupFlags.isLegacyBoard = o.isLegacy;
+    g_legacyBoardSetting = &g_setupFlags.isLegacyBoard;  // the scene-model drawing reads it
     ReadDword("SOUNDMODE", o.soundMode);
     ReadDword("SPEAKERTYPE", o.speakerType);
     ReadDword("DIGITALRATETYPE", o.digitalRateType);
@@ -75,14 +76,15 @@ void WriteDefaultSetupOptions() {
     const SetupOptions d = FirstStartOptions();
     // One save: a start killed half-way leaves all of these or none.
     platform::registry::Changes changes;
-    changes.CreateKey(Root::LocalMachine, g_setupRegPath);
+    changes.CreateKey(Root::LocalMachine, g_clientInfoValues.setupRegPath);
     const auto dword = [&](const char* name, uint32_t value) {
-        changes.Set(Root::LocalMachine, g_regPath, name, DwordValue(value));
+        changes.Set(Root::LocalMachine, g_clientInfoValues.regPath, name, DwordValue(value));
     };
     dword("ISLEGACY", d.isLegacy);
     dword("SHOWTIPSATSTARTUP", d.showTipsAtStartup);
     dword("TRILINEARFILTER", d.trilinearFilter);
-    changes.Set(Root::LocalMachine, g_regPath, "DEVICENAME", platform::registry::StringValue(d.deviceName));
+    changes.Set(Root::LocalMachine, g_clientInfoValues.regPath, "DEVICENAME",
+                platform::registry::StringValue(d.deviceName));
     dword("SOUNDMODE", d.soundMode);
     dword("SPEAKERTYPE", d.speakerType);
     dword("DIGITALRATETYPE", d.digitalRateType);

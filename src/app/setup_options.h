@@ -30,7 +30,7 @@ struct SetupFlags {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<SetupFlags> g_setupFlagsObject;
-extern uint32_t& g_isLegacyBoard;
+extern SetupFlags& g_setupFlags;
 
 // Reads the settings; false while the setup tool's key or the program's key is missing.
 bool LoadSetupOptions();

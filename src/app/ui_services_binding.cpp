@@ -9,9 +9,11 @@
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "platform/display.h"
 #include "platform/process.h"
 #include "replay/replay_file_mgr.h"
@@ -50,23 +52,25 @@ void RegisterUIServices() {
         g_modeHost.m_curMode->OnUpdate();
         return true;
     };
-    g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_quitRequested; };
-    g_uiServices.isReplayPlayback = [] { return g_isReplayStart; };
-    g_uiServices.programKey = [] { return g_regPath; };
+    g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_mainWindowState.quitRequested; };
+    g_uiServices.isReplayPlayback = [] { return g_startupState.isReplayStart; };
+    g_uiServices.programKey = [] { return g_clientInfoValues.regPath; };
     g_uiServices.quitProgram = [] { g_modeHost.Quit(); };
     g_uiServices.playOpeningMovie = [] { g_openingMovie.Play(0); };
-    g_uiServices.openRegistrationPage = [] { platform::process::OpenDocument(g_registrationWeb); };
+    g_uiServices.openRegistrationPage = [] {
+        platform::process::OpenDocument(g_clientInfoValues.registrationWeb);
+    };
     g_uiServices.prepareReplayList = [] {
         CReplayFileMgr* files = GetReplayFileMgr();
         files->SetReplayMgr(GetReplayMgr());
-        files->m_accountId = g_clientContext.m_accountId;
-        files->m_sex = g_clientContext.GetSex();
+        files->m_accountId = g_clientContext.PlayerStatus().m_accountId;
+        files->m_sex = g_clientContext.PlayerName().GetSex();
     };
     g_uiServices.drawTexturedQuad = [](int left, int top, int right, int bottom, float depth, uint32_t colour,
                                        CTexture* texture) {
         DrawTexturedQuad({left, top, right, bottom}, 0, depth, colour, texture, 0, 0, 1, 1);
     };
-    g_uiServices.startVariant = [] { return g_loginBackground; };
+    g_uiServices.startVariant = [] { return g_clientInfoValues.loginBackground; };
     g_uiServices.isGameMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kGameModeNumber;
     };

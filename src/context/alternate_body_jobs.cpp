@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "context/client_context.h"
+#include "context/id_classes.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ static_assert(std::size(kAlternateBodies) == 111);
 
 }  // namespace
 
-int CClientContext::GetAlternateBodyJob(int job) {
+int CIdClasses::GetAlternateBodyJob(int job) {
     const auto found = std::lower_bound(std::begin(kAlternateBodies), std::end(kAlternateBodies), job,
                                         [](const AlternateBody& entry, int j) { return entry.job < j; });
     return found != std::end(kAlternateBodies) && found->job == job ? found->body : job;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "context/client_context.h"
+#include "context/resource_names.h"
 #include "core/byte_reader.h"
 
 namespace {
@@ -59,7 +59,7 @@ CHARACTER_INFO ReadCharacterInfo(const uint8_t* bytes) {
 void RenameMapToRsw(CHARACTER_INFO& record) {
     // The field may fill all 16 bytes without a terminator; the rewrite keeps the length.
     const std::string name(record.mapName, strnlen(record.mapName, sizeof record.mapName));
-    const std::string renamed = CClientContext::MakeRswName(name);
+    const std::string renamed = CResourceNames::MakeRswName(name);
     std::memcpy(record.mapName, renamed.data(), renamed.size());
 }
 

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/game_option_flags.h"
+#include "context/options.h"
+#include "context/slash_commands.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 
@@ -118,7 +122,7 @@ std::string WordsFollowedByBlanks(const std::vector<std::string>& words, size_t 
 
 }  // namespace
 
-int CClientContext::ParseSlashCommand(const char* line, int& talkType, std::string (&args)[3]) {
+int CSlashCommands::ParseSlashCommand(const char* line, int& talkType, std::string (&args)[3]) {
     talkType = kUnknownCommand;
     if (!line) return -1;
     const std::string text = line;
@@ -142,9 +146,13 @@ int CClientContext::ParseSlashCommand(const char* line, int& talkType, std::stri
             case Fill::None: break;
             case Fill::EffectVolume:
                 args[0] = n >= 2 ? word1
-                                 : std::to_string(m_owners.getEffectVolume ? m_owners.getEffectVolume() : 0);
+                                 : std::to_string(g_clientContext.Owners().getEffectVolume
+                                                      ? g_clientContext.Owners().getEffectVolume()
+                                                      : 0);
                 break;
-            case Fill::MusicVolume: args[0] = n >= 2 ? word1 : std::to_string(m_bgmVolume); break;
+            case Fill::MusicVolume:
+                args[0] = n >= 2 ? word1 : std::to_string(g_clientContext.Options().m_bgmVolume);
+                break;
             case Fill::FromByte: args[0] = text.substr(std::min(text.size(), command.size() + 1)); break;
             case Fill::WordsWithBlanks: args[0] = WordsFollowedByBlanks(words, 1); break;
             case Fill::Word1: args[0] = word1; break;
@@ -162,20 +170,26 @@ int CClientContext::ParseSlashCommand(const char* line, int& talkType, std::stri
                     args[j - 1] = words[j];
                 break;
             case Fill::MinEffect:
-                m_isMinEffect = static_cast<uint8_t>(1 - m_isMinEffect);
-                m_isMinEffectUser = m_isMinEffect;
-                if (m_owners.showChatLine)
-                    m_owners.showChatLine(
-                        GetMsgStr(m_isMinEffect ? kMinEffectOnMessage : kMinEffectOffMessage), kNoticeColour);
+                g_clientContext.GameOptionFlags().m_isMinEffect =
+                    static_cast<uint8_t>(1 - g_clientContext.GameOptionFlags().m_isMinEffect);
+                g_clientContext.GameOptionFlags().m_isMinEffectUser =
+                    g_clientContext.GameOptionFlags().m_isMinEffect;
+                if (g_clientContext.Owners().showChatLine)
+                    g_clientContext.Owners().showChatLine(
+                        GetMsgStr(g_clientContext.GameOptionFlags().m_isMinEffect ? kMinEffectOnMessage
+                                                                                  : kMinEffectOffMessage),
+                        kNoticeColour);
                 break;
             case Fill::StatRaise:
-                if (m_owners.setPendingStatRaise)
-                    m_owners.setPendingStatRaise(position, static_cast<uint8_t>(ParseIntText(word1) & 0xFF));
+                if (g_clientContext.Owners().setPendingStatRaise)
+                    g_clientContext.Owners().setPendingStatRaise(
+                        position, static_cast<uint8_t>(ParseIntText(word1) & 0xFF));
                 break;
             case Fill::Hi:
                 if (n >= 2) {
                     args[0] = word1;
-                    if (m_owners.setChatText) m_owners.setChatText(WordsFollowedByBlanks(words, 1));
+                    if (g_clientContext.Owners().setChatText)
+                        g_clientContext.Owners().setChatText(WordsFollowedByBlanks(words, 1));
                 }
                 break;
         }

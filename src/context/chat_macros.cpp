@@ -1,7 +1,11 @@
 // The ten chat macros of Alt+1 ... Alt+0, and the bridges to the Lua emotion and hot-key scripts.
 #include <algorithm>
 
+#include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/lua_data_files.h"
+#include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "platform/registry.h"
@@ -14,7 +18,7 @@ struct ChatMacroDefault {
 };
 
 // clang-format off
-constexpr ChatMacroDefault kChatMacroDefaults[CClientContext::kChatMacros] = {
+constexpr ChatMacroDefault kChatMacroDefaults[CChatMacros::kChatMacros] = {
     {544, "/!"},   {545, "/?"},   {546, "/기쁨"}, {547, "/하트"}, {549, "/땀"},
     {550, "/아하"}, {551, "/짜증"}, {552, "/화"},  {553, "/돈"},  {554, "/..."},
 };
@@ -36,9 +40,10 @@ std::string StoredChatMacro(const std::string& key, int position) {
 
 // A stored macro that is its own position's command stands for the default; another position's
 // command stays.
-void CClientContext::InitEmotionWords() {
-    const std::string key =
-        m_owners.getProgramKey ? m_owners.getProgramKey() + "\\ShortCutList" : std::string();
+void CChatMacros::InitEmotionWords() {
+    const std::string key = g_clientContext.Owners().getProgramKey
+                                ? g_clientContext.Owners().getProgramKey() + "\\ShortCutList"
+                                : std::string();
     const bool stored =
         !key.empty() && platform::registry::KeyExists(platform::registry::Root::LocalMachine, key);
     m_chatMacros.assign(kChatMacros, std::string());
@@ -49,23 +54,24 @@ void CClientContext::InitEmotionWords() {
     }
 }
 
-bool CClientContext::ReqEmotionByMsgStr(const char* line) {
+bool CChatMacros::ReqEmotionByMsgStr(const char* line) {
     if (!line) return false;
     CTokenizer words;
     words.Parse(line);
     if (words.tokens.empty()) return false;
     MakeLowerAscii(words.tokens[0]);
     int emotion = -1;
-    return CallLuaFunction(m_luaHost.get(), "ReqEmotionByMsgStr", "s>d", words.tokens[0].c_str(), &emotion) &&
+    return CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "ReqEmotionByMsgStr", "s>d",
+                           words.tokens[0].c_str(), &emotion) &&
            emotion >= 0;
 }
 
-HotKeyInfo CClientContext::GetHotKey(int list, int position) const {
+HotKeyInfo CChatMacros::GetHotKey(int list, int position) const {
     HotKeyInfo key;
     int first = 0, second = 0;
     const char *firstText = nullptr, *secondText = nullptr;
-    if (CallLuaFunction(m_luaHost.get(), "GetHotKey", "dd>ddss", list + 1, position, &first, &second,
-                        &firstText, &secondText)) {
+    if (CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetHotKey", "dd>ddss", list + 1,
+                        position, &first, &second, &firstText, &secondText)) {
         key.first = first;
         key.second = second;
         key.firstText = firstText ? firstText : "";
@@ -74,8 +80,10 @@ HotKeyInfo CClientContext::GetHotKey(int list, int position) const {
     return key;
 }
 
-int CClientContext::GetOriginalHotKeyListSize(int list) const {
+int CChatMacros::GetOriginalHotKeyListSize(int list) const {
     int count = 0;
-    if (!CallLuaFunction(m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d", list + 1, &count)) return 0;
-    return count - CountHiddenHotKeyRows(list, count);
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d",
+                         list + 1, &count))
+        return 0;
+    return count - g_clientContext.PlayerName().CountHiddenHotKeyRows(list, count);
 }

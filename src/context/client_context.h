@@ -1,109 +1,48 @@
-// The client context: options, the player's state and the tables loaded at start.
+// The client context: the one object that holds what the client knows of the game outside the 3D
+// world. It is composed of one object per group of that knowledge, each declared in its own header,
+// so a file includes only the groups it uses and a change to one group rebuilds only its users.
 #pragma once
 #include <cstdint>
-#include <list>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "context/character_info.h"
-#include "context/context_owners.h"
-#include "context/hot_key_info.h"
-#include "context/name_table.h"
-#include "context/prohibition_log_file.h"
-#include "context/skill_effect_hooks.h"
-#include "core/lua_host.h"
-#include "core/skill_tree_bridge.h"
+#include "context/display_options.h"
 #include "core/static_object.h"
-#include "core/table_reader.h"
-#include "core/xml_reader.h"
-#include "data/inventory_item.h"
-#include "data/party_booking_data.h"
-#include "data/player_skill_info.h"
-#include "platform/clock.h"
 
-class CActRes;
-class CFile;
-class CMotion;
-class CRes;
-struct InventoryItem;
-struct FogParameters;
+struct CContextOwners;
+class COptions;
+class CLuaDataFiles;
+class CItemLists;
+class CEquipmentSets;
+class CPartyFriends;
+class CJobRules;
+class CPlayerStatus;
+class CResourceNames;
+class CJobNameTables;
+class CSlashCommands;
+class CTextTables;
+class CHitSoundTables;
+class CStateResets;
+class CViewFogTables;
+class CSkillEffects;
+class CTalkTables;
+class CIdClasses;
+class CStatusIcons;
+class CShortcutSlots;
+class CPlayerName;
+class CMapProperties;
+class CSkillLists;
+class CProhibitionLog;
+class CChatMacros;
+class CSkillHitEffects;
+class CTalkLines;
+class CSmallQueries;
+class CLoginValues;
+class CCompanions;
+class CWindowStates;
+class CGameOptionFlags;
 
-// The display settings the options give the shell to start the device with.
-struct DisplayOptions {
-    int isFullScreenMode = 0;
-    int width = 640;  // the screen size: its one owner, read through g_clientWidth and g_clientHeight
-    int height = 480;
-    int bitPerPixel = 16;
-    int deviceCnt = 0;
-    int modeCnt = 0;
-    int spriteMode = 2;
-    int textureMode = 2;
-};
-
-// A command word and its talk type. The word is a copy: message texts change when the message
-// table is reloaded.
-struct SlashCommandEntry {
-    std::string word;
-    uint32_t number;
-};
-
-// A window of the command-list window and the letter of its Alt short-cut.
-struct WindowShortcutEntry {
-    const char* name;
-    uint32_t keyCode;
-};
-
-// A key text and its value, both pointing into the table reader's copy of their file.
-struct TextPair {
-    const char* key;
-    const char* value;
-};
-
-// A world-map rectangle in the 1280 x 1024 space of its file; valid 0 marks an empty bound.
-struct MapPosRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0, valid = 0;
-    bool operator==(const MapPosRect&) const = default;
-};
-
-// A per-map table row: the map name as the file writes it and the row's values as text.
-struct TextRow {
-    std::string key;
-    std::vector<std::string> values;
-};
-using TextRows = std::vector<TextRow>;
-
-// The switches of the game options that the chat commands change, by their command words.
-struct GameSwitches {
-    int miss = 1;         // "/miss"
-    int aura = 1;         // "/aura"
-    int skillFail = 1;    // "/skillfail"
-    int loginOut = 1;     // "/loginout"
-    int loading = 1;      // "/loading"
-    int noShift = 0;      // "/noshift"
-    int noCtrl = 0;       // "/noctrl"
-    int shopping = 0;     // "/shopping"
-    int quickSpell = 0;   // "/quickspell"
-    int quickSpell2 = 0;  // "/quickspell2"
-    int noTalkMsg = 0;    // "/notalkmsg"
-    int noTalkMsg2 = 0;   // "/notalkmsg2"
-    int noTrade = 0;      // "/notrade"
-    int battleChat = 0;   // "/battlechat"
-    int tingOnly = 0;     // "/sound", "/tingonly"
-};
-
-class CGameActor;
-
-// A quest of the quest list: its id and active flag; the quest handlers add the rest of the
-// server's record.
-struct QuestListEntry {
-    int32_t questId = 0;
-    int32_t active = 0;
-};
-
-// Members keep the declared order of their groups; the group Parts add their own operations and
-// the fields only they use.
+// Callers reach the one instance as g_clientContext and a group through its accessor:
+// g_clientContext.ItemLists().AddInventoryItem(record).
 class CClientContext {
 public:
     CClientContext();
@@ -113,954 +52,119 @@ public:
 
     void Reset();
     void Create();
+    // The table loads of Create, in their fixed order.
     void Init();
-
-    // Options (option_values.cpp, option_file.cpp).
-    int GetOptionInt(const char* name, int defaultValue);
-    std::string GetOptionString(const char* name, const char* defaultValue);
-    float GetOptionFloat(const char* name, float defaultValue);
-    void LoadOptions();
-    void SaveOptions();
-    // One option line ended by CR LF; false, writing nothing, when it would not fit its buffer.
-    static bool WriteOptionInt(CFile& file, const char* name, int value);
-    static bool WriteOptionFloat(CFile& file, const char* name, float value);
-    static bool WriteOptionString(CFile& file, const char* name, const std::string& text);
-
-    // Lua data files and queries (lua_data_files.cpp, lua_queries.cpp).
-    void LoadLuaDataFiles();
-    void LoadNaviScripts();
-    void InitShadowFactors();
-    std::string GetWeaponNameByClass(int itemId);
-    int GetRealWeaponId(int weaponId);
-    float GetNpcLocationRadius(int jobId);
-    CLuaHost* GetLuaHost() const { return m_luaHost.get(); }
-
-    // Steps of Reset and Init whose groups are built by their own files.
-    void ClearItemLists();
-    void ClearCashCategoryLists();
-    void InitKoreanJobNames();
-    void InitJobNames();
-    void InitSlashCommands();
-    // The talk type of a command word; 3 when the table does not hold it.
-    int FindSlashCommand(const char* word) const;
-    // Classifies a typed line: the talk type, up to three argument texts and the index of the
-    // message text in the line (-1 for none).
-    int ParseSlashCommand(const char* line, int& talkType, std::string (&args)[3]);
-    bool LoadMp3NameTable();
-    bool LoadIndoorRswTable();
-    bool LoadMapNameTable();
-    bool LoadBuyingStoreItemList();
-    bool LoadMapPosTable();
-    // The world-map table from the bytes of its file.
-    void ScanMapPosTable(const char* bytes, size_t size);
-    void ReloadTables();
-    void InitHitSounds();
-    void InitWeaponHitSounds();
-    void ResetCharacterState();
-    void ResetZoneState();
-    // View-point and fog tables (view_fog_tables.cpp): rows by map name, an instance map's prefix
-    // trimmed; found is 1 for a row, else 0 with a row of empty texts.
-    bool LoadViewPointTable();
-    bool LoadFogParameterTable();
-    std::vector<std::string> GetViewPointRow(const std::string& mapName, int& found) const;
-    std::vector<std::string> GetFogRow(const std::string& mapName, int& found) const;
-    // A fog row into the renderer's fog: start, end and density as numbers, the colour from "0x"
-    // and hexadecimal digits; a text that is no number reads 0. A short row changes nothing.
-    static void ReadFogRow(const std::vector<std::string>& row, FogParameters& fog);
-    // Pet, monster-action and talk tables (talk_tables.cpp, pet_talk_keys.cpp). Unlisted numbers
-    // give the default key ("hungry", "jellop", "normal"; null for a monster situation).
-    void LoadXmlTalkTables();
-    void InitPetEmotionTable();
-    // action stays -1, and loopType unchanged, unless the entry holds both numbers.
-    void GetMonsterActionInfo(const char* monsterName, int skill, int& action, int& loopType);
-    static const char* GetPetHungerKey(int level);
-    static const char* GetPetKindKey(int job);
-    static const char* GetPetSituationKey(int situation);
-    static const char* GetMonsterSituationKey(int situation);
-    static int GetPetHungerLevel(unsigned hunger);
-    static int GetPetIntimacyLevel(int intimacy);
-    static std::string GetPetHungerText(int hunger);
-    static std::string GetPetIntimacyText(int intimacy);
-    int MakePetTalkId(int job, int situation, int hungerLevel) const;
-    // The emotion message value (entry * 10 + 2), or -1.
-    int GetPetEmotion(int hungerLevel, int intimacyLevel, int situation) const;
-    // "name : text" with one leading and one trailing tab dropped; empty when the speaker has no
-    // name. replace swaps the words a line uses for a male player for the female ones.
-    void FormatTalkLine(const char* text, std::string& out, uint32_t actor, int replace) const;
-    bool IsPetAccessory(int item);
-    std::string GetPetAccActName(int item);
-    void GetPetIllustName(int pet, int unused, std::string& out);
-    // One line picked at random for the situation; empty when the document holds none.
-    void GetPetTalkText(int job, int hungerLevel, int situation, std::string& out);
-    void GetMonsterTalkText(int job, int situation, int skill, std::string& out, uint32_t actor);
-    // Small queries (small_queries.cpp). The player's states are the game mode's list.
-    bool IsCompanionId(int id) const;
-    bool HasPlayerState(uint32_t state) const;
-    bool HasPlayerState107() const { return HasPlayerState(107); }
-    bool HasPlayerState29() const { return HasPlayerState(29); }
-    // False after taking the active flag of the known quest, true after adding it.
-    bool AddQuest(const QuestListEntry& quest);
-    void SetActorDelay(uint32_t actor, int ms);
-    int GetActorDelay(uint32_t actor) const;  // -1 when none is stored
-    // With onlineOnly, a member who is offline does not count.
-    bool IsPartyMember(uint32_t accountId, bool onlineOnly) const;
-    // A copy of the special set's slot; slot 15 or one outside 0-9 gives the empty record.
-    InventoryItem GetSpecialEquippedItem(int slot) const;
-    static float GetJobSpriteScale(int job);
-    static bool IsSuperTyrelFamilyJob(int job);
-    // A job that only the other sex (0 female, 1 male) can have.
-    static bool IsJobOfOtherSex(int job, int sex);
-    std::string GetMonsterFilePath(int job, const char* extension) const;
-    std::string GetMonsterActionPath(int job) const;
-    std::string GetMonsterSpritePath(int job) const;
-    std::vector<QuestListEntry> m_questList;
-    // Kept by actor id: the hit code asks often and nothing reads their order.
-    std::map<uint32_t, int> m_actorDelays;
-    // The status bar's picture of a state in display group 0-3 (status_icons.cpp); null for none.
-    const char* GetEfstImgFileName(uint32_t state, int group);
-    CXmlDocument m_petTalkDocument;
-    CXmlDocument m_monsterSkillInfoDocument;
-    CXmlDocument m_monsterTalkDocument;
-    int32_t m_petEmotions[5][5][7] = {};
-    bool ResetTheHotKey();
-    // Map properties (map_properties.cpp): the current map type's, 0 without the manager.
-    void LoadMapInfoTable();
-    int GetCurrentMapProperty(int id) const;
-    int GetMapProperty7() const { return GetCurrentMapProperty(7); }
-    int GetMapProperty8() const { return GetCurrentMapProperty(8); }
-    int GetMapProperty9() const { return GetCurrentMapProperty(9); }
-    int GetMapProperty15() const { return GetCurrentMapProperty(15); }
-    int GetMapProperty16() const { return GetCurrentMapProperty(16); }
-    int GetMapProperty17() const { return GetCurrentMapProperty(17); }
-    int GetMapProperty18() const { return GetCurrentMapProperty(18); }
-    int GetMapProperty19() const { return GetCurrentMapProperty(19); }
-    // The map-property packet: its eleven flag bits become the map type's properties, the map type
-    // becomes current, and the reduced-effect and map-rule flags follow the properties.
-    void ApplyMapPropertyFlags(int mapType, uint32_t flags);
-    // The chat prohibition log (prohibition_log.cpp): the file lies in the working folder, or in
-    // the folder that holds its "/data" part.
-    static std::string GetProhibitionLogPath();
-    void LoadProhibitionLog();
-    void WriteProhibitionLogFile() const;
-    void SaveProhibitionLog(uint32_t targetId, uint32_t minutes);
-    void ShowProhibitionLogResult(uint32_t targetId, uint32_t minutesTakenOff);
-    // The entries given to that actor's account on the current world; -1 without the actor.
-    int CountProhibitionLogEntries(uint32_t actorId) const;
-    std::vector<ProhibitionLogEntry> m_prohibitionLog;
-    void InitEmotionWords();
-    void InitSkillHitEffectTables();
-
-    // Skill effects and sounds: the Lua data first, else the built-in tables
-    // (lua_skill_effects.cpp, skill_motion_tables.cpp, skill_use_effects.cpp).
-    bool PlayLuaSkillEffect(int skill, int hits, CGameActor* caster, CGameActor* target);
-    bool PlayLuaGroundSkillEffect(int skill, float x, float y, float z);
-    // The Lua begin effect, or -1; a Lua begin motion other than -1 is stored through motion.
-    int GetSkillBeginEffect(int skill, int* motion);
-    void GetSkillUseEffect(int skill, int& effect, int& motion);
-    void GetSkillCastEffect(int skill, int& effect, int& motion, int element, int casterJob);
-    void PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target);
-
-    static void UnderscoreToSpace(const std::string& text, std::string& out);
-    // Resource names and paths (resource_paths.cpp, item_resource_paths.cpp); a name-table index
-    // outside its table gives an empty text.
-    static int GetSpriteIndex(int job) { return job > 3950 ? job - 3950 : job; }
-    std::string GetSexName(int sex) const;
-    std::string GetBodyJobName(int spriteIndex) const;
-    std::string GetAccessoryName(int accessory) const;
-    std::string GetShieldSuffix(int shieldClass) const;
-    std::string GetWeaponName(int weaponClass);
-    std::string GetBodyActPath(int job, int sex) const;
-    std::string GetBodySprPath(int job, int sex) const;
-    std::string GetHeadActPath(int& head, int sex) const;
-    std::string GetHeadSprPath(int& head, int sex) const;
-    std::string GetImfPath(int job, int sex, int value) const;
-    std::string GetAccessoryActPath(int sex, int accessory, int& head, int value) const;
-    std::string GetAccessorySprPath(int sex, int accessory, int& head, int value) const;
-    std::string GetHeadPalettePath(int head, int sex, int palette, int job) const;
-    std::string GetBodyPalettePath(int job, int sex, int palette) const;
-    std::string GetShieldActPath(int job, int sex, int shield) const;
-    std::string GetShieldSprPath(int job, int sex, int shield) const;
-    std::string GetRobeActPath(int job, int sex, int robe, int alternateBody) const;
-    std::string GetRobeSprPath(int job, int sex, int robe, int alternateBody) const;
-    // A head palette of 0 becomes the job's default.
-    static void DefaultHeadPalette(int& head, int job);
-    static std::string MakeItemBmpPath(const char* resourceName);
-    std::string GetItemBmpPathById(const char* itemId, bool identified) const;
-    std::string GetItemSpritePath(const char* itemId, bool identified) const;
-    std::string GetItemActionPath(const char* resourceName) const;
-    static uint32_t GetItemNameColor(const InventoryItem& item);
-    // Keeps the shadow, cursor and number sprites loaded for the whole run.
-    void PreloadCommonSprites();
-
-    // Hit sounds (hit_sounds.cpp): file names without folder.
-    static const char* GetEnemyHitSound(int kind);
-    const char* GetWeaponHitSound(int weaponClass);
-    const char* GetJobHitSound(int job);
-
-    // Guild emblems (emblem_files.cpp), named by m_emblemPrefix made safe for a file name.
-    std::string MakeEmblemFileName(int guildId, int version) const;
-    void MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version);
-
-    // Map lookups and small text operations (map_lookups.cpp); the map name of an instance copy
-    // is looked up without its numeric prefix: "0001@tower" as "1@tower".
-    static std::string GetInstanceMapKey(const std::string& mapName);
-    const char* GetMapDisplayName(const char* mapName) const;
-    const char* GetMapBgm(const char* mapName) const;
-    bool IsIndoorMap(const char* mapName) const;
-    // A rectangle of the 1280 x 1024 world-map space onto the screen below its 17-pixel title.
-    static void ScaleRectToScreen(MapPosRect& rect);
-    int ScaleMapPositions();
-    // Drops the commas in place; true when only digits and spaces remain.
-    static bool IsPriceText(std::string& text);
-    static bool HasNpcShadow(int job);
-    // Least stand-in until the game mode's world is built: the flag it would read is kept here.
-    int GetWorldFlagB() const { return m_worldFlagB; }
-    int GetWorldFlagA() const { return m_worldFlagA; }  // likewise
-
-    // Clocks (server_clock.cpp). Server ticks, estimated from m_nowMs; unsigned and wrapping.
-    void SetServerTime(uint32_t tick);
-    uint32_t GetServerTime() const;
-    void SyncServerTime(uint32_t tick);
-    // A millisecond count nine hours ahead of UTC with every month 31 days long, wrapping.
-    static uint32_t CalendarClockMs(int64_t unixMs);
-    static int64_t UtcNowMs();
-
-    // Player status (player_status.cpp). The refreshes act only while the game mode runs.
-    void InitPlayerDefaults();
-    void RefreshHpSpDisplay();
-    void RefreshStatusWndA();
-    void RefreshStatusWndB();
-    void RefreshSkillTree();
-    void InvalidateGameWindow(int id);
-    void ClearStatBonuses();
-    void ClearHomunInfo();
-    void ClearMercenaryInfo();
-    void SetStartPosition(int x, int y, int dir);
-    void SetStatusValue673(int value);
-    void UpdateMonsterSnap(bool withSkill);
-    bool IsListedSelfForType7(int kind) const;
-    // The display name of a job or monster; "" for an id outside the table.
-    const char* GetTextTableEntry(int job) const;
-    std::string GetNameTableText(int spriteIndex) const;
-
-    // Skill values (skill_values.cpp); ids outside a table are ignored, read as 0 (-1 for the hit
-    // tables).
-    void SetSkillValue(int id, int value);
-    int GetSkillValue(int id) const;
-    int GetSkillUserHitEffect(int id) const;
-    int GetSkillTargetHitValue(int id) const;
-    void SetHomunSkillValue(int id, int value);
-    int GetHomunSkillValue(int id) const;
-    void SetMercenarySkillValue(int id, int value);
-    int GetMercenarySkillValue(int id) const;
-    void NoteSkillLevelRise(const PlayerSkillInfo& skill);
-    void TakeSkillOldLevel(int& out, int id, int asked);
-    void ForgetSkillLevelRise(int id);
-    void ForgetDoneSkillLevelRises();
-    void ClearFirstSkillLevelRise();
-    void ResetShortcutTexts();
-    void SetShortcutText(const std::string& text, int slot);
-    std::string GetShortcutText(int slot) const;
-
-    // Skill lists and the skill tree (skill_lists.cpp, skill_tree.cpp). Lookups answer copies, an
-    // empty record (valid flag 0) when nothing is found; each Add answers whether it appended.
-    using SkillList = std::list<PlayerSkillInfo>;
-    static constexpr int kSkillTreePages = 3;
-    PlayerSkillInfo GetPlayerSkill(int id) const;
-    PlayerSkillInfo GetHomunSkill(int id) const;
-    PlayerSkillInfo GetMercenarySkill(int id) const;
-    PlayerSkillInfo GetPlayerSkillAt(int position) const;
-    PlayerSkillInfo GetHomunSkillAt(int position) const;
-    PlayerSkillInfo GetMercenarySkillAt(int position) const;
-    PlayerSkillInfo GetGuildSkillAt(int position) const;
-    // From the homunculus's, the mercenary's or the player's list by the id's range.
-    PlayerSkillInfo GetSkill(int id) const;
-    bool AddPlayerSkill(const PlayerSkillInfo& skill, bool refresh);
-    bool AddPlayerSkillWithType(const PlayerSkillInfo& skill, bool refresh);
-    bool AddHomunSkill(const PlayerSkillInfo& skill, bool refresh);
-    bool AddMercenarySkill(const PlayerSkillInfo& skill, bool refresh);
-    bool AddGuildSkill(const PlayerSkillInfo& skill);
-    void AddExtraSkill(PlayerSkillInfo skill);
-    // The tree's record of the skill, pages in order; null when no page holds it.
-    PlayerSkillInfo* FindSkill(int id);
-    void UpdateSkillTreeEntry(PlayerSkillInfo skill);
-    void InitSkillTree();
-    // What the tree scripts add: a skill at its cell, and a prerequisite of a skill already there.
-    void AddSkillTreeEntry(int page, int id, const char* name, int x, int y, int value);
-    void AddSkillTreeNeed(int id, int needId, int needLevel);
-    int RefreshHomunSkillWnds();
-    int RefreshMercenarySkillWnds();
-    void RefreshSkillWnds();
-    // The quest windows reload from the quest list (quest_refreshes.cpp).
-    void RefreshQuestWnds();
-    void RefreshQuestDetailWnd();
-    SkillList m_guildSkills;
-    SkillList m_playerSkills;
-    SkillList m_homunSkills;
-    SkillList m_mercSkills;
-    SkillList m_skillTreePages[kSkillTreePages];
-    SkillList m_extraSkills;
-
-    // Equipment removal, guild names, granted skills and state resets (equipment_removal.cpp,
-    // state_resets.cpp).
-    bool TakeOffEquipment(uint32_t location);
-    void SetArrowIndex(int index);
-    int IsMemberOrMasterName(const std::string& name) const;
-    int IsLookalikeMemberName(const std::string& name) const;
-    PlayerSkillInfo& FindGrantedSkill(PlayerSkillInfo& out, int id) const;
-    bool AddGrantedSkill(const PlayerSkillInfo& skill);
-    void UpdateSkillLevelRise(PlayerSkillInfo& skill);
-    void CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSkillInfo& shown);
-    std::vector<PlayerSkillInfo> m_grantedSkills;
-    // The store-search window's results and the search it answers.
-    struct SearchStoreState {
-        std::vector<InventoryItem> results;
-        int32_t value = 0;
-        uint8_t bytes[2] = {};
-        int16_t shortValue = 0;
-        int32_t ids[3] = {-1, -1, -1};
-    };
-    SearchStoreState m_searchStore;
-
-    // Player name and sex, window refreshes, hot-key lists and layer frames (player_name.cpp,
-    // hot_key_lists.cpp, layer_frames.cpp).
-    static constexpr size_t kPlayerNameSize = 64;
-    // The name unmasked into m_playerNameShown, valid until the next call.
-    const char* GetPlayerName();
-    void SetPlayerName(const char* source);
-    void SetSex(int sex);
-    int GetSex() const;
-    int CountHiddenHotKeyRows(int list, int row) const;
-    int GetOriginalHotKeyListSize2(int list, int shownRow) const;
-    int GetAnySkillValue(int skill) const;
-    // The layer's motion for the body's frame, the layer having a whole multiple of the body's
-    // motions; null otherwise.
-    const CMotion* GetAnimFrame(CActRes* body, CActRes* layer, int action, int bodyFrame, uint32_t startTime,
-                                int& frame) const;
-    std::string GetWeaponActPath(int spriteIndex, int sex, int weaponClass, int itemId) const;
-    std::string GetWeaponSprPath(int spriteIndex, int sex, int weaponClass, int itemId) const;
-    std::string GetWeaponGlowActPath(int spriteIndex, int sex, int weaponClass, int itemId, int glow) const;
-    std::string GetWeaponGlowSprPath(int spriteIndex, int sex, int weaponClass, int itemId, int glow) const;
-    CRes* LoadAccessoryAct(int sex, const std::string& name) const;
-    CRes* LoadAccessorySpr(int sex, const std::string& name) const;
-    uint8_t m_playerName[kPlayerNameSize] = {};  // masked
-    char m_playerNameShown[kPlayerNameSize + 1] = {};
-    int m_playerSex = 0;  // the player state's copy; m_sex is the account's
-
-    // Chat macros and hot-key queries (chat_macros.cpp).
-    static constexpr int kChatMacros = 10;
-    bool ReqEmotionByMsgStr(const char* line);
-    HotKeyInfo GetHotKey(int list, int position) const;
-    int GetOriginalHotKeyListSize(int list) const;
-    std::vector<std::string> m_chatMacros;
-
-    // Id classification (id_classes.cpp, alternate_body_jobs.cpp).
-    static bool IsPcJob(int job);
-    static bool IsNpcJob(int job);
-    static bool IsPcJob2(int job);
-    static bool IsSpecialMonster(int job);
-    static bool IsItemId9001To9099(int id);
-    static bool IsHomunOrMercenaryJob(int job);
-    static bool IsJob6018To6052(int job);
-    static bool IsHomunJob(int job);
-    static bool IsJob6048To6052(int job);
-    static bool IsSuperTyrelJob(int job);
-    static bool IsSuperTyrelExJob(int job);
-    static bool IsHazumiYomiraJob(int job);
-    static bool IsBabyJob(int job);
-    static bool IsMusicianJob(int job, int female);
-    static bool IsHomunSkill(int skill);
-    static bool IsMercenarySkill(int skill);
-    static bool IsSkill2039Or2464(int skill);
-    static bool IsSkill291To303(int skill);
-    static bool IsActionKind0Or4(int kind);
-    static bool IsEquipLocationSingle(int location);
-    static bool IsItemTypeGroup20(int type);
-    static bool IsItemTypeGroup21(int type);
-    static bool IsItemTypeGroup22(int type);
-    bool IsMonsterActor(CGameActor* actor) const;
-    bool IsPlayerGuildId(int guildId) const;
-    bool IsMyHomunId(int id) const;
-    bool IsMyMercenaryId(int id) const;
-    bool IsMyPetId(int id) const;
-    void ResetViewIds();
-    void SetViewId(int value, int kind);
-    CGameActor* FindActor(uint32_t id) const;
-    static int GetItemClass(int itemId);
-    // The item's class, but -1 for the ids 2101-2199.
-    static int GetWeaponClass(int itemId);
-    static int GetDualWeaponClass(int first, int second);
-    int GetJobInherit(int key) const;
-    static int GetAlternateBodyJob(int job);
-
-    // Effect-state bits and job rules (job_rules.cpp).
-    static bool IsStateBit0(uint32_t s) { return s & 1u << 0; }
-    static bool IsStateBit1(uint32_t s) { return s & 1u << 1; }
-    static bool IsStateBit2(uint32_t s) { return s & 1u << 2; }
-    static bool IsStateBit4(uint32_t s) { return s & 1u << 4; }
-    static bool IsStateBit5(uint32_t s) { return s & 1u << 5; }
-    static bool IsStateBit6(uint32_t s) { return s & 1u << 6; }
-    static bool IsStateBit11(uint32_t s) { return s & 1u << 11; }
-    static bool IsStateBit12(uint32_t s) { return s & 1u << 12; }
-    static bool IsStateBit13(uint32_t s) { return s & 1u << 13; }
-    static bool IsStateBit14(uint32_t s) { return s & 1u << 14; }
-    static bool IsStateBit15(uint32_t s) { return s & 1u << 15; }
-    static bool IsStateBit16(uint32_t s) { return s & 1u << 16; }
-    static bool IsStateBit18(uint32_t s) { return s & 1u << 18; }
-    static bool IsStateBit19(uint32_t s) { return s & 1u << 19; }
-    static bool IsStateBit20(uint32_t s) { return s & 1u << 20; }
-    static bool IsStateBit21(uint32_t s) { return s & 1u << 21; }
-    static bool IsStateBit22(uint32_t s) { return s & 1u << 22; }
-    static bool IsStateBit23(uint32_t s) { return s & 1u << 23; }
-    static bool IsStateBit24(uint32_t s) { return s & 1u << 24; }
-    static bool IsStateBit25(uint32_t s) { return s & 1u << 25; }
-    static bool IsStateBit26(uint32_t s) { return s & 1u << 26; }
-    static bool IsStateBit27(uint32_t s) { return s & 1u << 27; }
-    static bool StateBit0Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 0; }
-    static bool StateBit1Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 1; }
-    static bool StateBit2Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 2; }
-    static bool StateBit4Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 4; }
-    static bool StateBit5Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 5; }
-    static bool StateBit6Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 6; }
-    static bool StateBit13Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 13; }
-    static bool StateBit15Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 15; }
-    static bool StateBit19Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 19; }
-    static bool StateBit20Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 20; }
-    static bool StateBit21Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 21; }
-    static bool StateBit22Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 22; }
-    static bool StateBit23Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 23; }
-    static bool StateBit24Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 24; }
-    static bool StateBit25Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 25; }
-    static bool StateBit26Changed(uint32_t a, uint32_t b) { return (a ^ b) & 1u << 26; }
-    static void SetStateBit6(uint32_t& s) { s |= 1u << 6; }
-    static void ClearStateBit6(uint32_t& s) { s &= ~(1u << 6); }
-    // The shown job of a job under an effect-state word's mount and riding bits.
-    static int ApplyMountRules(int job, uint32_t effectState);
-    int GetEffectiveJob() const;
-    // weapon: a weapon class 0-30, or a pair of item ids (right hand low, left hand high).
-    bool IsJobWeaponMatch(int job, int handMode, uint32_t weapon);
-    static bool IsWeaponClassOfJob(int job, int weaponClass);
-    // shield: a shield class, or an item id above 2000.
-    static bool HasJobShieldSprite(int job, int shield);
-    static float GetAttackMotionFactor(int job, int handMode, int weaponClass, int kind);
-    static bool IsScreenEffectKind2();
-
-    // Where options that other subsystems hold go, and the windows and mode the parser tells; the
-    // shell fills it before Create.
-    CContextOwners m_owners;
-    // What the skill effects launch through; the game floor fills it at start-up.
-    SkillEffectHooks m_skillEffectHooks;
-
-    // 1. The map.
-    int m_mapType = 0;
-    // 5. The skill-window options.
-    int m_isSimpleSkillWnd = 0;
-    int m_bShowSkillDescript = 1;
-    // 6. The quest window.
-    int m_questWndFlag = 1;
-    // 7. The short-cut bar being filled.
-    uint8_t m_shortcutPage = 0;
-    // 8. Skill values by skill id: the player's (1-5300), the guild's (from 10000), the
-    // mercenary's (from 8200) and the homunculus's (from 8000).
-    std::vector<int32_t> m_skillValues;
-    // By skill id 0-5300: the value a landing skill's hit record carries to the target and the
-    // effect launched on its user; -1 for none.
-    std::vector<int32_t> m_skillTargetHitValues;
-    std::vector<int32_t> m_skillUserHitEffects;
-    std::vector<int32_t> m_guildSkillValues;
-    std::vector<int32_t> m_mercSkillValues;
-    std::vector<int32_t> m_homunSkillValues;
-    // 9. Chat windows and emblems.
-    uint8_t m_canDragWnd = 0;
-    std::string m_worldName;
-    std::string m_emblemPrefix;
-    // 10. Clocks: the server tick estimate's base and its run of readings ahead.
-    uint32_t m_serverTickBase = 0;
-    int m_serverTickDrift = 0;
-    std::string m_currentMapName;
-    int m_clockDisplay = 0;
-    int m_clockTime = 0;
-    uint32_t m_startTick = 0;
-    int m_calendarOffset = 0;
-    // 11. Account.
-    std::string m_serverName;  // the server chosen at login
-    uint8_t m_charSlotBlock[28] = {};
-    // 13. Volumes and whisper, snap and map-entry options.
-    int m_bgmVolume = 100;
-    float m_volumeFactor = 0.0f;
-    int m_isShowWhisperWnd = 1;
-    int m_isShowWhisperWnd_Friend = 1;
-    int m_isPlayWhisperOpenSound = 1;
-    int m_isItemSnap = 0;
-    int m_isMonsterSnap = 0;
-    int m_monsterSnapOn_NoSkill = 0;
-    int m_monsterSnapOn_Skill = 0;
-    int m_mapEntryFlag = 0;
-    // 14. Resource and display names of jobs and heads; the Korean tables by sprite index (the job
-    // id below 3951, else the id minus 3950), m_jobNames by job id.
-    NameTable m_maleHeadNames;
-    NameTable m_femaleHeadNames;
-    NameTable m_jobImfNames;
-    NameTable m_jobFolderNames;
-    NameTable m_jobNames;
-    NameTable m_jobPaletteNames;
-    // 15. The pet.
-    int m_petActorId = -1;
-    std::string m_petName;
-    int m_petJob = -1;
-    int m_petHunger = 100;
-    int m_petIntimacy = 100;
-    int m_petAccessory = -1;
-    int m_petFourthValue = 100;
-    // 17. The player's status.
-    uint32_t m_accountId = 0;  // 0 until the login is accepted
-    uint32_t m_effectState = 0;
-    int m_statusDisplayValues[2] = {};
-    int m_statBonuses[6] = {};
-    int m_statRaiseCosts[6] = {};
-    int m_statusMaxima[2] = {};
-    int m_worldCellPair[2] = {};  // read by the world
-    int m_merchantLimits[3] = {};
-    int m_arrowIndex = 0;
-    // 21. Sorted tables: slash commands, map names and music, indoor maps and job shadow factors.
-    std::vector<SlashCommandEntry> m_slashCommands;
-    std::vector<TextPair> m_mapDisplayNames;
-    std::vector<TextPair> m_mapBgmNames;
-    std::vector<const char*> m_indoorMaps;
-    std::map<int, float> m_shadowFactors;
-    TextRows m_viewPointTable;
-    TextRows m_fogTable;
-    // 22. Path names of sprites, sexes, weapons, accessories and shields.
-    NameTable m_jobSpriteNames;
-    NameTable m_sexNames;
-    NameTable m_weaponNames;
-    NameTable m_accessoryNames;
-    NameTable m_shieldSuffixes;
-    // 23. The command-list window's lists.
-    std::vector<SlashCommandEntry> m_commandList;
-    std::vector<WindowShortcutEntry> m_windowShortcuts;
-    std::vector<const char*> m_windowShortcutKeyTexts;
-    // 24. World-map positions and the buying-store items.
-    std::map<std::string, MapPosRect> m_mapPosAll;
-    std::vector<std::map<std::string, MapPosRect>> m_mapPosGroups;  // m_mapPosGroupCount maps once read
-    std::map<int, MapPosRect> m_mapPosGroupBounds;
-    int m_mapPosScaled = 0;
-    int m_mapPosGroupCount = -1;
-    std::vector<int> m_buyingStoreItemIds;
-    // 25. The reader of the text tables; their pointer tables point into its tokens.
-    CTableReader m_tableReader;
-    // 26. Game-option switches.
-    int m_isEffectOn = 1;  // "/effect"
-    int m_isBgmOn = 1;     // "/bgm"
-    int m_isHotKeyOn = 1;
-    uint8_t m_isMinEffect = 0;
-    uint8_t m_isMinEffectUser = 0;
-    int m_mapRuleFlags[3] = {};
-    int m_isAutoSaveChat = 0;   // "/autosavechat"
-    int m_isShowEmblem = 1;     // "/emblem"
-    int m_isShowName = 1;       // "/showname"
-    int m_isShowStateInfo = 1;  // "/stateinfo"
-    int m_playerProcess = 0;
-    int m_worldFlagA = 0;
-    int m_worldFlagB = 0;  // 1 on battleground maps
-    GameSwitches m_switches;
-    int m_lowMemory = 0;  // 1 on a machine of less than 163,000,000 bytes
-    // 27. Companions and the memorial dungeon; -1 for no companion id.
-    int m_homunId = -1;
-    int m_homunActorState[6] = {};
-    int m_homunKind = -1;
-    std::string m_homunName;
-    uint8_t m_homunBlock[32] = {};
-    int m_homunMaxExp = 999999, m_homunMaxHp = 999999, m_homunMaxSp = 999999;
-    int m_homunValues[3] = {100, 100, 100};
-    int m_mercId = -1;
-    int m_mercActorState[6] = {};
-    int m_mercKind = -1;
-    std::string m_mercName;
-    int m_mercMaxExp = 999999, m_mercMaxHp = 999999, m_mercMaxSp = 999999;
-    int m_mailState = 0, m_auctionState = 0, m_renameState = 0;
-    int m_memorialDungeonIds[2] = {-1, -1};
-    // Windows of the factory: the memorial dungeon's name and open flag, the navigation window's
-    // place (-1 until first shown), the store-search and party-booking windows' open flags.
-    std::string m_memorialDungeonName;
-    int m_memorialDunOpen = 0;
-    int m_navigationX = -1, m_navigationY = -1;
-    int m_storeSearchOpen = 0;
-    // The owner id of the shop last chosen in the store-search window; the "one click opens a shop"
-    // switch of the chat commands.
-    int m_storeSearchChosenOwner = 0;
-    int m_isOneClickShop = 0;
-    int m_bookingWndOpen = 0;
-    // 28. The one Lua host of the program.
-    std::unique_ptr<CLuaHost> m_luaHost;
-    // 29. Interface options.
-    uint8_t m_bShowBattleFieldIcon = 1;
-    uint8_t m_bLockMouse = 0;
-    int m_channelCopId = 0;
-    uint8_t m_isMouseExclusive = 1;
-    DisplayOptions m_display;
-    // 30. Party booking, companion ids and item-window switches.
-    CPartyBookingData m_partyBookingData;
-    int m_companionId4 = -1;
-    int m_questSelectFlag = 1;
-    uint8_t m_isLockItemDrop = 0;
-    int m_equipWndSwitches[4] = {0, 1, 1, 0};
-    // Skills whose level rose: old and new level, whether the old level is still to be taken, and
-    // the skills done with.
-    std::map<int, std::pair<int, int>> m_skillLevelRises;
-    std::map<int, uint8_t> m_skillLevelRiseFlags;
-    std::vector<int> m_skillLevelRiseDone;
-    // The short-cut slot texts, four pages of nine.
-    static constexpr int kShortcutPages = 4;
-    static constexpr int kShortcutSlots = 36;
-    std::vector<std::string> m_shortcutTexts = std::vector<std::string>(kShortcutSlots, "nothing");
-    // The body override ids of kinds 0-2, -1 for none.
-    int m_viewIds[3] = {-1, -1, -1};
-    // The server clock's source, replaceable in tests.
-    uint32_t (*m_nowMs)() = platform::NowMs;
-
-    // The name with its last three letters replaced by "rsw" when longer than four characters.
-    static std::string MakeRswName(const std::string& name);
-
-    int m_isWindowDock = 0;  // the "/window" switch: frame windows snap to each other
-    // The login's values that outlive the login mode.
-    struct AddressRecord {
-        char address[16];  // dotted text
-        uint16_t port;
-        uint32_t ip;  // network byte order
-    };
-    uint32_t m_loginId1 = 0, m_loginId2 = 0;
-    uint32_t m_loginTime = 0;
-    std::string m_loginNotice;  // message 940 at the login
-    uint32_t m_loginValue = 0;  // 0x69's value and text, only kept
-    char m_loginText[27] = {};
-    char m_accountName[24] = {};
-    mutable int m_sex = 0;  // follows m_playerSex when they differ
-    int m_charCount = 0;
-    int m_unifiedCharCount = 0;  // read by the unified-server character window
-    int m_wrongPasswordCount = 0;
-    uint32_t m_charId = 0;
-    uint8_t m_selectedSlot = 0;   // the chosen character's slot
-    uint32_t m_renameCharId = 0;  // the character whose name is changing
-    char m_renameNewName[24] = {};
-    char m_curMapName[16] = {};
-    AddressRecord m_charServer{};
-    AddressRecord m_mapServer{};
-    int m_startX = 0, m_startY = 0, m_startDir = 0;
-    int m_statusValue673 = 0;
-    uint8_t m_zoneValue = 0;  // 0x2eb's byte 11, only kept
-    int m_isZoneEntered = 0;
-    int m_isPortal = 0;
-    int m_isPingLog = 0;
-    uint8_t m_slotCounts[5] = {};  // normal, premium, billing, creatable, playable
-    int m_blockedCount = 0;
-    BlockedCharRecord m_blocked[42] = {};
-    int m_secondPasswordState = 0;  // 0-5
-    int m_secondPasswordEdit = 0;
-    uint32_t m_secondPasswordValue = 0;
-    uint32_t m_secondPasswordSeed = 0;
-    CHARACTER_INFO m_newCharacter{};
-    // The chosen character's values, copied from its record when it is chosen.
-    uint8_t m_loginBlock[1008] = {};
-    void SetHp(uint32_t v) { m_hp = v; }
-    void SetMaxHp(uint32_t v) { m_maxHp = v; }
-    void SetSp(int v) { m_sp = v; }
-    void SetMaxSp(int v) { m_maxSp = v; }
-    void SetJob(int job) { m_job = job; }
     // The window manager's data windows redraw.
-    void InvalidateWindows() {
-        if (m_owners.invalidateDataWindows) m_owners.invalidateDataWindows();
-    }
-    // Least stand-ins until the item lists, sprites, zone and view ids are kept here.
-    void ResetItemState() {}
-    void ClearQuestList() { m_questList.clear(); }
-    int m_isLoginEntered = 0;
-    uint8_t m_playerSlot = 0;
-    int m_job = 0, m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
-    int m_stats[6] = {};
-    uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;
-    int32_t m_param4 = 0;
-    uint32_t m_hp = 0, m_maxHp = 0;
-    int m_sp = 0, m_maxSp = 0;
-    uint8_t m_charFlag = 0;
-    int m_head = 0, m_weapon = 0, m_accessory1 = 0, m_shield = 0, m_bodyPalette = 0, m_headPalette = 0;
-    int m_accessory2 = 0, m_accessory3 = 0;
-    uint32_t m_extraLook = 0;
-    uint32_t m_stateValues[3] = {};
-    std::string m_pingLogServerName;
-    int m_chosenConnection = -1;
-    int m_isExchangePending = 0;
-    // The display name of each job; the login overrides the names that depend on the sex or service.
-    std::map<int, std::string> m_jobNameTable;
-    // The hit sounds by the struck player's sprite index and by real weapon id.
-    NameTable m_jobHitSounds;
-    NameTable m_weaponHitSounds;
-    // Least stand-in until the game mode keeps the player's guild values: its emblem version.
-    int m_playerEmblemVersion = 0;
-
-    // Item lists (item_lists.cpp, inventory_items.cpp, shop_lists.cpp, vending_lists.cpp). Lookups
-    // answer copies, the empty record when nothing is found; counts and totals read 0 then.
-    int GetInventoryCount() const { return static_cast<int>(m_inventory.size()); }
-    InventoryItem GetInventoryItemAt(int position) const;
-    InventoryItem GetInventoryItem(int index) const;
-    bool HasInventoryIndex(int index) const;
-    void ClearInventory();
-    InventoryItem FindInventoryItemById(int itemId, bool identifiedOnly) const;
-    bool AddInventoryItem(const InventoryItem& record);
-    bool AddInventoryItemQuiet(const InventoryItem& record);
-    void UpdateInventoryItem(const InventoryItem& record);
-    void DecreaseInventoryItem(int index, int amount);
-    void RemoveStackableItems();
-    void RemoveEquipmentItems();
-    void MarkInventoryItemNew(int index);
-    void ClearInventoryHighlights();
-    void ClearShopLists();
-    void ClearMerchantPurchaseLists();
-    void RefreshItemWindows();
-    void RefreshStoreWnd();
-    void RefreshMerchantItemWnd();
-
-    int GetItemShopCount() const { return static_cast<int>(m_itemShopList.size()); }
-    InventoryItem GetItemShopItemAt(int position) const;
-    int GetItemShopValue(int index) const;
-    bool HasItemShopIndex(int index) const;
-    void RemoveItemShopItem(const InventoryItem& record);
-    void AddItemShopItem(const InventoryItem& record);
-    void AddItemShopEntry(const ItemShopEntry& entry, bool fromInventory);
-
-    int GetPurchaseCount() const { return static_cast<int>(m_purchaseList.size()); }
-    InventoryItem GetPurchaseItemAt(int position) const;
-    int GetPurchaseTotal() const;
-    InventoryItem FindPurchaseItemByName(const std::string& name) const;
-    int GetPurchaseCountByName(const std::string& name) const;
-    void AddPurchaseItem(const InventoryItem& record);
-    void RemovePurchaseItem(const InventoryItem& record);
-    void ClearPurchaseList() { m_purchaseList.clear(); }
-
-    int GetSellCount() const { return static_cast<int>(m_sellList.size()); }
-    InventoryItem GetSellItemAt(int position) const;
-    InventoryItem GetSellItem(int index) const;
-    int GetSellValue(int index) const;
-    void RemoveSellItem(const InventoryItem& record);
-    void AddSellItem(const InventoryItem& record);
-    bool IsSellListValid() const;
-
-    int GetStoreCount() const { return static_cast<int>(m_storeList.size()); }
-    InventoryItem GetStoreItemAt(int position) const;
-    InventoryItem GetStoreItem(int index) const;
-    int GetStoreItemCountOf(int index) const;
-    bool AddStoreItem(const InventoryItem& record);
-    bool RemoveStoreItem(const InventoryItem& record);
-    void ClearStoreList() { m_storeList.clear(); }
-    void MarkStoreItemNew(int index);
-
-    int GetMerchantItemCount() const { return static_cast<int>(m_merchantItemList.size()); }
-    InventoryItem GetMerchantItemAt(int position) const;
-    InventoryItem GetMerchantItem(int index) const;
-    int GetMerchantItemCountOf(int index) const;
-    bool AddMerchantItem(const InventoryItem& record);
-    bool RemoveMerchantItem(const InventoryItem& record);
-    void ClearMerchantItemList() { m_merchantItemList.clear(); }
-    void MarkMerchantItemNew(int index);
-
-    int GetMerchantShopCount() const { return static_cast<int>(m_merchantShopList.size()); }
-    InventoryItem GetMerchantShopItemAt(int position) const;
-    void AddMerchantShopItem(const InventoryItem& record);
-    void ClearMerchantShopList() { m_merchantShopList.clear(); }
-    int GetMerchantShopPriceById(int itemId) const;
-
-    int GetMirrorItemCount() const { return static_cast<int>(m_mirrorList.size()); }
-    InventoryItem GetMirrorItemAt(int position) const;
-    InventoryItem GetMirrorItem(int index) const;
-    int GetMirrorValue(int index) const;
-    bool AddMirrorItem(const InventoryItem& record, int mode);
-    bool RemoveMirrorItem(const InventoryItem& record, int mode);
-    void ClearMirrorList() { m_mirrorList.clear(); }
-    void RebuildMirrorFromInventory();
-    void RebuildMirrorWithPrices();
-    void CopyMerchantItemsToMirror();
-
-    int GetMyShopCount() const { return static_cast<int>(m_myShopList.size()); }
-    InventoryItem GetMyShopItemAt(int position) const;
-    void AddMyShopItem(const InventoryItem& record);
-    // Both write the entry's id text into the record.
-    void RemoveMyShopItem(InventoryItem& record);
-    void RemoveMyShopItemByName(InventoryItem& record);
-    void ClearMyShopList() { m_myShopList.clear(); }
-
-    int GetMerchantPurchaseCount() const { return static_cast<int>(m_merchantPurchaseList.size()); }
-    InventoryItem GetMerchantPurchaseItemAt(int position) const;
-    InventoryItem GetMerchantPurchaseItem(int index) const;
-    int GetMerchantPurchaseValue(int index) const;
-    int GetMerchantPurchaseTotal() const;
-    InventoryItem FindMerchantPurchaseItemByName(const std::string& name) const;
-    int GetMerchantPurchaseValueByName(const std::string& name) const;
-    void AddMerchantPurchaseItem(const InventoryItem& record);
-    void RemoveMerchantPurchaseItem(const InventoryItem& record);
-    void ClearMerchantPurchaseList() { m_merchantPurchaseList.clear(); }
-    void CopyMerchantPurchaseList() { m_merchantPurchaseCopy = m_merchantPurchaseList; }
-    InventoryItem GetMerchantPurchaseCopyItem(int index) const;
-
-    int GetShopMakeCount() const { return static_cast<int>(m_shopMakeList.size()); }
-    InventoryItem GetShopMakeItemAt(int position) const;
-    InventoryItem GetShopMakeItem(int index) const;
-    int GetShopMakeItemCount(int index) const;
-    bool AddShopMakeItem(const InventoryItem& record, bool ownShop);
-    bool RemoveShopMakeItem(const InventoryItem& record, bool ownShop);
-    void ClearShopMakeList() { m_shopMakeList.clear(); }
-    void SetShopMakeValueAt(int position, int price);
-    void SetShopMakeValueAt2(int position, int count);
-
-    // Categories outside 0-8 hold nothing.
-    int GetCashCategoryCount(int category) const;
-    InventoryItem GetCashItemAt(int category, int position) const;
-    void ClearCashCategory(int category);
-    bool HasCashCategory8Item(int itemId) const;
-
-    static constexpr int kCashCategories = 9;
-    std::vector<InventoryItem> m_inventory;
-    std::vector<InventoryItem> m_itemShopList;
-    std::vector<InventoryItem> m_purchaseList;
-    std::vector<InventoryItem> m_sellList;
-    std::vector<InventoryItem> m_storeList;
-    std::vector<InventoryItem> m_merchantItemList;
-    std::vector<InventoryItem> m_merchantShopList;
-    std::vector<InventoryItem> m_mirrorList;  // its ids allowed in: m_buyingStoreItemIds
-    std::vector<InventoryItem> m_myShopList;
-    std::vector<InventoryItem> m_merchantPurchaseList;
-    std::vector<InventoryItem> m_shopMakeList;
-    std::vector<InventoryItem> m_merchantPurchaseCopy;
-    std::vector<InventoryItem> m_cashCategories[kCashCategories];
-
-    // Equipment, special equipment and exchange sets (equipment_sets.cpp, special_equipment.cpp,
-    // exchange_sets.cpp). Slot 15 stands for the equipped arrow, kept in the inventory.
-    static constexpr int kEquipSlots = 10;
-    static constexpr int kArrowSlot = 15;
-    static constexpr uint32_t kArrowLocation = 32768;
-    // The slots of a location, ascending, at most three; -1 with out[0] 15 for the arrow.
-    static int GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]);
-    void ClearEquip();
-    bool SetEquipItem(const InventoryItem& record);
-    InventoryItem GetEquippedItem(int slot) const;
-    bool IsEquippedIndex(int index) const;
-    const InventoryItem* FindEquippedRecordForItem(const InventoryItem& item) const;
-    bool WearInventoryItem(const InventoryItem& record);
-    void ClearViewedEquip();
-    bool SetViewedEquipItem(const InventoryItem& record);
-    InventoryItem GetViewedEquipItem(int slot) const;
-    void ClearSpecialEquip();
-    bool SetSpecialEquipItem(const InventoryItem& item);
-    bool RemoveSpecialEquipItem(uint32_t location);
-    // Taking off from the equipment or the special set alike (equipment_removal.cpp).
-    bool TakeOffFromSet(InventoryItem (&set)[kEquipSlots], uint32_t location);
-    void ClearViewedSpecialEquip();
-    bool SetViewedSpecialEquipItem(const InventoryItem& item);
-    InventoryItem GetViewedSpecialItem(int slot) const;
-    void ClearExchangeItems();
-    void ClearExchangeItems2();
-    // Positions outside 0-9 give the empty record.
-    InventoryItem GetExchangeItem(int position) const;
-    InventoryItem GetExchangeItem2(int position) const;
-    void SetExchangeAmount(int amount);
-    void SetExchangeAmount2(int amount);
-    void AddExchangeItem(const InventoryItem& record);
-    void AddExchangeItem2(const InventoryItem& record);
-    int GetExchangeItemCount() const;
-    bool IsExchangeFull() const { return GetExchangeItemCount() == kEquipSlots; }
-    bool IsInExchange(int index) const;
-    bool MoveItemToExchange(const InventoryItem& record);
-    int CommitPendingItems();
-    void ApplyExchangeItems() { CommitPendingItems(); }
+    void InvalidateWindows();
     // A chat line of the window manager with a line kind.
     void ShowChatLineOfKind(const char* text, uint32_t colour, int kind);
+    // Least stand-in until the item lists, sprites, zone and view ids are kept here.
+    void ResetItemState() {}
 
-    InventoryItem m_equip[kEquipSlots];
-    InventoryItem m_viewedEquip[kEquipSlots];
-    InventoryItem m_specialEquip[kEquipSlots];
-    InventoryItem m_viewedSpecialEquip[kEquipSlots];
-    InventoryItem m_exchangeItems[kEquipSlots];
-    InventoryItem m_exchangeItems2[kEquipSlots];
-    int m_exchangeAmount = 0;
-    int m_exchangeAmount2 = 0;
+    // Where options that other subsystems hold go, and the windows and mode the groups tell; the
+    // shell fills it before Create.
+    CContextOwners& Owners() { return *m_owners; }
+    const CContextOwners& Owners() const { return *m_owners; }
+    COptions& Options() { return *m_optionsObject; }
+    const COptions& Options() const { return *m_optionsObject; }
+    CLuaDataFiles& LuaDataFiles() { return *m_luaDataFilesObject; }
+    const CLuaDataFiles& LuaDataFiles() const { return *m_luaDataFilesObject; }
+    CItemLists& ItemLists() { return *m_itemListsObject; }
+    const CItemLists& ItemLists() const { return *m_itemListsObject; }
+    CEquipmentSets& EquipmentSets() { return *m_equipmentSetsObject; }
+    const CEquipmentSets& EquipmentSets() const { return *m_equipmentSetsObject; }
+    CPartyFriends& PartyFriends() { return *m_partyFriendsObject; }
+    const CPartyFriends& PartyFriends() const { return *m_partyFriendsObject; }
+    CJobRules& JobRules() { return *m_jobRulesObject; }
+    const CJobRules& JobRules() const { return *m_jobRulesObject; }
+    CPlayerStatus& PlayerStatus() { return *m_playerStatusObject; }
+    const CPlayerStatus& PlayerStatus() const { return *m_playerStatusObject; }
+    CResourceNames& ResourceNames() { return *m_resourceNamesObject; }
+    const CResourceNames& ResourceNames() const { return *m_resourceNamesObject; }
+    CJobNameTables& JobNameTables() { return *m_jobNameTablesObject; }
+    const CJobNameTables& JobNameTables() const { return *m_jobNameTablesObject; }
+    CSlashCommands& SlashCommands() { return *m_slashCommandsObject; }
+    const CSlashCommands& SlashCommands() const { return *m_slashCommandsObject; }
+    CTextTables& TextTables() { return *m_textTablesObject; }
+    const CTextTables& TextTables() const { return *m_textTablesObject; }
+    CHitSoundTables& HitSoundTables() { return *m_hitSoundTablesObject; }
+    const CHitSoundTables& HitSoundTables() const { return *m_hitSoundTablesObject; }
+    CStateResets& StateResets() { return *m_stateResetsObject; }
+    const CStateResets& StateResets() const { return *m_stateResetsObject; }
+    CViewFogTables& ViewFogTables() { return *m_viewFogTablesObject; }
+    const CViewFogTables& ViewFogTables() const { return *m_viewFogTablesObject; }
+    CSkillEffects& SkillEffects() { return *m_skillEffectsObject; }
+    const CSkillEffects& SkillEffects() const { return *m_skillEffectsObject; }
+    CTalkTables& TalkTables() { return *m_talkTablesObject; }
+    const CTalkTables& TalkTables() const { return *m_talkTablesObject; }
+    CIdClasses& IdClasses() { return *m_idClassesObject; }
+    const CIdClasses& IdClasses() const { return *m_idClassesObject; }
+    CStatusIcons& StatusIcons() { return *m_statusIconsObject; }
+    const CStatusIcons& StatusIcons() const { return *m_statusIconsObject; }
+    CShortcutSlots& ShortcutSlots() { return *m_shortcutSlotsObject; }
+    const CShortcutSlots& ShortcutSlots() const { return *m_shortcutSlotsObject; }
+    CPlayerName& PlayerName() { return *m_playerNameObject; }
+    const CPlayerName& PlayerName() const { return *m_playerNameObject; }
+    CMapProperties& MapProperties() { return *m_mapPropertiesObject; }
+    const CMapProperties& MapProperties() const { return *m_mapPropertiesObject; }
+    CSkillLists& SkillLists() { return *m_skillListsObject; }
+    const CSkillLists& SkillLists() const { return *m_skillListsObject; }
+    CProhibitionLog& ProhibitionLog() { return *m_prohibitionLogObject; }
+    const CProhibitionLog& ProhibitionLog() const { return *m_prohibitionLogObject; }
+    CChatMacros& ChatMacros() { return *m_chatMacrosObject; }
+    const CChatMacros& ChatMacros() const { return *m_chatMacrosObject; }
+    CSkillHitEffects& SkillHitEffects() { return *m_skillHitEffectsObject; }
+    const CSkillHitEffects& SkillHitEffects() const { return *m_skillHitEffectsObject; }
+    CTalkLines& TalkLines() { return *m_talkLinesObject; }
+    const CTalkLines& TalkLines() const { return *m_talkLinesObject; }
+    CSmallQueries& SmallQueries() { return *m_smallQueriesObject; }
+    const CSmallQueries& SmallQueries() const { return *m_smallQueriesObject; }
+    CLoginValues& LoginValues() { return *m_loginValuesObject; }
+    const CLoginValues& LoginValues() const { return *m_loginValuesObject; }
+    CCompanions& Companions() { return *m_companionsObject; }
+    const CCompanions& Companions() const { return *m_companionsObject; }
+    CWindowStates& WindowStates() { return *m_windowStatesObject; }
+    const CWindowStates& WindowStates() const { return *m_windowStatesObject; }
+    CGameOptionFlags& GameOptionFlags() { return *m_gameOptionFlagsObject; }
+    const CGameOptionFlags& GameOptionFlags() const { return *m_gameOptionFlagsObject; }
 
-    // Shortcut slots (shortcut_slots.cpp): the bar's 36, nine per page, and the quick-slot bar's
-    // two, announced to the server as 36 and 37. Each change goes to the game mode as message 253
-    // with the slot's number; the placing answers its result.
-    struct ShortcutSlot {
-        uint8_t kind = 0;  // 0 an item, 1 a skill
-        int32_t id = 0;
-        int16_t value = 0;  // a skill's level
-        bool operator==(const ShortcutSlot&) const = default;
-    };
-    static constexpr int kExtraShortcutSlots = 2;
-    void ClearShortcutSlots();
-    void ClearExtraShortcutSlots();
-    int SetShortcutSlot(int kind, int id, int value, int slot);
-    int SetExtraShortcutSlot(int kind, int id, int value, int slot);
-    void ClearNamedSlotLevels();
-    int GetNamedSlotLevel(int slot) const;
-    void SetNamedSlotLevel(int level, int slot);
-    void SetNamedSlot(const std::string& text, int level, int slot);
-    ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
-    ShortcutSlot m_extraShortcutSlots[kExtraShortcutSlots] = {};
-    int32_t m_shortcutLevels[kShortcutSlots] = {};
+    DisplayOptions m_display;
 
-    // Party, friends and chat blocking (party_friends.cpp, lookalike_names.cpp).
-    struct PartyMemberInfo {
-        int32_t value = 0;  // 0 in friend records
-        uint32_t accountId = 0;
-        uint32_t charId = 0;
-        std::string name;
-        std::string mapName;  // the map's ".rsw" name
-        int32_t role = 0;     // in the party: 0 the leader, 1 the others
-        int32_t offline = 0;
-        uint32_t colour = 0;  // ARGB of the member's position
-    };
-    static uint32_t GetPartyColor(int position);
-    int GetPartyMemberCount() const { return static_cast<int>(m_partyList.size()); }
-    int GetOnlinePartyCount() const;
-    PartyMemberInfo GetPartyMemberAt(int position) const;
-    PartyMemberInfo GetPartyMemberByName(const std::string& name) const;
-    PartyMemberInfo GetPartyMember(uint32_t accountId) const;
-    uint32_t GetPartyMemberIdByName(const std::string& name) const;
-    void SetPartyMemberRole(uint32_t accountId, int role);
-    void AddPartyMember(const PartyMemberInfo& record);
-    void RemovePartyMemberByName(const std::string& name);
-    void ClearPartyList();
-    int GetFriendCount() const { return static_cast<int>(m_friendList.size()); }
-    PartyMemberInfo GetFriendAt(int position) const;
-    bool HasFriendName(const std::string& name) const;
-    void AddFriend(const PartyMemberInfo& record);
-    bool RemoveFriend(uint32_t charId);
-    bool SetFriendOffline(uint32_t accountId, uint32_t charId, int offline);
-    void ClearFriendList() { m_friendList.clear(); }
-    bool IsLookalikeFriendName(const std::string& name) const;
-    void SendHiToFriends(const char* text);
-    void AddChatName(const std::string& name) { m_refusedWhisperNames.push_back(name); }
-    void RemoveChatName(const std::string& name);
-    void ClearChatNames() { m_refusedWhisperNames.clear(); }
-    bool IsListedChatName(const std::string& name) const;
-    std::vector<std::string>& GetChatNameList() { return m_refusedWhisperNames; }
-    void AddBlockedId(uint32_t id) { m_blockedIds.push_back(id); }
-    void RemoveBlockedId(uint32_t id);
-    void ClearBlockedIds() { m_blockedIds.clear(); }
-    bool IsChatBlocked(uint32_t id) const;
-    // 0 when name imitates known, else 1.
-    static int IsLookalikeName(const char* name, const char* known);
-    static bool IsAsciiOnly(const char* text);
-    static bool HasEdgeSpace(const char* text);
-    // A byte 0-31 or 127.
-    static bool HasControlChar(const char* text);
-    std::vector<PartyMemberInfo> m_partyList;
-    std::vector<PartyMemberInfo> m_friendList;
-    std::string m_partyName;
-    int m_partyOption = 0;
-    std::vector<uint32_t> m_blockedIds;
-    std::vector<std::string> m_refusedWhisperNames;
+private:
+    std::unique_ptr<CContextOwners> m_owners;
+    std::unique_ptr<COptions> m_optionsObject;
+    std::unique_ptr<CLuaDataFiles> m_luaDataFilesObject;
+    std::unique_ptr<CItemLists> m_itemListsObject;
+    std::unique_ptr<CEquipmentSets> m_equipmentSetsObject;
+    std::unique_ptr<CPartyFriends> m_partyFriendsObject;
+    std::unique_ptr<CJobRules> m_jobRulesObject;
+    std::unique_ptr<CPlayerStatus> m_playerStatusObject;
+    std::unique_ptr<CResourceNames> m_resourceNamesObject;
+    std::unique_ptr<CJobNameTables> m_jobNameTablesObject;
+    std::unique_ptr<CSlashCommands> m_slashCommandsObject;
+    std::unique_ptr<CTextTables> m_textTablesObject;
+    std::unique_ptr<CHitSoundTables> m_hitSoundTablesObject;
+    std::unique_ptr<CStateResets> m_stateResetsObject;
+    std::unique_ptr<CViewFogTables> m_viewFogTablesObject;
+    std::unique_ptr<CSkillEffects> m_skillEffectsObject;
+    std::unique_ptr<CTalkTables> m_talkTablesObject;
+    std::unique_ptr<CIdClasses> m_idClassesObject;
+    std::unique_ptr<CStatusIcons> m_statusIconsObject;
+    std::unique_ptr<CShortcutSlots> m_shortcutSlotsObject;
+    std::unique_ptr<CPlayerName> m_playerNameObject;
+    std::unique_ptr<CMapProperties> m_mapPropertiesObject;
+    std::unique_ptr<CSkillLists> m_skillListsObject;
+    std::unique_ptr<CProhibitionLog> m_prohibitionLogObject;
+    std::unique_ptr<CChatMacros> m_chatMacrosObject;
+    std::unique_ptr<CSkillHitEffects> m_skillHitEffectsObject;
+    std::unique_ptr<CTalkLines> m_talkLinesObject;
+    std::unique_ptr<CSmallQueries> m_smallQueriesObject;
+    std::unique_ptr<CLoginValues> m_loginValuesObject;
+    std::unique_ptr<CCompanions> m_companionsObject;
+    std::unique_ptr<CWindowStates> m_windowStatesObject;
+    std::unique_ptr<CGameOptionFlags> m_gameOptionFlagsObject;
 };
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<CClientContext> g_clientContextObject;
-// The skill-tree natives' hooks into g_clientContext.
-SkillTreeHooks ClientSkillTreeHooks();
 extern CClientContext& g_clientContext;

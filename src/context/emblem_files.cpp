@@ -1,5 +1,8 @@
 // The guild emblem cache: the names of emblem files and the writing of received emblems.
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/id_classes.h"
+#include "context/resource_names.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"
@@ -21,15 +24,16 @@ std::string EmblemSafePrefix(const std::string& prefix) {
 
 }  // namespace
 
-std::string CClientContext::MakeEmblemFileName(int guildId, int version) const {
+std::string CResourceNames::MakeEmblemFileName(int guildId, int version) const {
     if (version <= 0) return FormatStr("..\\data\\texture\\effect\\flagGraffiti%d.ebm", guildId);
     return FormatStr("%s_%d_%d.ebm", EmblemSafePrefix(m_emblemPrefix).c_str(), guildId, version);
 }
 
-void CClientContext::MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version) {
-    if (IsPlayerGuildId(guildId)) m_playerEmblemVersion = version;
-    const std::string base =
-        m_owners.getProgramFolder ? m_owners.getProgramFolder() : platform::fs::CurrentDirectory();
+void CResourceNames::MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version) {
+    if (g_clientContext.IdClasses().IsPlayerGuildId(guildId)) m_playerEmblemVersion = version;
+    const std::string base = g_clientContext.Owners().getProgramFolder
+                                 ? g_clientContext.Owners().getProgramFolder()
+                                 : platform::fs::CurrentDirectory();
     const std::string folder = base + "\\_tmpEmblem\\";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
     const std::string prefix = EmblemSafePrefix(m_emblemPrefix);

@@ -1,9 +1,14 @@
-// Taking equipment off when the server says so, the equipped arrow, and the name tests that tell
-// guild mates and names made to look like theirs.
+// Taking equipment off when the server says so, and the name tests that tell guild mates and names
+// made to look like theirs.
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/equipment_sets.h"
 #include "context/item_list_family.h"
+#include "context/item_lists.h"
+#include "context/party_friends.h"
+#include "context/state_resets.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -15,43 +20,39 @@ constexpr uint32_t kTakeOffColour = 255;
 
 }  // namespace
 
-bool CClientContext::TakeOffEquipment(uint32_t location) { return TakeOffFromSet(m_equip, location); }
+bool CStateResets::TakeOffEquipment(uint32_t location) {
+    return TakeOffFromSet(g_clientContext.EquipmentSets().m_equip, location);
+}
 
 // A location that names no slot comes from the server as it is: it only redraws, where reading
 // the first slot's record would reach outside the set.
-bool CClientContext::TakeOffFromSet(InventoryItem (&set)[kEquipSlots], uint32_t location) {
+bool CStateResets::TakeOffFromSet(InventoryItem (&set)[CEquipmentSets::kEquipSlots], uint32_t location) {
     int slots[3];
-    const int count = GetEquipSlotsFromLocation(location, slots);
-    if (location == kArrowLocation) {
-        SetArrowIndex(0);
+    const int count = CEquipmentSets::GetEquipSlotsFromLocation(location, slots);
+    if (location == CEquipmentSets::kArrowLocation) {
+        g_clientContext.EquipmentSets().SetArrowIndex(0);
     } else if (count > 0) {
         InventoryItem& item = set[slots[0]];
         const std::string line = item.GetDisplayName() + GetMsgStr(kTakeOffMessage);
-        ShowChatLineOfKind(line.c_str(), kTakeOffColour, kEquipChatLineKind);
+        g_clientContext.ShowChatLineOfKind(line.c_str(), kTakeOffColour, kEquipChatLineKind);
         item.m_wearState = 0;
-        AddInventoryItem(item);
+        g_clientContext.ItemLists().AddInventoryItem(item);
         for (int i = 0; i < count; ++i) set[slots[i]].Clear();
     }
-    InvalidateWindows();
-    RefreshItemParamChangeWnd(m_owners);
+    g_clientContext.InvalidateWindows();
+    RefreshItemParamChangeWnd(g_clientContext.Owners());
     return true;
 }
 
-void CClientContext::SetArrowIndex(int index) {
-    m_arrowIndex = index;
-    InvalidateWindows();
-    if (IsGameModeRunning() && m_owners.showArrowState) m_owners.showArrowState(index != 0);
-}
-
-int CClientContext::IsMemberOrMasterName(const std::string& name) const {
+int CStateResets::IsMemberOrMasterName(const std::string& name) const {
     const CGuildInfo& guild = g_guildInfoObject.Get();
     for (const GuildMemberInfo& member : guild.m_members)
         if (member.m_name == name) return 1;
     return name == guild.m_masterName ? 1 : 0;
 }
 
-int CClientContext::IsLookalikeMemberName(const std::string& name) const {
+int CStateResets::IsLookalikeMemberName(const std::string& name) const {
     for (const GuildMemberInfo& member : g_guildInfoObject.Get().m_members)
-        if (IsLookalikeName(name.c_str(), member.m_name.c_str()) == 0) return 1;
+        if (CPartyFriends::IsLookalikeName(name.c_str(), member.m_name.c_str()) == 0) return 1;
     return 0;
 }

@@ -3,7 +3,13 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/equipment_sets.h"
+#include "context/id_classes.h"
 #include "context/item_list_family.h"
+#include "context/item_lists.h"
+#include "context/shortcut_slots.h"
+#include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -42,16 +48,16 @@ constexpr uint32_t kWearColour = 0xC8FF00;
 constexpr int kItemParamChangeWnd = 50;
 constexpr int kItemParamRefreshMessage = 60;
 
-InventoryItem CopyOfEquipSlot(const InventoryItem (&slots)[CClientContext::kEquipSlots], int slot) {
-    if (slot < 0 || slot >= CClientContext::kEquipSlots) return InventoryItem();
+InventoryItem CopyOfEquipSlot(const InventoryItem (&slots)[CEquipmentSets::kEquipSlots], int slot) {
+    if (slot < 0 || slot >= CEquipmentSets::kEquipSlots) return InventoryItem();
     return slots[slot];
 }
 
 }  // namespace
 
-void CopyIntoLocationSlots(InventoryItem (&set)[CClientContext::kEquipSlots], const InventoryItem& item) {
+void CopyIntoLocationSlots(InventoryItem (&set)[CEquipmentSets::kEquipSlots], const InventoryItem& item) {
     int slots[3];
-    const int count = CClientContext::GetEquipSlotsFromLocation(item.m_wearState, slots);
+    const int count = CEquipmentSets::GetEquipSlotsFromLocation(item.m_wearState, slots);
     for (int i = 0; i < count; ++i) {
         InventoryItem& slot = set[slots[i]];
         slot.CopyFrom(item);
@@ -67,7 +73,7 @@ void RefreshItemParamChangeWnd(const CContextOwners& owners) {
     if (owners.sendWindowMsg) owners.sendWindowMsg(kItemParamChangeWnd, kItemParamRefreshMessage);
 }
 
-int CClientContext::GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]) {
+int CEquipmentSets::GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]) {
     out[0] = out[1] = out[2] = -1;
     if (location == kArrowLocation) {
         out[0] = kArrowSlot;
@@ -82,25 +88,25 @@ int CClientContext::GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]) 
     return count;
 }
 
-void CClientContext::ClearEquip() {
+void CEquipmentSets::ClearEquip() {
     for (InventoryItem& slot : m_equip) slot = InventoryItem();
-    InvalidateWindows();
+    g_clientContext.InvalidateWindows();
 }
 
-bool CClientContext::SetEquipItem(const InventoryItem& record) {
+bool CEquipmentSets::SetEquipItem(const InventoryItem& record) {
     int slots[3];
     const int count = GetEquipSlotsFromLocation(record.m_wearState, slots);
     for (int i = 0; i < count; ++i) m_equip[slots[i]] = record;
-    InvalidateWindows();
+    g_clientContext.InvalidateWindows();
     return true;
 }
 
-InventoryItem CClientContext::GetEquippedItem(int slot) const {
-    if (slot == kArrowSlot) return GetInventoryItem(m_arrowIndex);
+InventoryItem CEquipmentSets::GetEquippedItem(int slot) const {
+    if (slot == kArrowSlot) return g_clientContext.ItemLists().GetInventoryItem(m_arrowIndex);
     return CopyOfEquipSlot(m_equip, slot);
 }
 
-bool CClientContext::IsEquippedIndex(int index) const {
+bool CEquipmentSets::IsEquippedIndex(int index) const {
     if (index == 0) return false;
     if (index == m_arrowIndex) return true;
     for (const InventoryItem& slot : m_equip)
@@ -108,47 +114,51 @@ bool CClientContext::IsEquippedIndex(int index) const {
     return false;
 }
 
-const InventoryItem* CClientContext::FindEquippedRecordForItem(const InventoryItem& item) const {
+const InventoryItem* CEquipmentSets::FindEquippedRecordForItem(const InventoryItem& item) const {
     if (item.m_wearState == kArrowLocation) {
         if (m_arrowIndex == item.m_itemIndex) return nullptr;
-        return item_list::FindByIndex(m_inventory, m_arrowIndex);
+        return item_list::FindByIndex(g_clientContext.ItemLists().m_inventory, m_arrowIndex);
     }
     if (item.m_wearState != 0) return nullptr;
     for (const EquipMaskSlot& row : kEquipMaskSlots) {
         if (row.mask != item.m_location) continue;
-        const InventoryItem& record = (row.special ? m_specialEquip : m_equip)[row.slot];
+        const InventoryItem& record =
+            (row.special ? g_clientContext.ShortcutSlots().m_specialEquip : m_equip)[row.slot];
         return record.m_num != 0 ? &record : nullptr;
     }
     return nullptr;
 }
 
-void CClientContext::ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
-    if (m_owners.showChatLineOfKind) m_owners.showChatLineOfKind(text, colour, kind);
-}
-
-bool CClientContext::WearInventoryItem(const InventoryItem& record) {
+bool CEquipmentSets::WearInventoryItem(const InventoryItem& record) {
     const std::string line = record.GetDisplayName() + GetMsgStr(kWearMessage);
-    ShowChatLineOfKind(line.c_str(), kWearColour, kEquipChatLineKind);
+    g_clientContext.ShowChatLineOfKind(line.c_str(), kWearColour, kEquipChatLineKind);
     InventoryItem worn = record;
     if (worn.m_category == 1) worn.m_category = 2;
-    if (IsEquipLocationSingle(static_cast<int>(worn.m_wearState)))
-        SetSpecialEquipItem(worn);
+    if (CIdClasses::IsEquipLocationSingle(static_cast<int>(worn.m_wearState)))
+        g_clientContext.ShortcutSlots().SetSpecialEquipItem(worn);
     else
         SetEquipItem(worn);
-    DecreaseInventoryItem(worn.m_itemIndex, 1);
-    RefreshItemParamChangeWnd(m_owners);
+    g_clientContext.ItemLists().DecreaseInventoryItem(worn.m_itemIndex, 1);
+    RefreshItemParamChangeWnd(g_clientContext.Owners());
     return true;
 }
 
-void CClientContext::ClearViewedEquip() {
+void CEquipmentSets::ClearViewedEquip() {
     for (InventoryItem& slot : m_viewedEquip) slot = InventoryItem();
 }
 
-bool CClientContext::SetViewedEquipItem(const InventoryItem& record) {
+bool CEquipmentSets::SetViewedEquipItem(const InventoryItem& record) {
     CopyIntoLocationSlots(m_viewedEquip, record);
     return true;
 }
 
-InventoryItem CClientContext::GetViewedEquipItem(int slot) const {
+InventoryItem CEquipmentSets::GetViewedEquipItem(int slot) const {
     return CopyOfEquipSlot(m_viewedEquip, slot);
+}
+
+void CEquipmentSets::SetArrowIndex(int index) {
+    m_arrowIndex = index;
+    g_clientContext.InvalidateWindows();
+    if (IsGameModeRunning() && g_clientContext.Owners().showArrowState)
+        g_clientContext.Owners().showArrowState(index != 0);
 }

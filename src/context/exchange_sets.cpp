@@ -1,14 +1,17 @@
 // The two sides of a player-to-player exchange: ten slots and an amount each, the player's side
 // merging stacks of one item, the partner's not.
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/equipment_sets.h"
 #include "context/item_list_family.h"
+#include "context/item_lists.h"
 
 namespace {
 
 constexpr int kExchangeWnd = 31;
 constexpr int kExchangeReloadMessage = 23;
 
-using ExchangeSet = InventoryItem[CClientContext::kEquipSlots];
+using ExchangeSet = InventoryItem[CEquipmentSets::kEquipSlots];
 
 void RefreshExchangeWnd(const CContextOwners& owners) {
     if (owners.sendWindowMsg) owners.sendWindowMsg(kExchangeWnd, kExchangeReloadMessage);
@@ -37,63 +40,65 @@ void PutInFreeExchangeSlot(ExchangeSet& set, const InventoryItem& record) {
 }
 
 InventoryItem CopyOfExchangeSlot(const ExchangeSet& set, int position) {
-    if (position < 0 || position >= CClientContext::kEquipSlots) return InventoryItem();
+    if (position < 0 || position >= CEquipmentSets::kEquipSlots) return InventoryItem();
     return set[position];
 }
 
 }  // namespace
 
-void CClientContext::ClearExchangeItems() { ClearExchangeSet(m_exchangeItems, m_exchangeAmount); }
-void CClientContext::ClearExchangeItems2() { ClearExchangeSet(m_exchangeItems2, m_exchangeAmount2); }
+void CEquipmentSets::ClearExchangeItems() { ClearExchangeSet(m_exchangeItems, m_exchangeAmount); }
+void CEquipmentSets::ClearPartnerExchangeItems() {
+    ClearExchangeSet(m_partnerExchangeItems, m_partnerExchangeAmount);
+}
 
-InventoryItem CClientContext::GetExchangeItem(int position) const {
+InventoryItem CEquipmentSets::GetExchangeItem(int position) const {
     return CopyOfExchangeSlot(m_exchangeItems, position);
 }
-InventoryItem CClientContext::GetExchangeItem2(int position) const {
-    return CopyOfExchangeSlot(m_exchangeItems2, position);
+InventoryItem CEquipmentSets::GetPartnerExchangeItem(int position) const {
+    return CopyOfExchangeSlot(m_partnerExchangeItems, position);
 }
 
-void CClientContext::SetExchangeAmount(int amount) {
+void CEquipmentSets::SetExchangeAmount(int amount) {
     m_exchangeAmount = amount;
-    RefreshExchangeWnd(m_owners);
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
-void CClientContext::SetExchangeAmount2(int amount) {
-    m_exchangeAmount2 = amount;
-    RefreshExchangeWnd(m_owners);
+void CEquipmentSets::SetPartnerExchangeAmount(int amount) {
+    m_partnerExchangeAmount = amount;
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
-void CClientContext::AddExchangeItem(const InventoryItem& record) {
+void CEquipmentSets::AddExchangeItem(const InventoryItem& record) {
     if (InventoryItem* slot = FindExchangeSlot(m_exchangeItems, record.m_itemIndex))
         slot->m_num = item_list::SumCounts(slot->m_num, record.m_num);
     else
         PutInFreeExchangeSlot(m_exchangeItems, record);
-    RefreshExchangeWnd(m_owners);
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
-void CClientContext::AddExchangeItem2(const InventoryItem& record) {
-    PutInFreeExchangeSlot(m_exchangeItems2, record);
-    RefreshExchangeWnd(m_owners);
+void CEquipmentSets::AddPartnerExchangeItem(const InventoryItem& record) {
+    PutInFreeExchangeSlot(m_partnerExchangeItems, record);
+    RefreshExchangeWnd(g_clientContext.Owners());
 }
 
-int CClientContext::GetExchangeItemCount() const {
+int CEquipmentSets::GetExchangeItemCount() const {
     int count = 0;
     for (const InventoryItem& slot : m_exchangeItems) count += slot.m_num != 0;
     return count;
 }
 
-bool CClientContext::IsInExchange(int index) const {
+bool CEquipmentSets::IsInExchange(int index) const {
     return FindExchangeSlot(m_exchangeItems, index) != nullptr;
 }
 
-bool CClientContext::MoveItemToExchange(const InventoryItem& record) {
+bool CEquipmentSets::MoveItemToExchange(const InventoryItem& record) {
     if (IsExchangeFull()) return false;
-    DecreaseInventoryItem(record.m_itemIndex, record.m_num);
+    g_clientContext.ItemLists().DecreaseInventoryItem(record.m_itemIndex, record.m_num);
     AddExchangeItem(record);
     return true;
 }
 
-int CClientContext::CommitPendingItems() {
+int CEquipmentSets::CommitPendingItems() {
     ClearExchangeSet(m_exchangeItems, m_exchangeAmount);
     return 0;
 }

@@ -2,6 +2,10 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/hit_sound_tables.h"
+#include "context/job_name_tables.h"
+#include "context/job_rules.h"
+#include "context/lua_data_files.h"
 #include "core/lua_call_loop.h"
 
 namespace {
@@ -41,16 +45,16 @@ void SetHitSounds(NameTable& table, std::span<const HitSoundRange> ranges, const
 
 }  // namespace
 
-void CClientContext::InitHitSounds() {
+void CHitSoundTables::InitHitSounds() {
     m_jobHitSounds.assign(kHitSoundJobCount, kHitSoundClothes);
     SetHitSounds(m_jobHitSounds, kHitSoundMetal, "player_metal.wav");
     SetHitSounds(m_jobHitSounds, kHitSoundWooden, "player_wooden_male.wav");
     SetHitSounds(m_jobHitSounds, kHitSoundClothesRows, kHitSoundClothes);
 }
 
-void CClientContext::InitWeaponHitSounds() {
+void CHitSoundTables::InitWeaponHitSounds() {
     m_weaponHitSounds.assign(kHitSoundWeaponCount, kHitSoundMace);
-    CLuaCallLoop loop(m_luaHost.get());
+    CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
     for (int weaponClass = 0; weaponClass < static_cast<int>(kHitSoundWeaponCount) && !loop.Ended();
          ++weaponClass) {
         const char* sound = nullptr;
@@ -59,24 +63,25 @@ void CClientContext::InitWeaponHitSounds() {
     }
 }
 
-const char* CClientContext::GetEnemyHitSound(int kind) {
+const char* CHitSoundTables::GetEnemyHitSound(int kind) {
     if (kind == 3) return std::rand() % 2 ? "_enemy_hit_fire2.wav" : "_enemy_hit_fire1.wav";
     if (kind == 4) return std::rand() % 2 ? "_enemy_hit_wind2.wav" : "_enemy_hit_wind1.wav";
     return kHitSoundEnemyNormal[std::rand() % 4];
 }
 
-const char* CClientContext::GetWeaponHitSound(int weaponClass) {
-    const int id = GetRealWeaponId(weaponClass);
+const char* CHitSoundTables::GetWeaponHitSound(int weaponClass) {
+    const int id = g_clientContext.LuaDataFiles().GetRealWeaponId(weaponClass);
     if (id == -1) return kHitSoundEnemyNormal[std::rand() & 3];
-    if (id == 0 && GetEffectiveJob() != 4046) return kHitSoundFist[std::rand() & 3];
+    if (id == 0 && g_clientContext.JobRules().GetEffectiveJob() != 4046)
+        return kHitSoundFist[std::rand() & 3];
     // A script that names a weapon outside the table gets the default sound.
     if (id < 0 || static_cast<size_t>(id) >= m_weaponHitSounds.size()) return kHitSoundMace;
     return m_weaponHitSounds[static_cast<size_t>(id)].c_str();
 }
 
 // Jobs beyond the table answer as monsters and NPCs do.
-const char* CClientContext::GetJobHitSound(int job) {
-    const size_t index = static_cast<size_t>(GetSpriteIndex(job));
+const char* CHitSoundTables::GetJobHitSound(int job) {
+    const size_t index = static_cast<size_t>(CJobNameTables::GetSpriteIndex(job));
     if (job < 0 || (job > 28 && job < 4001) || index >= m_jobHitSounds.size()) return GetWeaponHitSound(-1);
     return m_jobHitSounds[index].c_str();
 }

@@ -1,7 +1,11 @@
 // Id classification: job, skill, item and location classes, the companion and view ids, and the
 // weapon classes of items.
+#include "context/id_classes.h"
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/context_owners.h"
 #include "context/job_id_sets.h"
+#include "context/lua_data_files.h"
 #include "data/item_tables.h"
 
 namespace {
@@ -29,65 +33,71 @@ constexpr bool InRange(int32_t id, int32_t first, int32_t last) { return id >= f
 
 }  // namespace
 
-bool CClientContext::IsPcJob(int job) { return InIdSet(kPcJobs, job); }
-bool CClientContext::IsNpcJob(int job) { return InIdSet(kNpcJobs, job); }
-bool CClientContext::IsPcJob2(int job) { return IsPcJob(job); }
-bool CClientContext::IsSpecialMonster(int job) { return InRange(job, 1285, 1287); }
-bool CClientContext::IsItemId9001To9099(int id) { return InRange(id, 9001, 9099); }
-bool CClientContext::IsHomunOrMercenaryJob(int job) { return InRange(job, 6001, 6052); }
-bool CClientContext::IsJob6018To6052(int job) { return InRange(job, 6018, 6052); }
-bool CClientContext::IsHomunJob(int job) { return InIdSet(kHomunJobs, job); }
-bool CClientContext::IsJob6048To6052(int job) { return InRange(job, 6048, 6052); }
-bool CClientContext::IsSuperTyrelJob(int job) { return InIdSet(kSuperTyrelJobs, job); }
-bool CClientContext::IsSuperTyrelExJob(int job) { return InRange(job, 4190, 4193); }
-bool CClientContext::IsHazumiYomiraJob(int job) { return InRange(job, 4211, 4214); }
-bool CClientContext::IsBabyJob(int job) { return InIdSet(kBabyJobs, job); }
-bool CClientContext::IsMusicianJob(int job, int female) {
+bool CIdClasses::IsPcJob(int job) { return InIdSet(kPcJobs, job); }
+bool CIdClasses::IsNpcJob(int job) { return InIdSet(kNpcJobs, job); }
+bool CIdClasses::IsSpecialMonster(int job) { return InRange(job, 1285, 1287); }
+bool CIdClasses::IsPetEggItemId(int id) { return InRange(id, 9001, 9099); }
+bool CIdClasses::IsHomunOrMercenaryJob(int job) { return InRange(job, 6001, 6052); }
+bool CIdClasses::IsMercenaryTypeJob(int job) { return InRange(job, 6018, 6052); }
+bool CIdClasses::IsHomunJob(int job) { return InIdSet(kHomunJobs, job); }
+bool CIdClasses::IsJob6048To6052(int job) { return InRange(job, 6048, 6052); }
+bool CIdClasses::IsSuperTyrelJob(int job) { return InIdSet(kSuperTyrelJobs, job); }
+bool CIdClasses::IsSuperTyrelExJob(int job) { return InRange(job, 4190, 4193); }
+bool CIdClasses::IsHazumiYomiraJob(int job) { return InRange(job, 4211, 4214); }
+bool CIdClasses::IsBabyJob(int job) { return InIdSet(kBabyJobs, job); }
+bool CIdClasses::IsMusicianJob(int job, int female) {
     return InIdSet(female ? kFemaleMusicianJobs : kMaleMusicianJobs, job);
 }
-bool CClientContext::IsHomunSkill(int skill) { return InRange(skill, 8000, 8044); }
-bool CClientContext::IsMercenarySkill(int skill) { return InIdSet(kMercenarySkills, skill); }
-bool CClientContext::IsSkill2039Or2464(int skill) { return skill == 2039 || skill == 2464; }
-bool CClientContext::IsSkill291To303(int skill) { return InRange(skill, 291, 303); }
-bool CClientContext::IsActionKind0Or4(int kind) { return kind == 0 || kind == 4; }
-bool CClientContext::IsEquipLocationSingle(int location) { return InIdSet(kSingleEquipLocations, location); }
-bool CClientContext::IsItemTypeGroup20(int type) { return InIdSet(kItemTypeGroup20, type); }
-bool CClientContext::IsItemTypeGroup21(int type) { return InIdSet(kItemTypeGroup21, type); }
-bool CClientContext::IsItemTypeGroup22(int type) { return InIdSet(kItemTypeGroup22, type); }
+bool CIdClasses::IsHomunSkill(int skill) { return InRange(skill, 8000, 8044); }
+bool CIdClasses::IsMercenarySkill(int skill) { return InIdSet(kMercenarySkills, skill); }
+bool CIdClasses::IsSpPercentSkill(int skill) { return skill == 2039 || skill == 2464; }
+bool CIdClasses::IsNameHiddenSkill(int skill) { return InRange(skill, 291, 303); }
+bool CIdClasses::IsActionKind0Or4(int kind) { return kind == 0 || kind == 4; }
+bool CIdClasses::IsEquipLocationSingle(int location) { return InIdSet(kSingleEquipLocations, location); }
+bool CIdClasses::IsItemTypeGroup20(int type) { return InIdSet(kItemTypeGroup20, type); }
+bool CIdClasses::IsItemTypeGroup21(int type) { return InIdSet(kItemTypeGroup21, type); }
+bool CIdClasses::IsItemTypeGroup22(int type) { return InIdSet(kItemTypeGroup22, type); }
 
-bool CClientContext::IsMonsterActor(CGameActor* actor) const {
-    return actor && m_owners.getActorEffectiveJob &&
-           InRange(m_owners.getActorEffectiveJob(actor), 1001, 3999);
+bool CIdClasses::IsMonsterActor(CGameActor* actor) const {
+    return actor && g_clientContext.Owners().getActorEffectiveJob &&
+           InRange(g_clientContext.Owners().getActorEffectiveJob(actor), 1001, 3999);
 }
 
-bool CClientContext::IsPlayerGuildId(int guildId) const {
+bool CIdClasses::IsPlayerGuildId(int guildId) const {
     int own = 0;
-    return guildId != 0 && m_owners.getPlayerGuildId && m_owners.getPlayerGuildId(own) && own == guildId;
+    return guildId != 0 && g_clientContext.Owners().getPlayerGuildId &&
+           g_clientContext.Owners().getPlayerGuildId(own) && own == guildId;
 }
 
-bool CClientContext::IsMyHomunId(int id) const { return id != -1 && id == m_homunId; }
-bool CClientContext::IsMyMercenaryId(int id) const { return id != -1 && id == m_mercId; }
-bool CClientContext::IsMyPetId(int id) const { return id != -1 && id == m_petActorId; }
+bool CIdClasses::IsMyHomunId(int id) const {
+    return id != -1 && id == g_clientContext.Companions().m_homunId;
+}
+bool CIdClasses::IsMyMercenaryId(int id) const {
+    return id != -1 && id == g_clientContext.Companions().m_mercId;
+}
+bool CIdClasses::IsMyPetId(int id) const {
+    return id != -1 && id == g_clientContext.Companions().m_petActorId;
+}
 
-void CClientContext::ResetViewIds() {
+void CIdClasses::ResetViewIds() {
     for (int& id : m_viewIds) id = -1;
 }
 
-void CClientContext::SetViewId(int value, int kind) {
+void CIdClasses::SetViewId(int value, int kind) {
     if (kind >= 0 && kind < 3) m_viewIds[kind] = value;
 }
 
-CGameActor* CClientContext::FindActor(uint32_t id) const {
-    return m_owners.findActor ? m_owners.findActor(id) : nullptr;
+CGameActor* CIdClasses::FindActor(uint32_t id) const {
+    return g_clientContext.Owners().findActor ? g_clientContext.Owners().findActor(id) : nullptr;
 }
 
-int CClientContext::GetItemClass(int itemId) { return LookupItemTableEntry(itemId).m_classNum; }
+int CIdClasses::GetItemClass(int itemId) { return LookupItemTableEntry(itemId).m_classNum; }
 
-int CClientContext::GetWeaponClass(int itemId) {
+int CIdClasses::GetWeaponClass(int itemId) {
     return InRange(itemId, 2101, 2199) ? -1 : LookupItemTableEntry(itemId).m_classNum;
 }
 
-int CClientContext::GetDualWeaponClass(int first, int second) {
+int CIdClasses::GetDualWeaponClass(int first, int second) {
     if (first == 0) {
         if (second == 0) return 0;
         first = second;
@@ -106,9 +116,9 @@ int CClientContext::GetDualWeaponClass(int first, int second) {
     return 0;
 }
 
-int CClientContext::GetJobInherit(int key) const {
-    if (!m_luaHost) return 0;  // as a host without a state answers
-    const int job = m_luaHost->GetTableNumber("JobInheritTable", 0, key);
-    const int next = m_luaHost->GetTableNumber("JOB_INHERIT_LIST2", 0, job);
+int CIdClasses::GetJobInherit(int key) const {
+    if (!g_clientContext.LuaDataFiles().m_luaHost) return 0;  // as a host without a state answers
+    const int job = g_clientContext.LuaDataFiles().m_luaHost->GetTableNumber("JobInheritTable", 0, key);
+    const int next = g_clientContext.LuaDataFiles().m_luaHost->GetTableNumber("JOB_INHERIT_LIST2", 0, job);
     return next != -1 ? next : job;
 }

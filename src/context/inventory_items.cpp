@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
 #include "context/item_list_family.h"
+#include "context/item_lists.h"
 
 namespace {
 
@@ -31,29 +33,29 @@ void MarkInventoryListEntry(ItemList& list, int index) {
 
 }  // namespace
 
-void CClientContext::ClearItemLists() {
+void CItemLists::ClearItemLists() {
     m_inventory.clear();
-    for (InventoryItem& slot : m_equip) slot = InventoryItem();
+    for (InventoryItem& slot : g_clientContext.EquipmentSets().m_equip) slot = InventoryItem();
 }
 
-InventoryItem CClientContext::GetInventoryItemAt(int position) const {
+InventoryItem CItemLists::GetInventoryItemAt(int position) const {
     return item_list::At(m_inventory, position);
 }
 
-InventoryItem CClientContext::GetInventoryItem(int index) const {
+InventoryItem CItemLists::GetInventoryItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_inventory, index));
 }
 
-bool CClientContext::HasInventoryIndex(int index) const {
+bool CItemLists::HasInventoryIndex(int index) const {
     return item_list::FindByIndex(m_inventory, index) != nullptr;
 }
 
-void CClientContext::ClearInventory() {
+void CItemLists::ClearInventory() {
     m_inventory.clear();
     RefreshItemWindows();
 }
 
-InventoryItem CClientContext::FindInventoryItemById(int itemId, bool identifiedOnly) const {
+InventoryItem CItemLists::FindInventoryItemById(int itemId, bool identifiedOnly) const {
     for (const InventoryItem& entry : m_inventory) {
         if (identifiedOnly && !entry.m_isIdentified) continue;
         if (entry.GetItemId() == itemId) return entry;
@@ -61,19 +63,19 @@ InventoryItem CClientContext::FindInventoryItemById(int itemId, bool identifiedO
     return InventoryItem();
 }
 
-bool CClientContext::AddInventoryItem(const InventoryItem& record) {
+bool CItemLists::AddInventoryItem(const InventoryItem& record) {
     const bool appended = MergeInventoryRecord(m_inventory, record, true);
     RefreshItemWindows();
     return appended;
 }
 
-bool CClientContext::AddInventoryItemQuiet(const InventoryItem& record) {
+bool CItemLists::AddInventoryItemQuiet(const InventoryItem& record) {
     const bool appended = MergeInventoryRecord(m_inventory, record, false);
     if (!appended) RefreshItemWindows();
     return appended;
 }
 
-void CClientContext::UpdateInventoryItem(const InventoryItem& record) {
+void CItemLists::UpdateInventoryItem(const InventoryItem& record) {
     if (InventoryItem* entry = item_list::FindByIndex(m_inventory, record.m_itemIndex)) {
         if (record.m_num == 0)
             item_list::Erase(m_inventory, entry);
@@ -85,32 +87,32 @@ void CClientContext::UpdateInventoryItem(const InventoryItem& record) {
     RefreshItemWindows();
 }
 
-void CClientContext::DecreaseInventoryItem(int index, int amount) {
+void CItemLists::DecreaseInventoryItem(int index, int amount) {
     InventoryItem* entry = item_list::FindByIndex(m_inventory, index);
     if ((entry = item_list::Lower(m_inventory, entry, amount))) entry->m_isPending = 0;
     RefreshItemWindows();
 }
 
-void CClientContext::RemoveStackableItems() {
+void CItemLists::RemoveStackableItems() {
     std::erase_if(m_inventory, [](const InventoryItem& e) { return !IsInventoryEquipmentType(e.m_type); });
     RefreshItemWindows();
 }
 
-void CClientContext::RemoveEquipmentItems() {
+void CItemLists::RemoveEquipmentItems() {
     std::erase_if(m_inventory, [](const InventoryItem& e) { return IsInventoryEquipmentType(e.m_type); });
     RefreshItemWindows();
 }
 
-void CClientContext::MarkInventoryItemNew(int index) {
+void CItemLists::MarkInventoryItemNew(int index) {
     MarkInventoryListEntry(m_inventory, index);
     RefreshItemWindows();
 }
 
-void CClientContext::MarkStoreItemNew(int index) { MarkInventoryListEntry(m_storeList, index); }
+void CItemLists::MarkStoreItemNew(int index) { MarkInventoryListEntry(m_storeList, index); }
 
-void CClientContext::MarkMerchantItemNew(int index) { MarkInventoryListEntry(m_merchantItemList, index); }
+void CItemLists::MarkMerchantItemNew(int index) { MarkInventoryListEntry(m_merchantItemList, index); }
 
-void CClientContext::ClearInventoryHighlights() {
+void CItemLists::ClearInventoryHighlights() {
     for (InventoryItem& entry : m_inventory)
         if (entry.m_isNew == 1) entry.m_isNew = 0;
 }

@@ -1,6 +1,8 @@
 // The item lists of the player, the shops, storage and the cash shop: the lookups and the plain
 // adds and removes of the family, and the window refreshes they share.
+#include "context/item_lists.h"
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/item_list_family.h"
 
 namespace {
@@ -11,178 +13,176 @@ constexpr int kItemListsReloadMessage = 23;
 
 constexpr int kCashCategoryOfIdTest = 8;
 
-const ItemList* CashCategoryList(const ItemList (&lists)[CClientContext::kCashCategories], int category) {
-    if (category < 0 || category >= CClientContext::kCashCategories) return nullptr;
+const ItemList* CashCategoryList(const ItemList (&lists)[CItemLists::kCashCategories], int category) {
+    if (category < 0 || category >= CItemLists::kCashCategories) return nullptr;
     return &lists[category];
 }
 
 }  // namespace
 
-void CClientContext::RefreshItemWindows() {
-    if (m_owners.refreshSlotWindows) m_owners.refreshSlotWindows();
+void CItemLists::RefreshItemWindows() {
+    if (g_clientContext.Owners().refreshSlotWindows) g_clientContext.Owners().refreshSlotWindows();
 }
 
-void CClientContext::RefreshStoreWnd() {
-    if (m_owners.sendWindowMsg) m_owners.sendWindowMsg(kItemListsStoreWnd, kItemListsReloadMessage);
+void CItemLists::RefreshStoreWnd() {
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kItemListsStoreWnd, kItemListsReloadMessage);
 }
 
-void CClientContext::RefreshMerchantItemWnd() {
-    if (m_owners.sendWindowMsg) m_owners.sendWindowMsg(kItemListsMerchantItemWnd, kItemListsReloadMessage);
+void CItemLists::RefreshMerchantItemWnd() {
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kItemListsMerchantItemWnd, kItemListsReloadMessage);
 }
 
-void CClientContext::ClearShopLists() {
+void CItemLists::ClearShopLists() {
     m_purchaseList.clear();
     m_sellList.clear();
     m_itemShopList.clear();
 }
 
-void CClientContext::ClearMerchantPurchaseLists() {
+void CItemLists::ClearMerchantPurchaseLists() {
     m_merchantPurchaseList.clear();
     m_merchantShopList.clear();
 }
 
-InventoryItem CClientContext::GetItemShopItemAt(int position) const {
+InventoryItem CItemLists::GetItemShopItemAt(int position) const {
     return item_list::At(m_itemShopList, position);
 }
-int CClientContext::GetItemShopValue(int index) const {
+int CItemLists::GetItemShopValue(int index) const {
     return item_list::CountOf(item_list::FindByIndex(m_itemShopList, index));
 }
-bool CClientContext::HasItemShopIndex(int index) const {
+bool CItemLists::HasItemShopIndex(int index) const {
     return item_list::FindByIndex(m_itemShopList, index) != nullptr;
 }
-void CClientContext::RemoveItemShopItem(const InventoryItem& record) {
+void CItemLists::RemoveItemShopItem(const InventoryItem& record) {
     item_list::Remove(m_itemShopList, record);
 }
-void CClientContext::AddItemShopItem(const InventoryItem& record) { item_list::Add(m_itemShopList, record); }
+void CItemLists::AddItemShopItem(const InventoryItem& record) { item_list::Add(m_itemShopList, record); }
 
-InventoryItem CClientContext::GetPurchaseItemAt(int position) const {
+InventoryItem CItemLists::GetPurchaseItemAt(int position) const {
     return item_list::At(m_purchaseList, position);
 }
-int CClientContext::GetPurchaseTotal() const { return item_list::Total(m_purchaseList); }
-InventoryItem CClientContext::FindPurchaseItemByName(const std::string& name) const {
+int CItemLists::GetPurchaseTotal() const { return item_list::Total(m_purchaseList); }
+InventoryItem CItemLists::FindPurchaseItemByName(const std::string& name) const {
     return item_list::Copy(item_list::FindByName(m_purchaseList, name));
 }
-int CClientContext::GetPurchaseCountByName(const std::string& name) const {
+int CItemLists::GetPurchaseCountByName(const std::string& name) const {
     return item_list::CountOf(item_list::FindByName(m_purchaseList, name));
 }
-void CClientContext::AddPurchaseItem(const InventoryItem& record) {
+void CItemLists::AddPurchaseItem(const InventoryItem& record) {
     item_list::AddByName(m_purchaseList, record);
 }
-void CClientContext::RemovePurchaseItem(const InventoryItem& record) {
+void CItemLists::RemovePurchaseItem(const InventoryItem& record) {
     item_list::RemoveByName(m_purchaseList, record);
 }
 
-InventoryItem CClientContext::GetSellItemAt(int position) const {
-    return item_list::At(m_sellList, position);
-}
-InventoryItem CClientContext::GetSellItem(int index) const {
+InventoryItem CItemLists::GetSellItemAt(int position) const { return item_list::At(m_sellList, position); }
+InventoryItem CItemLists::GetSellItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_sellList, index));
 }
-int CClientContext::GetSellValue(int index) const {
+int CItemLists::GetSellValue(int index) const {
     return item_list::CountOf(item_list::FindByIndex(m_sellList, index));
 }
-void CClientContext::RemoveSellItem(const InventoryItem& record) { item_list::Remove(m_sellList, record); }
+void CItemLists::RemoveSellItem(const InventoryItem& record) { item_list::Remove(m_sellList, record); }
 
-InventoryItem CClientContext::GetStoreItemAt(int position) const {
-    return item_list::At(m_storeList, position);
-}
-InventoryItem CClientContext::GetStoreItem(int index) const {
+InventoryItem CItemLists::GetStoreItemAt(int position) const { return item_list::At(m_storeList, position); }
+InventoryItem CItemLists::GetStoreItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_storeList, index));
 }
-int CClientContext::GetStoreItemCountOf(int index) const {
+int CItemLists::GetStoreItemCountOf(int index) const {
     return item_list::CountOf(item_list::FindByIndex(m_storeList, index));
 }
 
-InventoryItem CClientContext::GetMerchantItemAt(int position) const {
+InventoryItem CItemLists::GetMerchantItemAt(int position) const {
     return item_list::At(m_merchantItemList, position);
 }
-InventoryItem CClientContext::GetMerchantItem(int index) const {
+InventoryItem CItemLists::GetMerchantItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_merchantItemList, index));
 }
-int CClientContext::GetMerchantItemCountOf(int index) const {
+int CItemLists::GetMerchantItemCountOf(int index) const {
     return item_list::CountOf(item_list::FindByIndex(m_merchantItemList, index));
 }
 
-InventoryItem CClientContext::GetMerchantShopItemAt(int position) const {
+InventoryItem CItemLists::GetMerchantShopItemAt(int position) const {
     return item_list::At(m_merchantShopList, position);
 }
-void CClientContext::AddMerchantShopItem(const InventoryItem& record) {
+void CItemLists::AddMerchantShopItem(const InventoryItem& record) {
     item_list::Add(m_merchantShopList, record);
 }
-int CClientContext::GetMerchantShopPriceById(int itemId) const {
+int CItemLists::GetMerchantShopPriceById(int itemId) const {
     const InventoryItem* entry = item_list::FindById(m_merchantShopList, itemId);
     return entry ? entry->m_price : -1;
 }
 
-InventoryItem CClientContext::GetMirrorItemAt(int position) const {
+InventoryItem CItemLists::GetMirrorItemAt(int position) const {
     return item_list::At(m_mirrorList, position);
 }
-InventoryItem CClientContext::GetMirrorItem(int index) const {
+InventoryItem CItemLists::GetMirrorItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_mirrorList, index));
 }
-int CClientContext::GetMirrorValue(int index) const {
+int CItemLists::GetMirrorValue(int index) const {
     return item_list::CountOf(item_list::FindByIndex(m_mirrorList, index));
 }
 
-InventoryItem CClientContext::GetMyShopItemAt(int position) const {
+InventoryItem CItemLists::GetMyShopItemAt(int position) const {
     return item_list::At(m_myShopList, position);
 }
-void CClientContext::AddMyShopItem(const InventoryItem& record) { item_list::Add(m_myShopList, record); }
+void CItemLists::AddMyShopItem(const InventoryItem& record) { item_list::Add(m_myShopList, record); }
 
-InventoryItem CClientContext::GetMerchantPurchaseItemAt(int position) const {
+InventoryItem CItemLists::GetMerchantPurchaseItemAt(int position) const {
     return item_list::At(m_merchantPurchaseList, position);
 }
-InventoryItem CClientContext::GetMerchantPurchaseItem(int index) const {
+InventoryItem CItemLists::GetMerchantPurchaseItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_merchantPurchaseList, index));
 }
-int CClientContext::GetMerchantPurchaseValue(int index) const {
+int CItemLists::GetMerchantPurchaseValue(int index) const {
     return item_list::CountOf(item_list::FindByIndex(m_merchantPurchaseList, index));
 }
-int CClientContext::GetMerchantPurchaseTotal() const { return item_list::Total(m_merchantPurchaseList); }
-InventoryItem CClientContext::FindMerchantPurchaseItemByName(const std::string& name) const {
+int CItemLists::GetMerchantPurchaseTotal() const { return item_list::Total(m_merchantPurchaseList); }
+InventoryItem CItemLists::FindMerchantPurchaseItemByName(const std::string& name) const {
     return item_list::Copy(item_list::FindByName(m_merchantPurchaseList, name));
 }
-int CClientContext::GetMerchantPurchaseValueByName(const std::string& name) const {
+int CItemLists::GetMerchantPurchaseValueByName(const std::string& name) const {
     return item_list::CountOf(item_list::FindByName(m_merchantPurchaseList, name));
 }
-void CClientContext::AddMerchantPurchaseItem(const InventoryItem& record) {
+void CItemLists::AddMerchantPurchaseItem(const InventoryItem& record) {
     item_list::Add(m_merchantPurchaseList, record);
 }
-void CClientContext::RemoveMerchantPurchaseItem(const InventoryItem& record) {
+void CItemLists::RemoveMerchantPurchaseItem(const InventoryItem& record) {
     item_list::Remove(m_merchantPurchaseList, record);
 }
-InventoryItem CClientContext::GetMerchantPurchaseCopyItem(int index) const {
+InventoryItem CItemLists::GetMerchantPurchaseCopyItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_merchantPurchaseCopy, index));
 }
 
-InventoryItem CClientContext::GetShopMakeItemAt(int position) const {
+InventoryItem CItemLists::GetShopMakeItemAt(int position) const {
     return item_list::At(m_shopMakeList, position);
 }
-InventoryItem CClientContext::GetShopMakeItem(int index) const {
+InventoryItem CItemLists::GetShopMakeItem(int index) const {
     return item_list::Copy(item_list::FindByIndex(m_shopMakeList, index));
 }
-int CClientContext::GetShopMakeItemCount(int index) const {
+int CItemLists::GetShopMakeItemCount(int index) const {
     return item_list::CountOf(item_list::FindByIndex(m_shopMakeList, index));
 }
 
-int CClientContext::GetCashCategoryCount(int category) const {
+int CItemLists::GetCashCategoryCount(int category) const {
     const ItemList* list = CashCategoryList(m_cashCategories, category);
     return list ? static_cast<int>(list->size()) : 0;
 }
 
-InventoryItem CClientContext::GetCashItemAt(int category, int position) const {
+InventoryItem CItemLists::GetCashItemAt(int category, int position) const {
     const ItemList* list = CashCategoryList(m_cashCategories, category);
     return list ? item_list::At(*list, position) : InventoryItem();
 }
 
-void CClientContext::ClearCashCategory(int category) {
+void CItemLists::ClearCashCategory(int category) {
     if (category >= 0 && category < kCashCategories) m_cashCategories[category].clear();
 }
 
-void CClientContext::ClearCashCategoryLists() {
+void CItemLists::ClearCashCategoryLists() {
     for (ItemList& list : m_cashCategories) list.clear();
 }
 
-bool CClientContext::HasCashCategory8Item(int itemId) const {
+bool CItemLists::HasCashCategory8Item(int itemId) const {
     return item_list::FindById(m_cashCategories[kCashCategoryOfIdTest], itemId) != nullptr;
 }

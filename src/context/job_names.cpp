@@ -3,6 +3,9 @@
 
 #include "context/client_context.h"
 #include "context/job_name_lists.h"
+#include "context/job_name_tables.h"
+#include "context/lua_data_files.h"
+#include "context/player_status.h"
 #include "core/lua_call_loop.h"
 #include "core/service_settings.h"
 
@@ -33,7 +36,7 @@ void AskScript(CLuaCallLoop& loop, const char* function, NameTable& table, int i
 
 }  // namespace
 
-void CClientContext::InitKoreanJobNames() {
+void CJobNameTables::InitKoreanJobNames() {
     Fill(m_jobSpriteNames, kSpriteIndexCount, kBeginner, kJobSpriteNameList);
     Fill(m_jobImfNames, kSpriteIndexCount, kBeginner, kJobImfNameList);
     m_sexNames = {"여", "남"};
@@ -43,32 +46,29 @@ void CClientContext::InitKoreanJobNames() {
     Fill(m_accessoryNames, 2000, "_햇닭모자");
     m_accessoryNames.Set(0, "");
     {
-        CLuaCallLoop loop(m_luaHost.get());
+        CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
         for (int id = 1; id < 2000 && !loop.Ended(); ++id)
             AskScript(loop, "ReqAccName", m_accessoryNames, id);
     }
     Fill(m_jobFolderNames, kSpriteIndexCount, "초보자\\초보자", kJobFolderNameList);
     Fill(m_weaponNames, 31, "");
     {
-        CLuaCallLoop loop(m_luaHost.get());
+        CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
         for (int kind = 0; kind <= 30 && !loop.Ended(); ++kind)
             AskScript(loop, "ReqWeaponName", m_weaponNames, kind);
     }
     Fill(m_jobPaletteNames, kSpriteIndexCount, kBeginner, kJobPaletteNameList);
-    if (g_serviceType != 0) Apply(m_jobPaletteNames, kJobPaletteNameAbroadList);
+    if (g_serviceSettings.serviceType != 0) Apply(m_jobPaletteNames, kJobPaletteNameAbroadList);
     m_shieldSuffixes = {"", "_가드", "_둥근방패", "_쉴드", "_반짝방패"};
 }
 
-void CClientContext::InitJobNames() {
+void CJobNameTables::InitJobNames() {
     Fill(m_jobNames, kJobNameCount, kUnknownJob, kJobNameList);
-    Apply(m_jobNames, JobNameVariants(g_serviceType));
+    Apply(m_jobNames, JobNameVariants(g_serviceSettings.serviceType));
     // The script names NPCs and monsters only; the fixed homunculus and mercenary names lie outside
     // its ranges.
-    CLuaCallLoop loop(m_luaHost.get());
+    CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
     for (const auto& [first, last] : {std::pair{45, 125}, {400, 999}, {1001, 3998}, {10000, 19998}})
         for (int id = first; id <= last && !loop.Ended(); ++id) AskScript(loop, "ReqJobName", m_jobNames, id);
-    m_guildSkillValues.assign(17, 0);
-    m_skillValues.assign(5301, 0);
-    m_mercSkillValues.assign(243, 0);
-    m_homunSkillValues.assign(45, 0);
+    g_clientContext.PlayerStatus().InitSkillValueTables();
 }

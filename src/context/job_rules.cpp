@@ -2,7 +2,11 @@
 #include <initializer_list>
 
 #include "context/client_context.h"
+#include "context/id_classes.h"
 #include "context/job_id_sets.h"
+#include "context/job_rules.h"
+#include "context/lua_data_files.h"
+#include "context/player_status.h"
 #include "render/screen_effect_state.h"
 
 namespace {
@@ -144,24 +148,27 @@ constexpr IdRange kOneHandMotionJobs[] = {0, 23, 4045, 4190, 4191};
 
 }  // namespace
 
-int CClientContext::ApplyMountRules(int job, uint32_t effectState) {
+int CJobRules::ApplyMountRules(int job, uint32_t effectState) {
     for (const MountRule& rule : kMountRules)
         if (((effectState >> rule.bit) & 1) && rule.job == job) return rule.shown;
     return job;
 }
 
-int CClientContext::GetEffectiveJob() const { return ApplyMountRules(m_job, m_effectState); }
+int CJobRules::GetEffectiveJob() const {
+    return ApplyMountRules(g_clientContext.PlayerStatus().GetJob(),
+                           g_clientContext.PlayerStatus().m_effectState);
+}
 
-bool CClientContext::IsJobWeaponMatch(int job, int handMode, uint32_t weapon) {
+bool CJobRules::IsJobWeaponMatch(int job, int handMode, uint32_t weapon) {
     int weaponClass = static_cast<int>(weapon);
     if (weapon > 30) {
         const int right = static_cast<int>(weapon & 0xFFFF);
         const int left = static_cast<int>(weapon >> 16);
-        weaponClass = InIdSet(kDualWieldJobs, job) && GetWeaponClass(left) > 0
-                          ? GetDualWeaponClass(right, left)
-                          : GetWeaponClass(right);
+        weaponClass = InIdSet(kDualWieldJobs, job) && CIdClasses::GetWeaponClass(left) > 0
+                          ? CIdClasses::GetDualWeaponClass(right, left)
+                          : CIdClasses::GetWeaponClass(right);
     }
-    const int c = GetRealWeaponId(weaponClass);
+    const int c = g_clientContext.LuaDataFiles().GetRealWeaponId(weaponClass);
     for (const WeaponMatchRow& row : kWeaponMatchRows) {
         if (!InIdSet(row.jobs, job)) continue;
         return InClassSet(row.anyHand, c) || (handMode == 0 && InClassSet(row.hand0, c)) ||
@@ -170,21 +177,21 @@ bool CClientContext::IsJobWeaponMatch(int job, int handMode, uint32_t weapon) {
     return false;
 }
 
-bool CClientContext::IsWeaponClassOfJob(int job, int weaponClass) {
+bool CJobRules::IsWeaponClassOfJob(int job, int weaponClass) {
     for (const JobClassRow& row : kJobClassRows)
         if (InIdSet(row.jobs, job)) return InClassSet(row.classes, weaponClass);
     return weaponClass == 1;
 }
 
-bool CClientContext::HasJobShieldSprite(int job, int shield) {
-    if (shield > 2000) shield = GetItemClass(shield);
+bool CJobRules::HasJobShieldSprite(int job, int shield) {
+    if (shield > 2000) shield = CIdClasses::GetItemClass(shield);
     if (InIdSet(kShieldJobs4, job)) return shield >= 1 && shield <= 4;
     if (InIdSet(kShieldJobs2, job)) return shield >= 1 && shield <= 2;
     if (InIdSet(kShieldJobs1, job)) return shield == 1;
     return false;
 }
 
-float CClientContext::GetAttackMotionFactor(int job, int handMode, int weaponClass, int kind) {
+float CJobRules::GetAttackMotionFactor(int job, int handMode, int weaponClass, int kind) {
     if (kind == 0 && job == 5) return 5.85f;
     if (kind == 0 && job == 6) return 5.75f;
     if (kind == 1 && handMode == 1 && InIdSet(kOneHandMotionJobs, job)) return 5.85f;
@@ -193,6 +200,6 @@ float CClientContext::GetAttackMotionFactor(int job, int handMode, int weaponCla
     return 6.0f;
 }
 
-bool CClientContext::IsScreenEffectKind2() {
+bool CJobRules::IsLastingScreenEffect() {
     return g_screenEffectState.counter != 0 && g_screenEffectState.kind == 2;
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "context/client_context.h"
+#include "context/small_queries.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int kJobSexFemaleOnly[] = {20, 4021, 4043, 4069, 4076, 4105};
 
 }  // namespace
 
-bool CClientContext::IsJobOfOtherSex(int job, int sex) {
+bool CSmallQueries::IsJobOfOtherSex(int job, int sex) {
     const auto& others = sex == 1 ? kJobSexFemaleOnly : kJobSexMaleOnly;
     return std::find(std::begin(others), std::end(others), job) != std::end(others);
 }

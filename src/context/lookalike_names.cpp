@@ -2,7 +2,7 @@
 // name-entry windows.
 #include <cstring>
 
-#include "context/client_context.h"
+#include "context/party_friends.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool LookalikeShiftedMatch(const char* name, const char* known, int k, int shift
 
 }  // namespace
 
-int CClientContext::IsLookalikeName(const char* nameText, const char* knownText) {
+int CPartyFriends::IsLookalikeName(const char* nameText, const char* knownText) {
     char name[kLookalikeNameBuffer] = {};
     char known[kLookalikeNameBuffer] = {};
     std::strncpy(name, nameText, kLookalikeNameBuffer - 1);
@@ -57,18 +57,18 @@ int CClientContext::IsLookalikeName(const char* nameText, const char* knownText)
     return count == k - 1 ? 0 : 1;
 }
 
-bool CClientContext::IsAsciiOnly(const char* text) {
+bool CPartyFriends::IsAsciiOnly(const char* text) {
     for (const char* p = text; *p; ++p)
         if (static_cast<unsigned char>(*p) & 0x80) return false;
     return true;
 }
 
-bool CClientContext::HasEdgeSpace(const char* text) {
+bool CPartyFriends::HasEdgeSpace(const char* text) {
     const size_t length = std::strlen(text);
     return length == 0 || text[0] == ' ' || text[length - 1] == ' ';
 }
 
-bool CClientContext::HasControlChar(const char* text) {
+bool CPartyFriends::HasControlChar(const char* text) {
     for (const char* p = text; *p; ++p)
         if (static_cast<unsigned char>(*p) < 32 || *p == 127) return true;
     return false;

@@ -2,9 +2,12 @@
 #include <initializer_list>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
+#include "context/navigation.h"
+#include "context/player_name.h"
+#include "context/window_states.h"
 #include "core/service_settings.h"
 #include "data/party_booking_data.h"
-#include "quest/navi_mgr.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ const char* NaviSuffix(int serverType) {
 
 }  // namespace
 
-void CClientContext::LoadLuaDataFiles() {
+void CLuaDataFiles::LoadLuaDataFiles() {
     if (!m_luaHost) {
         m_luaHost = std::make_unique<CLuaHost>();
         m_luaHost->Open();
@@ -43,7 +46,7 @@ void CClientContext::LoadLuaDataFiles() {
     LoadData(host, {"Lua Files\\DataInfo\\ChangeDirectoryList", "Lua Files\\MsgString_KR",
                     "Lua Files\\Common", "Lua Files\\wndInfo", "Lua Files\\HotKey"});
     LoadPlain(host, "SaveData\\UserKeys");
-    ResetTheHotKey();
+    g_clientContext.PlayerName().ResetTheHotKey();
     LoadData(host, {"Lua Files\\Emotion\\EmotionList_F", "Lua Files\\Emotion\\EmotionList",
                     "Lua Files\\DataInfo\\NPCIdentity", "Lua Files\\DataInfo\\jobName_F",
                     "Lua Files\\DataInfo\\jobName", "Lua Files\\DataInfo\\PetInfo",
@@ -58,7 +61,7 @@ void CClientContext::LoadLuaDataFiles() {
                     "Lua Files\\StateIcon\\StateIconInfo_F", "Lua Files\\StateIcon\\StateIconImgInfo"});
     LoadData(host,
              {"lua files\\seekparty\\party_booking_config", "lua files\\seekparty\\party_booking_function"});
-    m_partyBookingData.LoadMapList(&host);
+    g_clientContext.WindowStates().m_partyBookingData.LoadMapList(&host);
     LoadPlain(host, "System\\LuaFiles514\\OptionInfo");
     LoadData(host, {"Lua Files\\OptionInfo\\CmdInfo", "Lua Files\\OptionInfo\\OptionInfo_F"});
     LoadPlain(host, "SaveData\\OptionInfo");
@@ -86,14 +89,14 @@ void CClientContext::LoadLuaDataFiles() {
                     "Lua Files\\DataInfo\\ShadowTable_F"});
 }
 
-void CClientContext::LoadNaviScripts() {
+void CLuaDataFiles::LoadNaviScripts() {
     CLuaHost& host = *m_luaHost;
-    const std::string suffix = NaviSuffix(g_serverType);
+    const std::string suffix = NaviSuffix(g_serviceSettings.serverType);
     const std::string folder = "Lua Files\\Navigation\\";
     if (!host.LoadScript((folder + "Navi_f" + suffix).c_str(), true, false)) return;
     const char* const npcDistance = suffix == "_krLoc" ? "Navi_npcDistance" : "Navi_NpcDistance";
     for (const char* name :
          {"Navi_Map", "Navi_Npc", "Navi_Mob", "Navi_Link", "Navi_LinkDistance", npcDistance, "Navi_Scroll"})
         host.LoadScript((folder + name + suffix).c_str(), true, false);
-    g_naviMgrObject.Object().LoadFromLua(&host);
+    if (CNavigation* navigation = GetNavigation()) navigation->LoadFromLua(&host);
 }

@@ -1,5 +1,5 @@
 // The client context's own script queries: shadow factors, weapon names and ids, NPC radii.
-#include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/lua_call_loop.h"
 #include "data/item_tables.h"
 
@@ -9,7 +9,7 @@ constexpr int kShadowJobCount = 25018;
 
 }  // namespace
 
-void CClientContext::InitShadowFactors() {
+void CLuaDataFiles::InitShadowFactors() {
     m_shadowFactors.clear();
     CLuaCallLoop loop(m_luaHost.get());
     for (int job = 0; job < kShadowJobCount && !loop.Ended(); ++job) {
@@ -19,7 +19,7 @@ void CClientContext::InitShadowFactors() {
     }
 }
 
-std::string CClientContext::GetWeaponNameByClass(int itemId) {
+std::string CLuaDataFiles::GetWeaponNameByClass(int itemId) {
     const char* name = nullptr;
     if (!CallLuaFunction(m_luaHost.get(), "ReqWeaponNameByClassNum", "d>s",
                          LookupItemTableEntry(itemId).m_classNum, &name) ||
@@ -28,13 +28,13 @@ std::string CClientContext::GetWeaponNameByClass(int itemId) {
     return name;
 }
 
-int CClientContext::GetRealWeaponId(int weaponId) {
+int CLuaDataFiles::GetRealWeaponId(int weaponId) {
     int realId = weaponId;
     CallLuaFunction(m_luaHost.get(), "GetRealWeaponId", "d>d", weaponId, &realId);
     return realId;
 }
 
-float CClientContext::GetNpcLocationRadius(int jobId) {
+float CLuaDataFiles::GetNpcLocationRadius(int jobId) {
     int radius = 0;
     CallLuaFunction(m_luaHost.get(), "GetNpcLocationRadius", "d>d", jobId, &radius);
     if (radius != 0) return 2.0f * static_cast<float>(radius) + 1.0f;

@@ -1,7 +1,9 @@
 // Skill effects and sounds that the Lua data gives: on the caster and target, on the ground, at
 // the start of casting.
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/skill_effect_hooks.h"
+#include "context/skill_effects.h"
 
 namespace {
 
@@ -33,9 +35,9 @@ int LuaSkillEffectId(CLuaHost* host, const char* query, int skill, int index) {
 
 }  // namespace
 
-bool CClientContext::PlayLuaSkillEffect(int skill, int /*hits*/, CGameActor* caster, CGameActor* target) {
+bool CSkillEffects::PlayLuaSkillEffect(int skill, int /*hits*/, CGameActor* caster, CGameActor* target) {
     if (!caster || !target) return false;
-    CLuaHost* host = m_luaHost.get();
+    CLuaHost* host = g_clientContext.LuaDataFiles().m_luaHost.get();
     const SkillEffectHooks& hooks = m_skillEffectHooks;
     if (!StartLuaSkillEffect(host, hooks, skill)) return false;
     int count = 0;
@@ -66,8 +68,8 @@ bool CClientContext::PlayLuaSkillEffect(int skill, int /*hits*/, CGameActor* cas
     return true;
 }
 
-bool CClientContext::PlayLuaGroundSkillEffect(int skill, float x, float y, float z) {
-    CLuaHost* host = m_luaHost.get();
+bool CSkillEffects::PlayLuaGroundSkillEffect(int skill, float x, float y, float z) {
+    CLuaHost* host = g_clientContext.LuaDataFiles().m_luaHost.get();
     const SkillEffectHooks& hooks = m_skillEffectHooks;
     if (!StartLuaSkillEffect(host, hooks, skill)) return false;
     int count = 0;
@@ -85,8 +87,8 @@ bool CClientContext::PlayLuaGroundSkillEffect(int skill, float x, float y, float
     return true;
 }
 
-int CClientContext::GetSkillBeginEffect(int skill, int* motion) {
-    CLuaHost* host = m_luaHost.get();
+int CSkillEffects::GetSkillBeginEffect(int skill, int* motion) {
+    CLuaHost* host = g_clientContext.LuaDataFiles().m_luaHost.get();
     if (!HasLuaSkillEffectInfo(host, skill)) return -1;
     int effect = -1, beginMotion = -1;
     CallLuaFunction(host, "GetBeginEffectID", "d>d", skill, &effect);

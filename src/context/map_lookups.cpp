@@ -1,10 +1,12 @@
-// Map names, music and indoor flags by map file name, the world-map scaling and small text checks.
+// Map names, music and indoor flags by map file name, the world-map scaling and small text operations.
 #include <algorithm>
 #include <cstring>
 
 #include "context/client_context.h"
-#include "context/client_size.h"
+#include "context/resource_names.h"
+#include "context/text_tables.h"
 #include "core/msg_string_table.h"
+#include "core/text_utils.h"
 
 namespace {
 
@@ -25,32 +27,35 @@ int32_t MapLookupScale(int32_t value, float factor) {
 
 }  // namespace
 
-std::string CClientContext::GetInstanceMapKey(const std::string& mapName) {
+std::string CResourceNames::GetInstanceMapKey(const std::string& mapName) {
     std::string key = mapName;
     const size_t mark = key.rfind('@');
     if (mark != std::string::npos && mark > 3) key.erase(mark - 4, 3);
     return key;
 }
 
-const char* CClientContext::GetMapDisplayName(const char* mapName) const {
-    const char* name = FindMapPair(m_mapDisplayNames, GetInstanceMapKey(mapName));
+const char* CResourceNames::GetMapDisplayName(const char* mapName) const {
+    const char* name =
+        FindMapPair(g_clientContext.TextTables().m_mapDisplayNames, GetInstanceMapKey(mapName));
     return name ? name : GetMsgStr(187);
 }
 
-const char* CClientContext::GetMapBgm(const char* mapName) const {
-    const char* music = FindMapPair(m_mapBgmNames, GetInstanceMapKey(mapName));
+const char* CResourceNames::GetMapBgm(const char* mapName) const {
+    const char* music = FindMapPair(g_clientContext.TextTables().m_mapBgmNames, GetInstanceMapKey(mapName));
     return music ? music : "bgm\\01.mp3";
 }
 
-bool CClientContext::IsIndoorMap(const char* mapName) const {
+bool CResourceNames::IsIndoorMap(const char* mapName) const {
     const std::string key = GetInstanceMapKey(mapName);
-    const auto it = std::lower_bound(m_indoorMaps.begin(), m_indoorMaps.end(), key.c_str(), MapKeyBefore);
-    return it != m_indoorMaps.end() && key == *it;
+    const auto it =
+        std::lower_bound(g_clientContext.TextTables().m_indoorMaps.begin(),
+                         g_clientContext.TextTables().m_indoorMaps.end(), key.c_str(), MapKeyBefore);
+    return it != g_clientContext.TextTables().m_indoorMaps.end() && key == *it;
 }
 
-void CClientContext::ScaleRectToScreen(MapPosRect& rect) {
-    const float sx = static_cast<float>(g_clientWidth) / 1280.0f;
-    const float sy = static_cast<float>(g_clientHeight - kMapLookupTitleHeight) / 1024.0f;
+void CResourceNames::ScaleRectToScreen(MapPosRect& rect) {
+    const float sx = static_cast<float>(g_clientContext.m_display.width) / 1280.0f;
+    const float sy = static_cast<float>(g_clientContext.m_display.height - kMapLookupTitleHeight) / 1024.0f;
     rect.left = MapLookupScale(rect.left, sx);
     rect.top = MapLookupScale(rect.top, sy) + kMapLookupTitleHeight;
     rect.right = MapLookupScale(rect.right, sx);
@@ -58,17 +63,19 @@ void CClientContext::ScaleRectToScreen(MapPosRect& rect) {
 }
 
 // Scaled with the screen size of the first call; later calls leave the rectangles alone.
-int CClientContext::ScaleMapPositions() {
-    if (m_mapPosScaled) return m_mapPosScaled;
-    const size_t groups = m_mapPosGroupCount < 0 ? 0 : static_cast<size_t>(m_mapPosGroupCount);
-    for (size_t i = 0; i < groups && i < m_mapPosGroups.size(); ++i)
-        for (auto& [name, rect] : m_mapPosGroups[i]) ScaleRectToScreen(rect);
-    for (auto& [group, rect] : m_mapPosGroupBounds) ScaleRectToScreen(rect);
-    m_mapPosScaled = 1;
-    return m_mapPosScaled;
+int CResourceNames::ScaleMapPositions() {
+    if (g_clientContext.TextTables().m_mapPosScaled) return g_clientContext.TextTables().m_mapPosScaled;
+    const size_t groups = g_clientContext.TextTables().m_mapPosGroupCount < 0
+                              ? 0
+                              : static_cast<size_t>(g_clientContext.TextTables().m_mapPosGroupCount);
+    for (size_t i = 0; i < groups && i < g_clientContext.TextTables().m_mapPosGroups.size(); ++i)
+        for (auto& [name, rect] : g_clientContext.TextTables().m_mapPosGroups[i]) ScaleRectToScreen(rect);
+    for (auto& [group, rect] : g_clientContext.TextTables().m_mapPosGroupBounds) ScaleRectToScreen(rect);
+    g_clientContext.TextTables().m_mapPosScaled = 1;
+    return g_clientContext.TextTables().m_mapPosScaled;
 }
 
-bool CClientContext::IsPriceText(std::string& text) {
+bool CResourceNames::IsPriceText(std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         while (text[i] == ',') {
             text.erase(i, 1);
@@ -79,4 +86,14 @@ bool CClientContext::IsPriceText(std::string& text) {
     return true;
 }
 
-bool CClientContext::HasNpcShadow(int job) { return job != 45 && job != 104 && job != 111; }
+bool CResourceNames::HasNpcShadow(int job) { return job != 45 && job != 104 && job != 111; }
+
+void CResourceNames::UnderscoreToSpace(const std::string& text, std::string& out) {
+    out = text;
+    UnderscoreToSpaceInPlace(out.data(), out.size());
+}
+
+std::string CResourceNames::MakeRswName(const std::string& name) {
+    if (name.size() <= 4) return name;
+    return name.substr(0, name.size() - 3) + "rsw";
+}

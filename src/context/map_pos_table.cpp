@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "context/client_context.h"
+#include "context/text_tables.h"
 #include "core/file.h"
 #include "core/language_bridge.h"
 #include "core/text_utils.h"
@@ -31,7 +31,7 @@ struct Record {
 
 }  // namespace
 
-bool CClientContext::LoadMapPosTable() {
+bool CTextTables::LoadMapPosTable() {
     CFile file;
     if (!file.Open(LocalizedPath("mapPosTable.txt"))) return false;
     ScanMapPosTable(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
@@ -40,7 +40,7 @@ bool CClientContext::LoadMapPosTable() {
 
 // A record needs the count line before it and a group below the count; others are dropped, as is
 // the whole table when the count is negative or absurd.
-void CClientContext::ScanMapPosTable(const char* bytes, size_t size) {
+void CTextTables::ScanMapPosTable(const char* bytes, size_t size) {
     m_mapPosGroups.clear();
     m_mapPosAll.clear();
     m_mapPosGroupBounds.clear();

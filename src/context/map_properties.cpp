@@ -4,6 +4,8 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/map_properties.h"
 #include "context/map_property_mgr.h"
 #include "core/error_box.h"
 #include "core/file.h"
@@ -94,11 +96,11 @@ private:
 
 }  // namespace
 
-void CClientContext::LoadMapInfoTable() {
+void CMapProperties::LoadMapInfoTable() {
     CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
     CFile file;
     if (!file.Open("MapInfoTable.scp")) {
-        if (g_serviceType == 0)
+        if (g_serviceSettings.serviceType == 0)
             ShowErrorBox("Load MapInfoTable Failed!");
         else if (properties)
             properties->Clear();
@@ -107,19 +109,19 @@ void CClientContext::LoadMapInfoTable() {
     if (properties) MapInfoScanner(file.GetBuffer(), file.GetLength()).Run(*properties);
 }
 
-int CClientContext::GetCurrentMapProperty(int id) const {
+int CMapProperties::GetCurrentMapProperty(int id) const {
     const CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
     return properties ? properties->GetProperty(m_mapType, id) : 0;
 }
 
-void CClientContext::ApplyMapPropertyFlags(int mapType, uint32_t flags) {
+void CMapProperties::ApplyMapPropertyFlags(int mapType, uint32_t flags) {
     if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) {
         for (size_t bit = 0; bit < std::size(kMapPropertyFlagIds); ++bit)
             properties->SetProperty(mapType, kMapPropertyFlagIds[bit], (flags >> bit) & 1);
     }
     m_mapType = mapType;
-    m_isMinEffect = GetMapProperty15() != 0;
-    m_mapRuleFlags[0] = GetMapProperty16() != 0;
-    m_mapRuleFlags[1] = GetMapProperty17() != 0;
-    m_mapRuleFlags[2] = GetMapProperty18() != 0;
+    g_clientContext.GameOptionFlags().m_isMinEffect = GetMinEffectProperty() != 0;
+    m_mapRuleFlags[0] = GetNonPartyTargetFlagProperty() != 0;
+    m_mapRuleFlags[1] = GetRankCounterProperty() != 0;
+    m_mapRuleFlags[2] = GetNoPartyCreationProperty() != 0;
 }

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/lua_data_files.h"
+#include "context/options.h"
 #include "core/file.h"
 #include "platform/fs.h"
 #include "render/display_device.h"
@@ -62,33 +65,35 @@ bool ReadScriptPart(std::string& out) {
 
 }  // namespace
 
-bool CClientContext::WriteOptionInt(CFile& file, const char* name, int value) {
+bool COptions::WriteOptionInt(CFile& file, const char* name, int value) {
     return WriteLine(file, name, std::to_string(value));
 }
 
-bool CClientContext::WriteOptionFloat(CFile& file, const char* name, float value) {
+bool COptions::WriteOptionFloat(CFile& file, const char* name, float value) {
     return WriteLine(file, name, SixDecimals(value));
 }
 
-bool CClientContext::WriteOptionString(CFile& file, const char* name, const std::string& text) {
+bool COptions::WriteOptionString(CFile& file, const char* name, const std::string& text) {
     return WriteLine(file, name, QuotedLuaText(text));
 }
 
-void CClientContext::SaveOptions() {
+void COptions::SaveOptions() {
     // Without the switch script the file holds the option lines alone; appending them to the
     // last run's file would make it grow at every exit.
     std::string kept;
-    if (CallLuaFunction(m_luaHost.get(), "SaveToFileCmdOnOffValueEx", "d", 0) && !ReadScriptPart(kept))
+    if (CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "SaveToFileCmdOnOffValueEx", "d",
+                        0) &&
+        !ReadScriptPart(kept))
         return;
     CFile file;
     if (!file.Open(kOptionFile, CFile::kCreate)) return;
     file.Write(kept.data(), static_cast<uint32_t>(kept.size()));
 
-    const CContextOwners& owners = m_owners;
+    const CContextOwners& owners = g_clientContext.Owners();
     const CameraViewValues view = owners.getCameraValues ? owners.getCameraValues() : CameraViewValues{};
     int left = 0, top = 0;
     if (owners.getWindowPosition) owners.getWindowPosition(left, top);
-    WriteOptionInt(file, "Trilinear", static_cast<int>(g_trilinearFilter));
+    WriteOptionInt(file, "Trilinear", static_cast<int>(g_displaySettings.trilinearFilter));
     WriteOptionInt(file, "Bgm_Volume", m_bgmVolume);
     WriteOptionInt(file, "Effect_Volume", owners.getEffectVolume ? owners.getEffectVolume() : 100);
     WriteOptionInt(file, "AutoOpen1to1Window", m_isShowWhisperWnd);
@@ -109,7 +114,7 @@ void CClientContext::SaveOptions() {
     WriteOptionInt(file, "LockMouse", m_bLockMouse != 0);
     WriteOptionInt(file, "ShowBattleFieldIcon", m_bShowBattleFieldIcon != 0);
     WriteOptionInt(file, "MouseExclusive", m_isMouseExclusive != 0);
-    const DisplayOptions& d = m_display;
+    const DisplayOptions& d = g_clientContext.m_display;
     WriteOptionInt(file, "ISFULLSCREENMODE", d.isFullScreenMode);
     WriteOptionInt(file, "WIDTH", d.width);
     WriteOptionInt(file, "HEIGHT", d.height);

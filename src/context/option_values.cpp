@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/lua_data_files.h"
+#include "context/options.h"
 #include "core/lua_natives.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
@@ -30,8 +33,8 @@ bool ParseNumber(const char* text, double& out) {
     return *end == '\0';
 }
 
-int ReadDisplaySide(CClientContext& context, const char* name, int defaultValue) {
-    const int value = context.GetOptionInt(name, defaultValue);
+int ReadDisplaySide(COptions& options, const char* name, int defaultValue) {
+    const int value = options.GetOptionInt(name, defaultValue);
     return value >= 1 && value <= kLargestDisplaySide ? value : defaultValue;
 }
 
@@ -50,30 +53,33 @@ CameraViewValues ClampCamera(CameraViewValues v, const CameraViewLimits& limits)
 
 // The script is asked for a text, which gives numbers as their text too; the Part's initial
 // values (-1, "-1", -1.0) still mean "absent".
-int CClientContext::GetOptionInt(const char* name, int defaultValue) {
+int COptions::GetOptionInt(const char* name, int defaultValue) {
     double number = 0;
-    if (!ParseNumber(OptionText(m_luaHost.get(), name, "-1"), number)) return defaultValue;
+    if (!ParseNumber(OptionText(g_clientContext.LuaDataFiles().m_luaHost.get(), name, "-1"), number))
+        return defaultValue;
     // beyond the range of an int the number is as unusable as a wrong kind
     const int value = LuaNumberToInt(number);
     return value == -1 || value == INT_MIN ? defaultValue : value;
 }
 
-std::string CClientContext::GetOptionString(const char* name, const char* defaultValue) {
-    const char* text = OptionText(m_luaHost.get(), name, "-1");
+std::string COptions::GetOptionString(const char* name, const char* defaultValue) {
+    const char* text = OptionText(g_clientContext.LuaDataFiles().m_luaHost.get(), name, "-1");
     if (!text || std::string_view(text) == "-1") return defaultValue;
     return text;
 }
 
-float CClientContext::GetOptionFloat(const char* name, float defaultValue) {
+float COptions::GetOptionFloat(const char* name, float defaultValue) {
     double number = 0;
-    if (!ParseNumber(OptionText(m_luaHost.get(), name, "-1"), number) || number == -1.0) return defaultValue;
+    if (!ParseNumber(OptionText(g_clientContext.LuaDataFiles().m_luaHost.get(), name, "-1"), number) ||
+        number == -1.0)
+        return defaultValue;
     return static_cast<float>(number);
 }
 
-void CClientContext::LoadOptions() {
-    CallLuaFunction(m_luaHost.get(), "SetCmdOnOffList", "");
-    const CContextOwners& owners = m_owners;
-    g_trilinearFilter = static_cast<uint32_t>(GetOptionInt("Trilinear", 0));
+void COptions::LoadOptions() {
+    CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "SetCmdOnOffList", "");
+    const CContextOwners& owners = g_clientContext.Owners();
+    g_displaySettings.trilinearFilter = static_cast<uint32_t>(GetOptionInt("Trilinear", 0));
     m_bgmVolume = GetOptionInt("Bgm_Volume", 100);
     if (owners.setBgmVolume) owners.setBgmVolume(m_bgmVolume);
     const int effectVolume = GetOptionInt("Effect_Volume", 100);
@@ -103,7 +109,7 @@ void CClientContext::LoadOptions() {
     m_bShowBattleFieldIcon = GetOptionInt("ShowBattleFieldIcon", 1) != 0;
     m_isMouseExclusive = GetOptionInt("MouseExclusive", 1) != 0;
 
-    DisplayOptions& d = m_display;
+    DisplayOptions& d = g_clientContext.m_display;
     d.isFullScreenMode = GetOptionInt("ISFULLSCREENMODE", 0);
     d.width = ReadDisplaySide(*this, "WIDTH", 640);
     d.height = ReadDisplaySide(*this, "HEIGHT", 480);
@@ -112,11 +118,11 @@ void CClientContext::LoadOptions() {
     d.modeCnt = GetOptionInt("MODECNT", 0);
     d.spriteMode = GetOptionInt("SPRITEMODE", 2);
     if (d.spriteMode == 0) {
-        SpriteHalveWidth = SpriteHalveHeight = 1;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 1;
     } else if (d.spriteMode == 1) {
-        SpriteHalveHeight = 1;
+        g_spriteDetail.halveHeight = 1;
     } else {
-        SpriteHalveWidth = SpriteHalveHeight = 0;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
     }
     d.textureMode = GetOptionInt("TEXTUREMODE", 2);
     SetTextureDetail(d.textureMode);

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/game_option_flags.h"
+#include "context/party_friends.h"
+#include "context/resource_names.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 
@@ -25,7 +29,7 @@ constexpr int kFriendLineKind = 0;
 constexpr int kWhisperModeMessage = 11;
 constexpr uint8_t kMostPendingWhispers = 40;
 
-using Member = CClientContext::PartyMemberInfo;
+using Member = CPartyFriends::PartyMemberInfo;
 
 template <typename Match>
 Member CopyOfFirstMember(const std::vector<Member>& list, Match match) {
@@ -41,7 +45,7 @@ Member MemberAt(const std::vector<Member>& list, int position) {
 // Overwrites the member of the record's name, keeping its position's colour, or appends.
 void PutMemberByName(std::vector<Member>& list, Member record) {
     auto it = std::find_if(list.begin(), list.end(), [&](const Member& m) { return m.name == record.name; });
-    record.colour = CClientContext::GetPartyColor(static_cast<int>(it - list.begin()));
+    record.colour = CPartyFriends::GetPartyColor(static_cast<int>(it - list.begin()));
     if (it == list.end())
         list.push_back(record);
     else
@@ -50,32 +54,32 @@ void PutMemberByName(std::vector<Member>& list, Member record) {
 
 }  // namespace
 
-uint32_t CClientContext::GetPartyColor(int position) {
+uint32_t CPartyFriends::GetPartyColor(int position) {
     if (position < 0 || position >= static_cast<int>(std::size(kPartyPositionColours)))
         return kPartyOtherColour;
     return kPartyPositionColours[position];
 }
 
-int CClientContext::GetOnlinePartyCount() const {
+int CPartyFriends::GetOnlinePartyCount() const {
     return static_cast<int>(std::count_if(m_partyList.begin(), m_partyList.end(),
                                           [](const Member& m) { return m.offline == 0; }));
 }
 
-Member CClientContext::GetPartyMemberAt(int position) const { return MemberAt(m_partyList, position); }
+Member CPartyFriends::GetPartyMemberAt(int position) const { return MemberAt(m_partyList, position); }
 
-Member CClientContext::GetPartyMemberByName(const std::string& name) const {
+Member CPartyFriends::GetPartyMemberByName(const std::string& name) const {
     return CopyOfFirstMember(m_partyList, [&](const Member& m) { return m.name == name; });
 }
 
-Member CClientContext::GetPartyMember(uint32_t accountId) const {
+Member CPartyFriends::GetPartyMember(uint32_t accountId) const {
     return CopyOfFirstMember(m_partyList, [&](const Member& m) { return m.accountId == accountId; });
 }
 
-uint32_t CClientContext::GetPartyMemberIdByName(const std::string& name) const {
+uint32_t CPartyFriends::GetPartyMemberIdByName(const std::string& name) const {
     return GetPartyMemberByName(name).accountId;
 }
 
-void CClientContext::SetPartyMemberRole(uint32_t accountId, int role) {
+void CPartyFriends::SetPartyMemberRole(uint32_t accountId, int role) {
     for (Member& m : m_partyList) {
         if (m.accountId == accountId) {
             m.role = role;
@@ -84,34 +88,34 @@ void CClientContext::SetPartyMemberRole(uint32_t accountId, int role) {
     }
 }
 
-void CClientContext::AddPartyMember(const PartyMemberInfo& record) {
+void CPartyFriends::AddPartyMember(const PartyMemberInfo& record) {
     Member renamed = record;
-    renamed.mapName = MakeRswName(record.mapName);
+    renamed.mapName = CResourceNames::MakeRswName(record.mapName);
     PutMemberByName(m_partyList, renamed);
 }
 
-void CClientContext::RemovePartyMemberByName(const std::string& name) {
+void CPartyFriends::RemovePartyMemberByName(const std::string& name) {
     auto it =
         std::find_if(m_partyList.begin(), m_partyList.end(), [&](const Member& m) { return m.name == name; });
     if (it != m_partyList.end()) m_partyList.erase(it);
 }
 
-void CClientContext::ClearPartyList() {
+void CPartyFriends::ClearPartyList() {
     m_partyList.clear();
     m_partyOption = 0;
     m_partyName.clear();
 }
 
-Member CClientContext::GetFriendAt(int position) const { return MemberAt(m_friendList, position); }
+Member CPartyFriends::GetFriendAt(int position) const { return MemberAt(m_friendList, position); }
 
-bool CClientContext::HasFriendName(const std::string& name) const {
+bool CPartyFriends::HasFriendName(const std::string& name) const {
     return std::any_of(m_friendList.begin(), m_friendList.end(),
                        [&](const Member& m) { return m.name == name; });
 }
 
-void CClientContext::AddFriend(const PartyMemberInfo& record) { PutMemberByName(m_friendList, record); }
+void CPartyFriends::AddFriend(const PartyMemberInfo& record) { PutMemberByName(m_friendList, record); }
 
-bool CClientContext::RemoveFriend(uint32_t charId) {
+bool CPartyFriends::RemoveFriend(uint32_t charId) {
     auto it = std::find_if(m_friendList.begin(), m_friendList.end(),
                            [&](const Member& m) { return m.charId == charId; });
     if (it == m_friendList.end()) return false;
@@ -119,50 +123,50 @@ bool CClientContext::RemoveFriend(uint32_t charId) {
     return true;
 }
 
-bool CClientContext::SetFriendOffline(uint32_t accountId, uint32_t charId, int offline) {
+bool CPartyFriends::SetFriendOffline(uint32_t accountId, uint32_t charId, int offline) {
     auto it = std::find_if(m_friendList.begin(), m_friendList.end(),
                            [&](const Member& m) { return m.accountId == accountId && m.charId == charId; });
     if (it == m_friendList.end()) return false;
     it->offline = offline;
-    if (m_switches.loginOut == 1) {
+    if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1) {
         char line[256];
         std::snprintf(line, sizeof line, GetMsgStr(offline ? kFriendLogoutMessage : kFriendLoginMessage),
                       it->name.c_str());
-        ShowChatLineOfKind(line, kFriendLineColour, kFriendLineKind);
+        g_clientContext.ShowChatLineOfKind(line, kFriendLineColour, kFriendLineKind);
     }
     return true;
 }
 
-bool CClientContext::IsLookalikeFriendName(const std::string& name) const {
+bool CPartyFriends::IsLookalikeFriendName(const std::string& name) const {
     return std::any_of(m_friendList.begin(), m_friendList.end(),
                        [&](const Member& m) { return IsLookalikeName(name.c_str(), m.name.c_str()) == 0; });
 }
 
-void CClientContext::SendHiToFriends(const char* text) {
+void CPartyFriends::SendHiToFriends(const char* text) {
     const std::string message = std::string("(Hi) ") + (text ? text : "*^_^*");
     for (const Member& m : m_friendList) {
-        if (m_owners.setChatText) m_owners.setChatText(message);
+        if (g_clientContext.Owners().setChatText) g_clientContext.Owners().setChatText(message);
         SendMsgToCurrentMode(kWhisperModeMessage, reinterpret_cast<intptr_t>(m.name.c_str()), 0, 0, 0);
-        if (uint8_t* pending = m_owners.pendingWhispers)
+        if (uint8_t* pending = g_clientContext.Owners().pendingWhispers)
             *pending = std::min<uint8_t>(static_cast<uint8_t>(*pending + 1), kMostPendingWhispers);
     }
 }
 
-void CClientContext::RemoveChatName(const std::string& name) {
+void CPartyFriends::RemoveChatName(const std::string& name) {
     auto it = std::find(m_refusedWhisperNames.begin(), m_refusedWhisperNames.end(), name);
     if (it != m_refusedWhisperNames.end()) m_refusedWhisperNames.erase(it);
 }
 
-bool CClientContext::IsListedChatName(const std::string& name) const {
+bool CPartyFriends::IsListedChatName(const std::string& name) const {
     return std::find(m_refusedWhisperNames.begin(), m_refusedWhisperNames.end(), name) !=
            m_refusedWhisperNames.end();
 }
 
-void CClientContext::RemoveBlockedId(uint32_t id) {
+void CPartyFriends::RemoveBlockedId(uint32_t id) {
     auto it = std::find(m_blockedIds.begin(), m_blockedIds.end(), id);
     if (it != m_blockedIds.end()) m_blockedIds.erase(it);
 }
 
-bool CClientContext::IsChatBlocked(uint32_t id) const {
+bool CPartyFriends::IsChatBlocked(uint32_t id) const {
     return std::find(m_blockedIds.begin(), m_blockedIds.end(), id) != m_blockedIds.end();
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/player_name.h"
+#include "context/talk_tables.h"
 
 namespace {
 
@@ -73,31 +75,31 @@ const char* PetBandText(int value, const PetTextBand (&bands)[5], const char* ot
 
 }  // namespace
 
-const char* CClientContext::GetPetHungerKey(int level) {
+const char* CTalkTables::GetPetHungerKey(int level) {
     return level >= 1 && level <= 4 ? kPetHungerKeys[level] : kPetHungerKeys[0];
 }
 
-const char* CClientContext::GetPetKindKey(int job) {
+const char* CTalkTables::GetPetKindKey(int job) {
     for (const PetKindKeyRow& row : kPetKindKeys)
         if (row.job == job) return row.key;
     return "jellop";
 }
 
-const char* CClientContext::GetPetSituationKey(int situation) {
+const char* CTalkTables::GetPetSituationKey(int situation) {
     return situation >= 0 && situation <= 10 ? kPetSituationKeys[situation] : "normal";
 }
 
-const char* CClientContext::GetMonsterSituationKey(int situation) {
+const char* CTalkTables::GetMonsterSituationKey(int situation) {
     return situation >= 0 && situation <= 6 ? kMonsterSituationKeys[situation] : nullptr;
 }
 
-int CClientContext::GetPetHungerLevel(unsigned hunger) { return PetScaleLevel(hunger); }
+int CTalkTables::GetPetHungerLevel(unsigned hunger) { return PetScaleLevel(hunger); }
 
-int CClientContext::GetPetIntimacyLevel(int intimacy) {
+int CTalkTables::GetPetIntimacyLevel(int intimacy) {
     return PetScaleLevel(static_cast<unsigned>(intimacy / 10));
 }
 
-std::string CClientContext::GetPetHungerText(int hunger) {
+std::string CTalkTables::GetPetHungerText(int hunger) {
     static constexpr PetTextBand kBands[] = {{0, 10, "배고픔"},
                                              {11, 25, "출출함"},
                                              {26, 75, "보통"},
@@ -106,7 +108,7 @@ std::string CClientContext::GetPetHungerText(int hunger) {
     return PetBandText(hunger, kBands, "몰라요.");
 }
 
-std::string CClientContext::GetPetIntimacyText(int intimacy) {
+std::string CTalkTables::GetPetIntimacyText(int intimacy) {
     static constexpr PetTextBand kBands[] = {{0, 100, "서먹서먹함"},
                                              {101, 250, "어색함"},
                                              {251, 750, "보통"},
@@ -115,13 +117,13 @@ std::string CClientContext::GetPetIntimacyText(int intimacy) {
     return PetBandText(intimacy, kBands, "저는 모릅니다아아아.");
 }
 
-int CClientContext::MakePetTalkId(int job, int situation, int hunger) const {
-    return job * 1000 + situation * 100 + hunger * 10 + GetSex();
+int CTalkTables::MakePetTalkId(int job, int situation, int hunger) const {
+    return job * 1000 + situation * 100 + hunger * 10 + g_clientContext.PlayerName().GetSex();
 }
 
-void CClientContext::InitPetEmotionTable() { std::memcpy(m_petEmotions, kPetEmotions, sizeof m_petEmotions); }
+void CTalkTables::InitPetEmotionTable() { std::memcpy(m_petEmotions, kPetEmotions, sizeof m_petEmotions); }
 
-int CClientContext::GetPetEmotion(int hunger, int intimacy, int situation) const {
+int CTalkTables::GetPetEmotion(int hunger, int intimacy, int situation) const {
     // Levels come from the server's echo too; one outside the table has no emotion.
     if (hunger < 0 || hunger > 4 || intimacy < 0 || intimacy > 4 || situation < 0 || situation > 6) return -1;
     const int32_t entry = m_petEmotions[hunger][intimacy][situation];

@@ -14,8 +14,8 @@ constexpr const char* kButtonSound = "버튼소리.wav";
 
 void PlayWave(const char* name, const Vector3d& position, int32_t farDistance, int32_t nearDistance,
               float factor) {
-    if (!name || g_soundOn == 0 || isSoundOn == 0) return;
-    if (ButtonSoundOnly == 1 && std::strcmp(name, kButtonSound) != 0) return;
+    if (!name || g_soundOn == 0 || g_soundEffectOption.isSoundOn == 0) return;
+    if (g_soundEffectOption.buttonSoundOnly == 1 && std::strcmp(name, kButtonSound) != 0) return;
     // A name of another kind would answer a resource that is no wave.
     auto* wave = dynamic_cast<CWave*>(CResourceCache::GetInstance().Get(name));
     if (!wave) return;

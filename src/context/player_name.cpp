@@ -1,12 +1,12 @@
 // The player's character name, kept masked in memory, and the player's sex, kept twice.
 #include <cstring>
 
-#include "context/client_context.h"
+#include "context/player_name.h"
 
 namespace {
 
 // clang-format off
-constexpr uint8_t kPlayerNameMask[CClientContext::kPlayerNameSize] = {
+constexpr uint8_t kPlayerNameMask[CPlayerName::kPlayerNameSize] = {
     0x5A, 0xC3, 0x17, 0x8E, 0x21, 0xF4, 0x6B, 0x92, 0x3D, 0xA8, 0x05, 0xE7, 0x71, 0x1C, 0xB6, 0x4F,
     0x98, 0x2A, 0xD1, 0x63, 0x0E, 0xBD, 0x47, 0xF9, 0x84, 0x36, 0xCA, 0x11, 0x7D, 0xE2, 0x59, 0xA3,
     0x1F, 0x6E, 0xB0, 0x45, 0xDB, 0x27, 0x8C, 0x73, 0xE9, 0x02, 0x9F, 0x54, 0xC6, 0x38, 0x7A, 0xAD,
@@ -15,12 +15,12 @@ constexpr uint8_t kPlayerNameMask[CClientContext::kPlayerNameSize] = {
 // clang-format on
 
 void ApplyPlayerNameMask(uint8_t* bytes) {
-    for (size_t i = 0; i < CClientContext::kPlayerNameSize; ++i) bytes[i] ^= kPlayerNameMask[i];
+    for (size_t i = 0; i < CPlayerName::kPlayerNameSize; ++i) bytes[i] ^= kPlayerNameMask[i];
 }
 
 }  // namespace
 
-const char* CClientContext::GetPlayerName() {
+const char* CPlayerName::GetPlayerName() {
     std::memcpy(m_playerNameShown, m_playerName, kPlayerNameSize);
     ApplyPlayerNameMask(reinterpret_cast<uint8_t*>(m_playerNameShown));
     m_playerNameShown[kPlayerNameSize] = '\0';  // a name of all 64 bytes still ends
@@ -29,15 +29,15 @@ const char* CClientContext::GetPlayerName() {
 
 // Names come from fixed packet fields shorter than the stored 64 bytes: copying stops at the
 // terminator so nothing past the source is read.
-void CClientContext::SetPlayerName(const char* source) {
+void CPlayerName::SetPlayerName(const char* source) {
     std::memset(m_playerName, 0, kPlayerNameSize);
     if (source) std::memcpy(m_playerName, source, strnlen(source, kPlayerNameSize));
     ApplyPlayerNameMask(m_playerName);
 }
 
-void CClientContext::SetSex(int sex) { m_sex = m_playerSex = sex & 1; }
+void CPlayerName::SetSex(int sex) { m_sex = m_playerSex = sex & 1; }
 
-int CClientContext::GetSex() const {
+int CPlayerName::GetSex() const {
     if (m_sex != m_playerSex) m_sex = m_playerSex;
     return m_sex;
 }

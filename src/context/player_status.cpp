@@ -1,9 +1,17 @@
-// The player's status block: its start values, the refreshes of the windows that show it, and the
-// name tables read by job id and sprite index.
+// The player's status block: its start values and the refreshes of the windows that show it.
 #include <cstdlib>
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/context_owners.h"
+#include "context/equipment_sets.h"
+#include "context/game_option_flags.h"
+#include "context/login_values.h"
+#include "context/options.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
 #include "core/mode_bridge.h"
 #include "platform/memory_info.h"
 
@@ -24,13 +32,13 @@ constexpr uint64_t kLowMemoryBytes = 163000000;
 
 }  // namespace
 
-void CClientContext::InitPlayerDefaults() {
+void CPlayerStatus::InitPlayerDefaults() {
     const int start = 1 + std::rand() % 1024;
     m_money = static_cast<uint32_t>(start);
     m_hp = m_maxHp = static_cast<uint32_t>(start);
     m_statusDisplayValues[0] = m_statusDisplayValues[1] = start;
     RefreshHpSpDisplay();
-    SetPlayerName(kPlaceholderName);
+    g_clientContext.PlayerName().SetPlayerName(kPlaceholderName);
 
     for (int& cost : m_statRaiseCosts) cost = 2;
     m_statusMaxima[0] = m_statusMaxima[1] = 999999;
@@ -38,87 +46,82 @@ void CClientContext::InitPlayerDefaults() {
     ClearStatBonuses();
     const int merchantLimits[3] = {13, 5, 20};
     std::memcpy(m_merchantLimits, merchantLimits, sizeof merchantLimits);
-    m_arrowIndex = 0;
+    g_clientContext.EquipmentSets().m_arrowIndex = 0;
 
-    m_isItemSnap = 0;
-    m_monsterSnapOn_Skill = 1;
-    m_monsterSnapOn_NoSkill = 0;
-    m_isMonsterSnap = 1;
-    m_bShowBattleFieldIcon = 1;
-    GameSwitches& s = m_switches;
+    g_clientContext.Options().m_isItemSnap = 0;
+    g_clientContext.Options().m_monsterSnapOn_Skill = 1;
+    g_clientContext.Options().m_monsterSnapOn_NoSkill = 0;
+    g_clientContext.Options().m_isMonsterSnap = 1;
+    g_clientContext.Options().m_bShowBattleFieldIcon = 1;
+    GameSwitches& s = g_clientContext.GameOptionFlags().m_switches;
     s.miss = s.aura = s.skillFail = s.loginOut = s.loading = 1;
-    m_isShowName = 1;
+    g_clientContext.GameOptionFlags().m_isShowName = 1;
     s.noShift = s.noCtrl = s.shopping = s.quickSpell = s.quickSpell2 = 0;
     s.noTalkMsg = s.noTalkMsg2 = s.noTrade = s.battleChat = s.tingOnly = 0;
-    m_isWindowDock = 0;
+    g_clientContext.GameOptionFlags().m_isWindowDock = 0;
 
     const uint64_t memory = platform::TotalPhysicalMemory();
-    m_lowMemory = memory != 0 && memory < kLowMemoryBytes;  // 0: the system did not say
-    std::memset(m_loginBlock, 0, sizeof m_loginBlock);
+    g_clientContext.GameOptionFlags().m_lowMemory =
+        memory != 0 && memory < kLowMemoryBytes;  // 0: the system did not say
+    std::memset(g_clientContext.LoginValues().m_loginBlock, 0,
+                sizeof g_clientContext.LoginValues().m_loginBlock);
 }
 
-void CClientContext::RefreshHpSpDisplay() {
+void CPlayerStatus::RefreshHpSpDisplay() {
     if (!IsGameModeRunning()) return;
-    if (m_owners.windowExists && m_owners.windowExists(kBasicInfoWnd)) {
+    if (g_clientContext.Owners().windowExists && g_clientContext.Owners().windowExists(kBasicInfoWnd)) {
         if (m_hp > m_maxHp || m_sp > m_maxSp) return;
-        m_owners.invalidateWindow(kBasicInfoWnd);
+        g_clientContext.Owners().invalidateWindow(kBasicInfoWnd);
     }
-    if (m_owners.updateModeHpSpDisplay) m_owners.updateModeHpSpDisplay();
+    if (g_clientContext.Owners().updateModeHpSpDisplay) g_clientContext.Owners().updateModeHpSpDisplay();
 }
 
-void CClientContext::RefreshStatusWndA() { InvalidateGameWindow(kHomunInfoWnd); }
-void CClientContext::RefreshStatusWndB() { InvalidateGameWindow(kMercenaryInfoWnd); }
+void CPlayerStatus::RefreshStatusWndA() { InvalidateGameWindow(kHomunInfoWnd); }
+void CPlayerStatus::RefreshStatusWndB() { InvalidateGameWindow(kMercenaryInfoWnd); }
 
-void CClientContext::InvalidateGameWindow(int id) {
-    if (IsGameModeRunning() && m_owners.invalidateWindow) m_owners.invalidateWindow(id);
+void CPlayerStatus::InvalidateGameWindow(int id) {
+    if (IsGameModeRunning() && g_clientContext.Owners().invalidateWindow)
+        g_clientContext.Owners().invalidateWindow(id);
 }
 
-void CClientContext::RefreshSkillTree() {
-    InitSkillTree();
-    if (m_owners.sendWindowMsg) m_owners.sendWindowMsg(kSkillListWnd, kRefreshMessage);
-    if (m_owners.invalidateWindow) m_owners.invalidateWindow(kBasicInfoWnd);
+void CPlayerStatus::RefreshSkillTree() {
+    g_clientContext.SkillLists().InitSkillTree();
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kSkillListWnd, kRefreshMessage);
+    if (g_clientContext.Owners().invalidateWindow) g_clientContext.Owners().invalidateWindow(kBasicInfoWnd);
 }
 
-void CClientContext::ClearStatBonuses() {
+void CPlayerStatus::ClearStatBonuses() {
     for (int& bonus : m_statBonuses) bonus = 0;
 }
 
-void CClientContext::ClearHomunInfo() {
-    for (int& value : m_homunActorState) value = 0;
+void CPlayerStatus::ClearHomunInfo() {
+    for (int& value : g_clientContext.Companions().m_homunActorState) value = 0;
 }
 
-void CClientContext::ClearMercenaryInfo() {
-    for (int& value : m_mercActorState) value = 0;
+void CPlayerStatus::ClearMercenaryInfo() {
+    for (int& value : g_clientContext.Companions().m_mercActorState) value = 0;
 }
 
-void CClientContext::SetStartPosition(int x, int y, int dir) {
+void CPlayerStatus::SetStartPosition(int x, int y, int dir) {
     m_startX = x;
     m_startY = y;
     m_startDir = dir;
 }
 
-void CClientContext::SetStatusValue673(int value) {
-    m_statusValue673 = value;
-    if (m_owners.sendWindowMsg) m_owners.sendWindowMsg(kEquipWnd, kRefreshMessage);
+void CPlayerStatus::SetCartKind(int value) {
+    m_cartKind = value;
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kEquipWnd, kRefreshMessage);
 }
 
-void CClientContext::UpdateMonsterSnap(bool withSkill) {
-    m_isMonsterSnap = (withSkill ? m_monsterSnapOn_Skill : m_monsterSnapOn_NoSkill) != 0;
+void CPlayerStatus::UpdateMonsterSnap(bool withSkill) {
+    g_clientContext.Options().m_isMonsterSnap =
+        (withSkill ? g_clientContext.Options().m_monsterSnapOn_Skill
+                   : g_clientContext.Options().m_monsterSnapOn_NoSkill) != 0;
 }
 
-bool CClientContext::IsListedSelfForType7(int kind) const {
-    return kind == 7 && m_owners.isAdminAid && m_owners.isAdminAid(m_accountId);
-}
-
-// Job ids come from the server: one outside the table names nothing.
-const char* CClientContext::GetTextTableEntry(int job) const {
-    return job >= 0 && static_cast<size_t>(job) < m_jobNames.size()
-               ? m_jobNames[static_cast<size_t>(job)].c_str()
-               : "";
-}
-
-std::string CClientContext::GetNameTableText(int spriteIndex) const {
-    return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < m_jobImfNames.size()
-               ? m_jobImfNames[static_cast<size_t>(spriteIndex)]
-               : std::string();
+bool CPlayerStatus::IsListedAdministrator(int kind) const {
+    return kind == 7 && g_clientContext.Owners().isAdminAid &&
+           g_clientContext.Owners().isAdminAid(m_accountId);
 }

@@ -2,49 +2,55 @@
 #include <ctime>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/id_classes.h"
+#include "context/prohibition_log.h"
 #include "core/date_time.h"
 #include "core/file.h"
 #include "platform/fs.h"
 
-std::string CClientContext::GetProhibitionLogPath() {
+std::string CProhibitionLog::GetProhibitionLogPath() {
     std::string folder = platform::fs::CurrentDirectory();
     const size_t data = folder.find("/data");
     if (data != std::string::npos) folder.resize(data);
     return folder + "/ProhibitionLog.gd";
 }
 
-void CClientContext::LoadProhibitionLog() {
+void CProhibitionLog::LoadProhibitionLog() {
     CFile file;
     if (!file.Open(GetProhibitionLogPath(), CFile::kRead, false, true)) return;
     ReadProhibitionLogBytes(file.GetBuffer(), file.GetLength(), m_prohibitionLog);
 }
 
 // The file mirrors the in-memory log; a log the file could not take stays in memory.
-void CClientContext::WriteProhibitionLogFile() const {
+void CProhibitionLog::WriteProhibitionLogFile() const {
     const std::vector<uint8_t> bytes = WriteProhibitionLogBytes(m_prohibitionLog);
     CFile file;
     if (file.Open(GetProhibitionLogPath(), CFile::kCreate, false))
         file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
-void CClientContext::SaveProhibitionLog(uint32_t targetId, uint32_t minutes) {
-    CGameActor* actor = FindActor(targetId);
+void CProhibitionLog::SaveProhibitionLog(uint32_t targetId, uint32_t minutes) {
+    CGameActor* actor = g_clientContext.IdClasses().FindActor(targetId);
     if (!actor) return;
     ProhibitionLogEntry entry;
     entry.targetId = targetId;
-    entry.targetAccountId = m_owners.getActorAccountId ? m_owners.getActorAccountId(actor) : 0;
+    entry.targetAccountId =
+        g_clientContext.Owners().getActorAccountId ? g_clientContext.Owners().getActorAccountId(actor) : 0;
     entry.minutes = minutes;
     DateTimeFields now;
     CDateTime(static_cast<int32_t>(std::time(nullptr))).GetFields(now);
     entry.date = static_cast<uint32_t>(now.year) << 16 | now.month << 8 | now.day;
     entry.time = static_cast<uint32_t>(now.hour) << 16 | now.minute << 8 | now.second;
-    SetProhibitionLogName(entry.targetName, m_owners.getActorName ? m_owners.getActorName(targetId) : "");
+    SetProhibitionLogName(entry.targetName, g_clientContext.Owners().getActorName
+                                                ? g_clientContext.Owners().getActorName(targetId)
+                                                : "");
     SetProhibitionLogName(entry.worldName, m_worldName);
     m_prohibitionLog.push_back(entry);
     WriteProhibitionLogFile();
 }
 
-void CClientContext::ShowProhibitionLogResult(uint32_t targetId, uint32_t minutes) {
+void CProhibitionLog::ShowProhibitionLogResult(uint32_t targetId, uint32_t minutes) {
     const char* text = "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.";
     for (auto entry = m_prohibitionLog.rbegin(); entry != m_prohibitionLog.rend(); ++entry) {
         if (entry->targetId != targetId) continue;
@@ -58,13 +64,15 @@ void CClientContext::ShowProhibitionLogResult(uint32_t targetId, uint32_t minute
         }
         break;
     }
-    if (m_owners.showModalMessage) m_owners.showModalMessage(text, "메시지", 280, 120);
+    if (g_clientContext.Owners().showModalMessage)
+        g_clientContext.Owners().showModalMessage(text, "메시지", 280, 120);
 }
 
-int CClientContext::CountProhibitionLogEntries(uint32_t actorId) const {
-    CGameActor* actor = FindActor(actorId);
+int CProhibitionLog::CountProhibitionLogEntries(uint32_t actorId) const {
+    CGameActor* actor = g_clientContext.IdClasses().FindActor(actorId);
     if (!actor) return -1;
-    const uint32_t account = m_owners.getActorAccountId ? m_owners.getActorAccountId(actor) : 0;
+    const uint32_t account =
+        g_clientContext.Owners().getActorAccountId ? g_clientContext.Owners().getActorAccountId(actor) : 0;
     int count = 0;
     for (const ProhibitionLogEntry& entry : m_prohibitionLog)
         if (entry.targetAccountId == account && m_worldName == entry.worldName) ++count;

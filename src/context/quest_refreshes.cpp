@@ -1,5 +1,7 @@
 // The quest windows told to reload after the server changes the quest list.
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/player_name.h"
 
 namespace {
 
@@ -12,14 +14,16 @@ constexpr int kNewQuestWnd = 205;
 }  // namespace
 
 // The new quest window passes the reload on to its list and inner window itself.
-void CClientContext::RefreshQuestWnds() {
-    if (m_owners.sendWindowMsg) {
-        m_owners.sendWindowMsg(kQuestListWnd, kQuestRefreshMessage);
-        m_owners.sendWindowMsg(kNewQuestWnd, kQuestRefreshMessage);
+void CPlayerName::RefreshQuestWnds() {
+    if (g_clientContext.Owners().sendWindowMsg) {
+        g_clientContext.Owners().sendWindowMsg(kQuestListWnd, kQuestRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(kNewQuestWnd, kQuestRefreshMessage);
     }
-    if (m_owners.invalidateWindow) m_owners.invalidateWindow(kQuestDisplayWnd);
+    if (g_clientContext.Owners().invalidateWindow)
+        g_clientContext.Owners().invalidateWindow(kQuestDisplayWnd);
 }
 
-void CClientContext::RefreshQuestDetailWnd() {
-    if (m_owners.sendWindowMsg) m_owners.sendWindowMsg(kQuestDetailWnd, kQuestRefreshMessage);
+void CPlayerName::RefreshQuestDetailWnd() {
+    if (g_clientContext.Owners().sendWindowMsg)
+        g_clientContext.Owners().sendWindowMsg(kQuestDetailWnd, kQuestRefreshMessage);
 }

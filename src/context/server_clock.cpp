@@ -1,7 +1,7 @@
 // The estimate of the server's clock that movement runs on, and the calendar clock.
 #include <ctime>
 
-#include "context/client_context.h"
+#include "context/player_status.h"
 
 namespace {
 
@@ -14,16 +14,16 @@ constexpr uint32_t kServerTickLag = 72;
 
 }  // namespace
 
-void CClientContext::SetServerTime(uint32_t tick) {
+void CPlayerStatus::SetServerTime(uint32_t tick) {
     m_serverTickBase = m_nowMs() - tick;
     m_serverTickDrift = 0;
 }
 
-uint32_t CClientContext::GetServerTime() const { return m_nowMs() - m_serverTickBase - kServerTickLag; }
+uint32_t CPlayerStatus::GetServerTime() const { return m_nowMs() - m_serverTickBase - kServerTickLag; }
 
 // The comparisons take the signed difference, so they hold when the estimate and the tick lie on
 // both sides of the 32-bit wrap.
-void CClientContext::SyncServerTime(uint32_t tick) {
+void CPlayerStatus::SyncServerTime(uint32_t tick) {
     const uint32_t before = m_nowMs();
     const int32_t ahead = static_cast<int32_t>(before - m_serverTickBase - tick);
     if (ahead < 0) {
@@ -38,7 +38,7 @@ void CClientContext::SyncServerTime(uint32_t tick) {
     }
 }
 
-uint32_t CClientContext::CalendarClockMs(int64_t unixMs) {
+uint32_t CPlayerStatus::CalendarClockMs(int64_t unixMs) {
     const int64_t milliseconds = ((unixMs % 1000) + 1000) % 1000;
     const time_t seconds = static_cast<time_t>((unixMs - milliseconds) / 1000);
     tm utc{};
@@ -53,7 +53,7 @@ uint32_t CClientContext::CalendarClockMs(int64_t unixMs) {
     return value * 1000 + static_cast<uint32_t>(milliseconds);
 }
 
-int64_t CClientContext::UtcNowMs() {
+int64_t CPlayerStatus::UtcNowMs() {
     timespec now{};
     std::timespec_get(&now, TIME_UTC);
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;

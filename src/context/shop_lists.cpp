@@ -1,7 +1,9 @@
 // The NPC shop baskets and the vending set-up list: the guarded sell add, the shop entries the
 // shop lists arrive as, and the set-up list that one of two windows shows.
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/item_list_family.h"
+#include "context/item_lists.h"
 
 namespace {
 
@@ -11,7 +13,7 @@ constexpr int kShopMakeReloadMessage = 23;
 
 }  // namespace
 
-void CClientContext::AddSellItem(const InventoryItem& record) {
+void CItemLists::AddSellItem(const InventoryItem& record) {
     const InventoryItem* held = item_list::FindByIndex(m_inventory, record.m_itemIndex);
     if (!held) return;
     if (InventoryItem* entry = item_list::FindByIndex(m_sellList, record.m_itemIndex)) {
@@ -22,7 +24,7 @@ void CClientContext::AddSellItem(const InventoryItem& record) {
     }
 }
 
-bool CClientContext::IsSellListValid() const {
+bool CItemLists::IsSellListValid() const {
     for (const InventoryItem& entry : m_sellList) {
         const InventoryItem* held = item_list::FindByIndex(m_inventory, entry.m_itemIndex);
         if (!held || held->m_num < entry.m_num) return false;
@@ -30,7 +32,7 @@ bool CClientContext::IsSellListValid() const {
     return true;
 }
 
-void CClientContext::AddItemShopEntry(const ItemShopEntry& shop, bool fromInventory) {
+void CItemLists::AddItemShopEntry(const ItemShopEntry& shop, bool fromInventory) {
     InventoryItem entry;
     if (fromInventory) {
         const InventoryItem* held = item_list::FindByIndex(m_inventory, shop.m_index);
@@ -57,20 +59,20 @@ void RefreshShopMakeWnd(const CContextOwners& owners, bool ownShop) {
 
 }  // namespace
 
-bool CClientContext::AddShopMakeItem(const InventoryItem& record, bool ownShop) {
+bool CItemLists::AddShopMakeItem(const InventoryItem& record, bool ownShop) {
     if (InventoryItem* entry = item_list::FindByIndex(m_shopMakeList, record.m_itemIndex)) {
         if (!ownShop) {
             entry->m_num = item_list::SumCounts(entry->m_num, record.m_num);
-            RefreshShopMakeWnd(m_owners, false);
+            RefreshShopMakeWnd(g_clientContext.Owners(), false);
         }
         return false;
     }
     m_shopMakeList.push_back(record);
-    RefreshShopMakeWnd(m_owners, ownShop);
+    RefreshShopMakeWnd(g_clientContext.Owners(), ownShop);
     return true;
 }
 
-bool CClientContext::RemoveShopMakeItem(const InventoryItem& record, bool ownShop) {
+bool CItemLists::RemoveShopMakeItem(const InventoryItem& record, bool ownShop) {
     InventoryItem* entry = item_list::FindByIndex(m_shopMakeList, record.m_itemIndex);
     if (entry) {
         if (ownShop)
@@ -78,17 +80,17 @@ bool CClientContext::RemoveShopMakeItem(const InventoryItem& record, bool ownSho
         else
             item_list::Lower(m_shopMakeList, entry, record.m_num);
     }
-    RefreshShopMakeWnd(m_owners, ownShop);
+    RefreshShopMakeWnd(g_clientContext.Owners(), ownShop);
     return entry != nullptr;
 }
 
-void CClientContext::SetShopMakeValueAt(int position, int price) {
+void CItemLists::SetShopMakeValueAt(int position, int price) {
     if (position < 0 || position >= GetShopMakeCount()) return;
     InventoryItem& entry = m_shopMakeList[static_cast<size_t>(position)];
     entry.m_price = entry.m_realPrice = price;
 }
 
-void CClientContext::SetShopMakeValueAt2(int position, int count) {
+void CItemLists::SetShopMakeCountAt(int position, int count) {
     if (position < 0 || position >= GetShopMakeCount()) return;
     m_shopMakeList[static_cast<size_t>(position)].m_num = count;
 }

@@ -1,9 +1,9 @@
 // The shortcut bar's and the quick-slot bar's slots as the server keeps them, each change told to
-// the game mode, and the older named slots with their levels.
+// the game mode, and the older named slots with their texts and levels.
 #include <span>
 #include <string>
 
-#include "context/client_context.h"
+#include "context/shortcut_slots.h"
 #include "core/mode_bridge.h"
 #include "data/skill_queries.h"
 
@@ -13,7 +13,7 @@ constexpr int kShortcutSlotsPerBar = 9;
 constexpr int kShortcutChangeMessage = 253;
 constexpr char kNamedSlotEmptyText[] = "nothing";
 
-using ShortcutSlot = CClientContext::ShortcutSlot;
+using ShortcutSlot = CShortcutSlots::ShortcutSlot;
 
 // Whether placing (kind, id, value) takes the slot off the bar: the same entry, or the same item
 // or unlevelled skill. An id of 0 matches every empty slot whatever its kind.
@@ -46,39 +46,39 @@ ShortcutSlot MakeShortcutSlot(int kind, int id, int value) {
 
 }  // namespace
 
-void CClientContext::ClearShortcutSlots() {
+void CShortcutSlots::ClearShortcutSlots() {
     for (ShortcutSlot& slot : m_shortcutSlots) slot = ShortcutSlot();
 }
 
-void CClientContext::ClearExtraShortcutSlots() {
+void CShortcutSlots::ClearExtraShortcutSlots() {
     for (ShortcutSlot& slot : m_extraShortcutSlots) slot = ShortcutSlot();
 }
 
-int CClientContext::SetShortcutSlot(int kind, int id, int value, int slot) {
+int CShortcutSlots::SetShortcutSlot(int kind, int id, int value, int slot) {
     const std::span<ShortcutSlot> slots(m_shortcutSlots);
     const auto bar = slots.subspan(
         static_cast<size_t>(m_shortcutPage % kShortcutPages * kShortcutSlotsPerBar), kShortcutSlotsPerBar);
     return PlaceShortcut(slots, bar, 0, MakeShortcutSlot(kind, id, value), slot);
 }
 
-int CClientContext::SetExtraShortcutSlot(int kind, int id, int value, int slot) {
+int CShortcutSlots::SetExtraShortcutSlot(int kind, int id, int value, int slot) {
     return PlaceShortcut(m_extraShortcutSlots, m_extraShortcutSlots, kShortcutSlots,
                          MakeShortcutSlot(kind, id, value), slot);
 }
 
-void CClientContext::ClearNamedSlotLevels() {
+void CShortcutSlots::ClearNamedSlotLevels() {
     for (int32_t& level : m_shortcutLevels) level = 0;
 }
 
-int CClientContext::GetNamedSlotLevel(int slot) const {
+int CShortcutSlots::GetNamedSlotLevel(int slot) const {
     return slot >= 0 && slot < kShortcutSlots ? m_shortcutLevels[slot] : 0;
 }
 
-void CClientContext::SetNamedSlotLevel(int level, int slot) {
+void CShortcutSlots::SetNamedSlotLevel(int level, int slot) {
     if (slot >= 0 && slot < kShortcutSlots) m_shortcutLevels[slot] = level;
 }
 
-void CClientContext::SetNamedSlot(const std::string& text, int level, int slot) {
+void CShortcutSlots::SetNamedSlot(const std::string& text, int level, int slot) {
     const int first = m_shortcutPage % kShortcutPages * kShortcutSlotsPerBar;
     for (int i = first; i < first + kShortcutSlotsPerBar; ++i) {
         if (m_shortcutTexts[static_cast<size_t>(i)] != text || m_shortcutLevels[i] != level) continue;
@@ -88,4 +88,22 @@ void CClientContext::SetNamedSlot(const std::string& text, int level, int slot) 
     if (slot < 0 || slot >= kShortcutSlots) return;
     m_shortcutTexts[static_cast<size_t>(slot)] = text.empty() ? kNamedSlotEmptyText : text;
     m_shortcutLevels[slot] = text.empty() ? 0 : level;
+}
+
+void CShortcutSlots::ResetShortcutTexts() {
+    for (int slot = 0; slot < kShortcutSlotsPerBar; ++slot) m_shortcutTexts[slot] = kNamedSlotEmptyText;
+}
+
+// A text stands in one slot of a page at most.
+void CShortcutSlots::SetShortcutText(const std::string& text, int slot) {
+    const size_t first = static_cast<size_t>(m_shortcutPage % kShortcutPages) * kShortcutSlotsPerBar;
+    for (size_t i = first; i < first + kShortcutSlotsPerBar; ++i)
+        if (m_shortcutTexts[i] == text) m_shortcutTexts[i] = kNamedSlotEmptyText;
+    if (slot < 0 || slot >= kShortcutSlots) return;
+    m_shortcutTexts[static_cast<size_t>(slot)] = text.empty() ? kNamedSlotEmptyText : text;
+}
+
+std::string CShortcutSlots::GetShortcutText(int slot) const {
+    return slot >= 0 && slot < kShortcutSlots ? m_shortcutTexts[static_cast<size_t>(slot)]
+                                              : kNamedSlotEmptyText;
 }

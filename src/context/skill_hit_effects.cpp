@@ -1,10 +1,16 @@
 // The skill hit effect tables: what a landing skill launches on its user and hands to its target.
-#include "context/client_context.h"
+#include "context/skill_hit_effects.h"
 #include "context/skill_id_table.h"
 
 namespace {
 
 constexpr size_t kSkillHitTableSize = 5301;
+
+// The entry of the skill id, -1 outside the table: the id comes from the server.
+int32_t HitTableEntry(const std::vector<int32_t>& table, int id) {
+    const auto index = static_cast<uint32_t>(id);
+    return index < kSkillHitTableSize && index < table.size() ? table[index] : -1;
+}
 
 // clang-format off
 // SkillValues(value), then the skills that take it.
@@ -48,7 +54,13 @@ void FillSkillHitTable(std::vector<int32_t>& values, SkillIdTable table) {
 
 }  // namespace
 
-void CClientContext::InitSkillHitEffectTables() {
+void CSkillHitEffects::InitSkillHitEffectTables() {
     FillSkillHitTable(m_skillUserHitEffects, kUserHitEffects);
     FillSkillHitTable(m_skillTargetHitValues, kTargetHitValues);
+}
+
+int CSkillHitEffects::GetSkillUserHitEffect(int id) const { return HitTableEntry(m_skillUserHitEffects, id); }
+
+int CSkillHitEffects::GetSkillTargetHitValue(int id) const {
+    return HitTableEntry(m_skillTargetHitValues, id);
 }

@@ -3,6 +3,9 @@
 #include <iterator>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/id_classes.h"
+#include "context/skill_lists.h"
 
 namespace {
 
@@ -13,13 +16,13 @@ constexpr int kSkillListsHomunWnd = 114;
 constexpr int kSkillListsMercenaryWnd = 126;
 constexpr int kSkillListsQuickSlotWnd = 159;
 
-PlayerSkillInfo SkillCopyById(const CClientContext::SkillList& list, int id) {
+PlayerSkillInfo SkillCopyById(const CSkillLists::SkillList& list, int id) {
     for (const PlayerSkillInfo& skill : list)
         if (skill.m_skillId == id) return skill;
     return PlayerSkillInfo();
 }
 
-PlayerSkillInfo SkillCopyAt(const CClientContext::SkillList& list, int position) {
+PlayerSkillInfo SkillCopyAt(const CSkillLists::SkillList& list, int position) {
     if (position < 0 || static_cast<size_t>(position) >= list.size()) return PlayerSkillInfo();
     return *std::next(list.begin(), position);
 }
@@ -35,7 +38,7 @@ void OverwriteSkillValues(PlayerSkillInfo& to, const PlayerSkillInfo& from, bool
 }
 
 // True when appended; a listed skill takes the new values instead.
-bool AddOrOverwriteSkill(CClientContext::SkillList& list, const PlayerSkillInfo& skill, bool withType) {
+bool AddOrOverwriteSkill(CSkillLists::SkillList& list, const PlayerSkillInfo& skill, bool withType) {
     for (PlayerSkillInfo& listed : list) {
         if (listed.m_skillId == skill.m_skillId) {
             OverwriteSkillValues(listed, skill, withType);
@@ -58,59 +61,59 @@ int RefreshCompanionSkillWnds(const CContextOwners& owners, int listWnd) {
 
 }  // namespace
 
-PlayerSkillInfo CClientContext::GetPlayerSkill(int id) const { return SkillCopyById(m_playerSkills, id); }
-PlayerSkillInfo CClientContext::GetHomunSkill(int id) const { return SkillCopyById(m_homunSkills, id); }
-PlayerSkillInfo CClientContext::GetMercenarySkill(int id) const { return SkillCopyById(m_mercSkills, id); }
-PlayerSkillInfo CClientContext::GetPlayerSkillAt(int position) const {
+PlayerSkillInfo CSkillLists::GetPlayerSkill(int id) const { return SkillCopyById(m_playerSkills, id); }
+PlayerSkillInfo CSkillLists::GetHomunSkill(int id) const { return SkillCopyById(m_homunSkills, id); }
+PlayerSkillInfo CSkillLists::GetMercenarySkill(int id) const { return SkillCopyById(m_mercSkills, id); }
+PlayerSkillInfo CSkillLists::GetPlayerSkillAt(int position) const {
     return SkillCopyAt(m_playerSkills, position);
 }
-PlayerSkillInfo CClientContext::GetHomunSkillAt(int position) const {
+PlayerSkillInfo CSkillLists::GetHomunSkillAt(int position) const {
     return SkillCopyAt(m_homunSkills, position);
 }
-PlayerSkillInfo CClientContext::GetMercenarySkillAt(int position) const {
+PlayerSkillInfo CSkillLists::GetMercenarySkillAt(int position) const {
     return SkillCopyAt(m_mercSkills, position);
 }
-PlayerSkillInfo CClientContext::GetGuildSkillAt(int position) const {
+PlayerSkillInfo CSkillLists::GetGuildSkillAt(int position) const {
     return SkillCopyAt(m_guildSkills, position);
 }
 
-PlayerSkillInfo CClientContext::GetSkill(int id) const {
-    if (IsHomunSkill(id)) return GetHomunSkill(id);
-    if (IsMercenarySkill(id)) return GetMercenarySkill(id);
+PlayerSkillInfo CSkillLists::GetSkill(int id) const {
+    if (CIdClasses::IsHomunSkill(id)) return GetHomunSkill(id);
+    if (CIdClasses::IsMercenarySkill(id)) return GetMercenarySkill(id);
     return GetPlayerSkill(id);
 }
 
-bool CClientContext::AddPlayerSkill(const PlayerSkillInfo& skill, bool refresh) {
+bool CSkillLists::AddPlayerSkill(const PlayerSkillInfo& skill, bool refresh) {
     UpdateSkillTreeEntry(skill);
     const bool appended = AddOrOverwriteSkill(m_playerSkills, skill, false);
     if (refresh) RefreshSkillWnds();
     return appended;
 }
 
-bool CClientContext::AddPlayerSkillWithType(const PlayerSkillInfo& skill, bool refresh) {
+bool CSkillLists::AddPlayerSkillWithType(const PlayerSkillInfo& skill, bool refresh) {
     UpdateSkillTreeEntry(skill);
     const bool appended = AddOrOverwriteSkill(m_playerSkills, skill, true);
     if (refresh) RefreshSkillWnds();
     return appended;
 }
 
-bool CClientContext::AddHomunSkill(const PlayerSkillInfo& skill, bool refresh) {
+bool CSkillLists::AddHomunSkill(const PlayerSkillInfo& skill, bool refresh) {
     const bool appended = AddOrOverwriteSkill(m_homunSkills, skill, true);
     if (refresh) RefreshHomunSkillWnds();
     return appended;
 }
 
-bool CClientContext::AddMercenarySkill(const PlayerSkillInfo& skill, bool refresh) {
+bool CSkillLists::AddMercenarySkill(const PlayerSkillInfo& skill, bool refresh) {
     const bool appended = AddOrOverwriteSkill(m_mercSkills, skill, true);
     if (refresh) RefreshMercenarySkillWnds();
     return appended;
 }
 
-bool CClientContext::AddGuildSkill(const PlayerSkillInfo& skill) {
+bool CSkillLists::AddGuildSkill(const PlayerSkillInfo& skill) {
     return AddOrOverwriteSkill(m_guildSkills, skill, false);
 }
 
-void CClientContext::AddExtraSkill(PlayerSkillInfo skill) {
+void CSkillLists::AddExtraSkill(PlayerSkillInfo skill) {
     for (PlayerSkillInfo& listed : m_extraSkills) {
         if (listed.m_skillId == skill.m_skillId) {
             OverwriteSkillValues(listed, skill, true);
@@ -124,16 +127,16 @@ void CClientContext::AddExtraSkill(PlayerSkillInfo skill) {
     m_extraSkills.push_back(std::move(skill));
 }
 
-int CClientContext::RefreshHomunSkillWnds() {
-    return RefreshCompanionSkillWnds(m_owners, kSkillListsHomunWnd);
+int CSkillLists::RefreshHomunSkillWnds() {
+    return RefreshCompanionSkillWnds(g_clientContext.Owners(), kSkillListsHomunWnd);
 }
 
-int CClientContext::RefreshMercenarySkillWnds() {
-    return RefreshCompanionSkillWnds(m_owners, kSkillListsMercenaryWnd);
+int CSkillLists::RefreshMercenarySkillWnds() {
+    return RefreshCompanionSkillWnds(g_clientContext.Owners(), kSkillListsMercenaryWnd);
 }
 
-void CClientContext::RefreshSkillWnds() {
-    if (!m_owners.sendWindowMsg) return;
+void CSkillLists::RefreshSkillWnds() {
+    if (!g_clientContext.Owners().sendWindowMsg) return;
     for (int id : {kSkillListsPlayerWnd, kSkillListsShortcutWnd, kSkillListsQuickSlotWnd})
-        m_owners.sendWindowMsg(id, kSkillListsRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(id, kSkillListsRefreshMessage);
 }

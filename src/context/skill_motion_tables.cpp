@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "context/client_context.h"
 #include "context/skill_effect_hooks.h"
+#include "context/skill_effects.h"
 
 namespace {
 
@@ -180,11 +180,11 @@ constexpr int32_t kFirstCasterJobOfSecondCircle = 4016;
 
 // Effect 16 and the default motion, then the Lua begin effect, else the skill's row of the table
 // (the effect always, the motion unless the row keeps it); false when the Lua data decided.
-bool LookUpSkillRow(CClientContext& context, SkillIdTable table, SkillIdTable effectOnly, int skill,
+bool LookUpSkillRow(CSkillEffects& effects, SkillIdTable table, SkillIdTable effectOnly, int skill,
                     int defaultMotion, int& effect, int& motion) {
     effect = 16;
     motion = defaultMotion;
-    const int begin = context.GetSkillBeginEffect(skill, &motion);
+    const int begin = effects.GetSkillBeginEffect(skill, &motion);
     if (begin != -1) {
         effect = begin;
         return false;
@@ -203,11 +203,11 @@ SkillIdTable SkillUseEffectOnlyIds() { return kUseEffectOnly; }
 SkillIdTable SkillCastTable() { return kCastTable; }
 SkillIdTable SkillCastEffectOnlyIds() { return kCastEffectOnly; }
 
-void CClientContext::GetSkillUseEffect(int skill, int& effect, int& motion) {
+void CSkillEffects::GetSkillUseEffect(int skill, int& effect, int& motion) {
     LookUpSkillRow(*this, kUseTable, kUseEffectOnly, skill, 7, effect, motion);
 }
 
-void CClientContext::GetSkillCastEffect(int skill, int& effect, int& motion, int element, int casterJob) {
+void CSkillEffects::GetSkillCastEffect(int skill, int& effect, int& motion, int element, int casterJob) {
     if (!LookUpSkillRow(*this, kCastTable, kCastEffectOnly, skill, 8, effect, motion)) return;
     if (effect == kEffectByCasterJob) effect = casterJob < kFirstCasterJobOfSecondCircle ? 328 : 510;
     for (const CastSound& sound : kCastSounds)

@@ -1,6 +1,11 @@
 // The skill tree: the three pages the tree script fills, the learned skills that no page holds,
 // and the tree's copy of a learned skill kept up to date.
 #include "context/client_context.h"
+#include "context/id_classes.h"
+#include "context/lua_data_files.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
+#include "core/skill_tree_bridge.h"
 #include "data/skill_queries.h"
 
 namespace {
@@ -9,14 +14,14 @@ bool IsSkillOfLastTreePage(int id) { return (id >= 2000 && id <= 2532) || (id >=
 
 }  // namespace
 
-PlayerSkillInfo* CClientContext::FindSkill(int id) {
+PlayerSkillInfo* CSkillLists::FindSkill(int id) {
     for (SkillList& page : m_skillTreePages)
         for (PlayerSkillInfo& skill : page)
             if (skill.m_skillId == id) return &skill;
     return nullptr;
 }
 
-void CClientContext::UpdateSkillTreeEntry(PlayerSkillInfo skill) {
+void CSkillLists::UpdateSkillTreeEntry(PlayerSkillInfo skill) {
     PlayerSkillInfo* entry = FindSkill(skill.m_skillId);
     if (!entry) {
         if (skill.m_isValid) AddExtraSkill(std::move(skill));
@@ -29,25 +34,29 @@ void CClientContext::UpdateSkillTreeEntry(PlayerSkillInfo skill) {
     entry->m_type = skill.m_type;
     // A chosen use level above what the skill now has comes down to it; none yet takes it.
     if (skill.m_level != 0 && IsLevelUseSkill(skill.m_skillId)) {
-        const int stored = GetSkillValue(skill.m_skillId);
-        if (stored <= 0 || stored > skill.m_level) SetSkillValue(skill.m_skillId, skill.m_level);
+        const int stored = g_clientContext.PlayerStatus().GetSkillValue(skill.m_skillId);
+        if (stored <= 0 || stored > skill.m_level)
+            g_clientContext.PlayerStatus().SetSkillValue(skill.m_skillId, skill.m_level);
     }
     RefreshSkillWnds();
 }
 
-void CClientContext::InitSkillTree() {
+void CSkillLists::InitSkillTree() {
     int steps = -1;
-    if (!CallLuaFunction(m_luaHost.get(), "GetInheritJob", "d>d", m_job, &steps) || steps == -1) return;
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetInheritJob", "d>d",
+                         g_clientContext.PlayerStatus().GetJob(), &steps) ||
+        steps == -1)
+        return;
     for (SkillList& page : m_skillTreePages) page.clear();
     m_extraSkills.clear();
     for (int step = steps; step >= 1; --step) {
-        const int job = GetJobInherit(step);
-        const int more = job != 0 && GetJobInherit(step + 1) != 0 ? 1 : 0;
-        CallLuaFunction(m_luaHost.get(), "InitSkillTreeView", "dd", job, more);
+        const int job = g_clientContext.IdClasses().GetJobInherit(step);
+        const int more = job != 0 && g_clientContext.IdClasses().GetJobInherit(step + 1) != 0 ? 1 : 0;
+        CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "InitSkillTreeView", "dd", job, more);
     }
 }
 
-void CClientContext::AddSkillTreeEntry(int page, int id, const char* name, int x, int y, int value) {
+void CSkillLists::AddSkillTreeEntry(int page, int id, const char* name, int x, int y, int value) {
     if (IsSkillOfLastTreePage(id)) page = kSkillTreePages - 1;
     if (page < 0 || page >= kSkillTreePages) return;
     PlayerSkillInfo skill;
@@ -60,15 +69,16 @@ void CClientContext::AddSkillTreeEntry(int page, int id, const char* name, int x
     m_skillTreePages[page].push_back(std::move(skill));
 }
 
-void CClientContext::AddSkillTreeNeed(int id, int needId, int needLevel) {
+void CSkillLists::AddSkillTreeNeed(int id, int needId, int needLevel) {
     PlayerSkillInfo* skill = FindSkill(id);
     if (skill && skill->m_isValid) skill->m_needSkills.emplace_back(needId, needLevel);
 }
 
 SkillTreeHooks ClientSkillTreeHooks() {
-    return {
-        [](int page, int id, const char* name, int x, int y, int value) {
-            g_clientContext.AddSkillTreeEntry(page, id, name, x, y, value);
-        },
-        [](int id, int needId, int needLevel) { g_clientContext.AddSkillTreeNeed(id, needId, needLevel); }};
+    return {[](int page, int id, const char* name, int x, int y, int value) {
+                g_clientContext.SkillLists().AddSkillTreeEntry(page, id, name, x, y, value);
+            },
+            [](int id, int needId, int needLevel) {
+                g_clientContext.SkillLists().AddSkillTreeNeed(id, needId, needLevel);
+            }};
 }

@@ -1,6 +1,6 @@
 // The built-in effects and sounds of a skill used on a target, run step by step from its row.
-#include "context/client_context.h"
 #include "context/skill_effect_hooks.h"
+#include "context/skill_effects.h"
 #include "context/skill_use_effect_rows.h"
 #include "core/mode_bridge.h"
 #include "res/altitude_res.h"
@@ -102,7 +102,7 @@ struct SkillUse {
 
 }  // namespace
 
-void CClientContext::PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target) {
+void CSkillEffects::PlaySkillUseEffects(int skill, int hits, CGameActor* caster, CGameActor* target) {
     if (!caster || !target) return;
     if (PlayLuaSkillEffect(skill, hits, caster, target)) return;
     const std::span<const UseEffectStep> steps = FindSkillUseEffectRow(skill);

@@ -1,5 +1,8 @@
-// The per-skill value tables, the record of skills whose level rose, and the short-cut slot texts.
+// The per-skill value tables and the record of skills whose level rose.
 #include "context/client_context.h"
+#include "context/id_classes.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
 
 namespace {
 
@@ -7,8 +10,6 @@ constexpr int kPlayerSkillIds = 5300;
 constexpr int kHomunSkillBase = 8000;
 constexpr int kMercenarySkillBase = 8200;
 constexpr int kGuildSkillBase = 10000;
-constexpr int kShortcutsPerPage = 9;
-constexpr char kEmptyShortcut[] = "nothing";
 
 // The entry of index in the table, or null outside it: ids come from the server.
 int32_t* ValueAt(std::vector<int32_t>& table, int index) {
@@ -23,48 +24,46 @@ int32_t ReadValueAt(const std::vector<int32_t>& table, int index, int32_t missin
 
 }  // namespace
 
-void CClientContext::SetSkillValue(int id, int value) {
+void CPlayerStatus::InitSkillValueTables() {
+    m_guildSkillValues.assign(17, 0);
+    m_skillValues.assign(kPlayerSkillIds + 1, 0);
+    m_mercSkillValues.assign(243, 0);
+    m_homunSkillValues.assign(45, 0);
+}
+
+void CPlayerStatus::SetSkillValue(int id, int value) {
     if (id < 1 || id > kPlayerSkillIds) return;
     if (int32_t* entry = ValueAt(m_skillValues, id)) *entry = value;
 }
 
-int CClientContext::GetSkillValue(int id) const {
+int CPlayerStatus::GetSkillValue(int id) const {
     if (id >= 1 && id <= kPlayerSkillIds) return ReadValueAt(m_skillValues, id, 0);
-    if (IsHomunSkill(id)) return ReadValueAt(m_homunSkillValues, id - kHomunSkillBase, 0);
+    if (CIdClasses::IsHomunSkill(id)) return ReadValueAt(m_homunSkillValues, id - kHomunSkillBase, 0);
     if (id > kGuildSkillBase) return ReadValueAt(m_guildSkillValues, id - kGuildSkillBase, 0);
     return 0;
 }
 
-int CClientContext::GetSkillUserHitEffect(int id) const {
-    return static_cast<uint32_t>(id) > kPlayerSkillIds ? -1 : ReadValueAt(m_skillUserHitEffects, id, -1);
-}
-
-int CClientContext::GetSkillTargetHitValue(int id) const {
-    return static_cast<uint32_t>(id) > kPlayerSkillIds ? -1 : ReadValueAt(m_skillTargetHitValues, id, -1);
-}
-
-void CClientContext::SetHomunSkillValue(int id, int value) {
+void CPlayerStatus::SetHomunSkillValue(int id, int value) {
     if (int32_t* entry = ValueAt(m_homunSkillValues, id - kHomunSkillBase)) *entry = value;
 }
 
-int CClientContext::GetHomunSkillValue(int id) const {
+int CPlayerStatus::GetHomunSkillValue(int id) const {
     return ReadValueAt(m_homunSkillValues, id - kHomunSkillBase, 0);
 }
 
-void CClientContext::SetMercenarySkillValue(int id, int value) {
+void CPlayerStatus::SetMercenarySkillValue(int id, int value) {
     if (int32_t* entry = ValueAt(m_mercSkillValues, id - kMercenarySkillBase)) *entry = value;
 }
 
-int CClientContext::GetMercenarySkillValue(int id) const {
+int CPlayerStatus::GetMercenarySkillValue(int id) const {
     return ReadValueAt(m_mercSkillValues, id - kMercenarySkillBase, 0);
 }
 
-void CClientContext::NoteSkillLevelRise(const PlayerSkillInfo& skill) {
+void CPlayerStatus::NoteSkillLevelRise(const PlayerSkillInfo& skill) {
     if (skill.m_level == 0) return;
-    for (PlayerSkillInfo (CClientContext::*lookup)(int) const :
-         {&CClientContext::GetPlayerSkill, &CClientContext::GetHomunSkill,
-          &CClientContext::GetMercenarySkill}) {
-        const PlayerSkillInfo known = (this->*lookup)(skill.m_skillId);
+    for (PlayerSkillInfo (CSkillLists::*lookup)(int) const :
+         {&CSkillLists::GetPlayerSkill, &CSkillLists::GetHomunSkill, &CSkillLists::GetMercenarySkill}) {
+        const PlayerSkillInfo known = (g_clientContext.SkillLists().*lookup)(skill.m_skillId);
         if (!known.m_isValid) continue;
         if (known.m_level < skill.m_level) {
             m_skillLevelRises[skill.m_skillId] = {known.m_level, skill.m_level};
@@ -74,7 +73,7 @@ void CClientContext::NoteSkillLevelRise(const PlayerSkillInfo& skill) {
     }
 }
 
-void CClientContext::TakeSkillOldLevel(int& out, int id, int asked) {
+void CPlayerStatus::TakeSkillOldLevel(int& out, int id, int asked) {
     const auto rise = m_skillLevelRises.find(asked);
     if (rise == m_skillLevelRises.end()) return;
     if (asked != id) {
@@ -87,33 +86,16 @@ void CClientContext::TakeSkillOldLevel(int& out, int id, int asked) {
     flag->second = 0;
 }
 
-void CClientContext::ForgetSkillLevelRise(int id) {
+void CPlayerStatus::ForgetSkillLevelRise(int id) {
     m_skillLevelRises.erase(id);
     m_skillLevelRiseFlags.erase(id);
 }
 
-void CClientContext::ForgetDoneSkillLevelRises() {
+void CPlayerStatus::ForgetDoneSkillLevelRises() {
     for (int id : m_skillLevelRiseDone) ForgetSkillLevelRise(id);
     m_skillLevelRiseDone.clear();
 }
 
-void CClientContext::ClearFirstSkillLevelRise() {
+void CPlayerStatus::ClearFirstSkillLevelRise() {
     if (!m_skillLevelRises.empty()) m_skillLevelRises.begin()->second.first = 0;
-}
-
-void CClientContext::ResetShortcutTexts() {
-    for (int slot = 0; slot < kShortcutsPerPage; ++slot) m_shortcutTexts[slot] = kEmptyShortcut;
-}
-
-// A text stands in one slot of a page at most.
-void CClientContext::SetShortcutText(const std::string& text, int slot) {
-    const size_t first = static_cast<size_t>(m_shortcutPage % kShortcutPages) * kShortcutsPerPage;
-    for (size_t i = first; i < first + kShortcutsPerPage; ++i)
-        if (m_shortcutTexts[i] == text) m_shortcutTexts[i] = kEmptyShortcut;
-    if (slot < 0 || slot >= kShortcutSlots) return;
-    m_shortcutTexts[static_cast<size_t>(slot)] = text.empty() ? kEmptyShortcut : text;
-}
-
-std::string CClientContext::GetShortcutText(int slot) const {
-    return slot >= 0 && slot < kShortcutSlots ? m_shortcutTexts[static_cast<size_t>(slot)] : kEmptyShortcut;
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/client_context.h"
+#include "context/slash_commands.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 
@@ -126,10 +126,10 @@ bool WordBefore(const SlashCommandEntry& entry, const char* word) {
 
 }  // namespace
 
-void CClientContext::InitSlashCommands() {
+void CSlashCommands::InitSlashCommands() {
     m_slashCommands.clear();
     for (const SlashWord& word : kSlashWords) {
-        if (word.notOnServerType3 && g_serverType == 3) continue;
+        if (word.notOnServerType3 && g_serviceSettings.serverType == 3) continue;
         m_slashCommands.push_back({word.text ? word.text : GetMsgStr(word.message), word.number});
     }
     std::stable_sort(m_slashCommands.begin(), m_slashCommands.end(),
@@ -137,13 +137,13 @@ void CClientContext::InitSlashCommands() {
     for (const ListedCommand& command : kCommandList) m_commandList.push_back({command.word, command.number});
     for (const WindowShortcut& shortcut : kWindowShortcuts) {
         m_windowShortcuts.push_back(
-            {g_serviceType == 12 ? shortcut.service12Name : shortcut.name, shortcut.key});
+            {g_serviceSettings.serviceType == 12 ? shortcut.service12Name : shortcut.name, shortcut.key});
         m_windowShortcutKeyTexts.push_back(shortcut.keyText);
     }
 }
 
 // The first of equal words answers, so a word added twice keeps its first number.
-int CClientContext::FindSlashCommand(const char* word) const {
+int CSlashCommands::FindSlashCommand(const char* word) const {
     const auto found = std::lower_bound(m_slashCommands.begin(), m_slashCommands.end(), word, WordBefore);
     if (found == m_slashCommands.end() || found->word != word) return 3;
     return static_cast<int>(found->number);

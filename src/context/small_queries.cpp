@@ -1,61 +1,74 @@
 // Small queries the actors, the game mode and a few windows ask often: companions, the player's
 // states, the quest list, per-actor delays, a job's sprite scale and the monster file names.
+#include "context/small_queries.h"
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/context_owners.h"
+#include "context/equipment_sets.h"
+#include "context/id_classes.h"
+#include "context/job_name_tables.h"
+#include "context/party_friends.h"
+#include "context/shortcut_slots.h"
 #include "res/resource_cache.h"
 
-bool CClientContext::IsCompanionId(int id) const {
-    return id != -1 && (id == m_petActorId || id == m_homunId || id == m_mercId || id == m_companionId4);
+bool CSmallQueries::IsCompanionId(int id) const {
+    return id != -1 &&
+           (id == g_clientContext.Companions().m_petActorId || id == g_clientContext.Companions().m_homunId ||
+            id == g_clientContext.Companions().m_mercId || id == m_companionId4);
 }
 
-bool CClientContext::HasPlayerState(uint32_t state) const {
-    return m_owners.hasPlayerState && m_owners.hasPlayerState(state);
+bool CSmallQueries::HasPlayerState(uint32_t state) const {
+    return g_clientContext.Owners().hasPlayerState && g_clientContext.Owners().hasPlayerState(state);
 }
 
-bool CClientContext::AddQuest(const QuestListEntry& quest) {
+bool CSmallQueries::AddQuest(const QuestListEntry& quest) {
     for (QuestListEntry& known : m_questList) {
         if (known.questId != quest.questId) continue;
         known.active = quest.active;
         return false;
     }
     m_questList.push_back(quest);
-    if (m_owners.invalidateWindow) m_owners.invalidateWindow(204);  // the quest display
+    if (g_clientContext.Owners().invalidateWindow)
+        g_clientContext.Owners().invalidateWindow(204);  // the quest display
     return true;
 }
 
-void CClientContext::SetActorDelay(uint32_t actor, int ms) { m_actorDelays[actor] = ms; }
+void CSmallQueries::SetActorDelay(uint32_t actor, int ms) { m_actorDelays[actor] = ms; }
 
-int CClientContext::GetActorDelay(uint32_t actor) const {
+int CSmallQueries::GetActorDelay(uint32_t actor) const {
     const auto found = m_actorDelays.find(actor);
     return found != m_actorDelays.end() ? found->second : -1;
 }
 
-float CClientContext::GetJobSpriteScale(int job) {
-    if (!IsBabyJob(job)) return 1.0f;
+float CSmallQueries::GetJobSpriteScale(int job) {
+    if (!CIdClasses::IsBabyJob(job)) return 1.0f;
     return (job >= 4023 && job <= 4029) || job == 4045 || job == 4191 ? 0.75f : 0.82f;
 }
 
-bool CClientContext::IsSuperTyrelFamilyJob(int job) {
+bool CSmallQueries::IsSuperTyrelFamilyJob(int job) {
     for (int member : {23, 4045, 4128, 4172, 4190, 4191, 4192, 4193})
         if (job == member) return true;
     return false;
 }
 
 // "몬스터\<name><extension>" when the resources hold that file, else empty.
-std::string CClientContext::GetMonsterFilePath(int job, const char* extension) const {
-    if (job < 0 || static_cast<size_t>(job) >= m_jobNames.size()) return {};
-    std::string path = "몬스터\\" + m_jobNames[job] + extension;
+std::string CSmallQueries::GetMonsterFilePath(int job, const char* extension) const {
+    if (job < 0 || static_cast<size_t>(job) >= g_clientContext.JobNameTables().m_jobNames.size()) return {};
+    std::string path = "몬스터\\" + g_clientContext.JobNameTables().m_jobNames[job] + extension;
     return CResourceCache::GetInstance().IsExist(path.c_str()) ? path : std::string();
 }
 
-std::string CClientContext::GetMonsterActionPath(int job) const { return GetMonsterFilePath(job, ".act"); }
-std::string CClientContext::GetMonsterSpritePath(int job) const { return GetMonsterFilePath(job, ".spr"); }
+std::string CSmallQueries::GetMonsterActionPath(int job) const { return GetMonsterFilePath(job, ".act"); }
+std::string CSmallQueries::GetMonsterSpritePath(int job) const { return GetMonsterFilePath(job, ".spr"); }
 
-bool CClientContext::IsPartyMember(uint32_t accountId, bool onlineOnly) const {
-    for (const PartyMemberInfo& member : m_partyList)
+bool CSmallQueries::IsPartyMember(uint32_t accountId, bool onlineOnly) const {
+    for (const CPartyFriends::PartyMemberInfo& member : g_clientContext.PartyFriends().m_partyList)
         if (member.accountId == accountId) return !onlineOnly || member.offline == 0;
     return false;
 }
 
-InventoryItem CClientContext::GetSpecialEquippedItem(int slot) const {
-    return slot >= 0 && slot < kEquipSlots ? m_specialEquip[slot] : InventoryItem();
+InventoryItem CSmallQueries::GetSpecialEquippedItem(int slot) const {
+    return slot >= 0 && slot < CEquipmentSets::kEquipSlots
+               ? g_clientContext.ShortcutSlots().m_specialEquip[slot]
+               : InventoryItem();
 }

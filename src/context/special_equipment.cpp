@@ -1,32 +1,35 @@
 // The special equipment sets of the player and of an inspected character, worn in the single-value
 // locations, and taking a special item off.
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
 #include "context/item_list_family.h"
+#include "context/shortcut_slots.h"
+#include "context/state_resets.h"
 
-void CClientContext::ClearSpecialEquip() {
+void CShortcutSlots::ClearSpecialEquip() {
     for (InventoryItem& slot : m_specialEquip) slot.Clear();
 }
 
-bool CClientContext::SetSpecialEquipItem(const InventoryItem& item) {
+bool CShortcutSlots::SetSpecialEquipItem(const InventoryItem& item) {
     CopyIntoLocationSlots(m_specialEquip, item);
-    InvalidateWindows();
+    g_clientContext.InvalidateWindows();
     return true;
 }
 
-void CClientContext::ClearViewedSpecialEquip() {
+void CShortcutSlots::ClearViewedSpecialEquip() {
     for (InventoryItem& slot : m_viewedSpecialEquip) slot.Clear();
 }
 
-bool CClientContext::SetViewedSpecialEquipItem(const InventoryItem& item) {
+bool CShortcutSlots::SetViewedSpecialEquipItem(const InventoryItem& item) {
     CopyIntoLocationSlots(m_viewedSpecialEquip, item);
     return true;
 }
 
-InventoryItem CClientContext::GetViewedSpecialItem(int slot) const {
-    if (slot < 0 || slot >= kEquipSlots) return InventoryItem();
+InventoryItem CShortcutSlots::GetViewedSpecialItem(int slot) const {
+    if (slot < 0 || slot >= CEquipmentSets::kEquipSlots) return InventoryItem();
     return m_viewedSpecialEquip[slot];
 }
 
-bool CClientContext::RemoveSpecialEquipItem(uint32_t location) {
-    return TakeOffFromSet(m_specialEquip, location);
+bool CShortcutSlots::RemoveSpecialEquipItem(uint32_t location) {
+    return g_clientContext.StateResets().TakeOffFromSet(m_specialEquip, location);
 }

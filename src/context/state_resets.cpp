@@ -1,8 +1,15 @@
 // The skills the server grants outside the tree, the bookkeeping of skill levels the skill window
 // asked to raise, and the resets when the player leaves a character or changes zone.
+#include "context/state_resets.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
+#include "context/window_states.h"
 
-PlayerSkillInfo& CClientContext::FindGrantedSkill(PlayerSkillInfo& out, int id) const {
+PlayerSkillInfo& CStateResets::FindGrantedSkill(PlayerSkillInfo& out, int id) const {
     for (const PlayerSkillInfo& skill : m_grantedSkills) {
         if (skill.m_skillId == id) return out = skill;
     }
@@ -11,7 +18,7 @@ PlayerSkillInfo& CClientContext::FindGrantedSkill(PlayerSkillInfo& out, int id) 
     return out;
 }
 
-bool CClientContext::AddGrantedSkill(const PlayerSkillInfo& skill) {
+bool CStateResets::AddGrantedSkill(const PlayerSkillInfo& skill) {
     for (PlayerSkillInfo& granted : m_grantedSkills) {
         if (granted.m_skillId == skill.m_skillId) {
             granted.m_level = skill.m_level;
@@ -26,9 +33,9 @@ bool CClientContext::AddGrantedSkill(const PlayerSkillInfo& skill) {
 
 // A level between the old and the asked one is a step on the way: the record shows the asked level
 // until the server reaches it. The old level again, or one past the asked, ends the rise.
-void CClientContext::UpdateSkillLevelRise(PlayerSkillInfo& skill) {
-    const auto rise = m_skillLevelRises.find(skill.m_skillId);
-    if (rise != m_skillLevelRises.end()) {
+void CStateResets::UpdateSkillLevelRise(PlayerSkillInfo& skill) {
+    const auto rise = g_clientContext.PlayerStatus().m_skillLevelRises.find(skill.m_skillId);
+    if (rise != g_clientContext.PlayerStatus().m_skillLevelRises.end()) {
         auto& [oldLevel, newLevel] = rise->second;
         const int level = skill.m_level;
         if (level != oldLevel && level <= newLevel) {
@@ -37,31 +44,32 @@ void CClientContext::UpdateSkillLevelRise(PlayerSkillInfo& skill) {
                 skill.m_level = newLevel;
             }
         } else {
-            m_skillLevelRiseDone.push_back(skill.m_skillId);
+            g_clientContext.PlayerStatus().m_skillLevelRiseDone.push_back(skill.m_skillId);
         }
     }
-    ForgetDoneSkillLevelRises();
+    g_clientContext.PlayerStatus().ForgetDoneSkillLevelRises();
 }
 
-void CClientContext::CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSkillInfo& shown) {
-    const auto rise = m_skillLevelRises.find(shown.m_skillId);
-    if (rise == m_skillLevelRises.end()) return;
+void CStateResets::CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSkillInfo& shown) {
+    const auto rise = g_clientContext.PlayerStatus().m_skillLevelRises.find(shown.m_skillId);
+    if (rise == g_clientContext.PlayerStatus().m_skillLevelRises.end()) return;
     shown.m_level = rise->second.first;
-    if (current.m_level == rise->second.second) m_skillLevelRiseDone.push_back(current.m_skillId);
+    if (current.m_level == rise->second.second)
+        g_clientContext.PlayerStatus().m_skillLevelRiseDone.push_back(current.m_skillId);
 }
 
-void CClientContext::ResetCharacterState() {
-    ClearShopLists();
-    m_exchangeAmount = 0;
-    for (InventoryItem& item : m_exchangeItems) item.m_num = 0;
-    m_exchangeAmount2 = 0;
-    for (InventoryItem& item : m_exchangeItems2) item.m_num = 0;
-    m_storeList.clear();
-    m_playerSkills.clear();
-    m_friendList.clear();
-    m_partyList.clear();
-    m_partyOption = 0;
-    m_partyName.clear();
+void CStateResets::ResetCharacterState() {
+    g_clientContext.ItemLists().ClearShopLists();
+    g_clientContext.EquipmentSets().ClearExchangeItems();
+    g_clientContext.EquipmentSets().ClearPartnerExchangeItems();
+    g_clientContext.ItemLists().m_storeList.clear();
+    g_clientContext.SkillLists().m_playerSkills.clear();
+    g_clientContext.PartyFriends().m_friendList.clear();
+    g_clientContext.PartyFriends().m_partyList.clear();
+    g_clientContext.PartyFriends().m_partyOption = 0;
+    g_clientContext.PartyFriends().m_partyName.clear();
 }
 
-void CClientContext::ResetZoneState() { m_searchStore = SearchStoreState(); }
+void CStateResets::ResetZoneState() {
+    g_clientContext.WindowStates().m_searchStore = CWindowStates::SearchStoreState();
+}

@@ -1,6 +1,9 @@
 // The picture file of each state on the player's status bar: the Lua data first, else the
 // built-in table of the "effect\" folder.
+#include "context/status_icons.h"
 #include "context/client_context.h"
+#include "context/job_rules.h"
+#include "context/lua_data_files.h"
 
 namespace {
 
@@ -150,12 +153,13 @@ const char* FindStatusIcon(const StatusIconRow (&rows)[N], uint32_t state) {
 
 }  // namespace
 
-const char* CClientContext::GetEfstImgFileName(uint32_t state, int group) {
+const char* CStatusIcons::GetEfstImgFileName(uint32_t state, int group) {
     const char* name = "";
     // A missing function is reported once per run by the host; the built-in table answers then.
-    CallLuaFunction(m_luaHost.get(), "GetEFSTImgFileName", "dd>s", static_cast<int>(state), group, &name);
+    CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetEFSTImgFileName", "dd>s",
+                    static_cast<int>(state), group, &name);
     if (name && *name) return name;
-    const int job = GetEffectiveJob();
+    const int job = g_clientContext.JobRules().GetEffectiveJob();
     if (job >= 4046 && job <= 4049) {
         for (const StatusIconJobRow& row : kStatusIconJobRows)
             if (row.group == group && row.state == state) return row.file;

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
+#include "context/talk_tables.h"
+#include "context/text_tables.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "data/item_tables.h"
@@ -28,15 +31,15 @@ bool LoadPairTable(CTableReader& reader, const char* fileName, std::vector<TextP
 
 }  // namespace
 
-bool CClientContext::LoadMapNameTable() {
+bool CTextTables::LoadMapNameTable() {
     return LoadPairTable(m_tableReader, "mapNameTable.txt", m_mapDisplayNames);
 }
 
-bool CClientContext::LoadMp3NameTable() {
+bool CTextTables::LoadMp3NameTable() {
     return LoadPairTable(m_tableReader, "mp3NameTable.txt", m_mapBgmNames);
 }
 
-bool CClientContext::LoadIndoorRswTable() {
+bool CTextTables::LoadIndoorRswTable() {
     std::vector<char*> tokens;
     m_tableReader.ReadTokens(tokens, "indoorRswTable.txt", 0);
     m_indoorMaps.assign(tokens.begin(), tokens.end());
@@ -44,7 +47,7 @@ bool CClientContext::LoadIndoorRswTable() {
     return true;
 }
 
-bool CClientContext::LoadBuyingStoreItemList() {
+bool CTextTables::LoadBuyingStoreItemList() {
     m_buyingStoreItemIds.clear();
     m_buyingStoreItemIds.reserve(kReservedEntries);
     std::vector<char*> tokens;
@@ -54,10 +57,10 @@ bool CClientContext::LoadBuyingStoreItemList() {
 }
 
 // After a change of the language folder: the tables whose texts depend on the language.
-void CClientContext::ReloadTables() {
+void CTextTables::ReloadTables() {
     LoadMsgStringTable();
-    if (m_owners.loadWordFilter) m_owners.loadWordFilter("manner.txt");
-    LoadXmlTalkTables();
+    if (g_clientContext.Owners().loadWordFilter) g_clientContext.Owners().loadWordFilter("manner.txt");
+    g_clientContext.TalkTables().LoadXmlTalkTables();
     LoadMapNameTable();
     LoadItemTables();
 }

@@ -2,6 +2,11 @@
 #include "context/ui_resource_mgr.h"
 
 #include "context/client_context.h"
+#include "context/id_classes.h"
+#include "context/job_name_tables.h"
+#include "context/job_rules.h"
+#include "context/lua_data_files.h"
+#include "context/resource_names.h"
 #include "core/lua_host.h"
 #include "core/text_utils.h"
 
@@ -19,22 +24,22 @@ const char* UiResExtension(int fileKind) {
 
 // The head name by sex; empty for any other sex or a head outside the tables.
 std::string UiResHeadName(int sex, int head) {
-    const NameTable* table = sex == 1   ? &g_clientContext.m_maleHeadNames
-                             : sex == 0 ? &g_clientContext.m_femaleHeadNames
+    const NameTable* table = sex == 1   ? &g_clientContext.JobNameTables().m_maleHeadNames
+                             : sex == 0 ? &g_clientContext.JobNameTables().m_femaleHeadNames
                                         : nullptr;
     if (!table || head < 0 || static_cast<size_t>(head) >= table->size()) return {};
     return (*table)[static_cast<size_t>(head)];
 }
 
 std::string UiResFolderJobName(int spriteIndex) {
-    const NameTable& table = g_clientContext.m_jobFolderNames;
+    const NameTable& table = g_clientContext.JobNameTables().m_jobFolderNames;
     return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < table.size()
                ? table[static_cast<size_t>(spriteIndex)]
                : std::string();
 }
 
 std::string UiResPaletteJobName(int spriteIndex) {
-    const NameTable& table = g_clientContext.m_jobPaletteNames;
+    const NameTable& table = g_clientContext.JobNameTables().m_jobPaletteNames;
     return spriteIndex >= 0 && static_cast<size_t>(spriteIndex) < table.size()
                ? table[static_cast<size_t>(spriteIndex)]
                : std::string();
@@ -47,26 +52,29 @@ CUIResourceMgr::~CUIResourceMgr() = default;
 
 void DestroyUIResourceMgr() { CUIResourceMgr::DestroyInstance(); }
 
-std::string CUIResourceMgr::GetSexName(int sex) const { return g_clientContext.GetSexName(sex); }
+std::string CUIResourceMgr::GetSexName(int sex) const {
+    return g_clientContext.JobNameTables().GetSexName(sex);
+}
 std::string CUIResourceMgr::GetBodyJobName(int spriteIndex) const {
-    return g_clientContext.GetBodyJobName(spriteIndex);
+    return g_clientContext.JobNameTables().GetBodyJobName(spriteIndex);
 }
 std::string CUIResourceMgr::GetImfJobName(int spriteIndex) const {
-    return g_clientContext.GetNameTableText(spriteIndex);
+    return g_clientContext.JobNameTables().GetNameTableText(spriteIndex);
 }
 std::string CUIResourceMgr::GetAccessoryName(int accessory) const {
-    return g_clientContext.GetAccessoryName(accessory);
+    return g_clientContext.JobNameTables().GetAccessoryName(accessory);
 }
 std::string CUIResourceMgr::GetShieldSuffix(int shieldClass) const {
-    return g_clientContext.GetShieldSuffix(shieldClass);
+    return g_clientContext.JobNameTables().GetShieldSuffix(shieldClass);
 }
 std::string CUIResourceMgr::GetWeaponName(int weaponClass) const {
-    return g_clientContext.GetWeaponName(weaponClass);
+    return g_clientContext.JobNameTables().GetWeaponName(weaponClass);
 }
 
 std::string CUIResourceMgr::GetRobeSpriteName(int robe) const {
     const char* name = nullptr;
-    if (!CallLuaFunction(g_clientContext.GetLuaHost(), "ReqRobSprName", "d>s", robe, &name) || !name)
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "ReqRobSprName", "d>s", robe, &name) ||
+        !name)
         return {};
     return name;
 }
@@ -74,7 +82,7 @@ std::string CUIResourceMgr::GetRobeSpriteName(int robe) const {
 std::string CUIResourceMgr::GetBodySpritePath(int fileKind, int job, int sex) const {
     const char* ext = UiResExtension(fileKind);
     const std::string sexName = GetSexName(sex);
-    const std::string jobName = GetBodyJobName(CClientContext::GetSpriteIndex(job));
+    const std::string jobName = GetBodyJobName(CJobNameTables::GetSpriteIndex(job));
     if (!ext || sexName.empty() || jobName.empty()) return {};
     return FormatStr("인간족\\몸통\\%s\\%s_%s.%s", sexName.c_str(), jobName.c_str(), sexName.c_str(), ext);
 }
@@ -114,7 +122,7 @@ std::string CUIResourceMgr::GetAccessoryResPath(int fileKind, int sex, const std
 }
 
 std::string CUIResourceMgr::GetHeadPalettePath(int head, int job, int sex, int palette) const {
-    CClientContext::DefaultHeadPalette(head, job);
+    CResourceNames::DefaultHeadPalette(head, job);
     const std::string headName = UiResHeadName(sex, head);
     const std::string sexName = GetSexName(sex);
     if (headName.empty() || sexName.empty()) return {};
@@ -123,16 +131,16 @@ std::string CUIResourceMgr::GetHeadPalettePath(int head, int job, int sex, int p
 
 std::string CUIResourceMgr::GetBodyPalettePath(int job, int sex, int palette) const {
     const int effective = palette >= 2 ? palette : (job >= 4001 && job <= 4007 ? 1 : 0);
-    const std::string jobName = UiResPaletteJobName(CClientContext::GetSpriteIndex(job));
+    const std::string jobName = UiResPaletteJobName(CJobNameTables::GetSpriteIndex(job));
     const std::string sexName = GetSexName(sex);
     if (jobName.empty() || sexName.empty()) return {};
     return FormatStr("몸\\%s_%s_%d.pal", jobName.c_str(), sexName.c_str(), effective);
 }
 
 std::string CUIResourceMgr::GetShieldSpritePath(int fileKind, int job, int sex, int shieldClass) const {
-    if (shieldClass == 0 || !CClientContext::HasJobShieldSprite(job, shieldClass)) return {};
+    if (shieldClass == 0 || !CJobRules::HasJobShieldSprite(job, shieldClass)) return {};
     const char* ext = UiResExtension(fileKind);
-    const std::string jobName = UiResFolderJobName(CClientContext::GetSpriteIndex(job));
+    const std::string jobName = UiResFolderJobName(CJobNameTables::GetSpriteIndex(job));
     const std::string sexName = GetSexName(sex);
     const std::string suffix = GetShieldSuffix(shieldClass);
     if (!ext || jobName.empty() || sexName.empty() || suffix.empty()) return {};
@@ -142,11 +150,11 @@ std::string CUIResourceMgr::GetShieldSpritePath(int fileKind, int job, int sex, 
 std::string CUIResourceMgr::GetRobeSpritePath(int fileKind, int job, int sex, int robe,
                                               int alternateBody) const {
     if (robe <= 0) return {};
-    if (alternateBody) job = CClientContext::GetAlternateBodyJob(job);
+    if (alternateBody) job = CIdClasses::GetAlternateBodyJob(job);
     const std::string robeName = GetRobeSpriteName(robe);
     const char* ext = UiResExtension(fileKind);
     const std::string sexName = GetSexName(sex);
-    const std::string jobName = GetBodyJobName(CClientContext::GetSpriteIndex(job));
+    const std::string jobName = GetBodyJobName(CJobNameTables::GetSpriteIndex(job));
     if (robeName.empty() || !ext || sexName.empty() || jobName.empty()) return {};
     return FormatStr("sprite\\로브\\%s\\%s\\%s_%s.%s", robeName.c_str(), sexName.c_str(), jobName.c_str(),
                      sexName.c_str(), ext);
@@ -158,8 +166,8 @@ std::string CUIResourceMgr::GetWeaponPath(int fileKind, int spriteIndex, int sex
     const std::string jobName = UiResFolderJobName(spriteIndex);
     const std::string sexName = GetSexName(sex);
     if (!ext || jobName.empty() || sexName.empty()) return {};
-    const std::string weaponName =
-        itemId == -1 ? GetWeaponName(weaponClass) : g_clientContext.GetWeaponNameByClass(itemId);
+    const std::string weaponName = itemId == -1 ? GetWeaponName(weaponClass)
+                                                : g_clientContext.LuaDataFiles().GetWeaponNameByClass(itemId);
     return FormatStr("인간족\\%s_%s%s%s.%s", jobName.c_str(), sexName.c_str(), weaponName.c_str(), glowSuffix,
                      ext);
 }
@@ -176,7 +184,7 @@ std::string CUIResourceMgr::GetWeaponGlowSpritePath(int fileKind, int spriteInde
 }
 
 std::string CUIResourceMgr::GetImfPath(int job, int sex, int) const {
-    const std::string jobName = GetImfJobName(CClientContext::GetSpriteIndex(job));
+    const std::string jobName = GetImfJobName(CJobNameTables::GetSpriteIndex(job));
     const std::string sexName = GetSexName(sex);
     if (jobName.empty() || sexName.empty()) return {};
     return FormatStr("%s_%s.imf", jobName.c_str(), sexName.c_str());

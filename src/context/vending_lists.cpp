@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/item_list_family.h"
+#include "context/item_lists.h"
+#include "context/text_tables.h"
 
 namespace {
 
@@ -31,63 +34,64 @@ bool RemoveVendingEntry(ItemList& list, const InventoryItem& record) {
 
 }  // namespace
 
-bool CClientContext::AddStoreItem(const InventoryItem& record) {
-    if (m_owners.isReplayWithoutStorage && m_owners.isReplayWithoutStorage()) return true;
+bool CItemLists::AddStoreItem(const InventoryItem& record) {
+    if (g_clientContext.Owners().isReplayWithoutStorage && g_clientContext.Owners().isReplayWithoutStorage())
+        return true;
     const bool appended = item_list::Add(m_storeList, record);
     RefreshStoreWnd();
     return appended;
 }
 
-bool CClientContext::RemoveStoreItem(const InventoryItem& record) {
+bool CItemLists::RemoveStoreItem(const InventoryItem& record) {
     const bool listed = RemoveVendingEntry(m_storeList, record);
     RefreshStoreWnd();
     return listed;
 }
 
-bool CClientContext::AddMerchantItem(const InventoryItem& record) {
+bool CItemLists::AddMerchantItem(const InventoryItem& record) {
     const bool appended = item_list::Add(m_merchantItemList, record);
     RefreshMerchantItemWnd();
     return appended;
 }
 
-bool CClientContext::RemoveMerchantItem(const InventoryItem& record) {
+bool CItemLists::RemoveMerchantItem(const InventoryItem& record) {
     const bool listed = RemoveVendingEntry(m_merchantItemList, record);
     RefreshMerchantItemWnd();
     return listed;
 }
 
-bool CClientContext::AddMirrorItem(const InventoryItem& record, int mode) {
+bool CItemLists::AddMirrorItem(const InventoryItem& record, int mode) {
     if (InventoryItem* entry = item_list::FindByIndex(m_mirrorList, record.m_itemIndex)) {
         if (mode == 0 || mode == 2) {
             entry->m_num = item_list::SumCounts(entry->m_num, record.m_num);
-            RefreshMirrorWnd(m_owners, mode);
+            RefreshMirrorWnd(g_clientContext.Owners(), mode);
         }
         return false;
     }
     m_mirrorList.push_back(record);
-    RefreshMirrorWnd(m_owners, mode);
+    RefreshMirrorWnd(g_clientContext.Owners(), mode);
     return true;
 }
 
-bool CClientContext::RemoveMirrorItem(const InventoryItem& record, int mode) {
+bool CItemLists::RemoveMirrorItem(const InventoryItem& record, int mode) {
     InventoryItem* entry = item_list::FindByIndex(m_mirrorList, record.m_itemIndex);
     if (entry && mode == 1)
         item_list::Erase(m_mirrorList, entry);
     else if (entry)
         item_list::Lower(m_mirrorList, entry, record.m_num);
-    RefreshMirrorWnd(m_owners, mode == 1 ? 1 : 0);
+    RefreshMirrorWnd(g_clientContext.Owners(), mode == 1 ? 1 : 0);
     return entry != nullptr;
 }
 
-void CClientContext::RebuildMirrorFromInventory() {
+void CItemLists::RebuildMirrorFromInventory() {
     m_mirrorList.clear();
-    const std::vector<int>& allowed = m_buyingStoreItemIds;
+    const std::vector<int>& allowed = g_clientContext.TextTables().m_buyingStoreItemIds;
     for (const InventoryItem& entry : m_inventory)
         if (std::find(allowed.begin(), allowed.end(), entry.GetItemId()) != allowed.end())
             m_mirrorList.push_back(entry);
 }
 
-void CClientContext::RebuildMirrorWithPrices() {
+void CItemLists::RebuildMirrorWithPrices() {
     RebuildMirrorFromInventory();
     std::erase_if(m_mirrorList, [this](InventoryItem& entry) {
         const int price = GetMerchantShopPriceById(entry.GetItemId());
@@ -96,7 +100,7 @@ void CClientContext::RebuildMirrorWithPrices() {
     });
 }
 
-void CClientContext::CopyMerchantItemsToMirror() { m_mirrorList = m_merchantItemList; }
+void CItemLists::CopyMerchantItemsToMirror() { m_mirrorList = m_merchantItemList; }
 
 namespace {
 
@@ -108,10 +112,10 @@ void RemoveMyShopEntry(ItemList& list, InventoryItem* entry, InventoryItem& reco
 
 }  // namespace
 
-void CClientContext::RemoveMyShopItem(InventoryItem& record) {
+void CItemLists::RemoveMyShopItem(InventoryItem& record) {
     RemoveMyShopEntry(m_myShopList, item_list::FindByIndex(m_myShopList, record.m_itemIndex), record);
 }
 
-void CClientContext::RemoveMyShopItemByName(InventoryItem& record) {
+void CItemLists::RemoveMyShopItemByName(InventoryItem& record) {
     RemoveMyShopEntry(m_myShopList, item_list::FindById(m_myShopList, record.GetItemId()), record);
 }

@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "context/client_context.h"
+#include "context/resource_names.h"
+#include "context/view_fog_tables.h"
 #include "core/file.h"
 #include "core/text_utils.h"
 #include "render/projection.h"
@@ -50,7 +51,7 @@ bool LoadRowTable(const char* fileName, size_t valueCount, TextRows& table) {
 
 std::vector<std::string> FindRow(const TextRows& table, const std::string& mapName, size_t valueCount,
                                  int& found) {
-    const std::string key = CClientContext::GetInstanceMapKey(mapName);
+    const std::string key = CResourceNames::GetInstanceMapKey(mapName);
     const auto row = std::lower_bound(table.begin(), table.end(), key,
                                       [](const TextRow& r, const std::string& k) { return r.key < k; });
     found = row != table.end() && row->key == key;
@@ -59,23 +60,23 @@ std::vector<std::string> FindRow(const TextRows& table, const std::string& mapNa
 
 }  // namespace
 
-bool CClientContext::LoadViewPointTable() {
+bool CViewFogTables::LoadViewPointTable() {
     return LoadRowTable("ViewPointTable.txt", kViewPointValues, m_viewPointTable);
 }
 
-bool CClientContext::LoadFogParameterTable() {
+bool CViewFogTables::LoadFogParameterTable() {
     return LoadRowTable("fogParameterTable.txt", kFogValues, m_fogTable);
 }
 
-std::vector<std::string> CClientContext::GetViewPointRow(const std::string& mapName, int& found) const {
+std::vector<std::string> CViewFogTables::GetViewPointRow(const std::string& mapName, int& found) const {
     return FindRow(m_viewPointTable, mapName, kViewPointValues, found);
 }
 
-std::vector<std::string> CClientContext::GetFogRow(const std::string& mapName, int& found) const {
+std::vector<std::string> CViewFogTables::GetFogRow(const std::string& mapName, int& found) const {
     return FindRow(m_fogTable, mapName, kFogValues, found);
 }
 
-void CClientContext::ReadFogRow(const std::vector<std::string>& row, FogParameters& fog) {
+void CViewFogTables::ReadFogRow(const std::vector<std::string>& row, FogParameters& fog) {
     if (row.size() < kFogValues) return;
     fog.start = std::strtof(row[0].c_str(), nullptr);
     fog.end = std::strtof(row[1].c_str(), nullptr);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/log.h"
 #include "platform/window.h"
 
 namespace {
@@ -19,7 +20,8 @@ CErrorBoxesToLog::~CErrorBoxesToLog() { --t_boxesToLog; }
 
 platform::BoxAnswer ShowErrorBox(std::string_view text) {
     if (t_boxesToLog > 0) {
-        std::fprintf(stderr, "[Error] %.*s\n", static_cast<int>(text.size()), text.data());
+        platform::log::Write(platform::log::Category::Ui, platform::log::Level::Error,
+                             "[Error] " + std::string(text));
         return platform::BoxAnswer::Ok;
     }
     if (g_cover) g_cover();

@@ -5,8 +5,8 @@
 #include "platform/dialog.h"
 
 // Shows text in a modal box captioned "Error" over the main window; returns when it is closed.
-// Under a CErrorBoxesToLog on the calling thread the text goes to standard error instead, with
-// the answer Ok.
+// Under a CErrorBoxesToLog on the calling thread the text goes to the log instead, as an error of
+// the interface, with the answer Ok.
 platform::BoxAnswer ShowErrorBox(std::string_view text);
 
 // The frame's drawing runs under one: a fault found while drawing (a resource that does not load)

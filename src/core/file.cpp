@@ -14,7 +14,7 @@
 CStaticObject<CArchiveSet> g_archiveSetObject;
 constinit CArchiveSet& g_archiveSet = g_archiveSetObject.Object();
 CStaticObject<FileSearchOrder> g_fileSearchOrderObject;
-constinit bool& g_readFolder = g_fileSearchOrderObject.Object().readFolder;
+constinit FileSearchOrder& g_fileSearchOrder = g_fileSearchOrderObject.Object();
 
 namespace {
 
@@ -150,7 +150,7 @@ void CArchiveSet::RemoveAll() {
 
 FileBytes CArchiveSet::GetData(std::string_view name, uint32_t& outSize, bool diskOnly) {
     if (diskOnly) return ReadDiskFile(name, outSize);
-    if (g_readFolder) {
+    if (g_fileSearchOrder.readFolder) {
         if (FileBytes bytes = ReadDiskFile(name, outSize)) return bytes;
         return ReadFromPaks(name, outSize);
     }

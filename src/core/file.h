@@ -4,7 +4,7 @@
 //            if (file.Open("sprite\\x.spr")) { parse file.GetBuffer(), file.GetLength() }
 //   The name is relative to the data folder, with backslashes; it becomes "data\\sprite\\x.spr"
 //   and is looked up in the open archives (newest first, any ASCII case) and on disk, in the
-//   order g_readFolder chooses. The content is one block, followed by at least 8 zero bytes.
+//   order g_fileSearchOrder.readFolder chooses. The content is one block, followed by at least 8 zero bytes.
 // Writing:   file.Open("SaveData\\x.lua", CFile::kCreate) creates or truncates a disk file.
 #pragma once
 #include <cstdint>
@@ -109,7 +109,7 @@ struct FileSearchOrder {
 };
 // Built and destroyed by the static-object list.
 extern CStaticObject<FileSearchOrder> g_fileSearchOrderObject;
-extern bool& g_readFolder;
+extern FileSearchOrder& g_fileSearchOrder;
 
 // "data\\" + name; a drive letter (x:) keeps the name absolute; "//" collapses to "/".
 std::string MakeDataPath(std::string_view name);

@@ -15,7 +15,7 @@ std::string LocalizedPath(const char* name) {
     return g_hooks.localizedPath && g_hooks.localizedPath(name, path) ? path : std::string(name);
 }
 
-bool IsCharsetTagging() { return g_charsetTagging; }
+bool IsCharsetTagging() { return g_serviceSettings.charsetTagging; }
 
 std::string UserCharsetTag() {
     std::string tag;
@@ -25,7 +25,7 @@ std::string UserCharsetTag() {
 size_t NextTextChar(std::string_view text, size_t pos) {
     size_t next;
     if (g_hooks.charNext && g_hooks.charNext(text, pos, next)) return next;
-    return platform::CharNextEx(g_codePage, text, pos);
+    return platform::CharNextEx(g_serviceSettings.codePage, text, pos);
 }
 
 uint16_t UserLanguageId() {

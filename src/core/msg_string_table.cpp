@@ -39,7 +39,7 @@ const char* TaggedCopy(int number) {
     std::vector<std::string>& tagged = g_msgTaggedCopiesObject.Get();
     if (tagged.empty()) tagged.resize(kMsgStringCount);
     std::string& copy = tagged[number];
-    if (copy.empty() || g_serviceType == kServiceRebuildsTags) {
+    if (copy.empty() || g_serviceSettings.serviceType == kServiceRebuildsTags) {
         char buffer[260];
         std::snprintf(buffer, sizeof buffer, "%s%s", UserCharsetTag().c_str(), g_msgTable[number]);
         copy = buffer;
@@ -70,7 +70,7 @@ void LoadMsgStringTable() {
     // The Korean texts known to the program win; a data folder's table fills the numbers whose
     // built-in text the program lacks, and "NO MSG" stays where neither has one.
     LoadFromFile();
-    if (g_serviceType != kServiceKorea) return;
+    if (g_serviceSettings.serviceType != kServiceKorea) return;
     for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
         g_msgTable[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
 }
@@ -102,7 +102,7 @@ const char* GetUIResPath(const char* name) {
         skinCandidate = std::string(skin) + (name + kInterfaceFolderLength);
         if (ResourceExists(skinCandidate)) return skinCandidate.c_str();
     }
-    if (g_serviceType == kServiceKorea) return name;
+    if (g_serviceSettings.serviceType == kServiceKorea) return name;
     localized = LocalizedPath(name);
     if (ResourceExists(localized)) return localized.c_str();
     if (inInterfaceFolder) {
@@ -114,14 +114,16 @@ const char* GetUIResPath(const char* name) {
 
 bool IsOperatorAccount(uint32_t accountNumber) {
     static constexpr uint32_t kOperatorAccounts[] = {2000001, 2000002, 2000003, 2000004, 2000005};
-    if (g_serviceType != kServiceKorea) return false;
+    if (g_serviceSettings.serviceType != kServiceKorea) return false;
     for (uint32_t account : kOperatorAccounts) {
         if (account == accountNumber) return true;
     }
     return false;
 }
 
-char* MirrorNameLetters(char* text) { return g_serviceType == kServiceKorea ? MirrorLetters(text) : text; }
+char* MirrorNameLetters(char* text) {
+    return g_serviceSettings.serviceType == kServiceKorea ? MirrorLetters(text) : text;
+}
 
 char* MirrorLetters(char* text) {
     // Each range is mirrored onto itself: A<->Z, a<->z, 176<->191.

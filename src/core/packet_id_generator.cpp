@@ -1,10 +1,6 @@
 // The packet-id sequence and the packet layer's singleton.
 #include "core/packet_id_generator.h"
 
-#include <new>
-
-CPacketIdGenerator* g_packetIdGenerator = nullptr;
-
 void CPacketIdGenerator::Init(uint32_t state, uint32_t multiplier, uint32_t increment) {
     m_state = state;
     m_multiplier = multiplier;
@@ -16,19 +12,7 @@ uint16_t CPacketIdGenerator::Next() {
     return static_cast<uint16_t>((m_state >> 16) & 0x7FFF);
 }
 
-bool CreatePacketIdGenerator() {
-    if (g_packetIdGenerator) return false;
-    g_packetIdGenerator = new (std::nothrow) CPacketIdGenerator();
-    return g_packetIdGenerator != nullptr;
+CPacketIdGenerator* GetPacketIdGenerator() {
+    CReassemblyPacketMgr* manager = CReassemblyPacketMgr::GetInstance();
+    return manager ? &manager->m_packetIdGenerator : nullptr;
 }
-
-void DestroyPacketIdGenerator() {
-    delete g_packetIdGenerator;
-    g_packetIdGenerator = nullptr;
-}
-
-CReassemblyPacketMgr::CReassemblyPacketMgr() {
-    if (CreatePacketIdGenerator()) m_ready = 1;
-}
-
-CReassemblyPacketMgr::~CReassemblyPacketMgr() { DestroyPacketIdGenerator(); }

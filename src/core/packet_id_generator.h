@@ -16,19 +16,11 @@ public:
     uint32_t m_increment = 0;
 };
 
-// The one generator; null until CreatePacketIdGenerator.
-extern CPacketIdGenerator* g_packetIdGenerator;
-
-// False when a generator exists already (it is left as it is) or cannot be made.
-bool CreatePacketIdGenerator();
-void DestroyPacketIdGenerator();
-
-// Its creation brings the generator into being, its destruction takes it away.
+// The generator lives and goes with it.
 class CReassemblyPacketMgr : public CSingleton<CReassemblyPacketMgr> {
 public:
-    CReassemblyPacketMgr();
-    ~CReassemblyPacketMgr();
-    bool ConstructedOk() const { return m_ready == 1; }
-
-    uint8_t m_ready = 0;
+    CPacketIdGenerator m_packetIdGenerator;
 };
+
+// The one generator, the reassembly manager's; null while there is no manager.
+CPacketIdGenerator* GetPacketIdGenerator();

@@ -12,8 +12,4 @@ struct ServiceSettings {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<ServiceSettings> g_serviceSettingsObject;
-extern int& g_serviceType;
-extern int& g_serverType;
-extern int& g_languageType;
-extern int& g_codePage;
-extern bool& g_charsetTagging;
+extern ServiceSettings& g_serviceSettings;

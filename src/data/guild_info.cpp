@@ -7,7 +7,7 @@
 #include "data/data_hooks.h"
 
 void CGuildInfo::Clear() {
-    m_guildId = m_emblemId = m_rightBit0 = m_rightBit4 = m_isMaster = 0;
+    m_guildId = m_emblemId = m_inviteRight = m_expelRight = m_isMaster = 0;
     m_pageAccessMask = -1;
     std::fill(std::begin(m_pageFlags), std::end(m_pageFlags), 0);
     m_guildName.clear();

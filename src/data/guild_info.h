@@ -81,7 +81,7 @@ public:
     int32_t m_pageAccessMask = -1;  // -1 until the server has sent it
     int32_t m_guildId = 0;
     int32_t m_emblemId = 0;
-    int32_t m_rightBit0 = 0, m_rightBit4 = 0;  // the player's own position rights
+    int32_t m_inviteRight = 0, m_expelRight = 0;  // the player's own position rights
     int32_t m_isMaster = 0;
     // Set as each page is made: information, members, positions, skills, expelled members.
     int32_t m_pageFlags[5] = {};

@@ -141,7 +141,8 @@ std::string InventoryItem::GetDisplayName() const {
         append({&I::FormatSpecialMark, &I::GetItemName});
         return name;
     }
-    const bool brazil = g_serviceType == kServiceBrazil, russia = g_serviceType == kServiceRussia;
+    const bool brazil = g_serviceSettings.serviceType == kServiceBrazil,
+               russia = g_serviceSettings.serviceType == kServiceRussia;
     if (m_slot[0] == 254 && m_slot[1] == 0) {
         if (m_refiningLevel != 0) append({&I::FormatRefine});
         if (brazil || russia)

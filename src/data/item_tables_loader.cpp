@@ -15,7 +15,7 @@ namespace {
 using Tokens = std::vector<char*>;
 
 constexpr char kUnknownItem[] = "Unknown Item";
-constexpr char kFallbackResource[] = "사과";
+constexpr char kFallbackResource[] = "이름없는열매";
 constexpr int kKoreaService = 0;
 
 int32_t IdOf(const char* token) { return ParseIntText(token); }
@@ -116,7 +116,7 @@ void LoadCardTables(Tokens& tokens, std::map<int32_t, CardNameInfo>& cards) {
 void LoadOtherTables(Tokens& tokens, CItemTextTables& t) {
     ForEachRecord(Read(tokens, "BookItemNameTable.txt", 0), 1,
                   [&](char* const* f) { t.m_books[IdOf(f[0])].push_back(f[0]); });
-    if (g_serviceType == kKoreaService)
+    if (g_serviceSettings.serviceType == kKoreaService)
         ForEachRecord(Read(tokens, "questID2display.txt", 0), 6, [&](char* const* f) {
             t.m_quests[IdOf(f[0])] = QuestDisplayInfo{f[1], f[2], f[3], f[4], f[5]};
         });

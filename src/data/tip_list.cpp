@@ -66,9 +66,9 @@ bool CTipList::LoadTipsOfTheDay() {
     m_loaded = true;
     std::string text;
     bool read = false;
-    if (g_serviceType == 0)
+    if (g_serviceSettings.serviceType == 0)
         read = ReadWorkingFolderFile("tipOfTheday.txt", text);
-    else if (g_serviceType == 19)
+    else if (g_serviceSettings.serviceType == 19)
         read = ReadWorkingFolderFile(IsArabicChosen() ? "tipoftheday.txt" : "tipOfTheday_Eng.txt", text);
     else
         read = ReadDataFile(LocalizedPath("tipofday.txt"), text);
@@ -94,8 +94,8 @@ int CTipList::GetTipCount() {
 int CTipList::LoadGuildTips() {
     m_loaded = true;
     std::string text;
-    const bool read = g_serviceType == 0 ? ReadWorkingFolderText("GuildTip.txt", text)
-                                         : ReadDataFile(LocalizedPath("GuildTip.txt"), text);
+    const bool read = g_serviceSettings.serviceType == 0 ? ReadWorkingFolderText("GuildTip.txt", text)
+                                                         : ReadDataFile(LocalizedPath("GuildTip.txt"), text);
     if (!read) return 0;
     m_tips = ParseTips(text);
     return 1;

@@ -5,9 +5,9 @@
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
-#include "game/frame_markers.h"
+#include "context/login_values.h"
 #include "game/overlays.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -15,6 +15,7 @@
 #include "res/resource_cache.h"
 #include "ui/skill_use_levels.h"
 #include "ui/window_mgr.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -29,6 +30,8 @@ constexpr int32_t kPickTreeDepth = 2;
 
 }  // namespace
 
+CGameMode* CurrentGameMode() { return static_cast<CGameMode*>(g_modeHost.GetGameMode()); }
+
 CGameMode::CGameMode() = default;
 CGameMode::~CGameMode() = default;
 
@@ -39,7 +42,7 @@ void CGameMode::OnInit(const char* mapName) {
     m_world->m_gameMode = this;
     m_view->m_world = m_world.get();
     // A new world hides the battleground scores (they sit above the world's floor).
-    g_battleScoreA = g_battleScoreB = -1;
+    g_overlayState.battleScoreA = g_overlayState.battleScoreB = -1;
     m_view->Reset();
     m_world->LoadWorld();
     if (m_world->IsLoaded()) {
@@ -51,7 +54,7 @@ void CGameMode::OnInit(const char* mapName) {
     }
     // The error box has been shown; an empty world would leave the camera and the path searches
     // without a ground or grid, so the player goes back to the login screens instead.
-    g_firstLoginState = 3;
+    g_startupState.firstLoginState = 3;
     g_modeHost.Switch(0, "login.rsw");
 }
 
@@ -66,13 +69,13 @@ void CGameMode::OnExit() {
     CResourceCache& cache = CResourceCache::GetInstance();
     for (const char* extension : {"rsm", "rsw", "gat"}) cache.UnloadUnused(extension);
     g_windowMgr.SaveShortcutSlots();
-    SaveSkillUseLevels(g_clientContext.m_playerSlot);
+    SaveSkillUseLevels(g_clientContext.LoginValues().m_playerSlot);
 }
 
 void CGameMode::ApplyMapSettings() {
     g_pathFinderObject.Object().SetAttr(m_world->m_attr);
-    const int32_t width = g_renderer ? g_renderer->GetWidth() : 0,
-                  height = g_renderer ? g_renderer->GetHeight() : 0;
+    const int32_t width = g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetWidth() : 0,
+                  height = g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetHeight() : 0;
     g_actorPickRootObject.Object().Build(kPickTreeDepth, 0, 0, width, height);
 }
 
@@ -81,14 +84,14 @@ void CGameMode::ApplyMapSettings() {
 void CGameMode::OnUpdate() {
     ProcessMessages();
     g_windowMgr.ProcessInput();
-    FrameTickCount = GetElapsedFrames();
+    g_frameMarkers.tickCount = GetElapsedFrames();
     if (m_world && m_view) {
-        for (int32_t tick = 0; tick < FrameTickCount; ++tick) {
+        for (int32_t tick = 0; tick < g_frameMarkers.tickCount; ++tick) {
             m_world->ProcessObjects();
             m_view->Update();
             if (m_world->m_ground) m_world->m_ground->UpdateWater();
         }
-        if (FrameTickCount == 0) m_view->Update();
+        if (g_frameMarkers.tickCount == 0) m_view->Update();
     }
     g_windowMgr.ProcessWindows();
     DrawFrame();
@@ -96,14 +99,14 @@ void CGameMode::OnUpdate() {
 }
 
 void CGameMode::DrawFrame() {
-    if (!g_renderer) return;
+    if (!g_sceneRendererState.renderer) return;
     g_actorPickRootObject.Object().ClearObjects();
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     if (m_view) m_view->Render();
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     DrawCursor();
-    if (g_renderer->DrawFrame()) g_renderer->Flip(false);
+    if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(false);
 }
 
 void CGameMode::DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const {
@@ -135,10 +138,10 @@ void CGameMode::CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) co
 
 void CGameMode::ShowLoadProgress(int32_t percent) {
     g_windowMgr.SendMsg(kLoadingProgressMsg, percent, 0, 0, 0);
-    if (g_renderer) {
+    if (g_sceneRendererState.renderer) {
         g_windowMgr.BeginFrame();
         g_windowMgr.OnDraw();
-        if (g_renderer->DrawFrame()) g_renderer->Flip(false);
+        if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(false);
     }
     ProcessMessages();
 }

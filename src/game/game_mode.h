@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actor/actor_host.h"
 #include "app/mode.h"
 #include "math/vector3d.h"
 #include "world/world_owner.h"
@@ -15,7 +16,7 @@ class CWorld;
 // Least stand-in until the game mode is built: it loads the map into its world, steps the world and
 // the camera each logic tick and draws the scene each frame; a map that fails to load sends the
 // player back to the login mode.
-class CGameMode : public CMode, public CWorldOwner {
+class CGameMode : public CMode, public CWorldOwner, public CActorHost {
 public:
     CGameMode();
     ~CGameMode() override;
@@ -30,6 +31,18 @@ public:
     void SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) override;
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void ShowLoadProgress(int32_t percent) override;
+    // Least stand-in until the scripted effects are built: none is launched.
+    CQelEffect* LaunchEffect(CGameObject*, int, const Vector3d&, float) override { return nullptr; }
+    // The actors' view of the game (game_mode_actor_host.cpp).
+    float GetCameraLongitude() const override;
+    float GetCameraDistance() const override;
+    float GetSpriteDepthScale() const override;
+    float GetSpriteSizeScale() const override;
+    float GetGroundHeight(float x, float z) const override;
+    // Least stand-in until the ground reports its light by cell: objects keep their own colour.
+    bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
+    CGameActor* GetPlayer() const override;
+    CGameActor* FindActor(uint32_t id) const override;
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
@@ -47,7 +60,9 @@ public:
     void SpawnDummyEffectLauncher(const Vector3d* /*position*/, int /*effectId*/, int /*lifetime*/, int) {}
     // A skill projectile flying from start to end.
     void MakeSkillArrowEffect(const Vector3d* /*start*/, const Vector3d* /*end*/, float /*value*/) {}
-    void WorldToCell(float /*x*/, float /*z*/, int* cellX, int* cellY) { *cellX = *cellY = 0; }
+    void WorldToCell(float /*x*/, float /*z*/, int32_t* cellX, int32_t* cellY) override {
+        *cellX = *cellY = 0;
+    }
 
 private:
     // The path finder's grid and the pick tree for the loaded map.
@@ -55,6 +70,9 @@ private:
     // The scene, the windows and the cursor.
     void DrawFrame();
 };
+
+// The current mode while it is the game mode, else null.
+CGameMode* CurrentGameMode();
 
 // Least stand-in until the game mode launches skill effects: none is launched. True when the
 // effect started, through the effect manager or attached to the owner and sent the target.

@@ -5,6 +5,7 @@
 #include "core/static_object.h"
 
 class CActRes;
+class CSceneRenderer;
 class CSprRes;
 
 struct OverlayState {
@@ -22,13 +23,15 @@ struct OverlayState {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<OverlayState> g_overlayStateObject;
-extern uint8_t& g_gameGradePhase;
-extern int32_t& g_gameGradeAlpha;
-extern int32_t& g_distortionCycles;
-extern uint8_t& g_distortionMode;
-extern int16_t& g_distortionStep;
-extern int32_t& g_battleScoreA;
-extern int32_t& g_battleScoreB;
+extern OverlayState& g_overlayState;
+
+// The overlays, between the renderer's DrawFrame and Flip: what they queue is drawn with the next
+// frame; the distortion works on the frame just drawn.
+void DrawOverlays(CSceneRenderer& renderer);
+// Korean service: the game-grade picture fades in at every full hour and out from second 10.
+void DrawGameGradeNotice(CSceneRenderer& renderer);
+// The two teams' pictures and scores (0..99 shown) of a battleground map.
+void DrawBattleScore(const CSceneRenderer& renderer);
 
 // Advances the notice by the local clock's minute and second; true when it is to be drawn.
 bool StepGameGradeNotice(int minute, int second);

@@ -3,8 +3,8 @@
 #include "game/skill_effect_services.h"
 
 #include "actor/game_actor.h"
-#include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/skill_effects.h"
 #include "effect/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kEffectTargetMessage = 14;
 constexpr int kEffectCountMessage = 44;
-
-CGameMode* CurrentGameMode() { return g_modeHost.GetGameMode(); }
 
 CWorld* CurrentWorld() {
     CGameMode* game = CurrentGameMode();
@@ -69,8 +67,8 @@ void CellToWorld(int cellX, int cellY, float& x, float& z) {
 }  // namespace
 
 void RegisterSkillEffectServices() {
-    SkillEffectHooks& hooks = g_clientContext.m_skillEffectHooks;
-    hooks.actorId = [](const CGameActor* actor) { return actor->m_id; };
+    SkillEffectHooks& hooks = g_clientContext.SkillEffects().m_skillEffectHooks;
+    hooks.actorId = [](const CGameActor* actor) { return actor->m_gid; };
     hooks.actorPosition = [](const CGameActor* actor) { return actor->m_pos; };
     hooks.hasAttachedEffect = [](const CGameActor* actor, int effectId) {
         return actor->HasAttachedEffect(effectId);

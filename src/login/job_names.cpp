@@ -3,6 +3,8 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "login/login_mode.h"
 
@@ -49,10 +51,10 @@ const std::pair<int, const char*> kMiniCommonNames[] = {
 }  // namespace
 
 void CLoginMode::InitJobNameTable() {
-    std::map<int, std::string>& names = g_clientContext.m_jobNameTable;
-    const int sex = g_clientContext.GetSex();
+    std::map<int, std::string>& names = g_clientContext.JobNameTables().m_jobNameTable;
+    const int sex = g_clientContext.PlayerName().GetSex();
     const bool male = sex == 1;
-    if (g_serviceType == 0) {
+    if (g_serviceSettings.serviceType == 0) {
         names[4046] = male ? "솔마소년" : "솔마소녀";
         names[4047] = names[4048] = "嵐翔";
         names[4049] = "셰이드노터";
@@ -60,20 +62,22 @@ void CLoginMode::InitJobNameTable() {
         names[4046] = male ? "SolMaru Boy" : "SolMaru Girl";
     }
     names[4050] = male ? "Pelrin" : "Tosal";
-    if ((g_serviceType == 5 || g_serviceType == 6 || g_serviceType == 12) && (sex == 0 || sex == 1)) {
+    if ((g_serviceSettings.serviceType == 5 || g_serviceSettings.serviceType == 6 ||
+         g_serviceSettings.serviceType == 12) &&
+        (sex == 0 || sex == 1)) {
         for (const JobRun& run : kSexJobRuns) {
             const int first = male ? run.male : run.female;
             if (first < 0) continue;
             for (int i = 0; i < run.count; ++i) names[run.firstJob + i] = GetMsgStr(first + i);
         }
     }
-    if (g_serviceType == 12) {
+    if (g_serviceSettings.serviceType == 12) {
         for (const auto& [job, name] : kMiniCommonNames) names[job] = name;
         // Any sex but 0 takes the male names here.
         for (const SexNames& entry : kMiniNames)
             for (int job : entry.jobs) names[job] = sex != 0 ? entry.male : entry.female;
     }
-    if (g_serviceType == 10) {
+    if (g_serviceSettings.serviceType == 10) {
         names[4046] = GetMsgStr(male ? 1117 : 1118);
         names[4047] = names[4048] = GetMsgStr(male ? 1119 : 1120);
         names[4049] = GetMsgStr(male ? 1121 : 1122);
@@ -81,6 +85,6 @@ void CLoginMode::InitJobNameTable() {
 }
 
 void CLoginMode::SetSexAndJobNames(int sex) {
-    g_clientContext.SetSex(sex);
+    g_clientContext.PlayerName().SetSex(sex);
     InitJobNameTable();
 }

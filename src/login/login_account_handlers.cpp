@@ -6,6 +6,8 @@
 #include "app/mode_host.h"
 #include "app/time_scheduler.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "core/date_time.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -46,38 +48,41 @@ bool TakesText(int message) { return message == 449 || message == 809 || message
 
 void CLoginMode::OnLoginAccept(Packet p) {
     CClientContext& c = g_clientContext;
-    c.m_loginTime = platform::NowMs();
-    c.m_loginNotice = GetMsgStr(940);
-    c.m_loginId1 = U32At(p, 4);
-    c.m_accountId = U32At(p, 8);
-    c.m_loginId2 = U32At(p, 12);
+    c.LoginValues().m_loginTime = platform::NowMs();
+    c.LoginValues().m_loginNotice = GetMsgStr(940);
+    c.LoginValues().m_loginId1 = U32At(p, 4);
+    c.PlayerStatus().m_accountId = U32At(p, 8);
+    c.LoginValues().m_loginId2 = U32At(p, 12);
     const uint8_t sex = U8At(p, 46);
     SetSexAndJobNames(sex >= 10 ? sex - 10 : sex);
-    if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12) SetServiceFeatureFlags(0, 0);
-    c.m_loginValue = U32At(p, 16);
+    if (g_serviceSettings.serviceType == 6 || g_serviceSettings.serviceType == 10 ||
+        g_serviceSettings.serviceType == 12)
+        SetServiceFeatureFlags(0, 0);
+    c.LoginValues().m_loginValue = U32At(p, 16);
     const std::string text = TextAt(p, 20, 26);
-    std::memset(c.m_loginText, 0, sizeof c.m_loginText);
-    std::memcpy(c.m_loginText, text.data(), text.size());
+    std::memset(c.LoginValues().m_loginText, 0, sizeof c.LoginValues().m_loginText);
+    std::memcpy(c.LoginValues().m_loginText, text.data(), text.size());
     // Records past the list's room are dropped.
     const int count = std::min<int>(static_cast<int>((p.size() - 47) / kCharServerInfoSize), kMaxCharServers);
     for (int i = 0; i < count; ++i)
         m_charServers[i] = ReadCharServerInfo(p.data() + 47 + i * kCharServerInfoSize);
     m_serverCount = count;
     GetConnection()->Disconnect();
-    c.m_wrongPasswordCount = 0;
-    m_nextState = 6;
+    c.LoginValues().m_wrongPasswordCount = 0;
+    m_nextState = kStateCharServerList;
 }
 
 void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
     if (code != 18) GetConnection()->Disconnect();
     std::string message;
-    if (code == 1 && g_serviceType == 0 && ++g_clientContext.m_wrongPasswordCount == 3) {
+    if (code == 1 && g_serviceSettings.serviceType == 0 &&
+        ++g_clientContext.LoginValues().m_wrongPasswordCount == 3) {
         ShowBox(
             "비밀번호를 3회 잘못입력하였습니다. 비밀번호를 확인해주세요.              클라이언트 실행을 "
             "종료합니다.",
             0);
         OpenWrongPasswordPage();
-    } else if (code == 16 && g_serviceType == 0) {
+    } else if (code == 16 && g_serviceSettings.serviceType == 0) {
         ShowBox("비밀 번호 변경 후, 다시 접속 해주시기 바랍니다.", 0);
         OpenPasswordChangePage();
     } else if (code == 17) {
@@ -102,7 +107,7 @@ void CLoginMode::OnLoginChallenge(Packet p) {
 void CLoginMode::OnRefuseText(Packet p) {
     ShowBox(TextAt(p, 4, p.size()), 0);
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 void CLoginMode::OnConfirmRequest(Packet) {
@@ -146,7 +151,7 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
             OpenServiceWebPage();
         }
     } else if (code == 107) {
-        if (g_serviceType == 0) message = FormatStr(GetMsgStr(1429), 9);
+        if (g_serviceSettings.serviceType == 0) message = FormatStr(GetMsgStr(1429), 9);
     } else {
         message = GetMsgStr(LookupMessage(kDisconnectNotices, code, 3));
     }
@@ -158,7 +163,7 @@ void CLoginMode::OnConnectRefuse(Packet) {
     ShowMsgBox(9, 0);
     GetConnection()->Disconnect();
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 void CLoginMode::OnShutdownNotice(Packet p) {

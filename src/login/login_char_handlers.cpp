@@ -4,6 +4,7 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -41,29 +42,31 @@ void CLoginMode::OnCharServerRefuse(Packet p) {
     else
         ShowMsgBox(code == 111 ? 1865 : 9, 0);
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 void CLoginMode::OnCharacterCreateFail(Packet p) {
     ShowMsgBox(LookupMessage(kCreateFails, U8At(p, 2), 11), 0);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharacterDeleted(Packet) {
-    const uint8_t slot = g_clientContext.m_selectedSlot;
+    const uint8_t slot = g_clientContext.LoginValues().m_selectedSlot;
     int kept = 0;
     for (int i = 0; i < m_charCount; ++i)
         if (m_characters[i].slot != slot) m_characters[kept++] = m_characters[i];
     for (int i = kept; i < m_charCount; ++i) m_characters[i] = CHARACTER_INFO{};
     m_charCount = kept;
-    g_clientContext.m_charCount = kept;
-    m_nextState = 7;
+    g_clientContext.LoginValues().m_charCount = kept;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharacterDeleteFail(Packet p) {
     const int code = U8At(p, 2);
-    ShowMsgBox(code == 0 ? (g_serviceType == 0 ? 303 : 301) : LookupMessage(kDeleteFails, code, 12), 0);
-    m_nextState = 7;
+    ShowMsgBox(
+        code == 0 ? (g_serviceSettings.serviceType == 0 ? 303 : 301) : LookupMessage(kDeleteFails, code, 12),
+        0);
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnDeleteReserveResult(Packet p) {
@@ -75,7 +78,7 @@ void CLoginMode::OnDeleteReserveResult(Packet p) {
     }
     for (int i = 0; i < m_charCount; ++i)
         if (m_characters[i].charId == charId) m_characters[i].deleteDate = Time32() + seconds;
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnDeleteResult(Packet p) {
@@ -84,7 +87,7 @@ void CLoginMode::OnDeleteResult(Packet p) {
         m_isAwaitingList = 1;
     else
         ShowMsgBox(LookupMessage(kDeleteResults, static_cast<int>(result), 1816), 0);
-    if (m_isAwaitingList != 1) m_nextState = 7;
+    if (m_isAwaitingList != 1) m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnDeleteCancelResult(Packet p) {
@@ -95,7 +98,7 @@ void CLoginMode::OnDeleteCancelResult(Packet p) {
     }
     for (int i = 0; i < m_charCount; ++i)
         if (m_characters[i].charId == charId) m_characters[i].deleteDate = 0;
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnRenameConfirm(Packet p) {
@@ -103,8 +106,8 @@ void CLoginMode::OnRenameConfirm(Packet p) {
         if (ShowMsgBox(10, 0, true) == kIdOk) CommandCharWindow(310);
         return;
     }
-    const char* name = g_clientContext.m_renameNewName;
-    const std::string newName(name, strnlen(name, sizeof g_clientContext.m_renameNewName));
+    const char* name = g_clientContext.LoginValues().m_renameNewName;
+    const std::string newName(name, strnlen(name, sizeof g_clientContext.LoginValues().m_renameNewName));
     if (ShowBox(FormatStr(GetMsgStr(1213), newName.c_str()), 2) == kIdAnswerA)
         SendRenameConfirm();
     else
@@ -160,7 +163,8 @@ void CLoginMode::OnRenameResultEx(Packet p) {
 
 void CLoginMode::OnCharListNotice(Packet p) {
     if (const int message = LookupMessage(kListNotices, U8At(p, 2), 0)) ShowMsgBox(message, 0);
-    m_nextState = GetConnection()->m_socket == platform::net::kInvalidSocket ? 3 : 7;
+    m_nextState =
+        GetConnection()->m_socket == platform::net::kInvalidSocket ? kStateLoginDecision : kStateCharList;
 }
 
 void CLoginMode::OnNotice2017(Packet p) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -45,7 +46,7 @@ void CLoginMode::OnCharacterList(Packet p) {
         ShowBox(FormatStr("CHARACTER_INFO size error!! character num : %d  CHARACTER_INFO size : %d", count,
                           static_cast<int>(kCharacterInfoSize)),
                 0);
-    g_clientContext.m_charCount = m_charCount;
+    g_clientContext.LoginValues().m_charCount = m_charCount;
     for (int i = 0; i < m_charCount; ++i) RenameMapToRsw(m_characters[i]);
 }
 
@@ -55,22 +56,22 @@ void CLoginMode::OnCharacterListWithHeader(Packet p) {
     const size_t body = p.size() - 24;
     StoreCharacterList(p.data() + 24 + body % kCharacterInfoSize,
                        static_cast<int>(body / kCharacterInfoSize));
-    g_clientContext.m_unifiedCharCount = m_charCount;
-    m_nextState = 19;
+    g_clientContext.LoginValues().m_unifiedCharCount = m_charCount;
+    m_nextState = kStateUnifiedCharChoice;
 }
 
 void CLoginMode::OnCharacterListPage(Packet p) {
     StoreCharacterList(p.data() + 4, RecordCount(p, 4));
-    g_clientContext.m_charCount = m_charCount;
-    m_nextState = 7;
+    g_clientContext.LoginValues().m_charCount = m_charCount;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharacterSlotInfo(Packet p) {
-    for (int i = 0; i < 5; ++i) g_clientContext.m_slotCounts[i] = U8At(p, 4 + i);
+    for (int i = 0; i < 5; ++i) g_clientContext.LoginValues().m_slotCounts[i] = U8At(p, 4 + i);
     StoreBillingBlock(p, 9);
     std::memset(static_cast<void*>(m_characters), 0, sizeof m_characters);
     m_charCount = 0;
-    g_clientContext.m_charCount = 0;
+    g_clientContext.LoginValues().m_charCount = 0;
     m_charsReceived = 0;
 }
 
@@ -96,11 +97,11 @@ void CLoginMode::OnCharacterListEx(Packet p) {
     m_charsReceived += count;
     if (count == kPageRecords) return;
     m_charCount = m_charsReceived;
-    g_clientContext.m_charCount = m_charCount;
+    g_clientContext.LoginValues().m_charCount = m_charCount;
     m_charsReceived = 0;
     m_isAwaitingList = 0;
     for (int i = 0; i < m_charCount; ++i) RenameMapToRsw(m_characters[i]);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnCharListPageCount(Packet p) {
@@ -109,30 +110,31 @@ void CLoginMode::OnCharListPageCount(Packet p) {
 }
 
 void CLoginMode::OnBlockedCharList(Packet p) {
-    const size_t count =
-        std::min<size_t>((p.size() - 4) / kBlockedCharRecordSize, std::size(g_clientContext.m_blocked));
+    const size_t count = std::min<size_t>((p.size() - 4) / kBlockedCharRecordSize,
+                                          std::size(g_clientContext.LoginValues().m_blocked));
     for (size_t i = 0; i < count; ++i)
-        g_clientContext.m_blocked[i] = ReadBlockedCharRecord(p.data() + 4 + i * kBlockedCharRecordSize);
-    g_clientContext.m_blockedCount = static_cast<int>(count);
+        g_clientContext.LoginValues().m_blocked[i] =
+            ReadBlockedCharRecord(p.data() + 4 + i * kBlockedCharRecordSize);
+    g_clientContext.LoginValues().m_blockedCount = static_cast<int>(count);
 }
 
 void CLoginMode::OnCharacterCreated(Packet p) {
     if (p.size() < 2 + kCharacterInfoSize) return;
     CHARACTER_INFO record = ReadCharacterInfo(p.data() + 2);
-    g_clientContext.m_newCharacter = record;
-    m_nextState = 7;
+    g_clientContext.LoginValues().m_newCharacter = record;
+    m_nextState = kStateCharList;
     // A list already full keeps its records; the new one is still the creation's answer.
     if (m_charCount >= kMaxCharacters) return;
     RenameMapToRsw(record);
     m_characters[m_charCount++] = record;
-    g_clientContext.m_charCount = m_charCount;
+    g_clientContext.LoginValues().m_charCount = m_charCount;
 }
 
 void CLoginMode::OnCharacterUpdated(Packet p) {
     if (p.size() < 2 + kCharacterInfoSize) return;
     CHARACTER_INFO* stored = FindCharacterBySlot(U8At(p, 110));
-    if (!stored || stored->charId != g_clientContext.m_renameCharId) return;
+    if (!stored || stored->charId != g_clientContext.LoginValues().m_renameCharId) return;
     *stored = ReadCharacterInfo(p.data() + 2);
     RenameMapToRsw(*stored);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }

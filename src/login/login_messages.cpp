@@ -7,6 +7,9 @@
 #include "app/language.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
+#include "context/text_tables.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -48,28 +51,28 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             GetConnection()->Disconnect();
             if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
             m_isAwaitingAccountId = false;
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 8: return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
         case 24: OnMenuPick(static_cast<int>(arg1)); return 0;
         case 28:
             m_isAwaitingAccountId = false;
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 259: return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
-        case 10000: m_nextState = 4; return 0;
+        case 10000: m_nextState = kStateAccountLogin; return 0;
         case 10003: ChooseCharServer(static_cast<int>(arg1)); return 0;
-        case 10005: m_nextState = 10; return 0;
+        case 10005: m_nextState = kStateMakeRequest; return 0;
         case 10006:
-            if (m_curState == 6 || m_curState == 27)
+            if (m_curState == kStateCharServerList || m_curState == kStateReplayFileList)
                 DropToLoginDecision();
-            else if (m_curState == 30)
-                m_nextState = 7;
+            else if (m_curState == kStateZoneList)
+                m_nextState = kStateCharList;
             return 0;
         case 10007: CopyField(m_password, arg1); return 0;
         case 10008:
             CopyField(m_accountName, arg1);
-            CopyField(g_clientContext.m_accountName, arg1);
+            CopyField(g_clientContext.LoginValues().m_accountName, arg1);
             return 0;
         case 10009: CopyChosenCharacter(); return 0;
         case 10011: DropToLoginDecision(); return 0;
@@ -87,14 +90,14 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             return 0;
         case 10018:
             if (arg2 == 160) return SendMsg(2, 0, 0, 0, 0);
-            m_nextState = 2;
+            m_nextState = kStateConnectionList;
             return 0;
         case 10019:
             m_chosenConnection = static_cast<int>(arg1);
-            g_clientContext.m_chosenConnection = m_chosenConnection;
+            g_clientContext.LoginValues().m_chosenConnection = m_chosenConnection;
             SelectConnection(m_chosenConnection);
-            if (g_serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
-            m_nextState = g_serviceType == 5 ? 13 : 3;
+            if (g_serviceSettings.serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
+            m_nextState = g_serviceSettings.serviceType == 5 ? kStateSubConnectionList : kStateLoginDecision;
             return 0;
         case 10020:
             if (arg1)
@@ -105,32 +108,32 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             if (ShowMsgBox(1, 0) == kResultStay) return 0;
             m_stateEntryTime = m_clock();
             m_isAwaitingAccountId = false;
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 10022:
             m_chosenSubConnection = static_cast<int>(arg1);
             m_subConnections.clear();
             SelectSubConnection(m_chosenConnection, m_chosenSubConnection);
-            m_nextState = 3;
+            m_nextState = kStateLoginDecision;
             return 0;
         case 10025:
-            g_clientContext.m_accountId = GetReplayFileMgr()->m_accountId;
+            g_clientContext.PlayerStatus().m_accountId = GetReplayFileMgr()->m_accountId;
             SetSexAndJobNames(GetReplayFileMgr()->m_sex);
             GetConnection()->m_sendingDisabled = false;
-            m_nextState = 6;
+            m_nextState = kStateCharServerList;
             return 0;
         case 10026:
             GetConnection()->m_sendingDisabled = true;
-            m_nextState = 27;
+            m_nextState = kStateReplayFileList;
             return 0;
         case 10027:
             SetSexAndJobNames(GetReplayMgr()->m_sex);
-            m_nextState = 28;
+            m_nextState = kStateReplayStart;
             return 0;
         case 10028:
             if (arg1 < 0 || arg1 >= static_cast<intptr_t>(m_zones.size())) return 0;
             m_zones = {m_zones[static_cast<size_t>(arg1)]};
-            m_nextState = 31;
+            m_nextState = kStateZoneRequest;
             return 0;
         default: return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
     }
@@ -138,16 +141,16 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
 
 void CLoginMode::OnControlCommand(int command) {
     switch (command) {
-        case 10001: m_nextState = 8; break;
-        case 10002: m_nextState = 9; break;
-        case 10004: m_nextState = 7; break;
+        case 10001: m_nextState = kStateCharCreation; break;
+        case 10002: m_nextState = kStateCharChosen; break;
+        case 10004: m_nextState = kStateCharList; break;
         case 10006:
-            if (m_curState != 7) break;
+            if (m_curState != kStateCharList) break;
             g_windowMgr.RemoveAllWindows();
             GetConnection()->Disconnect();
-            m_nextState = 6;
+            m_nextState = kStateCharServerList;
             break;
-        case 10010: m_nextState = 11; break;
+        case 10010: m_nextState = kStateDeleteRequest; break;
         default: break;
     }
 }
@@ -166,72 +169,73 @@ void CLoginMode::ChooseCharServer(int index) {
     const CharServerInfo& server = m_charServers[index];
     if (server.state == kClosedServer) {
         ShowMsgBox(764, 0);
-        m_nextState = 6;
+        m_nextState = kStateCharServerList;
         return;
     }
-    g_clientContext.m_serverName = server.name;
-    g_clientContext.m_pingLogServerName = server.name;
-    CClientContext::AddressRecord& record = g_clientContext.m_charServer;
+    g_clientContext.LoginValues().m_serverName = server.name;
+    g_clientContext.LoginValues().m_pingLogServerName = server.name;
+    CLoginValues::AddressRecord& record = g_clientContext.LoginValues().m_charServer;
     record = {};
     const auto dotted = platform::netinfo::DottedText(server.ip);
     std::memcpy(record.address, dotted.data(), sizeof record.address);
     record.port = static_cast<uint16_t>(server.port);
     record.ip = server.ip;
-    g_clientContext.m_isExchangePending = 0;
-    m_nextState = 5;
+    g_clientContext.LoginValues().m_isExchangePending = 0;
+    m_nextState = kStateCharServerConnect;
 }
 
 void CLoginMode::SwitchLanguage(bool second) {
     g_windowMgr.m_isSecondLanguage = second ? 1 : 0;
     if (CLanguage* language = GetLanguage())
         language->SetUserLanguage(second ? 1 : 9, second ? "uae\\" : "english\\");
-    g_clientContext.ReloadTables();
+    g_clientContext.TextTables().ReloadTables();
 }
 
 void CLoginMode::CopyChosenCharacter() {
     CClientContext& c = g_clientContext;
-    c.m_playerSlot = c.m_selectedSlot;
+    c.LoginValues().m_playerSlot = c.LoginValues().m_selectedSlot;
     g_windowMgr.LoadShortcutSlots();
-    LoadSkillUseLevels(c.m_playerSlot);
-    const CHARACTER_INFO* r = FindCharacterBySlot(c.m_selectedSlot);
+    LoadSkillUseLevels(c.LoginValues().m_playerSlot);
+    const CHARACTER_INFO* r = FindCharacterBySlot(c.LoginValues().m_selectedSlot);
     if (!r) return;
-    c.m_playerSlot = r->slot;
-    c.SetJob(r->job);
-    c.m_charId = r->charId;
+    c.LoginValues().m_playerSlot = r->slot;
+    c.PlayerStatus().SetJob(r->job);
+    c.LoginValues().m_charId = r->charId;
     // Each value of the status window asks for a redraw.
     auto set = [&c](auto& field, auto value) {
         field = value;
         c.InvalidateWindows();
     };
-    set(c.m_walkSpeed, r->walkSpeed);
-    set(c.m_baseLevel, r->baseLevel);
-    set(c.m_skillPoints, r->skillPoints);
-    set(c.m_statusPoints, r->statusPoints);
-    for (int i = 0; i < 6; ++i) set(c.m_stats[i], r->stats[i]);
-    set(c.m_baseExp, r->baseExp);
-    c.SetHp(r->hp);
-    c.SetMaxHp(r->maxHp);
-    c.SetSp(r->sp);
-    c.SetMaxSp(r->maxSp);
-    set(c.m_money, r->money);
-    set(c.m_jobExp, r->jobExp);
-    set(c.m_param3, r->param3);
-    set(c.m_param4, r->param4);
-    set(c.m_jobLevel, r->jobLevel);
-    c.m_charFlag = r->flag;
-    c.m_head = r->head;
-    c.m_weapon = r->weapon;
-    c.m_accessory1 = r->accessory1;
-    c.m_shield = r->shield;
+    set(c.PlayerStatus().m_walkSpeed, r->walkSpeed);
+    set(c.PlayerStatus().m_baseLevel, r->baseLevel);
+    set(c.PlayerStatus().m_skillPoints, r->skillPoints);
+    set(c.PlayerStatus().m_statusPoints, r->statusPoints);
+    for (int i = 0; i < 6; ++i) set(c.PlayerStatus().m_stats[i], r->stats[i]);
+    set(c.PlayerStatus().m_baseExp, r->baseExp);
+    c.PlayerStatus().SetHp(r->hp);
+    c.PlayerStatus().SetMaxHp(r->maxHp);
+    c.PlayerStatus().SetSp(r->sp);
+    c.PlayerStatus().SetMaxSp(r->maxSp);
+    set(c.PlayerStatus().m_money, r->money);
+    set(c.PlayerStatus().m_jobExp, r->jobExp);
+    set(c.PlayerStatus().m_param3, r->param3);
+    set(c.PlayerStatus().m_param4, r->param4);
+    set(c.PlayerStatus().m_jobLevel, r->jobLevel);
+    c.PlayerStatus().m_charFlag = r->flag;
+    c.PlayerStatus().m_head = r->head;
+    c.PlayerStatus().m_weapon = r->weapon;
+    c.PlayerStatus().m_accessory1 = r->accessory1;
+    c.PlayerStatus().m_shield = r->shield;
     // The first jobs' bodies have no palette 0.
-    c.m_bodyPalette = r->job >= 4001 && r->job <= 4007 ? std::max<int>(r->bodyPalette, 1) : r->bodyPalette;
-    c.m_headPalette = r->headPalette;
-    c.m_accessory2 = r->accessory2;
-    c.m_accessory3 = r->accessory3;
-    c.m_extraLook = r->extraLook;
-    c.m_stateValues[0] = r->stateValue1;
-    c.m_stateValues[1] = r->stateValue2;
-    c.m_stateValues[2] = r->stateValue3;
+    c.PlayerStatus().m_bodyPalette =
+        r->job >= 4001 && r->job <= 4007 ? std::max<int>(r->bodyPalette, 1) : r->bodyPalette;
+    c.PlayerStatus().m_headPalette = r->headPalette;
+    c.PlayerStatus().m_accessory2 = r->accessory2;
+    c.PlayerStatus().m_accessory3 = r->accessory3;
+    c.PlayerStatus().m_extraLook = r->extraLook;
+    c.PlayerStatus().m_stateValues[0] = r->stateValue1;
+    c.PlayerStatus().m_stateValues[1] = r->stateValue2;
+    c.PlayerStatus().m_stateValues[2] = r->stateValue3;
 }
 
 std::string CLoginMode::BillingText() const {

@@ -8,10 +8,15 @@
 
 #include "app/client_info.h"
 #include "app/main_window.h"
+#include "app/mode_host.h"
 #include "app/mouse_input.h"
 #include "app/sound_system.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/login_values.h"
+#include "context/resource_names.h"
+#include "context/state_resets.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -34,11 +39,13 @@ constexpr int32_t kMakingDefaults[8] = {5, 5, 5, 5, 5, 5, 0, 1};
 // The services whose login screen has the backdrop.
 bool HasLoginBackdrop() {
     for (int type : {0, 1, 3, 4, 8, 9, 10, 11, 12, 14})
-        if (g_serviceType == type) return true;
+        if (g_serviceSettings.serviceType == type) return true;
     return false;
 }
 
 }  // namespace
+
+CLoginMode* CurrentLoginMode() { return static_cast<CLoginMode*>(g_modeHost.GetLoginMode()); }
 
 CLoginMode::CLoginMode() {
     m_loopCond = 1;
@@ -60,26 +67,26 @@ void CLoginMode::OnInit(const char*) {
     std::memset(m_deleteAnswer, 0, sizeof m_deleteAnswer);
     m_loopCond = 1;
     m_isFadeInPending = 1;
-    // A later login mode starts at state 3 unless the game mode sets the start state again.
-    m_curState = g_firstLoginState;
+    // A later login mode starts at the login decision unless the game mode sets the start state again.
+    m_curState = g_startupState.firstLoginState;
     m_stateFrameCount = 0;
     m_nextState = -1;
     OnChangeState(m_curState);
-    g_firstLoginState = 3;
-    g_clientContext.m_isLoginEntered = 1;
+    g_startupState.firstLoginState = kStateLoginDecision;
+    g_clientContext.LoginValues().m_isLoginEntered = 1;
     g_clientContext.ResetItemState();
     g_guildInfoObject.Get().Clear();
-    g_clientContext.PreloadCommonSprites();
-    if (g_clientContext.m_isBgmOn) PlayBgm("bgm\\01.mp3", 0);
+    g_clientContext.ResourceNames().PreloadCommonSprites();
+    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm("bgm\\01.mp3", 0);
     std::memset(m_billing, 0, sizeof m_billing);
-    g_clientContext.ResetCharacterState();
+    g_clientContext.StateResets().ResetCharacterState();
     if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->ClearCurrentRequest();
 }
 
 void CLoginMode::OnExit() {
     StopAllSamples();
     CResourceCache::GetInstance().PurgeAllUnused();
-    if (g_renderer) g_renderer->ReleaseTexturePages();
+    if (g_sceneRendererState.renderer) g_sceneRendererState.renderer->ReleaseTexturePages();
     m_logText.clear();
 }
 
@@ -100,7 +107,7 @@ CHARACTER_INFO* CLoginMode::FindCharacterBySlot(int slot) {
 void CLoginMode::DropToLoginDecision() {
     GetConnection()->Disconnect();
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }
 
 // The wait window the state made and kept is the one that shows the text; otherwise one is made.
@@ -128,7 +135,7 @@ void CLoginMode::OnUpdate() { DrawFrame(true); }
 void CLoginMode::ProcessFrame(int flag) {
     if (flag)
         GetConnection()->PollKeepError();
-    else if (!m_loopCond || g_quitRequested)
+    else if (!m_loopCond || g_mainWindowState.quitRequested)
         return;
     DrawFrame(false);
 }
@@ -144,32 +151,33 @@ void CLoginMode::DrawFrame(bool withCornerText) {
         CheckStateTimeout(m_curState);
         ExpireBalloonText();
     }
-    if (g_needDisplayRestore) {
-        g_needDisplayRestore = 0;
+    if (g_mainWindowState.needDisplayRestore) {
+        g_mainWindowState.needDisplayRestore = 0;
         g_displayDevice.RestoreAllSurfaces();
         g_windowMgr.InvalidateAllWindows();
         ApplyPicture();
     }
     // An inactive full-screen program draws nothing, but packets, input and time-outs go on.
-    if (!g_isAppActive && g_displayDevice.IsFullScreen()) {
+    if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) {
         platform::SleepMs(16);
         return;
     }
-    if (g_renderer) {
+    if (g_sceneRendererState.renderer) {
         const CErrorBoxesToLog noBoxWhileDrawing;
         if (!m_title) PaintTitle();
-        g_renderer->ClearFrame(true);
+        g_sceneRendererState.renderer->ClearFrame(true);
         g_windowMgr.ProcessWindows();
         const bool backdrop = HasLoginBackdrop();
         if (backdrop) g_windowMgr.DrawLoginBackground();
-        if (!backdrop || m_curState == 0) g_windowMgr.BeginFrame();
-        m_title->DrawToScreen(16, g_clientHeight - kTitleHeight - 16, kTitleWidth, kTitleHeight, 0xFFFFFFFF);
+        if (!backdrop || m_curState == kStateNotice) g_windowMgr.BeginFrame();
+        m_title->DrawToScreen(16, g_clientContext.m_display.height - kTitleHeight - 16, kTitleWidth,
+                              kTitleHeight, 0xFFFFFFFF);
         g_windowMgr.OnDraw();
         DrawCursor();
         DrawFadeIn();
         // Screen text is queued with the frame's lists, so the corner text goes in before they are drawn.
         if (withCornerText) g_windowMgr.DrawCornerText();
-        if (g_renderer->DrawFrame()) g_renderer->Flip(true);
+        if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(true);
     } else {
         g_windowMgr.ProcessWindows();
     }

@@ -8,6 +8,7 @@
 
 #include "app/mode.h"
 #include "context/character_info.h"
+#include "login/login_state.h"
 #include "login/server_lists.h"
 
 class CDCBitmap;
@@ -112,7 +113,7 @@ public:
     int ShowMsgBox(int message, int kind, bool forward = false);
     // The record of that slot (first match), or null.
     CHARACTER_INFO* FindCharacterBySlot(int slot);
-    // Disconnects, forgets a pending account-id answer and goes back to state 3.
+    // Disconnects, forgets a pending account-id answer and goes back to the login decision.
     void DropToLoginDecision();
     // The character pop-up menu: true when it holds an item; the window is kept on the screen.
     bool AddCharacterMenuItem(int command, bool append);
@@ -163,7 +164,7 @@ private:
     void CopyChosenCharacter();
     // Service type 19: the second language (index 1 of the connection list) or English, tables reloaded.
     void SwitchLanguage(bool second);
-    // Connects the one connection; a failure is shown and leads back to state 3.
+    // Connects the one connection; a failure is shown and leads back to the login decision.
     bool ConnectTo(const char* address, uint16_t port);
     // Window 2 with the request, the entries and the saved entry selected; null when it is not made.
     UISelectServerWnd* ShowList(int reply, const char* savedName, const std::vector<ServerEntry>& entries);
@@ -183,3 +184,6 @@ private:
 
     std::unique_ptr<CDCBitmap> m_title;
 };
+
+// The current mode while it is the login mode, else null.
+CLoginMode* CurrentLoginMode();

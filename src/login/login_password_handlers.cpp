@@ -1,6 +1,7 @@
 // The character server's second-password answers.
 #include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -32,7 +33,7 @@ bool AnswerPasswordWindow(CLoginMode& mode, int window, std::span<const CodeMess
     if (!message) return false;
     g_windowMgr.DeleteWindow(window);
     mode.ShowMsgBox(message, 0);
-    if (result != 0) mode.m_nextState = 7;
+    if (result != 0) mode.m_nextState = kStateCharList;
     return true;
 }
 
@@ -40,7 +41,7 @@ bool AnswerPasswordWindow(CLoginMode& mode, int window, std::span<const CodeMess
 
 void CLoginMode::OnSecondPasswordState(Packet p) {
     CClientContext& c = g_clientContext;
-    c.m_secondPasswordValue = U32At(p, 2);
+    c.LoginValues().m_secondPasswordValue = U32At(p, 2);
     const uint32_t seed = U32At(p, 6);
     const uint16_t result = U16At(p, 10);
     // The results 1 to 4 open the password windows in these states.
@@ -48,27 +49,27 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
     switch (result) {
         case 0:
             g_windowMgr.DeleteWindow(kInputWindow);
-            c.m_secondPasswordState = 0;
+            c.LoginValues().m_secondPasswordState = 0;
             break;
         case 1:
         case 2:
         case 3:
         case 4:
-            c.m_secondPasswordSeed = seed;
-            c.m_secondPasswordState = kStates[result];
+            c.LoginValues().m_secondPasswordSeed = seed;
+            c.LoginValues().m_secondPasswordState = kStates[result];
             if (result == 1) m_secondPasswordFailures = 0;
             break;
         case 5:
         case 6:
             g_windowMgr.DeleteWindow(kInputWindow);
-            m_nextState = 7;
+            m_nextState = kStateCharList;
             ShowMsgBox(result == 5 ? 1896 : 1897, 0);
             return;
-        case 7: c.m_secondPasswordState = 1; break;
+        case 7: c.LoginValues().m_secondPasswordState = 1; break;
         case 8:
             g_windowMgr.DeleteWindow(kInputWindow);
             ++m_secondPasswordFailures;
-            m_nextState = 7;
+            m_nextState = kStateCharList;
             if (kAllowedFailures - m_secondPasswordFailures > 0) {
                 ShowBox(FormatStr(GetMsgStr(1892), kAllowedFailures - m_secondPasswordFailures), 0);
             } else {
@@ -78,34 +79,34 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
             return;
         default: return;
     }
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }
 
 void CLoginMode::OnSecondPasswordEditAnswer(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1889}, {1, 1898}, {2, 1896}, {3, 1897}, {4, 1893}};
-    g_clientContext.m_secondPasswordValue = U32At(p, 4);
+    g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
     AnswerPasswordWindow(*this, kEditWindow, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordEditAnswer2(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1890}, {1, 1894}};
-    g_clientContext.m_secondPasswordValue = U32At(p, 4);
+    g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
     AnswerPasswordWindow(*this, kEditWindow, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordInputAnswer(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1891}, {1, 1895}, {2, 1896}, {3, 1897}};
-    g_clientContext.m_secondPasswordValue = U32At(p, 4);
+    g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
     AnswerPasswordWindow(*this, kInputWindow, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordInputAnswer2(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1901}, {1, 1902}};
-    g_clientContext.m_secondPasswordValue = U32At(p, 4);
+    g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
     const int result = U16At(p, 2);
     if (AnswerPasswordWindow(*this, kInputWindow, kResults, result) && result == 0) {
         SetCharWindowButton(true);
-        g_clientContext.m_secondPasswordState = 1;
+        g_clientContext.LoginValues().m_secondPasswordState = 1;
     }
 }
 

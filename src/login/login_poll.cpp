@@ -2,7 +2,7 @@
 #include <array>
 #include <cstring>
 
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "core/error_box.h"
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
@@ -20,11 +20,11 @@ void Call(CLoginMode& mode, CLoginMode::Packet p) {
 void Ignore(CLoginMode&, CLoginMode::Packet) {}
 
 // The refusals carry their code and text at different places.
-void LoginRefuse6a(CLoginMode& mode, CLoginMode::Packet p) {
+void LoginRefuseByteCode(CLoginMode& mode, CLoginMode::Packet p) {
     mode.OnLoginRefuse(U8At(p, 2), TextAt(p, 3, 19));
 }
 
-void LoginRefuse83e(CLoginMode& mode, CLoginMode::Packet p) {
+void LoginRefuseIntCode(CLoginMode& mode, CLoginMode::Packet p) {
     mode.OnLoginRefuse(static_cast<int32_t>(U32At(p, 2)), TextAt(p, 6, 19));
 }
 
@@ -45,7 +45,7 @@ struct Route {
 // clang-format off
 constexpr Route kRoutes[] = {
     {0x069, Call<&CLoginMode::OnLoginAccept>, false},
-    {0x06a, LoginRefuse6a, false},
+    {0x06a, LoginRefuseByteCode, false},
     {0x06b, Call<&CLoginMode::OnCharacterList>, false},
     {0x06c, Call<&CLoginMode::OnCharServerRefuse>, false},
     {0x06d, Call<&CLoginMode::OnCharacterCreated>, false},
@@ -75,7 +75,7 @@ constexpr Route kRoutes[] = {
     {0x82a, Call<&CLoginMode::OnDeleteResult>, false},
     {0x82c, Call<&CLoginMode::OnDeleteCancelResult>, false},
     {0x82d, Call<&CLoginMode::OnCharacterSlotInfo>, false},
-    {0x83e, LoginRefuse83e, false},
+    {0x83e, LoginRefuseIntCode, false},
     {0x840, Call<&CLoginMode::OnZoneMapStates>, false},
     {0x851, Ignore, false},
     {0x8b9, Call<&CLoginMode::OnSecondPasswordState>, false},
@@ -111,7 +111,7 @@ CLoginMode::Dispatch CLoginMode::DispatchPacket(Packet p) {
 }
 
 void CLoginMode::PollNetwork() {
-    if (g_isReplayStart) return;
+    if (g_startupState.isReplayStart) return;
     // Each poll has a buffer of its own: a nested poll must not overwrite the packet that the handler
     // which opened a box is still reading.
     std::array<uint8_t, kReceiveBufferSize> buffer{};

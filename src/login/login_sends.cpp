@@ -2,8 +2,11 @@
 #include <cstring>
 
 #include "app/client_info.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "login/login_mode.h"
 #include "login/login_requests.h"
 #include "login/login_web.h"
@@ -15,75 +18,94 @@ namespace {
 
 void SendRequest(Bytes bytes) { GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data()); }
 
-uint8_t ClientType() { return GetClientTypeCode(g_serverType, g_serviceType); }
+uint8_t ClientType() {
+    return GetClientTypeCode(g_serviceSettings.serverType, g_serviceSettings.serviceType);
+}
 
 std::string_view FieldText(const char* field, size_t width) { return {field, strnlen(field, width)}; }
 
-uint8_t Sex() { return static_cast<uint8_t>(g_clientContext.GetSex()); }
+uint8_t Sex() { return static_cast<uint8_t>(g_clientContext.PlayerName().GetSex()); }
 
 }  // namespace
 
 void CLoginMode::SendAccountLogin() {
     uint8_t password[24];
     std::memcpy(password, m_password, sizeof password);
-    if (g_serviceType == 7) EncryptLoginPassword(reinterpret_cast<const uint8_t*>(m_password), password, 24);
-    SendRequest(BuildAccountLogin(static_cast<uint32_t>(g_version), FieldText(m_accountName, 24),
-                                  std::span<const uint8_t, 24>(password), ClientType()));
+    if (g_serviceSettings.serviceType == 7)
+        EncryptLoginPassword(reinterpret_cast<const uint8_t*>(m_password), password, 24);
+    SendRequest(BuildAccountLogin(static_cast<uint32_t>(g_clientInfoValues.version),
+                                  FieldText(m_accountName, 24), std::span<const uint8_t, 24>(password),
+                                  ClientType()));
 }
 
 void CLoginMode::SendTokenLogin() {
-    SendRequest(BuildTokenLogin(static_cast<uint32_t>(g_version), ClientType(), g_tokenAccount,
-                                GetMacAddressText(), GetLocalAddressText(), g_loginToken));
+    SendRequest(BuildTokenLogin(static_cast<uint32_t>(g_clientInfoValues.version), ClientType(),
+                                g_startupState.tokenAccount, GetMacAddressText(), GetLocalAddressText(),
+                                g_startupState.loginToken));
 }
 
 void CLoginMode::SendPasswordEncryptRequest() { SendRequest(BuildPasswordEncryptRequest()); }
 
 void CLoginMode::SendChallengeAnswer(std::span<const uint8_t> challenge) {
     uint8_t digest[16];
-    DigestChallenge(challenge, FieldText(m_password, sizeof m_password), g_passwordEncrypt2, digest);
-    const int connectionByte = m_chosenConnection + (g_isPcFlag ? 10 : 0);
-    SendRequest(BuildChallengeAnswer(g_serviceType, static_cast<uint32_t>(g_version),
+    DigestChallenge(challenge, FieldText(m_password, sizeof m_password), g_clientInfoValues.passwordEncrypt2,
+                    digest);
+    const int connectionByte = m_chosenConnection + (g_startupState.isPcFlag ? 10 : 0);
+    SendRequest(BuildChallengeAnswer(g_serviceSettings.serviceType,
+                                     static_cast<uint32_t>(g_clientInfoValues.version),
                                      FieldText(m_accountName, 24), std::span<const uint8_t, 16>(digest),
                                      ClientType(), static_cast<uint8_t>(connectionByte)));
 }
 
 void CLoginMode::SendEnterCharServer() {
-    SendRequest(BuildEnterCharServer(g_clientContext.m_accountId, g_clientContext.m_loginId1,
-                                     g_clientContext.m_loginId2, Sex()));
+    SendRequest(BuildEnterCharServer(g_clientContext.PlayerStatus().m_accountId,
+                                     g_clientContext.LoginValues().m_loginId1,
+                                     g_clientContext.LoginValues().m_loginId2, Sex()));
 }
 
 void CLoginMode::SendKeepAlive() {
-    if (m_curState != 7 && m_curState != 8 && m_curState != 11 && m_curState != 19) return;
+    if (m_curState != kStateCharList && m_curState != kStateCharCreation &&
+        m_curState != kStateDeleteRequest && m_curState != kStateUnifiedCharChoice)
+        return;
     const uint32_t now = m_clock();
     if (static_cast<int32_t>(now - m_nextKeepAlive) <= 0) return;
     m_nextKeepAlive = now + kKeepAliveMs;
-    SendRequest(BuildKeepAlive(g_clientContext.m_accountId));
+    SendRequest(BuildKeepAlive(g_clientContext.PlayerStatus().m_accountId));
 }
 
-void CLoginMode::SendChooseCharacter() { SendRequest(BuildChooseCharacter(g_clientContext.m_selectedSlot)); }
+void CLoginMode::SendChooseCharacter() {
+    SendRequest(BuildChooseCharacter(g_clientContext.LoginValues().m_selectedSlot));
+}
 
-void CLoginMode::SendMakeCharacter() { SendRequest(BuildMakeCharacter(g_clientContext.m_newCharacter)); }
+void CLoginMode::SendMakeCharacter() {
+    SendRequest(BuildMakeCharacter(g_clientContext.LoginValues().m_newCharacter));
+}
 
 void CLoginMode::SendDeleteCharacter() {
-    const CHARACTER_INFO* record = FindCharacterBySlot(g_clientContext.m_selectedSlot);
+    const CHARACTER_INFO* record = FindCharacterBySlot(g_clientContext.LoginValues().m_selectedSlot);
     const uint32_t charId = record ? record->charId : 0;
     const std::string_view answer = FieldText(m_deleteAnswer, sizeof m_deleteAnswer);
-    const bool longForm = g_serviceType == 1 || g_serviceType == 10 || g_serviceType == 12;
+    const bool longForm = g_serviceSettings.serviceType == 1 || g_serviceSettings.serviceType == 10 ||
+                          g_serviceSettings.serviceType == 12;
     SendRequest(longForm ? BuildDeleteCharacterLong(charId, answer)
-                         : BuildDeleteCharacter(g_serviceType, charId, answer));
+                         : BuildDeleteCharacter(g_serviceSettings.serviceType, charId, answer));
 }
 
 void CLoginMode::SendConfirmAnswer() { SendRequest(BuildConfirmAnswer()); }
 
-void CLoginMode::SendRenameConfirm() { SendRequest(BuildRenameConfirm(g_clientContext.m_renameCharId)); }
+void CLoginMode::SendRenameConfirm() {
+    SendRequest(BuildRenameConfirm(g_clientContext.LoginValues().m_renameCharId));
+}
 
 void CLoginMode::SendZoneChoice() {
-    SendRequest(BuildZoneChoice(g_clientContext.m_selectedSlot, m_zones.empty() ? 0 : m_zones.front().index));
+    SendRequest(BuildZoneChoice(g_clientContext.LoginValues().m_selectedSlot,
+                                m_zones.empty() ? 0 : m_zones.front().index));
 }
 
 void CLoginMode::SendListPageRequest() { SendRequest(BuildListPageRequest()); }
 
 void CLoginMode::SendEnterMap() {
-    SendRequest(BuildEnterMap(g_clientContext.m_accountId, g_clientContext.m_charId,
-                              g_clientContext.m_loginId1, platform::NowMs(), Sex()));
+    SendRequest(BuildEnterMap(g_clientContext.PlayerStatus().m_accountId,
+                              g_clientContext.LoginValues().m_charId,
+                              g_clientContext.LoginValues().m_loginId1, platform::NowMs(), Sex()));
 }

@@ -5,8 +5,16 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/id_classes.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/resource_names.h"
+#include "context/small_queries.h"
+#include "context/state_resets.h"
+#include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
@@ -55,7 +63,7 @@ const char* LoadText(uint16_t users) {
 std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
     std::string label = server.isNew == 1 ? GetMsgStr(482) : "";
     label += server.name;
-    if (g_serviceType == 7) {
+    if (g_serviceSettings.serviceType == 7) {
         if (server.state == 1)
             label += GetMsgStr(484);
         else if (server.state <= 4)
@@ -82,7 +90,7 @@ bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
     GetConnection()->Disconnect();
     if (ShowMsgBox(1, 1) != kResultStay) {
         m_isAwaitingAccountId = false;
-        m_nextState = 3;
+        m_nextState = kStateLoginDecision;
     }
     return false;
 }
@@ -106,18 +114,19 @@ void CLoginMode::OnChangeState(int state) {
     g_windowMgr.RemoveAllWindows();
     m_waitWindow = nullptr;  // it went with the others
     m_lastConnectResult = 1;
-    if (state != 1 && state != 30 && state != 31) {
+    if (state != kStateAgreement && state != kStateZoneList && state != kStateZoneRequest) {
         m_pictureName.clear();
         ApplyPicture();
     }
     switch (state) {
-        case 0:
-            m_pictureName = g_serviceType == 0 ? "유저인터페이스\\login_interface\\warning2.bmp"
-                                               : "유저인터페이스\\login_interface\\warning.bmp";
+        case kStateNotice:
+            m_pictureName = g_serviceSettings.serviceType == 0
+                                ? "유저인터페이스\\login_interface\\warning2.bmp"
+                                : "유저인터페이스\\login_interface\\warning.bmp";
             ApplyPicture();
             SendWindow(kNoticeWindow, kWinMsgReply, 10018);
             break;
-        case 1: {
+        case kStateAgreement: {
             // The warning picture stays behind the agreement text.
             ApplyPicture();
             m_pictureName.clear();
@@ -128,44 +137,47 @@ void CLoginMode::OnChangeState(int state) {
             agreement->SendMsg(nullptr, kWinMsgButton, 160, reinterpret_cast<intptr_t>("btn_disagree"), 0, 0);
             agreement->SendMsg(nullptr, kWinMsgButton, 177, reinterpret_cast<intptr_t>("btn_agree"), 0, 0);
             agreement->SendMsg(nullptr, kWinMsgText, reinterpret_cast<intptr_t>(LoadLicenceText().c_str()), 0,
-                               g_serviceType == 6 ? 53 : 58, 0);
+                               g_serviceSettings.serviceType == 6 ? 53 : 58, 0);
             agreement->SendMsg(nullptr, kWinMsgReply, 10018, 0, 0, 0);
             break;
         }
-        case 2:
-        case 13: {
-            const bool listed = state == 2 ? ReadConnectionList() : ReadSubConnectionList(m_chosenConnection);
+        case kStateConnectionList:
+        case kStateSubConnectionList: {
+            const bool listed = state == kStateConnectionList ? ReadConnectionList()
+                                                              : ReadSubConnectionList(m_chosenConnection);
             if (!listed) {
                 SendMsg(28, 0, 0, 0, 0);
                 break;
             }
-            if (UIWindow* window = ShowList(state == 2 ? 10019 : 10022, "NUMACCOUNT",
-                                            state == 2 ? m_connections : m_subConnections))
+            if (UIWindow* window = ShowList(state == kStateConnectionList ? 10019 : 10022, "NUMACCOUNT",
+                                            state == kStateConnectionList ? m_connections : m_subConnections))
                 window->SendMsg(nullptr, kWinMsgShowList, 0, 0, 0, 0);
             break;
         }
-        case 3:
-            if (g_isTokenLogin) {
-                g_isTokenLogin = false;
-                m_nextState = 4;
-            } else if (!g_loginToken.empty()) {
+        case kStateLoginDecision:
+            if (g_startupState.isTokenLogin) {
+                g_startupState.isTokenLogin = false;
+                m_nextState = kStateAccountLogin;
+            } else if (!g_startupState.loginToken.empty()) {
                 // The login data has been used: every road back here ends the program.
                 g_modeHost.Quit();
             } else {
                 g_windowMgr.MakeWindow(kLoginWindow);
             }
             break;
-        case 4: EnterAccountServer(); break;
-        case 5:
-            g_clientContext.m_partyBookingData.Reset();
+        case kStateAccountLogin: EnterAccountServer(); break;
+        case kStateCharServerConnect:
+            g_clientContext.WindowStates().m_partyBookingData.Reset();
             GetConnection()->Disconnect();
-            if (!ConnectTo(g_clientContext.m_charServer.address, g_clientContext.m_charServer.port)) break;
-            g_packetIdGenerator->Init(0, 0, 0);
+            if (!ConnectTo(g_clientContext.LoginValues().m_charServer.address,
+                           g_clientContext.LoginValues().m_charServer.port))
+                break;
+            GetPacketIdGenerator()->Init(0, 0, 0);
             SendEnterCharServer();
             m_isAwaitingAccountId = true;
             ShowWaitText(122);
             break;
-        case 6: {
+        case kStateCharServerList: {
             if (CReplayMgr* replay = GetReplayMgr()) replay->SetMode(1);
             std::vector<ServerEntry> servers;
             for (int i = 0; i < m_serverCount; ++i)
@@ -173,67 +185,71 @@ void CLoginMode::OnChangeState(int state) {
             ShowList(10003, "NUMSERVER", servers);
             break;
         }
-        case 7: EnterCharacterList(); break;
-        case 8: g_windowMgr.MakeWindow(kMakeWindow); break;
-        case 9:
+        case kStateCharList: EnterCharacterList(); break;
+        case kStateCharCreation: g_windowMgr.MakeWindow(kMakeWindow); break;
+        case kStateCharChosen:
             SendChooseCharacter();
             ShowWaitText(122);
             break;
-        case 10:
+        case kStateMakeRequest:
             SendMakeCharacter();
             ShowWaitText(123);
             break;
-        case 11:
+        case kStateDeleteRequest:
             SendDeleteCharacter();
             ShowWaitText(124);
             break;
-        case 12: EnterMapServer(); break;
-        case 19: g_windowMgr.MakeWindow(127); break;
-        case 25:
+        case kStateMapServerConnect: EnterMapServer(); break;
+        case kStateUnifiedCharChoice: g_windowMgr.MakeWindow(127); break;
+        case kStateReplayFileOpen:
             if (GetReplayFileMgr()->OpenReplay(kReplayRead) == 1) {
-                m_nextState = 28;
+                m_nextState = kStateReplayStart;
             } else {
                 ShowBox("리플레이 파일을 찾지 못하였습니다.", 4);
-                m_nextState = 26;
+                m_nextState = kStateReplayServerList;
             }
             break;
-        case 26:
+        case kStateReplayServerList:
             TakeReplayServers();
             SendMsg(10026, 0, 0, 0, 0);
             ShowReplayFiles();
             break;
-        case 27: ShowReplayFiles(); break;
-        case 28: StartReplay(); break;
-        case 29:
-            if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
+        case kStateReplayFileList: ShowReplayFiles(); break;
+        case kStateReplayStart: StartReplay(); break;
+        case kStateReplayNotice:
+            if (g_serviceSettings.serviceType == 6 || g_serviceSettings.serviceType == 10 ||
+                g_serviceSettings.serviceType == 12)
                 SetServiceFeatureFlags(0, 0);
             GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
             m_pictureName = "유저인터페이스\\login_interface\\warning2.bmp";
             ApplyPicture();
             SendWindow(kNoticeWindow, kWinMsgReply, 10026);
             break;
-        case 30: {
+        case kStateZoneList: {
             std::vector<ServerEntry> zones;
             for (const ZoneEntry& zone : m_zones) {
-                const std::string rsw = CClientContext::MakeRswName(zone.mapName);
-                zones.push_back({g_clientContext.GetMapDisplayName(rsw.c_str()), "", ""});
+                const std::string rsw = CResourceNames::MakeRswName(zone.mapName);
+                zones.push_back({g_clientContext.ResourceNames().GetMapDisplayName(rsw.c_str()), "", ""});
             }
             ShowList(10028, "NUMZONE", zones);
             break;
         }
-        case 31: SendZoneChoice(); break;
+        case kStateZoneRequest: SendZoneChoice(); break;
         default: break;
     }
 }
 
 void CLoginMode::EnterAccountServer() {
-    if (!ConnectTo(g_accountAddress.c_str(), static_cast<uint16_t>(std::atoi(g_accountPort.c_str())))) return;
-    g_packetIdGenerator->Init(0, 0, 0);
-    const bool token = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
-    if (g_passwordEncrypt || g_passwordEncrypt2) {
+    if (!ConnectTo(g_clientInfoValues.accountAddress.c_str(),
+                   static_cast<uint16_t>(std::atoi(g_clientInfoValues.accountPort.c_str()))))
+        return;
+    GetPacketIdGenerator()->Init(0, 0, 0);
+    const bool token = g_serviceSettings.serviceType == 0 || g_serviceSettings.serviceType == 12 ||
+                       g_serviceSettings.serviceType == 18;
+    if (g_clientInfoValues.passwordEncrypt || g_clientInfoValues.passwordEncrypt2) {
         SendPasswordEncryptRequest();
         m_waitWindow = g_windowMgr.MakeWindow(kWaitWindow);
-    } else if (token && !g_loginToken.empty()) {
+    } else if (token && !g_startupState.loginToken.empty()) {
         SendTokenLogin();
     } else {
         // A login typed into the login window has no token: it goes as the account login.
@@ -244,28 +260,28 @@ void CLoginMode::EnterAccountServer() {
 
 void CLoginMode::EnterCharacterList() {
     CClientContext& c = g_clientContext;
-    c.SetArrowIndex(0);
-    c.ClearQuestList();
+    c.EquipmentSets().SetArrowIndex(0);
+    c.SmallQueries().ClearQuestList();
     g_windowMgr.MakeWindow(kCharWindow);
-    c.ResetZoneState();
-    c.ResetViewIds();
+    c.StateResets().ResetZoneState();
+    c.IdClasses().ResetViewIds();
     g_windowMgr.DeleteWindow(kRecordingWindow);
-    switch (c.m_secondPasswordState) {
+    switch (c.LoginValues().m_secondPasswordState) {
         case 2:
-            c.m_secondPasswordEdit = 0;
+            c.LoginValues().m_secondPasswordEdit = 0;
             g_windowMgr.MakeWindow(199);
             break;
         case 3:
-            c.m_secondPasswordEdit = 0;
+            c.LoginValues().m_secondPasswordEdit = 0;
             SendWindow(199, kMsgCommand, 251);
             break;
         case 4:
-            c.m_secondPasswordEdit = 1;
+            c.LoginValues().m_secondPasswordEdit = 1;
             SendWindow(200, kMsgCommand, 251);
             SendWindow(200, kMsgCommand, kIdOk, 1);
             break;
-        case 5:
-            c.m_secondPasswordEdit = 1;
+        case kStateCharServerConnect:
+            c.LoginValues().m_secondPasswordEdit = 1;
             g_windowMgr.MakeWindow(200);
             break;
         default: break;
@@ -273,13 +289,13 @@ void CLoginMode::EnterCharacterList() {
 }
 
 void CLoginMode::EnterMapServer() {
-    g_clientContext.m_isZoneEntered = 0;
-    const CClientContext::AddressRecord& map = g_clientContext.m_mapServer;
+    g_clientContext.LoginValues().m_isZoneEntered = 0;
+    const CLoginValues::AddressRecord& map = g_clientContext.LoginValues().m_mapServer;
     if (!ConnectTo(map.address, map.port)) return;
     const PacketIdSeed seed = GetMapServerSeed();
-    g_packetIdGenerator->Init(seed.state, seed.multiplier, seed.increment);
-    platform::registry::SetDword(platform::registry::Root::LocalMachine, g_regPath + "\\Orbmart",
-                                 "CASH_CATEGORY", 0);
+    GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
+    platform::registry::SetDword(platform::registry::Root::LocalMachine,
+                                 g_clientInfoValues.regPath + "\\Orbmart", "CASH_CATEGORY", 0);
     SendEnterMap();
     GetConnection()->SetHoldSends(true);
     ShowWaitText(122);
@@ -306,32 +322,36 @@ void CLoginMode::StartReplay() {
     CReplayMgr* replay = GetReplayMgr();
     replay->SetMode(6);
     const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
-    g_clientContext.SetPlayerName(name.c_str());
+    g_clientContext.PlayerName().SetPlayerName(name.c_str());
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
-    std::memset(g_clientContext.m_curMapName, 0, sizeof g_clientContext.m_curMapName);
-    std::memcpy(g_clientContext.m_curMapName, map.data(), map.size());
+    std::memset(g_clientContext.LoginValues().m_curMapName, 0,
+                sizeof g_clientContext.LoginValues().m_curMapName);
+    std::memcpy(g_clientContext.LoginValues().m_curMapName, map.data(), map.size());
     g_modeHost.Switch(1, (map + ".rsw").c_str());
 }
 
 void CLoginMode::CheckStateTimeout(int state) {
     const uint32_t elapsed = m_clock() - m_stateEntryTime;
-    if (state == 4) {
-        if (elapsed > (g_serviceType == 5 ? 120000u : 15000u))
+    if (state == kStateAccountLogin) {
+        if (elapsed > (g_serviceSettings.serviceType == 5 ? 120000u : 15000u))
             SendMsg(10021, 0, 0, 0, 0);
-        else if (g_serviceType == 5 && elapsed > 15000 && m_waitWindow) {
+        else if (g_serviceSettings.serviceType == 5 && elapsed > 15000 && m_waitWindow) {
             m_waitWindow->SendMsg(nullptr, 88, 0, 0, 0, 0);
             m_waitWindow->Invalidate();
         }
         return;
     }
-    if ((state != 5 && state != 6 && state != 12) || elapsed <= 15000) return;
+    if ((state != kStateCharServerConnect && state != kStateCharServerList &&
+         state != kStateMapServerConnect) ||
+        elapsed <= 15000)
+        return;
     GetConnection()->Disconnect();
     if (ShowMsgBox(1, 0) == kResultStay) return;
-    if (state == 6) {
+    if (state == kStateCharServerList) {
         g_modeHost.Quit();
         return;
     }
     m_stateEntryTime = m_clock();
     m_isAwaitingAccountId = false;
-    m_nextState = 3;
+    m_nextState = kStateLoginDecision;
 }

@@ -6,8 +6,9 @@
 
 #include "app/client_info.h"
 #include "app/main_window.h"
-#include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "core/msg_string_table.h"
 #include "login/login_mode.h"
 #include "login/login_requests.h"
@@ -43,8 +44,8 @@ std::string GetLocalAddressText() {
 }
 
 void OpenServiceWebPage() {
-    switch (g_serviceType) {
-        case 0: OpenWithShell(GetMsgStr(g_clientContext.m_isPortal == 1 ? 1308 : 528)); break;
+    switch (g_serviceSettings.serviceType) {
+        case 0: OpenWithShell(GetMsgStr(g_clientContext.LoginValues().m_isPortal == 1 ? 1308 : 528)); break;
         case 1: OpenWithShell(kService1Page); break;
         case 2: break;
         case 3: OpenWithShell(kService3Page); break;
@@ -60,10 +61,11 @@ bool SendUdpDatagram(const char* hostName, uint16_t port, const void* data, int 
 }
 
 int SendLoginLogUdp() {
-    const CLoginMode* mode = g_modeHost.GetLoginMode();
+    const CLoginMode* mode = CurrentLoginMode();
     const std::string host = GetLoginLogHost();
-    if (!mode || mode->m_logText.empty() || g_clientContext.m_accountId == 0 || host.empty()) return 0;
-    std::string text = std::to_string(g_clientContext.m_accountId) + "\n" + mode->m_logText;
+    if (!mode || mode->m_logText.empty() || g_clientContext.PlayerStatus().m_accountId == 0 || host.empty())
+        return 0;
+    std::string text = std::to_string(g_clientContext.PlayerStatus().m_accountId) + "\n" + mode->m_logText;
     text.push_back('\0');
     SendUdpDatagram(host.c_str(), kLogPort, text.data(), static_cast<int>(text.size()));
     return 1;
@@ -84,7 +86,7 @@ void MakeTimeHexText(char* buffer, size_t length) {
 }
 
 void SendMacLogin() {
-    const CLoginMode* mode = g_modeHost.GetLoginMode();
+    const CLoginMode* mode = CurrentLoginMode();
     if (!mode) return;
     std::string adapter = "111111111111";
     if (const auto address = platform::netinfo::FirstAdapterAddress()) {
@@ -95,9 +97,10 @@ void SendMacLogin() {
     }
     adapter.push_back('\n');
     Bytes bytes =
-        BuildMacLogin(static_cast<uint32_t>(g_version),
+        BuildMacLogin(static_cast<uint32_t>(g_clientInfoValues.version),
                       std::string_view(mode->m_accountName, strnlen(mode->m_accountName, 24)),
                       std::string_view(mode->m_password, strnlen(mode->m_password, 24)),
-                      GetClientTypeCode(g_serverType, g_serviceType), GetLocalAddressText(), adapter);
+                      GetClientTypeCode(g_serviceSettings.serverType, g_serviceSettings.serviceType),
+                      GetLocalAddressText(), adapter);
     GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data());
 }

@@ -5,6 +5,8 @@
 
 #include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -22,9 +24,12 @@ void AppendPingLog() {
     std::FILE* log = std::fopen("PingLog.txt", "at");
     if (!log) return;
     const std::time_t now = std::time(nullptr);
-    std::fprintf(log, "\nserver:%s\nip:%s\nmap:%s.gat\ntime:%s\n\n", c.m_serverName.c_str(),
-                 std::string(c.m_mapServer.address, strnlen(c.m_mapServer.address, 16)).c_str(),
-                 std::string(c.m_curMapName, strnlen(c.m_curMapName, 16)).c_str(), std::ctime(&now));
+    std::fprintf(
+        log, "\nserver:%s\nip:%s\nmap:%s.gat\ntime:%s\n\n", c.LoginValues().m_serverName.c_str(),
+        std::string(c.LoginValues().m_mapServer.address, strnlen(c.LoginValues().m_mapServer.address, 16))
+            .c_str(),
+        std::string(c.LoginValues().m_curMapName, strnlen(c.LoginValues().m_curMapName, 16)).c_str(),
+        std::ctime(&now));
     std::fclose(log);
 }
 
@@ -32,39 +37,41 @@ void AppendPingLog() {
 
 void CLoginMode::OnZoneServerAddress(Packet p) {
     CClientContext& c = g_clientContext;
-    c.m_charId = U32At(p, 2);
+    c.LoginValues().m_charId = U32At(p, 2);
     std::string mapName = TextAt(p, 6, 16);
-    SendMsg(kMsgCharacterChosen, c.m_selectedSlot, 0, 0, 0);
+    SendMsg(kMsgCharacterChosen, c.LoginValues().m_selectedSlot, 0, 0, 0);
     g_windowMgr.DeleteWindow(kCharWindow);
     // The extension goes; a name of four characters or fewer has none to lose.
     if (mapName.size() > 4) mapName.resize(mapName.size() - 4);
-    std::memset(c.m_curMapName, 0, sizeof c.m_curMapName);
-    std::memcpy(c.m_curMapName, mapName.data(), mapName.size());
-    c.m_mapServer = {};
+    std::memset(c.LoginValues().m_curMapName, 0, sizeof c.LoginValues().m_curMapName);
+    std::memcpy(c.LoginValues().m_curMapName, mapName.data(), mapName.size());
+    c.LoginValues().m_mapServer = {};
     const auto dotted = platform::netinfo::DottedText(U32At(p, 22));
-    std::memcpy(c.m_mapServer.address, dotted.data(), sizeof c.m_mapServer.address);
-    c.m_mapServer.ip = U32At(p, 22);
-    c.m_mapServer.port = U16At(p, 26);
+    std::memcpy(c.LoginValues().m_mapServer.address, dotted.data(),
+                sizeof c.LoginValues().m_mapServer.address);
+    c.LoginValues().m_mapServer.ip = U32At(p, 22);
+    c.LoginValues().m_mapServer.port = U16At(p, 26);
     GetConnection()->Disconnect();
-    m_nextState = 12;
+    m_nextState = kStateMapServerConnect;
 }
 
 void CLoginMode::OnZoneAccept(Packet p) {
     CClientContext& c = g_clientContext;
-    c.SetServerTime(U32At(p, 2));
+    c.PlayerStatus().SetServerTime(U32At(p, 2));
     const int b6 = U8At(p, 6), b7 = U8At(p, 7), b8 = U8At(p, 8);
-    c.SetStartPosition(b6 * 4 + b7 / 64, (b7 % 64) * 16 + b8 / 16, b8 % 16);
-    const std::string world = std::string(c.m_curMapName, strnlen(c.m_curMapName, 16)) + ".rsw";
+    c.PlayerStatus().SetStartPosition(b6 * 4 + b7 / 64, (b7 % 64) * 16 + b8 / 16, b8 % 16);
+    const std::string world =
+        std::string(c.LoginValues().m_curMapName, strnlen(c.LoginValues().m_curMapName, 16)) + ".rsw";
     g_modeHost.Switch(1, world.c_str());
     ShowWaitText(121);
     GetConnection()->SetHoldSends(false);
-    if (c.m_isPingLog) AppendPingLog();
+    if (c.LoginValues().m_isPingLog) AppendPingLog();
 }
 
 void CLoginMode::OnZoneAcceptEx(Packet p) {
-    g_clientContext.m_zoneValue = U8At(p, 11);
+    g_clientContext.LoginValues().m_zoneValue = U8At(p, 11);
     OnZoneAccept(p);
-    g_clientContext.SetStatusValue673(0);
+    g_clientContext.PlayerStatus().SetCartKind(0);
     std::memset(static_cast<void*>(m_characters), 0, sizeof m_characters);
 }
 
@@ -72,7 +79,7 @@ void CLoginMode::OnZoneMapStates(Packet p) {
     const size_t body = p.size() - 4;
     if (body % kMapStateSize != 0) {
         ShowBox(FormatStr("mismatch MapState size(size = %d)", static_cast<int>(kMapStateSize)), 0);
-        m_nextState = 7;
+        m_nextState = kStateCharList;
         return;
     }
     m_zones.clear();
@@ -84,9 +91,9 @@ void CLoginMode::OnZoneMapStates(Packet p) {
         m_zones.push_back(zone);
     }
     if (!m_zones.empty()) {
-        m_nextState = 30;
+        m_nextState = kStateZoneList;
         return;
     }
     ShowMsgBox(1811, 0);
-    m_nextState = 7;
+    m_nextState = kStateCharList;
 }

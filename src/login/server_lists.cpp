@@ -68,25 +68,25 @@ const char* GetUserCountText(uint16_t count) {
 }
 
 bool CLoginMode::ReadConnectionList() {
-    if (!m_connections.empty()) return !g_hideAccountList;
+    if (!m_connections.empty()) return !g_clientInfoValues.hideAccountList;
     CXmlNode* root = GetClientInfoRoot();
     if (!root) return false;
     CXmlNode* connection = root->FindChild("connection");
     if (!connection) return false;
     for (; connection; connection = connection->FindNextSibling("connection"))
         m_connections.push_back(ReadServerEntry(connection));
-    return !g_hideAccountList;
+    return !g_clientInfoValues.hideAccountList;
 }
 
 bool CLoginMode::ReadSubConnectionList(int n) {
-    if (!m_subConnections.empty()) return !g_hideAccountList;
+    if (!m_subConnections.empty()) return !g_clientInfoValues.hideAccountList;
     CXmlNode* root = GetClientInfoRoot();
     if (!root) return false;
     CXmlNode* connection = root->FindChild("connection");
     for (int i = 0; i < n && connection; ++i) connection = connection->FindNextSibling("connection");
-    if (!connection) return !g_hideAccountList;
+    if (!connection) return !g_clientInfoValues.hideAccountList;
     CXmlNode* sub = connection->FindChild("subconnection");
     if (!sub) m_subConnections.push_back(ReadServerEntry(connection));
     for (; sub; sub = sub->FindNextSibling("subconnection")) m_subConnections.push_back(ReadServerEntry(sub));
-    return !g_hideAccountList;
+    return !g_clientInfoValues.hideAccountList;
 }

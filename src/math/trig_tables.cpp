@@ -3,23 +3,19 @@
 
 #include <cmath>
 
-float RadTable[kTrigTableSize];
-float SinTable[kTrigTableSize];
-float CosTable[kTrigTableSize];
-float NegRadTable[kTrigTableSize];
-float NegSinTable[kTrigTableSize];
-float NegCosTable[kTrigTableSize];
+CStaticObject<TrigTables> g_trigTablesObject;
+constinit TrigTables& g_trigTables = g_trigTablesObject.Object();
 
 void BuildTrigTables() {
     // The tables hold the values of this float stand-in for pi, so SinDeg(180) is not exactly 0.
     const double pi = 3.141592f;
     for (int i = 0; i < kTrigTableSize; ++i) {
-        RadTable[i] = static_cast<float>(i / 180.0 * pi);
-        SinTable[i] = static_cast<float>(std::sin(static_cast<double>(RadTable[i])));
-        CosTable[i] = static_cast<float>(std::cos(static_cast<double>(RadTable[i])));
-        NegRadTable[i] = -RadTable[i];
-        NegSinTable[i] = -SinTable[i];
-        NegCosTable[i] = -CosTable[i];
+        g_trigTables.rad[i] = static_cast<float>(i / 180.0 * pi);
+        g_trigTables.sin[i] = static_cast<float>(std::sin(static_cast<double>(g_trigTables.rad[i])));
+        g_trigTables.cos[i] = static_cast<float>(std::cos(static_cast<double>(g_trigTables.rad[i])));
+        g_trigTables.negRad[i] = -g_trigTables.rad[i];
+        g_trigTables.negSin[i] = -g_trigTables.sin[i];
+        g_trigTables.negCos[i] = -g_trigTables.cos[i];
     }
 }
 
@@ -32,7 +28,8 @@ float Lookup(int deg, const float* table, const float* negTable) {
 
 }  // namespace
 
-float DegToRad(int deg) { return Lookup(deg, RadTable, NegRadTable); }
-float SinDeg(int deg) { return Lookup(deg, SinTable, NegSinTable); }
-// The cosine is even: a negative angle reads CosTable too, since NegCosTable would flip its sign.
-float CosDeg(int deg) { return Lookup(deg, CosTable, CosTable); }
+float DegToRad(int deg) { return Lookup(deg, g_trigTables.rad, g_trigTables.negRad); }
+float SinDeg(int deg) { return Lookup(deg, g_trigTables.sin, g_trigTables.negSin); }
+// The cosine is even: a negative angle reads g_trigTables.cos too, since g_trigTables.negCos would flip its
+// sign.
+float CosDeg(int deg) { return Lookup(deg, g_trigTables.cos, g_trigTables.cos); }

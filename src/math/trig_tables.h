@@ -1,14 +1,21 @@
 // Radians, sines and cosines by whole degree, filled once at start-up.
 #pragma once
+#include "core/static_object.h"
 
 inline constexpr int kTrigTableSize = 361;  // degrees 0 .. 360
 
-extern float RadTable[kTrigTableSize];
-extern float SinTable[kTrigTableSize];
-extern float CosTable[kTrigTableSize];
-extern float NegRadTable[kTrigTableSize];
-extern float NegSinTable[kTrigTableSize];
-extern float NegCosTable[kTrigTableSize];
+struct TrigTables {
+    float rad[kTrigTableSize] = {};
+    float sin[kTrigTableSize] = {};
+    float cos[kTrigTableSize] = {};
+    float negRad[kTrigTableSize] = {};
+    float negSin[kTrigTableSize] = {};
+    float negCos[kTrigTableSize] = {};
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<TrigTables> g_trigTablesObject;
+extern TrigTables& g_trigTables;
 
 // Fills the six tables; called once before any other thread exists.
 void BuildTrigTables();

@@ -182,7 +182,7 @@ int CConnection::TakeReceived(void* destination, int n, bool exact) {
 bool CQelConnection::SendPacket(int length, void* packet) {
     if (m_sendingDisabled) return true;
     auto* bytes = static_cast<uint8_t*>(packet);
-    const uint16_t id = static_cast<uint16_t>(GetPacketId(bytes) ^ g_packetIdGenerator->Next());
+    const uint16_t id = static_cast<uint16_t>(GetPacketId(bytes) ^ GetPacketIdGenerator()->Next());
     bytes[0] = static_cast<uint8_t>(id);
     bytes[1] = static_cast<uint8_t>(id >> 8);
     QueueForSending(length, bytes);

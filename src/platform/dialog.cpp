@@ -1,13 +1,13 @@
-// Message boxes on SDL; standard error when nobody can see them.
+// Message boxes on SDL, each noted in the log; the log alone when nobody can see them.
 #include "platform/dialog.h"
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <mutex>
 
 #include "platform/codepage.h"
 #include "platform/display_presence.h"
+#include "platform/log.h"
 #include "platform/window_internal.h"
 
 namespace platform {
@@ -15,6 +15,11 @@ namespace {
 
 std::mutex g_hookMutex;
 MessageBoxHook g_hook;
+
+// "[caption] text": what the player is told stays on the record, seen or not.
+void LogBox(const MessageBoxRequest& request) {
+    log::Write(log::Category::Ui, log::Level::Warn, "[" + request.caption + "] " + request.text);
+}
 
 BoxAnswer DefaultAnswer(BoxButtons buttons) {
     return buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
@@ -68,12 +73,10 @@ BoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
         std::lock_guard lock(g_hookMutex);
         if (g_hook) return g_hook(request);
     }
+    LogBox(request);
+    if (!HasInteractiveDisplay()) return DefaultAnswer(request.buttons);
     const int cp = ActiveCodePage();
-    const std::string text = CodePageToUtf8(request.text, cp);
-    const std::string caption = CodePageToUtf8(request.caption, cp);
-    if (HasInteractiveDisplay()) return ShowOnScreen(request, text, caption);
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-    return DefaultAnswer(request.buttons);
+    return ShowOnScreen(request, CodePageToUtf8(request.text, cp), CodePageToUtf8(request.caption, cp));
 }
 
 int ShowButtonBox(const MessageBoxRequest& request, const std::vector<BoxButton>& buttons, int defaultId) {
@@ -84,13 +87,11 @@ int ShowButtonBox(const MessageBoxRequest& request, const std::vector<BoxButton>
             return defaultId;
         }
     }
+    LogBox(request);
+    if (!HasInteractiveDisplay()) return defaultId;
     const int cp = ActiveCodePage();
     const std::string text = CodePageToUtf8(request.text, cp);
     const std::string caption = CodePageToUtf8(request.caption, cp);
-    if (!HasInteractiveDisplay()) {
-        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-        return defaultId;
-    }
     std::vector<SDL_MessageBoxButtonData> data;
     for (const BoxButton& b : buttons)
         data.push_back({b.id == defaultId ? Uint32(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) : 0u, b.id,

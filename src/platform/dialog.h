@@ -1,4 +1,4 @@
-// Modal message boxes. Without a display they print to standard error and answer the default button.
+// Modal message boxes, each written to the log. Without a display they answer the default button.
 #pragma once
 #include <functional>
 #include <string>

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace platform::fs {
@@ -186,6 +187,13 @@ std::string ProgramDirectory() {
     std::string path(buf, static_cast<size_t>(n));
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(0, slash);
+}
+
+std::string UserFolder(const char* xdgVariable, const char* homeFallback) {
+    const char* xdg = std::getenv(xdgVariable);
+    if (xdg && *xdg) return std::string(xdg) + "/quarnell";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/" + homeFallback + "/quarnell";
 }
 
 }  // namespace platform::fs

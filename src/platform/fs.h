@@ -35,4 +35,8 @@ std::string CurrentDirectory();
 // The folder that holds the running program, without a trailing separator.
 std::string ProgramDirectory();
 
+// This program's folder among the user's: "quarnell" in the folder the XDG variable names, or in
+// homeFallback under $HOME when the variable is unset or empty (".config" for XDG_CONFIG_HOME).
+std::string UserFolder(const char* xdgVariable, const char* homeFallback);
+
 }  // namespace platform::fs

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/fs.h"
+
 namespace platform::registry {
 namespace {
 
@@ -48,17 +50,7 @@ std::string FullPath(Root root, std::string_view path) {
     return std::string(root == Root::LocalMachine ? "HKLM" : "HKCU") + (p.empty() ? "" : "\\" + p);
 }
 
-std::string ConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (xdg && *xdg) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home ? home : ".") + "/.config";
-    }
-    return base + "/quarnell";
-}
+std::string ConfigFolder() { return fs::UserFolder("XDG_CONFIG_HOME", ".config"); }
 
 bool NeedsEscape(unsigned char c) {
     return c < 0x20 || c >= 0x7F || c == '%' || c == '=' || c == '[' || c == ']';

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/log.h"
 #include "platform/sound_internal.h"
 
 namespace platform::sound {
@@ -30,7 +30,8 @@ bool OpenMixer(int rate, int bits, int channels) {
 }
 
 bool OpenSilentMixer(int rate, int bits, int channels) {
-    std::fprintf(stderr, "sound: no audio device (%s); playing silently\n", SDL_GetError());
+    log::Printf(log::Category::Sound, log::Level::Warn, "no audio device (%s); playing silently",
+                SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool opened = OpenMixer(rate, bits, channels);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);

@@ -2,29 +2,27 @@
 #pragma once
 #include <string>
 
+#include "context/navigation.h"
 #include "core/static_object.h"
 
-class CLuaHost;
-struct Matrix;
-
 // Least stand-in until navigation is built: empty lists and maps.
-class CNaviMgr {
+class CNaviMgr : public CNavigation {
 public:
-    bool LoadFromLua(CLuaHost*) { return true; }
+    bool LoadFromLua(CLuaHost*) override { return true; }
 
     // Least stand-in until navigation is built: keeps the last request.
     struct Request {
         std::string target;
         int values[6] = {};
     };
-    void StartNavigation(const std::string& target, int v1, int v2, int v3, int v4, int v5, int v6) {
+    void StartNavigation(const std::string& target, int v1, int v2, int v3, int v4, int v5, int v6) override {
         m_lastRequest = Request{target, {v1, v2, v3, v4, v5, v6}};
         ++m_requestCount;
     }
     Request m_lastRequest;
     int m_requestCount = 0;
     // Draws the current route with the view matrix; there is none yet.
-    void RenderRoute(const Matrix&) {}
+    void RenderRoute(const Matrix&) override {}
 };
 
 inline CStaticObject<CNaviMgr> g_naviMgrObject;

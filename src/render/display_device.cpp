@@ -17,13 +17,7 @@ using namespace platform;
 CStaticObject<CDisplayDevice> g_displayDeviceObject;
 constinit CDisplayDevice& g_displayDevice = g_displayDeviceObject.Object();
 CStaticObject<DisplaySettings> g_displaySettingsObject;
-constinit float& g_texelOffsetU = g_displaySettingsObject.Object().texelOffsetU;
-constinit float& g_texelOffsetV = g_displaySettingsObject.Object().texelOffsetV;
-constinit uint32_t& g_mipmapDescFlags = g_displaySettingsObject.Object().mipmapDescFlags;
-constinit uint32_t& g_mipmapCaps = g_displaySettingsObject.Object().mipmapCaps;
-constinit bool& g_multiTexture = g_displaySettingsObject.Object().multiTexture;
-constinit uint32_t& g_trilinearFilter = g_displaySettingsObject.Object().trilinearFilter;
-constinit std::string& g_texelOffsetKey = g_displaySettingsObject.Object().texelOffsetKey;
+constinit DisplaySettings& g_displaySettings = g_displaySettingsObject.Object();
 
 namespace {
 
@@ -320,8 +314,8 @@ CSceneRenderer* CDisplayDevice::CreateRenderer() {
         m_minTextureWidth = m_deviceDesc.minTextureWidth, m_minTextureHeight = m_deviceDesc.minTextureHeight;
         m_maxTextureWidth = m_deviceDesc.maxTextureWidth, m_maxTextureHeight = m_deviceDesc.maxTextureHeight;
         m_maxTextureAspectRatio = m_deviceDesc.maxTextureAspectRatio;
-        g_multiTexture = m_deviceDesc.maxTextureBlendStages >= 2 &&
-                         (m_deviceDesc.textureOpCaps & D3DTEXOPCAPS_MODULATEALPHA_ADDCOLOR);
+        g_displaySettings.multiTexture = m_deviceDesc.maxTextureBlendStages >= 2 &&
+                                         (m_deviceDesc.textureOpCaps & D3DTEXOPCAPS_MODULATEALPHA_ADDCOLOR);
         UpdateMipmapFlags();
     }
     auto* renderer = new CSceneRenderer(kind, m_device);
@@ -331,10 +325,10 @@ CSceneRenderer* CDisplayDevice::CreateRenderer() {
 }
 
 void CDisplayDevice::UpdateMipmapFlags() {
-    const bool on =
-        g_trilinearFilter && (m_deviceDesc.triTextureFilterCaps & D3DPTFILTERCAPS_LINEARMIPLINEAR);
-    g_mipmapDescFlags = on ? DDSD_MIPMAPCOUNT : 0;
-    g_mipmapCaps = on ? DDSCAPS_MIPMAP | DDSCAPS_COMPLEX : 0;
+    const bool on = g_displaySettings.trilinearFilter &&
+                    (m_deviceDesc.triTextureFilterCaps & D3DPTFILTERCAPS_LINEARMIPLINEAR);
+    g_displaySettings.mipmapDescFlags = on ? DDSD_MIPMAPCOUNT : 0;
+    g_displaySettings.mipmapCaps = on ? DDSCAPS_MIPMAP | DDSCAPS_COMPLEX : 0;
 }
 
 void CDisplayDevice::AdjustTextureSize(uint32_t& width, uint32_t& height) const {

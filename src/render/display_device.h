@@ -130,10 +130,4 @@ struct DisplaySettings {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<DisplaySettings> g_displaySettingsObject;
-extern float& g_texelOffsetU;
-extern float& g_texelOffsetV;
-extern uint32_t& g_mipmapDescFlags;
-extern uint32_t& g_mipmapCaps;
-extern bool& g_multiTexture;
-extern uint32_t& g_trilinearFilter;
-extern std::string& g_texelOffsetKey;
+extern DisplaySettings& g_displaySettings;

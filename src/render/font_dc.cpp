@@ -52,11 +52,11 @@ bool IsEmbedded(int faceKind) {
 void DefaultFace(int& faceKind, int& added) {
     const bool turkish = (UserLanguageId() & 0x3FF) == kLangTurkish;
     added = 3;
-    switch (g_languageType) {
+    switch (g_serviceSettings.languageType) {
         case 1:
-            if (g_serviceType == 6)
+            if (g_serviceSettings.serviceType == 6)
                 faceKind = 8, added = 2;
-            else if (g_serviceType == 14)
+            else if (g_serviceSettings.serviceType == 14)
                 faceKind = 9;
             else
                 faceKind = turkish ? 6 : 1;
@@ -66,9 +66,9 @@ void DefaultFace(int& faceKind, int& added) {
         case 4: faceKind = 4, added = 0; return;
         case 5: faceKind = 5; return;
         case 6:
-            if (g_serviceType == 18 && turkish)
+            if (g_serviceSettings.serviceType == 18 && turkish)
                 faceKind = 6;
-            else if (g_serviceType == 12 || g_serviceType == 18)
+            else if (g_serviceSettings.serviceType == 12 || g_serviceSettings.serviceType == 18)
                 faceKind = 7, added = 1;
             else
                 faceKind = 0, added = 0;
@@ -141,7 +141,7 @@ gdi::HFONT CFontCache::GetFont(int faceKind, int height, int charset, bool bold)
 }
 
 int FindCharsetTag(const char* text, int n) {
-    if (!g_charsetTagging || !text) return n;
+    if (!g_serviceSettings.charsetTagging || !text) return n;
     const size_t limit = std::min(size_t(uint32_t(n)), std::strlen(text));
     for (size_t i = 0; i + 2 < limit; ++i)
         if (text[i] == '|' && IsTagDigit(text[i + 1]) && IsTagDigit(text[i + 2])) return int(i);
@@ -177,7 +177,8 @@ int CFontDC::SelectFont(int faceKind, int height, int bold) {
     if (faceKind >= 0 && faceKind < int(std::size(kFaces)))
         m_charset = kFaces[faceKind].charset;
     else
-        m_charset = IsEmbedded(faceKind) && g_languageType == 0 ? kFaces[0].charset : gdi::DEFAULT_CHARSET;
+        m_charset = IsEmbedded(faceKind) && g_serviceSettings.languageType == 0 ? kFaces[0].charset
+                                                                                : gdi::DEFAULT_CHARSET;
     m_faceKind = faceKind, m_height = height, m_bold = bold != 0;
     return m_charset;
 }
@@ -229,7 +230,7 @@ int CFontDC::GetTextExtentOneTag(const char* text, int length, gdi::Size* out) {
 }
 
 void CFontDC::TextOutTagged(int x, int y, const char* text, int length) {
-    if (!g_charsetTagging) return TextOutOneTag(x, y, text, length);
+    if (!g_serviceSettings.charsetTagging) return TextOutOneTag(x, y, text, length);
     int charset = m_charset, at = 0;
     while (at < length) {
         const int tag = at + FindCharsetTag(text + at, length - at);

@@ -21,15 +21,15 @@ CTexture* const kDefaultTexture = &g_defaultTexture;
 
 void QueueQuad(const Vector2d (&corners)[4], float z, float rhw, bool textured, CTexture* texture,
                uint32_t color) {
-    if (!g_renderer) return;
-    RenderPrim* prim = g_renderer->AllocPrim();
+    if (!g_sceneRendererState.renderer) return;
+    RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
     prim->texture = texture;
     for (int i = 0; i < 4; ++i) {
         TLVertex& v = prim->quad[i];
         v.x = corners[i].x, v.y = corners[i].y, v.z = z, v.rhw = rhw, v.diffuse = color;
         v.u = textured ? float(i & 1) : 0.0f, v.v = textured ? float(i >> 1) : 0.0f;
     }
-    g_renderer->AddPrim(prim, kScreenFlags);
+    g_sceneRendererState.renderer->AddPrim(prim, kScreenFlags);
 }
 
 void RectQuad(int x, int y, int w, int h, bool textured, CTexture* texture, uint32_t color) {
@@ -113,7 +113,7 @@ void DrawDashedLine(float x0, float y0, float x1, float y1, int dash, int width,
 
 void DrawGroundGridOn(const C3dAttr& altitude, const Matrix& view, float x, float z, int columns, int rows,
                       uint32_t color) {
-    if (!g_renderer || columns < 0 || rows < 0) return;
+    if (!g_sceneRendererState.renderer || columns < 0 || rows < 0) return;
     std::vector<Vector2d> points;
     const int firstColumn = -(columns / 2), firstRow = -(rows / 2);
     for (int row = firstRow; row <= firstRow + rows; ++row)
@@ -121,7 +121,7 @@ void DrawGroundGridOn(const C3dAttr& altitude, const Matrix& view, float x, floa
             const float wx = x + kGridSpacing * float(column), wz = z + kGridSpacing * float(row);
             const Vector3d p{wx - 2.5f, altitude.GetHeight(wx, wz), wz - 2.5f};
             float sx, sy, rhw;
-            g_renderer->ProjectVertex(p, view, sx, sy, rhw);
+            g_sceneRendererState.renderer->ProjectVertex(p, view, sx, sy, rhw);
             points.push_back({sx, sy});
         }
     const size_t across = size_t(columns) + 1, down = size_t(rows) + 1;

@@ -16,10 +16,7 @@
 #include "render/scene_renderer.h"
 
 CStaticObject<ProjectionValues> g_projectionValuesObject;
-constinit float& g_actorSpriteDivisor = g_projectionValuesObject.Object().actorSpriteDivisor;
-constinit float& g_spriteScaleX = g_projectionValuesObject.Object().spriteScaleX;
-constinit float& g_spriteScaleY = g_projectionValuesObject.Object().spriteScaleY;
-constinit FogParameters& g_fog = g_projectionValuesObject.Object().fog;
+constinit ProjectionValues& g_projectionValues = g_projectionValuesObject.Object();
 
 namespace {
 
@@ -34,7 +31,8 @@ uint32_t FloatBits(float f) { return std::bit_cast<uint32_t>(f); }
 
 uint32_t FogFactor(float rhw) {
     float d = (1 / rhw - kNear) / kDepthRange;
-    if (g_fog.end != g_fog.start) d = (d - g_fog.start) / (g_fog.end - g_fog.start);
+    if (g_projectionValues.fog.end != g_projectionValues.fog.start)
+        d = (d - g_projectionValues.fog.start) / (g_projectionValues.fog.end - g_projectionValues.fog.start);
     d = d > 1 ? 1 : d >= 0 ? d : 0;  // also takes NaN to the near plane
     return uint32_t((1 - d) * 255) << 24;
 }
@@ -63,8 +61,8 @@ void CSceneRenderer::SetScreenSize(int width, int height) {
     m_width = width;
     m_height = height;
     m_clipLeft = -640, m_clipRight = width + 640, m_clipTop = -480, m_clipBottom = height + 480;
-    g_actorSpriteDivisor = float(height * 1.34 / 768);
-    g_spriteScaleX = g_spriteScaleY = float(0.16 / (height / 480.0));
+    g_projectionValues.actorSpriteDivisor = float(height * 1.34 / 768);
+    g_projectionValues.spriteScaleX = g_projectionValues.spriteScaleY = float(0.16 / (height / 480.0));
 }
 
 void CSceneRenderer::ProjectPoint(const Vector3d& p, const Matrix& m, float out[4]) const {
@@ -107,8 +105,8 @@ void CSceneRenderer::EnableFog(bool on) {
     m_fogOn = on;
     SetState(platform::D3DRENDERSTATE_FOGENABLE, on);
     m_fogDirty = true;
-    g_fog.rangeFog = true;
-    g_fog.mode = platform::D3DFOG_LINEAR;
+    g_projectionValues.fog.rangeFog = true;
+    g_projectionValues.fog.mode = platform::D3DFOG_LINEAR;
 }
 
 void CSceneRenderer::SetupFog() {
@@ -124,12 +122,12 @@ void CSceneRenderer::SetupFog() {
         m_device->SetTransform(D3DTRANSFORMSTATE_PROJECTION, &projection._11);
         m_device->SetTransform(D3DTRANSFORMSTATE_VIEW, kIdentity);
     }
-    SetState(D3DRENDERSTATE_FOGCOLOR, g_fog.color);
-    if (g_fog.mode == D3DFOG_LINEAR) {
+    SetState(D3DRENDERSTATE_FOGCOLOR, g_projectionValues.fog.color);
+    if (g_projectionValues.fog.mode == D3DFOG_LINEAR) {
         if (!m_vertexFogSupported) return SetState(D3DRENDERSTATE_FOGENABLE, 0);
-        SetState(D3DRENDERSTATE_FOGSTART, FloatBits(g_fog.start * kDepthRange + kNear));
-        SetState(D3DRENDERSTATE_FOGEND, FloatBits(g_fog.end * kDepthRange + kNear));
-        SetState(D3DRENDERSTATE_FOGDENSITY, FloatBits(g_fog.density));
+        SetState(D3DRENDERSTATE_FOGSTART, FloatBits(g_projectionValues.fog.start * kDepthRange + kNear));
+        SetState(D3DRENDERSTATE_FOGEND, FloatBits(g_projectionValues.fog.end * kDepthRange + kNear));
+        SetState(D3DRENDERSTATE_FOGDENSITY, FloatBits(g_projectionValues.fog.density));
         SetState(D3DRENDERSTATE_FOGTABLEMODE, D3DFOG_NONE);
         SetState(D3DRENDERSTATE_FOGVERTEXMODE, D3DFOG_LINEAR);
     } else {
@@ -137,11 +135,11 @@ void CSceneRenderer::SetupFog() {
             ShowErrorBox("Your graphic accelerator does not support fog effect.");
         } else {
             SetState(D3DRENDERSTATE_FOGTABLEMODE, D3DFOG_NONE);
-            SetState(D3DRENDERSTATE_FOGVERTEXMODE, g_fog.mode);
+            SetState(D3DRENDERSTATE_FOGVERTEXMODE, g_projectionValues.fog.mode);
         }
-        SetState(D3DRENDERSTATE_FOGDENSITY, FloatBits(g_fog.density));
+        SetState(D3DRENDERSTATE_FOGDENSITY, FloatBits(g_projectionValues.fog.density));
     }
-    if (m_vertexFogSupported && g_fog.rangeFog) SetState(D3DRENDERSTATE_RANGEFOGENABLE, 1);
+    if (m_vertexFogSupported && g_projectionValues.fog.rangeFog) SetState(D3DRENDERSTATE_RANGEFOGENABLE, 1);
 }
 
 int32_t CSceneRenderer::SetDirectionalLight(const Vector3d& direction, const Vector3d& diffuse,

@@ -23,10 +23,7 @@ struct ProjectionValues {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<ProjectionValues> g_projectionValuesObject;
-extern float& g_actorSpriteDivisor;
-extern float& g_spriteScaleX;
-extern float& g_spriteScaleY;
-extern FogParameters& g_fog;
+extern ProjectionValues& g_projectionValues;
 
 // The vertex specular value for a reciprocal depth: the fog factor in the alpha byte, black colour.
 uint32_t FogFactor(float rhw);

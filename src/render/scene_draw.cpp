@@ -145,8 +145,8 @@ void CSceneRenderer::Draw2TexList() {
 
 // Both ways give light-map colour + light-map alpha x ground colour.
 void CSceneRenderer::DrawGround() {
-    if (!g_lightMapOn) return DrawList(m_groundList);
-    if (g_multiTexture) {
+    if (!g_sceneRendererState.lightMapOn) return DrawList(m_groundList);
+    if (g_displaySettings.multiTexture) {
         SetStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATEALPHA_ADDCOLOR);
         Draw2TexList();
         SetStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);

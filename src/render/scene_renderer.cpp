@@ -12,8 +12,7 @@
 #include "res/sprite_res.h"
 
 CStaticObject<SceneRendererState> g_sceneRendererStateObject;
-constinit CSceneRenderer*& g_renderer = g_sceneRendererStateObject.Object().renderer;
-constinit bool& g_lightMapOn = g_sceneRendererStateObject.Object().lightMapOn;
+constinit SceneRendererState& g_sceneRendererState = g_sceneRendererStateObject.Object();
 
 namespace {
 

@@ -60,14 +60,6 @@ public:
     // corner; called outside BeginScene/EndScene. A failed write leaves nothing under path.
     bool SaveScreenshotBmp(const char* path, const CBitmapRes* logo);
     bool SaveScreenshotJpeg(const char* path, const CBitmapRes* logo);
-    // The game mode's overlays, between DrawFrame and Flip: what they queue is drawn with the
-    // next frame; the distortion works on the frame just drawn. Defined with the game mode
-    // (game/overlays.cpp), whose state they show.
-    void DrawOverlays();
-    // Korean service: the game-grade picture fades in at every full hour and out from second 10.
-    void DrawGameGradeNotice();
-    // The two teams' pictures and scores (0..99 shown) of a battleground map.
-    void DrawBattleScore();
 
     // Palette images drawn from shared texture pages: Find first, Add when it answers null; both
     // give the image's texture coordinates inside the page.
@@ -204,8 +196,7 @@ struct SceneRendererState {
     bool lightMapOn = true;
 };
 extern CStaticObject<SceneRendererState> g_sceneRendererStateObject;
-extern CSceneRenderer*& g_renderer;
-extern bool& g_lightMapOn;
+extern SceneRendererState& g_sceneRendererState;
 
 // Run each time the render lists are cleared, so the effects above can free what they queued for
 // the frame; registered by the shell at start-up, null for nothing.

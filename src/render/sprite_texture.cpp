@@ -33,11 +33,11 @@ void BuildSpriteImageTextures() { g_rgbaImageTexturesObject.Construct(); }
 void DestroySpriteImageTextures() { g_rgbaImageTexturesObject.Destroy(); }
 
 CTexture* GetSpriteImageTexture(const CSprRes& spr, const SprImage& image, int type, SpriteTexRect& out) {
-    if (image.width <= 0 || image.height <= 0 || !g_renderer) return nullptr;
+    if (image.width <= 0 || image.height <= 0 || !g_sceneRendererState.renderer) return nullptr;
     if (type != 0) return RgbaImageTexture(image, out);
     PageCoords uv;
-    CTexture* page = g_renderer->FindPagedTexture(&image, spr.m_pal, uv);
-    if (!page) page = g_renderer->AddPagedTexture(&image, spr.m_pal, uv);
+    CTexture* page = g_sceneRendererState.renderer->FindPagedTexture(&image, spr.m_pal, uv);
+    if (!page) page = g_sceneRendererState.renderer->AddPagedTexture(&image, spr.m_pal, uv);
     out = {uv.left, uv.top, uv.right, uv.bottom};
     return page;
 }

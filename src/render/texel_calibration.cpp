@@ -145,15 +145,15 @@ constexpr char kDriverValue[] = "TexelOffsetDriver";
 constexpr char kOffsetValue[] = "TexelOffset";
 
 void UseOffset(uint32_t m) {
-    g_texelOffsetU = float(m & 0xFF) / 256.0f;
-    g_texelOffsetV = float(m >> 8) / 256.0f;
+    g_displaySettings.texelOffsetU = float(m & 0xFF) / 256.0f;
+    g_displaySettings.texelOffsetV = float(m >> 8) / 256.0f;
 }
 
 }  // namespace
 
 void CDisplayDevice::UseKnownOrCalibratedTexelOffset() {
     using namespace platform::registry;
-    const std::string& key = g_texelOffsetKey;
+    const std::string& key = g_displaySettings.texelOffsetKey;
     if (key.empty() || !m_directDraw) {
         CalibrateTexelOffset();
         return;
@@ -166,7 +166,8 @@ void CDisplayDevice::UseKnownOrCalibratedTexelOffset() {
         return;
     }
     if (!CalibrateTexelOffset()) return;
-    const uint32_t measured = uint32_t(g_texelOffsetU * 256.0f) | uint32_t(g_texelOffsetV * 256.0f) << 8;
+    const uint32_t measured = uint32_t(g_displaySettings.texelOffsetU * 256.0f) |
+                              uint32_t(g_displaySettings.texelOffsetV * 256.0f) << 8;
     Changes changes;
     changes.Set(Root::LocalMachine, key, kDriverValue, StringValue(driver));
     changes.Set(Root::LocalMachine, key, kOffsetValue, DwordValue(measured));

@@ -151,10 +151,10 @@ bool CTexture::CreateSurface(uint32_t width, uint32_t height, int kind) {
         return false;
     }
     SurfaceDesc desc;
-    desc.flags =
-        DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT | DDSD_TEXTURESTAGE | g_mipmapDescFlags;
+    desc.flags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT | DDSD_TEXTURESTAGE |
+                 g_displaySettings.mipmapDescFlags;
     if (kind == 2) desc.flags |= DDSD_CKSRCBLT;
-    desc.caps.caps = DDSCAPS_TEXTURE | g_mipmapCaps;
+    desc.caps.caps = DDSCAPS_TEXTURE | g_displaySettings.mipmapCaps;
     desc.caps.caps2 = DDSCAPS2_TEXTUREMANAGE;
     desc.width = m_width, desc.height = m_height;
     desc.pixelFormat = format;
@@ -262,14 +262,14 @@ void CTexture::DrawSurfaceStretch(int x, int y, int w, int h) {
 
 // A screen-list quad showing texels (0, 0)-(texelsW, texelsH) of this texture at the texel offset.
 void CTexture::SubmitScreenQuad(int x, int y, int w, int h, int texelsW, int texelsH, uint32_t color) {
-    if (!g_renderer) return;
+    if (!g_sceneRendererState.renderer) return;
     const float W = float(m_width), H = float(m_height);
-    const float tu = g_texelOffsetU, tv = g_texelOffsetV;
-    RenderPrim* prim = g_renderer->AllocPrim();
+    const float tu = g_displaySettings.texelOffsetU, tv = g_displaySettings.texelOffsetV;
+    RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
     prim->texture = this;
     const float xs[2] = {float(x), float(x + w)}, ys[2] = {float(y), float(y + h)};
     const float us[2] = {tu / W, (tu + float(texelsW)) / W}, vs[2] = {tv / H, (tv + float(texelsH)) / H};
     for (int i = 0; i < 4; ++i)
         prim->quad[i] = {xs[i & 1], ys[i >> 1], 0.00001f, 0.99999f, color, 0xFFFFFFFF, us[i & 1], vs[i >> 1]};
-    g_renderer->AddPrim(prim, 0x201);
+    g_sceneRendererState.renderer->AddPrim(prim, 0x201);
 }

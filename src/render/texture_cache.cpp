@@ -13,7 +13,7 @@ CStaticObject<CTextureCache> g_textureCacheObject;
 constinit CTextureCache& g_textureCache = g_textureCacheObject.Object();
 CTexture g_defaultTexture(1, 1, 0, nullptr);
 CStaticObject<TextureDetail> g_textureDetailObject;
-constinit int& g_textureDetailDivisor = g_textureDetailObject.Object().divisor;
+constinit TextureDetail& g_textureDetail = g_textureDetailObject.Object();
 
 namespace {
 
@@ -28,7 +28,7 @@ void Destroy(const std::vector<CTexture*>& doomed) {
 }  // namespace
 
 void SetTextureDetail(int textureMode) {
-    g_textureDetailDivisor = textureMode == 0 ? 4 : textureMode == 1 ? 2 : 1;
+    g_textureDetail.divisor = textureMode == 0 ? 4 : textureMode == 1 ? 2 : 1;
 }
 
 CTextureCache::~CTextureCache() { DestroyAll(); }
@@ -78,7 +78,7 @@ CTexture* CTextureCache::LoadTexture(const char* name, bool blackIsTransparent) 
 
 CTexture* CTextureCache::CreateTextureFromPixels(int width, int height, const uint32_t* pixels, int kind,
                                                  bool blackIsTransparent) {
-    const int d = g_textureDetailDivisor;
+    const int d = g_textureDetail.divisor;
     CTexture* texture = CreateTexture(width / d, height / d, kind, nullptr);
     if (texture) texture->Update(0, 0, width, height, pixels, blackIsTransparent, 0);
     return texture;
@@ -131,7 +131,7 @@ void CTextureCache::ReloadAll() {
     }
     // Only the main thread destroys cached textures, and it is the one running here.
     CResourceCache& resources = CResourceCache::GetInstance();
-    const int d = g_textureDetailDivisor;
+    const int d = g_textureDetail.divisor;
     for (CTexture* texture : textures) {
         auto* bitmap = dynamic_cast<CBitmapRes*>(resources.Get(texture->Name()));
         if (!bitmap) continue;

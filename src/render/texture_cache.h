@@ -64,6 +64,6 @@ struct TextureDetail {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<TextureDetail> g_textureDetailObject;
-extern int& g_textureDetailDivisor;
+extern TextureDetail& g_textureDetail;
 // The divisor of the option TEXTUREMODE: 0 gives 4, 1 gives 2, any other value 1.
 void SetTextureDetail(int textureMode);

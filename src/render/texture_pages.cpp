@@ -103,7 +103,7 @@ CTexture* CTexturePages::Fill(Page& page, Cell& cell, const PagedImage& image, c
     const float w = float(page.texture->Width()), h = float(page.texture->Height());
     cell.coords = {float(cell.x) / w, float(cell.y) / h, float(cell.x + image.width) / w,
                    float(cell.y + image.height) / h};
-    if (g_serviceType == kServiceInsetEdges) {
+    if (g_serviceSettings.serviceType == kServiceInsetEdges) {
         if (image.width > 64) cell.coords.right -= kEdgeInset;
         if (image.height > 64) cell.coords.bottom -= kEdgeInset;
     }

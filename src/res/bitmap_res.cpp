@@ -1,7 +1,6 @@
 // The bitmap resource: BMP (8 and 24 bits), TGA (true colour, raw or run-length) and JPEG readers.
 #include "res/bitmap_res.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include "core/error_box.h"
 #include "core/file.h"
 #include "platform/jpeg.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ uint32_t Le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t Le32(const uint8_t* p) { return Le16(p) | Le16(p + 2) << 16; }
 
 uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
-
-void DebugOutput(const char* text) { std::fprintf(stderr, "%s\n", text); }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -84,7 +82,8 @@ bool CBitmapRes::LoadBmp(const uint8_t* bytes, size_t size, bool is24x24) {
     const auto width = int32_t(Le32(bytes + 18)), height = int32_t(Le32(bytes + 22));
     const uint32_t bits = Le16(bytes + 28), colors = Le32(bytes + 46);
     if (bits != 24 && bits != 8) {
-        DebugOutput("Only 16M or 8bit color format supported");
+        platform::log::Write(platform::log::Category::Resource, platform::log::Level::Warn,
+                             "Only 16M or 8bit color format supported");
         return false;
     }
     if (is24x24 && (width != 24 || height != width)) return false;

@@ -2,5 +2,4 @@
 #include "res/sprite_detail.h"
 
 CStaticObject<SpriteDetail> g_spriteDetailObject;
-constinit int32_t& SpriteHalveWidth = g_spriteDetailObject.Object().halveWidth;
-constinit int32_t& SpriteHalveHeight = g_spriteDetailObject.Object().halveHeight;
+constinit SpriteDetail& g_spriteDetail = g_spriteDetailObject.Object();

@@ -13,5 +13,4 @@ struct SpriteDetail {
 
 // Built and destroyed by the static-object list.
 extern CStaticObject<SpriteDetail> g_spriteDetailObject;
-extern int32_t& SpriteHalveWidth;
-extern int32_t& SpriteHalveHeight;
+extern SpriteDetail& g_spriteDetail;

@@ -153,7 +153,7 @@ bool CSprRes::Decode(const uint8_t* bytes, size_t size, const char* path) {
     ByteReader in(bytes, size);
     in.Take(6);
     const uint16_t rgbaCount = version >= kWithRgba ? in.U16() : 0;
-    const Halving halving{SpriteHalveWidth != 0, SpriteHalveHeight != 0};
+    const Halving halving{g_spriteDetail.halveWidth != 0, g_spriteDetail.halveHeight != 0};
     for (int i = 0; i < count; ++i) {
         auto image = std::make_unique<SprImage>();
         if (!ReadPaletteImage(in, version, halving, *image)) return Reset(), false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/resource_names.h"
 #include "data/inventory_item.h"
 #include "platform/gdi.h"
 #include "render/dc.h"
@@ -108,7 +109,9 @@ void UIFrameWnd::DrawItemWinMid(int x, int y) { DrawBitmap(x, y, BasicBitmap("it
 void UIWindow::DrawNewItemMark(int x, int y) { DrawBitmap(x, y, BasicBitmap("new_item.bmp"), 0); }
 
 void UIFrameWnd::DrawItemIconByName(int x, int y, const char* itemId, bool identified) {
-    DrawBitmap(x, y, LoadUIBitmap(g_clientContext.GetItemBmpPathById(itemId, identified).c_str()), 1);
+    DrawBitmap(x, y,
+               LoadUIBitmap(g_clientContext.ResourceNames().GetItemBmpPathById(itemId, identified).c_str()),
+               1);
 }
 
 void UIFrameWnd::DrawItemIcon(int x, int y, const InventoryItem& item, bool forceIdentified) {

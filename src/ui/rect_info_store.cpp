@@ -21,7 +21,7 @@ enum class RectValueKind : uint8_t {
     kDragAll,
     kCompass,
     kMinimapArgb,
-    kShowMissing0,
+    kShowOffWhenMissing,
     kRadio
 };
 
@@ -52,7 +52,7 @@ void AddRecordValues(std::vector<RectValue>& out, const std::string& prefix, Wnd
     for (int i = firstExtra; i < endExtra && info.kind->extras[i]; ++i) {
         const std::string field = info.kind->extras[i];
         RectValueKind kind = RectValueKind::kInt;
-        if (field == "SHOW" && RectShowFallsToZero(prefix)) kind = RectValueKind::kShowMissing0;
+        if (field == "SHOW" && RectShowFallsToZero(prefix)) kind = RectValueKind::kShowOffWhenMissing;
         if (field == "RADIO") kind = RectValueKind::kRadio;
         if (field == "subWnd" || field == "findWnd") kind = RectValueKind::kByte;
         out.push_back({prefix + "." + field, &info.extra[i], kind});
@@ -114,7 +114,7 @@ void LoadRectValue(const RectValue& value, std::optional<uint32_t> stored) {
         case RectValueKind::kMinimapArgb:
             *asWord = stored && *stored == kRectMinimapOpaque ? kRectMinimapOpaque : kRectMinimapDefault;
             break;
-        case RectValueKind::kShowMissing0: *asInt = stored ? int32_t(*stored) : 0; break;
+        case RectValueKind::kShowOffWhenMissing: *asInt = stored ? int32_t(*stored) : 0; break;
         case RectValueKind::kRadio: *asInt = stored ? int32_t(*stored) : 1; break;
     }
 }

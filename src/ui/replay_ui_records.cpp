@@ -16,7 +16,7 @@ namespace {
 constexpr int kUIRecordTimed = 42;
 constexpr size_t kUIRecordTextSize = 100, kUIRecordHeader = 6, kUIRecordMaxSize = 4096;
 constexpr size_t kCommandSize = 26, kItemDropSize = 372, kTextSize = 114, kOpenSize = 10;
-constexpr int kShopMakeWnd = 41, kShopMakeWnd2 = 174;
+constexpr int kShopMakeWnd = 41, kBuyingShopMakeWnd = 174;
 
 // One record in a zeroed buffer of its full size, written field by field.
 class UIRecordWriter {
@@ -144,7 +144,7 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
             const int32_t v2 = body.I32(), v3 = body.I32(), v4 = body.I32();
             // The shop set-up windows' OK was the shop's opening, which playback must not repeat.
             if (command == kIdOk && windowId == kShopMakeWnd) command = kIdCancel;
-            if (command == kIdOk && windowId == kShopMakeWnd2) return true;
+            if (command == kIdOk && windowId == kBuyingShopMakeWnd) return true;
             if (UIWindow* window = GetWindow(windowId))
                 window->SendMsg(nullptr, kMsgCommand, command, v2, v3, v4);
             return true;
@@ -163,7 +163,7 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
             return true;
         case kUIRecordText:
             body.I32();
-            if (playback && (windowId == kShopMakeWnd || windowId == kShopMakeWnd2))
+            if (playback && (windowId == kShopMakeWnd || windowId == kBuyingShopMakeWnd))
                 playback->text = UIRecordReadText(body);
             return true;
     }

@@ -3,6 +3,10 @@
 
 #include "render/scene_renderer.h"
 
-int ScaleX640(int value) { return g_renderer ? value * g_renderer->GetWidth() / 640 : value; }
+int ScaleX640(int value) {
+    return g_sceneRendererState.renderer ? value * g_sceneRendererState.renderer->GetWidth() / 640 : value;
+}
 
-int ScaleY480(int value) { return g_renderer ? value * g_renderer->GetHeight() / 480 : value; }
+int ScaleY480(int value) {
+    return g_sceneRendererState.renderer ? value * g_sceneRendererState.renderer->GetHeight() / 480 : value;
+}

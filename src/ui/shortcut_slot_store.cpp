@@ -5,6 +5,8 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/shortcut_slots.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "ui/ui_services.h"
@@ -21,7 +23,7 @@ constexpr char kShortcutStoreEmpty[] = "nothing";
 constexpr char kShortcutStoreTestServer[] = "빈델";
 
 std::string ShortcutStoreKey() {
-    const std::string& server = g_clientContext.m_serverName;
+    const std::string& server = g_clientContext.LoginValues().m_serverName;
     const bool testServer = server.find(kShortcutStoreTestServer) != std::string::npos;
     return g_uiServices.ProgramKey() + "\\ShortcutItem\\" + (testServer ? kShortcutStoreTestServer : server);
 }
@@ -31,7 +33,7 @@ std::string ShortcutStoreKey() {
 // on they are separated; slots 0-9 keep the names their bars were stored under.
 std::string ShortcutStoreValueName(const char* prefix, int slot, int charSlot) {
     const char* sep = charSlot < 10 ? "" : "_";
-    return prefix + std::to_string(slot) + sep + std::to_string(g_serviceType) + sep +
+    return prefix + std::to_string(slot) + sep + std::to_string(g_serviceSettings.serviceType) + sep +
            std::to_string(charSlot);
 }
 
@@ -51,21 +53,21 @@ void UIWindowMgr::LoadShortcutSlots() {
     CClientContext& context = g_clientContext;
     const std::string key = ShortcutStoreKey();
     if (reg::KeyExists(reg::Root::LocalMachine, key)) {
-        const int charSlot = context.m_playerSlot;
-        context.ResetShortcutTexts();
-        context.ClearNamedSlotLevels();
-        for (int slot = 0; slot < CClientContext::kShortcutSlots; ++slot) {
-            context.m_shortcutPage = uint8_t(slot / kShortcutStoreSlotsPerBar);
+        const int charSlot = context.LoginValues().m_playerSlot;
+        context.ShortcutSlots().ResetShortcutTexts();
+        context.ShortcutSlots().ClearNamedSlotLevels();
+        for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot) {
+            context.ShortcutSlots().m_shortcutPage = uint8_t(slot / kShortcutStoreSlotsPerBar);
             const auto text = ReadShortcutStoreText(key, ShortcutStoreValueName("SITEM", slot, charSlot));
             const bool skill = text && text->starts_with('#');
-            if (!skill) context.SetShortcutText(text ? *text : kShortcutStoreEmpty, slot);
+            if (!skill) context.ShortcutSlots().SetShortcutText(text ? *text : kShortcutStoreEmpty, slot);
             const auto level = reg::QueryDword(reg::Root::LocalMachine, key,
                                                ShortcutStoreValueName("S_SKILL_USE_LEVEL", slot, charSlot));
-            context.SetNamedSlotLevel(level ? int(*level) : 0, slot);
-            if (skill) context.SetNamedSlot(*text, level ? int(*level) : 0, slot);
+            context.ShortcutSlots().SetNamedSlotLevel(level ? int(*level) : 0, slot);
+            if (skill) context.ShortcutSlots().SetNamedSlot(*text, level ? int(*level) : 0, slot);
         }
     }
-    context.m_shortcutPage = 0;
+    context.ShortcutSlots().m_shortcutPage = 0;
 }
 
 void UIWindowMgr::SaveShortcutSlots() {
@@ -73,14 +75,14 @@ void UIWindowMgr::SaveShortcutSlots() {
     const std::string key = ShortcutStoreKey();
     reg::Batch batch;
     if (!reg::CreateKey(reg::Root::LocalMachine, key)) return;
-    const int charSlot = context.m_playerSlot;
-    for (int slot = 0; slot < CClientContext::kShortcutSlots; ++slot) {
+    const int charSlot = context.LoginValues().m_playerSlot;
+    for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot) {
         // Always 32 bytes: the text, cut to fit, then zeros.
-        std::string text = context.GetShortcutText(slot).substr(0, kShortcutStoreTextBytes);
+        std::string text = context.ShortcutSlots().GetShortcutText(slot).substr(0, kShortcutStoreTextBytes);
         text.resize(kShortcutStoreTextBytes, '\0');
         reg::SetString(reg::Root::LocalMachine, key, ShortcutStoreValueName("SITEM", slot, charSlot), text);
         reg::SetDword(reg::Root::LocalMachine, key,
                       ShortcutStoreValueName("S_SKILL_USE_LEVEL", slot, charSlot),
-                      uint32_t(context.GetNamedSlotLevel(slot)));
+                      uint32_t(context.ShortcutSlots().GetNamedSlotLevel(slot)));
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/player_status.h"
 #include "data/skill_queries.h"
 #include "platform/registry.h"
 #include "ui/ui_services.h"
@@ -15,14 +16,14 @@ namespace reg = platform::registry;
 
 struct SkillUseRange {
     int first, end;
-    void (CClientContext::*set)(int, int);
-    int (CClientContext::*get)(int) const;
+    void (CPlayerStatus::*set)(int, int);
+    int (CPlayerStatus::*get)(int) const;
 };
 
 constexpr SkillUseRange kSkillUseRanges[] = {
-    {1, 5301, &CClientContext::SetSkillValue, &CClientContext::GetSkillValue},
-    {8000, 8045, &CClientContext::SetHomunSkillValue, &CClientContext::GetHomunSkillValue},
-    {8200, 8443, &CClientContext::SetMercenarySkillValue, &CClientContext::GetMercenarySkillValue},
+    {1, 5301, &CPlayerStatus::SetSkillValue, &CPlayerStatus::GetSkillValue},
+    {8000, 8045, &CPlayerStatus::SetHomunSkillValue, &CPlayerStatus::GetHomunSkillValue},
+    {8200, 8443, &CPlayerStatus::SetMercenarySkillValue, &CPlayerStatus::GetMercenarySkillValue},
 };
 
 std::string SkillUseKey() { return g_uiServices.ProgramKey() + "\\SkillUseLevelInfo"; }
@@ -39,7 +40,7 @@ void LoadSkillUseLevels(int charSlot) {
             const auto stored =
                 reg::QueryDword(reg::Root::LocalMachine, key, SkillUseValueName(id, charSlot));
             const int level = stored && IsLevelUseSkill(id) ? int(*stored) : 0;
-            (g_clientContext.*range.set)(id, level);
+            (g_clientContext.PlayerStatus().*range.set)(id, level);
         }
     }
 }
@@ -51,5 +52,5 @@ void SaveSkillUseLevels(int charSlot) {
     for (const SkillUseRange& range : kSkillUseRanges)
         for (int id = range.first; id < range.end; ++id)
             reg::SetDword(reg::Root::LocalMachine, key, SkillUseValueName(id, charSlot),
-                          uint32_t((g_clientContext.*range.get)(id)));
+                          uint32_t((g_clientContext.PlayerStatus().*range.get)(id)));
 }

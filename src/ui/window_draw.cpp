@@ -40,7 +40,8 @@ void UIWindow::ResetStates() {
 }
 
 void UIWindow::FlushScreenDraws() {
-    if (g_renderer)
-        for (RenderPrim* prim : m_screenDraws) g_renderer->AddPrim(prim, kPrimScreen | kPrimBlended);
+    if (g_sceneRendererState.renderer)
+        for (RenderPrim* prim : m_screenDraws)
+            g_sceneRendererState.renderer->AddPrim(prim, kPrimScreen | kPrimBlended);
     m_screenDraws.clear();
 }

@@ -3,13 +3,17 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/login_values.h"
+#include "context/map_properties.h"
+#include "context/party_friends.h"
+#include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_classes.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -115,13 +119,13 @@ bool UIWindowMgr::RowRefused(int id) {
             const std::vector<uint8_t> options = GetReplayOptionBlock();
             return options.size() <= 5 || options[5] == 0;
         }
-        case kFactoryParamChange: return g_serviceType == 15;
-        case kFactoryPet: return context.m_petJob == -1;
-        case kFactoryHomun: return context.m_homunKind == -1;
-        case kFactoryMerc: return context.m_mercKind == -1;
-        case kFactoryMemorial: return context.m_memorialDungeonName.empty();
+        case kFactoryParamChange: return g_serviceSettings.serviceType == 15;
+        case kFactoryPet: return context.Companions().m_petJob == -1;
+        case kFactoryHomun: return context.Companions().m_homunKind == -1;
+        case kFactoryMerc: return context.Companions().m_mercKind == -1;
+        case kFactoryMemorial: return context.WindowStates().m_memorialDungeonName.empty();
         case kFactoryVending:
-            if (context.GetCurrentMapProperty(40) == 0) {
+            if (context.MapProperties().GetCurrentMapProperty(40) == 0) {
                 ShowFactoryChatLine(kFactoryMsgNoVending);
                 return true;
             }
@@ -149,10 +153,11 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
             if (m_isJapanese) *w = 120, *h = 212;
             break;
         case kFactoryPartySetting:
-            if (g_clientContext.GetPartyMemberCount() > 0) *h = kFactoryPartyHeight;
+            if (g_clientContext.PartyFriends().GetPartyMemberCount() > 0) *h = kFactoryPartyHeight;
             break;
         case kFactoryUnifiedCharSelect:
-            if (g_clientContext.m_unifiedCharCount > kFactoryCharsInNarrowSelect) *w = kFactoryWideCharSelect;
+            if (g_clientContext.LoginValues().m_unifiedCharCount > kFactoryCharsInNarrowSelect)
+                *w = kFactoryWideCharSelect;
             break;
         default: break;
     }
@@ -166,9 +171,10 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
                 *x = m_rectInfo.m_memorialDunX, *y = m_rectInfo.m_memorialDunY;
             break;
         case kFactoryNavigation:
-            if (context.m_navigationX == -1 && context.m_navigationY == -1)
-                context.m_navigationX = 360 + (sw - 640) / 2, context.m_navigationY = 174 + (sh - 480) / 2;
-            *x = context.m_navigationX, *y = context.m_navigationY;
+            if (context.WindowStates().m_navigationX == -1 && context.WindowStates().m_navigationY == -1)
+                context.WindowStates().m_navigationX = 360 + (sw - 640) / 2,
+                context.WindowStates().m_navigationY = 174 + (sh - 480) / 2;
+            *x = context.WindowStates().m_navigationX, *y = context.WindowStates().m_navigationY;
             break;
         case kFactorySecondPasswordInput:
         case kFactorySecondPasswordEdit: SecondPasswordPlace(sw, sh, x, y); break;
@@ -179,8 +185,7 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
 UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     int w, h, x, y;
     RowGeometry(row, &w, &h, &x, &y);
-    UIWindow* window = MakeBuiltWindow(row.id);
-    if (!window) window = new UIPlaceholderWnd(row.className, row.kind);
+    UIWindow* window = row.make(row);
     m_windowMembers[row.id] = window;
     window->m_id = row.id;
     window->Create(w, h);
@@ -193,7 +198,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
         window->SendMsg(nullptr, kMsgApplyLayout, reinterpret_cast<intptr_t>(m_rectInfo.Find("GUILDWNDINFO")),
                         0, 0, 0);
     } else if (row.record) {
-        const int msg = row.flags & kRowLayoutMsg53 ? 53 : kMsgApplyLayout;
+        const int msg = row.flags & kRowLayoutOwnMsg ? 53 : kMsgApplyLayout;
         window->SendMsg(nullptr, msg, reinterpret_cast<intptr_t>(m_rectInfo.Find(row.record)), 0, 0, 0);
     } else if (row.flags & kRowLayoutNoRecord) {
         window->SendMsg(nullptr, kMsgApplyLayout, 0, 0, 0, 0);
@@ -203,7 +208,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
     if (row.flags & kRowBringFront) BringToFront(window);
     if (row.flags & kRowHidden) window->SetShow(0);
     RowMade(row, window);
-    SetUpBuiltWindow(window);
+    if (row.placed) row.placed(window);
     return window;
 }
 
@@ -213,8 +218,8 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     // The store windows are not built yet: their placeholders carry the title.
     auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
-        case kFactoryMemorial: context.m_memorialDunOpen = 1; break;
-        case kFactoryBooking: context.m_bookingWndOpen = 1; break;
+        case kFactoryMemorial: context.WindowStates().m_memorialDunOpen = 1; break;
+        case kFactoryBooking: context.WindowStates().m_bookingWndOpen = 1; break;
         case kFactoryChat: FlushPendingChatLines(); break;
         case kFactoryStoreFind:
             if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
@@ -344,9 +349,9 @@ void UIWindowMgr::RowDeleted(const UIWindowRow& row) {
     CClientContext& context = g_clientContext;
     switch (row.id) {
         case kFactoryChat: m_rectInfo.m_chatWndShow = 0; break;
-        case kFactorySkillDescribe: m_window46Show = 0; break;
-        case kFactoryMemorial: context.m_memorialDunOpen = 0; break;
-        case kFactoryBooking: context.m_bookingWndOpen = 0; break;
+        case kFactorySkillDescribe: m_skillDescribeWndShow = 0; break;
+        case kFactoryMemorial: context.WindowStates().m_memorialDunOpen = 0; break;
+        case kFactoryBooking: context.WindowStates().m_bookingWndOpen = 0; break;
         default: break;
     }
 }

@@ -5,16 +5,47 @@
 #include <algorithm>
 #include <iterator>
 
+#include "context/client_context.h"
+#include "context/login_values.h"
+#include "ui/placeholder_wnd.h"
+#include "ui/windows/community/emotion_wnd.h"
+#include "ui/windows/dialog/combo_box_wnd.h"
+#include "ui/windows/login/loading_wnd.h"
+#include "ui/windows/login/login_wnd.h"
+#include "ui/windows/login/make_char_wnd.h"
+#include "ui/windows/login/notice_confirm_wnd.h"
+#include "ui/windows/login/notice_wnd.h"
+#include "ui/windows/login/second_password_wnd.h"
+#include "ui/windows/login/select_char_wnd.h"
+#include "ui/windows/login/select_server_wnd.h"
+#include "ui/windows/login/store_password_input_wnd.h"
+#include "ui/windows/login/wait_wnd.h"
+#include "ui/windows/map/minimap_zoom_wnd.h"
+#include "ui/windows/notify/notifier_wnds.h"
+
 namespace {
 
 using enum UIPlaceX;
 using enum UIPlaceY;
 
+template <class Wnd>
+UIWindow* New(const UIWindowRow&) {
+    return new Wnd;
+}
+
+UIWindow* NewPlaceholder(const UIWindowRow& row) { return new UIPlaceholderWnd(row.className, row.kind); }
+
+// The keypad's deal hangs on the seed the login mode was given for this entry.
+void DealKeypad(UIWindow* window) {
+    static_cast<UISecondPasswordInputWnd*>(window)->BuildKeypad(
+        g_clientContext.LoginValues().m_secondPasswordSeed);
+}
+
 constexpr UIWindowRow Row(int id, const char* cls, int w, int h, UIPlaceX px, int x, UIPlaceY py, int y,
                           int yOffset = 0, const char* record = nullptr) {
-    return UIWindowRow{int16_t(id), cls,        int16_t(w),       int16_t(h), px, int16_t(x),
-                       py,          int16_t(y), int16_t(yOffset), record,     0u, 0,
-                       {0, 0},      0,          {0, 0, 0}};
+    return UIWindowRow{int16_t(id), cls,        int16_t(w),       int16_t(h),      px,     int16_t(x),
+                       py,          int16_t(y), int16_t(yOffset), record,          0u,     0,
+                       {0, 0},      0,          {0, 0, 0},        &NewPlaceholder, nullptr};
 }
 
 constexpr uint32_t kNew = kRowAlwaysNew, kSnap = kRowSnapped, kShow = kRowShowFlag,
@@ -25,33 +56,33 @@ constexpr int16_t kFull = kScreenSize;
 constexpr UIWindowRow kFactoryRows[] = {
     Row(0, "UIBasicInfoWnd", 220, 55, kLeft, 0, kTop, 0, 0, "BASICINFOWNDINFO").F(kRowSnapAnchor),
     Row(1, "UINewChatWnd", 600, 98, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord).Deletes(26),
-    Row(2, "UISelectServerWnd", 280, 200, kCx, 185, kSy, 300, -80).F(kNew),
-    Row(3, "UILoginWnd", 280, 120, kCx, 185, kSy, 300).F(kNew),
-    Row(4, "UIMakeCharWnd", 150, 286, kCentreX, 0, kCentreY, 0).F(kNew),
-    Row(5, "UISelectCharWnd", 576, 358, kCx, 33, kCy, 65).F(kNew),
-    Row(6, "UIWaitWnd", 280, 120, kCx, 185, kSy, 300).F(kNew),
-    Row(7, "UILoadingWnd", 240, 15, kMidX, -100, kMidY, 160),
+    Row(2, "UISelectServerWnd", 280, 200, kCx, 185, kSy, 300, -80).F(kNew).MadeBy(&New<UISelectServerWnd>),
+    Row(3, "UILoginWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UILoginWnd>),
+    Row(4, "UIMakeCharWnd", 150, 286, kCentreX, 0, kCentreY, 0).F(kNew).MadeBy(&New<UIMakeCharWnd>),
+    Row(5, "UISelectCharWnd", 576, 358, kCx, 33, kCy, 65).F(kNew).MadeBy(&New<UISelectCharWnd>),
+    Row(6, "UIWaitWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UIWaitWnd>),
+    Row(7, "UILoadingWnd", 240, 15, kMidX, -100, kMidY, 160).MadeBy(&New<UILoadingWnd>),
     Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst),
     Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew),
     Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11),
     Row(11, "UIStatusWnd", 280, 103, kLeft, 0, kTop, 0, 0, "STATUSWNDINFO").F(kSnap | kShow).DeletesOnMake(21),
     Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO"),
     Row(13, "UIOptionWnd", 250, 60, kCx, 185, kSy, 300, 0, "OPTIONWNDINFO").F(kSnap | kShow),
-    Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17),
+    Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
     Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs),
     Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO"),
     Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO"),
     Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300),
     Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300),
-    Row(20, "UINoticeConfirmWnd", 280, 120, kCx, 185, kSy, 300).F(kNew),
-    Row(21, "UINotifyLevelUpWnd", 43, 43, kRight, 43, kBottom, 43),
+    Row(20, "UINoticeConfirmWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UINoticeConfirmWnd>),
+    Row(21, "UINotifyLevelUpWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyLevelUpWnd>),
     Row(22, "UIItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO"),
     Row(23, "UIItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMPURCHASEWNDINFO").Makes(50),
     Row(24, "UIItemSellWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO"),
     Row(25, "UIChooseSellBuyWnd", 280, 120, kCx, 185, kSy, 300),
-    Row(26, "UIComboBoxWnd", 16, 16, kCx, 200, kSy, 300),
+    Row(26, "UIComboBoxWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIComboBoxWnd>),
     Row(27, "UIChatRoomMakeWnd", 280, 120, kCx, 185, kSy, 300),
-    Row(28, "UIChatRoomWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHATROOMWNDINFO").F(kRowLayoutMsg53),
+    Row(28, "UIChatRoomWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHATROOMWNDINFO").F(kRowLayoutOwnMsg),
     Row(29, "UIPasswordWnd", 176, 46, kCx, 200, kSy, 200),
     Row(30, "UIChatRoomChangeWnd", 280, 120, kCx, 185, kSy, 300),
     Row(31, "UIExchangeWnd", 560, 377, kCx, 100, kSy, 100),
@@ -75,7 +106,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120),
     Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0),
     Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
-    Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43),
+    Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43).MadeBy(&New<UINotifyJobLevelUpWnd>),
     Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO"),
     Row(51, "UICandidateWnd", 292, 34, kRight, 292, kBottom, 34),
     Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0),
@@ -106,12 +137,12 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO"),
     Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
-    Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO"),
+    Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
     Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO"),
     Row(88, "UIPetInfoWnd", 280, 160, kCx, 185, kSy, 400, -60, "PETINFOWNDINFO"),
     Row(90, "UIPetEggListWnd", 200, 200, kCx, 200, kSy, 200),
     Row(91, "UIPetTamingDeceiveWnd", 196, 256, kMidX, -98, kMidY, -128),
-    Row(93, "UINoticeWnd", 600, 400, kCx, 33, kCy, 40).F(kNew),
+    Row(93, "UINoticeWnd", 600, 400, kCx, 33, kCy, 40).F(kNew).MadeBy(&New<UINoticeWnd>),
     Row(94, "UIMakingArrowListWnd", 200, 200, kCx, 200, kSy, 200),
     Row(95, "UISelectCartWnd", 385, 98, kCx, 200, kSy, 200),
     Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace),
@@ -128,7 +159,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200),
     Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO"),
     Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1),
-    Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0),
+    Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0)
+        .MadeBy(&New<UIStorePasswordInputWnd>),
     Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180),
     Row(117, "UIMailListWnd", 300, 400, kCx, 100, kSy, 100),
     Row(118, "UIMailViewWnd", 300, 400, kCx, 400, kSy, 100),
@@ -151,7 +183,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
     Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront),
-    Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43),
+    Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyQuestWnd>),
     Row(146, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_0"),
     Row(147, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_1"),
     Row(148, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_2"),
@@ -180,16 +212,18 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(184, "UInCashWnd", 640, 540, kCx, 0, kSy, 30, 0, "NCASHWNDINFO").F(kSnap),
     Row(186, "UISelectReplayDataWnd", 280, 311, kCx, 180, kCy, 80).F(kNew),
     Row(187, "UIReplayControlWnd", 197, 138, kRight, 197, kBottom, 138).F(kNullOpen),
-    Row(190, "UInCash_CallWnd", 43, 43, kRight, 187, kTop, 16),
+    Row(190, "UInCash_CallWnd", 43, 43, kRight, 187, kTop, 16).MadeBy(&New<UInCash_CallWnd>),
     Row(196, "CUICollectionSystemWnd", 196, 256, kMidX, -98, kMidY, -128),
     Row(198, "UIReplayRECControlWnd", 194, 34, kCx, 259, kCy, 230, 0, "REPLAYRECCONTROLWNDINFO").F(kNullOpen),
-    Row(199, "UISecondPasswordInputWnd", 540, 365, kLeft, 0, kTop, 0),
-    Row(200, "UISecondPasswordEditWnd", 540, 365, kLeft, 0, kTop, 0),
+    Row(199, "UISecondPasswordInputWnd", 540, 365, kLeft, 0, kTop, 0)
+        .MadeBy(&New<UISecondPasswordInputWnd>, &DealKeypad),
+    Row(200, "UISecondPasswordEditWnd", 540, 365, kLeft, 0, kTop, 0)
+        .MadeBy(&New<UISecondPasswordEditWnd>, &DealKeypad),
     Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0),
     Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen),
     Row(204, "UIQuestDisplay", 250, 400, kRight, 320, kTop, 150, 0, "QUESTDISPWNDINFO").F(kNullOpen | kRowGivesNull),
     Row(205, "UINewQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
-    Row(206, "UInQuest_CallWnd", 43, 43, kRight, 187, kTop, 59),
+    Row(206, "UInQuest_CallWnd", 43, 43, kRight, 187, kTop, 59).MadeBy(&New<UInQuest_CallWnd>),
     Row(212, "UIPartySettingWnd", 130, 220, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
     Row(213, "UIPartyInvitationToWnd", 150, 100, kCx, 200, kSy, 120),
     Row(214, "UIEntryQueueStandByWnd", 280, 120, kCentreX, 0, kCentreY, 0),
@@ -209,6 +243,8 @@ constexpr UIWindowRow kFactoryRows[] = {
 // clang-format on
 
 }  // namespace
+
+std::span<const UIWindowRow> WindowRows() { return kFactoryRows; }
 
 const UIWindowRow* FindWindowRow(int id) {
     const auto it = std::lower_bound(std::begin(kFactoryRows), std::end(kFactoryRows), id,

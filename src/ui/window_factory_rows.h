@@ -1,6 +1,16 @@
-// The window factory's id table: class, size, first place, layout record and the follow-ups per id.
+// The window factory's id table: class and its maker, size, first place, layout record and the
+// follow-ups per id.
 #pragma once
 #include <cstdint>
+#include <span>
+
+class UIWindow;
+struct UIWindowRow;
+
+// A new window of the row's class; the manager sizes, places and shows it.
+using UIWindowMaker = UIWindow* (*)(const UIWindowRow& row);
+// What a window needs once it is made and placed.
+using UIWindowPlacedStep = void (*)(UIWindow* window);
 
 // Where a row's first place comes from, on a 640 x 480 design (W, H the screen size).
 // kLeft x; kCx cx(x); kRight W - x; kMidX W / 2 + x; kCentreX (W - width) / 2; likewise for y, with
@@ -23,7 +33,7 @@ enum : uint32_t {
     kRowStoreFirst = 1u << 10,      // StoreInfo before it is removed
     kRowRemovedFalse = 1u << 11,    // removed, yet DeleteWindow gives false
     kRowBringFront = 1u << 12,      // brought to the front once made
-    kRowLayoutMsg53 = 1u << 13,     // receives its record with message 53 instead of 34
+    kRowLayoutOwnMsg = 1u << 13,    // receives its record with message 53: its 34 takes another record
     kRowLayoutNoRecord = 1u << 14,  // receives message 34 with no record
     kRowCloseFirst = 1u << 15,      // runs its own close step before it is removed
 };
@@ -45,6 +55,8 @@ struct UIWindowRow {
     int16_t makes[2];            // companions made with it (0 for none)
     int16_t deletesOnMake;       // a window deleted when this one is made (0 for none)
     int16_t deletesOnDelete[3];  // companions deleted with it (0 for none)
+    UIWindowMaker make;
+    UIWindowPlacedStep placed;  // null for none
 
     constexpr UIWindowRow F(uint32_t f) const {
         auto r = *this;
@@ -73,7 +85,15 @@ struct UIWindowRow {
         r.deletesOnDelete[2] = int16_t(c);
         return r;
     }
+    constexpr UIWindowRow MadeBy(UIWindowMaker m, UIWindowPlacedStep p = nullptr) const {
+        auto r = *this;
+        r.make = m;
+        r.placed = p;
+        return r;
+    }
 };
 
 // The row of an id, or null for ids without a class.
 const UIWindowRow* FindWindowRow(int id);
+// Every row, by ascending id.
+std::span<const UIWindowRow> WindowRows();

@@ -1,6 +1,10 @@
 // The windows the Lua data places ("GetWindowInfo" on a 1024 x 768 design) and their rectangles
 // remembered for the process run.
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
+#include "context/options.h"
+#include "context/state_resets.h"
+#include "context/window_states.h"
 #include "core/lua_host.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window.h"
@@ -27,7 +31,8 @@ const char* LuaLayoutClass(int id) {
 
 UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     int w = 0, h = 0, x = 0, y = 0;
-    if (!CallLuaFunction(g_clientContext.GetLuaHost(), "GetWindowInfo", "d>dddd", id, &w, &h, &x, &y))
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "GetWindowInfo", "d>dddd", id, &w, &h,
+                         &x, &y))
         return nullptr;
     const int sw = GetScreenWidth(), sh = GetScreenHeight();
     // A size the screen cannot hold is as good as a failed call.
@@ -38,13 +43,13 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     const char* className = LuaLayoutClass(id);
     if (!className) return nullptr;
     auto* window = new UIPlaceholderWnd(className, 0);
-    if (id == kLuaStoreSearchWnd) g_clientContext.m_storeSearchOpen = 1;
+    if (id == kLuaStoreSearchWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
     int placeX, placeY;
     if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {
         placeX = it->second->x, placeY = it->second->y;
     } else {
-        placeX = g_clientContext.GetOptionInt("", x);
-        placeY = g_clientContext.GetOptionInt("", y);
+        placeX = g_clientContext.Options().GetOptionInt("", x);
+        placeY = g_clientContext.Options().GetOptionInt("", y);
     }
     window->m_id = id;
     window->Create(w, h);
@@ -64,7 +69,7 @@ void UIWindowMgr::DeleteLuaInfoWindow(int id) {
     if (!window) return;
     RemoveWindow(window);
     m_windowMembers[id] = nullptr;
-    if (id == kLuaStoreSearchWnd) g_clientContext.ResetZoneState();
+    if (id == kLuaStoreSearchWnd) g_clientContext.StateResets().ResetZoneState();
 }
 
 void UIWindowMgr::SaveLuaWindowRect(int id) {

@@ -20,7 +20,7 @@ namespace {
 constexpr int kChatWnd = 1, kCharCreateWnd = 4, kSelectCharWnd = 5, kItemCollectionWnd = 12, kSlotItemWnd = 8;
 constexpr int kShortCutWnd = 36, kCombinedCardCollectionWnd = 82, kSelectCharOtherWnd = 127,
               kChangeNameWnd = 128;
-constexpr int kSubChatHisWnd1 = 130, kSubChatHisWnd2 = 131, kSubChatMiniWnd = 133;
+constexpr int kSubChatFirstPaneWnd = 130, kSubChatSecondPaneWnd = 131, kSubChatMiniWnd = 133;
 constexpr int kQuickSlotWnd = 159, kItemCollectionCompareWnd = 256;
 constexpr int kCombinedCardCompareWnd = 272;
 
@@ -51,8 +51,12 @@ void UIWindowMgr::SetScreenSize(int, int height) {
     m_rectInfo.m_chatWndY = height - m_rectInfo.m_chatWndHeight;
 }
 
-int UIWindowMgr::GetScreenWidth() const { return g_renderer ? g_renderer->GetWidth() : 640; }
-int UIWindowMgr::GetScreenHeight() const { return g_renderer ? g_renderer->GetHeight() : 480; }
+int UIWindowMgr::GetScreenWidth() const {
+    return g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetWidth() : 640;
+}
+int UIWindowMgr::GetScreenHeight() const {
+    return g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetHeight() : 480;
+}
 
 CWebBrowser* UIWindowMgr::FindBrowser(platform::WindowHandle window) const {
     auto it = m_browsers.find(window);
@@ -166,7 +170,8 @@ void UIWindowMgr::RemoveGameWindows() {
     std::erase_if(m_deleteQueue, [&](UIWindow* w) { return !Contains(kept, w); });
     std::erase_if(m_rectMap, [&](const auto& entry) { return !Contains(kept, entry.first); });
     const auto subChats = m_subChatWnds;
-    const std::array<int, 4> keptIds = {kChatWnd, kSubChatHisWnd1, kSubChatHisWnd2, kSubChatMiniWnd};
+    const std::array<int, 4> keptIds = {kChatWnd, kSubChatFirstPaneWnd, kSubChatSecondPaneWnd,
+                                        kSubChatMiniWnd};
     std::array<UIWindow*, 4> keptMembers;
     for (size_t i = 0; i < keptIds.size(); ++i) keptMembers[i] = m_windowMembers[keptIds[i]];
     ClearWindowPointers();

@@ -259,7 +259,7 @@ public:
     // 5. sub chat windows by index
     std::map<int32_t, UIWindow*> m_subChatWnds;
     // 6. layout options (the chat window's and the minimap's live in m_rectInfo)
-    int32_t m_window46Show = 0;
+    int32_t m_skillDescribeWndShow = 0;
     uint8_t m_byteOption = 1;
     int32_t m_option = 1;
     int32_t m_itemShopOption = 0;

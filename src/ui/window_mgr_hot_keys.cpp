@@ -4,7 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/lua_data_files.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "context/shortcut_slots.h"
+#include "context/slash_commands.h"
 #include "core/lua_host.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -13,8 +20,8 @@
 
 namespace {
 
-constexpr int kHotBasicInfoWnd = 0, kHotChatWnd = 1, kHotMiniMapZoomWnd = 14, kHotWnd15 = 15,
-              kHotShortCutWnd = 36, kHotWnd46 = 46, kHotPartySetupWnd = 53, kHotGuildWnd = 59,
+constexpr int kHotBasicInfoWnd = 0, kHotChatWnd = 1, kHotMiniMapZoomWnd = 14, kHotItemDropCntWnd = 15,
+              kHotShortCutWnd = 36, kHotSkillDescribeWnd = 46, kHotPartySetupWnd = 53, kHotGuildWnd = 59,
               kHotFriendsWnd = 69, kHotHomunculusWnd = 113, kHotMercenaryWnd = 125, kHotMemorialWnd = 137,
               kHotQuickSlotWnd = 159, kHotReplayControlWnd = 187, kHotButtonsWnd = 182,
               kHotNavigationWnd = 203, kHotGuildHelperWnd = 217;
@@ -45,18 +52,18 @@ int32_t* HotLayoutField(UIRectInfo& info, const char* record, const char* field)
 
 int UIWindowMgr::GetHotKeyBehavior() {
     int behaviour = -1;
-    if (!CallLuaFunction(g_clientContext.m_luaHost.get(), "GetBehaviorOfHotKey", "dd>d", m_pendingKey,
-                         m_pendingModifier, &behaviour))
+    if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetBehaviorOfHotKey", "dd>d",
+                         m_pendingKey, m_pendingModifier, &behaviour))
         behaviour = -1;
     if (behaviour != -1) return behaviour;
     // Shift with a shortcut row's key uses the skill in that slot.
     if (m_pendingModifier != int32_t(platform::VK_SHIFT) || m_isChatInputActive || IsEditFocusedOutsideChat())
         return -1;
     const int listSize =
-        std::min(g_clientContext.GetOriginalHotKeyListSize(0), CClientContext::kShortcutSlots);
+        std::min(g_clientContext.ChatMacros().GetOriginalHotKeyListSize(0), CShortcutSlots::kShortcutSlots);
     for (int i = 0; i < listSize; ++i)
-        if (g_clientContext.GetHotKey(0, i).first == m_pendingKey &&
-            g_clientContext.m_shortcutSlots[i].kind != 0)
+        if (g_clientContext.ChatMacros().GetHotKey(0, i).first == m_pendingKey &&
+            g_clientContext.ShortcutSlots().m_shortcutSlots[i].kind != 0)
             return i;
     return -1;
 }
@@ -142,12 +149,14 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
             return true;
         case 124:
         case 125: {
-            const bool has = b == 124 ? g_clientContext.m_homunId != -1 : g_clientContext.m_mercId != -1;
+            const bool has = b == 124 ? g_clientContext.Companions().m_homunId != -1
+                                      : g_clientContext.Companions().m_mercId != -1;
             if (basic && has) ToggleWindow(b == 124 ? kHotHomunculusWnd : kHotMercenaryWnd);
             return true;
         }
         case 129:
-            if (basic && g_clientContext.GetPartyMemberCount() > 0) ToggleWindow(kHotPartySetupWnd);
+            if (basic && g_clientContext.PartyFriends().GetPartyMemberCount() > 0)
+                ToggleWindow(kHotPartySetupWnd);
             return true;
         case 131:
             if (basic && m_bCanSetChatMode && GetWindow(kHotChatWnd) &&
@@ -196,14 +205,14 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
         case 120: g_uiServices.SendModeMsg(41, 0, 0, 0, 0); return true;
         case 121: g_uiServices.SendModeMsg(68, 0, 0, 0, 0); return true;
         case 126:
-            if (g_clientContext.m_homunId != -1) {
-                g_clientContext.ClearHomunInfo();
+            if (g_clientContext.Companions().m_homunId != -1) {
+                g_clientContext.PlayerStatus().ClearHomunInfo();
                 g_uiServices.WorldAction(kWorldStopHomunculus);
             }
             return true;
         case 127:
-            if (g_clientContext.m_mercId != -1) {
-                g_clientContext.ClearMercenaryInfo();
+            if (g_clientContext.Companions().m_mercId != -1) {
+                g_clientContext.PlayerStatus().ClearMercenaryInfo();
                 g_uiServices.WorldAction(kWorldStopMercenary);
             }
             return true;
@@ -224,13 +233,14 @@ bool UIWindowMgr::ProcessReplayHotKey(int b) {
 }
 
 void UIWindowMgr::RunChatMacro(int n) {
-    if (n < 0 || n >= int(g_clientContext.m_chatMacros.size())) return;
-    const std::string text = g_clientContext.m_chatMacros[size_t(n)];
+    if (n < 0 || n >= int(g_clientContext.ChatMacros().m_chatMacros.size())) return;
+    const std::string text = g_clientContext.ChatMacros().m_chatMacros[size_t(n)];
     if (!text.empty() && text[0] == '/') {
-        if (!g_clientContext.ReqEmotionByMsgStr(text.c_str())) {
+        if (!g_clientContext.ChatMacros().ReqEmotionByMsgStr(text.c_str())) {
             int talkType = 0;
             std::string args[3];
-            const int offset = g_clientContext.ParseSlashCommand(text.c_str(), talkType, args);
+            const int offset =
+                g_clientContext.SlashCommands().ParseSlashCommand(text.c_str(), talkType, args);
             if (talkType != 3) {
                 m_chatText = text.substr(std::min(text.size(), size_t(std::max(offset, 0))));
                 g_uiServices.SendModeMsg(kHotTalkMsg, talkType, reinterpret_cast<intptr_t>(args[0].c_str()),
@@ -242,9 +252,10 @@ void UIWindowMgr::RunChatMacro(int n) {
     }
     m_chatText = text;
     const UIKeyContext& context = m_keyContext;
-    const int msg = context.chatTarget == 2 && context.hasGuild                            ? kHotGuildChatMsg
-                    : context.chatTarget == 1 && g_clientContext.GetPartyMemberCount() > 0 ? kHotPartyChatMsg
-                                                                                           : kHotChatMsg;
+    const int msg = context.chatTarget == 2 && context.hasGuild ? kHotGuildChatMsg
+                    : context.chatTarget == 1 && g_clientContext.PartyFriends().GetPartyMemberCount() > 0
+                        ? kHotPartyChatMsg
+                        : kHotChatMsg;
     g_uiServices.SendModeMsg(msg, 0, 0, 0, 0);
 }
 
@@ -257,8 +268,8 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
             window = GetWindow(kHotChatWnd) ? GetWindow(kHotChatWnd) : MakeWindow(kHotChatWnd);
             if (window) window->SetShow(flag);
             break;
-        case kHotWnd15:
-            if ((window = MakeWindow(kHotWnd15))) {
+        case kHotItemDropCntWnd:
+            if ((window = MakeWindow(kHotItemDropCntWnd))) {
                 if (window->m_show != flag) window->SetShow(flag);
                 if (flag == 1) BringToFront(window);
             }
@@ -272,10 +283,10 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
                 flag == 1 ? BringToFront(quick) : quick->StoreInfo();
             }
             break;
-        case kHotWnd46:
-            m_window46Show = flag;
-            window = GetWindow(kHotWnd46);
-            if (!window && flag == 1) window = MakeWindow(kHotWnd46);
+        case kHotSkillDescribeWnd:
+            m_skillDescribeWndShow = flag;
+            window = GetWindow(kHotSkillDescribeWnd);
+            if (!window && flag == 1) window = MakeWindow(kHotSkillDescribeWnd);
             if (window) window->SetShow(flag);
             break;
         default: return false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/party_friends.h"
 #include "core/service_settings.h"
 #include "net/connection.h"
 #include "ui/controls/edit_ctrl.h"
@@ -120,7 +121,7 @@ bool UIWindowMgr::IsReservedKey(uint32_t vkey) {
 
 void UIWindowMgr::OnServiceHotKey(int hotKeyId) {
     for (const KeysServiceHotKey& entry : kServiceHotKeys)
-        if (entry.hotKey == hotKeyId && entry.serviceType == g_serviceType)
+        if (entry.hotKey == hotKeyId && entry.serviceType == g_serviceSettings.serviceType)
             g_uiServices.SendModeMsg(kServiceHotKeyMsg, entry.number, 0, 0, 0);
 }
 
@@ -179,7 +180,9 @@ int UIWindowMgr::RefreshGuildWindows() {
     return answer;
 }
 
-bool UIWindowMgr::IsNameListed(const std::string& name) { return g_clientContext.HasFriendName(name); }
+bool UIWindowMgr::IsNameListed(const std::string& name) {
+    return g_clientContext.PartyFriends().HasFriendName(name);
+}
 
 void UIWindowMgr::Send0x875Request(const std::string& name) {
     constexpr int kId = 0x875, kNameBytes = 24;

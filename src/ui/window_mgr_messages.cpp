@@ -17,13 +17,14 @@ enum UIMgrMsg : int {
     kMgrSaveChatLogs = 6,
     kMgrSaveChatRoomLog = 7,
     kMgrCandidates = 8,
-    kMgrCandidates2 = 9,
+    kMgrCandidatesAlias = 9,  // the same as kMgrCandidates
     kMgrDeleteCandidates = 10,
     kMgrOpenWhisper = 14,
-    kMgrChatLine2 = 19,
+    kMgrOtherKindChatLine = 19,  // a chat line the chat window takes as another kind
 };
 constexpr int kMgrChatWnd = 1, kMgrLoadingWnd = 7, kMgrChatRoomWnd = 28, kMgrCandidateWnd = 51;
-constexpr int kChatWndLineMsg = 37, kChatWndLine2Msg = 115, kChatWndNoticeMsg = 15, kChatWndShownMsg = 16;
+constexpr int kChatWndLineMsg = 37, kChatWndOtherKindLineMsg = 115, kChatWndNoticeMsg = 15,
+              kChatWndShownMsg = 16;
 constexpr int kLoadingWndTextMsg = 17, kCandidateWndMsg = 65;
 constexpr uint32_t kChatLineWhite = 0xFFFFFF;
 constexpr int kPendingPieceBytes = 94;
@@ -40,8 +41,8 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
     };
     switch (msg) {
         case kMgrChatLine:
-        case kMgrChatLine2:
-            ShowChatLine(msg == kMgrChatLine2, MgrTextOf(text), uint32_t(val1), val2, val3);
+        case kMgrOtherKindChatLine:
+            ShowChatLine(msg == kMgrOtherKindChatLine, MgrTextOf(text), uint32_t(val1), val2, val3);
             break;
         case kMgrChatNotice: tell(kMgrChatWnd, kChatWndNoticeMsg, text); break;
         case kMgrShowChat:
@@ -60,7 +61,7 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
             if (auto* room = dynamic_cast<UIChatRoomWnd*>(GetWindow(kMgrChatRoomWnd))) room->SaveChatLog();
             break;
         case kMgrCandidates:
-        case kMgrCandidates2:
+        case kMgrCandidatesAlias:
             if (UIWindow* candidates = MakeWindow(kMgrCandidateWnd))
                 candidates->SendMsg(nullptr, kCandidateWndMsg, text, val1, 0, 0);
             break;
@@ -81,7 +82,7 @@ void UIWindowMgr::ShowChatLine(bool secondKind, const char* text, uint32_t colou
     if (colour == 0) colour = kChatLineWhite;
     if (UIWindow* chat = GetWindow(kMgrChatWnd)) {
         FlushPendingChatLines();
-        chat->SendMsg(nullptr, secondKind ? kChatWndLine2Msg : kChatWndLineMsg,
+        chat->SendMsg(nullptr, secondKind ? kChatWndOtherKindLineMsg : kChatWndLineMsg,
                       reinterpret_cast<intptr_t>(text), colour, val2, val3);
         return;
     }
@@ -100,6 +101,6 @@ void UIWindowMgr::FlushPendingChatLines() {
     std::deque<UIPendingChatLine> lines;
     lines.swap(m_pendingChatLines);
     for (const UIPendingChatLine& line : lines)
-        chat->SendMsg(nullptr, line.secondKind ? kChatWndLine2Msg : kChatWndLineMsg,
+        chat->SendMsg(nullptr, line.secondKind ? kChatWndOtherKindLineMsg : kChatWndLineMsg,
                       reinterpret_cast<intptr_t>(line.text.c_str()), line.colour, line.val2, line.val3);
 }

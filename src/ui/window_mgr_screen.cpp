@@ -61,13 +61,14 @@ void UIWindowMgr::DrawBitmapToScreen(int x, int y, CRes* resource) {
 void UIWindowMgr::DrawLoginBackground() {
     const int sw = GetScreenWidth(), sh = GetScreenHeight();
     UILoginBackdrop& backdrop = m_screenPictures.backdrop;
-    backdrop.Place(sw, sh, g_serviceType);
+    backdrop.Place(sw, sh, g_serviceSettings.serviceType);
     const int variant = g_uiServices.StartVariant();
     const UIMouseInput mouse = g_uiServices.ReadMouse();
     if (!m_captureWnd && mouse.primary == 1)
-        backdrop.Select(mouse.x, mouse.y, sw, sh, g_serviceType != 0 && variant > 0);
+        backdrop.Select(mouse.x, mouse.y, sw, sh, g_serviceSettings.serviceType != 0 && variant > 0);
     if (!m_captureWnd && mouse.primary == 2) backdrop.Drag(mouse.dx, mouse.dy);
-    for (const UIBackdropQuad& quad : backdrop.Pictures(sw, sh, g_serviceType != 0 && variant == 0))
+    for (const UIBackdropQuad& quad :
+         backdrop.Pictures(sw, sh, g_serviceSettings.serviceType != 0 && variant == 0))
         g_uiServices.DrawTexturedQuad(quad.left, quad.top, quad.right, quad.bottom, kBackdropDepth,
                                       0xFFFFFFFF, g_textureCache.GetTexture(quad.name.c_str()));
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/options.h"
+#include "context/party_friends.h"
 #include "context/play_wave.h"
+#include "context/player_name.h"
+#include "context/state_resets.h"
 #include "core/msg_string_table.h"
 #include "res/resource_cache.h"
 #include "ui/rect_info.h"
@@ -55,21 +59,21 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     if (!name) return false;
     const std::string sender = name;
     const CClientContext& context = g_clientContext;
-    const bool isFriend = context.HasFriendName(sender);
+    const bool isFriend = context.PartyFriends().HasFriendName(sender);
     bool opened = false;
     if (isFriend) {
-        if (context.m_isShowWhisperWnd_Friend)
+        if (context.Options().m_isShowWhisperWnd_Friend)
             opened = SendMsg(14, reinterpret_cast<intptr_t>(name),
                              reinterpret_cast<intptr_t>(GetMsgStr(kWhisperFriendSuffixMsg)), 0, 0) == 1;
-    } else if (context.m_isShowWhisperWnd) {
+    } else if (context.Options().m_isShowWhisperWnd) {
         const char* suffix = nullptr;
-        if (context.IsMemberOrMasterName(sender)) {
+        if (context.StateResets().IsMemberOrMasterName(sender)) {
             suffix = "GuildMember";
         } else {
             // A name that passes for a friend's or a guild mate's is pointed out before it opens.
-            const int warning = context.IsLookalikeFriendName(sender)   ? kLookalikeFriendMsg
-                                : context.IsLookalikeMemberName(sender) ? kLookalikeMemberMsg
-                                                                        : 0;
+            const int warning = context.PartyFriends().IsLookalikeFriendName(sender)  ? kLookalikeFriendMsg
+                                : context.StateResets().IsLookalikeMemberName(sender) ? kLookalikeMemberMsg
+                                                                                      : 0;
             if (warning)
                 SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(warning)), kWhisperWarningColour, 0, 0);
         }
@@ -79,11 +83,11 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
         const char* newMessageSound = "..\\..\\BGM\\Msg_NewMsg.wav";
         if (CResourceCache::GetInstance().IsExist((std::string("wav\\") + newMessageSound).c_str()))
             PlayWave(newMessageSound);
-        else if (context.m_isPlayWhisperOpenSound)
+        else if (context.Options().m_isPlayWhisperOpenSound)
             PlayWave("버튼소리.wav");
     }
-    if (sender == g_clientContext.GetPlayerName()) return false;
-    if (context.m_isShowWhisperWnd && opened) AddWhisperName(sender);
+    if (sender == g_clientContext.PlayerName().GetPlayerName()) return false;
+    if (context.Options().m_isShowWhisperWnd && opened) AddWhisperName(sender);
     auto it = m_whisperWnds.find(sender);
     if (it != m_whisperWnds.end()) {
         it->second->SendMsg(nullptr, kWhisperLineMsg, reinterpret_cast<intptr_t>(text), colour, 2, 0);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "ui/snap_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -59,16 +60,16 @@ void SnapEdges(const UIEdgeRect& a, const UIEdgeRect& b, int& dx, int& dy) {
 }
 
 void UIWindowMgr::UpdateWindowRect(UIWindow* frame) {
-    if (g_clientContext.m_isWindowDock && frame)
+    if (g_clientContext.GameOptionFlags().m_isWindowDock && frame)
         m_rectMap[frame] = MakeEdgeRect(frame->m_x, frame->m_y, frame->m_w, frame->m_h);
 }
 
 void UIWindowMgr::RemoveWindowRect(UIWindow* frame) {
-    if (g_clientContext.m_isWindowDock) m_rectMap.erase(frame);
+    if (g_clientContext.GameOptionFlags().m_isWindowDock) m_rectMap.erase(frame);
 }
 
 void UIWindowMgr::SetWindowDocking(int on) {
-    g_clientContext.m_isWindowDock = on;
+    g_clientContext.GameOptionFlags().m_isWindowDock = on;
     // Entries left behind would no longer follow their windows.
     if (!on) m_rectMap.clear();
 }

@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "context/client_context.h"
+#include "context/resource_names.h"
+#include "context/small_queries.h"
 #include "math/trig_tables.h"
 #include "render/dc.h"
 #include "render/render_records.h"
@@ -29,8 +31,8 @@ CTexture* ImageTexture(const CSprRes* sprite, const SprImage& image, int kind, c
         return texture;
     }
     if (!palette) return nullptr;
-    CTexture* texture = g_renderer->FindPagedTexture(&image, palette, coords);
-    return texture ? texture : g_renderer->AddPagedTexture(&image, palette, coords);
+    CTexture* texture = g_sceneRendererState.renderer->FindPagedTexture(&image, palette, coords);
+    return texture ? texture : g_sceneRendererState.renderer->AddPagedTexture(&image, palette, coords);
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ CTexture* ImageTexture(const CSprRes* sprite, const SprImage& image, int kind, c
 void UIWindow::DrawSpriteQuad(int x, int y, const CActRes*, const CSprRes* sprite, const SprImage* image,
                               const CSprClip* layer, float zoom, int angle, uint32_t argb,
                               const uint32_t* palette) {
-    if (!g_renderer || !image || !layer) return;
+    if (!g_sceneRendererState.renderer || !image || !layer) return;
     PageCoords uv;
     CTexture* texture = ImageTexture(sprite, *image, layer->sprType, palette, uv);
     if (!texture) return;
@@ -53,7 +55,7 @@ void UIWindow::DrawSpriteQuad(int x, int y, const CActRes*, const CSprRes* sprit
     const float cx[4] = {left, right, left, right}, cy[4] = {top, top, bottom, bottom};
     const float u[4] = {uv.left, uv.right, uv.left, uv.right}, v[4] = {uv.top, uv.top, uv.bottom, uv.bottom};
     const float sine = angle == 0 ? 0.0f : SinDeg(angle), cosine = angle == 0 ? 1.0f : CosDeg(angle);
-    RenderPrim* prim = g_renderer->AllocPrim();
+    RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
     prim->texture = texture;
     for (int i = 0; i < 4; ++i) {
         const float px = ax + cosine * cx[i] - sine * cy[i] + 0.5f;
@@ -78,8 +80,8 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
                                 int frame) {
     if (robeId < 1) return;
     CResourceCache& cache = CResourceCache::GetInstance();
-    const std::string sprPath = g_clientContext.GetRobeSprPath(job, sex, robeId, 0);
-    const std::string actPath = g_clientContext.GetRobeActPath(job, sex, robeId, 0);
+    const std::string sprPath = g_clientContext.ResourceNames().GetRobeSprPath(job, sex, robeId, 0);
+    const std::string actPath = g_clientContext.ResourceNames().GetRobeActPath(job, sex, robeId, 0);
     if (sprPath.empty() || actPath.empty() || !cache.IsExist(sprPath.c_str()) ||
         !cache.IsExist(actPath.c_str()))
         return;
@@ -90,8 +92,8 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
     const SprImage* image = sprite->GetImage(layer.sprType, layer.sprIndex);
     if (!image) return;
     if (onScreen) {
-        DrawSpriteQuad(x, y, act, sprite, image, &layer, g_clientContext.GetJobSpriteScale(job), 0,
-                       GetColor(), sprite->m_pal);
+        DrawSpriteQuad(x, y, act, sprite, image, &layer, CSmallQueries::GetJobSpriteScale(job), 0, GetColor(),
+                       sprite->m_pal);
         return;
     }
     DrawSpriteClipOnSurface(x, y, sprite, layer, sprite->m_pal);
@@ -100,7 +102,7 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
 void UIFrameWnd::DrawSpriteClipOnSurface(int x, int y, const CSprRes* sprite, const CSprClip& clip,
                                          const uint32_t* palette) {
     const SprImage* image = sprite ? sprite->GetImage(clip.sprType, clip.sprIndex) : nullptr;
-    if (!image || !g_renderer || !m_dc) return;
+    if (!image || !g_sceneRendererState.renderer || !m_dc) return;
     PageCoords uv;
     CTexture* texture = ImageTexture(sprite, *image, clip.sprType, palette, uv);
     if (texture)

@@ -1,5 +1,5 @@
 // The operations that the grid path search and its users share: the cost estimate, the open-list
-// ordering, cell-to-path-coordinate conversion and the accessors of the path and its grid.
+// ordering, cell-to-path-coordinate conversion and the accessors of the grid.
 #pragma once
 #include <cstdint>
 
@@ -25,11 +25,3 @@ inline int32_t CGridPathFinder::EstimateCost(int32_t column, int32_t row) const 
 inline void CGridPathFinder::SetAttr(C3dAttr* attr) { m_attr = attr; }
 inline int32_t CGridPathFinder::GetGridWidth() const { return m_attr->m_width; }
 inline int32_t CGridPathFinder::GetGridHeight() const { return m_attr->m_height; }
-
-inline void CPathInfo::ResetStepIndex() { m_stepIndex = 0; }
-inline int32_t CPathInfo::GetStepIndex() const { return m_stepIndex; }
-inline void CPathInfo::SetStepIndex(int32_t index) { m_stepIndex = index; }
-inline float CPathInfo::GetStartX() const { return m_startX; }
-inline void CPathInfo::SetStartX(float x) { m_startX = x; }
-inline float CPathInfo::GetStartY() const { return m_startY; }
-inline void CPathInfo::SetStartY(float y) { m_startY = y; }

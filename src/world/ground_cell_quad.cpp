@@ -28,7 +28,7 @@ void C3dGround::DrawCellQuad(const Matrix& view, int32_t a, int32_t b, uint32_t 
 
 void C3dGround::SubmitCellQuarter(const Matrix& view, int32_t a, int32_t b, uint32_t colour,
                                   CTexture* texture, const float uv[8], float depthOffset) {
-    CSceneRenderer* renderer = g_renderer;
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
     Vector3d corners[4];
     if (!renderer || !GetCellHeights(corners, a, b)) return;
     KeepHalf(corners, 0, a % 2 != 0);

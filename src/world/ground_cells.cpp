@@ -66,7 +66,7 @@ void DrawLitSurface(CSceneRenderer& renderer, const GroundSurface& surface, cons
     uint32_t colours[4];
     for (int k = 0; k < 4; ++k)
         colours[k] = seeThrough ? HalfAlpha(surface.v[k].colour) : Tinted(surface.v[k].colour, factor);
-    if (g_multiTexture && g_lightMapOn) {
+    if (g_displaySettings.multiTexture && g_sceneRendererState.lightMapOn) {
         RenderPrim2Tex* quad = renderer.AllocPrim2Tex();
         for (int k = 0; k < 4; ++k) {
             TLVertex2& v = quad->quad[k];
@@ -78,7 +78,8 @@ void DrawLitSurface(CSceneRenderer& renderer, const GroundSurface& surface, cons
         renderer.AddPrim2Tex(quad);
         return;
     }
-    if (g_lightMapOn) SubmitCellQuad(renderer, xyzw, colours, surface, true, kPrimLightMap);
+    if (g_sceneRendererState.lightMapOn)
+        SubmitCellQuad(renderer, xyzw, colours, surface, true, kPrimLightMap);
     SubmitCellQuad(renderer, xyzw, colours, surface, false, kPrimGround);
 }
 
@@ -86,8 +87,8 @@ void DrawLitSurface(CSceneRenderer& renderer, const GroundSurface& surface, cons
 
 template <typename DrawCell>
 void C3dGround15::WalkCells(int32_t left, int32_t top, int32_t right, int32_t bottom, DrawCell draw) {
-    if (!g_renderer || m_cells.empty()) return;
-    const int32_t frame = g_renderer->TotalFrames();
+    if (!g_sceneRendererState.renderer || m_cells.empty()) return;
+    const int32_t frame = g_sceneRendererState.renderer->TotalFrames();
     // The rectangle comes from the quadtree; kept to the grid all the same.
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, m_width - 1), bottom = std::min(bottom, m_height - 1);
@@ -104,7 +105,7 @@ void C3dGround15::RenderCells(const Matrix& view, int32_t left, int32_t top, int
                               bool clip) {
     WalkCells(left, top, right, bottom, [&](int32_t, int32_t, GroundCell& cell) {
         for (const GroundSurface* surface : {cell.top, cell.front, cell.right})
-            if (surface) DrawPlainSurface(*g_renderer, *surface, view, clip);
+            if (surface) DrawPlainSurface(*g_sceneRendererState.renderer, *surface, view, clip);
     });
 }
 
@@ -113,6 +114,6 @@ void C3dGround15::RenderWater(const Matrix& view, int32_t left, int32_t top, int
     WalkCells(left, top, right, bottom, [&](int32_t i, int32_t j, GroundCell& cell) {
         DrawWater(view, i, j, cell);
         for (const GroundSurface* surface : {cell.top, cell.front, cell.right})
-            if (surface) DrawLitSurface(*g_renderer, *surface, view, clip);
+            if (surface) DrawLitSurface(*g_sceneRendererState.renderer, *surface, view, clip);
     });
 }

@@ -60,7 +60,7 @@ CTexture* C3dGround15::GetWaterTexture() {
 }
 
 void C3dGround15::DrawWater(const Matrix& view, int32_t column, int32_t row, GroundCell& cell) {
-    CSceneRenderer* renderer = g_renderer;
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || !cell.top || !std::isfinite(m_waterLevel) || !std::isfinite(m_waveHeight)) return;
     float w[3];  // diagonals k - 1, k, k + 1
     const int64_t k = int64_t{column} + row;

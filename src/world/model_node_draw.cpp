@@ -51,7 +51,7 @@ bool OffScreen(const float* p[3], const CSceneRenderer& r) {
 void C3dNode::Render(const Matrix& parent, bool mirrored, bool clip) {
     Matrix view;
     MatrixMultiply(view, m_local, parent);
-    CSceneRenderer* renderer = g_renderer;
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (renderer && m_textureCount > 0 && !m_faceRecords.empty()) {
         std::vector<float> projected(4 * m_mesh->m_vertices.size());
         for (size_t i = 0; i < m_mesh->m_vertices.size(); ++i)
@@ -82,7 +82,7 @@ void C3dNode::Render(const Matrix& parent, bool mirrored, bool clip) {
                         v.diffuse = Scaled(colour, colours.ambient, colours.alpha);
                     else if (m_seeThrough)
                         v.diffuse = (colour & 0xFFFFFF) | 0x80000000u;
-                    else if (!g_lightMapOn)
+                    else if (!g_sceneRendererState.lightMapOn)
                         v.diffuse = FromGroundLight(&m_groundLight[9 * f + 3 * k], colours.sceneFactor,
                                                     colours.alpha);
                     else

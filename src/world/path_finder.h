@@ -1,4 +1,4 @@
-// The grid path finder and its records: search nodes, the steps of a found path and the timed path.
+// The grid path finder and its search nodes; the timed path it fills is the actors' (actor/path_info.h).
 //
 // The small operations that the search and its users share are defined inline in world/grid_path.h,
 // included at the end of this file, so every user can expand them in place.
@@ -6,45 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "actor/path_info.h"
 #include "world/path_open_list.h"
 
 class C3dAttr;
-
-// One step of a path: a whole cell, the direction of the step that reaches it and its arrival time.
-struct PathStep {
-    int32_t column = 0;
-    int32_t row = 0;
-    int32_t direction = 0;
-    uint32_t time = 0;
-};
-
-// A timed walk: walkers ask it where they are at a given time instead of moving frame by frame.
-class CPathInfo {
-public:
-    inline void ResetStepIndex();
-    inline int32_t GetStepIndex() const;
-    inline void SetStepIndex(int32_t index);
-    inline float GetStartX() const;
-    inline void SetStartX(float x);
-    inline float GetStartY() const;
-    inline void SetStartY(float y);
-
-    // Position and facing at time t, in cells (the centre of cell n is n). Returns the segment
-    // under way, 0 before the start, -1 at or after the end; a path of fewer than two steps
-    // answers -1 and leaves the outputs alone.
-    int32_t GetPosition(uint32_t t, float& x, float& y, int32_t& direction);
-    // The next step's arrival time and cell at time t; the same answers as GetPosition. A path
-    // whose first time is 0 is not usable and answers -1 too.
-    int32_t GetSegment(uint32_t t, uint32_t& nextTime, float& nextX, float& nextY) const;
-    // 0 for a path without steps.
-    uint32_t GetEndTime() const;
-    uint32_t GetDuration() const;
-
-    std::vector<PathStep> m_steps;
-    int32_t m_stepIndex = 0;  // the segment found by the last position query; 0 for a fresh path
-    float m_startX = 0;       // the exact start position, in path coordinates
-    float m_startY = 0;
-};
 
 // Searches a route between two cells of an altitude grid, best first over the eight neighbours.
 class CGridPathFinder {

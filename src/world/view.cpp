@@ -75,9 +75,12 @@ void CView::PublishSpriteScales() {
     CameraSettings& settings = g_cameraSettingsObject.Object();
     const int lat = static_cast<int>(-m_latitude);
     const float sine = SinDeg(lat), cosine = CosDeg(lat);
-    const float screenScale = g_renderer ? static_cast<float>(g_renderer->GetHeight()) / 480 : 0;
-    if (screenScale != 0 && cosine != 0) g_spriteScaleX = 0.16f * sine / cosine / screenScale;
-    if (screenScale != 0 && sine != 0) g_spriteScaleY = 0.16f * cosine / sine / screenScale;
+    const float screenScale = g_sceneRendererState.renderer
+                                  ? static_cast<float>(g_sceneRendererState.renderer->GetHeight()) / 480
+                                  : 0;
+    if (screenScale != 0 && cosine != 0)
+        g_projectionValues.spriteScaleX = 0.16f * sine / cosine / screenScale;
+    if (screenScale != 0 && sine != 0) g_projectionValues.spriteScaleY = 0.16f * cosine / sine / screenScale;
     if (m_distance != 0) {
         const float nearness = settings.baseViewDistance / m_distance;
         settings.spriteDepthScale = sine / SinDeg(45) * 0.000009f * nearness;

@@ -1,9 +1,9 @@
 // CView::Render: the scene's drawing pass over the culled quadtree leaves, markers, objects and effects.
 #include "actor/game_object.h"
+#include "context/navigation.h"
 #include "effect/effect_mgr.h"
-#include "game/frame_markers.h"
-#include "quest/navi_mgr.h"
 #include "render/scene_renderer.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -17,11 +17,11 @@ constexpr uint32_t kTargetMarkerColour = 0xFEFF0000;
 
 void CView::Render() {
     m_shakeAllowed = true;
-    CSceneRenderer* renderer = g_renderer;
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || !m_world) return;
     m_frustum.Setup(renderer->FrustumSlopeX(), renderer->FrustumSlopeY(), m_viewMatrix, &m_world->m_rootNode);
     RenderLeaves();
-    g_naviMgrObject.Object().RenderRoute(m_viewMatrix);
+    if (CNavigation* navigation = GetNavigation()) navigation->RenderRoute(m_viewMatrix);
     RenderMarkers();
     for (CGameObject* object : m_world->m_ownedObjects) object->Render(m_viewMatrix);
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Render();
@@ -35,13 +35,13 @@ void CView::Render() {
 
 // The frame stamp draws an instance that lies in several leaves once, also when it was found outside.
 void CView::RenderLeaves() {
-    const int32_t frame = g_renderer->TotalFrames();
+    const int32_t frame = g_sceneRendererState.renderer->TotalFrames();
     C3dGround15* ground = m_world->m_ground.get();
     for (CQuadTreeNode* leaf : m_frustum.m_partlyVisible) {
         for (C3dModelInstance* instance : leaf->m_instances) {
             if (instance->m_lastDrawnFrame == frame) continue;
             const CFrustumCull::Side side = m_frustum.ClassifyOrientedBox(instance->m_bounds);
-            if (FrameTickCount > 0) instance->UpdateFrame();
+            if (g_frameMarkers.tickCount > 0) instance->UpdateFrame();
             if (side != CFrustumCull::kOutside) instance->Render(m_viewMatrix, side == CFrustumCull::kPartly);
             instance->m_lastDrawnFrame = frame;
         }
@@ -62,9 +62,11 @@ void CView::RenderLeaves() {
 void CView::RenderMarkers() {
     C3dGround15* ground = m_world->m_ground.get();
     if (!ground) return;
-    if (!HoveredCellMarker.hidden)
-        ground->DrawGrid(m_viewMatrix, HoveredCellMarker.cellX, HoveredCellMarker.cellY,
-                         HoveredCellMarker.colour);
-    if (TargetCellMarker.on && TargetCellMarker.cellX != 0 && TargetCellMarker.cellY != 0)
-        ground->DrawGrid(m_viewMatrix, TargetCellMarker.cellX, TargetCellMarker.cellY, kTargetMarkerColour);
+    if (!g_frameMarkers.hoveredCell.hidden)
+        ground->DrawGrid(m_viewMatrix, g_frameMarkers.hoveredCell.cellX, g_frameMarkers.hoveredCell.cellY,
+                         g_frameMarkers.hoveredCell.colour);
+    if (g_frameMarkers.targetCell.on && g_frameMarkers.targetCell.cellX != 0 &&
+        g_frameMarkers.targetCell.cellY != 0)
+        ground->DrawGrid(m_viewMatrix, g_frameMarkers.targetCell.cellX, g_frameMarkers.targetCell.cellY,
+                         kTargetMarkerColour);
 }

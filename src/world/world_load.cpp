@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "actor/map_makers.h"
 #include "context/client_context.h"
+#include "context/player_status.h"
 #include "core/error_box.h"
 #include "effect/effect_mgr.h"
 #include "render/scene_renderer.h"
@@ -52,7 +53,7 @@ int32_t TruncateFileFloat(float v) {
 template <typename Maker, typename Record>
 CGameObject* MakeMaker(const Record& record) {
     auto* maker = new Maker;
-    maker->SendMsg(nullptr, kMakerRecordMsg, reinterpret_cast<intptr_t>(&record), 0, 0);
+    maker->SendMsg(nullptr, kMakerRecordMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
     return maker;
 }
 
@@ -68,8 +69,9 @@ void CWorld::LoadWorld() {
     m_storedQuadTree = map->m_quadTree.get();
     m_gameMode->SetMapBounds(map->m_bounds[2], map->m_bounds[3], map->m_bounds[0], map->m_bounds[1]);
     m_mapLight = {map->m_lightDirection, map->m_diffuse, map->m_ambient};
-    if (g_renderer)
-        g_renderer->SetDirectionalLight(m_mapLight.direction, m_mapLight.diffuse, m_mapLight.ambient);
+    if (g_sceneRendererState.renderer)
+        g_sceneRendererState.renderer->SetDirectionalLight(m_mapLight.direction, m_mapLight.diffuse,
+                                                           m_mapLight.ambient);
     if (!LoadGridAndGround(*map)) return;
     PlaceModels(*map);
     BuildQuadTree();
@@ -129,7 +131,8 @@ void CWorld::PlaceModels(const C3dWorldRes& map) {
 Vector3d CWorld::StartPoint() const {
     Vector3d point;
     if (m_gameMode)
-        m_gameMode->CellToWorld(g_clientContext.m_startX, g_clientContext.m_startY, point.x, point.z);
+        m_gameMode->CellToWorld(g_clientContext.PlayerStatus().GetStartX(),
+                                g_clientContext.PlayerStatus().GetStartY(), point.x, point.z);
     return point;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 template <typename T>
 T* FindById(const std::vector<T*>& list, uint32_t id) {
-    const auto it = std::find_if(list.begin(), list.end(), [id](const T* o) { return o->m_id == id; });
+    const auto it = std::find_if(list.begin(), list.end(), [id](const T* o) { return o->m_gid == id; });
     return it == list.end() ? nullptr : *it;
 }
 

@@ -8,7 +8,7 @@
 
 #include "app/language.h"
 #include "app/language_kinds.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "core/file.h"
 #include "core/xml_reader.h"
 #include "effect/weather_mgr.h"
@@ -43,8 +43,8 @@ protected:
         std::filesystem::create_directory("data");
         RegisterResourceTypes();
         ResetClientInfo();
-        m_kept.Keep(g_serviceType);
-        m_kept.Keep(g_tokenEdition).clear();
+        m_kept.Keep(g_serviceSettings.serviceType);
+        m_kept.Keep(g_startupState.tokenEdition).clear();
     }
     ~ClientInfoTest() override {
         ResetClientInfo();
@@ -87,10 +87,10 @@ TEST_F(ClientInfoTest, EachServiceChoosesItsLanguage) {
             Document(std::string("<servicetype>") + c.name + "</servicetype><servertype>primary</servertype>",
                      Connection("<address>10.0.0.1</address><port>7000</port>")));
         EXPECT_TRUE(boxes.boxes.empty()) << c.name;
-        EXPECT_EQ(g_serviceType, c.serviceType) << c.name;
-        EXPECT_EQ(g_languageType, c.languageType) << c.name;
-        EXPECT_EQ(g_codePage, c.codePage) << c.name;
-        EXPECT_EQ(g_charsetTagging, c.tagging) << c.name;
+        EXPECT_EQ(g_serviceSettings.serviceType, c.serviceType) << c.name;
+        EXPECT_EQ(g_serviceSettings.languageType, c.languageType) << c.name;
+        EXPECT_EQ(g_serviceSettings.codePage, c.codePage) << c.name;
+        EXPECT_EQ(g_serviceSettings.charsetTagging, c.tagging) << c.name;
         EXPECT_EQ(platform::ActiveCodePage(), c.codePage) << c.name;
         const std::string object = dynamic_cast<CLanguageTC*>(GetLanguage())    ? "tc"
                                    : dynamic_cast<CLanguageTH*>(GetLanguage())  ? "th"
@@ -98,9 +98,11 @@ TEST_F(ClientInfoTest, EachServiceChoosesItsLanguage) {
                                                                                 : "base";
         EXPECT_EQ(object, c.object) << c.name;
         // Korea keeps its built-in servers; every other service takes the first connection.
-        EXPECT_EQ(g_accountAddress, c.serviceType == 0 ? "127.0.0.1" : "10.0.0.1") << c.name;
-        EXPECT_EQ(g_accountPort, c.serviceType == 0 ? "6900" : "7000") << c.name;
-        EXPECT_EQ(g_nameBalloonFontHeight, c.serviceType == 0 || c.serviceType == 6 ? 13 : 12) << c.name;
+        EXPECT_EQ(g_clientInfoValues.accountAddress, c.serviceType == 0 ? "127.0.0.1" : "10.0.0.1") << c.name;
+        EXPECT_EQ(g_clientInfoValues.accountPort, c.serviceType == 0 ? "6900" : "7000") << c.name;
+        EXPECT_EQ(g_clientInfoValues.nameBalloonFontHeight,
+                  c.serviceType == 0 || c.serviceType == 6 ? 13 : 12)
+            << c.name;
     }
 }
 
@@ -141,8 +143,8 @@ TEST_F(ClientInfoTest, MissingAndUnknownNamesAreReportedAndKeepTheType) {
         else
             Load(c.document);
         EXPECT_EQ(BoxTexts(boxes), c.boxes) << c.document.substr(0, 120);
-        EXPECT_EQ(g_serviceType, c.serviceType) << c.document.substr(0, 120);
-        EXPECT_EQ(g_serverType, c.serverType) << c.document.substr(0, 120);
+        EXPECT_EQ(g_serviceSettings.serviceType, c.serviceType) << c.document.substr(0, 120);
+        EXPECT_EQ(g_serviceSettings.serverType, c.serverType) << c.document.substr(0, 120);
         ASSERT_NE(GetLanguage(), nullptr);
     }
 }
@@ -155,20 +157,20 @@ TEST_F(ClientInfoTest, SwitchesPicturesAndHomePage) {
                  "<viewhomepage>" +
                      std::string(400, 'w') + "</viewhomepage>",
                  Connection("<extendedslot/>")));
-    EXPECT_TRUE(g_hideAccountList);
-    EXPECT_TRUE(g_passwordEncrypt);
-    EXPECT_TRUE(g_passwordEncrypt2);
-    EXPECT_TRUE(g_readFolder);
-    EXPECT_TRUE(g_extendedSlot);  // from the connection entry
+    EXPECT_TRUE(g_clientInfoValues.hideAccountList);
+    EXPECT_TRUE(g_clientInfoValues.passwordEncrypt);
+    EXPECT_TRUE(g_clientInfoValues.passwordEncrypt2);
+    EXPECT_TRUE(g_fileSearchOrder.readFolder);
+    EXPECT_TRUE(g_clientInfoValues.extendedSlot);  // from the connection entry
     EXPECT_EQ(g_loadingPictures,
               (std::vector<std::string>{"유저인터페이스\\a.jpg", "유저인터페이스\\b.jpg"}));
-    EXPECT_EQ(g_viewHomePage, std::string(kViewHomePageMax, 'w'));
-    EXPECT_EQ(g_licenceFileName, "..\\licence.txt");
-    EXPECT_EQ(g_regPath, "Software\\Solvane Soft\\Quarnell");
-    EXPECT_EQ(g_companionProgram, "quarnell_patcher");
-    EXPECT_EQ(g_companionNewCopy, "quarnell_patcher.new");
-    EXPECT_GE(g_loginBackground, 0);
-    EXPECT_LT(g_loginBackground, 4);
+    EXPECT_EQ(g_clientInfoValues.viewHomePage, std::string(kViewHomePageMax, 'w'));
+    EXPECT_EQ(g_clientInfoValues.licenceFileName, "..\\licence.txt");
+    EXPECT_EQ(g_clientInfoValues.regPath, "Software\\Solvane Soft\\Quarnell");
+    EXPECT_EQ(g_clientInfoValues.companionProgram, "quarnell_patcher");
+    EXPECT_EQ(g_clientInfoValues.companionNewCopy, "quarnell_patcher.new");
+    EXPECT_GE(g_clientInfoValues.loginBackground, 0);
+    EXPECT_LT(g_clientInfoValues.loginBackground, 4);
 }
 
 TEST_F(ClientInfoTest, ConnectionsCarryNumbersIdListsAndLanguage) {
@@ -181,9 +183,9 @@ TEST_F(ClientInfoTest, ConnectionsCarryNumbersIdListsAndLanguage) {
             Connection("<version>99999999999</version><langtype>16</langtype><aid></aid>"
                        "<subconnection><address>3.3.3.3</address><langtype>3</langtype></subconnection>"
                        "<subconnection><address>4.4.4.4</address><version>-7</version></subconnection>")));
-    EXPECT_EQ(g_accountAddress, "1.1.1.1");
-    EXPECT_EQ(g_version, 42);
-    EXPECT_EQ(g_registrationWeb, "r");
+    EXPECT_EQ(g_clientInfoValues.accountAddress, "1.1.1.1");
+    EXPECT_EQ(g_clientInfoValues.version, 42);
+    EXPECT_EQ(g_clientInfoValues.registrationWeb, "r");
     EXPECT_EQ(g_adminAids, (std::vector<uint32_t>{10, 20, 30}));
     EXPECT_EQ(g_yellowAids, g_adminAids);  // no "yellow": a copy of the admin list
     EXPECT_TRUE(IsAdminAid(20));
@@ -191,11 +193,11 @@ TEST_F(ClientInfoTest, ConnectionsCarryNumbersIdListsAndLanguage) {
     EXPECT_TRUE(IsYellowAid(30));
 
     SelectConnection(1);
-    EXPECT_EQ(g_accountAddress, "2.2.2.2");
-    EXPECT_EQ(g_version, 0);
-    EXPECT_EQ(g_serviceType, 12);
-    EXPECT_EQ(g_languageType, 6);
-    EXPECT_EQ(g_codePage, 1252);
+    EXPECT_EQ(g_clientInfoValues.accountAddress, "2.2.2.2");
+    EXPECT_EQ(g_clientInfoValues.version, 0);
+    EXPECT_EQ(g_serviceSettings.serviceType, 12);
+    EXPECT_EQ(g_serviceSettings.languageType, 6);
+    EXPECT_EQ(g_serviceSettings.codePage, 1252);
     EXPECT_TRUE(g_adminAids.empty());
     EXPECT_EQ(g_yellowAids, std::vector<uint32_t>{5});
 
@@ -204,22 +206,26 @@ TEST_F(ClientInfoTest, ConnectionsCarryNumbersIdListsAndLanguage) {
         SelectConnection(2);
         EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"no language setting !!!"});
     }
-    EXPECT_EQ(g_version, INT32_MAX);
-    EXPECT_EQ(g_languageType, 1);
-    EXPECT_EQ(g_codePage, 0);
+    EXPECT_EQ(g_clientInfoValues.version, INT32_MAX);
+    EXPECT_EQ(g_serviceSettings.languageType, 1);
+    EXPECT_EQ(g_serviceSettings.codePage, 0);
 
-    SelectSubConnection(2, 1);
-    EXPECT_EQ(g_accountAddress, "4.4.4.4");
-    EXPECT_EQ(g_version, -7);
+    {
+        BoxRecorder boxes;
+        SelectSubConnection(2, 1);  // the entry's language, again
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"no language setting !!!"});
+    }
+    EXPECT_EQ(g_clientInfoValues.accountAddress, "4.4.4.4");
+    EXPECT_EQ(g_clientInfoValues.version, -7);
     SelectSubConnection(2, 0);
-    EXPECT_EQ(g_serviceType, 3);
+    EXPECT_EQ(g_serviceSettings.serviceType, 3);
     EXPECT_NE(dynamic_cast<CLanguageTC*>(GetLanguage()), nullptr);
     SelectSubConnection(2, 5);  // past the sub-entries: only the language is chosen again
-    EXPECT_EQ(g_accountAddress, "3.3.3.3");
+    EXPECT_EQ(g_clientInfoValues.accountAddress, "3.3.3.3");
     SelectSubConnection(0, 3);  // no sub-entries: the entry itself
-    EXPECT_EQ(g_accountAddress, "1.1.1.1");
+    EXPECT_EQ(g_clientInfoValues.accountAddress, "1.1.1.1");
     SelectConnection(7);  // no such entry: nothing but the language
-    EXPECT_EQ(g_accountAddress, "1.1.1.1");
+    EXPECT_EQ(g_clientInfoValues.accountAddress, "1.1.1.1");
 }
 
 TEST_F(ClientInfoTest, KoreanBuiltInServersFollowServerTypeAndEdition) {
@@ -240,29 +246,29 @@ TEST_F(ClientInfoTest, KoreanBuiltInServersFollowServerTypeAndEdition) {
     };
     for (const Case& c : cases) {
         ResetClientInfo();
-        g_tokenEdition = c.edition;
+        g_startupState.tokenEdition = c.edition;
         Load(Document(std::string("<servicetype>korea</servicetype><servertype>") + c.serverType +
                       "</servertype>"));
-        EXPECT_EQ(g_accountAddress, c.address) << c.serverType;
-        EXPECT_EQ(g_accountPort, "6900") << c.serverType;
-        EXPECT_EQ(g_version, c.version) << c.serverType;
+        EXPECT_EQ(g_clientInfoValues.accountAddress, c.address) << c.serverType;
+        EXPECT_EQ(g_clientInfoValues.accountPort, "6900") << c.serverType;
+        EXPECT_EQ(g_clientInfoValues.version, c.version) << c.serverType;
         EXPECT_EQ(g_adminAids.size(), c.admins) << c.serverType;
         EXPECT_EQ(g_yellowAids.size(), c.yellows) << c.serverType;
-        EXPECT_TRUE(g_extendedSlot) << c.serverType;
-        EXPECT_EQ(g_companionProgram, c.companion) << c.serverType;
+        EXPECT_TRUE(g_clientInfoValues.extendedSlot) << c.serverType;
+        EXPECT_EQ(g_clientInfoValues.companionProgram, c.companion) << c.serverType;
     }
 }
 
 TEST_F(ClientInfoTest, ServiceFeatureFlagsAndListedIds) {
     Load(Document("<servicetype>indonesia</servicetype><servertype>primary</servertype>", Connection("")));
     SetServiceFeatureFlags(0, 7);
-    EXPECT_FALSE(g_nameBalloonLayout);
-    EXPECT_TRUE(g_nameBalloonBold);
+    EXPECT_FALSE(g_clientInfoValues.nameBalloonLayout);
+    EXPECT_TRUE(g_clientInfoValues.nameBalloonBold);
     EXPECT_EQ(IsServiceListedId(2000100), 255);
     EXPECT_EQ(IsServiceListedId(2000110), 0);
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     SetServiceFeatureFlags(1, 0);
-    EXPECT_TRUE(g_nameBalloonBold);
+    EXPECT_TRUE(g_clientInfoValues.nameBalloonBold);
     EXPECT_EQ(IsServiceListedId(2000100), 0);
 }
 

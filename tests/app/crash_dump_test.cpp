@@ -159,7 +159,8 @@ TEST(CrashDump, CrashedProgramWritesACompleteReportAndShowsTheDialog) {
         EXPECT_NE(dialog.find("[Solvane(tm) Error Handler] Unexpected program error occured !!!"),
                   std::string::npos)
             << dialog;
-        EXPECT_NE(dialog.find(dump + "\r\n"), std::string::npos) << dialog;
+        // The log line of the box ends where its text does, with the dump's name.
+        EXPECT_NE(dialog.find(dump + "\n"), std::string::npos) << dialog;
     }
 }
 

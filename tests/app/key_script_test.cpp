@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "support/log_capture.h"
 
 using Kind = CKeyScript::Step::Kind;
 
@@ -64,9 +65,13 @@ TEST(KeyScript, AWaitPastItsLimitEndsTheScript) {
     CKeyScript script;
     std::string error;
     ASSERT_TRUE(script.Parse("wait window 9999 200\nkey Return\n", error));
+    const testing_support::LogCapture log({platform::log::Category::Script});
     script.Advance();
     EXPECT_FALSE(script.IsDone());
     platform::SleepMs(250);
     script.Advance();
     EXPECT_TRUE(script.IsDone()) << "no key is typed after a wait that failed";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, platform::log::Level::Error);
+    EXPECT_EQ(log.Lines()[0].text, "key script line 1: still waiting after 200 ms (mode 0, state -1)");
 }

@@ -47,7 +47,8 @@ class LanguageTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetClientInfo();
-        m_kept.Keep(g_serviceType, g_codePage, g_charsetTagging);
+        m_kept.Keep(g_serviceSettings.serviceType, g_serviceSettings.codePage,
+                    g_serviceSettings.charsetTagging);
         setenv("LANG", "ko_KR.UTF-8", 1);
     }
     void TearDown() override {
@@ -57,8 +58,8 @@ protected:
     }
     // A language object for a service, made as the client information makes it.
     static void UseService(int serviceType, int codePage) {
-        g_serviceType = serviceType;
-        g_codePage = codePage;
+        g_serviceSettings.serviceType = serviceType;
+        g_serviceSettings.codePage = codePage;
     }
     testing_support::KeptValues m_kept;
 };
@@ -182,14 +183,14 @@ TEST_F(LanguageTest, CharsetTagsFollowTheSwitchAndTheChosenLanguage) {
     setenv("LANG", "de_DE.UTF-8", 1);
     CLanguage language;
     EXPECT_EQ(language.GetCharsetTag(true), "");
-    g_charsetTagging = true;
+    g_serviceSettings.charsetTagging = true;
     EXPECT_EQ(language.GetCharsetTag(true), "|00");  // German has no charset of its own
     bool handled = false;
     language.OnImeMessage(nullptr, WM_INPUTLANGCHANGE, 0, 0x0419, handled);
     EXPECT_TRUE(handled);
     EXPECT_EQ(language.GetCharsetTag(false), "|cc");
     EXPECT_EQ(language.GetCodePage(), 1251);
-    g_charsetTagging = false;
+    g_serviceSettings.charsetTagging = false;
     language.OnImeMessage(nullptr, WM_INPUTLANGCHANGE, 0, 0x0412, handled);
     EXPECT_EQ(language.GetCodePage(), 0);
 }
@@ -213,7 +214,7 @@ TEST_F(LanguageTest, ConstructionTakesFolderAndCodePageFromTheInstallation) {
     }
     UseService(15, 0);
     EXPECT_EQ(CLanguage().GetCodePage(), 1258);
-    g_charsetTagging = true;
+    g_serviceSettings.charsetTagging = true;
     UseService(1, 0);
     setenv("LANG", "ru_RU", 1);
     EXPECT_EQ(CLanguage().GetCodePage(), 1251);

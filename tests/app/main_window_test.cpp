@@ -5,6 +5,7 @@
 
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "support/fresh_state.h"
 
 using namespace platform;
@@ -17,7 +18,7 @@ class MainWndProcTest : public testing_support::FreshStateTest {
 protected:
     void SetUp() override {
         FreshStateTest::SetUp();
-        g_clientContext.m_isMouseExclusive = 0;
+        g_clientContext.Options().m_isMouseExclusive = 0;
         g_mouse.SetPosition(5, 5);
     }
 };
@@ -33,18 +34,18 @@ TEST(WindowPlacement, OffScreenPositionsAreCentredAndNegativeOnesClamped) {
 
 TEST_F(MainWndProcTest, CloseOnlyRequestsQuit) {
     EXPECT_EQ(Send(WM_CLOSE), 0);
-    EXPECT_EQ(g_quitRequested, 1);
+    EXPECT_EQ(g_mainWindowState.quitRequested, 1);
 }
 
 TEST_F(MainWndProcTest, ActivationFollowsNonClientActivateAndSetsRestore) {
     Send(WM_NCACTIVATE, 1);
-    EXPECT_EQ(g_isAppActive, 1);
+    EXPECT_EQ(g_mainWindowState.isAppActive, 1);
     EXPECT_EQ(Send(WM_ACTIVATE, WA_ACTIVE), 1);
-    EXPECT_EQ(g_needDisplayRestore, 1);
+    EXPECT_EQ(g_mainWindowState.needDisplayRestore, 1);
     Send(WM_NCACTIVATE, 0);
-    EXPECT_EQ(g_isAppActive, 0);
+    EXPECT_EQ(g_mainWindowState.isAppActive, 0);
     Send(WM_ENTERSIZEMOVE);
-    EXPECT_EQ(g_isAppActive, 0);
+    EXPECT_EQ(g_mainWindowState.isAppActive, 0);
 }
 
 TEST_F(MainWndProcTest, CursorOutsideTheClientAreaParksTheMouse) {
@@ -59,7 +60,7 @@ TEST_F(MainWndProcTest, MouseMoveSetsThePositionUnlessExclusiveAndActive) {
     Send(WM_MOUSEMOVE, 0, MakeLParam(30, 40));
     EXPECT_EQ(g_mouse.m_x, 30);
     EXPECT_EQ(g_mouse.m_y, 40);
-    g_clientContext.m_isMouseExclusive = 1;
+    g_clientContext.Options().m_isMouseExclusive = 1;
     SetAppActive(1);
     Send(WM_MOUSEMOVE, 0, MakeLParam(70, 80));
     EXPECT_EQ(g_mouse.m_x, 30);
@@ -73,5 +74,5 @@ TEST_F(MainWndProcTest, SystemCommandsAndFixedAnswers) {
     EXPECT_EQ(Send(WM_SYSCOMMAND, SC_SIZE, 0), 0);
     EXPECT_EQ(Send(WM_ERASEBKGND), 1);
     EXPECT_EQ(Send(WM_PAINT), 0);
-    EXPECT_EQ(g_quitRequested, 0);
+    EXPECT_EQ(g_mainWindowState.quitRequested, 0);
 }

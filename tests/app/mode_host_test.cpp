@@ -12,6 +12,7 @@
 #include "app/mode.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
@@ -60,7 +61,7 @@ protected:
         FreshStateTest::SetUp();
         g_events.clear();
         m_kept.Keep(g_modeHost).m_createMode = CreateScriptedMode;
-        m_kept.Keep(g_clientContext.m_bgmVolume) = 0;  // the exits' fades then end at once
+        m_kept.Keep(g_clientContext.Options().m_bgmVolume) = 0;  // the exits' fades then end at once
     }
     void TearDown() override {
         g_bgmFadeThreads.StopAll();  // the exits' fades read the options the next test sets
@@ -81,10 +82,10 @@ TEST_F(ModeHostTest, SwitchRunsTheNextModeWithItsMapAndQuitEndsTheLoop) {
 }
 
 TEST_F(ModeHostTest, QuitFlagAndUnknownModesEndTheHost) {
-    g_quitRequested = 1;
+    g_mainWindowState.quitRequested = 1;
     g_modeHost.Run(0, "login.rsw");
     EXPECT_TRUE(g_events.empty());
-    g_quitRequested = 0;
+    g_mainWindowState.quitRequested = 0;
     g_modeHost.Run(7, "login.rsw");
     EXPECT_TRUE(g_events.empty());
     EXPECT_EQ(g_modeHost.m_isRunning, 0);
@@ -102,8 +103,8 @@ TEST(ModeBase, ScreenshotMessageKeepsTheCaptionWhenNoneIsGiven) {
 using ModeBalloon = testing_support::FreshStateTest;
 
 TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
-    g_renderer = new CSceneRenderer(4, nullptr);  // the screen size is the renderer's
-    g_renderer->SetScreenSize(800, 600);
+    g_sceneRendererState.renderer = new CSceneRenderer(4, nullptr);  // the screen size is the renderer's
+    g_sceneRendererState.renderer->SetScreenSize(800, 600);
     CMode mode;
     EXPECT_EQ(mode.ShowBalloonText("", 0, 0, 0), 0);
     ASSERT_EQ(mode.ShowBalloonText("a_b", -50, 10, 0x00112233), 1);
@@ -122,11 +123,11 @@ TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
 TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
     WaitForFades();
     testing_support::KeptValues kept;
-    kept.Keep(g_clientContext.m_bgmVolume) = 0;
+    kept.Keep(g_clientContext.Options().m_bgmVolume) = 0;
     EXPECT_EQ(BgmFadeThreadProc(100), -1);
     EXPECT_EQ(g_runningBgmFades.load(), 0);
 
-    g_clientContext.m_bgmVolume = 100;
+    g_clientContext.Options().m_bgmVolume = 100;
     SetBgmVolume(3);
     EXPECT_EQ(BgmFadeThreadProc(20), 0);
     EXPECT_EQ(GetBgmVolume(), 19);
@@ -138,7 +139,7 @@ TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
 TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     WaitForFades();
     testing_support::KeptValues kept;
-    kept.Keep(g_clientContext.m_bgmVolume) = 100;
+    kept.Keep(g_clientContext.Options().m_bgmVolume) = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
     // Under load the older thread may start late: the newer fade must find it running.
@@ -157,13 +158,12 @@ TEST_F(ModeCursor, AMissingCursorIsReportedOnceWithoutABox) {
     const testing_support::GameFolder folder;
     testing_support::BoxRecorder boxes;
     CMode mode;
-    testing::internal::CaptureStderr();
+    testing_support::LogCapture log({platform::log::Category::Ui});
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(mode.DrawCursor(), 0);
-    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(boxes.boxes.empty());
-    size_t reports = 0;
-    for (size_t at = log.find("[Error]"); at != std::string::npos; at = log.find("[Error]", at + 1))
-        ++reports;
-    EXPECT_EQ(reports, 4u) << log;  // the reader's and the cache's words, for the action and the sprite
-    EXPECT_NE(log.find("[Error] ResourceError : Can't find file cursors.act"), std::string::npos) << log;
+    // The reader's and the cache's words, for the action and the sprite.
+    EXPECT_EQ(log.Count("[Error] "), 4u);
+    EXPECT_EQ(log.Count("[Error] ResourceError : Can't find file cursors.act"), 1u);
+    for (const testing_support::LogLine& line : log.Lines())
+        EXPECT_EQ(line.level, platform::log::Level::Error) << line.text;
 }

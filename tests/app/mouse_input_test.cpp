@@ -173,7 +173,7 @@ class FrameTimer : public ::testing::Test {
 protected:
     void SetUp() override {
         SetTimerClock(FakeNow);
-        m_kept.Keep(g_frameSkip);
+        m_kept.Keep(g_frameTimer.frameSkip);
     }
     void TearDown() override { SetTimerClock(nullptr); }
     testing_support::KeptValues m_kept;
@@ -197,7 +197,7 @@ TEST_F(FrameTimer, CountsWholePeriodsAndKeepsTheRest) {
     };
     for (const Step& s : steps) {
         g_fakeNow = s.now;
-        g_frameSkip = s.skip;
+        g_frameTimer.frameSkip = s.skip;
         EXPECT_EQ(GetElapsedFrames(), s.frames) << s.now;
     }
 }

@@ -65,7 +65,7 @@ protected:
         ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
         g_setupOptions.soundMode = 1;
         ASSERT_TRUE(InitSoundSystem());
-        registry::DeleteValue(Root::LocalMachine, g_regPath, "BINKMODE");
+        registry::DeleteValue(Root::LocalMachine, g_clientInfoValues.regPath, "BINKMODE");
         Message drop;
         while (PeekMessage(drop)) {
         }
@@ -77,7 +77,7 @@ protected:
     }
 
     static std::optional<uint32_t> StoredMode() {
-        return registry::QueryDword(Root::LocalMachine, g_regPath, "BINKMODE");
+        return registry::QueryDword(Root::LocalMachine, g_clientInfoValues.regPath, "BINKMODE");
     }
     // The colour in the middle of the screen as 0x00RRGGBB.
     static uint32_t CentreColor() {
@@ -168,7 +168,7 @@ TEST_F(OpeningMovieTest, KeysSkipAndSetTheSeenMode) {
 
 TEST_F(OpeningMovieTest, SeenModeSkipsOnlyAtStartUp) {
     ASSERT_TRUE(WriteMovie("openning.bik", TenFrameClip()));
-    registry::SetDword(Root::LocalMachine, g_regPath, "BINKMODE", 1);
+    registry::SetDword(Root::LocalMachine, g_clientInfoValues.regPath, "BINKMODE", 1);
     g_openingMovie.Play(1);
     EXPECT_EQ(g_openingMovie.GetShownFrames(), 0);
     g_openingMovie.Play(0);

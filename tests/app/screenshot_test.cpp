@@ -8,7 +8,6 @@
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mode.h"
-#include "context/client_context.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/check_file_name.h"
@@ -51,14 +50,14 @@ TEST(ScreenShotDateLine, AccountLettersDropLeadingZerosOnly) {
 TEST(ScreenShotNames, NumbersGoUpAndSkipNamesOnDisk) {
     testing_support::TempDir dir;
     testing_support::KeptValues kept;
-    kept.Keep(g_screenShotCounter) = 0;
+    kept.Keep(g_screenShotCounter.next) = 0;
     const std::string base = dir.path() + "\\screenWorld";
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "000.jpg");
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "001.jpg");
     testing_support::WriteFile(dir / "screenWorld002.bmp", "x");
     testing_support::WriteFile(dir / "SCREENWORLD003.BMP", "x");
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, true), base + "004.bmp");
-    EXPECT_EQ(g_screenShotCounter, 5);
+    EXPECT_EQ(g_screenShotCounter.next, 5);
 }
 
 TEST(ScreenShotNames, CaptionServerAndServiceShapeTheName) {
@@ -67,7 +66,7 @@ TEST(ScreenShotNames, CaptionServerAndServiceShapeTheName) {
     CheckFileName(caption);
     CheckFileName(server);
     testing_support::KeptValues kept;
-    kept.Keep(g_screenShotCounter) = 0;
+    kept.Keep(g_screenShotCounter.next) = 0;
     EXPECT_EQ(NextScreenShotName(dir.path(), caption, server, 0, false),
               dir.path() + "\\a_bscreenWorld_2000.jpg");
     // Service type 15: no server name, and never ".bmp".
@@ -85,8 +84,8 @@ TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     testing_support::BoxRecorder boxes;
     testing_support::KeptValues kept;
     CMode mode;
-    kept.Keep(g_screenShotCounter) = 0;
-    kept.Keep(g_programFolder) = dir.path();
+    kept.Keep(g_screenShotCounter.next) = 0;
+    kept.Keep(g_mainWindowState.programFolder) = dir.path();
     mode.m_screenShotCaption = "cap";
     mode.ProcessScreenShot();
     EXPECT_FALSE(std::filesystem::exists(dir / "ScreenShot"));
@@ -98,15 +97,15 @@ TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ScreenShot"));
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "");
-    EXPECT_EQ(g_screenShotCounter, 1);
+    EXPECT_EQ(g_screenShotCounter.next, 1);
 
     // A program folder that is a file: no folder can be made; the caption stays for the next try.
     testing_support::WriteFile(dir / "file", "x");
-    g_programFolder = dir / "file";
+    g_mainWindowState.programFolder = dir / "file";
     mode.m_screenShotRequest = 1;
     mode.m_screenShotCaption = "cap";
     mode.ProcessScreenShot();
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "cap");
-    EXPECT_EQ(g_screenShotCounter, 1);
+    EXPECT_EQ(g_screenShotCounter.next, 1);
 }

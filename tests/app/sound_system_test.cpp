@@ -7,6 +7,7 @@
 
 #include "app/mode.h"
 #include "context/client_context.h"
+#include "context/options.h"
 #include "support/sound_fixture.h"
 #include "support/test_env.h"
 
@@ -260,7 +261,7 @@ TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {
     TempDir dir;
     WriteFile(dir / "a.wav", WriteToneWave({}, 200));
     PlayBgm(dir / "a.wav", 0);
-    g_clientContext.m_bgmVolume = 100;
+    g_clientContext.Options().m_bgmVolume = 100;
     SetBgmVolume(0);
     // Fades started together: the newest must step even when the older ones are still waiting.
     for (int i = 0; i < 4; ++i) StartBgmFade(127);  // about 1.3 s of steps
@@ -283,8 +284,12 @@ TEST_F(SoundSystemTest, StartsWithoutAnAudioDevice) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    const testing_support::LogCapture log({platform::log::Category::Sound});
     Start(2);
     EXPECT_TRUE(snd::IsSilentDevice());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, platform::log::Level::Warn);
+    EXPECT_TRUE(log.Lines()[0].text.starts_with("no audio device (")) << log.Lines()[0].text;
     EXPECT_EQ(snd::InspectSamples().size(), 48u);
     if (previous) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

@@ -40,11 +40,13 @@ protected:
     void SetUp() override {
         g_now = kStart;
         SetScheduleClock(TestClock);
+        CTimeScheduler::DestroyInstance();
         ASSERT_TRUE(CTimeScheduler::CreateInstance());
         InGame(true);
     }
     void TearDown() override {
         CTimeScheduler::DestroyInstance();
+        CTimeScheduler::CreateInstance();
         SetScheduleClock(nullptr);
         InGame(false);
     }

@@ -20,7 +20,7 @@ class WordFilterTest : public testing::Test {
 protected:
     WordFilterTest() {
         testing_support::RebuildProgramState();
-        g_codePage = 949;
+        g_serviceSettings.codePage = 949;
         WriteFile(m_dir / "data/manner.txt", "ABC\r\n욕설\r\n// zz\r\n \t \r\nzz  \r\n");
     }
     ~WordFilterTest() override { testing_support::RebuildProgramState(); }

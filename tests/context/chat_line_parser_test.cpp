@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "context/context_owners.h"
+#include "context/game_option_flags.h"
+#include "context/options.h"
+#include "context/slash_commands.h"
 #include "context_fixture.h"
 #include "core/msg_string_table.h"
 
@@ -21,17 +25,17 @@ class ChatLineParser : public ContextTest {
 protected:
     ChatLineParser() {
         g_seen = Seen{};
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.getEffectVolume = [] { return 77; };
         o.setChatText = [](const std::string& text) { g_seen.chatText = text; };
         o.showChatLine = [](const char* text, uint32_t colour) {
             g_seen.chatLines.push_back(text + std::string(colour == 0x64ffff ? "" : " (colour?)"));
         };
         o.setPendingStatRaise = [](int stat, uint8_t count) { g_seen.stat = stat, g_seen.statCount = count; };
-        g_clientContext.m_bgmVolume = 55;
-        g_serviceType = 0;  // the built-in Korean message texts supply the message words
+        g_clientContext.Options().m_bgmVolume = 55;
+        g_serviceSettings.serviceType = 0;  // the built-in Korean message texts supply the message words
         LoadMsgStringTable();
-        g_clientContext.InitSlashCommands();
+        g_clientContext.SlashCommands().InitSlashCommands();
     }
 };
 
@@ -92,29 +96,30 @@ TEST_F(ChatLineParser, LinesAndTheirTalkTypesArgumentsAndMessageStart) {
         SCOPED_TRACE(c.line);
         std::string args[3];
         int talkType = -99;
-        EXPECT_EQ(g_clientContext.ParseSlashCommand(c.line, talkType, args), c.result);
+        EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand(c.line, talkType, args), c.result);
         EXPECT_EQ(talkType, c.talkType);
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(args[i], i < c.args.size() ? c.args[i] : "") << i;
     }
     std::string args[3];
     int talkType = -99;
-    EXPECT_EQ(g_clientContext.ParseSlashCommand(nullptr, talkType, args), -1);
+    EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand(nullptr, talkType, args), -1);
     EXPECT_EQ(talkType, 3);
 }
 
 TEST_F(ChatLineParser, SideEffects) {
     std::string args[3];
     int talkType = 0;
-    EXPECT_EQ(g_clientContext.ParseSlashCommand("/mineffect", talkType, args), 0);
+    EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand("/mineffect", talkType, args), 0);
     EXPECT_EQ(talkType, 20);
-    EXPECT_EQ(g_clientContext.m_isMinEffect, 1);
-    EXPECT_EQ(g_clientContext.m_isMinEffectUser, 1);
-    EXPECT_EQ(g_clientContext.ParseSlashCommand("/최소화", talkType, args), 0);  // message 698
-    EXPECT_EQ(g_clientContext.m_isMinEffect, 0);
-    EXPECT_EQ(g_clientContext.m_isMinEffectUser, 0);
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffect, 1);
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffectUser, 1);
+    EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand("/최소화", talkType, args),
+              0);  // message 698
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffect, 0);
+    EXPECT_EQ(g_clientContext.GameOptionFlags().m_isMinEffectUser, 0);
     EXPECT_EQ(g_seen.chatLines, (std::vector<std::string>{"이펙트 간략화 On", "이펙트 간략화 Off"}));
 
-    EXPECT_EQ(g_clientContext.ParseSlashCommand("/hi Bob how are you", talkType, args), -1);
+    EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand("/hi Bob how are you", talkType, args), -1);
     EXPECT_EQ(talkType, 150);
     EXPECT_EQ(args[0], "Bob");
     EXPECT_EQ(g_seen.chatText, "Bob how are you ");
@@ -131,7 +136,7 @@ TEST_F(ChatLineParser, SideEffects) {
         {"/agi+ -1", 1, 0xFF},
     };
     for (const Stat& s : stats) {
-        EXPECT_EQ(g_clientContext.ParseSlashCommand(s.line, talkType, args), 0) << s.line;
+        EXPECT_EQ(g_clientContext.SlashCommands().ParseSlashCommand(s.line, talkType, args), 0) << s.line;
         EXPECT_EQ(talkType, 136);
         EXPECT_EQ(g_seen.stat, s.stat) << s.line;
         EXPECT_EQ(g_seen.statCount, s.count) << s.line;
@@ -139,7 +144,7 @@ TEST_F(ChatLineParser, SideEffects) {
 }
 
 TEST_F(ChatLineParser, SlashTableOrderAndDoubledWords) {
-    const auto& table = g_clientContext.m_slashCommands;
+    const auto& table = g_clientContext.SlashCommands().m_slashCommands;
     EXPECT_TRUE(std::is_sorted(
         table.begin(), table.end(),
         [](const SlashCommandEntry& a, const SlashCommandEntry& b) { return a.word < b.word; }));
@@ -152,27 +157,27 @@ TEST_F(ChatLineParser, SlashTableOrderAndDoubledWords) {
     };
     EXPECT_EQ(numbersOf("/help"), (std::vector<uint32_t>{14, 77}));
     EXPECT_EQ(numbersOf("/ㅈ"), (std::vector<uint32_t>{6, 131}));
-    EXPECT_EQ(g_clientContext.FindSlashCommand("/help"), 14);
-    EXPECT_EQ(g_clientContext.FindSlashCommand("/ㅈ"), 6);
-    EXPECT_EQ(g_clientContext.FindSlashCommand("/!"), 29);   // message 544
-    EXPECT_EQ(g_clientContext.FindSlashCommand("/응"), 85);  // message 573
-    EXPECT_EQ(g_clientContext.FindSlashCommand("/he"), 3);
-    EXPECT_EQ(g_clientContext.FindSlashCommand("/noctrl"), 108);
-    EXPECT_EQ(g_clientContext.m_commandList.size(), 20u);
-    EXPECT_EQ(g_clientContext.m_commandList.front().word, "/haerang");
-    ASSERT_EQ(g_clientContext.m_windowShortcuts.size(), 17u);
-    EXPECT_STREQ(g_clientContext.m_windowShortcuts[3].name, "Option");
-    EXPECT_EQ(g_clientContext.m_windowShortcuts[3].keyCode, 79u);
-    EXPECT_STREQ(g_clientContext.m_windowShortcutKeyTexts[16], "Alt + J");
+    EXPECT_EQ(g_clientContext.SlashCommands().FindSlashCommand("/help"), 14);
+    EXPECT_EQ(g_clientContext.SlashCommands().FindSlashCommand("/ㅈ"), 6);
+    EXPECT_EQ(g_clientContext.SlashCommands().FindSlashCommand("/!"), 29);   // message 544
+    EXPECT_EQ(g_clientContext.SlashCommands().FindSlashCommand("/응"), 85);  // message 573
+    EXPECT_EQ(g_clientContext.SlashCommands().FindSlashCommand("/he"), 3);
+    EXPECT_EQ(g_clientContext.SlashCommands().FindSlashCommand("/noctrl"), 108);
+    EXPECT_EQ(g_clientContext.SlashCommands().m_commandList.size(), 20u);
+    EXPECT_EQ(g_clientContext.SlashCommands().m_commandList.front().word, "/haerang");
+    ASSERT_EQ(g_clientContext.SlashCommands().m_windowShortcuts.size(), 17u);
+    EXPECT_STREQ(g_clientContext.SlashCommands().m_windowShortcuts[3].name, "Option");
+    EXPECT_EQ(g_clientContext.SlashCommands().m_windowShortcuts[3].keyCode, 79u);
+    EXPECT_STREQ(g_clientContext.SlashCommands().m_windowShortcutKeyTexts[16], "Alt + J");
 
     const size_t all = table.size();
-    g_serverType = 3;
-    g_serviceType = 12;
-    g_clientContext.m_windowShortcuts.clear();
-    g_clientContext.InitSlashCommands();
+    g_serviceSettings.serverType = 3;
+    g_serviceSettings.serviceType = 12;
+    g_clientContext.SlashCommands().m_windowShortcuts.clear();
+    g_clientContext.SlashCommands().InitSlashCommands();
     EXPECT_EQ(table.size(), all - 4);
-    EXPECT_EQ(g_clientContext.FindSlashCommand("/noctrl"), 3);
-    EXPECT_STREQ(g_clientContext.m_windowShortcuts[3].name, "Configura\xE7\xE3o");
+    EXPECT_EQ(g_clientContext.SlashCommands().FindSlashCommand("/noctrl"), 3);
+    EXPECT_STREQ(g_clientContext.SlashCommands().m_windowShortcuts[3].name, "Configura\xE7\xE3o");
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // The client context as a whole: start-up on an empty game folder and the Korean texts it holds.
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/lua_data_files.h"
+#include "context/options.h"
+#include "context/small_queries.h"
+#include "context/text_tables.h"
 
 #include "context_fixture.h"
 #include "platform/fs.h"
@@ -20,24 +25,24 @@ TEST_F(ClientContextStart, ResetAndCreateOnAnEmptyGameFolderGiveTheDefaultsWitho
     EXPECT_EQ(*folder, platform::fs::ProgramDirectory() + "/");
 
     const CClientContext& c = g_clientContext;
-    ASSERT_NE(c.GetLuaHost(), nullptr);
-    EXPECT_EQ(c.m_canDragWnd, 0);
-    EXPECT_TRUE(c.m_shadowFactors.empty());
-    EXPECT_EQ(c.m_mapPosGroupCount, -1);
-    EXPECT_EQ(c.m_bgmVolume, 100);
-    EXPECT_EQ(c.m_bShowSkillDescript, 0);  // the option's default, not the reset value
-    EXPECT_EQ(c.m_isShowWhisperWnd, 1);
-    EXPECT_EQ(c.m_bShowBattleFieldIcon, 1);
-    EXPECT_EQ(c.m_isMouseExclusive, 1);
+    ASSERT_NE(c.LuaDataFiles().GetLuaHost(), nullptr);
+    EXPECT_EQ(c.LuaDataFiles().m_canDragWnd, 0);
+    EXPECT_TRUE(c.LuaDataFiles().m_shadowFactors.empty());
+    EXPECT_EQ(c.TextTables().m_mapPosGroupCount, -1);
+    EXPECT_EQ(c.Options().m_bgmVolume, 100);
+    EXPECT_EQ(c.Options().m_bShowSkillDescript, 0);  // the option's default, not the reset value
+    EXPECT_EQ(c.Options().m_isShowWhisperWnd, 1);
+    EXPECT_EQ(c.Options().m_bShowBattleFieldIcon, 1);
+    EXPECT_EQ(c.Options().m_isMouseExclusive, 1);
     EXPECT_EQ(c.m_display.width, 640);
     EXPECT_EQ(c.m_display.height, 480);
     EXPECT_EQ(c.m_display.bitPerPixel, 16);
     EXPECT_EQ(c.m_display.spriteMode, 2);
-    EXPECT_EQ(c.m_petJob, -1);
-    EXPECT_EQ(c.m_homunKind, -1);
-    EXPECT_EQ(c.m_mercKind, -1);
-    EXPECT_EQ(c.m_companionId4, -1);
-    EXPECT_EQ(c.m_mercName, "\xBF\xEB\xBA\xB4");
+    EXPECT_EQ(c.Companions().m_petJob, -1);
+    EXPECT_EQ(c.Companions().m_homunKind, -1);
+    EXPECT_EQ(c.Companions().m_mercKind, -1);
+    EXPECT_EQ(c.SmallQueries().m_companionId4, -1);
+    EXPECT_EQ(c.Companions().m_mercName, "\xBF\xEB\xBA\xB4");
 }
 
 // Every client target holds its Korean literals as CP949 bytes; a build without the code-page

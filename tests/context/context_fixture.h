@@ -7,6 +7,7 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "support/game_folder.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
@@ -20,8 +21,8 @@ protected:
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
         // Not the Korean service, whose start also installs the embedded fonts.
-        m_kept.Keep(g_serviceType) = 3;
-        m_kept.Keep(g_serverType) = 0;
+        m_kept.Keep(g_serviceSettings.serviceType) = 3;
+        m_kept.Keep(g_serviceSettings.serverType) = 0;
     }
     ~ContextTest() override {
         g_clientContextObject.Destroy();
@@ -40,11 +41,11 @@ protected:
 
     // A Lua host with the scripts of a test run in it, as the load list would leave it.
     CLuaHost& Host() {
-        if (!g_clientContext.m_luaHost) {
-            g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-            g_clientContext.m_luaHost->Open();
+        if (!g_clientContext.LuaDataFiles().m_luaHost) {
+            g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+            g_clientContext.LuaDataFiles().m_luaHost->Open();
         }
-        return *g_clientContext.m_luaHost;
+        return *g_clientContext.LuaDataFiles().m_luaHost;
     }
     bool Run(const std::string& source) {
         return Host().RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/floor_hooks.h"
+#include "context/context_owners.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
+#include "context/shortcut_slots.h"
+#include "context/state_resets.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
+#include "main/floor_hooks.h"
 
 namespace {
 
@@ -24,7 +29,7 @@ class EquipmentSets : public ContextTest {
 protected:
     EquipmentSets() {
         s_calls.clear();
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.sendWindowMsg = [](int id, int message) {
             s_calls.push_back(std::to_string(id) + ":" + std::to_string(message));
         };
@@ -55,7 +60,7 @@ TEST(EquipSlots, EveryLocationGivesItsSlots) {
     for (const LocationCase& c : cases) {
         SCOPED_TRACE(c.location);
         int out[3] = {7, 7, 7};
-        EXPECT_EQ(CClientContext::GetEquipSlotsFromLocation(c.location, out), c.result);
+        EXPECT_EQ(CEquipmentSets::GetEquipSlotsFromLocation(c.location, out), c.result);
         EXPECT_EQ(std::vector<int>(out, out + 3), std::vector<int>(c.slots, c.slots + 3));
     }
 }
@@ -63,8 +68,8 @@ TEST(EquipSlots, EveryLocationGivesItsSlots) {
 TEST_F(EquipmentSets, EveryMaskFindsTheRecordItWouldReplace) {
     CClientContext& c = g_clientContext;
     for (int i = 0; i < 10; ++i) {
-        c.m_equip[i] = MakeWorn(100 + i, 0);
-        c.m_specialEquip[i] = MakeWorn(200 + i, 0);
+        c.EquipmentSets().m_equip[i] = MakeWorn(100 + i, 0);
+        c.ShortcutSlots().m_specialEquip[i] = MakeWorn(200 + i, 0);
     }
     struct MaskCase {
         uint32_t mask;
@@ -83,37 +88,37 @@ TEST_F(EquipmentSets, EveryMaskFindsTheRecordItWouldReplace) {
         SCOPED_TRACE(m.mask);
         InventoryItem item = MakeWorn(1, 0);
         item.m_location = m.mask;
-        const InventoryItem* found = c.FindEquippedRecordForItem(item);
+        const InventoryItem* found = c.EquipmentSets().FindEquippedRecordForItem(item);
         EXPECT_EQ(found ? found->m_itemIndex : 0, m.index);
     }
-    c.m_equip[0].m_num = 0;  // a free slot replaces nothing
+    c.EquipmentSets().m_equip[0].m_num = 0;  // a free slot replaces nothing
     InventoryItem head = MakeWorn(1, 0);
     head.m_location = 1;
-    EXPECT_EQ(c.FindEquippedRecordForItem(head), nullptr);
+    EXPECT_EQ(c.EquipmentSets().FindEquippedRecordForItem(head), nullptr);
 
-    c.m_inventory = {MakeWorn(40, 0, 1750)};
-    c.SetArrowIndex(40);
-    EXPECT_EQ(c.FindEquippedRecordForItem(MakeWorn(41, 32768))->m_itemIndex, 40);
-    EXPECT_EQ(c.FindEquippedRecordForItem(MakeWorn(40, 32768)), nullptr);
-    EXPECT_EQ(c.FindEquippedRecordForItem(MakeWorn(41, 1)), nullptr);  // worn elsewhere
+    c.ItemLists().m_inventory = {MakeWorn(40, 0, 1750)};
+    c.EquipmentSets().SetArrowIndex(40);
+    EXPECT_EQ(c.EquipmentSets().FindEquippedRecordForItem(MakeWorn(41, 32768))->m_itemIndex, 40);
+    EXPECT_EQ(c.EquipmentSets().FindEquippedRecordForItem(MakeWorn(40, 32768)), nullptr);
+    EXPECT_EQ(c.EquipmentSets().FindEquippedRecordForItem(MakeWorn(41, 1)), nullptr);  // worn elsewhere
 }
 
 TEST_F(EquipmentSets, EquippedItemsAndTheArrow) {
     CClientContext& c = g_clientContext;
-    c.SetEquipItem(MakeWorn(5, 7168));
-    for (int slot : {0, 8, 9}) EXPECT_EQ(c.GetEquippedItem(slot).m_itemIndex, 5);
-    EXPECT_EQ(c.GetEquippedItem(1).m_itemIndex, 0);
-    EXPECT_EQ(c.GetEquippedItem(10).m_itemIndex, 0);
-    EXPECT_TRUE(c.IsEquippedIndex(5));
-    EXPECT_FALSE(c.IsEquippedIndex(0));  // even with no arrow index
-    EXPECT_EQ(c.GetEquippedItem(15).m_itemIndex, 0);
-    c.SetArrowIndex(9);  // not in the inventory
-    EXPECT_EQ(c.GetEquippedItem(15).m_itemIndex, 0);
-    EXPECT_TRUE(c.IsEquippedIndex(9));
-    c.m_inventory = {MakeWorn(9, 0, 1750)};
-    EXPECT_EQ(c.GetEquippedItem(15).GetItemId(), 1750);
-    c.ClearEquip();
-    EXPECT_FALSE(c.IsEquippedIndex(5));
+    c.EquipmentSets().SetEquipItem(MakeWorn(5, 7168));
+    for (int slot : {0, 8, 9}) EXPECT_EQ(c.EquipmentSets().GetEquippedItem(slot).m_itemIndex, 5);
+    EXPECT_EQ(c.EquipmentSets().GetEquippedItem(1).m_itemIndex, 0);
+    EXPECT_EQ(c.EquipmentSets().GetEquippedItem(10).m_itemIndex, 0);
+    EXPECT_TRUE(c.EquipmentSets().IsEquippedIndex(5));
+    EXPECT_FALSE(c.EquipmentSets().IsEquippedIndex(0));  // even with no arrow index
+    EXPECT_EQ(c.EquipmentSets().GetEquippedItem(15).m_itemIndex, 0);
+    c.EquipmentSets().SetArrowIndex(9);  // not in the inventory
+    EXPECT_EQ(c.EquipmentSets().GetEquippedItem(15).m_itemIndex, 0);
+    EXPECT_TRUE(c.EquipmentSets().IsEquippedIndex(9));
+    c.ItemLists().m_inventory = {MakeWorn(9, 0, 1750)};
+    EXPECT_EQ(c.EquipmentSets().GetEquippedItem(15).GetItemId(), 1750);
+    c.EquipmentSets().ClearEquip();
+    EXPECT_FALSE(c.EquipmentSets().IsEquippedIndex(5));
 }
 
 TEST_F(EquipmentSets, ViewedSetsCopyWithTheirDisplayValues) {
@@ -123,23 +128,23 @@ TEST_F(EquipmentSets, ViewedSetsCopyWithTheirDisplayValues) {
     item.m_category = 1;
     item.m_extraValue = 77;
     item.m_extraValue2 = 88;
-    c.SetViewedEquipItem(item);
+    c.EquipmentSets().SetViewedEquipItem(item);
     for (int slot : {8, 9}) {
-        const InventoryItem viewed = c.GetViewedEquipItem(slot);
+        const InventoryItem viewed = c.EquipmentSets().GetViewedEquipItem(slot);
         EXPECT_EQ(viewed.m_num, 1);
         EXPECT_EQ(viewed.m_category, 1);
         EXPECT_EQ(viewed.m_extraValue, 77u);
         EXPECT_EQ(viewed.m_extraValue2, 88);
     }
     item.m_wearState = 7168;
-    c.SetViewedSpecialEquipItem(item);
-    for (int slot : {0, 8, 9}) EXPECT_EQ(c.GetViewedSpecialItem(slot).m_itemIndex, 3);
-    EXPECT_EQ(c.GetViewedSpecialItem(15).m_itemIndex, 0);
-    EXPECT_EQ(c.GetViewedEquipItem(15).m_itemIndex, 0);
-    c.ClearViewedEquip();
-    c.ClearViewedSpecialEquip();
-    EXPECT_EQ(c.GetViewedEquipItem(8).m_num, 0);
-    EXPECT_EQ(c.GetViewedSpecialItem(0).m_num, 0);
+    c.ShortcutSlots().SetViewedSpecialEquipItem(item);
+    for (int slot : {0, 8, 9}) EXPECT_EQ(c.ShortcutSlots().GetViewedSpecialItem(slot).m_itemIndex, 3);
+    EXPECT_EQ(c.ShortcutSlots().GetViewedSpecialItem(15).m_itemIndex, 0);
+    EXPECT_EQ(c.EquipmentSets().GetViewedEquipItem(15).m_itemIndex, 0);
+    c.EquipmentSets().ClearViewedEquip();
+    c.ShortcutSlots().ClearViewedSpecialEquip();
+    EXPECT_EQ(c.EquipmentSets().GetViewedEquipItem(8).m_num, 0);
+    EXPECT_EQ(c.ShortcutSlots().GetViewedSpecialItem(0).m_num, 0);
 }
 
 TEST_F(EquipmentSets, WearingMovesTheItemOutOfTheInventory) {
@@ -147,38 +152,38 @@ TEST_F(EquipmentSets, WearingMovesTheItemOutOfTheInventory) {
     InventoryItem helm = MakeWorn(6, 256);
     InventoryItem costume = MakeWorn(7, 1024);
     costume.m_category = 1;
-    c.m_inventory = {helm, costume};
-    c.WearInventoryItem(helm);
-    c.WearInventoryItem(costume);
-    EXPECT_EQ(c.GetEquippedItem(8).m_itemIndex, 6);
-    EXPECT_EQ(c.m_specialEquip[8].m_itemIndex, 7);
-    EXPECT_EQ(c.m_specialEquip[8].m_category, 2);  // worn now
-    EXPECT_EQ(c.GetInventoryCount(), 0);
+    c.ItemLists().m_inventory = {helm, costume};
+    c.EquipmentSets().WearInventoryItem(helm);
+    c.EquipmentSets().WearInventoryItem(costume);
+    EXPECT_EQ(c.EquipmentSets().GetEquippedItem(8).m_itemIndex, 6);
+    EXPECT_EQ(c.ShortcutSlots().m_specialEquip[8].m_itemIndex, 7);
+    EXPECT_EQ(c.ShortcutSlots().m_specialEquip[8].m_category, 2);  // worn now
+    EXPECT_EQ(c.ItemLists().GetInventoryCount(), 0);
     const std::vector<std::string> once = {"chat " + std::to_string(0xC8FF00) + " kind 6", "50:60"};
     EXPECT_EQ(s_calls, (std::vector<std::string>{once[0], once[1], once[0], once[1]}));
 
     s_calls.clear();
-    EXPECT_TRUE(c.RemoveSpecialEquipItem(1024));
-    EXPECT_EQ(c.m_specialEquip[8].m_num, 0);
-    ASSERT_EQ(c.GetInventoryCount(), 1);
-    EXPECT_EQ(c.GetInventoryItem(7).m_wearState, 0u);
+    EXPECT_TRUE(c.ShortcutSlots().RemoveSpecialEquipItem(1024));
+    EXPECT_EQ(c.ShortcutSlots().m_specialEquip[8].m_num, 0);
+    ASSERT_EQ(c.ItemLists().GetInventoryCount(), 1);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(7).m_wearState, 0u);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"chat 255 kind 6", "50:60"}));
 
     s_calls.clear();
-    c.RemoveSpecialEquipItem(0);  // no slot: only the redraw
-    EXPECT_EQ(c.GetInventoryCount(), 1);
+    c.ShortcutSlots().RemoveSpecialEquipItem(0);  // no slot: only the redraw
+    EXPECT_EQ(c.ItemLists().GetInventoryCount(), 1);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"50:60"}));
-    c.SetArrowIndex(7);
-    c.RemoveSpecialEquipItem(32768);
-    EXPECT_EQ(c.m_arrowIndex, 0);
+    c.EquipmentSets().SetArrowIndex(7);
+    c.ShortcutSlots().RemoveSpecialEquipItem(32768);
+    EXPECT_EQ(c.EquipmentSets().m_arrowIndex, 0);
 }
 
 // The redraws and the game mode's arrow icon recorded too; the game mode runs or not.
 class EquipmentRemoval : public EquipmentSets {
 protected:
     EquipmentRemoval() {
-        g_clientContext.m_owners.invalidateDataWindows = [] { s_calls.push_back("redraw"); };
-        g_clientContext.m_owners.showArrowState = [](bool equipped) {
+        g_clientContext.Owners().invalidateDataWindows = [] { s_calls.push_back("redraw"); };
+        g_clientContext.Owners().showArrowState = [](bool equipped) {
             s_calls.push_back(equipped ? "arrow on" : "arrow off");
         };
     }
@@ -191,12 +196,12 @@ protected:
 TEST_F(EquipmentRemoval, TheArrowClearsItsIndexAndItsIconInTheGameModeOnly) {
     CClientContext& c = g_clientContext;
     RunGameMode(false);
-    c.SetArrowIndex(7);
+    c.EquipmentSets().SetArrowIndex(7);
     EXPECT_EQ(s_calls, std::vector<std::string>{"redraw"});
     RunGameMode(true);
     s_calls.clear();
-    EXPECT_TRUE(c.TakeOffEquipment(CClientContext::kArrowLocation));
-    EXPECT_EQ(c.m_arrowIndex, 0);
+    EXPECT_TRUE(c.StateResets().TakeOffEquipment(CEquipmentSets::kArrowLocation));
+    EXPECT_EQ(c.EquipmentSets().m_arrowIndex, 0);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"redraw", "arrow off", "redraw", "50:60"}))
         << "no chat line";
 }
@@ -208,13 +213,13 @@ TEST_F(EquipmentRemoval, ATwoHandedItemLeavesBothSlotsAsOneInventoryRecord) {
     bow.m_num = 1;
     bow.SetItemId(1701);
     bow.m_wearState = 3072;  // slots 8 and 9
-    c.SetEquipItem(bow);
+    c.EquipmentSets().SetEquipItem(bow);
     s_calls.clear();
-    c.TakeOffEquipment(3072);
-    EXPECT_EQ(c.m_equip[8].m_itemIndex, 0);
-    EXPECT_EQ(c.m_equip[9].m_itemIndex, 0);
-    ASSERT_EQ(c.GetInventoryCount(), 1);
-    EXPECT_EQ(c.GetInventoryItem(4).m_wearState, 0u);
+    c.StateResets().TakeOffEquipment(3072);
+    EXPECT_EQ(c.EquipmentSets().m_equip[8].m_itemIndex, 0);
+    EXPECT_EQ(c.EquipmentSets().m_equip[9].m_itemIndex, 0);
+    ASSERT_EQ(c.ItemLists().GetInventoryCount(), 1);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(4).m_wearState, 0u);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"chat 255 kind 6", "redraw", "50:60"}));
 }
 
@@ -222,8 +227,8 @@ TEST_F(EquipmentRemoval, ALocationOfNoSlotOnlyRedraws) {
     CClientContext& c = g_clientContext;
     for (uint32_t location : {0u, 0x40000000u}) {
         s_calls.clear();
-        EXPECT_TRUE(c.TakeOffEquipment(location));
-        EXPECT_EQ(c.GetInventoryCount(), 0);
+        EXPECT_TRUE(c.StateResets().TakeOffEquipment(location));
+        EXPECT_EQ(c.ItemLists().GetInventoryCount(), 0);
         EXPECT_EQ(s_calls, (std::vector<std::string>{"redraw", "50:60"}));
     }
 }
@@ -232,36 +237,36 @@ TEST_F(EquipmentSets, ExchangeSetsMergeOnlyOnThePlayersSide) {
     CClientContext& c = g_clientContext;
     InventoryItem potions = MakeWorn(1, 0, 501);
     potions.m_num = 10;
-    c.m_inventory = {potions};
+    c.ItemLists().m_inventory = {potions};
     InventoryItem offer = potions;
     offer.m_num = 4;
-    EXPECT_TRUE(c.MoveItemToExchange(offer));
-    EXPECT_TRUE(c.MoveItemToExchange(offer));
-    EXPECT_EQ(c.GetExchangeItem(0).m_num, 8);
-    EXPECT_EQ(c.GetExchangeItemCount(), 1);
-    EXPECT_EQ(c.GetInventoryItem(1).m_num, 2);
-    EXPECT_TRUE(c.IsInExchange(1));
-    c.AddExchangeItem2(offer);
-    c.AddExchangeItem2(offer);
-    EXPECT_EQ(c.GetExchangeItem2(1).m_num, 4);
+    EXPECT_TRUE(c.EquipmentSets().MoveItemToExchange(offer));
+    EXPECT_TRUE(c.EquipmentSets().MoveItemToExchange(offer));
+    EXPECT_EQ(c.EquipmentSets().GetExchangeItem(0).m_num, 8);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeItemCount(), 1);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(1).m_num, 2);
+    EXPECT_TRUE(c.EquipmentSets().IsInExchange(1));
+    c.EquipmentSets().AddPartnerExchangeItem(offer);
+    c.EquipmentSets().AddPartnerExchangeItem(offer);
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeItem(1).m_num, 4);
 
-    for (int index = 2; index <= 10; ++index) c.AddExchangeItem(MakeWorn(index, 0));
-    EXPECT_TRUE(c.IsExchangeFull());
-    c.m_inventory.push_back(MakeWorn(11, 0));
-    EXPECT_FALSE(c.MoveItemToExchange(MakeWorn(11, 0)));  // an eleventh item
-    EXPECT_TRUE(c.HasInventoryIndex(11));
-    EXPECT_EQ(c.GetExchangeItem(10).m_itemIndex, 0);
-    EXPECT_EQ(c.GetExchangeItem(-1).m_itemIndex, 0);
+    for (int index = 2; index <= 10; ++index) c.EquipmentSets().AddExchangeItem(MakeWorn(index, 0));
+    EXPECT_TRUE(c.EquipmentSets().IsExchangeFull());
+    c.ItemLists().m_inventory.push_back(MakeWorn(11, 0));
+    EXPECT_FALSE(c.EquipmentSets().MoveItemToExchange(MakeWorn(11, 0)));  // an eleventh item
+    EXPECT_TRUE(c.ItemLists().HasInventoryIndex(11));
+    EXPECT_EQ(c.EquipmentSets().GetExchangeItem(10).m_itemIndex, 0);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeItem(-1).m_itemIndex, 0);
 
-    c.SetExchangeAmount(500);
-    c.SetExchangeAmount2(700);
-    EXPECT_EQ(c.CommitPendingItems(), 0);
-    EXPECT_EQ(c.GetExchangeItemCount(), 0);
-    EXPECT_EQ(c.m_exchangeAmount, 0);
-    EXPECT_EQ(c.m_exchangeAmount2, 700);  // the partner's side stays
-    EXPECT_EQ(c.GetExchangeItem2(0).m_num, 4);
-    c.ClearExchangeItems2();
-    EXPECT_EQ(c.GetExchangeItem2(0).m_num, 0);
+    c.EquipmentSets().SetExchangeAmount(500);
+    c.EquipmentSets().SetPartnerExchangeAmount(700);
+    EXPECT_EQ(c.EquipmentSets().CommitPendingItems(), 0);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeItemCount(), 0);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount(), 0);
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeAmount(), 700);  // the partner's side stays
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeItem(0).m_num, 4);
+    c.EquipmentSets().ClearPartnerExchangeItems();
+    EXPECT_EQ(c.EquipmentSets().GetPartnerExchangeItem(0).m_num, 0);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "context/chat_macros.h"
+#include "context/context_owners.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "context_fixture.h"
 #include "core/msg_string_table.h"
 #include "platform/registry.h"
@@ -20,34 +24,33 @@ using HotKeys = ContextTest;
 
 TEST_F(HotKeys, TheNameIsStoredMaskedAndReadBackWhole) {
     CClientContext& c = g_clientContext;
-    char full[CClientContext::kPlayerNameSize];
+    char full[CPlayerName::kPlayerNameSize];
     for (size_t i = 0; i < sizeof full; ++i) full[i] = static_cast<char>('A' + i % 26);
-    c.SetPlayerName(full);  // all 64 bytes, no terminator
-    EXPECT_EQ(std::string(c.GetPlayerName()), std::string(full, sizeof full));
-    EXPECT_NE(std::memcmp(c.m_playerName, full, sizeof full), 0) << "kept masked";
+    c.PlayerName().SetPlayerName(full);  // all 64 bytes, no terminator
+    EXPECT_EQ(std::string(c.PlayerName().GetPlayerName()), std::string(full, sizeof full));
+    EXPECT_NE(std::memcmp(c.PlayerName().GetMaskedPlayerName(), full, sizeof full), 0) << "kept masked";
 
     // A name from a 24-byte packet field: nothing past the field is read (ASan watches).
     auto field = std::make_unique<char[]>(24);
     std::strcpy(field.get(), "Tamsin");
-    c.SetPlayerName(field.get());
-    EXPECT_STREQ(c.GetPlayerName(), "Tamsin");
-    c.SetPlayerName(nullptr);
-    EXPECT_STREQ(c.GetPlayerName(), "");
+    c.PlayerName().SetPlayerName(field.get());
+    EXPECT_STREQ(c.PlayerName().GetPlayerName(), "Tamsin");
+    c.PlayerName().SetPlayerName(nullptr);
+    EXPECT_STREQ(c.PlayerName().GetPlayerName(), "");
 }
 
 TEST_F(HotKeys, TheAccountsSexFollowsThePlayerState) {
     CClientContext& c = g_clientContext;
-    c.SetSex(3);
-    EXPECT_EQ(c.m_sex, 1);
-    EXPECT_EQ(c.m_playerSex, 1);
-    c.m_playerSex = 0;
-    EXPECT_EQ(c.GetSex(), 0);
-    EXPECT_EQ(c.m_sex, 0);
+    c.PlayerName().SetSex(3);
+    EXPECT_EQ(c.PlayerName().GetSex(), 1);
+    EXPECT_EQ(c.PlayerName().m_playerSex, 1);
+    c.PlayerName().m_playerSex = 0;
+    EXPECT_EQ(c.PlayerName().GetSex(), 0);
 }
 
 TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
     CClientContext& c = g_clientContext;
-    EXPECT_EQ(c.GetOriginalHotKeyListSize(1), 0) << "no script";
+    EXPECT_EQ(c.ChatMacros().GetOriginalHotKeyListSize(1), 0) << "no script";
     ASSERT_TRUE(
         Run("Size = 0\nfunction GetOriginalHotKeyListSize(list) if list == 2 then return Size end "
             "return 40 end"));
@@ -57,9 +60,9 @@ TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
     for (const Case& k : {Case{30, 30}, Case{33, 32}, Case{35, 34}, Case{36, 34}, Case{40, 38}}) {
         SCOPED_TRACE(k.scriptCount);
         ASSERT_TRUE(Run("Size = " + std::to_string(k.scriptCount)));
-        EXPECT_EQ(c.GetOriginalHotKeyListSize(1), k.shown);
+        EXPECT_EQ(c.ChatMacros().GetOriginalHotKeyListSize(1), k.shown);
     }
-    EXPECT_EQ(c.GetOriginalHotKeyListSize(0), 40);
+    EXPECT_EQ(c.ChatMacros().GetOriginalHotKeyListSize(0), 40);
 
     // Shown rows back to the script's rows, Size now 40 on list 1.
     struct RowCase {
@@ -68,7 +71,7 @@ TEST_F(HotKeys, ListOneHidesRowsThirtyAndThirtySix) {
     for (const RowCase& k : {RowCase{1, 29, 29}, RowCase{1, 30, 31}, RowCase{1, 34, 35}, RowCase{1, 35, 37},
                              RowCase{1, 38, -1}, RowCase{0, 30, 30}, RowCase{0, 40, -1}}) {
         SCOPED_TRACE(std::to_string(k.list) + "/" + std::to_string(k.shown));
-        EXPECT_EQ(c.GetOriginalHotKeyListSize2(k.list, k.shown), k.row);
+        EXPECT_EQ(c.PlayerName().GetOriginalHotKeyRow(k.list, k.shown), k.row);
     }
 }
 
@@ -78,7 +81,7 @@ TEST_F(HotKeys, TheTwoResetKeysGoToTheScript) {
         Run("Resets = ''\n"
             "function ResetTheHotKey(...) Resets = Resets .. table.concat({...}, ',') .. ';' end\n"
             "function ResetText() return Resets end"));
-    EXPECT_TRUE(c.ResetTheHotKey());
+    EXPECT_TRUE(c.PlayerName().ResetTheHotKey());
     const char* resets = nullptr;
     ASSERT_TRUE(CallLuaFunction(&Host(), "ResetText", ">s", &resets));
     EXPECT_STREQ(resets, "1,132,192,18;1,135,36,18;");
@@ -86,31 +89,31 @@ TEST_F(HotKeys, TheTwoResetKeysGoToTheScript) {
 
 TEST_F(HotKeys, HotKeyRecordsAndEmotionWordsFromTheScripts) {
     CClientContext& c = g_clientContext;
-    EXPECT_EQ(c.GetHotKey(0, 1).firstText, "") << "no script: an empty record";
+    EXPECT_EQ(c.ChatMacros().GetHotKey(0, 1).firstText, "") << "no script: an empty record";
     ASSERT_TRUE(Run(
         "function GetHotKey(list, position) return list * 10 + position, 17, 'Alt', 'F1' end\n"
         "Asked = ''\n"
         "function ReqEmotionByMsgStr(word) Asked = word if word == '/ok' then return 3 end return -1 end\n"
         "function AskedWord() return Asked end"));
-    const HotKeyInfo key = c.GetHotKey(2, 5);
+    const HotKeyInfo key = c.ChatMacros().GetHotKey(2, 5);
     EXPECT_EQ(key.first, 35);
     EXPECT_EQ(key.second, 17);
     EXPECT_EQ(key.firstText, "Alt");
     EXPECT_EQ(key.secondText, "F1");
 
-    EXPECT_TRUE(c.ReqEmotionByMsgStr("  /OK everyone"));
+    EXPECT_TRUE(c.ChatMacros().ReqEmotionByMsgStr("  /OK everyone"));
     const char* asked = nullptr;
     ASSERT_TRUE(CallLuaFunction(&Host(), "AskedWord", ">s", &asked));
     EXPECT_STREQ(asked, "/ok");
-    EXPECT_FALSE(c.ReqEmotionByMsgStr("/no"));
-    EXPECT_FALSE(c.ReqEmotionByMsgStr("   "));
-    EXPECT_FALSE(c.ReqEmotionByMsgStr(nullptr));
+    EXPECT_FALSE(c.ChatMacros().ReqEmotionByMsgStr("/no"));
+    EXPECT_FALSE(c.ChatMacros().ReqEmotionByMsgStr("   "));
+    EXPECT_FALSE(c.ChatMacros().ReqEmotionByMsgStr(nullptr));
 }
 
 TEST_F(HotKeys, TheLayerFrameStepsWithTheBodyOnTheClock) {
     CClientContext& c = g_clientContext;
     static uint32_t s_now = 0;
-    c.m_nowMs = [] { return s_now; };
+    c.PlayerStatus().m_nowMs = [] { return s_now; };
     CActRes body, layer, oddLayer;
     body.SetActionCount(1);
     layer.SetActionCount(1);
@@ -128,19 +131,20 @@ TEST_F(HotKeys, TheLayerFrameStepsWithTheBodyOnTheClock) {
         SCOPED_TRACE(k.now);
         s_now = k.now;
         int frame = -1;
-        EXPECT_EQ(c.GetAnimFrame(&body, &layer, 0, 3, k.start, frame), &layer.GetMotion(0, k.frame));
+        EXPECT_EQ(c.PlayerName().GetAnimFrame(&body, &layer, 0, 3, k.start, frame),
+                  &layer.GetMotion(0, k.frame));
         EXPECT_EQ(frame, k.frame);
     }
     // A start after now wraps to a long elapsed time, still a frame of the body frame's pair.
     int frame = -1;
     s_now = 999;
-    EXPECT_NE(c.GetAnimFrame(&body, &layer, 0, 3, 1000, frame), nullptr);
+    EXPECT_NE(c.PlayerName().GetAnimFrame(&body, &layer, 0, 3, 1000, frame), nullptr);
     EXPECT_TRUE(frame == 6 || frame == 7) << frame;
-    EXPECT_EQ(c.GetAnimFrame(&body, &oddLayer, 0, 3, 0, frame), nullptr);
-    EXPECT_EQ(c.GetAnimFrame(&layer, &body, 0, 3, 0, frame), nullptr) << "fewer layer motions";
+    EXPECT_EQ(c.PlayerName().GetAnimFrame(&body, &oddLayer, 0, 3, 0, frame), nullptr);
+    EXPECT_EQ(c.PlayerName().GetAnimFrame(&layer, &body, 0, 3, 0, frame), nullptr) << "fewer layer motions";
     layer.m_delays[0] = -1.0f;  // no delay: one frame every four ticks
     s_now = 96;
-    EXPECT_NE(c.GetAnimFrame(&body, &layer, 0, 0, 0, frame), nullptr);
+    EXPECT_NE(c.PlayerName().GetAnimFrame(&body, &layer, 0, 0, 0, frame), nullptr);
     EXPECT_EQ(frame, 1);
 }
 
@@ -149,7 +153,7 @@ protected:
     ChatMacros() {
         setenv("XDG_CONFIG_HOME", m_config.path().c_str(), 1);
         reg::Reload();
-        g_clientContext.m_owners.getProgramKey = []() -> const std::string& { return s_programKey; };
+        g_clientContext.Owners().getProgramKey = []() -> const std::string& { return s_programKey; };
     }
     ~ChatMacros() override { reg::Reload(); }
     static void Store(int position, const std::string& bytes) {
@@ -162,26 +166,26 @@ protected:
 
 TEST_F(ChatMacros, DefaultsStoredValuesAndOwnCommands) {
     CClientContext& c = g_clientContext;
-    c.InitEmotionWords();
-    ASSERT_EQ(c.m_chatMacros.size(), 10u);
-    EXPECT_EQ(c.m_chatMacros[0], GetMsgStr(544));
-    EXPECT_EQ(c.m_chatMacros[4], GetMsgStr(549));
-    EXPECT_EQ(c.m_chatMacros[9], GetMsgStr(554));
+    c.ChatMacros().InitEmotionWords();
+    ASSERT_EQ(c.ChatMacros().m_chatMacros.size(), 10u);
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[0], GetMsgStr(544));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[4], GetMsgStr(549));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[9], GetMsgStr(554));
 
     Store(0, std::string("/!\0", 3));      // its own command: the default again
     Store(1, "/!");                        // another position's command stays
     Store(2, std::string("\0hidden", 7));  // an empty first byte keeps the default
     Store(3, std::string(60, 'x'));        // no terminator: 50 bytes at most
     Store(5, "/\xB1\xE2\xBB\xDD hello");   // stored text replaces the default
-    c.InitEmotionWords();
-    EXPECT_EQ(c.m_chatMacros[0], GetMsgStr(544));
-    EXPECT_EQ(c.m_chatMacros[1], "/!");
-    EXPECT_EQ(c.m_chatMacros[2], GetMsgStr(546));
-    EXPECT_EQ(c.m_chatMacros[3], std::string(50, 'x'));
-    EXPECT_EQ(c.m_chatMacros[5], "/\xB1\xE2\xBB\xDD hello");
+    c.ChatMacros().InitEmotionWords();
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[0], GetMsgStr(544));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[1], "/!");
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[2], GetMsgStr(546));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[3], std::string(50, 'x'));
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[5], "/\xB1\xE2\xBB\xDD hello");
     Store(2, "/기쁨");  // position 2's own command, as the program holds it
-    c.InitEmotionWords();
-    EXPECT_EQ(c.m_chatMacros[2], GetMsgStr(546));
+    c.ChatMacros().InitEmotionWords();
+    EXPECT_EQ(c.ChatMacros().m_chatMacros[2], GetMsgStr(546));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "context/context_owners.h"
+#include "context/item_lists.h"
+#include "context/text_tables.h"
 #include "context_fixture.h"
 
 namespace {
@@ -27,7 +30,7 @@ protected:
     ItemLists() {
         s_calls.clear();
         s_replayWithoutStorage = false;
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.sendWindowMsg = [](int id, int message) { s_calls.push_back(id * 100 + message); };
         o.refreshSlotWindows = [] { s_calls.push_back(-1); };
         o.isReplayWithoutStorage = [] { return s_replayWithoutStorage; };
@@ -48,31 +51,31 @@ struct IndexedList {
 
 // clang-format off
 const IndexedList kIndexedLists[] = {
-    {"item shop", [](auto& c, auto& r) { c.AddItemShopItem(r); }, [](auto& c, auto& r) { c.RemoveItemShopItem(r); },
-     [](auto& c) { return c.GetItemShopCount(); }, [](auto& c, int p) { return c.GetItemShopItemAt(p); },
-     [](auto& c, int i) { return c.GetItemShopValue(i); }},
-    {"store", [](auto& c, auto& r) { c.AddStoreItem(r); }, [](auto& c, auto& r) { c.RemoveStoreItem(r); },
-     [](auto& c) { return c.GetStoreCount(); }, [](auto& c, int p) { return c.GetStoreItemAt(p); },
-     [](auto& c, int i) { return c.GetStoreItemCountOf(i); }},
-    {"merchant items", [](auto& c, auto& r) { c.AddMerchantItem(r); }, [](auto& c, auto& r) { c.RemoveMerchantItem(r); },
-     [](auto& c) { return c.GetMerchantItemCount(); }, [](auto& c, int p) { return c.GetMerchantItemAt(p); },
-     [](auto& c, int i) { return c.GetMerchantItemCountOf(i); }},
-    {"mirror", [](auto& c, auto& r) { c.AddMirrorItem(r, 0); }, [](auto& c, auto& r) { c.RemoveMirrorItem(r, 0); },
-     [](auto& c) { return c.GetMirrorItemCount(); }, [](auto& c, int p) { return c.GetMirrorItemAt(p); },
-     [](auto& c, int i) { return c.GetMirrorValue(i); }},
-    {"merchant purchase", [](auto& c, auto& r) { c.AddMerchantPurchaseItem(r); },
-     [](auto& c, auto& r) { c.RemoveMerchantPurchaseItem(r); },
-     [](auto& c) { return c.GetMerchantPurchaseCount(); }, [](auto& c, int p) { return c.GetMerchantPurchaseItemAt(p); },
-     [](auto& c, int i) { return c.GetMerchantPurchaseValue(i); }},
-    {"shop make", [](auto& c, auto& r) { c.AddShopMakeItem(r, false); }, [](auto& c, auto& r) { c.RemoveShopMakeItem(r, false); },
-     [](auto& c) { return c.GetShopMakeCount(); }, [](auto& c, int p) { return c.GetShopMakeItemAt(p); },
-     [](auto& c, int i) { return c.GetShopMakeItemCount(i); }},
-    {"my shop", [](auto& c, auto& r) { c.AddMyShopItem(r); },
-     [](auto& c, auto& r) { InventoryItem copy = r; c.RemoveMyShopItem(copy); },
-     [](auto& c) { return c.GetMyShopCount(); }, [](auto& c, int p) { return c.GetMyShopItemAt(p); },
+    {"item shop", [](auto& c, auto& r) { c.ItemLists().AddItemShopItem(r); }, [](auto& c, auto& r) { c.ItemLists().RemoveItemShopItem(r); },
+     [](auto& c) { return c.ItemLists().GetItemShopCount(); }, [](auto& c, int p) { return c.ItemLists().GetItemShopItemAt(p); },
+     [](auto& c, int i) { return c.ItemLists().GetItemShopValue(i); }},
+    {"store", [](auto& c, auto& r) { c.ItemLists().AddStoreItem(r); }, [](auto& c, auto& r) { c.ItemLists().RemoveStoreItem(r); },
+     [](auto& c) { return c.ItemLists().GetStoreCount(); }, [](auto& c, int p) { return c.ItemLists().GetStoreItemAt(p); },
+     [](auto& c, int i) { return c.ItemLists().GetStoreItemCountOf(i); }},
+    {"merchant items", [](auto& c, auto& r) { c.ItemLists().AddMerchantItem(r); }, [](auto& c, auto& r) { c.ItemLists().RemoveMerchantItem(r); },
+     [](auto& c) { return c.ItemLists().GetMerchantItemCount(); }, [](auto& c, int p) { return c.ItemLists().GetMerchantItemAt(p); },
+     [](auto& c, int i) { return c.ItemLists().GetMerchantItemCountOf(i); }},
+    {"mirror", [](auto& c, auto& r) { c.ItemLists().AddMirrorItem(r, 0); }, [](auto& c, auto& r) { c.ItemLists().RemoveMirrorItem(r, 0); },
+     [](auto& c) { return c.ItemLists().GetMirrorItemCount(); }, [](auto& c, int p) { return c.ItemLists().GetMirrorItemAt(p); },
+     [](auto& c, int i) { return c.ItemLists().GetMirrorValue(i); }},
+    {"merchant purchase", [](auto& c, auto& r) { c.ItemLists().AddMerchantPurchaseItem(r); },
+     [](auto& c, auto& r) { c.ItemLists().RemoveMerchantPurchaseItem(r); },
+     [](auto& c) { return c.ItemLists().GetMerchantPurchaseCount(); }, [](auto& c, int p) { return c.ItemLists().GetMerchantPurchaseItemAt(p); },
+     [](auto& c, int i) { return c.ItemLists().GetMerchantPurchaseValue(i); }},
+    {"shop make", [](auto& c, auto& r) { c.ItemLists().AddShopMakeItem(r, false); }, [](auto& c, auto& r) { c.ItemLists().RemoveShopMakeItem(r, false); },
+     [](auto& c) { return c.ItemLists().GetShopMakeCount(); }, [](auto& c, int p) { return c.ItemLists().GetShopMakeItemAt(p); },
+     [](auto& c, int i) { return c.ItemLists().GetShopMakeItemCount(i); }},
+    {"my shop", [](auto& c, auto& r) { c.ItemLists().AddMyShopItem(r); },
+     [](auto& c, auto& r) { InventoryItem copy = r; c.ItemLists().RemoveMyShopItem(copy); },
+     [](auto& c) { return c.ItemLists().GetMyShopCount(); }, [](auto& c, int p) { return c.ItemLists().GetMyShopItemAt(p); },
      [](auto& c, int i) {
-         for (int p = 0; p < c.GetMyShopCount(); ++p)
-             if (c.GetMyShopItemAt(p).m_itemIndex == i) return c.GetMyShopItemAt(p).m_num;
+         for (int p = 0; p < c.ItemLists().GetMyShopCount(); ++p)
+             if (c.ItemLists().GetMyShopItemAt(p).m_itemIndex == i) return c.ItemLists().GetMyShopItemAt(p).m_num;
          return 0;
      }},
 };
@@ -103,90 +106,90 @@ TEST_F(ItemLists, EveryIndexedListMergesLowersAndAnswersEmptyRecords) {
 
 TEST_F(ItemLists, LookupsGiveCopiesAndEmptyRecords) {
     CClientContext& c = g_clientContext;
-    c.m_sellList.push_back(MakeItem(3, 2));
-    c.m_storeList.push_back(MakeItem(4, 1));
-    c.m_merchantPurchaseCopy.push_back(MakeItem(5, 6));
-    InventoryItem copy = c.GetSellItem(3);
+    c.ItemLists().m_sellList.push_back(MakeItem(3, 2));
+    c.ItemLists().m_storeList.push_back(MakeItem(4, 1));
+    c.ItemLists().m_merchantPurchaseCopy.push_back(MakeItem(5, 6));
+    InventoryItem copy = c.ItemLists().GetSellItem(3);
     copy.m_num = 99;
-    EXPECT_EQ(c.GetSellValue(3), 2);
-    EXPECT_EQ(c.GetStoreItem(4).m_num, 1);
-    EXPECT_EQ(c.GetStoreItem(3).m_itemIndex, 0);
-    EXPECT_EQ(c.GetMerchantPurchaseCopyItem(5).m_num, 6);
-    EXPECT_EQ(c.GetMerchantPurchaseCopyItem(3).m_itemIndex, 0);
+    EXPECT_EQ(c.ItemLists().GetSellValue(3), 2);
+    EXPECT_EQ(c.ItemLists().GetStoreItem(4).m_num, 1);
+    EXPECT_EQ(c.ItemLists().GetStoreItem(3).m_itemIndex, 0);
+    EXPECT_EQ(c.ItemLists().GetMerchantPurchaseCopyItem(5).m_num, 6);
+    EXPECT_EQ(c.ItemLists().GetMerchantPurchaseCopyItem(3).m_itemIndex, 0);
 }
 
 TEST_F(ItemLists, PurchaseBasketIsKeyedByIdText) {
     CClientContext& c = g_clientContext;
-    c.AddPurchaseItem(MakeItem(0, 2, 501, 10));
-    c.AddPurchaseItem(MakeItem(0, 3, 501, 10));
-    c.AddPurchaseItem(MakeItem(0, 1, 502, 7));
-    EXPECT_EQ(c.GetPurchaseCount(), 2);
-    EXPECT_EQ(c.GetPurchaseCountByName("501"), 5);
-    EXPECT_EQ(c.FindPurchaseItemByName("502").m_num, 1);
-    EXPECT_EQ(c.FindPurchaseItemByName("503").m_itemIndex, 0);
-    EXPECT_EQ(c.GetPurchaseTotal(), 57);
-    c.RemovePurchaseItem(MakeItem(0, 5, 501));
-    EXPECT_EQ(c.GetPurchaseCountByName("501"), 0);
-    c.ClearPurchaseList();
-    EXPECT_EQ(c.GetPurchaseCount(), 0);
+    c.ItemLists().AddPurchaseItem(MakeItem(0, 2, 501, 10));
+    c.ItemLists().AddPurchaseItem(MakeItem(0, 3, 501, 10));
+    c.ItemLists().AddPurchaseItem(MakeItem(0, 1, 502, 7));
+    EXPECT_EQ(c.ItemLists().GetPurchaseCount(), 2);
+    EXPECT_EQ(c.ItemLists().GetPurchaseCountByName("501"), 5);
+    EXPECT_EQ(c.ItemLists().FindPurchaseItemByName("502").m_num, 1);
+    EXPECT_EQ(c.ItemLists().FindPurchaseItemByName("503").m_itemIndex, 0);
+    EXPECT_EQ(c.ItemLists().GetPurchaseTotal(), 57);
+    c.ItemLists().RemovePurchaseItem(MakeItem(0, 5, 501));
+    EXPECT_EQ(c.ItemLists().GetPurchaseCountByName("501"), 0);
+    c.ItemLists().ClearPurchaseList();
+    EXPECT_EQ(c.ItemLists().GetPurchaseCount(), 0);
 }
 
 TEST_F(ItemLists, TotalsOfLargeCountsAndPricesStopAtTheIntRange) {
     CClientContext& c = g_clientContext;
-    c.AddMerchantPurchaseItem(MakeItem(1, 30000, 501, 100000000));
-    c.AddMerchantPurchaseItem(MakeItem(2, 30000, 502, 100000000));
-    EXPECT_EQ(c.GetMerchantPurchaseTotal(), INT_MAX);
-    c.AddPurchaseItem(MakeItem(0, INT_MAX, 501, INT_MAX));
-    c.AddPurchaseItem(MakeItem(0, INT_MAX, 501, INT_MAX));  // the merged count stops too
-    EXPECT_EQ(c.GetPurchaseCountByName("501"), INT_MAX);
-    EXPECT_EQ(c.GetPurchaseTotal(), INT_MAX);
-    EXPECT_EQ(c.GetMerchantPurchaseValueByName("501"), 30000);
+    c.ItemLists().AddMerchantPurchaseItem(MakeItem(1, 30000, 501, 100000000));
+    c.ItemLists().AddMerchantPurchaseItem(MakeItem(2, 30000, 502, 100000000));
+    EXPECT_EQ(c.ItemLists().GetMerchantPurchaseTotal(), INT_MAX);
+    c.ItemLists().AddPurchaseItem(MakeItem(0, INT_MAX, 501, INT_MAX));
+    c.ItemLists().AddPurchaseItem(MakeItem(0, INT_MAX, 501, INT_MAX));  // the merged count stops too
+    EXPECT_EQ(c.ItemLists().GetPurchaseCountByName("501"), INT_MAX);
+    EXPECT_EQ(c.ItemLists().GetPurchaseTotal(), INT_MAX);
+    EXPECT_EQ(c.ItemLists().GetMerchantPurchaseValueByName("501"), 30000);
 }
 
 TEST_F(ItemLists, InventoryMergesAndRefreshesTheSlotWindows) {
     CClientContext& c = g_clientContext;
     InventoryItem first = MakeItem(2, 3);
-    EXPECT_TRUE(c.AddInventoryItem(first));
+    EXPECT_TRUE(c.ItemLists().AddInventoryItem(first));
     InventoryItem more = MakeItem(2, 4);
     more.m_isNew = 1;
-    EXPECT_FALSE(c.AddInventoryItem(more));
-    EXPECT_EQ(c.GetInventoryItem(2).m_num, 7);
-    EXPECT_EQ(c.GetInventoryItem(2).m_isNew, 1);  // the highlight follows the merged record
+    EXPECT_FALSE(c.ItemLists().AddInventoryItem(more));
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(2).m_num, 7);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(2).m_isNew, 1);  // the highlight follows the merged record
     EXPECT_EQ(s_calls, (std::vector<int>{-1, -1}));
 
     s_calls.clear();
     more.m_isNew = 0;
-    EXPECT_FALSE(c.AddInventoryItemQuiet(more));
-    EXPECT_EQ(c.GetInventoryItem(2).m_isNew, 1);  // a quiet merge adds the count only
-    EXPECT_TRUE(c.AddInventoryItemQuiet(MakeItem(3, 1)));
+    EXPECT_FALSE(c.ItemLists().AddInventoryItemQuiet(more));
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(2).m_isNew, 1);  // a quiet merge adds the count only
+    EXPECT_TRUE(c.ItemLists().AddInventoryItemQuiet(MakeItem(3, 1)));
     EXPECT_EQ(s_calls, (std::vector<int>{-1}));  // no refresh for the append
-    EXPECT_EQ(c.GetInventoryCount(), 2);
-    EXPECT_TRUE(c.HasInventoryIndex(3));
-    EXPECT_FALSE(c.HasInventoryIndex(4));
+    EXPECT_EQ(c.ItemLists().GetInventoryCount(), 2);
+    EXPECT_TRUE(c.ItemLists().HasInventoryIndex(3));
+    EXPECT_FALSE(c.ItemLists().HasInventoryIndex(4));
 
-    c.ClearInventoryHighlights();
-    EXPECT_EQ(c.GetInventoryItem(2).m_isNew, 0);
+    c.ItemLists().ClearInventoryHighlights();
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(2).m_isNew, 0);
 }
 
 TEST_F(ItemLists, InventoryUpdatesAndDecreases) {
     CClientContext& c = g_clientContext;
-    c.UpdateInventoryItem(MakeItem(2, 3));  // not listed: appended
+    c.ItemLists().UpdateInventoryItem(MakeItem(2, 3));  // not listed: appended
     InventoryItem replaced = MakeItem(2, 9, 700);
-    c.UpdateInventoryItem(replaced);
-    EXPECT_EQ(c.GetInventoryItem(2).GetItemId(), 700);
-    c.UpdateInventoryItem(MakeItem(2, 0));
-    EXPECT_FALSE(c.HasInventoryIndex(2));
+    c.ItemLists().UpdateInventoryItem(replaced);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(2).GetItemId(), 700);
+    c.ItemLists().UpdateInventoryItem(MakeItem(2, 0));
+    EXPECT_FALSE(c.ItemLists().HasInventoryIndex(2));
 
-    c.AddInventoryItem(MakeItem(5, 4));
-    c.MarkInventoryItemNew(5);
-    EXPECT_EQ(c.GetInventoryItem(5).m_isPending, 1);
-    c.DecreaseInventoryItem(5, 1);
-    EXPECT_EQ(c.GetInventoryItem(5).m_num, 3);
-    EXPECT_EQ(c.GetInventoryItem(5).m_isPending, 0);
-    c.DecreaseInventoryItem(5, 3);  // the whole count: gone
-    EXPECT_FALSE(c.HasInventoryIndex(5));
+    c.ItemLists().AddInventoryItem(MakeItem(5, 4));
+    c.ItemLists().MarkInventoryItemNew(5);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(5).m_isPending, 1);
+    c.ItemLists().DecreaseInventoryItem(5, 1);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(5).m_num, 3);
+    EXPECT_EQ(c.ItemLists().GetInventoryItem(5).m_isPending, 0);
+    c.ItemLists().DecreaseInventoryItem(5, 3);  // the whole count: gone
+    EXPECT_FALSE(c.ItemLists().HasInventoryIndex(5));
     s_calls.clear();
-    c.DecreaseInventoryItem(5, 1);  // not listed: the windows still refresh
+    c.ItemLists().DecreaseInventoryItem(5, 1);  // not listed: the windows still refresh
     EXPECT_EQ(s_calls, (std::vector<int>{-1}));
 }
 
@@ -196,178 +199,179 @@ TEST_F(ItemLists, RemovalsByEquipmentType) {
     const uint32_t stackable[] = {0, 2, 3, 6, 7, 10, 16, 20};
     for (auto types : {std::span<const uint32_t>(equipment), std::span<const uint32_t>(stackable)}) {
         for (uint32_t type : types) {
-            c.m_inventory.push_back(MakeItem(c.GetInventoryCount() + 1, 1));
-            c.m_inventory.back().m_type = type;
+            c.ItemLists().m_inventory.push_back(MakeItem(c.ItemLists().GetInventoryCount() + 1, 1));
+            c.ItemLists().m_inventory.back().m_type = type;
         }
     }
-    const std::vector<InventoryItem> all = c.m_inventory;
+    const std::vector<InventoryItem> all = c.ItemLists().m_inventory;
 
-    c.RemoveStackableItems();
-    ASSERT_EQ(c.GetInventoryCount(), 9);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(c.GetInventoryItemAt(i).m_type, equipment[i]);
-    c.m_inventory = all;
-    c.RemoveEquipmentItems();
-    ASSERT_EQ(c.GetInventoryCount(), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(c.GetInventoryItemAt(i).m_type, stackable[i]);
+    c.ItemLists().RemoveStackableItems();
+    ASSERT_EQ(c.ItemLists().GetInventoryCount(), 9);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(c.ItemLists().GetInventoryItemAt(i).m_type, equipment[i]);
+    c.ItemLists().m_inventory = all;
+    c.ItemLists().RemoveEquipmentItems();
+    ASSERT_EQ(c.ItemLists().GetInventoryCount(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(c.ItemLists().GetInventoryItemAt(i).m_type, stackable[i]);
 }
 
 TEST_F(ItemLists, FindByIdCanSkipUnidentifiedEntries) {
     CClientContext& c = g_clientContext;
-    c.m_inventory = {MakeItem(1, 1, 1201), MakeItem(2, 1, 1201)};
-    c.m_inventory[1].m_isIdentified = 1;
-    EXPECT_EQ(c.FindInventoryItemById(1201, false).m_itemIndex, 1);
-    EXPECT_EQ(c.FindInventoryItemById(1201, true).m_itemIndex, 2);
-    EXPECT_EQ(c.FindInventoryItemById(1202, false).m_itemIndex, 0);
+    c.ItemLists().m_inventory = {MakeItem(1, 1, 1201), MakeItem(2, 1, 1201)};
+    c.ItemLists().m_inventory[1].m_isIdentified = 1;
+    EXPECT_EQ(c.ItemLists().FindInventoryItemById(1201, false).m_itemIndex, 1);
+    EXPECT_EQ(c.ItemLists().FindInventoryItemById(1201, true).m_itemIndex, 2);
+    EXPECT_EQ(c.ItemLists().FindInventoryItemById(1202, false).m_itemIndex, 0);
 }
 
 TEST_F(ItemLists, SellBasketNeverHoldsMoreThanTheInventory) {
     CClientContext& c = g_clientContext;
-    c.m_inventory = {MakeItem(1, 5)};
-    c.AddSellItem(MakeItem(1, 6));  // more than held
-    c.AddSellItem(MakeItem(2, 1));  // not held
-    EXPECT_EQ(c.GetSellCount(), 0);
-    c.AddSellItem(MakeItem(1, 3));
-    c.AddSellItem(MakeItem(1, 3));  // the sum, 6, is more than held
-    EXPECT_EQ(c.GetSellValue(1), 3);
-    c.AddSellItem(MakeItem(1, 2));
-    EXPECT_EQ(c.GetSellValue(1), 5);
-    EXPECT_TRUE(c.IsSellListValid());
+    c.ItemLists().m_inventory = {MakeItem(1, 5)};
+    c.ItemLists().AddSellItem(MakeItem(1, 6));  // more than held
+    c.ItemLists().AddSellItem(MakeItem(2, 1));  // not held
+    EXPECT_EQ(c.ItemLists().GetSellCount(), 0);
+    c.ItemLists().AddSellItem(MakeItem(1, 3));
+    c.ItemLists().AddSellItem(MakeItem(1, 3));  // the sum, 6, is more than held
+    EXPECT_EQ(c.ItemLists().GetSellValue(1), 3);
+    c.ItemLists().AddSellItem(MakeItem(1, 2));
+    EXPECT_EQ(c.ItemLists().GetSellValue(1), 5);
+    EXPECT_TRUE(c.ItemLists().IsSellListValid());
 
-    c.DecreaseInventoryItem(1, 1);
-    EXPECT_FALSE(c.IsSellListValid());
-    c.RemoveSellItem(MakeItem(1, 5));
-    EXPECT_TRUE(c.IsSellListValid());  // empty
+    c.ItemLists().DecreaseInventoryItem(1, 1);
+    EXPECT_FALSE(c.ItemLists().IsSellListValid());
+    c.ItemLists().RemoveSellItem(MakeItem(1, 5));
+    EXPECT_TRUE(c.ItemLists().IsSellListValid());  // empty
 }
 
 TEST_F(ItemLists, ShopEntriesRewriteTheirIdText) {
     CClientContext& c = g_clientContext;
-    c.m_inventory = {MakeItem(4, 2, 1201)};
-    c.m_inventory[0].m_refiningLevel = 7;
-    c.AddItemShopEntry({4, 100, 80, 5, 1, "01202"}, true);
-    c.AddItemShopEntry({9, 10, 8, 0, 0, "0123"}, false);
-    c.AddItemShopEntry({8, 10, 8, 0, 0, "0123"}, true);  // not in the inventory: nothing
-    ASSERT_EQ(c.GetItemShopCount(), 2);
-    const InventoryItem fromInventory = c.GetItemShopItemAt(0);
+    c.ItemLists().m_inventory = {MakeItem(4, 2, 1201)};
+    c.ItemLists().m_inventory[0].m_refiningLevel = 7;
+    c.ItemLists().AddItemShopEntry({4, 100, 80, 5, 1, "01202"}, true);
+    c.ItemLists().AddItemShopEntry({9, 10, 8, 0, 0, "0123"}, false);
+    c.ItemLists().AddItemShopEntry({8, 10, 8, 0, 0, "0123"}, true);  // not in the inventory: nothing
+    ASSERT_EQ(c.ItemLists().GetItemShopCount(), 2);
+    const InventoryItem fromInventory = c.ItemLists().GetItemShopItemAt(0);
     EXPECT_EQ(fromInventory.m_itemName, "1202");
     EXPECT_EQ(fromInventory.m_refiningLevel, 7);
     EXPECT_EQ(fromInventory.m_num, 2);
     EXPECT_EQ(fromInventory.m_price, 100);
     EXPECT_EQ(fromInventory.m_realPrice, 80);
     EXPECT_EQ(fromInventory.m_type, 5u);
-    EXPECT_EQ(c.GetItemShopItemAt(1).m_itemName, "123");
-    EXPECT_EQ(c.GetItemShopItemAt(1).m_num, 0);
-    EXPECT_TRUE(c.HasItemShopIndex(9));
-    c.ClearShopLists();
-    EXPECT_EQ(c.GetItemShopCount(), 0);
+    EXPECT_EQ(c.ItemLists().GetItemShopItemAt(1).m_itemName, "123");
+    EXPECT_EQ(c.ItemLists().GetItemShopItemAt(1).m_num, 0);
+    EXPECT_TRUE(c.ItemLists().HasItemShopIndex(9));
+    c.ItemLists().ClearShopLists();
+    EXPECT_EQ(c.ItemLists().GetItemShopCount(), 0);
 }
 
 TEST_F(ItemLists, ShopMakeListRefreshesItsOwnWindow) {
     CClientContext& c = g_clientContext;
-    EXPECT_TRUE(c.AddShopMakeItem(MakeItem(1, 2), true));
-    EXPECT_FALSE(c.AddShopMakeItem(MakeItem(1, 2), true));  // own shop: no change, no refresh
-    EXPECT_EQ(c.GetShopMakeItemCount(1), 2);
-    EXPECT_TRUE(c.AddShopMakeItem(MakeItem(2, 2), false));
-    EXPECT_FALSE(c.AddShopMakeItem(MakeItem(2, 1), false));
-    EXPECT_EQ(c.GetShopMakeItemCount(2), 3);
+    EXPECT_TRUE(c.ItemLists().AddShopMakeItem(MakeItem(1, 2), true));
+    EXPECT_FALSE(c.ItemLists().AddShopMakeItem(MakeItem(1, 2), true));  // own shop: no change, no refresh
+    EXPECT_EQ(c.ItemLists().GetShopMakeItemCount(1), 2);
+    EXPECT_TRUE(c.ItemLists().AddShopMakeItem(MakeItem(2, 2), false));
+    EXPECT_FALSE(c.ItemLists().AddShopMakeItem(MakeItem(2, 1), false));
+    EXPECT_EQ(c.ItemLists().GetShopMakeItemCount(2), 3);
     EXPECT_EQ(s_calls, (std::vector<int>{4123, 17423, 17423}));
 
     s_calls.clear();
-    EXPECT_TRUE(c.RemoveShopMakeItem(MakeItem(1, 1), true));  // own shop: gone whatever the count
-    EXPECT_EQ(c.GetShopMakeItem(1).m_itemIndex, 0);
-    EXPECT_FALSE(c.RemoveShopMakeItem(MakeItem(1, 1), false));
+    EXPECT_TRUE(c.ItemLists().RemoveShopMakeItem(MakeItem(1, 1), true));  // own shop: gone whatever the count
+    EXPECT_EQ(c.ItemLists().GetShopMakeItem(1).m_itemIndex, 0);
+    EXPECT_FALSE(c.ItemLists().RemoveShopMakeItem(MakeItem(1, 1), false));
     EXPECT_EQ(s_calls, (std::vector<int>{4123, 17423}));
 
-    c.SetShopMakeValueAt(0, 500);
-    c.SetShopMakeValueAt2(0, 9);
-    c.SetShopMakeValueAt(1, 500);  // past the end: nothing
-    EXPECT_EQ(c.GetShopMakeItem(2).m_price, 500);
-    EXPECT_EQ(c.GetShopMakeItem(2).m_realPrice, 500);
-    EXPECT_EQ(c.GetShopMakeItem(2).m_num, 9);
+    c.ItemLists().SetShopMakeValueAt(0, 500);
+    c.ItemLists().SetShopMakeCountAt(0, 9);
+    c.ItemLists().SetShopMakeValueAt(1, 500);  // past the end: nothing
+    EXPECT_EQ(c.ItemLists().GetShopMakeItem(2).m_price, 500);
+    EXPECT_EQ(c.ItemLists().GetShopMakeItem(2).m_realPrice, 500);
+    EXPECT_EQ(c.ItemLists().GetShopMakeItem(2).m_num, 9);
 }
 
 TEST_F(ItemLists, MirrorModesPickTheirWindows) {
     CClientContext& c = g_clientContext;
-    EXPECT_TRUE(c.AddMirrorItem(MakeItem(1, 1), 1));
-    EXPECT_FALSE(c.AddMirrorItem(MakeItem(1, 1), 1));  // listed, mode 1: no change
-    EXPECT_FALSE(c.AddMirrorItem(MakeItem(1, 1), 2));
-    EXPECT_EQ(c.GetMirrorValue(1), 2);
-    EXPECT_TRUE(c.RemoveMirrorItem(MakeItem(1, 1), 1));  // mode 1 removes the whole entry
-    EXPECT_FALSE(c.RemoveMirrorItem(MakeItem(1, 1), 1));
-    EXPECT_FALSE(c.RemoveMirrorItem(MakeItem(1, 1), 2));
+    EXPECT_TRUE(c.ItemLists().AddMirrorItem(MakeItem(1, 1), 1));
+    EXPECT_FALSE(c.ItemLists().AddMirrorItem(MakeItem(1, 1), 1));  // listed, mode 1: no change
+    EXPECT_FALSE(c.ItemLists().AddMirrorItem(MakeItem(1, 1), 2));
+    EXPECT_EQ(c.ItemLists().GetMirrorValue(1), 2);
+    EXPECT_TRUE(c.ItemLists().RemoveMirrorItem(MakeItem(1, 1), 1));  // mode 1 removes the whole entry
+    EXPECT_FALSE(c.ItemLists().RemoveMirrorItem(MakeItem(1, 1), 1));
+    EXPECT_FALSE(c.ItemLists().RemoveMirrorItem(MakeItem(1, 1), 2));
     EXPECT_EQ(s_calls, (std::vector<int>{17523, 17923, 17523, 17523, 4223}));
 }
 
 TEST_F(ItemLists, MirrorRebuildsFromTheInventoryAndPrices) {
     CClientContext& c = g_clientContext;
-    c.m_buyingStoreItemIds = {501, 502, 503};
-    c.m_inventory = {MakeItem(1, 1, 501), MakeItem(2, 1, 600), MakeItem(3, 1, 502), MakeItem(4, 1, 503)};
-    c.AddMerchantShopItem(MakeItem(10, 1, 503, 70));
-    c.AddMerchantShopItem(MakeItem(11, 1, 501, 90));
-    c.RebuildMirrorFromInventory();
-    ASSERT_EQ(c.GetMirrorItemCount(), 3);
-    EXPECT_EQ(c.GetMirrorItemAt(1).GetItemId(), 502);
+    c.TextTables().m_buyingStoreItemIds = {501, 502, 503};
+    c.ItemLists().m_inventory = {MakeItem(1, 1, 501), MakeItem(2, 1, 600), MakeItem(3, 1, 502),
+                                 MakeItem(4, 1, 503)};
+    c.ItemLists().AddMerchantShopItem(MakeItem(10, 1, 503, 70));
+    c.ItemLists().AddMerchantShopItem(MakeItem(11, 1, 501, 90));
+    c.ItemLists().RebuildMirrorFromInventory();
+    ASSERT_EQ(c.ItemLists().GetMirrorItemCount(), 3);
+    EXPECT_EQ(c.ItemLists().GetMirrorItemAt(1).GetItemId(), 502);
 
-    c.RebuildMirrorWithPrices();  // 502 has no price: dropped
-    ASSERT_EQ(c.GetMirrorItemCount(), 2);
-    EXPECT_EQ(c.GetMirrorItemAt(0).m_price, 90);
-    EXPECT_EQ(c.GetMirrorItemAt(1).m_realPrice, 70);
-    EXPECT_EQ(c.GetMerchantShopPriceById(502), -1);
+    c.ItemLists().RebuildMirrorWithPrices();  // 502 has no price: dropped
+    ASSERT_EQ(c.ItemLists().GetMirrorItemCount(), 2);
+    EXPECT_EQ(c.ItemLists().GetMirrorItemAt(0).m_price, 90);
+    EXPECT_EQ(c.ItemLists().GetMirrorItemAt(1).m_realPrice, 70);
+    EXPECT_EQ(c.ItemLists().GetMerchantShopPriceById(502), -1);
 
-    c.m_merchantItemList = {MakeItem(5, 2, 900)};
-    c.CopyMerchantItemsToMirror();
-    ASSERT_EQ(c.GetMirrorItemCount(), 1);
-    EXPECT_EQ(c.GetMirrorItem(5).GetItemId(), 900);
+    c.ItemLists().m_merchantItemList = {MakeItem(5, 2, 900)};
+    c.ItemLists().CopyMerchantItemsToMirror();
+    ASSERT_EQ(c.ItemLists().GetMirrorItemCount(), 1);
+    EXPECT_EQ(c.ItemLists().GetMirrorItem(5).GetItemId(), 900);
 }
 
 TEST_F(ItemLists, StorageAndCartRefreshAndClearPendingMarks) {
     CClientContext& c = g_clientContext;
-    EXPECT_TRUE(c.AddStoreItem(MakeItem(1, 4)));
-    EXPECT_FALSE(c.AddStoreItem(MakeItem(1, 1)));
-    c.MarkStoreItemNew(1);
-    EXPECT_TRUE(c.RemoveStoreItem(MakeItem(1, 2)));
-    EXPECT_EQ(c.GetStoreItem(1).m_isPending, 0);
-    EXPECT_FALSE(c.RemoveStoreItem(MakeItem(2, 2)));
-    EXPECT_TRUE(c.AddMerchantItem(MakeItem(1, 1)));
-    c.MarkMerchantItemNew(1);
-    EXPECT_EQ(c.GetMerchantItem(1).m_isPending, 1);
-    EXPECT_TRUE(c.RemoveMerchantItem(MakeItem(1, 1)));
+    EXPECT_TRUE(c.ItemLists().AddStoreItem(MakeItem(1, 4)));
+    EXPECT_FALSE(c.ItemLists().AddStoreItem(MakeItem(1, 1)));
+    c.ItemLists().MarkStoreItemNew(1);
+    EXPECT_TRUE(c.ItemLists().RemoveStoreItem(MakeItem(1, 2)));
+    EXPECT_EQ(c.ItemLists().GetStoreItem(1).m_isPending, 0);
+    EXPECT_FALSE(c.ItemLists().RemoveStoreItem(MakeItem(2, 2)));
+    EXPECT_TRUE(c.ItemLists().AddMerchantItem(MakeItem(1, 1)));
+    c.ItemLists().MarkMerchantItemNew(1);
+    EXPECT_EQ(c.ItemLists().GetMerchantItem(1).m_isPending, 1);
+    EXPECT_TRUE(c.ItemLists().RemoveMerchantItem(MakeItem(1, 1)));
     EXPECT_EQ(s_calls, (std::vector<int>{3323, 3323, 3323, 3323, 4023, 4023}));
 
     s_replayWithoutStorage = true;
-    EXPECT_TRUE(c.AddStoreItem(MakeItem(9, 1)));  // a replay without storage data: ignored
-    EXPECT_EQ(c.GetStoreItem(9).m_itemIndex, 0);
+    EXPECT_TRUE(c.ItemLists().AddStoreItem(MakeItem(9, 1)));  // a replay without storage data: ignored
+    EXPECT_EQ(c.ItemLists().GetStoreItem(9).m_itemIndex, 0);
 }
 
 TEST_F(ItemLists, OpenShopRemovalsGiveBackTheIdText) {
     CClientContext& c = g_clientContext;
-    c.AddMyShopItem(MakeItem(1, 3, 1201));
-    c.AddMyShopItem(MakeItem(2, 3, 1202));
+    c.ItemLists().AddMyShopItem(MakeItem(1, 3, 1201));
+    c.ItemLists().AddMyShopItem(MakeItem(2, 3, 1202));
     InventoryItem byIndex = MakeItem(1, 1, 0);
-    c.RemoveMyShopItem(byIndex);
+    c.ItemLists().RemoveMyShopItem(byIndex);
     EXPECT_EQ(byIndex.m_itemName, "1201");
     InventoryItem byName = MakeItem(0, 3, 1202);
     byName.m_itemName = "01202";
-    c.RemoveMyShopItemByName(byName);
+    c.ItemLists().RemoveMyShopItemByName(byName);
     EXPECT_EQ(byName.m_itemName, "1202");
-    ASSERT_EQ(c.GetMyShopCount(), 1);
-    EXPECT_EQ(c.GetMyShopItemAt(0).m_num, 2);
+    ASSERT_EQ(c.ItemLists().GetMyShopCount(), 1);
+    EXPECT_EQ(c.ItemLists().GetMyShopItemAt(0).m_num, 2);
 }
 
 TEST_F(ItemLists, CashCategoriesOutsideTheNineHoldNothing) {
     CClientContext& c = g_clientContext;
-    c.m_cashCategories[8] = {MakeItem(1, 1, 12000)};
-    c.m_cashCategories[0] = {MakeItem(2, 1, 501)};
-    EXPECT_TRUE(c.HasCashCategory8Item(12000));
-    EXPECT_FALSE(c.HasCashCategory8Item(501));
-    EXPECT_EQ(c.GetCashCategoryCount(9), 0);
-    EXPECT_EQ(c.GetCashCategoryCount(-1), 0);
-    EXPECT_EQ(c.GetCashItemAt(9, 0).m_itemIndex, 0);
-    EXPECT_EQ(c.GetCashItemAt(0, 0).GetItemId(), 501);
-    c.ClearCashCategory(9);
-    c.ClearCashCategory(8);
-    EXPECT_FALSE(c.HasCashCategory8Item(12000));
-    c.ClearCashCategoryLists();
-    EXPECT_EQ(c.GetCashCategoryCount(0), 0);
+    c.ItemLists().m_cashCategories[8] = {MakeItem(1, 1, 12000)};
+    c.ItemLists().m_cashCategories[0] = {MakeItem(2, 1, 501)};
+    EXPECT_TRUE(c.ItemLists().HasCashCategory8Item(12000));
+    EXPECT_FALSE(c.ItemLists().HasCashCategory8Item(501));
+    EXPECT_EQ(c.ItemLists().GetCashCategoryCount(9), 0);
+    EXPECT_EQ(c.ItemLists().GetCashCategoryCount(-1), 0);
+    EXPECT_EQ(c.ItemLists().GetCashItemAt(9, 0).m_itemIndex, 0);
+    EXPECT_EQ(c.ItemLists().GetCashItemAt(0, 0).GetItemId(), 501);
+    c.ItemLists().ClearCashCategory(9);
+    c.ItemLists().ClearCashCategory(8);
+    EXPECT_FALSE(c.ItemLists().HasCashCategory8Item(12000));
+    c.ItemLists().ClearCashCategoryLists();
+    EXPECT_EQ(c.ItemLists().GetCashCategoryCount(0), 0);
 }
 
 }  // namespace

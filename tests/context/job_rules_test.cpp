@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "context/job_rules.h"
+#include "context/player_status.h"
 #include "context_fixture.h"
 #include "render/screen_effect_state.h"
 #include "support/kept_values.h"
@@ -15,24 +17,24 @@ TEST(StateBits, EachTestReadsItsOwnBit) {
     using Change = bool (*)(uint32_t, uint32_t);
     // clang-format off
     const std::pair<Bit, int> bits[] = {
-        {CClientContext::IsStateBit0, 0}, {CClientContext::IsStateBit1, 1}, {CClientContext::IsStateBit2, 2},
-        {CClientContext::IsStateBit4, 4}, {CClientContext::IsStateBit5, 5}, {CClientContext::IsStateBit6, 6},
-        {CClientContext::IsStateBit11, 11}, {CClientContext::IsStateBit12, 12}, {CClientContext::IsStateBit13, 13},
-        {CClientContext::IsStateBit14, 14}, {CClientContext::IsStateBit15, 15}, {CClientContext::IsStateBit16, 16},
-        {CClientContext::IsStateBit18, 18}, {CClientContext::IsStateBit19, 19}, {CClientContext::IsStateBit20, 20},
-        {CClientContext::IsStateBit21, 21}, {CClientContext::IsStateBit22, 22}, {CClientContext::IsStateBit23, 23},
-        {CClientContext::IsStateBit24, 24}, {CClientContext::IsStateBit25, 25}, {CClientContext::IsStateBit26, 26},
-        {CClientContext::IsStateBit27, 27},
+        {CJobRules::IsStateBit0, 0}, {CJobRules::IsStateBit1, 1}, {CJobRules::IsStateBit2, 2},
+        {CJobRules::IsStateBit4, 4}, {CJobRules::IsStateBit5, 5}, {CJobRules::IsStateBit6, 6},
+        {CJobRules::IsStateBit11, 11}, {CJobRules::IsStateBit12, 12}, {CJobRules::IsStateBit13, 13},
+        {CJobRules::IsStateBit14, 14}, {CJobRules::IsStateBit15, 15}, {CJobRules::IsStateBit16, 16},
+        {CJobRules::IsStateBit18, 18}, {CJobRules::IsStateBit19, 19}, {CJobRules::IsStateBit20, 20},
+        {CJobRules::IsStateBit21, 21}, {CJobRules::IsStateBit22, 22}, {CJobRules::IsStateBit23, 23},
+        {CJobRules::IsStateBit24, 24}, {CJobRules::IsStateBit25, 25}, {CJobRules::IsStateBit26, 26},
+        {CJobRules::IsStateBit27, 27},
     };
     const std::pair<Change, int> changes[] = {
-        {CClientContext::StateBit0Changed, 0}, {CClientContext::StateBit1Changed, 1},
-        {CClientContext::StateBit2Changed, 2}, {CClientContext::StateBit4Changed, 4},
-        {CClientContext::StateBit5Changed, 5}, {CClientContext::StateBit6Changed, 6},
-        {CClientContext::StateBit13Changed, 13}, {CClientContext::StateBit15Changed, 15},
-        {CClientContext::StateBit19Changed, 19}, {CClientContext::StateBit20Changed, 20},
-        {CClientContext::StateBit21Changed, 21}, {CClientContext::StateBit22Changed, 22},
-        {CClientContext::StateBit23Changed, 23}, {CClientContext::StateBit24Changed, 24},
-        {CClientContext::StateBit25Changed, 25}, {CClientContext::StateBit26Changed, 26},
+        {CJobRules::StateBit0Changed, 0}, {CJobRules::StateBit1Changed, 1},
+        {CJobRules::StateBit2Changed, 2}, {CJobRules::StateBit4Changed, 4},
+        {CJobRules::StateBit5Changed, 5}, {CJobRules::StateBit6Changed, 6},
+        {CJobRules::StateBit13Changed, 13}, {CJobRules::StateBit15Changed, 15},
+        {CJobRules::StateBit19Changed, 19}, {CJobRules::StateBit20Changed, 20},
+        {CJobRules::StateBit21Changed, 21}, {CJobRules::StateBit22Changed, 22},
+        {CJobRules::StateBit23Changed, 23}, {CJobRules::StateBit24Changed, 24},
+        {CJobRules::StateBit25Changed, 25}, {CJobRules::StateBit26Changed, 26},
     };
     // clang-format on
     for (const auto& [test, bit] : bits) {
@@ -44,9 +46,9 @@ TEST(StateBits, EachTestReadsItsOwnBit) {
         EXPECT_FALSE(test(0xF0F0F0F0, 0xF0F0F0F0 ^ ~(1u << bit))) << bit;
     }
     uint32_t word = 0x80000000;
-    CClientContext::SetStateBit6(word);
+    CJobRules::SetStateBit6(word);
     EXPECT_EQ(word, 0x80000040u);
-    CClientContext::ClearStateBit6(word);
+    CJobRules::ClearStateBit6(word);
     EXPECT_EQ(word, 0x80000000u);
 }
 
@@ -67,10 +69,10 @@ TEST_F(JobRules, TheShownJobFollowsTheFirstRuleThatApplies) {
     };
     CClientContext& c = g_clientContext;
     for (const Case& k : cases) {
-        c.m_job = k.job;
-        c.m_effectState = 0;
-        for (int bit : k.bits) c.m_effectState |= 1u << bit;
-        EXPECT_EQ(c.GetEffectiveJob(), k.shown) << k.job << " " << c.m_effectState;
+        c.PlayerStatus().SetJob(k.job);
+        c.PlayerStatus().m_effectState = 0;
+        for (int bit : k.bits) c.PlayerStatus().m_effectState |= 1u << bit;
+        EXPECT_EQ(c.JobRules().GetEffectiveJob(), k.shown) << k.job << " " << c.PlayerStatus().m_effectState;
     }
 }
 
@@ -107,22 +109,26 @@ TEST_F(JobRules, AttackActionsSuitTheirJobsWeaponClasses) {
     };
     CClientContext& c = g_clientContext;
     for (const Case& k : cases) {
-        for (int w : k.suits) EXPECT_TRUE(c.IsJobWeaponMatch(k.job, k.hand, w)) << k.job << " " << w;
-        for (int w : k.failsWith) EXPECT_FALSE(c.IsJobWeaponMatch(k.job, k.hand, w)) << k.job << " " << w;
+        for (int w : k.suits)
+            EXPECT_TRUE(c.JobRules().IsJobWeaponMatch(k.job, k.hand, w)) << k.job << " " << w;
+        for (int w : k.failsWith)
+            EXPECT_FALSE(c.JobRules().IsJobWeaponMatch(k.job, k.hand, w)) << k.job << " " << w;
     }
 }
 
 TEST_F(JobRules, APackedPairIsJudgedByItsRightHandItemAndTheScriptsRealClass) {
     CClientContext& c = g_clientContext;
     // until the item tables fill in classes, items have class 0 and the ids 2101-2199 class -1
-    EXPECT_TRUE(c.IsJobWeaponMatch(15, 0, (2150u << 16) | 1100)) << "the right item's class 0";
-    EXPECT_FALSE(c.IsJobWeaponMatch(15, 0, (1100u << 16) | 2150)) << "the right item's class -1";
-    EXPECT_FALSE(c.IsJobWeaponMatch(12, 0, (1100u << 16) | 1201)) << "no left class: the right item alone";
-    EXPECT_TRUE(c.IsJobWeaponMatch(15, 0, 0x90000001u)) << "a left item id above 32767 still unpacks";
+    EXPECT_TRUE(c.JobRules().IsJobWeaponMatch(15, 0, (2150u << 16) | 1100)) << "the right item's class 0";
+    EXPECT_FALSE(c.JobRules().IsJobWeaponMatch(15, 0, (1100u << 16) | 2150)) << "the right item's class -1";
+    EXPECT_FALSE(c.JobRules().IsJobWeaponMatch(12, 0, (1100u << 16) | 1201))
+        << "no left class: the right item alone";
+    EXPECT_TRUE(c.JobRules().IsJobWeaponMatch(15, 0, 0x90000001u))
+        << "a left item id above 32767 still unpacks";
 
     ASSERT_TRUE(Run("function GetRealWeaponId(c) if c == 3 then return 11 end return c end"));
-    EXPECT_TRUE(c.IsJobWeaponMatch(6, 0, 3));
-    EXPECT_FALSE(c.IsJobWeaponMatch(6, 0, 12));
+    EXPECT_TRUE(c.JobRules().IsJobWeaponMatch(6, 0, 3));
+    EXPECT_FALSE(c.JobRules().IsJobWeaponMatch(6, 0, 12));
 }
 
 TEST(JobSprites, WeaponClassesOfJobs) {
@@ -153,9 +159,8 @@ TEST(JobSprites, WeaponClassesOfJobs) {
         {99, {1}, {2, 0}},
     };
     for (const Case& k : cases) {
-        for (int c : k.drawn) EXPECT_TRUE(CClientContext::IsWeaponClassOfJob(k.job, c)) << k.job << " " << c;
-        for (int c : k.notDrawn)
-            EXPECT_FALSE(CClientContext::IsWeaponClassOfJob(k.job, c)) << k.job << " " << c;
+        for (int c : k.drawn) EXPECT_TRUE(CJobRules::IsWeaponClassOfJob(k.job, c)) << k.job << " " << c;
+        for (int c : k.notDrawn) EXPECT_FALSE(CJobRules::IsWeaponClassOfJob(k.job, c)) << k.job << " " << c;
     }
 }
 
@@ -168,10 +173,9 @@ TEST(JobSprites, ShieldsOfJobs) {
                           {4108, 2}, {0, 1},    {4069, 1}, {4191, 1}, {13, 0},   {4047, 0}};
     for (const Case& k : cases) {
         for (int v = 0; v <= 5; ++v)
-            EXPECT_EQ(CClientContext::HasJobShieldSprite(k.job, v), v >= 1 && v <= k.largest)
-                << k.job << " " << v;
+            EXPECT_EQ(CJobRules::HasJobShieldSprite(k.job, v), v >= 1 && v <= k.largest) << k.job << " " << v;
         // an item id is read as its item's class: 0 for now
-        EXPECT_FALSE(CClientContext::HasJobShieldSprite(k.job, 2001)) << k.job;
+        EXPECT_FALSE(CJobRules::HasJobShieldSprite(k.job, 2001)) << k.job;
     }
 }
 
@@ -186,7 +190,7 @@ TEST(JobSprites, AttackMotionFactors) {
         {12, 0, 16, 0, 6.0f},  {12, 0, 30, 1, 3.0f},
     };
     for (const Case& k : cases)
-        EXPECT_FLOAT_EQ(CClientContext::GetAttackMotionFactor(k.job, k.hand, k.weaponClass, k.kind), k.factor)
+        EXPECT_FLOAT_EQ(CJobRules::GetAttackMotionFactor(k.job, k.hand, k.weaponClass, k.kind), k.factor)
             << k.job << " " << k.kind;
 }
 
@@ -197,7 +201,7 @@ TEST(JobSprites, TheScreenEffectOfKind2LastsWhileItsCounterRuns) {
     kept.Keep(g_screenEffectState);
     for (const auto& [counter, kind, on] : cases) {
         g_screenEffectState = {counter, kind};
-        EXPECT_EQ(CClientContext::IsScreenEffectKind2(), on) << counter << " " << int(kind);
+        EXPECT_EQ(CJobRules::IsLastingScreenEffect(), on) << counter << " " << int(kind);
     }
 }
 

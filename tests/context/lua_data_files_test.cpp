@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/lua_data_files.h"
 #include "context_fixture.h"
 
 namespace {
@@ -101,7 +102,7 @@ protected:
 
 TEST_F(LuaDataFiles, EveryScriptRunsInTheListedOrderFromItsPlace) {
     for (const Script& script : kLoadList) Write(script.name, script.plain, "ChatSubWnd_1 = {}\n");
-    g_clientContext.LoadLuaDataFiles();
+    g_clientContext.LuaDataFiles().LoadLuaDataFiles();
     std::vector<std::string> want;
     for (const Script& script : kLoadList) want.push_back(script.name);
     EXPECT_EQ(Loaded(), want);
@@ -124,7 +125,7 @@ TEST_F(LuaDataFiles, ChatWindowLayoutFallsBackToTheDefaultOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         std::filesystem::remove_all(m_game / "SaveData");
         std::filesystem::remove_all(m_game / "savedata");
         if (c.userFile) WriteDiskFile("SaveData/ChatWndInfo_U.lua", c.userFile);
@@ -133,7 +134,7 @@ TEST_F(LuaDataFiles, ChatWindowLayoutFallsBackToTheDefaultOne) {
         // The user file records itself only when it runs to its end.
         if (c.userFile && std::strstr(c.userFile, "error") == nullptr)
             WriteDiskFile("SaveData/ChatWndInfo_U.lua", Recorder(user) + c.userFile);
-        g_clientContext.LoadLuaDataFiles();
+        g_clientContext.LuaDataFiles().LoadLuaDataFiles();
         EXPECT_EQ(Loaded(), c.want);
         ASSERT_TRUE(Run("function owner() return ChatSubWnd_1.owner end"));
         const char* owner = nullptr;
@@ -144,10 +145,10 @@ TEST_F(LuaDataFiles, ChatWindowLayoutFallsBackToTheDefaultOne) {
 
 TEST_F(LuaDataFiles, CanDragWndIsSetOnlyByOne) {
     for (const auto& [value, want] : {std::pair{"1", 1}, {"2", 0}, {"'1'", 1}, {"{}", 0}}) {
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         WriteDataScript("Lua Files/wndInfo", std::string("CanDragWnd = ") + value);
-        g_clientContext.LoadLuaDataFiles();
-        EXPECT_EQ(g_clientContext.m_canDragWnd, want) << value;
+        g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+        EXPECT_EQ(g_clientContext.LuaDataFiles().m_canDragWnd, want) << value;
     }
 }
 
@@ -163,9 +164,9 @@ TEST_F(LuaDataFiles, NavigationScriptsFollowTheServerType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serverType);
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         std::filesystem::remove_all(m_game / "data");
-        g_serverType = c.serverType;
+        g_serviceSettings.serverType = c.serverType;
         std::vector<std::string> want;
         for (const char* name : {"Navi_f", "Navi_Map", "Navi_Npc", "Navi_Mob", "Navi_Link",
                                  "Navi_LinkDistance", c.npcDistance, "Navi_Scroll"}) {
@@ -174,7 +175,7 @@ TEST_F(LuaDataFiles, NavigationScriptsFollowTheServerType) {
         }
         // the other spelling is never asked for
         Write(std::string("Lua Files\\Navigation\\Navi_XpcDistance") + c.suffix, false);
-        g_clientContext.LoadLuaDataFiles();
+        g_clientContext.LuaDataFiles().LoadLuaDataFiles();
         EXPECT_EQ(Loaded(), want);
     }
 }
@@ -182,7 +183,7 @@ TEST_F(LuaDataFiles, NavigationScriptsFollowTheServerType) {
 TEST_F(LuaDataFiles, NavigationStopsWithoutItsFirstScript) {
     Write("Lua Files\\Navigation\\Navi_Map_krpri", false);
     Write("Lua Files\\DataInfo\\HelpMsgStr", false);
-    g_clientContext.LoadLuaDataFiles();
+    g_clientContext.LuaDataFiles().LoadLuaDataFiles();
     EXPECT_EQ(Loaded(), std::vector<std::string>{"Lua Files\\DataInfo\\HelpMsgStr"});
 }
 
@@ -190,7 +191,7 @@ TEST_F(LuaDataFiles, AFailingScriptShowsItsBoxAndTheListGoesOn) {
     WriteDataScript("Lua Files/Common", "this is not lua");
     Write(kHotKeyScript, false);
     Write(kPartyBookingScript, false);
-    g_clientContext.LoadLuaDataFiles();
+    g_clientContext.LuaDataFiles().LoadLuaDataFiles();
     ASSERT_EQ(m_boxes.boxes.size(), 1u);
     EXPECT_EQ(m_boxes.boxes[0].caption, "Lua Files\\Common");
     EXPECT_EQ(Loaded(), (std::vector<std::string>{kHotKeyScript, kPartyBookingScript}));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "context/game_option_flags.h"
+#include "context/map_properties.h"
 #include "context/map_property_mgr.h"
 #include "context_fixture.h"
 
@@ -11,13 +13,19 @@ namespace {
 
 class MapProperties : public ContextTest {
 protected:
-    MapProperties() { CMapPropertyMgr::CreateInstance(); }
-    ~MapProperties() override { DestroyMapPropertyMgr(); }
+    MapProperties() {
+        DestroyMapPropertyMgr();
+        CMapPropertyMgr::CreateInstance();
+    }
+    ~MapProperties() override {
+        DestroyMapPropertyMgr();
+        CMapPropertyMgr::CreateInstance();
+    }
 
     static CMapPropertyMgr& Mgr() { return *CMapPropertyMgr::GetInstance(); }
     void Load(const std::string& script) {
         WriteDiskFile("data/MapInfoTable.scp", script);
-        g_clientContext.LoadMapInfoTable();
+        g_clientContext.MapProperties().LoadMapInfoTable();
     }
     // Row 0 from column 0 on, then row 1, as far as count values.
     static std::vector<int> Values(int count) {
@@ -85,13 +93,13 @@ TEST_F(MapProperties, RowsStopAfterMapType29) {
 
 TEST_F(MapProperties, AMissingScriptShowsABoxOnTheKoreanServiceOnlyAndClearsElsewhere) {
     Mgr().SetProperty(1, 1, 1);
-    g_clientContext.LoadMapInfoTable();
+    g_clientContext.MapProperties().LoadMapInfoTable();
     EXPECT_TRUE(m_boxes.boxes.empty());
     EXPECT_EQ(Mgr().GetProperty(1, 1), 0) << "cleared";
 
     Mgr().SetProperty(1, 1, 1);
-    g_serviceType = 0;
-    g_clientContext.LoadMapInfoTable();
+    g_serviceSettings.serviceType = 0;
+    g_clientContext.MapProperties().LoadMapInfoTable();
     ASSERT_EQ(m_boxes.boxes.size(), 1u);
     EXPECT_EQ(m_boxes.boxes[0].text, "Load MapInfoTable Failed!");
     EXPECT_EQ(Mgr().GetProperty(1, 1), 1) << "kept";
@@ -101,22 +109,24 @@ TEST_F(MapProperties, TheFlagWordSetsItsMapTypesPropertiesAndTheMapFlags) {
     CClientContext& c = g_clientContext;
     Mgr().SetProperty(12, 8, 1);
     Mgr().SetProperty(5, 7, 1);
-    c.m_isMinEffect = 1;
-    c.m_mapRuleFlags[1] = 1;
-    c.ApplyMapPropertyFlags(12, 0x181);
-    EXPECT_EQ(c.m_mapType, 12);
+    c.GameOptionFlags().m_isMinEffect = 1;
+    c.MapProperties().m_mapRuleFlags[1] = 1;
+    c.MapProperties().ApplyMapPropertyFlags(12, 0x181);
+    EXPECT_EQ(c.MapProperties().m_mapType, 12);
     for (int id : {7, 19, 20}) EXPECT_EQ(Mgr().GetProperty(12, id), 1) << id;
     for (int id : {8, 9, 15, 16, 17, 18, 40, 41}) EXPECT_EQ(Mgr().GetProperty(12, id), 0) << id;
     EXPECT_EQ(Mgr().GetProperty(5, 7), 1) << "other map types keep theirs";
-    EXPECT_EQ(c.GetMapProperty7(), 1);
-    EXPECT_EQ(c.GetMapProperty19(), 1);
-    EXPECT_EQ(c.m_isMinEffect, 0);
-    EXPECT_EQ(c.m_mapRuleFlags[1], 0);
+    EXPECT_EQ(c.MapProperties().GetNonPartyEnemyProperty(), 1);
+    EXPECT_EQ(c.MapProperties().GetWorldFlagBProperty(), 1);
+    EXPECT_EQ(c.GameOptionFlags().m_isMinEffect, 0);
+    EXPECT_EQ(c.MapProperties().m_mapRuleFlags[1], 0);
 
-    c.ApplyMapPropertyFlags(3, 0x78);  // properties 15-18
-    EXPECT_EQ(c.m_isMinEffect, 1);
-    EXPECT_EQ(c.m_mapRuleFlags[0] + c.m_mapRuleFlags[1] + c.m_mapRuleFlags[2], 3);
-    EXPECT_EQ(c.GetMapProperty7(), 0);
+    c.MapProperties().ApplyMapPropertyFlags(3, 0x78);  // properties 15-18
+    EXPECT_EQ(c.GameOptionFlags().m_isMinEffect, 1);
+    EXPECT_EQ(c.MapProperties().m_mapRuleFlags[0] + c.MapProperties().m_mapRuleFlags[1] +
+                  c.MapProperties().m_mapRuleFlags[2],
+              3);
+    EXPECT_EQ(c.MapProperties().GetNonPartyEnemyProperty(), 0);
 }
 
 }  // namespace

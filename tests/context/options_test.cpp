@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "context/client_size.h"
+#include "context/context_owners.h"
+#include "context/lua_data_files.h"
+#include "context/options.h"
 #include "context_fixture.h"
 #include "render/texture_cache.h"
 #include "res/sprite_detail.h"
@@ -37,7 +39,7 @@ Owners g_owners;
 
 void RegisterFakeOwners() {
     g_owners = Owners{};
-    CContextOwners& o = g_clientContext.m_owners;
+    CContextOwners& o = g_clientContext.Owners();
     o.setBgmVolume = [](int v) { g_owners.bgm = v; };
     o.setEffectVolume = [](int v) { g_owners.effect = v; };
     o.set3dEffectVolume = [](int v) { g_owners.effect3d = v; };
@@ -55,21 +57,21 @@ class Options : public ContextTest {
 protected:
     Options() { RegisterFakeOwners(); }
     ~Options() override {
-        SpriteHalveWidth = SpriteHalveHeight = 0;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
         SetTextureDetail(2);
     }
     // The option scripts and a stored option file, as the load list runs them.
     void Load(const std::string& stored, bool withSwitchScript = false) {
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         ASSERT_TRUE(Run(kOptionScript));
         if (withSwitchScript) {
             ASSERT_TRUE(Run(kSwitchScript));
         }
         ASSERT_TRUE(Run(stored));
-        g_clientContext.LoadOptions();
+        g_clientContext.Options().LoadOptions();
     }
     void SaveAndReload(bool withSwitchScript) {
-        g_clientContext.SaveOptions();
+        g_clientContext.Options().SaveOptions();
         Load(ReadDiskFile("savedata/OptionInfo.lua"), withSwitchScript);
     }
 };
@@ -93,24 +95,24 @@ TEST_F(Options, TableOfValuesClampsAndModes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        SpriteHalveWidth = SpriteHalveHeight = 0;
+        g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0;
         Load(c.stored);
         EXPECT_FLOAT_EQ(g_owners.view.indoorLatitude, c.indoorLatitude);
         EXPECT_FLOAT_EQ(g_owners.view.indoorDistance, c.indoorDistance);
         EXPECT_FLOAT_EQ(g_owners.view.outdoorLatitude, c.outdoorLatitude);
         EXPECT_FLOAT_EQ(g_owners.view.outdoorDistance, c.outdoorDistance);
-        EXPECT_EQ(SpriteHalveWidth, c.halveWidth);
-        EXPECT_EQ(SpriteHalveHeight, c.halveHeight);
-        EXPECT_EQ(g_textureDetailDivisor, c.divisor);
+        EXPECT_EQ(g_spriteDetail.halveWidth, c.halveWidth);
+        EXPECT_EQ(g_spriteDetail.halveHeight, c.halveHeight);
+        EXPECT_EQ(g_textureDetail.divisor, c.divisor);
     }
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
 TEST_F(Options, SpriteModeOneLeavesTheFirstSwitchAsTheDetailWindowSetIt) {
-    SpriteHalveWidth = 1;
+    g_spriteDetail.halveWidth = 1;
     Load("OptionInfoList['SPRITEMODE'] = 1");
-    EXPECT_EQ(SpriteHalveWidth, 1);
-    EXPECT_EQ(SpriteHalveHeight, 1);
+    EXPECT_EQ(g_spriteDetail.halveWidth, 1);
+    EXPECT_EQ(g_spriteDetail.halveHeight, 1);
 }
 
 TEST_F(Options, RaisingComesBeforeCuttingSoTheMaximumWins) {
@@ -126,19 +128,19 @@ TEST_F(Options, ValuesReachTheirOwners) {
         "OptionInfoList['ChangeChatMode'] = 5 OptionInfoList['WIDTH'] = 800 OptionInfoList['HEIGHT'] = 600 "
         "OptionInfoList['SkinName'] = 'Dusk' OptionInfoList['LockMouse'] = 9 "
         "OptionInfoList['Show_SkillDescript'] = 1");
-    EXPECT_EQ(g_clientContext.m_bgmVolume, 50);
+    EXPECT_EQ(g_clientContext.Options().m_bgmVolume, 50);
     EXPECT_EQ(g_owners.bgm, 50);
     EXPECT_EQ(g_owners.effect, 30);
     EXPECT_EQ(g_owners.effect3d, 30);
     EXPECT_EQ(g_owners.chatMode, 1);
     EXPECT_EQ(g_owners.skin, "Dusk");
-    EXPECT_EQ(g_clientContext.m_bLockMouse, 1);
-    EXPECT_EQ(g_clientContext.m_bShowSkillDescript, 1);
-    EXPECT_EQ(g_clientWidth, 800);
-    EXPECT_EQ(g_clientHeight, 600);
+    EXPECT_EQ(g_clientContext.Options().m_bLockMouse, 1);
+    EXPECT_EQ(g_clientContext.Options().m_bShowSkillDescript, 1);
+    EXPECT_EQ(g_clientContext.m_display.width, 800);
+    EXPECT_EQ(g_clientContext.m_display.height, 600);
 
     Load("OptionInfoList['ISFULLSCREENMODE'] = 1 OptionInfoList['WIDTH'] = 1024");
-    EXPECT_EQ(g_clientWidth, 1024);  // the options own the screen size in full screen too
+    EXPECT_EQ(g_clientContext.m_display.width, 1024);  // the options own the screen size in full screen too
 }
 
 TEST_F(Options, WrongKindsAndAbsurdSizesReadAsAbsent) {
@@ -148,16 +150,16 @@ TEST_F(Options, WrongKindsAndAbsurdSizesReadAsAbsent) {
         "OptionInfoList['BITPERPIXEL'] = 2^40");
     EXPECT_EQ(g_clientContext.m_display.width, 640);
     EXPECT_EQ(g_clientContext.m_display.height, 480);
-    EXPECT_EQ(g_clientContext.m_bgmVolume, 100);
+    EXPECT_EQ(g_clientContext.Options().m_bgmVolume, 100);
     EXPECT_FLOAT_EQ(g_owners.view.outdoorDistance, 300.0f);
     EXPECT_EQ(g_owners.skin, "<Basic Skin>");
     EXPECT_EQ(g_clientContext.m_display.bitPerPixel, 16);
 }
 
 TEST_F(Options, MissingQueryScriptGivesOneBoxAndEveryDefault) {
-    g_clientContext.m_luaHost.reset();
+    g_clientContext.LuaDataFiles().m_luaHost.reset();
     ASSERT_TRUE(Run("OptionInfoList = {}"));
-    g_clientContext.LoadOptions();
+    g_clientContext.Options().LoadOptions();
     // SetCmdOnOffList and l_GetOptionValue, each reported once however often it is asked for
     ASSERT_EQ(m_boxes.boxes.size(), 2u);
     EXPECT_EQ(m_boxes.boxes[1].caption, "l_GetOptionValue");
@@ -215,7 +217,7 @@ TEST_F(Options, TheOptionFileKeepsItsSizeOverRepeatedSaves) {
 TEST_F(Options, ASwitchScriptThatWritesNoFileLeavesNoFile) {
     Load("");
     ASSERT_TRUE(Run("function SaveToFileCmdOnOffValueEx(kind) end"));
-    g_clientContext.SaveOptions();
+    g_clientContext.Options().SaveOptions();
     EXPECT_FALSE(std::filesystem::exists(m_game / "savedata/OptionInfo.lua"));
 }
 
@@ -240,10 +242,10 @@ TEST_F(Options, SkinNamesComeBackByteForByte) {
 
 TEST_F(Options, WindowPositionIsReadWithItsDefault) {
     Load("OptionInfoList['Window_XPos'] = 12");
-    EXPECT_EQ(g_clientContext.GetOptionInt("Window_XPos", 99), 12);
-    EXPECT_EQ(g_clientContext.GetOptionInt("Window_YPos", 99), 99);
-    EXPECT_EQ(g_clientContext.GetOptionString("Window_XPos", "none"), "12");
-    EXPECT_FLOAT_EQ(g_clientContext.GetOptionFloat("Window_YPos", 2.5f), 2.5f);
+    EXPECT_EQ(g_clientContext.Options().GetOptionInt("Window_XPos", 99), 12);
+    EXPECT_EQ(g_clientContext.Options().GetOptionInt("Window_YPos", 99), 99);
+    EXPECT_EQ(g_clientContext.Options().GetOptionString("Window_XPos", "none"), "12");
+    EXPECT_FLOAT_EQ(g_clientContext.Options().GetOptionFloat("Window_YPos", 2.5f), 2.5f);
 }
 
 }  // namespace

@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "app/floor_hooks.h"
+#include "context/context_owners.h"
+#include "context/game_option_flags.h"
+#include "context/party_friends.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "main/floor_hooks.h"
 
 namespace {
 
-using Member = CClientContext::PartyMemberInfo;
+using Member = CPartyFriends::PartyMemberInfo;
 
-Member MakeMember(const std::string& name, uint32_t accountId, const std::string& map = "prt_fild01.gat") {
+Member MakeMember(const std::string& name, uint32_t accountId, const std::string& map = "tarn_meadow01.gat") {
     Member m;
     m.accountId = accountId;
     m.charId = accountId + 1000;
@@ -27,7 +30,7 @@ class PartyFriends : public ContextTest {
 protected:
     PartyFriends() {
         s_calls.clear();
-        CContextOwners& o = g_clientContext.m_owners;
+        CContextOwners& o = g_clientContext.Owners();
         o.showChatLineOfKind = [](const char* text, uint32_t colour, int kind) {
             s_calls.push_back(std::string(text) + "|" + std::to_string(colour) + "|" + std::to_string(kind));
         };
@@ -48,70 +51,71 @@ protected:
 
 TEST_F(PartyFriends, PartyMembersTakeTheirPositionsColour) {
     CClientContext& c = g_clientContext;
-    for (int i = 0; i < 17; ++i) c.AddPartyMember(MakeMember("m" + std::to_string(i), 100 + i));
-    EXPECT_EQ(c.GetPartyMemberAt(0).colour, 0xFF0A3278u);
-    EXPECT_EQ(c.GetPartyMemberAt(14).colour, 0xFF320032u);
-    EXPECT_EQ(c.GetPartyMemberAt(15).colour, 0xFF780000u);  // as position 3
-    EXPECT_EQ(c.GetPartyMemberAt(16).colour, 0xFF323232u);
-    EXPECT_EQ(c.GetPartyMemberAt(0).mapName, "prt_fild01.rsw");
+    for (int i = 0; i < 17; ++i)
+        c.PartyFriends().AddPartyMember(MakeMember("m" + std::to_string(i), 100 + i));
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(0).colour, 0xFF0A3278u);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(14).colour, 0xFF320032u);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(15).colour, 0xFF780000u);  // as position 3
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(16).colour, 0xFF323232u);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(0).mapName, "tarn_meadow01.rsw");
 
-    Member again = MakeMember("m2", 555, "gefn");  // four characters: unchanged
+    Member again = MakeMember("m2", 555, "holm");  // four characters: unchanged
     again.offline = 1;
-    c.AddPartyMember(again);
-    EXPECT_EQ(c.GetPartyMemberCount(), 17);
-    EXPECT_EQ(c.GetPartyMemberAt(2).accountId, 555u);
-    EXPECT_EQ(c.GetPartyMemberAt(2).colour, 0xFF000000u);
-    EXPECT_EQ(c.GetPartyMemberAt(2).mapName, "gefn");
-    EXPECT_EQ(c.GetOnlinePartyCount(), 16);
-    EXPECT_EQ(c.GetPartyMemberIdByName("m2"), 555u);
-    EXPECT_EQ(c.GetPartyMemberIdByName("nobody"), 0u);
-    c.SetPartyMemberRole(555, 0);
-    EXPECT_EQ(c.GetPartyMember(555).role, 0);
-    EXPECT_EQ(c.GetPartyMemberAt(17).accountId, 0u);
+    c.PartyFriends().AddPartyMember(again);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberCount(), 17);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(2).accountId, 555u);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(2).colour, 0xFF000000u);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(2).mapName, "holm");
+    EXPECT_EQ(c.PartyFriends().GetOnlinePartyCount(), 16);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberIdByName("m2"), 555u);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberIdByName("nobody"), 0u);
+    c.PartyFriends().SetPartyMemberRole(555, 0);
+    EXPECT_EQ(c.PartyFriends().GetPartyMember(555).role, 0);
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberAt(17).accountId, 0u);
 
-    c.RemovePartyMemberByName("m0");
-    EXPECT_EQ(c.GetPartyMemberByName("m0").accountId, 0u);
-    c.m_partyName = "band";
-    c.m_partyOption = 3;
-    c.ClearPartyList();
-    EXPECT_EQ(c.GetPartyMemberCount(), 0);
-    EXPECT_EQ(c.m_partyName, "");
-    EXPECT_EQ(c.m_partyOption, 0);
+    c.PartyFriends().RemovePartyMemberByName("m0");
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberByName("m0").accountId, 0u);
+    c.PartyFriends().m_partyName = "band";
+    c.PartyFriends().m_partyOption = 3;
+    c.PartyFriends().ClearPartyList();
+    EXPECT_EQ(c.PartyFriends().GetPartyMemberCount(), 0);
+    EXPECT_EQ(c.PartyFriends().m_partyName, "");
+    EXPECT_EQ(c.PartyFriends().m_partyOption, 0);
 }
 
 TEST_F(PartyFriends, FriendsLogInAndOutUnderTheSwitch) {
     CClientContext& c = g_clientContext;
-    g_serviceType = 0;  // the built-in Korean message texts
+    g_serviceSettings.serviceType = 0;  // the built-in Korean message texts
     LoadMsgStringTable();
-    c.AddFriend(MakeMember("Mira", 7));
-    EXPECT_EQ(c.GetFriendAt(0).mapName, "prt_fild01.gat");  // friends keep their map name
-    EXPECT_FALSE(c.SetFriendOffline(7, 9, 1));              // both ids must match
-    EXPECT_TRUE(c.SetFriendOffline(7, 1007, 1));
-    EXPECT_EQ(c.GetFriendAt(0).offline, 1);
-    c.SetFriendOffline(7, 1007, 0);
+    c.PartyFriends().AddFriend(MakeMember("Mira", 7));
+    EXPECT_EQ(c.PartyFriends().GetFriendAt(0).mapName, "tarn_meadow01.gat");  // friends keep their map name
+    EXPECT_FALSE(c.PartyFriends().SetFriendOffline(7, 9, 1));                 // both ids must match
+    EXPECT_TRUE(c.PartyFriends().SetFriendOffline(7, 1007, 1));
+    EXPECT_EQ(c.PartyFriends().GetFriendAt(0).offline, 1);
+    c.PartyFriends().SetFriendOffline(7, 1007, 0);
     const std::string colour = "|" + std::to_string(0xFFFF00) + "|0";
     EXPECT_EQ(s_calls, (std::vector<std::string>{"Mira 님이 로그아웃했습니다." + colour,
                                                  "Mira 님이 로그인했습니다." + colour}));
     s_calls.clear();
-    c.m_switches.loginOut = 0;
-    c.SetFriendOffline(7, 1007, 1);
+    c.GameOptionFlags().m_switches.loginOut = 0;
+    c.PartyFriends().SetFriendOffline(7, 1007, 1);
     EXPECT_TRUE(s_calls.empty());
 
-    EXPECT_TRUE(c.HasFriendName("Mira"));
-    EXPECT_FALSE(c.RemoveFriend(7));
-    EXPECT_TRUE(c.RemoveFriend(1007));
-    EXPECT_EQ(c.GetFriendCount(), 0);
+    EXPECT_TRUE(c.PartyFriends().HasFriendName("Mira"));
+    EXPECT_FALSE(c.PartyFriends().RemoveFriend(7));
+    EXPECT_TRUE(c.PartyFriends().RemoveFriend(1007));
+    EXPECT_EQ(c.PartyFriends().GetFriendCount(), 0);
 }
 
 TEST_F(PartyFriends, HiGoesToEveryFriendAndThePendingCountStopsAt40) {
     CClientContext& c = g_clientContext;
-    c.AddFriend(MakeMember("A", 1));
-    c.AddFriend(MakeMember("B", 2));
-    c.SendHiToFriends(nullptr);
+    c.PartyFriends().AddFriend(MakeMember("A", 1));
+    c.PartyFriends().AddFriend(MakeMember("B", 2));
+    c.PartyFriends().SendHiToFriends(nullptr);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"text (Hi) *^_^*", "11 A", "text (Hi) *^_^*", "11 B"}));
     EXPECT_EQ(m_pending, 2);
     m_pending = 39;
-    c.SendHiToFriends("yo");
+    c.PartyFriends().SendHiToFriends("yo");
     EXPECT_EQ(s_calls.back(), "11 B");
     EXPECT_EQ(s_calls[4], "text (Hi) yo");
     EXPECT_EQ(m_pending, 40);
@@ -119,20 +123,20 @@ TEST_F(PartyFriends, HiGoesToEveryFriendAndThePendingCountStopsAt40) {
 
 TEST_F(PartyFriends, RefusedNamesAndBlockedIds) {
     CClientContext& c = g_clientContext;
-    c.AddChatName("spam");
-    c.AddChatName("spam");
-    c.RemoveChatName("spam");
-    EXPECT_TRUE(c.IsListedChatName("spam"));
-    EXPECT_EQ(c.GetChatNameList().size(), 1u);
-    c.ClearChatNames();
-    EXPECT_FALSE(c.IsListedChatName("spam"));
+    c.PartyFriends().AddChatName("spam");
+    c.PartyFriends().AddChatName("spam");
+    c.PartyFriends().RemoveChatName("spam");
+    EXPECT_TRUE(c.PartyFriends().IsListedChatName("spam"));
+    EXPECT_EQ(c.PartyFriends().GetChatNameList().size(), 1u);
+    c.PartyFriends().ClearChatNames();
+    EXPECT_FALSE(c.PartyFriends().IsListedChatName("spam"));
 
-    c.AddBlockedId(5);
-    c.AddBlockedId(5);
-    c.RemoveBlockedId(5);  // one of the two
-    EXPECT_TRUE(c.IsChatBlocked(5));
-    c.RemoveBlockedId(5);
-    EXPECT_FALSE(c.IsChatBlocked(5));
+    c.PartyFriends().AddBlockedId(5);
+    c.PartyFriends().AddBlockedId(5);
+    c.PartyFriends().RemoveBlockedId(5);  // one of the two
+    EXPECT_TRUE(c.PartyFriends().IsChatBlocked(5));
+    c.PartyFriends().RemoveBlockedId(5);
+    EXPECT_FALSE(c.PartyFriends().IsChatBlocked(5));
 }
 
 TEST(LookalikeNames, Cases) {
@@ -160,24 +164,24 @@ TEST(LookalikeNames, Cases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.known);
-        EXPECT_EQ(CClientContext::IsLookalikeName(c.name, c.known), c.result);
+        EXPECT_EQ(CPartyFriends::IsLookalikeName(c.name, c.known), c.result);
     }
 }
 
 TEST_F(PartyFriends, LookalikeFriendNames) {
     CClientContext& c = g_clientContext;
-    c.AddFriend(MakeMember("Mira", 1));
-    EXPECT_TRUE(c.IsLookalikeFriendName("xMira"));
-    EXPECT_FALSE(c.IsLookalikeFriendName("Gorrondo"));
+    c.PartyFriends().AddFriend(MakeMember("Mira", 1));
+    EXPECT_TRUE(c.PartyFriends().IsLookalikeFriendName("xMira"));
+    EXPECT_FALSE(c.PartyFriends().IsLookalikeFriendName("Gorrondo"));
 }
 
 TEST(NameEntryChecks, AsciiAndEdgeSpaces) {
-    EXPECT_TRUE(CClientContext::IsAsciiOnly("Mira 2"));
-    EXPECT_FALSE(CClientContext::IsAsciiOnly("미라"));
-    EXPECT_TRUE(CClientContext::HasEdgeSpace(""));
-    EXPECT_TRUE(CClientContext::HasEdgeSpace(" Mira"));
-    EXPECT_TRUE(CClientContext::HasEdgeSpace("Mira "));
-    EXPECT_FALSE(CClientContext::HasEdgeSpace("Mi ra"));
+    EXPECT_TRUE(CPartyFriends::IsAsciiOnly("Mira 2"));
+    EXPECT_FALSE(CPartyFriends::IsAsciiOnly("미라"));
+    EXPECT_TRUE(CPartyFriends::HasEdgeSpace(""));
+    EXPECT_TRUE(CPartyFriends::HasEdgeSpace(" Mira"));
+    EXPECT_TRUE(CPartyFriends::HasEdgeSpace("Mira "));
+    EXPECT_FALSE(CPartyFriends::HasEdgeSpace("Mi ra"));
 }
 
 }  // namespace

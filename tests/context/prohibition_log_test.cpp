@@ -2,6 +2,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "context/context_owners.h"
+#include "context/prohibition_log.h"
 #include "context_fixture.h"
 #include "core/date_time.h"
 
@@ -26,25 +28,25 @@ void LogShowBox(const char* text, const char* caption, int width, int height) {
 class ProhibitionLogTest : public ContextTest {
 protected:
     ProhibitionLogTest() {
-        CContextOwners& owners = g_clientContext.m_owners;
+        CContextOwners& owners = g_clientContext.Owners();
         owners.findActor = LogFindActor;
         owners.getActorAccountId = LogAccountId;
         owners.getActorName = LogActorName;
         owners.showModalMessage = LogShowBox;
-        g_clientContext.m_worldName = "Aster";
+        g_clientContext.ProhibitionLog().m_worldName = "Aster";
         g_logLastBox.clear();
     }
     std::vector<ProhibitionLogEntry> Reload() {
-        g_clientContext.m_prohibitionLog.clear();
-        g_clientContext.LoadProhibitionLog();
-        return g_clientContext.m_prohibitionLog;
+        g_clientContext.ProhibitionLog().m_prohibitionLog.clear();
+        g_clientContext.ProhibitionLog().LoadProhibitionLog();
+        return g_clientContext.ProhibitionLog().m_prohibitionLog;
     }
 };
 
 TEST_F(ProhibitionLogTest, RecordedBansSurviveAReloadAndCarryTheLocalDate) {
-    g_clientContext.SaveProhibitionLog(7, 30);
-    g_clientContext.SaveProhibitionLog(8, 60);
-    g_clientContext.SaveProhibitionLog(99, 10);  // no longer in the world: not recorded
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(8, 60);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(99, 10);  // no longer in the world: not recorded
     DateTimeFields now;
     CDateTime(static_cast<int32_t>(std::time(nullptr))).GetFields(now);
 
@@ -64,39 +66,40 @@ TEST_F(ProhibitionLogTest, RecordedBansSurviveAReloadAndCarryTheLocalDate) {
 }
 
 TEST_F(ProhibitionLogTest, TakingMinutesOffMatchesTheLatestBanAndTheRemovalHolds) {
-    g_clientContext.SaveProhibitionLog(7, 30);
-    g_clientContext.SaveProhibitionLog(7, 90);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 90);
 
-    g_clientContext.ShowProhibitionLogResult(7, 60);  // the later ban of 90 minutes is kept
+    g_clientContext.ProhibitionLog().ShowProhibitionLogResult(7, 60);  // the later ban of 90 minutes is kept
     EXPECT_EQ(g_logLastBox,
               "채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.|메시지|280x120");
-    EXPECT_EQ(g_clientContext.m_prohibitionLog.size(), 2u);
+    EXPECT_EQ(g_clientContext.ProhibitionLog().m_prohibitionLog.size(), 2u);
 
-    g_clientContext.ShowProhibitionLogResult(7, 90);
+    g_clientContext.ProhibitionLog().ShowProhibitionLogResult(7, 90);
     EXPECT_EQ(g_logLastBox, "채팅 로그 삭제 성공|메시지|280x120");
     const std::vector<ProhibitionLogEntry> log = Reload();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].minutes, 30u);
 
-    g_clientContext.ShowProhibitionLogResult(8, 90);
+    g_clientContext.ProhibitionLog().ShowProhibitionLogResult(8, 90);
     EXPECT_EQ(g_logLastBox, "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.|메시지|280x120");
 }
 
 TEST_F(ProhibitionLogTest, CountsByAccountAndWorldNotByActorId) {
-    g_clientContext.SaveProhibitionLog(7, 30);
-    g_clientContext.m_worldName = "Briar";
-    g_clientContext.SaveProhibitionLog(7, 30);
-    g_clientContext.SaveProhibitionLog(7, 30);
-    EXPECT_EQ(g_clientContext.CountProhibitionLogEntries(8), 2);  // same account under a new actor id
-    EXPECT_EQ(g_clientContext.CountProhibitionLogEntries(99), -1);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
+    g_clientContext.ProhibitionLog().m_worldName = "Briar";
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
+    EXPECT_EQ(g_clientContext.ProhibitionLog().CountProhibitionLogEntries(8),
+              2);  // same account under a new actor id
+    EXPECT_EQ(g_clientContext.ProhibitionLog().CountProhibitionLogEntries(99), -1);
 }
 
 TEST_F(ProhibitionLogTest, FileLiesInTheFolderThatHoldsData) {
     std::filesystem::create_directories("data/sub");
     std::filesystem::current_path("data/sub");
-    EXPECT_EQ(CClientContext::GetProhibitionLogPath(), m_game / "ProhibitionLog.gd");
+    EXPECT_EQ(CProhibitionLog::GetProhibitionLogPath(), m_game / "ProhibitionLog.gd");
     std::filesystem::current_path(m_game.path());
-    EXPECT_EQ(CClientContext::GetProhibitionLogPath(), m_game / "ProhibitionLog.gd");
+    EXPECT_EQ(CProhibitionLog::GetProhibitionLogPath(), m_game / "ProhibitionLog.gd");
 }
 
 // A good file of two entries, then damaged copies of it: each loads the entries before the damage.

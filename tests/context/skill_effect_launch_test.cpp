@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "actor/game_actor.h"
-#include "app/floor_hooks.h"
+#include "context/skill_effects.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
 #include "effect/qel_effect.h"
+#include "main/floor_hooks.h"
 #include "res/altitude_res.h"
 
 namespace {
@@ -38,11 +39,11 @@ struct EffectRecorder {
     std::deque<CQelEffect> effects;
 
     EffectRecorder() {
-        caster.m_id = 1;
+        caster.m_gid = 1;
         caster.m_pos = {10, 0, 20};
-        target.m_id = 2;
+        target.m_gid = 2;
         target.m_pos = {30, -5, 40};
-        player.m_id = 3;
+        player.m_gid = 3;
         player.m_pos = {1, 2, 3};
         // 40 x 40 cells of 5 units around the origin, each as high as its column + 100 x its row.
         altitude.SetSize(40, 40);
@@ -64,7 +65,7 @@ void RecordLine(const std::string& line) { g_effectRecorder->log.push_back(line)
 
 SkillEffectHooks RecordingHooks() {
     SkillEffectHooks hooks;
-    hooks.actorId = [](const CGameActor* actor) { return actor->m_id; };
+    hooks.actorId = [](const CGameActor* actor) { return actor->m_gid; };
     hooks.actorPosition = [](const CGameActor* actor) { return actor->m_pos; };
     hooks.hasAttachedEffect = [](const CGameActor* actor, int id) {
         return g_effectRecorder->attached[actor].contains(id);
@@ -123,7 +124,7 @@ class SkillEffectLaunch : public ContextTest {
 protected:
     SkillEffectLaunch() {
         g_effectRecorder = &m_recorder;
-        g_clientContext.m_skillEffectHooks = RecordingHooks();
+        g_clientContext.SkillEffects().m_skillEffectHooks = RecordingHooks();
         SetModeHooks({[](int message, intptr_t a, intptr_t b, intptr_t c, intptr_t d, int& result) {
                           RecordLine("mode " + std::to_string(message) +
                                      (a || b || c || d ? " with values" : ""));
@@ -139,7 +140,8 @@ protected:
 
     std::vector<std::string> Use(int skill, int hits = 1) {
         m_recorder.log.clear();
-        g_clientContext.PlaySkillUseEffects(skill, hits, &m_recorder.caster, &m_recorder.target);
+        g_clientContext.SkillEffects().PlaySkillUseEffects(skill, hits, &m_recorder.caster,
+                                                           &m_recorder.target);
         return m_recorder.log;
     }
     // How often the scripts' functions were called, counted by the scripts themselves.
@@ -213,9 +215,9 @@ TEST_F(SkillEffectLaunch, ArrowVolleyCoversTheTargetsCellAndItsNeighbours) {
 
 TEST_F(SkillEffectLaunch, NoCasterOrTargetDoesNothingNotEvenAQuery) {
     ASSERT_TRUE(Run("calls = 0\nfunction HaveSkillEffectInfo(id) calls = calls + 1 return true end"));
-    g_clientContext.PlaySkillUseEffects(14, 1, nullptr, &m_recorder.target);
-    g_clientContext.PlaySkillUseEffects(14, 1, &m_recorder.caster, nullptr);
-    EXPECT_FALSE(g_clientContext.PlayLuaSkillEffect(14, 1, nullptr, &m_recorder.target));
+    g_clientContext.SkillEffects().PlaySkillUseEffects(14, 1, nullptr, &m_recorder.target);
+    g_clientContext.SkillEffects().PlaySkillUseEffects(14, 1, &m_recorder.caster, nullptr);
+    EXPECT_FALSE(g_clientContext.SkillEffects().PlayLuaSkillEffect(14, 1, nullptr, &m_recorder.target));
     EXPECT_EQ(Calls(), 0);
     EXPECT_TRUE(m_recorder.log.empty());
 }
@@ -284,11 +286,11 @@ TEST_F(SkillEffectLaunch, LuaGroundEffects) {
             "function GetGroundEffectNum(id) if id == 3 then error('no count') end return 3 end\n"
             "function GetGroundEffectID(id, i) return ({100, -1, 300})[i] end"));
     m_recorder.registered = {100};
-    EXPECT_FALSE(g_clientContext.PlayLuaGroundSkillEffect(1, 1, 2, 3));
-    EXPECT_TRUE(g_clientContext.PlayLuaGroundSkillEffect(3, 1, 2, 3));
+    EXPECT_FALSE(g_clientContext.SkillEffects().PlayLuaGroundSkillEffect(1, 1, 2, 3));
+    EXPECT_TRUE(g_clientContext.SkillEffects().PlayLuaGroundSkillEffect(3, 1, 2, 3));
     EXPECT_EQ(m_recorder.log, Lines{"wave ground.wav"});
     m_recorder.log.clear();
-    EXPECT_TRUE(g_clientContext.PlayLuaGroundSkillEffect(2, 1, 2, 3));
+    EXPECT_TRUE(g_clientContext.SkillEffects().PlayLuaGroundSkillEffect(2, 1, 2, 3));
     EXPECT_EQ(m_recorder.log, (Lines{"wave ground.wav", "create 100 owner 0 at (1,2,3) target 0",
                                      "dummy 300 at (1,2,3) for 40"}));
 }

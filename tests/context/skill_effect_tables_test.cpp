@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "context/skill_effect_hooks.h"
+#include "context/skill_effects.h"
+#include "context/skill_hit_effects.h"
 #include "context/skill_motion_tables.h"
 #include "context_fixture.h"
 
@@ -47,7 +49,7 @@ TEST_F(SkillMotions, UseTableRows) {
     };
     for (const auto& c : cases) {
         int effect = 0, motion = 0;
-        g_clientContext.GetSkillUseEffect(c.skill, effect, motion);
+        g_clientContext.SkillEffects().GetSkillUseEffect(c.skill, effect, motion);
         EXPECT_EQ(effect, c.effect) << "skill " << c.skill;
         EXPECT_EQ(motion, c.motion) << "skill " << c.skill;
     }
@@ -67,7 +69,7 @@ TEST_F(SkillMotions, CastTableRowsWithElementsAndTheCastersJob) {
     };
     for (const auto& c : cases) {
         int effect = 0, motion = 0;
-        g_clientContext.GetSkillCastEffect(c.skill, effect, motion, c.element, c.job);
+        g_clientContext.SkillEffects().GetSkillCastEffect(c.skill, effect, motion, c.element, c.job);
         EXPECT_EQ(effect, c.effect) << "skill " << c.skill << " element " << c.element;
         EXPECT_EQ(motion, c.motion) << "skill " << c.skill << " element " << c.element;
     }
@@ -78,7 +80,7 @@ std::vector<std::string>* g_castWaves = nullptr;
 TEST_F(SkillMotions, ThreeCastsPlayTheirSound) {
     std::vector<std::string> waves;
     g_castWaves = &waves;
-    g_clientContext.m_skillEffectHooks.playWave =
+    g_clientContext.SkillEffects().m_skillEffectHooks.playWave =
         [](const char* name, const Vector3d& at, int32_t farDistance, int32_t nearDistance, float factor) {
             EXPECT_TRUE(at.x == 0 && at.y == 0 && at.z == 0 && farDistance == 250 && nearDistance == 40 &&
                         factor == 1.0f);
@@ -86,7 +88,7 @@ TEST_F(SkillMotions, ThreeCastsPlayTheirSound) {
         };
     for (int skill : {2351, 2352, 2419, 2431, 2432}) {
         int effect = 0, motion = 0;
-        g_clientContext.GetSkillCastEffect(skill, effect, motion, 1, 0);
+        g_clientContext.SkillEffects().GetSkillCastEffect(skill, effect, motion, 1, 0);
     }
     const std::vector<std::string> want = {"effect\\월광소야곡.wav", "effect\\심연의가락.wav",
                                            "effect\\미르단의이슬.wav"};
@@ -118,21 +120,21 @@ TEST_F(SkillMotions, TheLuaBeginEffectComesFirst) {
     for (const auto& c : cases) {
         int effect = 0, motion = 0;
         if (c.cast)
-            g_clientContext.GetSkillCastEffect(c.skill, effect, motion, 3, 0);
+            g_clientContext.SkillEffects().GetSkillCastEffect(c.skill, effect, motion, 3, 0);
         else
-            g_clientContext.GetSkillUseEffect(c.skill, effect, motion);
+            g_clientContext.SkillEffects().GetSkillUseEffect(c.skill, effect, motion);
         EXPECT_EQ(effect, c.effect) << "skill " << c.skill;
         EXPECT_EQ(motion, c.motion) << "skill " << c.skill;
     }
     int motion = 42;
-    EXPECT_EQ(g_clientContext.GetSkillBeginEffect(1, &motion), -1);
+    EXPECT_EQ(g_clientContext.SkillEffects().GetSkillBeginEffect(1, &motion), -1);
     EXPECT_EQ(motion, 42);
 }
 
 TEST_F(SkillMotions, HitEffectTables) {
-    g_clientContext.InitSkillHitEffectTables();
-    const std::vector<int32_t> user = g_clientContext.m_skillUserHitEffects;
-    const std::vector<int32_t> target = g_clientContext.m_skillTargetHitValues;
+    g_clientContext.SkillHitEffects().InitSkillHitEffectTables();
+    const std::vector<int32_t> user = g_clientContext.SkillHitEffects().m_skillUserHitEffects;
+    const std::vector<int32_t> target = g_clientContext.SkillHitEffects().m_skillTargetHitValues;
     ASSERT_EQ(user.size(), 5301u);
     ASSERT_EQ(target.size(), 5301u);
     const struct {
@@ -148,11 +150,11 @@ TEST_F(SkillMotions, HitEffectTables) {
     EXPECT_EQ(std::count_if(user.begin(), user.end(), [](int32_t v) { return v != -1; }), 33);
     EXPECT_EQ(std::count_if(target.begin(), target.end(), [](int32_t v) { return v != -1; }), 138);
 
-    g_clientContext.m_skillUserHitEffects.assign(3, 5);
-    g_clientContext.m_skillTargetHitValues.clear();
-    g_clientContext.InitSkillHitEffectTables();
-    EXPECT_EQ(g_clientContext.m_skillUserHitEffects, user);
-    EXPECT_EQ(g_clientContext.m_skillTargetHitValues, target);
+    g_clientContext.SkillHitEffects().m_skillUserHitEffects.assign(3, 5);
+    g_clientContext.SkillHitEffects().m_skillTargetHitValues.clear();
+    g_clientContext.SkillHitEffects().InitSkillHitEffectTables();
+    EXPECT_EQ(g_clientContext.SkillHitEffects().m_skillUserHitEffects, user);
+    EXPECT_EQ(g_clientContext.SkillHitEffects().m_skillTargetHitValues, target);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // The guild-name tests and the two state resets.
 #include <gtest/gtest.h>
 
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
+#include "context/party_friends.h"
+#include "context/skill_lists.h"
+#include "context/state_resets.h"
+#include "context/window_states.h"
 #include "context_fixture.h"
 #include "data/guild_info.h"
 
@@ -13,49 +19,53 @@ protected:
 
 TEST_F(StateResets, GuildMatesAndLookalikes) {
     const CClientContext& c = g_clientContext;
-    EXPECT_TRUE(c.IsMemberOrMasterName(""));
-    EXPECT_FALSE(c.IsMemberOrMasterName("Tamsin"));
-    EXPECT_FALSE(c.IsLookalikeMemberName("Tamsin"));
+    EXPECT_TRUE(c.StateResets().IsMemberOrMasterName(""));
+    EXPECT_FALSE(c.StateResets().IsMemberOrMasterName("Tamsin"));
+    EXPECT_FALSE(c.StateResets().IsLookalikeMemberName("Tamsin"));
     CGuildInfo& guild = g_guildInfoObject.Get();
     GuildMemberInfo member;
     member.m_name = "Tamsin";
     guild.AddMember(member);
     guild.m_masterName = "Orrin";
-    EXPECT_TRUE(c.IsMemberOrMasterName("Tamsin"));
-    EXPECT_TRUE(c.IsMemberOrMasterName("Orrin"));
-    EXPECT_FALSE(c.IsMemberOrMasterName("orrin"));
-    EXPECT_FALSE(c.IsMemberOrMasterName(""));
-    EXPECT_TRUE(c.IsLookalikeMemberName("TamsIn"));
-    EXPECT_FALSE(c.IsLookalikeMemberName("Bartholomew"));
+    EXPECT_TRUE(c.StateResets().IsMemberOrMasterName("Tamsin"));
+    EXPECT_TRUE(c.StateResets().IsMemberOrMasterName("Orrin"));
+    EXPECT_FALSE(c.StateResets().IsMemberOrMasterName("orrin"));
+    EXPECT_FALSE(c.StateResets().IsMemberOrMasterName(""));
+    EXPECT_TRUE(c.StateResets().IsLookalikeMemberName("TamsIn"));
+    EXPECT_FALSE(c.StateResets().IsLookalikeMemberName("Bartholomew"));
 }
 
 TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
     CClientContext& c = g_clientContext;
     InventoryItem item;
     item.m_num = 3;
-    c.m_exchangeItems[2] = c.m_exchangeItems2[9] = item;
-    c.m_exchangeAmount = c.m_exchangeAmount2 = 100;
-    c.m_storeList = {item};
-    c.m_purchaseList = {item};
-    c.AddPlayerSkill(PlayerSkillInfo(), false);
-    c.m_partyList.resize(2);
-    c.m_friendList.resize(1);
-    c.m_partyName = "Crew";
-    c.m_partyOption = 3;
-    c.ResetCharacterState();
-    EXPECT_EQ(c.m_exchangeItems[2].m_num + c.m_exchangeItems2[9].m_num, 0);
-    EXPECT_EQ(c.m_exchangeAmount + c.m_exchangeAmount2, 0);
-    EXPECT_TRUE(c.m_storeList.empty() && c.m_purchaseList.empty() && c.m_playerSkills.empty());
-    EXPECT_TRUE(c.m_partyList.empty() && c.m_friendList.empty() && c.m_partyName.empty());
-    EXPECT_EQ(c.m_partyOption, 0);
+    c.EquipmentSets().m_exchangeItems[2] = c.EquipmentSets().m_partnerExchangeItems[9] = item;
+    c.EquipmentSets().SetExchangeAmount(100);
+    c.EquipmentSets().SetPartnerExchangeAmount(100);
+    c.ItemLists().m_storeList = {item};
+    c.ItemLists().m_purchaseList = {item};
+    c.SkillLists().AddPlayerSkill(PlayerSkillInfo(), false);
+    c.PartyFriends().m_partyList.resize(2);
+    c.PartyFriends().m_friendList.resize(1);
+    c.PartyFriends().m_partyName = "Crew";
+    c.PartyFriends().m_partyOption = 3;
+    c.StateResets().ResetCharacterState();
+    EXPECT_EQ(c.EquipmentSets().m_exchangeItems[2].m_num + c.EquipmentSets().m_partnerExchangeItems[9].m_num,
+              0);
+    EXPECT_EQ(c.EquipmentSets().GetExchangeAmount() + c.EquipmentSets().GetPartnerExchangeAmount(), 0);
+    EXPECT_TRUE(c.ItemLists().m_storeList.empty() && c.ItemLists().m_purchaseList.empty() &&
+                c.SkillLists().m_playerSkills.empty());
+    EXPECT_TRUE(c.PartyFriends().m_partyList.empty() && c.PartyFriends().m_friendList.empty() &&
+                c.PartyFriends().m_partyName.empty());
+    EXPECT_EQ(c.PartyFriends().m_partyOption, 0);
 
-    c.m_searchStore.results = {item};
-    c.m_searchStore.value = 5;
-    c.m_searchStore.ids[1] = 8;
-    c.ResetZoneState();
-    EXPECT_TRUE(c.m_searchStore.results.empty());
-    EXPECT_EQ(c.m_searchStore.value, 0);
-    EXPECT_EQ(c.m_searchStore.ids[1], -1);
+    c.WindowStates().m_searchStore.results = {item};
+    c.WindowStates().m_searchStore.value = 5;
+    c.WindowStates().m_searchStore.ids[1] = 8;
+    c.StateResets().ResetZoneState();
+    EXPECT_TRUE(c.WindowStates().m_searchStore.results.empty());
+    EXPECT_EQ(c.WindowStates().m_searchStore.value, 0);
+    EXPECT_EQ(c.WindowStates().m_searchStore.ids[1], -1);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Status bar pictures: the Lua answer first, else the built-in table and its job-dependent pairs.
+#include "context/status_icons.h"
+#include "context/player_status.h"
 #include "context_fixture.h"
 
 namespace {
@@ -23,8 +25,8 @@ TEST_F(StatusIconsTest, BuiltInTableByGroupAndJob) {
     };
     // clang-format on
     for (const auto& k : cases) {
-        c.m_job = k.job;
-        const char* file = c.GetEfstImgFileName(k.state, k.group);
+        c.PlayerStatus().SetJob(k.job);
+        const char* file = c.StatusIcons().GetEfstImgFileName(k.state, k.group);
         EXPECT_STREQ(file, k.file) << k.job << " " << k.state << " " << k.group;
     }
 }
@@ -34,13 +36,14 @@ TEST_F(StatusIconsTest, LuaAnswersFirstAndAnEmptyAnswerFallsBack) {
         Run("function GetEFSTImgFileName(state, group)\n"
             "  if group == 4 then return 'effect\\\\extra.tga' end\n"
             "  return '' end"));
-    EXPECT_STREQ(g_clientContext.GetEfstImgFileName(8, 4), "effect\\extra.tga");
-    EXPECT_STREQ(g_clientContext.GetEfstImgFileName(8, 0), "effect\\늪수렁.tga");
+    EXPECT_STREQ(g_clientContext.StatusIcons().GetEfstImgFileName(8, 4), "effect\\extra.tga");
+    EXPECT_STREQ(g_clientContext.StatusIcons().GetEfstImgFileName(8, 0), "effect\\늪수렁.tga");
 }
 
 TEST_F(StatusIconsTest, AMissingFunctionIsReportedOnce) {
     ASSERT_TRUE(Run("x = 1"));
-    for (int i = 0; i < 5; ++i) EXPECT_STREQ(g_clientContext.GetEfstImgFileName(8, 0), "effect\\늪수렁.tga");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_STREQ(g_clientContext.StatusIcons().GetEfstImgFileName(8, 0), "effect\\늪수렁.tga");
     EXPECT_EQ(m_boxes.boxes.size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/text_tables.h"
 #include "context_fixture.h"
 
 namespace {
@@ -27,16 +28,16 @@ protected:
             return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
                    "," + std::to_string(r.bottom);
         };
-        for (size_t g = 0; g < c.m_mapPosGroups.size(); ++g)
-            for (const auto& [name, rect] : c.m_mapPosGroups[g])
+        for (size_t g = 0; g < c.TextTables().m_mapPosGroups.size(); ++g)
+            for (const auto& [name, rect] : c.TextTables().m_mapPosGroups[g])
                 lines.push_back(std::to_string(g) + ":" + name + "=" + text(rect));
-        for (const auto& [group, rect] : c.m_mapPosGroupBounds)
+        for (const auto& [group, rect] : c.TextTables().m_mapPosGroupBounds)
             lines.push_back("bounds " + std::to_string(group) + "=" + text(rect));
         return lines;
     }
     void ScanMapPos(const std::string& text) {
-        g_clientContext.m_mapPosGroupCount = -1;
-        g_clientContext.ScanMapPosTable(text.data(), text.size());
+        g_clientContext.TextTables().m_mapPosGroupCount = -1;
+        g_clientContext.TextTables().ScanMapPosTable(text.data(), text.size());
     }
 };
 
@@ -45,32 +46,34 @@ TEST_F(TextTables, PairTablesSortByUnsignedBytesAndDropAnOddLastField) {
     WriteTable("mapNameTable.txt",
                "// the map names\r\nzeta.rsw#Zeta#\r\nalpha.rsw#Al\r\npha#\r\n\xB0\xA1.rsw#High#alpha#Alpha#"
                "alph#Alph#lonely.rsw#");
-    EXPECT_TRUE(g_clientContext.LoadMapNameTable());
-    EXPECT_EQ(Pairs(g_clientContext.m_mapDisplayNames),
+    EXPECT_TRUE(g_clientContext.TextTables().LoadMapNameTable());
+    EXPECT_EQ(Pairs(g_clientContext.TextTables().m_mapDisplayNames),
               (Strings{"alph=Alph", "alpha=Alpha", "alpha.rsw=pha", "zeta.rsw=Zeta", "\xB0\xA1.rsw=High"}));
 
     WriteTable("mp3NameTable.txt", "b.rsw#02.mp3#a.rsw#01.mp3#");
-    EXPECT_TRUE(g_clientContext.LoadMp3NameTable());
-    EXPECT_EQ(Pairs(g_clientContext.m_mapBgmNames), (Strings{"a.rsw=01.mp3", "b.rsw=02.mp3"}));
+    EXPECT_TRUE(g_clientContext.TextTables().LoadMp3NameTable());
+    EXPECT_EQ(Pairs(g_clientContext.TextTables().m_mapBgmNames), (Strings{"a.rsw=01.mp3", "b.rsw=02.mp3"}));
 
     // a missing file empties the table
     std::filesystem::remove(m_game / "data/mp3NameTable.txt");
-    EXPECT_FALSE(g_clientContext.LoadMp3NameTable());
-    EXPECT_TRUE(g_clientContext.m_mapBgmNames.empty());
+    EXPECT_FALSE(g_clientContext.TextTables().LoadMp3NameTable());
+    EXPECT_TRUE(g_clientContext.TextTables().m_mapBgmNames.empty());
 }
 
 TEST_F(TextTables, IndoorMapsAreSortedAndBuyingStoreIdsKeepFileOrder) {
     WriteTable("indoorRswTable.txt", "sea_in.rsw#bay_in.rsw#//gone.rsw#\r\nin.rsw#");
-    EXPECT_TRUE(g_clientContext.LoadIndoorRswTable());
-    EXPECT_EQ(Strings(g_clientContext.m_indoorMaps.begin(), g_clientContext.m_indoorMaps.end()),
+    EXPECT_TRUE(g_clientContext.TextTables().LoadIndoorRswTable());
+    EXPECT_EQ(Strings(g_clientContext.TextTables().m_indoorMaps.begin(),
+                      g_clientContext.TextTables().m_indoorMaps.end()),
               (Strings{"bay_in.rsw", "in.rsw", "sea_in.rsw"}));
     std::filesystem::remove(m_game / "data/indoorRswTable.txt");
-    EXPECT_TRUE(g_clientContext.LoadIndoorRswTable());  // always true, however empty
-    EXPECT_TRUE(g_clientContext.m_indoorMaps.empty());
+    EXPECT_TRUE(g_clientContext.TextTables().LoadIndoorRswTable());  // always true, however empty
+    EXPECT_TRUE(g_clientContext.TextTables().m_indoorMaps.empty());
 
     WriteTable("BuyingStoreItemList.txt", "512#501#apple#99999999999#-3#");
-    EXPECT_TRUE(g_clientContext.LoadBuyingStoreItemList());
-    EXPECT_EQ(g_clientContext.m_buyingStoreItemIds, (std::vector<int>{512, 501, 0, INT32_MAX, -3}));
+    EXPECT_TRUE(g_clientContext.TextTables().LoadBuyingStoreItemList());
+    EXPECT_EQ(g_clientContext.TextTables().m_buyingStoreItemIds,
+              (std::vector<int>{512, 501, 0, INT32_MAX, -3}));
 }
 
 TEST_F(TextTables, WorldMapGroupsAndTheirBounds) {
@@ -115,30 +118,30 @@ TEST_F(TextTables, WorldMapGroupsAndTheirBounds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScanMapPos(c.file);
-        EXPECT_EQ(g_clientContext.m_mapPosGroupCount, c.count);
+        EXPECT_EQ(g_clientContext.TextTables().m_mapPosGroupCount, c.count);
         EXPECT_EQ(MapPositions(), c.want);
         const auto rects = std::count_if(c.want.begin(), c.want.end(), [](auto& l) { return l[0] != 'b'; });
-        EXPECT_EQ(g_clientContext.m_mapPosAll.size(), static_cast<size_t>(rects));
+        EXPECT_EQ(g_clientContext.TextTables().m_mapPosAll.size(), static_cast<size_t>(rects));
     }
 }
 
 TEST_F(TextTables, WorldMapFileIsReadThroughTheFileLayer) {
-    EXPECT_FALSE(g_clientContext.LoadMapPosTable());
+    EXPECT_FALSE(g_clientContext.TextTables().LoadMapPosTable());
     WriteTable("mapPosTable.txt", "1@\n0#a.rsw#1#1#2#2#");
-    EXPECT_TRUE(g_clientContext.LoadMapPosTable());
-    EXPECT_EQ(g_clientContext.m_mapPosAll.at("a.rsw"), (MapPosRect{1, 1, 2, 2, 1}));
+    EXPECT_TRUE(g_clientContext.TextTables().LoadMapPosTable());
+    EXPECT_EQ(g_clientContext.TextTables().m_mapPosAll.at("a.rsw"), (MapPosRect{1, 1, 2, 2, 1}));
 }
 
 TEST_F(TextTables, ReloadingKeepsTheTablesThatDoNotDependOnTheLanguage) {
     WriteTable("mp3NameTable.txt", "a.rsw#01.mp3#");
     WriteTable("mapNameTable.txt", "a.rsw#Old#");
-    g_clientContext.LoadMp3NameTable();
-    g_clientContext.LoadMapNameTable();
+    g_clientContext.TextTables().LoadMp3NameTable();
+    g_clientContext.TextTables().LoadMapNameTable();
     WriteTable("mp3NameTable.txt", "");
     WriteTable("mapNameTable.txt", "a.rsw#New#");
-    g_clientContext.ReloadTables();
-    EXPECT_EQ(Pairs(g_clientContext.m_mapDisplayNames), Strings{"a.rsw=New"});
-    EXPECT_EQ(Pairs(g_clientContext.m_mapBgmNames), Strings{"a.rsw=01.mp3"});
+    g_clientContext.TextTables().ReloadTables();
+    EXPECT_EQ(Pairs(g_clientContext.TextTables().m_mapDisplayNames), Strings{"a.rsw=New"});
+    EXPECT_EQ(Pairs(g_clientContext.TextTables().m_mapBgmNames), Strings{"a.rsw=01.mp3"});
 }
 
 }  // namespace

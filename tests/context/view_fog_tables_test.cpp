@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "context/view_fog_tables.h"
 #include "context_fixture.h"
 #include "render/projection.h"
 
@@ -29,22 +30,22 @@ TEST_F(ViewFogTables, RecordsAreAKeyAndTheirValuesEachEndedByAHash) {
                "11#12#13#14#15#16#17#18#19#"
                "text a line break drops\r\n"
                "cut.rsw#1#2#");  // cut by the end of the file
-    ASSERT_TRUE(c.LoadViewPointTable());
-    EXPECT_EQ(Keys(c.m_viewPointTable), (Texts{"next.rsw", "prt.rsw", "ten.rsw"}));
+    ASSERT_TRUE(c.ViewFogTables().LoadViewPointTable());
+    EXPECT_EQ(Keys(c.ViewFogTables().m_viewPointTable), (Texts{"next.rsw", "prt.rsw", "ten.rsw"}));
 
     int found = -1;
-    EXPECT_EQ(c.GetViewPointRow("prt.rsw", found),
+    EXPECT_EQ(c.ViewFogTables().GetViewPointRow("prt.rsw", found),
               (Texts{"230", "170", "300", "-180", "180", "0", "-25", "-65", "-45"}));
     EXPECT_EQ(found, 1);
-    EXPECT_EQ(c.GetViewPointRow("next.rsw", found)[0], "11");
-    EXPECT_EQ(c.GetViewPointRow("ten.rsw", found)[8], "9");
+    EXPECT_EQ(c.ViewFogTables().GetViewPointRow("next.rsw", found)[0], "11");
+    EXPECT_EQ(c.ViewFogTables().GetViewPointRow("ten.rsw", found)[8], "9");
 
-    EXPECT_EQ(c.GetViewPointRow("cut.rsw", found), Texts(9));
+    EXPECT_EQ(c.ViewFogTables().GetViewPointRow("cut.rsw", found), Texts(9));
     EXPECT_EQ(found, 0);
 
     // a second load leaves one copy
-    ASSERT_TRUE(c.LoadViewPointTable());
-    EXPECT_EQ(c.m_viewPointTable.size(), 3u);
+    ASSERT_TRUE(c.ViewFogTables().LoadViewPointTable());
+    EXPECT_EQ(c.ViewFogTables().m_viewPointTable.size(), 3u);
 }
 
 TEST_F(ViewFogTables, LookupsMatchBytesExactlyAndTrimTheInstancePrefix) {
@@ -55,8 +56,9 @@ TEST_F(ViewFogTables, LookupsMatchBytesExactlyAndTrimTheInstancePrefix) {
                "ab@x.rsw#0.3#0.7#0x10#0.3#\r\n"
                "\xC7\xCF.rsw#0.4#0.6#0x20#0.2#\r\n"
                "a#1#2#3#4#ab#5#6#7#8#");
-    ASSERT_TRUE(c.LoadFogParameterTable());
-    EXPECT_EQ(Keys(c.m_fogTable), (Texts{"1@tower.rsw", "Alb.rsw", "a", "ab", "ab@x.rsw", "\xC7\xCF.rsw"}))
+    ASSERT_TRUE(c.ViewFogTables().LoadFogParameterTable());
+    EXPECT_EQ(Keys(c.ViewFogTables().m_fogTable),
+              (Texts{"1@tower.rsw", "Alb.rsw", "a", "ab", "ab@x.rsw", "\xC7\xCF.rsw"}))
         << "unsigned byte order, a text before the texts it starts";
 
     struct Case {
@@ -75,7 +77,7 @@ TEST_F(ViewFogTables, LookupsMatchBytesExactlyAndTrimTheInstancePrefix) {
     };
     for (const Case& k : cases) {
         int found = -1;
-        const Texts row = c.GetFogRow(k.name, found);
+        const Texts row = c.ViewFogTables().GetFogRow(k.name, found);
         EXPECT_EQ(found, k.found) << k.name;
         ASSERT_EQ(row.size(), 4u) << k.name;
         EXPECT_EQ(row[0], k.start) << k.name;
@@ -85,12 +87,12 @@ TEST_F(ViewFogTables, LookupsMatchBytesExactlyAndTrimTheInstancePrefix) {
 TEST_F(ViewFogTables, AMissingFileLeavesAnEmptyTable) {
     CClientContext& c = g_clientContext;
     WriteTable("fogParameterTable.txt", "a.rsw#1#2#3#4#");
-    ASSERT_TRUE(c.LoadFogParameterTable());
+    ASSERT_TRUE(c.ViewFogTables().LoadFogParameterTable());
     std::filesystem::remove(m_game / "data/fogParameterTable.txt");
-    EXPECT_FALSE(c.LoadFogParameterTable());
-    EXPECT_FALSE(c.LoadViewPointTable());
+    EXPECT_FALSE(c.ViewFogTables().LoadFogParameterTable());
+    EXPECT_FALSE(c.ViewFogTables().LoadViewPointTable());
     int found = -1;
-    EXPECT_EQ(c.GetFogRow("a.rsw", found), Texts(4));
+    EXPECT_EQ(c.ViewFogTables().GetFogRow("a.rsw", found), Texts(4));
     EXPECT_EQ(found, 0);
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
@@ -110,7 +112,7 @@ TEST_F(ViewFogTables, AFogRowBecomesTheRenderersFog) {
     };
     for (const Case& k : cases) {
         FogParameters fog;
-        CClientContext::ReadFogRow(k.row, fog);
+        CViewFogTables::ReadFogRow(k.row, fog);
         EXPECT_FLOAT_EQ(fog.start, k.start);
         EXPECT_FLOAT_EQ(fog.end, k.end);
         EXPECT_EQ(fog.color, k.colour) << k.row[2];

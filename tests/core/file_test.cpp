@@ -66,7 +66,7 @@ TEST_F(FileLayer, LookupOrderOfArchivesAndDisk) {
     EXPECT_EQ(ReadWhole("event.txt"), "event archive");  // the newer archive hides the older
     EXPECT_EQ(ReadWhole("both.txt", true), "disk");
     EXPECT_EQ(ReadWhole("disk.txt"), "disk only");  // disk names ignore case too
-    g_readFolder = true;
+    g_fileSearchOrder.readFolder = true;
     EXPECT_EQ(ReadWhole("both.txt"), "disk");
     EXPECT_EQ(ReadWhole("event.txt"), "event archive");
     EXPECT_EQ(ReadWhole("nowhere.txt"), "<missing>");

@@ -23,7 +23,7 @@ protected:
     ~MsgTableTest() override { testing_support::RebuildProgramState(); }
     void Load(int serviceType, const std::string& file = "") {
         if (!file.empty()) WriteFile(m_dir / "data/msgStringTable.txt", file);
-        g_serviceType = serviceType;
+        g_serviceSettings.serviceType = serviceType;
         LoadMsgStringTable();
     }
 

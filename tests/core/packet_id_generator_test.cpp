@@ -1,4 +1,4 @@
-// The packet-id sequence and the singleton that creates it.
+// The packet-id sequence and the singleton that holds it.
 #include "core/packet_id_generator.h"
 
 #include <gtest/gtest.h>
@@ -16,26 +16,14 @@ TEST(PacketIdGenerator, SequenceWrapsAndKeepsFifteenBits) {
     EXPECT_EQ(g.m_state, 0xFFFFFFFEu);
 }
 
-TEST(PacketIdGenerator, SingletonOwnsTheOneGenerator) {
-    ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
-    ASSERT_NE(g_packetIdGenerator, nullptr);
-    CPacketIdGenerator* const first = g_packetIdGenerator;
-    first->Init(1, 2, 3);
-
-    EXPECT_FALSE(CReassemblyPacketMgr::CreateInstance());
-    EXPECT_FALSE(CreatePacketIdGenerator());
-    EXPECT_EQ(g_packetIdGenerator, first);
-    EXPECT_EQ(first->m_state, 1u);
-
+TEST(PacketIdGenerator, TheReassemblyManagerOwnsTheOneGenerator) {
     CReassemblyPacketMgr::DestroyInstance();
-    EXPECT_EQ(g_packetIdGenerator, nullptr);
-    EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
-}
-
-TEST(PacketIdGenerator, ManagerFailsWhenItCannotMakeTheGenerator) {
-    // A generator left over from elsewhere makes the creation fail; both are gone afterwards.
-    ASSERT_TRUE(CreatePacketIdGenerator());
+    EXPECT_EQ(GetPacketIdGenerator(), nullptr);
+    ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
+    CPacketIdGenerator* const first = GetPacketIdGenerator();
+    ASSERT_NE(first, nullptr);
+    first->Init(1, 2, 3);
     EXPECT_FALSE(CReassemblyPacketMgr::CreateInstance());
-    EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
-    EXPECT_EQ(g_packetIdGenerator, nullptr);
+    EXPECT_EQ(GetPacketIdGenerator(), first);
+    EXPECT_EQ(first->m_state, 1u);
 }

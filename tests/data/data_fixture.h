@@ -13,7 +13,7 @@
 
 class DataFolderTest : public testing::Test {
 protected:
-    DataFolderTest() { m_kept.Keep(g_serviceType); }
+    DataFolderTest() { m_kept.Keep(g_serviceSettings.serviceType); }
     void WriteGameFile(const std::string& path, const std::string& bytes) { m_game.Put(path, bytes); }
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> texts;

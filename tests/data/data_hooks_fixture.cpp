@@ -1,9 +1,9 @@
 // The game data tables' hooks fixture.
 #include "data_hooks_fixture.h"
 
-#include "app/floor_hooks.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "main/floor_hooks.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ DataHooksTest* g_current = nullptr;
 }  // namespace
 
 DataHooksTest::DataHooksTest() {
-    m_kept.Keep(g_serviceType);
+    m_kept.Keep(g_serviceSettings.serviceType);
     m_host.Open();
     g_current = this;
     SetDataHooks({.scriptHost = [] { return &g_current->m_host; },
@@ -44,6 +44,6 @@ void DataHooksTest::LoadMessages(const std::vector<std::pair<int, std::string>>&
     std::string file;
     for (const std::string& text : table) file += text + "#\r\n";
     m_game.Put("data/msgStringTable.txt", file);
-    g_serviceType = 3;
+    g_serviceSettings.serviceType = 3;
     LoadMsgStringTable();
 }

@@ -102,7 +102,7 @@ TEST_F(GuildInfo, ClearEmptiesAllButTheOnlineFigure) {
         "x";
     guild.m_figures.fill(5);
     guild.m_pageAccessMask = 3;
-    guild.m_guildId = guild.m_emblemId = guild.m_rightBit0 = guild.m_rightBit4 = guild.m_isMaster = 1;
+    guild.m_guildId = guild.m_emblemId = guild.m_inviteRight = guild.m_expelRight = guild.m_isMaster = 1;
     guild.m_pageFlags[4] = 1;
     guild.AddMember(Member(1, 1, "a", 1));
     guild.m_positionNames[1] = "t";
@@ -112,15 +112,15 @@ TEST_F(GuildInfo, ClearEmptiesAllButTheOnlineFigure) {
     EXPECT_TRUE(guild.m_guildName.empty() && guild.m_noticeText.empty() && guild.m_guildText.empty());
     EXPECT_EQ(guild.m_figures, (std::array<int32_t, 11>{0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(guild.m_pageAccessMask, -1);
-    EXPECT_EQ(guild.m_guildId + guild.m_emblemId + guild.m_rightBit0 + guild.m_rightBit4 + guild.m_isMaster,
-              0);
+    EXPECT_EQ(
+        guild.m_guildId + guild.m_emblemId + guild.m_inviteRight + guild.m_expelRight + guild.m_isMaster, 0);
     EXPECT_EQ(guild.m_pageFlags[4], 0);
     EXPECT_TRUE(guild.m_members.empty() && guild.m_positionNames.empty() &&
                 guild.m_pendingMemberPositions.empty() && guild.m_pendingPositionChanges.empty());
 }
 
 TEST_F(GuildInfo, GuildTipsReadLineEndsAsLineFeedsAndSplitAtEachHash) {
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     testing_support::WriteFile(m_game / "GuildTip.txt", "first line\r\nsecond line#\r\nthird line#tail");
     CTipList tips;
     const std::vector<CTipList::Tip> want = {{"first line", "second line"}, {"", "third line"}};

@@ -87,7 +87,7 @@ TEST_F(ItemRecord, DisplayNamesByServiceType) {
         const std::pair<int, const char*> services[] = {
             {0, c.korea}, {3, c.korea}, {12, c.brazil}, {14, c.russia}};
         for (const auto& [service, expected] : services) {
-            g_serviceType = service;
+            g_serviceSettings.serviceType = service;
             EXPECT_EQ(c.item.GetDisplayName(), expected) << c.what << " on service " << service;
         }
     }

@@ -44,7 +44,7 @@ protected:
         std::string text;
         for (int n = 0; n < kMsgStringCount; ++n) text += "<" + std::to_string(n) + ">#\r\n";
         WriteTable("msgStringTable.txt", text);
-        g_serviceType = 3;
+        g_serviceSettings.serviceType = 3;
         LoadMsgStringTable();
     }
 };

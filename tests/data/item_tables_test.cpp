@@ -103,7 +103,7 @@ TEST_F(ItemTables, WithoutItemScriptsTheEventTablesAndItemInformationFillTheTabl
     info.SetIdentifiedNames(1101, "Lua_Sword", "lua_res");
     info.AddIdentifiedDesc(1101, "Lua line");
     info.SetNumbers(1101, 3, 2);
-    g_serviceType = 3;  // no letter substitution
+    g_serviceSettings.serviceType = 3;  // no letter substitution
     LoadItemTables();
 
     const ITEM_DESC& sword = LookupItemTableEntry(1101);
@@ -121,7 +121,7 @@ TEST_F(ItemTables, WithoutItemScriptsTheEventTablesAndItemInformationFillTheTabl
 
 TEST_F(ItemTables, KoreanServiceMirrorsDescriptionLetters) {
     WriteTable("EventNum2itemDescTable.txt", "1\r\nAbz\r\n");
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     LoadItemTables();
     EXPECT_EQ(Lines(LookupItemTableEntry(1).m_unidentifiedDescription), (Strings{"Zya"}));
 }
@@ -137,7 +137,7 @@ TEST_F(ItemTables, CardBookQuestAndMetalProcessTables) {
     WriteTable("MetalProcessItemList.txt", "iron ore\r\n1\r\niron\r\n2\r\nsteel\r\n+3\r\n");
 
     for (int service : {0, 3}) {
-        g_serviceType = service;
+        g_serviceSettings.serviceType = service;
         LoadItemTables();
         EXPECT_EQ(Text(LookupQuestDisplay(1000).m_title), service == 0 ? "Quest A" : "(null)");
         EXPECT_EQ(Text(LookupQuestDisplay(1000).m_summary), service == 0 ? "sum" : "(null)");
@@ -181,7 +181,7 @@ TEST_F(ItemTables, FallbackRecordsForZeroAndMinusOne) {
     ITEM_DESC& zero = LookupItemTableEntry(0);
     EXPECT_NE(&zero, &LookupItemTableEntry(12345));
     EXPECT_EQ(Text(zero.m_identifiedDisplayName), "Unknown Item");
-    EXPECT_EQ(Text(zero.m_unidentifiedResourceName), "사과");
+    EXPECT_EQ(Text(zero.m_unidentifiedResourceName), "이름없는열매");
     EXPECT_EQ(Lines(zero.m_unidentifiedDescription), (Strings{"Unknown Item"}));
     EXPECT_EQ(zero.m_equipSlotMask, 9);
     // -1 resolves to the shared fallback, which received the copy

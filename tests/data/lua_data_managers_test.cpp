@@ -40,8 +40,14 @@ std::string Compile32(const std::string& source) {
 
 class ChampionMonsters : public DataFolderTest {
 protected:
-    ChampionMonsters() { EXPECT_TRUE(CChampionMonsterMgr::CreateInstance()); }
-    ~ChampionMonsters() override { CChampionMonsterMgr::DestroyInstance(); }
+    ChampionMonsters() {
+        CChampionMonsterMgr::DestroyInstance();
+        EXPECT_TRUE(CChampionMonsterMgr::CreateInstance());
+    }
+    ~ChampionMonsters() override {
+        CChampionMonsterMgr::DestroyInstance();
+        CChampionMonsterMgr::CreateInstance();
+    }
     CChampionMonsterMgr& Mgr() { return *CChampionMonsterMgr::GetInstance(); }
     bool Load(const std::string& body) {
         WriteGameFile(kChampionFile, body);

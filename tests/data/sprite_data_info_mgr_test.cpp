@@ -127,7 +127,7 @@ TEST_F(SpriteDataTable, MismatchOnlyInsideAKnownRow) {
 }
 
 TEST(SpriteDataInstance, SecondCreateKeepsTheFirst) {
-    ASSERT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
+    CSpriteDataInfoMgr::DestroyInstance();
     ASSERT_TRUE(CSpriteDataInfoMgr::CreateInstance());
     CSpriteDataInfoMgr* first = CSpriteDataInfoMgr::GetInstance();
     EXPECT_TRUE(first->Init());
@@ -136,6 +136,7 @@ TEST(SpriteDataInstance, SecondCreateKeepsTheFirst) {
     EXPECT_EQ(first->m_data.size(), 282u);
     CSpriteDataInfoMgr::DestroyInstance();
     EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
+    CSpriteDataInfoMgr::CreateInstance();
 }
 
 }  // namespace

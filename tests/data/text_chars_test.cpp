@@ -11,7 +11,7 @@ namespace {
 
 class TextChars : public testing::Test {
 protected:
-    TextChars() { m_kept.Keep(g_codePage) = 949; }
+    TextChars() { m_kept.Keep(g_serviceSettings.codePage) = 949; }
     testing_support::KeptValues m_kept;
 };
 

@@ -9,8 +9,14 @@ namespace {
 
 class TownInfoTest : public DataHooksTest {
 protected:
-    TownInfoTest() { EXPECT_TRUE(CTownInfoMgr::CreateInstance()); }
-    ~TownInfoTest() override { CTownInfoMgr::DestroyInstance(); }
+    TownInfoTest() {
+        CTownInfoMgr::DestroyInstance();
+        EXPECT_TRUE(CTownInfoMgr::CreateInstance());
+    }
+    ~TownInfoTest() override {
+        CTownInfoMgr::DestroyInstance();
+        CTownInfoMgr::CreateInstance();
+    }
     CTownInfoMgr& Mgr() { return *CTownInfoMgr::GetInstance(); }
     void WriteScript(const std::string& source) {
         testing_support::WriteFile(m_game / "System/Towninfo.lub", source);

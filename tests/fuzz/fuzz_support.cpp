@@ -1,4 +1,4 @@
-// The fuzz targets' game folder and silent message boxes.
+// The fuzz targets' game folder, silent message boxes and a silent log.
 #include "fuzz_support.h"
 
 #include <unistd.h>
@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 #include "platform/dialog.h"
+#include "platform/log.h"
 #include "platform/process.h"
 
 namespace fuzz {
@@ -40,11 +41,13 @@ void PrepareGameFolder() {
     FolderPath() = folder;
     std::filesystem::create_directories("data");
     std::atexit(RemoveFolder);
+    // Millions of inputs each failing with a box or a log line would drown the fuzzer's own output.
+    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::BoxAnswer::Ok; });
+    for (platform::log::Category category : platform::log::kCategories)
+        platform::log::SetLevel(category, platform::log::Level::Off);
     // The program-wide objects exist around every reader, as around the client's start-up.
     BuildStaticObjects();
     std::atexit(DestroyStaticObjects);
-    // Millions of inputs each failing with a box would drown the fuzzer's own output.
-    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::BoxAnswer::Ok; });
     // Links in the inputs open nowhere: a page opened would start the desktop's browser per input.
     platform::process::SetOpenDocumentHook([](std::string_view) { return true; });
 }

@@ -1,4 +1,4 @@
-// What every fuzz target shares: a private game folder to put the input in, and silent message boxes.
+// What every fuzz target shares: a private game folder to put the input in, silent boxes and log.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +10,8 @@
 namespace fuzz {
 
 // Once per process: the program-wide objects are built, a fresh game folder becomes the working
-// folder (so "data\\..." names reach it through the file layer) and message boxes are answered
-// without showing them.
+// folder (so "data\\..." names reach it through the file layer), message boxes are answered
+// without showing them and the log drops every line.
 void PrepareGameFolder();
 
 // Writes the input as a file of the game folder; path uses '/' and is relative to it.

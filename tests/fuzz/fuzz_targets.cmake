@@ -10,12 +10,16 @@ target_include_directories(qn_fuzz_support PUBLIC ${QN_FUZZ_DIR})
 target_link_libraries(qn_fuzz_support PUBLIC qn_client)
 
 # The seeds are written by our own writers at build time, so no binary input is kept in the tree.
-add_custom_command(OUTPUT ${QN_FUZZ_SEEDS}/.written
-  COMMAND fuzz_corpus ${QN_FUZZ_SEEDS}
-  COMMAND ${CMAKE_COMMAND} -E touch ${QN_FUZZ_SEEDS}/.written
-  DEPENDS fuzz_corpus
-  COMMENT "Writing the fuzz seed corpora")
-add_custom_target(fuzz_seeds ALL DEPENDS ${QN_FUZZ_SEEDS}/.written)
+if(QN_SYNTAX_ONLY)
+  add_custom_target(fuzz_seeds)  # a build that makes no code runs nothing
+else()
+  add_custom_command(OUTPUT ${QN_FUZZ_SEEDS}/.written
+    COMMAND fuzz_corpus ${QN_FUZZ_SEEDS}
+    COMMAND ${CMAKE_COMMAND} -E touch ${QN_FUZZ_SEEDS}/.written
+    DEPENDS fuzz_corpus
+    COMMENT "Writing the fuzz seed corpora")
+  add_custom_target(fuzz_seeds ALL DEPENDS ${QN_FUZZ_SEEDS}/.written)
+endif()
 add_custom_target(fuzz_all DEPENDS fuzz_seeds)
 add_dependencies(test_programs fuzz_seeds)
 
@@ -62,5 +66,5 @@ foreach(src ${QN_FUZZ_SOURCES})
   file(MAKE_DIRECTORY ${QN_TEST_WORK_DIR}/fuzz_${name})
   set_tests_properties(fuzz_${name} PROPERTIES
     WORKING_DIRECTORY ${QN_TEST_WORK_DIR}/fuzz_${name}
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=max_allocation_size_mb=512;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=max_allocation_size_mb=512;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
 endforeach()

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
+#include "context/shortcut_slots.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
 #include "support/kept_values.h"
@@ -18,12 +21,14 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
     testing_support::KeptValues kept;
-    kept.Keep(g_uiServices, g_clientContext.m_serverName, g_clientContext.m_playerSlot,
-              g_clientContext.m_shortcutTexts, g_clientContext.m_skillValues);
-    g_clientContext.m_serverName = "Alpha";
-    g_clientContext.m_playerSlot = 1;
-    g_clientContext.m_shortcutTexts[3] = "Apple";
-    g_clientContext.m_skillValues.assign(5301, 0);
+    // The shortcut texts and the skill values are set through their groups, which go back whole.
+    kept.Keep(g_uiServices, g_clientContext.LoginValues().m_serverName,
+              g_clientContext.LoginValues().m_playerSlot, g_clientContext.ShortcutSlots(),
+              g_clientContext.PlayerStatus());
+    g_clientContext.LoginValues().m_serverName = "Alpha";
+    g_clientContext.LoginValues().m_playerSlot = 1;
+    g_clientContext.ShortcutSlots().SetShortcutText("Apple", 3);
+    g_clientContext.PlayerStatus().InitSkillValueTables();
 
     CGameMode game;
     game.OnExit();

@@ -6,6 +6,8 @@
 #include "app/client_info.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
@@ -39,7 +41,7 @@ TEST_F(HandlerTest, PagedListsCompleteOnAShortPage) {
     CHARACTER_INFO leaving = DemoCharacter(6, "Leaving");
     leaving.deleteDate = 3600;
     Dispatch(lp::SlotInfo(9, 1, 2, 3, 4));
-    EXPECT_EQ(g_clientContext.m_slotCounts[3], 3);
+    EXPECT_EQ(g_clientContext.LoginValues().m_slotCounts[3], 3);
     Dispatch(lp::CharacterListEx(Characters(3)));
     Dispatch(lp::CharacterListEx(Characters(3, 3)));
     EXPECT_EQ(m_mode.m_charCount, 0) << "more pages follow";
@@ -47,9 +49,9 @@ TEST_F(HandlerTest, PagedListsCompleteOnAShortPage) {
     const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
     Dispatch(lp::CharacterListEx({leaving}));
     EXPECT_EQ(m_mode.m_charCount, 7);
-    EXPECT_EQ(g_clientContext.m_charCount, 7);
+    EXPECT_EQ(g_clientContext.LoginValues().m_charCount, 7);
     EXPECT_EQ(m_mode.m_charsReceived, 0);
-    EXPECT_EQ(m_mode.m_nextState, 7);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     EXPECT_EQ(m_mode.m_characters[5].slot, 5);
     EXPECT_STREQ(m_mode.m_characters[6].name, "Leaving");
     EXPECT_STREQ(m_mode.m_characters[6].mapName, "demo.rsw");
@@ -88,12 +90,12 @@ TEST_F(HandlerTest, CharacterListCountsComeFromTheLength) {
         if (c.sizeBox) c.packet[2] = static_cast<char>(c.packet.size()), c.packet[3] = 0;
         Dispatch(c.packet);
         EXPECT_EQ(m_mode.m_charCount, c.count);
-        EXPECT_EQ(g_clientContext.m_charCount, c.count);
+        EXPECT_EQ(g_clientContext.LoginValues().m_charCount, c.count);
         EXPECT_EQ(BoxTexts().size(), c.sizeBox ? 1u : 0u);
     }
     EXPECT_EQ(m_mode.m_nextState, -1) << "the plain list leaves the state to the second-password answer";
     Dispatch(lp::CharacterListPage(Characters(2)));
-    EXPECT_EQ(m_mode.m_nextState, 7);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     EXPECT_STREQ(m_mode.m_characters[0].mapName, "demo.gat") << "the page keeps its map names";
 }
 
@@ -104,20 +106,21 @@ TEST_F(HandlerTest, ListsKeepWhatFitsTheirRoom) {
     EXPECT_EQ(m_mode.m_serverCount, 100);
     EXPECT_STREQ(m_mode.m_charServers[0].name, "First");
     EXPECT_EQ(m_mode.m_charServers[99].port, 6121);
-    EXPECT_EQ(g_clientContext.GetSex(), 1) << "a sex of 10 or more stands for the value minus 10";
-    EXPECT_EQ(m_mode.m_nextState, 6);
+    EXPECT_EQ(g_clientContext.PlayerName().GetSex(), 1)
+        << "a sex of 10 or more stands for the value minus 10";
+    EXPECT_EQ(m_mode.m_nextState, kStateCharServerList);
 
     std::string blocked;
     for (int i = 0; i < 43; ++i) blocked += std::string(4, static_cast<char>(i)) + std::string(20, 'x');
     Dispatch(lp::Variable(0x20d, blocked));
-    EXPECT_EQ(g_clientContext.m_blockedCount, 42);
-    EXPECT_STREQ(g_clientContext.m_blocked[41].until, std::string(20, 'x').c_str());
+    EXPECT_EQ(g_clientContext.LoginValues().m_blockedCount, 42);
+    EXPECT_STREQ(g_clientContext.LoginValues().m_blocked[41].until, std::string(20, 'x').c_str());
 
     Dispatch(lp::CharacterList(Characters(42)));
     CHARACTER_INFO created = DemoCharacter(43, "Extra");
     Dispatch(lp::CharacterCreated(created));
     EXPECT_EQ(m_mode.m_charCount, 42);
-    EXPECT_STREQ(g_clientContext.m_newCharacter.name, "Extra");
+    EXPECT_STREQ(g_clientContext.LoginValues().m_newCharacter.name, "Extra");
 }
 
 TEST_F(HandlerTest, RefusalsShowTheirMessageAndEnd) {
@@ -150,7 +153,7 @@ TEST_F(HandlerTest, RefusalsShowTheirMessageAndEnd) {
 }
 
 TEST_F(HandlerTest, TheThirdWrongPasswordOpensTheHelpPage) {
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     for (int i = 0; i < 3; ++i) Dispatch(lp::LoginRefuse(1, ""));
     ASSERT_EQ(BoxTexts().size(), 3u);
     EXPECT_EQ(BoxTexts()[1], std::string(GetMsgStr(267)) + "(1)");
@@ -161,7 +164,7 @@ TEST_F(HandlerTest, TheThirdWrongPasswordOpensTheHelpPage) {
 TEST_F(HandlerTest, TheTextRefusalStaysWithinItsPacket) {
     Dispatch(lp::Variable(0x1f1, "closed for maintenance"));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"closed for maintenance"});
-    EXPECT_EQ(m_mode.m_nextState, 3);
+    EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
     m_boxes.boxes.clear();
     // The 6-byte refusal holds no room for its text; the name field of 0x6a is cut at its end.
     Dispatch(lp::Fixed(0x6a, std::string(1, '\x07') + std::string(20, 'z')));
@@ -174,16 +177,16 @@ TEST_F(HandlerTest, CharacterAnswersByTheirCodes) {
         std::string box;
         int state;
     } cases[] = {
-        {lp::ByteCode(0x6e, 3), "m1355", 7},
-        {lp::ByteCode(0x6e, 99), "m11", 7},
-        {lp::ByteCode(0x70, 0), "m301", 7},
-        {lp::ByteCode(0x70, 2), "m1928", 7},
-        {lp::ByteCode(0x6c, 111), "m1865", 3},
+        {lp::ByteCode(0x6e, 3), "m1355", kStateCharList},
+        {lp::ByteCode(0x6e, 99), "m11", kStateCharList},
+        {lp::ByteCode(0x70, 0), "m301", kStateCharList},
+        {lp::ByteCode(0x70, 2), "m1928", kStateCharList},
+        {lp::ByteCode(0x6c, 111), "m1865", kStateLoginDecision},
         {lp::Words(0x828, {7, 4, 0}), "m1818", -1},
-        {lp::Words(0x82a, {7, 6}), "m2369", 7},
+        {lp::Words(0x82a, {7, 6}), "m2369", kStateCharList},
         {lp::Words(0x82c, {7, 2}), "m1817", -1},
-        {lp::ByteCode(0x2ca, 5), "m1364", 3},
-        {lp::Fixed(0x74, std::string(1, '\0')), "m9", 3},
+        {lp::ByteCode(0x2ca, 5), "m1364", kStateLoginDecision},
+        {lp::Fixed(0x74, std::string(1, '\0')), "m9", kStateLoginDecision},
         {lp::Fixed(0x23d, std::string(4, '\0')), "m1020", -1},
     };
     for (const Case& c : cases) {
@@ -198,7 +201,7 @@ TEST_F(HandlerTest, CharacterAnswersByTheirCodes) {
 
 TEST_F(HandlerTest, DeletionAnswersChangeTheStoredRecords) {
     Dispatch(lp::CharacterList(Characters(3)));
-    g_clientContext.m_selectedSlot = 1;
+    g_clientContext.LoginValues().m_selectedSlot = 1;
     Dispatch(lp::Fixed(0x6f, ""));
     ASSERT_EQ(m_mode.m_charCount, 2);
     EXPECT_EQ(m_mode.m_characters[1].slot, 2) << "the records after it move up";
@@ -223,20 +226,21 @@ TEST_F(HandlerTest, SecondPasswordAnswers) {
         std::string box;
         int pending;
     } cases[] = {
-        {0, 0, "", 7},      {1, 2, "", 7}, {2, 4, "", 7},        {3, 3, "", 7},  {4, 5, "", 7},
-        {5, 5, "m1896", 7}, {7, 1, "", 7}, {8, 1, "m1892 2", 7}, {9, 1, "", -1},
+        {0, 0, "", kStateCharList}, {1, 2, "", kStateCharList},        {2, 4, "", kStateCharList},
+        {3, 3, "", kStateCharList}, {4, 5, "", kStateCharList},        {5, 5, "m1896", kStateCharList},
+        {7, 1, "", kStateCharList}, {8, 1, "m1892 2", kStateCharList}, {9, 1, "", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         m_boxes.boxes.clear();
         m_mode.m_nextState = -1;
         Dispatch(lp::SecondPasswordState(0xAABB, 0x5EED, c.result));
-        EXPECT_EQ(g_clientContext.m_secondPasswordState, c.state);
+        EXPECT_EQ(g_clientContext.LoginValues().m_secondPasswordState, c.state);
         EXPECT_EQ(BoxTexts(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
         EXPECT_EQ(m_mode.m_nextState, c.pending);
     }
-    EXPECT_EQ(g_clientContext.m_secondPasswordSeed, 0x5EEDu);
-    EXPECT_EQ(g_clientContext.m_secondPasswordValue, 0xAABBu);
+    EXPECT_EQ(g_clientContext.LoginValues().m_secondPasswordSeed, 0x5EEDu);
+    EXPECT_EQ(g_clientContext.LoginValues().m_secondPasswordValue, 0xAABBu);
     // The third wrong answer ends the program.
     Dispatch(lp::SecondPasswordState(0, 0, 8));
     Dispatch(lp::SecondPasswordState(0, 0, 8));
@@ -248,8 +252,13 @@ TEST_F(HandlerTest, SecondPasswordAnswers) {
         std::string box;
         int pending;
     } answers[] = {
-        {0x8bb, 0, "m1889", -1}, {0x8bb, 4, "m1893", 7}, {0x8bd, 1, "m1894", 7}, {0x8bf, 2, "m1896", 7},
-        {0x8c4, 0, "m1901", -1}, {0x8c6, 1, "m1904", 7}, {0x8bf, 9, "", -1},
+        {0x8bb, 0, "m1889", -1},
+        {0x8bb, 4, "m1893", kStateCharList},
+        {0x8bd, 1, "m1894", kStateCharList},
+        {0x8bf, 2, "m1896", kStateCharList},
+        {0x8c4, 0, "m1901", -1},
+        {0x8c6, 1, "m1904", kStateCharList},
+        {0x8bf, 9, "", -1},
     };
     for (const Answer& a : answers) {
         SCOPED_TRACE(a.box);
@@ -278,21 +287,21 @@ TEST_F(HandlerTest, TheZoneServerAddressAndTheZoneList) {
         {"seashore.gat", "seashore"}, {"abcd", "abcd"}, {"abcde", "a"}, {"0123456789abcdef", "0123456789ab"}};
     for (const Case& c : cases) {
         Dispatch(lp::ZoneServerAddress(150001, c.map, 0x0401A8C0, 5121));
-        EXPECT_STREQ(g_clientContext.m_curMapName, c.stored);
+        EXPECT_STREQ(g_clientContext.LoginValues().m_curMapName, c.stored);
     }
-    EXPECT_STREQ(g_clientContext.m_mapServer.address, "192.168.1.4");
-    EXPECT_EQ(g_clientContext.m_mapServer.port, 5121);
-    EXPECT_EQ(g_clientContext.m_charId, 150001u);
-    EXPECT_EQ(m_mode.m_nextState, 12);
+    EXPECT_STREQ(g_clientContext.LoginValues().m_mapServer.address, "192.168.1.4");
+    EXPECT_EQ(g_clientContext.LoginValues().m_mapServer.port, 5121);
+    EXPECT_EQ(g_clientContext.LoginValues().m_charId, 150001u);
+    EXPECT_EQ(m_mode.m_nextState, kStateMapServerConnect);
 
     Dispatch(lp::ZoneStates({{1, "a.gat"}, {0, "b.gat"}, {0, "c.gat"}}));
     ASSERT_EQ(m_mode.m_zones.size(), 2u);
     EXPECT_EQ(m_mode.m_zones[1].index, 2u);
     EXPECT_STREQ(m_mode.m_zones[1].mapName, "c.gat");
-    EXPECT_EQ(m_mode.m_nextState, 30);
+    EXPECT_EQ(m_mode.m_nextState, kStateZoneList);
     Dispatch(lp::ZoneStates({{1, "a.gat"}}));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1811"});
-    EXPECT_EQ(m_mode.m_nextState, 7);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
     Dispatch(lp::Variable(0x840, std::string(21, '\0')));
     EXPECT_EQ(BoxTexts().back(), "mismatch MapState size(size = 20)");
 }
@@ -303,7 +312,7 @@ TEST_F(HandlerTest, AnUnknownIdEndsTheConnectionAsThePeerClosingWould) {
     EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 0);
     m_mode.PollNetwork();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"m298", "m2"}));
-    EXPECT_EQ(m_mode.m_nextState, 3);
+    EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
 }
 
 TEST_F(HandlerTest, TheAccountIdComesAloneBeforeThePackets) {
@@ -319,7 +328,7 @@ TEST_F(HandlerTest, TheAccountIdComesAloneBeforeThePackets) {
 
 TEST_F(HandlerTest, APollEndsOnceANestedPollHandedTheModeOver) {
     // The box of the first answer runs a frame, whose poll takes the map server's acceptance.
-    std::strcpy(g_clientContext.m_curMapName, "field");
+    std::strcpy(g_clientContext.LoginValues().m_curMapName, "field");
     // One frame polls; then no mode frame runs, so the system box answers.
     g_uiServices.runModeFrame = [this] {
         m_mode.PollNetwork();

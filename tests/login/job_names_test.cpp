@@ -1,6 +1,8 @@
 // The job names that the login overrides by the account's sex and the service.
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/player_name.h"
 #include "login_fixture.h"
 
 using login_test::LoginTest;
@@ -9,16 +11,16 @@ namespace {
 
 class JobNameTest : public LoginTest {
 protected:
-    std::string Name(int job) { return g_clientContext.m_jobNameTable[job]; }
+    std::string Name(int job) { return g_clientContext.JobNameTables().m_jobNameTable[job]; }
 };
 
 }  // namespace
 
 TEST_F(JobNameTest, TheKoreanServiceNames) {
-    g_serviceType = 0;
-    g_clientContext.m_jobNameTable[7] = "start-up's";
+    g_serviceSettings.serviceType = 0;
+    g_clientContext.JobNameTables().m_jobNameTable[7] = "start-up's";
     m_mode.SetSexAndJobNames(1);
-    EXPECT_EQ(g_clientContext.GetSex(), 1);
+    EXPECT_EQ(g_clientContext.PlayerName().GetSex(), 1);
     EXPECT_EQ(Name(4046), "솔마소년");
     EXPECT_EQ(Name(4047), "嵐翔");
     EXPECT_EQ(Name(4048), "嵐翔");
@@ -45,13 +47,13 @@ TEST_F(JobNameTest, SexTablesOfTheServices) {
         {10, 0, 4049, "m1122"}, {10, 1, 0, ""},         {1, 0, 4046, "SolMaru Girl"}, {1, 1, 0, ""},
     };
     for (const Case& c : cases) {
-        g_clientContext.m_jobNameTable.clear();
-        g_serviceType = c.serviceType;
+        g_clientContext.JobNameTables().m_jobNameTable.clear();
+        g_serviceSettings.serviceType = c.serviceType;
         m_mode.SetSexAndJobNames(c.sex);
         EXPECT_EQ(Name(c.job), c.name) << c.serviceType << "/" << c.sex << "/" << c.job;
     }
     // A job that belongs to the other sex keeps its name from the first call.
-    g_serviceType = 5;
+    g_serviceSettings.serviceType = 5;
     m_mode.SetSexAndJobNames(1);
     m_mode.SetSexAndJobNames(0);
     EXPECT_EQ(Name(19), "m963");
@@ -59,7 +61,7 @@ TEST_F(JobNameTest, SexTablesOfTheServices) {
 }
 
 TEST_F(JobNameTest, TheMiniNamesOfServiceTwelve) {
-    g_serviceType = 12;
+    g_serviceSettings.serviceType = 12;
     m_mode.SetSexAndJobNames(0);
     EXPECT_EQ(Name(4039), "Mini S?ia ") << "with its trailing blank";
     EXPECT_EQ(Name(4027), "Mini Novi?");

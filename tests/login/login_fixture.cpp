@@ -3,7 +3,7 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
@@ -52,7 +52,7 @@ void LoginTest::SetUpTestSuite() {
     for (int n : {1429, 1892}) texts[static_cast<size_t>(n)] += " %d";
     const testing_support::GameFolder folder;
     testing_support::WriteFile(folder / "data/msgStringTable.txt", WriteMsgTable(texts));
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     LoadMsgStringTable();
 }
 
@@ -62,11 +62,13 @@ void LoginTest::SetUp() {
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
     }
+    CReassemblyPacketMgr::DestroyInstance();
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
-    g_packetIdGenerator->Init(0, 0, 0);
-    m_kept.Keep(g_uiServices.runModeFrame, g_passwordEncrypt, g_passwordEncrypt2);
-    m_kept.Keep(g_serviceType) = 1;
-    m_kept.Keep(g_serverType) = 0;
+    GetPacketIdGenerator()->Init(0, 0, 0);
+    m_kept.Keep(g_uiServices.runModeFrame, g_clientInfoValues.passwordEncrypt,
+                g_clientInfoValues.passwordEncrypt2);
+    m_kept.Keep(g_serviceSettings.serviceType) = 1;
+    m_kept.Keep(g_serviceSettings.serverType) = 0;
     m_kept.Keep(g_modeHost.m_curMode) = &m_mode;
     m_kept.Keep(g_modeHost.m_curModeNumber) = 0;
     m_kept.Keep(g_modeHost.m_nextModeNumber) = 0;
@@ -84,6 +86,7 @@ void LoginTest::TearDown() {
     platform::process::SetOpenDocumentHook(nullptr);
     m_kept.Restore();
     CReassemblyPacketMgr::DestroyInstance();
+    CReassemblyPacketMgr::CreateInstance();
 }
 
 CLoginMode::Dispatch LoginTest::Dispatch(const std::string& packet) {
@@ -103,7 +106,7 @@ void LoginTest::Connect(const Peer& peer, uint32_t state, uint32_t multiplier, u
     connection->Disconnect();
     const ServerAddress address = peer.Address();
     ASSERT_TRUE(connection->Connect(&address));
-    g_packetIdGenerator->Init(state, multiplier, increment);
+    GetPacketIdGenerator()->Init(state, multiplier, increment);
 }
 
 bool LoginTest::PollUntil(const std::function<bool()>& done) {

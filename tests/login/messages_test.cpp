@@ -6,6 +6,9 @@
 #include "app/language.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
+#include "context/shortcut_slots.h"
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "platform/registry.h"
@@ -43,19 +46,19 @@ TEST_F(MessageTest, RecordsBySlot) {
 }
 
 TEST_F(MessageTest, CancelActsOnlyWhereItMeansSomething) {
-    for (const int state : {0, 5, 7, 12}) {
+    for (const int state : {kStateNotice, kStateCharServerConnect, kStateCharList, kStateMapServerConnect}) {
         m_mode.m_curState = state;
         m_mode.m_nextState = -1;
         m_mode.SendMsg(10006, 0, 0, 0, 0);
         EXPECT_EQ(m_mode.m_nextState, -1) << state;
     }
-    m_mode.m_curState = 30;
+    m_mode.m_curState = kStateZoneList;
     m_mode.SendMsg(10006, 0, 0, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 7);
-    m_mode.m_curState = 6;
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
+    m_mode.m_curState = kStateCharServerList;
     m_mode.m_isAwaitingAccountId = true;
     m_mode.SendMsg(10006, 0, 0, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 3);
+    EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
     EXPECT_FALSE(m_mode.m_isAwaitingAccountId);
 }
 
@@ -63,7 +66,7 @@ TEST_F(MessageTest, TypedTextsAreCutToTheirFields) {
     const std::string longId(50, 'i');
     m_mode.SendMsg(10008, Arg(longId.c_str()), 0, 0, 0);
     EXPECT_EQ(std::string(m_mode.m_accountName), std::string(23, 'i'));
-    EXPECT_EQ(std::string(g_clientContext.m_accountName), std::string(23, 'i'));
+    EXPECT_EQ(std::string(g_clientContext.LoginValues().m_accountName), std::string(23, 'i'));
     m_mode.SendMsg(10007, Arg("pw"), 0, 0, 0);
     EXPECT_STREQ(m_mode.m_password, "pw");
     const std::string longAnswer(200, 'a');
@@ -85,12 +88,12 @@ TEST_F(MessageTest, ChoosingACharacterServer) {
     EXPECT_EQ(m_mode.m_nextState, -1);
     m_mode.SendMsg(10003, 1, 0, 0, 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m764"});
-    EXPECT_EQ(m_mode.m_nextState, 6);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharServerList);
     m_mode.SendMsg(10003, 0, 0, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 5);
-    EXPECT_STREQ(g_clientContext.m_charServer.address, "192.168.1.4");
-    EXPECT_EQ(g_clientContext.m_charServer.port, 6121);
-    EXPECT_EQ(g_clientContext.m_serverName, "Open");
+    EXPECT_EQ(m_mode.m_nextState, kStateCharServerConnect);
+    EXPECT_STREQ(g_clientContext.LoginValues().m_charServer.address, "192.168.1.4");
+    EXPECT_EQ(g_clientContext.LoginValues().m_charServer.port, 6121);
+    EXPECT_EQ(g_clientContext.LoginValues().m_serverName, "Open");
 }
 
 TEST_F(MessageTest, TheChosenCharacterGoesToTheClientContext) {
@@ -100,27 +103,27 @@ TEST_F(MessageTest, TheChosenCharacterGoesToTheClientContext) {
     other.job = 4008;
     other.bodyPalette = -2;
     List({first, other});
-    g_clientContext.m_selectedSlot = 3;
+    g_clientContext.LoginValues().m_selectedSlot = 3;
     // The chosen character's stored shortcut bar comes with it.
-    g_clientContext.m_serverName = "Chosen";
+    g_clientContext.LoginValues().m_serverName = "Chosen";
     const std::string shortcutKey = g_uiServices.ProgramKey() + "\\ShortcutItem\\Chosen";
     platform::registry::SetString(platform::registry::Root::LocalMachine, shortcutKey, "SITEM213", "Apple");
     m_mode.SendMsg(10009, 0, 0, 0, 0);
     platform::registry::DeleteKey(platform::registry::Root::LocalMachine, shortcutKey);
     const CClientContext& c = g_clientContext;
-    EXPECT_EQ(c.GetShortcutText(2), "Apple");
-    EXPECT_EQ(c.m_charId, first.charId);
-    EXPECT_EQ(c.m_job, 4001);
-    EXPECT_EQ(c.m_bodyPalette, 1) << "the first jobs have no palette 0";
-    EXPECT_EQ(c.m_hp, first.hp);
-    EXPECT_EQ(c.m_maxSp, first.maxSp);
-    EXPECT_EQ(c.m_param4, first.param4);
-    EXPECT_EQ(c.m_stats[5], first.stats[5]);
-    EXPECT_EQ(c.m_stateValues[2], first.stateValue3);
-    EXPECT_EQ(c.m_extraLook, first.extraLook);
-    g_clientContext.m_selectedSlot = 4;
+    EXPECT_EQ(c.ShortcutSlots().GetShortcutText(2), "Apple");
+    EXPECT_EQ(c.LoginValues().m_charId, first.charId);
+    EXPECT_EQ(c.PlayerStatus().GetJob(), 4001);
+    EXPECT_EQ(c.PlayerStatus().m_bodyPalette, 1) << "the first jobs have no palette 0";
+    EXPECT_EQ(c.PlayerStatus().GetHp(), first.hp);
+    EXPECT_EQ(c.PlayerStatus().GetMaxSp(), first.maxSp);
+    EXPECT_EQ(c.PlayerStatus().m_param4, first.param4);
+    EXPECT_EQ(c.PlayerStatus().m_stats[5], first.stats[5]);
+    EXPECT_EQ(c.PlayerStatus().m_stateValues[2], first.stateValue3);
+    EXPECT_EQ(c.PlayerStatus().m_extraLook, first.extraLook);
+    g_clientContext.LoginValues().m_selectedSlot = 4;
     m_mode.SendMsg(10009, 0, 0, 0, 0);
-    EXPECT_EQ(c.m_bodyPalette, -2);
+    EXPECT_EQ(c.PlayerStatus().m_bodyPalette, -2);
 }
 
 TEST_F(MessageTest, TheMenuStaysOnTheScreen) {
@@ -179,7 +182,7 @@ TEST_F(MessageTest, ServerListLabels) {
         {7, 9, 5, 0, "World"},
     };
     for (const Case& c : cases) {
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         CharServerInfo server{0, 0, "World", c.users, c.state, c.isNew};
         EXPECT_EQ(m_mode.ServerLabel(server), c.label);
     }
@@ -190,9 +193,9 @@ TEST_F(MessageTest, ServerListLabels) {
 }
 
 TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
-    const int service = g_serviceType;
+    const int service = g_serviceSettings.serviceType;
     CLanguage* const previous = GetLanguage();
-    g_serviceType = 19;
+    g_serviceSettings.serviceType = 19;
     SelectLanguageObject(LanguageClass::Base);
     // English last: the language objects outlive the test, and English is what they start with.
     for (const auto& [index, second, number, name] :
@@ -202,9 +205,9 @@ TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
         ASSERT_NE(GetLanguage(), nullptr);
         EXPECT_EQ(GetLanguage()->GetUserLanguage(), number) << index;
         EXPECT_EQ(GetLanguage()->GetLanguageFolder(), name) << index;
-        EXPECT_EQ(m_mode.m_nextState, 3);
+        EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
     }
     g_languageStateObject.Object().language = previous;
-    g_serviceType = service;
+    g_serviceSettings.serviceType = service;
     SetUpTestSuite();  // the switch reloaded the message table from the data folder
 }

@@ -5,7 +5,6 @@
 
 #include "app/client_info.h"
 #include "context/character_info.h"
-#include "context/client_context.h"
 #include "login/server_lists.h"
 #include "login_fixture.h"
 #include "support/game_folder.h"

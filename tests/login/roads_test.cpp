@@ -5,8 +5,11 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "core/packet_id_generator.h"
 #include "login/login_requests.h"
 #include "login_fixture.h"
@@ -46,7 +49,7 @@ protected:
         if (road == Login::Password) m_mode.SendAccountLogin();
         if (road == Login::Challenge) m_mode.SendPasswordEncryptRequest();
         if (road == Login::Token) m_mode.SendTokenLogin();
-        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 6; }));
+        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == kStateCharServerList; }));
     }
 
     // The character leg up to the complete list.
@@ -60,7 +63,7 @@ protected:
         Connect(*m_char);
         m_mode.m_isAwaitingAccountId = true;
         m_mode.SendEnterCharServer();
-        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 7; }));
+        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == kStateCharList; }));
         EXPECT_FALSE(m_mode.m_isAwaitingAccountId);
     }
 
@@ -85,11 +88,11 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         SCOPED_TRACE(testing::Message() << "answer 0x" << std::hex << c.answerId);
         TearDown();
         SetUp();
-        g_serviceType = c.serviceType;
-        m_kept.Keep(g_version) = 77;
-        g_passwordEncrypt = c.login == Login::Challenge;
-        m_kept.Keep(g_tokenAccount) = "demo";
-        m_kept.Keep(g_loginToken) = "a-token";
+        g_serviceSettings.serviceType = c.serviceType;
+        m_kept.Keep(g_clientInfoValues.version) = 77;
+        g_clientInfoValues.passwordEncrypt = c.login == Login::Challenge;
+        m_kept.Keep(g_startupState.tokenAccount) = "demo";
+        m_kept.Keep(g_startupState.loginToken) = "a-token";
         m_mode.m_chosenConnection = 2;
         StartServers(c.road);
         Type("demo", "demo");
@@ -114,10 +117,10 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         if (c.answerId == 0x1fa) {
             EXPECT_EQ(login[47], 2);  // the chosen connection
         }
-        EXPECT_EQ(g_clientContext.m_accountId, Script::kAccountId);
-        EXPECT_EQ(g_clientContext.m_loginId1, Script::kLoginId1);
-        EXPECT_EQ(g_clientContext.m_loginId2, Script::kLoginId2);
-        EXPECT_EQ(g_clientContext.GetSex(), Script::kSex);
+        EXPECT_EQ(g_clientContext.PlayerStatus().m_accountId, Script::kAccountId);
+        EXPECT_EQ(g_clientContext.LoginValues().m_loginId1, Script::kLoginId1);
+        EXPECT_EQ(g_clientContext.LoginValues().m_loginId2, Script::kLoginId2);
+        EXPECT_EQ(g_clientContext.PlayerName().GetSex(), Script::kSex);
 
         EnterCharServer();
         const auto enter = SplitPackets(m_char->Received());
@@ -136,28 +139,28 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         EXPECT_STREQ(m_mode.m_characters[1].name, "Second");
         EXPECT_STREQ(m_mode.m_characters[1].mapName, c.road == Road::Page ? "demo.gat" : "demo.rsw");
 
-        g_clientContext.m_selectedSlot = 1;
+        g_clientContext.LoginValues().m_selectedSlot = 1;
         m_mode.SendChooseCharacter();
-        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == 12; }));
+        ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState == kStateMapServerConnect; }));
         EXPECT_EQ(SplitPackets(m_char->Received()).back(), std::string("\x66\x00\x01", 3));
-        EXPECT_EQ(g_clientContext.m_charId, 150001u);
-        EXPECT_STREQ(g_clientContext.m_curMapName, "demo_field");
-        EXPECT_STREQ(g_clientContext.m_mapServer.address, "127.0.0.1");
-        EXPECT_EQ(g_clientContext.m_mapServer.port, m_map->Address().port);
+        EXPECT_EQ(g_clientContext.LoginValues().m_charId, 150001u);
+        EXPECT_STREQ(g_clientContext.LoginValues().m_curMapName, "demo_field");
+        EXPECT_STREQ(g_clientContext.LoginValues().m_mapServer.address, "127.0.0.1");
+        EXPECT_EQ(g_clientContext.LoginValues().m_mapServer.port, m_map->Address().port);
 
         const PacketIdSeed seed = GetMapServerSeed();
         Connect(*m_map, seed.state, seed.multiplier, seed.increment);
         GetConnection()->SetHoldSends(false);
-        g_clientContext.m_nowMs = [] { return 5000u; };  // the server clock stands still
+        g_clientContext.PlayerStatus().m_nowMs = [] { return 5000u; };  // the server clock stands still
         m_mode.SendEnterMap();
         ASSERT_TRUE(PollUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
         EXPECT_STREQ(g_modeHost.m_nextMapName, "demo_field.rsw");
         EXPECT_EQ(m_mode.m_loopCond, 0);
-        EXPECT_EQ(g_clientContext.GetServerTime() + 72, Script::kServerTime);
-        g_clientContext.m_nowMs = platform::NowMs;
-        EXPECT_EQ(g_clientContext.m_startX, Script::kStartX);
-        EXPECT_EQ(g_clientContext.m_startY, Script::kStartY);
-        EXPECT_EQ(g_clientContext.m_startDir, Script::kStartDir);
+        EXPECT_EQ(g_clientContext.PlayerStatus().GetServerTime() + 72, Script::kServerTime);
+        g_clientContext.PlayerStatus().m_nowMs = platform::NowMs;
+        EXPECT_EQ(g_clientContext.PlayerStatus().GetStartX(), Script::kStartX);
+        EXPECT_EQ(g_clientContext.PlayerStatus().GetStartY(), Script::kStartY);
+        EXPECT_EQ(g_clientContext.PlayerStatus().GetStartDir(), Script::kStartDir);
         const std::string enterMap = m_map->Received();
         ASSERT_EQ(enterMap.size(), 19u);
         EXPECT_NE(U16(enterMap, 0), 0x87c) << "the id goes scrambled";
@@ -176,7 +179,7 @@ TEST_F(LoginRoadTest, AWrongPasswordIsRefusedAndEndsTheProgram) {
         m_boxes.boxes.clear();
         g_modeHost.m_isRunning = 1;
         m_mode.m_loopCond = 1;
-        g_passwordEncrypt = road == Login::Challenge;
+        g_clientInfoValues.passwordEncrypt = road == Login::Challenge;
         StartServers(Road::Paged);
         Type("demo", "wrong");
         Connect(*m_account);
@@ -192,7 +195,7 @@ TEST_F(LoginRoadTest, AWrongPasswordIsRefusedAndEndsTheProgram) {
 }
 
 TEST_F(LoginRoadTest, ServiceSevenSendsTheEncryptedPasswordField) {
-    g_serviceType = 7;
+    g_serviceSettings.serviceType = 7;
     Peer peer({Peer::Expect(55)});
     Connect(peer);
     Type("demo", "secret");
@@ -205,12 +208,12 @@ TEST_F(LoginRoadTest, ServiceSevenSendsTheEncryptedPasswordField) {
 }
 
 TEST_F(LoginRoadTest, CharactersAreMadeAndDeletedOnTheServer) {
-    g_serviceType = 3;  // the short deletion request
+    g_serviceSettings.serviceType = 3;  // the short deletion request
     StartServers(Road::Page);
     Type("demo", "demo");
     LogIn(Login::Password);
     EnterCharServer();
-    CHARACTER_INFO& record = g_clientContext.m_newCharacter;
+    CHARACTER_INFO& record = g_clientContext.LoginValues().m_newCharacter;
     std::strcpy(record.name, "Newbie");
     record.slot = 2;
     record.head = 0x0105;
@@ -225,14 +228,14 @@ TEST_F(LoginRoadTest, CharactersAreMadeAndDeletedOnTheServer) {
     EXPECT_EQ(U16(make, 27), 0x0206);
     EXPECT_EQ(U16(make, 29), 0x0105);
     EXPECT_EQ(m_mode.m_characters[2].charId, 160000u);
-    EXPECT_EQ(g_clientContext.m_charCount, 3);
+    EXPECT_EQ(g_clientContext.LoginValues().m_charCount, 3);
 
     // A taken name is refused.
     m_mode.SendMakeCharacter();
     ASSERT_TRUE(PollUntil([&] { return !BoxTexts().empty(); }));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m10"});
 
-    g_clientContext.m_selectedSlot = 2;
+    g_clientContext.LoginValues().m_selectedSlot = 2;
     std::strcpy(m_mode.m_deleteAnswer, "a@b.cde");
     m_mode.m_nextState = -1;
     m_mode.SendDeleteCharacter();
@@ -242,8 +245,8 @@ TEST_F(LoginRoadTest, CharactersAreMadeAndDeletedOnTheServer) {
     EXPECT_EQ(U16(del, 0), 0x829);
     EXPECT_EQ(U32(del, 2), 160000u);
     EXPECT_EQ(del.substr(6), "a@b.cd") << "six characters, no terminator";
-    EXPECT_EQ(m_mode.m_nextState, 7);
-    EXPECT_EQ(g_clientContext.m_charCount, 2);
+    EXPECT_EQ(m_mode.m_nextState, kStateCharList);
+    EXPECT_EQ(g_clientContext.LoginValues().m_charCount, 2);
 }
 
 TEST_F(LoginRoadTest, APageCountIsCappedAtFifteenRequests) {

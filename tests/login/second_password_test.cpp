@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "ui/controls/button.h"
@@ -31,10 +32,10 @@ std::string Bytes(const std::vector<uint8_t>& bytes) { return std::string(bytes.
 class SecondPasswordTest : public login_test::LoginTest {
 protected:
     UISecondPasswordInputWnd* Open(int id, int status, int settingUp = 0, uint32_t seed = 0x5EED) {
-        g_clientContext.m_secondPasswordState = status;
-        g_clientContext.m_secondPasswordEdit = settingUp;
-        g_clientContext.m_secondPasswordSeed = seed;
-        g_clientContext.m_secondPasswordValue = 0xA1B2C3D4;
+        g_clientContext.LoginValues().m_secondPasswordState = status;
+        g_clientContext.LoginValues().m_secondPasswordEdit = settingUp;
+        g_clientContext.LoginValues().m_secondPasswordSeed = seed;
+        g_clientContext.LoginValues().m_secondPasswordValue = 0xA1B2C3D4;
         return dynamic_cast<UISecondPasswordInputWnd*>(g_windowMgr.MakeWindow(id));
     }
     static void Press(UIWindow* window, int id) { window->SendMsg(nullptr, kMsgCommand, id, 0, 0, 0); }

@@ -8,8 +8,10 @@
 
 #include "app/client_info.h"
 #include "app/mode_host.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
@@ -38,9 +40,10 @@ protected:
         LoginTest::SetUp();
         m_mode.m_clock = &TestClock;
         m_mode.m_nextKeepAlive = g_testNow + CLoginMode::kKeepAliveMs;
-        m_kept.Keep(g_isTokenLogin) = false;
-        m_kept.Keep(g_loginToken).clear();
-        m_kept.Keep(g_accountAddress, g_accountPort, g_firstLoginState);
+        m_kept.Keep(g_startupState.isTokenLogin) = false;
+        m_kept.Keep(g_startupState.loginToken).clear();
+        m_kept.Keep(g_clientInfoValues.accountAddress, g_clientInfoValues.accountPort,
+                    g_startupState.firstLoginState);
     }
     void TearDown() override {
         ResetClientInfo();
@@ -108,8 +111,8 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     auto account = Serve(Script::Leg::Account, settings);
     LoadConnection(account->Address().port);
 
-    m_mode.m_nextState = 0;
-    ASSERT_TRUE(ReachState(0));
+    m_mode.m_nextState = kStateNotice;
+    ASSERT_TRUE(ReachState(kStateNotice));
     EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     // The notice confirmation answers Enter with its reply to the running mode.
     {
@@ -120,22 +123,22 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
         };
         g_windowMgr.SendEnterKey();
     }
-    ASSERT_TRUE(ReachState(2));
+    ASSERT_TRUE(ReachState(kStateConnectionList));
     EXPECT_EQ(m_mode.m_connections.size(), 1u);
     EXPECT_NE(g_windowMgr.GetWindow(2), nullptr);
     m_mode.SendMsg(10019, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(3));
+    ASSERT_TRUE(ReachState(kStateLoginDecision));
     EXPECT_NE(g_windowMgr.GetWindow(3), nullptr) << "no login data: the login window";
     // What the login window's Connect sends.
     m_mode.SendMsg(10007, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
     m_mode.SendMsg(10008, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
     m_mode.SendMsg(10000, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(6));
+    ASSERT_TRUE(ReachState(kStateCharServerList));
     EXPECT_EQ(U32(account->Received(), 2), 9u) << "the connection's version";
-    g_clientContext.m_partyBookingData.m_shownEntries[1] = {};
+    g_clientContext.WindowStates().m_partyBookingData.m_shownEntries[1] = {};
     m_mode.SendMsg(10003, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(7));
-    EXPECT_TRUE(g_clientContext.m_partyBookingData.m_shownEntries.empty())
+    ASSERT_TRUE(ReachState(kStateCharList));
+    EXPECT_TRUE(g_clientContext.WindowStates().m_partyBookingData.m_shownEntries.empty())
         << "the character server resets the bookings";
     EXPECT_EQ(m_mode.m_charCount, 2);
     EXPECT_NE(g_windowMgr.GetWindow(5), nullptr);
@@ -149,10 +152,10 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
         testing_support::PollUntil(*GetConnection(), [&] { return chars->ReceivedSize() == before + 6; }));
     EXPECT_EQ(SplitPackets(chars->Received()).back().substr(0, 2), std::string("\x87\x01", 2));
 
-    g_clientContext.m_selectedSlot = 1;
+    g_clientContext.LoginValues().m_selectedSlot = 1;
     m_mode.SendMsg(0, 10002, 0, 0, 0);
     ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_nextModeNumber == 1; }));
-    EXPECT_EQ(m_mode.m_curState, 12);
+    EXPECT_EQ(m_mode.m_curState, kStateMapServerConnect);
     EXPECT_STREQ(g_modeHost.m_nextMapName, "demo_field.rsw");
     EXPECT_EQ(map->ReceivedSize(), 19u);
     EXPECT_FALSE(GetConnection()->m_holdSends) << "the acceptance releases the held sends";
@@ -165,39 +168,40 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     settings.mapPort = map->Address().port;
     settings.road = LoginScriptSettings::ListRoad::Page;
     auto chars = Serve(Script::Leg::Character, settings);
-    std::strcpy(g_clientContext.m_charServer.address, "127.0.0.1");
-    g_clientContext.m_charServer.port = chars->Address().port;
-    m_mode.m_nextState = 5;
-    ASSERT_TRUE(ReachState(7));
+    std::strcpy(g_clientContext.LoginValues().m_charServer.address, "127.0.0.1");
+    g_clientContext.LoginValues().m_charServer.port = chars->Address().port;
+    m_mode.m_nextState = kStateCharServerConnect;
+    ASSERT_TRUE(ReachState(kStateCharList));
 
     m_mode.SendMsg(0, 10001, 0, 0, 0);
-    ASSERT_TRUE(ReachState(8));
+    ASSERT_TRUE(ReachState(kStateCharCreation));
     EXPECT_NE(g_windowMgr.GetWindow(4), nullptr);
-    std::strcpy(g_clientContext.m_newCharacter.name, "Newbie");
-    g_clientContext.m_newCharacter.slot = 4;
+    std::strcpy(g_clientContext.LoginValues().m_newCharacter.name, "Newbie");
+    g_clientContext.LoginValues().m_newCharacter.slot = 4;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
-    ASSERT_TRUE(ReachState(10));
+    ASSERT_TRUE(ReachState(kStateMakeRequest));
     const auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.GetWindow(6));
     ASSERT_NE(wait, nullptr);
     ASSERT_FALSE(wait->m_textViewer->m_rows.empty());
     EXPECT_EQ(std::string(GetMsgStr(123)).find(wait->m_textViewer->m_rows[0]), 0u) << "the making text";
-    ASSERT_TRUE(ReachState(7));
+    ASSERT_TRUE(ReachState(kStateCharList));
     EXPECT_EQ(m_mode.m_charCount, 3);
 
-    g_clientContext.m_selectedSlot = 4;
+    g_clientContext.LoginValues().m_selectedSlot = 4;
     m_mode.SendMsg(10012, reinterpret_cast<intptr_t>("answer"), 0, 0, 0);
     m_mode.SendMsg(0, 10010, 0, 0, 0);
-    ASSERT_TRUE(ReachState(11));
-    ASSERT_TRUE(ReachState(7));
+    ASSERT_TRUE(ReachState(kStateDeleteRequest));
+    ASSERT_TRUE(ReachState(kStateCharList));
     EXPECT_EQ(m_mode.m_charCount, 2);
 
     // The character window made anew chose its remembered slot; the zone request names slot 4.
-    g_clientContext.m_selectedSlot = 4;
+    g_clientContext.LoginValues().m_selectedSlot = 4;
     m_mode.m_zones = {{0, "a.gat"}, {3, "b.gat"}};
-    m_mode.m_nextState = 30;
-    ASSERT_TRUE(ReachState(30));
+    m_mode.m_nextState = kStateZoneList;
+    ASSERT_TRUE(ReachState(kStateZoneList));
     m_mode.SendMsg(10028, 1, 0, 0, 0);
-    ASSERT_TRUE(RunUntil([&] { return m_mode.m_curState == 12 || g_modeHost.m_nextModeNumber == 1; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return m_mode.m_curState == kStateMapServerConnect || g_modeHost.m_nextModeNumber == 1; }));
     const auto sent = SplitPackets(chars->Received());
     auto zone =
         std::find_if(sent.begin(), sent.end(), [](const std::string& p) { return U16(p, 0) == 0x841; });
@@ -207,13 +211,13 @@ TEST_F(StateTest, CreationDeletionAndZones) {
 
 TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
     Peer account({Peer::Serve([](std::string_view) { return std::string(); })});
-    g_accountAddress = "127.0.0.1";
-    g_accountPort = std::to_string(account.Address().port);
-    g_isTokenLogin = true;
-    g_loginToken = "token";
-    m_mode.m_nextState = 3;
-    ASSERT_TRUE(ReachState(4));
-    // No answer: the state's time-out gives up and goes back to state 3, which now quits.
+    g_clientInfoValues.accountAddress = "127.0.0.1";
+    g_clientInfoValues.accountPort = std::to_string(account.Address().port);
+    g_startupState.isTokenLogin = true;
+    g_startupState.loginToken = "token";
+    m_mode.m_nextState = kStateLoginDecision;
+    ASSERT_TRUE(ReachState(kStateAccountLogin));
+    // No answer: the state's time-out gives up and goes back to the login decision, which now quits.
     g_testNow += 15001;
     ASSERT_TRUE(RunUntil([&] { return g_modeHost.m_isRunning == 0; }));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1"});
@@ -222,15 +226,15 @@ TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
 TEST_F(StateTest, APendingStateWaitsForTheModalBox) {
     UIWindow box;
     g_windowMgr.m_modalWnd = &box;
-    m_mode.m_curState = 7;
+    m_mode.m_curState = kStateCharList;
     m_mode.m_stateFrameCount = 5;
     m_mode.SendMsg(10005, 0, 0, 0, 0);
     Pass();
-    EXPECT_EQ(m_mode.m_curState, 7);
+    EXPECT_EQ(m_mode.m_curState, kStateCharList);
     g_windowMgr.m_modalWnd = nullptr;
-    m_mode.m_nextState = 8;
+    m_mode.m_nextState = kStateCharCreation;
     Pass();
-    EXPECT_EQ(m_mode.m_curState, 8);
+    EXPECT_EQ(m_mode.m_curState, kStateCharCreation);
     EXPECT_EQ(m_mode.m_stateFrameCount, 1) << "counted from 0 at the change";
 }
 
@@ -240,13 +244,19 @@ TEST_F(StateTest, TimeOuts) {
         uint32_t after;
         int pending;
         bool quits;
-    } cases[] = {{5, 1, 15001, 3, false},  {12, 1, 15001, 3, false}, {6, 1, 15001, -1, true},
-                 {4, 5, 15001, -1, false}, {4, 5, 120001, 3, false}, {7, 1, 999999, -1, false}};
+    } cases[] = {
+        {kStateCharServerConnect, 1, 15001, kStateLoginDecision, false},
+        {kStateMapServerConnect, 1, 15001, kStateLoginDecision, false},
+        {kStateCharServerList, 1, 15001, -1, true},
+        {kStateAccountLogin, 5, 15001, -1, false},
+        {kStateAccountLogin, 5, 120001, kStateLoginDecision, false},
+        {kStateCharList, 1, 999999, -1, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         m_boxes.boxes.clear();
         g_modeHost.m_isRunning = 1;
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         m_mode.m_nextState = -1;
         m_mode.m_stateEntryTime = g_testNow;
         m_mode.CheckStateTimeout(c.state);
@@ -255,12 +265,12 @@ TEST_F(StateTest, TimeOuts) {
         m_mode.CheckStateTimeout(c.state);
         EXPECT_EQ(m_mode.m_nextState, c.pending);
         EXPECT_EQ(g_modeHost.m_isRunning == 0, c.quits);
-        EXPECT_EQ(BoxTexts().size(), c.pending == 3 || c.quits ? 1u : 0u);
+        EXPECT_EQ(BoxTexts().size(), c.pending == kStateLoginDecision || c.quits ? 1u : 0u);
     }
 }
 
 TEST_F(StateTest, TheAgreementAndItsAnswers) {
-    m_mode.m_nextState = 1;
+    m_mode.m_nextState = kStateAgreement;
     Pass();
     const UIWindow* agreement = g_windowMgr.GetWindow(16);
     ASSERT_NE(agreement, nullptr);
@@ -268,7 +278,7 @@ TEST_F(StateTest, TheAgreementAndItsAnswers) {
     EXPECT_EQ(agreement->GetX(), (g_windowMgr.GetScreenWidth() - 640) / 2 + 120);
     EXPECT_EQ(agreement->GetY(), (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
     m_mode.SendMsg(10018, 0, 177, 0, 0);
-    EXPECT_EQ(m_mode.m_nextState, 2);
+    EXPECT_EQ(m_mode.m_nextState, kStateConnectionList);
     m_mode.SendMsg(10018, 0, 160, 0, 0);
     EXPECT_EQ(g_modeHost.m_isRunning, 0) << "disagreeing quits";
 }
@@ -277,14 +287,14 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     const bool ownQueue = CEntryQueueMgr::CreateInstance();
     CEntryQueueMgr::GetInstance()->m_currentRequest = "arena";
     CEntryQueueMgr::GetInstance()->m_isRequestPending = true;
-    g_firstLoginState = 8;
-    m_mode.m_nextState = 4;
+    g_startupState.firstLoginState = kStateCharCreation;
+    m_mode.m_nextState = kStateAccountLogin;
     m_mode.OnInit("login.rsw");
-    EXPECT_EQ(m_mode.m_curState, 8);
+    EXPECT_EQ(m_mode.m_curState, kStateCharCreation);
     EXPECT_EQ(m_mode.m_nextState, -1);
     EXPECT_NE(g_windowMgr.GetWindow(4), nullptr) << "state 8 was entered";
-    EXPECT_EQ(g_firstLoginState, 3);
-    EXPECT_EQ(g_clientContext.m_isLoginEntered, 1);
+    EXPECT_EQ(g_startupState.firstLoginState, kStateLoginDecision);
+    EXPECT_EQ(g_clientContext.LoginValues().m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_currentRequest, "") << "a new login forgets the queue";
     EXPECT_FALSE(CEntryQueueMgr::GetInstance()->m_isRequestPending);
@@ -292,15 +302,15 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
 }
 
 TEST_F(StateTest, TheReplayStates) {
-    m_mode.m_nextState = 29;
+    m_mode.m_nextState = kStateReplayNotice;
     Pass();
     EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     EXPECT_EQ(m_mode.m_pictureName, "유저인터페이스\\login_interface\\warning2.bmp");
 
-    m_mode.m_nextState = 25;
+    m_mode.m_nextState = kStateReplayFileOpen;
     Pass();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"리플레이 파일을 찾지 못하였습니다."});
-    EXPECT_EQ(m_mode.m_nextState, 26);
+    EXPECT_EQ(m_mode.m_nextState, kStateReplayServerList);
 
     CReplayFileMgr* files = GetReplayFileMgr();
     files->m_serverCount = 101;  // more than the list holds
@@ -310,13 +320,13 @@ TEST_F(StateTest, TheReplayStates) {
     EXPECT_EQ(m_mode.m_serverCount, 100);
     EXPECT_STREQ(m_mode.m_charServers[99].name, "Recorded");
     EXPECT_TRUE(GetConnection()->m_sendingDisabled);
-    EXPECT_EQ(m_mode.m_nextState, 27);
+    EXPECT_EQ(m_mode.m_nextState, kStateReplayFileList);
     EXPECT_NE(g_windowMgr.GetWindow(186), nullptr);
     EXPECT_EQ(files->m_serverCount, 100);
     GetConnection()->m_sendingDisabled = false;
 
     std::strcpy(GetReplayMgr()->m_mapName, "field");
-    m_mode.m_nextState = 28;
+    m_mode.m_nextState = kStateReplayStart;
     Pass();
     EXPECT_EQ(g_modeHost.m_nextModeNumber, 1);
     EXPECT_STREQ(g_modeHost.m_nextMapName, "field.rsw");

@@ -11,6 +11,8 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "login_fixture.h"
 #include "platform/registry.h"
 
@@ -46,19 +48,19 @@ TEST_F(LoginTest, ServiceWebPages) {
     } cases[] = {{0, 0, {"m528"}}, {0, 1, {"m1308"}}, {2, 0, {}}, {9, 0, {"m528"}}};
     for (const Case& c : cases) {
         m_pages.clear();
-        g_serviceType = c.serviceType;
-        g_clientContext.m_isPortal = c.portal;
+        g_serviceSettings.serviceType = c.serviceType;
+        g_clientContext.LoginValues().m_isPortal = c.portal;
         OpenServiceWebPage();
         EXPECT_EQ(m_pages, c.pages);
     }
     m_pages.clear();
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     OpenServiceWebPage();
     EXPECT_EQ(m_pages.size(), 1u);
 }
 
 TEST_F(LoginTest, TheLogDatagramGoesOnlyToASetHost) {
-    g_clientContext.m_accountId = 2000001;
+    g_clientContext.PlayerStatus().m_accountId = 2000001;
     m_mode.m_logText = "log text";
     EXPECT_EQ(SendLoginLogUdp(), 0) << "no log host by default";
 

@@ -28,10 +28,14 @@ const std::string kA = Packet(0x0085, 10), kB = Packet(0x0073, 11), kC = Packet(
 
 class ConnectionTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance()); }
+    void SetUp() override {
+        CReassemblyPacketMgr::DestroyInstance();
+        ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
+    }
     void TearDown() override {
         c.Disconnect();
         CReassemblyPacketMgr::DestroyInstance();
+        CReassemblyPacketMgr::CreateInstance();
     }
     void Send(std::string p) { c.SendPacket(static_cast<int>(p.size()), p.data()); }
     void ConnectTo(const Peer& peer) {

@@ -17,14 +17,16 @@ namespace {
 class ScramblerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        CReassemblyPacketMgr::DestroyInstance();
         ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
         const PacketIdSeed seed = GetMapServerSeed();
-        g_packetIdGenerator->Init(seed.state, seed.multiplier, seed.increment);
+        GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
         reference.Init(seed.state, seed.multiplier, seed.increment);
     }
     void TearDown() override {
         c.Disconnect();
         CReassemblyPacketMgr::DestroyInstance();
+        CReassemblyPacketMgr::CreateInstance();
     }
     // A 6-byte packet of id 0x0187 as handed over; returns the buffer after the call.
     std::string Send() {
@@ -44,18 +46,18 @@ protected:
 }  // namespace
 
 TEST_F(ScramblerTest, ZeroSeedLeavesIdsPlain) {
-    g_packetIdGenerator->Init(0, 0, 0);
+    GetPacketIdGenerator()->Init(0, 0, 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Send().substr(0, 2), "\x87\x01");
 }
 
 TEST_F(ScramblerTest, DroppedPacketsStepTheSequenceDisabledOnesDoNot) {
     EXPECT_NE(GetMapServerSeed().multiplier, 0u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Send(), Expected());  // no socket: dropped, but stepped
-    const uint32_t state = g_packetIdGenerator->m_state;
+    const uint32_t state = GetPacketIdGenerator()->m_state;
     c.m_sendingDisabled = true;
     const std::string untouched = Send();
     EXPECT_EQ(untouched.substr(0, 2), "\x87\x01");
-    EXPECT_EQ(g_packetIdGenerator->m_state, state);
+    EXPECT_EQ(GetPacketIdGenerator()->m_state, state);
     c.m_sendingDisabled = false;
     EXPECT_EQ(Send(), Expected());
 }
@@ -80,7 +82,7 @@ TEST_F(ScramblerTest, WireCarriesTheSequenceThroughHoldBack) {
 }
 
 TEST_F(ScramblerTest, RawSendsLeaveTheSequenceAlone) {
-    const uint32_t state = g_packetIdGenerator->m_state;
+    const uint32_t state = GetPacketIdGenerator()->m_state;
     c.SendRaw(2, "\x87\x01");
-    EXPECT_EQ(g_packetIdGenerator->m_state, state);
+    EXPECT_EQ(GetPacketIdGenerator()->m_state, state);
 }

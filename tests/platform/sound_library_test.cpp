@@ -114,9 +114,11 @@ TEST(SoundLibrary, PlaysSilentlyWithoutAnAudioDevice) {
     const std::string saved = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-device", 1);
     snd::Startup();
+    const testing_support::LogCapture log({platform::log::Category::Sound});
     const snd::Driver driver = snd::OpenDigitalDriver(22050, 16, 2);
     EXPECT_NE(driver, nullptr);
     EXPECT_TRUE(snd::IsSilentDevice());
+    EXPECT_EQ(log.Count("no audio device"), 1u);
     const auto wave = snd::DecodeWave(Bytes(WriteToneWave({}, 50)));
     ASSERT_NE(wave, nullptr);
     const snd::Sample sample = snd::AllocateSample(driver);

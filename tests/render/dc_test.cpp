@@ -135,16 +135,16 @@ TEST_F(DisplayTest, TextureRegionsBlendRepeatAndSkip) {
 
 TEST_F(DisplayTest, ContextsReachTheScreenAsTilesWithTheKeyTransparent) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     std::unique_ptr<CDCBitmap> dc(g_displayDevice.CreateUIDC(300, 100));
     ASSERT_EQ(Pixel(*dc, 150, 50), kKeyColor);
     const Rect band{0, 40, 300, 60};
     dc->Clear(&band, 0x000000FF);  // red, alpha 0
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF0000FF);
     dc->DrawToScreen(-40, 10, 300, 100, 0xFFFFFFFF);
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     ASSERT_EQ(dc->Tiles().size(), 2u);
     EXPECT_EQ(dc->Tiles()[0]->UsedWidth(), 256u);
     EXPECT_EQ(dc->Tiles()[1]->UsedWidth(), 44u);
@@ -159,14 +159,14 @@ TEST_F(DisplayTest, ContextsReachTheScreenAsTilesWithTheKeyTransparent) {
 
     // Pixels written without marking the context changed are not uploaded again.
     dc->Pixels()[50 * 300 + 150] = 0xFF00FF00;
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     dc->DrawToScreen(-40, 10, 300, 100, 0xFFFFFFFF);
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(Near(DisplayTest::At(ReadScreen(), 110, 60), 0xFF0000, 8));
     const Rect one{150, 50, 151, 51};
     dc->Clear(&one, 0xFF00FF00);
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     dc->DrawToScreen(-40, 10, 300, 100, 0xFFFFFFFF);
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(Near(DisplayTest::At(ReadScreen(), 110, 60), 0x00FF00, 8));
 }

@@ -77,8 +77,8 @@ TEST_P(DisplayFormatTest, MeasuresTheFormatAndPacksColours) {
     EXPECT_EQ(g_displayDevice.BlueMask(), c.blue);
     EXPECT_EQ(g_displayDevice.PackRgb(255, 128, 8), c.packedOrange);
     EXPECT_EQ(g_displayDevice.PackRgb(255, 0, 255), c.red | c.blue);
-    g_renderer = g_displayDevice.CreateRenderer();
-    EXPECT_EQ(g_renderer->PixelFormatKind(), c.rendererKind);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    EXPECT_EQ(g_sceneRendererState.renderer->PixelFormatKind(), c.rendererKind);
     // What is cleared reads back as the display format holds it.
     g_displayDevice.Clear(0xFFFF8008);
     EXPECT_EQ(At(ReadScreen(), 7, 9), c.readBack);
@@ -96,11 +96,11 @@ TEST_F(DisplayTest, QuickTexelCalibrationAgreesWithTryingEveryOffset) {
     for (DisplayFormat format : {DisplayFormat::Xrgb8888, DisplayFormat::Rgb565}) {
         Open(format);
         ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset(true));
-        const float u = g_texelOffsetU, v = g_texelOffsetV;
-        g_texelOffsetU = g_texelOffsetV = 0.0f;
+        const float u = g_displaySettings.texelOffsetU, v = g_displaySettings.texelOffsetV;
+        g_displaySettings.texelOffsetU = g_displaySettings.texelOffsetV = 0.0f;
         ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset());
-        EXPECT_EQ(g_texelOffsetU, u);
-        EXPECT_EQ(g_texelOffsetV, v);
+        EXPECT_EQ(g_displaySettings.texelOffsetU, u);
+        EXPECT_EQ(g_displaySettings.texelOffsetV, v);
         g_displayDevice.Release();
     }
 }
@@ -113,16 +113,19 @@ TEST_F(DisplayTest, TexelOffsetIsMeasuredOncePerDriver) {
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
     constexpr char kKey[] = "Software\\Test";
     // The offset in use as the settings keep it: 1/256 texel steps, u in the low byte.
-    auto inUse = [] { return uint32_t(g_texelOffsetU * 256) | uint32_t(g_texelOffsetV * 256) << 8; };
+    auto inUse = [] {
+        return uint32_t(g_displaySettings.texelOffsetU * 256) | uint32_t(g_displaySettings.texelOffsetV * 256)
+                                                                    << 8;
+    };
     Open();
     ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset());
     const uint32_t measured = inUse();
     const std::string driver = g_displayDevice.DirectDraw()->GetDriverIdentity();
     ASSERT_FALSE(driver.empty());
-    g_texelOffsetKey = kKey;
+    g_displaySettings.texelOffsetKey = kKey;
 
     auto use = [&] {
-        g_texelOffsetU = g_texelOffsetV = 0.0f;
+        g_displaySettings.texelOffsetU = g_displaySettings.texelOffsetV = 0.0f;
         g_displayDevice.UseKnownOrCalibratedTexelOffset();
         return inUse();
     };

@@ -11,18 +11,18 @@ using namespace platform;
 
 TEST_F(DisplayTest, CalibratedScreenQuadsMapTexelsOneToOneAndHideTheKey) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     std::vector<uint32_t> picture(8 * 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) picture[y * 8 + x] = (x + y) % 2 ? 0xFFFF0000 : 0xFF00FF00;
     picture[3 * 8 + 3] = 0xFFFF00FF;
     CTexture texture(8, 8, 2);
     texture.Update(0, 0, 8, 8, picture.data(), false, 0);
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF0000FF);
     texture.DrawSurface(10, 20, 8, 8, 0xFFFFFFFF);
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     const std::vector<uint32_t> screen = ReadScreen();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {

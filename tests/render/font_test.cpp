@@ -74,20 +74,20 @@ TEST_F(FontTest, DefaultFaceFollowsTheLanguage) {
         {2, 0, 2, 12, 128}, {4, 0, 4, 12, 136}, {6, 12, 7, 13, 0}, {7, 0, 10, 15, 163},
     };
     for (const Case& c : cases) {
-        g_languageType = c.language, g_serviceType = c.service;
+        g_serviceSettings.languageType = c.language, g_serviceSettings.serviceType = c.service;
         CFontDC font;
         EXPECT_EQ(font.SelectFont(0, 12, 0), c.charset) << c.language << "/" << c.service;
         EXPECT_EQ(font.FaceKind(), c.face) << c.language << "/" << c.service;
         EXPECT_EQ(font.Height(), c.height) << c.language << "/" << c.service;
     }
-    g_languageType = 0;
+    g_serviceSettings.languageType = 0;
     CFontDC font;
     EXPECT_EQ(font.SelectFont(kFirstEmbeddedFace, 12, 0), 129) << "embedded faces take Hangul on Korean";
 }
 
 TEST_F(FontTest, CharsetTagsAreFoundOnlyWhileTaggingIsOn) {
     EXPECT_EQ(FindCharsetTag("abc|81def", 9), 9);
-    g_charsetTagging = true;
+    g_serviceSettings.charsetTagging = true;
     struct Case {
         const char* text;
         int n, want;
@@ -135,8 +135,9 @@ TEST_F(FontTest, TextIsDrawnCrispInTheTextColour) {
 }
 
 TEST_F(FontTest, CharsetTagsSwitchTheFaceAndAreNotDrawn) {
-    g_languageType = 1;  // the default face is Latin (charset 0), so a tag to 129 changes the font
-    g_charsetTagging = true;
+    g_serviceSettings.languageType =
+        1;  // the default face is Latin (charset 0), so a tag to 129 changes the font
+    g_serviceSettings.charsetTagging = true;
     EXPECT_EQ(Draw("ab|81cd"), DrawRuns({{"ab", 0}, {"cd", 129}}));
     EXPECT_EQ(Draw("|81ab|80cd"), DrawRuns({{"ab", 129}, {"cd", 128}}));
     EXPECT_NE(Draw("ab|81cd"), Draw("abcd")) << "the Latin and the Hangul faces differ";
@@ -145,7 +146,7 @@ TEST_F(FontTest, CharsetTagsSwitchTheFaceAndAreNotDrawn) {
     EXPECT_NE(g_fontCache.GetFont(font.FaceKind(), font.Height(), 129, false),
               g_fontCache.GetFont(font.FaceKind(), font.Height(), 0, false));
     // Without tagging the tag's characters are drawn as they are.
-    g_charsetTagging = false;
+    g_serviceSettings.charsetTagging = false;
     EXPECT_NE(Draw("ab|81cd"), DrawRuns({{"ab", 0}, {"cd", 129}}));
     EXPECT_EQ(Draw("ab|81cd"), DrawRuns({{"ab|81cd", 0}}));
 }

@@ -32,9 +32,9 @@ protected:
         DisplayTest::SetUp();
         BuildTrigTables();
         Open();
-        g_renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_renderer, nullptr);
-        g_renderer->ClearLists();
+        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+        g_sceneRendererState.renderer->ClearLists();
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(ScreenDrawingTest, ActionFramesMirrorOnlyWithoutRotation) {
 // A small scene: a backdrop, a window context with text and a sprite frame, compared with what each
 // part must leave on the screen.
 TEST_F(ScreenDrawingTest, SmallSceneMatchesItsExpectedPixels) {
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     DrawFilledRect(0, 0, kWidth, kHeight, 0xFF204060);
     CDCBitmap window(64, 32);
     window.Clear(nullptr, 0xFFFF00FF);
@@ -112,7 +112,7 @@ TEST_F(ScreenDrawingTest, SmallSceneMatchesItsExpectedPixels) {
     font.Detach();
     window.DrawToScreen(100, 100, 64, 32, 0xFFFFFFFF);
     DrawFilledRect(10, 10, 5, 5, 0xFFFFFFFF);
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     const std::vector<uint32_t> screen = ReadScreen();
     auto near = [](uint32_t a, uint32_t b) {
         for (int s = 0; s < 24; s += 8)

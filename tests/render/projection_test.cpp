@@ -24,7 +24,7 @@ class ProjectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         renderer.SetScreenSize(640, 480);
-        m_kept.Keep(g_fog);
+        m_kept.Keep(g_projectionValues.fog);
     }
     CSceneRenderer renderer{4, nullptr};
     testing_support::KeptValues m_kept;
@@ -37,9 +37,9 @@ TEST_F(ProjectionTest, ValuesFollowTheScreenSize) {
     EXPECT_FLOAT_EQ(renderer.YScale(), renderer.XScale());
     EXPECT_FLOAT_EQ(renderer.GetScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(renderer.GetScaleY(), 1.0f);
-    EXPECT_FLOAT_EQ(g_spriteScaleX, 0.16f);
-    EXPECT_FLOAT_EQ(g_spriteScaleY, 0.16f);
-    EXPECT_FLOAT_EQ(g_actorSpriteDivisor, 480 * 1.34f / 768);
+    EXPECT_FLOAT_EQ(g_projectionValues.spriteScaleX, 0.16f);
+    EXPECT_FLOAT_EQ(g_projectionValues.spriteScaleY, 0.16f);
+    EXPECT_FLOAT_EQ(g_projectionValues.actorSpriteDivisor, 480 * 1.34f / 768);
     EXPECT_NEAR(renderer.FrustumSlopeY(), 7.5958f, 0.001f);  // tan(82.5 degrees)
     EXPECT_NEAR(renderer.FrustumSlopeX(), 0.75f * 7.5958f, 0.001f);
     EXPECT_NEAR(renderer.ScaleToScreen(7), 1822.98f, 0.01f);
@@ -130,14 +130,14 @@ TEST_F(ProjectionTest, FogFactorsByDepth) {
         {0.5f, 0.5f, 1500, 0x00000000}, {0.2f, 0.8f, 1 / 0.99999f, 0xFF000000},  // a screen quad
     };
     for (const Case& c : cases) {
-        g_fog.start = c.start;
-        g_fog.end = c.end;
+        g_projectionValues.fog.start = c.start;
+        g_projectionValues.fog.end = c.end;
         EXPECT_EQ(FogFactor(1 / c.depth), c.want) << c.depth;
     }
     EXPECT_EQ(FogFactor(std::nanf("")), 0xFF000000u);
 
-    g_fog.start = 0.2f;
-    g_fog.end = 0.8f;
+    g_projectionValues.fog.start = 0.2f;
+    g_projectionValues.fog.end = 0.8f;
     RenderPrim2Tex cell;
     for (TLVertex2& v : cell.quad) v.rhw = 1 / 755.0f;
     cell.quad[3].rhw = 1;
@@ -151,13 +151,13 @@ TEST_F(ProjectionTest, FogWithoutVertexFog) {
     renderer.EnableFog(true);
     EXPECT_TRUE(renderer.IsFogOn());
     EXPECT_FALSE(renderer.IsVertexFogSupported());
-    EXPECT_EQ(g_fog.mode, platform::D3DFOG_LINEAR);
-    EXPECT_TRUE(g_fog.rangeFog);
+    EXPECT_EQ(g_projectionValues.fog.mode, platform::D3DFOG_LINEAR);
+    EXPECT_TRUE(g_projectionValues.fog.rangeFog);
     renderer.SetupFog();
     EXPECT_TRUE(boxes.boxes.empty());  // linear fog is quietly left off
 
     renderer.EnableFog(true);
-    g_fog.mode = platform::D3DFOG_EXP;
+    g_projectionValues.fog.mode = platform::D3DFOG_EXP;
     renderer.SetupFog();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "Your graphic accelerator does not support fog effect.");

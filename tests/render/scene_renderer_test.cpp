@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         DisplayTest::SetUp();
         Open();
-        g_renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_renderer, nullptr);
+        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     }
 
     // A quad over the probe pixel; counter-clockwise on screen when ccw, which survives the ground's culling.
@@ -46,18 +46,18 @@ protected:
         }
     }
     static RenderPrim* Submit(const Sub& s, CTexture* texture = nullptr, bool ccw = false) {
-        RenderPrim* prim = g_renderer->AllocPrim();
+        RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
         Fill(prim, s.diffuse, s.z, s.rhw, texture, ccw);
         prim->stageMode = 1;
         prim->srcBlend = D3DBLEND_ONE;
         prim->destBlend = D3DBLEND_ZERO;
-        g_renderer->AddPrim(prim, s.flags);
+        g_sceneRendererState.renderer->AddPrim(prim, s.flags);
         return prim;
     }
     uint32_t DrawAndProbe(uint32_t background) {
-        EXPECT_TRUE(g_renderer->DrawFrame());
+        EXPECT_TRUE(g_sceneRendererState.renderer->DrawFrame());
         const uint32_t pixel = At(ReadScreen(), kProbeX, kProbeY);
-        g_renderer->ClearFrame(true);
+        g_sceneRendererState.renderer->ClearFrame(true);
         g_displayDevice.Clear(background);
         return pixel;
     }
@@ -105,7 +105,7 @@ TEST_F(SceneTest, ListsDrawInTheirOrderWithTheirStates) {
         {"depth blend writes depth", black, {{0x101, kRed, 0.2f}, {0x1, kBlue, 0.8f}}, 0x600000},
         {"blend writes no depth", black, {{0x1, kRed, 0.2f}, {0x3, kBlue, 0.8f}}, 0x600060},
     };
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     for (const Case& c : cases) {
         g_displayDevice.Clear(c.background);
         for (const Sub& s : c.subs) Submit(s);
@@ -115,12 +115,12 @@ TEST_F(SceneTest, ListsDrawInTheirOrderWithTheirStates) {
 }
 
 TEST_F(SceneTest, FogReachesTheListsBeforeTheAdditiveOne) {
-    g_fog.color = 0xFF00FF00;
-    g_fog.start = 0.2f;
-    g_fog.end = 0.8f;
-    g_renderer->EnableFog(true);
-    ASSERT_TRUE(g_renderer->IsVertexFogSupported());
-    g_renderer->ClearFrame(true);
+    g_projectionValues.fog.color = 0xFF00FF00;
+    g_projectionValues.fog.start = 0.2f;
+    g_projectionValues.fog.end = 0.8f;
+    g_sceneRendererState.renderer->EnableFog(true);
+    ASSERT_TRUE(g_sceneRendererState.renderer->IsVertexFogSupported());
+    g_sceneRendererState.renderer->ClearFrame(true);
     const float halfway = 1.0f / 755;  // d = 0.5 between start and end: factor 127
     struct Case {
         uint32_t flags;
@@ -147,10 +147,10 @@ TEST_F(SceneTest, LightMapsGiveTheSameGroundBothWays) {
     const uint32_t want = 0x608040;
     CTexture* ground = Solid(0xFF80C040);
     CTexture* lightMap = Solid(0x80202020);
-    ASSERT_TRUE(g_multiTexture);
-    g_renderer->ClearFrame(true);
+    ASSERT_TRUE(g_displaySettings.multiTexture);
+    g_sceneRendererState.renderer->ClearFrame(true);
 
-    RenderPrim2Tex* cell = g_renderer->AllocPrim2Tex();
+    RenderPrim2Tex* cell = g_sceneRendererState.renderer->AllocPrim2Tex();
     cell->texture0 = ground;
     cell->texture1 = lightMap;
     cell->indexCount = 0;
@@ -158,11 +158,11 @@ TEST_F(SceneTest, LightMapsGiveTheSameGroundBothWays) {
         const float x = (i & 1) ? 8 : 24, y = (i >> 1) ? 24 : 8;  // counter-clockwise
         cell->quad[i] = {x, y, 0.5f, 1.0f, 0xFFFFFFFF, 0xFF000000, 0.5f, 0.5f, 0.5f, 0.5f};
     }
-    g_renderer->AddPrim2Tex(cell);
+    g_sceneRendererState.renderer->AddPrim2Tex(cell);
     Submit({0x800, 0xFFFFFFFF}, ground, true);  // the one-pass way draws no ground list
     EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), want, 3));
 
-    g_multiTexture = false;
+    g_displaySettings.multiTexture = false;
     Submit({0x800, 0xFFFFFFFF}, ground, true);
     Submit({0x1000, 0xFFFFFFFF}, lightMap, true);
     EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), want, 3));
@@ -170,7 +170,7 @@ TEST_F(SceneTest, LightMapsGiveTheSameGroundBothWays) {
     Submit({0x800, 0xFFFFFFFF}, ground);  // clockwise: culled
     EXPECT_EQ(DrawAndProbe(0xFF000000), 0u);
 
-    g_lightMapOn = false;
+    g_sceneRendererState.lightMapOn = false;
     Submit({0x800, 0xFFFFFFFF}, ground, true);
     Submit({0x1000, 0xFFFFFFFF}, lightMap, true);
     EXPECT_TRUE(Near(DrawAndProbe(0xFF000000), 0x80C040, 3));
@@ -185,26 +185,26 @@ TEST_F(SceneTest, StageModesSetTheStagesAndTheLastOneStays) {
         d->GetTextureStageState(s, state, &v);
         return v;
     };
-    g_renderer->SetTextureStageMode(7);
+    g_sceneRendererState.renderer->SetTextureStageMode(7);
     EXPECT_EQ(stage(0, D3DTSS_COLOROP), D3DTOP_SELECTARG1);
     EXPECT_EQ(stage(1, D3DTSS_COLORARG1), D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE);
     EXPECT_EQ(stage(1, D3DTSS_TEXCOORDINDEX), 1u);
-    g_renderer->SetTextureStageMode(6);
+    g_sceneRendererState.renderer->SetTextureStageMode(6);
     EXPECT_EQ(stage(0, D3DTSS_COLORARG1), D3DTA_TEXTURE | D3DTA_COMPLEMENT);
     EXPECT_EQ(stage(0, D3DTSS_ALPHAOP), D3DTOP_SELECTARG2);
     EXPECT_EQ(stage(0, D3DTSS_ALPHAARG2), D3DTA_DIFFUSE);
-    g_renderer->SetTextureStageMode(16);  // beyond the table: nothing changes
+    g_sceneRendererState.renderer->SetTextureStageMode(16);  // beyond the table: nothing changes
     EXPECT_EQ(stage(0, D3DTSS_COLORARG1), D3DTA_TEXTURE | D3DTA_COMPLEMENT);
-    g_renderer->SetTextureStageMode(3);
+    g_sceneRendererState.renderer->SetTextureStageMode(3);
     EXPECT_EQ(stage(0, D3DTSS_COLOROP), D3DTOP_ADD);
     EXPECT_EQ(stage(1, D3DTSS_COLOROP), D3DTOP_DISABLE);
 
     // A per-primitive entry with mode 5 leaves stage 1 on for the screen list after it.
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     RenderPrim* own = Submit({0x5, kRed});
     own->stageMode = 5;
     Submit({0x201, kBlue});
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_EQ(stage(1, D3DTSS_COLOROP), D3DTOP_MODULATE);
     uint32_t blend = 0;
     d->GetRenderState(D3DRENDERSTATE_SRCBLEND, &blend);
@@ -216,7 +216,7 @@ TEST_F(SceneTest, DirectionalLightIsSetAndEnabled) {
     direction.Set(0.0f, -1.0f, 0.5f);
     diffuse.Set(0.8f, 0.7f, 0.6f);
     ambient.Set(0.3f, 0.2f, 0.1f);
-    EXPECT_EQ(g_renderer->SetDirectionalLight(direction, diffuse, ambient), 0);
+    EXPECT_EQ(g_sceneRendererState.renderer->SetDirectionalLight(direction, diffuse, ambient), 0);
     Light7 light;
     bool on = false;
     Device3D* d = g_displayDevice.Device();

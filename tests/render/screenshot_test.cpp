@@ -11,6 +11,8 @@
 #include "app/mode.h"
 #include "app/screenshot.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
 #include "render/scene_renderer.h"
@@ -95,17 +97,17 @@ class ScreenshotFormatTest : public DisplayTest,
 
 TEST_P(ScreenshotFormatTest, BmpHoldsEveryPixelOfTheFrameWithTheLogoInTheCorner) {
     Open(GetParam().format);
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     PaintFrame(kWidth, kHeight);
     testing_support::TempDir dir;
     CBitmapRes logo;
     MakeLogo(logo);
     const std::string path = dir / "shot.bmp";
-    ASSERT_TRUE(g_renderer->SaveScreenshotBmp(path.c_str(), &logo));
+    ASSERT_TRUE(g_sceneRendererState.renderer->SaveScreenshotBmp(path.c_str(), &logo));
     EXPECT_EQ(fsys::file_size(path), uint64_t(kWidth) * kHeight * 3 + 54);
     ExpectWholeFrame(path, kWidth, kHeight, GetParam().is16Bit);
     // The lock was given back: the frame can be locked again.
-    EXPECT_TRUE(g_renderer->LockBackBuffer());
+    EXPECT_TRUE(g_sceneRendererState.renderer->LockBackBuffer());
     g_displayDevice.RenderTarget()->Unlock(nullptr);
 }
 
@@ -116,14 +118,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, ScreenshotFormatTest,
 
 TEST_F(DisplayTest, JpegShowsTheFrameAndTheLogoInTheLowerRightCorner) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     g_displayDevice.Clear(0xFF206040);
     CBitmapRes logo;
     logo.Create(64, 32);
     for (uint32_t& p : logo.m_pixels) p = 0xFFE0E0E0;
     testing_support::TempDir dir;
     const std::string path = dir / "shot.jpg";
-    ASSERT_TRUE(g_renderer->SaveScreenshotJpeg(path.c_str(), &logo));
+    ASSERT_TRUE(g_sceneRendererState.renderer->SaveScreenshotJpeg(path.c_str(), &logo));
     CBitmapRes shot;
     ReadPicture(path, shot);
     ASSERT_EQ(shot.m_width, kWidth);
@@ -144,14 +146,15 @@ TEST_F(DisplayTest, JpegShowsTheFrameAndTheLogoInTheLowerRightCorner) {
 
 TEST_F(DisplayTest, FailedWritesLeaveNoFileUnderTheNameOrBeside) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     testing_support::TempDir dir;
     testing_support::WriteFile(dir / "plain", "x");
     // A folder that is a regular file cannot hold the picture.
     for (const char* name : {"plain/shot.bmp", "plain/shot.jpg"}) {
         const std::string path = dir / name;
-        const bool saved = path.ends_with(".bmp") ? g_renderer->SaveScreenshotBmp(path.c_str(), nullptr)
-                                                  : g_renderer->SaveScreenshotJpeg(path.c_str(), nullptr);
+        const bool saved = path.ends_with(".bmp")
+                               ? g_sceneRendererState.renderer->SaveScreenshotBmp(path.c_str(), nullptr)
+                               : g_sceneRendererState.renderer->SaveScreenshotJpeg(path.c_str(), nullptr);
         EXPECT_FALSE(saved) << name;
     }
     // A full disk: file size limited below either picture's, so the write stops part way.
@@ -163,8 +166,8 @@ TEST_F(DisplayTest, FailedWritesLeaveNoFileUnderTheNameOrBeside) {
     small.rlim_cur = 256;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const std::string bmp = dir / "full.bmp", jpg = dir / "full.jpg";
-    const bool bmpSaved = g_renderer->SaveScreenshotBmp(bmp.c_str(), nullptr);
-    const bool jpgSaved = g_renderer->SaveScreenshotJpeg(jpg.c_str(), nullptr);
+    const bool bmpSaved = g_sceneRendererState.renderer->SaveScreenshotBmp(bmp.c_str(), nullptr);
+    const bool jpgSaved = g_sceneRendererState.renderer->SaveScreenshotJpeg(jpg.c_str(), nullptr);
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(bmpSaved);
@@ -200,20 +203,20 @@ TEST_F(OddWidthScreenshotTest, BmpRowsArePaddedToFourBytes) {
     SetDisplayFormat(DisplayFormat::Xrgb8888);
     ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
     ASSERT_EQ(g_displayDevice.Width(), kOddWidth);
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     PaintFrame(kOddWidth, kOddHeight);
     testing_support::TempDir dir;
     CBitmapRes logo;
     MakeLogo(logo);
     const std::string path = dir / "odd.bmp";
-    ASSERT_TRUE(g_renderer->SaveScreenshotBmp(path.c_str(), &logo));
+    ASSERT_TRUE(g_sceneRendererState.renderer->SaveScreenshotBmp(path.c_str(), &logo));
     EXPECT_EQ(fsys::file_size(path), uint64_t((kOddWidth * 3 + 3) & ~3) * kOddHeight + 54);
     ExpectWholeFrame(path, kOddWidth, kOddHeight, false);
 }
 
 TEST_F(DisplayTest, DebugTextIsDrawnOnTheBackBufferInItsColour) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     g_displayDevice.Clear(0xFF000000);
     EXPECT_EQ(DrawDebugText(10, 10, "WWWW", 0x0000FF), 0);  // COLORREF: red
     const std::vector<uint32_t> screen = ReadScreen();
@@ -244,12 +247,12 @@ TEST_F(DisplayTest, DebugTextIsDrawnOnTheBackBufferInItsColour) {
 
 TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     testing_support::TempDir dir;
     testing_support::BoxRecorder boxes;
-    g_programFolder = dir.path();
-    g_clientContext.m_accountId = 102;
-    g_clientContext.m_serverName = "World:2";
+    g_mainWindowState.programFolder = dir.path();
+    g_clientContext.PlayerStatus().m_accountId = 102;
+    g_clientContext.LoginValues().m_serverName = "World:2";
     g_displayDevice.Clear(0xFF000000);
     CMode mode;
     mode.SendMsg(68, reinterpret_cast<intptr_t>("a/b"), 0, 0, 0);

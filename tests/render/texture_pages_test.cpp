@@ -178,7 +178,7 @@ TEST_F(TexturePagesTest, PurgedPagesGiveReferencedTexturesBackToTheKeepList) {
 
 TEST_F(TexturePagesTest, ServiceTenPullsInTheFarEdgesOfLargeImages) {
     Open();
-    g_serviceType = 10;
+    g_serviceSettings.serviceType = 10;
     CTexturePages pages;
     PageCoords uv;
     pages.Add(Image(100, 50), kPaletteA, uv);
@@ -191,18 +191,18 @@ TEST_F(TexturePagesTest, ServiceTenPullsInTheFarEdgesOfLargeImages) {
 
 TEST_F(TexturePagesTest, TheRendererPagesSpriteImagesOnItsSpareTextures) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     SprImage image;
     image.width = 20, image.height = 40;
     image.data.assign(800, 2);
     PageCoords uv;
-    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
-    CTexture* page = g_renderer->AddPagedTexture(&image, kPaletteA, uv);
+    EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
+    CTexture* page = g_sceneRendererState.renderer->AddPagedTexture(&image, kPaletteA, uv);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->RefCount(), 1);  // one of the renderer's spare page textures
     EXPECT_EQ(PixelOf(page->GetSurface(), 19, 39), 0xFC00u);
-    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), page);
-    g_renderer->ReleaseTexturePages();
-    EXPECT_EQ(g_renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
+    EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), page);
+    g_sceneRendererState.renderer->ReleaseTexturePages();
+    EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
 }

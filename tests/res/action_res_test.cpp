@@ -9,6 +9,7 @@
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "writers/action_writer.h"
 #include "writers/sprite_writer.h"
 
@@ -33,6 +34,7 @@ ActionFile Sample(uint16_t version) {
 
 std::unique_ptr<CActRes> Decoded(const std::string& bytes, const char* path = "sprite\\x.act") {
     auto act = std::make_unique<CActRes>();
+    const testing_support::MissingFileBoxes sprite;  // the sample's sprite is in no test folder
     EXPECT_TRUE(act->Decode(Bytes(bytes), bytes.size(), path));
     return act;
 }

@@ -216,9 +216,13 @@ TEST(BitmapRes, MalformedFilesFailCleanly) {
     };
     BoxRecorder boxes;
     for (const auto& c : cases) {
+        const testing_support::LogCapture log({platform::log::Category::Resource});
         CBitmapRes bmp;
         EXPECT_FALSE(LoadAs(bmp, c.name, c.bytes)) << c.what;
         EXPECT_TRUE(bmp.m_pixels.empty()) << c.what;
+        // Only the depth the reader does not take is worth a word on the log.
+        const bool unsupported = std::string_view(c.what) == "bmp 16 bits";
+        EXPECT_EQ(log.Count("Only 16M or 8bit color format supported"), unsupported ? 1u : 0u) << c.what;
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }

@@ -13,6 +13,7 @@
 #include "res/resource_cache.h"
 #include "res/resource_types.h"
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "writers/bmp_writer.h"
 #include "writers/effect_anim_writer.h"
 
@@ -57,6 +58,8 @@ protected:
         CResourceCache::GetInstance().UnloadAll();
         g_displayDevice.Release();
     }
+    // The layer's second picture is in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     CEZeffectRes m_str;
 };
 

@@ -6,6 +6,7 @@
 
 #include "res/emblem_res.h"
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "support/malformed_files.h"
 #include "writers/bmp_writer.h"
 #include "writers/emblem_writer.h"
@@ -61,6 +62,7 @@ TEST_F(Emblem, TwentyFourBitEmblemLoads) {
 
 // Each loads (the file opened) as the white 24 x 24 image.
 TEST_F(Emblem, UndecodableEmblemsLoadWhite) {
+    const testing_support::LogSilenced readerWords(platform::log::Category::Resource);
     const std::string good = WriteEmblem(Bmp8());
     std::string badChecksum = good;
     badChecksum.back() ^= 1;

@@ -219,7 +219,7 @@ TEST(GrannyScreenRect, MeasuresTheProjectedModelAndTestsEachEdgeAlone) {
     CSceneRenderer renderer(0, nullptr);
     renderer.SetScreenSize(640, 480);
     testing_support::KeptValues kept;  // goes before the renderer
-    kept.Keep(g_renderer) = &renderer;
+    kept.Keep(g_sceneRendererState.renderer) = &renderer;
     C3dGrannyModelRes res;
     Matrix view = IdentityMatrix, model;
     model.MakeTranslation(0, 0, 100);

@@ -14,6 +14,7 @@
 #include "res/model_fixtures.h"
 #include "res/resource_cache.h"
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "support/test_env.h"
 
 using model_test::kBadFormat;
@@ -241,6 +242,7 @@ TEST_F(ModelRes, CubeSmoothedAsOneGroupAndHardByGroupPerSide) {
 TEST_F(ModelRes, LoadsThroughTheResourceManager) {
     testing_support::GameFolder folder;
     folder.PutData("model\\house.rsm", WriteModel(TwoNodeModel(4)));
+    const testing_support::MissingFileBoxes textures;  // the model's, in no test folder
     CResourceCache cache;
     cache.RegisterType("rsm", "model\\", std::make_unique<C3dModelRes>());
     auto* model = dynamic_cast<C3dModelRes*>(cache.Get("house.rsm"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "writers/gltf_writer.h"
 
 namespace skeletal_test {
@@ -17,6 +18,10 @@ GltfModel TwoBoneModel();
 class SkeletalFolderTest : public testing_support::GameFolderTest {
 protected:
     ~SkeletalFolderTest() override;
+
+private:
+    // Without a display device no texture is made, and each model's textures say so in a box.
+    const testing_support::LogCapture m_textureBoxes{platform::log::Category::Ui, {"[Error] KVD "}};
 };
 
 }  // namespace skeletal_test

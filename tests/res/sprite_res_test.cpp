@@ -48,8 +48,8 @@ SpriteFile SampleSprite(uint16_t version) {
 // Sets the sprite-detail switches for one scope.
 class Halving {
 public:
-    Halving(int width, int height) { SpriteHalveWidth = width, SpriteHalveHeight = height; }
-    ~Halving() { SpriteHalveWidth = SpriteHalveHeight = 0; }
+    Halving(int width, int height) { g_spriteDetail.halveWidth = width, g_spriteDetail.halveHeight = height; }
+    ~Halving() { g_spriteDetail.halveWidth = g_spriteDetail.halveHeight = 0; }
 };
 
 Pixels Plain(const SprImage& image) { return CSprRes::DecodeZeroRuns(image.data, image.width, image.height); }

@@ -29,8 +29,8 @@ protected:
     void Stop() {
         Cache().UnloadAll();
         SoundSystemTest::TearDown();
-        isSoundOn = 1;
-        ButtonSoundOnly = 0;
+        g_soundEffectOption.isSoundOn = 1;
+        g_soundEffectOption.buttonSoundOnly = 0;
     }
     static CResourceCache& Cache() { return CResourceCache::GetInstance(); }
     static CWave* GetWave(const char* name) { return dynamic_cast<CWave*>(Cache().Get(name)); }
@@ -106,8 +106,8 @@ TEST_F(WaveTest, OptionsAndTheButtonSwitchDecideWhatPlays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.name << " sound " << c.soundOn << " button only " << c.buttonOnly);
-        isSoundOn = c.soundOn;
-        ButtonSoundOnly = c.buttonOnly;
+        g_soundEffectOption.isSoundOn = c.soundOn;
+        g_soundEffectOption.buttonSoundOnly = c.buttonOnly;
         PlayWave(c.name.c_str());
         EXPECT_EQ(CountPlaying(), c.plays ? 1 : 0);
         StopAllSamples();

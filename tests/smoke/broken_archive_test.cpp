@@ -69,6 +69,9 @@ TEST(BrokenArchive, StartStopsWithOneBoxNamingTheArchiveAndWhy) {
         EXPECT_EQ(Count(text, "[Error]"), 1u) << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         EXPECT_NE(text.find("without data\\clientinfo.xml"), std::string::npos) << text;
+        // The log file in the state folder has the box too.
+        const std::string logFile = testing_support::ReadFile(home / "quarnell/quarnell.log");
+        EXPECT_EQ(Count(logFile, "warn ui: [Error] "), 1u) << logFile;
         testing_support::WriteFile(archive, good);
     }
 }

@@ -9,8 +9,8 @@ namespace smoke {
 
 // Copies the demo game folder to game, without the folders a run must make itself.
 void CopyDemoFolder(const std::string& game);
-// Starts the client in game with home as its settings and home folder and the given arguments; its
-// standard error goes to errorFile when one is named. 0 when it could not be started.
+// Starts the client in game with home as its settings, state and home folder and the given
+// arguments; its standard error goes to errorFile when one is named. 0 when it could not be started.
 pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile = "",
                   const std::vector<std::string>& args = {});
 // Waits at most ms for the child to end; true with its status when it did.

@@ -32,19 +32,19 @@ constexpr int kRoadLimitMs = 150000;  // generous: the client runs under the san
 constexpr char kRoadKeys[] =
     "wait window 20 60000\n"
     "key Return\n"
-    "wait state 2 60000\n"
+    "wait state 2 60000  # the connection list\n"
     "wait window 2 60000\n"
     "key Return\n"
-    "wait state 3 60000\n"
+    "wait state 3 60000  # the login decision\n"
     "wait window 3 60000\n"
     "text demo\n"
     "key Tab\n"
     "text demo\n"
     "key Return\n"
-    "wait state 6 60000\n"
+    "wait state 6 60000  # the character-server list\n"
     "wait window 2 60000\n"
     "key Return\n"
-    "wait state 7 60000\n"
+    "wait state 7 60000  # the character list\n"
     "wait window 5 60000\n"
     "key Return\n"
     "wait mode 1 90000\n"
@@ -141,10 +141,11 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     const std::string errorText = testing_support::ReadFile(errors);
     ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
-    // No error box or script error ("[caption] text" without a display), no failed step, no sanitizer report.
+    // No warning or error on the log ("level category: text"): no box, no failed script step; no
+    // sanitizer report.
     std::istringstream lines(errorText);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_FALSE(line.rfind('[', 0) == 0 || line.find("key script") != std::string::npos ||
+        EXPECT_FALSE(line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0 ||
                      line.find("runtime error") != std::string::npos ||
                      line.find("Sanitizer") != std::string::npos)
             << line;
@@ -205,4 +206,17 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     EXPECT_GT(grass, samples * 9 / 10) << grass << " of " << samples;
     EXPECT_GT(darkTone, samples / 10);
     EXPECT_GT(lightTone, samples / 10);
+
+    // The player stands at the centre, where the camera looks: the body's blue and the head's skin
+    // show just above it.
+    int blue = 0, skin = 0;
+    for (int y = height / 3; y < height / 2 + height / 20; ++y)
+        for (int x = width * 2 / 5; x < width * 3 / 5; ++x) {
+            const uint32_t c = screen[size_t(y) * width + x];
+            const int r = int(c >> 16), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+            if (b > r + 80 && b > g + 60) ++blue;
+            if (r > 200 && g > 160 && g < r && b < g && b > 110) ++skin;
+        }
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(skin, 10);
 }

@@ -31,8 +31,8 @@ void DisplayTest::Open(DisplayFormat format) {
 }
 
 void DisplayTest::TearDown() {
-    delete g_renderer;
-    g_renderer = nullptr;
+    delete g_sceneRendererState.renderer;
+    g_sceneRendererState.renderer = nullptr;
     EXPECT_EQ(g_displayDevice.Release(), 0);
     SetDisplayFormat(DisplayFormat::Xrgb8888);
     testing_support::RebuildProgramState();
@@ -63,10 +63,10 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 }
 
 std::vector<const RenderPrim*> Queued(int count) {
-    g_renderer->ClearLists();
+    g_sceneRendererState.renderer->ClearLists();
     std::vector<const RenderPrim*> out;
-    for (int i = 0; i < count; ++i) out.push_back(g_renderer->AllocPrim());
-    g_renderer->ClearLists();
+    for (int i = 0; i < count; ++i) out.push_back(g_sceneRendererState.renderer->AllocPrim());
+    g_sceneRendererState.renderer->ClearLists();
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "render/display_device.h"
+#include "support/log_capture.h"
 
 struct RenderPrim;
 
@@ -40,4 +41,7 @@ protected:
     // Draws one screen quad straight through the device with the given texture.
     void DrawQuad(platform::Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
                   uint32_t specular = 0xFFFFFFFF);
+
+    // The pictures its drawing asks for are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
 };

@@ -1,7 +1,7 @@
 // A fresh program state through the static-object list.
 #include "support/fresh_state.h"
 
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 #include "support/test_env.h"
 
 namespace testing_support {

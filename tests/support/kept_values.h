@@ -10,7 +10,7 @@ namespace testing_support {
 // latest kept first, so a failed assertion that ends a test early leaves nothing behind for the
 // next one. A fixture declares it after the members whose addresses a kept value may take, so the
 // values go back before those members do. Keep answers the first value, to set it in one go:
-//     m_kept.Keep(g_serviceType) = 3;
+//     m_kept.Keep(g_serviceSettings.serviceType) = 3;
 class KeptValues {
 public:
     KeptValues() = default;

@@ -45,7 +45,11 @@ BoxRecorder::BoxRecorder(platform::BoxAnswer answer) : m_answer(answer) {
     });
 }
 
-ItemInfoBoxesIgnored::ItemInfoBoxesIgnored() { ++g_itemInfoIgnoredDepth; }
+// The log writes the same boxes as "[caption] text".
+ItemInfoBoxesIgnored::ItemInfoBoxesIgnored()
+    : m_log(platform::log::Category::Ui, {"[CItemInfoMgr] ", "[Error] ItemInfo file Init"}) {
+    ++g_itemInfoIgnoredDepth;
+}
 ItemInfoBoxesIgnored::~ItemInfoBoxesIgnored() { --g_itemInfoIgnoredDepth; }
 
 BoxRecorder::~BoxRecorder() { platform::SetMessageBoxHook(nullptr); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "support/log_capture.h"
 
 namespace testing_support {
 
@@ -33,14 +34,18 @@ private:
     platform::BoxAnswer m_answer;
 };
 
-// While alive, the boxes of a missing item-information file reach no recorder: the client context,
-// rebuilt in a test's folder, reads that file, which the folder lacks. Every other box is recorded.
+// While alive, the boxes of a missing item-information file reach no recorder and no log: the client
+// context, rebuilt in a test's folder, reads that file, which the folder lacks. Every other box is
+// recorded.
 class ItemInfoBoxesIgnored {
 public:
     ItemInfoBoxesIgnored();
     ~ItemInfoBoxesIgnored();
     ItemInfoBoxesIgnored(const ItemInfoBoxesIgnored&) = delete;
     ItemInfoBoxesIgnored& operator=(const ItemInfoBoxesIgnored&) = delete;
+
+private:
+    LogCapture m_log;
 };
 
 // The bytes of s, as the parsers take them.

@@ -2,10 +2,17 @@
 // around the client's own start-up.
 #include <gtest/gtest.h>
 
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
+#include "support/test_env.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const CStaticObjectsScope staticObjects;
-    return RUN_ALL_TESTS();
+    {
+        // The test programs run where no item-information file is.
+        const testing_support::ItemInfoBoxesIgnored itemInfo;
+        BuildStaticObjects();
+    }
+    const int result = RUN_ALL_TESTS();
+    DestroyStaticObjects();
+    return result;
 }

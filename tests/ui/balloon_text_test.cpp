@@ -131,7 +131,7 @@ TEST_F(BalloonTextTest, NameFormatsFollowTheServiceAndCutAtTheHash) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        g_serviceType = c.service;
+        g_serviceSettings.serviceType = c.service;
         auto* balloon = Make<UINameBalloonText>();
         balloon->FormatName(c.record, c.cut);
         EXPECT_EQ(balloon->m_lines, c.lines) << c.service << " " << c.record.name;
@@ -142,7 +142,7 @@ TEST_F(BalloonTextTest, NameFormatsFollowTheServiceAndCutAtTheHash) {
 }
 
 TEST_F(BalloonTextTest, ShowingTheSameSingleLineAgainDoesNotRelayout) {
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     for (UINameBalloonText* balloon :
          {Make<UINameBalloonText>(), static_cast<UINameBalloonText*>(Make<UIVerticalNameBalloonText>())}) {
         balloon->SetSingleLine("Pebblet");
@@ -170,7 +170,7 @@ TEST_F(BalloonTextTest, ClicksPassThroughABalloonToTheWindowUnderIt) {
 }
 
 TEST_F(BalloonTextTest, AnEmblemWidensTheBalloonOnlyWhenItsFileIsThere) {
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     auto* flat = Make<UINameBalloonText>();
     flat->FormatName({"Hero", "", "", ""}, true);
     const int w = flat->GetWidth(), h = flat->GetHeight();

@@ -7,7 +7,7 @@
 
 #include "panel_golden.h"
 #include "ui/controls/chat_his_box.h"
-#include "ui/controls/chat_his_box3.h"
+#include "ui/controls/mail_chat_his_box.h"
 #include "ui/controls/member_list_box.h"
 #include "ui/controls/new_combo_box_ctrl.h"
 

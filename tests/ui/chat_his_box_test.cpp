@@ -7,8 +7,8 @@
 #include "core/service_settings.h"
 #include "render/dc.h"
 #include "ui/controls/chat_his_box.h"
-#include "ui/controls/chat_his_box3.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/mail_chat_his_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui_fixture.h"
 
@@ -169,7 +169,7 @@ TEST_F(ChatHisBoxTest, LinesAlignRightOnlyOnTheRightToLeftServiceWithTheLanguage
         bool right;
     } cases[] = {{19, 1, true}, {19, 0, false}, {0, 1, false}};
     for (const auto& c : cases) {
-        g_serviceType = c.service;
+        g_serviceSettings.serviceType = c.service;
         g_windowMgr.m_isSecondLanguage = c.secondLanguage;
         UIChatHisBox* box = MakeBox();
         auto* opaque = new UIChatHisBox2;
@@ -184,14 +184,14 @@ TEST_F(ChatHisBoxTest, LinesAlignRightOnlyOnTheRightToLeftServiceWithTheLanguage
         const int shift = c.right ? 300 - width - 19 - 2 : 0;
         const int red = ChatInkLeft(*box, 0, 0xFF0000), shadow = ChatInkLeft(*box, 0, 0x000000);
         ASSERT_GE(red, 0);
-        g_serviceType = 0;
+        g_serviceSettings.serviceType = 0;
         g_windowMgr.m_isSecondLanguage = 0;
         box->OnDraw();
         opaque->OnDraw();
         const int plainOpaque = ChatInkLeft(*opaque, 0, 0xFF0000);
         EXPECT_EQ(red - ChatInkLeft(*box, 0, 0xFF0000), shift) << c.service << c.secondLanguage;
         EXPECT_EQ(shadow - ChatInkLeft(*box, 0, 0x000000), shift);
-        g_serviceType = c.service;
+        g_serviceSettings.serviceType = c.service;
         g_windowMgr.m_isSecondLanguage = c.secondLanguage;
         opaque->OnDraw();
         EXPECT_EQ(ChatInkLeft(*opaque, 0, 0xFF0000) - plainOpaque, shift);

@@ -50,7 +50,7 @@ public:
     }
     void OnDraw() override {
         FilledWnd::OnDraw();
-        RenderPrim* prim = g_renderer->AllocPrim();
+        RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
         prim->texture = &g_defaultTexture;
         const float l = float(m_x + m_w - 16), t = float(m_y - 6), r = l + 24, b = t + 24;
         const float xs[2] = {l, r}, ys[2] = {t, b};
@@ -88,8 +88,8 @@ protected:
 
 TEST_F(ComposeTest, OverlappingWindowsFadesBackdropsAndQueuedQuadsComposeInDrawListOrder) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
 
     UIWindow* back = Made(new FilledWnd(0xFF203080), 10, 10, 120, 90);
     Made(new FilledWnd(0xFFE04040), 10, 10, 50, 30, back);

@@ -188,7 +188,7 @@ TEST_F(ControlTest, SlotBitmapsAndStaticTexts) {
 }
 
 TEST_F(ControlTest, EllipsisStepsBackWholeCharacters) {
-    m_kept.Keep(g_codePage) = 949;
+    m_kept.Keep(g_serviceSettings.codePage) = 949;
     UIStaticText unmade;
     unmade.SetTextEllipsis("a text far too wide for any control");
     EXPECT_EQ(unmade.m_isCut, 0) << "without a surface the whole text shows";

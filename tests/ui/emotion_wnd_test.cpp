@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/lua_host.h"
 #include "platform/registry.h"
 #include "support/test_env.h"
@@ -34,18 +36,18 @@ protected:
         UITest::SetUp();
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_oldConfigHome = old;
         testing_support::UseSettingsIn(m_dir.path(), "Software\\EmotionTest");
-        m_oldLua = std::move(g_clientContext.m_luaHost);
-        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.m_luaHost->Open();
-        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk(
+        m_oldLua = std::move(g_clientContext.LuaDataFiles().m_luaHost);
+        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.LuaDataFiles().m_luaHost->Open();
+        ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
             "bindings", reinterpret_cast<const uint8_t*>(kEmotionBindings), sizeof kEmotionBindings - 1));
-        m_kept.Keep(g_clientContext.m_chatMacros).clear();
+        m_kept.Keep(g_clientContext.ChatMacros().m_chatMacros).clear();
         for (int i = 0; i < UIEmotionWnd::kRows; ++i)
-            g_clientContext.m_chatMacros.push_back("macro" + std::to_string(i));
+            g_clientContext.ChatMacros().m_chatMacros.push_back("macro" + std::to_string(i));
     }
     void TearDown() override {
         UITest::TearDown();
-        g_clientContext.m_luaHost = std::move(m_oldLua);
+        g_clientContext.LuaDataFiles().m_luaHost = std::move(m_oldLua);
         setenv("XDG_CONFIG_HOME", m_oldConfigHome.c_str(), 1);
         reg::Reload();
     }
@@ -61,7 +63,7 @@ protected:
 };
 
 TEST_F(EmotionWndTest, RowsHoldTheMacrosCutToFiftyBytesAndTheNamedKeys) {
-    g_clientContext.m_chatMacros[3] = std::string(60, 'x');
+    g_clientContext.ChatMacros().m_chatMacros[3] = std::string(60, 'x');
     UIEmotionWnd* window = Open();
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < UIEmotionWnd::kRows; ++i) {
@@ -94,8 +96,8 @@ TEST_F(EmotionWndTest, AClearedRowIsClearedInTheSettingsAndInMemory) {
     EXPECT_EQ(Stored(0), std::string("/sit\0", 5));
     EXPECT_EQ(Stored(4), std::string("\0", 1));
     EXPECT_EQ(Stored(9), std::string("macro9\0", 7));
-    EXPECT_EQ(g_clientContext.m_chatMacros[0], "/sit");
-    EXPECT_EQ(g_clientContext.m_chatMacros[4], "");
+    EXPECT_EQ(g_clientContext.ChatMacros().m_chatMacros[0], "/sit");
+    EXPECT_EQ(g_clientContext.ChatMacros().m_chatMacros[4], "");
 
     // Closing stores once more, and the record takes the window's place.
     window->m_edits[2]->SetText("bye");
@@ -104,7 +106,7 @@ TEST_F(EmotionWndTest, AClearedRowIsClearedInTheSettingsAndInMemory) {
     Frame(0, 0);  // the queued window goes at the next frame
     EXPECT_EQ(g_windowMgr.GetWindow(86), nullptr);
     EXPECT_EQ(Stored(2), std::string("bye\0", 4));
-    EXPECT_EQ(g_clientContext.m_chatMacros[2], "bye");
+    EXPECT_EQ(g_clientContext.ChatMacros().m_chatMacros[2], "bye");
     const WndInfo* info = g_windowMgr.m_rectInfo.Find("EMOTIONWNDINFO");
     EXPECT_EQ(info->x, 100);
     EXPECT_EQ(info->y, 120);
@@ -140,7 +142,7 @@ TEST_F(EmotionWndTest, WithoutASettingsKeyNothingIsStored) {
     g_uiServices.programKey = [] { return std::string(); };
     window->m_edits[1]->SetText("");
     window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
-    EXPECT_EQ(g_clientContext.m_chatMacros[1], "macro1");
+    EXPECT_EQ(g_clientContext.ChatMacros().m_chatMacros[1], "macro1");
     EXPECT_FALSE(reg::KeyExists(reg::Root::LocalMachine, "\\ShortCutList"));
     EXPECT_EQ(Stored(1), "(none)");
 }

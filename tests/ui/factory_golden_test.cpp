@@ -34,8 +34,8 @@ TEST_F(FactoryGoldenTest, BasicInfoItemEquipmentAndStatusWindowsSitWhereTheTable
         g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6),
         0);
     ASSERT_EQ(g_displayDevice.Width(), kFactoryGoldenWidth);
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     g_windowMgr.SetScreenSize(kFactoryGoldenWidth, kFactoryGoldenHeight);
     // Only the asked windows: the basic info window would re-open the chat window.
     g_windowMgr.m_rectInfo.m_chatWndShow = 0;

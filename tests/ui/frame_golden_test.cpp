@@ -61,9 +61,9 @@ protected:
         CResourceCache::GetInstance().RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
         for (const auto& [name, bytes] : InterfacePictureFiles()) PutData(name, bytes);
         // The icon of item 501, named by its resource name in the item table.
-        ITEM_DESC& apple = g_itemTextTables.m_items[501];
-        apple.m_identifiedResourceName = apple.m_unidentifiedResourceName = "사과";
-        PutData("texture\\유저인터페이스\\item\\사과.bmp",
+        ITEM_DESC& fruit = g_itemTextTables.m_items[501];
+        fruit.m_identifiedResourceName = fruit.m_unidentifiedResourceName = "달빛열매";
+        PutData("texture\\유저인터페이스\\item\\달빛열매.bmp",
                 WriteBmp24(24, 24, std::vector<uint32_t>(24 * 24, 0x40A060)));
     }
     void TearDown() override {
@@ -80,8 +80,8 @@ protected:
 
 TEST_F(FrameGoldenTest, AFrameWindowShowsItsCommonParts) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     auto* frame = new SampleFrame;
     frame->Create(220, 168);
     frame->Move(18, 12);

@@ -5,7 +5,10 @@
 #include <set>
 #include <utility>
 
+#include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
+#include "context/shortcut_slots.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
@@ -70,15 +73,15 @@ protected:
             m_sent.emplace_back(msg, int(v1));
             return 0;
         };
-        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.m_luaHost->Open();
-        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk(
+        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.LuaDataFiles().m_luaHost->Open();
+        ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
             "bindings", reinterpret_cast<const uint8_t*>(kBindings), sizeof kBindings - 1));
     }
     void TearDown() override {
-        g_clientContext.m_luaHost.reset();
-        g_clientContext.ClearShortcutSlots();
-        g_clientContext.m_chatMacros.clear();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
+        g_clientContext.ShortcutSlots().ClearShortcutSlots();
+        g_clientContext.ChatMacros().m_chatMacros.clear();
         UITest::TearDown();
     }
     // A key press with these keys held, as the window procedure hands it over.
@@ -187,8 +190,10 @@ TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
     // In the login mode Esc asks before quitting, and nothing is toggled.
     m_gameMode = false;
     m_loginMode = true;
+    const testing_support::LogCapture question({platform::log::Category::Ui});
     Press(VK_ESCAPE);
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+    EXPECT_EQ(question.Count("] NO MSG"), 1u);  // the question, from a message table not loaded
 }
 
 // The question comes as a box of the login mode's frames, or, with no frame to run, as the
@@ -299,7 +304,7 @@ TEST_F(KeyRoutingTest, ServiceHotKeysFollowTheServiceType) {
     for (const auto& [service, expected] : {std::pair{6, std::vector<std::pair<int, int>>{}},
                                             std::pair{8, std::vector<std::pair<int, int>>{{31, 49}}},
                                             std::pair{14, std::vector<std::pair<int, int>>{{31, 35}}}}) {
-        g_serviceType = service;
+        g_serviceSettings.serviceType = service;
         m_sent.clear();
         EXPECT_TRUE(Press(VK_F1 + 2));
         EXPECT_EQ(m_sent, expected) << service;
@@ -322,10 +327,10 @@ TEST_F(KeyRoutingTest, ShortcutGridTakesFirstPressesOfTheLetterRows) {
 }
 
 TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
-    g_clientContext.m_chatMacros.assign(CClientContext::kChatMacros, std::string());
-    g_clientContext.m_chatMacros[3] = "hello there";
-    g_clientContext.m_chatMacros[4] = "/no-such-command";
-    g_clientContext.m_chatMacros[5] = std::string("\xB0\xA1\0/", 4);
+    g_clientContext.ChatMacros().m_chatMacros.assign(CChatMacros::kChatMacros, std::string());
+    g_clientContext.ChatMacros().m_chatMacros[3] = "hello there";
+    g_clientContext.ChatMacros().m_chatMacros[4] = "/no-such-command";
+    g_clientContext.ChatMacros().m_chatMacros[5] = std::string("\xB0\xA1\0/", 4);
     g_windowMgr.RunChatMacro(3);
     EXPECT_EQ(g_windowMgr.m_chatText, "hello there");
     g_windowMgr.RunChatMacro(4);
@@ -339,13 +344,13 @@ TEST_F(KeyRoutingTest, ChatMacrosGoOutAsChatUnlessTheyNameACommand) {
 }
 
 TEST_F(KeyRoutingTest, ChatMacroOfAnEmotionWordIsNotACommand) {
-    g_clientContext.m_chatMacros.assign(CClientContext::kChatMacros, std::string());
-    g_clientContext.m_chatMacros[0] = "/KILL now";
+    g_clientContext.ChatMacros().m_chatMacros.assign(CChatMacros::kChatMacros, std::string());
+    g_clientContext.ChatMacros().m_chatMacros[0] = "/KILL now";
     g_windowMgr.RunChatMacro(0);
     EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{42, 4}}));
     constexpr char kEmotion[] = "Emotions['/kill'] = true\n";
-    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("emotion", reinterpret_cast<const uint8_t*>(kEmotion),
-                                                    sizeof kEmotion - 1));
+    ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+        "emotion", reinterpret_cast<const uint8_t*>(kEmotion), sizeof kEmotion - 1));
     m_sent.clear();
     g_windowMgr.RunChatMacro(0);
     EXPECT_EQ(g_windowMgr.m_chatText, "/KILL now");
@@ -387,9 +392,9 @@ TEST_F(KeyRoutingTest, BehavioursReachTheirWindows) {
 
 TEST_F(KeyRoutingTest, ShiftFallsBackToTheShortcutRowsSkills) {
     TopLevel("bar", 0, 300, 280, 34, 36);
-    g_clientContext.SetShortcutSlot(1, 28, 10, 1);  // a skill under W
-    g_clientContext.SetShortcutSlot(0, 501, 1, 2);  // an item under E
-    g_clientContext.SetShortcutSlot(1, 29, 10, 3);  // a skill under R, past the list's size
+    g_clientContext.ShortcutSlots().SetShortcutSlot(1, 28, 10, 1);  // a skill under W
+    g_clientContext.ShortcutSlots().SetShortcutSlot(0, 501, 1, 2);  // an item under E
+    g_clientContext.ShortcutSlots().SetShortcutSlot(1, 29, 10, 3);  // a skill under R, past the list's size
     EXPECT_TRUE(Press('W', {VK_SHIFT}));
     EXPECT_EQ(TakeLog(), "bar:msg41 1,0");
     EXPECT_FALSE(Press('E', {VK_SHIFT}));
@@ -475,6 +480,7 @@ TEST_F(KeyRoutingTest, DialogKeysGoToTheWindowThatAnswersThem) {
 
 // The name request carries at most 24 bytes of the name, zero-padded, after its id.
 TEST(NameRequest, CutsAndPadsTheName) {
+    CReassemblyPacketMgr::DestroyInstance();
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
     for (const std::string& name : {std::string("Tamsin"), std::string("a-name-longer-than-twenty-four")}) {
         testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Expect(26)});
@@ -491,6 +497,7 @@ TEST(NameRequest, CutsAndPadsTheName) {
         connection->Disconnect();
     }
     CReassemblyPacketMgr::DestroyInstance();
+    CReassemblyPacketMgr::CreateInstance();
 }
 
 }  // namespace

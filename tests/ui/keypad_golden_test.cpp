@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "panel_golden.h"
@@ -28,11 +29,11 @@ TEST_F(KeypadGoldenTest, TheKeypadDuringAChange) {
     OpenPanel();
     g_windowMgr.DestroyWindowNow(m_panel);
     g_uiServices.now = [] { return 4242u; };
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     LoadMsgStringTable();  // the built-in texts, no data folder
-    g_clientContext.m_secondPasswordState = 3;
-    g_clientContext.m_secondPasswordEdit = 0;
-    g_clientContext.m_secondPasswordSeed = 0x5EED;
+    g_clientContext.LoginValues().m_secondPasswordState = 3;
+    g_clientContext.LoginValues().m_secondPasswordEdit = 0;
+    g_clientContext.LoginValues().m_secondPasswordSeed = 0x5EED;
     std::srand(7);  // the window's place is drawn at random
     auto* keypad = dynamic_cast<UISecondPasswordInputWnd*>(g_windowMgr.MakeWindow(199));
     ASSERT_NE(keypad, nullptr);
@@ -46,7 +47,7 @@ TEST_F(KeypadGoldenTest, TheStorePasswordWindowRepeatingTheNewCode) {
     OpenPanel();
     g_windowMgr.DestroyWindowNow(m_panel);
     LoadMsgStringTable();
-    g_clientContext.m_secondPasswordEdit = 0;
+    g_clientContext.LoginValues().m_secondPasswordEdit = 0;
     UIWindow* window = g_windowMgr.MakeWindow(115);
     ASSERT_NE(window, nullptr);
     for (int id : {251, 253, 254, 255, 256, 143, 257, 258, 259, 260, 261, 143, 257, 258})

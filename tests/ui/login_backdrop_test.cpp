@@ -123,7 +123,7 @@ protected:
         DisplayTest::SetUp();
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_serviceType = 0;
+        g_serviceSettings.serviceType = 0;
         CResourceCache& cache = CResourceCache::GetInstance();
         cache.RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
         cache.RegisterType("tga", "texture\\", std::make_unique<CBitmapRes>());
@@ -136,8 +136,8 @@ protected:
             DrawTexturedQuad({l, t, r, b}, 0, depth, colour, texture, 0, 0, 1, 1);
         };
         Open();
-        g_renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_renderer, nullptr);
+        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     }
     void TearDown() override {
         g_windowMgrObject.Destroy();
@@ -146,11 +146,11 @@ protected:
         DisplayTest::TearDown();
     }
     std::vector<uint32_t> DrawLoginScreen() {
-        g_renderer->ClearFrame(true);
+        g_sceneRendererState.renderer->ClearFrame(true);
         g_displayDevice.Clear(0xFF000000);
         g_windowMgr.DrawLoginBackground();
         g_windowMgr.DrawCornerText();
-        EXPECT_TRUE(g_renderer->DrawFrame());
+        EXPECT_TRUE(g_sceneRendererState.renderer->DrawFrame());
         return ReadScreen();
     }
 
@@ -193,7 +193,7 @@ TEST_F(LoginScreen640Test, TheCentrePictureFollowsTheBitmapsSize) {
     ASSERT_NE(g_windowMgr.m_centerPicture, nullptr);
     EXPECT_EQ(g_windowMgr.m_centerPicture->Width(), 16u);
     g_windowMgr.BeginFrame();
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     const std::vector<uint32_t> screen = ReadScreen();
     EXPECT_TRUE(Near(screen[240 * 640 + 320], 0x405060, 6)) << "stretched over the whole UI area";
     g_windowMgr.SetCenterPicture(nullptr);
@@ -204,11 +204,11 @@ TEST_F(LoginScreen640Test, TheCentrePictureFollowsTheBitmapsSize) {
 TEST_F(LoginScreen640Test, ABitmapPutOnTheScreenOutlivesItsCall) {
     CBitmapRes logo;
     logo.m_width = 8, logo.m_height = 6, logo.m_pixels.assign(8 * 6, 0xFFC08040);
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF000000);
     g_windowMgr.DrawBitmapToScreen(100, 50, &logo);
     g_windowMgr.DrawBitmapToScreen(0, 0, nullptr);
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     const std::vector<uint32_t> screen = ReadScreen();
     EXPECT_TRUE(Near(screen[53 * 640 + 104], 0xC08040, 6));
     EXPECT_TRUE(Near(screen[53 * 640 + 110], 0x000000, 6));

@@ -82,7 +82,7 @@ TEST_F(LoginWindowsTest, LoginButtonsFollowTheServiceTypeAndTheMovieFile) {
     const Case cases[] = {{0, true, true, true}, {14, false, true, false}, {1, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serviceType);
-        g_serviceType = c.serviceType;
+        g_serviceSettings.serviceType = c.serviceType;
         if (c.movie)
             testing_support::WriteFile(game / "openning.bik", "movie");
         else
@@ -172,7 +172,7 @@ TEST_F(LoginWindowsTest, AnIdStoredWithoutTerminatorIsCutAtFiftyBytes) {
 }
 
 TEST_F(LoginWindowsTest, ServerListRemembersTheChoicePerValue) {
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     auto* window = Make<UISelectServerWnd>(2);
     ASSERT_NE(window, nullptr);
     window->SendMsg(nullptr, 80, 10019, reinterpret_cast<intptr_t>("NUMACCOUNT"), 0, 0);

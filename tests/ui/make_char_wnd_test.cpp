@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -50,7 +52,7 @@ protected:
             return 0;
         };
         MountDemo(m_renderer);
-        m_kept.Keep(g_clientContext.m_playerSex, g_clientContext.m_newCharacter);
+        m_kept.Keep(g_clientContext.PlayerName().m_playerSex, g_clientContext.LoginValues().m_newCharacter);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
@@ -80,7 +82,7 @@ protected:
 };
 
 TEST_F(MakeCharTest, TheNewRecordTakesTheParametersButStartsWithoutHairColour) {
-    g_clientContext.m_selectedSlot = 5;
+    g_clientContext.LoginValues().m_selectedSlot = 5;
     auto* window = MakeWindow();
     ASSERT_NE(window, nullptr);
     const CHARACTER_INFO& r = window->m_newChar;
@@ -107,7 +109,7 @@ TEST_F(MakeCharTest, TheNewRecordTakesTheParametersButStartsWithoutHairColour) {
 TEST_F(MakeCharTest, HeadThirteenBecomesFourteenForSexOne) {
     m_params[7] = 13;
     for (const auto& [sex, head] : {std::pair{0, 13}, std::pair{1, 14}}) {
-        g_clientContext.m_playerSex = sex;
+        g_clientContext.PlayerName().m_playerSex = sex;
         auto* window = MakeWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->m_newChar.head, head) << "sex " << sex;
@@ -116,7 +118,7 @@ TEST_F(MakeCharTest, HeadThirteenBecomesFourteenForSexOne) {
 }
 
 TEST_F(MakeCharTest, OkShowsTheRefusalsInTheirOrderAndStoresTheChoices) {
-    g_serviceType = 1;
+    g_serviceSettings.serviceType = 1;
     g_uiServices.isTextClean = [](std::string_view text) {
         return text.find("bad") == std::string_view::npos;
     };
@@ -170,7 +172,7 @@ TEST_F(MakeCharTest, AReservedNameIsDroppedSilently) {
 }
 
 TEST_F(MakeCharTest, AnAcceptedNameSendsTheRecordAndTheChoices) {
-    g_clientContext.m_selectedSlot = 2;
+    g_clientContext.LoginValues().m_selectedSlot = 2;
     auto* window = MakeWindow();
     ASSERT_NE(window, nullptr);
     window->SendMsg(window->m_hairColorBar, kCtlPageRight, 0, 0, 0, 0);
@@ -180,7 +182,7 @@ TEST_F(MakeCharTest, AnAcceptedNameSendsTheRecordAndTheChoices) {
     EXPECT_EQ(RequestMsgs(), (std::vector<int>{10005, 10015, 10017}));
     EXPECT_EQ(m_requests[1].name, "abc[gm");
     EXPECT_EQ(m_requests[2].params, (std::vector<int32_t>{9, 8, 7, 6, 5, 4, 3, 6}));
-    const CHARACTER_INFO& sent = g_clientContext.m_newCharacter;
+    const CHARACTER_INFO& sent = g_clientContext.LoginValues().m_newCharacter;
     EXPECT_EQ(std::string(sent.name, sizeof sent.name), std::string("abc[gm") + std::string(18, '\0'));
     EXPECT_EQ(sent.slot, 2);
     EXPECT_EQ(sent.head, 6);

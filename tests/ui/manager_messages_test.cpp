@@ -2,6 +2,9 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/options.h"
+#include "context/party_friends.h"
+#include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui_fixture.h"
@@ -29,12 +32,13 @@ class ManagerMsgTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        m_kept.Keep(g_clientContext.m_isShowWhisperWnd, g_clientContext.m_isShowWhisperWnd_Friend);
+        m_kept.Keep(g_clientContext.Options().m_isShowWhisperWnd,
+                    g_clientContext.Options().m_isShowWhisperWnd_Friend);
         g_windowMgr.m_rectInfo.SetDefaults();
     }
     void TearDown() override {
-        g_clientContext.ClearFriendList();
-        g_clientContext.SetPlayerName("");
+        g_clientContext.PartyFriends().ClearFriendList();
+        g_clientContext.PlayerName().SetPlayerName("");
         UITest::TearDown();
     }
     LoggingChatWnd* Chat() {
@@ -155,14 +159,14 @@ TEST_F(ManagerMsgTest, WhisperDecisions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_clientContext.ClearFriendList();
+        g_clientContext.PartyFriends().ClearFriendList();
         if (c.isFriend) {
-            CClientContext::PartyMemberInfo member;
+            CPartyFriends::PartyMemberInfo member;
             member.name = "pal";
-            g_clientContext.AddFriend(member);
+            g_clientContext.PartyFriends().AddFriend(member);
         }
-        g_clientContext.m_isShowWhisperWnd = c.everyone;
-        g_clientContext.m_isShowWhisperWnd_Friend = c.friends;
+        g_clientContext.Options().m_isShowWhisperWnd = c.everyone;
+        g_clientContext.Options().m_isShowWhisperWnd_Friend = c.friends;
         EXPECT_TRUE(g_windowMgr.OnWhisperReceived("pal", "hi", 0xFF));
         ASSERT_EQ(Whisper("pal") != nullptr, c.opens);
         if (c.opens) {
@@ -175,7 +179,7 @@ TEST_F(ManagerMsgTest, WhisperDecisions) {
 TEST_F(ManagerMsgTest, AWhisperReachesItsWindowAndTheNameList) {
     LoggingChatWnd* chat = Chat();
     ProbeWnd* other = TopLevel("other", 0, 0, 10, 10);
-    g_clientContext.SetPlayerName("me");
+    g_clientContext.PlayerName().SetPlayerName("me");
     EXPECT_FALSE(g_windowMgr.OnWhisperReceived("me", "to myself", 0)) << "its window opens all the same";
     EXPECT_TRUE(g_windowMgr.OnWhisperReceived("pal", "hi", 0xFF));
     UIWhisperWnd* window = Whisper("pal");

@@ -100,9 +100,8 @@ TEST_F(NotifierWndTest, TheCashShopRequestGoesOutOnlyWithoutAShopWindow) {
     CQelConnection* connection = GetConnection();
     const ServerAddress address = peer.Address();
     ASSERT_TRUE(connection->Connect(&address));
-    const bool madeGenerator = CreatePacketIdGenerator();
-    g_packetIdGenerator->Init(0, 0, 0);  // ids go out plain
-    connection->SetHoldSends(true);      // the requests stay where the test reads them
+    GetPacketIdGenerator()->Init(0, 0, 0);  // ids go out plain
+    connection->SetHoldSends(true);         // the requests stay where the test reads them
     g_windowMgr.MakeWindow(190);
     for (int shop : {22, 184}) {
         SCOPED_TRACE(shop);
@@ -118,7 +117,6 @@ TEST_F(NotifierWndTest, TheCashShopRequestGoesOutOnlyWithoutAShopWindow) {
     connection->Disconnect();
     connection->ResetQueues();
     connection->SetHoldSends(false);
-    if (madeGenerator) DestroyPacketIdGenerator();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // 640 x 480 screen.
 #include <gtest/gtest.h>
 
+#include "context/chat_macros.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -20,9 +21,9 @@ public:
 TEST_F(NotifiersGoldenTest, TheNotifiersAndTheChatMacros) {
     OpenPanel();
     g_windowMgr.DestroyWindowNow(m_panel);
-    g_serviceType = 0;
+    g_serviceSettings.serviceType = 0;
     LoadMsgStringTable();  // the built-in texts, no data folder
-    g_clientContext.m_chatMacros = {"/!", "Hello there", "", "/sit", "x", "", "", "", "", "bye"};
+    g_clientContext.ChatMacros().m_chatMacros = {"/!", "Hello there", "", "/sit", "x", "", "", "", "", "bye"};
     for (int id : {49, 143, 190, 206, 14, 86}) ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
     ExpectFrameMatches("tests/ui/golden/notifiers_640.ppm");
     ResetMsgStringTable();

@@ -26,19 +26,19 @@ void PanelGoldenTest::TearDown() {
 void PanelGoldenTest::OpenPanel() {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     m_panel = new GoldenPanel;
     m_panel->Create(kWidth, kHeight);
     g_windowMgr.AddWindow(m_panel);
 }
 
 bool DrawWindowsFrame(uint32_t clearColour) {
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(clearColour);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
-    return g_renderer->DrawFrame();
+    return g_sceneRendererState.renderer->DrawFrame();
 }
 
 void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {

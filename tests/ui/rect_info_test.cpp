@@ -27,7 +27,7 @@ protected:
     }
     void UseScreen(int w, int h) {
         m_renderer.SetScreenSize(w, h);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
     }
     static WndInfo& Record(const char* prefix) { return *g_windowMgr.m_rectInfo.Find(prefix); }
     static void Set(WndInfo& info, int x, int y, int w, int h) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "context/client_context.h"
-#include "context/client_size.h"
+#include "context/game_option_flags.h"
+#include "context/resource_names.h"
+#include "context/window_states.h"
 #include "render/dc.h"
 #include "ui/controls/actor_markers.h"
 #include "ui/controls/actor_titles.h"
@@ -34,7 +36,8 @@ class ResizerTitlesTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        m_kept.Keep(g_clientContext.m_storeSearchChosenOwner, g_clientContext.m_isOneClickShop);
+        m_kept.Keep(g_clientContext.WindowStates().m_storeSearchChosenOwner,
+                    g_clientContext.GameOptionFlags().m_isOneClickShop);
     }
     // A grip of that edge at the bottom-right of a 200 x 100 window at (50, 40).
     UIResizer* MakeGrip(int edge, ResizedWnd** parent) {
@@ -124,7 +127,7 @@ TEST_F(ResizerTitlesTest, TheChosenShopsTitleIsYellowAndOneClickOpensAShop) {
         titles[i]->SendMsg(nullptr, kCtlBindTitle, 1000 + i, 0, 0, 0);
     }
     EXPECT_EQ(titles[0]->m_id, 189);
-    g_clientContext.m_storeSearchChosenOwner = 1001;
+    g_clientContext.WindowStates().m_storeSearchChosenOwner = 1001;
     for (UIMerchantShopTitle* title : titles) title->OnDraw();
     EXPECT_EQ(Pixel(*titles[0], 60, 20), 0xFFFFFFu);
     EXPECT_EQ(Pixel(*titles[1], 60, 20), 0xFFFA7Du);
@@ -132,7 +135,7 @@ TEST_F(ResizerTitlesTest, TheChosenShopsTitleIsYellowAndOneClickOpensAShop) {
     titles[0]->OnLBtnDown(5, 5);
     titles[0]->OnRBtnDown(5, 5);
     EXPECT_TRUE(m_modeMsgs.empty());  // one-click shops are off
-    g_clientContext.m_isOneClickShop = 1;
+    g_clientContext.GameOptionFlags().m_isOneClickShop = 1;
     titles[0]->OnLBtnDown(5, 5);
     titles[1]->OnLBtnDblClk(5, 5);
     titles[1]->OnRBtnDown(5, 5);
@@ -154,7 +157,8 @@ TEST_F(ResizerTitlesTest, AMarkerFollowsItsActorOnlyWhenTheActorMoves) {
     EXPECT_EQ(marker->GetWidth(), 24);
     marker->SendMsg(nullptr, kCtlSetup, 7, 0, 0, 0);
     marker->OnProcess();
-    const int dx = g_clientWidth * 5 / 640, dy = g_clientHeight * 100 / 480;
+    const int dx = g_clientContext.m_display.width * 5 / 640,
+              dy = g_clientContext.m_display.height * 100 / 480;
     EXPECT_EQ(marker->GetX(), int(300 - dx * 1.5f));
     EXPECT_EQ(marker->GetY(), int(200 - dy * 1.5f));
     marker->UIWindow::Move(10, 10);
@@ -168,7 +172,7 @@ TEST_F(ResizerTitlesTest, AMarkerFollowsItsActorOnlyWhenTheActorMoves) {
     auto* emblem = new UIEmblemWnd;
     g_windowMgr.AddWindow(emblem);
     emblem->SendMsg(nullptr, kCtlSetup, 8, 12, 3, 0);
-    EXPECT_EQ(emblem->m_emblemName, g_clientContext.MakeEmblemFileName(12, 3));
+    EXPECT_EQ(emblem->m_emblemName, g_clientContext.ResourceNames().MakeEmblemFileName(12, 3));
     emblem->OnProcess();  // no actor 8: stays
     EXPECT_EQ(emblem->GetX(), 0);
 }

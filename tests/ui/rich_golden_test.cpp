@@ -9,7 +9,7 @@
 #include "panel_golden.h"
 #include "platform/codepage.h"
 #include "ui/controls/control_messages.h"
-#include "ui/controls/edit_ctrl3.h"
+#include "ui/controls/multi_line_edit.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/controls/tree_view.h"
 #include "ui/ui_services.h"
@@ -31,7 +31,7 @@ protected:
         g_uiServices.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
-        g_itemTextTables.m_items[kRichGoldenItem].m_unidentifiedResourceName = "사과";
+        g_itemTextTables.m_items[kRichGoldenItem].m_unidentifiedResourceName = "달빛열매";
     }
     void TearDown() override {
         g_itemTextTables.m_items.erase(kRichGoldenItem);

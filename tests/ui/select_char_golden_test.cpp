@@ -11,6 +11,9 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
 #include "context/ui_resource_mgr.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
@@ -35,26 +38,27 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         CClientContext& c = g_clientContext;
-        m_savedNames = {c.m_sexNames, c.m_jobSpriteNames, c.m_maleHeadNames};
-        c.m_sexNames = {"여", "남"};
-        c.m_jobSpriteNames = {"견본"};
-        c.m_maleHeadNames = NameTable(30, "견본");
-        c.m_jobNameTable[0] = "Wanderer";
-        c.SetSex(1);
-        c.m_charCount = 2;
+        m_savedNames = {c.JobNameTables().m_sexNames, c.JobNameTables().m_jobSpriteNames,
+                        c.JobNameTables().m_maleHeadNames};
+        c.JobNameTables().m_sexNames = {"여", "남"};
+        c.JobNameTables().m_jobSpriteNames = {"견본"};
+        c.JobNameTables().m_maleHeadNames = NameTable(30, "견본");
+        c.JobNameTables().m_jobNameTable[0] = "Wanderer";
+        c.PlayerName().SetSex(1);
+        c.LoginValues().m_charCount = 2;
         const uint8_t counts[5] = {3, 0, 0, 3, 3};
-        std::memcpy(c.m_slotCounts, counts, sizeof counts);
+        std::memcpy(c.LoginValues().m_slotCounts, counts, sizeof counts);
         m_madeResourceMgr = CUIResourceMgr::CreateInstance();
     }
     void TearDown() override {
         CClientContext& c = g_clientContext;
-        c.m_sexNames = m_savedNames[0];
-        c.m_jobSpriteNames = m_savedNames[1];
-        c.m_maleHeadNames = m_savedNames[2];
-        c.m_jobNameTable.erase(0);
-        c.SetSex(0);
-        c.m_charCount = 0;
-        std::memset(c.m_slotCounts, 0, sizeof c.m_slotCounts);
+        c.JobNameTables().m_sexNames = m_savedNames[0];
+        c.JobNameTables().m_jobSpriteNames = m_savedNames[1];
+        c.JobNameTables().m_maleHeadNames = m_savedNames[2];
+        c.JobNameTables().m_jobNameTable.erase(0);
+        c.PlayerName().SetSex(0);
+        c.LoginValues().m_charCount = 0;
+        std::memset(c.LoginValues().m_slotCounts, 0, sizeof c.LoginValues().m_slotCounts);
         if (m_madeResourceMgr) DestroyUIResourceMgr();
         ResetMsgStringTable();
         if (m_hadTz) {
@@ -93,8 +97,8 @@ TEST_F(SelectCharGoldenTest, TwoPreviewsAndADeletionDate) {
     ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
     LoadMsgStringTable();
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     g_windowMgr.SetScreenSize(640, 480);
     AddRecord(0, 101, "Alda");
     AddRecord(1, 102, "Brenholt").deleteDate =

@@ -11,6 +11,11 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "context/resource_names.h"
 #include "context/ui_resource_mgr.h"
 #include "core/file.h"
 #include "core/packet_id_generator.h"
@@ -39,8 +44,8 @@ class SelectCharTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        m_kept.Keep(g_clientContext.m_blockedCount, g_clientContext.m_selectedSlot,
-                    g_clientContext.m_secondPasswordState);
+        CLoginValues& login = g_clientContext.LoginValues();
+        m_kept.Keep(login.m_blockedCount, login.m_selectedSlot, login.m_secondPasswordState);
         testing_support::UseSettingsIn(m_home.path(), kSelectCharTestKey);
         g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             if (msg == 8) {
@@ -58,13 +63,14 @@ protected:
         ASSERT_NE(demo, nullptr);
         ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
         m_renderer.SetScreenSize(640, 480);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         SetCounts(6, 0, 0, 6, 6);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
         g_archiveSet.RemoveAll();
-        std::memset(g_clientContext.m_slotCounts, 0, sizeof g_clientContext.m_slotCounts);
+        CLoginValues& login = g_clientContext.LoginValues();
+        std::memset(login.m_slotCounts, 0, sizeof login.m_slotCounts);
         reg::Reload();
         UITest::TearDown();
     }
@@ -72,7 +78,7 @@ protected:
     static void SetCounts(int normal, int premium, int billing, int creatable, int playable) {
         const uint8_t counts[5] = {uint8_t(normal), uint8_t(premium), uint8_t(billing), uint8_t(creatable),
                                    uint8_t(playable)};
-        std::memcpy(g_clientContext.m_slotCounts, counts, sizeof counts);
+        std::memcpy(g_clientContext.LoginValues().m_slotCounts, counts, sizeof counts);
     }
     CHARACTER_INFO& AddRecord(int slot, uint32_t id, const char* name) {
         CHARACTER_INFO record{};
@@ -133,7 +139,7 @@ TEST_F(SelectCharTest, OpensOnTheSavedSlotAndEnterChoosesItsCharacter) {
     EXPECT_EQ(window->m_pageCount, 2);
     EXPECT_EQ(window->m_page, 1);
     EXPECT_EQ(window->m_position, 1);
-    EXPECT_EQ(g_clientContext.m_selectedSlot, 4);
+    EXPECT_EQ(g_clientContext.LoginValues().m_selectedSlot, 4);
     EXPECT_EQ(window->m_infoTexts[0]->GetText(), "Brenholt");
     EXPECT_EQ(window->m_okId, 143);
 
@@ -141,7 +147,7 @@ TEST_F(SelectCharTest, OpensOnTheSavedSlotAndEnterChoosesItsCharacter) {
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_EQ(m_calls[0].msg, 0);
     EXPECT_EQ(m_calls[0].v1, 10002);
-    EXPECT_STREQ(g_clientContext.GetPlayerName(), "Brenholt");
+    EXPECT_STREQ(g_clientContext.PlayerName().GetPlayerName(), "Brenholt");
     EXPECT_EQ(window->m_busy, 1);
 }
 
@@ -245,7 +251,7 @@ TEST_F(SelectCharTest, SharedPlacesAndTheSecondPasswordLabel) {
 }
 
 TEST_F(SelectCharTest, SecondPasswordStateOneOffersTheRequestButton) {
-    g_clientContext.m_secondPasswordState = 1;
+    g_clientContext.LoginValues().m_secondPasswordState = 1;
     UISelectCharWnd* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown(376));
@@ -311,8 +317,8 @@ TEST_F(SelectCharTest, QuitAndDeleteAskFirst) {
 TEST_F(SelectCharTest, BlockedCharactersAndJobsOfTheOtherSexAreRefused) {
     AnswerBoxesWith({kIdOk});
     AddRecord(0, 71, "Nerys");
-    g_clientContext.m_blocked[0] = {71, "2030-01-01"};
-    g_clientContext.m_blockedCount = 1;
+    g_clientContext.LoginValues().m_blocked[0] = {71, "2030-01-01"};
+    g_clientContext.LoginValues().m_blockedCount = 1;
     UISelectCharWnd* window = Open();
     ASSERT_NE(window, nullptr);
     Press(window, 143);
@@ -322,13 +328,13 @@ TEST_F(SelectCharTest, BlockedCharactersAndJobsOfTheOtherSexAreRefused) {
     g_windowMgr.RemoveAllWindows();
 
     // A male account's character of a female-only job ends the list at once.
-    g_clientContext.SetSex(1);
+    g_clientContext.PlayerName().SetSex(1);
     AddRecord(1, 72, "Osric").job = 4021;
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(m_boxes, 2);
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_EQ(m_calls[0].msg, 2);
-    g_clientContext.SetSex(0);
+    g_clientContext.PlayerName().SetSex(0);
 }
 
 TEST_F(SelectCharTest, TheContextMenuOffersMoveAndRenameByTheRecord) {
@@ -356,28 +362,28 @@ TEST_F(SelectCharTest, AConfirmedRenameReachesTheRecordAndItsText) {
     UISelectCharWnd* window = Open();
     ASSERT_NE(window, nullptr);
     CClientContext& c = g_clientContext;
-    c.m_renameCharId = 90;  // another character's rename changes nothing here
-    std::memcpy(c.m_renameNewName, "Quillon", 8);
+    c.LoginValues().m_renameCharId = 90;  // another character's rename changes nothing here
+    std::memcpy(c.LoginValues().m_renameNewName, "Quillon", 8);
     Press(window, 311);
     EXPECT_STREQ(m_records[0].name, "Pell");
     // A name filling all 24 bytes comes without a terminator.
-    c.m_renameCharId = 91;
-    std::memset(c.m_renameNewName, 'Q', sizeof c.m_renameNewName);
+    c.LoginValues().m_renameCharId = 91;
+    std::memset(c.LoginValues().m_renameNewName, 'Q', sizeof c.LoginValues().m_renameNewName);
     Press(window, 311);
     EXPECT_EQ(window->m_infoTexts[0]->GetText(), std::string(24, 'Q'));
-    c.m_renameCharId = 0;
+    c.LoginValues().m_renameCharId = 0;
 }
 
 TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
     const bool madePaths = CUIResourceMgr::CreateInstance();
     CClientContext& c = g_clientContext;
-    const NameTable savedSexes = c.m_sexNames, savedFrames = c.m_jobImfNames,
-                    savedBodies = c.m_jobSpriteNames;
-    c.m_sexNames = {"여", "남"};
-    c.m_jobSpriteNames = NameTable(5, "견본");
-    c.m_jobImfNames = NameTable(5);
-    c.m_jobImfNames.Set(0, "초보자");
-    c.m_jobImfNames.Set(4, "성직자");
+    const NameTable savedSexes = c.JobNameTables().m_sexNames, savedFrames = c.JobNameTables().m_jobImfNames,
+                    savedBodies = c.JobNameTables().m_jobSpriteNames;
+    c.JobNameTables().m_sexNames = {"여", "남"};
+    c.JobNameTables().m_jobSpriteNames = NameTable(5, "견본");
+    c.JobNameTables().m_jobImfNames = NameTable(5);
+    c.JobNameTables().m_jobImfNames.Set(0, "초보자");
+    c.JobNameTables().m_jobImfNames.Set(4, "성직자");
     // The demo data holds the first job's files; a job without one is reported by name.
     const struct {
         int job, sex;
@@ -385,8 +391,8 @@ TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
     } cases[] = {{0, 0, true}, {0, 1, true}, {4, 1, false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.job * 10 + k.sex);
-        c.SetSex(k.sex);
-        const std::string path = c.GetImfPath(k.job, k.sex, 0);
+        c.PlayerName().SetSex(k.sex);
+        const std::string path = c.ResourceNames().GetImfPath(k.job, k.sex, 0);
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(CResourceCache::GetInstance().IsExist(path.c_str()), k.inDemo);
         m_records.clear();
@@ -403,25 +409,24 @@ TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
         }
         g_windowMgr.RemoveAllWindows();
     }
-    c.SetSex(0);
-    c.m_sexNames = savedSexes;
-    c.m_jobImfNames = savedFrames;
-    c.m_jobSpriteNames = savedBodies;
+    c.PlayerName().SetSex(0);
+    c.JobNameTables().m_sexNames = savedSexes;
+    c.JobNameTables().m_jobImfNames = savedFrames;
+    c.JobNameTables().m_jobSpriteNames = savedBodies;
     if (madePaths) DestroyUIResourceMgr();
 }
 
 TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
     AddRecord(0, 0x01020304, "Lioba").moveValue = 0x00ABCDEF;
     AddRecord(1, 0x0A0B0C0D, "Maren").deleteDate = 2000000000u;
-    g_clientContext.m_accountId = 0x11223344;
+    g_clientContext.PlayerStatus().m_accountId = 0x11223344;
     // reserve (0x827, 6), cancel reservation (0x82b, 6), second password (0x8c5, 6), move (0x8d4, 8)
     testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Expect(26)});
     CQelConnection* connection = GetConnection();
     connection->Disconnect();
     const ServerAddress address = peer.Address();
     ASSERT_TRUE(connection->Connect(&address));
-    const bool madeGenerator = CreatePacketIdGenerator();
-    g_packetIdGenerator->Init(0, 0, 0);
+    GetPacketIdGenerator()->Init(0, 0, 0);
     UISelectCharWnd* window = Open();
     ASSERT_NE(window, nullptr);
     Press(window, 365);
@@ -448,8 +453,7 @@ TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
         26);
     EXPECT_EQ(peer.Received(), expected);
     connection->Disconnect();
-    g_clientContext.m_accountId = 0;
-    if (madeGenerator) DestroyPacketIdGenerator();
+    g_clientContext.PlayerStatus().m_accountId = 0;
 }
 
 }  // namespace

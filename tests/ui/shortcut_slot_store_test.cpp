@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/shortcut_slots.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "support/kept_values.h"
@@ -22,10 +24,10 @@ protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
         m_kept.Keep(g_uiServices);
-        m_kept.Keep(g_serviceType) = 1;
-        m_kept.Keep(g_clientContext.m_serverName) = "Alpha";
-        m_kept.Keep(g_clientContext.m_playerSlot) = 0;
-        m_kept.Keep(g_clientContext.m_shortcutPage);
+        m_kept.Keep(g_serviceSettings.serviceType) = 1;
+        m_kept.Keep(g_clientContext.LoginValues().m_serverName) = "Alpha";
+        m_kept.Keep(g_clientContext.LoginValues().m_playerSlot) = 0;
+        m_kept.Keep(g_clientContext.ShortcutSlots().m_shortcutPage);
         ClearSlots();
     }
     void TearDown() override {
@@ -33,8 +35,9 @@ protected:
         reg::Reload();
     }
     static void ClearSlots() {
-        g_clientContext.m_shortcutTexts.assign(CClientContext::kShortcutSlots, "nothing");
-        g_clientContext.ClearNamedSlotLevels();
+        for (int slot = 0; slot < CShortcutSlots::kShortcutSlots; ++slot)
+            g_clientContext.ShortcutSlots().SetShortcutText("", slot);
+        g_clientContext.ShortcutSlots().ClearNamedSlotLevels();
     }
     static void Store(const std::string& key, const std::string& name, const std::string& text) {
         reg::SetString(reg::Root::LocalMachine, key, name, text);
@@ -47,10 +50,10 @@ protected:
 }  // namespace
 
 TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyTwoBytes) {
-    g_clientContext.m_serverName = "빈델 1";
-    g_clientContext.m_shortcutTexts[4] = "Red Potion";
-    g_clientContext.m_shortcutTexts[5] = "#Heal";
-    g_clientContext.SetNamedSlotLevel(5, 5);
+    g_clientContext.LoginValues().m_serverName = "빈델 1";
+    g_clientContext.ShortcutSlots().SetShortcutText("Red Potion", 4);
+    g_clientContext.ShortcutSlots().SetShortcutText("#Heal", 5);
+    g_clientContext.ShortcutSlots().SetNamedSlotLevel(5, 5);
     g_windowMgr.SaveShortcutSlots();
 
     const std::string key = kShortcutTestKey + "빈델";
@@ -63,18 +66,18 @@ TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyT
     EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL510"), 5u);
 
     ClearSlots();
-    g_clientContext.m_serverName = "빈델 2";
+    g_clientContext.LoginValues().m_serverName = "빈델 2";
     g_windowMgr.LoadShortcutSlots();
-    EXPECT_EQ(g_clientContext.GetShortcutText(4), "Red Potion");
-    EXPECT_EQ(g_clientContext.GetShortcutText(5), "#Heal");
-    EXPECT_EQ(g_clientContext.GetNamedSlotLevel(5), 5);
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Red Potion");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(5), "#Heal");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetNamedSlotLevel(5), 5);
 
     // Another server has no key yet: its load changes nothing.
-    g_clientContext.m_serverName = "Alpha";
-    g_clientContext.m_shortcutPage = 2;
+    g_clientContext.LoginValues().m_serverName = "Alpha";
+    g_clientContext.ShortcutSlots().m_shortcutPage = 2;
     g_windowMgr.LoadShortcutSlots();
-    EXPECT_EQ(g_clientContext.GetShortcutText(4), "Red Potion");
-    EXPECT_EQ(g_clientContext.m_shortcutPage, 0);
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Red Potion");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().m_shortcutPage, 0);
 }
 
 TEST_F(ShortcutSlotStoreTest, LoadingTakesSkillLevelsAndClearsRepeatsWithinABar) {
@@ -86,28 +89,29 @@ TEST_F(ShortcutSlotStoreTest, LoadingTakesSkillLevelsAndClearsRepeatsWithinABar)
     Store(key, "SITEM710", "Apple");               // same bar: the earlier slot gives way
     Store(key, "SITEM1010", "Apple");              // another bar keeps its own
     Store(key, "SITEM310", std::string(33, 'x'));  // too long to read
-    g_clientContext.m_shortcutTexts[20] = "Old";
+    g_clientContext.ShortcutSlots().SetShortcutText("Old", 20);
     g_windowMgr.LoadShortcutSlots();
 
-    EXPECT_EQ(g_clientContext.GetShortcutText(0), "#Bash");
-    EXPECT_EQ(g_clientContext.GetNamedSlotLevel(0), 5);
-    EXPECT_EQ(g_clientContext.GetShortcutText(1), "#Bash");
-    EXPECT_EQ(g_clientContext.GetNamedSlotLevel(1), 0);
-    EXPECT_EQ(g_clientContext.GetShortcutText(2), "nothing");
-    EXPECT_EQ(g_clientContext.GetShortcutText(7), "Apple");
-    EXPECT_EQ(g_clientContext.GetShortcutText(10), "Apple");
-    EXPECT_EQ(g_clientContext.GetShortcutText(3), "nothing");
-    EXPECT_EQ(g_clientContext.GetShortcutText(20), "nothing");  // a missing value empties the slot
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(0), "#Bash");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetNamedSlotLevel(0), 5);
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(1), "#Bash");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetNamedSlotLevel(1), 0);
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(2), "nothing");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(7), "Apple");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(10), "Apple");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(3), "nothing");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(20),
+              "nothing");  // a missing value empties the slot
 }
 
 TEST_F(ShortcutSlotStoreTest, TwoDigitCharacterSlotsKeepTheirOwnBars) {
     // Joined digits would give "SITEM1112" for slot 1 of character 12 and slot 11 of character 2.
-    g_clientContext.m_playerSlot = 12;
-    g_clientContext.m_shortcutTexts[1] = "Twelve";
+    g_clientContext.LoginValues().m_playerSlot = 12;
+    g_clientContext.ShortcutSlots().SetShortcutText("Twelve", 1);
     g_windowMgr.SaveShortcutSlots();
     ClearSlots();
-    g_clientContext.m_playerSlot = 2;
-    g_clientContext.m_shortcutTexts[11] = "Two";
+    g_clientContext.LoginValues().m_playerSlot = 2;
+    g_clientContext.ShortcutSlots().SetShortcutText("Two", 11);
     g_windowMgr.SaveShortcutSlots();
 
     const std::string key = kShortcutTestKey + "Alpha";
@@ -116,8 +120,8 @@ TEST_F(ShortcutSlotStoreTest, TwoDigitCharacterSlotsKeepTheirOwnBars) {
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL1_1_12"));
 
     ClearSlots();
-    g_clientContext.m_playerSlot = 12;
+    g_clientContext.LoginValues().m_playerSlot = 12;
     g_windowMgr.LoadShortcutSlots();
-    EXPECT_EQ(g_clientContext.GetShortcutText(1), "Twelve");
-    EXPECT_EQ(g_clientContext.GetShortcutText(11), "nothing");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(1), "Twelve");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(11), "nothing");
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
+#include "context/player_status.h"
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "platform/registry.h"
@@ -21,25 +23,23 @@ protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
         m_kept.Keep(g_uiServices);
-        g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.m_luaHost->Open();
+        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.LuaDataFiles().m_luaHost->Open();
         // Ids below 3 have no name; odd ids are not levelled.
         const char script[] =
             "function GetSkillIdName(id) if id < 3 then return nil end return 'SK_' .. id end\n"
             "function IsLevelUseSkill(id) return id % 2 == 0 end\n";
-        ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("skills", reinterpret_cast<const uint8_t*>(script),
-                                                        sizeof(script) - 1));
+        ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+            "skills", reinterpret_cast<const uint8_t*>(script), sizeof(script) - 1));
         m_savedHooks = GetDataHooks();
         DataHooks hooks = m_savedHooks;
-        hooks.scriptHost = [] { return g_clientContext.m_luaHost.get(); };
+        hooks.scriptHost = [] { return g_clientContext.LuaDataFiles().m_luaHost.get(); };
         SetDataHooks(hooks);
-        g_clientContext.m_skillValues.assign(5301, 0);
-        g_clientContext.m_homunSkillValues.assign(45, 0);
-        g_clientContext.m_mercSkillValues.assign(243, 0);
+        g_clientContext.PlayerStatus().InitSkillValueTables();
     }
     void TearDown() override {
         SetDataHooks(m_savedHooks);
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         reg::Reload();
     }
 
@@ -53,14 +53,14 @@ protected:
 TEST_F(SkillUseLevelsTest, LevelsGoByNameAndSlotAndOnlyLevelledSkillsLoad) {
     const std::string key = "Software\\Test\\SkillUseLevelInfo";
     // Without the key nothing changes.
-    g_clientContext.SetSkillValue(10, 7);
+    g_clientContext.PlayerStatus().SetSkillValue(10, 7);
     LoadSkillUseLevels(0);
-    EXPECT_EQ(g_clientContext.GetSkillValue(10), 7);
+    EXPECT_EQ(g_clientContext.PlayerStatus().GetSkillValue(10), 7);
 
-    g_clientContext.SetSkillValue(10, 4);
-    g_clientContext.SetSkillValue(11, 3);
-    g_clientContext.SetHomunSkillValue(8044, 2);
-    g_clientContext.SetMercenarySkillValue(8442, 9);
+    g_clientContext.PlayerStatus().SetSkillValue(10, 4);
+    g_clientContext.PlayerStatus().SetSkillValue(11, 3);
+    g_clientContext.PlayerStatus().SetHomunSkillValue(8044, 2);
+    g_clientContext.PlayerStatus().SetMercenarySkillValue(8442, 9);
     SaveSkillUseLevels(2);
     EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "SK_102"), 4u);
     EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "SK_84422"), 9u);
@@ -68,16 +68,14 @@ TEST_F(SkillUseLevelsTest, LevelsGoByNameAndSlotAndOnlyLevelledSkillsLoad) {
     // Ids without a name share one value.
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, key, "Zero Skill2"));
 
-    g_clientContext.m_skillValues.assign(5301, 0);
-    g_clientContext.m_homunSkillValues.assign(45, 0);
-    g_clientContext.m_mercSkillValues.assign(243, 0);
+    g_clientContext.PlayerStatus().InitSkillValueTables();
     reg::Reload();
     LoadSkillUseLevels(2);
-    EXPECT_EQ(g_clientContext.GetSkillValue(10), 4);
-    EXPECT_EQ(g_clientContext.GetSkillValue(11), 0);  // stored, but not a levelled skill
-    EXPECT_EQ(g_clientContext.GetHomunSkillValue(8044), 2);
-    EXPECT_EQ(g_clientContext.GetMercenarySkillValue(8442), 9);
+    EXPECT_EQ(g_clientContext.PlayerStatus().GetSkillValue(10), 4);
+    EXPECT_EQ(g_clientContext.PlayerStatus().GetSkillValue(11), 0);  // stored, but not a levelled skill
+    EXPECT_EQ(g_clientContext.PlayerStatus().GetHomunSkillValue(8044), 2);
+    EXPECT_EQ(g_clientContext.PlayerStatus().GetMercenarySkillValue(8442), 9);
     // Another character slot reads its own values.
     LoadSkillUseLevels(3);
-    EXPECT_EQ(g_clientContext.GetSkillValue(10), 0);
+    EXPECT_EQ(g_clientContext.PlayerStatus().GetSkillValue(10), 0);
 }

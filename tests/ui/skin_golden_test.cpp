@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/floor_hooks.h"
 #include "core/mode_bridge.h"
+#include "main/floor_hooks.h"
 #include "panel_golden.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
@@ -78,8 +78,8 @@ TEST_F(SkinGoldenTest, TheZippedDemoSkinRecoloursTheTitleBarAndBody) {
     g_skinMgr.ScanSkins();
     ASSERT_EQ(g_skinMgr.GetSkinCount(), 1);
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
 
     AddFrameAndDraw("Basic", 8);
     g_skinMgr.FlushBitmaps(0);

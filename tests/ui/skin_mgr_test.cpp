@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/floor_hooks.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "main/floor_hooks.h"
 #include "res/bitmap_res.h"
 #include "res/resource_cache.h"
 #include "support/game_folder.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/item_lists.h"
 #include "ui/controls/slot_controls.h"
 #include "ui/drag_info.h"
 #include "ui_fixture.h"
@@ -41,7 +42,7 @@ protected:
         };
     }
     void TearDown() override {
-        g_clientContext.ClearInventory();
+        g_clientContext.ItemLists().ClearInventory();
         UITest::TearDown();
     }
     template <class Slot>
@@ -78,8 +79,8 @@ TEST_F(SlotControlsTest, TheFiltersGroupTypesAndMatchLocationBits) {
 }
 
 TEST_F(SlotControlsTest, ADropTakesOnlyAnItemItsFiltersLetThroughAndAlwaysEndsTheDrag) {
-    g_clientContext.AddInventoryItemQuiet(OwnedItem(3, 2301, 4, 256, 1));
-    g_clientContext.AddInventoryItemQuiet(OwnedItem(4, 2302, 4, 1, 1));
+    g_clientContext.ItemLists().AddInventoryItemQuiet(OwnedItem(3, 2301, 4, 256, 1));
+    g_clientContext.ItemLists().AddInventoryItemQuiet(OwnedItem(4, 2302, 4, 1, 1));
     ProbeWnd* window = TopLevel("window", 0, 0, 100, 100);
     auto* slot = PlaceSlot<UIBasicItemCtrl>(window);
     slot->Setup(2);
@@ -112,7 +113,7 @@ TEST_F(SlotControlsTest, ADropTakesOnlyAnItemItsFiltersLetThroughAndAlwaysEndsTh
 }
 
 TEST_F(SlotControlsTest, SettingByIdKeepsTheIdOfAnItemThePlayerDoesNotOwn) {
-    g_clientContext.AddInventoryItemQuiet(OwnedItem(6, 512, 0, 0, 40));
+    g_clientContext.ItemLists().AddInventoryItemQuiet(OwnedItem(6, 512, 0, 0, 40));
     UIBasicItemCtrl slot;
     slot.SetItemById(512, true);
     EXPECT_EQ(slot.m_item.m_itemIndex, 6);

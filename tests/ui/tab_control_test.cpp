@@ -100,7 +100,11 @@ TEST_F(TabControlTest, RenamingKeepsTheCaptionWhenTheTabsWouldNotFit) {
     EXPECT_EQ(tabs->m_edit->GetX(), 2);
 
     tabs->m_edit->SetText("A caption far too wide for two tabs in this window");
-    tabs->SendMsg(tabs->m_edit, kMsgEnter, 0, 0, 0, 0);
+    {
+        const testing_support::LogCapture refusal({platform::log::Category::Ui});
+        tabs->SendMsg(tabs->m_edit, kMsgEnter, 0, 0, 0, 0);
+        EXPECT_EQ(refusal.Count("] NO MSG"), 1u);  // the player is told, from a message table not loaded
+    }
     EXPECT_EQ(tabs->m_captions[0], "General");
     EXPECT_EQ(tabs->m_edit->GetX(), -100);  // the edit is parked again
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/window_states.h"
 #include "panel_golden.h"
 #include "render/dc.h"
 #include "ui/controls/actor_markers.h"
@@ -47,7 +49,7 @@ int LeftmostBlack(const UIWindow& slot) {
 class TabsTitlesGoldenTest : public PanelGoldenTest {
 protected:
     void TearDown() override {
-        g_clientContext.ClearInventory();
+        g_clientContext.ItemLists().ClearInventory();
         PanelGoldenTest::TearDown();
     }
 };
@@ -64,7 +66,7 @@ TEST_F(TabsTitlesGoldenTest, TabsTitlesSlotsAndBalloonsOnOnePanel) {
     auto* room = TopAt(new UIChatRoomTitle, 8, 56, 140, 34);
     ChatRoomRecord record{"Meet here", "", 1, 3, 20, 9};
     room->SendMsg(nullptr, kCtlSetup, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
-    g_clientContext.m_storeSearchChosenOwner = 41;
+    g_clientContext.WindowStates().m_storeSearchChosenOwner = 41;
     for (int kind = 0; kind < 2; ++kind) {
         auto* shop = TopAt(new UIMerchantShopTitle(kind), 8 + kind * 96, 96, 92, 34);
         shop->SendMsg(nullptr, kCtlBindTitle, 40 + kind, 0, 0, 0);
@@ -75,11 +77,11 @@ TEST_F(TabsTitlesGoldenTest, TabsTitlesSlotsAndBalloonsOnOnePanel) {
     owned.m_itemIndex = 2;
     owned.SetItemId(501);
     owned.m_num = 5;
-    g_clientContext.AddInventoryItemQuiet(owned);
+    g_clientContext.ItemLists().AddInventoryItemQuiet(owned);
     owned.m_itemIndex = 3;
     owned.SetItemId(502);
     owned.m_num = 1500;
-    g_clientContext.AddInventoryItemQuiet(owned);
+    g_clientContext.ItemLists().AddInventoryItemQuiet(owned);
     UIBasicItemCtrl* slots[3];
     for (int i = 0; i < 3; ++i) {
         slots[i] = new UIBasicItemCtrl;

@@ -42,10 +42,10 @@ TEST(TextMarkup, ColourCodesAreTakenOnlyWhenWhole) {
     EXPECT_EQ(FindColorCode(nullptr, cut.end()), nullptr);
     EXPECT_EQ(StripColorCodes("^FF0000one ^00FF00two^12"), "one two^12");
     testing_support::KeptValues kept;
-    kept.Keep(g_charsetTagging) = true;
+    kept.Keep(g_serviceSettings.charsetTagging) = true;
     EXPECT_EQ(StripColorCodesKeepPipe("|0aab^FF0000cd^00FF00^0000FFef", 0), "|0a|0aab|0acd|0aef");
     EXPECT_EQ(StripColorCodesKeepPipe("ab^FF0000cd|0a", 11), "abcd");
-    g_charsetTagging = false;
+    g_serviceSettings.charsetTagging = false;
     EXPECT_EQ(StripColorCodesKeepPipe("|0aab^FF0000cd", 0), "|0aabcd");
 }
 

@@ -81,11 +81,11 @@ TEST_F(TextWrapTest, ByteWrapsBreakAfterSpacesAndCutLongWords) {
 }
 
 TEST_F(TextWrapTest, APipeColourCodeStartsEveryFurtherLine) {
-    g_charsetTagging = true;
+    g_serviceSettings.charsetTagging = true;
     EXPECT_EQ(Wrapped("|0aab cd ef", 5), (Lines{"|0aab ", "|0acd ef"}));
     // Into a line that opens with a caret colour code, the pipe code goes after it.
     EXPECT_EQ(WrappedWithLinks("|0ax\r^FF0000y", 10, true), (Lines{"|0ax", "^FF0000|0ay"}));
-    g_charsetTagging = false;
+    g_serviceSettings.charsetTagging = false;
     EXPECT_EQ(Wrapped("|0aab cd ef", 5), (Lines{"|0aab ", "cd ef"}));
 }
 

@@ -28,7 +28,8 @@ int ProbeWnd::SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intpt
 }
 
 void UITest::SetUp() {
-    m_kept.Keep(g_renderer, g_serviceType, g_charsetTagging);
+    m_kept.Keep(g_sceneRendererState.renderer, g_serviceSettings.serviceType,
+                g_serviceSettings.charsetTagging);
     g_windowMgrObject.Destroy();
     g_windowMgrObject.Construct();
     g_uiServices = UIServices{};
@@ -91,5 +92,5 @@ std::string UITest::TakeLog() {
 void UITest::MountDemo(CSceneRenderer& renderer) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     renderer.SetScreenSize(640, 480);
-    g_renderer = &renderer;
+    g_sceneRendererState.renderer = &renderer;
 }

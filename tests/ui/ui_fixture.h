@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/kept_values.h"
+#include "support/log_capture.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -70,6 +71,8 @@ protected:
     // Mounts the demo archive and makes renderer the 640 x 480 one the windows read; asserts.
     static void MountDemo(CSceneRenderer& renderer);
 
+    // The windows' pictures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     std::vector<std::string> m_log;
     uint32_t m_now = 100000;
     UIMouseInput m_mouse;

@@ -11,6 +11,11 @@
 #include <typeinfo>
 
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/login_values.h"
+#include "context/lua_data_files.h"
+#include "context/party_friends.h"
+#include "context/window_states.h"
 #include "core/lua_host.h"
 #include "render/scene_renderer.h"
 #include "support/game_folder.h"
@@ -24,18 +29,18 @@ class WindowFactoryTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        m_kept.Keep(g_clientContext.m_memorialDungeonName, g_clientContext.m_navigationX,
-                    g_clientContext.m_navigationY);
+        CWindowStates& states = g_clientContext.WindowStates();
+        m_kept.Keep(states.m_memorialDungeonName, states.m_navigationX, states.m_navigationY);
         UseScreen(640, 480);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_clientContext.m_luaHost.reset();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
         UITest::TearDown();
     }
     void UseScreen(int w, int h) {
         m_renderer.SetScreenSize(w, h);
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
     }
     static std::string ClassOf(UIWindow* window) {
         if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window)) return placeholder->m_className;
@@ -57,6 +62,20 @@ protected:
 
 }  // namespace
 
+TEST_F(WindowFactoryTest, RowIdsAreUniqueAndEveryRowMakesItsOwnClass) {
+    int previous = -1;
+    for (const UIWindowRow& row : WindowRows()) {
+        SCOPED_TRACE(row.id);
+        // The lookup is a binary search: ids ascend, each once.
+        EXPECT_GT(row.id, previous);
+        previous = row.id;
+        EXPECT_EQ(FindWindowRow(row.id), &row);
+        std::unique_ptr<UIWindow> window(row.make(row));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(ClassOf(window.get()), row.className);
+    }
+}
+
 TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
     for (auto [sw, sh] : {std::pair{640, 480}, std::pair{1024, 768}}) {
         UseScreen(sw, sh);
@@ -64,8 +83,9 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             const UIWindowRow* row = FindWindowRow(id);
             if (!row) continue;
             SCOPED_TRACE(id);
-            g_clientContext.m_petJob = g_clientContext.m_homunKind = g_clientContext.m_mercKind = 1;
-            g_clientContext.m_memorialDungeonName = "memorial";
+            g_clientContext.Companions().m_petJob = g_clientContext.Companions().m_homunKind =
+                g_clientContext.Companions().m_mercKind = 1;
+            g_clientContext.WindowStates().m_memorialDungeonName = "memorial";
             g_windowMgr.MakeWindow(id);
             UIWindow* window = g_windowMgr.GetWindow(id);
             if (id == 40) continue;  // the demo's maps allow no vending: checked apart
@@ -210,21 +230,21 @@ TEST_F(WindowFactoryTest, IdsHandledApart) {
 
     // No memorial dungeon name, no window; with one it opens and sets the open flag.
     EXPECT_EQ(g_windowMgr.MakeWindow(137), nullptr);
-    g_clientContext.m_memorialDungeonName = "dungeon";
+    g_clientContext.WindowStates().m_memorialDungeonName = "dungeon";
     EXPECT_NE(g_windowMgr.MakeWindow(137), nullptr);
-    EXPECT_EQ(g_clientContext.m_memorialDunOpen, 1);
+    EXPECT_EQ(g_clientContext.WindowStates().m_memorialDunOpen, 1);
     g_windowMgr.DeleteWindow(137);
-    EXPECT_EQ(g_clientContext.m_memorialDunOpen, 0);
+    EXPECT_EQ(g_clientContext.WindowStates().m_memorialDunOpen, 0);
 
     // The pet window wants a pet.
-    g_clientContext.m_petJob = -1;
+    g_clientContext.Companions().m_petJob = -1;
     EXPECT_EQ(g_windowMgr.MakeWindow(88), nullptr);
 
     // The navigation window starts at cx(360), cy(174) and remembers that place.
     UIWindow* navigation = g_windowMgr.MakeWindow(203);
     ASSERT_NE(navigation, nullptr);
     EXPECT_EQ(navigation->m_x, 360);
-    EXPECT_EQ(g_clientContext.m_navigationY, 174);
+    EXPECT_EQ(g_clientContext.WindowStates().m_navigationY, 174);
 
     // A modal window blocks deletion.
     UIWindow modal;
@@ -258,8 +278,8 @@ TEST_F(WindowFactoryTest, SecondPasswordWindowsLandInTheLowerRightOfTheFreeArea)
 }
 
 TEST_F(WindowFactoryTest, LuaPlacedWindowsTakeTheScriptsLayout) {
-    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-    g_clientContext.m_luaHost->Open();
+    g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.LuaDataFiles().m_luaHost->Open();
     const char script[] =
         "function GetWindowInfo(id)\n"
         "  if id == 159 then return 77, 34, 512, 384 end\n"
@@ -268,8 +288,8 @@ TEST_F(WindowFactoryTest, LuaPlacedWindowsTakeTheScriptsLayout) {
         "  if id == 158 then return 10, 10, 0, 0 end\n"
         "  error('no layout')\n"
         "end\n";
-    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("layout", reinterpret_cast<const uint8_t*>(script),
-                                                    sizeof(script) - 1));
+    ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+        "layout", reinterpret_cast<const uint8_t*>(script), sizeof(script) - 1));
     UseScreen(800, 600);
     UIWindow* quickSlot = g_windowMgr.MakeWindow(159);
     ASSERT_NE(quickSlot, nullptr);
@@ -331,12 +351,12 @@ TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByThei
 TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
     EXPECT_EQ(g_windowMgr.MakeWindow(53)->m_h, 180);
     g_windowMgr.RemoveAllWindows();
-    g_clientContext.m_partyList.emplace_back();
+    g_clientContext.PartyFriends().m_partyList.emplace_back();
     EXPECT_EQ(g_windowMgr.MakeWindow(53)->m_h, 245);
-    g_clientContext.m_partyList.clear();
+    g_clientContext.PartyFriends().m_partyList.clear();
 
     for (auto [count, width] : {std::pair{12, 540}, std::pair{13, 783}}) {
-        m_kept.Keep(g_clientContext.m_unifiedCharCount) = count;
+        m_kept.Keep(g_clientContext.LoginValues().m_unifiedCharCount) = count;
         UIWindow* select = g_windowMgr.MakeWindow(127);
         EXPECT_EQ(select->m_w, width) << count;
         EXPECT_EQ(select->m_x, (640 - width) / 2) << count;
@@ -344,11 +364,11 @@ TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
 }
 
 TEST_F(WindowFactoryTest, PlaybackShowsWindowsZeroAnd182AsTheReplayHadThem) {
-    g_clientContext.m_luaHost = std::make_unique<CLuaHost>();
-    g_clientContext.m_luaHost->Open();
+    g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+    g_clientContext.LuaDataFiles().m_luaHost->Open();
     const char script[] = "function GetWindowInfo(id) return 100, 30, 0, 0 end\n";
-    ASSERT_TRUE(g_clientContext.m_luaHost->RunChunk("layout", reinterpret_cast<const uint8_t*>(script),
-                                                    sizeof(script) - 1));
+    ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
+        "layout", reinterpret_cast<const uint8_t*>(script), sizeof(script) - 1));
     g_uiServices.replayWindowShown = [](int) { return 0; };
     m_playback = true;
     EXPECT_EQ(g_windowMgr.MakeWindow(0)->m_show, 0);
@@ -366,7 +386,7 @@ TEST_F(WindowFactoryTest, TheNavigationWindowIsRecordedAndTheItemAndDungeonWindo
     const std::vector<uint8_t> opened = {0xAE, 0x08, 0x8D, 0x03, 10, 0, 203, 0, 0, 0};
     EXPECT_EQ(m_records, (std::vector<std::vector<uint8_t>>{opened, opened}));
 
-    g_clientContext.m_memorialDungeonName = "dungeon";
+    g_clientContext.WindowStates().m_memorialDungeonName = "dungeon";
     std::vector<UIPlaceholderWnd*> windows;
     for (int id : {8, 137, 12})
         windows.push_back(dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.MakeWindow(id)));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "render/scene_renderer.h"
 #include "ui/window_rects.h"
 #include "ui_fixture.h"
@@ -12,7 +13,7 @@ class WindowRectsTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        m_kept.Keep(g_clientContext.m_isWindowDock);
+        m_kept.Keep(g_clientContext.GameOptionFlags().m_isWindowDock);
     }
     std::pair<int, int> Offset(UIWindow* window) {
         int dx = -99, dy = -99;
@@ -29,9 +30,9 @@ TEST_F(WindowRectsTest, WindowsSnapToTheInsideOfTheScreenWithinTenPixels) {
         CSceneRenderer renderer{4, nullptr};
         Screen() {
             renderer.SetScreenSize(800, 600);
-            g_renderer = &renderer;
+            g_sceneRendererState.renderer = &renderer;
         }
-        ~Screen() { g_renderer = nullptr; }
+        ~Screen() { g_sceneRendererState.renderer = nullptr; }
     } screen;
     struct Case {
         int x, y, w, h, dx, dy;

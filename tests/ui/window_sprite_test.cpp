@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         BuildTrigTables();
-        g_renderer = &m_renderer;
+        g_sceneRendererState.renderer = &m_renderer;
         auto image = std::make_unique<SprImage>();
         image->width = 2;
         image->isHalfW = 1;  // stored halved: 4 pixels wide on screen

@@ -5,17 +5,19 @@
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
+#include "context/player_status.h"
 #include "core/file.h"
-#include "game/frame_markers.h"
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
+#include "res/altitude_res.h"
 #include "support/display_fixture.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
 #include "world/camera_settings.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -48,10 +50,10 @@ protected:
 TEST_F(DemoView, MatchesItsGoldenImage) {
     BuildTrigTables();  // start-up's
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    g_clientContext.SetStartPosition(80, 80, 0);
+    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
     m_kept.Keep(g_modeHost.m_curMode) = &m_game;
     m_game.OnInit("demo_field.rsw");
     ASSERT_TRUE(m_game.m_world->IsLoaded());
@@ -60,18 +62,19 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
 
     // The look-at point settles on the player at once, between the pond and a pillar; the cell
     // marker sits on the player's cell.
-    m_game.m_world->m_player->m_pos = {25, 0, 10};
+    m_game.m_world->m_player->m_pos = {25, m_game.m_world->m_attr->GetHeight(25, 10), 10};
     g_cameraSettingsObject.Object().lookAtSnap = 1;
     CView& view = *m_game.m_view;
     view.m_longitude = view.m_targetLongitude = 20;
     view.Update();
     m_game.m_world->m_ground->UpdateWater();
-    m_kept.Keep(HoveredCellMarker) = {0, 85, 82, 0xAA55FFFF};
-    g_renderer->Flip(false);  // a fresh renderer is on frame 0, which the cells start stamped with
+    m_kept.Keep(g_frameMarkers.hoveredCell) = {0, 85, 82, 0xAA55FFFF};
+    // A fresh renderer is on frame 0, which the cells start stamped with.
+    g_sceneRendererState.renderer->Flip(false);
 
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     view.Render();
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/world/golden/demo_view.ppm", ReadScreen(), kWidth, kHeight));
 }

@@ -7,6 +7,7 @@
 #include "render/texture_cache.h"
 #include "res/altitude_res.h"
 #include "support/display_fixture.h"
+#include "support/log_capture.h"
 #include "support/test_env.h"
 #include "world/ground15.h"
 #include "world/world_fixtures.h"
@@ -21,6 +22,7 @@ uint32_t Lit(float d) {
 }
 
 void Build(C3dGround15& ground, const TestGround& g, const Vector3d& light = kUp) {
+    const testing_support::MissingFileBoxes textures;  // in no test folder
     ground.Build(g.res, light, kHalf, kQuarter);
 }
 

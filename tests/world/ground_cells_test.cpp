@@ -22,8 +22,8 @@ TEST_F(GroundCells, LitStyleListsFollowTheStagesAndTheSwitch) {
         {true, true, 1, 0, 0}, {false, true, 0, 1, 1}, {true, false, 0, 0, 1}, {false, false, 0, 0, 1}};
     for (const Case& c : cases) {
         NextFrame();
-        g_multiTexture = c.twoStages;
-        g_lightMapOn = c.lightmaps;
+        g_displaySettings.multiTexture = c.twoStages;
+        g_sceneRendererState.lightMapOn = c.lightmaps;
         m_ground.RenderWater(m_view, 0, 0, 0, 0, false);
         EXPECT_EQ(m_renderer.Queued2Tex().size(), c.twoTexture) << c.twoStages << c.lightmaps;
         EXPECT_EQ(Count(kPrimLightMap), c.lightmapQuads) << c.twoStages << c.lightmaps;
@@ -32,7 +32,7 @@ TEST_F(GroundCells, LitStyleListsFollowTheStagesAndTheSwitch) {
     const GroundSurface& top = *m_ground.m_cells[0].top;
     const RenderPrim2Tex* both = nullptr;
     NextFrame();
-    g_multiTexture = g_lightMapOn = true;
+    g_displaySettings.multiTexture = g_sceneRendererState.lightMapOn = true;
     m_ground.RenderWater(m_view, 0, 0, 0, 0, false);
     both = m_renderer.Queued2Tex().at(0);
     EXPECT_EQ(both->texture0, top.texture);
@@ -45,7 +45,7 @@ TEST_F(GroundCells, EachCellOncePerFrame) {
     TestGround source(3, 3);
     Build(source);
     m_ground.SetWater(-100, 0, 3, 50, 2, 0);
-    g_lightMapOn = false;
+    g_sceneRendererState.lightMapOn = false;
     m_ground.RenderWater(m_view, 0, 0, 1, 1, false);
     m_ground.RenderWater(m_view, 0, 0, 1, 1, false);
     m_ground.RenderCells(m_view, 1, 1, 2, 2, false);  // shares cell (1, 1) with the first rectangle
@@ -69,7 +69,7 @@ TEST_F(GroundCells, WallsWithoutATopDrawNoWater) {
     source.Cube(0, 0).side = 5;
     Build(source);
     m_ground.SetWater(5, 0, 3, 50, 2, 0);
-    g_lightMapOn = false;
+    g_sceneRendererState.lightMapOn = false;
     m_ground.RenderWater(m_view, 0, 0, 0, 0, false);
     EXPECT_EQ(Count(kPrimGround), 2u);
     EXPECT_EQ(Count(kPrimBlended), 0u);
@@ -83,7 +83,7 @@ TEST_F(GroundCells, SurfaceColoursByStyle) {
     for (GroundVertex& v : top.v) v.colour = 0xFF804020;
     SceneLightColours.ambient = {0.5f, 0.5f, 0.5f};
     SceneLightColours.diffuse = {0, 0, 0};  // the scene colour factor is 0.5
-    g_lightMapOn = false;
+    g_sceneRendererState.lightMapOn = false;
     struct Case {
         bool plain, seeThrough, darkness;
         uint32_t colour;
@@ -111,7 +111,7 @@ TEST_F(GroundCells, ClipDropsSurfacesOffTheViewport) {
     TestGround source(40, 1);
     Build(source);
     m_ground.SetWater(-100, 0, 3, 50, 2, 0);
-    g_lightMapOn = false;
+    g_sceneRendererState.lightMapOn = false;
     m_ground.RenderWater(m_view, 0, 0, 39, 0, true);
     const size_t clipped = Count(kPrimGround);
     NextFrame();

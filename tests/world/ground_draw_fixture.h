@@ -9,16 +9,18 @@
 #include "render/scene_renderer.h"
 #include "res/scene_light.h"
 #include "support/kept_values.h"
+#include "support/log_capture.h"
 #include "world/ground15.h"
 #include "world/world_fixtures.h"
 
 class GroundDraw : public testing::Test {
 protected:
     GroundDraw() : m_renderer(0, nullptr) {
-        m_kept.Keep(SceneLightColours, DarknessFlag, g_lightMapOn, g_multiTexture);
+        m_kept.Keep(SceneLightColours, DarknessFlag, g_sceneRendererState.lightMapOn,
+                    g_displaySettings.multiTexture);
         BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(256, 192);
-        m_kept.Keep(g_renderer) = &m_renderer;
+        m_kept.Keep(g_sceneRendererState.renderer) = &m_renderer;
         NextFrame();  // cells start stamped with frame 0
         // Heights grow downward: the camera looks from negative y, where a top face (P0, P1, P2)
         // winds the drawn way round; the flipped view sees it from below.
@@ -33,6 +35,8 @@ protected:
     }
     size_t Count(uint32_t flags) const { return m_renderer.Queued(flags).size(); }
 
+    // The ground's textures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     CSceneRenderer m_renderer;
     C3dGround15 m_ground;
     Matrix m_view, m_flipped;

@@ -39,16 +39,16 @@ float HillHeight(int column, int row) {
 void SubmitTops(const C3dGround15& ground, const Matrix& view) {
     for (const GroundCell& cell : ground.m_cells) {
         if (!cell.top) continue;
-        RenderPrim* quad = g_renderer->AllocPrim();
+        RenderPrim* quad = g_sceneRendererState.renderer->AllocPrim();
         quad->texture = nullptr;
         for (int k = 0; k < 4; ++k) {
             const GroundVertex& v = cell.top->v[k];
             float xyzw[4];
-            g_renderer->ProjectPoint({v.x, v.y, v.z}, view, xyzw);
+            g_sceneRendererState.renderer->ProjectPoint({v.x, v.y, v.z}, view, xyzw);
             quad->SetVertexXYZW(k, xyzw);
             quad->quad[k].diffuse = v.colour;
         }
-        g_renderer->AddPrim(quad, 0);
+        g_sceneRendererState.renderer->AddPrim(quad, 0);
     }
 }
 
@@ -56,8 +56,8 @@ void SubmitTops(const C3dGround15& ground, const Matrix& view) {
 
 TEST_F(LitGround, MatchesItsGoldenImage) {
     Open();
-    g_renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_renderer, nullptr);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
 
     TestGround source(8, 8);
     for (int j = 0; j < 8; ++j)
@@ -100,11 +100,11 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
 
     Matrix view;
     view.MakeLookAt({0, 200, -240}, {0, 5, 5}, {0, -1, 0});
-    g_renderer->ClearFrame(true);
+    g_sceneRendererState.renderer->ClearFrame(true);
     SubmitTops(ground, view);
     instance.Render(view, true);
     mirrored.Render(view, true);
-    ASSERT_TRUE(g_renderer->DrawFrame());
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/world/golden/lit_ground.ppm", ReadScreen(), kWidth, kHeight));
 }

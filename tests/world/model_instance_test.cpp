@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "res/model_res.h"
+#include "support/log_capture.h"
 #include "world/model_instance.h"
 #include "world/world_fixtures.h"
 
@@ -25,6 +26,8 @@ protected:
         m_instance.ComputeBounds();
     }
 
+    // The model's textures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     C3dModelRes m_model;
     C3dModelInstance m_instance;
 };

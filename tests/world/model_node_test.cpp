@@ -6,6 +6,7 @@
 #include "res/model_res.h"
 #include "res/scene_light.h"
 #include "support/kept_values.h"
+#include "support/log_capture.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/world_fixtures.h"
@@ -16,9 +17,9 @@ namespace {
 class ModelNode : public testing::Test {
 protected:
     ModelNode() : m_renderer(0, nullptr) {
-        m_kept.Keep(SceneLightColours, DarknessFlag, g_lightMapOn);
+        m_kept.Keep(SceneLightColours, DarknessFlag, g_sceneRendererState.lightMapOn);
         m_renderer.SetScreenSize(256, 192);
-        m_kept.Keep(g_renderer) = &m_renderer;
+        m_kept.Keep(g_sceneRendererState.renderer) = &m_renderer;
         EXPECT_TRUE(ParseModel(m_model, BoxModelFile()));
         m_instance.SetModel(m_model);
         m_view.MakeTranslation(0, 0, 20);
@@ -36,6 +37,8 @@ protected:
     }
 
     CSceneRenderer m_renderer;
+    // The model's textures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     C3dModelRes m_model;
     C3dModelInstance m_instance;
     Matrix m_view;
@@ -137,7 +140,7 @@ TEST_F(ModelNode, ColourSourcesInOrder) {
     };
     for (const Case& c : cases) {
         DarknessFlag = c.darkness;
-        g_lightMapOn = c.lightmapOn;
+        g_sceneRendererState.lightMapOn = c.lightmapOn;
         m_instance.m_root->m_seeThrough = c.seeThrough;
         const std::vector<TLVertex> drawn = Draw(false);
         ASSERT_FALSE(drawn.empty());

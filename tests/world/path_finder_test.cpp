@@ -244,3 +244,20 @@ TEST(GridPathFinder, CanMove) {
         EXPECT_EQ(finder.CanMove(c.ax, c.ay, c.bx, c.by), c.answer)
             << c.ax << "," << c.ay << " -> " << c.bx << "," << c.by;
 }
+
+TEST(GridPathFinder, FoundPathStartsAtTheExactStart) {
+    AsciiGrid grid({"....", "S..G"});
+    CGridPathFinder finder;
+    finder.SetAttr(&grid.attr);
+    CPathInfo path;
+    path.SetStepIndex(2);
+    ASSERT_TRUE(finder.FindPath(1000, 0, 1, 4, 8, 3, 1, 100, path));
+    EXPECT_EQ(path.GetStepIndex(), 0);
+    float x, y;
+    int32_t direction;
+    // Cell 0 with offset 4 starts at x = 0.25: three quarters of a cell to cell 1, 75 ms.
+    EXPECT_EQ(path.GetPosition(1000, x, y, direction), 0);
+    EXPECT_EQ(x, 0.25f);
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_EQ(path.GetEndTime(), 1275u);
+}

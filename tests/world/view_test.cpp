@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "game/frame_markers.h"
 #include "math/picking.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
@@ -11,7 +10,9 @@
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "support/kept_values.h"
+#include "support/log_capture.h"
 #include "world/camera_settings.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -24,10 +25,10 @@ namespace {
 class View : public testing::Test {
 protected:
     View() : m_renderer(0, nullptr) {
-        m_kept.Keep(g_cameraSettingsObject.Object(), FrameTickCount);
+        m_kept.Keep(g_cameraSettingsObject.Object(), g_frameMarkers.tickCount);
         BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(640, 480);
-        m_kept.Keep(g_renderer) = &m_renderer;
+        m_kept.Keep(g_sceneRendererState.renderer) = &m_renderer;
         m_view.m_world = &m_world;
         m_view.Reset();
     }
@@ -37,6 +38,8 @@ protected:
     }
 
     CSceneRenderer m_renderer;
+    // The models' and the ground's textures are in no test folder.
+    const testing_support::MissingFileBoxes m_missingFiles;
     CWorld m_world;
     CView m_view;
     testing_support::KeptValues m_kept;  // last, so the values go back first
@@ -76,13 +79,13 @@ TEST_F(View, PublishesTheSpriteScales) {
     const CameraSettings& settings = g_cameraSettingsObject.Object();
     EXPECT_FLOAT_EQ(settings.spriteSizeScale, 2 * 0.000036f);
     EXPECT_FLOAT_EQ(settings.spriteDepthScale, 2 * 0.000009f);
-    EXPECT_NEAR(g_spriteScaleX, 0.16f, 1e-6f);
-    EXPECT_NEAR(g_spriteScaleY, 0.16f, 1e-6f);
+    EXPECT_NEAR(g_projectionValues.spriteScaleX, 0.16f, 1e-6f);
+    EXPECT_NEAR(g_projectionValues.spriteScaleY, 0.16f, 1e-6f);
     // A level camera keeps the inverse tilt rather than dividing by a zero sine.
     m_view.m_latitude = m_view.m_targetLatitude = 0;
     m_view.EaseValues();
-    EXPECT_EQ(g_spriteScaleX, 0.0f);
-    EXPECT_NEAR(g_spriteScaleY, 0.16f, 1e-6f);
+    EXPECT_EQ(g_projectionValues.spriteScaleX, 0.0f);
+    EXPECT_NEAR(g_projectionValues.spriteScaleY, 0.16f, 1e-6f);
 }
 
 TEST_F(View, EyeStaysAboveTheAttributeGround) {
@@ -187,7 +190,7 @@ TEST_F(View, DrawsVisibleInstancesOnce) {
     m_view.m_latitude = -89;
     m_view.BuildViewMatrix();
     m_renderer.Flip(false);
-    FrameTickCount = 1;
+    g_frameMarkers.tickCount = 1;
     m_view.Render();
     EXPECT_EQ(m_renderer.Queued(0).size(), 1u);  // the near model, one texture run, drawn once
     EXPECT_EQ(m_world.m_instances[0]->m_lastDrawnFrame, m_renderer.TotalFrames());

@@ -10,9 +10,9 @@
 #include "actor/map_makers.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
-#include "app/startup.h"
+#include "app/startup_state.h"
 #include "context/client_context.h"
-#include "game/frame_markers.h"
+#include "context/player_status.h"
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "res/altitude_res.h"
@@ -22,6 +22,7 @@
 #include "support/game_folder.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
+#include "world/frame_markers.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -53,8 +54,9 @@ public:
 class WorldLoad : public testing_support::GameFolderTest {
 protected:
     WorldLoad() {
-        m_kept.Keep(g_soundOn, g_modeHost.m_curMode, g_modeHost.m_nextModeNumber, g_firstLoginState);
-        g_clientContext.SetStartPosition(60, 60, 0);
+        m_kept.Keep(g_soundOn, g_modeHost.m_curMode, g_modeHost.m_nextModeNumber,
+                    g_startupState.firstLoginState);
+        g_clientContext.PlayerStatus().SetStartPosition(60, 60, 0);
         m_map.groundFile = "load.gnd";
         m_map.attrFile = "load.gat";
         m_map.quadTree = BuildQuadTreeValues(-300, 300, -300, 300);
@@ -135,7 +137,7 @@ TEST_F(WorldLoad, EachFailureShowsItsTextAndSendsThePlayerBackToTheLoginMode) {
         PutData("load.rsw", WriteWorld(m_map));
         g_modeHost.m_curMode = &m_game;
         g_modeHost.m_nextModeNumber = 1;
-        g_firstLoginState = 0;
+        g_startupState.firstLoginState = 0;
         m_game.m_loopCond = 1;
         m_boxes.boxes.clear();
         m_game.OnInit(c.worldName);
@@ -152,7 +154,7 @@ TEST_F(WorldLoad, EachFailureShowsItsTextAndSendsThePlayerBackToTheLoginMode) {
         EXPECT_EQ(m_game.m_loopCond, 0);
         EXPECT_EQ(g_modeHost.m_nextModeNumber, 0);
         EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
-        EXPECT_EQ(g_firstLoginState, 3);
+        EXPECT_EQ(g_startupState.firstLoginState, 3);
         World().ProcessObjects();
         Vector3d point{1, 0, 1};
         EXPECT_EQ(World().GetHeightAt(point), 0.0f);
@@ -225,7 +227,7 @@ TEST_F(WorldLoad, OddPlacementsAndAFarStartOnlyDeferOrSkipModels) {
     Place(0, 0);
     Place(100, 100);
     for (int32_t cell : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
-        g_clientContext.SetStartPosition(cell, cell, 0);
+        g_clientContext.PlayerStatus().SetStartPosition(cell, cell, 0);
         Load();
         ASSERT_TRUE(World().IsLoaded());
         EXPECT_EQ(World().m_insertIndex, 0);
@@ -309,7 +311,7 @@ TEST_F(WorldLoad, AThousandFarModelsLoadedAndClearedAtOnce) {
 
 TEST_F(WorldLoad, TheDemoFieldMakesItsNearPillarsAtOnceAndTheFarOnesAfter) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    g_clientContext.SetStartPosition(80, 80, 0);
+    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
     g_modeHost.m_curMode = &m_game;
     m_game.OnInit("demo_field.rsw");
     ASSERT_TRUE(World().IsLoaded());
@@ -329,7 +331,7 @@ uint32_t WorldLoadClock() { return g_worldLoadClockMs; }
 struct WorldLoadTimer {
     WorldLoadTimer() {
         SetTimerClock(&WorldLoadClock);
-        m_kept.Keep(FrameTickCount);
+        m_kept.Keep(g_frameMarkers.tickCount);
     }
     ~WorldLoadTimer() { SetTimerClock(nullptr); }
     testing_support::KeptValues m_kept;
@@ -354,7 +356,7 @@ TEST_F(WorldLoad, EveryElapsedLogicTickStepsTheWaterAndTheCamera) {
     for (const Step& step : steps) {
         g_worldLoadClockMs += step.elapsedMs;
         m_game.OnUpdate();
-        EXPECT_EQ(FrameTickCount, step.ticks) << step.elapsedMs;
+        EXPECT_EQ(g_frameMarkers.tickCount, step.ticks) << step.elapsedMs;
         EXPECT_EQ(World().m_ground->m_waterCounter, step.waterCounter) << step.elapsedMs;
     }
     // The camera eased toward the player's start at (2.5, 0, 2.5).

@@ -11,7 +11,7 @@ namespace {
 template <typename Base>
 class Counted : public Base {
 public:
-    Counted(uint32_t id, int& deleted) : m_deleted(deleted) { this->m_id = id; }
+    Counted(uint32_t id, int& deleted) : m_deleted(deleted) { this->m_gid = id; }
     ~Counted() override { ++m_deleted; }
     bool OnProcess() override { return !m_ends; }
 

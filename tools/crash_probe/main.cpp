@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "app/crash_dump.h"
-#include "app/static_initialisers.h"
 #include "core/msg_string_table.h"
+#include "main/static_initialisers.h"
 
 namespace {
 

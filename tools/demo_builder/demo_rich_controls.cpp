@@ -56,7 +56,7 @@ std::vector<std::pair<std::string, std::string>> DemoRichControlFiles() {
     }
     files.push_back({basic + "battle_option_b.bmp", TreeIcon(false)});
     files.push_back({basic + "wnd_mini_b.bmp", TreeIcon(true)});
-    files.push_back({std::string(kRichFolder) + "item\\사과.bmp", RichPicture(24, 24, [](int x, int y) {
+    files.push_back({std::string(kRichFolder) + "item\\달빛열매.bmp", RichPicture(24, 24, [](int x, int y) {
                          const int dx = 2 * x - 23, dy = 2 * y - 23;
                          return dx * dx + dy * dy <= 400 ? 0xC83030u : 0xFF00FFu;
                      })});

@@ -106,6 +106,7 @@ SpriteFile Body() {
 
 std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
     const char* body = "data\\sprite\\인간족\\몸통\\남\\초보자_남";
+    const char* femaleBody = "data\\sprite\\인간족\\몸통\\여\\초보자_여";
     return {
         {"data\\sprite\\cursors.spr", WriteSprite(Cursors())},
         {"data\\sprite\\cursors.act", WriteAction(Animate(12, 4, 24, 24, 4, 4.0f))},
@@ -115,6 +116,11 @@ std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
         {"data\\sprite\\이팩트\\숫자.act", WriteAction(Animate(1, 10, 8, 12, 10, 4.0f))},
         {std::string(body) + ".spr", WriteSprite(Body())},
         {std::string(body) + ".act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
+        {std::string(femaleBody) + ".spr", WriteSprite(Body())},
+        {std::string(femaleBody) + ".act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
+        // The NPC sprite every sprite object starts with (entry 46 of the job names).
+        {"data\\sprite\\npc\\jellop.spr", WriteSprite(Body())},
+        {"data\\sprite\\npc\\jellop.act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
         {"data\\palette\\몸\\초보자_남_1.pal", WritePalette(DemoPalette(200, 60, 60))},
     };
 }

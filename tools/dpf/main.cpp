@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/static_initialisers.h"
 #include "core/archive.h"
 #include "core/file.h"
+#include "main/static_initialisers.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
 

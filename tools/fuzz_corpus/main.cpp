@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/static_initialisers.h"
+#include "main/static_initialisers.h"
 #include "seeds.h"
 #include "writers/file_output.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/client_info.h"
-#include "app/static_initialisers.h"
 #include "core/archive.h"
 #include "core/file.h"
 #include "core/text_utils.h"
+#include "main/static_initialisers.h"
 #include "res/action_res.h"
 #include "res/altitude_res.h"
 #include "res/anim_model_res.h"

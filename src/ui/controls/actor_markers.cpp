@@ -2,7 +2,8 @@
 #include "ui/controls/actor_markers.h"
 
 #include "context/client_context.h"
-#include "context/client_size.h"
+#include "context/id_classes.h"
+#include "context/resource_names.h"
 #include "res/resource_cache.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
@@ -29,17 +30,17 @@ void UIActorMarker::OnProcess() {
     if (sx == m_lastX && sy == m_lastY) return;
     m_lastX = sx;
     m_lastY = sy;
-    Move(int(float(sx) - float(g_clientWidth * 5 / 640) * scale),
-         int(float(sy) - float(g_clientHeight * 100 / 480) * scale));
+    Move(int(float(sx) - float(g_clientContext.m_display.width * 5 / 640) * scale),
+         int(float(sy) - float(g_clientContext.m_display.height * 100 / 480) * scale));
 }
 
 void UIEmblemWnd::Bind(int guildId, int version) {
-    m_emblemName = g_clientContext.MakeEmblemFileName(guildId, version);
+    m_emblemName = g_clientContext.ResourceNames().MakeEmblemFileName(guildId, version);
 }
 
 void UIEmblemWnd::OnDraw() {
     if (m_emblemName.empty() || !CResourceCache::GetInstance().IsExist(m_emblemName.c_str())) return;
-    if (g_clientContext.GetWorldFlagA()) DrawBitmap(0, 0, LoadBitmapAsNamed(m_emblemName), 1);
+    if (g_clientContext.IdClasses().GetWorldFlagA()) DrawBitmap(0, 0, LoadBitmapAsNamed(m_emblemName), 1);
 }
 
 void UIWordDisplayWnd::OnDraw() { DrawBitmap(0, 0, LoadUIBitmap("유저인터페이스\\전장적표시.bmp"), 1); }

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/item_lists.h"
+#include "context/window_states.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/static_controls.h"
@@ -116,18 +119,18 @@ void UIMerchantShopTitle::OnLBtnDblClk(int, int) {
 }
 
 void UIMerchantShopTitle::OnLBtnDown(int x, int y) {
-    if (g_clientContext.m_isOneClickShop) OnLBtnDblClk(x, y);
+    if (g_clientContext.GameOptionFlags().m_isOneClickShop) OnLBtnDblClk(x, y);
 }
 
 void UIMerchantShopTitle::OnRBtnDown(int, int) {
-    if (!g_clientContext.m_isOneClickShop) return;
+    if (!g_clientContext.GameOptionFlags().m_isOneClickShop) return;
     g_uiServices.SendModeMsg(kModeLeaveShops, 0, 0, 0, 0);
-    g_clientContext.ClearMerchantPurchaseLists();
+    g_clientContext.ItemLists().ClearMerchantPurchaseLists();
 }
 
 void UIMerchantShopTitle::OnDraw() {
     ClearDC(kKeyColour);
-    const bool chosen = m_ownerId == g_clientContext.m_storeSearchChosenOwner;
+    const bool chosen = m_ownerId == g_clientContext.WindowStates().m_storeSearchChosenOwner;
     FillRoundRect(0, 0, m_w, m_h - 6, chosen ? OpaqueArgb(255, 250, 125) : OpaqueArgb(255, 255, 255));
     DrawRoundFrame(2, 2, m_w - 4, m_h - 10, OpaqueArgb(195, 195, 195));
     DrawBitmap(3, 3, TitleBitmap(m_kind == 0 ? "shop.bmp" : "buyingshop.bmp"), 1);

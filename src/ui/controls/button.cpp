@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "core/lua_host.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
@@ -98,8 +99,8 @@ void UIButton::RefreshScriptToolTip() {
         return;
     }
     const char* text = nullptr;
-    if (CallLuaFunction(g_clientContext.GetLuaHost(), "GetBeHaviorOfWindow", "d>s", int(m_parent->m_id),
-                        &text) &&
+    if (CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "GetBeHaviorOfWindow", "d>s",
+                        int(m_parent->m_id), &text) &&
         text)
         m_toolTip = text;
 }

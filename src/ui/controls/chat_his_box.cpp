@@ -142,7 +142,8 @@ void UIChatHisBox::OnLBtnDblClk(int, int) {
 }
 
 int UIChatHisBox::LineLeft(const std::string& text) {
-    const bool rightToLeft = g_serviceType == kChatRightToLeftService && g_windowMgr.IsRightToLeft();
+    const bool rightToLeft =
+        g_serviceSettings.serviceType == kChatRightToLeftService && g_windowMgr.IsRightToLeft();
     return rightToLeft ? m_w - GetTextWidth(text.c_str(), int(text.size()), 0, 12, 0) - kChatRightMargin : 2;
 }
 

@@ -34,7 +34,7 @@ uint32_t ColourRefToArgb(uint32_t colour) {
 
 CBitmapRes* LoadSizingBitmap(const std::string& name) {
     if (name.empty()) return nullptr;
-    return LoadBitmapFile(g_serviceType == 0 ? name.c_str() : GetUIResPath(name.c_str()));
+    return LoadBitmapFile(g_serviceSettings.serviceType == 0 ? name.c_str() : GetUIResPath(name.c_str()));
 }
 
 void ShowControlTooltip(const UIWindow& control, const std::string& text, int dx, int dy) {

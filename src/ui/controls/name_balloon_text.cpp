@@ -25,7 +25,7 @@ std::string FillNamePair(const char* format, const std::string& first, const std
 }  // namespace
 
 NameDisplaySettings GetNameDisplaySettings() {
-    const bool home = g_serviceType == 0 || g_serviceType == 6;
+    const bool home = g_serviceSettings.serviceType == 0 || g_serviceSettings.serviceType == 6;
     return {home ? 13 : 12, home, home};
 }
 
@@ -41,10 +41,12 @@ int UINameBalloonText::Measure(const std::string& text) {
 }
 
 const char* UINameBalloonText::AffiliationFormat() const {
-    return g_serviceType == 0 ? "%s『%s』" : "%s (%s)";
+    return g_serviceSettings.serviceType == 0 ? "%s『%s』" : "%s (%s)";
 }
 
-const char* UINameBalloonText::TitleFormat() const { return g_serviceType == 0 ? "%s『%s』" : "%s [%s]"; }
+const char* UINameBalloonText::TitleFormat() const {
+    return g_serviceSettings.serviceType == 0 ? "%s『%s』" : "%s [%s]";
+}
 
 void UINameBalloonText::ResizeToLines() {
     Resize(m_measured, int(m_lines.size()) * (GetNameDisplaySettings().fontHeight + kNameLineGap) + 6);

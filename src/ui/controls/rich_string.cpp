@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/resource_names.h"
 #include "data/inventory_item.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
@@ -108,7 +109,7 @@ void UIString::OnDraw() {
         return;
     }
     const CBitmapRes* icon =
-        LoadBitmapAsNamed(g_clientContext.GetItemBmpPathById(m_imageItem.c_str(), false));
+        LoadBitmapAsNamed(g_clientContext.ResourceNames().GetItemBmpPathById(m_imageItem.c_str(), false));
     if (!icon) return;
     DrawBitmap(0, 0, icon, 1);
     // The text starts in the colour of its last code.

@@ -6,6 +6,10 @@
 #include <initializer_list>
 
 #include "context/client_context.h"
+#include "context/id_classes.h"
+#include "context/item_lists.h"
+#include "context/resource_names.h"
+#include "context/skill_lists.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "data/player_skill_info.h"
@@ -58,14 +62,14 @@ void UIBasicItemCtrl::Setup(int sourceKind) {
 }
 
 void UIBasicItemCtrl::SetItemById(int itemId, bool identified) {
-    m_item.CopyFrom(g_clientContext.FindInventoryItemById(itemId, false));
+    m_item.CopyFrom(g_clientContext.ItemLists().FindInventoryItemById(itemId, false));
     if (m_item.m_itemIndex == 0) m_item.SetItemId(itemId);
     m_item.m_isIdentified = identified;
     Invalidate();
 }
 
 void UIBasicItemCtrl::SetItemByIndex(int index, bool identified) {
-    m_item.CopyFrom(g_clientContext.GetInventoryItem(index));
+    m_item.CopyFrom(g_clientContext.ItemLists().GetInventoryItem(index));
     m_item.m_isIdentified = identified;
     Invalidate();
 }
@@ -73,7 +77,7 @@ void UIBasicItemCtrl::SetItemByIndex(int index, bool identified) {
 void UIBasicItemCtrl::OnDrop(int x, int y, DragInfo* drag) {
     if (drag && drag->m_kind != kDragSkill && drag->m_source == m_dragSource) {
         // Only an item the filters let through replaces what the slot holds.
-        const InventoryItem dropped = g_clientContext.GetInventoryItem(drag->m_id);
+        const InventoryItem dropped = g_clientContext.ItemLists().GetInventoryItem(drag->m_id);
         if (dropped.m_itemIndex != 0 && Accepts(dropped)) {
             m_item.CopyFrom(dropped);
             RedrawSlotRoot(*this);
@@ -110,11 +114,11 @@ void UIBasicItemCtrl::OnDraw() {
                                     : "유저인터페이스\\basic_interface\\itemwin_mid.bmp"),
                0);
     if (m_item.GetItemId() >= 1)
-        DrawBitmap(
-            4, 0,
-            LoadUIBitmap(
-                g_clientContext.GetItemBmpPathById(m_item.m_itemName.c_str(), m_item.m_isIdentified).c_str()),
-            1);
+        DrawBitmap(4, 0,
+                   LoadUIBitmap(g_clientContext.ResourceNames()
+                                    .GetItemBmpPathById(m_item.m_itemName.c_str(), m_item.m_isIdentified)
+                                    .c_str()),
+                   1);
     if (m_item.m_itemIndex != 0 && m_item.m_num != 0)
         DrawRimmedNumber(*this, m_item.m_num < 1000 ? 4 + 14 : 4, 15, std::to_string(m_item.m_num));
 }
@@ -127,7 +131,7 @@ void UIBasicSkillCtrl::Setup() {
 
 void UIBasicSkillCtrl::OnDrop(int x, int y, DragInfo* drag) {
     if (drag && drag->m_kind == kDragSkill) {
-        const PlayerSkillInfo skill = g_clientContext.GetPlayerSkill(drag->m_id);
+        const PlayerSkillInfo skill = g_clientContext.SkillLists().GetPlayerSkill(drag->m_id);
         if (skill.m_isValid && skill.m_level != 0 && skill.m_spCost != 0) {
             m_skillId = drag->m_id;
             m_useLevel = drag->m_level;
@@ -154,23 +158,23 @@ void UIBasicSkillCtrl::OnRBtnDown(int x, int y) {
 
 void UIBasicSkillCtrl::OnMouseHover(int, int) {
     if (m_skillId < 0) return;
-    const PlayerSkillInfo skill = g_clientContext.GetPlayerSkill(m_skillId);
+    const PlayerSkillInfo skill = g_clientContext.SkillLists().GetPlayerSkill(m_skillId);
     const int sp = skill.GetLevelUseSpAmount(skill.m_level);
     const char* format =
-        CClientContext::IsSkill2039Or2464(m_skillId) ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)";
+        CIdClasses::IsSpPercentSkill(m_skillId) ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)";
     ShowControlTooltip(*this, FormatStr(format, skill.GetSkillName(), skill.m_level, sp), 0, 0);
 }
 
 void UIBasicSkillCtrl::OnDraw() {
     ClearDC(kKeyColour);
     PlayerSkillInfo skill;
-    if (m_skillId >= 0) skill = g_clientContext.GetPlayerSkill(m_skillId);
+    if (m_skillId >= 0) skill = g_clientContext.SkillLists().GetPlayerSkill(m_skillId);
     if (!skill.m_isValid) {
         DrawBitmap(0, 0, LoadUIBitmap("유저인터페이스\\basic_interface\\no_skill.bmp"), 0);
         return;
     }
     const int level = m_useLevel > 0 ? m_useLevel : skill.m_level;
-    DrawBitmap(0, 0, LoadUIBitmap(CClientContext::MakeItemBmpPath(skill.m_skillName.c_str()).c_str()), 1);
+    DrawBitmap(0, 0, LoadUIBitmap(CResourceNames::MakeItemBmpPath(skill.m_skillName.c_str()).c_str()), 1);
     if (level == 0) return;
     const std::string text = std::to_string(level);
     DrawRimmedNumber(*this, m_w - GetTextWidth(text.c_str(), 0, 0, 11, 0) - 1, 15, text);

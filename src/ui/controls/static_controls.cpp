@@ -104,7 +104,7 @@ void UIStaticText::SetTextEllipsis(const std::string& text) {
                 break;
             }
             // Back by one character of the code page: a trail byte may be plain ASCII.
-            head.resize(platform::CharPrevEx(g_codePage, head, head.size()));
+            head.resize(platform::CharPrevEx(g_serviceSettings.codePage, head, head.size()));
             m_shownText = head + kEllipsis;
             width = MeasureShown(m_shownText);
         }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "quest/navi_mgr.h"
+#include "context/navigation.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/text_button.h"
@@ -108,8 +108,9 @@ void UITextViewer::OnLinkClicked(const UITextButton& button) {
         browser->SetShow(LinkNumber(button, 3) > 0);
         return;
     }
-    if (button.m_id != kNaviButtonId || button.m_params.empty() || !g_naviMgrObject.IsBuilt()) return;
-    CNaviMgr& navi = g_naviMgrObject.Get();
+    CNavigation* navigation = GetNavigation();
+    if (button.m_id != kNaviButtonId || button.m_params.empty() || !navigation) return;
+    CNavigation& navi = *navigation;
     const std::string target(LinkParam(button, 0));
     if (button.m_params.size() < 4) {
         navi.StartNavigation(target, 2, 5, 0, LinkNumber(button, 1), LinkNumber(button, 2), 1002);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "context/chat_macros.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "platform/registry.h"
@@ -47,7 +48,7 @@ void UIEmotionWnd::OnCreate(int, int) {
         // The limit comes first, so a longer macro from the settings is cut to what the row holds.
         edit->SetMaxLength(kEmotionMacroBytes);
         edit->SetBackColor(kEmotionEditBack, kEmotionEditBack, kEmotionEditBack);
-        const std::vector<std::string>& macros = g_clientContext.m_chatMacros;
+        const std::vector<std::string>& macros = g_clientContext.ChatMacros().m_chatMacros;
         edit->SetText(size_t(i) < macros.size() ? macros[size_t(i)].c_str() : "");
         AddChild(edit);
         m_edits[i] = edit;
@@ -57,7 +58,7 @@ void UIEmotionWnd::OnCreate(int, int) {
     g_windowMgr.SetFocusEdit(m_edits[0]);
     m_edits[0]->SetCaret(std::min(kEmotionCaretLimit, m_edits[0]->GetTextLength()));
     for (int i = 0; i < kRows; ++i) {
-        const HotKeyInfo binding = g_clientContext.GetHotKey(kEmotionHotKeyList, i);
+        const HotKeyInfo binding = g_clientContext.ChatMacros().GetHotKey(kEmotionHotKeyList, i);
         if (!binding.secondText.empty()) m_labels[i]->SetText(binding.firstText, 0);
     }
 }
@@ -89,7 +90,7 @@ void UIEmotionWnd::StoreMacros() {
     if (program.empty()) return;
     const std::string key = program + kEmotionMacroKey;
     if (!reg::CreateKey(reg::Root::LocalMachine, key)) return;
-    std::vector<std::string>& macros = g_clientContext.m_chatMacros;
+    std::vector<std::string>& macros = g_clientContext.ChatMacros().m_chatMacros;
     macros.resize(kRows);
     reg::Batch batch;
     for (int i = 0; i < kRows; ++i) {

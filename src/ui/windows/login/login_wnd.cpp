@@ -62,7 +62,7 @@ void UILoginWnd::OnCreate(int, int) {
     AddBitmapButton(this, folder + "btn_connect", kLoginConnectId, 189, 96);
     AddBitmapButton(this, folder + "btn_exit", kLoginExitId, 234, 96);
     m_cancelButton = AddBitmapButton(this, std::string(kLoginUIFolder) + "btn_cancel", kIdCancel, 434, 96);
-    if (LoginServiceHasRequest(g_serviceType)) {
+    if (LoginServiceHasRequest(g_serviceSettings.serviceType)) {
         AddBitmapButton(this, folder + "btn_request", kLoginRequestId, 4, 96)
             ->SetToolTip(GetMsgStr(kLoginMsgRequestTip));
         if (IsFileExist("..\\openning.bik", true))
@@ -175,7 +175,7 @@ void UILoginWnd::OnExit() {
 }
 
 void UILoginWnd::OnRequest() {
-    if (g_serviceType == 0 && AskLoginQuestion(kLoginMsgRegister) != kIdAnswerA) return;
+    if (g_serviceSettings.serviceType == 0 && AskLoginQuestion(kLoginMsgRegister) != kIdAnswerA) return;
     g_uiServices.QuitProgram();
     OpenRegistrationPage();
 }

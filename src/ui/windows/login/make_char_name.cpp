@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "context/client_context.h"
+#include "context/party_friends.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -29,11 +29,11 @@ std::string MakeCharLowerAscii(const char* text) {
 std::vector<int> MakeCharNameRefusals(const char* name, int serviceType) {
     if (std::strlen(name) < size_t(kMakeCharMinLength)) return {kMakeCharMsgTooShort};
     std::vector<int> refusals;
-    if (!g_uiServices.IsTextClean(name) || CClientContext::HasControlChar(name))
+    if (!g_uiServices.IsTextClean(name) || CPartyFriends::HasControlChar(name))
         refusals.push_back(kMakeCharMsgFiltered);
-    if (serviceType == kMakeCharAsciiService && !CClientContext::IsAsciiOnly(name))
+    if (serviceType == kMakeCharAsciiService && !CPartyFriends::IsAsciiOnly(name))
         refusals.push_back(kMakeCharMsgNotAscii);
-    if (CClientContext::HasEdgeSpace(name)) refusals.push_back(kMakeCharMsgEdgeSpace);
+    if (CPartyFriends::HasEdgeSpace(name)) refusals.push_back(kMakeCharMsgEdgeSpace);
     return refusals;
 }
 

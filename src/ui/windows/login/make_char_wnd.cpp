@@ -6,6 +6,9 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/resource_names.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -55,7 +58,7 @@ UIMakeCharWnd::UIMakeCharWnd() {
     int32_t params[kMakeCharParamCount] = {};
     if (const auto stored = g_uiServices.SendModeMsg(kMakeCharModeGetParams, 0, 0, 0, 0))
         std::memcpy(params, reinterpret_cast<const int32_t*>(stored), sizeof params);
-    m_sex = g_clientContext.GetSex();
+    m_sex = g_clientContext.PlayerName().GetSex();
     CHARACTER_INFO& r = m_newChar;
     r.hp = r.maxHp = 100;
     r.sp = r.maxSp = 100;
@@ -63,26 +66,26 @@ UIMakeCharWnd::UIMakeCharWnd() {
     int head = params[kMakeCharParamHead];
     if (m_sex == 1 && head == 13) head = 14;
     for (int i = 0; i < kMakeCharStatCount; ++i) r.stats[i] = uint8_t(params[i]);
-    r.slot = g_clientContext.m_selectedSlot;
+    r.slot = g_clientContext.LoginValues().m_selectedSlot;
     const int job = r.job;
-    m_body.actPath = g_clientContext.GetBodyActPath(job, m_sex);
-    m_body.sprPath = g_clientContext.GetBodySprPath(job, m_sex);
+    m_body.actPath = g_clientContext.ResourceNames().GetBodyActPath(job, m_sex);
+    m_body.sprPath = g_clientContext.ResourceNames().GetBodySprPath(job, m_sex);
     r.head = int16_t(head);
     RebuildHeadPaths();
 }
 
 void UIMakeCharWnd::RebuildHeadPaths() {
     int head = m_newChar.head;
-    m_head.actPath = g_clientContext.GetHeadActPath(head, m_sex);
-    m_head.sprPath = g_clientContext.GetHeadSprPath(head, m_sex);
+    m_head.actPath = g_clientContext.ResourceNames().GetHeadActPath(head, m_sex);
+    m_head.sprPath = g_clientContext.ResourceNames().GetHeadSprPath(head, m_sex);
     m_newChar.head = int16_t(head);
-    m_imfPath = g_clientContext.GetImfPath(m_newChar.job, m_sex, head);
+    m_imfPath = g_clientContext.ResourceNames().GetImfPath(m_newChar.job, m_sex, head);
     if (m_head.palette != 0) RebuildHeadPalette();
 }
 
 void UIMakeCharWnd::RebuildHeadPalette() {
-    m_head.palettePath =
-        g_clientContext.GetHeadPalettePath(m_newChar.head, m_sex, m_head.palette, m_newChar.job);
+    m_head.palettePath = g_clientContext.ResourceNames().GetHeadPalettePath(m_newChar.head, m_sex,
+                                                                            m_head.palette, m_newChar.job);
 }
 
 void UIMakeCharWnd::OnCreate(int, int) {
@@ -177,7 +180,7 @@ void UIMakeCharWnd::Turn(int step) {
 
 void UIMakeCharWnd::OnOk() {
     const std::string name = m_nameEdit ? m_nameEdit->GetText() : "";
-    const std::vector<int> refusals = MakeCharNameRefusals(name.c_str(), g_serviceType);
+    const std::vector<int> refusals = MakeCharNameRefusals(name.c_str(), g_serviceSettings.serviceType);
     for (int message : refusals) ShowMakeCharMessage(message);
     if (refusals.empty()) {
         if (name.size() >= kMakeCharNameBytes) {
@@ -187,8 +190,8 @@ void UIMakeCharWnd::OnOk() {
         }
         std::memset(m_newChar.name, 0, sizeof m_newChar.name);
         std::memcpy(m_newChar.name, name.data(), name.size());
-        g_clientContext.m_newCharacter = m_newChar;
-        if (IsReservedCharName(g_clientContext.m_newCharacter.name)) return;
+        g_clientContext.LoginValues().m_newCharacter = m_newChar;
+        if (IsReservedCharName(g_clientContext.LoginValues().m_newCharacter.name)) return;
         g_uiServices.SendModeMsg(kMakeCharModeCreate, 0, 0, 0, 0);
         g_windowMgr.RemoveWindow(this);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/button.h"
@@ -64,7 +65,7 @@ void UISecondPasswordInputWnd::BuildKeypad(uint32_t seed) {
     }
     m_resetButton = AddKeypadKey(this, "reset", kKeypadResetId, kKeypadResetX, kKeypadResetY);
 
-    const int status = g_clientContext.m_secondPasswordState;
+    const int status = g_clientContext.LoginValues().m_secondPasswordState;
     m_okButton->SetEnable(0);
     if (status == 2) {
         m_okButton->SetEnable(1);
@@ -108,7 +109,8 @@ void UISecondPasswordInputWnd::DisableAllButtons() {
     for (UIBitmapButton* button :
          {m_resetButton, m_okButton, m_changeButton, m_hiddenButton, m_nextButton, m_cancelButton})
         if (button) button->SetEnable(0);
-    if ((g_serviceType == 4 || g_serviceType == 5) && m_cancelButton && m_okButton) {
+    if ((g_serviceSettings.serviceType == 4 || g_serviceSettings.serviceType == 5) && m_cancelButton &&
+        m_okButton) {
         m_cancelButton->SetEnable(1);
         m_okButton->SetShow(1);
     }
@@ -118,7 +120,7 @@ void UISecondPasswordInputWnd::OnDraw() {
     const int top = DrawTitleBar(1, GetMsgStr(kKeypadMsgTitle), 0);
     DrawBody(top, kKeypadBodyWidth, kKeypadBody);
     DrawButtonBar(0, 0, 1);
-    const bool settingUp = g_clientContext.m_secondPasswordEdit != 0;
+    const bool settingUp = g_clientContext.LoginValues().m_secondPasswordEdit != 0;
     const auto box = [this](int x, int y, int w, int h, uint32_t colour) {
         FillRect(x, y, w, h, ColourRefToArgb(colour));
     };

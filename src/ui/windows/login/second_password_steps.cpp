@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/ui_services.h"
@@ -92,7 +93,7 @@ void UISecondPasswordInputWnd::SendAndLock(std::vector<uint8_t> packet) {
 }
 
 void UISecondPasswordInputWnd::OnConfirm(bool forEdit) {
-    const uint32_t account = g_clientContext.m_secondPasswordValue;
+    const uint32_t account = g_clientContext.LoginValues().m_secondPasswordValue;
     switch (m_entryState) {
         case kEnterCode:
             if (HasWholeCode(m_firstCode)) {
@@ -155,7 +156,7 @@ void UISecondPasswordInputWnd::OnReset() {
     if (m_entryState == kEnterCode) {
         BeginState(kEnterCode);
         ShowOkInsteadOfNext(true);
-    } else if (g_clientContext.m_secondPasswordEdit) {
+    } else if (g_clientContext.LoginValues().m_secondPasswordEdit) {
         BeginState(kEnterNew);
         ShowOkInsteadOfNext(true);
     } else {
@@ -168,8 +169,8 @@ void UISecondPasswordInputWnd::OnReset() {
 
 void UISecondPasswordInputWnd::OnHiddenButton() {
     if (HasWholeCode(m_firstCode)) {
-        SendAndLock(BuildSecondPasswordCode(kStepsHiddenPacketId, g_clientContext.m_secondPasswordValue,
-                                            m_firstCode));
+        SendAndLock(BuildSecondPasswordCode(
+            kStepsHiddenPacketId, g_clientContext.LoginValues().m_secondPasswordValue, m_firstCode));
         return;
     }
     ShowStepsBox(kStepsMsgLength, 0);

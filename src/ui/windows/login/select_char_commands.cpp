@@ -6,7 +6,10 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
 #include "context/play_wave.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "net/connection.h"
@@ -78,7 +81,7 @@ void UISelectCharWnd::OnSlotClicked(UIWindow* box, intptr_t how) {
         if (m_slotBoxes[i] == box) m_position = i;
     }
     const int slot = SelectedSlot();
-    g_clientContext.m_selectedSlot = uint8_t(slot);
+    g_clientContext.LoginValues().m_selectedSlot = uint8_t(slot);
     for (int i = 0; i < 3; ++i) {
         m_slotBoxes[i]->SendMsg(this, kCtlSetState, i != m_position, 0, 0, 0);
         m_slotBoxes[i]->Invalidate();
@@ -138,10 +141,11 @@ void UISelectCharWnd::OnStep(bool forward) {
 
 bool UISelectCharWnd::RefuseBlocked(uint32_t charId) {
     const CClientContext& c = g_clientContext;
-    const int count = std::clamp(c.m_blockedCount, 0, int(std::size(c.m_blocked)));
+    const int count =
+        std::clamp(c.LoginValues().m_blockedCount, 0, int(std::size(c.LoginValues().m_blocked)));
     for (int i = 0; i < count; ++i) {
-        if (c.m_blocked[i].charId != charId) continue;
-        TellSelectCharText(FormatStr(GetMsgStr(kBlockedMsg), c.m_blocked[i].until));
+        if (c.LoginValues().m_blocked[i].charId != charId) continue;
+        TellSelectCharText(FormatStr(GetMsgStr(kBlockedMsg), c.LoginValues().m_blocked[i].until));
         return true;
     }
     return false;
@@ -155,7 +159,7 @@ void UISelectCharWnd::OnEnter() {
     const CHARACTER_INFO* record = Record(SelectedSlot());
     if (!record || record->deleteDate > 0) return;
     const std::string name(record->name, strnlen(record->name, sizeof record->name));
-    g_clientContext.SetPlayerName(name.c_str());
+    g_clientContext.PlayerName().SetPlayerName(name.c_str());
     m_busy = 1;
     if (RefuseBlocked(record->charId)) {
         m_busy = 0;
@@ -193,8 +197,8 @@ void UISelectCharWnd::OnMoveHere() {
 void UISelectCharWnd::OnRenameDone() {
     const CClientContext& c = g_clientContext;
     CHARACTER_INFO* record = Record(SelectedSlot());
-    if (!record || record->charId != c.m_renameCharId) return;
-    std::memcpy(record->name, c.m_renameNewName, sizeof record->name);
+    if (!record || record->charId != c.LoginValues().m_renameCharId) return;
+    std::memcpy(record->name, c.LoginValues().m_renameNewName, sizeof record->name);
     m_infoTexts[0]->SetTextEllipsis(std::string(record->name, strnlen(record->name, sizeof record->name)));
 }
 
@@ -225,7 +229,7 @@ void UISelectCharWnd::OnCommand(int id) {
             if (!m_busy) SendMsg(this, id == kRightArrow ? kNextMsg : kPreviousMsg, 0, 0, 0, 0);
             break;
         case kChargeButton:
-        case kChargeButton2: {
+        case kChargeButtonTwin: {
             char text[1024] = {};
             g_uiServices.SendModeMsg(kModeBillingText, reinterpret_cast<intptr_t>(text), 0, 0, 0);
             text[sizeof text - 1] = '\0';
@@ -256,14 +260,14 @@ void UISelectCharWnd::OnCommand(int id) {
             break;
         case kPasswordChangeButton: g_windowMgr.MakeWindow(kPasswordEditWindow); break;
         case kPasswordRequestButton:
-            SendCharIdPacket(kSelectCharPasswordPacket, g_clientContext.m_accountId);
+            SendCharIdPacket(kSelectCharPasswordPacket, g_clientContext.PlayerStatus().m_accountId);
             break;
         case kPickMoveCommand: m_moveSource = SelectedSlot(); break;
         case kMoveHereCommand: OnMoveHere(); break;
-        case kPickBox0Command:
-        case kPickBox0Command + 1:
-        case kPickBox0Command + 2:
-            m_slotBoxes[id - kPickBox0Command]->OnLBtnDown(0, 0);
+        case kPickSlotBoxCommand:
+        case kPickSlotBoxCommand + 1:
+        case kPickSlotBoxCommand + 2:
+            m_slotBoxes[id - kPickSlotBoxCommand]->OnLBtnDown(0, 0);
             m_moveSource = SelectedSlot();
             break;
         default: break;

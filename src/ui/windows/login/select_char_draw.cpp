@@ -5,6 +5,9 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/resource_names.h"
 #include "core/date_time.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -33,7 +36,7 @@ void UISelectCharWnd::OnDraw() {
     const CHARACTER_INFO* selected = Record(SelectedSlot());
     if (selected) {
         const std::string map(selected->mapName, strnlen(selected->mapName, sizeof selected->mapName));
-        if (const char* name = g_clientContext.GetMapDisplayName(map.c_str()))
+        if (const char* name = g_clientContext.ResourceNames().GetMapDisplayName(map.c_str()))
             TextOut(70, 302, name, 0, 0, 12, 0);
     }
     for (int i = 0; i < 3; ++i) {
@@ -45,7 +48,8 @@ void UISelectCharWnd::OnDraw() {
                 DrawBitmap(kSelectCharBoxX + kSelectCharSlotStep * i + 6, kSelectCharBoxY + 5,
                            LoadUIBitmap((std::string(kLoginUIFolder) + "Add_Ons.bmp").c_str()), 1);
             const SlotPreview& p = m_previews[size_t(slot)];
-            DrawRobeSprite(p.job, g_clientContext.GetSex(), p.robe, p.x, p.y, true, p.action, p.motion);
+            DrawRobeSprite(p.job, g_clientContext.PlayerName().GetSex(), p.robe, p.x, p.y, true, p.action,
+                           p.motion);
             DrawPreview(slot);
         }
         DrawNotAvailable(slot);
@@ -62,7 +66,7 @@ void UISelectCharWnd::DrawSlotCounts() {
     const char kLabel[] = "(캐릭터/총 슬롯)";
     const int labelX = m_w - GetTextWidth(kLabel, 0, 0, 12, 0) - 10;
     TextOut(labelX, 200, kLabel, 0, 0, 11, kSelectCharLabelColour);
-    const std::string count = FormatStr("%d / %d", g_clientContext.m_charCount, m_totalSlots);
+    const std::string count = FormatStr("%d / %d", g_clientContext.LoginValues().m_charCount, m_totalSlots);
     const int x = labelX - GetTextWidth(count.c_str(), 0, 0, 12, 0) - 10;
     DrawRoundFrame(x - 10, 195, m_w - x, 20, kSelectCharFrameColour);
     TextOutWithOutline(x, 200, count.c_str(), 0, kSelectCharCountColour, kSelectCharWhite, 0, 11, 0);
@@ -74,7 +78,7 @@ void UISelectCharWnd::DrawSlotCounts() {
 }
 
 void UISelectCharWnd::DrawServiceLabel(int slot) {
-    const uint8_t* counts = g_clientContext.m_slotCounts;
+    const uint8_t* counts = g_clientContext.LoginValues().m_slotCounts;
     const int normal = counts[0], premium = counts[1], billing = counts[2];
     const char* label = nullptr;
     if (premium > 0 && slot >= normal && slot < normal + premium) {

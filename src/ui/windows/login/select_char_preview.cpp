@@ -4,6 +4,9 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/player_name.h"
+#include "context/resource_names.h"
+#include "context/small_queries.h"
 #include "res/action_res.h"
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
@@ -37,7 +40,7 @@ void UISelectCharWnd::DrawPreview(int slot) {
     const CHARACTER_INFO* record = Record(slot);
     if (!record) return;
     const SlotPreview& p = m_previews[size_t(slot)];
-    const int sex = g_clientContext.GetSex();
+    const int sex = g_clientContext.PlayerName().GetSex();
     auto* bodyAct = SelectCharLoad<CActRes>(p.actPath[SlotPreview::kBody]);
     const CMotion* body = nullptr;
     const CMotion* head = nullptr;
@@ -67,8 +70,8 @@ void UISelectCharWnd::DrawPreview(int slot) {
         if (layer == SlotPreview::kLower && SelectCharIsOneOf(record->accessory3, 292, 293))
             extra = "_은빛가면";
         if (extra.empty()) continue;
-        auto* extraAct = dynamic_cast<CActRes*>(g_clientContext.LoadAccessoryAct(sex, extra));
-        auto* extraSpr = dynamic_cast<CSprRes*>(g_clientContext.LoadAccessorySpr(sex, extra));
+        auto* extraAct = dynamic_cast<CActRes*>(g_clientContext.ResourceNames().LoadAccessoryAct(sex, extra));
+        auto* extraSpr = dynamic_cast<CSprRes*>(g_clientContext.ResourceNames().LoadAccessorySpr(sex, extra));
         if (extraAct && extraSpr) DrawPreviewLayer(p, layer, bodyAct, extraAct, extraSpr, head, 0);
     }
 }
@@ -86,7 +89,7 @@ void UISelectCharWnd::DrawPreviewLayer(const SlotPreview& p, int layer, CActRes*
         dy += m_headOffsetY + raise;
         int frame = p.motion;
         const CMotion* animated =
-            g_clientContext.GetAnimFrame(bodyAct, act, p.action, p.motion, m_createTime, frame);
+            g_clientContext.PlayerName().GetAnimFrame(bodyAct, act, p.action, p.motion, m_createTime, frame);
         if (animated && frame != p.motion) motion = animated;
     }
     const uint32_t* palette = spr->m_pal;
@@ -96,5 +99,5 @@ void UISelectCharWnd::DrawPreviewLayer(const SlotPreview& p, int layer, CActRes*
             palette = pal->m_pal;
     const CSprClip& clip = motion->GetClip(headLayer ? 1 : 0);
     DrawSpriteQuad(p.x + dx, p.y + dy, act, spr, spr->GetImage(clip.sprType, clip.sprIndex), &clip,
-                   g_clientContext.GetJobSpriteScale(p.job), 0, GetColor(), palette);
+                   CSmallQueries::GetJobSpriteScale(p.job), 0, GetColor(), palette);
 }

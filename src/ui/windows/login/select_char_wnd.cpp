@@ -8,6 +8,11 @@
 
 #include "context/character_info.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/resource_names.h"
+#include "context/small_queries.h"
 #include "core/date_time.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -39,7 +44,7 @@ struct SelectCharButtonRow {
 // clang-format off
 constexpr SelectCharButtonRow kSelectCharButtonRows[] = {
     {kOkButton, "btn_ok"},          {kMakeButton, "btn_make"},         {kIdCancel, "btn_cancel"},
-    {kDeleteButton, "btn_del"},     {kChargeButton, "btn_charge"},     {kChargeButton2, "btn_charge"},
+    {kDeleteButton, "btn_del"},     {kChargeButton, "btn_charge"},     {kChargeButtonTwin, "btn_charge"},
     {kPasswordMakeButton, "btn_make"}, {kPasswordChangeButton, "btn_del"},
     {kPasswordRequestButton, "btn_big_used"},
     {kReserveDeleteButton, "btn_del_res"}, {kCancelReserveButton, "btn_cancel_res"},
@@ -61,7 +66,7 @@ void AddSelectCharArrow(UIWindow* parent, const std::string& name, int id, int x
 }  // namespace
 
 UISelectCharWnd::UISelectCharWnd() {
-    const uint8_t* counts = g_clientContext.m_slotCounts;
+    const uint8_t* counts = g_clientContext.LoginValues().m_slotCounts;
     m_totalSlots = counts[0] + counts[1] + counts[2];
     m_pageCount = (m_totalSlots + 2) / 3;
     int highest = -1;
@@ -99,7 +104,7 @@ void UISelectCharWnd::LoadCurSlot() {
         m_position = int32_t(value % 3);
         m_page = value / 3 < uint32_t(m_pageCount) ? int32_t(value / 3) : 0;
     }
-    g_clientContext.m_selectedSlot = uint8_t(SelectedSlot());
+    g_clientContext.LoginValues().m_selectedSlot = uint8_t(SelectedSlot());
 }
 
 void UISelectCharWnd::SaveCurSlot() const {
@@ -134,7 +139,7 @@ void UISelectCharWnd::OnCreate(int, int) {
     for (int slot = 0; slot < m_capacity; ++slot) {
         CHARACTER_INFO* record = Record(slot);
         if (!record) continue;
-        if (CClientContext::IsJobOfOtherSex(record->job, g_clientContext.GetSex())) {
+        if (CSmallQueries::IsJobOfOtherSex(record->job, g_clientContext.PlayerName().GetSex())) {
             g_windowMgr.ErrorMsg(FormatStr(GetMsgStr(kOtherSexJobMsg), slot, kOtherSexJobCode).c_str(), 0, 1,
                                  0, 0, kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
             g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
@@ -156,7 +161,7 @@ void UISelectCharWnd::OnCreate(int, int) {
     PlaceSelectedButtons();
     m_okId = kIdOk;
     // The window manager's step after making this window: which second-password buttons it offers.
-    if (g_clientContext.m_secondPasswordState == 1) {
+    if (g_clientContext.LoginValues().m_secondPasswordState == 1) {
         ShowButton(kPasswordRequestButton);
     } else {
         for (int id : {kPasswordRequestButton, kPasswordMakeButton, kPasswordChangeButton}) HideButton(id);
@@ -176,8 +181,12 @@ void UISelectCharWnd::PlaceSelectedButtons() {
     UpdateDeleteButtons();
 }
 
-bool UISelectCharWnd::BelowPlayable(int slot) const { return slot < g_clientContext.m_slotCounts[4]; }
-bool UISelectCharWnd::BelowCreatable(int slot) const { return slot < g_clientContext.m_slotCounts[3]; }
+bool UISelectCharWnd::BelowPlayable(int slot) const {
+    return slot < g_clientContext.LoginValues().m_slotCounts[4];
+}
+bool UISelectCharWnd::BelowCreatable(int slot) const {
+    return slot < g_clientContext.LoginValues().m_slotCounts[3];
+}
 
 bool UISelectCharWnd::NotAvailable(int slot) const {
     const bool empty = slot < 0 || slot >= m_capacity || m_empty[size_t(slot)];
@@ -186,28 +195,32 @@ bool UISelectCharWnd::NotAvailable(int slot) const {
 
 void UISelectCharWnd::MakePreview(int slot, CHARACTER_INFO& record) {
     CClientContext& c = g_clientContext;
-    const int sex = c.GetSex();
+    const int sex = c.PlayerName().GetSex();
     m_slotCharIds[slot] = record.charId;
     SlotPreview& p = m_previews[size_t(slot)];
     p.job = record.job;
     p.robe = int32_t(record.extraLook);
     p.action = record.deleteDate ? kDeletionAction : 0;
-    p.actPath[SlotPreview::kBody] = c.GetBodyActPath(record.job, sex);
-    p.sprPath[SlotPreview::kBody] = c.GetBodySprPath(record.job, sex);
+    p.actPath[SlotPreview::kBody] = c.ResourceNames().GetBodyActPath(record.job, sex);
+    p.sprPath[SlotPreview::kBody] = c.ResourceNames().GetBodySprPath(record.job, sex);
     int head = record.head;
-    p.actPath[SlotPreview::kHead] = c.GetHeadActPath(head, sex);
-    p.sprPath[SlotPreview::kHead] = c.GetHeadSprPath(head, sex);
+    p.actPath[SlotPreview::kHead] = c.ResourceNames().GetHeadActPath(head, sex);
+    p.sprPath[SlotPreview::kHead] = c.ResourceNames().GetHeadSprPath(head, sex);
     record.head = int16_t(head);
     const int16_t accessories[3] = {record.accessory3, record.accessory2, record.accessory1};
     for (int i = 0; i < 3; ++i) {
-        p.actPath[SlotPreview::kUpper + i] = c.GetAccessoryActPath(sex, accessories[i], head, 0);
-        p.sprPath[SlotPreview::kUpper + i] = c.GetAccessorySprPath(sex, accessories[i], head, 0);
+        p.actPath[SlotPreview::kUpper + i] =
+            c.ResourceNames().GetAccessoryActPath(sex, accessories[i], head, 0);
+        p.sprPath[SlotPreview::kUpper + i] =
+            c.ResourceNames().GetAccessorySprPath(sex, accessories[i], head, 0);
     }
     p.bodyPalette = record.bodyPalette;
     p.headPalette = record.headPalette;
-    if (p.bodyPalette) p.bodyPalettePath = c.GetBodyPalettePath(record.job, sex, p.bodyPalette);
-    if (p.headPalette) p.headPalettePath = c.GetHeadPalettePath(head, sex, p.headPalette, record.job);
-    p.imfPath = c.GetImfPath(record.job, sex, 0);
+    if (p.bodyPalette)
+        p.bodyPalettePath = c.ResourceNames().GetBodyPalettePath(record.job, sex, p.bodyPalette);
+    if (p.headPalette)
+        p.headPalettePath = c.ResourceNames().GetHeadPalettePath(head, sex, p.headPalette, record.job);
+    p.imfPath = c.ResourceNames().GetImfPath(record.job, sex, 0);
     m_empty[size_t(slot)] = 0;
     m_middleAccessory[size_t(slot)] = record.accessory2;
 }
@@ -223,7 +236,7 @@ void UISelectCharWnd::ShowButton(int id) {
         case kIdCancel: x = 530; break;
         case kDeleteButton: x = 5; break;
         case kChargeButton:
-        case kChargeButton2: x = 397 - cancelWidth - button->GetWidth(); break;
+        case kChargeButtonTwin: x = 397 - cancelWidth - button->GetWidth(); break;
         default: break;
     }
     button->Move(x, kButtonRowY);
@@ -275,7 +288,7 @@ void UISelectCharWnd::ShowCharacterInfo() {
         for (UIStaticText* text : m_infoTexts) text->SetText("", 0);
         return;
     }
-    const auto& jobs = g_clientContext.m_jobNameTable;
+    const auto& jobs = g_clientContext.JobNameTables().m_jobNameTable;
     const auto job = jobs.find(record->job);
     const std::string texts[12] = {
         std::string(record->name, strnlen(record->name, sizeof record->name)),

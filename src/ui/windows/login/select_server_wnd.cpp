@@ -63,7 +63,7 @@ int UISelectServerWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case kServerMsgRequest: {
             m_request = int32_t(val1);
             m_valueName = val2 ? reinterpret_cast<const char*>(val2) : "";
-            m_savedIndex = g_serviceType;
+            m_savedIndex = g_serviceSettings.serviceType;
             const std::string key = g_uiServices.ProgramKey();
             if (reg::KeyExists(reg::Root::LocalMachine, key))
                 if (const auto saved = reg::QueryDword(reg::Root::LocalMachine, key, m_valueName))

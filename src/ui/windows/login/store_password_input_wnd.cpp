@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/login_values.h"
 
 UIStorePasswordInputWnd::UIStorePasswordInputWnd() {
-    if (g_clientContext.m_secondPasswordEdit) {
+    if (g_clientContext.LoginValues().m_secondPasswordEdit) {
         m_entryState = kEnterNew;
         m_currentRowY = m_row2Y;
     }

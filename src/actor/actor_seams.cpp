@@ -1,0 +1,19 @@
+// The scene objects' clock, sound and random numbers.
+#include "actor/actor_seams.h"
+
+#include <cstdlib>
+
+#include "context/play_wave.h"
+#include "platform/clock.h"
+
+namespace {
+
+int StdRand() { return std::rand(); }
+void PlayWaveAt(const char* name, const Vector3d& position, int32_t farDistance, int32_t nearDistance,
+                float factor) {
+    PlayWave(name, position, farDistance, nearDistance, factor);
+}
+
+}  // namespace
+
+constinit ActorSeams g_actorSeams{&platform::NowMs, &PlayWaveAt, &StdRand};

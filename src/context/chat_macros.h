@@ -1,0 +1,18 @@
+// The ten chat macros, the emotion words a typed line may be, and the hot-key lists' queries.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "context/hot_key_info.h"
+
+class CChatMacros {
+public:
+    static constexpr int kChatMacros = 10;
+
+    void InitEmotionWords();
+    bool ReqEmotionByMsgStr(const char* line);
+    HotKeyInfo GetHotKey(int list, int position) const;
+    int GetOriginalHotKeyListSize(int list) const;
+
+    std::vector<std::string> m_chatMacros;
+};

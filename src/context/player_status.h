@@ -1,0 +1,120 @@
+// The player's own state: the status block and appearance, HP and SP, the start position, the
+// server clock estimate, the per-skill values and the record of skills whose level rose.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/player_skill_info.h"
+#include "platform/clock.h"
+
+class CPlayerStatus {
+public:
+    // Clocks. Server ticks, estimated from m_nowMs; unsigned and wrapping.
+    void SetServerTime(uint32_t tick);
+    uint32_t GetServerTime() const;
+    void SyncServerTime(uint32_t tick);
+    // A millisecond count nine hours ahead of UTC with every month 31 days long, wrapping.
+    static uint32_t CalendarClockMs(int64_t unixMs);
+    static int64_t UtcNowMs();
+
+    // The refreshes act only while the game mode runs.
+    void InitPlayerDefaults();
+    void RefreshHpSpDisplay();
+    void RefreshStatusWndA();
+    void RefreshStatusWndB();
+    void RefreshSkillTree();
+    void InvalidateGameWindow(int id);
+    void ClearStatBonuses();
+    void ClearHomunInfo();
+    void ClearMercenaryInfo();
+    void SetStartPosition(int x, int y, int dir);
+    // The cart kind from status change 673; 0 or less without a cart. The equipment window rereads it.
+    void SetCartKind(int value);
+    void UpdateMonsterSnap(bool withSkill);
+    // Asked with kind 7: the player's account is on the client information's administrator list.
+    bool IsListedAdministrator(int kind) const;
+    void SetHp(uint32_t v) { m_hp = v; }
+    void SetMaxHp(uint32_t v) { m_maxHp = v; }
+    void SetSp(int v) { m_sp = v; }
+    void SetMaxSp(int v) { m_maxSp = v; }
+    void SetJob(int job) { m_job = job; }
+    uint32_t GetHp() const { return m_hp; }
+    uint32_t GetMaxHp() const { return m_maxHp; }
+    int GetSp() const { return m_sp; }
+    int GetMaxSp() const { return m_maxSp; }
+    int GetJob() const { return m_job; }
+    int GetStartX() const { return m_startX; }
+    int GetStartY() const { return m_startY; }
+    int GetStartDir() const { return m_startDir; }
+    int GetCartKind() const { return m_cartKind; }
+    uint32_t GetServerTickBase() const { return m_serverTickBase; }
+    int GetServerTickDrift() const { return m_serverTickDrift; }
+
+    // Skill values; ids outside a table are ignored, read as 0. The tables are sized at start, every
+    // value 0.
+    void InitSkillValueTables();
+    void SetSkillValue(int id, int value);
+    int GetSkillValue(int id) const;
+    void SetHomunSkillValue(int id, int value);
+    int GetHomunSkillValue(int id) const;
+    void SetMercenarySkillValue(int id, int value);
+    int GetMercenarySkillValue(int id) const;
+    void NoteSkillLevelRise(const PlayerSkillInfo& skill);
+    void TakeSkillOldLevel(int& out, int id, int asked);
+    void ForgetSkillLevelRise(int id);
+    void ForgetDoneSkillLevelRises();
+    void ClearFirstSkillLevelRise();
+
+    // The guild's skill values, by skill id from 10000.
+    std::vector<int32_t> m_guildSkillValues;
+    std::string m_currentMapName;
+    int m_clockDisplay = 0;
+    int m_clockTime = 0;
+    uint32_t m_startTick = 0;
+    int m_calendarOffset = 0;
+    // The server clock's source, replaceable in tests.
+    uint32_t (*m_nowMs)() = platform::NowMs;
+    // The status block.
+    uint32_t m_accountId = 0;  // 0 until the login is accepted
+    uint32_t m_effectState = 0;
+    int m_statusDisplayValues[2] = {};
+    int m_statBonuses[6] = {};
+    int m_statRaiseCosts[6] = {};
+    int m_statusMaxima[2] = {};
+    int m_worldCellPair[2] = {};  // read by the world
+    int m_merchantLimits[3] = {};
+    int m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
+    int m_stats[6] = {};
+    uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;
+    int32_t m_param4 = 0;
+    uint8_t m_charFlag = 0;
+    // The appearance.
+    int m_head = 0, m_weapon = 0, m_accessory1 = 0, m_shield = 0, m_bodyPalette = 0, m_headPalette = 0;
+    int m_accessory2 = 0, m_accessory3 = 0;
+    uint32_t m_extraLook = 0;
+    uint32_t m_stateValues[3] = {};
+    // Skills whose level rose: old and new level, whether the old level is still to be taken, and
+    // the skills done with.
+    std::map<int, std::pair<int, int>> m_skillLevelRises;
+    std::map<int, uint8_t> m_skillLevelRiseFlags;
+    std::vector<int> m_skillLevelRiseDone;
+
+private:
+    // Skill values by skill id: the player's (1-5300), the mercenary's (from 8200) and the
+    // homunculus's (from 8000).
+    std::vector<int32_t> m_skillValues;
+    std::vector<int32_t> m_mercSkillValues;
+    std::vector<int32_t> m_homunSkillValues;
+    // Clocks: the server tick estimate's base and its run of readings ahead.
+    uint32_t m_serverTickBase = 0;
+    int m_serverTickDrift = 0;
+    int m_job = 0;
+    uint32_t m_hp = 0, m_maxHp = 0;
+    int m_sp = 0, m_maxSp = 0;
+    // The cell and direction of the zone entry.
+    int m_startX = 0, m_startY = 0, m_startDir = 0;
+    int m_cartKind = 0;
+};

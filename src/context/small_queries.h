@@ -1,0 +1,50 @@
+// The small queries of the client context: companion ids, the player's states, the quest list,
+// actor delays, party membership, special-set slots and the monster resource paths.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/inventory_item.h"
+
+// A quest of the quest list: its id and active flag; the quest handlers add the rest of the
+// server's record.
+struct QuestListEntry {
+    int32_t questId = 0;
+    int32_t active = 0;
+};
+
+class CSmallQueries {
+public:
+    bool IsCompanionId(int id) const;
+    // The player's states are the game mode's list.
+    bool HasPlayerState(uint32_t state) const;
+    // The states that refuse typed chat lines and the creation of chat rooms.
+    bool IsChatBlockedByState() const { return HasPlayerState(107); }
+    bool IsChatRoomBlockedByState() const { return HasPlayerState(29); }
+    // False after taking the active flag of the known quest, true after adding it.
+    bool AddQuest(const QuestListEntry& quest);
+    void ClearQuestList() { m_questList.clear(); }
+    void SetActorDelay(uint32_t actor, int ms);
+    int GetActorDelay(uint32_t actor) const;  // -1 when none is stored
+    // With onlineOnly, a member who is offline does not count.
+    bool IsPartyMember(uint32_t accountId, bool onlineOnly) const;
+    // A copy of the special set's slot; slot 15 or one outside 0-9 gives the empty record.
+    InventoryItem GetSpecialEquippedItem(int slot) const;
+    static float GetJobSpriteScale(int job);
+    static bool IsSuperTyrelFamilyJob(int job);
+    // A job that only the other sex (0 female, 1 male) can have.
+    static bool IsJobOfOtherSex(int job, int sex);
+    std::string GetMonsterFilePath(int job, const char* extension) const;
+    std::string GetMonsterActionPath(int job) const;
+    std::string GetMonsterSpritePath(int job) const;
+
+    std::vector<QuestListEntry> m_questList;
+    // The fourth companion id; -1 for none.
+    int m_companionId4 = -1;
+
+private:
+    // Kept by actor id: the hit code asks often and nothing reads their order.
+    std::map<uint32_t, int> m_actorDelays;
+};

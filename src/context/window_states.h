@@ -1,0 +1,38 @@
+// The states of windows that must outlive the windows: quest, mail, auction, rename, memorial
+// dungeon, navigation, store search, party booking and equipment-window switches.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/inventory_item.h"
+#include "data/party_booking_data.h"
+
+class CWindowStates {
+public:
+    // The store-search window's results and the search it answers.
+    struct SearchStoreState {
+        std::vector<InventoryItem> results;
+        int32_t value = 0;
+        uint8_t bytes[2] = {};
+        int16_t shortValue = 0;
+        int32_t ids[3] = {-1, -1, -1};
+    };
+
+    int m_questWndFlag = 1;
+    int m_questSelectFlag = 1;
+    int m_mailState = 0, m_auctionState = 0, m_renameState = 0;
+    int m_memorialDungeonIds[2] = {-1, -1};
+    // Windows of the factory: the memorial dungeon's name and open flag, the navigation window's
+    // place (-1 until first shown), the store-search and party-booking windows' open flags.
+    std::string m_memorialDungeonName;
+    int m_memorialDunOpen = 0;
+    int m_navigationX = -1, m_navigationY = -1;
+    int m_storeSearchOpen = 0;
+    // The owner id of the shop last chosen in the store-search window.
+    int m_storeSearchChosenOwner = 0;
+    int m_bookingWndOpen = 0;
+    SearchStoreState m_searchStore;
+    CPartyBookingData m_partyBookingData;
+    int m_equipWndSwitches[4] = {0, 1, 1, 0};
+};

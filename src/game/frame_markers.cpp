@@ -1,6 +1,0 @@
-// The game mode's per-frame values the camera reads.
-#include "game/frame_markers.h"
-
-int32_t FrameTickCount = 0;
-HoveredMarker HoveredCellMarker;
-TargetMarker TargetCellMarker;

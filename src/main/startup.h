@@ -1,0 +1,23 @@
+// Process start-up and shutdown.
+#pragma once
+#include <string>
+
+#include "platform/process.h"
+
+struct StartupResult {
+    bool ok;
+    std::string text;  // the failing step, or "good"
+};
+
+// Brings the client up, runs the modes until quit, takes it down; the process exit code.
+int WinMain(const std::string& commandLine);
+
+// Sets the replay, token, pc and client-information globals from the command line.
+void ReadCommandLine(const std::string& commandLine);
+int ChooseFirstLoginState(int serviceType, int serverType);
+bool InitDevices();
+// Checks that the singletons were made and loads what they read at start; the failing step, if any.
+StartupResult CreateManagers();
+bool ApplyUpdatedExecutable(const std::string& programFile, const std::string& newCopy);
+void SwapAiFolders();
+platform::process::Handle RunProgram(const std::string& commandLine);

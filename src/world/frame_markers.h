@@ -1,0 +1,29 @@
+// The game mode's per-frame values the camera reads: the logic ticks of the frame and the two cell
+// markers.
+#pragma once
+#include <cstdint>
+
+#include "core/static_object.h"
+
+struct HoveredMarker {
+    int32_t hidden = 1;  // nonzero hides it
+    int32_t cellX = 0, cellY = 0;
+    uint32_t colour = 0xAA55FFFF;  // ARGB
+};
+
+struct TargetMarker {
+    int32_t on = 0;
+    int32_t cellX = 0, cellY = 0;
+};
+
+// Least stand-ins until the game mode steers them: its frame sets the tick count; nothing shows
+// the markers yet.
+struct FrameMarkers {
+    int32_t tickCount = 0;
+    HoveredMarker hoveredCell;
+    TargetMarker targetCell;
+};
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<FrameMarkers> g_frameMarkersObject;
+extern FrameMarkers& g_frameMarkers;

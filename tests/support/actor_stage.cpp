@@ -1,0 +1,42 @@
+// The drawing stage of scene objects.
+#include "support/actor_stage.h"
+
+#include "actor/render_object.h"
+#include "core/file.h"
+#include "math/trig_tables.h"
+#include "render/scene_renderer.h"
+#include "res/resource_cache.h"
+#include "support/test_env.h"
+
+namespace testing_support {
+
+void ActorStage::SetUp() {
+    DisplayTest::SetUp();
+    BuildTrigTables();
+    Open();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(DemoDataArchive()));
+    m_view.m[11] = 60;
+    m_host.distance = 400;
+}
+
+// Cached sprites hold textures of this device: they go first.
+void ActorStage::TearDown() {
+    CResourceCache::GetInstance().UnloadAll();
+    g_archiveSet.RemoveAll();
+    DisplayTest::TearDown();
+}
+
+std::vector<uint32_t> ActorStage::Frame(std::initializer_list<CRenderObject*> objects) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    renderer->ClearFrame(true);
+    for (CRenderObject* object : objects) {
+        object->ProcessMotion();
+        object->Render(m_view);
+    }
+    EXPECT_TRUE(renderer->DrawFrame());
+    return ReadScreen();
+}
+
+}  // namespace testing_support
