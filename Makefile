@@ -51,10 +51,14 @@ test-build: deps
 	@cmake --build $(TSAN) -j $(JOBS) --target test_programs
 	@$(MAKE) --no-print-directory release-check
 
+# The suites write only into temporary folders: a run that leaves a file in the source tree or in
+# the folders the suites run in fails.
 test: test-build
 	@echo "Test order seed: $(QN_TEST_SEED) (repeat with QN_TEST_SEED=$(QN_TEST_SEED) make test)"
-	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
-	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) ctest --test-dir $(TSAN) --output-on-failure -j $(JOBS)
+	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) bash scripts/leaves_no_files.sh . $(DEBUG)/testwork \
+		ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) bash scripts/leaves_no_files.sh . $(TSAN)/testwork \
+		ctest --test-dir $(TSAN) --output-on-failure -j $(JOBS)
 	@bash scripts/check_format.sh
 
 bench: release

@@ -3,9 +3,19 @@
 
 #include <time.h>
 
+#include <atomic>
+
 namespace platform {
 
+namespace {
+
+std::atomic<bool> g_manual{false};
+std::atomic<uint32_t> g_manualNowMs{0};
+
+}  // namespace
+
 uint32_t NowMs() {
+    if (g_manual.load(std::memory_order_relaxed)) return g_manualNowMs.load();
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     const uint64_t ms =
@@ -14,9 +24,18 @@ uint32_t NowMs() {
 }
 
 void SleepMs(uint32_t ms) {
+    if (g_manual.load(std::memory_order_relaxed)) {
+        g_manualNowMs += ms;
+        return;
+    }
     timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
     while (nanosleep(&ts, &ts) != 0) {
     }
+}
+
+void UseManualClock(bool on, uint32_t startMs) {
+    g_manualNowMs = startMs;
+    g_manual = on;
 }
 
 bool GetTimerPeriodRange(uint32_t& minPeriod, uint32_t& maxPeriod) {

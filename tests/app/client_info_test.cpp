@@ -14,11 +14,12 @@
 #include "effect/weather_mgr.h"
 #include "platform/codepage.h"
 #include "res/resource_types.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "writers/archive_writer.h"
 
 using testing_support::BoxRecorder;
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
@@ -38,17 +39,16 @@ std::vector<std::string> BoxTexts(const BoxRecorder& boxes) {
 // A fresh game folder with a data folder; the document is written as data\\clientinfo.xml.
 class ClientInfoTest : public testing::Test {
 protected:
-    ClientInfoTest() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path());
+    ClientInfoTest() {
         std::filesystem::create_directory("data");
         RegisterResourceTypes();
         ResetClientInfo();
-        g_startupState.tokenEdition.clear();
+        m_kept.Keep(g_serviceSettings.serviceType);
+        m_kept.Keep(g_startupState.tokenEdition).clear();
     }
     ~ClientInfoTest() override {
         ResetClientInfo();
         g_archiveSet.RemoveAll();
-        std::filesystem::current_path(m_previous);
     }
 
     void Load(const std::string& document) {
@@ -56,8 +56,8 @@ protected:
         LoadClientInfo("clientinfo.xml");
     }
 
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/client_info.h"
 #include "app/language_kinds.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "res/resource_types.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 using namespace platform;
@@ -46,6 +47,8 @@ class LanguageTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetClientInfo();
+        m_kept.Keep(g_serviceSettings.serviceType, g_serviceSettings.codePage,
+                    g_serviceSettings.charsetTagging);
         setenv("LANG", "ko_KR.UTF-8", 1);
     }
     void TearDown() override {
@@ -58,6 +61,7 @@ protected:
         g_serviceSettings.serviceType = serviceType;
         g_serviceSettings.codePage = codePage;
     }
+    testing_support::KeptValues m_kept;
 };
 
 // The input method answers for any window of the program; the handle is only a tag.
@@ -217,9 +221,7 @@ TEST_F(LanguageTest, ConstructionTakesFolderAndCodePageFromTheInstallation) {
 }
 
 TEST_F(LanguageTest, LocalizedPathsUseTheLanguageFolderOutsideKoreaAndJapan) {
-    testing_support::TempDir dir;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    const testing_support::GameFolder dir;
     testing_support::WriteFile("data/english/tipofday.txt", "tip");
     testing_support::WriteFile("data/texture/english/logo.bmp", "BM");
     RegisterResourceTypes();
@@ -233,7 +235,6 @@ TEST_F(LanguageTest, LocalizedPathsUseTheLanguageFolderOutsideKoreaAndJapan) {
     EXPECT_EQ(language.GetLocalizedPath("logo.bmp"), "english\\logo.bmp");
     EXPECT_EQ(language.GetLocalizedPath("other.txt"), "other.txt");
     EXPECT_EQ(language.GetLocalizedPath(std::string(300, 'a')), std::string(300, 'a'));
-    std::filesystem::current_path(previous);
 }
 
 TEST_F(LanguageTest, TypingEditsAroundCaretAndSelection) {

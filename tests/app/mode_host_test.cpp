@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +16,8 @@
 #include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
@@ -59,13 +60,14 @@ protected:
     void SetUp() override {
         FreshStateTest::SetUp();
         g_events.clear();
-        g_modeHost.m_createMode = CreateScriptedMode;
-        g_clientContext.Options().m_bgmVolume = 0;  // the exits' fades then end at once
+        m_kept.Keep(g_modeHost).m_createMode = CreateScriptedMode;
+        m_kept.Keep(g_clientContext.Options().m_bgmVolume) = 0;  // the exits' fades then end at once
     }
     void TearDown() override {
         g_bgmFadeThreads.StopAll();  // the exits' fades read the options the next test sets
-        g_modeHost = CModeHost{};
+        m_kept.Restore();
     }
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace
@@ -120,7 +122,8 @@ TEST_F(ModeBalloon, IsClampedToTheScreenAndTakesItsText) {
 
 TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
     WaitForFades();
-    g_clientContext.Options().m_bgmVolume = 0;
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.Options().m_bgmVolume) = 0;
     EXPECT_EQ(BgmFadeThreadProc(100), -1);
     EXPECT_EQ(g_runningBgmFades.load(), 0);
 
@@ -135,7 +138,8 @@ TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
 
 TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     WaitForFades();
-    g_clientContext.Options().m_bgmVolume = 100;
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.Options().m_bgmVolume) = 100;
     SetBgmVolume(0);
     std::thread older(BgmFadeThreadProc, 100);
     // Under load the older thread may start late: the newer fade must find it running.
@@ -151,14 +155,11 @@ TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
 class ModeCursor : public testing_support::FreshStateTest {};
 
 TEST_F(ModeCursor, AMissingCursorIsReportedOnceWithoutABox) {
-    testing_support::TempDir folder;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const testing_support::GameFolder folder;
     testing_support::BoxRecorder boxes;
     CMode mode;
     testing_support::LogCapture log({platform::log::Category::Ui});
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(mode.DrawCursor(), 0);
-    std::filesystem::current_path(previous);
     EXPECT_TRUE(boxes.boxes.empty());
     // The reader's and the cache's words, for the action and the sprite.
     EXPECT_EQ(log.Count("[Error] "), 4u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/mouse.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 namespace {
@@ -147,10 +148,14 @@ TEST(Mouse, CenterAndClearLeaveTheWheel) {
 
 TEST(Mouse, WithoutADeviceNothingIsReadAndAcquiringAnswersOne) {
     testing_support::BoxRecorder boxes;
+    // No window: without video there is no mouse input at all; with the video an earlier test of
+    // this program started, the device finds no window to attach to. One box says which.
+    const bool video = platform::MouseInputAvailable();
     CDirectInputMouse mouse;
-    mouse.Init();  // no window, so no video: no mouse input
+    mouse.Init();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "DirectInput not available");
+    EXPECT_EQ(boxes.boxes[0].text,
+              video ? "ErrorMsg :: SetCooperativeLevel(SysMouse)" : "DirectInput not available");
     mouse.Poll();
     EXPECT_EQ(mouse.m_x, 0);
     EXPECT_EQ(mouse.m_leftState, MOUSE_NONE);
@@ -166,11 +171,12 @@ uint32_t FakeNow() { return g_fakeNow; }
 
 class FrameTimer : public ::testing::Test {
 protected:
-    void SetUp() override { SetTimerClock(FakeNow); }
-    void TearDown() override {
-        SetTimerClock(nullptr);
-        g_frameTimer.frameSkip = 1;
+    void SetUp() override {
+        SetTimerClock(FakeNow);
+        m_kept.Keep(g_frameTimer.frameSkip);
     }
+    void TearDown() override { SetTimerClock(nullptr); }
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

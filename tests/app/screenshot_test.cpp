@@ -8,6 +8,7 @@
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mode.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/check_file_name.h"
 
@@ -48,7 +49,8 @@ TEST(ScreenShotDateLine, AccountLettersDropLeadingZerosOnly) {
 
 TEST(ScreenShotNames, NumbersGoUpAndSkipNamesOnDisk) {
     testing_support::TempDir dir;
-    g_screenShotCounter.next = 0;
+    testing_support::KeptValues kept;
+    kept.Keep(g_screenShotCounter.next) = 0;
     const std::string base = dir.path() + "\\screenWorld";
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "000.jpg");
     EXPECT_EQ(NextScreenShotName(dir.path(), "", "World", 1, false), base + "001.jpg");
@@ -63,7 +65,8 @@ TEST(ScreenShotNames, CaptionServerAndServiceShapeTheName) {
     std::string caption = "a/b", server = "World:2";
     CheckFileName(caption);
     CheckFileName(server);
-    g_screenShotCounter.next = 0;
+    testing_support::KeptValues kept;
+    kept.Keep(g_screenShotCounter.next) = 0;
     EXPECT_EQ(NextScreenShotName(dir.path(), caption, server, 0, false),
               dir.path() + "\\a_bscreenWorld_2000.jpg");
     // Service type 15: no server name, and never ".bmp".
@@ -79,10 +82,10 @@ TEST(ScreenShotNames, CheckFileNameReplacesEveryForbiddenCharacter) {
 TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     testing_support::TempDir dir;
     testing_support::BoxRecorder boxes;
-    const std::string savedFolder = g_mainWindowState.programFolder;
+    testing_support::KeptValues kept;
     CMode mode;
-    g_screenShotCounter.next = 0;
-    g_mainWindowState.programFolder = dir.path();
+    kept.Keep(g_screenShotCounter.next) = 0;
+    kept.Keep(g_mainWindowState.programFolder) = dir.path();
     mode.m_screenShotCaption = "cap";
     mode.ProcessScreenShot();
     EXPECT_FALSE(std::filesystem::exists(dir / "ScreenShot"));
@@ -105,5 +108,4 @@ TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "cap");
     EXPECT_EQ(g_screenShotCounter.next, 1);
-    g_mainWindowState.programFolder = savedFolder;
 }

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "app/language_kinds.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "writers/thai_lexicon_writer.h"
 
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
@@ -17,14 +17,9 @@ namespace {
 // A game folder with a data folder, so that "..\\ftwrk.lex" lands in the folder itself.
 class ThaiLexiconTest : public testing::Test {
 protected:
-    ThaiLexiconTest() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path());
-        std::filesystem::create_directory("data");
-    }
-    ~ThaiLexiconTest() override { std::filesystem::current_path(m_previous); }
+    ThaiLexiconTest() { std::filesystem::create_directory("data"); }
 
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
 };
 
 }  // namespace

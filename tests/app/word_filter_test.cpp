@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/client_info.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
@@ -20,19 +18,14 @@ const std::string kTrailLowerA = "\x81\x61";
 
 class WordFilterTest : public testing::Test {
 protected:
-    WordFilterTest() : m_previous(std::filesystem::current_path()) {
+    WordFilterTest() {
         testing_support::RebuildProgramState();
-        std::filesystem::current_path(m_dir.path());
         g_serviceSettings.codePage = 949;
         WriteFile(m_dir / "data/manner.txt", "ABC\r\n욕설\r\n// zz\r\n \t \r\nzz  \r\n");
     }
-    ~WordFilterTest() override {
-        std::filesystem::current_path(m_previous);
-        testing_support::RebuildProgramState();
-    }
+    ~WordFilterTest() override { testing_support::RebuildProgramState(); }
 
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
     CWordFilter m_filter;
 };
 

@@ -8,26 +8,25 @@
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 class ContextTest : public testing::Test {
 protected:
-    ContextTest() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_game.path());
+    ContextTest() {
         std::filesystem::create_directory("savedata");
         // The item information the context reads as it is built; without it a box says so.
         WriteDiskFile("System/iteminfo.lub", "function main() return true, 'good' end");
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
         // Not the Korean service, whose start also installs the embedded fonts.
-        g_serviceSettings.serviceType = 3;
-        g_serviceSettings.serverType = 0;
+        m_kept.Keep(g_serviceSettings.serviceType) = 3;
+        m_kept.Keep(g_serviceSettings.serverType) = 0;
     }
     ~ContextTest() override {
         g_clientContextObject.Destroy();
         g_clientContextObject.Construct();
-        g_serviceSettings.serviceType = g_serviceSettings.serverType = 0;
-        std::filesystem::current_path(m_previous);
     }
 
     // A data script, found through the data folder under "LuaFiles514\".
@@ -52,7 +51,7 @@ protected:
         return Host().RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());
     }
 
-    testing_support::TempDir m_game;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_game;
     testing_support::BoxRecorder m_boxes;
+    testing_support::KeptValues m_kept;  // the service and what the tests set
 };

@@ -8,6 +8,7 @@
 #include "context/player_status.h"
 #include "context_fixture.h"
 #include "render/screen_effect_state.h"
+#include "support/kept_values.h"
 
 namespace {
 
@@ -196,11 +197,12 @@ TEST(JobSprites, AttackMotionFactors) {
 TEST(JobSprites, TheScreenEffectOfKind2LastsWhileItsCounterRuns) {
     const std::tuple<int32_t, uint8_t, bool> cases[] = {
         {10000, 2, true}, {-1, 2, true}, {0, 2, false}, {1, 1, false}};
+    testing_support::KeptValues kept;
+    kept.Keep(g_screenEffectState);
     for (const auto& [counter, kind, on] : cases) {
         g_screenEffectState = {counter, kind};
         EXPECT_EQ(CJobRules::IsLastingScreenEffect(), on) << counter << " " << int(kind);
     }
-    g_screenEffectState = {};
 }
 
 }  // namespace

@@ -13,11 +13,7 @@ namespace {
 
 class MapLookups : public ContextTest {
 protected:
-    MapLookups() : m_width(g_clientContext.m_display.width), m_height(g_clientContext.m_display.height) {}
-    ~MapLookups() override {
-        g_clientContext.m_display.width = m_width;
-        g_clientContext.m_display.height = m_height;
-    }
+    MapLookups() { m_kept.Keep(g_clientContext.m_display.width, g_clientContext.m_display.height); }
 
     // The file names of the emblem cache.
     std::set<std::string> EmblemFiles() {
@@ -30,8 +26,6 @@ protected:
         g_clientContext.ResourceNames().MakeEmblemTempFiles(reinterpret_cast<const uint8_t*>(bytes.data()),
                                                             bytes.size(), guild, version);
     }
-
-    int m_width, m_height;
 };
 
 TEST_F(MapLookups, NamesMusicAndIndoorWithTheInstanceTrim) {

@@ -101,7 +101,7 @@ TEST(CalendarClock, MonthsOf31DaysNineHoursAheadOfUtc) {
 
 class PlayerStatus : public ContextTest {
 protected:
-    ~PlayerStatus() override { g_modeHost = CModeHost{}; }
+    PlayerStatus() { m_kept.Keep(g_modeHost); }
     void RunGameMode() {
         g_modeHost.m_curMode = &m_game;
         g_modeHost.m_curModeNumber = 1;

@@ -8,12 +8,12 @@
 
 #include "core/archive_test_util.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "writers/archive_writer.h"
 
 using testing_support::BoxRecorder;
 using testing_support::ReadFile;
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
@@ -21,14 +21,8 @@ namespace {
 // Runs in a fresh game folder with an empty archive set.
 class FileLayer : public testing::Test {
 protected:
-    FileLayer() : m_previous(std::filesystem::current_path()) {
-        testing_support::RebuildProgramState();
-        std::filesystem::current_path(m_dir.path());
-    }
-    ~FileLayer() override {
-        std::filesystem::current_path(m_previous);
-        testing_support::RebuildProgramState();
-    }
+    FileLayer() { testing_support::RebuildProgramState(); }
+    ~FileLayer() override { testing_support::RebuildProgramState(); }
 
     void WriteArchive(const std::string& file,
                       const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -43,10 +37,7 @@ protected:
         return std::string(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
     }
 
-    TempDir m_dir;
-
-private:
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
 };
 
 }  // namespace

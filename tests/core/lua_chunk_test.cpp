@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/lua_host.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 using testing_support::BoxRecorder;
 using testing_support::ReadFile;
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
@@ -26,7 +25,7 @@ const char* kScript =
     "function join(a, b) local function inner(x) return greeting .. x end return inner(a) .. b end\n";
 
 // The script compiled by this machine's Lua compiler (with or without debug information).
-Bytes Compile(const TempDir& dir, bool strip) {
+Bytes Compile(const testing_support::GameFolder& dir, bool strip) {
     WriteFile(dir / "fixture.lua", kScript);
     const std::string command = std::string("luac5.1 ") + (strip ? "-s " : "") + "-o '" +
                                 (dir / "fixture.luac") + "' '" + (dir / "fixture.lua") + "'";
@@ -53,7 +52,7 @@ protected:
         return text ? text : "<null>";
     }
 
-    TempDir m_dir;
+    testing_support::GameFolder m_dir;
     CLuaHost m_host;
     BoxRecorder m_boxes;
 };
@@ -77,10 +76,7 @@ TEST_F(LuaChunkTest, BothWidthsLoadAndRun) {
 TEST_F(LuaChunkTest, LoadScriptReadsA32BitLub) {
     const Bytes narrow = ToWidth(Compile(m_dir, false), 4);
     WriteFile(m_dir / "data/LuaFiles514/old.lub", std::string(narrow.begin(), narrow.end()));
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(m_dir.path());
     EXPECT_TRUE(m_host.LoadScript("old", true, false));
-    std::filesystem::current_path(previous);
     EXPECT_EQ(Join(), "hello wide!");
 }
 
@@ -135,19 +131,29 @@ TEST_F(LuaChunkTest, CorruptedStructureIsRejected) {
     EXPECT_EQ(m_boxes.boxes[0].text.substr(0, 25), "buf: bad precompiled chun");
 }
 
-// Any single damaged byte either still parses (and runs or fails inside Lua) or is refused;
-// it never crashes the client.
+// Any single damaged byte either still loads and runs or is refused with one box; it never
+// crashes the client, and the host loads a good chunk afterwards.
 TEST_F(LuaChunkTest, DamagedBytesNeverCrash) {
     for (int width : {8, 4}) {
+        SCOPED_TRACE(width);
         const Bytes chunk = ToWidth(Compile(m_dir, true), width);
+        int loaded = 0, refused = 0;
         for (size_t at = 0; at < chunk.size(); ++at) {
             for (uint8_t value : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t(chunk[at] ^ 0x01)}) {
                 Bytes bad = chunk;
                 bad[at] = value;
                 m_host.Open();
-                Load(bad);
+                const size_t boxes = m_boxes.boxes.size();
+                const bool ok = Load(bad);
+                ++(ok ? loaded : refused);
+                ASSERT_EQ(m_boxes.boxes.size() - boxes, ok ? 0u : 1u) << "byte " << at << " = " << int(value);
             }
         }
+        EXPECT_GT(loaded, 0);  // both outcomes were met
+        EXPECT_GT(refused, 0);
+        m_host.Open();
+        ASSERT_TRUE(Load(chunk));
+        EXPECT_EQ(Join(), "hello wide!");
     }
 }
 

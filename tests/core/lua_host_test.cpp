@@ -10,21 +10,17 @@
 #include "app/client_info.h"
 #include "core/msg_string_table.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 using testing_support::BoxRecorder;
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
 
 class LuaHostTest : public testing::Test {
 protected:
-    LuaHostTest() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path());
-        m_host.Open();
-    }
-    ~LuaHostTest() override { std::filesystem::current_path(m_previous); }
+    LuaHostTest() { m_host.Open(); }
 
     bool Run(const std::string& source) {
         return m_host.RunChunk("test", reinterpret_cast<const uint8_t*>(source.data()), source.size());
@@ -35,8 +31,7 @@ protected:
         return text ? text : "<null>";
     }
 
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
     CLuaHost m_host;
     BoxRecorder m_boxes;
 };

@@ -9,32 +9,25 @@
 
 #include "app/client_info.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "writers/msg_table_writer.h"
 
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
 
 class MsgTableTest : public testing::Test {
 protected:
-    MsgTableTest() : m_previous(std::filesystem::current_path()) {
-        testing_support::RebuildProgramState();
-        std::filesystem::current_path(m_dir.path());
-    }
-    ~MsgTableTest() override {
-        std::filesystem::current_path(m_previous);
-        testing_support::RebuildProgramState();
-    }
+    MsgTableTest() { testing_support::RebuildProgramState(); }
+    ~MsgTableTest() override { testing_support::RebuildProgramState(); }
     void Load(int serviceType, const std::string& file = "") {
         if (!file.empty()) WriteFile(m_dir / "data/msgStringTable.txt", file);
         g_serviceSettings.serviceType = serviceType;
         LoadMsgStringTable();
     }
 
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
 };
 
 TEST_F(MsgTableTest, KoreanServiceUsesBuiltInTexts) {

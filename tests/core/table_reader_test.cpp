@@ -3,21 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
-using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
 
 class TableReaderTest : public testing::Test {
 protected:
-    TableReaderTest() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path());
-    }
-    ~TableReaderTest() override { std::filesystem::current_path(m_previous); }
+    TableReaderTest() {}
 
     // The tokens of a file with that content, nulls shown as "<null>".
     std::vector<std::string> Read(const std::string& content, int mode) {
@@ -29,8 +24,7 @@ protected:
         return out;
     }
 
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
     CTableReader m_reader;
 };
 

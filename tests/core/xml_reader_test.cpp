@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,7 +28,7 @@ const char kClientInfo[] =
     "</clientinfo>\r\n";
 
 // The text of the first element found by following names from the document; "<null>" when one is missing.
-std::string TextAt(CXmlNode& root, std::initializer_list<std::string_view> names) {
+std::string TextAt(CXmlNode& root, const std::vector<std::string_view>& names) {
     CXmlNode* n = &root;
     for (std::string_view name : names) {
         n = n->FindChild(name);
@@ -133,8 +134,18 @@ TEST(XmlReader, MalformedInputFailsCleanly) {
     EXPECT_FALSE(empty.Parse(nullptr, nullptr));
 }
 
+// A document cut anywhere is read within its bytes, and what it yields is the whole document's:
+// an element is missing or its text is a front part of the whole text, and complete once the cut
+// lies past the element's end.
 TEST(XmlReader, EveryTruncationOfAFileParsesWithinBounds) {
     const std::string full = kClientInfo;
+    CXmlDocument whole;
+    ASSERT_TRUE(whole.Parse(full));
+    std::vector<std::vector<std::string_view>> paths;
+    for (std::string_view name : {"servicetype", "display", "address", "port", "extra"}) {
+        paths.push_back({"clientinfo", name});
+        paths.push_back({"clientinfo", "connection", name});
+    }
     for (size_t n = 0; n <= full.size(); ++n) {
         // An exact-size heap copy, so a read past the end is caught by the address sanitizer.
         std::unique_ptr<char[]> copy(new char[n]);
@@ -142,9 +153,20 @@ TEST(XmlReader, EveryTruncationOfAFileParsesWithinBounds) {
         CXmlDocument doc;
         doc.Parse(copy.get(), copy.get() + n);
         copy.reset();
-        for (const char* name : {"servicetype", "display", "address", "port", "extra"}) {
-            TextAt(doc, {"clientinfo", name});
-            TextAt(doc, {"clientinfo", "connection", name});
+        for (const auto& path : paths) {
+            const std::string expected = TextAt(whole, path), got = TextAt(doc, path);
+            SCOPED_TRACE(std::string(path.back()) + " cut at " + std::to_string(n));
+            if (expected == "<null>") {
+                EXPECT_EQ(got, "<null>");
+                continue;
+            }
+            EXPECT_TRUE(got == "<null>" || expected.starts_with(got)) << got;
+            const std::string name(path.back());
+            size_t end = full.find("</" + name + ">");
+            if (end == std::string::npos) end = full.find("<" + name + "/>");
+            if (n >= end + name.size() + 3) {
+                EXPECT_EQ(got, expected);
+            }
         }
     }
 }

@@ -11,8 +11,8 @@ DataHooksTest* g_current = nullptr;
 
 }  // namespace
 
-DataHooksTest::DataHooksTest() : m_previousFolder(std::filesystem::current_path()) {
-    std::filesystem::current_path(m_game.path());
+DataHooksTest::DataHooksTest() {
+    m_kept.Keep(g_serviceSettings.serviceType);
     m_host.Open();
     g_current = this;
     SetDataHooks({.scriptHost = [] { return &g_current->m_host; },
@@ -30,9 +30,7 @@ DataHooksTest::DataHooksTest() : m_previousFolder(std::filesystem::current_path(
 DataHooksTest::~DataHooksTest() {
     RegisterFloorHooks();
     g_current = nullptr;
-    g_serviceSettings.serviceType = 0;
     ResetMsgStringTable();
-    std::filesystem::current_path(m_previousFolder);
 }
 
 bool DataHooksTest::Run(const std::string& source) {
@@ -45,7 +43,7 @@ void DataHooksTest::LoadMessages(const std::vector<std::pair<int, std::string>>&
     for (const auto& [n, text] : texts) table[static_cast<size_t>(n)] = text;
     std::string file;
     for (const std::string& text : table) file += text + "#\r\n";
-    testing_support::WriteFile(m_game / "data/msgStringTable.txt", file);
+    m_game.Put("data/msgStringTable.txt", file);
     g_serviceSettings.serviceType = 3;
     LoadMsgStringTable();
 }

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
-#include "support/test_env.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 
 class DataHooksTest : public testing::Test {
 protected:
@@ -30,8 +30,7 @@ protected:
         bool operator==(const ChatLine&) const = default;
     };
 
-    testing_support::TempDir m_game;
-    std::filesystem::path m_previousFolder;
+    testing_support::GameFolder m_game;
     CLuaHost m_host;
     testing_support::BoxRecorder m_boxes;
     // What went up through the hooks.
@@ -42,4 +41,5 @@ protected:
     // The party-booking list window as the hooks show it.
     bool m_listOpen = false;
     bool m_listAccepts = true;
+    testing_support::KeptValues m_kept;  // the service type the messages are loaded under
 };

@@ -31,7 +31,6 @@ protected:
         CItemInfoMgr::CreateInstance();
     }
     ~ItemTablesTest() override {
-        g_serviceSettings.serviceType = 0;
         ResetMsgStringTable();
         g_itemTextTablesObject.Destroy();
         g_itemTextTablesObject.Construct();

@@ -5,14 +5,14 @@
 
 #include "core/service_settings.h"
 #include "data/text_chars.h"
+#include "support/kept_values.h"
 
 namespace {
 
 class TextChars : public testing::Test {
 protected:
-    TextChars() : m_previous(g_serviceSettings.codePage) { g_serviceSettings.codePage = 949; }
-    ~TextChars() override { g_serviceSettings.codePage = m_previous; }
-    int m_previous;
+    TextChars() { m_kept.Keep(g_serviceSettings.codePage) = 949; }
+    testing_support::KeptValues m_kept;
 };
 
 TEST_F(TextChars, OnlySingleByteCapitalsChangeAndDoubleByteCharactersCountOnce) {

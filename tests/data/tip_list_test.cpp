@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/client_info.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 using Tips = std::vector<CTipList::Tip>;
@@ -27,9 +26,7 @@ TEST(TipList, ParsesLinesIntoTipsAndDropsTheTail) {
 using TipListFile = testing_support::FreshStateTest;
 
 TEST_F(TipListFile, LoadsTheServiceFileOnceAndFallsBackToTheFirstTip) {
-    testing_support::TempDir folder;
-    const auto old = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const testing_support::GameFolder folder;
 
     CTipList missing;
     EXPECT_EQ(missing.GetTipCount(), 0);
@@ -41,6 +38,4 @@ TEST_F(TipListFile, LoadsTheServiceFileOnceAndFallsBackToTheFirstTip) {
     ASSERT_EQ(tips.GetTipCount(), 2);
     EXPECT_EQ(tips.GetTip(1), CTipList::Tip{"second"});
     for (int n : {-1, 2}) EXPECT_EQ(tips.GetTip(n), (CTipList::Tip{"first", "line"})) << n;
-
-    std::filesystem::current_path(old);
 }

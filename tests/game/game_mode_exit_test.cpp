@@ -7,6 +7,7 @@
 #include "context/shortcut_slots.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/ui_services.h"
 
@@ -19,6 +20,11 @@ namespace reg = platform::registry;
 TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
+    testing_support::KeptValues kept;
+    // The shortcut texts and the skill values are set through their groups, which go back whole.
+    kept.Keep(g_uiServices, g_clientContext.LoginValues().m_serverName,
+              g_clientContext.LoginValues().m_playerSlot, g_clientContext.ShortcutSlots(),
+              g_clientContext.PlayerStatus());
     g_clientContext.LoginValues().m_serverName = "Alpha";
     g_clientContext.LoginValues().m_playerSlot = 1;
     g_clientContext.ShortcutSlots().SetShortcutText("Apple", 3);
@@ -31,7 +37,5 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
               "Apple");
     // Without a script every skill is named "Zero Skill".
     EXPECT_TRUE(reg::QueryDword(reg::Root::LocalMachine, "Software\\Test\\SkillUseLevelInfo", "Zero Skill1"));
-    g_uiServices = UIServices{};
-    g_clientContext.ShortcutSlots().SetShortcutText("nothing", 3);
     reg::Reload();
 }

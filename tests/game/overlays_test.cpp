@@ -13,11 +13,12 @@
 #include "render/texture_cache.h"
 #include "res/action_res.h"
 #include "res/bitmap_res.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
 #include "support/display_fixture.h"
 #include "support/fresh_state.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "writers/bmp_writer.h"
 
@@ -73,6 +74,8 @@ TEST(Distortion, ShiftedRowsMoveRightBySixteenBytesAStep) {
 }
 
 TEST(Distortion, OneCycleIsEightFramesOfChangingBands) {
+    testing_support::KeptValues kept;
+    kept.Keep(g_overlayState.distortionCycles, g_overlayState.distortionStep);
     StartDistortion(2, 0);
     std::vector<int> bands;
     for (int frame = 0; frame < 8; ++frame) {
@@ -184,7 +187,7 @@ TEST_F(OverlayDrawingTest, ScoreDigitsMoveLeftWhenEitherScoreHasTwo) {
 }
 
 // The two team pictures on disk, white; the score digits' files are missing.
-class TeamPictureTest : public OverlayDrawingTest, protected res_test::GameFolder {
+class TeamPictureTest : public OverlayDrawingTest, protected testing_support::GameFolder {
 protected:
     void SetUp() override {
         OverlayDrawingTest::SetUp();

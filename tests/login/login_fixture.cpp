@@ -1,8 +1,6 @@
 // The login tests' fixture.
 #include "login_fixture.h"
 
-#include <filesystem>
-
 #include "app/client_info.h"
 #include "app/mode_host.h"
 #include "app/startup_state.h"
@@ -13,6 +11,7 @@
 #include "net/packet_framing.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "support/game_folder.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "writers/msg_table_writer.h"
@@ -51,13 +50,10 @@ void LoginTest::SetUpTestSuite() {
     for (int i = 0; i < kMsgStringCount; ++i) texts.push_back("m" + std::to_string(i));
     for (int n : {449, 823, 1213, 1380}) texts[static_cast<size_t>(n)] += " %s";
     for (int n : {1429, 1892}) texts[static_cast<size_t>(n)] += " %d";
-    const testing_support::TempDir folder;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const testing_support::GameFolder folder;
     testing_support::WriteFile(folder / "data/msgStringTable.txt", WriteMsgTable(texts));
     g_serviceSettings.serviceType = 1;
     LoadMsgStringTable();
-    std::filesystem::current_path(previous);
 }
 
 void LoginTest::SetUp() {
@@ -69,12 +65,14 @@ void LoginTest::SetUp() {
     CReassemblyPacketMgr::DestroyInstance();
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
     GetPacketIdGenerator()->Init(0, 0, 0);
-    g_serviceSettings.serviceType = 1;
-    g_serviceSettings.serverType = 0;
-    g_modeHost.m_curMode = &m_mode;
-    g_modeHost.m_curModeNumber = 0;
-    g_modeHost.m_nextModeNumber = 0;
-    g_modeHost.m_isRunning = 1;
+    m_kept.Keep(g_uiServices.runModeFrame, g_clientInfoValues.passwordEncrypt,
+                g_clientInfoValues.passwordEncrypt2);
+    m_kept.Keep(g_serviceSettings.serviceType) = 1;
+    m_kept.Keep(g_serviceSettings.serverType) = 0;
+    m_kept.Keep(g_modeHost.m_curMode) = &m_mode;
+    m_kept.Keep(g_modeHost.m_curModeNumber) = 0;
+    m_kept.Keep(g_modeHost.m_nextModeNumber) = 0;
+    m_kept.Keep(g_modeHost.m_isRunning) = 1;
     platform::process::SetOpenDocumentHook([this](std::string_view page) {
         m_pages.emplace_back(page);
         return true;
@@ -85,11 +83,8 @@ void LoginTest::TearDown() {
     GetConnection()->Disconnect();
     GetConnection()->ResetQueues();
     g_windowMgr.RemoveAllWindows();
-    g_uiServices.runModeFrame = nullptr;
     platform::process::SetOpenDocumentHook(nullptr);
-    g_modeHost.m_curMode = nullptr;
-    g_modeHost.m_isRunning = 1;
-    g_clientInfoValues.passwordEncrypt = g_clientInfoValues.passwordEncrypt2 = false;
+    m_kept.Restore();
     CReassemblyPacketMgr::DestroyInstance();
     CReassemblyPacketMgr::CreateInstance();
 }

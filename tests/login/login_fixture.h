@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "login/login_mode.h"
+#include "support/kept_values.h"
 #include "support/scripted_peer.h"
 #include "support/test_env.h"
 #include "writers/login_server_script.h"
@@ -41,6 +42,7 @@ protected:
     testing_support::BoxRecorder m_boxes{platform::BoxAnswer::Ok};
     std::vector<std::string> m_pages;  // web pages opened
     CLoginMode m_mode;
+    testing_support::KeptValues m_kept;  // the service, the mode host and what the tests set
 };
 
 // A peer that plays one leg of the scripted login servers.

@@ -130,8 +130,8 @@ TEST_F(MessageTest, TheMenuStaysOnTheScreen) {
     EXPECT_FALSE(m_mode.AddCharacterMenuItem(99, false));
     ASSERT_NE(g_windowMgr.GetWindow(18), nullptr) << "rebuilt, though empty";
     g_windowMgr.GetWindow(18)->Create(100, 60);
-    g_mouse.m_x = 600;
-    g_mouse.m_y = 470;
+    m_kept.Keep(g_mouse.m_x) = 600;
+    m_kept.Keep(g_mouse.m_y) = 470;
     EXPECT_TRUE(m_mode.AddCharacterMenuItem(45, true));
     UIWindow* menu = g_windowMgr.GetWindow(18);
     EXPECT_EQ(menu->GetX(), g_windowMgr.GetScreenWidth() - 100);

@@ -3,12 +3,11 @@
 
 #include <cstring>
 
-#include <filesystem>
-
 #include "app/client_info.h"
 #include "context/character_info.h"
 #include "login/server_lists.h"
 #include "login_fixture.h"
+#include "support/game_folder.h"
 #include "writers/login_packet_writer.h"
 
 using login_test::LoginTest;
@@ -74,21 +73,18 @@ TEST_F(LoginTest, UserCountTexts) {
 class ConnectionListTest : public LoginTest {
 protected:
     void Load(const std::string& connections, bool hide = false) {
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.path());
         testing_support::WriteFile(
             m_dir / "data/clientinfo.xml",
             "<?xml version=\"1.0\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n" +
                 std::string(hide ? "<hideaccountlist/>\n" : "") + connections + "</clientinfo>\n");
         ResetClientInfo();
         LoadClientInfo("clientinfo.xml");
-        std::filesystem::current_path(previous);
     }
     void TearDown() override {
         ResetClientInfo();
         LoginTest::TearDown();
     }
-    testing_support::TempDir m_dir;
+    testing_support::GameFolder m_dir;
 };
 
 TEST_F(ConnectionListTest, ConnectionsAndTheirSubConnections) {

@@ -89,10 +89,10 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
         TearDown();
         SetUp();
         g_serviceSettings.serviceType = c.serviceType;
-        g_clientInfoValues.version = 77;
+        m_kept.Keep(g_clientInfoValues.version) = 77;
         g_clientInfoValues.passwordEncrypt = c.login == Login::Challenge;
-        g_startupState.tokenAccount = "demo";
-        g_startupState.loginToken = "a-token";
+        m_kept.Keep(g_startupState.tokenAccount) = "demo";
+        m_kept.Keep(g_startupState.loginToken) = "a-token";
         m_mode.m_chosenConnection = 2;
         StartServers(c.road);
         Type("demo", "demo");

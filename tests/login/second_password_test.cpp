@@ -238,9 +238,9 @@ TEST_F(SecondPasswordTest, TheHiddenButtonNeedsAWholeCode) {
 }
 
 TEST_F(SecondPasswordTest, CancelQuitsOnlyWhenThePlayerSaysYes) {
-    const auto savedModeMsg = g_uiServices.sendModeMsg;
     std::vector<int> modeMsgs;
-    g_uiServices.sendModeMsg = [&](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
+    testing_support::KeptValues kept;  // goes before modeMsgs, which the hook writes to
+    kept.Keep(g_uiServices.sendModeMsg) = [&](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
         modeMsgs.push_back(msg);
         return 0;
     };
@@ -253,7 +253,6 @@ TEST_F(SecondPasswordTest, CancelQuitsOnlyWhenThePlayerSaysYes) {
         EXPECT_EQ(g_windowMgr.GetWindow(199) == nullptr, quits);
         g_windowMgr.RemoveAllWindows();
     }
-    g_uiServices.sendModeMsg = savedModeMsg;
 }
 
 }  // namespace

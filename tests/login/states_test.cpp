@@ -2,7 +2,6 @@
 // as the login windows will send them; the time-outs and keep-alives on a clock the test sets.
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "quest/entry_queue_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "support/game_folder.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -40,8 +40,10 @@ protected:
         LoginTest::SetUp();
         m_mode.m_clock = &TestClock;
         m_mode.m_nextKeepAlive = g_testNow + CLoginMode::kKeepAliveMs;
-        g_startupState.isTokenLogin = false;
-        g_startupState.loginToken.clear();
+        m_kept.Keep(g_startupState.isTokenLogin) = false;
+        m_kept.Keep(g_startupState.loginToken).clear();
+        m_kept.Keep(g_clientInfoValues.accountAddress, g_clientInfoValues.accountPort,
+                    g_startupState.firstLoginState);
     }
     void TearDown() override {
         ResetClientInfo();
@@ -84,8 +86,6 @@ protected:
     }
     std::vector<int> m_entered;
     void LoadConnection(uint16_t port) {
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.path());
         testing_support::WriteFile(
             m_dir / "data/clientinfo.xml",
             "<?xml version=\"1.0\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n"
@@ -95,10 +95,9 @@ protected:
                 "</clientinfo>\n");
         ResetClientInfo();
         LoadClientInfo("clientinfo.xml");
-        std::filesystem::current_path(previous);
         m_boxes.boxes.clear();  // the short document's complaints
     }
-    testing_support::TempDir m_dir;
+    testing_support::GameFolder m_dir;
 };
 
 }  // namespace
@@ -116,12 +115,14 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     ASSERT_TRUE(ReachState(kStateNotice));
     EXPECT_NE(g_windowMgr.GetWindow(20), nullptr);
     // The notice confirmation answers Enter with its reply to the running mode.
-    const auto savedModeMsg = g_uiServices.sendModeMsg;
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
-        return m_mode.SendMsg(msg, v1, v2, v3, v4);
-    };
-    g_windowMgr.SendEnterKey();
-    g_uiServices.sendModeMsg = savedModeMsg;
+    {
+        testing_support::KeptValues kept;
+        kept.Keep(g_uiServices.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                                     intptr_t v4) {
+            return m_mode.SendMsg(msg, v1, v2, v3, v4);
+        };
+        g_windowMgr.SendEnterKey();
+    }
     ASSERT_TRUE(ReachState(kStateConnectionList));
     EXPECT_EQ(m_mode.m_connections.size(), 1u);
     EXPECT_NE(g_windowMgr.GetWindow(2), nullptr);

@@ -21,15 +21,11 @@ class StorePasswordTest : public login_test::LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
-        m_savedModeMsg = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+        m_kept.Keep(g_uiServices.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t,
+                                                       intptr_t) {
             m_modeMsgs.emplace_back(msg, v1, v2);
             return intptr_t{0};
         };
-    }
-    void TearDown() override {
-        g_uiServices.sendModeMsg = m_savedModeMsg;
-        LoginTest::TearDown();
     }
 
     // Digits press their keys; O is OK, C change and X cancel, each sent while the window is open.
@@ -42,7 +38,6 @@ protected:
         }
     }
 
-    decltype(g_uiServices.sendModeMsg) m_savedModeMsg;
     std::vector<ModeMsg> m_modeMsgs;
 };
 

@@ -8,6 +8,7 @@
 #include "context/context_owners.h"
 #include "context/player_status.h"
 #include "main/client_context_owners.h"
+#include "support/kept_values.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -23,7 +24,8 @@ public:
 };
 
 TEST(ClientContextOwners, TheContextReachesWindowsById) {
-    const CContextOwners saved = g_clientContext.Owners();
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.Owners());
     RegisterClientContextOwners();
     const CContextOwners& owners = g_clientContext.Owners();
     MessageLogWnd window;
@@ -41,7 +43,6 @@ TEST(ClientContextOwners, TheContextReachesWindowsById) {
     EXPECT_FALSE(owners.isAdminAid(2000001)) << "no connection chosen";
 
     g_windowMgr.ForgetWindow(&window);
-    g_clientContext.Owners() = saved;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/mode_host.h"
 #include "core/mode_bridge.h"
 #include "game/game_mode.h"
+#include "support/kept_values.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ public:
 
 class FloorHooksTest : public ::testing::Test {
 protected:
-    void TearDown() override { g_modeHost = CModeHost{}; }
+    FloorHooksTest() { m_kept.Keep(g_modeHost); }
+    testing_support::KeptValues m_kept;
 };
 
 TEST_F(FloorHooksTest, RequestsFromBelowReachTheCurrentModeOnly) {

@@ -14,11 +14,12 @@
 #include "platform/fs.h"
 #include "platform/registry.h"
 #include "quest/quest_mgr.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 using platform::registry::Root;
 using testing_support::BoxRecorder;
-using testing_support::TempDir;
 
 TEST(CommandLine, ReadsTokenFieldsReplayPcAndClientInfoName) {
     struct Case {
@@ -38,6 +39,8 @@ TEST(CommandLine, ReadsTokenFieldsReplayPcAndClientInfoName) {
         {"/account:tab\tname", false, false, "", "", "", false, "tab"},
         {"topcat", false, false, "", "", "", true, "clientinfo.xml"},
     };
+    testing_support::KeptValues kept;
+    kept.Keep(g_startupState);
     for (const auto& c : cases) {
         g_startupState.loginToken = g_startupState.tokenAccount = g_startupState.tokenEdition = "";
         ReadCommandLine(c.line);
@@ -93,9 +96,10 @@ class SetupOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::registry::DeleteKey(Root::LocalMachine, "Software");
-        g_setupOptions = SetupOptions{};
+        m_kept.Keep(g_setupOptions) = SetupOptions{};
     }
     void TearDown() override { platform::registry::DeleteKey(Root::LocalMachine, "Software"); }
+    testing_support::KeptValues m_kept;
 };
 
 TEST_F(SetupOptionsTest, MissingKeysReadNothing) {
@@ -142,13 +146,7 @@ TEST_F(SetupOptionsTest, DefaultsMakeTheSettingsReadable) {
 // Runs a test body inside a fresh working folder.
 class InFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.path());
-    }
-    void TearDown() override { std::filesystem::current_path(m_previous); }
-    TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
 };
 
 TEST_F(InFolderTest, AFailedArchiveStopsTheStartOnlyWhenANeededFileIsFoundNowhereElse) {

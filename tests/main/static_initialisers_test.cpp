@@ -1,4 +1,4 @@
-// The program-wide objects: their build and teardown order and the state they start in.
+// The program-wide objects: the rules of their build and teardown order and the state they start in.
 #include "main/static_initialisers.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -9,6 +9,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,96 +37,37 @@
 
 namespace {
 
-const std::vector<std::string> kBuildOrder = {
-    "upward hooks",
-    "archive list",
-    "file search order",
-    "message table",
-    "message-table loader",
-    "tagged messages",
-    "degree tables",
-    "display device",
-    "display settings",
-    "texture cache",
-    "texture detail",
-    "sprite image textures",
-    "renderer",
-    "projection values",
-    "overlays",
-    "screen effect",
-    "embedded fonts",
-    "font list",
-    "service settings",
-    "client information",
-    "language",
-    "start-up values",
-    "setup settings",
-    "setup flags",
-    "sound mode",
-    "main window",
-    "key script",
-    "mouse",
-    "frame timer",
-    "screenshot counter",
-    "tip list",
-    "Thai lexicon holder",
-    "word filter",
-    "opening movie",
-    "resource manager",
-    "animation bank",
-    "replay manager",
-    "packet reassembly",
-    "connection",
-    "item information",
-    "client context",
-    "sound-effects option",
-    "sprite detail",
-    "music fades",
-    "packet-length table",
-    "skin manager",
-    "interface services",
-    "snap manager",
-    "window manager",
-    "path finder",
-    "camera",
-    "actor pick root",
-    "darkness flag",
-    "frame markers",
-    "scene light",
-    "guild information",
-    "guild tips",
-    "item text tables",
-    "weather manager",
-    "navigation",
-    "entry-queue map",
-    "replay file manager",
-    "game mode lists",
-    "community window lists",
-    "tip-of-the-day list",
-    "effect manager",
-    "effect memory",
-    "entry queue",
-    "time scheduler",
-    "interface resources",
-    "town information",
-    "cool-down timers",
-    "quest manager",
-    "champion monsters",
-    "sprite data",
-    "map properties",
-    "mode host",
+// What a slot needs built before it and still there until it is gone: the order's rules, each with
+// the reason it holds. A probe tells whether the used slot's object is built; null for a slot
+// without an object of its own, whose place is then checked by the order of the events alone.
+struct Rule {
+    const char* user;
+    const char* used;
+    bool (*usedIsBuilt)();
+};
+const Rule kRules[] = {
+    // The item information the context reads as it is built comes through the files.
+    {"client context", "archive list", [] { return g_archiveSetObject.IsBuilt(); }},
+    {"client context", "file search order", [] { return g_fileSearchOrderObject.IsBuilt(); }},
+    // Its destructor reads the service type and unloads the embedded fonts.
+    {"client context", "service settings", [] { return g_serviceSettingsObject.IsBuilt(); }},
+    {"client context", "embedded fonts", nullptr},
+    // The fades read the context's options.
+    {"music fades", "client context", [] { return g_clientContextObject.IsBuilt(); }},
 };
 
 struct Event {
     std::string name;
     bool built;
-    bool archivesBuilt;  // what the observer saw of two real objects at that moment
-    bool contextBuilt;
+    std::vector<bool> usedBuilt;  // per rule of this slot, what the probe saw at this moment
 };
 std::vector<Event> g_slotEvents;
 
 void Record(const char* name, bool built) {
-    g_slotEvents.push_back({name, built, g_archiveSetObject.IsBuilt(), g_clientContextObject.IsBuilt()});
+    Event event{name, built, {}};
+    for (const Rule& rule : kRules)
+        if (event.name == rule.user && rule.usedIsBuilt) event.usedBuilt.push_back(rule.usedIsBuilt());
+    g_slotEvents.push_back(std::move(event));
 }
 
 class StaticObjectsTest : public testing::Test {
@@ -148,28 +91,47 @@ std::vector<std::string> Names(bool built) {
     return names;
 }
 
-TEST_F(StaticObjectsTest, BuiltInOrderDestroyedInReverse) {
+// Where name comes in names; the size when it is missing.
+size_t IndexOf(const std::vector<std::string>& names, const std::string& name) {
+    return size_t(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+TEST_F(StaticObjectsTest, EachSlotIsBuiltOnceAndDestroyedInReverse) {
     ASSERT_TRUE(AreStaticObjectsBuilt());
     DestroyStaticObjects();
     EXPECT_FALSE(AreStaticObjectsBuilt());
     EXPECT_FALSE(g_windowMgrObject.IsBuilt());
     EXPECT_FALSE(g_packetLengthTableObject.IsBuilt());
+    const std::vector<std::string> destroyed = Names(false);
+    g_slotEvents.clear();
     BuildStaticObjects();
+    const std::vector<std::string> built = Names(true);
 
-    const std::vector<std::string> reversed(kBuildOrder.rbegin(), kBuildOrder.rend());
-    EXPECT_EQ(Names(false), reversed);
-    EXPECT_EQ(Names(true), kBuildOrder);
-    ASSERT_EQ(g_slotEvents.size(), 2 * kBuildOrder.size());
-    EXPECT_EQ(GetStaticObjectSlots().size(), kBuildOrder.size());
-    // The client context is built after the archive list and goes before it.
-    for (const Event& e : g_slotEvents) {
-        if (e.name == "archive list") {
-            EXPECT_FALSE(e.contextBuilt);
-        } else if (e.name == "client context") {
-            EXPECT_TRUE(e.archivesBuilt);
-            EXPECT_EQ(e.contextBuilt, e.built);
-        }
+    std::set<std::string> names;
+    for (const StaticObjectSlot& slot : GetStaticObjectSlots()) {
+        EXPECT_TRUE(slot.name && *slot.name);
+        EXPECT_TRUE(names.insert(slot.name).second) << "two slots named " << slot.name;
     }
+    EXPECT_EQ(built.size(), GetStaticObjectSlots().size());
+    EXPECT_EQ(std::set<std::string>(built.begin(), built.end()), names) << "each slot built once";
+    EXPECT_EQ(destroyed, std::vector<std::string>(built.rbegin(), built.rend()));
+}
+
+TEST_F(StaticObjectsTest, EachSlotIsBuiltAfterWhatItUsesAndGoesBeforeIt) {
+    DestroyStaticObjects();
+    BuildStaticObjects();
+    const std::vector<std::string> built = Names(true), destroyed = Names(false);
+    EXPECT_EQ(built.front(), "upward hooks") << "every other slot may call up through them";
+    for (const Rule& rule : kRules) {
+        SCOPED_TRACE(std::string(rule.user) + " uses " + rule.used);
+        ASSERT_LT(IndexOf(built, rule.user), built.size());
+        EXPECT_LT(IndexOf(built, rule.used), IndexOf(built, rule.user));
+        EXPECT_LT(IndexOf(destroyed, rule.user), IndexOf(destroyed, rule.used));
+    }
+    // The probes see the used objects themselves: built when their user is built, still there when it goes.
+    for (const Event& e : g_slotEvents)
+        for (bool usedBuilt : e.usedBuilt)
+            EXPECT_TRUE(usedBuilt) << e.name << (e.built ? " built" : " destroyed");
 }
 
 TEST_F(StaticObjectsTest, BuildingAndDestroyingTwiceChangeNothing) {
@@ -177,7 +139,7 @@ TEST_F(StaticObjectsTest, BuildingAndDestroyingTwiceChangeNothing) {
     EXPECT_TRUE(g_slotEvents.empty());
     DestroyStaticObjects();
     DestroyStaticObjects();
-    EXPECT_EQ(g_slotEvents.size(), kBuildOrder.size());
+    EXPECT_EQ(g_slotEvents.size(), GetStaticObjectSlots().size());
 }
 
 TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {

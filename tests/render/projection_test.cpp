@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 
 namespace {
@@ -21,9 +22,12 @@ Vector3d V(float x, float y, float z) {
 
 class ProjectionTest : public ::testing::Test {
 protected:
-    void SetUp() override { renderer.SetScreenSize(640, 480); }
-    void TearDown() override { g_projectionValues.fog = FogParameters{}; }
+    void SetUp() override {
+        renderer.SetScreenSize(640, 480);
+        m_kept.Keep(g_projectionValues.fog);
+    }
     CSceneRenderer renderer{4, nullptr};
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

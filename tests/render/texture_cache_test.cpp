@@ -10,9 +10,10 @@
 
 #include "render/texture.h"
 #include "res/bitmap_res.h"
-#include "res/res_test_util.h"
+#include "res/res_clock.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
+#include "support/game_folder.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
 
@@ -29,7 +30,7 @@ std::string NumberedName(int i) {
     return name;
 }
 
-class TextureCacheTest : public DisplayTest, protected res_test::GameFolder {
+class TextureCacheTest : public DisplayTest, protected testing_support::GameFolder {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();

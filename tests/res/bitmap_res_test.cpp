@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "res/res_test_util.h"
+#include "support/game_folder.h"
+#include "support/malformed_files.h"
 #include "support/test_env.h"
 #include "writers/bmp_writer.h"
 #include "writers/byte_writer.h"
@@ -15,10 +16,9 @@
 #include "writers/tga_writer.h"
 
 using testing_support::BoxRecorder;
+using testing_support::Bytes;
 
 namespace {
-
-const uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
 bool LoadAs(CBitmapRes& bmp, const char* name, const std::string& file, bool is24x24 = false) {
     return bmp.LoadByExtension(name, Bytes(file), file.size(), is24x24);
@@ -122,7 +122,7 @@ TEST(BitmapRes, JpegDecodesAtAnyWidthAndKeysNearMagenta) {
 }
 
 TEST(BitmapRes, LoadsThroughTheFileLayerByExtension) {
-    res_test::GameFolder folder;
+    testing_support::GameFolder folder;
     folder.PutData("texture\\logo.bmp", WriteBmp24(2, 2, {1, 2, 3, 4}));
     CBitmapRes bmp;
     EXPECT_TRUE(bmp.Load("texture\\logo.bmp"));
@@ -187,29 +187,29 @@ TEST(BitmapRes, MalformedFilesFailCleanly) {
         std::string bytes;
     } cases[] = {
         {"bmp header cut short", "a.bmp", bmp24.substr(0, 53)},
-        {"bmp signature", "a.bmp", res_test::Patched(bmp24, 0, 'B' | 'X' << 8, 2)},
-        {"bmp 16 bits", "a.bmp", res_test::Patched(bmp24, 28, 16, 2)},
+        {"bmp signature", "a.bmp", testing_support::Patched(bmp24, 0, 'B' | 'X' << 8, 2)},
+        {"bmp 16 bits", "a.bmp", testing_support::Patched(bmp24, 28, 16, 2)},
         {"bmp rows cut short", "a.bmp", bmp24.substr(0, bmp24.size() - 13)},
-        {"bmp 24-bit offset past the header", "a.bmp", res_test::Patched(bmp24, 10, 58, 4)},
-        {"bmp offset past the file", "a.bmp", res_test::Patched(bmp8, 10, 0xFFFFFFF0, 4)},
-        {"bmp width overflows", "a.bmp", res_test::Patched(bmp24, 18, 0x7FFFFFFF, 4)},
+        {"bmp 24-bit offset past the header", "a.bmp", testing_support::Patched(bmp24, 10, 58, 4)},
+        {"bmp offset past the file", "a.bmp", testing_support::Patched(bmp8, 10, 0xFFFFFFF0, 4)},
+        {"bmp width overflows", "a.bmp", testing_support::Patched(bmp24, 18, 0x7FFFFFFF, 4)},
         {"bmp both sizes huge", "a.bmp",
-         res_test::Patched(res_test::Patched(bmp8, 18, 0x10000, 4), 22, 0x10000, 4)},
-        {"bmp top-down", "a.bmp", res_test::Patched(bmp24, 22, uint32_t(-2), 4)},
-        {"bmp empty", "a.bmp", res_test::Patched(bmp24, 18, 0, 4)},
-        {"bmp palette over 256", "a.bmp", res_test::Patched(bmp8, 46, 257, 4)},
-        {"bmp palette past the file", "a.bmp", res_test::Patched(bmp8, 46, 200, 4).substr(0, 70)},
-        {"bmp pixels past the palette", "a.bmp", res_test::Patched(bmp8, 10, 54 + 8 + 1, 4)},
+         testing_support::Patched(testing_support::Patched(bmp8, 18, 0x10000, 4), 22, 0x10000, 4)},
+        {"bmp top-down", "a.bmp", testing_support::Patched(bmp24, 22, uint32_t(-2), 4)},
+        {"bmp empty", "a.bmp", testing_support::Patched(bmp24, 18, 0, 4)},
+        {"bmp palette over 256", "a.bmp", testing_support::Patched(bmp8, 46, 257, 4)},
+        {"bmp palette past the file", "a.bmp", testing_support::Patched(bmp8, 46, 200, 4).substr(0, 70)},
+        {"bmp pixels past the palette", "a.bmp", testing_support::Patched(bmp8, 10, 54 + 8 + 1, 4)},
         {"tga header cut short", "a.tga", tga.substr(0, 17)},
-        {"tga colour map", "a.tga", res_test::Patched(tga, 1, 1, 1)},
-        {"tga paletted type", "a.tga", res_test::Patched(tga, 2, 1, 1)},
-        {"tga grey type", "a.tga", res_test::Patched(tga, 2, 3, 1)},
-        {"tga identification past the file", "a.tga", res_test::Patched(tga, 0, 255, 1)},
+        {"tga colour map", "a.tga", testing_support::Patched(tga, 1, 1, 1)},
+        {"tga paletted type", "a.tga", testing_support::Patched(tga, 2, 1, 1)},
+        {"tga grey type", "a.tga", testing_support::Patched(tga, 2, 3, 1)},
+        {"tga identification past the file", "a.tga", testing_support::Patched(tga, 0, 255, 1)},
         {"tga raw pixels cut short", "a.tga", tga.substr(0, tga.size() - 1)},
         {"tga packets cut short", "a.tga", rle.substr(0, rle.size() - 2)},
         {"tga sizes beyond any data", "a.tga",
-         res_test::Patched(res_test::Patched(rle, 12, 0xFFFF, 2), 14, 0xFFFF, 2)},
-        {"tga empty", "a.tga", res_test::Patched(tga, 12, 0, 2)},
+         testing_support::Patched(testing_support::Patched(rle, 12, 0xFFFF, 2), 14, 0xFFFF, 2)},
+        {"tga empty", "a.tga", testing_support::Patched(tga, 12, 0, 2)},
         {"jpeg of noise", "a.jpg", std::string(64, '\x5A')},
         {"jpeg header cut short", "a.jpg", jpg.substr(0, 20)},
         {"jpeg without data", "a.jpg", ""},

@@ -1,14 +1,11 @@
-// A game folder for resource tests, and a resource that counts its loads, resets and lives.
+// A resource that counts its loads, resets and lives, for the resource cache tests.
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/file.h"
 #include "res/res.h"
-#include "res/res_clock.h"
-#include "support/test_env.h"
 
 namespace res_test {
 
@@ -40,38 +37,5 @@ public:
     }
     std::string content;
 };
-
-// Runs in a fresh game folder with no archives open and the system clock put back afterwards.
-class GameFolder {
-public:
-    GameFolder() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path());
-    }
-    ~GameFolder() {
-        SetResClock(nullptr);
-        g_archiveSet.RemoveAll();
-        std::filesystem::current_path(m_previous);
-    }
-    // Writes a file under data/, named as the client names it ("texture\\a.bmp").
-    void PutData(std::string name, const std::string& bytes) const {
-        for (char& c : name) c = c == '\\' ? '/' : c;
-        testing_support::WriteFile(m_dir / ("data/" + name), bytes);
-    }
-    void RemoveData(std::string name) const {
-        for (char& c : name) c = c == '\\' ? '/' : c;
-        std::filesystem::remove(m_dir / ("data/" + name));
-    }
-    const testing_support::TempDir& dir() const { return m_dir; }
-
-private:
-    testing_support::TempDir m_dir;
-    std::filesystem::path m_previous;
-};
-
-// The bytes with the low `width` bytes of value written little-endian at `at`.
-inline std::string Patched(std::string bytes, size_t at, uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-    return bytes;
-}
 
 }  // namespace res_test

@@ -6,9 +6,10 @@
 #include <memory>
 #include <thread>
 
+#include "res/res_clock.h"
 #include "res/res_test_util.h"
 #include "res/resource_types.h"
-#include "writers/archive_writer.h"
+#include "support/game_folder.h"
 
 using res_test::CCountingRes;
 using res_test::g_counters;
@@ -28,7 +29,7 @@ std::string Numbered(const char* prefix, int i, const char* extension) {
 }
 
 // A cache with two counting types: "bmp" in the texture folder and "tst" in the data folder.
-class ResourceCacheTest : public testing::Test, protected res_test::GameFolder {
+class ResourceCacheTest : public testing::Test, protected testing_support::GameFolder {
 protected:
     ResourceCacheTest() {
         m_cache.RegisterType("bmp", "texture\\", std::make_unique<CCountingRes>());
@@ -37,6 +38,7 @@ protected:
         SetResClock(FakeClock);
         g_fakeNow = 100000;
     }
+    ~ResourceCacheTest() override { SetResClock(nullptr); }
 
     CCountingRes* Get(const char* name) { return static_cast<CCountingRes*>(m_cache.Get(name)); }
     // Objects alive besides the two prototypes.
@@ -161,10 +163,8 @@ TEST_F(ResourceCacheTest, AliasFilePairsTokensEndedByHashes) {
 }
 
 TEST_F(ResourceCacheTest, TableAndResourcesComeFromTheArchive) {
-    ArchiveWriter writer;
-    writer.Add("data\\resnametable.txt", "logo.bmp#packed.bmp#\r\n");
-    writer.Add("data\\texture\\packed.bmp", "from the archive");
-    testing_support::WriteFile(dir() / "data.dpf", writer.Finish());
+    PutArchive("data.dpf", {{"data\\resnametable.txt", "logo.bmp#packed.bmp#\r\n"},
+                            {"data\\texture\\packed.bmp", "from the archive"}});
     ASSERT_TRUE(g_archiveSet.AddPak("data.dpf"));
     m_cache.LoadResNameTable();
     CCountingRes* res = Get("logo.bmp");

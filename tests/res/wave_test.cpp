@@ -7,10 +7,11 @@
 
 #include "context/play_wave.h"
 #include "context/sound_effect_option.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "res/resource_types.h"
-#include "sound/sound_fixture.h"
+#include "support/game_folder.h"
+#include "support/malformed_files.h"
+#include "support/sound_fixture.h"
 
 namespace snd = platform::sound;
 using sound_test::CountPlaying;
@@ -21,7 +22,7 @@ namespace {
 const char kClick[] = "버튼소리.wav";
 
 // The program's cache with every kind registered, in a fresh game folder.
-class WaveTest : public sound_test::SoundSystemTest, protected res_test::GameFolder {
+class WaveTest : public sound_test::SoundSystemTest, protected testing_support::GameFolder {
 protected:
     WaveTest() { RegisterResourceTypes(); }
     void TearDown() override { Stop(); }
@@ -149,9 +150,9 @@ TEST_F(WaveTest, FilesTheLibraryCannotDecodeLoadButPlayNothing) {
         {"not a sound", std::string(300, 'x')},
         {"RIFF header only", good.substr(0, 12)},
         {"cut inside fmt", good.substr(0, 30)},
-        {"fmt chunk size past the end", res_test::Patched(good, 16, 0xFFFFFFF0u, 4)},
-        {"unknown format tag", res_test::Patched(good, 20, 0x1234, 2)},
-        {"zero channels", res_test::Patched(good, 22, 0, 2)},
+        {"fmt chunk size past the end", testing_support::Patched(good, 16, 0xFFFFFFF0u, 4)},
+        {"unknown format tag", testing_support::Patched(good, 20, 0x1234, 2)},
+        {"zero channels", testing_support::Patched(good, 22, 0, 2)},
     };
     BoxRecorder boxes;
     for (const auto& c : cases) {

@@ -1,13 +1,24 @@
-// A table of damaged files, each refused by its reader with the box it names (or none).
+// Damaged files: a table of them, each refused by its reader with the box it names (or none), and
+// the edits that damage them.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "support/test_env.h"
 
 namespace testing_support {
+
+// The bytes with the low width bytes of value written little-endian at offset at.
+inline std::string Patched(std::string bytes, size_t at, uint32_t value, int width = 4) {
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+// The bytes without their last drop bytes.
+inline std::string Cut(const std::string& bytes, size_t drop) { return bytes.substr(0, bytes.size() - drop); }
 
 struct MalformedFile {
     const char* what;

@@ -1,5 +1,6 @@
 // Shared test helpers: temporary folders, captured message boxes.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
 private:
     LogCapture m_log;
 };
+
+// The bytes of s, as the parsers take them.
+inline const uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
 // Writes bytes to a file, creating folders on the way.
 void WriteFile(const std::string& path, const std::string& bytes);

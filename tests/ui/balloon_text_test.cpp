@@ -25,10 +25,6 @@ int CountInRows(const UIWindow& window, int top, int bottom, uint32_t rgb) {
 
 class BalloonTextTest : public UITest {
 protected:
-    void TearDown() override {
-        g_serviceSettings.serviceType = 0;
-        UITest::TearDown();
-    }
     template <class Balloon>
     Balloon* Make() {
         auto* balloon = new Balloon;

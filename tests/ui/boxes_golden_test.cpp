@@ -1,10 +1,7 @@
 // The message boxes of every kind, the self-closing box and the notice window on the real display
 // device with the demo data's pictures, against golden images.
-#include <filesystem>
-#include <fstream>
-
 #include "panel_golden.h"
-#include "support/test_env.h"
+#include "support/game_folder.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/message_box.h"
@@ -49,17 +46,14 @@ TEST_F(BoxesGoldenTest, EveryKindOfBox) {
 }
 
 TEST_F(BoxesGoldenTest, TheNoticeWindow) {
-    testing_support::TempDir folder;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const testing_support::GameFolder game;  // the notice window reads and writes its files there
     std::string notice;
     for (int i = 0; i < 25; ++i) notice += "Notice line " + std::to_string(i) + "\n";
-    std::ofstream("notice_patch.txt", std::ios::binary) << notice << "^\nSecond page\n";
+    game.Put("notice_patch.txt", notice + "^\nSecond page\n");
     OpenPanel();
     UIWindow* window = g_windowMgr.MakeWindow(93);
     ASSERT_NE(window, nullptr);
     window->SendMsg(nullptr, 10, 0, 0, 0, 0);  // the page is read again from the file
-    std::filesystem::current_path(previous);
     ExpectFrameMatches("tests/ui/golden/notice.ppm");
 }
 

@@ -163,7 +163,6 @@ TEST_F(ChatHisBoxTest, TheOpaqueBoxTakesClicksAndPassesTheRightReleaseUp) {
 }
 
 TEST_F(ChatHisBoxTest, LinesAlignRightOnlyOnTheRightToLeftServiceWithTheLanguageChosen) {
-    const int savedService = g_serviceSettings.serviceType;
     const std::string text = "right to left";
     const struct {
         int service, secondLanguage;
@@ -197,7 +196,6 @@ TEST_F(ChatHisBoxTest, LinesAlignRightOnlyOnTheRightToLeftServiceWithTheLanguage
         opaque->OnDraw();
         EXPECT_EQ(ChatInkLeft(*opaque, 0, 0xFF0000) - plainOpaque, shift);
     }
-    g_serviceSettings.serviceType = savedService;
 }
 
 TEST_F(ChatHisBoxTest, TheThirdBoxWrapsBesideItsPrefixAndEndsAWrapWithNoRoomLeft) {

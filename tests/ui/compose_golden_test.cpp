@@ -80,7 +80,6 @@ protected:
     void TearDown() override {
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_uiServices = UIServices{};
         DisplayTest::TearDown();
     }
 };

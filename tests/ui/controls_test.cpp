@@ -188,8 +188,7 @@ TEST_F(ControlTest, SlotBitmapsAndStaticTexts) {
 }
 
 TEST_F(ControlTest, EllipsisStepsBackWholeCharacters) {
-    const int codePage = g_serviceSettings.codePage;
-    g_serviceSettings.codePage = 949;
+    m_kept.Keep(g_serviceSettings.codePage) = 949;
     UIStaticText unmade;
     unmade.SetTextEllipsis("a text far too wide for any control");
     EXPECT_EQ(unmade.m_isCut, 0) << "without a surface the whole text shows";
@@ -212,7 +211,6 @@ TEST_F(ControlTest, EllipsisStepsBackWholeCharacters) {
     const std::string head = label->m_shownText.substr(0, label->m_shownText.size() - 3);
     EXPECT_EQ(korean.compare(0, head.size(), head), 0);
     EXPECT_EQ(head.size() % 2, 0u) << "no lead byte stranded";
-    g_serviceSettings.codePage = codePage;
 }
 
 TEST_F(ControlTest, SpriteButtonsNameBothFilesAndPassPressesToTheirWindow) {

@@ -41,14 +41,12 @@ protected:
         g_clientContext.LuaDataFiles().m_luaHost->Open();
         ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
             "bindings", reinterpret_cast<const uint8_t*>(kEmotionBindings), sizeof kEmotionBindings - 1));
-        m_oldMacros = g_clientContext.ChatMacros().m_chatMacros;
-        g_clientContext.ChatMacros().m_chatMacros.clear();
+        m_kept.Keep(g_clientContext.ChatMacros().m_chatMacros).clear();
         for (int i = 0; i < UIEmotionWnd::kRows; ++i)
             g_clientContext.ChatMacros().m_chatMacros.push_back("macro" + std::to_string(i));
     }
     void TearDown() override {
         UITest::TearDown();
-        g_clientContext.ChatMacros().m_chatMacros = m_oldMacros;
         g_clientContext.LuaDataFiles().m_luaHost = std::move(m_oldLua);
         setenv("XDG_CONFIG_HOME", m_oldConfigHome.c_str(), 1);
         reg::Reload();
@@ -61,7 +59,6 @@ protected:
 
     testing_support::TempDir m_dir;
     std::string m_oldConfigHome;
-    std::vector<std::string> m_oldMacros;
     std::unique_ptr<CLuaHost> m_oldLua;
 };
 

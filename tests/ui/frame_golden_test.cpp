@@ -10,9 +10,9 @@
 #include "panel_golden.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
+#include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "support/test_env.h"
 #include "ui/frame_wnd.h"
@@ -51,7 +51,7 @@ public:
     }
 };
 
-class FrameGoldenTest : public DisplayTest, protected res_test::GameFolder {
+class FrameGoldenTest : public DisplayTest, protected testing_support::GameFolder {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();
@@ -69,7 +69,6 @@ protected:
     void TearDown() override {
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_uiServices = UIServices{};
         g_itemTextTables.m_items.erase(501);
         CResourceCache::GetInstance().UnloadAll();
         DisplayTest::TearDown();

@@ -8,6 +8,7 @@
 
 #include "panel_golden.h"
 #include "render/dc.h"
+#include "support/kept_values.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/gauge.h"
 #include "ui/ui_services.h"
@@ -108,7 +109,8 @@ TEST(GaugeValuesTest, ExtremeValuesFromPacketsStayInRange) {
 TEST(GaugeValuesTest, TheThinBarsHoverShowsTenthsOfAPercentAboveIt) {
     std::vector<std::string> shown;
     std::vector<int> ys;
-    g_uiServices.showBalloonText = [&](const std::string& text, int, int y, uint32_t) {
+    testing_support::KeptValues kept;  // goes before what the hook writes to
+    kept.Keep(g_uiServices.showBalloonText) = [&](const std::string& text, int, int y, uint32_t) {
         shown.push_back(text);
         ys.push_back(y);
     };
@@ -122,7 +124,7 @@ TEST(GaugeValuesTest, TheThinBarsHoverShowsTenthsOfAPercentAboveIt) {
         cur = c, max = m;
         bar.OnMouseHover(0, 0);
     }
-    g_uiServices = UIServices{};
+    kept.Restore();
     EXPECT_EQ(shown, std::vector<std::string>{"33.3 %"});
     EXPECT_EQ(ys, std::vector<int>{34});
 }

@@ -82,7 +82,6 @@ protected:
         g_clientContext.LuaDataFiles().m_luaHost.reset();
         g_clientContext.ShortcutSlots().ClearShortcutSlots();
         g_clientContext.ChatMacros().m_chatMacros.clear();
-        g_serviceSettings.serviceType = 0;
         UITest::TearDown();
     }
     // A key press with these keys held, as the window procedure hands it over.

@@ -10,9 +10,9 @@
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "res/bitmap_res.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
+#include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "ui/login_backdrop.h"
 #include "ui/ui_services.h"
@@ -114,7 +114,7 @@ TEST(LoginBackdrop, DraggingMovesTheChosenPieceAndTheTapeNeverAboveZero) {
 
 // The whole login screen through the real device: the backdrop, then the corner text.
 template <int W, int H>
-class LoginScreenTest : public DisplayTest, protected res_test::GameFolder {
+class LoginScreenTest : public DisplayTest, protected testing_support::GameFolder {
 public:
     static void SetUpTestSuite() { SetUpSizedSuite(W, H); }
 
@@ -142,7 +142,6 @@ protected:
     void TearDown() override {
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_uiServices = UIServices{};
         CResourceCache::GetInstance().UnloadAll();
         DisplayTest::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "render/scene_renderer.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -43,12 +44,9 @@ protected:
             return 0;
         };
         MountDemo(m_renderer);
-        m_savedServiceType = g_serviceSettings.serviceType;
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_serviceSettings.serviceType = m_savedServiceType;
-        g_sceneRendererState.renderer = nullptr;
         g_archiveSet.RemoveAll();
         reg::Reload();
         UITest::TearDown();
@@ -70,14 +68,11 @@ protected:
     testing_support::TempDir m_home;
     CSceneRenderer m_renderer{4, nullptr};
     std::vector<ModeRequest> m_requests;
-    int m_savedServiceType = 0;
 };
 
 TEST_F(LoginWindowsTest, LoginButtonsFollowTheServiceTypeAndTheMovieFile) {
     // The movie lies in the game folder, beside the data folder the name is taken from.
-    const testing_support::TempDir game;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(game.path());
+    const testing_support::GameFolder game;
     std::filesystem::create_directory(game / "data");
     struct Case {
         int serviceType;
@@ -103,7 +98,6 @@ TEST_F(LoginWindowsTest, LoginButtonsFollowTheServiceTypeAndTheMovieFile) {
         EXPECT_EQ(window->m_cancelButton->m_x, 234);
         g_windowMgr.RemoveAllWindows();
     }
-    std::filesystem::current_path(previous);
 }
 
 TEST_F(LoginWindowsTest, ConnectRefusesShortTextsAndSendsTheLogin) {

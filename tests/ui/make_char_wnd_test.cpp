@@ -52,19 +52,10 @@ protected:
             return 0;
         };
         MountDemo(m_renderer);
-        m_savedServiceType = g_serviceSettings.serviceType;
-        m_savedSex = g_clientContext.PlayerName().m_playerSex;
-        m_savedNewChar = g_clientContext.LoginValues().m_newCharacter;
+        m_kept.Keep(g_clientContext.PlayerName().m_playerSex, g_clientContext.LoginValues().m_newCharacter);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_serviceSettings.serviceType = m_savedServiceType;
-        g_clientContext.PlayerName().m_playerSex = m_savedSex;
-        g_clientContext.LoginValues().m_newCharacter = m_savedNewChar;
-        g_uiServices.isTextClean = nullptr;
-        g_uiServices.loadingPictures = nullptr;
-        g_uiServices.isLoadingPictureRandom = nullptr;
-        g_sceneRendererState.renderer = nullptr;
         g_archiveSet.RemoveAll();
         UITest::TearDown();
     }
@@ -88,8 +79,6 @@ protected:
     int32_t m_params[8] = {9, 8, 7, 6, 5, 4, 3, 2};
     std::vector<MakeCharRequest> m_requests;
     CSceneRenderer m_renderer{4, nullptr};
-    int m_savedServiceType = 0, m_savedSex = 0;
-    CHARACTER_INFO m_savedNewChar{};
 };
 
 TEST_F(MakeCharTest, TheNewRecordTakesTheParametersButStartsWithoutHairColour) {

@@ -32,12 +32,12 @@ class ManagerMsgTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        m_kept.Keep(g_clientContext.Options().m_isShowWhisperWnd,
+                    g_clientContext.Options().m_isShowWhisperWnd_Friend);
         g_windowMgr.m_rectInfo.SetDefaults();
     }
     void TearDown() override {
         g_clientContext.PartyFriends().ClearFriendList();
-        g_clientContext.Options().m_isShowWhisperWnd = g_clientContext.Options().m_isShowWhisperWnd_Friend =
-            1;
         g_clientContext.PlayerName().SetPlayerName("");
         UITest::TearDown();
     }

@@ -177,7 +177,8 @@ public:
 
 TEST_F(MultiLineEditTest, ACompositionPushesTheCaretAndPlacesTheInputMethodWindows) {
     ComposingInput composing;
-    g_uiServices.textInput = [&composing] { return &composing; };
+    testing_support::KeptValues kept;  // goes before composing, which the hook hands out
+    kept.Keep(g_uiServices.textInput) = [&composing] { return &composing; };
     ProbeWnd* candidates = TopLevel("candidates", 0, 0, 50, 50, 51);
     ProbeWnd* strokes = TopLevel("strokes", 0, 0, 50, 50, 85);
     m_edit->OnDraw();
@@ -186,7 +187,6 @@ TEST_F(MultiLineEditTest, ACompositionPushesTheCaretAndPlacesTheInputMethodWindo
     EXPECT_EQ(candidates->GetX(), 10 + 3 + ab);
     EXPECT_EQ(strokes->GetX(), 10 + 3 + all);
     EXPECT_EQ(candidates->GetY(), 10 + 42 + 6);
-    g_uiServices.textInput = [this] { return &m_input; };
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The notice window: its lines and pages, the change test, and the reading position it remembers
 // between showings.
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "core/file.h"
 #include "res/resource_cache.h"
-#include "test_env.h"
+#include "support/game_folder.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/windows/login/notice_wnd.h"
@@ -85,12 +84,9 @@ protected:
         const char* demo = std::getenv("QN_DEMO_DIR");
         ASSERT_NE(demo, nullptr);
         ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.path());
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        std::filesystem::current_path(m_previous);
         CResourceCache::GetInstance().UnloadAll();
         g_archiveSet.RemoveAll();
         UITest::TearDown();
@@ -117,8 +113,7 @@ protected:
         return read.size() == 1 ? uint8_t(read[0]) : -1;
     }
 
-    testing_support::TempDir m_folder;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_game;  // the notice's files are read and written there
 };
 
 TEST_F(NoticeWndTest, AMissingNoticeIsWrittenWithItsPlaceholderAndTheWindowCloses) {

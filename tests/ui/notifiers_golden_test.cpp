@@ -23,10 +23,8 @@ TEST_F(NotifiersGoldenTest, TheNotifiersAndTheChatMacros) {
     g_windowMgr.DestroyWindowNow(m_panel);
     g_serviceSettings.serviceType = 0;
     LoadMsgStringTable();  // the built-in texts, no data folder
-    const std::vector<std::string> oldMacros = g_clientContext.ChatMacros().m_chatMacros;
     g_clientContext.ChatMacros().m_chatMacros = {"/!", "Hello there", "", "/sit", "x", "", "", "", "", "bye"};
     for (int id : {49, 143, 190, 206, 14, 86}) ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
     ExpectFrameMatches("tests/ui/golden/notifiers_640.ppm");
-    g_clientContext.ChatMacros().m_chatMacros = oldMacros;
     ResetMsgStringTable();
 }

@@ -18,7 +18,6 @@ void PanelGoldenTest::SetUp() {
 void PanelGoldenTest::TearDown() {
     g_windowMgrObject.Destroy();
     g_windowMgrObject.Construct();
-    g_uiServices = UIServices{};
     CResourceCache::GetInstance().UnloadAll();
     g_archiveSet.RemoveAll();
     DisplayTest::TearDown();

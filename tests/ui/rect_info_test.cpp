@@ -22,7 +22,6 @@ protected:
         UseScreen(640, 480);
     }
     void TearDown() override {
-        g_sceneRendererState.renderer = nullptr;
         reg::Reload();
         UITest::TearDown();
     }

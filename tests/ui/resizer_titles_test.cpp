@@ -34,10 +34,10 @@ public:
 
 class ResizerTitlesTest : public UITest {
 protected:
-    void TearDown() override {
-        g_clientContext.WindowStates().m_storeSearchChosenOwner = 0;
-        g_clientContext.GameOptionFlags().m_isOneClickShop = 0;
-        UITest::TearDown();
+    void SetUp() override {
+        UITest::SetUp();
+        m_kept.Keep(g_clientContext.WindowStates().m_storeSearchChosenOwner,
+                    g_clientContext.GameOptionFlags().m_isOneClickShop);
     }
     // A grip of that edge at the bottom-right of a 200 x 100 window at (50, 40).
     UIResizer* MakeGrip(int edge, ResizedWnd** parent) {

@@ -44,6 +44,8 @@ class SelectCharTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        CLoginValues& login = g_clientContext.LoginValues();
+        m_kept.Keep(login.m_blockedCount, login.m_selectedSlot, login.m_secondPasswordState);
         testing_support::UseSettingsIn(m_home.path(), kSelectCharTestKey);
         g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             if (msg == 8) {
@@ -66,13 +68,9 @@ protected:
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_sceneRendererState.renderer = nullptr;
         g_archiveSet.RemoveAll();
-        CClientContext& c = g_clientContext;
-        std::memset(c.LoginValues().m_slotCounts, 0, sizeof c.LoginValues().m_slotCounts);
-        c.LoginValues().m_blockedCount = 0;
-        c.LoginValues().m_selectedSlot = 0;
-        c.LoginValues().m_secondPasswordState = 0;
+        CLoginValues& login = g_clientContext.LoginValues();
+        std::memset(login.m_slotCounts, 0, sizeof login.m_slotCounts);
         reg::Reload();
         UITest::TearDown();
     }

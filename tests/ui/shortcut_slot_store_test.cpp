@@ -9,6 +9,7 @@
 #include "context/shortcut_slots.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
@@ -22,15 +23,14 @@ class ShortcutSlotStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
-        m_savedServiceType = g_serviceSettings.serviceType;
-        g_serviceSettings.serviceType = 1;
-        g_clientContext.LoginValues().m_serverName = "Alpha";
-        g_clientContext.LoginValues().m_playerSlot = 0;
+        m_kept.Keep(g_uiServices);
+        m_kept.Keep(g_serviceSettings.serviceType) = 1;
+        m_kept.Keep(g_clientContext.LoginValues().m_serverName) = "Alpha";
+        m_kept.Keep(g_clientContext.LoginValues().m_playerSlot) = 0;
+        m_kept.Keep(g_clientContext.ShortcutSlots().m_shortcutPage);
         ClearSlots();
     }
     void TearDown() override {
-        g_serviceSettings.serviceType = m_savedServiceType;
-        g_uiServices = UIServices{};
         ClearSlots();
         reg::Reload();
     }
@@ -44,7 +44,7 @@ protected:
     }
 
     testing_support::TempDir m_dir;
-    int m_savedServiceType = 0;
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

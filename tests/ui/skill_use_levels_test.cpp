@@ -10,6 +10,7 @@
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "platform/registry.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/ui_services.h"
 
@@ -21,6 +22,7 @@ class SkillUseLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
+        m_kept.Keep(g_uiServices);
         g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
         g_clientContext.LuaDataFiles().m_luaHost->Open();
         // Ids below 3 have no name; odd ids are not levelled.
@@ -38,12 +40,12 @@ protected:
     void TearDown() override {
         SetDataHooks(m_savedHooks);
         g_clientContext.LuaDataFiles().m_luaHost.reset();
-        g_uiServices = UIServices{};
         reg::Reload();
     }
 
     testing_support::TempDir m_dir;
     DataHooks m_savedHooks;
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "panel_golden.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
+#include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "support/test_env.h"
 #include "ui/frame_wnd.h"
@@ -35,7 +35,7 @@ private:
     const char* m_title;
 };
 
-class SkinGoldenTest : public DisplayTest, protected res_test::GameFolder {
+class SkinGoldenTest : public DisplayTest, protected testing_support::GameFolder {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();
@@ -54,7 +54,6 @@ protected:
         g_windowMgrObject.Construct();
         g_skinMgrObject.Destroy();
         g_skinMgrObject.Construct();
-        g_uiServices = UIServices{};
         CResourceCache::GetInstance().UnloadAll();
         DisplayTest::TearDown();
     }
@@ -74,8 +73,8 @@ protected:
 TEST_F(SkinGoldenTest, TheZippedDemoSkinRecoloursTheTitleBarAndBody) {
     const char* demo = std::getenv("QN_DEMO_DIR");
     ASSERT_NE(demo, nullptr);
-    std::filesystem::create_directories(dir() / "skin");
-    std::filesystem::copy_file(std::string(demo) + "/skin/Ember.zip", dir() / "skin/Ember.zip");
+    std::filesystem::create_directories(path() + "/skin");
+    std::filesystem::copy_file(std::string(demo) + "/skin/Ember.zip", path() + "/skin/Ember.zip");
     g_skinMgr.ScanSkins();
     ASSERT_EQ(g_skinMgr.GetSkinCount(), 1);
     Open();

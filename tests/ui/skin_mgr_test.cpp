@@ -12,8 +12,8 @@
 #include "core/msg_string_table.h"
 #include "main/floor_hooks.h"
 #include "res/bitmap_res.h"
-#include "res/res_test_util.h"
 #include "res/resource_cache.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "ui/ui_bitmaps.h"
 #include "writers/bmp_writer.h"
@@ -26,11 +26,12 @@ namespace stdfs = std::filesystem;
 constexpr char kSkinTestChip[] = "유저인터페이스\\colorchip.bmp";
 
 // A game folder of the test's own, in which the game mode runs, with a fresh skin manager.
-class SkinFolderTest : public ::testing::Test, protected res_test::GameFolder {
+class SkinFolderTest : public ::testing::Test, protected testing_support::GameFolder {
 protected:
     void SetUp() override {
         g_skinMgrObject.Destroy();
         g_skinMgrObject.Construct();
+        CResourceCache::GetInstance().UnloadAll();  // pictures an earlier test loaded from another folder
         CResourceCache::GetInstance().RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
         SetModeHooks({nullptr, [] { return true; }});
     }
@@ -39,9 +40,6 @@ protected:
         CResourceCache::GetInstance().UnloadAll();
         g_skinMgrObject.Destroy();
         g_skinMgrObject.Construct();
-    }
-    void PutFile(const std::string& name, const std::string& bytes) const {
-        testing_support::WriteFile(dir() / name, bytes);
     }
     void Choose(const std::string& name) {
         g_skinMgr.m_skinName = name;
@@ -52,7 +50,7 @@ protected:
         GetColorChip(column, row, &red, &green, &blue);
         return uint32_t(red << 16 | green << 8 | blue);
     }
-    bool Exists(const std::string& name) const { return stdfs::exists(dir() / name); }
+    bool Exists(const std::string& name) const { return stdfs::exists(path() + "/" + name); }
 
     testing_support::BoxRecorder m_boxes;  // the load errors of the pictures a test removes or breaks
 };
@@ -63,9 +61,9 @@ TEST_F(SkinFolderTest, ScanListsFoldersAndZipsAndChoosesTheLastOfTheName) {
     EXPECT_EQ(g_skinMgr.GetCurrentSkinName(), kBasicSkinName);
     EXPECT_EQ(g_skinMgr.GetCurrentSkinPath(), kBasicSkinName);
 
-    stdfs::create_directories(dir() / "skin/Blue");
+    stdfs::create_directories(path() + "/skin/Blue");
     for (const char* file : {"skin/Blue.zip", "skin/Dark.ZIP", "skin/Dark.zip.bak", "skin/readme.txt"})
-        PutFile(file, "z");
+        Put(file, "z");
     Choose("Blue");
     ASSERT_EQ(g_skinMgr.GetSkinCount(), 3);
     int lastBlue = -1;
@@ -86,8 +84,8 @@ TEST_F(SkinFolderTest, ScanListsFoldersAndZipsAndChoosesTheLastOfTheName) {
 }
 
 TEST_F(SkinFolderTest, FlushUnloadsBitmapsOnlyOnAChangeAndMendsBadIndices) {
-    stdfs::create_directories(dir() / "skin/Blue");
-    stdfs::create_directories(dir() / "skin/Green");
+    stdfs::create_directories(path() + "/skin/Blue");
+    stdfs::create_directories(path() + "/skin/Green");
     Choose("Blue");
     const int blue = g_skinMgr.m_currentIndex;
     PutData("texture\\probe.bmp", WriteBmp24(1, 1, {0x123456}));
@@ -111,8 +109,8 @@ TEST_F(SkinFolderTest, FlushUnloadsBitmapsOnlyOnAChangeAndMendsBadIndices) {
 TEST_F(SkinFolderTest, TheDemoZipUnpacksOnFirstUseInTheGameAndGoesAtExit) {
     const char* demo = std::getenv("QN_DEMO_DIR");
     ASSERT_NE(demo, nullptr);
-    stdfs::create_directories(dir() / "skin");
-    stdfs::copy_file(std::string(demo) + "/skin/Ember.zip", dir() / "skin/Ember.zip");
+    stdfs::create_directories(path() + "/skin");
+    stdfs::copy_file(std::string(demo) + "/skin/Ember.zip", path() + "/skin/Ember.zip");
     Choose("Ember");
     SetModeHooks({nullptr, [] { return false; }});
     EXPECT_STREQ(GetUIResPath(kSkinTestChip), kSkinTestChip);
@@ -130,13 +128,13 @@ TEST_F(SkinFolderTest, TheDemoZipUnpacksOnFirstUseInTheGameAndGoesAtExit) {
 
 TEST_F(SkinFolderTest, HostileOrDamagedZipsWriteNothingOutsideAndFallBack) {
     const std::string chip = WriteBmp24(1, 1, {0x204060});
-    PutFile("skin/Bad.zip", WriteZip({{"../../escape.bmp", chip},
-                                      {(dir() / "absolute.bmp"), chip},
-                                      {"link", "../..", false, 0120777},
-                                      {"link/through.bmp", chip},
-                                      {"colorchip.bmp", chip}}));
+    Put("skin/Bad.zip", WriteZip({{"../../escape.bmp", chip},
+                                  {(path() + "/absolute.bmp"), chip},
+                                  {"link", "../..", false, 0120777},
+                                  {"link/through.bmp", chip},
+                                  {"colorchip.bmp", chip}}));
     const std::string whole = WriteZip({{"colorchip.bmp", chip}});
-    PutFile("skin/Cut.zip", whole.substr(0, whole.size() - 10));
+    Put("skin/Cut.zip", whole.substr(0, whole.size() - 10));
     PutData("texture\\유저인터페이스\\colorchip.bmp", WriteBmp24(1, 1, {0x0A0B0C}));
 
     Choose("Bad");
@@ -145,14 +143,14 @@ TEST_F(SkinFolderTest, HostileOrDamagedZipsWriteNothingOutsideAndFallBack) {
     EXPECT_FALSE(Exists("escape.bmp"));
     EXPECT_FALSE(Exists("absolute.bmp"));
     EXPECT_FALSE(Exists("_tmpskin_/escape.bmp"));
-    EXPECT_FALSE(stdfs::is_symlink(dir() / "_tmpskin_/Bad/link"));
+    EXPECT_FALSE(stdfs::is_symlink(path() + "/_tmpskin_/Bad/link"));
     EXPECT_TRUE(Exists("_tmpskin_/Bad/link/through.bmp"));
 
     // A skin whose file name holds backslashes is not unpacked where they would lead.
-    PutFile("skin/..\\..\\Up.zip", WriteZip({{"colorchip.bmp", chip}}));
+    Put("skin/..\\..\\Up.zip", WriteZip({{"colorchip.bmp", chip}}));
     Choose("..\\..\\Up");
     EXPECT_STREQ(GetUIResPath(kSkinTestChip), kSkinTestChip);
-    EXPECT_FALSE(stdfs::exists(dir() / "../Up"));
+    EXPECT_FALSE(stdfs::exists(path() + "/../Up"));
 
     // A damaged archive leaves no folder, so the pictures come from the normal folder.
     Choose("Cut");
@@ -163,29 +161,29 @@ TEST_F(SkinFolderTest, HostileOrDamagedZipsWriteNothingOutsideAndFallBack) {
 }
 
 TEST_F(SkinFolderTest, RemovingTheTemporaryFolderLeavesWhatALinkPointsAt) {
-    PutFile("elsewhere/keep.bmp", "k");
-    PutFile("_tmpskin_/Old/own.bmp", "o");
-    stdfs::create_directory_symlink(dir() / "elsewhere", dir() / "_tmpskin_/Old/linked");
-    stdfs::create_directory_symlink(dir() / "elsewhere", dir() / "_tmpskin_/Top");
+    Put("elsewhere/keep.bmp", "k");
+    Put("_tmpskin_/Old/own.bmp", "o");
+    stdfs::create_directory_symlink(path() + "/elsewhere", path() + "/_tmpskin_/Old/linked");
+    stdfs::create_directory_symlink(path() + "/elsewhere", path() + "/_tmpskin_/Top");
     g_skinMgr.RemoveTempSkin();
     EXPECT_FALSE(Exists("_tmpskin_"));
     EXPECT_TRUE(Exists("elsewhere/keep.bmp"));
 
     // A temporary folder that is itself a link is removed as a link.
-    stdfs::create_directory_symlink(dir() / "elsewhere", dir() / "_tmpskin_");
+    stdfs::create_directory_symlink(path() + "/elsewhere", path() + "/_tmpskin_");
     g_skinMgr.RemoveTempSkin();
-    EXPECT_FALSE(stdfs::is_symlink(dir() / "_tmpskin_"));
+    EXPECT_FALSE(stdfs::is_symlink(path() + "/_tmpskin_"));
     EXPECT_TRUE(Exists("elsewhere/keep.bmp"));
 }
 
 TEST_F(SkinFolderTest, AChipTooSmallReadsRedOutsideIt) {
-    PutFile("skin/Tiny/colorchip.bmp", WriteBmp24(1, 1, {0x123456}));
+    Put("skin/Tiny/colorchip.bmp", WriteBmp24(1, 1, {0x123456}));
     Choose("Tiny");
     EXPECT_EQ(Chip(0, 0), 0x123456u);
     EXPECT_EQ(Chip(2, 2), 0xFF0000u);
     EXPECT_EQ(Chip(-1, 0), 0xFF0000u);
     // A chip that is no bitmap at all reads red everywhere.
-    PutFile("skin/Broken/colorchip.bmp", "BM");
+    Put("skin/Broken/colorchip.bmp", "BM");
     Choose("Broken");
     CResourceCache::GetInstance().UnloadAll();
     EXPECT_EQ(Chip(0, 0), 0xFF0000u);

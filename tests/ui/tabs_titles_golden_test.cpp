@@ -50,7 +50,6 @@ class TabsTitlesGoldenTest : public PanelGoldenTest {
 protected:
     void TearDown() override {
         g_clientContext.ItemLists().ClearInventory();
-        g_clientContext.WindowStates().m_storeSearchChosenOwner = 0;
         PanelGoldenTest::TearDown();
     }
 };

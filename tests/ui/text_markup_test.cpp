@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/service_settings.h"
+#include "support/kept_values.h"
 #include "ui/text_markup.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -40,7 +41,8 @@ TEST(TextMarkup, ColourCodesAreTakenOnlyWhenWhole) {
     EXPECT_EQ(FindColorCode(cut.begin() + 10, cut.end()), cut.end());
     EXPECT_EQ(FindColorCode(nullptr, cut.end()), nullptr);
     EXPECT_EQ(StripColorCodes("^FF0000one ^00FF00two^12"), "one two^12");
-    g_serviceSettings.charsetTagging = true;
+    testing_support::KeptValues kept;
+    kept.Keep(g_serviceSettings.charsetTagging) = true;
     EXPECT_EQ(StripColorCodesKeepPipe("|0aab^FF0000cd^00FF00^0000FFef", 0), "|0a|0aab|0acd|0aef");
     EXPECT_EQ(StripColorCodesKeepPipe("ab^FF0000cd|0a", 11), "abcd");
     g_serviceSettings.charsetTagging = false;
@@ -99,7 +101,8 @@ TEST(TextMarkup, LinksCarryTheirShownOffsetDisplayAndData) {
 }
 
 TEST(TextMarkup, ShortenedTextsNeverEndInHalfACharacter) {
-    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+    testing_support::KeptValues kept;
+    kept.Keep(g_uiServices.charNext) = [](std::string_view text, size_t pos) {
         return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
     };
     const std::string text =
@@ -114,5 +117,4 @@ TEST(TextMarkup, ShortenedTextsNeverEndInHalfACharacter) {
     EXPECT_EQ(ShortenText(text, 1), text);
     // A lone lead byte at the end is a character of its own.
     EXPECT_EQ(ShortenText("ab\xB0", 2), "ab");
-    g_uiServices.charNext = nullptr;
 }

@@ -26,10 +26,6 @@ protected:
         g_uiServices.charNext = DoubleByteNext;
         m_window.Create(200, 40);
     }
-    void TearDown() override {
-        g_serviceSettings.charsetTagging = false;
-        UITest::TearDown();
-    }
     int Width(const char* text) { return m_window.GetTextWidth(text, 0, 0, 12, 0); }
     Lines ToWidth(const char* text, int width) {
         Lines lines;

@@ -28,6 +28,8 @@ int ProbeWnd::SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intpt
 }
 
 void UITest::SetUp() {
+    m_kept.Keep(g_sceneRendererState.renderer, g_serviceSettings.serviceType,
+                g_serviceSettings.charsetTagging);
     g_windowMgrObject.Destroy();
     g_windowMgrObject.Construct();
     g_uiServices = UIServices{};
@@ -48,6 +50,7 @@ void UITest::SetUp() {
 }
 
 void UITest::TearDown() {
+    m_kept.Restore();
     g_windowMgrObject.Destroy();
     g_windowMgrObject.Construct();
     g_uiServices = UIServices{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/kept_values.h"
 #include "support/log_capture.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -79,4 +80,7 @@ protected:
     std::vector<std::vector<uint8_t>> m_records;
     std::vector<int> m_modeMsgs;
     std::vector<int> m_cursors;
+    // The program-wide values the tests set: the renderer, the service type and the charset
+    // tagging always, others as a fixture keeps them; all go back as the test ends.
+    testing_support::KeptValues m_kept;
 };

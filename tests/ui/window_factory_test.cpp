@@ -18,6 +18,7 @@
 #include "context/window_states.h"
 #include "core/lua_host.h"
 #include "render/scene_renderer.h"
+#include "support/game_folder.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window_factory_rows.h"
 #include "ui_fixture.h"
@@ -28,14 +29,13 @@ class WindowFactoryTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        CWindowStates& states = g_clientContext.WindowStates();
+        m_kept.Keep(states.m_memorialDungeonName, states.m_navigationX, states.m_navigationY);
         UseScreen(640, 480);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_sceneRendererState.renderer = nullptr;
         g_clientContext.LuaDataFiles().m_luaHost.reset();
-        g_clientContext.WindowStates().m_memorialDungeonName.clear();
-        g_clientContext.WindowStates().m_navigationX = g_clientContext.WindowStates().m_navigationY = -1;
         UITest::TearDown();
     }
     void UseScreen(int w, int h) {
@@ -57,6 +57,7 @@ protected:
     void Flush() { Frame(-1, -1); }
 
     CSceneRenderer m_renderer{4, nullptr};
+    testing_support::GameFolder m_game;  // where the windows that keep files (the notice) write them
 };
 
 }  // namespace
@@ -324,8 +325,7 @@ TEST_F(WindowFactoryTest, CloseCommandsGoToTheirButton) {
 }
 
 TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByTheirSettings) {
-    DisplayOptions& display = g_clientContext.m_display;
-    const DisplayOptions savedDisplay = display;
+    DisplayOptions& display = m_kept.Keep(g_clientContext.m_display);
     // Defaults: no device or mode count, so the detail window stays closed; no minimap zoom.
     g_windowMgr.MakeWindow(0);
     EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
@@ -346,7 +346,6 @@ TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByThei
     g_windowMgr.MakeWindow(0);
     EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(57), nullptr);
-    display = savedDisplay;
 }
 
 TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
@@ -357,12 +356,11 @@ TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {
     g_clientContext.PartyFriends().m_partyList.clear();
 
     for (auto [count, width] : {std::pair{12, 540}, std::pair{13, 783}}) {
-        g_clientContext.LoginValues().m_unifiedCharCount = count;
+        m_kept.Keep(g_clientContext.LoginValues().m_unifiedCharCount) = count;
         UIWindow* select = g_windowMgr.MakeWindow(127);
         EXPECT_EQ(select->m_w, width) << count;
         EXPECT_EQ(select->m_x, (640 - width) / 2) << count;
     }
-    g_clientContext.LoginValues().m_unifiedCharCount = 0;
 }
 
 TEST_F(WindowFactoryTest, PlaybackShowsWindowsZeroAnd182AsTheReplayHadThem) {

@@ -11,9 +11,9 @@ namespace {
 
 class WindowRectsTest : public UITest {
 protected:
-    void TearDown() override {
-        g_clientContext.GameOptionFlags().m_isWindowDock = 0;
-        UITest::TearDown();
+    void SetUp() override {
+        UITest::SetUp();
+        m_kept.Keep(g_clientContext.GameOptionFlags().m_isWindowDock);
     }
     std::pair<int, int> Offset(UIWindow* window) {
         int dx = -99, dy = -99;

@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override {
         m_window.m_screenDraws.clear();
-        g_sceneRendererState.renderer = nullptr;
         UITest::TearDown();
     }
     // The queued quad's corners, in the order top-left, top-right, bottom-left, bottom-right.

@@ -2,8 +2,6 @@
 // and the cell marker, compared with their golden image.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
@@ -14,7 +12,9 @@
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "support/display_fixture.h"
+#include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "world/camera_settings.h"
 #include "world/frame_markers.h"
@@ -32,20 +32,17 @@ public:
 
 class DemoView : public DisplayTest {
 protected:
-    DemoView() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.path()); }
-    ~DemoView() override { std::filesystem::current_path(m_previous); }
     // The world's textures go before the device and the caches do.
     void TearDown() override {
         m_game.OnExit();
-        g_modeHost.m_curMode = nullptr;
-        g_frameMarkers.hoveredCell = {};
+        m_kept.Restore();
         g_archiveSet.RemoveAll();
         DisplayTest::TearDown();
     }
 
-    testing_support::TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
     QuietGame m_game;
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace
@@ -57,7 +54,7 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
-    g_modeHost.m_curMode = &m_game;
+    m_kept.Keep(g_modeHost.m_curMode) = &m_game;
     m_game.OnInit("demo_field.rsw");
     ASSERT_TRUE(m_game.m_world->IsLoaded());
     if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
@@ -71,9 +68,9 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     view.m_longitude = view.m_targetLongitude = 20;
     view.Update();
     m_game.m_world->m_ground->UpdateWater();
-    g_frameMarkers.hoveredCell = {0, 85, 82, 0xAA55FFFF};
-    g_sceneRendererState.renderer->Flip(
-        false);  // a fresh renderer is on frame 0, which the cells start stamped with
+    m_kept.Keep(g_frameMarkers.hoveredCell) = {0, 85, 82, 0xAA55FFFF};
+    // A fresh renderer is on frame 0, which the cells start stamped with.
+    g_sceneRendererState.renderer->Flip(false);
 
     g_sceneRendererState.renderer->ClearFrame(true);
     view.Render();

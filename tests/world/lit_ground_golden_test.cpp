@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
 #include "res/scene_light.h"
 #include "support/display_fixture.h"
+#include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "support/test_env.h"
 #include "world/ground15.h"
@@ -21,15 +21,12 @@ namespace {
 // Runs in a fresh game folder whose data/ holds the models' texture, a plain white picture.
 class LitGround : public DisplayTest {
 protected:
-    LitGround() : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(m_dir.path());
+    LitGround() {
         testing_support::WriteFile(m_dir / "data/texture/box.bmp",
                                    WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF)));
     }
-    ~LitGround() override { std::filesystem::current_path(m_previous); }
 
-    testing_support::TempDir m_dir;
-    std::filesystem::path m_previous;
+    testing_support::GameFolder m_dir;
 };
 
 float HillHeight(int column, int row) {
@@ -77,8 +74,7 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     C3dGround15 ground;
     ground.Build(source.res, light, diffuse, ambient);
     // As the world file hands its light over: the models' scene colour factor comes from it.
-    const LightColours previous = SceneLightColours;
-    SceneLightColours = {diffuse, diffuse, ambient};
+    SceneLightColours = {diffuse, diffuse, ambient};  // the fixture's rebuild puts the start colours back
 
     ModelFile file = BoxModelFile(5);
     file.shadeType = 1;
@@ -111,5 +107,4 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/world/golden/lit_ground.ppm", ReadScreen(), kWidth, kHeight));
-    SceneLightColours = previous;
 }

@@ -5,6 +5,7 @@
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
 #include "res/scene_light.h"
+#include "support/kept_values.h"
 #include "support/log_capture.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
@@ -15,19 +16,13 @@ namespace {
 // Draws into a renderer without a device and reads back what a node appended.
 class ModelNode : public testing::Test {
 protected:
-    ModelNode()
-        : m_renderer(0, nullptr), m_previous(g_sceneRendererState.renderer), m_light(SceneLightColours) {
+    ModelNode() : m_renderer(0, nullptr) {
+        m_kept.Keep(SceneLightColours, DarknessFlag, g_sceneRendererState.lightMapOn);
         m_renderer.SetScreenSize(256, 192);
-        g_sceneRendererState.renderer = &m_renderer;
+        m_kept.Keep(g_sceneRendererState.renderer) = &m_renderer;
         EXPECT_TRUE(ParseModel(m_model, BoxModelFile()));
         m_instance.SetModel(m_model);
         m_view.MakeTranslation(0, 0, 20);
-    }
-    ~ModelNode() override {
-        g_sceneRendererState.renderer = m_previous;
-        SceneLightColours = m_light;
-        DarknessFlag = false;
-        g_sceneRendererState.lightMapOn = true;
     }
 
     // The vertices the node drew (the tail of its area stays zero). A box stays well inside the
@@ -42,13 +37,12 @@ protected:
     }
 
     CSceneRenderer m_renderer;
-    CSceneRenderer* m_previous;
     // The model's textures are in no test folder.
     const testing_support::MissingFileBoxes m_missingFiles;
-    LightColours m_light;
     C3dModelRes m_model;
     C3dModelInstance m_instance;
     Matrix m_view;
+    testing_support::KeptValues m_kept;  // last, so the values go back first
 };
 
 }  // namespace

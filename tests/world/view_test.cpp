@@ -9,6 +9,7 @@
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
+#include "support/kept_values.h"
 #include "support/log_capture.h"
 #include "world/camera_settings.h"
 #include "world/frame_markers.h"
@@ -23,31 +24,25 @@ namespace {
 // A reset camera over a world without a map, drawing into a renderer without a device.
 class View : public testing::Test {
 protected:
-    View()
-        : m_renderer(0, nullptr),
-          m_previous(g_sceneRendererState.renderer),
-          m_settings(g_cameraSettingsObject.Object()) {
+    View() : m_renderer(0, nullptr) {
+        m_kept.Keep(g_cameraSettingsObject.Object(), g_frameMarkers.tickCount);
         BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(640, 480);
-        g_sceneRendererState.renderer = &m_renderer;
+        m_kept.Keep(g_sceneRendererState.renderer) = &m_renderer;
         m_view.m_world = &m_world;
         m_view.Reset();
     }
     ~View() override {
         m_renderer.ClearLists();
-        g_sceneRendererState.renderer = m_previous;
-        g_cameraSettingsObject.Object() = m_settings;
         m_world.m_attr = nullptr;
-        g_frameMarkers.tickCount = 0;
     }
 
     CSceneRenderer m_renderer;
-    CSceneRenderer* m_previous;
     // The models' and the ground's textures are in no test folder.
     const testing_support::MissingFileBoxes m_missingFiles;
-    CameraSettings m_settings;
     CWorld m_world;
     CView m_view;
+    testing_support::KeptValues m_kept;  // last, so the values go back first
 };
 
 }  // namespace

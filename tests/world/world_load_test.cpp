@@ -14,12 +14,13 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
-#include "map/map_fixture.h"
 #include "math/trig_tables.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
 #include "res/sound_mode.h"
 #include "res/world_res.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "support/test_env.h"
 #include "world/frame_markers.h"
 #include "world/ground15.h"
@@ -50,24 +51,24 @@ public:
 
 // A 600 x 600 map (60 x 60 ground cubes, 120 x 120 altitude cells) and a box model; the player starts
 // at cell (60, 60), whose centre is (2.5, 2.5).
-class WorldLoad : public MapFiles {
+class WorldLoad : public testing_support::GameFolderTest {
 protected:
     WorldLoad() {
+        m_kept.Keep(g_soundOn, g_modeHost.m_curMode, g_modeHost.m_nextModeNumber,
+                    g_startupState.firstLoginState);
         g_clientContext.PlayerStatus().SetStartPosition(60, 60, 0);
         m_map.groundFile = "load.gnd";
         m_map.attrFile = "load.gat";
         m_map.quadTree = BuildQuadTreeValues(-300, 300, -300, 300);
-        Put("load.gnd", WriteGround(FlatGround(60, 60, "load_ground.bmp")));
-        Put("load.gat", WriteAltitude(FlatAltitude(120, 120)));
-        Put("model/load_box.rsm", WriteModel(BoxModelFile()));
-        Put("texture/load_ground.bmp", WriteBmp24(2, 2, {0x808080, 0x808080, 0x808080, 0x808080}));
-        Put("texture/box.bmp", WriteBmp24(2, 2, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+        PutData("load.gnd", WriteGround(FlatGround(60, 60, "load_ground.bmp")));
+        PutData("load.gat", WriteAltitude(FlatAltitude(120, 120)));
+        PutData("model/load_box.rsm", WriteModel(BoxModelFile()));
+        PutData("texture/load_ground.bmp", WriteBmp24(2, 2, {0x808080, 0x808080, 0x808080, 0x808080}));
+        PutData("texture/box.bmp", WriteBmp24(2, 2, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
     }
     ~WorldLoad() override {
         m_game.OnExit();
         CResourceCache::GetInstance().UnloadUnused("gnd");
-        g_soundOn = m_soundMode;
-        g_modeHost.m_curMode = nullptr;
     }
 
     WorldModel& Place(float x, float z, float speed = 1.0f) {
@@ -82,7 +83,7 @@ protected:
     }
 
     void Load() {
-        Put("load.rsw", WriteWorld(m_map));
+        PutData("load.rsw", WriteWorld(m_map));
         g_modeHost.m_curMode = &m_game;
         m_game.OnInit("load.rsw");
     }
@@ -109,7 +110,7 @@ protected:
     WorldMap m_map;
     RecordingGame m_game;
     testing_support::BoxRecorder m_boxes;
-    uint32_t m_soundMode = g_soundOn;
+    testing_support::KeptValues m_kept;  // last, so the values go back first
 };
 
 }  // namespace
@@ -133,7 +134,7 @@ TEST_F(WorldLoad, EachFailureShowsItsTextAndSendsThePlayerBackToTheLoginMode) {
         SCOPED_TRACE(&c - cases);
         m_map.attrFile = c.attrFile;
         m_map.groundFile = c.groundFile;
-        Put("load.rsw", WriteWorld(m_map));
+        PutData("load.rsw", WriteWorld(m_map));
         g_modeHost.m_curMode = &m_game;
         g_modeHost.m_nextModeNumber = 1;
         g_startupState.firstLoginState = 0;
@@ -328,11 +329,12 @@ uint32_t WorldLoadClock() { return g_worldLoadClockMs; }
 
 // The frame timer on the test's clock while it lives.
 struct WorldLoadTimer {
-    WorldLoadTimer() { SetTimerClock(&WorldLoadClock); }
-    ~WorldLoadTimer() {
-        SetTimerClock(nullptr);
-        g_frameMarkers.tickCount = 0;
+    WorldLoadTimer() {
+        SetTimerClock(&WorldLoadClock);
+        m_kept.Keep(g_frameMarkers.tickCount);
     }
+    ~WorldLoadTimer() { SetTimerClock(nullptr); }
+    testing_support::KeptValues m_kept;
 };
 
 }  // namespace

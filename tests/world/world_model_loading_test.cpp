@@ -5,8 +5,8 @@
 #include <cmath>
 #include <thread>
 
-#include "map/map_fixture.h"
 #include "res/world_res.h"
+#include "support/game_folder.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/world.h"
@@ -17,10 +17,10 @@ namespace {
 float Distance(const Vector3d& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 
 // A map of 16 x 16 cells of 40 (x and z from -320 to 319) and a box model in its data folder.
-class ModelLoading : public MapFiles {
+class ModelLoading : public testing_support::GameFolderTest {
 protected:
     ModelLoading() : m_source(16, 16, 0x00808080, 40.0f) {
-        Put("model/box.rsm", WriteModel(BoxModelFile()));
+        PutData("model/box.rsm", WriteModel(BoxModelFile()));
         m_world.m_ground = std::make_unique<C3dGround15>();
         m_world.m_ground->Build(m_source.res, {0, 1, 0}, {1, 1, 1}, {0, 0, 0});
         m_world.m_mapLight = {{0, 1, 0}, {0.5f, 0.5f, 0.5f}, {0.25f, 0.25f, 0.25f}};
