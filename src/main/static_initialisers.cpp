@@ -159,7 +159,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_setupFlagsObject>("setup flags"),
     Slot<g_soundModeObject>("sound mode"),
     Slot<g_mainWindowStateObject>("main window"),
-    {"key script", &BuildKeyScript, &Destroy<g_keyScriptObject>},
+    Slot<g_keyScriptObject>("key script"),
     Slot<g_mouseObject>("mouse"),
     Slot<g_frameTimerObject>("frame timer"),
     Slot<g_screenShotCounterObject>("screenshot counter"),
