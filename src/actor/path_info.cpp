@@ -50,14 +50,16 @@ int32_t CPathInfo::GetPosition(uint32_t t, float& x, float& y, int32_t& directio
     return static_cast<int32_t>(i);
 }
 
-int32_t CPathInfo::GetSegment(uint32_t t, uint32_t& nextTime, float& nextX, float& nextY) const {
+bool CPathInfo::IsUsable() const { return m_steps.size() >= 2 && m_steps[0].time != 0; }
+
+int32_t CPathInfo::GetSegment(uint32_t t, uint32_t& nextTime, int32_t& nextColumn, int32_t& nextRow) const {
     const size_t count = m_steps.size();
-    if (count < 2 || m_steps[0].time == 0) return -1;
+    if (!IsUsable()) return -1;
     const size_t i = t < m_steps[0].time ? 0 : SegmentAt(m_steps, 0, t);
     const PathStep& next = m_steps[i == count - 1 ? i : i + 1];
     nextTime = next.time;
-    nextX = static_cast<float>(next.column);
-    nextY = static_cast<float>(next.row);
+    nextColumn = next.column;
+    nextRow = next.row;
     return i == count - 1 ? -1 : static_cast<int32_t>(i);
 }
 

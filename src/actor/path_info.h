@@ -27,8 +27,10 @@ public:
     // answers -1 and leaves the outputs alone.
     int32_t GetPosition(uint32_t t, float& x, float& y, int32_t& direction);
     // The next step's arrival time and cell at time t; the same answers as GetPosition. A path
-    // whose first time is 0 is not usable and answers -1 too.
-    int32_t GetSegment(uint32_t t, uint32_t& nextTime, float& nextX, float& nextY) const;
+    // that is not usable answers -1 and leaves the outputs alone.
+    int32_t GetSegment(uint32_t t, uint32_t& nextTime, int32_t& nextColumn, int32_t& nextRow) const;
+    // Two steps or more, and a first time other than 0.
+    bool IsUsable() const;
     // 0 for a path without steps.
     uint32_t GetEndTime() const;
     uint32_t GetDuration() const;

@@ -154,6 +154,12 @@ int CJobRules::ApplyMountRules(int job, uint32_t effectState) {
     return job;
 }
 
+int CJobRules::GetUnmountedJob(int job) {
+    for (const MountRule& rule : kMountRules)
+        if (rule.shown == job) return rule.job;
+    return job;
+}
+
 int CJobRules::GetEffectiveJob() const {
     return ApplyMountRules(g_clientContext.PlayerStatus().GetJob(),
                            g_clientContext.PlayerStatus().m_effectState);

@@ -55,7 +55,7 @@ TEST(PathInfo, NextStep) {
         uint32_t t;
         int32_t result;
         uint32_t nextTime;
-        float x, y;
+        int32_t x, y;
     } cases[] = {
         {900, 0, 1150, 2, 1},  {1000, 0, 1150, 2, 1}, {1150, 1, 1362, 3, 2},
         {1361, 1, 1362, 3, 2}, {1362, 2, 1512, 3, 3}, {1512, -1, 1512, 3, 3},
@@ -63,7 +63,7 @@ TEST(PathInfo, NextStep) {
     const CPathInfo path = Walk();
     for (const Case& c : cases) {
         uint32_t nextTime = 0;
-        float x = -9, y = -9;
+        int32_t x = -9, y = -9;
         EXPECT_EQ(path.GetSegment(c.t, nextTime, x, y), c.result) << c.t;
         EXPECT_EQ(nextTime, c.nextTime) << c.t;
         EXPECT_EQ(x, c.x) << c.t;
@@ -79,18 +79,20 @@ TEST(PathInfo, UnusablePathsLeaveTheOutputsAlone) {
     startsAtZero.m_steps[0].time = 0;
     for (CPathInfo* path : {&empty, &oneStep}) {
         float x = -9, y = -9;
-        int32_t direction = -9;
+        int32_t direction = -9, column = -9, row = -9;
         uint32_t nextTime = 7;
         EXPECT_EQ(path->GetPosition(1000, x, y, direction), -1);
-        EXPECT_EQ(path->GetSegment(1000, nextTime, x, y), -1);
+        EXPECT_EQ(path->GetSegment(1000, nextTime, column, row), -1);
         EXPECT_EQ(x, -9);
         EXPECT_EQ(y, -9);
+        EXPECT_EQ(column, -9);
+        EXPECT_EQ(row, -9);
         EXPECT_EQ(direction, -9);
         EXPECT_EQ(nextTime, 7u);
     }
-    float x = -9, y = -9;
+    int32_t column = -9, row = -9;
     uint32_t nextTime = 7;
-    EXPECT_EQ(startsAtZero.GetSegment(1200, nextTime, x, y), -1);
+    EXPECT_EQ(startsAtZero.GetSegment(1200, nextTime, column, row), -1);
     EXPECT_EQ(nextTime, 7u);
     EXPECT_EQ(empty.GetEndTime(), 0u);
     EXPECT_EQ(empty.GetDuration(), 0u);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "actor/game_actor.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
