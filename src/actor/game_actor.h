@@ -98,7 +98,8 @@ public:
 
     // Movement and the small motion operations (actor_motion.cpp).
     // A timed path from the source cell to the goal, starting at m_moveStartTime; a path already over
-    // is planned again from now at 10/13 of msPerCell.
+    // is planned again from now at 10/13 of msPerCell. Speeds are planned within 1 ms and 100 s a
+    // cell, so arrival times always grow and never wrap inside a path.
     bool RequestMove(int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX, int32_t dstY,
                      int32_t msPerCell);
     // The projectile of a ranged attacker's job.

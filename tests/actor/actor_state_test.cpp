@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "act_fill.h"
 #include "actor/actor_states.h"
 #include "actor_fixture.h"
+#include "context/client_context.h"
+#include "context/companions.h"
 #include "effect/qel_effect.h"
 
 namespace {
@@ -31,6 +34,14 @@ TEST_F(ActorStates, AHitSlideIsRefusedWhileASequencePlaysAndAnAttackWhileSitting
     EXPECT_EQ(actor.m_motionStartTime, started);
     EXPECT_EQ(actor.m_seqRangeMode, 1);
 
+    // Out of the sequence, the slide starts and stops the held effect of the actor's target.
+    target.SendMsg(nullptr, 86, 400, 1, 0, 0);
+    ASSERT_NE(target.m_heldEffect, nullptr);
+    actor.m_seqRangeMode = 0;
+    actor.SetState(4, 0);
+    EXPECT_EQ(actor.m_state, 4);
+    EXPECT_EQ(target.m_heldEffect, nullptr);
+
     actor.SetState(kStateSit, 0);
     actor.SetState(7, 0);
     EXPECT_EQ(actor.m_state, kStateSit);
@@ -40,7 +51,7 @@ TEST_F(ActorStates, AHitSlideIsRefusedWhileASequencePlaysAndAnAttackWhileSitting
     EXPECT_EQ(actor.m_state, 7);
     EXPECT_EQ(actor.m_prevState, kStateStand);
     // Every call, refused or not, forgets the mode's repeated requests.
-    EXPECT_EQ(m_host.repeatRequestClears, 6);
+    EXPECT_EQ(m_host.repeatRequestClears, 7);
 }
 
 TEST_F(ActorStates, DeadIsFinalAndOnlyMonstersAndCompanionsLeaveACorpse) {
@@ -145,8 +156,9 @@ TEST_F(ActorStates, PosesNineteenToTwentyFiveShowTheirEffects) {
 }
 
 // An attack faces its target (the player by the player's id), a ranged attacker of job 1285 fires
-// as the attack starts, and the attack frame is the first "atk" event.
-TEST_F(ActorStates, AnAttackFacesItsTargetAndFindsItsAttackFrame) {
+// as the attack starts, and the attack frame is the first "atk" event; walking frames count the
+// distance.
+TEST_F(ActorStates, AnAttackFacesItsTargetAndTheActGivesTheAttackAndWalkFrames) {
     CActRes act;
     FillAct(act, std::vector<int>(88, 5), {"a", "b", "atk"});
     TestActor player, actor;
@@ -166,6 +178,19 @@ TEST_F(ActorStates, AnAttackFacesItsTargetAndFindsItsAttackFrame) {
     act.m_events = {"a"};
     actor.SetState(kStateAttack, 0);
     EXPECT_FLOAT_EQ(actor.m_attackFrame, 3);  // no "atk": the frame count minus 2
+
+    // The walk frame follows the distance walked, over any distance.
+    actor.m_curAction = 8;
+    actor.m_motionSpeed = 1;
+    for (const auto& [distance, frame] : {std::pair{10.0f, 4}, {2.0f, 2}, {1e30f, -1}}) {
+        actor.m_walkDistance = distance;
+        actor.CalcMotionFrame();
+        if (frame >= 0) {
+            EXPECT_EQ(actor.m_curMotion, frame) << distance;
+        }
+        EXPECT_GE(actor.m_curMotion, 0) << distance;
+        EXPECT_LT(actor.m_curMotion, 5) << distance;
+    }
 }
 
 TEST_F(ActorStates, CastingHoldsItsPoseUntilTheCastEnds) {
@@ -184,6 +209,31 @@ TEST_F(ActorStates, CastingHoldsItsPoseUntilTheCastEnds) {
     caster.OnProcess();
     EXPECT_EQ(caster.m_state, kStateStand);
     EXPECT_EQ(caster.m_motionFrozen, 0);
+}
+
+// The player's idle pet talks one time in four, once more than 3 s have passed since its last event.
+TEST_F(ActorStates, AnIdlePetTalksNowAndThen) {
+    CCompanions& companions = g_clientContext.Companions();
+    const int savedPet = companions.m_petActorId;
+    companions.m_petActorId = 40;
+    ActorClock::now = 10000;
+    for (const auto& [random, talks] : {std::pair{24, true}, {25, false}}) {
+        m_host.modeMessages.clear();
+        TestActor pet;
+        pet.m_job = 1002;
+        pet.m_objectType = 100;
+        pet.m_gid = 40;
+        pet.m_petTalkTime = 7000;
+        pet.OnProcess();
+        EXPECT_TRUE(m_host.modeMessages.empty()) << "not yet";
+        ActorClock::now = 10001;
+        ActorClock::randoms = {random};
+        pet.OnProcess();
+        EXPECT_EQ(MessagesOf(148).size(), talks ? 2u : 0u) << random;
+        EXPECT_EQ(pet.m_petTalkTime, 0u);
+        ActorClock::now = 10000;
+    }
+    companions.m_petActorId = savedPet;
 }
 
 TEST_F(ActorStates, AFadingActorGoesAtItsEndTime) {
