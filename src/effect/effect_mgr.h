@@ -24,6 +24,10 @@ public:
                           uint32_t /*targetId*/) {
         return nullptr;
     }
+    // Ends the owner's running effect of the type.
+    void ReleaseEffect(uint32_t /*ownerId*/, int /*effectType*/) {}
+    // Whether an effect of the type runs for the owner.
+    bool IsRunning(uint32_t /*ownerId*/, int /*effectType*/) const { return false; }
     // Loads the effect parameter scripts.
     void LoadEffectScripts(int) {}
     // Draws every live effect.

@@ -31,9 +31,21 @@ public:
     void SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) override;
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void ShowLoadProgress(int32_t percent) override;
-    // Least stand-in until the scripted effects are built: none is launched.
-    CQelEffect* LaunchEffect(CGameObject*, int, const Vector3d&, float) override { return nullptr; }
     // The actors' view of the game (game_mode_actor_host.cpp).
+    AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
+    bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
+                  int32_t dstY, int32_t msPerCell, CPathInfo& path) override;
+    float GetReplayTimeScale() const override;
+    void ClearRepeatRequests() override;
+    void SetFollowTimes(uint32_t first, uint32_t second) override;
+    void PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName, int32_t action,
+                     int32_t motion, float angle) override;
+    void MakeAttackArrowEffect(const Vector3d& position, uint32_t targetId, float delay,
+                               int32_t job) override;
+    void MakeRootmaulAttackEffect(uint32_t targetId, int32_t job, float value) override;
+    bool IsEffectRegistered(int32_t effectType) const override;
+    void ReleaseEffect(uint32_t ownerId, int32_t effectType) override;
+    bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const override;
     float GetCameraLongitude() const override;
     float GetCameraDistance() const override;
     float GetSpriteDepthScale() const override;

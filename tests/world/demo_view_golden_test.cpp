@@ -2,7 +2,7 @@
 // and the cell marker, compared with their golden image.
 #include <gtest/gtest.h>
 
-#include "actor/game_actor.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/player_status.h"

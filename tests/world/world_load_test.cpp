@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "actor/game_actor.h"
 #include "actor/map_makers.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
 #include "app/startup_state.h"
