@@ -99,6 +99,7 @@ const std::vector<std::string> kBuildOrder = {
     "entry-queue map",
     "replay file manager",
     "game mode lists",
+    "game frame values",
     "community window lists",
     "tip-of-the-day list",
     "effect manager",
