@@ -3,7 +3,6 @@
 #include "game/game_mode.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "actor/game_actor.h"
@@ -82,7 +81,6 @@ CGameMode::CGameMode() = default;
 CGameMode::~CGameMode() = default;
 
 uint32_t CGameMode::DefaultClock() { return platform::NowMs(); }
-int CGameMode::DefaultRand() { return std::rand(); }
 
 void CGameMode::OnInit(const char* mapName) {
     m_chatHistoryCount = 0;

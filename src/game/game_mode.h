@@ -388,13 +388,11 @@ public:
     int32_t m_mapBounds[4] = {};
     // The minimap zoom window (14) is open: the basic info window re-opens it after a map change.
     uint8_t m_isMinimapZoomOn = 0;
-    // The clock of the mode's throttles and time stamps, and its random numbers; tests set their own.
+    // The clock of the mode's throttles and time stamps; tests set their own.
     uint32_t (*m_clock)() = &DefaultClock;
-    int (*m_rand)() = &DefaultRand;
 
 private:
     static uint32_t DefaultClock();
-    static int DefaultRand();
     // The steps of OnInit, ApplyMapSettings and OnUpdate.
     void ShowLoadingScreen();
     void StartMapMusicAndColours();

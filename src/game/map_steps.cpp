@@ -1,5 +1,6 @@
 // The game mode's sound, emblem and map-change steps: the map's music, the repeating sounds, the
 // emblems asked for again, the world made ready for another map and the install path.
+#include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/mouse_pointer.h"
 #include "app/client_info.h"
@@ -7,7 +8,6 @@
 #include "app/sound_system.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
-#include "context/play_wave.h"
 #include "context/resource_names.h"
 #include "effect/screen_tint.h"
 #include "game/game_mode.h"
@@ -29,18 +29,19 @@ void CGameMode::PlayMapBgm() {
     SetSoundRoomType(0);
 }
 
-// A sound at an actor that has left the view stays silent, but keeps its period.
+// A sound at an actor that has left the view stays silent, but keeps its period. Sounds go through
+// the scene objects' sound player.
 void CGameMode::PlayRepeatingSounds() {
     const uint32_t now = m_clock();
     for (RepeatingSound& sound : m_repeatingSounds) {
         if (now < sound.nextTime) continue;
         if (sound.actorId == 0) {
-            PlayWave(sound.name.c_str(), {0, 0, 0}, kSoundFar, kSoundNear, 1.0f);
+            g_actorSeams.playWave(sound.name.c_str(), {0, 0, 0}, kSoundFar, kSoundNear, 1.0f);
         } else if (const CGameActor* actor = FindActor(static_cast<uint32_t>(sound.actorId))) {
             const CGameActor* player = GetPlayer();
             const Vector3d at = player ? player->m_pos : actor->m_pos;
-            PlayWave(sound.name.c_str(), {at.x - actor->m_pos.x, 0, at.z - actor->m_pos.z}, kSoundFar,
-                     kSoundNear, 1.0f);
+            g_actorSeams.playWave(sound.name.c_str(), {at.x - actor->m_pos.x, 0, at.z - actor->m_pos.z},
+                                  kSoundFar, kSoundNear, 1.0f);
         }
         sound.nextTime = now + static_cast<uint32_t>(sound.period);
     }
