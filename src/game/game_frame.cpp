@@ -1,5 +1,5 @@
 // One frame of the game mode: packets, input before and after the tick count, the logic ticks, and
-// the drawn frame.
+// the drawn frame; and the cell grid drawn over the ground on request.
 #include "actor/game_actor.h"
 #include "actor/input_keys.h"
 #include "app/main_window.h"
@@ -15,6 +15,7 @@
 #include "game/game_mode_ids.h"
 #include "platform/window.h"
 #include "render/display_device.h"
+#include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
@@ -193,4 +194,9 @@ void CGameMode::ProcessInput() {
         SetCursor(kNormalCursor);
     m_prevMouseX = g_mouse.m_x;
     m_prevMouseY = g_mouse.m_y;
+}
+
+void CGameMode::DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const {
+    if (m_world && m_world->m_attr && m_view)
+        DrawGroundGridOn(*m_world->m_attr, m_view->m_viewMatrix, x, z, columns, rows, color);
 }

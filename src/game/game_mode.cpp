@@ -22,6 +22,7 @@
 #include "context/player_status.h"
 #include "context/replay_state_readers.h"
 #include "context/resource_names.h"
+#include "core/service_settings.h"
 #include "effect/effect_mgr.h"
 #include "game/map_names.h"
 #include "game/overlays.h"
@@ -53,7 +54,6 @@ constexpr uint16_t kCashCategoriesRequest = 0x08C9;
 constexpr int kClockStatusMsg = 110, kClockStatus = 34, kCountdownClock = 2;
 constexpr int kClockMaxValue = 10000;
 constexpr size_t kPlayerNameLength = 24;
-// The mini-map picture is named after the map without its ".rsw".
 constexpr char kMiniMapFolder[] = "유저인터페이스\\map\\";
 constexpr size_t kExtensionLength = 4;
 // The state chunks a played-back recording holds, read in this order after the map settings:
@@ -63,12 +63,18 @@ constexpr int kStateIconChunk = 17, kEmblemChunk = 21, kActorChunk = 14, kItemCh
               kSkillUnitChunk = 16, kModeFlagChunk = 22, kNavigationChunk = 23, kWindowOptionChunk = 19,
               kWindowStateChunk = 18, kWindowEmptyChunk = 20;
 
-// text cut to fit a buffer of size bytes with its terminator.
+// The text cut to fit the buffer with its terminator; the rest of the buffer zeroed.
 template <size_t N>
 void CopyBounded(char (&buffer)[N], std::string_view text) {
     const size_t n = std::min(text.size(), N - 1);
     std::memcpy(buffer, text.data(), n);
     std::memset(buffer + n, 0, N - n);
+}
+
+// The mini-map picture of a map: its name without the last four characters, whatever they are.
+std::string MiniMapPathOf(std::string_view mapName) {
+    const size_t stem = mapName.size() > kExtensionLength ? mapName.size() - kExtensionLength : 0;
+    return std::string(kMiniMapFolder) + std::string(mapName.substr(0, stem)) + ".bmp";
 }
 
 bool IsPlaybackHeld(const CReplayMgr& replay) { return replay.m_mode == CReplayMgr::kPlaybackHeld; }
@@ -92,7 +98,8 @@ void CGameMode::OnInit(const char* mapName) {
     m_bossMarkShown = 0;
     m_copyNames = 0;
     CReplayMgr& replay = *GetReplayMgr();
-    // The icons come before the world, as their cool-down clocks start from the recording's time.
+    // A played-back recording's state icons are read before the world exists; its other chunks
+    // after the map settings.
     if (IsPlaybackHeld(replay)) ReadReplayStateIcons(replay.ReadChunk(kStateIconChunk));
     g_clientContext.IdClasses().ResetViewIds();
 
@@ -104,12 +111,7 @@ void CGameMode::OnInit(const char* mapName) {
     g_overlayState.battleScoreA = g_overlayState.battleScoreB = -1;
     const std::string_view name = mapName ? mapName : "";
     CopyBounded(m_mapName, name);
-    const std::string_view kept(m_mapName);
-    CopyBounded(
-        m_miniMapPath,
-        std::string(kMiniMapFolder) +
-            std::string(kept.substr(0, kept.size() > kExtensionLength ? kept.size() - kExtensionLength : 0)) +
-            ".bmp");
+    CopyBounded(m_miniMapPath, MiniMapPathOf(m_mapName));
     ShowLoadingScreen();
 
     m_view->Reset();
