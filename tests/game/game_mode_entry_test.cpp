@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "actor/mouse_pointer.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/login_values.h"

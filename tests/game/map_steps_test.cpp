@@ -10,6 +10,8 @@
 #include "actor/mouse_pointer.h"
 #include "app/client_info.h"
 #include "app/main_window.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "support/fresh_state.h"
