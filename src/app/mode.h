@@ -37,6 +37,8 @@ public:
     uint32_t m_balloonTime = 0;
     uint32_t m_cursorAniStart = 0;
     uint32_t m_fadeStartTime = 0;  // of the screen fade in or out
+    // 1 while an attack click holds the player on its target.
+    int32_t m_attackLock = 0;
     void* m_reserved = nullptr;
     int m_screenShotRequest = 0;
     float m_cursorOffsetX = 0.0f;

@@ -14,6 +14,9 @@ public:
     void ReleaseFrameEffects() {}
     // Deletes every live effect.
     void Clear() {}
+    // One tick of every live effect; the stand-in counts the ticks.
+    void Process() { ++m_ticks; }
+    int m_ticks = 0;
     // Whether the manager makes effects of the id itself.
     bool IsRegistered(int) const { return false; }
     // The effect made (or already running) for the id, or null when there is none of that id.

@@ -41,10 +41,10 @@ bool CGameMode::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t
 // target, and makes effect objects: speeds stay as given, nothing is kept and nothing is made.
 float CGameMode::GetReplayTimeScale() const { return 1.0f; }
 void CGameMode::ClearRepeatRequests() {}
-void CGameMode::SetFollowTimes(uint32_t, uint32_t) {}
-void CGameMode::PlaceCorpse(const Vector3d&, const char*, const char*, int32_t, int32_t, float) {}
-void CGameMode::MakeAttackArrowEffect(const Vector3d&, uint32_t, float, int32_t) {}
-void CGameMode::MakeRootmaulAttackEffect(uint32_t, int32_t, float) {}
+void CGameMode::PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
+                            int32_t action, int32_t motion, float angle) {
+    PlaceCorpse(position.x, position.y, position.z, actName, sprName, action, motion, angle);
+}
 
 bool CGameMode::IsEffectRegistered(int32_t effectType) const {
     const CEffectMgr* effects = CEffectMgr::GetInstance();
