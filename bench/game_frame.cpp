@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "actor/game_actor.h"
+#include "actor/player.h"
 #include "actor/mouse_pointer.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
