@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "actor/player.h"
 #include "actor/mouse_pointer.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"

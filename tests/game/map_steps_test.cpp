@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "actor/actor_seams.h"
-#include "actor/player.h"
 #include "actor/mouse_pointer.h"
+#include "actor/player.h"
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "context/client_context.h"
