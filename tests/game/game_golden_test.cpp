@@ -11,7 +11,6 @@
 #include "context/player_status.h"
 #include "core/file.h"
 #include "game/game_mode.h"
-#include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/display_fixture.h"
@@ -47,11 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
-    BuildTrigTables();  // start-up's
-    Open();
-    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
     g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
     g_modeHost.m_curMode = &m_game;
     g_modeHost.m_curModeNumber = 1;
