@@ -111,6 +111,10 @@ bool RendererScreenSize(int& width, int& height) {
     return true;
 }
 
+void ForgetPagedImage(const void* image) {
+    if (g_sceneRendererState.renderer) g_sceneRendererState.renderer->ForgetPagedImage(image);
+}
+
 const char* TextTableEntry(int id) { return g_clientContext.JobNameTables().GetTextTableEntry(id); }
 
 CQuadTreeNode* ReadQuadTree(ByteReader& in) {
@@ -186,6 +190,7 @@ void RegisterFloorHooks() {
                  .playSample3d = &PlaySample3d,
                  .screenSize = &RendererScreenSize,
                  .textTableEntry = &TextTableEntry,
+                 .forgetPagedImage = &ForgetPagedImage,
                  .readQuadTree = &ReadQuadTree,
                  .deleteQuadTree = &DeleteQuadTree});
     SetRenderListsClearedHook(&ReleaseFrameEffects);

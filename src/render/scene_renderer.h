@@ -73,6 +73,8 @@ public:
     void PurgeTexturePages();
     // Drops every page (when a mode ends).
     void ReleaseTexturePages();
+    // The image's page cells are free again: it is about to be freed.
+    void ForgetPagedImage(const void* image) { m_texturePages.Forget(image); }
 
     // Projection, fog and light.
     void SetScreenSize(int width, int height);

@@ -122,6 +122,13 @@ void CTexturePages::Drop(Page& page) {
     page.texture = nullptr;
 }
 
+void CTexturePages::Forget(const void* image) {
+    for (std::vector<Page>& bucket : m_buckets)
+        for (Page& page : bucket)
+            for (Cell& cell : page.cells)
+                if (cell.image == image) cell.image = nullptr;
+}
+
 void CTexturePages::Purge() {
     const uint32_t now = ResNowMs();
     for (std::vector<Page>& bucket : m_buckets) {

@@ -42,6 +42,8 @@ public:
     CTexture* Find(const PagedImage& image, const uint32_t* palette, PageCoords& out);
     // Uploads the image into an idle cell, or into a new page when there is none.
     CTexture* Add(const PagedImage& image, const uint32_t* palette, PageCoords& out);
+    // Frees the cells of the image in every palette.
+    void Forget(const void* image);
     // Drops the pages idle for longer than kResourceExpiryMs.
     void Purge();
     // Drops every page.

@@ -35,6 +35,9 @@ struct ResHooks {
     bool (*screenSize)(int& width, int& height) = nullptr;
     // An entry of the client context's text tables.
     const char* (*textTableEntry)(int id) = nullptr;
+    // Forgets the texture-page cells of an image about to be freed, so that a later image given the
+    // same address does not show their pixels.
+    void (*forgetPagedImage)(const void* image) = nullptr;
     // The scene quadtree stored in a world file, built and then filled from in; null when the
     // bytes run out. And its destruction.
     CQuadTreeNode* (*readQuadTree)(ByteReader& in) = nullptr;

@@ -8,6 +8,7 @@
 #include "core/error_box.h"
 #include "core/file.h"
 #include "res/palette_res.h"
+#include "res/res_hooks.h"
 #include "res/sprite_detail.h"
 #include "res/zero_runs.h"
 
@@ -168,6 +169,9 @@ bool CSprRes::Decode(const uint8_t* bytes, size_t size, const char* path) {
 }
 
 void CSprRes::Reset() {
+    if (const auto forget = GetResHooks().forgetPagedImage)
+        for (const auto& images : m_sprites)
+            for (const auto& image : images) forget(image.get());
     m_sprites[kPaletteImages].clear();
     m_sprites[kRgbaImages].clear();
 }

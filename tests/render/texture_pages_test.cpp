@@ -1,5 +1,6 @@
 // Texture pages: buckets and page sizes, cells filled in order, lookups by image and palette, cell
-// reuse after a quarter of the age, page purges through the keep list, the inset of service 10.
+// reuse after a quarter of the age, page purges through the keep list, the inset of service 10, and
+// the cells of a sprite's images freed with them.
 #include "render/texture_pages.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "res/res_clock.h"
 #include "res/sprite_res.h"
 #include "support/display_fixture.h"
+#include "writers/sprite_writer.h"
 
 namespace {
 
@@ -205,4 +207,36 @@ TEST_F(TexturePagesTest, TheRendererPagesSpriteImagesOnItsSpareTextures) {
     EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), page);
     g_sceneRendererState.renderer->ReleaseTexturePages();
     EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);
+}
+
+// A freed image's cells go with it: an image later given its address must not find them, and the
+// next image takes its cell.
+TEST_F(TexturePagesTest, ASpritesImagesLeaveThePagesWhenItIsFreed) {
+    Open();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+    SpriteFile file;
+    file.indexed.push_back({20, 40, std::vector<uint8_t>(800, 2)});
+    const std::string bytes = WriteSprite(file);
+    CSprRes sprite;
+    ASSERT_TRUE(sprite.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "x.spr"));
+    PageCoords first, next;
+    g_sceneRendererState.renderer->AddPagedTexture(sprite.GetImage(CSprRes::kPaletteImages, 0), kPaletteA, first);
+    sprite.Reset();
+
+    SprImage other;
+    other.width = 20, other.height = 40;
+    other.data.assign(800, 1);
+    CTexture* page = g_sceneRendererState.renderer->AddPagedTexture(&other, kPaletteA, next);
+    EXPECT_FLOAT_EQ(next.left, first.left);
+    EXPECT_FLOAT_EQ(next.top, first.top);
+    EXPECT_EQ(PixelOf(page->GetSurface(), 0, 0), 0x801Fu);  // the new image's pixels
+
+    CTexturePages pages;
+    const PagedImage image = Image(20, 40);
+    pages.Add(image, kPaletteA, first);
+    pages.Add(image, kPaletteB, first);
+    pages.Forget(image.key);
+    EXPECT_EQ(pages.Find(image, kPaletteA, next), nullptr);
+    EXPECT_EQ(pages.Find(image, kPaletteB, next), nullptr);
 }
