@@ -221,7 +221,8 @@ TEST_F(TexturePagesTest, ASpritesImagesLeaveThePagesWhenItIsFreed) {
     CSprRes sprite;
     ASSERT_TRUE(sprite.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "x.spr"));
     PageCoords first, next;
-    g_sceneRendererState.renderer->AddPagedTexture(sprite.GetImage(CSprRes::kPaletteImages, 0), kPaletteA, first);
+    g_sceneRendererState.renderer->AddPagedTexture(sprite.GetImage(CSprRes::kPaletteImages, 0), kPaletteA,
+                                                   first);
     sprite.Reset();
 
     SprImage other;
