@@ -33,8 +33,7 @@ constexpr std::pair<int32_t, int32_t> kItemClasses[] = {{1201, 1}, {1101, 2}, {1
 
 }  // namespace
 
-void PcTest::SetUp() {
-    FreshStateTest::SetUp();
+void SetUpPcWorld() {
     CJobNameTables& names = g_clientContext.JobNameTables();
     names.m_sexNames = {"여", "남"};
     names.m_jobSpriteNames = Numbered("b", 300);
@@ -47,9 +46,14 @@ void PcTest::SetUp() {
     names.m_accessoryNames = Numbered("_acc", 2000);
     names.m_accessoryNames.Set(0, "");
     names.m_shieldSuffixes = {"", "_가드", "_둥근방패", "_쉴드", "_반짝방패"};
-    RunScript(kScripts);
+    RunPcScript(kScripts);
     CUIResourceMgr::CreateInstance();
     for (const auto& [item, itemClass] : kItemClasses) g_itemTextTables.m_items[item].m_classNum = itemClass;
+}
+
+void PcTest::SetUp() {
+    FreshStateTest::SetUp();
+    SetUpPcWorld();
 }
 
 void PcTest::TearDown() {
@@ -57,7 +61,7 @@ void PcTest::TearDown() {
     FreshStateTest::TearDown();
 }
 
-void PcTest::RunScript(const std::string& source) {
+void RunPcScript(const std::string& source) {
     auto& host = g_clientContext.LuaDataFiles().m_luaHost;
     if (!host) {
         host = std::make_unique<CLuaHost>();
@@ -85,3 +89,13 @@ void PcTest::PutLayerFiles(std::initializer_list<std::string> sprPaths) {
 }
 
 CRes* PcTest::Res(const std::string& path) { return CResourceCache::GetInstance().Get(path.c_str()); }
+
+void PcStage::SetUp() {
+    ActorStage::SetUp();
+    SetUpPcWorld();
+}
+
+void PcStage::PutLayer(const std::string& name, const ActionFile& action, const SpriteFile& sprite) {
+    m_folder.PutData("sprite\\" + name + ".spr", WriteSprite(sprite));
+    m_folder.PutData("sprite\\" + name + ".act", WriteAction(action));
+}

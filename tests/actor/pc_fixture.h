@@ -8,10 +8,17 @@
 #include <string>
 
 #include "actor/player.h"
+#include "support/actor_stage.h"
 #include "support/fresh_state.h"
 #include "support/game_folder.h"
 #include "support/log_capture.h"
 #include "support/recording_actor_host.h"
+
+struct ActionFile;
+struct SpriteFile;
+
+// The name tables, scripts, items and path builder of the stage, on a fresh program state.
+void SetUpPcWorld();
 
 class PcTest : public testing_support::FreshStateTest, protected testing_support::GameFolder {
 protected:
@@ -23,9 +30,21 @@ protected:
     static std::string ActOf(const std::string& sprPath);
     // The cached resource of a path, as a layer holding it holds it.
     static CRes* Res(const std::string& path);
-    void RunScript(const std::string& source);
 
     testing_support::RecordingActorHost m_host;
     testing_support::ActorClock m_clock;
     testing_support::MissingFileBoxes m_missing;
 };
+
+// The drawing stage with a game folder beside the demo data: layers are files a test writes.
+class PcStage : public testing_support::ActorStage {
+protected:
+    void SetUp() override;
+    // name without extension, under the sprite folder ("pc\\body").
+    void PutLayer(const std::string& name, const ActionFile& action, const SpriteFile& sprite);
+
+    testing_support::GameFolder m_folder;
+};
+
+// Runs a chunk in the client context's script host, made when missing.
+void RunPcScript(const std::string& source);
