@@ -121,6 +121,8 @@ bool CRenderObject::ProjectBody(const Matrix& view, BodyProjection& out) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return false;
     out.viewPos = ToView(m_pos, view);
+    // A position on the camera's plane has no projection.
+    if (out.viewPos.z == 0 || !std::isfinite(out.viewPos.z)) return false;
     renderer->ProjectVertex(m_pos, view, out.ax, out.ay, out.rhw);
     if (!std::isfinite(out.ax) || !std::isfinite(out.ay) || !std::isfinite(out.rhw)) return false;
     out.size = renderer->ScaleToScreen(out.rhw);
