@@ -6,6 +6,7 @@
 #include "actor/footprint_port.h"
 #include "actor/pc_draw_frame.h"
 #include "actor/pc_job_sets.h"
+#include "actor/render_flags.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/job_rules.h"
@@ -22,7 +23,6 @@ namespace {
 
 // The player's status under which hidden characters show as black silhouettes.
 constexpr uint32_t kSilhouetteStatus = 184;
-constexpr uint32_t kFootprintFlag = 0x8000;
 constexpr int32_t kSitState = 6, kDeadState = 3;
 constexpr const char* kOrcFaceAct = "이팩트\\orcface.act";
 constexpr const char* kOrcFaceSpr = "이팩트\\orcface.spr";
@@ -66,7 +66,7 @@ float PcEffectUnit() {
 
 void CPc::Render(const Matrix& view) {
     if (CJobRules::IsStateBit14(uint32_t(m_effectState))) LeaveFootprintOf(*this, 1);
-    if (m_renderFlags & kFootprintFlag) LeaveFootprintOf(*this, 2);
+    if (m_renderFlags & kFlagFootprints) LeaveFootprintOf(*this, 2);
     const auto hasPlayerState = g_clientContext.Owners().hasPlayerState;
     if (hasPlayerState && hasPlayerState(kSilhouetteStatus)) {
         if (!(m_isVisible && m_showBody) && !CJobRules::IsStateBit6(uint32_t(m_effectState)))

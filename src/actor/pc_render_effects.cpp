@@ -4,22 +4,11 @@
 
 #include "actor/pc_draw_frame.h"
 #include "actor/pc_job_sets.h"
+#include "actor/render_flags.h"
 #include "context/small_queries.h"
 #include "math/trig_tables.h"
 
 namespace {
-
-enum : uint32_t {
-    kPcFlagAdditive = 0x1,
-    kPcFlagWeaponAdditive = 0x2,
-    kPcFlagWeaponTwice = 0x4,
-    kPcFlagGlow = 0x8,
-    kPcFlagRedCopies = 0x800,
-    kPcFlagRise = 0x10000,
-    kPcFlagFall = 0x20000,
-    kPcFlagGreenCopies = 0x80000,
-    kPcFlagDark = 0x100000,
-};
 
 void RaiseQuad(SpriteQuad& quad, float by) {
     quad.top -= by;
@@ -37,17 +26,17 @@ void CPc::ApplyRenderEffects(PcDrawFrame& frame, PcLayerDraw& draw) {
     const uint32_t flags = m_renderFlags;
     const int32_t layer = draw.layer;
     SpriteQuad& quad = draw.quad;
-    if (((flags & kPcFlagAdditive) && layer <= kAccessory3) ||
-        ((flags & kPcFlagWeaponAdditive) && layer == kWeaponLayer))
+    if (((flags & kFlagAdditive) && layer <= kAccessory3) ||
+        ((flags & kFlagRedCopies) && layer == kWeaponLayer))
         draw.flags = kSpriteAdditive;
-    if ((flags & kPcFlagWeaponTwice) && layer == kWeaponLayer) {
+    if ((flags & kFlagWeaponTwice) && layer == kWeaponLayer) {
         m_weaponCopyToggle ^= 1;
         if (m_weaponCopyToggle) DrawSpriteClip(quad, draw.palette, kSpriteAdditive, 0, 0);
     }
     const float hover = GetEffectiveJob() == kPcHoveringJob ? float(GetHoverOffset()) : 0;
     const float unit = PcEffectUnit();
-    const bool fading = flags & (kPcFlagRise | kPcFlagFall);
-    if ((flags & kPcFlagGlow) && layer <= kAccessory3 && !fading) {
+    const bool fading = flags & (kFlagRise | kFlagFall);
+    if ((flags & kFlagGlow) && layer <= kAccessory3 && !fading) {
         if (++m_glowPulse > 180) m_glowPulse = 0;
         const float s = SinDeg(m_glowPulse);
         const std::pair<float, uint32_t> copies[] = {{(s + 3) * unit, 0x64FFFFFF},
@@ -60,7 +49,7 @@ void CPc::ApplyRenderEffects(PcDrawFrame& frame, PcLayerDraw& draw) {
             DrawSpriteClip(copy, draw.palette, kSpriteAdditive, 0, 0);
         }
     }
-    if ((flags & (kPcFlagRedCopies | kPcFlagGreenCopies)) && !(flags & kPcFlagFall))
+    if ((flags & (kFlagOutline | kFlagGreenCopies)) && !(flags & kFlagFall))
         DrawTintedCopies(frame, draw, hover);
     if (!fading) {
         RenderAfterImages(*draw.clip, draw.rect, frame.at.xo, quad.bottomDepth, quad.topDepth, draw.palette,
@@ -69,16 +58,16 @@ void CPc::ApplyRenderEffects(PcDrawFrame& frame, PcLayerDraw& draw) {
                     draw.image, draw.flags, hover);
     }
     RenderJitter(quad, draw.rect, frame.at.xo, 21, 10);
-    if (flags & kPcFlagRise) {
+    if (flags & kFlagRise) {
         RaiseQuad(quad, float(m_effectTick * 20) * unit);
         quad.color = WhiteWithAlpha(255 - 20 * m_effectTick);
     }
-    if (flags & kPcFlagFall) {
+    if (flags & kFlagFall) {
         RaiseQuad(quad, std::max(float(500 - m_fadeStep * 20) * unit, 0.0f));
         quad.color = WhiteWithAlpha(m_fadeStep >= 26 ? 255 : m_fadeStep >= 10 ? 17 * m_fadeStep - 170 : 0);
     }
     RaiseQuad(quad, hover);
-    if (flags & kPcFlagDark) {
+    if (flags & kFlagTilt) {
         if (layer == kBody || layer >= kWeaponLayer) {
             quad.color = 0x1E373737;
             draw.flags = kSpriteAdditive;
@@ -90,7 +79,7 @@ void CPc::ApplyRenderEffects(PcDrawFrame& frame, PcLayerDraw& draw) {
 
 // Two copies a little larger around the position, tinted red or green with the copy alpha.
 void CPc::DrawTintedCopies(const PcDrawFrame& frame, const PcLayerDraw& draw, float hover) {
-    const uint32_t tint = (m_renderFlags & kPcFlagRedCopies) ? 0x3737FF : 0x056405;
+    const uint32_t tint = (m_renderFlags & kFlagOutline) ? 0x3737FF : 0x056405;
     const float jobScale = CSmallQueries::GetJobSpriteScale(GetEffectiveJob());
     for (int t = 1; t <= 2; ++t) {
         PcLayerDraw copy = draw;

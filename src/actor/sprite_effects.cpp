@@ -5,31 +5,12 @@
 
 #include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/render_flags.h"
 #include "actor/render_object.h"
 #include "math/trig_tables.h"
 #include "res/action_res.h"
 
 namespace {
-
-enum : uint32_t {
-    kFlagAdditive = 0x1,
-    kFlagRedCopies = 0x2,
-    kFlagGlow = 0x8,
-    kFlagShrink = 0x10,
-    kFlagSquash = 0x20,
-    kFlagSpin = 0x40,
-    kFlagHop = 0x80,
-    kFlagWhiteFlash = 0x100,
-    kFlagTrail = 0x200,
-    kFlagGrow = 0x400,
-    kFlagOutline = 0x800,
-    kFlagAfterImages = 0x1000,
-    kFlagJitter = 0x2000,
-    kFlagBlueFlash = 0x4000,
-    kFlagRedFlash = 0x40000,
-    kFlagGreenCopies = 0x80000,
-    kFlagTilt = 0x100000,
-};
 
 // Effect offsets are in units of the camera's distance: 400 / distance pixels each.
 float PixelsPer() {
