@@ -265,6 +265,20 @@ TEST_F(PcDrawing, TheGlowsEventSoundIsKeptOnlyWhenItNamesAWave) {
     EXPECT_STREQ(pc.m_soundFileName, "effect\\swing.wav");
 }
 
+TEST_F(PcDrawing, AFailingPlacementScriptIsBoxedOnceNotEveryFrame) {
+    RunPcScript(
+        "function GetBodySprEditInfo(job, action, motion) error('no table') end\n"
+        "function GetBodyOow(job, action, motion) return 0 / 0 end\n"
+        "function GetHeadSprEditInfo(job, action, motion) return 1, 2 end\n"
+        "function GetHeadOow(job, action, motion) return 0 end\n");
+    const testing_support::LogCapture boxes(platform::log::Category::Ui, {"GetBodySprEditInfo"});
+    CPc pc;
+    Dress(pc);
+    pc.m_altOutfit = 1;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(DrawnLayers(pc).size(), 5u);
+    EXPECT_EQ(boxes.Lines().size(), 1u);
+}
+
 TEST_F(PcDrawing, UnderStatus184HiddenCharactersAreSilhouettes) {
     g_clientContext.Owners().hasPlayerState = [](uint32_t state) { return state == 184; };
     struct Case {
