@@ -8,7 +8,7 @@
 
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
-#include "support/captured_frame.h"
+#include "captured_frame.h"
 
 // A captured quad with the palette image its page place shows.
 struct BareQuad {
