@@ -175,7 +175,6 @@ void BM_BareSpriteBlit(benchmark::State& state) {
     if (!scene.Ok()) return state.SkipWithError("no display device, scripts or sprites");
     CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     scene.Queue();
-    scene.Queue();
     const std::string robe = g_clientContext.ResourceNames().GetRobeSprPath(0, 1, kRobe, 0);
     const std::vector<BareQuad> quads =
         MatchImages(CaptureQueued(renderer, kSpriteLists),

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "captured_frame.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
-#include "captured_frame.h"
 
 // A captured quad with the palette image its page place shows.
 struct BareQuad {
