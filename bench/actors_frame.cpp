@@ -1,6 +1,7 @@
 // A frame of 500 sprite objects of four layers each (plain, mirrored, translucent, turned; every
-// fourth object additive) with their shadows: motion, drawing and the frame on the software renderer,
-// against the same quads put straight through the page lookup and the renderer's lists.
+// fourth object additive) with their shadows, every fifth a player character whose layers all show
+// that body: motion, drawing and the frame on the software renderer, against the same quads put
+// straight through the page lookup and the renderer's lists.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,12 +12,13 @@
 #include <new>
 #include <vector>
 
-#include "actor/render_object.h"
+#include "actor/player.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
+#include "support/bare_blit.h"
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/offscreen_display.h"
@@ -92,6 +94,16 @@ void WriteSprites(const std::filesystem::path& folder) {
     WriteWholeFile((folder / "data/sprite/shadow.act").string(), WriteAction(shadowAct));
 }
 
+// A character wearing the body in each of its layers.
+std::unique_ptr<CRenderObject> MakeCharacter() {
+    auto pc = std::make_unique<CPc>();
+    for (int layer = 0; layer < CPc::kLayerCount; ++layer) {
+        pc->SetLayerSprite(layer, "bench_body.spr");
+        pc->SetLayerAction(layer, "bench_body.act");
+    }
+    return pc;
+}
+
 class ActorsScene {
 public:
     explicit ActorsScene(int count)
@@ -103,7 +115,8 @@ public:
         std::filesystem::current_path(m_folder);
         m_view.MakeLookAt({0, -400, -300}, {0, 0, 0}, {0, -1, 0});
         for (int i = 0; i < count; ++i) {
-            auto object = std::make_unique<CRenderObject>();
+            std::unique_ptr<CRenderObject> object =
+                i % 5 == 4 ? MakeCharacter() : std::make_unique<CRenderObject>();
             if (!object->SetSprite("bench_body.spr") || !object->SetAct("bench_body.act")) return;
             object->m_pos = {float(i % kColumns - kColumns / 2) * 6, 0, float(i / kColumns - 10) * 5};
             object->m_angle = float(i * 45 % 360);
@@ -161,56 +174,15 @@ void BM_ActorsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ActorsFrame)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// A captured quad with the palette image its page place shows.
-struct BareQuad {
-    CapturedPrim prim;
-    const SprImage* image;
-    const uint32_t* palette;
-};
-
-// The images of the body and the shadow, told apart by the texture page and place each quad shows.
-std::vector<BareQuad> MatchImages(std::vector<CapturedPrim> prims) {
-    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
-    std::vector<std::pair<const SprImage*, const uint32_t*>> images;
-    for (const char* name : {"bench_body.spr", "shadow.spr"}) {
-        auto* spr = dynamic_cast<CSprRes*>(CResourceCache::GetInstance().Get(name));
-        for (int i = 0; spr && spr->GetImage(CSprRes::kPaletteImages, i); ++i)
-            images.emplace_back(spr->GetImage(CSprRes::kPaletteImages, i), spr->m_pal);
-    }
-    std::vector<BareQuad> out;
-    for (CapturedPrim& prim : prims)
-        for (const auto& [image, palette] : images) {
-            PageCoords coords;
-            if (renderer.FindPagedTexture(image, palette, coords) != prim.texture ||
-                coords.left != prim.vertices[0].u || coords.top != prim.vertices[0].v)
-                continue;
-            out.push_back({std::move(prim), image, palette});
-            break;
-        }
-    return out;
-}
-
 void BM_BareSpriteBlit(benchmark::State& state) {
     ActorsScene scene(int(state.range(0)));
     if (!scene.Ok()) return state.SkipWithError("no display device or sprites");
     CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     scene.Queue();
-    const std::vector<BareQuad> quads = MatchImages(CaptureQueued(renderer, kSpriteLists));
-    auto frame = [&] {
-        renderer.ClearFrame(true);
-        for (const BareQuad& quad : quads) {
-            PageCoords coords;
-            RenderPrim* prim = renderer.AllocPrim();
-            prim->texture = renderer.FindPagedTexture(quad.image, quad.palette, coords);
-            std::memcpy(prim->quad, quad.prim.vertices.data(), sizeof prim->quad);
-            prim->srcBlend = quad.prim.srcBlend;
-            prim->destBlend = quad.prim.destBlend;
-            renderer.AddPrim(prim, quad.prim.flags);
-        }
-        return renderer.DrawFrame();
-    };
-    frame();
-    for (auto _ : state) benchmark::DoNotOptimize(frame());
+    const std::vector<BareQuad> quads =
+        MatchImages(CaptureQueued(renderer, kSpriteLists), {"bench_body.spr", "shadow.spr"});
+    DrawBareQuads(quads);
+    for (auto _ : state) benchmark::DoNotOptimize(DrawBareQuads(quads));
     state.counters["quads"] = double(quads.size());
 }
 BENCHMARK(BM_BareSpriteBlit)->Arg(500)->Unit(benchmark::kMillisecond);

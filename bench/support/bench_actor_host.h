@@ -32,6 +32,7 @@ public:
     AttachedEffect MakeQelEffect(CGameObject*, int32_t, const Vector3d&) override { return {}; }
     intptr_t SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
     float GetCameraLongitude() const override { return 0; }
+    float GetCameraLatitude() const override { return -45; }
     float GetCameraDistance() const override { return 400; }
     float GetSpriteDepthScale() const override { return 9e-6f; }
     float GetSpriteSizeScale() const override { return 3.6e-5f; }

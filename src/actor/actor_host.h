@@ -21,8 +21,9 @@ public:
     // A numbered mode message.
     virtual intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) = 0;
 
-    // The camera: longitude in degrees and distance in world units (0 without a view).
+    // The camera: longitude and latitude in degrees and distance in world units (0 without a view).
     virtual float GetCameraLongitude() const = 0;
+    virtual float GetCameraLatitude() const = 0;
     virtual float GetCameraDistance() const = 0;
     // The sprite depth values the camera publishes: one layer step, and the factor of the screen scale.
     virtual float GetSpriteDepthScale() const = 0;

@@ -25,9 +25,14 @@ bool Bit(int32_t word, int bit) { return (static_cast<uint32_t>(word) >> bit) & 
 }  // namespace
 
 int32_t CGameActor::GetEffectiveJob() const {
+    const int32_t transformed = GetTransformedJob(m_effectState);
+    return transformed != -1 ? transformed : MapMountedJob(m_job, m_effectState);
+}
+
+int32_t CGameActor::GetTransformedJob(int32_t effectState) {
     for (const Transformation& t : kTransformations)
-        if (Bit(m_effectState, t.bit) && !(t.heldByBit15 && Bit(m_effectState, 15))) return t.job;
-    return MapMountedJob(m_job, m_effectState);
+        if (Bit(effectState, t.bit) && !(t.heldByBit15 && Bit(effectState, 15))) return t.job;
+    return -1;
 }
 
 int32_t CGameActor::MapMountedJob(int32_t job, int32_t effectState) {

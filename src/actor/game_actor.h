@@ -83,6 +83,8 @@ public:
     // Job rules (actor_jobs.cpp). The job sprites, sounds and rules use: the stored job under the
     // transformation and mount bits of the effect-state word.
     int32_t GetEffectiveJob() const;
+    // The job a transformation bit of the word shows in place of any job, or -1.
+    static int32_t GetTransformedJob(int32_t effectState);
     // The mount rows alone, for a job and an effect-state word taken from an appearance record.
     static int32_t MapMountedJob(int32_t job, int32_t effectState);
     void SetSex(int32_t sex);

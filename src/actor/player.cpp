@@ -1,19 +1,18 @@
-// The local player's body.
+// The local player: a character of the client context's looks.
 #include "actor/player.h"
 
 #include "actor/actor_seams.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
-#include "context/resource_names.h"
 
 CPlayer::CPlayer() {
-    const int job = g_clientContext.PlayerStatus().GetJob(), sex = g_clientContext.PlayerName().GetSex();
-    SetSprite(g_clientContext.ResourceNames().GetBodySprPath(job, sex).c_str());
-    SetAct(g_clientContext.ResourceNames().GetBodyActPath(job, sex).c_str());
-    SetSex(sex);
-    SetJobId(job);
-    m_checkActFrames = 1;
+    const CPlayerStatus& status = g_clientContext.PlayerStatus();
+    m_gid = status.m_accountId;
+    m_effectState = int32_t(status.m_effectState);
+    SetAppearance2(status.GetJob(), g_clientContext.PlayerName().GetSex(), status.m_head,
+                   uint32_t(status.m_weapon), status.m_accessory1, status.m_accessory2, status.m_accessory3,
+                   status.m_shield, status.m_headPalette, status.m_bodyPalette, m_effectState);
     m_motionStartTime = ActorNow();
     SetAction(0, 0, 0);
 }

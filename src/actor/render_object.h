@@ -30,6 +30,13 @@ struct PickRect {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Where the object's position falls on the screen this frame: the anchor, its reciprocal depth, the
+// screen size of a unit there, the horizontal offset and the position in view space.
+struct BodyProjection {
+    float ax = 0, ay = 0, rhw = 0, size = 0, xo = 0;
+    Vector3d viewPos;
+};
+
 // Renderer flags of the sprite passes.
 inline constexpr uint32_t kSpriteNormal = 257, kSpriteBlended = 1, kSpriteAdditive = 5,
                           kSpriteAfterImage = 513;
@@ -83,6 +90,8 @@ public:
     // Drawing passes.
     void RenderShadow(const Matrix& view, float sizeFactor);
     void RenderBody(const Matrix& view, bool disguiseAllowed);
+    // Projects the position and sets m_screenScale; false when the projection is not finite.
+    bool ProjectBody(const Matrix& view, BodyProjection& out);
     void DrawSpriteClip(const SpriteQuad& quad, const uint32_t* palette, uint32_t flag, float dx, float dy);
     void DrawRotated180(SpriteQuad& quad, const uint32_t* palette, uint32_t flag, float px, float py);
     void RenderEffects(SpriteQuad& quad, const CSprClip& layer, const ScreenRect& rect, float xOffset,
@@ -183,6 +192,12 @@ private:
     CActRes* m_fixedAct = nullptr;
 };
 
+// White with the alpha, clamped to 0..255.
+uint32_t WhiteWithAlpha(int32_t alpha);
+// The pick rectangle grown to hold the quad.
+void GrowPickRect(PickRect& pick, const SpriteQuad& quad);
+// The rectangle with the horizontal offset, grown by o on every side (mirrored ones outward too).
+SpriteQuad GrownQuad(const SpriteQuad& base, const ScreenRect& rect, float xOffset, float o);
 // The facing angle from (x1, z1) towards (x2, z2), in [0, 360).
 float AngleBetween(float x1, float z1, float x2, float z2);
 // The ARGB colour's bytes: shift 24 alpha, 16 red, 8 green, 0 blue.

@@ -5,31 +5,12 @@
 
 #include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/render_flags.h"
 #include "actor/render_object.h"
 #include "math/trig_tables.h"
 #include "res/action_res.h"
 
 namespace {
-
-enum : uint32_t {
-    kFlagAdditive = 0x1,
-    kFlagRedCopies = 0x2,
-    kFlagGlow = 0x8,
-    kFlagShrink = 0x10,
-    kFlagSquash = 0x20,
-    kFlagSpin = 0x40,
-    kFlagHop = 0x80,
-    kFlagWhiteFlash = 0x100,
-    kFlagTrail = 0x200,
-    kFlagGrow = 0x400,
-    kFlagOutline = 0x800,
-    kFlagAfterImages = 0x1000,
-    kFlagJitter = 0x2000,
-    kFlagBlueFlash = 0x4000,
-    kFlagRedFlash = 0x40000,
-    kFlagGreenCopies = 0x80000,
-    kFlagTilt = 0x100000,
-};
 
 // Effect offsets are in units of the camera's distance: 400 / distance pixels each.
 float PixelsPer() {
@@ -40,8 +21,11 @@ float PixelsPer() {
 
 float Sin(float degrees) { return std::sin(degrees * 3.14159265f / 180); }
 
-// The rectangle with the horizontal offset, grown by o on every side (mirrored ones outward too).
-SpriteQuad Grown(const SpriteQuad& base, const ScreenRect& rect, float xOffset, float o) {
+}  // namespace
+
+uint32_t WhiteWithAlpha(int32_t alpha) { return uint32_t(std::clamp(alpha, 0, 255)) << 24 | 0xFFFFFF; }
+
+SpriteQuad GrownQuad(const SpriteQuad& base, const ScreenRect& rect, float xOffset, float o) {
     SpriteQuad quad = base;
     const bool mirrored = rect.x0 > rect.x1;
     quad.x0 = float(rect.x0) + xOffset + (mirrored ? o : -o);
@@ -50,10 +34,6 @@ SpriteQuad Grown(const SpriteQuad& base, const ScreenRect& rect, float xOffset, 
     quad.bottom = float(rect.bottom) + o;
     return quad;
 }
-
-uint32_t OverWhite(int32_t alpha) { return uint32_t(std::clamp(alpha, 0, 255)) << 24 | 0xFFFFFF; }
-
-}  // namespace
 
 void CRenderObject::RenderEffects(SpriteQuad& quad, const CSprClip& layer, const ScreenRect& rect,
                                   float xOffset, float bottomDepth, float topDepth, const uint32_t* palette,
@@ -67,7 +47,7 @@ void CRenderObject::RenderEffects(SpriteQuad& quad, const CSprClip& layer, const
     if (m_renderFlags & kFlagGlow) {
         if (++m_fxGlowStep > 180) m_fxGlowStep = 0;
         const float o = unit * (Sin(m_fxGlowStep) * 1.5f + 5);
-        SpriteQuad glow = Grown(base, rect, xOffset, o);
+        SpriteQuad glow = GrownQuad(base, rect, xOffset, o);
         glow.bottomDepth = bottomDepth - 0.00005f;
         glow.topDepth = topDepth - 0.00005f;
         DrawSpriteClip(glow, palette, kSpriteAdditive, 0, 0);
@@ -77,8 +57,8 @@ void CRenderObject::RenderEffects(SpriteQuad& quad, const CSprClip& layer, const
             const int32_t alpha =
                 m_effectTick > 130 ? 245 - 10 * k - m_effectTick : m_effectTick - 5 * k - 50;
             const float o = unit * float(3 * k);
-            SpriteQuad copy = Grown(base, rect, xOffset, o);
-            copy.color = OverWhite(std::clamp(alpha, 0, 200));
+            SpriteQuad copy = GrownQuad(base, rect, xOffset, o);
+            copy.color = WhiteWithAlpha(std::clamp(alpha, 0, 200));
             copy.bottomDepth = bottomDepth + o * 5e-6f + 0.00001f;
             copy.topDepth = topDepth + o * 5e-6f + 0.00001f;
             DrawSpriteClip(copy, palette, kSpriteAdditive, 0, 0);
@@ -88,7 +68,7 @@ void CRenderObject::RenderEffects(SpriteQuad& quad, const CSprClip& layer, const
         const uint32_t tint = (m_renderFlags & kFlagRedCopies) ? 0x3737FF : 0x059B05;
         for (int k = 1; k <= 2; ++k) {
             const float o = unit * float(k);
-            SpriteQuad copy = Grown(base, rect, xOffset, o);
+            SpriteQuad copy = GrownQuad(base, rect, xOffset, o);
             copy.bottomDepth = bottomDepth + o * 5e-6f + 0.00001f;
             copy.topDepth = topDepth + o * 5e-6f + 0.00001f;
             copy.color = (uint32_t(m_fxCopyAlpha) << 24) + tint;
@@ -114,12 +94,12 @@ void CRenderObject::RenderAfterImages(const CSprClip& layer, const ScreenRect& r
     const float o = PixelsPer() * (float(m_effectTick) * spread);
     const float moves[4][2] = {{o, 0}, {-o, 0}, {0, o}, {0, -o}};
     for (const auto& move : moves) {
-        SpriteQuad copy = Grown({}, rect, xOffset, 0);
+        SpriteQuad copy = GrownQuad({}, rect, xOffset, 0);
         copy.x0 += move[0];
         copy.x1 += move[0];
         copy.top += move[1] - raise;
         copy.bottom += move[1] - raise;
-        copy.color = OverWhite(std::max(150 - 5 * m_effectTick, 0));
+        copy.color = WhiteWithAlpha(std::max(150 - 5 * m_effectTick, 0));
         copy.bottomDepth = bottomDepth + 0.1f;
         copy.topDepth = topDepth + 0.1f;
         copy.angle = float(layer.angle + m_angleOffset);
@@ -138,12 +118,12 @@ void CRenderObject::RenderTrail(SpriteQuad& quad, const CSprClip& layer, const S
         float h = float(m_fxTrailStep) * 0.1f + float(off);
         if (h >= 20) h -= 20;
         const float o = unit * h;
-        SpriteQuad copy = Grown({}, rect, xOffset, o);
+        SpriteQuad copy = GrownQuad({}, rect, xOffset, o);
         copy.top -= raise;
         copy.bottom -= raise;
         copy.bottomDepth = bottomDepth - o * 5e-6f - 0.00001f;
         copy.topDepth = topDepth - o * 5e-6f - 0.00001f;
-        copy.color = OverWhite(int32_t(100 - 5 * h));
+        copy.color = WhiteWithAlpha(int32_t(100 - 5 * h));
         copy.angle = float(layer.angle + m_angleOffset);
         copy.image = image;
         if (flag != kSpriteAdditive) DrawSpriteClip(copy, palette, flag, 0, 0);

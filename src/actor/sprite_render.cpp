@@ -63,18 +63,12 @@ void CRenderObject::RenderBody(const Matrix& view, bool) {
     CActRes* act = m_actRes;
     if (!renderer || !spr || !act) return;
     const CMotion& motion = act->GetMotion(m_curAction, m_curMotion);
-    const Vector3d viewPos = ToView(m_pos, view);
-    float ax = 0, ay = 0, rhw = 0;
-    renderer->ProjectVertex(m_pos, view, ax, ay, rhw);
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(rhw)) return;
-    float size = renderer->ScaleToScreen(rhw);
-    if (const CChampionMonsterMgr* champions = CChampionMonsterMgr::GetInstance();
-        champions && champions->HasEntry(m_npcJob))
-        size *= champions->GetScale(m_npcJob);
-    m_screenScale = size / ReferenceSize();
-    const float xo = FovScale() * (float(m_xOffset) * m_scale) * m_screenScale;
+    BodyProjection at;
+    if (!ProjectBody(view, at)) return;
+    const float ax = at.ax, ay = at.ay, xo = at.xo;
+    const Vector3d& viewPos = at.viewPos;
     PickRect pick{float(renderer->GetWidth()), float(renderer->GetHeight()), 0, 0};
-    size = ApplyScaleEffects(size);
+    const float size = ApplyScaleEffects(at.size);
     const uint32_t* palette = spr->m_pal;
     if (m_usePaletteName)
         if (auto* named =
@@ -96,12 +90,7 @@ void CRenderObject::RenderBody(const Matrix& view, bool) {
             continue;
         drawn = true;
         quad.image = image;
-        if (m_collectPickRect) {
-            pick.left = std::min({pick.left, quad.x0, quad.x1});
-            pick.right = std::max({pick.right, quad.x0, quad.x1});
-            pick.top = std::min(pick.top, quad.top);
-            pick.bottom = std::max(pick.bottom, quad.bottom);
-        }
+        if (m_collectPickRect) GrowPickRect(pick, quad);
         uint32_t flag = kSpriteNormal;
         RenderEffects(quad, layer, rect, xo, bottomDepth, topDepth, palette, image, flag, color);
         if (m_npcJob == kShadowlessJob) {
@@ -119,6 +108,30 @@ void CRenderObject::RenderBody(const Matrix& view, bool) {
     else
         SetScreenPos(ax, ay);
     m_drawn = 1;
+}
+
+void GrowPickRect(PickRect& pick, const SpriteQuad& quad) {
+    pick.left = std::min({pick.left, quad.x0, quad.x1});
+    pick.right = std::max({pick.right, quad.x0, quad.x1});
+    pick.top = std::min(pick.top, quad.top);
+    pick.bottom = std::max(pick.bottom, quad.bottom);
+}
+
+bool CRenderObject::ProjectBody(const Matrix& view, BodyProjection& out) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer) return false;
+    out.viewPos = ToView(m_pos, view);
+    // A position on the camera's plane has no projection.
+    if (out.viewPos.z == 0 || !std::isfinite(out.viewPos.z)) return false;
+    renderer->ProjectVertex(m_pos, view, out.ax, out.ay, out.rhw);
+    if (!std::isfinite(out.ax) || !std::isfinite(out.ay) || !std::isfinite(out.rhw)) return false;
+    out.size = renderer->ScaleToScreen(out.rhw);
+    if (const CChampionMonsterMgr* champions = CChampionMonsterMgr::GetInstance();
+        champions && champions->HasEntry(m_npcJob))
+        out.size *= champions->GetScale(m_npcJob);
+    m_screenScale = out.size / ReferenceSize();
+    out.xo = FovScale() * (float(m_xOffset) * m_scale) * m_screenScale;
+    return true;
 }
 
 bool CRenderObject::RenderSprite(int32_t, int32_t depthIndex, float scale, const CSprClip& layer, float ax,

@@ -50,6 +50,8 @@ struct CContextOwners {
     void (*updateModeHpSpDisplay)() = nullptr;
     // Whether the account is on the chosen connection's administrator list.
     bool (*isAdminAid)(uint32_t accountId) = nullptr;
+    // Whether the account is on the client information's list of accounts drawn as operators.
+    bool (*isYellowAid)(uint32_t accountId) = nullptr;
     // The game mode's world and actors: the job an actor is drawn as, the guild id of the player's
     // actor (false without one) and the actor of an id in the world.
     int (*getActorEffectiveJob)(CGameActor* actor) = nullptr;

@@ -272,6 +272,7 @@ public:
     void ReleaseEffect(uint32_t ownerId, int32_t effectType) override;
     bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const override;
     float GetCameraLongitude() const override;
+    float GetCameraLatitude() const override;
     float GetCameraDistance() const override;
     float GetSpriteDepthScale() const override;
     float GetSpriteSizeScale() const override;

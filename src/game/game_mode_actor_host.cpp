@@ -11,6 +11,7 @@
 #include "world/world_static_objects.h"
 
 float CGameMode::GetCameraLongitude() const { return m_view ? m_view->m_longitude : 0; }
+float CGameMode::GetCameraLatitude() const { return m_view ? m_view->m_latitude : 0; }
 float CGameMode::GetCameraDistance() const { return m_view ? m_view->m_distance : 0; }
 float CGameMode::GetSpriteDepthScale() const { return g_cameraSettingsObject.Object().spriteDepthScale; }
 float CGameMode::GetSpriteSizeScale() const { return g_cameraSettingsObject.Object().spriteSizeScale; }

@@ -120,6 +120,7 @@ void RegisterClientContextOwners() {
     owners.refreshSlotWindows = RefreshSlotWindows;
     owners.showChatLineOfKind = ShowChatLineOfKind;
     owners.isAdminAid = IsAdminAid;
+    owners.isYellowAid = IsYellowAid;
     owners.setPendingStatRaise = SetPendingStatRaise;
     owners.getProgramFolder = GetProgramFolder;
     owners.showModalMessage = ShowModalMessage;

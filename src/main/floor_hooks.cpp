@@ -2,6 +2,7 @@
 #include "main/floor_hooks.h"
 
 #include "actor/actor_host.h"
+#include "actor/footprint_port.h"
 #include "app/language.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
@@ -19,6 +20,7 @@
 #include "core/skill_tree_bridge.h"
 #include "data/data_hooks.h"
 #include "effect/effect_mgr.h"
+#include "effect/footprint.h"
 #include "game/game_mode.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -177,6 +179,7 @@ void RegisterFloorHooks() {
         {&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext, &LanguageUserLanguage});
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
     SetActorHostSource(&RunningActorHost);
+    SetFootprintMaker(&LeaveFootprint);
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());
     SetResHooks({.acquireTexture = &AcquireTexture,

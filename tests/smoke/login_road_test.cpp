@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -221,4 +222,19 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
         }
     EXPECT_GT(blue, 20);
     EXPECT_GT(skin, 10);
+
+    // It is drawn from its layers: the hair, in the red of its hair palette, sits above the body.
+    int hair = 0, hairTop = height, blueTop = height;
+    for (int y = height / 4; y < height / 2 + height / 20; ++y)
+        for (int x = width * 2 / 5; x < width * 3 / 5; ++x) {
+            const uint32_t c = screen[size_t(y) * width + x];
+            const int r = int(c >> 16), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+            if (b > r + 80 && b > g + 60) blueTop = std::min(blueTop, y);
+            if (r > 180 && g > 50 && g < 140 && b < 80) {
+                ++hair;
+                hairTop = std::min(hairTop, y);
+            }
+        }
+    EXPECT_GT(hair, 10);
+    EXPECT_LT(hairTop, blueTop);
 }

@@ -39,6 +39,7 @@ public:
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
     intptr_t SendMsg(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
     float GetCameraLongitude() const override { return longitude; }
+    float GetCameraLatitude() const override { return latitude; }
     float GetCameraDistance() const override { return distance; }
     float GetSpriteDepthScale() const override { return 9e-6f; }
     float GetSpriteSizeScale() const override { return 3.6e-5f; }
@@ -69,7 +70,7 @@ public:
     // Steps every effect once, as the world does; those that end go.
     void StepEffects();
 
-    float longitude = 0, distance = 400, groundHeight = 0, replayTimeScale = 1;
+    float longitude = 0, latitude = -45, distance = 400, groundHeight = 0, replayTimeScale = 1;
     CGameActor* player = nullptr;
     std::vector<CGameActor*> actors;
     CGridPathFinder* pathFinder = nullptr;

@@ -6,15 +6,17 @@
 
 namespace {
 
-// Poses up to 16, the one of a character marked for deletion.
+// Poses up to 16, the one of a character marked for deletion; every pose as many motions as the
+// body's steps, which the table is asked about frame by frame.
 constexpr int kImageFrameActions = 17;
+constexpr int kImageFrameMotions = 2;
 
 std::string DemoImageFrame() {
     ImfFile file;
     for (int32_t priority : {0, 1}) {
         std::vector<std::vector<ImfMotion>> layer;
         for (int action = 0; action < kImageFrameActions; ++action)
-            layer.push_back({ImfMotion{priority, 0, 0}});
+            layer.push_back(std::vector<ImfMotion>(kImageFrameMotions, ImfMotion{priority, 0, 0}));
         file.layers.push_back(std::move(layer));
     }
     return WriteImf(file);

@@ -51,7 +51,10 @@ constexpr char kWeaponTable[] =
 constexpr char kJobNames[] =
     "JobNames = { [45] = 'WARPPORTAL', [111] = 'HIDDEN_NPC' }\n"
     "function ReqJobName(id) return JobNames[id] end\n";
-constexpr char kAccessoryNames[] = "function ReqAccName(id) return nil end\n";
+// The road's character wears headgear 21, 23 and 24.
+constexpr char kAccessoryNames[] =
+    "AccNames = { [21] = '_별모자', [23] = '_동그란안경', [24] = '_털목도리' }\n"
+    "function ReqAccName(id) return AccNames[id] end\n";
 
 // The party-booking search offers one region with the demo's map.
 constexpr char kPartyBookingRegions[] =

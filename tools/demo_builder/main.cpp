@@ -7,6 +7,7 @@
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
 #include "demo_box_pictures.h"
+#include "demo_character.h"
 #include "demo_controls.h"
 #include "demo_field.h"
 #include "demo_image_frames.h"
@@ -83,6 +84,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
         {"data\\model\\3dmob\\guildflag90_1.gr2", WriteGltfBinary(FlagModel())},
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoCharacterFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));

@@ -29,7 +29,8 @@ class LoginServerScript {
 public:
     enum class Leg { Account, Character, Map };
 
-    static constexpr uint32_t kAccountId = 2000001;
+    // Not one of the fixed operator ids, whose characters show their body alone.
+    static constexpr uint32_t kAccountId = 2000010;
     static constexpr uint32_t kLoginId1 = 0x11223344;
     static constexpr uint32_t kLoginId2 = 0x55667788;
     static constexpr uint8_t kSex = 1;

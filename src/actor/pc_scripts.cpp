@@ -1,0 +1,31 @@
+// The script questions of character drawing, each boxed once when it fails.
+#include "actor/pc_scripts.h"
+
+#include <cstdarg>
+
+#include "context/client_context.h"
+#include "context/lua_data_files.h"
+#include "core/lua_host.h"
+
+namespace {
+
+constexpr const char* kNames[] = {"GetBodySprEditInfo", "GetHeadSprEditInfo", "GetBodyOow", "GetHeadOow",
+                                  "DrawOnTop"};
+static_assert(std::size(kNames) == size_t(PcScript::Count));
+
+// The script state on which each question failed.
+const lua_State* g_failedOn[size_t(PcScript::Count)] = {};
+
+}  // namespace
+
+bool AskPcScript(PcScript question, const char* signature, ...) {
+    CLuaHost* host = g_clientContext.LuaDataFiles().GetLuaHost();
+    const size_t index = size_t(question);
+    if (!host || !host->GetState() || g_failedOn[index] == host->GetState()) return false;
+    va_list args;
+    va_start(args, signature);
+    const bool answered = CallLuaFunctionV(host, kNames[index], signature, args);
+    va_end(args);
+    if (!answered) g_failedOn[index] = host->GetState();
+    return answered;
+}
