@@ -126,11 +126,10 @@ void CGameActor::SetAiResMsg(const int32_t* record, int32_t kind) {
 }
 
 void CGameActor::SetJobOverride(int32_t value, int32_t kind) {
-    if (kind < 0 || kind > 2) return;
     const CActorHost* host = GetActorHost();
     if (host && host->GetPlayer() == this)
         g_clientContext.IdClasses().SetViewId(value, kind);
-    else
+    else if (kind >= 0 && kind <= 2)
         m_jobOverride[kind] = value;
     ShowDisplayJob(value);
 }
