@@ -1,6 +1,7 @@
-// A frame of 500 sprite objects of four layers each (plain, mirrored, translucent, turned; every
-// fourth object additive) with their shadows: motion, drawing and the frame on the software renderer,
-// against the same quads put straight through the page lookup and the renderer's lists.
+// A frame of 500 actors of four layers each (plain, mirrored, translucent, turned; every fourth
+// object additive) with their shadows and pick records: motion, drawing, picking and the frame on the
+// software renderer, against the same quads put straight through the page lookup and the renderer's
+// lists.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "actor/render_object.h"
+#include "actor/game_actor.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
@@ -23,6 +24,7 @@
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
+#include "world/actor_pick_node.h"
 #include "writers/sprite_writer.h"
 
 namespace {
@@ -92,6 +94,12 @@ void WriteSprites(const std::filesystem::path& folder) {
     WriteWholeFile((folder / "data/sprite/shadow.act").string(), WriteAction(shadowAct));
 }
 
+// An actor that stands: drawing it leaves its pick record in the tree.
+class BenchActor : public CGameActor {
+public:
+    bool OnProcess() override { return true; }
+};
+
 class ActorsScene {
 public:
     explicit ActorsScene(int count)
@@ -102,8 +110,10 @@ public:
         WriteSprites(m_folder);
         std::filesystem::current_path(m_folder);
         m_view.MakeLookAt({0, -400, -300}, {0, 0, 0}, {0, -1, 0});
+        m_pickTree.Build(0, 0, 0, kWidth, kHeight);
+        m_host.pickTree = &m_pickTree;
         for (int i = 0; i < count; ++i) {
-            auto object = std::make_unique<CRenderObject>();
+            auto object = std::make_unique<BenchActor>();
             if (!object->SetSprite("bench_body.spr") || !object->SetAct("bench_body.act")) return;
             object->m_pos = {float(i % kColumns - kColumns / 2) * 6, 0, float(i / kColumns - 10) * 5};
             object->m_angle = float(i * 45 % 360);
@@ -123,9 +133,10 @@ public:
 
     bool Ok() const { return m_ok; }
 
-    // The objects' motion and drawing queued, not yet drawn.
+    // The objects' motion, drawing and pick records queued, not yet drawn.
     void Queue() {
         g_sceneRendererState.renderer->ClearFrame(true);
+        m_pickTree.ClearObjects();
         for (const auto& object : m_objects) {
             object->ProcessMotion();
             object->Render(m_view);
@@ -135,8 +146,9 @@ public:
 private:
     std::filesystem::path m_folder, m_previousFolder;
     BenchActorHost m_host;
+    CActorPickNode m_pickTree;
     Matrix m_view = IdentityMatrix;
-    std::vector<std::unique_ptr<CRenderObject>> m_objects;
+    std::vector<std::unique_ptr<BenchActor>> m_objects;
     bool m_ok = false;
 };
 

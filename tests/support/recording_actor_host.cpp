@@ -76,34 +76,32 @@ bool RecordingActorHost::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY
 }
 
 // Each maker hands over a stand-in attached sprite told its owner and kind, as the mode's do.
-CGameObject* RecordingActorHost::MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
-                                                  uint8_t shown) {
-    makerCalls.push_back("sprite " + std::to_string(kind) + (shown ? "" : " hidden"));
+CMsgEffect* RecordingActorHost::MakeAttached(const std::string& call, const Vector3d& position,
+                                             uint32_t ownerId, int32_t kind) {
+    makerCalls.push_back(call);
     auto* made = new CMsgEffect;
     made->m_pos = position;
-    made->m_shown = shown;
     made->SendMsg(nullptr, 22, ownerId, kind, 0, 0);
     AddOwnedObject(made);
     return made;
 }
 
+CGameObject* RecordingActorHost::MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
+                                                  uint8_t shown) {
+    CMsgEffect* made =
+        MakeAttached("sprite " + std::to_string(kind) + (shown ? "" : " hidden"), position, ownerId, kind);
+    made->m_shown = shown;
+    return made;
+}
+
 CGameObject* RecordingActorHost::MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId) {
-    makerCalls.push_back("balloon " + std::to_string(colour));
-    auto* made = new CMsgEffect;
-    made->m_pos = position;
+    CMsgEffect* made = MakeAttached("balloon " + std::to_string(colour), position, ownerId, 13);
     made->m_color = colour;
-    made->SendMsg(nullptr, 22, ownerId, 13, 0, 0);
-    AddOwnedObject(made);
     return made;
 }
 
 CGameObject* RecordingActorHost::MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId) {
-    makerCalls.push_back("emotion " + std::to_string(emotion));
-    auto* made = new CMsgEffect;
-    made->m_pos = position;
-    made->SendMsg(nullptr, 22, ownerId, 1, 0, 0);
-    AddOwnedObject(made);
-    return made;
+    return MakeAttached("emotion " + std::to_string(emotion), position, ownerId, 1);
 }
 
 void RecordingActorHost::SpawnDummyEffectLauncher(const Vector3d*, int effectId, int life, int) {

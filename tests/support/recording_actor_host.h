@@ -12,6 +12,7 @@
 #include "actor/game_object.h"
 
 class CGridPathFinder;
+class CMsgEffect;
 class CQelEffect;
 
 namespace testing_support {
@@ -87,6 +88,9 @@ public:
     bool GetMonsterWish() const override { return monsterWish; }
     void AddPickInfo(const PickInfo& record) override { picks.push_back(record); }
 
+    // A stand-in attached sprite of the kind, owned by the host; the call is recorded.
+    CMsgEffect* MakeAttached(const std::string& call, const Vector3d& position, uint32_t ownerId,
+                             int32_t kind);
     // Steps every effect once, as the world does; those that end go.
     void StepEffects();
 
