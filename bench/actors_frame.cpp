@@ -21,10 +21,10 @@
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/offscreen_display.h"
+#include "world/actor_pick_node.h"
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
-#include "world/actor_pick_node.h"
 #include "writers/sprite_writer.h"
 
 namespace {
