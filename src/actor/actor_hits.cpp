@@ -216,8 +216,9 @@ void CGameActor::ShowNumber(CGameObject*, int32_t value, uint32_t colour, int32_
                         4 * count - 4 - 8 * i, 0);
         number->SendMsg(this, kAttachMsg, 0, 0, 0, 0);
         if (kind == kHalfNumberKind) number->m_scale = 0.5f;
-        host->AddOwnedObject(number);
+        // Listed first: a world that cannot take it deletes it, and its farewell unlists it.
         m_children.push_back(number);
+        host->AddOwnedObject(number);
     }
 }
 

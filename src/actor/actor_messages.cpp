@@ -107,9 +107,9 @@ void Stop790(CGameActor& actor, CGameObject*, const Args&) {
 }
 
 void KnockedAway(CGameActor& actor, CGameObject*, const Args& a) {
-    if (!CGameActor::IsPcJob(actor.GetEffectiveJob())) return;
-    if (CGameObject* effect = actor.LaunchEffectObject(166))
-        effect->SendMsg(nullptr, kEffectCountMsg, 0xFFFF, 243, 100, 0);
+    if (CGameActor::IsPcJob(actor.GetEffectiveJob()))
+        if (CGameObject* effect = actor.LaunchEffectObject(166))
+            effect->SendMsg(nullptr, kEffectCountMsg, 0xFFFF, 243, 100, 0);
     actor.SendMsg(&actor, kGoToCellMsg, a[0], a[1], 15, 0);
     actor.SetAction(actor.m_baseAction + 80, 1, 0);
     actor.m_curMotion = 7;

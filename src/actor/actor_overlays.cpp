@@ -68,9 +68,10 @@ void CGameActor::UpdateOverlays() {
         return;
     }
     m_castGage->Move(m_screenX - kCastBarHalfWidth, m_screenY - lift);
+    // A cast time past the 32-bit range wraps: the bar then counts a total of 1.
     const int32_t total = std::max(Since(m_castEndTime, m_castStartTime), 1);
-    const int32_t elapsed = total - Since(m_castEndTime, now);
-    m_castGage->SetValues(std::min(total, elapsed), total);
+    const int64_t elapsed = int64_t{total} - Since(m_castEndTime, now);
+    m_castGage->SetValues(int32_t(std::min<int64_t>(total, elapsed)), total);
 }
 
 void CGameActor::ProcessDelayedMsgs() {
