@@ -1,7 +1,7 @@
-// A frame of 500 sprite objects of four layers each (plain, mirrored, translucent, turned; every
-// fourth object additive) with their shadows, every fifth a player character whose layers all show
-// that body: motion, drawing and the frame on the software renderer, against the same quads put
-// straight through the page lookup and the renderer's lists.
+// A frame of 500 actors of four layers each (plain, mirrored, translucent, turned; every fourth
+// object additive) with their shadows and pick records, every fifth a player character whose layers
+// all show that body: motion, drawing, picking and the frame on the software renderer, against the
+// same quads put straight through the page lookup and the renderer's lists.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -22,6 +22,7 @@
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/offscreen_display.h"
+#include "world/actor_pick_node.h"
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
@@ -95,7 +96,7 @@ void WriteSprites(const std::filesystem::path& folder) {
 }
 
 // A character wearing the body in each of its layers.
-std::unique_ptr<CRenderObject> MakeCharacter() {
+std::unique_ptr<CGameActor> MakeCharacter() {
     auto pc = std::make_unique<CPc>();
     for (int layer = 0; layer < CPc::kLayerCount; ++layer) {
         pc->SetLayerSprite(layer, "bench_body.spr");
@@ -103,6 +104,12 @@ std::unique_ptr<CRenderObject> MakeCharacter() {
     }
     return pc;
 }
+
+// An actor that stands: drawing it leaves its pick record in the tree.
+class BenchActor : public CGameActor {
+public:
+    bool OnProcess() override { return true; }
+};
 
 class ActorsScene {
 public:
@@ -114,9 +121,11 @@ public:
         WriteSprites(m_folder);
         std::filesystem::current_path(m_folder);
         m_view.MakeLookAt({0, -400, -300}, {0, 0, 0}, {0, -1, 0});
+        m_pickTree.Build(0, 0, 0, kWidth, kHeight);
+        m_host.pickTree = &m_pickTree;
         for (int i = 0; i < count; ++i) {
-            std::unique_ptr<CRenderObject> object =
-                i % 5 == 4 ? MakeCharacter() : std::make_unique<CRenderObject>();
+            std::unique_ptr<CGameActor> object =
+                i % 5 == 4 ? MakeCharacter() : std::make_unique<BenchActor>();
             if (!object->SetSprite("bench_body.spr") || !object->SetAct("bench_body.act")) return;
             object->m_pos = {float(i % kColumns - kColumns / 2) * 6, 0, float(i / kColumns - 10) * 5};
             object->m_angle = float(i * 45 % 360);
@@ -136,9 +145,10 @@ public:
 
     bool Ok() const { return m_ok; }
 
-    // The objects' motion and drawing queued, not yet drawn.
+    // The objects' motion, drawing and pick records queued, not yet drawn.
     void Queue() {
         g_sceneRendererState.renderer->ClearFrame(true);
+        m_pickTree.ClearObjects();
         for (const auto& object : m_objects) {
             object->ProcessMotion();
             object->Render(m_view);
@@ -148,8 +158,9 @@ public:
 private:
     std::filesystem::path m_folder, m_previousFolder;
     BenchActorHost m_host;
+    CActorPickNode m_pickTree;
     Matrix m_view = IdentityMatrix;
-    std::vector<std::unique_ptr<CRenderObject>> m_objects;
+    std::vector<std::unique_ptr<CGameActor>> m_objects;
     bool m_ok = false;
 };
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "actor/actor_host.h"
+#include "actor/game_object.h"
 #include "math/vector3d.h"
+#include "world/actor_pick_node.h"
 #include "world/path_finder.h"
 
 // Registered as the actors' host while alive.
@@ -55,7 +57,26 @@ public:
     void ReleaseEffect(uint32_t, int32_t) override {}
     bool IsEffectRunning(uint32_t, int32_t) const override { return false; }
 
+    CGameObject* MakeSpriteEffect(int32_t, const Vector3d&, uint32_t, uint8_t) override { return nullptr; }
+    CGameObject* MakeMsgBalloon(const Vector3d&, uint32_t, uint32_t) override { return nullptr; }
+    CGameObject* MakeEmotionEffect(const Vector3d&, int, uint32_t) override { return nullptr; }
+    void SpawnDummyEffectLauncher(const Vector3d*, int, int, int) override {}
+    void AddOwnedObject(CGameObject* object) override { delete object; }
+    void DeleteOwnedObject(CGameObject*) override {}
+    int GetEffectDuration(int) const override { return 0; }
+    void AttachEmblemWnd(CGameActor*, int32_t, int32_t) override {}
+    void AttachWordDisplayWnd(CGameActor*) override {}
+    std::string GetActorName(uint32_t) const override { return {}; }
+    int32_t GetModeFlag(ActorModeFlag) const override { return 0; }
+    void SetModeFlag(ActorModeFlag, int32_t) override {}
+    bool GetMonsterWish() const override { return false; }
+    // Files the record in the pick tree the benchmark hands it.
+    void AddPickInfo(const PickInfo& record) override {
+        if (pickTree) pickTree->AddObject(record);
+    }
+
     CGridPathFinder* pathFinder = nullptr;
+    CActorPickNode* pickTree = nullptr;
 
 private:
     static inline BenchActorHost* s_host = nullptr;

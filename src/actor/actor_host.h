@@ -1,13 +1,18 @@
 // CActorHost: what the actors ask of the game that runs them, which sits floors above them.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "actor/attached_effect.h"
+#include "actor/pick_info.h"
 
 class CGameActor;
 class CGameObject;
 class CPathInfo;
 struct Vector3d;
+
+// The mode's flags the actors read and clear.
+enum class ActorModeFlag { CastRequest, StateSound, Homunculus, Mercenary };
 
 // The game mode implements it; the composition root tells the actors where to find the running one.
 class CActorHost {
@@ -58,6 +63,30 @@ public:
     virtual bool IsEffectRegistered(int32_t effectType) const = 0;
     virtual void ReleaseEffect(uint32_t ownerId, int32_t effectType) = 0;
     virtual bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const = 0;
+
+    // What the actor messages ask of the mode. The sprite, balloon and emotion makers answer the
+    // object they handed the world, or null; the launcher lives life ticks at the position.
+    virtual CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
+                                          uint8_t shown) = 0;
+    virtual CGameObject* MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId) = 0;
+    virtual CGameObject* MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId) = 0;
+    virtual void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int life, int extra) = 0;
+    // The world's owned objects: one more, and one deleted now (nothing when it is not there).
+    virtual void AddOwnedObject(CGameObject* object) = 0;
+    virtual void DeleteOwnedObject(CGameObject* object) = 0;
+    // The scripted effect's duration in ticks.
+    virtual int GetEffectDuration(int effectId) const = 0;
+    // The floating emblem and word windows over the actor.
+    virtual void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) = 0;
+    virtual void AttachWordDisplayWnd(CGameActor* actor) = 0;
+    // The name the mode knows for an actor id; empty when it knows none.
+    virtual std::string GetActorName(uint32_t id) const = 0;
+    virtual int32_t GetModeFlag(ActorModeFlag flag) const = 0;
+    virtual void SetModeFlag(ActorModeFlag flag, int32_t value) = 0;
+    // Whether the player means to attack monsters rather than characters (SHIFT against the skill aimed).
+    virtual bool GetMonsterWish() const = 0;
+    // Files a drawn actor's record in the pick tree of the frame.
+    virtual void AddPickInfo(const PickInfo& record) = 0;
 
 protected:
     ~CActorHost() = default;

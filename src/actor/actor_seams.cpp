@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 
+#include "actor/actor_host.h"
+#include "actor/game_actor.h"
+
 #include "context/client_context.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
@@ -20,3 +23,11 @@ uint32_t ServerTime() { return g_clientContext.PlayerStatus().GetServerTime(); }
 }  // namespace
 
 constinit ActorSeams g_actorSeams{&platform::NowMs, &PlayWaveAt, &StdRand, &ServerTime};
+
+void PlayWaveFromPlayer(const char* name, const Vector3d& at) {
+    if (!name || !*name) return;
+    const CActorHost* host = GetActorHost();
+    const CGameActor* player = host ? host->GetPlayer() : nullptr;
+    const Vector3d from = player ? player->m_pos : Vector3d{};
+    g_actorSeams.playWave(name, Vector3d{at.x - from.x, 0, at.z - from.z}, 250, 40, 1.0f);
+}

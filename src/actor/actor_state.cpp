@@ -16,12 +16,9 @@ namespace {
 
 constexpr int kPetTalkMsg = 148;
 constexpr uint32_t kSlideMs = 200, kPetTalkPauseMs = 3000;
-constexpr int32_t kPetObjectType = 100, kPetSituation = 4;
+constexpr int32_t kPetSituation = 4;
 // The facing pose turns to its target on every 34th animation tick.
 constexpr int32_t kFacingTicks = 34;
-
-// How far a clock has come past a time; negative before it. Right across the 32-bit wrap.
-int32_t Since(uint32_t now, uint32_t then) { return static_cast<int32_t>(now - then); }
 
 // The share of the way left that a step covers: its time over the time that was left at the last
 // step, and never more than the whole way, however late the frame.
@@ -47,11 +44,7 @@ bool CGameActor::ProcessState() {
         m_motionFrozen = 0;
         m_busyUntil = 0;
     }
-    if (m_fadeOutEnd != 0) {
-        if (Since(now, m_fadeOutEnd) > 0) return false;
-        const uint32_t alpha = std::min<uint32_t>(255, (m_fadeOutEnd - now) / 2);
-        m_color = (m_color & 0x00FFFFFF) | alpha << 24;
-    }
+    if (m_fadeOutEnd != 0 && !UpdateFadeOut()) return false;
     const uint32_t serverNow = ActorServerNow();
     bool moved = false;
     switch (m_state) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "actor/able_to_make_effect.h"
-#include "actor/damage_record.h"
+#include "actor/actor_records.h"
 #include "actor/path_info.h"
 
 class CMercenaryAI;
@@ -26,7 +26,12 @@ public:
 
     // The slots, in the order every actor class keeps; the base's slots come first.
     bool OnProcess() override = 0;
+    // The actor messages of ids 0..147 (actor_messages.cpp); every other id goes to the effect base.
+    void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                 intptr_t a4) override;
     int32_t GetDirection(float angle) override;
+    // The pick record of the drawn rectangle, then the screen position.
+    void AddPickInfo(const PickRect& rect, float screenX, float screenY) override;
     void SetAction(int32_t action, int32_t ignored, int32_t motionType) override;
     // Advances the state by one frame; false drops the actor from the world.
     virtual bool ProcessState();
@@ -64,21 +69,26 @@ public:
     virtual float GetAttackFrame();
     // A fading corpse showing the actor's frame.
     virtual void SpawnImageCopy();
-    virtual void SetAttackMotion(int32_t /*attackSpeed*/) {}
+    // The attack-speed factor of the next action: the speed, capped, over the cap.
+    virtual void SetAttackMotion(int32_t attackSpeed);
+    // The attack speed at which the attack motion plays at its own pace; faster speeds are cut to it.
+    static constexpr int32_t kAttackSpeedCap = 432;
     virtual void SetStateValue(int32_t /*value*/) {}
     virtual void SetStateValuePair(int32_t /*value*/, int32_t /*value2*/) {}
     virtual void SetExtraState(int32_t /*robe*/, int32_t /*keep*/) {}
     // The script's radius for the effective job, 0 for an answer that is none; a failing script is
     // reported once, not on every frame that asks.
     virtual int32_t GetLocationRadius();
-    virtual void SetGuildEmblem(int32_t /*guildId*/, int32_t /*version*/) {}
+    // Keeps the guild and version and asks the mode for an emblem it does not have.
+    virtual void SetGuildEmblem(int32_t guildId, int32_t version);
     virtual int32_t GetGuildId() { return m_guildId; }
     virtual int32_t GetEmblemVersion() { return m_emblemVersion; }
     // The AI command records: kind 0 the homunculus's, 1 the mercenary's.
-    virtual const int32_t* GetAiMsg(int32_t /*kind*/) { return nullptr; }
-    virtual void SetAiMsg(const int32_t* /*record*/, int32_t /*kind*/) {}
-    virtual const int32_t* GetAiResMsg(int32_t /*kind*/) { return nullptr; }
-    virtual void SetAiResMsg(const int32_t* /*record*/, int32_t /*kind*/) {}
+    // Null, and nothing set, for another kind.
+    virtual const int32_t* GetAiMsg(int32_t kind);
+    virtual void SetAiMsg(const int32_t* record, int32_t kind);
+    virtual const int32_t* GetAiResMsg(int32_t kind);
+    virtual void SetAiResMsg(const int32_t* record, int32_t kind);
 
     // Job rules (actor_jobs.cpp). The job sprites, sounds and rules use: the stored job under the
     // transformation and mount bits of the effect-state word.
@@ -97,6 +107,73 @@ public:
     static int32_t GetOverrideKind(int32_t statusId);
     // The display-job override in force, or -1.
     int32_t GetDisplayJob() const;
+
+    // The hit operations (actor_hits.cpp, actor_skill_hits.cpp): the attacker's side of messages 11,
+    // 37 and 38, the floating number of message 88 and the monster gauge's place.
+    void OnAttack(CGameObject* sender, const AttackRecord& record);
+    void OnSkillDamage(CGameObject* sender, const SkillDamageRecord& record);
+    void OnGroundSkill(CGameObject* sender, const GroundSkillRecord& record);
+    void ShowNumber(CGameObject* sender, int32_t value, uint32_t colour, int32_t kind);
+    // A numberless hit record for the target; false when none is sent.
+    bool SendSkillNumber(CGameActor* target, int32_t skillId, int32_t hitMotionTime, int32_t valueA,
+                         int32_t valueB, int32_t level);
+    static bool IsSkillWithoutNumber(int32_t skillId);
+    static bool IsSkillWithoutTurn(int32_t skillId);
+    void UpdateGagePos();
+    // The hit count a record may give: 1..36, else 1.
+    static int32_t HitCountOf(int32_t count);
+    // The wait to the attack frame of the current action, in ms; 0 for a frame not ahead.
+    uint32_t AttackFrameDelay() const;
+    // Takes the target id; the target, or null with the aim mirrored through the player.
+    CGameActor* FindHitTarget(int32_t targetId, Vector3d& aim);
+    // The attached numbers of the kind forgotten, told they are over and deleted.
+    void RemoveNumbers(int32_t kind);
+    // A skill hit's records to its target (and the attacker's own repeats), then its caster motion.
+    void DeliverSkillHits(int32_t skill, int32_t type, int32_t n, int32_t d, DamageRecord& hit,
+                          CGameActor* target);
+    void PlayCasterMotion(int32_t skill, CGameActor* target);
+    // The actor's stored skill delay, 0 without one.
+    uint32_t CasterDuration() const;
+
+    // The overlays and small operations (actor_overlays.cpp, actor_records_ops.cpp).
+    // Per frame: the balloon, titles and casting bar placed or expired; the queued hits delivered.
+    void UpdateOverlays();
+    void ProcessDelayedMsgs();
+    // The chat-log line of a queued hit on or by the player or an online party member.
+    void WriteHitLine(const DamageRecord& record) const;
+    void AttachEmblemWnd();
+    void RemoveEmblemWnd();
+    void AttachWordWnd();
+    void RemoveWordWnd();
+    void SetJobOverride(int32_t value, int32_t kind);
+    void SetDisplayJob(int32_t value);
+    void RaiseJobOverrideMax(int32_t value);
+    int32_t GetHeadOffset() const;
+    // False once the fade-out has ended; the alpha follows the time left.
+    bool UpdateFadeOut();
+    void StartFadeOut();
+    void FreezeWhenPetrified();
+    // Clears whichever kept-sprite field holds the child.
+    void ForgetChild(const CGameObject* child);
+    void StoreStateValue(int32_t value) { m_stateValue = value; }
+    void SetPendingValue(int32_t value) { m_isMarked = value; }
+    void SetAltOutfit(int32_t value) { m_altOutfit = value; }
+    // A fading copy of a character of that look at the position; alpha -1 keeps the copy's own.
+    static void MakeHallucinationCopy(int32_t job, int32_t sex, int32_t head, const Vector3d& position,
+                                      int32_t alpha);
+    // The depth the pick record gains: which of characters, NPCs and monsters the player means.
+    int32_t PickBias();
+    // The override's look shown and the state entered again.
+    void ShowDisplayJob(int32_t value);
+    // The status words of an appearance or state change (least stand-in: they are stored).
+    void SetStateWords(int32_t bodyState, int32_t effectState, int32_t healthState, int32_t announce);
+
+    // What the message rows share (actor_messages.cpp): whether others see the actor (not hidden,
+    // cloaked or bit 6, unless it is the player), a launched effect's scene object, and the death
+    // put off while hits are queued.
+    bool IsVisibleToPlayer() const;
+    CGameObject* LaunchEffectObject(int32_t effectId);
+    void CheckDeferredDeath();
 
     // Movement and the small motion operations (actor_motion.cpp).
     // A timed path from the source cell to the goal, starting at m_moveStartTime; a path already over

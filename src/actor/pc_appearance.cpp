@@ -20,7 +20,6 @@ constexpr int32_t kKeepEquipmentBits = 1 << 12 | 1 << 16 | 1 << 18 | 1 << 27;
 constexpr int32_t kAccessoryEffect = 678;
 constexpr int32_t kRemoveAccessoryEffectMsg = 109;
 constexpr int32_t kStateValueMsg = 118, kEmotionMsg = 21, kEmotionOfNegativeValue = 34;
-constexpr int32_t kAttackSpeedCap = 432;
 // The weapon class whose attacks are not held to the cap.
 constexpr int32_t kUncappedClass = 11;
 

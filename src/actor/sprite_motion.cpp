@@ -183,8 +183,5 @@ void CRenderObject::PlayMotionEvent(int32_t motion) const {
     if (event == -1) return;
     const std::string& name = m_actRes->GetEventName(event);
     if (name.find(".wav") == std::string::npos) return;
-    const CActorHost* host = GetActorHost();
-    const CGameActor* player = host ? host->GetPlayer() : nullptr;
-    const Vector3d from = player ? player->m_pos : Vector3d{};
-    g_actorSeams.playWave(name.c_str(), Vector3d{m_pos.x - from.x, 0, m_pos.z - from.z}, 250, 40, 1.0f);
+    PlayWaveFromPlayer(name.c_str(), m_pos);
 }

@@ -39,4 +39,7 @@ public:
     int m_playerProcess = 0;
     GameSwitches m_switches;
     int m_lowMemory = 0;  // 1 on a machine of less than 163,000,000 bytes
+    // The message balloons over actors and the monsters' gauges shown; on until the options keep them.
+    int m_isShowMsgBalloon = 1;
+    int m_isShowMonsterGauges = 1;
 };

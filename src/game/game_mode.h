@@ -72,7 +72,7 @@ public:
     void ProcessLockedTarget(int& r, const PickInfo* pick, CGameActor* actor);
 
     // --- actor names and balloons (actor_names_and_balloons.cpp)
-    std::string GetActorName(uint32_t id) const;
+    std::string GetActorName(uint32_t id) const override;
     std::array<std::string, 4> GetNameRecord(uint32_t id);
     void RequestActorName(uint32_t id);
     std::string GetMemberName(uint32_t id);
@@ -152,10 +152,11 @@ public:
     void ProcessTalkType(int talkType, const TalkArgs* args);
 
     // --- effect makers (effect_makers.cpp)
-    CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId, uint8_t shown);
-    CGameObject* MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId);
-    CGameObject* MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId);
-    void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int extra);
+    CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
+                                  uint8_t shown) override;
+    CGameObject* MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId) override;
+    CGameObject* MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId) override;
+    void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int extra) override;
     void MakeSkillArrowEffect(const Vector3d* start, const Vector3d* target, float delay);
     void MakeAttackArrowEffect(const Vector3d& start, uint32_t targetId, float delay,
                                int32_t shooterJob) override;
@@ -165,7 +166,7 @@ public:
     void PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName);
     void MakeNumberEffect(const Vector3d& position, int value, uint32_t colour, int fourth);
     void MakeBlowEffect(float x, float y, float z);
-    void AddOwnedObject(CGameObject* object);
+    void AddOwnedObject(CGameObject* object) override;
 
     // --- cell and world coordinates (cell_coordinates.cpp)
     void WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) override;
@@ -182,8 +183,8 @@ public:
 
     // --- actors by job (actors_by_job.cpp)
     CGameActor* NewActorForJob(int32_t job);
-    void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version);
-    void AttachWordDisplayWnd(CGameActor* actor);
+    void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) override;
+    void AttachWordDisplayWnd(CGameActor* actor) override;
     uint32_t GetNameColor(int32_t job, int32_t accountId) const;
     void PlaceNameBalloon(UIWindow* balloon, CGameActor* actor);
     void LoadNameBalloonPos();
@@ -281,6 +282,12 @@ public:
     bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
     CGameActor* GetPlayer() const override;
     CGameActor* FindActor(uint32_t id) const override;
+    void DeleteOwnedObject(CGameObject* object) override;
+    int GetEffectDuration(int effectId) const override;
+    int32_t GetModeFlag(ActorModeFlag flag) const override;
+    void SetModeFlag(ActorModeFlag flag, int32_t value) override;
+    bool GetMonsterWish() const override;
+    void AddPickInfo(const PickInfo& record) override;
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
@@ -398,6 +405,8 @@ public:
     int32_t m_mapBounds[4] = {};
     // The minimap zoom window (14) is open: the basic info window re-opens it after a map change.
     uint8_t m_isMinimapZoomOn = 0;
+    // The flags the actors read and clear, by ActorModeFlag.
+    int32_t m_actorFlags[4] = {};
     // The clock of the mode's throttles and time stamps; tests set their own.
     uint32_t (*m_clock)() = &DefaultClock;
 

@@ -1,10 +1,15 @@
 // CGameMode as the actors' host: its camera, ground, actors, path finder, effect makers and the
 // effects it launches for them.
+#include <algorithm>
+
+#include "actor/input_keys.h"
 #include "actor/player.h"
+#include "data/skill_queries.h"
 #include "effect/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "res/altitude_res.h"
+#include "world/actor_pick_node.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -60,3 +65,27 @@ bool CGameMode::IsEffectRunning(uint32_t ownerId, int32_t effectType) const {
     const CEffectMgr* effects = CEffectMgr::GetInstance();
     return effects && effects->IsRunning(ownerId, effectType);
 }
+
+void CGameMode::DeleteOwnedObject(CGameObject* object) {
+    if (!m_world) return;
+    std::vector<CGameObject*>& owned = m_world->m_ownedObjects;
+    const auto it = std::find(owned.begin(), owned.end(), object);
+    if (it == owned.end()) return;
+    owned.erase(it);
+    delete object;
+}
+
+int CGameMode::GetEffectDuration(int effectId) const { return CQelEffect::GetDuration(effectId); }
+
+int32_t CGameMode::GetModeFlag(ActorModeFlag flag) const { return m_actorFlags[static_cast<int>(flag)]; }
+void CGameMode::SetModeFlag(ActorModeFlag flag, int32_t value) {
+    m_actorFlags[static_cast<int>(flag)] = value;
+}
+
+bool CGameMode::GetMonsterWish() const {
+    const bool aimingSpecial = (m_targetMode == 2 || m_targetMode == 4) &&
+                               IsSkillInSpecialSet(static_cast<int32_t>(m_targetSkillId));
+    return g_isShiftHeld == aimingSpecial;
+}
+
+void CGameMode::AddPickInfo(const PickInfo& record) { g_actorPickRootObject.Object().AddObject(record); }

@@ -40,11 +40,11 @@ void CActorPickNode::ClearObjects() {
     for (std::unique_ptr<CActorPickNode>& child : m_children) child.reset();
 }
 
-void CActorPickNode::AddObject(std::unique_ptr<PickInfo> record) {
-    const int32_t x = TruncateToInt(record->left), y = TruncateToInt(record->top);
+void CActorPickNode::AddObject(const PickInfo& record) {
+    const int32_t x = TruncateToInt(record.left), y = TruncateToInt(record.top);
     CActorPickNode* node = this;
     while (node->m_children[0]) node = node->m_children[node->QuarterOf(x, y)].get();
-    node->m_records.push_back(std::move(record));
+    node->m_records.push_back(record);
 }
 
 const PickInfo* CActorPickNode::Pick(float x, float y) const {
@@ -59,11 +59,11 @@ const PickInfo* CActorPickNode::Pick(float x, float y) const {
     }
     const PickInfo* best = nullptr;
     float bestScore = 0;
-    for (const std::unique_ptr<PickInfo>& record : m_records) {
-        if (!(record->left < x && x < record->right && record->top < y && y < record->bottom)) continue;
-        const float score = record->priority2 + record->priority1;
+    for (const PickInfo& record : m_records) {
+        if (!(record.left < x && x < record.right && record.top < y && y < record.bottom)) continue;
+        const float score = record.priority2 + record.priority1;
         if (score > bestScore) {
-            best = record.get();
+            best = &record;
             bestScore = score;
         }
     }

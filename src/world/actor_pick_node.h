@@ -4,22 +4,7 @@
 #include <memory>
 #include <vector>
 
-class CRenderObject;
-
-// What a drawn object leaves to be picked by: its screen rectangle and two priorities that add up
-// to its score; the rest is for whoever picked it.
-struct PickInfo {
-    float left = 0;
-    float top = 0;
-    float priority1 = 0;
-    float right = 0;
-    float bottom = 0;
-    float priority2 = 0;
-    uint32_t id = 0;
-    int32_t job = 0;
-    int32_t kind = 0;
-    CRenderObject* object = nullptr;  // not read by the tree
-};
+#include "actor/pick_info.h"
 
 // A node of a tree of screen quarters: child 0 upper left, 1 upper right, 2 lower right, 3 lower
 // left; the leaves own the records.
@@ -32,16 +17,17 @@ public:
 
     // Clears the node and splits it into quarters down to depth (0: a leaf).
     void Build(int32_t depth, int32_t left, int32_t top, int32_t right, int32_t bottom);
-    // Deletes the records and the children: the node becomes a leaf over the same rectangle.
+    // Forgets the records and deletes the children: the node becomes a leaf over the same rectangle.
+    // The leaf keeps its room for records, so the frames that fill it again allocate nothing.
     void ClearObjects();
-    // Files the record in the leaf under its top-left corner; the tree owns it from here.
-    void AddObject(std::unique_ptr<PickInfo> record);
+    // Files a copy of the record in the leaf under its top-left corner.
+    void AddObject(const PickInfo& record);
     // The record of the highest score above 0 whose rectangle holds the point strictly inside;
-    // the first added among equals. Null when there is none.
+    // the first added among equals. Null when there is none; valid until the tree changes.
     const PickInfo* Pick(float x, float y) const;
 
     const CActorPickNode* GetChild(int32_t quarter) const { return m_children[quarter].get(); }
-    const std::vector<std::unique_ptr<PickInfo>>& GetRecords() const { return m_records; }
+    const std::vector<PickInfo>& GetRecords() const { return m_records; }
 
 private:
     int32_t QuarterOf(int32_t x, int32_t y) const;
@@ -53,5 +39,5 @@ private:
     int32_t m_right = 0;
     int32_t m_bottom = 0;
     std::unique_ptr<CActorPickNode> m_children[4];
-    std::vector<std::unique_ptr<PickInfo>> m_records;
+    std::vector<PickInfo> m_records;
 };

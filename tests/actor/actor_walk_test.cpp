@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 
+#include "actor/actor_records.h"
 #include "actor/actor_states.h"
 #include "actor_fixture.h"
 #include "res/altitude_res.h"
@@ -196,6 +197,48 @@ TEST_F(ActorWalk, AHitSlideEndsOnItsTargetHoweverLongTheFrames) {
     // Entering another state with force 1 first ends the slide on its target.
     actor.SetState(0, 1);
     EXPECT_FLOAT_EQ(actor.m_pos.x, 8);
+}
+
+// The walk messages: a move record walks or stands, an entering walker starts from its sub-cell,
+// and message 19 without a speed puts the actor on its goal at once keeping its facing.
+TEST_F(ActorWalk, WalkMessagesStartTheirPathsOrStand) {
+    ActorClock::serverNow = 10000;
+    TestActor actor;
+    actor.m_moveSpeed = 150;
+    MoveRecord move{10000, 2, 2, 8, 8, 12, 2};
+    actor.SendMsg(nullptr, 0, reinterpret_cast<intptr_t>(&move), 0, 0, 0);
+    EXPECT_EQ(actor.m_state, kStateWalk);
+    EXPECT_EQ(actor.m_cellX, 12);
+    move.dstX = 400;  // off the grid
+    actor.SendMsg(nullptr, 0, reinterpret_cast<intptr_t>(&move), 0, 0, 0);
+    EXPECT_EQ(actor.m_state, kStateStand);
+
+    ActorMoveInfo enters;
+    enters.id = 77;
+    enters.job = 1002;
+    enters.startTime = 10000;
+    enters.srcX = enters.srcY = 4;
+    enters.subX = 0;
+    enters.subY = 15;
+    enters.dstX = 9;
+    enters.dstY = 4;
+    enters.speed = 150;
+    enters.kind = 7;
+    TestActor walker;
+    walker.SendMsg(nullptr, 6, reinterpret_cast<intptr_t>(&enters), 0, 0, 0);
+    EXPECT_EQ(walker.m_gid, 77u);
+    EXPECT_EQ(walker.m_objectType, 100) << "kind 7 is a pet";
+    EXPECT_EQ(walker.m_state, kStateWalk);
+    EXPECT_EQ(walker.m_cellX, 9);
+
+    TestActor slid;
+    slid.m_pos = {12.5f, 0, 12.5f};
+    slid.m_angle = 45;
+    slid.SendMsg(nullptr, 19, 6, 2, 0, 0);
+    EXPECT_FLOAT_EQ(slid.m_pos.x, 32.5f) << "on the goal's centre at once";
+    EXPECT_EQ(slid.m_keepAngle, 1);
+    EXPECT_FLOAT_EQ(slid.m_angle, 45);
+    EXPECT_EQ(m_host.pathRequests.back().msPerCell, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/msg_effect.h"
 #include "effect/qel_effect.h"
 #include "world/path_finder.h"
 
@@ -25,6 +26,7 @@ RecordingActorHost::RecordingActorHost() {
 
 RecordingActorHost::~RecordingActorHost() {
     effects.clear();
+    owned.clear();
     SetActorHostSource(nullptr);
     s_host = nullptr;
 }
@@ -71,6 +73,55 @@ bool RecordingActorHost::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY
                                   int32_t dstX, int32_t dstY, int32_t msPerCell, CPathInfo& path) {
     pathRequests.push_back({startTime, msPerCell});
     return pathFinder && pathFinder->FindPath(startTime, srcX, srcY, subX, subY, dstX, dstY, msPerCell, path);
+}
+
+// Each maker hands over a stand-in attached sprite told its owner and kind, as the mode's do.
+CMsgEffect* RecordingActorHost::MakeAttached(const std::string& call, const Vector3d& position,
+                                             uint32_t ownerId, int32_t kind) {
+    makerCalls.push_back(call);
+    auto* made = new CMsgEffect;
+    made->m_pos = position;
+    made->SendMsg(nullptr, 22, ownerId, kind, 0, 0);
+    AddOwnedObject(made);
+    return made;
+}
+
+CGameObject* RecordingActorHost::MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
+                                                  uint8_t shown) {
+    CMsgEffect* made =
+        MakeAttached("sprite " + std::to_string(kind) + (shown ? "" : " hidden"), position, ownerId, kind);
+    made->m_shown = shown;
+    return made;
+}
+
+CGameObject* RecordingActorHost::MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId) {
+    CMsgEffect* made = MakeAttached("balloon " + std::to_string(colour), position, ownerId, 13);
+    made->m_color = colour;
+    return made;
+}
+
+CGameObject* RecordingActorHost::MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId) {
+    return MakeAttached("emotion " + std::to_string(emotion), position, ownerId, 1);
+}
+
+void RecordingActorHost::SpawnDummyEffectLauncher(const Vector3d*, int effectId, int life, int) {
+    makerCalls.push_back("spawn " + std::to_string(effectId) + " " + std::to_string(life));
+}
+
+void RecordingActorHost::AddOwnedObject(CGameObject* object) { owned.emplace_back(object); }
+
+void RecordingActorHost::DeleteOwnedObject(CGameObject* object) {
+    const auto it =
+        std::find_if(owned.begin(), owned.end(), [object](const auto& o) { return o.get() == object; });
+    if (it == owned.end()) return;
+    // Taken out of the list before it goes: its farewell may ask the host again.
+    std::unique_ptr<CGameObject> gone = std::move(*it);
+    owned.erase(it);
+}
+
+std::string RecordingActorHost::GetActorName(uint32_t id) const {
+    const auto it = names.find(id);
+    return it == names.end() ? std::string() : it->second;
 }
 
 ActorClock::ActorClock() {

@@ -2,14 +2,17 @@
 // path finder when a test hands it one, the stand-in effects it makes, and a record of the mode
 // messages and maker calls the actors send.
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "actor/actor_host.h"
+#include "actor/game_object.h"
 
 class CGridPathFinder;
+class CMsgEffect;
 class CQelEffect;
 
 namespace testing_support {
@@ -67,6 +70,28 @@ public:
         return runningManagedEffects.count(type) != 0;
     }
 
+    CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
+                                  uint8_t shown) override;
+    CGameObject* MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId) override;
+    CGameObject* MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId) override;
+    void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int life, int extra) override;
+    // The host keeps what it is handed until it is deleted or the host goes.
+    void AddOwnedObject(CGameObject* object) override;
+    void DeleteOwnedObject(CGameObject* object) override;
+    int GetEffectDuration(int) const override { return effectDuration; }
+    void AttachEmblemWnd(CGameActor*, int32_t guildId, int32_t) override {
+        makerCalls.push_back("emblem " + std::to_string(guildId));
+    }
+    void AttachWordDisplayWnd(CGameActor*) override { makerCalls.emplace_back("word"); }
+    std::string GetActorName(uint32_t id) const override;
+    int32_t GetModeFlag(ActorModeFlag flag) const override { return modeFlags[int(flag)]; }
+    void SetModeFlag(ActorModeFlag flag, int32_t value) override { modeFlags[int(flag)] = value; }
+    bool GetMonsterWish() const override { return monsterWish; }
+    void AddPickInfo(const PickInfo& record) override { picks.push_back(record); }
+
+    // A stand-in attached sprite of the kind, owned by the host; the call is recorded.
+    CMsgEffect* MakeAttached(const std::string& call, const Vector3d& position, uint32_t ownerId,
+                             int32_t kind);
     // Steps every effect once, as the world does; those that end go.
     void StepEffects();
 
@@ -80,6 +105,12 @@ public:
     std::vector<PathRequest> pathRequests;
     std::vector<std::string> makerCalls;
     int repeatRequestClears = 0;
+    std::vector<std::unique_ptr<CGameObject>> owned;
+    std::map<uint32_t, std::string> names;
+    int32_t modeFlags[4] = {};
+    bool monsterWish = false;
+    int effectDuration = 0;
+    std::vector<PickInfo> picks;
 };
 
 // The seams of the scene objects pointed at clocks the test sets, a record of played sounds and

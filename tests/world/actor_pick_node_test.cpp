@@ -5,11 +5,8 @@
 
 namespace {
 
-std::unique_ptr<PickInfo> Record(float left, float top, float right, float bottom, float p1, float p2,
-                                 uint32_t id) {
-    auto record = std::make_unique<PickInfo>();
-    *record = {left, top, p1, right, bottom, p2, id};
-    return record;
+PickInfo Record(float left, float top, float right, float bottom, float p1, float p2, uint32_t id) {
+    return {left, top, p1, right, bottom, p2, id};
 }
 
 // The id of the record picked at (x, y), 0 for none.
@@ -35,7 +32,7 @@ TEST(ActorPickNode, QuartersFileRecordsByTheirTopLeft) {
             Record(cases[i].left, cases[i].top, cases[i].left + 10, cases[i].top + 10, 1, 0, i + 1));
     for (uint32_t i = 0; i < std::size(cases); ++i) {
         bool filed = false;
-        for (const auto& record : root.GetChild(cases[i].quarter)->GetRecords()) filed |= record->id == i + 1;
+        for (const auto& record : root.GetChild(cases[i].quarter)->GetRecords()) filed |= record.id == i + 1;
         EXPECT_TRUE(filed) << cases[i].left << "," << cases[i].top;
     }
     EXPECT_TRUE(root.GetRecords().empty());
