@@ -60,4 +60,10 @@ bool WaitForExit(pid_t pid, int ms, int& status) {
     }
 }
 
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 }  // namespace smoke
