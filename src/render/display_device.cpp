@@ -2,6 +2,7 @@
 // the display pixel format; texture limits.
 #include "render/display_device.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 
@@ -47,7 +48,28 @@ HRESULT VisitZFormat(PixelFormat* format, void* context) {
     return format->bitCount == 16 ? D3DENUMRET_CANCEL : D3DENUMRET_OK;
 }
 
+struct TextureFormatSearch {
+    int kind;
+    PixelFormat* out;
+    bool found;
+};
+
+HRESULT VisitTextureFormat(PixelFormat* f, void* context) {
+    auto* s = static_cast<TextureFormatSearch*>(context);
+    const bool alpha = f->flags & DDPF_ALPHAPIXELS;
+    const bool match = (s->kind == 0 && alpha && f->bitCount == 16 && f->alphaMask == 0x8000) ||
+                       (s->kind == 1 && alpha && f->bitCount == 16 && f->alphaMask == 0xF000) ||
+                       (s->kind == 2 && !alpha && f->bitCount == 16 && f->redMask == 0xF800) ||
+                       (s->kind == 4 && alpha && f->bitCount == 32 && f->alphaMask == 0xFF000000);
+    if (!match) return D3DENUMRET_OK;
+    *s->out = *f;
+    s->found = true;
+    return D3DENUMRET_CANCEL;
+}
+
 }  // namespace
+
+static_assert(CDisplayDevice::kTextureFormatKinds == kTextureKindCount);
 
 CDisplayDevice::CDisplayDevice() {
     m_redShift = m_greenShift = m_blueShift = m_alphaShift = 0;
@@ -221,11 +243,27 @@ int32_t CDisplayDevice::CreateZBuffer() {
     return 0;
 }
 
+bool CDisplayDevice::TextureFormatOf(int kind, PixelFormat& out) {
+    std::lock_guard guard(m_textureFormats.lock);
+    if (!m_textureFormats.found[kind] && m_device) {
+        TextureFormatSearch search{kind, &m_textureFormats.formats[kind], false};
+        m_device->EnumTextureFormats(VisitTextureFormat, &search);
+        m_textureFormats.found[kind] = search.found;
+    }
+    out = m_textureFormats.formats[kind];
+    return m_textureFormats.found[kind];
+}
+
 int32_t CDisplayDevice::Release() {
     if (m_device)
         while (m_device->Release() > 0) {
         }
     m_device = nullptr;
+    {
+        // The next device may offer other formats.
+        std::lock_guard guard(m_textureFormats.lock);
+        std::fill(std::begin(m_textureFormats.found), std::end(m_textureFormats.found), false);
+    }
     // The full-screen back buffer belongs to the primary's chain; our lookup added the reference dropped
     // here.
     ReleaseAndClear(m_backBuffer);
