@@ -11,13 +11,13 @@
 #include <new>
 #include <vector>
 
-#include "actor/actor_host.h"
 #include "actor/render_object.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
+#include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/offscreen_display.h"
 #include "writers/action_writer.h"
@@ -45,40 +45,6 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600, kColumns = 25;
 constexpr uint32_t kAdditiveRenderFlag = 0x1;  // the render flag that draws every layer added
 constexpr uint32_t kSpriteLists[] = {kSpriteNormal, kSpriteBlended, kSpriteAdditive, kSpriteAfterImage};
-
-// A fixed camera over flat ground, with no game behind it.
-class BenchHost : public CActorHost {
-public:
-    BenchHost() {
-        s_host = this;
-        SetActorHostSource([]() -> CActorHost* { return s_host; });
-    }
-    ~BenchHost() {
-        SetActorHostSource(nullptr);
-        s_host = nullptr;
-    }
-    void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override {
-        x = float(cellX) * 5;
-        z = float(cellY) * 5;
-    }
-    void WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) override {
-        *cellX = int32_t(x / 5);
-        *cellY = int32_t(z / 5);
-    }
-    CQelEffect* LaunchEffect(CGameObject*, int, const Vector3d&, float) override { return nullptr; }
-    intptr_t SendMsg(int, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    float GetCameraLongitude() const override { return 0; }
-    float GetCameraDistance() const override { return 400; }
-    float GetSpriteDepthScale() const override { return 9e-6f; }
-    float GetSpriteSizeScale() const override { return 3.6e-5f; }
-    float GetGroundHeight(float, float) const override { return 0; }
-    bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
-    CGameActor* GetPlayer() const override { return nullptr; }
-    CGameActor* FindActor(uint32_t) const override { return nullptr; }
-
-private:
-    static inline BenchHost* s_host = nullptr;
-};
 
 SpriteIndexedImage Block(uint16_t width, uint16_t height, uint8_t index) {
     SpriteIndexedImage image{width, height, {}};
@@ -168,7 +134,7 @@ public:
 
 private:
     std::filesystem::path m_folder, m_previousFolder;
-    BenchHost m_host;
+    BenchActorHost m_host;
     Matrix m_view = IdentityMatrix;
     std::vector<std::unique_ptr<CRenderObject>> m_objects;
     bool m_ok = false;

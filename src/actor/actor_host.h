@@ -2,9 +2,11 @@
 #pragma once
 #include <cstdint>
 
+#include "actor/attached_effect.h"
+
 class CGameActor;
 class CGameObject;
-class CQelEffect;
+class CPathInfo;
 struct Vector3d;
 
 // The game mode implements it; the composition root tells the actors where to find the running one.
@@ -13,9 +15,9 @@ public:
     // The world position of a cell's centre, and the cell of a world position.
     virtual void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const = 0;
     virtual void WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) = 0;
-    // A new scripted effect of the id attached to the owner at the offset, or null.
-    virtual CQelEffect* LaunchEffect(CGameObject* owner, int effectId, const Vector3d& offset,
-                                     float value) = 0;
+    // A new scripted effect of the id for the owner at the offset, handed to the world's objects;
+    // an empty record when none is made.
+    virtual AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) = 0;
     // A numbered mode message.
     virtual intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) = 0;
 
@@ -32,6 +34,29 @@ public:
     // The local player and the actor of an id, or null.
     virtual CGameActor* GetPlayer() const = 0;
     virtual CGameActor* FindActor(uint32_t id) const = 0;
+
+    // The map's path finder: a timed path from the start cell (sub-cell offsets in sixteenths) to the
+    // goal at msPerCell a cell; false when there is none.
+    virtual bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY,
+                          int32_t dstX, int32_t dstY, int32_t msPerCell, CPathInfo& path) = 0;
+    // The factor a replay being played back puts on walking speeds; 1 otherwise.
+    virtual float GetReplayTimeScale() const = 0;
+    // Forgets the two requests the mode repeats while a button is held.
+    virtual void ClearRepeatRequests() = 0;
+    // The two times of the player's follow target.
+    virtual void SetFollowTimes(uint32_t first, uint32_t second) = 0;
+    // The mode's effect makers: a fading corpse showing the act and sprite files' frame, a projectile
+    // from the position to the target after delay ticks, a ground attack on the target.
+    virtual void PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
+                             int32_t action, int32_t motion, float angle) = 0;
+    virtual void MakeAttackArrowEffect(const Vector3d& position, uint32_t targetId, float delay,
+                                       int32_t job) = 0;
+    virtual void MakeRootmaulAttackEffect(uint32_t targetId, int32_t job, float value) = 0;
+    // The effect manager: whether it makes effects of the type itself, ends an owner's effect of the
+    // type, and whether one runs.
+    virtual bool IsEffectRegistered(int32_t effectType) const = 0;
+    virtual void ReleaseEffect(uint32_t ownerId, int32_t effectType) = 0;
+    virtual bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const = 0;
 
 protected:
     ~CActorHost() = default;

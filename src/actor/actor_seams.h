@@ -1,4 +1,5 @@
-// The local clock, the sound player and the random numbers the scene objects use, replaceable by tests.
+// The local and server clocks, the sound player and the random numbers the scene objects use,
+// replaceable by tests.
 #pragma once
 #include <cstdint>
 
@@ -9,9 +10,12 @@ struct ActorSeams {
     void (*playWave)(const char* name, const Vector3d& position, int32_t farDistance, int32_t nearDistance,
                      float factor);
     int (*rand)();
+    uint32_t (*serverNow)();
 };
 
-// Constant-initialised with the platform clock, PlayWave and std::rand.
+// Constant-initialised with the platform clock, PlayWave, std::rand and the client context's
+// server clock.
 extern ActorSeams g_actorSeams;
 
 inline uint32_t ActorNow() { return g_actorSeams.now(); }
+inline uint32_t ActorServerNow() { return g_actorSeams.serverNow(); }

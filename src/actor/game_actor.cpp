@@ -1,31 +1,116 @@
-// CAbleToMakeEffect's effect launch and the local player's body.
+// CGameActor: construction, the six steps of its end, its cell in the mode's table, its corpse and
+// the script's radius.
 #include "actor/game_actor.h"
+
+#include <algorithm>
 
 #include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/actor_states.h"
+#include "actor/mercenary_ai.h"
 #include "context/client_context.h"
-#include "context/player_name.h"
-#include "context/player_status.h"
-#include "context/resource_names.h"
+#include "context/id_classes.h"
+#include "context/lua_data_files.h"
+#include "core/lua_host.h"
+#include "ui/controls/actor_titles.h"
+#include "ui/controls/gauge.h"
+#include "ui/controls/trans_balloon_text.h"
+#include "ui/window_mgr.h"
 
-CQelEffect* CAbleToMakeEffect::LaunchEffect(int effectId, const Vector3d& offset, float value) {
-    CActorHost* host = GetActorHost();
-    return host ? host->LaunchEffect(this, effectId, offset, value) : nullptr;
+namespace {
+
+// Set once the radius script has failed: its box shows once, not on every later frame.
+bool g_radiusScriptFailed = false;
+
+template <typename Window>
+void RemoveWindow(Window*& window) {
+    if (window) g_windowMgr.RemoveWindow(window);
+    window = nullptr;
 }
 
-CPlayer::CPlayer() {
-    const int job = g_clientContext.PlayerStatus().GetJob(), sex = g_clientContext.PlayerName().GetSex();
-    SetSprite(g_clientContext.ResourceNames().GetBodySprPath(job, sex).c_str());
-    SetAct(g_clientContext.ResourceNames().GetBodyActPath(job, sex).c_str());
+void CloseAi(CMercenaryAI*& ai) {
+    if (!ai || !ai->HasState()) return;
+    ai->CloseState();
+    ai = nullptr;
+}
+
+}  // namespace
+
+CGameActor::CGameActor() {
+    m_pos = {0, 0, 0};
+    m_baseAction = m_curAction = m_curMotion = 0;
+    m_angle = 0;
+    m_motionSpeed = 1.0f;
+    m_motionType = 0;
+    m_state = 0;
+    const uint32_t now = ActorNow();
+    m_motionStartTime = now;
+    m_color = 0xFFFFFFFF;
+    m_motionFinished = m_motionFrozen = 0;
+    m_isVisible = 1;
+    m_isScreenSpace = 0;
     m_hasShadow = 1;
     m_collectPickRect = 1;
-    m_checkActFrames = 1;
-    m_motionStartTime = ActorNow();
-    SetAction(0, 0, 0);
+    m_screenX = m_screenY = 0;
+    m_gid = static_cast<uint32_t>(-1);
+    m_lastProcessTime = now;
+    m_lastServerTime = ActorServerNow();
+    m_castEndTime = now - 5000;
+    m_castStartTime = now - 10000;
 }
 
-bool CPlayer::OnProcess() {
-    ProcessMotion();
-    PlayMotionEvents();
-    return true;
+CGameActor::~CGameActor() {
+    CloseAi(m_homunAI);
+    CloseAi(m_mercenaryAI);
+    RemoveWindow(m_chatBalloon);
+    RemoveWindow(m_chatRoomTitle);
+    RemoveWindow(m_shopTitle);
+    RemoveWindow(m_castGage);
+    RemoveWindow(m_buyingTitle);
+    RemoveWindow(m_monsterGage);
+    // A child may answer by asking to leave the list: it hears from a list already taken.
+    std::vector<CGameObject*> children;
+    children.swap(m_children);
+    for (CGameObject* child : children) child->SendMsg(this, kChildOwnerGoneMsg, 0, 0, 0, 0);
+    if (g_clientContext.IdClasses().GetWorldFlagA()) RemoveWindow(m_emblemWnd);
+    RemoveWindow(m_wordWnd);
+}
+
+void CGameActor::RegisterPosition() {
+    CActorHost* host = GetActorHost();
+    if (!host) return;
+    int32_t cellX = 0, cellY = 0;
+    host->WorldToCell(m_pos.x, m_pos.z, &cellX, &cellY);
+    host->SendMsg(kRegisterCellMsg, m_gid, cellX, cellY, 0);
+}
+
+void CGameActor::UnregisterPosition() {
+    if (CActorHost* host = GetActorHost()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
+}
+
+void CGameActor::SpawnImageCopy() {
+    CActorHost* host = GetActorHost();
+    if (!host) return;
+    const char* act = GetActName();
+    const char* spr = GetSpriteName();
+    host->PlaceCorpse(m_pos, act ? act : "", spr ? spr : "", m_baseAction, m_curMotion, m_angle);
+}
+
+int32_t CGameActor::GetLocationRadius() {
+    CLuaHost* lua = g_clientContext.LuaDataFiles().m_luaHost.get();
+    if (g_radiusScriptFailed || !lua) return 0;
+    int radius = 0;
+    if (!CallLuaFunction(lua, "GetNpcLocationRadius", "d>d", GetEffectiveJob(), &radius) && lua->GetState() &&
+        !lua->LastCallWasMissing())
+        g_radiusScriptFailed = true;
+    // A number the script gives that is no radius (negative, or NaN or out of range, which come as
+    // the lowest integer) counts as none.
+    return std::max(radius, 0);
+}
+
+CGameActor* FindActorOrPlayer(uint32_t id) {
+    const CActorHost* host = GetActorHost();
+    if (!host) return nullptr;
+    CGameActor* player = host->GetPlayer();
+    return player && player->m_gid == id ? player : host->FindActor(id);
 }

@@ -1,32 +1,214 @@
-// CAbleToMakeEffect, CGameActor, CPc and CPlayer: the actor branch of the scene objects.
+// CGameActor: the animated character of the scene (player characters, NPCs, monsters, companions,
+// ground skill units): its fields, its virtual operations in slot order, the job rules, the state
+// machine and the walk along a server-timed path.
 #pragma once
-#include "actor/render_object.h"
+#include <cstdint>
+#include <vector>
 
-class CQelEffect;
+#include "actor/able_to_make_effect.h"
+#include "actor/damage_record.h"
+#include "actor/path_info.h"
 
-// Least stand-in until objects carry effects: the running game launches them, nothing keeps them.
-class CAbleToMakeEffect : public CRenderObject {
-public:
-    // A new scripted effect attached to this object at the offset, or null outside the game.
-    CQelEffect* LaunchEffect(int effectId, const Vector3d& offset, float value);
-};
+class CMercenaryAI;
+class UIChatRoomTitle;
+class UIMerchantShopTitle;
+class UIMonsterGage;
+class UIRechargeGage;
+class UITransBalloonText;
+class UIWindow;
 
-// Least stand-in until the actors are built: it stays in the world and draws nothing.
 class CGameActor : public CAbleToMakeEffect {
 public:
-    bool OnProcess() override { return true; }
-    void Render(const Matrix&) override {}
-    // Whether an effect of the id is in the actor's list of attached effects.
-    bool HasAttachedEffect(int /*effectId*/) const { return false; }
+    CGameActor();
+    // Closes the AI hosts' scripts, removes the windows over the actor, tells its children and its
+    // effects that it goes.
+    ~CGameActor() override;
+
+    // The slots, in the order every actor class keeps; the base's slots come first.
+    bool OnProcess() override = 0;
+    int32_t GetDirection(float angle) override;
+    void SetAction(int32_t action, int32_t ignored, int32_t motionType) override;
+    // Advances the state by one frame; false drops the actor from the world.
+    virtual bool ProcessState();
+    // Enters the state (again, when it is the current one) and chooses the action it plays; force 1
+    // first ends a hit slide on its target.
+    virtual void SetState(int32_t state, uint8_t force);
+    // Mode messages 12 and 13: the actor's cell taken and given up.
+    virtual void RegisterPosition();
+    virtual void UnregisterPosition();
+    virtual void SetJobAndSex(int32_t /*job*/, int32_t /*sex*/, int32_t /*flag*/) {}
+    virtual void SetAppearance(int32_t /*job*/, int32_t /*sex*/, int32_t /*head*/, int32_t /*weapon*/,
+                               int32_t /*acc1*/, int32_t /*acc2*/, int32_t /*acc3*/, int32_t /*shield*/,
+                               int32_t /*headPalette*/, int32_t /*bodyPalette*/) {}
+    virtual void SetAppearance2(int32_t /*job*/, int32_t /*sex*/, int32_t /*head*/, uint32_t /*weaponWord*/,
+                                int32_t /*acc1*/, int32_t /*acc2*/, int32_t /*acc3*/, int32_t /*shield*/,
+                                int32_t /*headPalette*/, int32_t /*bodyPalette*/, int32_t /*effectState*/) {}
+    virtual void SetJob(int32_t /*job*/) {}
+    virtual void SetHead(int32_t /*head*/) {}
+    virtual void SetWeapon(int32_t /*weaponClass*/) {}
+    virtual void RefreshWeapon(uint32_t /*weaponWord*/) {}
+    virtual void SetAccessory1(int32_t /*id*/) {}
+    virtual void SetAccessory2(int32_t /*id*/) {}
+    virtual void SetAccessory3(int32_t /*id*/) {}
+    virtual void SetShield(int32_t /*id*/) {}
+    virtual void SetExtraLook(int32_t /*value*/) {}
+    virtual void LoadImf() {}
+    virtual void UpdateHeadPalette() {}
+    virtual void UpdateBodyPalette() {}
+    virtual void SetBodyPalette(int32_t /*palette*/) {}
+    virtual void SetHeadPalette(int32_t /*palette*/) {}
+    virtual int32_t GetWeapon() { return 0; }
+    // The walk frame from the distance walked.
+    virtual void CalcMotionFrame();
+    // The first frame of the current action whose event is "atk", else the frame count minus 2.
+    virtual float GetAttackFrame();
+    // A fading corpse showing the actor's frame.
+    virtual void SpawnImageCopy();
+    virtual void SetAttackMotion(int32_t /*attackSpeed*/) {}
+    virtual void SetStateValue(int32_t /*value*/) {}
+    virtual void SetStateValuePair(int32_t /*value*/, int32_t /*value2*/) {}
+    virtual void SetExtraState(int32_t /*robe*/, int32_t /*keep*/) {}
+    // The script's radius for the effective job, 0 for an answer that is none; a failing script is
+    // reported once, not on every frame that asks.
+    virtual int32_t GetLocationRadius();
+    virtual void SetGuildEmblem(int32_t /*guildId*/, int32_t /*version*/) {}
+    virtual int32_t GetGuildId() { return m_guildId; }
+    virtual int32_t GetEmblemVersion() { return m_emblemVersion; }
+    // The AI command records: kind 0 the homunculus's, 1 the mercenary's.
+    virtual const int32_t* GetAiMsg(int32_t /*kind*/) { return nullptr; }
+    virtual void SetAiMsg(const int32_t* /*record*/, int32_t /*kind*/) {}
+    virtual const int32_t* GetAiResMsg(int32_t /*kind*/) { return nullptr; }
+    virtual void SetAiResMsg(const int32_t* /*record*/, int32_t /*kind*/) {}
+
+    // Job rules (actor_jobs.cpp). The job sprites, sounds and rules use: the stored job under the
+    // transformation and mount bits of the effect-state word.
+    int32_t GetEffectiveJob() const;
+    // The mount rows alone, for a job and an effect-state word taken from an appearance record.
+    static int32_t MapMountedJob(int32_t job, int32_t effectState);
+    void SetSex(int32_t sex);
+    // Stores a mounted job as its base job, then sets the look of the effective job.
+    void SetJobId(int32_t job);
+    static bool IsPcJob(int32_t job);
+    // The first action of a state's group: by kind for an actor with a display job, else by state.
+    static int32_t GetHitMotionBase(int32_t kind);
+    int32_t GetActionBase(int32_t kind);
+    static int32_t GetOverrideKind(int32_t statusId);
+    // The display-job override in force, or -1.
+    int32_t GetDisplayJob() const;
+
+    // Movement and the small motion operations (actor_motion.cpp).
+    // A timed path from the source cell to the goal, starting at m_moveStartTime; a path already over
+    // is planned again from now at 10/13 of msPerCell. Speeds are planned within 1 ms and 100 s a
+    // cell, so arrival times always grow and never wrap inside a path.
+    bool RequestMove(int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX, int32_t dstY,
+                     int32_t msPerCell);
+    // The projectile of a ranged attacker's job.
+    void LaunchRangedAttackEffect(uint32_t targetId, float delay);
+    void UpdateActionIndex();
+    void AddWalkDistance(float oldX, float oldZ);
+
+    // The motion sequences (actor_poses.cpp): a range of motions of one action, a list of five
+    // (action, motion) pairs, a deadline from now and the animation ticks per step.
+    void SetAttackInfo(uint8_t action, uint8_t firstMotion, uint8_t lastMotion, uint8_t endAction,
+                       uint8_t endMotion, int32_t timed, uint32_t durationMs, int32_t loop);
+    void SetMotionSequence(const uint8_t (&pairs)[10], int32_t timed, uint32_t durationMs, int32_t loop);
+    void SetMotionDeadline(uint32_t ms);
+    void SetMotionStep(uint8_t ticks);
+
+    int32_t m_orbValue[5] = {};
+    int32_t m_cellX = 0, m_cellY = 0;
+    int32_t m_moveSpeed = 0;
+    int32_t m_stateLatch = 0;
+    int32_t m_stateLocked = 0;
+    int32_t m_extraFlag = 0;
+    int32_t m_knockedDown = 0;
+    UIWindow* m_emblemWnd = nullptr;
+    UIWindow* m_wordWnd = nullptr;
+    char m_soundFileName[128] = {};
+    uint16_t m_level = 0;
+    CPathInfo m_path;
+    uint32_t m_moveStartTime = 0;
+    uint8_t m_keepAngle = 0;
+    int32_t m_pathSegment = -1;
+    float m_walkDistance = 0;
+    uint32_t m_lastProcessTime = 0;
+    uint32_t m_lastServerTime = 0;
+    uint32_t m_balloonTime = 0;
+    int32_t m_targetId = 0;
+    float m_attackFrame = -1.0f;
+    int32_t m_job = 0;
+    int32_t m_sex = 0;
+    UITransBalloonText* m_chatBalloon = nullptr;
+    UIChatRoomTitle* m_chatRoomTitle = nullptr;
+    UIMerchantShopTitle* m_shopTitle = nullptr;
+    UIRechargeGage* m_castGage = nullptr;
+    UIMerchantShopTitle* m_buyingTitle = nullptr;
+    uint32_t m_busyUntil = 0;
+    uint32_t m_petTalkTime = 0;
+    uint32_t m_castEndTime = 0;
+    uint32_t m_castStartTime = 0;
+    int32_t m_balloonWidth = 0, m_balloonHeight = 0;
+    int32_t m_areaWidth = 0, m_areaHeight = 0;
+    int32_t m_objectType = 0;
+    std::vector<DamageRecord> m_delayedMsgs;
+    int32_t m_deathDeferred = 0;
+    int32_t m_auraWanted = 0;
+    uint8_t m_auraState = 0;
+    int32_t m_bodyState = 0;
+    int32_t m_effectState = 0;
+    int32_t m_healthState = 0;
+    int32_t m_stateValue = 0;
+    int32_t m_altOutfit = 0;
+    // Written by the damage messages before they enter state 4.
+    float m_slideToX = 0, m_slideToZ = 0;
+    int32_t m_ambientCounter = 3600;
+    uint32_t m_fadeOutEnd = 0;
+    int32_t m_granny = 0;
+    int32_t m_isMarked = 0;
+    int32_t m_guildId = 0;
+    int32_t m_emblemVersion = 0;
+    int32_t m_nameHidden = 0;
+    int32_t m_cartType = 0;
+    UIMonsterGage* m_monsterGage = nullptr;
+    int32_t m_monsterGageRows = 0;
+    CMercenaryAI* m_homunAI = nullptr;
+    CMercenaryAI* m_mercenaryAI = nullptr;
+    uint8_t m_actorKind = 4;
+    // Homunculus command, its reserved command, mercenary command, its reserved command.
+    int32_t m_aiMsg[4][6] = {};
+    CGameObject* m_falconSprite = nullptr;
+    CGameObject* m_cartSprite = nullptr;
+    CGameObject* m_emotionSprite = nullptr;
+    CGameObject* m_freezeSprite = nullptr;
+    CGameObject* m_curseSprite = nullptr;
+    CGameObject* m_sleepSprite = nullptr;
+    CGameObject* m_stunSprite = nullptr;
+    CGameObject* m_silenceSprite = nullptr;
+    CGameObject* m_msgSprite = nullptr;
+    CGameObject* m_msgSprite2 = nullptr;
+    CGameObject* m_emotion34Sprite = nullptr;
+    CGameObject* m_cursorSprite = nullptr;
+    std::vector<CGameObject*> m_children;
+    int32_t m_jobOverride[4] = {-1, -1, -1, -1};
+    int32_t m_jobOverrideMax = 0;
+
+private:
+    // The steps of ProcessState (actor_state.cpp); the walk and the slide say whether the actor moved.
+    void StepStanding();
+    bool StepWalking(uint32_t serverNow);
+    bool StepHitSlide(uint32_t now);
+    void StepFacingTarget();
+    void StepCasting(uint32_t now);
+    // Dead: false once the corpse goes.
+    bool StepDead();
+    // The action changes and sequences of SetState by state (actor_poses.cpp); false for a state
+    // refused as things stand.
+    bool EnterState(int32_t state, int32_t actionBase);
+    void EnterAttack(int32_t actionBase);
+    void EnterScriptedPose(int32_t state, uint8_t actionBase);
+    // What the two sequence setters share: the list or the range mode, the loop and the deadline.
+    void StartSequence(bool list, int32_t timed, uint32_t durationMs, int32_t loop);
 };
 
-class CPc : public CGameActor {};
-
-// The local player: until its own Parts are built, the body of the player's job and sex, played
-// standing and drawn with its shadow.
-class CPlayer : public CPc {
-public:
-    CPlayer();
-    bool OnProcess() override;
-    void Render(const Matrix& view) override { CRenderObject::Render(view); }
-};
+// The player when the id is the player's, else the world's actor of the id, or null.
+CGameActor* FindActorOrPlayer(uint32_t id);

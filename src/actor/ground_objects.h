@@ -9,4 +9,9 @@ public:
     void Render(const Matrix&) override {}
 };
 
-class CSkill : public CGameActor {};
+// Least stand-in until ground skill units are built: it stays in the world and draws nothing.
+class CSkill : public CGameActor {
+public:
+    bool OnProcess() override { return true; }
+    void Render(const Matrix&) override {}
+};

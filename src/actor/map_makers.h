@@ -1,6 +1,6 @@
 // CEffectMaker and CSoundMaker: the invisible objects that play a map's placed effects and sounds.
 #pragma once
-#include "actor/game_actor.h"
+#include "actor/able_to_make_effect.h"
 
 struct WorldEffectRecord;
 struct WorldSoundRecord;

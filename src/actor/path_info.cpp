@@ -28,11 +28,7 @@ int32_t CPathInfo::GetPosition(uint32_t t, float& x, float& y, int32_t& directio
         direction = m_steps[1].direction;
         return 0;
     }
-    // The cache only saves work going forward: a time before the cached segment (the server's
-    // clock stepped back) searches again from the start rather than jumping to the goal.
-    size_t i = static_cast<size_t>(GetStepIndex());
-    if (GetStepIndex() < 0 || i >= count - 1 || t < m_steps[i].time) i = 0;
-    i = SegmentAt(m_steps, i, t);
+    const size_t i = SegmentAt(m_steps, SearchStart(t), t);
     if (i == count - 1) {
         x = static_cast<float>(m_steps[i].column);
         y = static_cast<float>(m_steps[i].row);
@@ -50,14 +46,24 @@ int32_t CPathInfo::GetPosition(uint32_t t, float& x, float& y, int32_t& directio
     return static_cast<int32_t>(i);
 }
 
-int32_t CPathInfo::GetSegment(uint32_t t, uint32_t& nextTime, float& nextX, float& nextY) const {
+bool CPathInfo::IsUsable() const { return m_steps.size() >= 2 && m_steps[0].time != 0; }
+
+// The cache only saves work going forward: a time before the cached segment (the server's clock
+// stepped back) searches again from the start rather than jumping to the goal.
+size_t CPathInfo::SearchStart(uint32_t t) const {
+    const auto i = static_cast<size_t>(GetStepIndex());
+    return GetStepIndex() < 0 || i >= m_steps.size() - 1 || t < m_steps[i].time ? 0 : i;
+}
+
+int32_t CPathInfo::GetSegment(uint32_t t, uint32_t& nextTime, int32_t& nextColumn, int32_t& nextRow) {
     const size_t count = m_steps.size();
-    if (count < 2 || m_steps[0].time == 0) return -1;
-    const size_t i = t < m_steps[0].time ? 0 : SegmentAt(m_steps, 0, t);
+    if (!IsUsable()) return -1;
+    const size_t i = t < m_steps[0].time ? 0 : SegmentAt(m_steps, SearchStart(t), t);
+    if (i < count - 1) SetStepIndex(static_cast<int32_t>(i));
     const PathStep& next = m_steps[i == count - 1 ? i : i + 1];
     nextTime = next.time;
-    nextX = static_cast<float>(next.column);
-    nextY = static_cast<float>(next.row);
+    nextColumn = next.column;
+    nextRow = next.row;
     return i == count - 1 ? -1 : static_cast<int32_t>(i);
 }
 

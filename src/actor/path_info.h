@@ -1,5 +1,6 @@
 // The timed path that actors walk by and hold by value, with its steps; the world's path finder fills it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,15 +27,22 @@ public:
     // under way, 0 before the start, -1 at or after the end; a path of fewer than two steps
     // answers -1 and leaves the outputs alone.
     int32_t GetPosition(uint32_t t, float& x, float& y, int32_t& direction);
-    // The next step's arrival time and cell at time t; the same answers as GetPosition. A path
-    // whose first time is 0 is not usable and answers -1 too.
-    int32_t GetSegment(uint32_t t, uint32_t& nextTime, float& nextX, float& nextY) const;
+    // The next step's arrival time and cell at time t; the same answers as GetPosition, whose
+    // segment it also keeps for the next query. A path that is not usable answers -1 and leaves the
+    // outputs alone.
+    int32_t GetSegment(uint32_t t, uint32_t& nextTime, int32_t& nextColumn, int32_t& nextRow);
+    // Two steps or more, and a first time other than 0.
+    bool IsUsable() const;
     // 0 for a path without steps.
     uint32_t GetEndTime() const;
     uint32_t GetDuration() const;
 
     std::vector<PathStep> m_steps;
-    int32_t m_stepIndex = 0;  // the segment found by the last position query; 0 for a fresh path
+    int32_t m_stepIndex = 0;  // the segment found by the last query; 0 for a fresh path
     float m_startX = 0;       // the exact start position, in path coordinates
     float m_startY = 0;
+
+private:
+    // Where a query at time t starts looking: the cached segment when t is not before it.
+    size_t SearchStart(uint32_t t) const;
 };

@@ -142,13 +142,12 @@ void CRenderObject::UpdateScreenPos(const Matrix& view) {
 }
 
 bool CRenderObject::GetTargetPos(uint32_t id, Vector3d& out) const {
-    const CActorHost* host = GetActorHost();
-    CGameActor* player = host ? host->GetPlayer() : nullptr;
-    CGameActor* target = player && player->m_gid == id ? player : host ? host->FindActor(id) : nullptr;
-    if (target) {
+    if (const CGameActor* target = FindActorOrPlayer(id)) {
         out = target->m_pos;
         return true;
     }
+    const CActorHost* host = GetActorHost();
+    const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Vector3d from = player ? player->m_pos : Vector3d{};
     out = {m_pos.x - (from.x - m_pos.x), m_pos.y - (from.y - m_pos.y), m_pos.z - (from.z - m_pos.z)};
     return false;

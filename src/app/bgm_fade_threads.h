@@ -22,6 +22,16 @@ public:
     // Read by the fades between their steps.
     bool IsStopping() const { return m_stopping.load(); }
 
+    // Each fade's procedure enters on its start, taking a ticket one past the newest, and leaves at its
+    // end; a fade steps on while it is the only one inside.
+    uint32_t Enter() {
+        m_running.fetch_add(1);
+        return m_lastTicket.fetch_add(1) + 1;
+    }
+    void Leave() { m_running.fetch_sub(1); }
+    int Running() const { return m_running.load(); }
+    uint32_t NewestTicket() const { return m_lastTicket.load(); }
+
 private:
     struct Fade {
         std::thread thread;
@@ -32,6 +42,8 @@ private:
     std::mutex m_lock;
     std::list<Fade> m_fades;  // a list, so a fade's done flag stays put while others come and go
     std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_running{0};
+    std::atomic<uint32_t> m_lastTicket{0};
 };
 
 extern CStaticObject<CBgmFadeThreads> g_bgmFadeThreadsObject;

@@ -13,7 +13,6 @@
 #include "platform/window_inject.h"
 #include "ui/window_mgr.h"
 
-constinit const char* g_keyScriptFile = nullptr;
 CStaticObject<CKeyScript> g_keyScriptObject;
 constinit CKeyScript& g_keyScript = g_keyScriptObject.Object();
 
@@ -147,9 +146,4 @@ void CKeyScript::Advance() {
     if (!done) return Fail("cannot type " + step.text);
     m_waiting = false;
     ++m_next;
-}
-
-void BuildKeyScript() {
-    g_keyScriptObject.Construct();
-    if (g_keyScriptFile) g_keyScript.Load(g_keyScriptFile);
 }

@@ -46,10 +46,6 @@ private:
     int m_framesWaited = 0;
 };
 
-// The script file named on the command line (null without one); set before the objects are built.
-extern constinit const char* g_keyScriptFile;
-
-// Built and destroyed by the static-object list; the building loads the named script.
+// Built and destroyed by the static-object list; start-up loads the script the command line names.
 extern CStaticObject<CKeyScript> g_keyScriptObject;
 extern CKeyScript& g_keyScript;
-void BuildKeyScript();

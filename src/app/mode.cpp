@@ -19,9 +19,6 @@
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
 
-std::atomic<int> g_runningBgmFades{0};
-uint32_t g_fadeStartTime = 0;
-
 namespace {
 
 constexpr uint32_t kFadeMs = 255;
@@ -30,17 +27,14 @@ constexpr int kMsgQuit = 2;
 constexpr int kMsgScreenShot = 68;
 constexpr int kMgrMsgCursorType = 15;
 
-// Counts fades started, so that fades still waiting their turn can tell which one is newest.
-std::atomic<uint32_t> g_lastFadeTicket{0};
-
 // A fade steps on while it is the only one and the sound system is not going down.
-bool IsNewestFade() { return g_runningBgmFades.load() == 1 && !g_bgmFadeThreads.IsStopping(); }
+bool IsNewestFade() { return g_bgmFadeThreads.Running() == 1 && !g_bgmFadeThreads.IsStopping(); }
 
 // Waits for the older fades to give up; false when the sound system goes down meanwhile or a
 // newer fade has started (two fades started together would otherwise wait on each other forever).
 bool WaitToBeNewestFade(uint32_t ticket) {
     while (!IsNewestFade()) {
-        if (g_bgmFadeThreads.IsStopping() || g_lastFadeTicket.load() != ticket) return false;
+        if (g_bgmFadeThreads.IsStopping() || g_bgmFadeThreads.NewestTicket() != ticket) return false;
         platform::SleepMs(5);
     }
     return true;
@@ -130,11 +124,11 @@ void CMode::SetCursor(int type) {
 
 void CMode::DrawFadeIn() {
     if (m_isFadeInPending) {
-        g_fadeStartTime = platform::NowMs();
+        m_fadeStartTime = platform::NowMs();
         StartBgmFade(g_clientContext.Options().m_bgmVolume);
         m_isFadeInPending = 0;
     }
-    const uint32_t elapsed = platform::NowMs() - g_fadeStartTime;
+    const uint32_t elapsed = platform::NowMs() - m_fadeStartTime;
     if (elapsed < kFadeMs)
         DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
                        (kFadeMs - elapsed) << 24);
@@ -143,9 +137,9 @@ void CMode::DrawFadeIn() {
 void CMode::FadeOut(bool withLogo) {
     const CErrorBoxesToLog noBoxWhileDrawing;
     StartBgmFade(0);
-    g_fadeStartTime = platform::NowMs();
+    m_fadeStartTime = platform::NowMs();
     g_displayDevice.SaveBackBuffer();
-    for (uint32_t elapsed = 0; elapsed < kFadeMs; elapsed = platform::NowMs() - g_fadeStartTime) {
+    for (uint32_t elapsed = 0; elapsed < kFadeMs; elapsed = platform::NowMs() - m_fadeStartTime) {
         DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
                        elapsed << 24);
         if (withLogo)
@@ -159,14 +153,13 @@ void CMode::FadeOut(bool withLogo) {
 }
 
 int BgmFadeThreadProc(int target) {
-    g_runningBgmFades.fetch_add(1);
-    const uint32_t ticket = g_lastFadeTicket.fetch_add(1) + 1;
+    const uint32_t ticket = g_bgmFadeThreads.Enter();
     if (g_clientContext.Options().m_bgmVolume == 0) {
-        g_runningBgmFades.fetch_sub(1);
+        g_bgmFadeThreads.Leave();
         return -1;
     }
     if (!WaitToBeNewestFade(ticket)) {
-        g_runningBgmFades.fetch_sub(1);
+        g_bgmFadeThreads.Leave();
         return 0;
     }
     if (target > 0) {
@@ -187,7 +180,7 @@ int BgmFadeThreadProc(int target) {
         }
         if (complete) PauseBgm(1);
     }
-    g_runningBgmFades.fetch_sub(1);
+    g_bgmFadeThreads.Leave();
     return 0;
 }
 

@@ -1,6 +1,5 @@
 // The base of the login and game modes.
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +36,9 @@ public:
     UITransBalloonText* m_balloon = nullptr;
     uint32_t m_balloonTime = 0;
     uint32_t m_cursorAniStart = 0;
+    uint32_t m_fadeStartTime = 0;  // of the screen fade in or out
+    // 1 while an attack click holds the player on its target.
+    int32_t m_attackLock = 0;
     void* m_reserved = nullptr;
     int m_screenShotRequest = 0;
     float m_cursorOffsetX = 0.0f;
@@ -55,5 +57,3 @@ protected:
 // The music fade: target > 0 fades in to it, 0 fades out. Several may run; the newest wins.
 int BgmFadeThreadProc(int target);
 void StartBgmFade(int target);
-extern std::atomic<int> g_runningBgmFades;
-extern uint32_t g_fadeStartTime;

@@ -7,7 +7,7 @@
 
 #include "app/client_info.h"
 #include "platform/registry.h"
-#include "world/model_node.h"
+#include "render/display_device.h"
 
 CStaticObject<SetupOptions> g_setupOptionsObject;
 constinit SetupOptions& g_setupOptions = g_setupOptionsObject.Object();
@@ -59,7 +59,7 @@ bool LoadSetupOptions() {
     ReadGuid("GUIDDEVICE", o.guidDevice);
     ReadGuid("GUIDDRIVER", o.guidDriver);
     g_setupFlags.isLegacyBoard = o.isLegacy;
-    g_legacyBoardSetting = &g_setupFlags.isLegacyBoard;  // the scene-model drawing reads it
+    g_displaySettings.legacyBoard = o.isLegacy;
     ReadDword("SOUNDMODE", o.soundMode);
     ReadDword("SPEAKERTYPE", o.speakerType);
     ReadDword("DIGITALRATETYPE", o.digitalRateType);

@@ -26,6 +26,7 @@ class CGameOptionFlags {
 public:
     int m_isEffectOn = 1;  // "/effect"
     int m_isBgmOn = 1;     // "/bgm"
+    int m_isFogOn = 1;     // "/fog"
     int m_isHotKeyOn = 1;
     uint8_t m_isMinEffect = 0;
     uint8_t m_isMinEffectUser = 0;

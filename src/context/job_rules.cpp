@@ -51,6 +51,13 @@ constexpr MountRule kMountRules[] = {
 };
 // clang-format on
 
+// Every bit a mount row tests: a word without any of them (most actors, every frame) skips the rows.
+constexpr uint32_t MountBits() {
+    uint32_t bits = 0;
+    for (const MountRule& rule : kMountRules) bits |= 1u << rule.bit;
+    return bits;
+}
+
 // The jobs that hold a weapon pair in both hands.
 constexpr IdRange kDualWieldJobs[] = {12, 4013, 4035, 4059, 4065, 4101};
 constexpr IdRange kHandModeJobs[] = {0, 23, 4001, 4023, 4045, 4190, 4191};
@@ -149,8 +156,15 @@ constexpr IdRange kOneHandMotionJobs[] = {0, 23, 4045, 4190, 4191};
 }  // namespace
 
 int CJobRules::ApplyMountRules(int job, uint32_t effectState) {
+    if ((effectState & MountBits()) == 0) return job;
     for (const MountRule& rule : kMountRules)
         if (((effectState >> rule.bit) & 1) && rule.job == job) return rule.shown;
+    return job;
+}
+
+int CJobRules::GetUnmountedJob(int job) {
+    for (const MountRule& rule : kMountRules)
+        if (rule.shown == job) return rule.job;
     return job;
 }
 

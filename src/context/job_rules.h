@@ -47,6 +47,8 @@ public:
     static void ClearStateBit6(uint32_t& s) { s &= ~(1u << 6); }
     // The shown job of a job under an effect-state word's mount and riding bits.
     static int ApplyMountRules(int job, uint32_t effectState);
+    // The job a shown mounted job is ridden by, or the job itself.
+    static int GetUnmountedJob(int job);
     // The player's shown job.
     int GetEffectiveJob() const;
     // weapon: a weapon class 0-30, or a pair of item ids (right hand low, left hand high).

@@ -76,6 +76,31 @@ void CPlayerStatus::RefreshHpSpDisplay() {
     if (g_clientContext.Owners().updateModeHpSpDisplay) g_clientContext.Owners().updateModeHpSpDisplay();
 }
 
+namespace {
+
+// Stores a changed value and says whether it changed.
+template <typename T>
+bool Store(T& slot, T value) {
+    if (slot == value) return false;
+    slot = value;
+    return true;
+}
+
+}  // namespace
+
+void CPlayerStatus::SetHp(uint32_t v) {
+    if (Store(m_hp, v)) RefreshHpSpDisplay();
+}
+void CPlayerStatus::SetMaxHp(uint32_t v) {
+    if (Store(m_maxHp, v)) RefreshHpSpDisplay();
+}
+void CPlayerStatus::SetSp(int v) {
+    if (Store(m_sp, v)) RefreshHpSpDisplay();
+}
+void CPlayerStatus::SetMaxSp(int v) {
+    if (Store(m_maxSp, v)) RefreshHpSpDisplay();
+}
+
 void CPlayerStatus::RefreshStatusWndA() { InvalidateGameWindow(kHomunInfoWnd); }
 void CPlayerStatus::RefreshStatusWndB() { InvalidateGameWindow(kMercenaryInfoWnd); }
 

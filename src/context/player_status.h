@@ -36,10 +36,11 @@ public:
     void UpdateMonsterSnap(bool withSkill);
     // Asked with kind 7: the player's account is on the client information's administrator list.
     bool IsListedAdministrator(int kind) const;
-    void SetHp(uint32_t v) { m_hp = v; }
-    void SetMaxHp(uint32_t v) { m_maxHp = v; }
-    void SetSp(int v) { m_sp = v; }
-    void SetMaxSp(int v) { m_maxSp = v; }
+    // A new value is stored and refreshes the HP and SP display; an equal one changes nothing.
+    void SetHp(uint32_t v);
+    void SetMaxHp(uint32_t v);
+    void SetSp(int v);
+    void SetMaxSp(int v);
     void SetJob(int job) { m_job = job; }
     uint32_t GetHp() const { return m_hp; }
     uint32_t GetMaxHp() const { return m_maxHp; }

@@ -6,6 +6,7 @@
 #include "context/item_lists.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/window_states.h"
 
@@ -72,4 +73,17 @@ void CStateResets::ResetCharacterState() {
 
 void CStateResets::ResetZoneState() {
     g_clientContext.WindowStates().m_searchStore = CWindowStates::SearchStoreState();
+}
+
+// In the order of the lists; the random slots and the crafting list are not kept yet.
+void CStateResets::ClearMapLists() {
+    CItemLists& items = g_clientContext.ItemLists();
+    items.ClearInventory();
+    g_clientContext.EquipmentSets().ClearEquip();
+    items.ClearStoreList();
+    items.ClearShopLists();
+    items.ClearMerchantItemList();
+    items.ClearMyShopList();
+    items.ClearMirrorList();
+    g_clientContext.ShortcutSlots().ClearSpecialEquip();
 }

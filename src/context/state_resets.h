@@ -21,6 +21,8 @@ public:
     void CheckSkillLevelRise(const PlayerSkillInfo& current, PlayerSkillInfo& shown);
     void ResetCharacterState();
     void ResetZoneState();
+    // The player's item lists that the server sends again on a new map.
+    void ClearMapLists();
 
     std::vector<PlayerSkillInfo> m_grantedSkills;
 };

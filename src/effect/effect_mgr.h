@@ -14,6 +14,9 @@ public:
     void ReleaseFrameEffects() {}
     // Deletes every live effect.
     void Clear() {}
+    // One tick of every live effect; the stand-in counts the ticks.
+    void Process() { ++m_ticks; }
+    int m_ticks = 0;
     // Whether the manager makes effects of the id itself.
     bool IsRegistered(int) const { return false; }
     // The effect made (or already running) for the id, or null when there is none of that id.
@@ -24,6 +27,10 @@ public:
                           uint32_t /*targetId*/) {
         return nullptr;
     }
+    // Ends the owner's running effect of the type.
+    void ReleaseEffect(uint32_t /*ownerId*/, int /*effectType*/) {}
+    // Whether an effect of the type runs for the owner.
+    bool IsRunning(uint32_t /*ownerId*/, int /*effectType*/) const { return false; }
     // Loads the effect parameter scripts.
     void LoadEffectScripts(int) {}
     // Draws every live effect.

@@ -10,4 +10,8 @@ public:
     static Vector3d GetAmbient();
     // Per channel 1 - (1 - ambient) * (1 - tint).
     static Vector3d GetColourFactor();
+    // Once per frame: the tint eases toward its target. Nothing runs yet.
+    static void Update() {}
+    // Ends the tint effects of the map left behind. None runs yet.
+    static void Clear() {}
 };

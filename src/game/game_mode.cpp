@@ -1,32 +1,83 @@
-// Least stand-in for the game mode: the map's world and camera, their loading frames, logic ticks and
-// drawn frames.
+// The game mode's life: construction, the entry sequence with its loading screen, the run loop and
+// the exit sequence.
 #include "game/game_mode.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "actor/game_actor.h"
+#include "actor/mouse_pointer.h"
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
+#include "app/sound_system.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/id_classes.h"
+#include "context/item_lists.h"
 #include "context/login_values.h"
+#include "context/party_friends.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "context/replay_state_readers.h"
+#include "context/resource_names.h"
+#include "core/service_settings.h"
+#include "effect/effect_mgr.h"
+#include "game/map_names.h"
 #include "game/overlays.h"
-#include "render/primitives_2d.h"
+#include "net/connection.h"
+#include "net/packet_builder.h"
+#include "platform/clock.h"
+#include "quest/navi_mgr.h"
 #include "render/scene_renderer.h"
-#include "res/altitude_res.h"
+#include "render/texture_cache.h"
+#include "replay/replay_mgr.h"
 #include "res/resource_cache.h"
 #include "ui/skill_use_levels.h"
+#include "ui/window.h"
 #include "ui/window_mgr.h"
-#include "world/frame_markers.h"
-#include "world/ground15.h"
+#include "world/camera_settings.h"
 #include "world/view.h"
 #include "world/world.h"
 #include "world/world_static_objects.h"
 
 namespace {
 
-constexpr int kMapNameMsg = 9;
 constexpr int kLoadingProgressMsg = 4;
-// Quarters of the screen the pick tree splits down to; the game mode proper chooses its own.
-constexpr int32_t kPickTreeDepth = 2;
+constexpr int kChatWindow = 1, kLoadingWindow = 7, kGuildPageWindow = 59;
+constexpr int kChatNameTalkType = 18;
+constexpr int kInstallPathService = 15;
+constexpr int kAdminListKind = 7;
+constexpr uint32_t kChatLineColour = 0x00FFFF;
+constexpr uint16_t kCashCategoriesRequest = 0x08C9;
+constexpr int kClockStatusMsg = 110, kClockStatus = 34, kCountdownClock = 2;
+constexpr int kClockMaxValue = 10000;
+constexpr size_t kPlayerNameLength = 24;
+constexpr char kMiniMapFolder[] = "유저인터페이스\\map\\";
+constexpr size_t kExtensionLength = 4;
+// The state chunks a played-back recording holds, read in this order after the map settings:
+// the client context's, then the mode's own, then the navigation's and the window manager's.
+constexpr int kContextChunks[] = {6, 4, 8, 9, 7, 10, 11, 12, 13};
+constexpr int kStateIconChunk = 17, kEmblemChunk = 21, kActorChunk = 14, kItemChunk = 15,
+              kSkillUnitChunk = 16, kModeFlagChunk = 22, kNavigationChunk = 23, kWindowOptionChunk = 19,
+              kWindowStateChunk = 18, kWindowEmptyChunk = 20;
+
+// The text cut to fit the buffer with its terminator; the rest of the buffer zeroed.
+template <size_t N>
+void CopyBounded(char (&buffer)[N], std::string_view text) {
+    const size_t n = std::min(text.size(), N - 1);
+    std::memcpy(buffer, text.data(), n);
+    std::memset(buffer + n, 0, N - n);
+}
+
+// The mini-map picture of a map: its name without the last four characters, whatever they are.
+std::string MiniMapPathOf(std::string_view mapName) {
+    const size_t stem = mapName.size() > kExtensionLength ? mapName.size() - kExtensionLength : 0;
+    return std::string(kMiniMapFolder) + std::string(mapName.substr(0, stem)) + ".bmp";
+}
+
+bool IsPlaybackHeld(const CReplayMgr& replay) { return replay.m_mode == CReplayMgr::kPlaybackHeld; }
 
 }  // namespace
 
@@ -35,88 +86,154 @@ CGameMode* CurrentGameMode() { return static_cast<CGameMode*>(g_modeHost.GetGame
 CGameMode::CGameMode() = default;
 CGameMode::~CGameMode() = default;
 
+uint32_t CGameMode::DefaultClock() { return platform::NowMs(); }
+
 void CGameMode::OnInit(const char* mapName) {
-    m_mapName = mapName ? mapName : "";
+    m_chatHistoryCount = 0;
+    m_bgmChangePending = 0;
+    std::string& ownName = m_actorNames[g_clientContext.PlayerStatus().m_accountId];
+    if (ownName.empty())
+        ownName = std::string(g_clientContext.PlayerName().GetPlayerName()).substr(0, kPlayerNameLength);
+    m_bossMarkX = m_bossMarkY = -1;
+    m_bossMarkShown = 0;
+    m_copyNames = 0;
+    CReplayMgr& replay = *GetReplayMgr();
+    // A played-back recording's state icons are read before the world exists; its other chunks
+    // after the map settings.
+    if (IsPlaybackHeld(replay)) ReadReplayStateIcons(replay.ReadChunk(kStateIconChunk));
+    g_clientContext.IdClasses().ResetViewIds();
+
     m_world = std::make_unique<CWorld>();
-    m_view = std::make_unique<CView>();
     m_world->m_gameMode = this;
+    m_view = std::make_unique<CView>();
     m_view->m_world = m_world.get();
     // A new world hides the battleground scores (they sit above the world's floor).
     g_overlayState.battleScoreA = g_overlayState.battleScoreB = -1;
+    const std::string_view name = mapName ? mapName : "";
+    CopyBounded(m_mapName, name);
+    CopyBounded(m_miniMapPath, MiniMapPathOf(m_mapName));
+    ShowLoadingScreen();
+
     m_view->Reset();
     m_world->LoadWorld();
-    if (m_world->IsLoaded()) {
-        // Least stand-in until the game's own windows are built: the login's wait window goes.
-        g_windowMgr.RemoveAllWindows();
-        ApplyMapSettings();
-        ResetFrameTimer();
+    if (!m_world->IsLoaded()) {
+        // The error box has been shown; an empty world would leave the camera and the path searches
+        // without a ground or grid, so the player goes back to the login screens instead.
+        g_startupState.firstLoginState = 3;
+        g_modeHost.Switch(0, "login.rsw");
         return;
     }
-    // The error box has been shown; an empty world would leave the camera and the path searches
-    // without a ground or grid, so the player goes back to the login screens instead.
-    g_startupState.firstLoginState = 3;
-    g_modeHost.Switch(0, "login.rsw");
+    InitViewForMap();
+    CreateTargetMarker();
+    StartMapMusicAndColours();
+    replay.ResetCounters();
+    ApplyMapSettings();
+    for (const std::string& chatName : g_clientContext.PartyFriends().GetChatNameList()) {
+        TalkArgs args;
+        args.text[0] = chatName.c_str();
+        ProcessTalkType(kChatNameTalkType, &args);
+    }
+    ResetFrameTimer();
+    m_autoAttack = 0;
+    m_floodStage = 0;
+    std::fill(std::begin(m_headShakeTimes), std::end(m_headShakeTimes), 0u);
+    if (g_clientContext.GameOptionFlags().m_isAutoSaveChat &&
+        g_clientContext.PlayerStatus().IsListedAdministrator(kAdminListKind))
+        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>("Now Auto chat Save System is ENABLED."),
+                            kChatLineColour, 0, 0);
+    g_clientContext.ResourceNames().ScaleMapPositions();
+    if (g_clientContext.ItemLists().GetCashCategoryCount(0) == 0) {
+        PacketBuilder request(kCashCategoriesRequest, 2);
+        std::vector<uint8_t> bytes = request.Take();
+        GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data());
+    }
+    if (IsPlaybackHeld(replay)) ApplyReplayEntryChunks();
+    // The guild page's making step leaves its values in place for the guild windows.
+    g_windowMgr.MakeWindow(kGuildPageWindow);
+    g_windowMgr.DeleteWindow(kGuildPageWindow);
+    const CPlayerStatus& status = g_clientContext.PlayerStatus();
+    if (status.m_clockDisplay == kCountdownClock)
+        if (CGameActor* player = GetPlayer())
+            player->SendMsg(nullptr, kClockStatusMsg, kClockStatus,
+                            status.m_clockTime >= 1 && status.m_clockTime <= kClockMaxValue, 0, 0);
+}
+
+// Opaque black with the loading window on it, drawn once before the map loads.
+void CGameMode::ShowLoadingScreen() {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (renderer) renderer->ClearFrame(true);
+    g_windowMgr.InvalidateAllWindows();
+    g_windowMgr.SetCenterPicture(nullptr);
+    g_windowMgr.RemoveGameWindows();
+    if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, 0);
+    g_windowMgr.MakeWindow(kLoadingWindow);
+    g_windowMgr.SendMsg(kLoadingProgressMsg, 0, 0, 0, 0);
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    if (renderer && renderer->DrawFrame()) renderer->Flip(false);
+}
+
+// The map's music (played when the music switch is on), the sound room, the frame's background
+// colour and the fog.
+void CGameMode::StartMapMusicAndColours() {
+    m_bgmName = g_clientContext.ResourceNames().GetMapBgm(m_mapName);
+    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(m_bgmName, 0);
+    SetSoundRoomType(0);
+    if (g_sceneRendererState.renderer)
+        g_sceneRendererState.renderer->m_backColor = GetMapBackgroundColor(m_mapName);
+    ApplyMapFog(g_clientContext.GameOptionFlags().m_isFogOn != 0);
+}
+
+void CGameMode::ApplyReplayEntryChunks() {
+    CReplayMgr& replay = *GetReplayMgr();
+    replay.m_speedFactor = 1.0f;
+    for (int chunk : kContextChunks) ReadContextReplayChunk(chunk, replay.ReadChunk(chunk));
+    ReadReplayEmblems(replay.ReadChunk(kEmblemChunk));
+    ReadReplayActors(replay.ReadChunk(kActorChunk));
+    ReadReplayItems(replay.ReadChunk(kItemChunk));
+    ReadReplaySkillUnits(replay.ReadChunk(kSkillUnitChunk));
+    ReadReplayModeFlags(replay.ReadChunk(kModeFlagChunk));
+    g_naviMgrObject.Object().ReadReplayState(replay.ReadChunk(kNavigationChunk));
+    g_windowMgr.ApplyReplayOptionBlock(replay.ReadChunk(kWindowOptionChunk));
+    g_windowMgr.ApplyReplayState(replay.ReadChunk(kWindowStateChunk));
+    UIWindowMgr::SkipReplayBlock(replay.ReadChunk(kWindowEmptyChunk));
+    replay.SeekToPackets();
+    m_replayPauseStart = 0;
+    if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, replay.m_isChatShown);
 }
 
 int CGameMode::Run() { return RunLoop(AfterFrame::Sleep1ms); }
 
+void CGameMode::OnChangeState(int) {}
+
 void CGameMode::OnExit() {
-    if (m_view) m_view->OnDelete();
-    m_view.reset();
+    StopReplayRecording();
+    StopAllSamples();
     if (m_world) m_world->Clear();
     g_pathFinderObject.Object().SetAttr(nullptr);
+    g_naviMgrObject.Object().SetAttr(nullptr);
+    m_mousePointer = nullptr;
     m_world.reset();
+    if (m_view) m_view->OnDelete();
+    m_view.reset();
+    g_actorPickRootObject.Object().ClearObjects();
     CResourceCache& cache = CResourceCache::GetInstance();
     for (const char* extension : {"rsm", "rsw", "gat"}) cache.UnloadUnused(extension);
+    cache.PurgeExpired();
+    g_textureCache.PurgeUnused();
+    if (CSceneRenderer* renderer = g_sceneRendererState.renderer) {
+        renderer->ClearLists();
+        renderer->ReleaseTexturePages();
+    }
     g_windowMgr.SaveShortcutSlots();
     SaveSkillUseLevels(g_clientContext.LoginValues().m_playerSlot);
-}
-
-void CGameMode::ApplyMapSettings() {
-    g_pathFinderObject.Object().SetAttr(m_world->m_attr);
-    const int32_t width = g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetWidth() : 0,
-                  height = g_sceneRendererState.renderer ? g_sceneRendererState.renderer->GetHeight() : 0;
-    g_actorPickRootObject.Object().Build(kPickTreeDepth, 0, 0, width, height);
-}
-
-// The world and the camera step once per elapsed logic tick; the camera also once in a frame
-// without ticks, so it follows a frame drawn early.
-void CGameMode::OnUpdate() {
-    ProcessMessages();
-    g_windowMgr.ProcessInput();
-    g_frameMarkers.tickCount = GetElapsedFrames();
-    if (m_world && m_view) {
-        for (int32_t tick = 0; tick < g_frameMarkers.tickCount; ++tick) {
-            m_world->ProcessObjects();
-            m_view->Update();
-            if (m_world->m_ground) m_world->m_ground->UpdateWater();
-        }
-        if (g_frameMarkers.tickCount == 0) m_view->Update();
-    }
-    g_windowMgr.ProcessWindows();
-    DrawFrame();
-    ProcessScreenShot();
-}
-
-void CGameMode::DrawFrame() {
-    if (!g_sceneRendererState.renderer) return;
-    g_actorPickRootObject.Object().ClearObjects();
-    g_sceneRendererState.renderer->ClearFrame(true);
-    if (m_view) m_view->Render();
-    g_windowMgr.BeginFrame();
-    g_windowMgr.OnDraw();
-    DrawCursor();
-    if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(false);
-}
-
-void CGameMode::DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const {
-    if (m_world && m_world->m_attr && m_view)
-        DrawGroundGridOn(*m_world->m_attr, m_view->m_viewMatrix, x, z, columns, rows, color);
-}
-
-intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
-    if (message == kMapNameMsg) return reinterpret_cast<intptr_t>(m_mapName.c_str());
-    return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
+    SaveNameBalloonPos();
+    if (g_serviceSettings.serviceType == kInstallPathService) WriteInstallPath();
+    CameraSettings& camera = g_cameraSettingsObject.Object();
+    (m_isOutdoor ? camera.m_outdoorLatitude : camera.m_indoorLatitude) = camera.currentLatitude;
+    (m_isOutdoor ? camera.m_outdoorDistance : camera.m_indoorDistance) = camera.currentDistance;
+    if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) CloseChatLog();
+    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Clear();
 }
 
 void CGameMode::SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) {
@@ -124,16 +241,6 @@ void CGameMode::SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) {
     m_mapBounds[1] = b4;
     m_mapBounds[2] = b1;
     m_mapBounds[3] = b2;
-}
-
-// In floats, so a cell far off the map (the server's to give) cannot overflow.
-void CGameMode::CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const {
-    const C3dAttr* attr = m_world ? m_world->m_attr : nullptr;
-    const float size = attr ? static_cast<float>(attr->m_cellSize) : 5.0f;
-    const float halfW = attr ? static_cast<float>(attr->m_width / 2) : 0.0f;
-    const float halfH = attr ? static_cast<float>(attr->m_height / 2) : 0.0f;
-    x = size * (static_cast<float>(cellX) - halfW) + size / 2;
-    z = size * (static_cast<float>(cellY) - halfH) + size / 2;
 }
 
 void CGameMode::ShowLoadProgress(int32_t percent) {

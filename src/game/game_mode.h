@@ -1,39 +1,276 @@
-// The game mode.
+// CGameMode: the in-game mode, its members and every operation of it; each operation lives in the
+// source of its own subject.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <list>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "actor/actor_host.h"
 #include "app/mode.h"
-#include "math/vector3d.h"
+#include "game/game_mode_records.h"
+#include "ui/drag_info.h"
 #include "world/world_owner.h"
 
 class CGameActor;
+class CMousePointer;
 class CView;
 class CWorld;
+class UINameBalloonText;
+class UIPlayerGage;
+class UITransBalloonText;
+class UIWindow;
+struct InventoryItem;
+struct PickInfo;
+struct QuestListEntry;
+struct Vector3d;
 
-// Least stand-in until the game mode is built: it loads the map into its world, steps the world and
-// the camera each logic tick and draws the scene each frame; a map that fails to load sends the
-// player back to the login mode.
 class CGameMode : public CMode, public CWorldOwner, public CActorHost {
 public:
+    static constexpr size_t kMapNameSize = 40, kMiniMapPathSize = 60;
+
+    // --- life, entry and exit (game_mode.cpp, map_view.cpp)
     CGameMode();
     ~CGameMode() override;
-
-    void OnInit(const char* mapName) override;
     int Run() override;
+    void OnInit(const char* mapName) override;
     void OnExit() override;
     void OnUpdate() override;
-    // Message 9 answers the map's world-file name.
     intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
-
+    void OnChangeState(int state) override;
+    // The camera's start on the map: the fixed view, the indoor or outdoor pair and their limits.
+    void InitViewForMap();
+    // The renderer's fog from the map's fog row when enabled; off otherwise.
+    void ApplyMapFog(bool enabled);
+    // The world owner: the bounds, a cell's centre and one loading frame.
     void SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) override;
-    void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void ShowLoadProgress(int32_t percent) override;
-    // Least stand-in until the scripted effects are built: none is launched.
-    CQelEffect* LaunchEffect(CGameObject*, int, const Vector3d&, float) override { return nullptr; }
-    // The actors' view of the game (game_mode_actor_host.cpp).
+
+    // --- the frame (game_frame.cpp)
+    void ProcessInput();
+
+    // --- walking and camera control (walking_and_camera_control.cpp)
+    int ProcessWalkClick(int r);
+    void ProcessFollowTarget();
+    void ProcessWheelCamera(int r);
+    bool CanWalkTo(int32_t x, int32_t y);
+    bool FindWalkableOnLine(int32_t& x, int32_t& y);
+    bool IsReachable(int32_t x, int32_t y, int32_t subX, int32_t subY, int32_t destX, int32_t destY);
+    // The cell's type; 1 outside the grid.
+    int32_t GetCellType(int32_t x, int32_t y) const;
+    // Outside the grid, or of type 1 or 5.
+    bool IsBlockedCell(int32_t x, int32_t y) const;
+
+    // --- picking and click actions (picking_and_click_actions.cpp)
+    int ProcessMouseTargets(int r, const PickInfo* pick);
+    int ProcessMouseOver(const PickInfo* pick, int r);
+    void ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* actor);
+    void ProcessLockedTarget(int& r, const PickInfo* pick, CGameActor* actor);
+
+    // --- actor names and balloons (actor_names_and_balloons.cpp)
+    std::string GetActorName(uint32_t id) const;
+    std::array<std::string, 4> GetNameRecord(uint32_t id);
+    void RequestActorName(uint32_t id);
+    std::string GetMemberName(uint32_t id);
+    void RequestMemberName(uint32_t id);
+    void MakeNameBalloon(UINameBalloonText*& slot);
+    void ShowHoverName(uint32_t id);
+    void UpdateHoverNameBalloon(CGameActor* actor);
+    void UpdateTargetNameBalloon(CGameActor* actor);
+    void UpdateTargetDisplay();
+    void ProcessActorsUnderMouse(const PickInfo* pick, int r);
+
+    // --- per-map settings (map_settings.cpp)
+    void ApplyMapSettings();
+
+    // --- overlays and mini-map marks (overlays_and_minimap_marks.cpp)
+    void UpdateOverlays();
+    void DrawMiniMapMark(MiniMapMark mark);
+    void ShowQuestProgressBalloon(const QuestListEntry& quest, int entry);
+    void GetStateIconTooltip(int x, int y);
+    // The remaining time's text; iconFound gets the icon whose time it is.
+    std::string FormatStateIconTime(int iconId, int& iconFound);
+    bool GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour);
+    void PlayTimeAttackSprite();
+
+    // --- replay state (replay_state.cpp): writers fill out; readers answer the stop offset or -1
+    void WriteReplayActors(std::vector<uint8_t>& out);
+    void WriteReplayItems(std::vector<uint8_t>& out);
+    void WriteReplaySkillUnits(std::vector<uint8_t>& out);
+    void WriteReplayStateIcons(std::vector<uint8_t>& out);
+    void WriteReplayEmblems(std::vector<uint8_t>& out);
+    void WriteReplayModeFlags(std::vector<uint8_t>& out);
+    int32_t ReadReplayActors(std::span<const uint8_t> chunk);
+    int32_t ReadReplayItems(std::span<const uint8_t> chunk);
+    int32_t ReadReplaySkillUnits(std::span<const uint8_t> chunk);
+    int32_t ReadReplayStateIcons(std::span<const uint8_t> chunk);
+    int32_t ReadReplayEmblems(std::span<const uint8_t> chunk);
+    int32_t ReadReplayModeFlags(std::span<const uint8_t> chunk);
+    void BuildActorEntryPacket(const CGameActor& actor, std::vector<uint8_t>& out);
+    void WriteNameRecords(std::vector<uint8_t>& out);
+    void SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32_t version);
+    void WriteEmblemTemp(std::span<const uint8_t> blob);
+    void ReadNameRecords(std::span<const uint8_t> blob);
+    void OnServerWindowMsg(std::span<const uint8_t> packet);
+
+    // --- drag records and small members (drag_records_and_switches.cpp)
+    void BeginDragItem(int source, const InventoryItem& item, int value, int value2);
+    void BeginDragSkill(int source, int skillId, const std::string& name, int level, int value2);
+    bool AskConfirmPendingItem();
+    bool IsRepeatedChat(int count);
+    void SendChatPenalty();
+    bool IsInputFree() const;
+    // The recording's play time, or 0 when not recording.
+    uint32_t StopReplayRecording();
+    void NotifyPlayerStatus(uint32_t id);
+    static bool IsItemId994To997(int itemId);
+    static bool IsItemId990To993(int itemId);
+    QuestIconMark* FindQuestIcon(uint32_t npcId);
+
+    // --- mode state tables (mode_state_tables.cpp)
+    void CreateTargetMarker();
+    void DrawMiniMapIcons(const float* view);
+    void DrawTrackedMarks(const float* view);
+    void RemoveTrackedMark(uint8_t id);
+    void AddPickRequest(uint32_t itemId);
+    void RemovePickRequest(uint32_t itemId);
+    uint32_t GetNameRequestAge(uint32_t id) const;
+    uint32_t GetMemberNameRequestAge(uint32_t id) const;
+    void ForgetNameRequest(uint32_t id);
+    void ForgetMemberNameRequest(uint32_t id);
+    void ShowPendingOnlineNotice(uint32_t characterId, const std::string& name);
+    uint32_t FindActorIdByName(const std::string& name) const;
+    bool IsCellOccupied(uint32_t x, uint32_t y) const;
+    void SendKeepAlive(uint8_t force);
+    bool PickGroundCell(int32_t& x, int32_t& y);
+
+    // --- chat commands (talk_types.cpp)
+    void ProcessTalkType(int talkType, const TalkArgs* args);
+
+    // --- effect makers (effect_makers.cpp)
+    CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId, uint8_t shown);
+    CGameObject* MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId);
+    CGameObject* MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId);
+    void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int extra);
+    void MakeSkillArrowEffect(const Vector3d* start, const Vector3d* target, float delay);
+    void MakeAttackArrowEffect(const Vector3d& start, uint32_t targetId, float delay,
+                               int32_t shooterJob) override;
+    void MakeRootmaulAttackEffect(uint32_t targetId, int32_t attackerJob, float delay) override;
+    void PlaceCorpse(float x, float y, float z, const char* actName, const char* sprName, int32_t action,
+                     int32_t motion, float angle);
+    void PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName);
+    void MakeNumberEffect(const Vector3d& position, int value, uint32_t colour, int fourth);
+    void MakeBlowEffect(float x, float y, float z);
+    void AddOwnedObject(CGameObject* object);
+
+    // --- cell and world coordinates (cell_coordinates.cpp)
+    void WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) override;
+    void WorldToCellFine(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
+                         int32_t& subY) const;
+    void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
+    void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x, float& z) const;
+    void GetPlayerCell(int32_t& x, int32_t& y);
+    static bool IsWithinCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t range);
+    void FindApproachCell(float fromX, float fromZ, float targetX, float targetZ, int32_t range, int32_t& x,
+                          int32_t& y);
+    void StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const;
+    std::string FormatLocation();
+
+    // --- actors by job (actors_by_job.cpp)
+    CGameActor* NewActorForJob(int32_t job);
+    void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version);
+    void AttachWordDisplayWnd(CGameActor* actor);
+    uint32_t GetNameColor(int32_t job, int32_t accountId) const;
+    void PlaceNameBalloon(UIWindow* balloon, CGameActor* actor);
+    void LoadNameBalloonPos();
+    void SaveNameBalloonPos();
+
+    // --- item-use effects (item_use_effects.cpp)
+    int PlayItemUseEffect(int32_t itemId, int32_t actorId);
+
+    // --- camera drag (camera_drag.cpp)
+    void ProcessCameraDrag();
+
+    // --- screen counters (screen_counters.cpp)
+    void DrawNumberFont();
+    void DrawRankFont();
+    void DrawTimeFont(uint32_t value, int kind);
+    void DrawTimedRank();
+    void DrawDragIcon();
+    void ResetDragRecord();
+    void PlaceIllustration();
+    void DrawMarkerTriangle(float x, float y, float size, uint32_t colour);
+
+    // --- mini-map (minimap_view.cpp)
+    void DrawMiniMapMarks();
+
+    // --- see-through models (see_through_models.cpp)
+    void HideModelsOverPlayer();
+
+    // --- chat log (chat_log_file.cpp)
+    void OpenChatLogFile();
+    void WriteChatLog(const char* line);
+    void CloseChatLog();
+
+    // --- replay hooks and played-back UI records (replay_hooks.cpp, replay_ui_records.cpp)
+    void RecordServerWindowAnswer();
+    bool RecordSkillUse(int a1, int a2, int a3, int a4);
+    void RecordWhisper(const std::string& name);
+    void SetReplayPaused(int resume);
+    void ApplyReplaySpeed();
+    void ReplayWindowCommand(std::span<const uint8_t> record);
+    void ReplayWindowState(std::span<const uint8_t> record);
+    void StoreServerWindowTexts(std::span<const uint8_t> record);
+    void ReplayModeMessage(std::span<const uint8_t> record);
+    void ReplayWhisperTexts(std::span<const uint8_t> record);
+    void ReplayWindowText(std::span<const uint8_t> record);
+    void ReplayNavigationCommand(std::span<const uint8_t> record);
+    void ReplayNavigation(std::span<const uint8_t> record);
+    static bool IsReplayDropAllowed(int targetWindow, int sourceWindow);
+    void CopyDragRecord(const DragInfo& drag);
+
+    // --- player actions (player_actions.cpp)
+    bool CheckOverweight();
+    void ActOnActor(uint32_t actorId, int value);
+    void ActOnListedMember(uint32_t actorId);
+    void UpdateTargetOffset(const PickInfo* pick, int skip);
+    void SendStatusRaises();
+    void MoveMousePointer(float x, float y, intptr_t data);
+    void SetMousePointerTarget(intptr_t value);
+    bool IsActorListed(int32_t id) const;
+    // Empty for none.
+    std::string GetDragItemName() const;
+    bool HasItem(int itemId) const;
+    bool CanUseItem7621() const;
+    void RefreshAfterHpSp();
+    // Each time not 0xFFFFFFFF replaces its follow time.
+    void SetFollowTimes(uint32_t lastStep, uint32_t missedSince) override;
+
+    // --- sound, emblem and map-change steps (map_steps.cpp)
+    void PlayMapBgm();
+    void PlayRepeatingSounds();
+    void RepeatEmblemRequests();
+    void ResetWorldForMapChange();
+    void WriteInstallPath();
+
+    // --- the packet dispatch (handlers/packet_dispatch.cpp)
+    void ProcessPackets();
+
+    // --- the actors' view of the game (game_mode_actor_host.cpp)
+    AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
+    bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
+                  int32_t dstY, int32_t msPerCell, CPathInfo& path) override;
+    float GetReplayTimeScale() const override;
+    void ClearRepeatRequests() override;
+    void PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName, int32_t action,
+                     int32_t motion, float angle) override;
+    bool IsEffectRegistered(int32_t effectType) const override;
+    void ReleaseEffect(uint32_t ownerId, int32_t effectType) override;
+    bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const override;
     float GetCameraLongitude() const override;
     float GetCameraDistance() const override;
     float GetSpriteDepthScale() const override;
@@ -46,28 +283,135 @@ public:
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
-    // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
-    uint8_t m_pendingStatRaises[6] = {};
-    std::string m_mapName;
+    // --- members, in their order
+    char m_mapName[kMapNameSize] = {};
+    char m_miniMapPath[kMiniMapPathSize] = {};
     std::unique_ptr<CWorld> m_world;
     std::unique_ptr<CView> m_view;
-    int32_t m_mapBounds[4] = {};  // as the world hands them over
+    CMousePointer* m_mousePointer = nullptr;  // the world's
+    uint32_t m_lastWalkClickTime = 0;
+    int32_t m_prevMouseX = 0, m_prevMouseY = 0;
+    int32_t m_dragStartX = 0, m_dragStartY = 0;
+    uint32_t m_hoverActorId = 0;
+    uint32_t m_targetActorId = 0;
+    uint32_t m_lastClickedActorId = 0;
+    int32_t m_walkRepeatAllowed = 0;
+    int32_t m_ignoreRequested = 0;
+    int32_t m_chatJoinPending = 0;
+    int32_t m_tradeAddPending = 0;
+    uint32_t m_lastItemActionTime = 0, m_lastTakeOffTime = 0;
+    int32_t m_skillUpPending = 0;
+    uint32_t m_lastTradeAmount = 0;
+    std::string m_ignoreName;
+    std::string m_bgmName;
+    std::string m_tradePartnerName;
+    std::map<uint32_t, std::string> m_actorNames;
+    std::map<uint32_t, std::string> m_memberNames;
+    std::map<uint32_t, std::array<std::string, 4>> m_nameRecords;
+    std::map<uint32_t, uint32_t> m_nameRequestTimes;
+    std::map<uint32_t, uint32_t> m_memberNameRequestTimes;
+    std::map<uint32_t, int32_t> m_pendingOnlineNotices;
+    std::map<uint32_t, ActorCell> m_actorCells;
+    std::list<uint32_t> m_pickRequests;
+    std::map<uint32_t, MemberMark> m_partyMarks;
+    std::map<uint32_t, MemberMark> m_guildMarks;
+    std::map<uint8_t, TrackedMark> m_trackedMarks;
+    std::vector<int32_t> m_menuCommands;
+    std::list<uint32_t> m_pendingEmblemGuilds;
+    uint32_t m_lastEmblemRequestTime = 0;
+    uint32_t m_lastWindowRefreshTime = 0;
+    std::vector<RepeatingSound> m_repeatingSounds;
+    std::map<uint32_t, QuestIconMark> m_questIcons;
+    int32_t m_tooltipIconId = -1;
+    std::string m_menuText;
+    std::string m_lastWhisperText, m_lastWhisperName;
+    int32_t m_walkBlocked = 0;
+    uint32_t m_walkBlockTime = 0;
+    int32_t m_uiBusyA = 0, m_uiBusyB = 0;
+    int32_t m_isOutdoor = 0;
+    int32_t m_hasFixedView = 0;
+    // Distance minimum and range, start distance, longitude minimum, maximum and start, latitude
+    // maximum, minimum and start.
+    int16_t m_fixedView[9] = {};
+    int32_t m_keepAliveAnswered = 0;
+    uint32_t m_keepAliveTime = 0;
+    uint32_t m_lastEmotionTime = 0, m_lastChatJoinTime = 0, m_shopOpenTime = 0;
+    int32_t m_emotionLock = 0;
+    float m_indoorLongitude = 0;
+    uint32_t m_proposalIds[2] = {};
+    char m_shoutName[24] = {};
+    UINameBalloonText* m_hoverNameBalloon = nullptr;  // windows of the window manager
+    UINameBalloonText* m_targetNameBalloon = nullptr;
+    UITransBalloonText* m_questProgressBalloon = nullptr;
+    UIPlayerGage* m_playerGauge = nullptr;
+    UITransBalloonText* m_targetModeTitle = nullptr;
+    UITransBalloonText* m_targetModeHint = nullptr;
+    uint32_t m_lastShoutTime = 0;
+    uint32_t m_questBalloonTime = 0;
+    int32_t m_hoverBalloonPlaced = 0, m_targetBalloonPlaced = 0;
+    int32_t m_useItemPending = 0, m_dropItemPending = 0, m_statusRequestPending = 0;
+    uint32_t m_hoverBalloonActorId = 0;
+    uint32_t m_menuActorId = 0;
+    int32_t m_hoverBalloonW = 0, m_hoverBalloonH = 0;
+    DragInfo m_drag;
+    std::string m_chatRoomTitle, m_chatRoomPassword;
+    int32_t m_chatRoomValues[4] = {};
+    int32_t m_targetMode = 0;
+    uint32_t m_targetSkillId = 0;
+    uint32_t m_targetSkillExtra = 0;
+    uint32_t m_targetSkillLevel = 0;
+    int32_t m_illustPosition = -1;
+    std::string m_illustName;
+    std::string m_lastChatText;
+    int32_t m_chatRepeatCount = 0;
+    int32_t m_cardItemIndex = 0;
+    int32_t m_targetModeTitleId = -1;
+    int32_t m_nameBalloonStyle = 0;
+    int32_t m_chatHistoryCount = 0;
+    std::string m_chatHistory[11];
+    uint32_t m_chatHistoryTime[11] = {};
+    int32_t m_floodStage = 0;
+    uint32_t m_floodStageTime[3] = {};
+    uint32_t m_headShakeTimes[6] = {};
+    int32_t m_autoAttack = 0;
+    // Kept by the packet handlers.
+    int32_t m_handlerWords[3] = {};
+    int32_t m_bossMarkX = 0, m_bossMarkY = 0;
+    uint8_t m_bossMarkShown = 0;
+    uint8_t m_copyNames = 0;
+    uint8_t m_bgmChangePending = 0;
+    UITransBalloonText* m_stateIconTooltip = nullptr;
+    UITransBalloonText* m_broadcastBalloon = nullptr;
+    uint32_t m_broadcastBalloonTime = 0;
+    uint32_t m_replayPauseStart = 0;  // 0: never paused
+    uint8_t m_dropAllowed = 0;
+    // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
+    uint8_t m_pendingStatRaises[6] = {};
+    int32_t m_wheelCount = 0, m_wheelCountMax = 0;
+
+    // The actors already asked about, which the player's own step reads.
+    std::list<int32_t> m_askedActorIds;
+    // Chat lines written to the log since it was opened.
+    int32_t m_chatLogLines = 0;
+    // The map's bounds as the world hands them over.
+    int32_t m_mapBounds[4] = {};
     // The minimap zoom window (14) is open: the basic info window re-opens it after a map change.
     uint8_t m_isMinimapZoomOn = 0;
-
-    // Least stand-ins until the game mode makes effect objects: no launcher or arrow, every cell 0.
-    // An invisible launcher of the effect at the position for lifetime frames.
-    void SpawnDummyEffectLauncher(const Vector3d* /*position*/, int /*effectId*/, int /*lifetime*/, int) {}
-    // A skill projectile flying from start to end.
-    void MakeSkillArrowEffect(const Vector3d* /*start*/, const Vector3d* /*end*/, float /*value*/) {}
-    void WorldToCell(float /*x*/, float /*z*/, int32_t* cellX, int32_t* cellY) override {
-        *cellX = *cellY = 0;
-    }
+    // The clock of the mode's throttles and time stamps; tests set their own.
+    uint32_t (*m_clock)() = &DefaultClock;
 
 private:
-    // The path finder's grid and the pick tree for the loaded map.
-    void ApplyMapSettings();
-    // The scene, the windows and the cursor.
+    static uint32_t DefaultClock();
+    // The steps of OnInit, ApplyMapSettings and OnUpdate.
+    void ShowLoadingScreen();
+    void StartMapMusicAndColours();
+    void ApplyReplayEntryChunks();
+    void MakeStandardWindows();
+    void ResetMapMembers();
+    void ShowTipOfTheDayOnce();
+    void StartAmbientEffects();
+    void ApplyReplayWindows();
+    void StepLogic();
     void DrawFrame();
 };
 

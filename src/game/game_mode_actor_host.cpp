@@ -1,10 +1,14 @@
-// CGameMode as the actors' host: its camera, ground and actors.
-#include "actor/game_actor.h"
+// CGameMode as the actors' host: its camera, ground, actors, path finder, effect makers and the
+// effects it launches for them.
+#include "actor/player.h"
+#include "effect/effect_mgr.h"
+#include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "res/altitude_res.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
 #include "world/world.h"
+#include "world/world_static_objects.h"
 
 float CGameMode::GetCameraLongitude() const { return m_view ? m_view->m_longitude : 0; }
 float CGameMode::GetCameraDistance() const { return m_view ? m_view->m_distance : 0; }
@@ -17,3 +21,41 @@ float CGameMode::GetGroundHeight(float x, float z) const {
 
 CGameActor* CGameMode::GetPlayer() const { return m_world ? m_world->m_player : nullptr; }
 CGameActor* CGameMode::FindActor(uint32_t id) const { return m_world ? m_world->FindActor(id) : nullptr; }
+
+// The world owns the effect from here on, as it owns every scene object it steps.
+AttachedEffect CGameMode::MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) {
+    if (!m_world) return {};
+    auto* effect = new CQelEffect;
+    effect->InitStrEffect(owner, effectId, offset);
+    m_world->m_ownedObjects.push_back(effect);
+    return {effect, effect, effectId};
+}
+
+bool CGameMode::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY,
+                         int32_t dstX, int32_t dstY, int32_t msPerCell, CPathInfo& path) {
+    return g_pathFinderObject.Object().FindPath(startTime, srcX, srcY, subX, subY, dstX, dstY, msPerCell,
+                                                path);
+}
+
+// Least stand-ins until the game mode keeps its replay clock, its repeated requests and its follow
+// target, and makes effect objects: speeds stay as given, nothing is kept and nothing is made.
+float CGameMode::GetReplayTimeScale() const { return 1.0f; }
+void CGameMode::ClearRepeatRequests() {}
+void CGameMode::PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
+                            int32_t action, int32_t motion, float angle) {
+    PlaceCorpse(position.x, position.y, position.z, actName, sprName, action, motion, angle);
+}
+
+bool CGameMode::IsEffectRegistered(int32_t effectType) const {
+    const CEffectMgr* effects = CEffectMgr::GetInstance();
+    return effects && effects->IsRegistered(effectType);
+}
+
+void CGameMode::ReleaseEffect(uint32_t ownerId, int32_t effectType) {
+    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->ReleaseEffect(ownerId, effectType);
+}
+
+bool CGameMode::IsEffectRunning(uint32_t ownerId, int32_t effectType) const {
+    const CEffectMgr* effects = CEffectMgr::GetInstance();
+    return effects && effects->IsRunning(ownerId, effectType);
+}

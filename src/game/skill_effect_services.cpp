@@ -2,7 +2,7 @@
 // manager, the scripted effects and the current game mode with its world.
 #include "game/skill_effect_services.h"
 
-#include "actor/game_actor.h"
+#include "actor/player.h"
 #include "context/client_context.h"
 #include "context/skill_effects.h"
 #include "effect/effect_mgr.h"
@@ -21,10 +21,12 @@ CWorld* CurrentWorld() {
 }
 
 void SendEffectTarget(CQelEffect* effect, const Vector3d& point) {
-    effect->SendMsg(kEffectTargetMessage, reinterpret_cast<intptr_t>(&point), 0);
+    effect->SendMsg(nullptr, kEffectTargetMessage, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
 }
 
-void SendEffectCount(CQelEffect* effect, int count) { effect->SendMsg(kEffectCountMessage, count, 0); }
+void SendEffectCount(CQelEffect* effect, int count) {
+    effect->SendMsg(nullptr, kEffectCountMessage, count, 0, 0, 0);
+}
 
 bool IsRegistered(int effectId) {
     const CEffectMgr* effects = CEffectMgr::GetInstance();

@@ -1,6 +1,7 @@
 // The shell's owners of option values, registered with the client context.
 #include "main/client_context_owners.h"
 
+#include "actor/game_actor.h"
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/sound_system.h"
@@ -86,6 +87,14 @@ void ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
 }
 
+CGameActor* FindGameActor(uint32_t id) {
+    CGameMode* game = CurrentGameMode();
+    return game ? game->FindActor(id) : nullptr;
+}
+int GetActorEffectiveJob(CGameActor* actor) { return actor->GetEffectiveJob(); }
+// A player character's id is its account's.
+uint32_t GetActorAccountId(CGameActor* actor) { return actor->m_gid; }
+
 }  // namespace
 
 void RegisterClientContextOwners() {
@@ -117,5 +126,8 @@ void RegisterClientContextOwners() {
     owners.windowAnswer = WindowAnswer;
     owners.invalidateDataWindows = InvalidateDataWindows;
     owners.getProgramKey = GetProgramKey;
+    owners.findActor = FindGameActor;
+    owners.getActorEffectiveJob = GetActorEffectiveJob;
+    owners.getActorAccountId = GetActorAccountId;
     RegisterSkillEffectServices();
 }

@@ -102,7 +102,7 @@ CTexture* CreateTextureFromPixels(int width, int height, const uint32_t* pixels,
 
 void DeleteTexture(CTexture* texture) { delete texture; }
 
-CTexture* DefaultTexture() { return &g_defaultTexture; }
+CTexture* DefaultTexture() { return g_textureCache.DefaultTexture(); }
 
 bool RendererScreenSize(int& width, int& height) {
     if (!g_sceneRendererState.renderer) return false;

@@ -2,14 +2,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/key_script.h"
 #include "main/startup.h"
 #include "platform/allocator.h"
 #include "platform/display.h"
 
 int main(int argc, char** argv) {
     platform::TuneAllocator();
-    std::string commandLine;
+    std::string commandLine, keyScriptFile;
     bool first = true;
     for (int i = 1; i < argc; ++i) {
         // Start-up timing: quit once the first frame is on screen, and say when that was.
@@ -19,12 +18,12 @@ int main(int argc, char** argv) {
         }
         // Whole-client tests: keys typed from a script (see app/key_script.h).
         if (std::strcmp(argv[i], "--key-script") == 0 && i + 1 < argc) {
-            g_keyScriptFile = argv[++i];
+            keyScriptFile = argv[++i];
             continue;
         }
         if (!first) commandLine += ' ';
         first = false;
         commandLine += argv[i];
     }
-    return WinMain(commandLine);
+    return WinMain(commandLine, keyScriptFile);
 }

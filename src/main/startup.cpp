@@ -8,6 +8,7 @@
 #include "app/archive_check.h"
 #include "app/client_info.h"
 #include "app/crash_dump.h"
+#include "app/key_script.h"
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
@@ -241,12 +242,13 @@ platform::process::Handle RunProgram(const std::string& commandLine) {
     return platform::process::Start(commandLine.substr(0, 255));
 }
 
-int WinMain(const std::string& commandLine) {
+int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     // The log file first, so it holds everything from the first program-wide object on.
     platform::log::OpenFile(platform::log::DefaultFilePath());
     // The program-wide objects, resource kinds among them, exist before anything can use them
     // and go in reverse order once everything has returned.
     const CStaticObjectsScope staticObjects;
+    if (!keyScriptFile.empty()) g_keyScript.Load(keyScriptFile.c_str());
     // A crashed run starts the program again only to show its error dialog.
     const std::string dialogSwitch = std::string(kCrashDialogSwitch) + ' ';
     if (commandLine.rfind(dialogSwitch, 0) == 0) {

@@ -9,8 +9,9 @@ struct StartupResult {
     std::string text;  // the failing step, or "good"
 };
 
-// Brings the client up, runs the modes until quit, takes it down; the process exit code.
-int WinMain(const std::string& commandLine);
+// Brings the client up, runs the modes until quit, takes it down; the process exit code. A key
+// script file, when named, types into the client (whole-client tests).
+int WinMain(const std::string& commandLine, const std::string& keyScriptFile = {});
 
 // Sets the replay, token, pc and client-information globals from the command line.
 void ReadCommandLine(const std::string& commandLine);

@@ -38,6 +38,7 @@
 #include "effect/effect_memory_mgr.h"
 #include "effect/effect_mgr.h"
 #include "effect/weather_mgr.h"
+#include "game/game_frame_state.h"
 #include "game/game_load_objects.h"
 #include "game/overlays.h"
 #include "main/floor_hooks.h"
@@ -159,7 +160,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_setupFlagsObject>("setup flags"),
     Slot<g_soundModeObject>("sound mode"),
     Slot<g_mainWindowStateObject>("main window"),
-    {"key script", &BuildKeyScript, &Destroy<g_keyScriptObject>},
+    Slot<g_keyScriptObject>("key script"),
     Slot<g_mouseObject>("mouse"),
     Slot<g_frameTimerObject>("frame timer"),
     Slot<g_screenShotCounterObject>("screenshot counter"),
@@ -196,6 +197,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_entryQueueMapObject>("entry-queue map"),
     Slot<g_replayFileMgrObject>("replay file manager"),
     Slot<g_gameLoadObjectsObject>("game mode lists"),
+    Slot<g_gameFrameStateObject>("game frame values"),
     Slot<g_communityLoadObjectsObject>("community window lists"),
     Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),
     // The singletons of start-up, in the order it names them.

@@ -1,9 +1,13 @@
 // The navigation object: routes across maps and their guide marks.
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "context/navigation.h"
 #include "core/static_object.h"
+
+class C3dAttr;
 
 // Least stand-in until navigation is built: empty lists and maps.
 class CNaviMgr : public CNavigation {
@@ -23,6 +27,15 @@ public:
     int m_requestCount = 0;
     // Draws the current route with the view matrix; there is none yet.
     void RenderRoute(const Matrix&) override {}
+
+    // The map's altitude grid the routes are found on; not owned.
+    void SetAttr(const C3dAttr* attr) { m_attr = attr; }
+    // Least stand-in until routes run: counts the resumptions asked for after a map change.
+    void ResumeRoute() { ++m_resumeCount; }
+    // Least stand-in until the navigation state is recorded: nothing is read, -1.
+    int32_t ReadReplayState(std::span<const uint8_t>) { return -1; }
+    const C3dAttr* m_attr = nullptr;
+    int m_resumeCount = 0;
 };
 
 inline CStaticObject<CNaviMgr> g_naviMgrObject;

@@ -133,6 +133,9 @@ struct DisplaySettings {
     bool multiTexture = false;
     // "TRILINEARFILTER" of the setup settings; start-up copies it here before the renderer is created.
     uint32_t trilinearFilter = 0;
+    // "ISLEGACY" of the setup settings, copied at start-up: the scene models then keep their triangles
+    // inside the clip rectangle.
+    uint32_t legacyBoard = 0;
     // The settings key (of the local machine) that keeps the texel offset measured per driver; start-up
     // names it before the renderer is created.
     std::string texelOffsetKey;

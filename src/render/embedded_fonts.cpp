@@ -13,8 +13,6 @@ const char* const kEmbeddedFontFiles[9] = {"Quill_10.eot",  "Lantern_10.eot", "H
                                            "Meadow_10.eot", "Cinder_10.eot",  "Willow_10.eot",
                                            "Pebble_10.eot", "Thistle_10.eot", "Marble_10.eot"};
 
-CEmbedFont* g_embedFont = nullptr;
-
 namespace {
 
 int InstallEot(const char* path, const char* familyName) {
@@ -24,8 +22,8 @@ int InstallEot(const char* path, const char* familyName) {
 }  // namespace
 
 void CEmbedFont::LoadT2Embed() {
-    g_embedFont = new CEmbedFont;
-    g_embedFont->m_library = InstallEot;
+    s_instance = new CEmbedFont;
+    s_instance->m_library = InstallEot;
 }
 
 int32_t CEmbedFont::FindFontFile(EmbeddedFontRef* out, const char* fileName) {
@@ -35,14 +33,14 @@ int32_t CEmbedFont::FindFontFile(EmbeddedFontRef* out, const char* fileName) {
         ShowErrorBox(FormatStr("%s 파일 없음!", path.c_str()));
         std::exit(0);
     }
-    if (!g_embedFont) return 0;
+    if (!s_instance) return 0;
     return LoadFont(out, fileName, path.c_str());
 }
 
 int32_t CEmbedFont::LoadFont(EmbeddedFontRef* out, const char* fileName, const char* path) {
     *out = nullptr;
-    if (!g_embedFont || !g_embedFont->m_library) return -2;
-    const int result = g_embedFont->m_library(path ? path : fileName, fileName);
+    if (!s_instance || !s_instance->m_library) return -2;
+    const int result = s_instance->m_library(path ? path : fileName, fileName);
     switch (result) {
         case platform::gdi::kEmbedOk: *out = fileName; return 1;
         case platform::gdi::kEmbedNameExists: return 2;
@@ -55,6 +53,6 @@ int32_t CEmbedFont::LoadFont(EmbeddedFontRef* out, const char* fileName, const c
 
 void CEmbedFont::UnloadAll() {
     platform::gdi::RemovePrivateFonts();
-    delete g_embedFont;
-    g_embedFont = nullptr;
+    delete s_instance;
+    s_instance = nullptr;
 }

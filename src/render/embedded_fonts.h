@@ -16,10 +16,12 @@ public:
     static int32_t FindFontFile(EmbeddedFontRef* out, const char* fileName);
     static int32_t LoadFont(EmbeddedFontRef* out, const char* fileName, const char* path);
     static void UnloadAll();
+    // The instance LoadT2Embed made; null before it and after UnloadAll.
+    static CEmbedFont* Instance() { return s_instance; }
 
     // The installer of embedded faces; null when it is missing.
     int (*m_library)(const char* path, const char* familyName) = nullptr;
-};
 
-// The current instance; null when none.
-extern CEmbedFont* g_embedFont;
+private:
+    static inline CEmbedFont* s_instance = nullptr;
+};

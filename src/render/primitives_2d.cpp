@@ -17,8 +17,6 @@ constexpr float kRectZ = std::bit_cast<float>(0x358637BDu), kRectRhw = std::bit_
 constexpr float kGridSpacing = 5.0f;
 GroundGridHook g_groundGridHook = nullptr;
 
-CTexture* const kDefaultTexture = &g_defaultTexture;
-
 void QueueQuad(const Vector2d (&corners)[4], float z, float rhw, bool textured, CTexture* texture,
                uint32_t color) {
     if (!g_sceneRendererState.renderer) return;
@@ -65,11 +63,11 @@ void Vector2dSubtract(Vector2d& out, const Vector2d& a, const Vector2d& b) { out
 
 void DrawFilledRect(int x, int y, int w, int h, uint32_t color) {
     if (color < 0x01000000) return;
-    RectQuad(x, y, w, h, false, kDefaultTexture, color);
+    RectQuad(x, y, w, h, false, g_textureCache.DefaultTexture(), color);
 }
 
 void DrawTexturedRect(int x, int y, int w, int h, uint32_t color, CTexture* texture) {
-    RectQuad(x, y, w, h, true, texture ? texture : kDefaultTexture, color);
+    RectQuad(x, y, w, h, true, texture ? texture : g_textureCache.DefaultTexture(), color);
 }
 
 void DrawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,

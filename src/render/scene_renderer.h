@@ -51,6 +51,10 @@ public:
     void DrawLists();
     void ClearLists();
     int32_t Flip(bool wait);
+    // The on-screen clock, drawn into the finished frame before it is presented. Least stand-in
+    // until the clock is built: it counts the frames it was asked for.
+    void DrawClockDigits() { ++m_clockDigitFrames; }
+    int m_clockDigitFrames = 0;
     bool LockBackBuffer();
     void SetTextureStageMode(uint32_t mode);
     void SaveScreen();

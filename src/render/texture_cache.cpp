@@ -11,7 +11,6 @@
 
 CStaticObject<CTextureCache> g_textureCacheObject;
 constinit CTextureCache& g_textureCache = g_textureCacheObject.Object();
-CTexture g_defaultTexture(1, 1, 0, nullptr);
 CStaticObject<TextureDetail> g_textureDetailObject;
 constinit TextureDetail& g_textureDetail = g_textureDetailObject.Object();
 
@@ -31,10 +30,12 @@ void SetTextureDetail(int textureMode) {
     g_textureDetail.divisor = textureMode == 0 ? 4 : textureMode == 1 ? 2 : 1;
 }
 
+CTextureCache::CTextureCache() : m_defaultTexture(std::make_unique<CTexture>(1, 1, 0, nullptr)) {}
+
 CTextureCache::~CTextureCache() { DestroyAll(); }
 
 CTexture* CTextureCache::GetTexture(const char* name, bool blackIsTransparent) {
-    if (!name) return &g_defaultTexture;
+    if (!name) return m_defaultTexture.get();
     const std::string key = KeyOf(name);
     {
         std::lock_guard guard(m_lock);
@@ -44,7 +45,7 @@ CTexture* CTextureCache::GetTexture(const char* name, bool blackIsTransparent) {
         }
     }
     CTexture* texture = LoadTexture(name, blackIsTransparent);
-    if (!texture) return &g_defaultTexture;
+    if (!texture) return m_defaultTexture.get();
     texture->SetName(key.c_str());
     texture->Touch();
     std::unique_lock guard(m_lock);
@@ -94,7 +95,7 @@ CTexture* CTextureCache::CreateTexture(int width, int height, int kind, platform
 }
 
 void CTextureCache::ReleaseTexture(CTexture* texture) {
-    if (!texture || texture == &g_defaultTexture || texture->RefCount() > 0) return;
+    if (!texture || texture == m_defaultTexture.get() || texture->RefCount() > 0) return;
     {
         std::lock_guard guard(m_lock);
         const auto it = m_textures.find(texture->Name());

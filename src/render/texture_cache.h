@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -18,7 +19,7 @@ class Surface;
 
 class CTextureCache {
 public:
-    CTextureCache() = default;
+    CTextureCache();
     ~CTextureCache();
     CTextureCache(const CTextureCache&) = delete;
     CTextureCache& operator=(const CTextureCache&) = delete;
@@ -42,8 +43,11 @@ public:
     void DestroyAll();
 
     size_t GetCount() const;
+    // 1 x 1, without a surface: drawing with it sets no texture. Never cached or freed.
+    CTexture* DefaultTexture() const { return m_defaultTexture.get(); }
 
 private:
+    std::unique_ptr<CTexture> m_defaultTexture;
     // Keys are the textures' own names (cut as the textures cut them), compared byte by byte.
     std::map<std::string, CTexture*> m_textures;
     // The model-loading thread asks for textures alongside the main thread. Never held while the
@@ -54,9 +58,6 @@ private:
 // Built and destroyed by the static-object list.
 extern CStaticObject<CTextureCache> g_textureCacheObject;
 extern CTextureCache& g_textureCache;
-
-// 1 x 1, without a surface: drawing with it sets no texture. Never cached or freed.
-extern CTexture g_defaultTexture;
 
 struct TextureDetail {
     int divisor = 1;  // textures from pixels are made this many times smaller on each side: 4, 2 or 1

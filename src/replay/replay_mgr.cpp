@@ -10,3 +10,9 @@ bool CReplayMgr::RecordPacket(int length, const uint8_t* bytes, int, int) {
     m_records.emplace_back(bytes, bytes + length);
     return true;
 }
+
+std::span<const uint8_t> CReplayMgr::ReadChunk(int id) {
+    m_chunkReads.push_back(id);
+    const auto it = m_chunks.find(id);
+    return it == m_chunks.end() ? std::span<const uint8_t>() : std::span<const uint8_t>(it->second);
+}

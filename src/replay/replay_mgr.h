@@ -1,14 +1,28 @@
 // The replay manager.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <span>
 #include <vector>
 #include "core/static_object.h"
 
-// Least stand-in until replay is built: keeps the mode and the records it is handed.
+// Least stand-in until replay is built: keeps the mode, the records it is handed and the chunks a
+// test gives it, and notes the chunks asked for.
 class CReplayMgr {
 public:
+    // The modes: idle, recording, playback with its clock held (at its start and end) and running.
+    static constexpr int kIdle = 1, kRecording = 2, kPlaybackHeld = 6, kPlaybackRunning = 7;
+
     void SetMode(int mode) { m_mode = mode; }
-    bool IsRecording() const { return m_mode == 2; }
+    bool IsRecording() const { return m_mode == kRecording; }
+    // Playback: modes 6 to 8.
+    bool IsPlayingBack() const { return m_mode >= kPlaybackHeld && m_mode <= 8; }
+    void ResetCounters() { ++m_counterResets; }
+    // False once playback has reached its end; the stand-in plays nothing, so never.
+    bool AdvanceClock() { return true; }
+    // The bytes of a stored chunk; empty for one never stored.
+    std::span<const uint8_t> ReadChunk(int id);
+    void SeekToPackets() { m_chunkReads.push_back(kPacketStream); }
     // Takes one record with its timing kind; false for an empty record.
     bool RecordPacket(int length, const uint8_t* bytes, int timing, int extra);
 
@@ -24,6 +38,16 @@ public:
     int m_isChatShown = 0;
     // The replay's eight option bytes.
     uint8_t m_optionBlock[8] = {};
+    // Where the recording control window stands.
+    int m_recordWindowX = 0, m_recordWindowY = 0;
+    // The playback speed's factor.
+    float m_speedFactor = 1.0f;
+    // The chunks held by id, the ids asked for in order (kPacketStream for the seek to the packets)
+    // and the counter resets.
+    static constexpr int kPacketStream = -1;
+    std::map<int, std::vector<uint8_t>> m_chunks;
+    std::vector<int> m_chunkReads;
+    int m_counterResets = 0;
 };
 
 // Built and destroyed by the static-object list.

@@ -22,6 +22,7 @@
 #include "ui/windows/login/wait_wnd.h"
 #include "ui/windows/map/minimap_zoom_wnd.h"
 #include "ui/windows/notify/notifier_wnds.h"
+#include "ui/windows/notify/quest_display_wnd.h"
 
 namespace {
 
@@ -221,7 +222,8 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UISecondPasswordEditWnd>, &DealKeypad),
     Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0),
     Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen),
-    Row(204, "UIQuestDisplay", 250, 400, kRight, 320, kTop, 150, 0, "QUESTDISPWNDINFO").F(kNullOpen | kRowGivesNull),
+    Row(204, "UIQuestDisplay", 250, 400, kRight, 320, kTop, 150, 0, "QUESTDISPWNDINFO").F(kNullOpen | kRowGivesNull)
+        .MadeBy(&New<UIQuestDisplay>),
     Row(205, "UINewQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
     Row(206, "UInQuest_CallWnd", 43, 43, kRight, 187, kTop, 59).MadeBy(&New<UInQuest_CallWnd>),
     Row(212, "UIPartySettingWnd", 130, 220, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),

@@ -16,6 +16,11 @@ struct CameraSettings {
     float m_indoorMaxDistance = 300.0f;
     float m_outdoorMaxDistance = 400.0f;
 
+    // The latitude and distance the player chose on this map (the wheel and the drag change them);
+    // the game mode's exit keeps them in the indoor or outdoor pair.
+    float currentLatitude = -45.0f;
+    float currentDistance = 300.0f;
+
     float baseViewDistance = 300.0f;  // set by the options and the game mode
     int32_t lookAtSnap = 0;           // option: the look-at point jumps to its target
     // Published at every update for the actor sprites.

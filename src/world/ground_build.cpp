@@ -25,8 +25,8 @@ Vector3d FaceNormal(const Vector3d& a, const Vector3d& b, const Vector3d& c) {
 // The texture stays referenced while a surface shows it, so a purge cannot take it away.
 CTexture* AcquireSurfaceTexture(const CGndRes& res, int16_t index) {
     if (index < 0 || index >= static_cast<int32_t>(res.m_textureNames.size())) {
-        g_defaultTexture.AddRef();
-        return &g_defaultTexture;
+        g_textureCache.DefaultTexture()->AddRef();
+        return g_textureCache.DefaultTexture();
     }
     return AcquireModelTexture(std::string(res.m_textureNames[static_cast<size_t>(index)]));
 }

@@ -73,6 +73,3 @@ private:
     // The texture of a texture index, or null for a node without textures.
     CTexture* TextureOf(uint16_t textureIndex) const;
 };
-
-// The "ISLEGACY" display setting, which the shell owns and points here at start-up; null reads as 0.
-extern const uint32_t* g_legacyBoardSetting;

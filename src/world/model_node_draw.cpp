@@ -4,13 +4,12 @@
 
 #include "actor/darkness_flag.h"
 #include "effect/screen_tint.h"
+#include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "res/model_res.h"
 #include "world/model_instance.h"
 #include "world/model_node.h"
-
-const uint32_t* g_legacyBoardSetting = nullptr;
 
 namespace {
 
@@ -41,9 +40,9 @@ bool OffScreen(const float* p[3], const CSceneRenderer& r) {
     if (minX >= static_cast<float>(r.GetWidth()) || maxX < 0 || minY >= static_cast<float>(r.GetHeight()) ||
         maxY < 0)
         return true;
-    const bool guard = g_legacyBoardSetting && *g_legacyBoardSetting;
-    return guard && !(minX > static_cast<float>(r.m_clipLeft) && maxX < static_cast<float>(r.m_clipRight) &&
-                      minY > static_cast<float>(r.m_clipTop) && maxY < static_cast<float>(r.m_clipBottom));
+    return g_displaySettings.legacyBoard != 0 &&
+           !(minX > static_cast<float>(r.m_clipLeft) && maxX < static_cast<float>(r.m_clipRight) &&
+             minY > static_cast<float>(r.m_clipTop) && maxY < static_cast<float>(r.m_clipBottom));
 }
 
 }  // namespace

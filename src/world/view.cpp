@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "actor/game_actor.h"
+#include "actor/player.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "render/projection.h"

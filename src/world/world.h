@@ -101,6 +101,8 @@ public:
     std::atomic<int32_t> m_pending{0};
     // Map-type and map-property switches: the packet handlers set them, the game mode reads them.
     int32_t m_mapFlags[4] = {};
+    // A battle map shows its ranks; the map-type handler sets it.
+    uint8_t m_isBattleMap = 0;
     CQuadTreeNode m_rootNode;
     const CQuadTreeNode* m_storedQuadTree = nullptr;  // the world file's, when it carries one
     MapLight m_mapLight;                              // written before the loading thread starts

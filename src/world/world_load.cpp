@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "actor/game_actor.h"
 #include "actor/map_makers.h"
+#include "actor/player.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/error_box.h"

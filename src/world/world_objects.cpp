@@ -1,8 +1,8 @@
 // CWorld's objects: the owned list, the lookup lists by id, removals and the per-tick step.
 #include <algorithm>
 
-#include "actor/game_actor.h"
 #include "actor/ground_objects.h"
+#include "actor/player.h"
 #include "effect/effect_mgr.h"
 #include "world/world.h"
 

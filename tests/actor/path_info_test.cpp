@@ -1,6 +1,8 @@
 // The timed path: positions and facings along a walk, the next step, and paths too short to ask.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "actor/path_info.h"
 
 namespace {
@@ -55,19 +57,23 @@ TEST(PathInfo, NextStep) {
         uint32_t t;
         int32_t result;
         uint32_t nextTime;
-        float x, y;
+        int32_t x, y;
     } cases[] = {
         {900, 0, 1150, 2, 1},  {1000, 0, 1150, 2, 1}, {1150, 1, 1362, 3, 2},
         {1361, 1, 1362, 3, 2}, {1362, 2, 1512, 3, 3}, {1512, -1, 1512, 3, 3},
     };
-    const CPathInfo path = Walk();
-    for (const Case& c : cases) {
-        uint32_t nextTime = 0;
-        float x = -9, y = -9;
-        EXPECT_EQ(path.GetSegment(c.t, nextTime, x, y), c.result) << c.t;
-        EXPECT_EQ(nextTime, c.nextTime) << c.t;
-        EXPECT_EQ(x, c.x) << c.t;
-        EXPECT_EQ(y, c.y) << c.t;
+    CPathInfo path = Walk();
+    // Forward, then back again: the segment kept from one query does not hide an earlier one.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const Case& c = cases[pass == 0 ? k : std::size(cases) - 1 - k];
+            uint32_t nextTime = 0;
+            int32_t x = -9, y = -9;
+            EXPECT_EQ(path.GetSegment(c.t, nextTime, x, y), c.result) << c.t;
+            EXPECT_EQ(nextTime, c.nextTime) << c.t;
+            EXPECT_EQ(x, c.x) << c.t;
+            EXPECT_EQ(y, c.y) << c.t;
+        }
     }
     EXPECT_EQ(path.GetEndTime(), 1512u);
     EXPECT_EQ(path.GetDuration(), 512u);
@@ -79,18 +85,20 @@ TEST(PathInfo, UnusablePathsLeaveTheOutputsAlone) {
     startsAtZero.m_steps[0].time = 0;
     for (CPathInfo* path : {&empty, &oneStep}) {
         float x = -9, y = -9;
-        int32_t direction = -9;
+        int32_t direction = -9, column = -9, row = -9;
         uint32_t nextTime = 7;
         EXPECT_EQ(path->GetPosition(1000, x, y, direction), -1);
-        EXPECT_EQ(path->GetSegment(1000, nextTime, x, y), -1);
+        EXPECT_EQ(path->GetSegment(1000, nextTime, column, row), -1);
         EXPECT_EQ(x, -9);
         EXPECT_EQ(y, -9);
+        EXPECT_EQ(column, -9);
+        EXPECT_EQ(row, -9);
         EXPECT_EQ(direction, -9);
         EXPECT_EQ(nextTime, 7u);
     }
-    float x = -9, y = -9;
+    int32_t column = -9, row = -9;
     uint32_t nextTime = 7;
-    EXPECT_EQ(startsAtZero.GetSegment(1200, nextTime, x, y), -1);
+    EXPECT_EQ(startsAtZero.GetSegment(1200, nextTime, column, row), -1);
     EXPECT_EQ(nextTime, 7u);
     EXPECT_EQ(empty.GetEndTime(), 0u);
     EXPECT_EQ(empty.GetDuration(), 0u);

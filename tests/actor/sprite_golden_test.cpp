@@ -30,7 +30,7 @@ public:
             for (auto& motion : action)
                 for (auto& clip : motion.m_sprClips) clip.y -= 24;
     }
-    void Render(const Matrix& view) override { CRenderObject::Render(view); }
+    bool OnProcess() override { return true; }
 };
 
 // A near camera, so that the effects' offsets (400 / distance pixels a unit) show.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "act_fill.h"
 #include "actor/render_object.h"
 #include "data/sprite_data_info_mgr.h"
 #include "res/action_res.h"
@@ -16,21 +17,10 @@ using testing_support::RecordingActorHost;
 
 namespace {
 
-// counts[a] motions in action a; motion m of every action carries event m when events are given.
-void Fill(CActRes& act, std::vector<int> counts, std::vector<std::string> events = {}) {
-    act.SetActionCount(int(counts.size()));
-    for (size_t a = 0; a < counts.size(); ++a) {
-        act.m_actions[a].resize(size_t(counts[a]));
-        for (int m = 0; m < counts[a]; ++m)
-            act.m_actions[a][size_t(m)].m_eventId = size_t(m) < events.size() ? m : -1;
-    }
-    act.m_events = std::move(events);
-}
-
 class SpriteMotionTest : public testing::Test {
 protected:
     void SetUp() override {
-        Fill(m_act, std::vector<int>(16, 4));
+        FillAct(m_act, std::vector<int>(16, 4));
         m_object.m_actRes = &m_act;
         m_act.AddRef();
     }
@@ -139,7 +129,7 @@ TEST(SpriteMotionEvents, PlayTheSoundsOfTheMotionsPassedAcrossAWrap) {
     RecordingActorHost host;
     ActorClock clock;
     CActRes act;
-    Fill(act, {7, 7}, {"a0.wav", "a1.wav", "atk", "a3.wav", "a4.wav", "a5.wav", "a6.wav"});
+    FillAct(act, {7, 7}, {"a0.wav", "a1.wav", "atk", "a3.wav", "a4.wav", "a5.wav", "a6.wav"});
     CRenderObject object;
     object.m_actRes = &act;
     act.AddRef();
@@ -165,7 +155,7 @@ TEST(SpriteMotionFrameCheck, AMismatchShowsOneBoxAndEndsTheGame) {
     ASSERT_NE(table, nullptr);
     table->m_data["body.act"] = {5};
     CActRes act;
-    Fill(act, {4});
+    FillAct(act, {4});
     act.m_fileName = "body.act";
     CRenderObject object;
     object.m_actRes = &act;

@@ -49,8 +49,8 @@ public:
 
 // Fades started by earlier mode exits run on their own threads; let them end first.
 void WaitForFades() {
-    for (int i = 0; i < 400 && g_runningBgmFades.load() != 0; ++i) platform::SleepMs(5);
-    ASSERT_EQ(g_runningBgmFades.load(), 0);
+    for (int i = 0; i < 400 && g_bgmFadeThreads.Running() != 0; ++i) platform::SleepMs(5);
+    ASSERT_EQ(g_bgmFadeThreads.Running(), 0);
 }
 
 CMode* CreateScriptedMode(int number) { return number <= 1 ? new ScriptedMode(number) : nullptr; }
@@ -125,7 +125,7 @@ TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
     testing_support::KeptValues kept;
     kept.Keep(g_clientContext.Options().m_bgmVolume) = 0;
     EXPECT_EQ(BgmFadeThreadProc(100), -1);
-    EXPECT_EQ(g_runningBgmFades.load(), 0);
+    EXPECT_EQ(g_bgmFadeThreads.Running(), 0);
 
     g_clientContext.Options().m_bgmVolume = 100;
     SetBgmVolume(3);
@@ -133,7 +133,7 @@ TEST(MusicFade, DoesNothingWithMusicOffAndStepsTheVolumeOtherwise) {
     EXPECT_EQ(GetBgmVolume(), 19);
     EXPECT_EQ(BgmFadeThreadProc(0), 0);
     EXPECT_EQ(GetBgmVolume(), 1);
-    EXPECT_EQ(g_runningBgmFades.load(), 0);
+    EXPECT_EQ(g_bgmFadeThreads.Running(), 0);
 }
 
 TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
@@ -147,7 +147,7 @@ TEST(MusicFade, ANewerFadeStopsTheOlderOne) {
     EXPECT_EQ(BgmFadeThreadProc(10), 0);  // waits for the older fade to give up, then runs to its end
     older.join();
     EXPECT_EQ(GetBgmVolume(), 9);
-    EXPECT_EQ(g_runningBgmFades.load(), 0);
+    EXPECT_EQ(g_bgmFadeThreads.Running(), 0);
 }
 
 // The cursor is asked for every frame: a missing one is reported once, on the log and not in a box

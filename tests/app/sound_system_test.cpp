@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/bgm_fade_threads.h"
 #include "app/mode.h"
 #include "context/client_context.h"
 #include "context/options.h"
@@ -267,7 +268,7 @@ TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {
     for (int i = 0; i < 4; ++i) StartBgmFade(127);  // about 1.3 s of steps
     ASSERT_TRUE(WaitFor([] { return GetBgmVolume() > 5; }));
     ShutdownSoundSystem();
-    EXPECT_EQ(g_runningBgmFades.load(), 0);
+    EXPECT_EQ(g_bgmFadeThreads.Running(), 0);
     const int stoppedAt = GetBgmVolume();
     EXPECT_LT(stoppedAt, 100);
     platform::SleepMs(50);
@@ -277,7 +278,7 @@ TEST_F(SoundSystemTest, ShutdownStopsTheRunningFadesAndWaitsForThem) {
     Start(1);
     SetBgmVolume(0);
     StartBgmFade(3);
-    EXPECT_TRUE(WaitFor([] { return g_runningBgmFades.load() == 0 && GetBgmVolume() == 2; }));
+    EXPECT_TRUE(WaitFor([] { return g_bgmFadeThreads.Running() == 0 && GetBgmVolume() == 2; }));
 }
 
 TEST_F(SoundSystemTest, StartsWithoutAnAudioDevice) {

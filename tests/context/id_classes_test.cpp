@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "actor/game_actor.h"
 #include "context/companions.h"
 #include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context_fixture.h"
+#include "support/bare_actor.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(CompanionIds, StoredIdsMatchOnlyWhenSet) {
 
 TEST_F(CompanionIds, ActorQuestionsGoToTheGameModesWorld) {
     CClientContext& c = g_clientContext;
-    CGameActor object;
+    testing_support::BareActor object;
     CGameActor* actor = &object;
     EXPECT_FALSE(c.IdClasses().IsMonsterActor(actor)) << "no world to ask";
     EXPECT_FALSE(c.IdClasses().IsPlayerGuildId(5));

@@ -162,15 +162,15 @@ TEST_F(PlayerStatus, RefreshesReachTheirWindowsWhileTheGameModeRuns) {
     c.PlayerStatus().RefreshStatusWndA();
     EXPECT_TRUE(s_calls.empty()) << "no game mode";
 
-    RunGameMode();
     c.PlayerStatus().SetHp(10);
     c.PlayerStatus().SetMaxHp(10);
     c.PlayerStatus().SetSp(5);
     c.PlayerStatus().SetMaxSp(4);
+    RunGameMode();
     c.PlayerStatus().RefreshHpSpDisplay();
     EXPECT_TRUE(s_calls.empty()) << "SP above its maximum";
-    c.PlayerStatus().SetMaxSp(5);
-    c.PlayerStatus().RefreshHpSpDisplay();
+    c.PlayerStatus().SetMaxSp(5);  // refreshes by itself
+    c.PlayerStatus().SetMaxSp(5);  // the same value: no refresh
     c.PlayerStatus().RefreshStatusWndA();
     c.PlayerStatus().RefreshStatusWndB();
     c.PlayerStatus().SetCartKind(3);
@@ -181,7 +181,6 @@ TEST_F(PlayerStatus, RefreshesReachTheirWindowsWhileTheGameModeRuns) {
 
     RecordWindows(false);
     c.PlayerStatus().SetSp(99);
-    c.PlayerStatus().RefreshHpSpDisplay();
     EXPECT_EQ(s_calls, (std::vector<std::string>{"mode:hp"})) << "without the window the mode still updates";
 }
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "actor/game_actor.h"
 #include "context/skill_effects.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
 #include "effect/qel_effect.h"
 #include "main/floor_hooks.h"
 #include "res/altitude_res.h"
+#include "support/bare_actor.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct EffectRecorder {
     std::set<int> noEffect;    // ids whose launch gives no effect
     std::map<const CGameActor*, std::set<int>> attached;
     bool launchAtAnswer = true;
-    CGameActor caster, target, player;
+    testing_support::BareActor caster, target, player;
     bool hasPlayer = true;
     C3dAttr altitude;
     std::deque<CQelEffect> effects;
@@ -85,7 +85,9 @@ SkillEffectHooks RecordingHooks() {
                    PointText(at) + " target " + std::to_string(targetId));
     };
     hooks.effectDuration = [](int id) { return id / 10; };
-    hooks.playerActor = []() { return g_effectRecorder->hasPlayer ? &g_effectRecorder->player : nullptr; };
+    hooks.playerActor = []() -> CGameActor* {
+        return g_effectRecorder->hasPlayer ? &g_effectRecorder->player : nullptr;
+    };
     hooks.altitudeMap = []() -> const C3dAttr* { return &g_effectRecorder->altitude; };
     hooks.spawnDummyEffectLauncher = [](const Vector3d& at, int id, int lifetime) {
         RecordLine("dummy " + std::to_string(id) + " at " + PointText(at) + " for " +

@@ -70,7 +70,7 @@ TEST_F(EmbeddedFontTest, FilesOfEveryVersionInstallAndBadOnesAreRefused) {
 
     EmbeddedFontRef ref = nullptr;
     EXPECT_EQ(CEmbedFont::LoadFont(&ref, "none.eot", (dir / "none.eot").c_str()), -2);
-    g_embedFont->m_library = nullptr;
+    CEmbedFont::Instance()->m_library = nullptr;
     EXPECT_EQ(Load("I_10.eot", WriteEot(font, u"I_10.eot")), -2);
 }
 

@@ -46,7 +46,7 @@ TEST_F(ScreenDrawingTest, RectanglesAndLinesQueueTheirQuads) {
     const RenderPrim* rect = Queued(1)[0];
     ExpectCorners(*rect, {{1, 2}, {4, 2}, {1, 6}, {4, 6}}, "filled");
     EXPECT_EQ(rect->quad[3].diffuse, 0x01000000u);
-    EXPECT_EQ(rect->texture, &g_defaultTexture);
+    EXPECT_EQ(rect->texture, g_textureCache.DefaultTexture());
 
     DrawThickLine(0, 0, 10, 0, 2, nullptr, 0xFFFFFFFF);
     ExpectCorners(*Queued(1)[0], {{0, 0}, {0, 2}, {10, 0}, {10, 2}}, "thick line");

@@ -55,7 +55,7 @@ TEST_F(TextureCacheTest, LoadsABitmapOnceAndSharesItsTexture) {
     PutBmp("red.bmp", 8, 4);
     PutData("texture\\alpha.tga", WriteTga(2, 2, std::vector<uint32_t>(4, 0x80FF0000), 32, false));
     CTexture* red = g_textureCache.GetTexture("red.bmp");
-    ASSERT_NE(red, &g_defaultTexture);
+    ASSERT_NE(red, g_textureCache.DefaultTexture());
     EXPECT_EQ(red->Width(), 8u);
     EXPECT_EQ(red->Height(), 4u);
     EXPECT_EQ(red->Kind(), 0);
@@ -81,7 +81,7 @@ TEST_F(TextureCacheTest, AMissingFileIsCachedAsOneTransparentTexel) {
     Open();
     BoxRecorder boxes;
     CTexture* missing = g_textureCache.GetTexture("effect\\none.bmp");
-    ASSERT_NE(missing, &g_defaultTexture);
+    ASSERT_NE(missing, g_textureCache.DefaultTexture());
     EXPECT_EQ(missing->UsedWidth(), 1u);
     EXPECT_EQ(missing->UsedHeight(), 1u);
     EXPECT_EQ(PixelOf(missing->GetSurface(), 0, 0), 0u);
@@ -93,12 +93,12 @@ TEST_F(TextureCacheTest, AMissingFileIsCachedAsOneTransparentTexel) {
 TEST_F(TextureCacheTest, WithoutADeviceEveryAskAnswersTheDefaultTexture) {
     PutBmp("red.bmp", 2, 2);
     BoxRecorder boxes;
-    EXPECT_EQ(g_textureCache.GetTexture("red.bmp"), &g_defaultTexture);
-    EXPECT_EQ(g_textureCache.GetTexture(nullptr), &g_defaultTexture);
+    EXPECT_EQ(g_textureCache.GetTexture("red.bmp"), g_textureCache.DefaultTexture());
+    EXPECT_EQ(g_textureCache.GetTexture(nullptr), g_textureCache.DefaultTexture());
     EXPECT_EQ(g_textureCache.GetCount(), 0u);
-    EXPECT_EQ(g_defaultTexture.GetSurface(), nullptr);
-    EXPECT_EQ(g_defaultTexture.Width(), 1u);
-    g_textureCache.ReleaseTexture(&g_defaultTexture);  // never freed
+    EXPECT_EQ(g_textureCache.DefaultTexture()->GetSurface(), nullptr);
+    EXPECT_EQ(g_textureCache.DefaultTexture()->Width(), 1u);
+    g_textureCache.ReleaseTexture(g_textureCache.DefaultTexture());  // never freed
 }
 
 TEST_F(TextureCacheTest, PurgeTakesOnlyUnreferencedTexturesIdleForTheWholeAge) {

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(EffectAnimTextures, FetchedOnceByTheEffectNameAndHeld) {
     CTexture* ring = m_str.GetTexture(0, 0);
-    ASSERT_NE(ring, &g_defaultTexture);
+    ASSERT_NE(ring, g_textureCache.DefaultTexture());
     EXPECT_STREQ(ring->Name(), "effect\\ring.bmp");
     EXPECT_EQ(ring->RefCount(), 1);
     EXPECT_EQ(Texel(ring, 0, 0) & 0x8000, 0);       // black is transparent
@@ -85,7 +85,7 @@ TEST_F(EffectAnimTextures, FetchedOnceByTheEffectNameAndHeld) {
 
 TEST_F(EffectAnimTextures, SlotsPastTheNamesAnswerTheDefaultTexture) {
     for (auto [layer, index] : {std::pair{0, 2}, {0, 109}, {0, 110}, {0, -1}, {1, 0}, {-1, 0}})
-        EXPECT_EQ(m_str.GetTexture(layer, index), &g_defaultTexture) << layer << " " << index;
+        EXPECT_EQ(m_str.GetTexture(layer, index), g_textureCache.DefaultTexture()) << layer << " " << index;
     EXPECT_EQ(g_textureCache.GetCount(), 0u);
 }
 

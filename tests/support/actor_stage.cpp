@@ -3,20 +3,14 @@
 
 #include "actor/render_object.h"
 #include "core/file.h"
-#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
-#include "support/test_env.h"
 
 namespace testing_support {
 
 void ActorStage::SetUp() {
     DisplayTest::SetUp();
-    BuildTrigTables();
-    Open();
-    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(DemoDataArchive()));
+    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
     m_view.m[11] = 60;
     m_host.distance = 400;
 }

@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/file.h"
+#include "math/trig_tables.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
+#include "support/test_env.h"
 
 using namespace platform;
 
@@ -28,6 +31,14 @@ void DisplayTest::Open(DisplayFormat format) {
     SetDisplayFormat(format);
     ASSERT_EQ(g_displayDevice.Init(MainWindow(), nullptr, &IID_IDirect3DHALDevice, nullptr, 6), 0);
     ASSERT_EQ(g_displayDevice.Width(), s_width);
+}
+
+void DisplayTest::OpenOnDemoData() {
+    BuildTrigTables();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
 }
 
 void DisplayTest::TearDown() {

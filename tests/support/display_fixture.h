@@ -31,6 +31,9 @@ protected:
     void SetUp() override;
     // Opens the device windowed and double-buffered; asserts success.
     void Open(platform::DisplayFormat format = platform::DisplayFormat::Xrgb8888);
+    // As start-up leaves a game screen: the degree tables, the device opened, the scene renderer on it
+    // and the demo data archive mounted; asserts each step.
+    void OpenOnDemoData();
     void TearDown() override;
     static inline int s_width = kWidth, s_height = kHeight;
     // The render target read back as 0x00RRGGBB values, row by row, at the device's size.

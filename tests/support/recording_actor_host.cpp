@@ -1,9 +1,13 @@
 // The recording actor host and the test clock of the scene objects.
 #include "support/recording_actor_host.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actor/actor_seams.h"
+#include "actor/game_actor.h"
+#include "effect/qel_effect.h"
+#include "world/path_finder.h"
 
 namespace testing_support {
 
@@ -20,6 +24,7 @@ RecordingActorHost::RecordingActorHost() {
 }
 
 RecordingActorHost::~RecordingActorHost() {
+    effects.clear();
     SetActorHostSource(nullptr);
     s_host = nullptr;
 }
@@ -35,20 +40,55 @@ void RecordingActorHost::WorldToCell(float x, float z, int32_t* cellX, int32_t* 
     *cellY = int32_t(z / 5);
 }
 
+AttachedEffect RecordingActorHost::MakeQelEffect(CGameObject* owner, int32_t effectId,
+                                                 const Vector3d& offset) {
+    auto& effect = effects.emplace_back(std::make_unique<CQelEffect>());
+    effect->InitStrEffect(owner, effectId, offset);
+    return {effect.get(), effect.get(), effectId};
+}
+
+void RecordingActorHost::StepEffects() {
+    for (size_t i = 0; i < effects.size();) {
+        if (effects[i]->OnProcess())
+            ++i;
+        else
+            effects.erase(effects.begin() + std::ptrdiff_t(i));
+    }
+}
+
 intptr_t RecordingActorHost::SendMsg(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
     modeMessages.push_back({message, {a1, a2, a3, a4}});
     return 0;
 }
 
+CGameActor* RecordingActorHost::FindActor(uint32_t id) const {
+    const auto it =
+        std::find_if(actors.begin(), actors.end(), [id](CGameActor* a) { return a->m_gid == id; });
+    return it == actors.end() ? nullptr : *it;
+}
+
+bool RecordingActorHost::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY,
+                                  int32_t dstX, int32_t dstY, int32_t msPerCell, CPathInfo& path) {
+    pathRequests.push_back({startTime, msPerCell});
+    return pathFinder && pathFinder->FindPath(startTime, srcX, srcY, subX, subY, dstX, dstY, msPerCell, path);
+}
+
 ActorClock::ActorClock() {
     s_saved = g_actorSeams;
-    now = 0;
+    now = serverNow = 0;
     sounds.clear();
+    randoms.clear();
     g_actorSeams.now = [] { return now; };
+    g_actorSeams.serverNow = [] { return serverNow; };
     g_actorSeams.playWave = [](const char* name, const Vector3d&, int32_t, int32_t, float) {
         sounds.emplace_back(name);
     };
-    g_actorSeams.rand = [] { return 0; };
+    g_actorSeams.rand = [] {
+        if (randoms.empty()) return 0;
+        const int r = randoms.front();
+        randoms.erase(randoms.begin());
+        return r;
+    };
 }
 
 ActorClock::~ActorClock() { g_actorSeams = s_saved; }

@@ -1,16 +1,28 @@
-// A stand-in for the game that runs the actors: a fixed camera and ground, and a record of the
-// mode messages they send.
+// A stand-in for the game that runs the actors: a fixed camera and ground, the actors it is given, a
+// path finder when a test hands it one, the stand-in effects it makes, and a record of the mode
+// messages and maker calls the actors send.
 #pragma once
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "actor/actor_host.h"
+
+class CGridPathFinder;
+class CQelEffect;
 
 namespace testing_support {
 
 struct ModeMessage {
     int message;
     intptr_t args[4];
+};
+
+struct PathRequest {
+    uint32_t startTime;
+    int32_t msPerCell;
+    bool operator==(const PathRequest&) const = default;
 };
 
 // Registered as the actors' host while alive.
@@ -23,7 +35,8 @@ public:
 
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) override;
-    CQelEffect* LaunchEffect(CGameObject*, int, const Vector3d&, float) override { return nullptr; }
+    // A stand-in effect kept in effects until StepEffects ends it or the host goes.
+    AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
     intptr_t SendMsg(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
     float GetCameraLongitude() const override { return longitude; }
     float GetCameraDistance() const override { return distance; }
@@ -32,14 +45,44 @@ public:
     float GetGroundHeight(float, float) const override { return groundHeight; }
     bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
     CGameActor* GetPlayer() const override { return player; }
-    CGameActor* FindActor(uint32_t) const override { return nullptr; }
+    CGameActor* FindActor(uint32_t id) const override;
+    bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
+                  int32_t dstY, int32_t msPerCell, CPathInfo& path) override;
+    float GetReplayTimeScale() const override { return replayTimeScale; }
+    void ClearRepeatRequests() override { ++repeatRequestClears; }
+    void SetFollowTimes(uint32_t, uint32_t) override { makerCalls.emplace_back("follow times"); }
+    void PlaceCorpse(const Vector3d&, const char*, const char*, int32_t, int32_t, float) override {
+        makerCalls.emplace_back("corpse");
+    }
+    void MakeAttackArrowEffect(const Vector3d&, uint32_t, float, int32_t) override {
+        makerCalls.emplace_back("arrow");
+    }
+    void MakeRootmaulAttackEffect(uint32_t, int32_t, float) override { makerCalls.emplace_back("rootmaul"); }
+    bool IsEffectRegistered(int32_t type) const override { return managedEffects.count(type) != 0; }
+    void ReleaseEffect(uint32_t, int32_t type) override {
+        makerCalls.push_back("release " + std::to_string(type));
+    }
+    bool IsEffectRunning(uint32_t, int32_t type) const override {
+        return runningManagedEffects.count(type) != 0;
+    }
 
-    float longitude = 0, distance = 400, groundHeight = 0;
+    // Steps every effect once, as the world does; those that end go.
+    void StepEffects();
+
+    float longitude = 0, distance = 400, groundHeight = 0, replayTimeScale = 1;
     CGameActor* player = nullptr;
+    std::vector<CGameActor*> actors;
+    CGridPathFinder* pathFinder = nullptr;
+    std::set<int32_t> managedEffects, runningManagedEffects;
+    std::vector<std::unique_ptr<CQelEffect>> effects;
     std::vector<ModeMessage> modeMessages;
+    std::vector<PathRequest> pathRequests;
+    std::vector<std::string> makerCalls;
+    int repeatRequestClears = 0;
 };
 
-// The seams of the scene objects pointed at a clock the test sets and a record of played sounds.
+// The seams of the scene objects pointed at clocks the test sets, a record of played sounds and
+// random numbers from a sequence the test gives (0 once it runs out).
 class ActorClock {
 public:
     ActorClock();
@@ -48,7 +91,9 @@ public:
     ActorClock& operator=(const ActorClock&) = delete;
 
     static inline uint32_t now = 0;
+    static inline uint32_t serverNow = 0;
     static inline std::vector<std::string> sounds;
+    static inline std::vector<int> randoms;
 };
 
 }  // namespace testing_support

@@ -51,7 +51,7 @@ public:
     void OnDraw() override {
         FilledWnd::OnDraw();
         RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
-        prim->texture = &g_defaultTexture;
+        prim->texture = g_textureCache.DefaultTexture();
         const float l = float(m_x + m_w - 16), t = float(m_y - 6), r = l + 24, b = t + 24;
         const float xs[2] = {l, r}, ys[2] = {t, b};
         for (int i = 0; i < 4; ++i)

@@ -2,20 +2,18 @@
 // and the cell marker, compared with their golden image.
 #include <gtest/gtest.h>
 
-#include "actor/game_actor.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/file.h"
 #include "game/game_mode.h"
-#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "support/display_fixture.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "support/kept_values.h"
-#include "support/test_env.h"
 #include "world/camera_settings.h"
 #include "world/frame_markers.h"
 #include "world/ground15.h"
@@ -48,11 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(DemoView, MatchesItsGoldenImage) {
-    BuildTrigTables();  // start-up's
-    Open();
-    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
     g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
     m_kept.Keep(g_modeHost.m_curMode) = &m_game;
     m_game.OnInit("demo_field.rsw");

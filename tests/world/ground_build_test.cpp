@@ -83,7 +83,7 @@ TEST(GroundBuild, FlatCellsFaceUpAndEdgeCornersTakeBlack) {
     const GroundSurface* top = ground.GetCell(1, 1)->top;
     EXPECT_EQ(top->v[3].x, 10.0f);
     EXPECT_EQ(top->v[3].z, 10.0f);
-    EXPECT_EQ(top->texture, &g_defaultTexture);  // no such file
+    EXPECT_EQ(top->texture, g_textureCache.DefaultTexture());  // no such file
 }
 
 TEST(GroundBuild, NeighboursShareNormalsOnlyAtExactlyEqualHeights) {
@@ -134,7 +134,7 @@ TEST(GroundBuild, UnknownLightmapAndTextureGiveNoLightmapAndTheDefaultTexture) {
     const GroundSurface& s = *ground.GetCell(0, 0)->top;
     EXPECT_EQ(s.slot, nullptr);
     EXPECT_EQ(s.lightmapPage, nullptr);
-    EXPECT_EQ(s.texture, &g_defaultTexture);
+    EXPECT_EQ(s.texture, g_textureCache.DefaultTexture());
     EXPECT_EQ(ground.GetCell(0, 0)->colour[1], 255);
     float r, gr, b;
     ground.PostBuild();

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "actor/game_actor.h"
 #include "actor/map_makers.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
 #include "app/startup_state.h"
@@ -186,9 +186,10 @@ TEST_F(WorldLoad, ModelsWithin200OfTheStartAreMadeAtOnceAndTheRestOnTheLoadingTh
     const auto& leaf = World().m_rootNode.FindLeaf(2.5f, 202.52f);
     EXPECT_NE(std::find(leaf.begin(), leaf.end(), World().m_instances[2].get()), leaf.end());
 
-    // The player stands at the start, after the map's makers.
+    // The player stands at the start, after the map's makers and before the mode's ground marker.
     ASSERT_NE(World().m_player, nullptr);
-    EXPECT_EQ(World().m_ownedObjects.back(), World().m_player);
+    ASSERT_GE(World().m_ownedObjects.size(), 2u);
+    EXPECT_EQ(World().m_ownedObjects.end()[-2], World().m_player);
     EXPECT_EQ(World().m_player->m_pos.x, 2.5f);
     EXPECT_EQ(World().m_player->m_pos.z, 2.5f);
 }
@@ -279,7 +280,7 @@ TEST_F(WorldLoad, PlacedEffectsAndSoundsBecomeMakersWithTheirRecords) {
         g_soundOn = soundMode;
         Load();
         const auto& owned = World().m_ownedObjects;
-        ASSERT_EQ(owned.size(), soundMode ? 3u : 2u);
+        ASSERT_EQ(owned.size(), soundMode ? 4u : 3u);  // with the player and the mode's ground marker
         const auto* effectMaker = dynamic_cast<const CEffectMaker*>(owned[0]);
         ASSERT_NE(effectMaker, nullptr);
         ASSERT_NE(effectMaker->m_record, nullptr);
@@ -290,7 +291,7 @@ TEST_F(WorldLoad, PlacedEffectsAndSoundsBecomeMakersWithTheirRecords) {
             ASSERT_NE(soundMaker->m_record, nullptr);
             EXPECT_EQ(soundMaker->m_record->waveName, "water.wav");
         }
-        EXPECT_EQ(owned.back(), World().m_player);
+        EXPECT_EQ(owned.end()[-2], World().m_player);
         m_game.OnExit();
     }
 }
@@ -346,7 +347,10 @@ TEST_F(WorldLoad, EveryElapsedLogicTickStepsTheWaterAndTheCamera) {
     Load();
     ASSERT_TRUE(World().IsLoaded());
     ASSERT_NE(m_game.m_view, nullptr);
-    EXPECT_EQ(m_game.m_view->m_latitude, -45.0f);  // reset before the map loaded
+    EXPECT_EQ(m_game.m_view->m_latitude, -45.0f);  // the saved outdoor latitude
+    // The camera starts on the player at (2.5, 0, 2.5) and eases toward a farther distance.
+    EXPECT_EQ(m_game.m_view->m_lookAt.x, 2.5f);
+    m_game.m_view->m_targetDistance = 400;
     const uint32_t period = g_frameTimerObject.Object().framePeriod;
     struct Step {
         uint32_t elapsedMs;
@@ -359,7 +363,6 @@ TEST_F(WorldLoad, EveryElapsedLogicTickStepsTheWaterAndTheCamera) {
         EXPECT_EQ(g_frameMarkers.tickCount, step.ticks) << step.elapsedMs;
         EXPECT_EQ(World().m_ground->m_waterCounter, step.waterCounter) << step.elapsedMs;
     }
-    // The camera eased toward the player's start at (2.5, 0, 2.5).
-    EXPECT_GT(m_game.m_view->m_lookAt.x, 0.0f);
-    EXPECT_LT(m_game.m_view->m_lookAt.x, 2.5f);
+    EXPECT_GT(m_game.m_view->m_distance, 300.0f);
+    EXPECT_LT(m_game.m_view->m_distance, 400.0f);
 }

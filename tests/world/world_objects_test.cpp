@@ -1,8 +1,8 @@
 // The world's objects: lookups by id, removals, the per-tick step and the clearing.
 #include <gtest/gtest.h>
 
-#include "actor/game_actor.h"
 #include "actor/ground_objects.h"
+#include "actor/player.h"
 #include "world/world.h"
 
 namespace {

@@ -1,0 +1,161 @@
+// 500 actors walking server-timed paths across an open grid, one frame of their state machines at a
+// time (16 ms of server clock a frame), against the same paths' points lerped bare by the clock.
+// Counters: walkers = actors still walking in the last frame timed, on average over the frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "actor/actor_seams.h"
+#include "actor/actor_states.h"
+#include "actor/game_actor.h"
+#include "res/altitude_res.h"
+#include "support/bench_actor_host.h"
+#include "world/path_finder.h"
+
+namespace {
+
+constexpr int32_t kSide = 200, kMsPerCell = 150, kCellSize = 5;
+constexpr uint32_t kStartTime = 100000, kFrameMs = 16;
+
+uint32_t g_serverNow = kStartTime;
+uint32_t BenchServerNow() { return g_serverNow; }
+
+class Walker : public CGameActor {
+public:
+    bool OnProcess() override { return ProcessState(); }
+};
+
+// Each actor goes about 120 cells east and a few north or south, so its path mixes straight and
+// diagonal steps; all start at the same server time and are sent back to their start once the
+// longest walk has ended.
+class WalkScene {
+public:
+    explicit WalkScene(int count) : m_savedSeams(g_actorSeams) {
+        g_actorSeams.serverNow = &BenchServerNow;
+        g_serverNow = kStartTime;
+        m_grid.SetSize(kSide, kSide);
+        m_finder->SetAttr(&m_grid);
+        m_finder->m_unlimited = true;
+        m_host.pathFinder = m_finder.get();
+        for (int i = 0; i < count; ++i) {
+            const int32_t x = 10 + (i % 20) * 2, y = 10 + (i / 20) * 7;
+            auto walker = std::make_unique<Walker>();
+            walker->m_pos = Centre(x, y);
+            walker->m_moveStartTime = kStartTime;
+            if (!walker->RequestMove(x, y, 8, 8, x + 120, y + 5 - i % 11, kMsPerCell)) return;
+            m_end = std::max(m_end, walker->m_path.GetEndTime());
+            m_starts.push_back(walker->m_pos);
+            m_walkers.push_back(std::move(walker));
+        }
+        Restart();
+        m_ok = true;
+    }
+    ~WalkScene() {
+        m_walkers.clear();
+        g_actorSeams = m_savedSeams;
+    }
+
+    bool Ok() const { return m_ok; }
+    bool Ended() const { return g_serverNow >= m_end; }
+    const std::vector<std::unique_ptr<Walker>>& Walkers() const { return m_walkers; }
+
+    void Restart() {
+        g_serverNow = kStartTime;
+        for (size_t i = 0; i < m_walkers.size(); ++i) {
+            Walker& walker = *m_walkers[i];
+            walker.m_pos = m_starts[i];
+            walker.m_lastServerTime = kStartTime;
+            walker.SetState(kStateWalk, 0);
+        }
+    }
+
+    // One frame: the clock moves on and every actor steps its state machine.
+    int Frame() {
+        g_serverNow += kFrameMs;
+        int walking = 0;
+        for (const auto& walker : m_walkers) {
+            walker->OnProcess();
+            walking += walker->m_state == kStateWalk;
+        }
+        return walking;
+    }
+
+    static Vector3d Centre(int32_t x, int32_t y) { return {float(x * kCellSize), 0, float(y * kCellSize)}; }
+
+private:
+    ActorSeams m_savedSeams;
+    BenchActorHost m_host;
+    C3dAttr m_grid;
+    std::unique_ptr<CGridPathFinder> m_finder = std::make_unique<CGridPathFinder>();
+    std::vector<std::unique_ptr<Walker>> m_walkers;
+    std::vector<Vector3d> m_starts;
+    uint32_t m_end = 0;
+    bool m_ok = false;
+};
+
+void BM_ActorWalk(benchmark::State& state) {
+    WalkScene scene(int(state.range(0)));
+    if (!scene.Ok()) return state.SkipWithError("a path was not found");
+    int64_t walking = 0;
+    for (auto _ : state) {
+        if (scene.Ended()) {
+            state.PauseTiming();
+            scene.Restart();
+            state.ResumeTiming();
+        }
+        walking += scene.Frame();
+    }
+    state.counters["walkers"] = benchmark::Counter(double(walking), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ActorWalk)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The floor: each path's segment found from the last one and the point lerped between its two
+// cells, with nothing else around it.
+struct BarePath {
+    std::vector<PathStep> steps;
+    size_t segment = 0;
+    float x = 0, z = 0;
+};
+
+int BareFrame(std::vector<BarePath>& paths, uint32_t t) {
+    int walking = 0;
+    for (BarePath& p : paths) {
+        const size_t last = p.steps.size() - 1;
+        while (p.segment < last - 1 && p.steps[p.segment + 1].time <= t) ++p.segment;
+        const PathStep &a = p.steps[p.segment], &b = p.steps[p.segment + 1];
+        const float f = t >= b.time ? 1.0f : t <= a.time ? 0.0f : float(t - a.time) / float(b.time - a.time);
+        p.x = float(kCellSize) * (float(a.column) + float(b.column - a.column) * f);
+        p.z = float(kCellSize) * (float(a.row) + float(b.row - a.row) * f);
+        walking += t < p.steps[last].time;
+    }
+    benchmark::DoNotOptimize(paths.data());
+    benchmark::ClobberMemory();
+    return walking;
+}
+
+void BM_BarePathLerp(benchmark::State& state) {
+    WalkScene scene(int(state.range(0)));
+    if (!scene.Ok()) return state.SkipWithError("a path was not found");
+    std::vector<BarePath> paths;
+    uint32_t end = 0;
+    for (const auto& walker : scene.Walkers()) {
+        paths.push_back({walker->m_path.m_steps});
+        end = std::max(end, walker->m_path.GetEndTime());
+    }
+    uint32_t t = kStartTime;
+    int64_t walking = 0;
+    for (auto _ : state) {
+        if (t >= end) {
+            t = kStartTime;
+            for (BarePath& p : paths) p.segment = 0;
+        }
+        t += kFrameMs;
+        walking += BareFrame(paths, t);
+    }
+    state.counters["walkers"] = benchmark::Counter(double(walking), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BarePathLerp)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,127 @@
+// One game-mode frame on the demo field with 200 actor stand-ins and 20 owned objects, one logic tick
+// each, against the camera's own update and drawing of the same scene.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "actor/mouse_pointer.h"
+#include "actor/player.h"
+#include "app/mode_host.h"
+#include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
+#include "core/file.h"
+#include "game/game_mode.h"
+#include "math/trig_tables.h"
+#include "render/scene_renderer.h"
+#include "support/offscreen_display.h"
+#include "world/view.h"
+#include "world/world.h"
+
+namespace {
+
+// An actor of no kind of its own, standing where it was put, as NPCs do until their own issue.
+class Bystander : public CGameActor {
+public:
+    bool OnProcess() override { return true; }
+};
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kActors = 200, kOwnedObjects = 20, kColumns = 20;
+
+uint32_t g_benchNow = 10000;
+uint32_t BenchClock() { return g_benchNow; }
+
+class FrameGame : public CGameMode {
+public:
+    void ShowLoadProgress(int32_t) override {}
+};
+
+// The demo field entered by the game mode, its far models in place, actors in rows around the player.
+class DemoFieldScene {
+public:
+    DemoFieldScene() : m_previous(std::filesystem::current_path()) {
+        BuildTrigTables();
+        if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
+        const char* demo = std::getenv("QN_DEMO_DIR");
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        if (!g_archiveSet.AddPak(std::string(demo ? demo : QN_DEMO_DIR) + "/data.dpf")) return;
+        g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
+        g_modeHost.m_curMode = &m_game;
+        g_modeHost.m_curModeNumber = 1;
+        SetTimerClock(&BenchClock);
+        m_game.m_clock = &BenchClock;
+        m_game.OnInit("demo_field.rsw");
+        CWorld& world = *m_game.m_world;
+        if (!world.IsLoaded()) return;
+        if (world.m_loadThread.joinable()) world.m_loadThread.join();
+        const Vector3d centre = world.m_player->m_pos;
+        for (int i = 0; i < kActors; ++i) {
+            auto* actor = new Bystander;
+            actor->m_gid = uint32_t(100000 + i);
+            actor->m_pos = {centre.x + float(i % kColumns - kColumns / 2) * 5, centre.y,
+                            centre.z + float(i / kColumns - 5) * 5};
+            world.m_ownedObjects.push_back(actor);
+            world.m_actors.push_back(actor);
+        }
+        for (int i = 0; i < kOwnedObjects; ++i) world.m_ownedObjects.push_back(new CMousePointer);
+        m_game.m_isFadeInPending = 0;
+        m_ok = true;
+    }
+    ~DemoFieldScene() {
+        m_game.OnExit();
+        g_modeHost.m_curMode = nullptr;
+        g_modeHost.m_curModeNumber = 0;
+        SetTimerClock(nullptr);
+        g_archiveSet.RemoveAll();
+        std::filesystem::current_path(m_previous);
+    }
+
+    bool Ok() const { return m_ok; }
+    // One frame period on: the frame runs one logic tick.
+    void Tick() { g_benchNow += g_frameTimer.framePeriod; }
+
+    FrameGame m_game;
+
+private:
+    std::filesystem::path m_previous;
+    bool m_ok = false;
+};
+
+// The first frames make the software renderer compile its shader variants: each benchmark draws one
+// before it times any.
+void BM_GameModeFrame(benchmark::State& state) {
+    DemoFieldScene scene;
+    if (!scene.Ok()) return state.SkipWithError("no display device or demo data");
+    scene.Tick();
+    scene.m_game.OnUpdate();
+    for (auto _ : state) {
+        scene.Tick();
+        scene.m_game.OnUpdate();
+    }
+    state.counters["objects"] = double(scene.m_game.m_world->m_ownedObjects.size());
+}
+BENCHMARK(BM_GameModeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ViewFrame(benchmark::State& state) {
+    DemoFieldScene scene;
+    if (!scene.Ok()) return state.SkipWithError("no display device or demo data");
+    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
+    CView& view = *scene.m_game.m_view;
+    // Drawn and presented, as the game frame is.
+    auto frame = [&] {
+        view.Update();
+        renderer.ClearWithBackColor();
+        view.Render();
+        const bool drawn = renderer.DrawFrame();
+        renderer.Flip(false);
+        return drawn;
+    };
+    frame();
+    for (auto _ : state) benchmark::DoNotOptimize(frame());
+}
+BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

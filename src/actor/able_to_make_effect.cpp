@@ -1,0 +1,178 @@
+// CAbleToMakeEffect: launching scripted effects, the effect list and its messages.
+#include "actor/able_to_make_effect.h"
+
+#include <cmath>
+
+#include "actor/actor_host.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/job_id_sets.h"
+#include "math/trig_tables.h"
+
+namespace {
+
+constexpr int32_t kEffectEndedMsg = 23, kStopKeyedMsg = 84, kKeyedEffectMsg = 85, kHeldEffectMsg = 86,
+                  kStopHeldMsg = 87, kRemoveEffectMsg = 109, kIsEffectRunningMsg = 120, kPassValueMsg = 143;
+// Messages to an effect: its owner is gone; a value.
+constexpr int32_t kEffectOwnerGoneMsg = 24, kEffectValueMsg = 80;
+constexpr int32_t kHighestEffectId = 60000;
+// Shown on characters only.
+constexpr int32_t kCharacterOnlyEffect = 166;
+// Launched even while effects are switched off.
+constexpr IdRange kAlwaysShownEffects[] = {35,  36,  60,  114, 137, 138, 154,        155, 159, 160, 164,
+                                           295, 296, 334, 338, 357, 371, 419,        424, 426, 445, 446,
+                                           449, 542, 544, 548, 549, 582, {475, 484}, 655, 656, 718};
+
+// Whole degrees, as the sine and cosine tables take them: truncated, and a huge or non-finite angle
+// folded first rather than converted out of range.
+int WholeDegrees(float angle) {
+    if (std::isfinite(angle) && std::fabs(angle) < 1e9f) return static_cast<int>(angle);
+    return static_cast<int>(FoldDegrees(angle));
+}
+
+uint32_t IdOf(const CGameObject* object) {
+    const auto* sprite = dynamic_cast<const CRenderObject*>(object);
+    return sprite ? sprite->m_gid : 0;
+}
+
+}  // namespace
+
+CAbleToMakeEffect::~CAbleToMakeEffect() {
+    std::vector<AttachedEffect> effects;
+    effects.swap(m_effectList);
+    m_keyedEffect = m_heldEffect = nullptr;
+    for (const AttachedEffect& entry : effects) entry.object->SendMsg(this, kEffectOwnerGoneMsg, 0, 0, 0, 0);
+}
+
+CQelEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const Vector3d& offset, float angle) {
+    if (!InIdSet(kAlwaysShownEffects, effectId) &&
+        (!g_clientContext.GameOptionFlags().m_isEffectOn || effectId < 0 || effectId > kHighestEffectId))
+        return nullptr;
+    if (effectId == kCharacterOnlyEffect && !m_checkActFrames) return nullptr;
+    const int degrees = WholeDegrees(angle);
+    const float cos = CosDeg(degrees), sin = SinDeg(degrees);
+    const Vector3d turned{offset.x * cos - offset.z * sin, offset.y, offset.x * sin + offset.z * cos};
+    CActorHost* host = GetActorHost();
+    const AttachedEffect made = host ? host->MakeQelEffect(this, effectId, turned) : AttachedEffect{};
+    if (!made.effect || !made.object) return nullptr;
+    m_effectList.push_back(made);
+    return made.effect;
+}
+
+size_t CAbleToMakeEffect::IndexOf(int32_t effectId) const {
+    size_t i = 0;
+    while (i < m_effectList.size() && m_effectList[i].effectId != effectId) ++i;
+    return i;
+}
+
+size_t CAbleToMakeEffect::IndexOf(const CQelEffect* effect) const {
+    size_t i = 0;
+    while (i < m_effectList.size() && m_effectList[i].effect != effect) ++i;
+    return i;
+}
+
+bool CAbleToMakeEffect::HasAttachedEffect(int32_t effectId) const {
+    return IndexOf(effectId) < m_effectList.size();
+}
+
+CQelEffect* CAbleToMakeEffect::FindAttachedEffect(int32_t effectId) const {
+    const size_t i = IndexOf(effectId);
+    return i < m_effectList.size() ? m_effectList[i].effect : nullptr;
+}
+
+bool CAbleToMakeEffect::HasEffect(const CQelEffect* effect) const {
+    return effect && IndexOf(effect) < m_effectList.size();
+}
+
+AttachedEffect CAbleToMakeEffect::Forget(size_t index) {
+    const AttachedEffect entry = m_effectList[index];
+    m_effectList.erase(m_effectList.begin() + static_cast<std::ptrdiff_t>(index));
+    if (m_keyedEffect == entry.effect) m_keyedEffect = nullptr;
+    if (m_heldEffect == entry.effect) m_heldEffect = nullptr;
+    return entry;
+}
+
+void CAbleToMakeEffect::StopAttached(size_t index) {
+    Forget(index).object->SendMsg(this, kEffectOwnerGoneMsg, 0, 0, 0, 0);
+}
+
+void CAbleToMakeEffect::StopFieldEffect(CQelEffect* effect) {
+    const size_t i = IndexOf(effect);
+    if (effect && i < m_effectList.size()) StopAttached(i);
+}
+
+void CAbleToMakeEffect::StopFirstOf(int32_t effectId) {
+    const size_t i = IndexOf(effectId);
+    if (i < m_effectList.size()) StopAttached(i);
+}
+
+void CAbleToMakeEffect::StopAttachedEffects(int32_t effectId) {
+    for (size_t i = IndexOf(effectId); i < m_effectList.size(); i = IndexOf(effectId)) StopAttached(i);
+}
+
+void CAbleToMakeEffect::SendValue(CQelEffect* effect, intptr_t value) {
+    const size_t i = IndexOf(effect);
+    if (effect && i < m_effectList.size())
+        m_effectList[i].object->SendMsg(this, kEffectValueMsg, value, 0, 0, 0);
+}
+
+bool CAbleToMakeEffect::IsEffectRunning(CGameObject* sender, int32_t effectId) const {
+    const CActorHost* host = GetActorHost();
+    if (sender && host && host->IsEffectRegistered(effectId))
+        return host->IsEffectRunning(IdOf(sender), effectId);
+    return HasAttachedEffect(effectId);
+}
+
+void CAbleToMakeEffect::PassValue(int32_t effectId, intptr_t value) {
+    std::vector<CQelEffect*> matching;
+    for (const AttachedEffect& entry : m_effectList)
+        if (entry.effectId == effectId) matching.push_back(entry.effect);
+    // A handler may end effects of the list, this one's turn still to come among them.
+    for (CQelEffect* effect : matching) {
+        const size_t i = IndexOf(effect);
+        if (i < m_effectList.size())
+            m_effectList[i].object->SendMsg(this, kPassValueMsg, effectId, value, 0, 0);
+    }
+}
+
+void CAbleToMakeEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t,
+                                intptr_t) {
+    const auto id = static_cast<int32_t>(a1);
+    switch (message) {
+        case kEffectEndedMsg:
+            for (size_t i = 0; i < m_effectList.size(); ++i)
+                if (m_effectList[i].object == sender) {
+                    Forget(i);
+                    break;
+                }
+            break;
+        case kStopKeyedMsg: StopFieldEffect(m_keyedEffect); break;
+        case kStopHeldMsg: StopFieldEffect(m_heldEffect); break;
+        case kKeyedEffectMsg:
+            if (!m_keyedEffect) m_keyedEffect = LaunchEffect(id, {}, 0);
+            if (m_keyedEffect && id > 0) {
+                SendMsg(this, kRemoveEffectMsg, id, 0, 0, 0);
+                m_keyedEffect = LaunchEffect(id, {}, 0);
+            }
+            SendValue(m_keyedEffect, a2);
+            break;
+        case kHeldEffectMsg:
+            if (!m_heldEffect) m_heldEffect = LaunchEffect(id, {}, 0);
+            SendValue(m_heldEffect, a2);
+            break;
+        case kRemoveEffectMsg: {
+            CActorHost* host = GetActorHost();
+            if (sender && host && host->IsEffectRegistered(id))
+                host->ReleaseEffect(IdOf(sender), id);
+            else
+                StopFirstOf(id);
+            break;
+        }
+        case kIsEffectRunningMsg:
+            if (auto* asked = reinterpret_cast<int32_t*>(a1); asked && IsEffectRunning(sender, *asked))
+                *asked = -1;
+            break;
+        case kPassValueMsg: PassValue(id, a2); break;
+        default: break;
+    }
+}

@@ -1,0 +1,205 @@
+// CGameActor's frame: the state machine's step of each state, the walk along the timed path and
+// the hit slide.
+#include <algorithm>
+
+#include "actor/actor_host.h"
+#include "actor/actor_seams.h"
+#include "actor/actor_states.h"
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/companions.h"
+#include "context/id_classes.h"
+#include "context/job_rules.h"
+#include "context/talk_tables.h"
+
+namespace {
+
+constexpr int kPetTalkMsg = 148;
+constexpr uint32_t kSlideMs = 200, kPetTalkPauseMs = 3000;
+constexpr int32_t kPetObjectType = 100, kPetSituation = 4;
+// The facing pose turns to its target on every 34th animation tick.
+constexpr int32_t kFacingTicks = 34;
+
+// How far a clock has come past a time; negative before it. Right across the 32-bit wrap.
+int32_t Since(uint32_t now, uint32_t then) { return static_cast<int32_t>(now - then); }
+
+// The share of the way left that a step covers: its time over the time that was left at the last
+// step, and never more than the whole way, however late the frame.
+float StepFraction(int32_t elapsed, int32_t left) {
+    return elapsed >= left ? 1.0f : static_cast<float>(elapsed) / static_cast<float>(left);
+}
+
+void TalkAsPet(CActorHost& host) {
+    const CCompanions& pet = g_clientContext.Companions();
+    const CTalkTables& tables = g_clientContext.TalkTables();
+    const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pet.m_petHunger));
+    const int intimacy = CTalkTables::GetPetIntimacyLevel(pet.m_petIntimacy);
+    const int emotion = tables.GetPetEmotion(hunger, intimacy, kPetSituation);
+    host.SendMsg(kPetTalkMsg, tables.MakePetTalkId(pet.m_petJob, kPetSituation, hunger), 0, 0, 0);
+    host.SendMsg(kPetTalkMsg, emotion, 0, 0, 0);
+}
+
+}  // namespace
+
+bool CGameActor::ProcessState() {
+    const uint32_t now = ActorNow();
+    if (m_busyUntil != 0 && Since(now, m_busyUntil) > 0) {
+        m_motionFrozen = 0;
+        m_busyUntil = 0;
+    }
+    if (m_fadeOutEnd != 0) {
+        if (Since(now, m_fadeOutEnd) > 0) return false;
+        const uint32_t alpha = std::min<uint32_t>(255, (m_fadeOutEnd - now) / 2);
+        m_color = (m_color & 0x00FFFFFF) | alpha << 24;
+    }
+    const uint32_t serverNow = ActorServerNow();
+    bool moved = false;
+    switch (m_state) {
+        case kStateStand: StepStanding(); break;
+        case kStateWalk: moved = StepWalking(serverNow); break;
+        case 5:
+        case 7:
+        case 45: m_stateLatch = 0; [[fallthrough]];
+        case 2:
+        case 9:
+        case 12:
+            ProcessMotion();
+            if (m_motionFinished) SetState(kStateStand, 1);
+            break;
+        case kStateDead:
+            if (!StepDead()) return false;
+            break;
+        case kStateHitSlide: moved = StepHitSlide(now); break;
+        case kStateFacingPose: StepFacingTarget(); break;
+        case kStateCasting: StepCasting(now); break;
+        default:
+            if (m_state == 10 || IsIdBetween(m_state, 16, 28) || IsIdBetween(m_state, 30, 44)) {
+                m_stateLatch = 0;
+                ProcessMotion();
+            }
+            break;
+    }
+    m_lastProcessTime = now;
+    m_lastServerTime = serverNow;
+    const CActorHost* host = GetActorHost();
+    if (moved && host) m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z);
+    return true;
+}
+
+void CGameActor::StepStanding() {
+    if (m_motionType == 1 && m_motionFinished) {
+        SetState(kStateStand, 1);
+        ProcessMotion();
+        return;
+    }
+    const uint32_t now = ActorNow();
+    CActorHost* host = GetActorHost();
+    if (host && IsIdBetween(GetEffectiveJob(), 1000, 3998) && m_objectType == kPetObjectType &&
+        static_cast<int32_t>(m_gid) == g_clientContext.Companions().m_petActorId && m_petTalkTime != 0 &&
+        Since(now, m_petTalkTime) > static_cast<int32_t>(kPetTalkPauseMs)) {
+        if (g_actorSeams.rand() % 100 < 25) TalkAsPet(*host);
+        m_petTalkTime = 0;
+    }
+    ProcessMotion();
+}
+
+bool CGameActor::StepWalking(uint32_t serverNow) {
+    CActorHost* host = GetActorHost();
+    const float x0 = m_pos.x, z0 = m_pos.z;
+    // A path that cannot be walked ends the walk where the actor stands.
+    uint32_t endTime = serverNow;
+    int32_t column = 0, row = 0;
+    float tx = x0, tz = z0;
+    m_pathSegment = m_path.GetSegment(serverNow, endTime, column, row);
+    if (m_path.IsUsable() && host) host->CellToWorld(column, row, tx, tz);
+    const int32_t left = std::max(0, Since(endTime, m_lastServerTime));
+    const int32_t elapsed = std::max(0, Since(serverNow, m_lastServerTime));
+    bool moved = false;
+    if (left > 0 && elapsed > 0) {
+        const float f = StepFraction(elapsed, left);
+        m_pos.x = x0 + (tx - x0) * f;
+        m_pos.z = z0 + (tz - z0) * f;
+        moved = true;
+    }
+    if (!m_keepAngle) {
+        if (m_pos.x != x0 || m_pos.z != z0) m_angle = AngleBetween(x0, z0, m_pos.x, m_pos.z);
+        UpdateActionIndex();
+    }
+    AddWalkDistance(x0, z0);
+    if (!m_keepAngle) CalcMotionFrame();
+    if (m_pathSegment != -1 || Since(serverNow, endTime) < 0) return moved;
+    m_pos.x = tx;
+    m_pos.z = tz;
+    SetState(kStateStand, 1);
+    m_keepAngle = 0;
+    m_motionFrozen = 0;
+    if (m_knockedDown) {
+        m_knockedDown = 0;
+        SetAttackInfo(96, 2, 2, 96, 2, 1, 3000, 0);  // getting up
+    }
+    if (host) host->SetFollowTimes(0, 0);
+    return true;
+}
+
+bool CGameActor::StepDead() {
+    m_seqListMode = m_seqRangeMode = 0;
+    m_motionFrozen = 0;
+    m_stateLatch = 0;
+    ProcessMotion();
+    if (!m_motionFinished || !m_delayedMsgs.empty()) return true;
+    if (CActorHost* host = GetActorHost()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
+    const int32_t job = GetEffectiveJob();
+    if (!IsIdBetween(job, 30, 3999) && m_actorKind != 9 && !CIdClasses::IsHomunOrMercenaryJob(job))
+        return true;
+    SpawnImageCopy();
+    return false;
+}
+
+// The slide's share is taken of the time left at the last step, not from now: a frame that comes
+// later than the time left would otherwise carry the actor past its target.
+bool CGameActor::StepHitSlide(uint32_t now) {
+    m_stateLatch = 0;
+    ProcessMotion();
+    bool moved = false;
+    const int32_t left = Since(m_motionStartTime + kSlideMs, m_lastProcessTime);
+    const int32_t elapsed = std::max(0, Since(now, m_lastProcessTime));
+    if (left > 0 && elapsed > 0) {
+        const float f = StepFraction(elapsed, left);
+        m_pos.x += (m_slideToX - m_pos.x) * f;
+        m_pos.z += (m_slideToZ - m_pos.z) * f;
+        moved = true;
+    }
+    if (!m_motionFinished) return moved;
+    m_pos.x = m_slideToX;
+    m_pos.z = m_slideToZ;
+    SetState(kStateStand, 1);
+    return true;
+}
+
+void CGameActor::StepFacingTarget() {
+    m_stateLatch = 0;
+    ProcessMotion();
+    const CActorHost* host = GetActorHost();
+    if (m_targetId == 0 || !host || static_cast<int32_t>(GetMotionTicks()) % kFacingTicks != 0) return;
+    if (const CGameActor* target = host->FindActor(static_cast<uint32_t>(m_targetId)))
+        SetAngleTowards(target->m_pos.x, target->m_pos.z);
+}
+
+void CGameActor::StepCasting(uint32_t now) {
+    if (!m_stateLatch) {
+        m_stateLatch = 1;
+        const int32_t job = GetEffectiveJob();
+        const int32_t action = !IsPcJob(job)                                                          ? 16
+                               : g_clientContext.JobRules().IsJobWeaponMatch(job, m_sex, GetWeapon()) ? 88
+                                                                                                      : 80;
+        SetAction(action, 0, 1);
+        m_motionFrozen = 1;
+    }
+    if (Since(now, m_castEndTime) >= 0) {
+        m_stateLatch = 0;
+        m_motionFrozen = 0;
+        SetState(kStateStand, 1);
+        SendMsg(this, kRemoveCastBarMsg, 0, 0, 0, 0);
+    }
+    ProcessMotion();
+}

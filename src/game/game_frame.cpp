@@ -1,0 +1,202 @@
+// One frame of the game mode: packets, input before and after the tick count, the logic ticks, and
+// the drawn frame; and the cell grid drawn over the ground on request.
+#include "actor/game_actor.h"
+#include "actor/input_keys.h"
+#include "app/main_window.h"
+#include "app/mouse_input.h"
+#include "app/sound_system.h"
+#include "app/time_scheduler.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "effect/effect_mgr.h"
+#include "effect/screen_tint.h"
+#include "game/game_frame_state.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "platform/window.h"
+#include "render/display_device.h"
+#include "render/primitives_2d.h"
+#include "render/scene_renderer.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/frame_markers.h"
+#include "world/ground15.h"
+#include "world/view.h"
+#include "world/world.h"
+#include "world/world_static_objects.h"
+
+namespace {
+
+constexpr uint32_t kTexturePurgeMs = 15000;
+constexpr uint32_t kWindowRefreshMs = 1000;
+constexpr uint32_t kWalkBlockMs = 5000;
+constexpr int kMenuWnd = 18, kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117, kMailViewWnd = 118,
+              kAuctionWnd = 120;
+// The windows that own the mouse while open: no picking or walking under them.
+constexpr int kMouseOwningWnds[] = {kTradeWnd, kStorageWnd, kMailListWnd, kMailViewWnd, kAuctionWnd};
+constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94, kReleaseItemMsg = 17,
+              kLeaveTargetingMsg = 71;
+constexpr int kPlayerReleaseMsg = 15;
+constexpr int kOutsideWindows = 2;
+constexpr int kNormalCursor = 0, kTargetingCursor = 10;
+
+bool IsPrimaryReleased() {
+    return (g_mouse.m_buttonsSwapped ? g_mouse.m_rightState : g_mouse.m_leftState) == MOUSE_RELEASED;
+}
+bool IsPrimaryPressed() {
+    return (g_mouse.m_buttonsSwapped ? g_mouse.m_rightState : g_mouse.m_leftState) == MOUSE_PRESSED;
+}
+bool IsSecondaryHeld() {
+    return (g_mouse.m_buttonsSwapped ? g_mouse.m_leftState : g_mouse.m_rightState) == MOUSE_HELD;
+}
+bool IsKeyDown(uint32_t key) { return platform::GetKeyState(key) < 0; }
+
+bool AnyMouseOwningWindowOpen() {
+    for (int id : kMouseOwningWnds)
+        if (g_windowMgr.GetWindow(id)) return true;
+    return false;
+}
+
+}  // namespace
+
+void CGameMode::OnUpdate() {
+    ProcessMessages();
+    ProcessPackets();
+    if (!GetReplayMgr()->AdvanceClock())
+        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayControlWnd))
+            control->SendMsg(nullptr, game_ids::kReplayEndMsg, 0, 0, 0, 0);
+    if (m_loopCond) StepLogic();
+    if (g_mainWindowState.needDisplayRestore) {
+        g_mainWindowState.needDisplayRestore = 0;
+        g_displayDevice.RestoreAllSurfaces();
+        g_windowMgr.InvalidateAllWindows();
+    }
+    CScreenTint::Update();
+    if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) return;
+    DrawFrame();
+    ProcessScreenShot();
+    SendStatusRaises();
+}
+
+// Input runs twice whatever the ticks; the world, the effects and the camera once per elapsed
+// period, and the world and the camera once in a frame without one.
+void CGameMode::StepLogic() {
+    if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) scheduler->Update();
+    ProcessInput();
+    ProcessFollowTarget();
+    PlayRepeatingSounds();
+    if (m_bgmChangePending && IsBgmDone()) {
+        m_bgmChangePending = 0;
+        PlayMapBgm();
+    }
+    GameFrameState& frame = g_gameFrameStateObject.Object();
+    if (g_frameMarkers.tickCount > 0) {
+        SendKeepAlive(0);
+        const uint32_t now = m_clock();
+        if (now > frame.texturePurgeTime) {
+            frame.texturePurgeTime = now + kTexturePurgeMs;
+            if (g_sceneRendererState.renderer) g_sceneRendererState.renderer->PurgeTexturePages();
+        }
+    }
+    const int ticks = GetElapsedFrames();
+    g_frameMarkers.tickCount = ticks;
+    ProcessInput();
+    CEffectMgr* effects = CEffectMgr::GetInstance();
+    for (int i = 0; i < ticks; ++i) {
+        if (effects) effects->Process();
+        m_world->ProcessObjects();
+        if (m_world->m_ground) m_world->m_ground->UpdateWater();
+        m_view->Update();
+    }
+    if (ticks == 0) {
+        m_world->ProcessObjects();
+        m_view->Update();
+    }
+}
+
+void CGameMode::DrawFrame() {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer || !CanRender()) return;
+    renderer->ClearWithBackColor();
+    g_actorPickRootObject.Object().ClearObjects();
+    m_view->Render();
+    DrawMiniMapMarks();
+    PlaceIllustration();
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    const GameFrameState& frame = g_gameFrameStateObject.Object();
+    if (m_world->m_isBattleMap || frame.rankShown) {
+        DrawRankFont();
+        DrawTimedRank();
+    }
+    if (frame.timerShown) DrawTimeFont(frame.timerValue, frame.timerKind);
+    DrawDragIcon();
+    DrawCursor();
+    DrawNumberFont();
+    DrawFadeIn();
+    if (!renderer->DrawFrame()) return;
+    renderer->DrawClockDigits();
+    renderer->Flip(false);
+}
+
+void CGameMode::ProcessInput() {
+    g_mouse.Poll();
+    int r = g_windowMgr.ProcessInput();
+    g_windowMgr.ProcessWindows();
+    UpdateOverlays();
+    ExpireBalloonText();
+    ProcessCameraDrag();
+    ProcessWheelCamera(r);
+    RepeatEmblemRequests();
+    const uint32_t now = m_clock();
+    if (now - m_lastWindowRefreshTime > kWindowRefreshMs) {
+        g_windowMgr.OnSecondTick();
+        m_lastWindowRefreshTime = now;
+    }
+    if (r == kOutsideWindows) r = 0;
+    GameFrameState& frame = g_gameFrameStateObject.Object();
+    if (m_targetMode != 0) {
+        if (!frame.wheelToShortcuts && g_mouse.m_deltaWheel != 0)
+            SendMsg(g_mouse.m_deltaWheel > 0 ? kRaiseSkillLevelMsg : kLowerSkillLevelMsg, 1, 0, 0, 0);
+        frame.wheelToShortcuts = 0;
+    }
+    if (IsPrimaryReleased()) {
+        if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kPlayerReleaseMsg, 0, 0, 0, 0);
+        SendMsg(kReleaseItemMsg, g_mouse.m_x, g_mouse.m_y, 0, 0);
+        if (g_windowMgr.GetWindow(kMenuWnd)) g_windowMgr.DeleteWindow(kMenuWnd);
+        m_walkRepeatAllowed = 1;
+    }
+    g_isShiftHeld = IsKeyDown(platform::VK_SHIFT);
+    const PickInfo* pick =
+        g_actorPickRootObject.Object().Pick(static_cast<float>(g_mouse.m_x), static_cast<float>(g_mouse.m_y));
+    if (!g_windowMgr.GetWindow(kTradeWnd)) ProcessActorsUnderMouse(pick, r);
+    UpdateTargetOffset(pick, r);
+    HideModelsOverPlayer();
+    // The player's casting bar also frees the mouse once the actors show it.
+    if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
+        r = ProcessMouseTargets(r, pick);
+        r = ProcessWalkClick(r);
+        UpdateTargetDisplay();
+    } else if (pick && r == 0) {
+        ShowHoverName(pick->id);
+    }
+    if (IsPrimaryPressed()) {
+        SendMsg(kLeaveTargetingMsg, 0, 0, 0, 0);
+        if (now - m_walkBlockTime > kWalkBlockMs) m_walkBlocked = 0;
+        m_lastWalkClickTime = now;
+    }
+    if (!GetReplayMgr()->IsPlayingBack() && g_clientContext.GameOptionFlags().m_isShowStateInfo)
+        GetStateIconTooltip(g_mouse.m_x, g_mouse.m_y);
+    if (m_targetMode != 0 && r == 0)
+        SetCursor(kTargetingCursor);
+    else if (m_targetMode == 0 && r == 0 && !IsSecondaryHeld())
+        SetCursor(kNormalCursor);
+    m_prevMouseX = g_mouse.m_x;
+    m_prevMouseY = g_mouse.m_y;
+}
+
+void CGameMode::DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const {
+    if (m_world && m_world->m_attr && m_view)
+        DrawGroundGridOn(*m_world->m_attr, m_view->m_viewMatrix, x, z, columns, rows, color);
+}

@@ -1,0 +1,258 @@
+// The state of a freshly entered map: the per-map tables emptied, the standard windows remade, the
+// click bookkeeping reset, the map-ready request and the map's ambient effects.
+#include <cstring>
+#include <string_view>
+
+#include "app/mouse_input.h"
+#include "app/setup_options.h"
+#include "app/sound_system.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
+#include "context/state_resets.h"
+#include "context/window_states.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "data/guild_info.h"
+#include "data/tip_list.h"
+#include "effect/weather_mgr.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/map_names.h"
+#include "net/connection.h"
+#include "net/packet_builder.h"
+#include "quest/navi_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/snap_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/view.h"
+#include "world/world.h"
+#include "world/world_static_objects.h"
+
+namespace {
+
+constexpr int kBasicInfoWnd = 0, kQuestDisplayWnd = 204, kCashShopCallWnd = 190, kMemorialDunWnd = 137,
+              kPartyQuestWnd = 159, kPartyBookingWnd = 164, kTipOfTheDayWnd = 38, kReplayRecordWnd = 198;
+constexpr int kToggleGaugeMsg = 41, kTalkTypeMsg = 42, kFriendListMsg = 162;
+constexpr int kGreetingTalkType = 14;
+constexpr int kMgrChatLine = 1, kMgrClearChat = 3;
+constexpr int kWelcomeMsg = 22;
+constexpr uint32_t kWelcomeColour = 0xFFE6E6;
+constexpr int kReplayRecordMsg = 123;
+constexpr uint16_t kMapReadyRequest = 0x007D;
+constexpr uint32_t kItemActionDelayMs = 2000;
+constexpr int32_t kPickTreeDepth = 1;
+
+// The ambient kinds by map; an instance row compares the name without its instance number.
+struct AmbientRow {
+    std::initializer_list<std::string_view> maps;
+    std::initializer_list<std::string_view> instances;
+    std::initializer_list<int> kinds;
+};
+const AmbientRow kAmbientRows[] = {
+    {{"mav_vale07.rsw", "thunmar_01.rsw"}, {}, {0}},
+    {{"kelt.rsw", "baekdal.rsw", "bae_dun02.rsw", "ve_shrsky.rsw", "que_shrsky.rsw", "dor_gld.rsw",
+      "brw_vale02.rsw", "brw_b01.rsw", "brw_b02.rsw", "gld2_vrn.rsw", "2009qcc_03.rsw", "2009qcc_07.rsw",
+      "aer1.rsw"},
+     {"1@cloud", "2@cloud"},
+     {1}},
+    {{"thyrvane.rsw", "qcc01.rsw", "kalvar.rsw", "que_qdor01.rsw", "que_qdor02.rsw", "que_qdor03.rsw",
+      "que_qdor04.rsw", "que_qdor05.rsw", "que_qmel01.rsw", "que_qmel02.rsw", "que_qmel03.rsw",
+      "que_qmel04.rsw", "que_qmel05.rsw"},
+     {},
+     {2}},
+    {{"kohlgard.rsw"}, {}, {3}},
+    {{"morv_boss.rsw", "sar_vale22.rsw", "sar_vale22b.rsw"}, {"1@sand"}, {5}},
+    {{"skyferry.rsw", "skyferry_01.rsw"}, {}, {4}},
+    {{"1@ruin", "arc_vale01.rsw", "arc_vale02.rsw", "arc_dun01.rsw", "lum_vale01.rsw", "tesk.rsw",
+      "tesk02.rsw"},
+     {},
+     {9}},
+    {{}, {"1@mire", "2@mire"}, {1, 9}},
+};
+constexpr int kLavaKind = 10, kTowerSixKind = 7, kTowerFiveKind = 8, kMistKind = 9;
+
+void SendBareRequest(uint16_t id) {
+    std::vector<uint8_t> bytes = PacketBuilder(id, 2).Take();
+    GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data());
+}
+
+// The kinds of the map while the ambient-effect switch is on: the table's first match, then the
+// lava and tower instances and the mist.
+void LaunchMapAmbientEffects(const std::string& name) {
+    CWeatherMgr& weather = g_weatherMgrObject.Object();
+    const std::string stripped = StripInstancePrefix(name);
+    for (const AmbientRow& row : kAmbientRows)
+        if (IsNameInList(row.maps, name) || IsNameInList(row.instances, stripped)) {
+            for (int kind : row.kinds) weather.LaunchAmbient(kind);
+            break;
+        }
+    if (stripped == "1@lava") weather.LaunchAmbient(kLavaKind);
+    if (IsInstanceNameAt(name, "6@tower"))
+        weather.LaunchAmbient(kTowerSixKind);
+    else if (IsInstanceNameAt(name, "5@tower"))
+        weather.LaunchAmbient(kTowerFiveKind);
+    else if (name == "5@tower")
+        weather.LaunchAmbient(kTowerFiveKind);
+    else if (name == "6@tower")
+        weather.LaunchAmbient(kTowerSixKind);
+    else if (IsInstanceNameAt(name, "1@mist"))
+        weather.LaunchAmbient(kMistKind);
+    const int service = g_serviceSettings.serviceType;
+    if ((service == 8 || service == 9) && name == "tiruru.rsw") weather.LaunchFireworks();
+}
+
+}  // namespace
+
+void CGameMode::ApplyMapSettings() {
+    RemoveBalloonText();
+    m_nameRecords.clear();
+    m_actorCells.clear();
+    m_pickRequests.clear();
+    m_nameRequestTimes.clear();
+    m_menuCommands.clear();
+    m_partyMarks.clear();
+    m_trackedMarks.clear();
+    m_pendingEmblemGuilds.clear();
+    m_questIcons.clear();
+
+    g_snapMgr.Clear();
+    g_windowMgr.RemoveGameWindows();
+    g_windowMgr.SetCenterPicture(nullptr);
+    MakeStandardWindows();
+
+    m_loopCond = 1;
+    m_isFadeInPending = 1;
+    g_actorPickRootObject.Object().Build(kPickTreeDepth, 0, 0, g_clientContext.m_display.width,
+                                         g_clientContext.m_display.height);
+    g_pathFinderObject.Object().SetAttr(m_world->m_attr);
+    g_naviMgrObject.Object().SetAttr(m_world->m_attr);
+
+    ResetMapMembers();
+    SetListenerOrientation(m_view->m_longitude);
+    SendMsg(kToggleGaugeMsg, 0, 0, 0, 0);
+    CLoginValues& login = g_clientContext.LoginValues();
+    if (login.m_isLoginEntered) {
+        login.m_isLoginEntered = 0;
+        g_guildInfoObject.Object().Clear();
+        if (g_serviceSettings.serviceType == 0) {
+            SendMsg(kTalkTypeMsg, kGreetingTalkType, 0, 0, 0);
+            SendMsg(kFriendListMsg, 0, 0, 0, 0);
+        }
+        g_windowMgr.SendMsg(kMgrClearChat, 0, 0, 0, 0);
+        g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kWelcomeMsg)), kWelcomeColour,
+                            0, 0);
+    }
+    g_clientContext.StateResets().ClearMapLists();
+    ShowTipOfTheDayOnce();
+    SendBareRequest(kMapReadyRequest);
+    SendKeepAlive(1);
+    StartAmbientEffects();
+    g_clientContext.PlayerStatus().ClearHomunInfo();
+    g_clientContext.PlayerStatus().ClearMercenaryInfo();
+    g_windowMgr.FocusChatEdit();
+    ApplyReplayWindows();
+    g_naviMgrObject.Object().ResumeRoute();
+    m_broadcastBalloon = nullptr;
+    m_broadcastBalloonTime = 0;
+}
+
+void CGameMode::MakeStandardWindows() {
+    g_windowMgr.MakeWindow(kBasicInfoWnd);
+    g_windowMgr.MakeWindow(kQuestDisplayWnd);
+    const auto* mapName = reinterpret_cast<const char*>(SendMsg(game_ids::kMapNameMsg, 0, 0, 0, 0));
+    if (!mapName || std::strcmp(mapName, "new_event.rsw") != 0) g_windowMgr.MakeWindow(kCashShopCallWnd);
+    const CWindowStates& windows = g_clientContext.WindowStates();
+    if (windows.m_memorialDunOpen) g_windowMgr.MakeWindow(kMemorialDunWnd);
+    if (!GetReplayMgr()->IsPlayingBack()) g_windowMgr.MakeWindow(kPartyQuestWnd);
+    if (windows.m_bookingWndOpen) g_windowMgr.MakeWindow(kPartyBookingWnd);
+}
+
+// No target, no drag, no balloon, every pending request forgotten and every time stamp now.
+void CGameMode::ResetMapMembers() {
+    const uint32_t now = m_clock();
+    m_cursorOffsetX = m_cursorOffsetY = 0;
+    m_lastWalkClickTime = 0;
+    m_prevMouseX = m_dragStartX = g_mouse.m_x;
+    m_prevMouseY = m_dragStartY = g_mouse.m_y;
+    m_walkBlocked = m_uiBusyA = m_uiBusyB = 0;
+    m_hoverNameBalloon = m_targetNameBalloon = nullptr;
+    m_questProgressBalloon = m_targetModeTitle = m_targetModeHint = m_stateIconTooltip = nullptr;
+    m_playerGauge = nullptr;
+    m_tooltipIconId = -1;
+    m_hoverBalloonActorId = 0;
+    m_hoverBalloonW = m_hoverBalloonH = 0;
+    m_hoverBalloonPlaced = m_targetBalloonPlaced = 1;
+    ResetDragRecord();
+    m_menuActorId = m_hoverActorId = m_targetActorId = m_lastClickedActorId = 0;
+    m_walkRepeatAllowed = 1;
+    m_ignoreRequested = m_chatJoinPending = m_tradeAddPending = m_skillUpPending = 0;
+    m_lastTradeAmount = 0;
+    m_lastItemActionTime = m_lastTakeOffTime = now - kItemActionDelayMs;
+    m_useItemPending = m_dropItemPending = m_statusRequestPending = 0;
+    m_chatRepeatCount = 0;
+    m_lastChatText.clear();
+    m_cardItemIndex = 0;
+    m_illustPosition = -1;
+    m_targetMode = 0;
+    m_targetSkillId = 0;
+    m_targetModeTitleId = -1;
+    m_nameBalloonStyle = 0;
+    LoadNameBalloonPos();
+    g_mouse.ClearButtons();
+    m_keepAliveAnswered = 1;
+    m_emotionLock = 0;
+    m_keepAliveTime = m_lastEmotionTime = m_walkBlockTime = m_lastEmblemRequestTime =
+        m_lastWindowRefreshTime = m_questBalloonTime = m_lastShoutTime = m_lastChatJoinTime = m_shopOpenTime =
+            now;
+    std::memset(m_pendingStatRaises, 0, sizeof m_pendingStatRaises);
+    m_wheelCount = m_wheelCountMax = 0;
+}
+
+// Once per process and never in a played-back recording.
+void CGameMode::ShowTipOfTheDayOnce() {
+    static bool shown = false;
+    if (shown || GetReplayMgr()->IsPlayingBack()) return;
+    shown = true;
+    if (!g_setupOptions.showTipsAtStartup) return;
+    g_tipList.LoadTipsOfTheDay();
+    if (g_tipList.GetTipCount() > 0) g_windowMgr.MakeWindow(kTipOfTheDayWnd);
+}
+
+void CGameMode::StartAmbientEffects() {
+    CWeatherMgr& weather = g_weatherMgrObject.Object();
+    weather.ForgetRunning();
+    weather.StartMapWeather(m_mapName);
+    const bool on = g_clientContext.GameOptionFlags().m_isEffectOn != 0;
+    const std::string_view name(m_mapName);
+    if (name == "wint_vale01.rsw" || name == "wint.rsw") {
+        if (on)
+            weather.LaunchLoop();
+        else
+            weather.StopLoop();
+    }
+    if (on) LaunchMapAmbientEffects(m_mapName);
+}
+
+void CGameMode::ApplyReplayWindows() {
+    CReplayMgr& replay = *GetReplayMgr();
+    if (replay.IsPlayingBack()) {
+        UIWindow* control = g_windowMgr.MakeWindow(game_ids::kReplayControlWnd);
+        if (replay.m_mode == 8) {
+            if (control) control->SendMsg(nullptr, game_ids::kReplayEndMsg, 0, 0, 0, 0);
+            replay.SetMode(CReplayMgr::kPlaybackRunning);
+        }
+        return;
+    }
+    if (replay.m_mode == 3) {
+        replay.SetMode(CReplayMgr::kRecording);
+        if (UIWindow* record = g_windowMgr.MakeWindow(kReplayRecordWnd)) {
+            record->Move(replay.m_recordWindowX, replay.m_recordWindowY);
+            record->SendMsg(nullptr, kReplayRecordMsg, 0, 0, 0, 0);
+        }
+    } else if (replay.m_mode == 8) {
+        replay.SetMode(CReplayMgr::kPlaybackRunning);
+    }
+}

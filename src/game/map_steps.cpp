@@ -1,0 +1,71 @@
+// The game mode's sound, emblem and map-change steps: the map's music, the repeating sounds, the
+// emblems asked for again, the world made ready for another map and the install path.
+#include "actor/actor_seams.h"
+#include "actor/game_actor.h"
+#include "actor/mouse_pointer.h"
+#include "app/client_info.h"
+#include "app/main_window.h"
+#include "app/sound_system.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/resource_names.h"
+#include "effect/screen_tint.h"
+#include "game/game_mode.h"
+#include "platform/registry.h"
+#include "world/view.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr uint32_t kEmblemRetryMs = 5000;
+constexpr int kRequestEmblemMsg = 108;
+constexpr int32_t kSoundFar = 250, kSoundNear = 40;
+
+}  // namespace
+
+void CGameMode::PlayMapBgm() {
+    m_bgmName = g_clientContext.ResourceNames().GetMapBgm(m_mapName);
+    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(m_bgmName, 0);
+    SetSoundRoomType(0);
+}
+
+// A sound at an actor that has left the view stays silent, but keeps its period. Sounds go through
+// the scene objects' sound player.
+void CGameMode::PlayRepeatingSounds() {
+    const uint32_t now = m_clock();
+    for (RepeatingSound& sound : m_repeatingSounds) {
+        if (now < sound.nextTime) continue;
+        if (sound.actorId == 0) {
+            g_actorSeams.playWave(sound.name.c_str(), {0, 0, 0}, kSoundFar, kSoundNear, 1.0f);
+        } else if (const CGameActor* actor = FindActor(static_cast<uint32_t>(sound.actorId))) {
+            const CGameActor* player = GetPlayer();
+            const Vector3d at = player ? player->m_pos : actor->m_pos;
+            g_actorSeams.playWave(sound.name.c_str(), {at.x - actor->m_pos.x, 0, at.z - actor->m_pos.z},
+                                  kSoundFar, kSoundNear, 1.0f);
+        }
+        sound.nextTime = now + static_cast<uint32_t>(sound.period);
+    }
+}
+
+void CGameMode::RepeatEmblemRequests() {
+    const uint32_t now = m_clock();
+    if (m_pendingEmblemGuilds.empty() || now - m_lastEmblemRequestTime <= kEmblemRetryMs) return;
+    SendMsg(kRequestEmblemMsg, m_pendingEmblemGuilds.front(), 0, 0, 0);
+    m_lastEmblemRequestTime = now;
+}
+
+void CGameMode::ResetWorldForMapChange() {
+    m_world->ClearObjects();
+    m_mousePointer = nullptr;  // went with the world's objects
+    m_world->CreatePlayer();
+    m_world->CreateMapEffects();
+    CScreenTint::Clear();
+    CreateTargetMarker();
+    if (const CGameActor* player = GetPlayer()) m_view->m_lookAt = m_view->m_targetLookAt = player->m_pos;
+}
+
+// Other programs of the service find the client's folder here; a failure is of no matter to it.
+void CGameMode::WriteInstallPath() {
+    platform::registry::SetString(platform::registry::Root::LocalMachine, g_clientInfoValues.regPath + "\\",
+                                  "QELPATH", g_mainWindowState.programFolder);
+}

@@ -1,0 +1,70 @@
+// The game mode's loading frame and its first frame of the demo field, drawn by the real device and
+// compared with their golden images.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/mode.h"
+#include "app/mode_host.h"
+#include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
+#include "core/file.h"
+#include "game/game_mode.h"
+#include "platform/clock.h"
+#include "render/scene_renderer.h"
+#include "support/display_fixture.h"
+#include "support/game_stage.h"
+#include "support/golden_image.h"
+#include "world/world.h"
+
+using testing_support::StageClock;
+
+namespace {
+
+class DemoFieldFrames : public DisplayTest {
+protected:
+    DemoFieldFrames() : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(m_dir.path());
+    }
+    ~DemoFieldFrames() override { std::filesystem::current_path(m_previous); }
+    // The world's textures go before the device and the caches do.
+    void TearDown() override {
+        m_game.OnExit();
+        g_modeHost.m_curMode = nullptr;
+        g_modeHost.m_curModeNumber = 0;
+        SetTimerClock(nullptr);
+        g_archiveSet.RemoveAll();
+        DisplayTest::TearDown();
+    }
+
+    testing_support::TempDir m_dir;
+    std::filesystem::path m_previous;
+    testing_support::StageGame m_game;
+};
+
+}  // namespace
+
+TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
+    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
+    g_modeHost.m_curMode = &m_game;
+    g_modeHost.m_curModeNumber = 1;
+    StageClock::now = 10000;
+    SetTimerClock(&StageClock::Now);
+
+    // Nothing draws between the loading screen and the end of the entry.
+    m_game.OnInit("demo_field.rsw");
+    ASSERT_TRUE(m_game.m_world->IsLoaded());
+    EXPECT_TRUE(
+        testing_support::MatchesGolden("tests/game/golden/loading_frame.ppm", ReadScreen(), kWidth, kHeight));
+
+    // Every far model in place and the fade-in over, the first frame shows the map around the player.
+    if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
+    m_game.m_isFadeInPending = 0;
+    m_game.m_fadeStartTime = platform::NowMs() - 1000;
+    m_game.m_cursorAniStart = platform::NowMs();
+    m_game.OnUpdate();
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/demo_field_frame.ppm", ReadScreen(), kWidth,
+                                               kHeight));
+}

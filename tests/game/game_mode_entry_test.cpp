@@ -1,0 +1,281 @@
+// Entering a map: the replay chunks read in playback and in no other mode, the per-map settings in
+// their order, the camera's start within the map's limits, the ambient effects by map name, and the
+// camera kept on leaving.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "actor/mouse_pointer.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "context/text_tables.h"
+#include "context/view_fog_tables.h"
+#include "core/service_settings.h"
+#include "effect/weather_mgr.h"
+#include "replay/replay_mgr.h"
+#include "support/fresh_state.h"
+#include "support/game_stage.h"
+#include "ui/window_mgr.h"
+#include "world/camera_settings.h"
+#include "world/view.h"
+#include "world/world.h"
+#include "world/world_static_objects.h"
+
+using testing_support::GameStage;
+
+namespace {
+
+class GameEntry : public testing_support::FreshStateTest {};
+
+// Which of the windows the entry may make are open (the party-quest window, 159, needs the Lua
+// layout that a stage lacks).
+std::vector<int> OpenWindows() {
+    std::vector<int> ids;
+    for (int id : {0, 187, 190, 198, 204})
+        if (g_windowMgr.GetWindow(id)) ids.push_back(id);
+    return ids;
+}
+
+std::vector<int> MessagesSent(const testing_support::StageGame& game) {
+    std::vector<int> messages;
+    for (const auto& [message, arg] : game.m_sent) messages.push_back(message);
+    return messages;
+}
+
+}  // namespace
+
+// Mode 6 holds a played-back recording at its start: its icons come first, the rest after the map
+// settings, then the packets. The control window replaces the windows a live game has.
+TEST_F(GameEntry, APlaybackReadsItsChunksInOrderAndNoOtherModeReadsAny) {
+    const std::vector<int> playback = {17, 6,  4,  8,  9,  7,  10, 11, 12, 13,
+                                       21, 14, 15, 16, 22, 23, 19, 18, 20, CReplayMgr::kPacketStream};
+    struct Case {
+        int mode;
+        std::vector<int> reads;
+        std::vector<int> windows;
+        int modeAfter;
+    };
+    const Case cases[] = {
+        {6, playback, {0, 187, 190, 204}, 6},
+        {7, {}, {0, 187, 190, 204}, 7},
+        {8, {}, {0, 187, 190, 204}, 7},  // an ended playback runs on
+        {1, {}, {0, 190, 204}, 1},
+        {3, {}, {0, 190, 198, 204}, 2},  // a recording asked for at login starts here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        CReplayMgr& replay = *GetReplayMgr();
+        replay = CReplayMgr{};
+        replay.m_mode = c.mode;
+        replay.m_speedFactor = 4;
+        GameStage stage;
+        stage.Enter();
+        EXPECT_EQ(replay.m_chunkReads, c.reads);
+        EXPECT_EQ(replay.m_speedFactor, c.mode == 6 ? 1.0f : 4.0f);
+        EXPECT_EQ(replay.m_counterResets, 1);
+        EXPECT_EQ(OpenWindows(), c.windows);
+        EXPECT_EQ(replay.m_mode, c.modeAfter);
+    }
+}
+
+TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAfterTheLogin) {
+    g_serviceSettings.serviceType = 0;
+    g_clientContext.LoginValues().m_isLoginEntered = 1;
+    GameStage stage;
+    stage.Enter();
+    // The world's loader asks for the map's name twice; then the settings ask for it, toggle the
+    // player's gauge, and greet with a talk type and the friend list.
+    EXPECT_EQ(MessagesSent(stage.game), (std::vector<int>{9, 9, 9, 41, 42, 162}));
+    EXPECT_EQ(stage.game.m_sent[4].second, 14);
+    EXPECT_EQ(g_clientContext.LoginValues().m_isLoginEntered, 0);
+    EXPECT_EQ(g_pathFinderObject.Object().GetGridWidth(), 40) << "the path finder walks the new grid";
+
+    // A map change in the running mode: names stay known, what the server resends is forgotten.
+    testing_support::StageGame& game = stage.game;
+    game.m_sent.clear();
+    game.m_actorNames[5] = "Kept";
+    game.m_nameRecords[5] = {"Kept", "", "", ""};
+    game.m_actorCells[5] = {1, 2, 0};
+    game.m_pendingEmblemGuilds = {7};
+    game.m_targetMode = 2;
+    game.m_targetSkillId = 28;
+    game.m_drag.m_source = 8;
+    game.m_drag.m_itemType = 4;
+    game.m_pendingStatRaises[2] = 3;
+    game.m_illustPosition = 2;
+    testing_support::StageClock::now = 50000;
+    std::strcpy(game.m_mapName, "new_event.rsw");
+    game.ApplyMapSettings();
+    EXPECT_EQ(MessagesSent(game), (std::vector<int>{9, 41}));
+    EXPECT_EQ(OpenWindows(), (std::vector<int>{0, 204})) << "no cash-shop call on the event map";
+    EXPECT_EQ(game.GetActorName(5), "Kept");
+    EXPECT_TRUE(game.m_nameRecords.empty());
+    EXPECT_TRUE(game.m_actorCells.empty());
+    EXPECT_TRUE(game.m_pendingEmblemGuilds.empty());
+    EXPECT_EQ(game.m_targetMode, 0);
+    EXPECT_EQ(game.m_targetSkillId, 0u);
+    EXPECT_EQ(game.m_drag.m_source, 0);
+    EXPECT_EQ(game.m_drag.m_value2, -1);
+    EXPECT_EQ(game.m_drag.m_itemType, 4) << "the reset keeps the item type";
+    EXPECT_EQ(game.m_pendingStatRaises[2], 0);
+    EXPECT_EQ(game.m_illustPosition, -1);
+    EXPECT_EQ(game.m_lastItemActionTime, 48000u);
+    EXPECT_EQ(game.m_keepAliveTime, 50000u);
+    EXPECT_EQ(game.m_walkRepeatAllowed, 1);
+    EXPECT_EQ(game.m_loopCond, 1);
+    EXPECT_EQ(game.m_isFadeInPending, 1);
+}
+
+// The saved latitude and distance held to the map's limits, or the fixed view's start; indoors the
+// camera faces longitude 45.
+TEST_F(GameEntry, TheCameraStartsWithinTheMapsLimits) {
+    GameStage stage;
+    stage.Enter();
+    struct Case {
+        bool indoor, fixedView;
+        float latitude, distance;
+        float startLatitude, startDistance, startLongitude;
+    };
+    const Case cases[] = {
+        {false, false, -45, 300, -45, 300, 0}, {false, false, -80, 100, -65, 230, 0},
+        {false, false, 10, 999, -25, 400, 0},  {true, false, -80, 100, -55, 230, 45},
+        {true, false, 10, 999, -35, 300, 45},  {false, true, -45, 300, -40, 260, 10},
+        {true, true, 10, 999, -40, 260, 10},
+    };
+    static const char* const kIndoor[] = {GameStage::kMapName};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        g_clientContext.TextTables().m_indoorMaps.assign(kIndoor, kIndoor + (c.indoor ? 1 : 0));
+        auto& viewPoints = g_clientContext.ViewFogTables().m_viewPointTable;
+        viewPoints.clear();
+        if (c.fixedView)
+            viewPoints.push_back(
+                {GameStage::kMapName, {"230", "100", "260", "-30", "30", "10", "-30", "-60", "-40"}});
+        CameraSettings& camera = g_cameraSettingsObject.Object();
+        (c.indoor ? camera.m_indoorLatitude : camera.m_outdoorLatitude) = c.latitude;
+        (c.indoor ? camera.m_indoorDistance : camera.m_outdoorDistance) = c.distance;
+        CView& view = *stage.game.m_view;
+        view.m_longitude = view.m_targetLongitude = 0;
+        stage.game.InitViewForMap();
+        EXPECT_EQ(stage.game.m_isOutdoor, !c.indoor);
+        EXPECT_EQ(stage.game.m_hasFixedView, c.fixedView);
+        EXPECT_EQ(view.m_latitude, c.startLatitude);
+        EXPECT_EQ(view.m_targetLatitude, c.startLatitude);
+        EXPECT_EQ(view.m_distance, c.startDistance);
+        EXPECT_EQ(view.m_targetDistance, c.startDistance);
+        EXPECT_EQ(view.m_longitude, c.startLongitude);
+        EXPECT_EQ(camera.currentLatitude, c.startLatitude);
+        EXPECT_EQ(camera.currentDistance, c.startDistance);
+    }
+}
+
+TEST_F(GameEntry, AmbientEffectsFollowTheMapNameWhileTheSwitchIsOn) {
+    GameStage stage;
+    stage.Enter();
+    struct Case {
+        const char* map;
+        bool switchOn;
+        int service;
+        std::vector<int> effects;
+        bool fireworks;
+    };
+    const Case cases[] = {
+        {"1@mire", true, 0, {230, 945}, false},  {"0011@mire", true, 0, {230, 945}, false},
+        {"kohlgard.rsw", true, 0, {515}, false}, {"thunmar_01.rsw", true, 0, {229}, false},
+        {"0011@sand", true, 0, {592}, false},    {"0015@tower", true, 0, {698}, false},
+        {"5@tower", true, 0, {698}, false},      {"0016@tower", true, 0, {697}, false},
+        {"6@tower", true, 0, {697}, false},      {"0011@mist", true, 0, {945}, false},
+        {"0011@lava", true, 0, {1045}, false},   {"5@tower", false, 0, {}, false},
+        {"1@mire", false, 0, {}, false},         {"tiruru.rsw", true, 8, {}, true},
+        {"tiruru.rsw", true, 0, {}, false},      {"unlisted.rsw", true, 0, {}, false},
+    };
+    CWeatherMgr& weather = g_weatherMgrObject.Object();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        weather.m_launchedEffects.clear();
+        weather.m_fireworks = 0;
+        g_serviceSettings.serviceType = c.service;
+        g_clientContext.GameOptionFlags().m_isEffectOn = c.switchOn;
+        std::strcpy(stage.game.m_mapName, c.map);
+        stage.game.ApplyMapSettings();
+        EXPECT_EQ(weather.m_launchedEffects, c.effects);
+        EXPECT_EQ(weather.m_fireworks, c.fireworks ? 1 : 0);
+        EXPECT_EQ(weather.m_weatherMap, c.map);
+    }
+}
+
+// The snow loop of the winter maps ends with the switch off; other maps leave it alone.
+TEST_F(GameEntry, TheWinterLoopEndsOnlyOnTheWinterMaps) {
+    GameStage stage;
+    stage.Enter();
+    CWeatherMgr& weather = g_weatherMgrObject.Object();
+    const std::tuple<const char*, bool, bool> cases[] = {{"wint.rsw", true, true},
+                                                         {"wint.rsw", false, false},
+                                                         {"kelt.rsw", false, true},
+                                                         {"wint_vale01.rsw", false, false}};
+    for (const auto& [map, switchOn, running] : cases) {
+        weather.m_loopRunning = true;
+        g_clientContext.GameOptionFlags().m_isEffectOn = switchOn;
+        std::strcpy(stage.game.m_mapName, map);
+        stage.game.ApplyMapSettings();
+        EXPECT_EQ(weather.m_loopRunning, running) << map << " " << switchOn;
+    }
+}
+
+TEST_F(GameEntry, LeavingKeepsTheCameraInThePairOfItsMap) {
+    CameraSettings& camera = g_cameraSettingsObject.Object();
+    for (const bool outdoor : {true, false}) {
+        SCOPED_TRACE(outdoor);
+        camera.m_outdoorLatitude = camera.m_indoorLatitude = -45;
+        camera.m_outdoorDistance = camera.m_indoorDistance = 300;
+        camera.currentLatitude = -30;
+        camera.currentDistance = 350;
+        CGameMode game;
+        game.m_isOutdoor = outdoor;
+        game.OnExit();
+        EXPECT_EQ(camera.m_outdoorLatitude, outdoor ? -30 : -45);
+        EXPECT_EQ(camera.m_outdoorDistance, outdoor ? 350 : 300);
+        EXPECT_EQ(camera.m_indoorLatitude, outdoor ? -45 : -30);
+        EXPECT_EQ(camera.m_indoorDistance, outdoor ? 300 : 350);
+    }
+}
+
+TEST_F(GameEntry, EnteringNamesThePlayerAndTheMiniMapAfterTheMap) {
+    g_clientContext.PlayerStatus().m_accountId = 2000001;
+    g_clientContext.PlayerName().SetPlayerName("A_player_name_of_30_letters__");
+    GameStage stage;
+    stage.game.m_actorNames[2000001] = "";
+    stage.Enter();
+    EXPECT_EQ(stage.game.GetActorName(2000001), "A_player_name_of_30_lett") << "at most 24 characters";
+    EXPECT_STREQ(stage.game.m_mapName, "stage.rsw");
+    EXPECT_STREQ(stage.game.m_miniMapPath, "유저인터페이스\\map\\stage.bmp");
+    ASSERT_NE(stage.game.m_mousePointer, nullptr);
+    EXPECT_EQ(stage.game.m_world->m_ownedObjects.back(), stage.game.m_mousePointer);
+    EXPECT_EQ(stage.game.m_bossMarkX, -1);
+}
+
+// Names from the server are copied into their fields bounded; the stem drops the last four
+// characters, whatever they are.
+TEST_F(GameEntry, MapNamesAreCutToTheirFields) {
+    const std::string folder = "유저인터페이스\\map\\";
+    const std::string longName(45, 'm');
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"abc", "abc", folder + ".bmp"},
+        {"abcd", "abcd", folder + ".bmp"},
+        {"abcde", "abcde", folder + "a.bmp"},
+        {longName, longName.substr(0, 39), (folder + longName.substr(0, 35) + ".bmp").substr(0, 59)},
+    };
+    const testing_support::BoxRecorder boxes;  // none of these maps exists
+    for (const auto& [name, kept, path] : cases) {
+        GameStage stage;
+        stage.game.OnInit(name.c_str());
+        EXPECT_EQ(stage.game.m_mapName, kept);
+        EXPECT_EQ(stage.game.m_miniMapPath, path);
+    }
+}

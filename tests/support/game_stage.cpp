@@ -1,0 +1,59 @@
+// A game mode on a small written map, with its test clock and its recorded mode messages.
+#include "support/game_stage.h"
+
+#include <gtest/gtest.h>
+
+#include "app/mode_host.h"
+#include "app/mouse_input.h"
+#include "core/file.h"
+#include "world/frame_markers.h"
+#include "world/world.h"
+#include "writers/altitude_writer.h"
+#include "writers/bmp_writer.h"
+#include "writers/ground_writer.h"
+#include "writers/world_writer.h"
+
+namespace testing_support {
+
+intptr_t StageGame::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
+    m_sent.emplace_back(message, arg1);
+    return CGameMode::SendMsg(message, arg1, arg2, arg3, arg4);
+}
+
+// A ground cube spans two cells each way.
+GameStage::GameStage(int32_t width, int32_t height) : m_previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(m_dir.path());
+    WorldMap map;
+    map.groundFile = "stage.gnd";
+    map.attrFile = "stage.gat";
+    const float halfX = 2.5f * static_cast<float>(width), halfZ = 2.5f * static_cast<float>(height);
+    map.quadTree = BuildQuadTreeValues(-halfX, halfX, -halfZ, halfZ);
+    WriteFile(m_dir / "data/stage.rsw", WriteWorld(map));
+    WriteFile(m_dir / "data/stage.gnd", WriteGround(FlatGround(width / 2, height / 2, "stage_ground.bmp")));
+    WriteFile(m_dir / "data/stage.gat", WriteAltitude(FlatAltitude(width, height)));
+    WriteFile(m_dir / "data/texture/stage_ground.bmp",
+              WriteBmp24(2, 2, {0x408040, 0x408040, 0x408040, 0x408040}));
+    SetTimerClock(&StageClock::Now);
+    g_modeHost.m_curMode = &game;
+    g_modeHost.m_curModeNumber = 1;
+}
+
+GameStage::~GameStage() {
+    game.OnExit();
+    g_modeHost.m_curMode = nullptr;
+    g_modeHost.m_curModeNumber = 0;
+    SetTimerClock(nullptr);
+    g_frameMarkers.tickCount = 0;
+    g_archiveSet.RemoveAll();
+    std::filesystem::current_path(m_previous);
+}
+
+void GameStage::Enter(uint32_t now) {
+    StageClock::now = now;
+    game.OnInit(kMapName);
+    ASSERT_TRUE(game.m_world->IsLoaded());
+}
+
+C3dAttr& GameStage::Grid() { return *game.m_world->m_attr; }
+
+}  // namespace testing_support
