@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/static_initialisers.h"
+#include "platform/clock.h"
 #include "platform/registry.h"
 #include "support/fresh_state.h"
 #include "support/test_env.h"
@@ -29,7 +30,7 @@ Environment CurrentEnvironment() {
 
 // Whatever ran before, in whatever order the shuffle chose, a test starts from rebuilt program-wide
 // objects (an empty resource cache among them), the environment the run began with (the settings
-// folder, the language) and the settings read afresh from there.
+// folder, the language), the settings read afresh from there and the real clock.
 class FreshStateEachTest : public testing::EmptyTestEventListener {
 public:
     FreshStateEachTest() : m_start(CurrentEnvironment()) {}
@@ -40,6 +41,7 @@ private:
             if (!m_start.contains(name)) unsetenv(name.c_str());
         for (const auto& [name, value] : m_start) setenv(name.c_str(), value.c_str(), 1);
         platform::registry::Reload();
+        platform::UseManualClock(false);
         testing_support::RebuildProgramState();
     }
 
