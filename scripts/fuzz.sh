@@ -39,7 +39,9 @@ run_one() {
   # libFuzzer refuses a corpus folder that is not there, so only those that are go in.
   [ -d "$BUILD/fuzz_seeds/$t" ] && extra+=("$BUILD/fuzz_seeds/$t")
   [ -d "$SRC/tests/fuzz/regressions/$t" ] && extra+=("$SRC/tests/fuzz/regressions/$t")
+  # Leaks inside system libraries (fontconfig's set-up) are no finding of ours.
   local env="SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=$BUILD/home/$t XDG_STATE_HOME=$BUILD/home/$t"
+  env+=" LSAN_OPTIONS=suppressions=$SRC/tests/support/lsan_suppressions.txt:print_suppressions=0"
   if [ ! -x "$BUILD/fuzz_$t" ]; then
     echo "$t: DID NOT RUN: no program $BUILD/fuzz_$t"
     return 2

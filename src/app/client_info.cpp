@@ -109,7 +109,8 @@ const Companion& CompanionOf(int serverType) {
 
 bool LoadClientInfo(const char* fileName) {
     CFile file;
-    if (fileName && file.Open(fileName))
+    const bool found = fileName && file.Open(fileName);
+    if (found)
         g_clientInfoDocument.Parse(reinterpret_cast<const char*>(file.GetBuffer()),
                                    reinterpret_cast<const char*>(file.GetBuffer()) + file.GetLength());
     LoadClientSettings();
@@ -127,7 +128,7 @@ bool LoadClientInfo(const char* fileName) {
     g_clientInfoValues.setupRegPath = companion.setupKey;
     g_clientInfoValues.companionProgram = companion.program;
     g_clientInfoValues.companionNewCopy = companion.newCopy;
-    return true;
+    return found;
 }
 
 void LoadClientSettings() {

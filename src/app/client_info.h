@@ -47,6 +47,8 @@ extern const char* const kProductName;
 
 constexpr size_t kViewHomePageMax = 255;
 
+// Reads the file and settles the values; false when no archive and no data folder holds the file,
+// which leaves the defaults and no server to connect to.
 bool LoadClientInfo(const char* fileName);
 void LoadClientSettings();
 void ParseClientInfo(CXmlNode* element);

@@ -2,6 +2,7 @@
 // fixed buffers and async-signal-safe calls; the dialog runs in a fresh process of the program.
 #include "app/crash_dump.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
@@ -15,6 +16,8 @@ namespace {
 namespace crash = platform::crash;
 
 constexpr size_t kPathSize = 260;
+// Crashes within one second that keep a report each; past that many the report is lost.
+constexpr int kDumpNamesPerSecond = 99;
 constexpr int kCopyButton = 2, kExitButton = 7;
 constexpr const char* kDialogCaption = "Solvane(tm) Error Handler";
 constexpr const char* kDialogIntro =
@@ -73,10 +76,23 @@ bool SplitProgramPath(const std::string& path, std::string& folder, std::string&
 }
 
 bool MakeCrashDumpName(char* out, size_t size, const char* folder, const char* baseName,
-                       const crash::LocalTime& t) {
-    const size_t length = FormatInto(out, size, "%s/%s.%04d%02d%02d%02d%02d%02d.dmp", folder, baseName,
-                                     t.year, t.month, t.day, t.hour, t.minute, t.second);
+                       const crash::LocalTime& t, int number) {
+    const size_t length =
+        number <= 1 ? FormatInto(out, size, "%s/%s.%04d%02d%02d%02d%02d%02d.dmp", folder, baseName, t.year,
+                                 t.month, t.day, t.hour, t.minute, t.second)
+                    : FormatInto(out, size, "%s/%s.%04d%02d%02d%02d%02d%02d-%d.dmp", folder, baseName, t.year,
+                                 t.month, t.day, t.hour, t.minute, t.second, number);
     return length + 1 < size;
+}
+
+int CreateCrashDumpFile(char* out, size_t size, const char* folder, const char* baseName,
+                        const crash::LocalTime& time) {
+    for (int number = 1; number <= kDumpNamesPerSecond; ++number) {
+        if (!MakeCrashDumpName(out, size, folder, baseName, time, number)) return -1;
+        const int file = crash::CreateReportFile(out);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
 }
 
 bool InstallCrashHandler(void (*callback)()) {
@@ -117,9 +133,7 @@ int CrashExceptionFilter(const crash::CrashInfo& info) {
     const crash::LocalTime time = crash::LocalTimeNow();
     char dumpName[2 * kPathSize + 32];
     int result = 0;
-    const int file = MakeCrashDumpName(dumpName, sizeof dumpName, g_state.folder, g_state.baseName, time)
-                         ? crash::CreateReportFile(dumpName)
-                         : -1;
+    const int file = CreateCrashDumpFile(dumpName, sizeof dumpName, g_state.folder, g_state.baseName, time);
     if (file >= 0) {
         // The raw entry: charset tags would need allocation, and a plain report has no use for them.
         AppendCrashReport("%s", GetMsgTableEntry(1942));

@@ -25,6 +25,11 @@ int ShowCrashDialog(const std::string& report);
 
 // The program folder and base name (no folder, no extension) of a program path; false without a '/'.
 bool SplitProgramPath(const std::string& path, std::string& folder, std::string& baseName);
-// "<folder>/<base>.<YYYYMMDDhhmmss>.dmp"; false when it does not fit.
+// "<folder>/<base>.<YYYYMMDDhhmmss>.dmp", with "-<number>" before ".dmp" from the second name of a
+// second on; false when it does not fit.
 bool MakeCrashDumpName(char* out, size_t size, const char* folder, const char* baseName,
-                       const platform::crash::LocalTime& time);
+                       const platform::crash::LocalTime& time, int number = 1);
+// Creates the report file under the first of those names not taken yet, so a crash never replaces an
+// earlier report of the same second; out holds its name. -1 when none could be made.
+int CreateCrashDumpFile(char* out, size_t size, const char* folder, const char* baseName,
+                        const platform::crash::LocalTime& time);

@@ -82,8 +82,9 @@ bool CFile::Open(std::string_view name, uint32_t mode, bool useDataPath, bool di
     m_name = std::string(name);
     m_handle = std::make_unique<platform::File>();
     if (!m_handle->Open(m_name, platform::FileMode::CreateReadWrite)) {
+        // The name first, then what failed and why: a name alone leaves the player guessing.
+        ShowErrorBox(m_name + "\ncannot be written: " + m_handle->OpenError());
         m_handle.reset();
-        ShowErrorBox(m_name);
         return false;
     }
     m_size = static_cast<uint32_t>(m_handle->Size());

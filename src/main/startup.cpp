@@ -89,6 +89,13 @@ bool HasStartupFiles() {
     return CheckArchivesForStart(needed);
 }
 
+// When an archive failed to open, the archive check has named the file already; otherwise the player
+// is told once why no server will answer, and the start goes on (a replay needs no server).
+void TellMissingClientInfo() {
+    ShowErrorBox(MakeDataPath(g_startupState.clientInfoFileName) +
+                 " is in no archive and not in the data folder, so there is no server to connect to.");
+}
+
 void BeginTimerPeriod() {
     uint32_t minPeriod = 0, maxPeriod = 0;
     if (!platform::GetTimerPeriodRange(minPeriod, maxPeriod)) return;
@@ -256,8 +263,9 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     ReadCommandLine(commandLine);
     GetReplayMgr()->SetMode(1);
     g_archiveSet.AddPak("data.dpf");
-    LoadClientInfo(g_startupState.clientInfoFileName.c_str());
+    const bool clientInfoFound = LoadClientInfo(g_startupState.clientInfoFileName.c_str());
     if (!HasStartupFiles()) return 1;
+    if (!clientInfoFound) TellMissingClientInfo();
     if (ApplyUpdatedExecutable(g_clientInfoValues.companionProgram, g_clientInfoValues.companionNewCopy))
         return 0;
     g_clientContext.Reset();

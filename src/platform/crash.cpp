@@ -195,7 +195,7 @@ size_t FormatSafe(char* out, size_t size, const char* format, va_list args) {
     return size_t(o.at - out);
 }
 
-int CreateReportFile(const char* path) { return open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+int CreateReportFile(const char* path) { return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); }
 
 bool WriteReport(int file, const char* text) {
     size_t left = strlen(text);

@@ -35,7 +35,8 @@ const char* SignalName(int signal);
 // Always terminates the output; answers the length written.
 size_t FormatSafe(char* out, size_t size, const char* format, va_list args);
 
-// Report files for handlers: -1 when the file cannot be made.
+// Report files for handlers: always a new file; -1 when it cannot be made, with errno EEXIST when
+// the name is taken.
 int CreateReportFile(const char* path);
 bool WriteReport(int file, const char* text);
 // The calling thread's stack, one frame a line with its symbol where known.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -17,18 +19,28 @@ namespace {
 
 std::atomic<size_t> g_viewLimit{0};
 
+std::string ErrorText(int error) {
+    char buffer[256];
+    return strerror_r(error, buffer, sizeof buffer);  // the GNU form: answers the text
+}
+
 }  // namespace
 
 File::~File() { Close(); }
 
 bool File::Open(std::string_view name, FileMode mode) {
     Close();
+    m_openError.clear();
     const std::string path = fs::Resolve(name);
     const int flags = mode == FileMode::Read ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
     m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-    if (m_fd < 0) return false;
+    if (m_fd < 0) {
+        m_openError = ErrorText(errno);
+        return false;
+    }
     struct stat st {};
     if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is no file to read
+        m_openError = ErrorText(S_ISDIR(st.st_mode) ? EISDIR : errno);
         Close();
         return false;
     }

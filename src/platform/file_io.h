@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -18,6 +19,8 @@ public:
     File& operator=(const File&) = delete;
 
     bool Open(std::string_view name, FileMode mode);
+    // Why the last Open failed, in the system's words ("Permission denied"); empty after a success.
+    const std::string& OpenError() const { return m_openError; }
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
     uint64_t Size() const;
@@ -33,6 +36,7 @@ public:
 private:
     friend class FileMapping;
     int m_fd = -1;
+    std::string m_openError;
 };
 
 // Mapping offsets must be multiples of this.

@@ -3,11 +3,14 @@
 // written whole through a temporary file, fsync and a rename, so a crash never leaves a part.
 #include "platform/registry.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -158,8 +161,43 @@ void ReadStoreLocked() {
     }
 }
 
+// Runs work while this process holds the lock file of the settings folder; false when the lock
+// cannot be had (no folder, for one).
+template <typename Work>
+bool UnderFileLock(const std::string& folder, Work work) {
+    const int lock = ::open((folder + "/registry.txt.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) return false;
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    work();
+    ::close(lock);  // lets the lock go
+    return true;
+}
+
+// "registry.txt." and the six characters mkstemp put in place of XXXXXX.
+bool IsSaveTempName(std::string_view name) {
+    constexpr std::string_view kPrefix = "registry.txt.";
+    if (name.size() != kPrefix.size() + 6 || !name.starts_with(kPrefix)) return false;
+    return std::all_of(name.begin() + kPrefix.size(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A save killed before its rename leaves its temporary file. Under the lock no save is under way,
+// so every one found then is left over.
+void RemoveStaleTempFiles(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsSaveTempName(entry->d_name)) ::unlink((folder + "/" + entry->d_name).c_str());
+    ::closedir(dir);
+}
+
+// The first load of the process (or after Reload) clears what killed saves left.
 void LoadLocked() {
-    if (!g_loaded) ReadStoreLocked();
+    if (g_loaded) return;
+    const std::string folder = ConfigFolder();
+    UnderFileLock(folder, [&] { RemoveStaleTempFiles(folder); });
+    ReadStoreLocked();
 }
 
 bool MakeFolders(const std::string& path) {
@@ -212,15 +250,14 @@ template <typename Change>
 bool CommitLocked(Change change, bool& changed) {
     const std::string folder = ConfigFolder();
     if (!MakeFolders(folder)) return false;
-    const int lock = ::open((folder + "/registry.txt.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0) return false;
-    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    ReadStoreLocked();
-    changed = change();
-    const bool ok = !changed || SaveLocked(folder);
-    ::close(lock);  // lets the lock go
-    return ok;
+    bool ok = false;
+    const bool locked = UnderFileLock(folder, [&] {
+        if (!g_loaded) RemoveStaleTempFiles(folder);
+        ReadStoreLocked();
+        changed = change();
+        ok = !changed || SaveLocked(folder);
+    });
+    return locked && ok;
 }
 
 Key* FindLocked(Root root, std::string_view path) {

@@ -2,6 +2,7 @@
 // the display pixel format; texture limits.
 #include "render/display_device.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 
@@ -33,21 +34,39 @@ void Measure(uint32_t mask, uint32_t& shift, uint32_t& loss) {
     loss = 8 - uint32_t(std::popcount(mask) > 8 ? 8 : std::popcount(mask));
 }
 
-struct ZSearch {
+// What a walk over the device's formats looks for (z-buffer flags, a texture kind) and where the
+// match goes.
+struct FormatSearch {
     uint32_t wanted;
     PixelFormat* out;
     bool found;
 };
 
-HRESULT VisitZFormat(PixelFormat* format, void* context) {
-    auto* search = static_cast<ZSearch*>(context);
-    if (format->flags != search->wanted) return D3DENUMRET_OK;
+HRESULT Take(FormatSearch* search, const PixelFormat* format, HRESULT next) {
     *search->out = *format;
     search->found = true;
-    return format->bitCount == 16 ? D3DENUMRET_CANCEL : D3DENUMRET_OK;
+    return next;
+}
+
+HRESULT VisitZFormat(PixelFormat* format, void* context) {
+    auto* search = static_cast<FormatSearch*>(context);
+    if (format->flags != search->wanted) return D3DENUMRET_OK;
+    return Take(search, format, format->bitCount == 16 ? D3DENUMRET_CANCEL : D3DENUMRET_OK);
+}
+
+HRESULT VisitTextureFormat(PixelFormat* f, void* context) {
+    auto* s = static_cast<FormatSearch*>(context);
+    const bool alpha = f->flags & DDPF_ALPHAPIXELS;
+    const bool match = (s->wanted == 0 && alpha && f->bitCount == 16 && f->alphaMask == 0x8000) ||
+                       (s->wanted == 1 && alpha && f->bitCount == 16 && f->alphaMask == 0xF000) ||
+                       (s->wanted == 2 && !alpha && f->bitCount == 16 && f->redMask == 0xF800) ||
+                       (s->wanted == 4 && alpha && f->bitCount == 32 && f->alphaMask == 0xFF000000);
+    return match ? Take(s, f, D3DENUMRET_CANCEL) : D3DENUMRET_OK;
 }
 
 }  // namespace
+
+static_assert(CDisplayDevice::kTextureFormatKinds == kTextureKindCount);
 
 CDisplayDevice::CDisplayDevice() {
     m_redShift = m_greenShift = m_blueShift = m_alphaShift = 0;
@@ -200,8 +219,8 @@ int32_t CDisplayDevice::CreateDevice(const Guid* deviceGuid, uint32_t flags) {
     Viewport viewport;
     viewport.width = uint32_t(m_width), viewport.height = uint32_t(m_height);
     if (m_device->SetViewport(viewport) < 0) return kDisplayNoViewport;
-    ZSearch search{(flags & kDisplayStencil) ? DDPF_ZBUFFER | DDPF_STENCILBUFFER : DDPF_ZBUFFER,
-                   &m_zBufferFormat, false};
+    FormatSearch search{(flags & kDisplayStencil) ? DDPF_ZBUFFER | DDPF_STENCILBUFFER : DDPF_ZBUFFER,
+                        &m_zBufferFormat, false};
     m_direct3d->EnumZBufferFormats(*deviceGuid, VisitZFormat, &search);
     return search.found ? 0 : kDisplayNoZBuffer;
 }
@@ -221,11 +240,27 @@ int32_t CDisplayDevice::CreateZBuffer() {
     return 0;
 }
 
+bool CDisplayDevice::TextureFormatOf(int kind, PixelFormat& out) {
+    std::lock_guard guard(m_textureFormats.lock);
+    if (!m_textureFormats.found[kind] && m_device) {
+        FormatSearch search{uint32_t(kind), &m_textureFormats.formats[kind], false};
+        m_device->EnumTextureFormats(VisitTextureFormat, &search);
+        m_textureFormats.found[kind] = search.found;
+    }
+    out = m_textureFormats.formats[kind];
+    return m_textureFormats.found[kind];
+}
+
 int32_t CDisplayDevice::Release() {
     if (m_device)
         while (m_device->Release() > 0) {
         }
     m_device = nullptr;
+    {
+        // The next device may offer other formats.
+        std::lock_guard guard(m_textureFormats.lock);
+        std::fill(std::begin(m_textureFormats.found), std::end(m_textureFormats.found), false);
+    }
     // The full-screen back buffer belongs to the primary's chain; our lookup added the reference dropped
     // here.
     ReleaseAndClear(m_backBuffer);

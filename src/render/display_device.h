@@ -2,6 +2,7 @@
 // display pixel format that every pixel conversion uses.
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "core/static_object.h"
@@ -60,6 +61,10 @@ public:
     // A window's drawing context, cleared to the key colour.
     CDCBitmap* CreateUIDC(int width, int height);
     uint32_t PackRgb(uint32_t r, uint32_t g, uint32_t b) const;
+    // The device's texel format of a texture kind (0-4): looked up once per device, from either
+    // thread (the model loader makes textures too); false when the device has none or is not open.
+    static constexpr int kTextureFormatKinds = 5;
+    bool TextureFormatOf(int kind, platform::PixelFormat& out);
 
     bool HasDirectDraw() const { return m_directDraw != nullptr; }
     // Unlocks the back buffer and the primary surface so a message box can be seen over the frame.
@@ -108,6 +113,11 @@ private:
     uint32_t m_redMask = 0, m_greenMask = 0, m_blueMask = 0, m_alphaMask = 0;
     uint32_t m_minTextureWidth = 0, m_minTextureHeight = 0, m_maxTextureWidth = 0, m_maxTextureHeight = 0;
     uint32_t m_maxTextureAspectRatio = 0;
+    struct TextureFormats {
+        std::mutex lock;
+        platform::PixelFormat formats[kTextureFormatKinds];
+        bool found[kTextureFormatKinds] = {};
+    } m_textureFormats;
 };
 
 // Built and destroyed by the static-object list.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 #include "core/error_box.h"
@@ -16,43 +15,6 @@
 using namespace platform;
 
 namespace {
-
-// The device's format of each kind, looked up once per kind (the model loader asks from its thread).
-struct FormatTable {
-    std::mutex lock;
-    PixelFormat formats[kTextureKindCount];
-    bool found[kTextureKindCount] = {};
-} g_formats;
-
-struct FormatSearch {
-    int kind;
-    PixelFormat* out;
-    bool found;
-};
-
-HRESULT VisitTextureFormat(PixelFormat* f, void* context) {
-    auto* s = static_cast<FormatSearch*>(context);
-    const bool alpha = f->flags & DDPF_ALPHAPIXELS;
-    const bool match = (s->kind == 0 && alpha && f->bitCount == 16 && f->alphaMask == 0x8000) ||
-                       (s->kind == 1 && alpha && f->bitCount == 16 && f->alphaMask == 0xF000) ||
-                       (s->kind == 2 && !alpha && f->bitCount == 16 && f->redMask == 0xF800) ||
-                       (s->kind == 4 && alpha && f->bitCount == 32 && f->alphaMask == 0xFF000000);
-    if (!match) return D3DENUMRET_OK;
-    *s->out = *f;
-    s->found = true;
-    return D3DENUMRET_CANCEL;
-}
-
-bool FormatOf(int kind, PixelFormat& out) {
-    std::lock_guard guard(g_formats.lock);
-    if (!g_formats.found[kind] && g_displayDevice.Device()) {
-        FormatSearch search{kind, &g_formats.formats[kind], false};
-        g_displayDevice.Device()->EnumTextureFormats(VisitTextureFormat, &search);
-        g_formats.found[kind] = search.found;
-    }
-    out = g_formats.formats[kind];
-    return g_formats.found[kind];
-}
 
 uint32_t Convert(int kind, uint32_t v, bool black, bool& write) {
     write = true;
@@ -146,7 +108,7 @@ bool CTexture::CreateSurface(uint32_t width, uint32_t height, int kind) {
         return false;
     }
     PixelFormat format;
-    if (!FormatOf(kind, format)) {
+    if (!g_displayDevice.TextureFormatOf(kind, format)) {
         ShowErrorBox("KVD 를 구동할 수 없는 비디오시스템입니다");
         return false;
     }

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int kUIRecordTimed = 42;
-constexpr size_t kUIRecordTextSize = 100, kUIRecordHeader = 6, kUIRecordMaxSize = 4096;
+// The header: id, sub-kind, length and window id; the body follows it.
+constexpr size_t kUIRecordTextSize = 100, kUIRecordBodyAt = 10, kUIRecordMaxSize = 4096;
 constexpr size_t kCommandSize = 26, kItemDropSize = 372, kTextSize = 114, kOpenSize = 10;
 constexpr int kShopMakeWnd = 41, kBuyingShopMakeWnd = 174;
 
@@ -129,11 +130,13 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
     const uint16_t id = reader.U16(), kind = reader.U16(), length = reader.U16();
     const int32_t windowId = reader.I32();
     const size_t fixed = UIRecordFixedSize(kind);
-    // The length must fit the bytes and the sub-kind; the window id must name a window.
-    if (!reader.Ok() || id != kUIRecordPacketId || length > bytes.size()) return false;
+    // The length must hold the header, fit the bytes and the sub-kind; the window id must name a window.
+    if (!reader.Ok() || id != kUIRecordPacketId || length < kUIRecordBodyAt || length > bytes.size())
+        return false;
     if (fixed ? length != fixed : kind != kUIRecordEditTexts || length > kUIRecordMaxSize) return false;
     if (windowId < 0 || windowId >= kWindowIdCount) return false;
-    ByteReader body(bytes.data() + 10, length - 10);
+    const std::span<const uint8_t> bodyBytes = bytes.subspan(kUIRecordBodyAt, length - kUIRecordBodyAt);
+    ByteReader body(bodyBytes.data(), bodyBytes.size());
     if (playback) {
         playback->kind = kind;
         playback->windowId = windowId;
@@ -151,7 +154,7 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
         }
         case kUIRecordEditTexts:
             if (UIWindow* window = GetWindow(windowId))
-                window->RestoreEditTexts(bytes.data() + 10, length - 10);
+                window->RestoreEditTexts(bodyBytes.data(), bodyBytes.size());
             return true;
         case kUIRecordOpen: MakeWindow(windowId); return true;
         case kUIRecordItemDrop:

@@ -53,7 +53,7 @@ protected:
 
     void Load(const std::string& document) {
         WriteFile("data/clientinfo.xml", document);
-        LoadClientInfo("clientinfo.xml");
+        EXPECT_TRUE(LoadClientInfo("clientinfo.xml"));
     }
 
     testing_support::GameFolder m_dir;
@@ -139,7 +139,7 @@ TEST_F(ClientInfoTest, MissingAndUnknownNamesAreReportedAndKeepTheType) {
         if (c.document.empty()) std::filesystem::remove("data/clientinfo.xml");
         BoxRecorder boxes;
         if (c.document.empty())
-            LoadClientInfo("clientinfo.xml");
+            EXPECT_FALSE(LoadClientInfo("clientinfo.xml")) << "no file found";
         else
             Load(c.document);
         EXPECT_EQ(BoxTexts(boxes), c.boxes) << c.document.substr(0, 120);

@@ -78,7 +78,28 @@ TEST(CrashDump, DumpNameFromProgramPathAndLocalTime) {
     const platform::crash::LocalTime t{2020, 1, 2, 3, 4, 5};
     ASSERT_TRUE(MakeCrashDumpName(name, sizeof name, "/game", "Client", t));
     EXPECT_STREQ(name, "/game/Client.20200102030405.dmp");
+    ASSERT_TRUE(MakeCrashDumpName(name, sizeof name, "/game", "Client", t, 3));
+    EXPECT_STREQ(name, "/game/Client.20200102030405-3.dmp");
     EXPECT_FALSE(MakeCrashDumpName(name, 20, "/game", "Client", t));
+}
+
+// Crashes within one second each keep their report; none replaces an earlier one.
+TEST(CrashDump, DumpsOfTheSameSecondGetNamesOfTheirOwn) {
+    testing_support::TempDir folder;
+    const platform::crash::LocalTime t{2020, 1, 2, 3, 4, 5};
+    std::vector<std::string> names;
+    for (const char* report : {"first", "second", "third"}) {
+        char name[256];
+        const int file = CreateCrashDumpFile(name, sizeof name, folder.path().c_str(), "Client", t);
+        ASSERT_GE(file, 0) << report;
+        EXPECT_TRUE(platform::crash::WriteReport(file, report));
+        platform::crash::CloseReportFile(file);
+        names.push_back(name);
+    }
+    const std::string stem = folder / "Client.20200102030405";
+    EXPECT_EQ(names, (std::vector<std::string>{stem + ".dmp", stem + "-2.dmp", stem + "-3.dmp"}));
+    EXPECT_EQ(testing_support::ReadFile(names[0]), "first");
+    EXPECT_EQ(testing_support::ReadFile(names[2]), "third");
 }
 
 TEST(CrashDump, SecondInstallFailsAndRemoveAllowsANewOne) {

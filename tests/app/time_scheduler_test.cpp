@@ -36,8 +36,8 @@ class TimeSchedulerTest : public ::testing::Test {
 protected:
     static constexpr int32_t kStart = 1600000000;
 
-    static void SetUpTestSuite() { LoadMsgStringTable(); }
     void SetUp() override {
+        LoadMsgStringTable();
         g_now = kStart;
         SetScheduleClock(TestClock);
         CTimeScheduler::DestroyInstance();

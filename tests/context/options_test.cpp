@@ -221,6 +221,18 @@ TEST_F(Options, ASwitchScriptThatWritesNoFileLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(m_game / "savedata/OptionInfo.lua"));
 }
 
+// An option file that cannot be replaced (a folder stands in for a read-only file, which the
+// superuser could still write) is reported at exit by its name, what failed and why.
+TEST_F(Options, AnOptionFileThatCannotBeWrittenIsReportedWithTheReason) {
+    Load("");
+    std::filesystem::remove(m_game / "savedata/OptionInfo.lua");
+    std::filesystem::create_directory(m_game / "savedata/OptionInfo.lua");
+    g_clientContext.Options().SaveOptions();
+    // The missing switch script's box, then the file's.
+    ASSERT_EQ(m_boxes.boxes.size(), 2u);
+    EXPECT_EQ(m_boxes.boxes[1].text, "SaveData\\OptionInfo.lua\ncannot be written: Is a directory");
+}
+
 TEST_F(Options, SkinNamesComeBackByteForByte) {
     // quotes, backslashes, line breaks, a double-byte character whose trail byte is a backslash
     const std::string awkward = "My \"skin\" \\ two\r\nlines \x95\x5C end\x01";

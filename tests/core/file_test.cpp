@@ -170,7 +170,7 @@ TEST_F(FileLayer, WrittenFiles) {
     CFile file;
     EXPECT_FALSE(file.Open("no\\folder\\x.txt", CFile::kCreate));
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "no\\folder\\x.txt");
+    EXPECT_EQ(boxes.boxes[0].text, "no\\folder\\x.txt\ncannot be written: No such file or directory");
     EXPECT_FALSE(file.Open("SaveData\\out.txt", 2));  // neither reading nor writing
     EXPECT_FALSE(file.Write("x", 1));
 }

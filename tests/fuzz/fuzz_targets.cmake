@@ -66,5 +66,5 @@ foreach(src ${QN_FUZZ_SOURCES})
   file(MAKE_DIRECTORY ${QN_TEST_WORK_DIR}/fuzz_${name})
   set_tests_properties(fuzz_${name} PROPERTIES
     WORKING_DIRECTORY ${QN_TEST_WORK_DIR}/fuzz_${name}
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=max_allocation_size_mb=512;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;UBSAN_OPTIONS=print_stacktrace=1;ASAN_OPTIONS=max_allocation_size_mb=512;${QN_LSAN_OPTIONS};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/testhome/fuzz_${name}")
 endforeach()

@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "login/login_mode.h"
 #include "net/connection.h"
+#include "ui/window_mgr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PrepareGameFolder();
@@ -32,5 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         while (connection.RecvPacket(destination, &length)) mode->DispatchPacket(destination.first(length));
     }
     g_modeHost.m_curMode = nullptr;
+    // The boxes the handlers opened go with the input: no frame runs here to close them, and a
+    // million inputs' worth would run the fuzzer out of memory.
+    g_windowMgr.RemoveAllWindows();
     return 0;
 }

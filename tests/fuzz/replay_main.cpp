@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,11 @@ void Run(const Bytes& input) {
         (pwrite(g_inputFd, input.data(), input.size(), 0) != static_cast<ssize_t>(input.size()) ||
          ftruncate(g_inputFd, static_cast<off_t>(input.size())) != 0))
         std::perror("replay: saving the input");
-    g_target(input.data(), input.size());
+    // A buffer of exactly the input's size, as libFuzzer hands it: a vector's spare capacity would
+    // hide a read past the end from the address sanitizer.
+    const std::unique_ptr<uint8_t[]> exact(new uint8_t[input.size()]);
+    std::copy(input.begin(), input.end(), exact.get());
+    g_target(exact.get(), input.size());
 }
 
 Bytes ReadBytes(const std::filesystem::path& path) {

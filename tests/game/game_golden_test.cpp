@@ -30,6 +30,7 @@ protected:
     ~DemoFieldFrames() override { std::filesystem::current_path(m_previous); }
     // The world's textures go before the device and the caches do.
     void TearDown() override {
+        platform::UseManualClock(false);
         m_game.OnExit();
         g_modeHost.m_curMode = nullptr;
         g_modeHost.m_curModeNumber = 0;
@@ -61,6 +62,10 @@ TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
 
     // Every far model in place and the fade-in over, the first frame shows the map around the player.
     if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
+    // The cursor steps its animation by the wall clock, and the first frame loads what it draws
+    // before the cursor: past 96 ms, as on a loaded machine, the golden image would show its next
+    // frame. The clock stands still through the frame.
+    platform::UseManualClock(true, platform::NowMs());
     m_game.m_isFadeInPending = 0;
     m_game.m_fadeStartTime = platform::NowMs() - 1000;
     m_game.m_cursorAniStart = platform::NowMs();

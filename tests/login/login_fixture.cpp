@@ -44,7 +44,7 @@ std::string Text(const std::string& packet, size_t at, size_t width) {
     return field.substr(0, field.find('\0'));
 }
 
-void LoginTest::SetUpTestSuite() {
+void LoginTest::LoadTestMessages() {
     // Text n is "m<n>"; a few carry the values their callers format in.
     std::vector<std::string> texts;
     for (int i = 0; i < kMsgStringCount; ++i) texts.push_back("m" + std::to_string(i));
@@ -57,6 +57,7 @@ void LoginTest::SetUpTestSuite() {
 }
 
 void LoginTest::SetUp() {
+    LoadTestMessages();
     {
         const testing_support::ItemInfoBoxesIgnored itemInfo;
         g_clientContextObject.Destroy();

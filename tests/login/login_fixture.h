@@ -28,7 +28,8 @@ std::string Text(const std::string& packet, size_t at, size_t width);
 
 class LoginTest : public testing::Test {
 protected:
-    static void SetUpTestSuite();
+    // The message table the tests read: text n is "m<n>".
+    static void LoadTestMessages();
     void SetUp() override;
     void TearDown() override;
 

@@ -209,5 +209,5 @@ TEST_F(MessageTest, TheSecondLanguageIsChosenWithTheConnection) {
     }
     g_languageStateObject.Object().language = previous;
     g_serviceSettings.serviceType = service;
-    SetUpTestSuite();  // the switch reloaded the message table from the data folder
+    LoadTestMessages();  // the switch reloaded the message table from the data folder
 }

@@ -73,6 +73,33 @@ TEST_F(RegistryTest, WritesReplaceTheFileWhole) {
     EXPECT_FALSE(Query(Root::LocalMachine, "K", "W").has_value());
 }
 
+// A save killed between its temporary file and the rename leaves the file behind; the next start
+// clears such files, whether it first reads or first writes, and nothing else of the folder.
+TEST_F(RegistryTest, TheFirstUseRemovesTheTemporaryFilesOfKilledSaves) {
+    const std::filesystem::path folder = m_dir / "quarnell";
+    const std::vector<std::string> kept = {"registry.txt", "registry.txt.lock", "registry.txt.old",
+                                           "registry.txt.a1-2b3", "other.txt.Ab12Cd"};
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "read first" : "write first");
+        for (const std::string& name : kept)
+            testing_support::WriteFile(folder / name, "[HKLM\\K]\nV=dword:7\n");
+        for (const char* stale : {"registry.txt.Ab12Cd", "registry.txt.000000"})
+            testing_support::WriteFile(folder / stale, "[HKLM\\K]\nV=dw");
+        Reload();
+        if (readFirst)
+            EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "V"), 7u);
+        else
+            EXPECT_TRUE(SetDword(Root::LocalMachine, "K", "W", 8));
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected = kept;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+    }
+}
+
 // Clients sharing one settings folder: each writes its own values while the others write theirs,
 // and none is lost, since every change is made to the store as it is on disk under the lock.
 TEST_F(RegistryTest, ConcurrentWritersLoseNoValue) {

@@ -7,6 +7,7 @@
 #include "render/texture.h"
 #include "res/palette_res.h"
 #include "support/display_fixture.h"
+#include "support/test_env.h"
 
 using namespace platform;
 
@@ -73,6 +74,20 @@ TEST_F(DisplayTest, TextureKindsConvertPictures) {
     keyed.Update(0, 0, 1, 1, &first, true, 0);
     keyed.Update(0, 0, 1, 1, &magenta, true, 0);
     EXPECT_EQ(PixelOf(keyed.GetSurface(), 0, 0), 0x1Fu);
+}
+
+// The formats belong to the device they were found on: once it is gone, no texture is made with them.
+TEST_F(DisplayTest, TextureFormatsGoWithTheirDevice) {
+    Open();
+    PixelFormat format;
+    for (int kind : {0, 1, 2, 4}) EXPECT_TRUE(g_displayDevice.TextureFormatOf(kind, format)) << kind;
+    EXPECT_FALSE(g_displayDevice.TextureFormatOf(3, format));
+    g_displayDevice.Release();
+    for (int kind : {0, 4}) EXPECT_FALSE(g_displayDevice.TextureFormatOf(kind, format)) << kind;
+    const testing_support::BoxRecorder boxes;
+    CTexture texture(2, 2, 0);
+    EXPECT_EQ(texture.GetSurface(), nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << "the device's lack is told";
 }
 
 TEST_F(DisplayTest, TextureSizesAndLargePicturesAreSampledDown) {

@@ -33,15 +33,21 @@ void ModelTextureTest::SetUpTestSuite() {
     params.clientWidth = 64;
     params.clientHeight = 64;
     ASSERT_NE(platform::CreateMainWindow(params), nullptr);
+}
+
+void ModelTextureTest::SetUp() {
     ASSERT_EQ(
         g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6),
         0);
 }
 
-void ModelTextureTest::TearDownTestSuite() {
+void ModelTextureTest::TearDown() {
     CResourceCache::GetInstance().UnloadAll();
     g_textureCache.DestroyAll();
     EXPECT_EQ(g_displayDevice.Release(), 0);
+}
+
+void ModelTextureTest::TearDownTestSuite() {
     platform::DestroyMainWindow(platform::MainWindow());
     std::filesystem::current_path(g_previous);
     g_folder.reset();

@@ -123,14 +123,13 @@ inline AnimModelFile TwoNodeAnimModel(uint8_t major, uint8_t minor) {
 // The model texture tests: the display device open on an offscreen window, in a game folder that
 // holds the fixtures' textures, so the textures that models take from the texture cache are real
 // ones. Each test starts from an empty cache, whatever earlier tests left in it.
+// The suite's window and texture folder, and a display device opened on the window for each test.
 class ModelTextureTest : public testing::Test {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
-    void SetUp() override {
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-    }
+    void SetUp() override;
+    void TearDown() override;
 };
 
 }  // namespace model_test

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 uint32_t TableOffset(const std::string& archive) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(archive[30 + i]);
@@ -66,12 +60,12 @@ TEST(BrokenArchive, StartStopsWithOneBoxNamingTheArchiveAndWhy) {
         EXPECT_TRUE(ended) << "still running after 15 s";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
         const std::string text = testing_support::ReadFile(errors);
-        EXPECT_EQ(Count(text, "[Error]"), 1u) << text;
+        EXPECT_EQ(smoke::Occurrences(text, "[Error]"), 1u) << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         EXPECT_NE(text.find("without data\\clientinfo.xml"), std::string::npos) << text;
         // The log file in the state folder has the box too.
         const std::string logFile = testing_support::ReadFile(home / "quarnell/quarnell.log");
-        EXPECT_EQ(Count(logFile, "warn ui: [Error] "), 1u) << logFile;
+        EXPECT_EQ(smoke::Occurrences(logFile, "warn ui: [Error] "), 1u) << logFile;
         testing_support::WriteFile(archive, good);
     }
 }

@@ -30,7 +30,8 @@ pid_t StartClient(const std::string& game, const std::string& home, const std::s
     const std::string program = std::string(std::getenv("QN_BINARY_DIR")) + "/quarnell";
     std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                     "XDG_CONFIG_HOME=" + home, "XDG_STATE_HOME=" + home, "HOME=" + home};
-    if (const char* asan = std::getenv("ASAN_OPTIONS")) env.push_back(std::string("ASAN_OPTIONS=") + asan);
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* options = std::getenv(name)) env.push_back(std::string(name) + "=" + options);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -58,6 +59,12 @@ bool WaitForExit(pid_t pid, int ms, int& status) {
         if (platform::NowMs() - start >= static_cast<uint32_t>(ms)) return false;
         platform::SleepMs(10);
     }
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
 }
 
 }  // namespace smoke

@@ -15,5 +15,7 @@ pid_t StartClient(const std::string& game, const std::string& home, const std::s
                   const std::vector<std::string>& args = {});
 // Waits at most ms for the child to end; true with its status when it did.
 bool WaitForExit(pid_t pid, int ms, int& status);
+// How often what occurs in text (overlaps counted), to count the lines a run wrote.
+size_t Occurrences(const std::string& text, const std::string& what);
 
 }  // namespace smoke

@@ -183,6 +183,31 @@ TEST_F(ReplayRecordTest, EditTextsComeBackWithinTheRecord) {
     EXPECT_EQ(std::string(second->GetText()), "kept");
 }
 
+TEST_F(ReplayRecordTest, AnEditTextsRecordIsReadNoFurtherThanItsLength) {
+    auto* window = new UIFrameWnd;
+    g_windowMgr.RegisterWindow(70, window);
+    auto* edit = new UIEditCtrl;
+    edit->Create(80, 16);
+    window->AddChild(edit);
+    // 20 bytes: the header, a count of 1 and the entry "hi"; only the length field changes.
+    RecordBytes whole = MakeUIRecord(902, 14, 70, 1);
+    for (int b : {2, 0, 0, 0, int('h'), int('i')}) whole.push_back(uint8_t(b));
+    const struct {
+        uint16_t length;
+        bool applied;
+        const char* text;
+    } cases[] = {{0, false, ""}, {6, false, ""}, {9, false, ""},   {10, true, ""},
+                 {14, true, ""}, {19, true, ""}, {20, true, "hi"}, {21, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        edit->SetText("");
+        RecordBytes r = whole;
+        r[4] = uint8_t(c.length), r[5] = uint8_t(c.length >> 8);
+        EXPECT_EQ(g_windowMgr.ApplyUIRecord(r, nullptr), c.applied);
+        EXPECT_EQ(std::string(edit->GetText()), c.text);
+    }
+}
+
 TEST_F(ReplayRecordTest, HotKeysDuringPlayback) {
     uint8_t options[8] = {};
     g_uiServices.replayOptionByte = [&options](int index) { return options[index]; };

@@ -401,11 +401,15 @@ TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
         UISelectCharWnd* window = Open();
         ASSERT_NE(window, nullptr);
         window->OnDraw();
+        // Only the missing files count: without a display the drawing's textures fail on their own.
+        std::vector<std::string> missing;
+        for (const auto& box : boxes.boxes)
+            if (box.text.find("Can't find file") != std::string::npos) missing.push_back(box.text);
         if (k.inDemo) {
-            EXPECT_TRUE(boxes.boxes.empty());
+            EXPECT_TRUE(missing.empty()) << missing[0];
         } else {
-            ASSERT_EQ(boxes.boxes.size(), 1u);
-            EXPECT_NE(boxes.boxes[0].text.find(path), std::string::npos) << boxes.boxes[0].text;
+            ASSERT_EQ(missing.size(), 1u);
+            EXPECT_NE(missing[0].find(path), std::string::npos) << missing[0];
         }
         g_windowMgr.RemoveAllWindows();
     }
