@@ -148,6 +148,51 @@ public:
     void SendKeepAlive(uint8_t force);
     bool PickGroundCell(int32_t& x, int32_t& y);
 
+    // --- the mode message operation (mode_messages.cpp): the table, the guards and the base
+    // Whether the table holds an operation of the mode's own for the number.
+    static bool HasOwnModeMsg(int message);
+    // False, after any refusal the guards show, when the message may not run now.
+    bool PassesModeMsgGuards(const ModeMsg& m, int guards);
+    intptr_t ModeMsgNothing(const ModeMsg&) { return 0; }
+    // Operations of the mode's state (mode_state_messages.cpp, actor_context_menu.cpp).
+    intptr_t MsgConnectionLost(const ModeMsg& m);
+    intptr_t MsgMoveMousePointer(const ModeMsg& m);
+    intptr_t MsgHideMousePointer(const ModeMsg& m);
+    intptr_t MsgMapName(const ModeMsg& m);
+    intptr_t MsgSetActorCell(const ModeMsg& m);
+    intptr_t MsgRemoveActorCell(const ModeMsg& m);
+    intptr_t MsgContextMenu(const ModeMsg& m);
+    intptr_t MsgAttackLock(const ModeMsg& m);
+    intptr_t MsgTogglePlayerGauge(const ModeMsg& m);
+    intptr_t MsgSetPartyMark(const ModeMsg& m);
+    intptr_t MsgRemovePartyMark(const ModeMsg& m);
+    intptr_t MsgClearPartyMarks(const ModeMsg& m);
+    intptr_t MsgBgmSwitch(const ModeMsg& m);
+    intptr_t MsgShowIllustration(const ModeMsg& m);
+    intptr_t MsgWhisperMenu(const ModeMsg& m);
+    intptr_t MsgShakeCamera(const ModeMsg& m);
+    intptr_t MsgRememberEmblemRequest(const ModeMsg& m);
+    intptr_t MsgShakeAmplitude(const ModeMsg& m);
+    intptr_t MsgBackToLogin(const ModeMsg& m);
+    intptr_t MsgSetGuildMark(const ModeMsg& m);
+    intptr_t MsgRemoveGuildMark(const ModeMsg& m);
+    intptr_t MsgClearGuildMarks(const ModeMsg& m);
+    // The way back to the login screens after a lost connection or a map that failed to load.
+    void ReturnToLoginMode();
+    // The request families, each in its own source: chat (chat_requests.cpp), items, trade, shops
+    // and storage (item_requests.cpp), actions, skills and NPCs (action_requests.cpp), party, guild,
+    // friends, chat rooms, mail, auction and companions (community_requests.cpp), replay control
+    // (replay_control.cpp) and the chat commands (talk_types.cpp).
+    intptr_t ChatRequest(const ModeMsg& m);
+    intptr_t ItemRequest(const ModeMsg& m);
+    intptr_t MsgTakeOffItem(const ModeMsg& m);
+    intptr_t ActionRequest(const ModeMsg& m);
+    intptr_t MsgPendingSkillKind(const ModeMsg& m);
+    intptr_t MsgPendingSkillLevel(const ModeMsg& m);
+    intptr_t CommunityRequest(const ModeMsg& m);
+    intptr_t ReplayControl(const ModeMsg& m);
+    intptr_t MsgTalkType(const ModeMsg& m);
+
     // --- chat commands (talk_types.cpp)
     void ProcessTalkType(int talkType, const TalkArgs* args);
 
