@@ -151,8 +151,9 @@ public:
     // --- the mode message operation (mode_messages.cpp): the table, the guards and the base
     // Whether the table holds an operation of the mode's own for the number.
     static bool HasOwnModeMsg(int message);
-    // False, after any refusal the guards show, when the message may not run now.
-    bool PassesModeMsgGuards(const ModeMsg& m, int guards);
+    // The guards of the message's row, in order: false, after any refusal they show, when the
+    // message may not run now.
+    bool AdmitsModeMsg(const ModeMsg& m);
     intptr_t ModeMsgNothing(const ModeMsg&) { return 0; }
     // Operations of the mode's state (mode_state_messages.cpp, actor_context_menu.cpp).
     intptr_t MsgConnectionLost(const ModeMsg& m);

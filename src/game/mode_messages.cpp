@@ -219,11 +219,12 @@ intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t 
     const ModeMsgRow* row = RowOf(message);
     if (!row) return CMode::SendMsg(message, arg1, arg2, arg3, 0);
     const ModeMsg m{message, arg1, arg2, arg3, arg4};
-    if (row->guards != kNoGuard && !PassesModeMsgGuards(m, row->guards)) return 0;
-    return (this->*row->op)(m);
+    return AdmitsModeMsg(m) ? (this->*row->op)(m) : 0;
 }
 
-bool CGameMode::PassesModeMsgGuards(const ModeMsg& m, int guards) {
+bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
+    const ModeMsgRow* row = RowOf(m.msg);
+    const int guards = row ? row->guards : kNoGuard;
     if ((guards & kTradeGuard) && g_windowMgr.GetWindow(kTradeWnd)) {
         ChatLineInRed(kTradeOpenMsg, 0);
         return false;
