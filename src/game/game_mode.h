@@ -89,7 +89,8 @@ public:
 
     // --- overlays and mini-map marks (overlays_and_minimap_marks.cpp)
     void UpdateOverlays();
-    void DrawMiniMapMark(MiniMapMark mark);
+    // Virtual: every mini-map mark passes here, where a test can watch them.
+    virtual void DrawMiniMapMark(MiniMapMark mark);
     void ShowQuestProgressBalloon(const QuestListEntry& quest, int entry);
     void GetStateIconTooltip(int x, int y);
     // The remaining time's text; iconFound gets the icon whose time it is.
