@@ -12,7 +12,9 @@ constexpr int kNoCommand = 3;
 
 OnOffSwitch Wide(int& value) { return {&value, nullptr}; }
 
-OnOffSwitch SwitchOf(int number) {
+}  // namespace
+
+OnOffSwitch OnOffSwitchOf(int number) {
     CGameOptionFlags& flags = g_clientContext.GameOptionFlags();
     GameSwitches& s = flags.m_switches;
     COptions& options = g_clientContext.Options();
@@ -49,12 +51,10 @@ OnOffSwitch SwitchOf(int number) {
     }
 }
 
-}  // namespace
-
 OnOffLookup GetOnOffSwitch(const char* text) {
     if (!text || !*text) return {};
     const int number = g_clientContext.SlashCommands().FindSlashCommand(text);
-    return {number, number == kNoCommand ? OnOffSwitch{} : SwitchOf(number)};
+    return {number, number == kNoCommand ? OnOffSwitch{} : OnOffSwitchOf(number)};
 }
 
 void AddOnOffOption(const char* text, int value) {

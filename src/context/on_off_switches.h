@@ -8,6 +8,8 @@ struct OnOffLookup {
     OnOffSwitch setting;
 };
 
+// The switch of a talk type; empty for the talk types that have none.
+OnOffSwitch OnOffSwitchOf(int number);
 // The talk type of a command text and the switch it flips (empty for talk types without one).
 OnOffLookup GetOnOffSwitch(const char* text);
 // For a command with a switch: stores the value in it and appends the command to the list.
