@@ -1,13 +1,18 @@
 // The mode's state tables: the ground marker, the member, quest-icon and tracked marks on the
 // mini-map, the pick-up and name requests, the online notices, the actor cells and the keep-alive.
-// The shop-search mark and the ground cell under the mouse wait for their owners.
+// The shop-search mark waits for its owner.
 #include <algorithm>
 
 #include "actor/mouse_pointer.h"
+#include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "game/game_mode.h"
+#include "game/ground_pick.h"
 #include "game/request_sender.h"
+#include "math/picking.h"
+#include "render/scene_renderer.h"
+#include "world/view.h"
 #include "world/world.h"
 
 namespace {
@@ -109,4 +114,10 @@ void CGameMode::SendKeepAlive(uint8_t force) {
     if (login.m_oldestUnansweredPing < 0) login.m_oldestUnansweredPing = 0;
 }
 
-bool CGameMode::PickGroundCell(int32_t&, int32_t&) { return false; }
+bool CGameMode::PickGroundCell(int32_t& x, int32_t& y) {
+    const CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer || !m_world || !m_world->m_attr || !m_view) return false;
+    Ray ray;
+    renderer->ScreenPointToRay(g_mouse.m_x, g_mouse.m_y, m_view->m_eye, m_view->m_inverseViewMatrix, ray);
+    return PickGroundCellOnRay(*m_world->m_attr, m_world->m_rootNode, ray, x, y);
+}
