@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -61,8 +62,9 @@ void FitHeights(CQuadTreeNode& node, const C3dAttr& attr) {
 }
 
 Ground& TheGround() {
-    static Ground ground = [] {
-        Ground g;
+    static const std::unique_ptr<Ground> ground = [] {
+        auto made = std::make_unique<Ground>();
+        Ground& g = *made;
         g.attr.SetSize(kSide, kSide);
         // Rolling hills; y grows downwards, as on every map.
         const auto height = [](int32_t x, int32_t z) {
@@ -94,9 +96,9 @@ Ground& TheGround() {
             ray.origin = {x - ray.direction.x * 300, -300 * ray.direction.y, z - ray.direction.z * 300};
             g.rays.push_back(ray);
         }
-        return g;
+        return made;
     }();
-    return ground;
+    return *ground;
 }
 
 bool BrutePick(const C3dAttr& attr, const Ray& ray, int32_t& x, int32_t& y) {
