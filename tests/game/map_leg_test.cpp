@@ -35,7 +35,8 @@ std::vector<uint16_t> MapLegIds(const std::string& received) {
 }
 
 TEST_F(MapLeg, TheMapServerSeesTheMapReadinessThenTheForcedKeepAlive) {
-    testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Serve([](std::string_view) { return ""; })});
+    testing_support::ScriptedPeer peer(
+        {testing_support::ScriptedPeer::Serve([](std::string_view) { return ""; })});
     CQelConnection& connection = *GetConnection();
     const ServerAddress address = peer.Address();
     ASSERT_TRUE(connection.Connect(&address));
