@@ -9,6 +9,7 @@
 #include <string>
 
 #include "actor/game_actor.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
