@@ -2,6 +2,8 @@
 // for them.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The switches of the game options that the chat commands change, by their command words.
 struct GameSwitches {
@@ -20,6 +22,34 @@ struct GameSwitches {
     int noTrade = 0;      // "/notrade"
     int battleChat = 0;   // "/battlechat"
     int tingOnly = 0;     // "/sound", "/tingonly"
+    int fixedCamera = 0;  // "/camera"
+    int lightMap = 0;     // "/lightmap"
+    int homunUserAi = 0;  // "/hoai"
+    int mercUserAi = 0;   // "/merai"
+    int monsterHp = 0;    // "/monsterhp"
+    int switch196 = 0;    // talk type 196, which has no command word of its own
+};
+
+// A switch that an on/off command flips, stored by its own width; empty for none.
+struct OnOffSwitch {
+    int* wide = nullptr;
+    uint8_t* narrow = nullptr;
+
+    explicit operator bool() const { return wide || narrow; }
+    void Set(int value) const {
+        if (wide) *wide = value;
+        if (narrow) *narrow = static_cast<uint8_t>(value);
+    }
+    // The switch's first byte, as the scripts read it back.
+    int FirstByte() const { return wide ? *wide & 0xFF : narrow ? *narrow : 0; }
+};
+
+// A switch a script set: the command as the script gave it (a copy: the script's string goes with
+// its next collection), the command's talk type and the switch.
+struct OnOffEntry {
+    std::string text;
+    int number = 0;
+    OnOffSwitch setting;
 };
 
 class CGameOptionFlags {
@@ -38,7 +68,10 @@ public:
     int m_isOneClickShop = 0;   // one click on a store-search result opens the shop
     int m_playerProcess = 0;
     GameSwitches m_switches;
-    int m_lowMemory = 0;  // 1 on a machine of less than 163,000,000 bytes
+    int m_lowMemory = 0;           // 1 on a machine of less than 163,000,000 bytes
+    uint8_t m_serviceFeature = 0;  // talk type 107: a service's feature switch, one byte wide
+    // The switches the option scripts set, in the order they set them.
+    std::vector<OnOffEntry> m_onOffList;
     // The message balloons over actors and the monsters' gauges shown; on until the options keep them.
     int m_isShowMsgBalloon = 1;
     int m_isShowMonsterGauges = 1;

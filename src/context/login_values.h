@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "context/character_info.h"
 
@@ -36,6 +37,10 @@ public:
     int m_isZoneEntered = 0;
     int m_isPortal = 0;
     int m_isPingLog = 0;
+    // With the ping log on: the send times of the keep-alives, and the index of the oldest one not
+    // yet answered (-1 for none).
+    std::vector<uint32_t> m_pingSendTimes;
+    int m_oldestUnansweredPing = -1;
     uint8_t m_slotCounts[5] = {};  // normal, premium, billing, creatable, playable
     int m_blockedCount = 0;
     BlockedCharRecord m_blocked[42] = {};

@@ -45,6 +45,11 @@ public:
     uint32_t GetHp() const { return m_hp; }
     uint32_t GetMaxHp() const { return m_maxHp; }
     int GetSp() const { return m_sp; }
+    // The values themselves, for the gauges that read them each frame (kept as signed 32-bit).
+    const int32_t* HpValue() const { return reinterpret_cast<const int32_t*>(&m_hp); }
+    const int32_t* MaxHpValue() const { return reinterpret_cast<const int32_t*>(&m_maxHp); }
+    const int32_t* SpValue() const { return &m_sp; }
+    const int32_t* MaxSpValue() const { return &m_maxSp; }
     int GetMaxSp() const { return m_maxSp; }
     int GetJob() const { return m_job; }
     int GetStartX() const { return m_startX; }

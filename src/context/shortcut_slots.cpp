@@ -24,7 +24,9 @@ bool ShortcutSlotYields(const ShortcutSlot& slot, const ShortcutSlot& placed) {
     return !IsLevelUseSkill(slot.id);
 }
 
-int AnnounceShortcutSlot(int number) { return SendMsgToCurrentMode(kShortcutChangeMessage, number, 0, 0, 0); }
+int AnnounceShortcutSlot(int number) {
+    return static_cast<int>(SendMsgToCurrentMode(kShortcutChangeMessage, number, 0, 0, 0));
+}
 
 // Empties the slots of the bar (the scanned part of slots) that yield and announces them, then fills
 // the slot (zeros for id 0) and announces it; base is the server's number of slots[0].

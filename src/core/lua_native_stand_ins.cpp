@@ -1,17 +1,11 @@
-// Least stand-ins until the chat windows, game mode switches, effect
-// framework and entry queue are built: script natives of those subsystems that do nothing.
+// Least stand-ins until the chat windows, effect framework and entry queue are built: script
+// natives of those subsystems that do nothing.
 #include <lua.hpp>
 
 #include "core/lua_natives.h"
 
 int L_SetSubChatWndList(lua_State*) { return 0; }
 int L_SetSubChatWndOption(lua_State*) { return 0; }
-int L_SetCmdOnOffList(lua_State*) { return 0; }
-// No word is a command yet.
-int L_GetCmdOnOffValue(lua_State* L) {
-    lua_pushnumber(L, -1);
-    return 1;
-}
 int L_SetEmitterInfo(lua_State*) { return 0; }
 int L_SetMagicFloorInfo(lua_State*) { return 0; }
 int L_SetMirksPawInfo(lua_State*) { return 0; }

@@ -10,6 +10,7 @@
 
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "core/on_off_bridge.h"
 #include "core/text_utils.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
@@ -51,6 +52,11 @@ int L_ReqEmotion(lua_State* L) {
     return 1;
 }
 
+// Only a string is a command word: anything else is no command.
+const char* WordArg(lua_State* L, int index) {
+    return lua_type(L, index) == LUA_TSTRING ? lua_tostring(L, index) : "";
+}
+
 int L_RGB(lua_State* L) {
     const int red = IntArg(L, 1) & 0xFF, green = IntArg(L, 2) & 0xFF, blue = IntArg(L, 3) & 0xFF;
     lua_pushnumber(L, red + green * 256 + blue * 65536);
@@ -67,6 +73,16 @@ int L_ChangeDirectoryOfDatas(lua_State* L) {
 }
 
 }  // namespace
+
+int L_SetCmdOnOffList(lua_State* L) {
+    SetCmdOnOff(WordArg(L, 1), IntArg(L, 2));
+    return 0;
+}
+
+int L_GetCmdOnOffValue(lua_State* L) {
+    lua_pushnumber(L, GetCmdOnOffValue(WordArg(L, 1)));
+    return 1;
+}
 
 int LuaNumberToInt(double value) {
     if (!(value > double(INT_MIN) - 1.0 && value < double(INT_MAX) + 1.0)) return INT_MIN;

@@ -7,8 +7,8 @@ ModeHooks g_modeHooks;
 
 void SetModeHooks(const ModeHooks& hooks) { g_modeHooks = hooks; }
 
-int SendMsgToCurrentMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
-    int result = 0;
+intptr_t SendMsgToCurrentMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
+    intptr_t result = 0;
     return g_modeHooks.sendMsg && g_modeHooks.sendMsg(message, arg1, arg2, arg3, arg4, result) ? result : 0;
 }
 

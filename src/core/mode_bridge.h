@@ -7,12 +7,13 @@
 struct ModeHooks {
     // The current mode's message operation; false (nothing sent) while no mode runs.
     bool (*sendMsg)(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4,
-                    int& result) = nullptr;
+                    intptr_t& result) = nullptr;
     bool (*isGameModeRunning)() = nullptr;
 };
 void SetModeHooks(const ModeHooks& hooks);
 
-// The current mode's answer to the message; 0 while no mode runs.
-int SendMsgToCurrentMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4);
+// The current mode's answer to the message, as wide as a pointer (some answers are addresses); 0
+// while no mode runs.
+intptr_t SendMsgToCurrentMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4);
 // Whether the current mode is the game mode.
 bool IsGameModeRunning();

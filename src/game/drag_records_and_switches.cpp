@@ -1,15 +1,117 @@
-// Drag records and the small members other subsystems call. Least stand-ins until they are built:
-// nothing starts, nothing is refused and no recording stops.
+// Drag records and the small members other subsystems call: the drag of an item or a skill, the
+// repeated-chat guard, the chat penalty, the input test, the recording's stop, the player-status
+// notice and the item-id ranges. The pending-item confirmation waits for the client context's
+// current item, and the player-status notice for the player's marker effect.
+#include "app/client_info.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
+#include "context/resource_names.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "data/inventory_item.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/request_sender.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
 
-void CGameMode::BeginDragItem(int, const InventoryItem&, int, int) {}
-void CGameMode::BeginDragSkill(int, int, const std::string&, int, int) {}
+namespace {
+
+using game_ids::kAuctionWnd, game_ids::kEquipWnd, game_ids::kMailListWnd, game_ids::kMailViewWnd,
+    game_ids::kMgrChatLine, game_ids::kMgrClearChat, game_ids::kStorageWnd, game_ids::kTradeWnd;
+constexpr int kAmountWnd = 15;
+constexpr int kRepeatedChatMsg = 49;
+constexpr int kNoRepeatServer = 3, kNoRepeatService = 10, kNoPenaltyServer = 3;
+constexpr uint16_t kMannerRequest = 0x0149;
+constexpr uint8_t kPenaltyType = 2;
+constexpr uint16_t kPenaltyMinutes = 10;
+constexpr int kInputBlockingWnds[] = {kEquipWnd,    kTradeWnd,    kStorageWnd,
+                                      kMailListWnd, kMailViewWnd, kAuctionWnd};
+
+void HideAmountWindow() {
+    if (UIWindow* amount = g_windowMgr.GetWindow(kAmountWnd)) amount->SetShow(0);
+}
+
+}  // namespace
+
+void CGameMode::BeginDragItem(int source, const InventoryItem& item, int value, int value2) {
+    HideAmountWindow();
+    ResetDragRecord();
+    if (item.m_itemIndex == 0) return;
+    m_drag.m_kind = kDragItem;
+    m_drag.m_source = source;
+    m_drag.m_id = item.m_itemIndex;
+    m_drag.m_value = value;
+    m_drag.m_value2 = value2;
+    m_drag.m_itemWords[0] = item.m_price;
+    m_drag.m_itemWords[1] = item.m_realPrice;
+    m_drag.m_itemType = static_cast<int32_t>(item.m_type);
+    m_drag.m_refine = item.m_refiningLevel;
+    m_drag.m_isIdentified = item.m_isIdentified;
+    for (int i = 0; i < 4; ++i) m_drag.m_cards[i] = item.m_slot[i];
+    m_drag.m_picture =
+        g_clientContext.ResourceNames().GetItemSpritePath(item.m_itemName.c_str(), item.m_isIdentified != 0);
+    m_drag.m_name = item.m_itemName;
+}
+
+// The client context keeps no skill pictures yet: the drag carries none.
+void CGameMode::BeginDragSkill(int source, int skillId, const std::string& name, int level, int value2) {
+    HideAmountWindow();
+    ResetDragRecord();
+    m_drag.m_id = skillId;
+    m_drag.m_source = source;
+    m_drag.m_isIdentified = 0;
+    m_drag.m_name = m_drag.m_secondName = name;
+    m_drag.m_level = level;
+    m_drag.m_kind = kDragSkill;
+    m_drag.m_value2 = value2;
+}
+
 bool CGameMode::AskConfirmPendingItem() { return false; }
-bool CGameMode::IsRepeatedChat(int) { return false; }
-void CGameMode::SendChatPenalty() {}
-bool CGameMode::IsInputFree() const { return true; }
-uint32_t CGameMode::StopReplayRecording() { return 0; }
+
+bool CGameMode::IsRepeatedChat(int count) {
+    if (g_serviceSettings.serverType == kNoRepeatServer ||
+        g_serviceSettings.serviceType == kNoRepeatService || count < 2)
+        return false;
+    g_windowMgr.SendMsg(kMgrClearChat, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kRepeatedChatMsg)), 0x0000FF, 0,
+                        0);
+    m_lastChatText.clear();
+    return true;
+}
+
+void CGameMode::SendChatPenalty() {
+    const uint32_t account = g_clientContext.PlayerStatus().m_accountId;
+    if (IsAdminAid(account) || g_serviceSettings.serverType == kNoPenaltyServer) return;
+    PacketBuilder packet(kMannerRequest, 9);
+    packet.U32(2, account);
+    packet.U8(6, kPenaltyType);
+    packet.U16(7, kPenaltyMinutes);
+    SendRequest(packet);
+}
+
+bool CGameMode::IsInputFree() const {
+    if (m_uiBusyA) return false;
+    for (int id : kInputBlockingWnds)
+        if (g_windowMgr.GetWindow(id)) return false;
+    return true;
+}
+
+// The recorder keeps no clock yet: the play time is 0.
+uint32_t CGameMode::StopReplayRecording() {
+    CReplayMgr* replay = GetReplayMgr();
+    if (!replay->IsRecording()) return 0;
+    replay->SetMode(CReplayMgr::kIdle);
+    return 0;
+}
+
 void CGameMode::NotifyPlayerStatus(uint32_t) {}
-bool CGameMode::IsItemId994To997(int) { return false; }
-bool CGameMode::IsItemId990To993(int) { return false; }
-QuestIconMark* CGameMode::FindQuestIcon(uint32_t) { return nullptr; }
+
+bool CGameMode::IsItemId994To997(int itemId) { return itemId >= 994 && itemId <= 997; }
+bool CGameMode::IsItemId990To993(int itemId) { return itemId >= 990 && itemId <= 993; }
+
+QuestIconMark* CGameMode::FindQuestIcon(uint32_t npcId) {
+    const auto found = m_questIcons.find(npcId);
+    return found == m_questIcons.end() ? nullptr : &found->second;
+}

@@ -1,6 +1,8 @@
 // The game mode's effect makers. Least stand-ins until they are built: nothing is made, and what
 // is handed over joins the world.
 #include "game/game_mode.h"
+
+#include "actor/game_object.h"
 #include "world/world.h"
 
 CGameObject* CGameMode::MakeSpriteEffect(int32_t, const Vector3d&, uint32_t, uint8_t) { return nullptr; }

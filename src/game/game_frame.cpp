@@ -31,8 +31,8 @@ namespace {
 constexpr uint32_t kTexturePurgeMs = 15000;
 constexpr uint32_t kWindowRefreshMs = 1000;
 constexpr uint32_t kWalkBlockMs = 5000;
-constexpr int kMenuWnd = 18, kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117, kMailViewWnd = 118,
-              kAuctionWnd = 120;
+using game_ids::kAuctionWnd, game_ids::kMailListWnd, game_ids::kMailViewWnd, game_ids::kMenuWnd,
+    game_ids::kStorageWnd, game_ids::kTradeWnd;
 // The windows that own the mouse while open: no picking or walking under them.
 constexpr int kMouseOwningWnds[] = {kTradeWnd, kStorageWnd, kMailListWnd, kMailViewWnd, kAuctionWnd};
 constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94, kReleaseItemMsg = 17,

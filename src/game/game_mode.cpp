@@ -11,7 +11,6 @@
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
 #include "app/sound_system.h"
-#include "app/startup_state.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
@@ -119,8 +118,7 @@ void CGameMode::OnInit(const char* mapName) {
     if (!m_world->IsLoaded()) {
         // The error box has been shown; an empty world would leave the camera and the path searches
         // without a ground or grid, so the player goes back to the login screens instead.
-        g_startupState.firstLoginState = 3;
-        g_modeHost.Switch(0, "login.rsw");
+        ReturnToLoginMode();
         return;
     }
     InitViewForMap();

@@ -89,7 +89,8 @@ public:
 
     // --- overlays and mini-map marks (overlays_and_minimap_marks.cpp)
     void UpdateOverlays();
-    void DrawMiniMapMark(MiniMapMark mark);
+    // Virtual: every mini-map mark passes here, where a test can watch them.
+    virtual void DrawMiniMapMark(MiniMapMark mark);
     void ShowQuestProgressBalloon(const QuestListEntry& quest, int entry);
     void GetStateIconTooltip(int x, int y);
     // The remaining time's text; iconFound gets the icon whose time it is.
@@ -147,6 +148,52 @@ public:
     bool IsCellOccupied(uint32_t x, uint32_t y) const;
     void SendKeepAlive(uint8_t force);
     bool PickGroundCell(int32_t& x, int32_t& y);
+
+    // --- the mode message operation (mode_messages.cpp): the table, the guards and the base
+    // Whether the table holds an operation of the mode's own for the number.
+    static bool HasOwnModeMsg(int message);
+    // The guards of the message's row, in order: false, after any refusal they show, when the
+    // message may not run now.
+    bool AdmitsModeMsg(const ModeMsg& m);
+    intptr_t ModeMsgNothing(const ModeMsg&) { return 0; }
+    // Operations of the mode's state (mode_state_messages.cpp, actor_context_menu.cpp).
+    intptr_t MsgConnectionLost(const ModeMsg& m);
+    intptr_t MsgMoveMousePointer(const ModeMsg& m);
+    intptr_t MsgHideMousePointer(const ModeMsg& m);
+    intptr_t MsgMapName(const ModeMsg& m);
+    intptr_t MsgSetActorCell(const ModeMsg& m);
+    intptr_t MsgRemoveActorCell(const ModeMsg& m);
+    intptr_t MsgContextMenu(const ModeMsg& m);
+    intptr_t MsgAttackLock(const ModeMsg& m);
+    intptr_t MsgTogglePlayerGauge(const ModeMsg& m);
+    intptr_t MsgSetPartyMark(const ModeMsg& m);
+    intptr_t MsgRemovePartyMark(const ModeMsg& m);
+    intptr_t MsgClearPartyMarks(const ModeMsg& m);
+    intptr_t MsgBgmSwitch(const ModeMsg& m);
+    intptr_t MsgShowIllustration(const ModeMsg& m);
+    intptr_t MsgWhisperMenu(const ModeMsg& m);
+    intptr_t MsgShakeCamera(const ModeMsg& m);
+    intptr_t MsgRememberEmblemRequest(const ModeMsg& m);
+    intptr_t MsgShakeAmplitude(const ModeMsg& m);
+    intptr_t MsgBackToLogin(const ModeMsg& m);
+    intptr_t MsgSetGuildMark(const ModeMsg& m);
+    intptr_t MsgRemoveGuildMark(const ModeMsg& m);
+    intptr_t MsgClearGuildMarks(const ModeMsg& m);
+    // The way back to the login screens after a lost connection or a map that failed to load.
+    void ReturnToLoginMode();
+    // The request families, each in its own source: chat (chat_requests.cpp), items, trade, shops
+    // and storage (item_requests.cpp), actions, skills and NPCs (action_requests.cpp), party, guild,
+    // friends, chat rooms, mail, auction and companions (community_requests.cpp), replay control
+    // (replay_control.cpp) and the chat commands (talk_types.cpp).
+    intptr_t ChatRequest(const ModeMsg& m);
+    intptr_t ItemRequest(const ModeMsg& m);
+    intptr_t MsgTakeOffItem(const ModeMsg& m);
+    intptr_t ActionRequest(const ModeMsg& m);
+    intptr_t MsgPendingSkillKind(const ModeMsg& m);
+    intptr_t MsgPendingSkillLevel(const ModeMsg& m);
+    intptr_t CommunityRequest(const ModeMsg& m);
+    intptr_t ReplayControl(const ModeMsg& m);
+    intptr_t MsgTalkType(const ModeMsg& m);
 
     // --- chat commands (talk_types.cpp)
     void ProcessTalkType(int talkType, const TalkArgs* args);

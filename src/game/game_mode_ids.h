@@ -4,6 +4,11 @@
 namespace game_ids {
 
 inline constexpr int kMapNameMsg = 9;
+// Windows by id.
+inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117,
+                     kMailViewWnd = 118, kAuctionWnd = 120;
+// The window manager's messages: a chat line (text, colour, kind) and clearing the chat input.
+inline constexpr int kMgrChatLine = 1, kMgrClearChat = 3;
 inline constexpr int kReplayControlWnd = 187;
 // The replay control window's message that playback has reached its end.
 inline constexpr int kReplayEndMsg = 35;

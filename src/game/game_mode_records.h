@@ -50,3 +50,16 @@ struct MiniMapMark {
 struct TalkArgs {
     const char* text[3] = {nullptr, nullptr, nullptr};
 };
+
+// A mode message: its number and four arguments, each an integer or the address of what the sender
+// owns for the duration of the call.
+struct ModeMsg {
+    int msg = 0;
+    intptr_t a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+};
+
+// What a ground skill asks for (mode messages 70 and 131); level 0 is the player's own level.
+struct SkillUseRecord {
+    uint32_t skillId = 0, x = 0, y = 0, level = 0;
+    const char* text = nullptr;  // 131 only
+};

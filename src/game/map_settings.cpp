@@ -20,8 +20,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/map_names.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
+#include "game/request_sender.h"
 #include "quest/navi_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/snap_mgr.h"
@@ -37,7 +36,7 @@ constexpr int kBasicInfoWnd = 0, kQuestDisplayWnd = 204, kCashShopCallWnd = 190,
               kPartyQuestWnd = 159, kPartyBookingWnd = 164, kTipOfTheDayWnd = 38, kReplayRecordWnd = 198;
 constexpr int kToggleGaugeMsg = 41, kTalkTypeMsg = 42, kFriendListMsg = 162;
 constexpr int kGreetingTalkType = 14;
-constexpr int kMgrChatLine = 1, kMgrClearChat = 3;
+using game_ids::kMgrChatLine, game_ids::kMgrClearChat;
 constexpr int kWelcomeMsg = 22;
 constexpr uint32_t kWelcomeColour = 0xFFE6E6;
 constexpr int kReplayRecordMsg = 123;
@@ -75,8 +74,8 @@ const AmbientRow kAmbientRows[] = {
 constexpr int kLavaKind = 10, kTowerSixKind = 7, kTowerFiveKind = 8, kMistKind = 9;
 
 void SendBareRequest(uint16_t id) {
-    std::vector<uint8_t> bytes = PacketBuilder(id, 2).Take();
-    GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data());
+    PacketBuilder packet(id, 2);
+    SendRequest(packet);
 }
 
 // The kinds of the map while the ambient-effect switch is on: the table's first match, then the

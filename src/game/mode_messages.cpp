@@ -1,9 +1,251 @@
-// The mode message operation. Least stand-in until it is built: message 9 answers the map's
-// world-file name; the rest go to the base mode.
+// The mode message operation: one table of 282 rows, message n at index n - 1, each row naming the
+// mode's operation and the guards it passes first; numbers without a row go to the base mode.
+#include <array>
+#include <cstring>
+#include <initializer_list>
+
+#include "actor/game_actor.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "data/player_skill_info.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+using ModeMsgOp = intptr_t (CGameMode::*)(const ModeMsg&);
+
+// The guards, tested in this order.
+enum ModeMsgGuard : int {
+    kNoGuard = 0,
+    kTradeGuard = 1,     // the trade window is open
+    kItemTimeGuard = 2,  // an item request within 2000 ms, or the player is down
+    kOutfitGuard = 4,    // the player wears the alternative outfit
+    kNameGuard = 8,      // a1 is a name of more than 23 characters
+    kMannerGuard = 16,   // the server takes no manner reports
+};
+
+struct ModeMsgRow {
+    ModeMsgOp op = nullptr;  // null: the base mode
+    int guards = kNoGuard;
+};
+
+struct ModeMsgEntry {
+    int first, last;
+    ModeMsgOp op;
+    int guards = kNoGuard;
+};
+
+constexpr int kTableSize = 282;
+using game_ids::kMgrChatLine, game_ids::kTradeWnd;
+constexpr int kTradeOpenMsg = 1699, kOutfitMsg = 1886, kLongNameMsg = 531;
+constexpr uint32_t kItemRequestGapMs = 2000;
+constexpr size_t kMaxNameLength = 23;
+constexpr int kNoMannerServer = 3;
+constexpr uint32_t kRed = 0x0000FF;
+
+using G = CGameMode;
+// The rows by number, ranges where neighbours share an operation.
+constexpr ModeMsgEntry kEntries[] = {
+    {1, 1, &G::MsgConnectionLost},
+    {4, 4, &G::MsgMoveMousePointer},
+    {5, 5, &G::MsgHideMousePointer},
+    {6, 7, &G::ChatRequest},
+    {9, 9, &G::MsgMapName},
+    {10, 10, &G::ActionRequest},
+    {11, 11, &G::ChatRequest},
+    {12, 12, &G::MsgSetActorCell},
+    {13, 13, &G::MsgRemoveActorCell},
+    {14, 15, &G::ChatRequest},
+    {16, 16, &G::ItemRequest, kItemTimeGuard},
+    {17, 18, &G::ItemRequest},
+    {19, 19, &G::ItemRequest, kTradeGuard | kItemTimeGuard},
+    {20, 20, &G::MsgTakeOffItem, kTradeGuard | kItemTimeGuard},
+    {21, 21, &G::ItemRequest},
+    {22, 23, &G::ActionRequest},
+    {24, 24, &G::MsgContextMenu},
+    {25, 25, &G::ActionRequest},
+    {26, 26, &G::MsgAttackLock},
+    {27, 27, &G::ItemRequest, kTradeGuard | kItemTimeGuard},
+    {29, 30, &G::ActionRequest},
+    {31, 33, &G::ChatRequest},
+    {34, 35, &G::ItemRequest},
+    {36, 36, &G::ModeMsgNothing},
+    {37, 38, &G::ItemRequest},
+    {40, 40, &G::ItemRequest},
+    {41, 41, &G::MsgTogglePlayerGauge},
+    {42, 42, &G::MsgTalkType},
+    {43, 48, &G::CommunityRequest},
+    {49, 57, &G::ItemRequest},
+    {58, 59, &G::CommunityRequest, kNameGuard},
+    {60, 62, &G::CommunityRequest},
+    {63, 63, &G::MsgSetPartyMark},
+    {64, 64, &G::MsgRemovePartyMark},
+    {65, 65, &G::MsgClearPartyMarks},
+    {66, 66, &G::ChatRequest},
+    {67, 67, &G::ActionRequest},
+    {69, 70, &G::ActionRequest, kOutfitGuard},
+    {71, 75, &G::ActionRequest},
+    {76, 84, &G::ItemRequest},
+    {85, 85, &G::ModeMsgNothing},
+    {86, 86, &G::ActionRequest},
+    {87, 87, &G::ItemRequest, kItemTimeGuard},
+    {88, 88, &G::CommunityRequest},
+    {89, 89, &G::ActionRequest},
+    {90, 90, &G::MsgBgmSwitch},
+    {91, 92, &G::ChatRequest},
+    {93, 94, &G::ActionRequest},
+    {95, 95, &G::MsgPendingSkillKind},
+    {96, 96, &G::CommunityRequest},
+    {97, 97, &G::MsgPendingSkillLevel},
+    {98, 98, &G::ModeMsgNothing},
+    {99, 99, &G::ActionRequest},
+    {100, 100, &G::MsgShowIllustration},
+    {101, 101, &G::MsgWhisperMenu},
+    {102, 111, &G::CommunityRequest},
+    {112, 112, &G::CommunityRequest, kNameGuard},
+    {113, 113, &G::ActionRequest, kOutfitGuard},
+    {114, 115, &G::CommunityRequest},
+    {116, 116, &G::ChatRequest},
+    {117, 117, &G::ChatRequest, kMannerGuard},
+    {118, 120, &G::CommunityRequest},
+    {121, 121, &G::ItemRequest},
+    {122, 122, &G::MsgShakeCamera},
+    {123, 124, &G::ItemRequest},
+    {125, 125, &G::CommunityRequest},
+    {126, 126, &G::MsgRememberEmblemRequest},
+    {127, 128, &G::CommunityRequest},
+    {129, 129, &G::ChatRequest},
+    {130, 130, &G::ItemRequest},
+    {131, 131, &G::ActionRequest},
+    {132, 134, &G::ItemRequest},
+    {135, 135, &G::MsgShakeAmplitude},
+    {136, 139, &G::ActionRequest},
+    {140, 140, &G::ChatRequest},
+    {141, 141, &G::MsgBackToLogin},
+    {142, 144, &G::ChatRequest},
+    {145, 147, &G::CommunityRequest},
+    {148, 148, &G::ActionRequest},
+    {149, 150, &G::CommunityRequest},
+    {151, 152, &G::ChatRequest},
+    {153, 154, &G::ItemRequest},
+    {156, 159, &G::ChatRequest},
+    {160, 161, &G::ModeMsgNothing},
+    {162, 162, &G::ChatRequest},
+    {164, 165, &G::ActionRequest},
+    {166, 166, &G::ChatRequest},
+    {167, 167, &G::ModeMsgNothing},
+    {168, 169, &G::CommunityRequest},
+    {170, 170, &G::ChatRequest},
+    {171, 171, &G::MsgSetGuildMark},
+    {172, 172, &G::MsgRemoveGuildMark},
+    {173, 173, &G::MsgClearGuildMarks},
+    {174, 174, &G::CommunityRequest},
+    {175, 175, &G::ItemRequest},
+    {176, 177, &G::CommunityRequest},
+    {178, 179, &G::ChatRequest},
+    {180, 180, &G::CommunityRequest},
+    {181, 182, &G::ChatRequest},
+    {183, 183, &G::ItemRequest},
+    {184, 184, &G::ChatRequest},
+    {185, 187, &G::CommunityRequest},
+    {188, 188, &G::ChatRequest},
+    {190, 207, &G::CommunityRequest},
+    {208, 208, &G::ItemRequest},
+    {246, 246, &G::ItemRequest},
+    {247, 247, &G::CommunityRequest},
+    {250, 250, &G::ItemRequest},
+    {251, 251, &G::CommunityRequest},
+    {253, 253, &G::ActionRequest},
+    {254, 254, &G::CommunityRequest},
+    {255, 255, &G::ChatRequest},
+    {257, 257, &G::ActionRequest},
+    {260, 262, &G::CommunityRequest},
+    {263, 264, &G::ItemRequest},
+    {265, 265, &G::CommunityRequest},
+    {266, 269, &G::ItemRequest},
+    {270, 277, &G::ReplayControl},
+    {278, 278, &G::ItemRequest},
+    {281, 281, &G::CommunityRequest},
+    {282, 282, &G::CommunityRequest, kNameGuard},
+};
+
+constexpr std::array<ModeMsgRow, kTableSize> BuildTable() {
+    std::array<ModeMsgRow, kTableSize> table{};
+    for (const ModeMsgEntry& entry : kEntries)
+        for (int n = entry.first; n <= entry.last; ++n) table[n - 1] = {entry.op, entry.guards};
+    return table;
+}
+
+constexpr std::array<ModeMsgRow, kTableSize> kTable = BuildTable();
+
+const ModeMsgRow* RowOf(int message) {
+    const auto index = static_cast<unsigned>(message) - 1u;
+    return index < kTableSize && kTable[index].op ? &kTable[index] : nullptr;
+}
+
+void ChatLineInRed(int msgNumber, int kind) {
+    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(msgNumber)), kRed, kind, 0);
+}
+
+bool IsCompanionSkill(uint32_t skill) {
+    return (skill >= 8000 && skill <= 8044) || (skill >= 8200 && skill <= 8241) ||
+           (skill >= 8400 && skill <= 8442);
+}
+
+// The skill a message asks for and whether it waives the outfit test; false without a skill.
+bool OutfitTestedSkill(const ModeMsg& m, uint32_t& skill, int& chatKind) {
+    switch (m.msg) {
+        case 69: skill = static_cast<uint32_t>(m.a1), chatKind = 10; return m.a4 == 0;
+        case 70:
+            if (!m.a1) return false;
+            skill = reinterpret_cast<const SkillUseRecord*>(m.a1)->skillId, chatKind = 0;
+            return true;
+        case 113:
+            if (!m.a1) return false;
+            skill = static_cast<uint32_t>(reinterpret_cast<const PlayerSkillInfo*>(m.a1)->m_skillId),
+            chatKind = 0;
+            return m.a3 == 0;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool CGameMode::HasOwnModeMsg(int message) { return RowOf(message) != nullptr; }
 
 intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
-    if (message == game_ids::kMapNameMsg) return reinterpret_cast<intptr_t>(m_mapName);
-    return CMode::SendMsg(message, arg1, arg2, arg3, arg4);
+    const ModeMsgRow* row = RowOf(message);
+    if (!row) return CMode::SendMsg(message, arg1, arg2, arg3, 0);
+    const ModeMsg m{message, arg1, arg2, arg3, arg4};
+    return AdmitsModeMsg(m) ? (this->*row->op)(m) : 0;
+}
+
+bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
+    const ModeMsgRow* row = RowOf(m.msg);
+    const int guards = row ? row->guards : kNoGuard;
+    if ((guards & kTradeGuard) && g_windowMgr.GetWindow(kTradeWnd)) {
+        ChatLineInRed(kTradeOpenMsg, 0);
+        return false;
+    }
+    if (guards & kItemTimeGuard) {
+        // Taking off keeps a clock of its own.
+        const uint32_t last = m.msg == 20 ? m_lastTakeOffTime : m_lastItemActionTime;
+        if (m_clock() - last < kItemRequestGapMs || m_uiBusyB) return false;
+    }
+    uint32_t skill = 0;
+    int chatKind = 0;
+    if ((guards & kOutfitGuard) && OutfitTestedSkill(m, skill, chatKind) && !IsCompanionSkill(skill)) {
+        const CGameActor* player = GetPlayer();
+        if (player && player->m_altOutfit) {
+            ChatLineInRed(kOutfitMsg, chatKind);
+            return false;
+        }
+    }
+    if ((guards & kNameGuard) && m.a1 && std::strlen(reinterpret_cast<const char*>(m.a1)) > kMaxNameLength) {
+        g_windowMgr.ErrorMsg(GetMsgStr(kLongNameMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        return false;
+    }
+    return !((guards & kMannerGuard) && g_serviceSettings.serverType == kNoMannerServer);
 }

@@ -10,6 +10,7 @@
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
 #include "context/lua_data_files.h"
+#include "context/on_off_switches.h"
 #include "context/play_wave.h"
 #include "context/skill_lists.h"
 #include "core/byte_reader.h"
@@ -17,6 +18,7 @@
 #include "core/language_bridge.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "core/on_off_bridge.h"
 #include "core/skill_tree_bridge.h"
 #include "data/data_hooks.h"
 #include "effect/effect_mgr.h"
@@ -66,10 +68,19 @@ bool LanguageUserLanguage(uint16_t& langId) {
 }
 
 // --- the mode host
-bool SendMsgToMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4, int& result) {
+bool SendMsgToMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4,
+                   intptr_t& result) {
     CMode* mode = g_modeHost.m_curMode;
     if (mode) result = mode->SendMsg(message, arg1, arg2, arg3, arg4);
     return mode != nullptr;
+}
+
+// --- the on/off switches the scripts set and read
+bool ScriptOnOffValue(const char* word, int& value) {
+    const OnOffLookup found = GetOnOffSwitch(word);
+    if (found.number == 3 || !found.setting) return false;
+    value = found.setting.FirstByte();
+    return true;
 }
 
 bool GameModeRunning() { return g_modeHost.GetGameMode() != nullptr; }
@@ -178,6 +189,7 @@ void RegisterFloorHooks() {
     SetLanguageHooks(
         {&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext, &LanguageUserLanguage});
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
+    SetOnOffHooks({&AddOnOffOption, &ScriptOnOffValue});
     SetActorHostSource(&RunningActorHost);
     SetFootprintMaker(&LeaveFootprint);
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});

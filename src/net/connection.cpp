@@ -182,6 +182,7 @@ int CConnection::TakeReceived(void* destination, int n, bool exact) {
 bool CQelConnection::SendPacket(int length, void* packet) {
     if (m_sendingDisabled) return true;
     auto* bytes = static_cast<uint8_t*>(packet);
+    if (m_sendTap && length > 0) m_sendTap->OnSendPacket({bytes, static_cast<size_t>(length)});
     const uint16_t id = static_cast<uint16_t>(GetPacketId(bytes) ^ GetPacketIdGenerator()->Next());
     bytes[0] = static_cast<uint8_t>(id);
     bytes[1] = static_cast<uint8_t>(id >> 8);

@@ -68,12 +68,21 @@ protected:
     bool WriteSendQueue(bool paced);
 };
 
+// Sees each packet the connection is given to send, its id not yet scrambled: the one place where
+// requests can be watched whether or not a socket is open.
+class CPacketSendTap {
+public:
+    virtual ~CPacketSendTap() = default;
+    virtual void OnSendPacket(std::span<const uint8_t> packet) = 0;
+};
+
 class CQelConnection : public CConnection {
 public:
     // Scrambles the id in the caller's buffer, then queues the packet; true also when it was dropped.
     bool SendPacket(int length, void* packet);
 
     bool m_sendingDisabled = false;
+    CPacketSendTap* m_sendTap = nullptr;
 };
 
 // Start and stop the socket layer for the process.

@@ -8,8 +8,8 @@ class UIWindow;
 // DragInfo::m_kind.
 constexpr int32_t kDragItem = 0, kDragSkill = 1;
 
-// Least stand-in until the game mode's drag is built: the fields in their declared order, which the
-// replay's drop record copies, and the drop target the manager sets.
+// The game mode's drag record (its m_drag): the fields in their declared order, which the replay's
+// drop record copies, and the drop target the manager sets.
 struct DragInfo {
     int32_t m_source = 0;  // the window the drag started in; 0: no drag
     int32_t m_id = 0;      // the item's index or the skill id

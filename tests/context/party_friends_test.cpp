@@ -36,7 +36,7 @@ protected:
         };
         o.setChatText = [](const std::string& text) { s_calls.push_back("text " + text); };
         o.pendingWhispers = &m_pending;
-        SetModeHooks({[](int message, intptr_t name, intptr_t, intptr_t, intptr_t, int& result) {
+        SetModeHooks({[](int message, intptr_t name, intptr_t, intptr_t, intptr_t, intptr_t& result) {
                           s_calls.push_back(std::to_string(message) + " " +
                                             reinterpret_cast<const char*>(name));
                           result = 0;

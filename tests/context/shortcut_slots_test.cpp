@@ -15,7 +15,7 @@ class ShortcutSlots : public ContextTest {
 protected:
     ShortcutSlots() {
         s_announced.clear();
-        SetModeHooks({[](int message, intptr_t slot, intptr_t, intptr_t, intptr_t, int& result) {
+        SetModeHooks({[](int message, intptr_t slot, intptr_t, intptr_t, intptr_t, intptr_t& result) {
                           if (message == 253) s_announced.push_back(static_cast<int>(slot));
                           result = 40 + static_cast<int>(slot);
                           return true;

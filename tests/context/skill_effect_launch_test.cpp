@@ -127,7 +127,7 @@ protected:
     SkillEffectLaunch() {
         g_effectRecorder = &m_recorder;
         g_clientContext.SkillEffects().m_skillEffectHooks = RecordingHooks();
-        SetModeHooks({[](int message, intptr_t a, intptr_t b, intptr_t c, intptr_t d, int& result) {
+        SetModeHooks({[](int message, intptr_t a, intptr_t b, intptr_t c, intptr_t d, intptr_t& result) {
                           RecordLine("mode " + std::to_string(message) +
                                      (a || b || c || d ? " with values" : ""));
                           result = 0;

@@ -41,6 +41,8 @@ TEST_F(FloorHooksTest, RequestsFromBelowReachTheCurrentModeOnly) {
     g_modeHost.m_curMode = &game;
     g_modeHost.m_curModeNumber = 1;
     EXPECT_TRUE(IsGameModeRunning());
+    // An address comes through whole, not cut to 32 bits.
+    EXPECT_EQ(SendMsgToCurrentMode(9, 0, 0, 0, 0), reinterpret_cast<intptr_t>(game.m_mapName));
 }
 
 }  // namespace

@@ -155,11 +155,16 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
     std::vector<std::string> taken;
     for (RoadLeg* leg : {&account, &character, &map})
-        for (const std::string& packet : leg->script->Packets())
-            if (IdOf(packet) != 0x187) taken.push_back(packet);  // keep-alives aside
-    // The map leg: the zone entry, then the map's readiness and the cash-shop categories the client
-    // does not have yet.
-    const std::vector<uint16_t> expectedIds = {0x1db, 0x1dd, 0x65, 0x9a1, 0x66, 0x87c, 0x7d, 0x8c9};
+        for (const std::string& packet : leg->script->Packets()) {
+            // Keep-alives aside, but for the one the map settings force right after the readiness: a
+            // slow run sends more of them as its frames go by.
+            const bool forcedKeepAlive =
+                IdOf(packet) == 0x35f && !taken.empty() && IdOf(taken.back()) == 0x7d;
+            if ((IdOf(packet) != 0x187 && IdOf(packet) != 0x35f) || forcedKeepAlive) taken.push_back(packet);
+        }
+    // The map leg: the zone entry, then the map's readiness with the keep-alive the map settings force,
+    // and the cash-shop categories the client does not have yet.
+    const std::vector<uint16_t> expectedIds = {0x1db, 0x1dd, 0x65, 0x9a1, 0x66, 0x87c, 0x7d, 0x35f, 0x8c9};
     ASSERT_EQ(taken.size(), expectedIds.size());
     for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(IdOf(taken[i]), expectedIds[i]) << i;
 

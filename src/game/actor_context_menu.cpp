@@ -1,0 +1,126 @@
+// Mode message 24: the command of the actor context menu's chosen entry, run on the menu's actor.
+// The count windows (23, 24), the pet and companion confirmations (29, 31, 38) and the companions'
+// AI commands (39, 41) answer nothing until their windows and hosts are built.
+#include "app/client_info.h"
+#include "app/language.h"
+#include "context/client_context.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/request_sender.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+using game_ids::kMenuWnd, game_ids::kStorageWnd;
+constexpr int kPetWnd = 88, kActorInfoWnd = 103, kHomunWnd = 113, kMercenaryWnd = 125;
+constexpr int kTradeMsg = 49, kPartyInviteMsg = 59, kMannerMsg = 14, kGuildInviteMsg = 115,
+              kAllianceMsg = 119, kGuildRequestMsg = 125, kFriendMsg = 180, kPetMsg = 150, kHomunMsg = 185,
+              kMercenaryMsg = 187;
+constexpr int kBlockTalkType = 18, kUnblockTalkType = 19;
+constexpr int kWhisperWndMsg = 48, kActorInfoWndMsg = 34, kMgrOpenWhisper = 14;
+constexpr int kFriendKindText = 102;
+constexpr uint16_t kReportRequest = 0x02D6, kAdminRequest = 0x07F5;
+
+void SendActorRequest(uint16_t id, uint32_t actorId) {
+    PacketBuilder packet(id, 6);
+    packet.U32(2, actorId);
+    SendRequest(packet);
+}
+
+// Closes the window when it is open, opens it otherwise.
+void ToggleWindow(int id) {
+    if (g_windowMgr.GetWindow(id))
+        g_windowMgr.DeleteWindow(id);
+    else
+        g_windowMgr.MakeWindow(id);
+}
+
+}  // namespace
+
+intptr_t CGameMode::MsgContextMenu(const ModeMsg& m) {
+    if (g_windowMgr.GetWindow(kMenuWnd)) g_windowMgr.DeleteWindow(kMenuWnd);
+    if (g_windowMgr.GetWindow(kStorageWnd)) return 0;
+    // The index comes from a window: one outside the menu chooses nothing.
+    if (m.a1 < 0 || static_cast<size_t>(m.a1) >= m_menuCommands.size()) return 0;
+    const uint32_t actor = m_menuActorId;
+    const auto id = static_cast<intptr_t>(actor);
+    const std::string name = GetActorName(actor);
+    const auto nameArg = reinterpret_cast<intptr_t>(name.c_str());
+    switch (m_menuCommands[static_cast<size_t>(m.a1)]) {
+        case 4:
+            if (g_clientContext.PlayerStatus().m_effectState != 2) SendMsg(kTradeMsg, id, 0, 0, 0);
+            break;
+        case 5: SendMsg(kPartyInviteMsg, nameArg, 0, 0, 0); break;
+        case 10: UIWindowMgr::Send0x875Request(name); break;
+        case 11:
+            if (const auto found = g_windowMgr.m_whisperWnds.find(m_menuText);
+                found != g_windowMgr.m_whisperWnds.end())
+                found->second->SendMsg(nullptr, kWhisperWndMsg, 0, 0, 0, 0);
+            break;
+        case 12: {
+            TalkArgs args;
+            args.text[0] = name.c_str();
+            ProcessTalkType(kBlockTalkType, &args);
+            g_clientContext.PartyFriends().AddChatName(name);
+            g_clientContext.PartyFriends().AddBlockedId(actor);
+            break;
+        }
+        case 13: {
+            TalkArgs args;
+            args.text[0] = name.c_str();
+            ProcessTalkType(kUnblockTalkType, &args);
+            g_clientContext.PartyFriends().RemoveChatName(name);
+            g_clientContext.PartyFriends().RemoveBlockedId(actor);
+            break;
+        }
+        case 20: {
+            const bool friendName = g_clientContext.PartyFriends().HasFriendName(name);
+            const bool ownName = name == GetActorName(g_clientContext.PlayerStatus().m_accountId);
+            const char* kind = friendName ? GetMsgStr(kFriendKindText) : ownName ? "GuildMember" : nullptr;
+            g_windowMgr.SendMsg(kMgrOpenWhisper, nameArg, reinterpret_cast<intptr_t>(kind), 0, 0);
+            break;
+        }
+        case 21: UIWindowMgr::Send0x875Request(m_menuText); break;
+        case 22: SendMsg(kGuildInviteMsg, id, 0, 0, 0); break;
+        case 25: SendMsg(kAllianceMsg, id, 0, 0, 0); break;
+        case 26: SendMsg(kGuildRequestMsg, id, 0, 0, 0); break;
+        case 36: SendMsg(kFriendMsg, id, 0, 0, 0); break;
+        case 28: SendMsg(kMannerMsg, id, 0, 0, 0); break;
+        case 30: SendMsg(kPetMsg, 2, 0, 0, 0); break;
+        case 32: SendMsg(kPetMsg, 4, 0, 0, 0); break;
+        case 33:
+            SendMsg(kPetMsg, 0, 0, 0, 0);
+            ToggleWindow(kPetWnd);
+            break;
+        case 34:
+            if (CLanguage* language = GetLanguage()) {
+                language->ResetInput();
+                language->InsertText(GetActorName(g_clientContext.PlayerStatus().m_accountId) + " : " +
+                                     std::to_string(actor) + " (GID)");
+            }
+            break;
+        case 35:
+            if (UIWindow* window = g_windowMgr.MakeWindow(kActorInfoWnd))
+                window->SendMsg(nullptr, kActorInfoWndMsg, id, 0, 0, 0);
+            break;
+        case 37:
+            SendMsg(kHomunMsg, 0, 0, 0, 0);
+            ToggleWindow(kHomunWnd);
+            break;
+        case 40:
+            SendMsg(kMercenaryMsg, 1, 0, 0, 0);
+            ToggleWindow(kMercenaryWnd);
+            break;
+        case 42: SendActorRequest(kReportRequest, actor); break;
+        case 44:
+            if (IsAdminAid(g_clientContext.PlayerStatus().m_accountId))
+                SendActorRequest(kAdminRequest, actor);
+            break;
+        default: break;
+    }
+    return 0;
+}

@@ -1,0 +1,177 @@
+// The mode messages that keep the game mode's own state: the lost connection, the ground cursor,
+// the actor cells, the attack lock, the player's gauge, the member marks, the music switch, the NPC
+// illustration, the whisper menu, the camera shake, the emblem requests and the way to the login mode.
+#include <bit>
+
+#include "actor/game_actor.h"
+#include "app/mode_host.h"
+#include "app/sound_system.h"
+#include "app/startup_state.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "net/connection.h"
+#include "ui/controls/gauge.h"
+#include "ui/window_mgr.h"
+#include "world/view.h"
+
+namespace {
+
+constexpr int kConnectionLostMsg = 2, kBackToLoginMsg = 141;
+constexpr int kStayAnswer = 228;
+constexpr int kIllustrationWnd = 78;
+constexpr int kMenuWhisper = 11, kMenuWhisperRequest = 21;
+constexpr uint32_t kGuildMarkColour = 0xFFFFA6D2;
+constexpr int kGaugeW = 60, kGaugeH = 9;
+constexpr int kLongShakeFloorMs = 650;
+
+// A 32-bit argument that carries a float's bits.
+float FloatBits(intptr_t value) { return std::bit_cast<float>(static_cast<uint32_t>(value)); }
+
+}  // namespace
+
+intptr_t CGameMode::MsgConnectionLost(const ModeMsg&) {
+    m_walkBlocked = 1;
+    m_walkBlockTime = m_clock();
+    GetConnection()->Disconnect();
+    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectionLostMsg), 0, 1, 0, 0, "메시지", 280, 120) != kStayAnswer)
+        SendMsg(kBackToLoginMsg, 0, 0, 0, 0);
+    return 0;
+}
+
+intptr_t CGameMode::MsgMoveMousePointer(const ModeMsg& m) {
+    MoveMousePointer(static_cast<float>(static_cast<int32_t>(m.a1)),
+                     static_cast<float>(static_cast<int32_t>(m.a2)), m.a3);
+    return 0;
+}
+
+intptr_t CGameMode::MsgHideMousePointer(const ModeMsg& m) {
+    SetMousePointerTarget(m.a1);
+    return 0;
+}
+
+intptr_t CGameMode::MsgMapName(const ModeMsg&) { return reinterpret_cast<intptr_t>(m_mapName); }
+
+intptr_t CGameMode::MsgSetActorCell(const ModeMsg& m) {
+    ActorCell& cell = m_actorCells[static_cast<uint32_t>(m.a1)];
+    cell.x = static_cast<uint32_t>(m.a2);
+    cell.y = static_cast<uint32_t>(m.a3);
+    return 0;
+}
+
+intptr_t CGameMode::MsgRemoveActorCell(const ModeMsg& m) {
+    m_actorCells.erase(static_cast<uint32_t>(m.a1));
+    return 0;
+}
+
+intptr_t CGameMode::MsgAttackLock(const ModeMsg& m) {
+    m_attackLock = static_cast<int32_t>(m.a1);
+    if (m.a1 == 0) m_hoverActorId = m_targetActorId = 0;
+    return 0;
+}
+
+intptr_t CGameMode::MsgTogglePlayerGauge(const ModeMsg&) {
+    if (m_playerGauge) {
+        g_windowMgr.RemoveWindow(m_playerGauge);
+        m_playerGauge = nullptr;
+        return 0;
+    }
+    const CPlayerStatus& status = g_clientContext.PlayerStatus();
+    auto* gauge = new UIPlayerGage;
+    gauge->SetFirstPair(status.HpValue(), status.MaxHpValue());
+    gauge->SetSecondPair(status.SpValue(), status.MaxSpValue());
+    gauge->Create(kGaugeW, kGaugeH);
+    const CGameActor* player = GetPlayer();
+    const int x = player ? player->m_screenX : 0, y = player ? player->m_screenY : 0;
+    const float scale = player ? player->m_scale : 1.0f;
+    gauge->Move(x - 30,
+                y + static_cast<int>(static_cast<float>(g_windowMgr.GetScreenHeight() * 12 / 480) * scale));
+    g_windowMgr.AddWindowFront(gauge);
+    m_playerGauge = gauge;
+    return 0;
+}
+
+intptr_t CGameMode::MsgSetPartyMark(const ModeMsg& m) {
+    const auto id = static_cast<uint32_t>(m.a1);
+    m_partyMarks[id] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
+                        g_clientContext.PartyFriends().GetPartyMember(id).colour};
+    return 0;
+}
+
+intptr_t CGameMode::MsgRemovePartyMark(const ModeMsg& m) {
+    m_partyMarks.erase(static_cast<uint32_t>(m.a1));
+    return 0;
+}
+
+intptr_t CGameMode::MsgClearPartyMarks(const ModeMsg&) {
+    m_partyMarks.clear();
+    return 0;
+}
+
+intptr_t CGameMode::MsgSetGuildMark(const ModeMsg& m) {
+    m_guildMarks[static_cast<uint32_t>(m.a1)] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
+                                                 kGuildMarkColour};
+    return 0;
+}
+
+intptr_t CGameMode::MsgRemoveGuildMark(const ModeMsg& m) {
+    m_guildMarks.erase(static_cast<uint32_t>(m.a1));
+    return 0;
+}
+
+intptr_t CGameMode::MsgClearGuildMarks(const ModeMsg&) {
+    m_guildMarks.clear();
+    return 0;
+}
+
+intptr_t CGameMode::MsgBgmSwitch(const ModeMsg&) {
+    if (g_clientContext.GameOptionFlags().m_isBgmOn)
+        PlayBgm(m_bgmName, 0);
+    else
+        StopBgm();
+    return 0;
+}
+
+intptr_t CGameMode::MsgShowIllustration(const ModeMsg& m) {
+    m_illustPosition = static_cast<int32_t>(m.a2);
+    m_illustName = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+    if (m_illustName.find(".bmp") == std::string::npos && m_illustName.find(".BMP") == std::string::npos)
+        m_illustName += ".bmp";
+    g_windowMgr.MakeWindow(kIllustrationWnd);
+    return 0;
+}
+
+intptr_t CGameMode::MsgWhisperMenu(const ModeMsg& m) {
+    m_menuText = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+    m_menuCommands = {kMenuWhisper, kMenuWhisperRequest};
+    return 0;
+}
+
+intptr_t CGameMode::MsgShakeCamera(const ModeMsg& m) {
+    const int32_t code = m.a1 == 1 ? 1 : m.a1 >= kLongShakeFloorMs ? static_cast<int32_t>(m.a1) : 0;
+    if (m_view) m_view->StartShake(1, code, 1.0f, 0.24f, 0.2f);
+    return 0;
+}
+
+intptr_t CGameMode::MsgShakeAmplitude(const ModeMsg& m) {
+    if (m_view) m_view->SetShakeAmplitude(FloatBits(m.a1), FloatBits(m.a2), FloatBits(m.a3));
+    return 0;
+}
+
+intptr_t CGameMode::MsgRememberEmblemRequest(const ModeMsg& m) {
+    m_pendingEmblemGuilds.push_back(static_cast<uint32_t>(m.a1));
+    return 0;
+}
+
+intptr_t CGameMode::MsgBackToLogin(const ModeMsg&) {
+    ReturnToLoginMode();
+    return 0;
+}
+
+void CGameMode::ReturnToLoginMode() {
+    g_startupState.firstLoginState = 3;
+    g_modeHost.Switch(0, "login.rsw");
+}

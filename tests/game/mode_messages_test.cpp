@@ -1,0 +1,249 @@
+// The mode message operation: which numbers the game mode runs itself and which reach the base mode,
+// the answers it gives, and the guards that refuse a request before it is sent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "actor/game_actor.h"
+#include "actor/player.h"
+#include "app/mode_host.h"
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "data/player_skill_info.h"
+#include "support/fresh_state.h"
+#include "support/game_stage.h"
+#include "support/sent_packets.h"
+#include "support/test_env.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/world.h"
+
+using testing_support::GameStage;
+using testing_support::SentPackets;
+using testing_support::StageClock;
+
+namespace {
+
+constexpr uint32_t kNow = 100000;
+constexpr int kChatWnd = 1;
+
+// The numbers of 1-282 that the base mode answers.
+std::set<int> BaseNumbers() {
+    std::set<int> base = {2, 3, 8, 28, 39, 68, 155, 163, 189, 248, 249, 252, 256, 258, 259, 279, 280};
+    for (int n = 209; n <= 245; ++n) base.insert(n);
+    return base;
+}
+
+struct ChatLine {
+    std::string text;
+    uint32_t colour;
+    intptr_t kind;
+};
+
+// The chat lines the window manager holds while no chat window is open.
+std::vector<ChatLine> ChatLines() {
+    std::vector<ChatLine> lines;
+    for (const UIPendingChatLine& line : g_windowMgr.m_pendingChatLines)
+        lines.push_back({line.text, line.colour, line.val2});
+    return lines;
+}
+
+// A message table in the stage's folder: text n is "m<n>" where the program has no built-in text.
+void WriteMessageTable() {
+    std::string file;
+    for (int n = 0; n < kMsgStringCount; ++n) file += "m" + std::to_string(n) + "#\r\n";
+    testing_support::WriteFile("data/msgStringTable.txt", file);
+    LoadMsgStringTable();
+}
+
+// The box pictures the test folder lacks are boxes too: those are not counted.
+int BoxesSaying(const testing_support::BoxRecorder& boxes, const std::string& text) {
+    return static_cast<int>(std::count_if(boxes.boxes.begin(), boxes.boxes.end(),
+                                          [&text](const auto& box) { return box.text == text; }));
+}
+
+class ModeMessages : public testing_support::FreshStateTest {
+protected:
+    void SetUp() override {
+        FreshStateTest::SetUp();
+        m_stage.emplace();
+        WriteMessageTable();
+        ASSERT_NO_FATAL_FAILURE(m_stage->Enter(kNow));
+        m_packets.emplace();
+        // Without the chat window the manager keeps the lines, where the tests read them.
+        g_windowMgr.DestroyWindowNow(g_windowMgr.GetWindow(kChatWnd));
+        g_windowMgr.m_pendingChatLines.clear();
+    }
+    // The mode leaves before the program state it used is rebuilt.
+    void TearDown() override {
+        m_packets.reset();
+        m_stage.reset();
+        FreshStateTest::TearDown();
+    }
+    intptr_t Send(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0, intptr_t a4 = 0) {
+        return m_stage->game.SendMsg(message, a1, a2, a3, a4);
+    }
+    CGameMode& Game() { return m_stage->game; }
+    SentPackets& Packets() { return *m_packets; }
+
+    std::optional<GameStage> m_stage;
+    std::optional<SentPackets> m_packets;
+};
+
+TEST_F(ModeMessages, NumbersWithoutAnOperationOfTheirOwnReachTheBaseMode) {
+    const std::set<int> base = BaseNumbers();
+    ASSERT_EQ(base.size(), 54u);
+    int own = 0;
+    for (int n = 0; n <= 283; ++n) {
+        const bool expected = n >= 1 && n <= 282 && !base.contains(n);
+        EXPECT_EQ(CGameMode::HasOwnModeMsg(n), expected) << n;
+        own += expected;
+    }
+    EXPECT_EQ(own, 228);
+    EXPECT_FALSE(CGameMode::HasOwnModeMsg(-1));
+
+    // The base takes its two messages with their arguments unchanged.
+    const char* caption = "a caption";
+    EXPECT_EQ(Send(68, reinterpret_cast<intptr_t>(caption)), 0);
+    EXPECT_EQ(Game().m_screenShotRequest, 1);
+    EXPECT_EQ(Game().m_screenShotCaption, caption);
+    for (int n : {0, 283, 3, 245}) EXPECT_EQ(Send(n, 1, 2, 3, 4), 0) << n;
+    EXPECT_EQ(g_modeHost.m_isRunning, 1);
+    EXPECT_EQ(Send(2), 0);
+    EXPECT_EQ(g_modeHost.m_isRunning, 0) << "2 quits";
+    EXPECT_EQ(Game().m_loopCond, 0);
+    g_modeHost.m_isRunning = 1;
+}
+
+TEST_F(ModeMessages, AnswersAreTheMapNameThePendingSkillAndWhetherTakingOffWasSent) {
+    EXPECT_EQ(Send(9), reinterpret_cast<intptr_t>(Game().m_mapName));
+    EXPECT_STREQ(reinterpret_cast<const char*>(Send(9)), GameStage::kMapName);
+    Game().m_targetMode = 4;
+    Game().m_targetSkillLevel = 7;
+    EXPECT_EQ(Send(95), 4);
+    EXPECT_EQ(Send(97), 7);
+
+    InventoryItem helmet;
+    helmet.m_itemIndex = 12;
+    helmet.m_num = 1;
+    g_clientContext.EquipmentSets().m_equip[3] = helmet;
+    StageClock::now = kNow + 5000;
+    EXPECT_EQ(Send(20, 3, 1), 0) << "no second set is kept";
+    EXPECT_EQ(Send(20, 3), 1);
+    ASSERT_EQ(Packets().Ids(), (std::vector<uint16_t>{0x00AB}));
+    EXPECT_EQ(Packets().packets[0].size(), 4u);
+    EXPECT_EQ(testing_support::U16Of(Packets().packets[0], 2), 12);
+    EXPECT_EQ(Send(20, 3), 0) << "again within 2000 ms";
+    StageClock::now += 2001;
+    EXPECT_EQ(Send(20, 4), 0) << "an empty slot";
+    EXPECT_EQ(Packets().packets.size(), 1u);
+
+    // Every other number answers 0, whatever it does.
+    for (int n = 3; n <= 282; ++n) {
+        if (n == 9 || n == 20 || n == 95 || n == 97 || n == 141) continue;
+        EXPECT_EQ(Send(n), 0) << n;
+    }
+}
+
+TEST_F(ModeMessages, TheSixEmptyNumbersDoNothing) {
+    for (int n : {36, 85, 98, 160, 161, 167}) {
+        EXPECT_TRUE(CGameMode::HasOwnModeMsg(n));
+        EXPECT_EQ(Send(n, 1, 2, 3, 4), 0);
+    }
+    EXPECT_TRUE(Packets().packets.empty());
+    EXPECT_TRUE(ChatLines().empty());
+}
+
+TEST_F(ModeMessages, TheGuardsRefuseInTheirOrder) {
+    CGameActor& player = *Game().m_world->m_player;
+    PlayerSkillInfo listed;
+    listed.m_skillId = 28;
+    SkillUseRecord ground;
+    ground.skillId = 28;
+    const std::string longName(24, 'n'), fullName(23, 'n');
+    const auto L = [](const auto& p) { return reinterpret_cast<intptr_t>(p); };
+    StageClock::now = kNow + 5000;
+
+    struct Case {
+        const char* situation;
+        ModeMsg message;
+        int tradeOpen, sinceItem, busy, outfit, serverType;
+        bool admitted;
+        int chatMsg;  // the red line shown, 0 for none
+        intptr_t chatKind;
+    };
+    const Case cases[] = {
+        {"trade open: equip", {19, 1, 2}, 1, 5000, 0, 0, 0, false, 1699, 0},
+        {"trade open: take off", {20, 1}, 1, 5000, 0, 0, 0, false, 1699, 0},
+        {"trade open: use", {27, 1}, 1, 5000, 0, 0, 0, false, 1699, 0},
+        {"trade open: a drop is not a trade step", {16, 1, 1}, 1, 5000, 0, 0, 0, true, 0, 0},
+        {"trade open before the clock", {27, 1}, 1, 10, 0, 0, 0, false, 1699, 0},
+        {"1999 ms after an item request", {16, 1, 1}, 0, 1999, 0, 0, 0, false, 0, 0},
+        {"1999 ms: use", {27, 1}, 0, 1999, 0, 0, 0, false, 0, 0},
+        {"1999 ms: equip by index", {87, 1, 2}, 0, 1999, 0, 0, 0, false, 0, 0},
+        {"2000 ms: use", {27, 1}, 0, 2000, 0, 0, 0, true, 0, 0},
+        {"down: equip", {19, 1, 2}, 0, 5000, 1, 0, 0, false, 0, 0},
+        {"outfit: skill on an actor", {69, 28, 5, 1}, 0, 5000, 0, 1, 0, false, 1886, 10},
+        {"outfit waived by a4", {69, 28, 5, 1, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: first homunculus skill", {69, 8000}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: last homunculus skill", {69, 8044}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: past the homunculus skills", {69, 8045}, 0, 5000, 0, 1, 0, false, 1886, 10},
+        {"outfit: mercenary skill", {69, 8241}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: between the mercenary ranges", {69, 8300}, 0, 5000, 0, 1, 0, false, 1886, 10},
+        {"outfit: last mercenary skill", {69, 8442}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: ground skill", {70, L(&ground)}, 0, 5000, 0, 1, 0, false, 1886, 0},
+        {"outfit: listed skill", {113, L(&listed), 1}, 0, 5000, 0, 1, 0, false, 1886, 0},
+        {"outfit waived by 113's a3", {113, L(&listed), 1, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"no outfit", {69, 28, 5, 1}, 0, 5000, 0, 0, 0, true, 0, 0},
+        {"outfit: not an item request", {27, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"23 characters", {59, L(fullName.c_str())}, 0, 5000, 0, 0, 0, true, 0, 0},
+        {"manner report on server type 3", {117, 1, 2, 3}, 0, 5000, 0, 0, 3, false, 0, 0},
+        {"manner report elsewhere", {117, 1, 2, 3}, 0, 5000, 0, 0, 0, true, 0, 0},
+        {"server type 3: not a report", {66}, 0, 5000, 0, 0, 3, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        if (c.tradeOpen) g_windowMgr.RegisterWindow(31, new UIWindow);
+        Game().m_lastItemActionTime = Game().m_lastTakeOffTime =
+            StageClock::now - static_cast<uint32_t>(c.sinceItem);
+        Game().m_uiBusyB = c.busy;
+        player.m_altOutfit = c.outfit;
+        g_serviceSettings.serverType = c.serverType;
+        g_windowMgr.m_pendingChatLines.clear();
+
+        EXPECT_EQ(Game().AdmitsModeMsg(c.message), c.admitted);
+        const std::vector<ChatLine> lines = ChatLines();
+        if (c.chatMsg) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].text, GetMsgStr(c.chatMsg));
+            EXPECT_EQ(lines[0].colour, 0x0000FFu);
+            EXPECT_EQ(lines[0].kind, c.chatKind);
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+        if (c.tradeOpen) g_windowMgr.DestroyWindowNow(g_windowMgr.GetWindow(31));
+    }
+    EXPECT_TRUE(Packets().packets.empty());
+}
+
+TEST_F(ModeMessages, ANameOfMoreThan23CharactersIsRefusedWithABox) {
+    const std::string longName(24, 'n');
+    for (int n : {58, 59, 112, 282}) {
+        testing_support::BoxRecorder boxes;
+        EXPECT_FALSE(Game().AdmitsModeMsg({n, reinterpret_cast<intptr_t>(longName.c_str())})) << n;
+        EXPECT_EQ(BoxesSaying(boxes, GetMsgStr(531)), 1) << n;
+    }
+    // Sent whole: refused, nothing goes out.
+    testing_support::BoxRecorder boxes;
+    EXPECT_EQ(Send(59, reinterpret_cast<intptr_t>(longName.c_str())), 0);
+    EXPECT_EQ(BoxesSaying(boxes, GetMsgStr(531)), 1);
+    EXPECT_TRUE(Packets().packets.empty());
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// The game mode's own state kept by mode messages and its table members: the mini-map marks, the
+// camera shake, the way back to the login mode, the keep-alive and the actor context menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/mode_host.h"
+#include "app/startup_state.h"
+#include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/party_friends.h"
+#include "core/msg_string_table.h"
+#include "support/fresh_state.h"
+#include "support/game_stage.h"
+#include "support/sent_packets.h"
+#include "support/test_env.h"
+#include "ui/controls/gauge.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/view.h"
+
+using testing_support::GameStage;
+using testing_support::SentPackets;
+using testing_support::StageClock;
+
+namespace {
+
+struct Drawn {
+    int32_t x, y, size;
+    std::string bitmap;
+    int32_t kind;
+    uint32_t colour;
+    uint8_t clamp;
+    bool operator==(const Drawn&) const = default;
+};
+void PrintTo(const Drawn& d, std::ostream* out) {
+    *out << "(" << d.x << ", " << d.y << ") size " << d.size << " '" << d.bitmap << "' kind " << d.kind
+         << " colour " << std::hex << d.colour << std::dec << " clamp " << int(d.clamp);
+}
+
+// A mode that keeps the marks it is asked to draw.
+class MarkRecordingGame : public CGameMode {
+public:
+    MarkRecordingGame() { m_clock = &StageClock::Now; }
+    void DrawMiniMapMark(MiniMapMark mark) override {
+        drawn.push_back({mark.x, mark.y, mark.size, mark.bitmap, mark.kind, mark.colour, mark.clamp});
+    }
+    std::vector<Drawn> drawn;
+};
+
+class ModeState : public testing_support::FreshStateTest {};
+
+TEST_F(ModeState, TrackedMarksBlinkAndThoseOfType0ExpireAfter15Seconds) {
+    MarkRecordingGame game;
+    const float view[4] = {0, 0, 1, 1};
+    game.m_trackedMarks[1] = {10, 20, 0, 0xFF0000FF, 1000};
+    game.m_trackedMarks[2] = {30, 40, 1, 0xFF00FF00, 1000};
+    const Drawn first{10, 20, 1, "", 3, 0xFF0000FF, 0}, second{30, 40, 1, "", 3, 0xFF00FF00, 0};
+    struct Step {
+        uint32_t now;
+        std::vector<Drawn> drawn;
+    };
+    const Step steps[] = {
+        {1499, {first, second}},   // the first half of the first second
+        {1500, {}},                // the second half
+        {16000, {first, second}},  // 15000 ms old: not more than the limit
+        {16001, {second}},         // type 0 is gone, type 1 stays
+        {16600, {}},
+    };
+    for (const Step& step : steps) {
+        StageClock::now = step.now;
+        game.drawn.clear();
+        game.DrawTrackedMarks(view);
+        EXPECT_EQ(game.drawn, step.drawn) << step.now;
+    }
+    EXPECT_FALSE(game.m_trackedMarks.contains(1));
+    game.RemoveTrackedMark(2);
+    EXPECT_TRUE(game.m_trackedMarks.empty());
+}
+
+TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
+    MarkRecordingGame game;
+    CPartyFriends::PartyMemberInfo member;
+    member.accountId = 5;
+    g_clientContext.PartyFriends().AddPartyMember(member);
+    game.SendMsg(63, 5, 11, 12, 0);
+    game.SendMsg(171, 5, 11, 12, 0);
+    game.SendMsg(171, 6, 13, 14, 0);
+    game.m_questIcons[40] = {7, 8, QuestIconMark::kNoMark, 0};
+    game.m_questIcons[41] = {9, 10, QuestIconMark::kNoMark, 3};
+    const float view[4] = {0, 0, 1, 1};
+    game.DrawMiniMapIcons(view);
+    const std::vector<Drawn> expected = {
+        {11, 12, 2, "", 2, g_clientContext.PartyFriends().GetPartyMember(5).colour, 0},
+        {13, 14, 2, "", 1, 0xFFFFA6D2, 0},
+        {9, 10, 4, "유저인터페이스\\basic_interface\\quest_3.bmp", 0, 0, 1},
+    };
+    EXPECT_EQ(game.drawn, expected);
+
+    game.SendMsg(64, 5, 0, 0, 0);
+    game.SendMsg(172, 6, 0, 0, 0);
+    EXPECT_TRUE(game.m_partyMarks.empty());
+    EXPECT_EQ(game.m_guildMarks.size(), 1u);
+    game.SendMsg(173, 0, 0, 0, 0);
+    game.SendMsg(63, 7, 1, 1, 0);
+    game.SendMsg(65, 0, 0, 0, 0);
+    EXPECT_TRUE(game.m_guildMarks.empty() && game.m_partyMarks.empty());
+}
+
+TEST_F(ModeState, TheCameraShakesForALengthByItsArgument) {
+    CGameMode game;
+    game.m_view = std::make_unique<CView>();
+    for (const auto& [a1, length] : {std::pair{300, 650u}, {1, 200u}, {700, 700u}, {650, 650u}, {0, 650u}}) {
+        game.SendMsg(122, a1, 0, 0, 0);
+        EXPECT_EQ(game.m_view->m_shakeDuration, length) << a1;
+        EXPECT_EQ(game.m_view->m_shakeActive, 1);
+        EXPECT_EQ(game.m_view->m_shakeAmplitude[0], 1.0f);
+        EXPECT_EQ(game.m_view->m_shakeAmplitude[1], 0.24f);
+        EXPECT_EQ(game.m_view->m_shakeAmplitude[2], 0.2f);
+    }
+    const auto bits = [](float f) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(f)); };
+    game.SendMsg(135, bits(0.5f), bits(-2.0f), bits(3.25f), 0);
+    EXPECT_EQ(game.m_view->m_shakeAmplitude[0], 0.5f);
+    EXPECT_EQ(game.m_view->m_shakeAmplitude[1], -2.0f);
+    EXPECT_EQ(game.m_view->m_shakeAmplitude[2], 3.25f);
+}
+
+TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
+    MarkRecordingGame game;
+    StageClock::now = 50000;
+    game.SendMsg(12, 100, 7, 9, 0);
+    game.SendMsg(12, 101, 8, 9, 0);
+    EXPECT_TRUE(game.IsCellOccupied(7, 9));
+    game.SendMsg(13, 100, 0, 0, 0);
+    EXPECT_FALSE(game.IsCellOccupied(7, 9));
+    EXPECT_TRUE(game.IsCellOccupied(8, 9));
+
+    game.m_actorNames = {{3, "Alda"}, {4, "Bren"}};
+    EXPECT_EQ(game.FindActorIdByName("Bren"), 4u);
+    EXPECT_EQ(game.FindActorIdByName("bren"), 0u);
+
+    game.m_nameRequestTimes[3] = 49000;
+    EXPECT_EQ(game.GetNameRequestAge(3), 1000u);
+    EXPECT_EQ(game.GetNameRequestAge(4), 2500u) << "never asked";
+    game.ForgetNameRequest(3);
+    EXPECT_EQ(game.GetNameRequestAge(3), 2500u);
+
+    game.AddPickRequest(9);
+    game.AddPickRequest(8);
+    game.AddPickRequest(9);
+    game.RemovePickRequest(9);
+    EXPECT_EQ(game.m_pickRequests, (std::list<uint32_t>{8, 9}));
+
+    game.SendMsg(100, reinterpret_cast<intptr_t>("npc_face"), 2, 0, 0);
+    EXPECT_EQ(game.m_illustName, "npc_face.bmp");
+    EXPECT_EQ(game.m_illustPosition, 2);
+    game.SendMsg(100, reinterpret_cast<intptr_t>("npc_face.BMP"), 1, 0, 0);
+    EXPECT_EQ(game.m_illustName, "npc_face.BMP");
+
+    game.m_hoverActorId = game.m_targetActorId = 5;
+    game.SendMsg(26, 1, 0, 0, 0);
+    EXPECT_EQ(game.m_attackLock, 1);
+    EXPECT_EQ(game.m_targetActorId, 5u);
+    game.SendMsg(26, 0, 0, 0, 0);
+    EXPECT_EQ(game.m_attackLock, 0);
+    EXPECT_EQ(game.m_hoverActorId + game.m_targetActorId, 0u);
+}
+
+class EnteredModeState : public testing_support::FreshStateTest {
+protected:
+    void SetUp() override {
+        FreshStateTest::SetUp();
+        m_packets.emplace();
+        m_stage.emplace();
+        ASSERT_NO_FATAL_FAILURE(m_stage->Enter(100000));
+    }
+    void TearDown() override {
+        m_stage.reset();
+        m_packets.reset();
+        FreshStateTest::TearDown();
+    }
+    CGameMode& Game() { return m_stage->game; }
+
+    std::optional<SentPackets> m_packets;
+    std::optional<GameStage> m_stage;
+};
+
+TEST_F(EnteredModeState, TheMapSettingsAskForTheMapThenForceAKeepAlive) {
+    const std::vector<uint16_t> ids = m_packets->Ids(), inOrder = {0x007D, 0x035F};
+    EXPECT_NE(std::search(ids.begin(), ids.end(), inOrder.begin(), inOrder.end()), ids.end());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0x035F), 1);
+}
+
+TEST_F(EnteredModeState, KeepAlivesGoAtMostEvery12000MsUnlessForced) {
+    CLoginValues& login = g_clientContext.LoginValues();
+    login.m_isPingLog = 1;
+    login.m_pingSendTimes.clear();
+    login.m_oldestUnansweredPing = -1;
+    m_packets->Clear();
+    Game().m_keepAliveAnswered = 1;
+    struct Step {
+        uint32_t now;
+        uint8_t force;
+        bool sent;
+    };
+    const Step steps[] = {
+        {100000, 0, false}, {112000, 0, false}, {112001, 0, true}, {112002, 0, false}, {112003, 1, true},
+    };
+    std::vector<uint32_t> sentAt;
+    for (const Step& step : steps) {
+        StageClock::now = step.now;
+        const size_t before = m_packets->packets.size();
+        Game().SendKeepAlive(step.force);
+        EXPECT_EQ(m_packets->packets.size() - before, step.sent ? 1u : 0u) << step.now;
+        if (step.sent) sentAt.push_back(step.now);
+    }
+    ASSERT_EQ(m_packets->packets.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const std::vector<uint8_t>& packet = m_packets->packets[i];
+        ASSERT_EQ(packet.size(), 6u);
+        EXPECT_EQ(testing_support::U16Of(packet, 0), 0x035F);
+        EXPECT_EQ(testing_support::U32Of(packet, 2), sentAt[i]);
+    }
+    EXPECT_EQ(Game().m_keepAliveAnswered, 0);
+    EXPECT_EQ(Game().m_keepAliveTime, 112003u);
+    EXPECT_EQ(login.m_pingSendTimes, sentAt);
+    EXPECT_EQ(login.m_oldestUnansweredPing, 0);
+}
+
+TEST_F(EnteredModeState, ALostConnectionShowsItsBoxAndGoesBackToTheLoginMode) {
+    LoadMsgStringTable();
+    testing_support::BoxRecorder boxes;
+    g_startupState.firstLoginState = 0;
+    Game().SendMsg(1, 0, 0, 0, 0);
+    EXPECT_EQ(Game().m_walkBlocked, 1);
+    EXPECT_EQ(Game().m_walkBlockTime, StageClock::now);
+    EXPECT_EQ(std::count_if(boxes.boxes.begin(), boxes.boxes.end(),
+                            [](const auto& box) { return box.text == GetMsgStr(2); }),
+              1);
+    EXPECT_EQ(g_startupState.firstLoginState, 3);
+    EXPECT_EQ(g_modeHost.m_nextModeNumber, 0);
+    EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
+    EXPECT_EQ(Game().m_loopCond, 0);
+}
+
+TEST_F(EnteredModeState, TheContextMenuRunsTheChosenCommandOnItsActor) {
+    Game().m_menuActorId = 4321;
+    Game().m_menuCommands = {42, 7, 28};
+    m_packets->Clear();
+    Game().SendMsg(24, 3, 0, 0, 0);
+    Game().SendMsg(24, -1, 0, 0, 0);
+    EXPECT_TRUE(m_packets->packets.empty()) << "an index outside the menu";
+
+    Game().SendMsg(24, 0, 0, 0, 0);
+    ASSERT_EQ(m_packets->packets.size(), 1u);
+    EXPECT_EQ(m_packets->packets[0].size(), 6u);
+    EXPECT_EQ(testing_support::U16Of(m_packets->packets[0], 0), 0x02D6);
+    EXPECT_EQ(testing_support::U32Of(m_packets->packets[0], 2), 4321u);
+
+    // Open storage: the menu closes and nothing else happens.
+    auto* storage = new UIWindow;
+    g_windowMgr.RegisterWindow(33, storage);
+    Game().SendMsg(24, 0, 0, 0, 0);
+    EXPECT_EQ(m_packets->packets.size(), 1u);
+    g_windowMgr.DestroyWindowNow(storage);
+
+    Game().SendMsg(101, reinterpret_cast<intptr_t>("Whisperer"), 0, 0, 0);
+    EXPECT_EQ(Game().m_menuText, "Whisperer");
+    EXPECT_EQ(Game().m_menuCommands, (std::vector<int32_t>{11, 21}));
+}
+
+TEST_F(EnteredModeState, TheGaugeTogglesInFrontOfTheWindows) {
+    if (Game().m_playerGauge) Game().SendMsg(41, 0, 0, 0, 0);
+    ASSERT_EQ(Game().m_playerGauge, nullptr);
+    Game().SendMsg(41, 0, 0, 0, 0);
+    ASSERT_NE(Game().m_playerGauge, nullptr);
+    EXPECT_EQ(g_windowMgr.m_drawList.front(), static_cast<UIWindow*>(Game().m_playerGauge));
+    Game().SendMsg(41, 0, 0, 0, 0);
+    EXPECT_EQ(Game().m_playerGauge, nullptr);
+}
+
+}  // namespace
