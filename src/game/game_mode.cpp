@@ -118,7 +118,9 @@ void CGameMode::OnInit(const char* mapName) {
     m_world->LoadWorld();
     if (!m_world->IsLoaded()) {
         // The error box has been shown; an empty world would leave the camera and the path searches
-        // without a ground or grid, so the player goes back to the login screens instead.
+        // without a ground or grid, so the player goes back to the login screens instead. The map
+        // server's connection belongs to the map: the login opens its own.
+        GetConnection()->Disconnect();
         g_startupState.firstLoginState = 3;
         g_modeHost.Switch(0, "login.rsw");
         return;
