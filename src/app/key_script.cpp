@@ -29,6 +29,10 @@ bool KeyScriptWaitKind(const std::string& what, Kind& kind) {
         kind = Kind::WaitMode;
     else if (what == "state")
         kind = Kind::WaitState;
+    else if (what == "box")
+        kind = Kind::WaitBox;
+    else if (what == "time")
+        kind = Kind::WaitTime;
     else if (what == "frames")
         kind = Kind::WaitFrames;
     else
@@ -62,7 +66,7 @@ bool ParseKeyScriptLine(const std::string& text, CKeyScript::Step& step) {
         if (*end != '\0') return false;
     }
     if (words >> extra || limit <= 0 || limit > UINT32_MAX ||
-        (step.kind == Kind::WaitFrames && step.number < 0))
+        ((step.kind == Kind::WaitFrames || step.kind == Kind::WaitTime) && step.number < 0))
         return false;
     step.limitMs = static_cast<uint32_t>(limit);
     return true;
@@ -110,6 +114,8 @@ bool CKeyScript::IsReached(const Step& step) const {
         case Kind::WaitMode:
             return mode && g_modeHost.m_isModeRunning && g_modeHost.m_curModeNumber == step.number;
         case Kind::WaitState: return mode && mode->m_curState == step.number;
+        case Kind::WaitBox: return (g_windowMgr.m_modalWnd != nullptr) == (step.number != 0);
+        case Kind::WaitTime: return platform::NowMs() - m_waitStart >= static_cast<uint32_t>(step.number);
         case Kind::WaitFrames: return m_framesWaited >= step.number;
         default: return true;
     }
@@ -135,7 +141,8 @@ void CKeyScript::Advance() {
         ++m_framesWaited;
     }
     if (!IsReached(step)) {
-        if (step.kind != Kind::WaitFrames && platform::NowMs() - m_waitStart >= step.limitMs)
+        if (step.kind != Kind::WaitFrames && step.kind != Kind::WaitTime &&
+            platform::NowMs() - m_waitStart >= step.limitMs)
             Fail("still waiting after " + std::to_string(step.limitMs) + " ms");
         return;
     }

@@ -11,6 +11,8 @@
 //   wait window ID [MS]   until the window of that id is open
 //   wait mode N [MS]      until mode N (0 login, 1 game) is past its start (the map loaded)
 //   wait state N [MS]     until the running mode is in state N
+//   wait box N [MS]       until a message box is open (1) or none is (0)
+//   wait time N           until N milliseconds have passed
 //   wait frames N         until N more frames have been pumped
 //   key NAME              a press and release of the key of that name ("Return", "Tab", "PrintScreen")
 //   text TEXT             the rest of the line, typed
@@ -19,9 +21,9 @@
 class CKeyScript {
 public:
     struct Step {
-        enum class Kind { WaitWindow, WaitMode, WaitState, WaitFrames, Key, Text, Close };
+        enum class Kind { WaitWindow, WaitMode, WaitState, WaitBox, WaitTime, WaitFrames, Key, Text, Close };
         Kind kind = Kind::Close;
-        int number = 0;        // the window id, mode, state or frame count
+        int number = 0;        // the window id, mode, state, frame count or milliseconds
         uint32_t limitMs = 0;  // how long a wait may take
         std::string text;      // the key's name or the text typed
         int line = 0;          // in the file, for reports

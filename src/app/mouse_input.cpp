@@ -76,9 +76,10 @@ void CDirectInputMouse::Update(const platform::MouseState* read, uint32_t now, i
     if (read) {
         m_deltaX = read->dx;
         m_deltaY = read->dy;
+        // The cursor stands where the system pointer is, however the pointer got there.
         if (m_exclusive) {
-            m_x += m_deltaX;
-            m_y += m_deltaY;
+            m_x = read->x;
+            m_y = read->y;
         }
         m_deltaWheel = read->wheel;
         left = read->buttons[0];

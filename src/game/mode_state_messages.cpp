@@ -171,7 +171,9 @@ intptr_t CGameMode::MsgBackToLogin(const ModeMsg&) {
     return 0;
 }
 
+// The map server's connection belongs to the map: the login opens its own.
 void CGameMode::ReturnToLoginMode() {
+    GetConnection()->Disconnect();
     g_startupState.firstLoginState = 3;
     g_modeHost.Switch(0, "login.rsw");
 }

@@ -75,8 +75,8 @@ void CLoginMode::OnLoginAccept(Packet p) {
 void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
     if (code != 18) GetConnection()->Disconnect();
     std::string message;
-    if (code == 1 && g_serviceSettings.serviceType == 0 &&
-        ++g_clientContext.LoginValues().m_wrongPasswordCount == 3) {
+    const int wrongPasswords = code == 1 ? ++g_clientContext.LoginValues().m_wrongPasswordCount : 0;
+    if (wrongPasswords == 3 && g_serviceSettings.serviceType == 0) {
         ShowBox(
             "비밀번호를 3회 잘못입력하였습니다. 비밀번호를 확인해주세요.              클라이언트 실행을 "
             "종료합니다.",
@@ -95,6 +95,12 @@ void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
         message = TakesText(number) ? FormatStr(GetMsgStr(number), text.c_str()) : GetMsgStr(number);
     }
     if (!message.empty()) ShowBox(message + FormatStr("(%d)", code), 0);
+    // A mistyped password is typed again in the login window; the third one ends the program.
+    if (code == 1 && wrongPasswords < 3) {
+        m_isAwaitingAccountId = false;
+        m_nextState = kStateLoginDecision;
+        return;
+    }
     if (code == 5 || code == 99) SendMsg(kMsgQuit, 0, 0, 0, 0);
     g_modeHost.Quit();
 }

@@ -166,6 +166,7 @@ private:
     void SwitchLanguage(bool second);
     // Connects the one connection; a failure is shown and leads back to the login decision.
     bool ConnectTo(const char* address, uint16_t port);
+    void OnConnectFailed();
     // Window 2 with the request, the entries and the saved entry selected; null when it is not made.
     UISelectServerWnd* ShowList(int reply, const char* savedName, const std::vector<ServerEntry>& entries);
     void EnterAccountServer();

@@ -116,7 +116,13 @@ void CLoginMode::PollNetwork() {
     // which opened a box is still reading.
     std::array<uint8_t, kReceiveBufferSize> buffer{};
     CQelConnection* connection = GetConnection();
-    if (!connection->Poll()) SendMsg(1, 0, 0, 0, 0);
+    // A connect that failed after it was started (refused) is a failed connect, not a lost server.
+    if (!connection->Poll()) {
+        if (connection->m_connectFailed)
+            OnConnectFailed();
+        else
+            SendMsg(1, 0, 0, 0, 0);
+    }
     if (m_isAwaitingAccountId) {
         uint8_t accountId[4];
         if (connection->TakeReceived(accountId, 4, true) == 4) m_isAwaitingAccountId = false;

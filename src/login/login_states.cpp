@@ -87,12 +87,17 @@ bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
     record.port = port;
     m_lastConnectResult = GetConnection()->Connect(&record) ? 1 : 0;
     if (m_lastConnectResult) return true;
+    OnConnectFailed();
+    return false;
+}
+
+void CLoginMode::OnConnectFailed() {
+    m_lastConnectResult = 0;
     GetConnection()->Disconnect();
     if (ShowMsgBox(1, 1) != kResultStay) {
         m_isAwaitingAccountId = false;
         m_nextState = kStateLoginDecision;
     }
-    return false;
 }
 
 UISelectServerWnd* CLoginMode::ShowList(int reply, const char* savedName,
@@ -331,6 +336,9 @@ void CLoginMode::StartReplay() {
 }
 
 void CLoginMode::CheckStateTimeout(int state) {
+    // A box open over the state holds its time-out: the box's own frames would otherwise open the
+    // time-out's box inside it, where it is refused unseen, and act on that refusal.
+    if (g_windowMgr.m_modalWnd) return;
     const uint32_t elapsed = m_clock() - m_stateEntryTime;
     if (state == kStateAccountLogin) {
         if (elapsed > (g_serviceSettings.serviceType == 5 ? 120000u : 15000u))
@@ -341,16 +349,10 @@ void CLoginMode::CheckStateTimeout(int state) {
         }
         return;
     }
-    if ((state != kStateCharServerConnect && state != kStateCharServerList &&
-         state != kStateMapServerConnect) ||
-        elapsed <= 15000)
-        return;
+    // The server list waits for the player, not for a server: nothing is connected there.
+    if ((state != kStateCharServerConnect && state != kStateMapServerConnect) || elapsed <= 15000) return;
     GetConnection()->Disconnect();
     if (ShowMsgBox(1, 0) == kResultStay) return;
-    if (state == kStateCharServerList) {
-        g_modeHost.Quit();
-        return;
-    }
     m_stateEntryTime = m_clock();
     m_isAwaitingAccountId = false;
     m_nextState = kStateLoginDecision;

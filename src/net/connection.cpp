@@ -45,6 +45,7 @@ bool CConnection::Connect(const ServerAddress* address) {
     SetHoldSends(false);
     ResetQueues();
     m_closedOnError = false;
+    m_connectFailed = false;
     m_socket = net::CreateTcpSocket();
     if (m_socket == net::kInvalidSocket) return false;
     if (!net::SetNonBlocking(m_socket)) {
@@ -87,7 +88,13 @@ bool CConnection::Poll() {
 void CConnection::PollKeepError() { Poll(); }
 
 bool CConnection::ReceiveFromSocket() {
-    if (net::PollReadable(m_socket) != net::Readiness::Ready) return true;
+    const net::Readiness readiness = net::PollReadable(m_socket);
+    if (readiness == net::Readiness::ConnectFailed) {
+        Disconnect();
+        m_connectFailed = true;
+        return false;
+    }
+    if (readiness != net::Readiness::Ready) return true;
     uint8_t chunk[kChunkSize];
     const int n = net::Recv(m_socket, chunk, kChunkSize);
     if (n > 0) {

@@ -21,7 +21,8 @@ public:
     CConnection();
     virtual ~CConnection() = default;
 
-    // True when the connection is established or under way; callers Disconnect before connecting anew.
+    // True when the connection is established or under way (a failure found later ends a Poll);
+    // callers Disconnect before connecting anew.
     bool Connect(const ServerAddress* address);
     // Closes the socket; the receive queue keeps its bytes, so packets that came can still be taken.
     void Disconnect();
@@ -60,6 +61,9 @@ public:
     CByteQueue m_heldQueue;
     // Set by CloseOnProtocolError until the next Poll reports it.
     bool m_closedOnError = false;
+    // Set when a poll found that the connect itself failed (refused, unreachable) and closed the
+    // socket; cleared by the next Connect.
+    bool m_connectFailed = false;
 
 protected:
     // Steps shared by raw and scrambled sends: to the held or the send queue, or nowhere without a socket.

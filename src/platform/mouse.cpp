@@ -1,5 +1,7 @@
-// The system mouse on SDL2: motion from SDL's relative mouse state, the wheel summed from its
-// events, exclusive use through relative mouse mode.
+// The system mouse on SDL2: the pointer's position and motion from SDL's mouse state, the wheel
+// summed from its events, exclusive use by holding the pointer within the window. Relative mouse
+// mode is not used: an absolute pointer (a tablet, a remote desktop, a virtual machine's pointer)
+// gives no motion in it, and the pointer's own position is what the player sees move.
 #include "platform/mouse.h"
 
 #include <SDL.h>
@@ -51,7 +53,7 @@ bool MouseDevice::SetCooperativeLevel(WindowHandle window, bool exclusive) {
 bool MouseDevice::Acquire() {
     if (m_exclusive) {
         if (!MainWindowFocused()) return false;
-        SDL_SetRelativeMouseMode(SDL_TRUE);
+        SDL_SetWindowGrab(MainSdlWindow(), SDL_TRUE);
     }
     if (!m_acquired) DropPendingMotion();
     m_acquired = true;
@@ -59,7 +61,7 @@ bool MouseDevice::Acquire() {
 }
 
 void MouseDevice::Unacquire() {
-    if (m_acquired && m_exclusive) SDL_SetRelativeMouseMode(SDL_FALSE);
+    if (m_acquired && m_exclusive && MainSdlWindow()) SDL_SetWindowGrab(MainSdlWindow(), SDL_FALSE);
     m_acquired = false;
 }
 
@@ -67,6 +69,7 @@ bool MouseDevice::GetState(MouseState& out) {
     if (m_acquired && m_exclusive && !MainWindowFocused()) Unacquire();
     if (!m_acquired) return false;
     const uint32_t buttons = SDL_GetRelativeMouseState(&out.dx, &out.dy);
+    SDL_GetMouseState(&out.x, &out.y);
     out.wheel = g_wheel.exchange(0);
     out.buttons[0] = buttons & SDL_BUTTON_LMASK;
     out.buttons[1] = buttons & SDL_BUTTON_RMASK;

@@ -1,4 +1,4 @@
-// The system mouse, read once per frame: relative motion, wheel and four buttons.
+// The system mouse, read once per frame: the pointer's position, its motion, wheel and four buttons.
 #pragma once
 #include <memory>
 
@@ -6,8 +6,11 @@
 
 namespace platform {
 
-// One read: movement and wheel since the previous read, the buttons held now.
+// One read: the pointer's position in the window's client pixels, movement and wheel since the
+// previous read, the buttons held now.
 struct MouseState {
+    int x = 0;
+    int y = 0;
     int dx = 0;
     int dy = 0;
     int wheel = 0;         // 120 per notch, positive away from the user
@@ -20,8 +23,8 @@ public:
     MouseDevice(const MouseDevice&) = delete;
     MouseDevice& operator=(const MouseDevice&) = delete;
 
-    // Exclusive: only the focused window acquires, and the pointer is hidden and held by it while
-    // acquired. Otherwise the device reads in the background. Fails without the main window.
+    // Exclusive: only the focused window acquires, and the pointer is held within it while acquired.
+    // Otherwise the device reads in the background. Fails without the main window.
     bool SetCooperativeLevel(WindowHandle window, bool exclusive);
     // Movement and wheel turns made while not acquired are dropped.
     bool Acquire();

@@ -18,9 +18,13 @@ namespace {
 
 thread_local int t_lastError = 0;
 
-// Sockets whose connect was started but not seen complete. The readiness rules of the calls this
-// replaces report such a socket neither readable nor writable, also once the attempt has failed.
-enum class ConnectState { Pending, Failed };
+// Sockets whose connect was started but not seen complete, with the error of a failed attempt.
+// Such a socket is neither readable nor writable; a failed attempt is reported as such, so a refused
+// connection is known at once rather than at its caller's time-out.
+struct ConnectState {
+    bool failed = false;
+    int error = 0;
+};
 std::mutex g_connectsMutex;
 std::map<Socket, ConnectState> g_connects;
 
@@ -44,26 +48,36 @@ short PollEvents(Socket s, short events, int timeoutMs, bool& failed) {
     return n > 0 ? fd.revents : 0;
 }
 
-// False while the socket's connect is under way or has failed; forgets it once it has completed.
-bool ConnectCompleted(Socket s) {
+enum class ConnectProgress { Done, Pending, Failed };
+
+// Where the socket's connect stands; forgets it once it has completed. A failure sets the last error.
+ConnectProgress CheckConnect(Socket s) {
     std::lock_guard lock(g_connectsMutex);
     const auto it = g_connects.find(s);
-    if (it == g_connects.end()) return true;
-    if (it->second == ConnectState::Failed) return false;
-    bool failed = false;
-    if (!(PollEvents(s, POLLOUT, 0, failed) & (POLLOUT | POLLERR | POLLHUP))) return false;
-    int error = 0;
-    socklen_t size = sizeof error;
-    if (::getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
-        it->second = ConnectState::Failed;
-        return false;
+    if (it == g_connects.end()) return ConnectProgress::Done;
+    if (!it->second.failed) {
+        bool failed = false;
+        if (!(PollEvents(s, POLLOUT, 0, failed) & (POLLOUT | POLLERR | POLLHUP)))
+            return ConnectProgress::Pending;
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+        if (error == 0) {
+            g_connects.erase(it);
+            return ConnectProgress::Done;
+        }
+        it->second = {true, error};
     }
-    g_connects.erase(it);
-    return true;
+    t_lastError = it->second.error;
+    return ConnectProgress::Failed;
 }
 
 Readiness PollFor(Socket s, short events, int timeoutMs) {
-    if (!ConnectCompleted(s)) return Readiness::NotReady;
+    switch (CheckConnect(s)) {
+        case ConnectProgress::Pending: return Readiness::NotReady;
+        case ConnectProgress::Failed: return Readiness::ConnectFailed;
+        case ConnectProgress::Done: break;
+    }
     bool failed = false;
     const short revents = PollEvents(s, events, timeoutMs, failed);
     if (failed) return Readiness::Failed;
@@ -103,7 +117,7 @@ int Connect(Socket s, const Ipv4Address& to) {
     Fail();
     if (started) {
         std::lock_guard lock(g_connectsMutex);
-        g_connects[s] = ConnectState::Pending;
+        g_connects[s] = ConnectState{};
     }
     return -1;
 }

@@ -30,9 +30,9 @@ bool SetNonBlocking(Socket s);
 int Connect(Socket s, const Ipv4Address& to);
 void Close(Socket s);
 
-enum class Readiness { NotReady, Ready, Failed };
-// Waits at most timeoutMs (0: just looks). A socket whose connect has not completed is neither
-// readable nor writable, also after the attempt failed: the callers' own time-outs end the wait.
+enum class Readiness { NotReady, Ready, Failed, ConnectFailed };
+// Waits at most timeoutMs (0: just looks). A socket whose connect is under way is neither readable
+// nor writable; once the attempt has failed (refused, unreachable), ConnectFailed with LastError().
 Readiness PollReadable(Socket s, int timeoutMs = 0);
 Readiness PollWritable(Socket s, int timeoutMs = 0);
 

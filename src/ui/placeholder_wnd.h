@@ -1,5 +1,5 @@
 // The frame a factory row makes while its window class is not built: the row's size, a title bar
-// with the class's name and a plain body.
+// (with a title where one is given) and a plain body.
 #pragma once
 #include <string>
 
@@ -19,6 +19,6 @@ public:
     int m_closeSteps = 0;
 
     std::string m_className;
-    std::string m_title;  // drawn in place of the class's name when set
+    std::string m_title;  // drawn in the title bar
     int m_kind;
 };

@@ -18,6 +18,8 @@ TEST(KeyScript, ReadsEachKindOfLine) {
                      "\n"
                      "wait state 7 5\n"
                      "wait frames 0\n"
+                     "wait box 1 500\n"
+                     "wait time 40000\n"
                      "key Return\n"
                      "text two words \n"
                      "close\n",
@@ -34,8 +36,9 @@ TEST(KeyScript, ReadsEachKindOfLine) {
     const Expected expected[] = {
         {Kind::WaitWindow, 20, 30000, "", 2}, {Kind::WaitMode, 1, 90000, "", 3},
         {Kind::WaitState, 7, 5, "", 5},       {Kind::WaitFrames, 0, 30000, "", 6},
-        {Kind::Key, 0, 0, "Return", 7},       {Kind::Text, 0, 0, "two words", 8},
-        {Kind::Close, 0, 0, "", 9},
+        {Kind::WaitBox, 1, 500, "", 7},       {Kind::WaitTime, 40000, 30000, "", 8},
+        {Kind::Key, 0, 0, "Return", 9},       {Kind::Text, 0, 0, "two words", 10},
+        {Kind::Close, 0, 0, "", 11},
     };
     // clang-format on
     ASSERT_EQ(script.Steps().size(), std::size(expected));
@@ -50,9 +53,9 @@ TEST(KeyScript, ReadsEachKindOfLine) {
 }
 
 TEST(KeyScript, RefusesWhatItCannotRead) {
-    for (const char* line :
-         {"wait", "wait window", "wait window x", "wait window 2 0", "wait window 2 10 more",
-          "wait window 2 soon", "wait frames -1", "wait tide 3", "key", "text   ", "press Return"}) {
+    for (const char* line : {"wait", "wait window", "wait window x", "wait window 2 0",
+                             "wait window 2 10 more", "wait window 2 soon", "wait frames -1", "wait time -5",
+                             "wait tide 3", "key", "text   ", "press Return"}) {
         CKeyScript script;
         std::string error;
         EXPECT_FALSE(script.Parse(std::string("key Tab\n") + line + "\n", error)) << line;

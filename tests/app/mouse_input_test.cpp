@@ -105,28 +105,30 @@ TEST(Mouse, FailedReadKeepsTheButtonsAndClearsTheDeltas) {
     EXPECT_EQ(mouse.m_deltaWheel, 0);
 }
 
-TEST(Mouse, ExclusiveModeOwnsAndClampsThePosition) {
+TEST(Mouse, ExclusiveModeTakesThePointersPositionClamped) {
     struct Case {
         bool exclusive;
-        int dx, dy;
+        int pointerX, pointerY, dx;
         int x, y;
     } cases[] = {
-        {true, 2000, 0, 1023, 240},
-        {true, -5000, 9000, 0, 767},
-        {true, 3, -4, 323, 236},
-        {false, 2000, 0, -100, -100},  // the window procedure's position, untouched
+        {true, 500, 100, 0, 500, 100},  // an absolute pointer moves with no motion reported
+        {true, 2000, -3, 7, 1023, 0},
+        {true, 330, 236, 10, 330, 236},
+        {false, 500, 100, 2000, -100, -100},  // the window procedure's position, untouched
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointerX);
         CDirectInputMouse mouse;
         mouse.SetExclusive(c.exclusive);
         mouse.m_x = c.exclusive ? 320 : -100;
         mouse.m_y = c.exclusive ? 240 : -100;
         platform::MouseState s;
+        s.x = c.pointerX;
+        s.y = c.pointerY;
         s.dx = c.dx;
-        s.dy = c.dy;
         mouse.Update(&s, 1000, 1024, 768);
-        EXPECT_EQ(mouse.m_x, c.x) << c.dx;
-        EXPECT_EQ(mouse.m_y, c.y) << c.dy;
+        EXPECT_EQ(mouse.m_x, c.x);
+        EXPECT_EQ(mouse.m_y, c.y);
         EXPECT_EQ(mouse.m_deltaX, c.dx);
     }
 }

@@ -16,6 +16,7 @@
 #include "support/display_fixture.h"
 #include "support/game_stage.h"
 #include "support/golden_image.h"
+#include "world/view.h"
 #include "world/world.h"
 
 using testing_support::StageClock;
@@ -72,4 +73,30 @@ TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
     m_game.OnUpdate();
     EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/demo_field_frame.ppm", ReadScreen(), kWidth,
                                                kHeight));
+}
+
+// With no input and the player standing, the camera keeps its place frame after frame.
+TEST_F(DemoFieldFrames, AStillCameraStaysStill) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
+    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
+    g_modeHost.m_curMode = &m_game;
+    g_modeHost.m_curModeNumber = 1;
+    StageClock::now = 10000;
+    SetTimerClock(&StageClock::Now);
+    m_game.OnInit("demo_field.rsw");
+    ASSERT_TRUE(m_game.m_world->IsLoaded());
+    if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
+    m_game.m_isFadeInPending = 0;
+    m_game.OnUpdate();
+    const CView& view = *m_game.m_view;
+    const Vector3d eye = view.m_eye, lookAt = view.m_lookAt;
+    for (int frame = 0; frame < 40; ++frame) {
+        StageClock::now += 16;
+        m_game.OnUpdate();
+        ASSERT_EQ(view.m_eye.x, eye.x) << frame;
+        ASSERT_EQ(view.m_eye.y, eye.y) << frame;
+        ASSERT_EQ(view.m_eye.z, eye.z) << frame;
+        ASSERT_EQ(view.m_lookAt.x, lookAt.x) << frame;
+        ASSERT_EQ(view.m_lookAt.z, lookAt.z) << frame;
+    }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actor/mouse_pointer.h"
+#include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/login_values.h"
@@ -18,9 +19,12 @@
 #include "context/view_fog_tables.h"
 #include "core/service_settings.h"
 #include "effect/weather_mgr.h"
+#include "net/connection.h"
 #include "replay/replay_mgr.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
+#include "support/kept_values.h"
+#include "support/scripted_peer.h"
 #include "ui/window_mgr.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
@@ -278,4 +282,19 @@ TEST_F(GameEntry, MapNamesAreCutToTheirFields) {
         EXPECT_EQ(stage.game.m_mapName, kept);
         EXPECT_EQ(stage.game.m_miniMapPath, path);
     }
+}
+
+// A map that cannot be loaded sends the player back to the login screens, and the map server's
+// connection goes with the map: the login opens its own.
+TEST_F(GameEntry, AMapThatFailsToLoadClosesTheMapConnection) {
+    testing_support::ScriptedPeer map({});
+    const ServerAddress address = map.Address();
+    ASSERT_TRUE(GetConnection()->Connect(&address));
+    const testing_support::BoxRecorder boxes;
+    testing_support::KeptValues kept;
+    kept.Keep(g_modeHost.m_nextModeNumber) = 1;
+    GameStage stage;
+    stage.game.OnInit("nowhere.rsw");
+    EXPECT_EQ(g_modeHost.m_nextModeNumber, 0);
+    EXPECT_EQ(GetConnection()->m_socket, platform::net::kInvalidSocket);
 }

@@ -152,13 +152,32 @@ TEST_F(HandlerTest, RefusalsShowTheirMessageAndEnd) {
     }
 }
 
-TEST_F(HandlerTest, TheThirdWrongPasswordOpensTheHelpPage) {
-    g_serviceSettings.serviceType = 0;
-    for (int i = 0; i < 3; ++i) Dispatch(lp::LoginRefuse(1, ""));
-    ASSERT_EQ(BoxTexts().size(), 3u);
-    EXPECT_EQ(BoxTexts()[1], std::string(GetMsgStr(267)) + "(1)");
-    EXPECT_EQ(BoxTexts()[2].rfind("\xba\xf1\xb9\xd0", 0), 0u) << "the fixed Korean text, in CP949";
-    EXPECT_EQ(m_pages.size(), 1u);
+TEST_F(HandlerTest, AWrongPasswordGoesBackToTheLoginWindowTwice) {
+    for (const int service : {0, 1}) {
+        SCOPED_TRACE(service);
+        g_serviceSettings.serviceType = service;
+        g_clientContext.LoginValues().m_wrongPasswordCount = 0;
+        g_modeHost.m_isRunning = 1;
+        m_boxes.boxes.clear();
+        m_pages.clear();
+        for (int i = 0; i < 2; ++i) {
+            m_mode.m_nextState = -1;
+            Dispatch(lp::LoginRefuse(1, ""));
+            EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
+            EXPECT_EQ(g_modeHost.m_isRunning, 1);
+        }
+        Dispatch(lp::LoginRefuse(1, ""));
+        EXPECT_EQ(g_modeHost.m_isRunning, 0) << "the third ends the program";
+        ASSERT_EQ(BoxTexts().size(), 3u);
+        EXPECT_EQ(BoxTexts()[1], std::string(GetMsgStr(267)) + "(1)");
+        if (service == 0) {
+            EXPECT_EQ(BoxTexts()[2].rfind("\xba\xf1\xb9\xd0", 0), 0u) << "the fixed Korean text, in CP949";
+            EXPECT_EQ(m_pages.size(), 1u);
+        } else {
+            EXPECT_EQ(BoxTexts()[2], std::string(GetMsgStr(267)) + "(1)");
+            EXPECT_TRUE(m_pages.empty());
+        }
+    }
 }
 
 TEST_F(HandlerTest, TheTextRefusalStaysWithinItsPacket) {

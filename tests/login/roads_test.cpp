@@ -174,23 +174,28 @@ TEST_F(LoginRoadTest, EveryLoginRoadReachesTheMapServer) {
     }
 }
 
-TEST_F(LoginRoadTest, AWrongPasswordIsRefusedAndEndsTheProgram) {
+TEST_F(LoginRoadTest, TwoWrongPasswordsThenTheRightOneReachTheServerList) {
     for (const Login road : {Login::Password, Login::Challenge}) {
+        SCOPED_TRACE(road == Login::Password ? "password" : "challenge");
         m_boxes.boxes.clear();
-        g_modeHost.m_isRunning = 1;
-        m_mode.m_loopCond = 1;
+        g_clientContext.LoginValues().m_wrongPasswordCount = 0;
         g_clientInfoValues.passwordEncrypt = road == Login::Challenge;
-        StartServers(Road::Paged);
-        Type("demo", "wrong");
-        Connect(*m_account);
-        if (road == Login::Password)
-            m_mode.SendAccountLogin();
-        else
-            m_mode.SendPasswordEncryptRequest();
-        ASSERT_TRUE(PollUntil([&] { return !BoxTexts().empty(); }));
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m267(1)"});
-        EXPECT_EQ(g_modeHost.m_isRunning, 0);
-        EXPECT_EQ(GetConnection()->m_socket, platform::net::kInvalidSocket);
+        for (const char* password : {"wrong", "wrung", "demo"}) {
+            m_mode.m_nextState = -1;
+            StartServers(Road::Paged);
+            Type("demo", password);
+            Connect(*m_account);
+            if (road == Login::Password)
+                m_mode.SendAccountLogin();
+            else
+                m_mode.SendPasswordEncryptRequest();
+            ASSERT_TRUE(PollUntil([&] { return m_mode.m_nextState != -1; }));
+            EXPECT_EQ(GetConnection()->m_socket, platform::net::kInvalidSocket);
+            EXPECT_EQ(g_modeHost.m_isRunning, 1);
+        }
+        EXPECT_EQ(m_mode.m_nextState, kStateCharServerList);
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"m267(1)", "m267(1)"}));
+        EXPECT_EQ(g_clientContext.LoginValues().m_wrongPasswordCount, 0) << "a login starts the count anew";
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
+#include "platform/socket.h"
 #include "quest/entry_queue_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
@@ -22,7 +23,9 @@
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/login/message_box.h"
 #include "ui/windows/login/wait_wnd.h"
 #include "writers/login_server_script.h"
 
@@ -223,6 +226,19 @@ TEST_F(StateTest, UsedLoginDataEndsTheProgram) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1"});
 }
 
+TEST_F(StateTest, ARefusedConnectionIsShownInTheFrameAfterTheRefusal) {
+    uint16_t closedPort = 0;
+    platform::net::Close(platform::net::ListenLoopback(closedPort));
+    g_clientInfoValues.accountAddress = "127.0.0.1";
+    g_clientInfoValues.accountPort = std::to_string(closedPort);
+    m_mode.m_nextState = kStateAccountLogin;
+    Pass();                 // the connect is under way
+    platform::SleepMs(50);  // the loopback's refusal has come
+    Pass();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1"});
+    EXPECT_TRUE(m_mode.m_nextState == kStateLoginDecision || m_mode.m_curState == kStateLoginDecision);
+}
+
 TEST_F(StateTest, APendingStateWaitsForTheModalBox) {
     UIWindow box;
     g_windowMgr.m_modalWnd = &box;
@@ -247,7 +263,7 @@ TEST_F(StateTest, TimeOuts) {
     } cases[] = {
         {kStateCharServerConnect, 1, 15001, kStateLoginDecision, false},
         {kStateMapServerConnect, 1, 15001, kStateLoginDecision, false},
-        {kStateCharServerList, 1, 15001, -1, true},
+        {kStateCharServerList, 1, 999999, -1, false},  // the list waits for the player
         {kStateAccountLogin, 5, 15001, -1, false},
         {kStateAccountLogin, 5, 120001, kStateLoginDecision, false},
         {kStateCharList, 1, 999999, -1, false},
@@ -266,6 +282,37 @@ TEST_F(StateTest, TimeOuts) {
         EXPECT_EQ(m_mode.m_nextState, c.pending);
         EXPECT_EQ(g_modeHost.m_isRunning == 0, c.quits);
         EXPECT_EQ(BoxTexts().size(), c.pending == kStateLoginDecision || c.quits ? 1u : 0u);
+    }
+}
+
+TEST_F(StateTest, ATimeOutWaitsForTheOpenBoxThenShowsItsOwn) {
+    // The frames of an open box run the time-out check as the mode's frames do; the player answers
+    // each box on its third frame.
+    std::vector<std::string> seen;
+    int frames = 0;
+    g_uiServices.runModeFrame = [&] {
+        const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_modalWnd);
+        if (box && frames++ == 0) seen.push_back(box->m_countDown.m_format);
+        m_mode.CheckStateTimeout(m_mode.m_curState);
+        if (frames == 3) {
+            frames = 0;
+            g_windowMgr.m_modalResult = kIdOk;
+        }
+        return true;
+    };
+    for (int state : {kStateAccountLogin, kStateCharServerConnect, kStateMapServerConnect}) {
+        SCOPED_TRACE(state);
+        seen.clear();
+        m_mode.m_curState = state;
+        m_mode.m_nextState = -1;
+        m_mode.m_stateEntryTime = g_testNow;
+        g_testNow += 120001;
+        m_mode.ShowMsgBox(300, 0);  // a handler's box, open when the time runs out
+        EXPECT_EQ(m_mode.m_nextState, -1) << "the open box is answered first";
+        m_mode.CheckStateTimeout(state);
+        EXPECT_EQ(seen, (std::vector<std::string>{"m300", "m1"}));
+        EXPECT_EQ(m_mode.m_nextState, kStateLoginDecision);
+        EXPECT_EQ(g_modeHost.m_isRunning, 1);
     }
 }
 

@@ -186,10 +186,9 @@ TEST_F(ConnectionTest, ConnectWritesHeldBytesToTheOldSocketFirst) {
     net::Close(old);
 }
 
-TEST_F(ConnectionTest, UnfinishedConnectIsAnIdleConnection) {
-    // A listener that never accepts, its queue filled, leaves later connects unanswered; a port
-    // nobody listens on refuses them. Either way polls succeed, nothing is read or written, and the
-    // callers' own time-outs end the wait.
+TEST_F(ConnectionTest, UnansweredConnectIsIdleARefusedOneEndsAtOnce) {
+    // A listener that never accepts, its queue filled, leaves later connects unanswered: polls
+    // succeed, nothing is read or written, and the callers' own time-outs end the wait.
     uint16_t port = 0;
     const net::Socket listener = net::ListenLoopback(port, 0);
     std::vector<net::Socket> fillers;
@@ -198,23 +197,35 @@ TEST_F(ConnectionTest, UnfinishedConnectIsAnIdleConnection) {
         net::SetNonBlocking(fillers.back());
         net::Connect(fillers.back(), {net::ParseIPv4("127.0.0.1"), port});
     }
-    uint16_t closedPort = 0;
-    net::Close(net::ListenLoopback(closedPort));
-    for (uint16_t target : {port, closedPort}) {
-        ServerAddress a{"127.0.0.1", target};
-        if (!c.Connect(&a)) continue;  // refused at once: nothing to wait for
-        Send(kA);
-        const uint32_t start = platform::NowMs();
-        while (platform::NowMs() - start < 200) {
-            ASSERT_TRUE(c.Poll());
-            platform::SleepMs(1);
-        }
-        EXPECT_NE(c.m_socket, net::kInvalidSocket);
-        EXPECT_EQ(c.m_sendQueue.GetSize(), static_cast<int>(kA.size()));
-        c.Disconnect();
+    ServerAddress a{"127.0.0.1", port};
+    ASSERT_TRUE(c.Connect(&a));
+    Send(kA);
+    const uint32_t start = platform::NowMs();
+    while (platform::NowMs() - start < 200) {
+        ASSERT_TRUE(c.Poll());
+        platform::SleepMs(1);
     }
+    EXPECT_NE(c.m_socket, net::kInvalidSocket);
+    EXPECT_EQ(c.m_sendQueue.GetSize(), static_cast<int>(kA.size()));
+    EXPECT_FALSE(c.m_connectFailed);
+    c.Disconnect();
     for (net::Socket s : fillers) net::Close(s);
     net::Close(listener);
+
+    // A port nobody listens on refuses: the first poll after the refusal says so.
+    uint16_t closedPort = 0;
+    net::Close(net::ListenLoopback(closedPort));
+    ServerAddress refused{"127.0.0.1", closedPort};
+    ASSERT_TRUE(c.Connect(&refused)) << "the loopback's refusal too comes after the connect call";
+    const uint32_t begin = platform::NowMs();
+    while (c.Poll() && platform::NowMs() - begin < 1000) platform::SleepMs(1);
+    EXPECT_LT(platform::NowMs() - begin, 1000u);
+    EXPECT_EQ(c.m_socket, net::kInvalidSocket);
+    EXPECT_TRUE(c.m_connectFailed);
+    EXPECT_TRUE(c.Poll()) << "reported once";
+    ASSERT_TRUE(c.Connect(&a));
+    EXPECT_FALSE(c.m_connectFailed) << "a new connect starts afresh";
+    c.Disconnect();
 }
 
 TEST_F(ConnectionTest, ConnectFailsOnAnAddressThatIsNoAddress) {

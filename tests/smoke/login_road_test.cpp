@@ -16,6 +16,7 @@
 #include "core/file.h"
 #include "login/login_requests.h"
 #include "platform/jpeg.h"
+#include "platform/socket.h"
 #include "support/fresh_state.h"
 #include "support/scripted_peer.h"
 #include "support/test_env.h"
@@ -28,8 +29,9 @@ namespace {
 
 constexpr int kRoadLimitMs = 150000;  // generous: the client runs under the sanitizers on a busy machine
 
-// Each key once its screen is open: the notice confirmation, the connection list, the login window,
-// the character-server list, the character selection; then the map, its screenshot and the close.
+// Each key once its screen is open: the notice confirmation, the connection list, the login window
+// with a mistyped password and again, the character-server list after a while, the character
+// selection; then the map, its screenshot and the close.
 constexpr char kRoadKeys[] =
     "wait window 20 60000\n"
     "key Return\n"
@@ -40,10 +42,18 @@ constexpr char kRoadKeys[] =
     "wait window 3 60000\n"
     "text demo\n"
     "key Tab\n"
+    "text typo\n"
+    "key Return\n"
+    "wait box 1 60000  # the wrong password's box\n"
+    "key Return\n"
+    "wait window 3 60000  # the login window again\n"
+    "text demo\n"
+    "key Tab\n"
     "text demo\n"
     "key Return\n"
     "wait state 6 60000  # the character-server list\n"
     "wait window 2 60000\n"
+    "wait time 20000  # the list waits for the player\n"
     "key Return\n"
     "wait state 7 60000  # the character list\n"
     "wait window 5 60000\n"
@@ -54,14 +64,21 @@ constexpr char kRoadKeys[] =
     "wait frames 5\n"
     "close\n";
 
+// The steps of a leg that serves clients one after the other.
+std::vector<ScriptedPeer::Step> ServeClients(LoginServerScript* script, int clients) {
+    std::vector<ScriptedPeer::Step> steps;
+    for (int i = 0; i < clients; ++i) {
+        if (i > 0) steps.push_back(ScriptedPeer::Accept());
+        steps.push_back(ScriptedPeer::Serve([script](std::string_view in) { return script->Feed(in); }));
+    }
+    return steps;
+}
+
 // One leg of the login servers on a free loopback port, recording what it takes.
 struct RoadLeg {
-    RoadLeg(LoginServerScript::Leg leg, const LoginScriptSettings& settings)
+    RoadLeg(LoginServerScript::Leg leg, const LoginScriptSettings& settings, int clients = 1)
         : script(std::make_unique<LoginServerScript>(leg, settings)),
-          peer(std::make_unique<ScriptedPeer>(
-              std::vector{
-                  ScriptedPeer::Serve([s = script.get()](std::string_view in) { return s->Feed(in); })},
-              kRoadLimitMs)) {}
+          peer(std::make_unique<ScriptedPeer>(ServeClients(script.get(), clients), kRoadLimitMs)) {}
     uint16_t Port() const { return peer->Address().port; }
 
     std::unique_ptr<LoginServerScript> script;
@@ -111,6 +128,32 @@ std::vector<uint32_t> DecodeJpeg(const std::string& bytes, int& width, int& heig
     return out;
 }
 
+// Runs the client on the keys against the client information "road_clientinfo.xml": it ends by
+// itself with status 0, and its log holds no warning or error ("level category: text": no system
+// box, no failed script step) and no sanitizer report.
+void RunCleanly(const fs::path& game, const fs::path& home, const fs::path& work, const char* keys) {
+    testing_support::WriteFile(work / "keys.txt", keys);
+    const std::string errors = work / "stderr.txt";
+    const pid_t pid = smoke::StartClient(game, home, errors,
+                                         {"--key-script", work / "keys.txt", "/account:road_clientinfo.xml"});
+    ASSERT_NE(pid, 0);
+    int status = 0;
+    const bool ended = smoke::WaitForExit(pid, kRoadLimitMs, status);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        smoke::WaitForExit(pid, 10000, status);
+    }
+    const std::string errorText = testing_support::ReadFile(errors);
+    ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
+    std::istringstream lines(errorText);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0 ||
+                     line.find("runtime error") != std::string::npos ||
+                     line.find("Sanitizer") != std::string::npos)
+            << line;
+}
+
 }  // namespace
 
 TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
@@ -125,31 +168,9 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     settings.mapPort = map.Port();
     RoadLeg character(LoginServerScript::Leg::Character, settings);
     settings.charPort = character.Port();
-    RoadLeg account(LoginServerScript::Leg::Account, settings);
+    RoadLeg account(LoginServerScript::Leg::Account, settings, 2);  // the typo, then the password
     ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", account.Port()));
-    testing_support::WriteFile(work / "keys.txt", kRoadKeys);
-
-    const std::string errors = work / "stderr.txt";
-    const pid_t pid = smoke::StartClient(game.path(), home.path(), errors,
-                                         {"--key-script", work / "keys.txt", "/account:road_clientinfo.xml"});
-    ASSERT_NE(pid, 0);
-    int status = 0;
-    const bool ended = smoke::WaitForExit(pid, kRoadLimitMs, status);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        smoke::WaitForExit(pid, 10000, status);
-    }
-    const std::string errorText = testing_support::ReadFile(errors);
-    ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
-    // No warning or error on the log ("level category: text"): no box, no failed script step; no
-    // sanitizer report.
-    std::istringstream lines(errorText);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_FALSE(line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0 ||
-                     line.find("runtime error") != std::string::npos ||
-                     line.find("Sanitizer") != std::string::npos)
-            << line;
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kRoadKeys));
 
     // The legs stop before their records are read.
     for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
@@ -162,11 +183,13 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
                 IdOf(packet) == 0x35f && !taken.empty() && IdOf(taken.back()) == 0x7d;
             if ((IdOf(packet) != 0x187 && IdOf(packet) != 0x35f) || forcedKeepAlive) taken.push_back(packet);
         }
-    // The map leg: the zone entry, then the map's readiness with the keep-alive the map settings force,
-    // and the cash-shop categories the client does not have yet.
-    const std::vector<uint16_t> expectedIds = {0x1db, 0x1dd, 0x65, 0x9a1, 0x66, 0x87c, 0x7d, 0x35f, 0x8c9};
+    // The typo's login, then the account's; the map leg: the zone entry, then the map's readiness with
+    // the keep-alive the map settings force, and the cash-shop categories the client does not have yet.
+    const std::vector<uint16_t> expectedIds = {0x1db, 0x1dd, 0x1db, 0x1dd, 0x65, 0x9a1,
+                                               0x66,  0x87c, 0x7d,  0x35f, 0x8c9};
     ASSERT_EQ(taken.size(), expectedIds.size());
     for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(IdOf(taken[i]), expectedIds[i]) << i;
+    taken.erase(taken.begin(), taken.begin() + 2);  // the typo's
 
     const std::string& answer = taken[1];
     ASSERT_EQ(answer.size(), 47u);
@@ -242,4 +265,28 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
         }
     EXPECT_GT(hair, 10);
     EXPECT_LT(hairTop, blueTop);
+}
+
+// No server listens: the refusal's box is up within a second of the login, and answering it leads
+// back to the login window.
+TEST(LoginRoad, ARefusedConnectionIsShownAtOnce) {
+    testing_support::TempDir game, home, work;
+    smoke::CopyDemoFolder(game.path());
+    uint16_t closedPort = 0;
+    platform::net::Close(platform::net::ListenLoopback(closedPort));
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", closedPort));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(),
+                                       "wait window 20 60000\n"
+                                       "key Return\n"
+                                       "wait window 2 60000\n"
+                                       "key Return\n"
+                                       "wait window 3 60000\n"
+                                       "text demo\n"
+                                       "key Tab\n"
+                                       "text demo\n"
+                                       "key Return\n"
+                                       "wait box 1 1000  # the refusal's box\n"
+                                       "key Return\n"
+                                       "wait window 3 60000\n"
+                                       "close\n"));
 }

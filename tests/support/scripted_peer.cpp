@@ -80,9 +80,18 @@ bool ScriptedPeer::ServeUntilClosed(const Responder& responder) {
     return false;
 }
 
-void ScriptedPeer::Run(std::vector<Step> script) {
+void ScriptedPeer::AcceptClient() {
     while (m_client == net::kInvalidSocket && !TimedOut()) m_client = net::Accept(m_listener, 20);
+}
+
+void ScriptedPeer::Run(std::vector<Step> script) {
+    AcceptClient();
     for (const Step& step : script) {
+        if (step.kind == Step::Accept) {
+            if (m_client != net::kInvalidSocket) net::Close(m_client);
+            m_client = net::kInvalidSocket;
+            AcceptClient();
+        }
         bool ok = m_client != net::kInvalidSocket;
         if (ok && step.kind == Step::Send) ok = SendAll(step.bytes);
         if (ok && step.kind == Step::Expect) {

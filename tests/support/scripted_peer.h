@@ -1,4 +1,4 @@
-// A scripted server on 127.0.0.1 for network tests: accepts one client, plays its script and
+// A scripted server on 127.0.0.1 for network tests: accepts a client, plays its script and
 // records every byte the client sends. Every wait is bounded, so the peer always stops by itself.
 #pragma once
 #include <atomic>
@@ -19,7 +19,7 @@ public:
     // Takes the bytes the client sent since the last call; what to send back.
     using Responder = std::function<std::string(std::string_view)>;
     struct Step {
-        enum Kind { Send, Expect, Pause, WaitRelease, Close, Serve } kind;
+        enum Kind { Send, Expect, Pause, WaitRelease, Close, Serve, Accept } kind;
         std::string bytes;         // Send: what to write
         size_t count = 0;          // Expect: wait until this many bytes have come in all
         int ms = 0;                // Pause: read nothing for this long
@@ -32,6 +32,8 @@ public:
     static Step WaitRelease() { return {Step::WaitRelease, {}}; }
     static Step Close() { return {Step::Close, {}}; }
     static Step Serve(Responder responder) { return {Step::Serve, {}, 0, 0, std::move(responder)}; }
+    // Closes the client's end and waits for the next client.
+    static Step Accept() { return {Step::Accept, {}}; }
 
     // Starts listening at once; the script runs on a thread of its own after the client connects.
     explicit ScriptedPeer(std::vector<Step> script, int timeoutMs = 5000);
@@ -51,6 +53,8 @@ public:
 
 private:
     void Run(std::vector<Step> script);
+    // Waits for the next client while time is left.
+    void AcceptClient();
     bool SendAll(const std::string& bytes);
     // Reads what is there, waiting at most waitMs; false when the client has closed.
     bool ReadSome(int waitMs);

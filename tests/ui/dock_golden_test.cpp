@@ -15,6 +15,7 @@ protected:
     }
     static UIPlaceholderWnd* Placed(const char* name, int x, int y, int w, int h) {
         auto* frame = new UIPlaceholderWnd(name, 0);
+        frame->m_title = name;
         frame->Create(w, h);
         frame->m_x = x, frame->m_y = y;
         g_windowMgr.AddWindow(frame);

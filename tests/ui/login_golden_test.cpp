@@ -1,5 +1,5 @@
-// The server list with its entries and selection, and the login window, on the real display device
-// with the demo data's pictures, against a golden image.
+// The notice confirmation, the server list with its entries and selection, and the login window, on
+// the real display device with the demo data's pictures, against a golden image.
 #include "panel_golden.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/window_mgr.h"
@@ -27,6 +27,9 @@ TEST_F(LoginGoldenTest, TheServerListAndTheLoginWindow) {
     login->m_idEdit->SetText("player");
     login->m_passwordEdit->SetText("secret");
     login->Move(330, 300);
+    UIWindow* notice = g_windowMgr.MakeWindow(20);
+    ASSERT_NE(notice, nullptr);
+    notice->Move(20, 300);
     ExpectFrameMatches("tests/ui/golden/login_windows.ppm");
 }
 

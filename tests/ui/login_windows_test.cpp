@@ -18,6 +18,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/server_list_box.h"
 #include "ui/windows/login/login_wnd.h"
+#include "ui/windows/login/notice_confirm_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
 #include "ui_fixture.h"
 
@@ -215,6 +216,23 @@ TEST_F(LoginWindowsTest, ServerListWithoutEntriesIgnoresOkAndCancelGoesBack) {
     Press(window, kIdCancel);
     ASSERT_EQ(m_requests.size(), 1u);
     EXPECT_EQ(m_requests[0].msg, 10006);
+}
+
+// The notice confirmation carries its buttons; Enter and OK give the reply it was told, Cancel quits.
+TEST_F(LoginWindowsTest, TheNoticeConfirmationAnswersWithItsReplyOrQuits) {
+    auto* window = Make<UINoticeConfirmWnd>(20);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(ChildById(window, kIdOk), nullptr);
+    ASSERT_NE(ChildById(window, kIdCancel), nullptr);
+    EXPECT_EQ(ChildById(window, kIdOk)->m_x, 189);
+    window->SendMsg(nullptr, 80, 10018, 0, 0, 0);
+    window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    Press(window, kIdOk);
+    Press(window, kIdCancel);
+    ASSERT_EQ(m_requests.size(), 3u);
+    EXPECT_EQ(m_requests[0].msg, 10018);
+    EXPECT_EQ(m_requests[1].msg, 10018);
+    EXPECT_EQ(m_requests[2].msg, 2);
 }
 
 }  // namespace

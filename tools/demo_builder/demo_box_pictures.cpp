@@ -11,7 +11,7 @@ std::vector<std::pair<std::string, std::string>> DemoBoxPictureFiles() {
         {ui + "basic_interface\\itemwin_left.bmp", Plate(20, 8, 0xB8C0D0)},
         {ui + "basic_interface\\itemwin_right.bmp", Plate(20, 8, 0xB8C0D0)},
     };
-    AddButtonPlates(files, ui + "btn_next", 42, 20, 0x6080B0);
-    AddButtonPlates(files, ui + "btn_back", 42, 20, 0x80A0B0);
+    AddButtonPlates(files, ui + "btn_next", 42, 20, 0x6080B0, "Next");
+    AddButtonPlates(files, ui + "btn_back", 42, 20, 0x80A0B0, "Back");
     return files;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "demo_button_labels.h"
 #include "writers/bmp_writer.h"
 
 namespace {
@@ -34,20 +35,24 @@ std::string TabStrip(int chosen, uint32_t tint) {
 
 }  // namespace
 
-std::string Plate(int width, int height, uint32_t fill) {
+std::vector<uint32_t> PlatePixels(int width, int height, uint32_t fill) {
     const uint32_t frame = (fill >> 1) & 0x7F7F7F;
     std::vector<uint32_t> pixels;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels.push_back(x == 0 || y == 0 || x == width - 1 || y == height - 1 ? frame : fill);
-    return WriteBmp24(width, height, pixels);
+    return pixels;
+}
+
+std::string Plate(int width, int height, uint32_t fill) {
+    return WriteBmp24(width, height, PlatePixels(width, height, fill));
 }
 
 void AddButtonPlates(std::vector<std::pair<std::string, std::string>>& files, const std::string& base,
-                     int width, int height, uint32_t fill) {
-    files.push_back({base + ".bmp", Plate(width, height, fill)});
-    files.push_back({base + "_a.bmp", Plate(width, height, fill + 0x303030)});
-    files.push_back({base + "_b.bmp", Plate(width, height, fill - 0x303030)});
+                     int width, int height, uint32_t fill, std::string_view label) {
+    files.push_back({base + ".bmp", LabelledPlate(width, height, fill, label)});
+    files.push_back({base + "_a.bmp", LabelledPlate(width, height, fill + 0x303030, label)});
+    files.push_back({base + "_b.bmp", LabelledPlate(width, height, fill - 0x303030, label)});
 }
 
 std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
@@ -60,8 +65,8 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
         {folder + "radiobtn_on.bmp", RadioMark(true, 0x2040C0)},
         {folder + "radiobtn_on1.bmp", RadioMark(true, 0xC04020)},
     };
-    for (const auto& [name, fill] : {std::pair{"btn_ok", 0x60A060u}, std::pair{"btn_cancel", 0xA06060u}})
-        AddButtonPlates(files, folder + name, 42, 20, fill);
+    AddButtonPlates(files, folder + "btn_ok", 42, 20, 0x60A060, "OK");
+    AddButtonPlates(files, folder + "btn_cancel", 42, 20, 0xA06060, "Cancel");
     const std::pair<const char*, uint32_t> styles[] = {
         {"tab_itm", 0x90A0C0}, {"tab_cmd", 0xA0C090}, {"tab_que", 0xC0A090}, {"tab_itm_ex", 0xA090C0}};
     for (const auto& [style, tint] : styles) {

@@ -48,13 +48,13 @@ std::vector<std::pair<std::string, std::string>> DemoKeypadPictureFiles() {
         files.push_back({base + "-b.bmp", KeypadKey(key, 0xF0F4FF)});
         files.push_back({base + "-c.bmp", KeypadKey(key, 0xA0A8B8)});
     }
-    const std::pair<const char*, uint32_t> commands[] = {{"btn_big_ok", 0x60A060},
-                                                         {"btn_big_change", 0xA0A060},
-                                                         {"btn_big_unused", 0x909090},
-                                                         {"btn_big_next", 0x6080C0},
-                                                         {"btn_big_cancel", 0xA06060}};
-    for (const auto& [name, fill] : commands) {
-        AddButtonPlates(files, ui + name, 100, 24, fill);
+    const DemoButton commands[] = {{"btn_big_ok", 0x60A060, "OK"},
+                                   {"btn_big_change", 0xA0A060, "Change"},
+                                   {"btn_big_unused", 0x909090, "Unused"},
+                                   {"btn_big_next", 0x6080C0, "Next"},
+                                   {"btn_big_cancel", 0xA06060, "Cancel"}};
+    for (const auto& [name, fill, label] : commands) {
+        AddButtonPlates(files, ui + name, 100, 24, fill, label);
         files.push_back({ui + name + "_c.bmp", Plate(100, 24, 0xB0B0B0)});
     }
     return files;

@@ -14,11 +14,11 @@ std::vector<std::pair<std::string, std::string>> DemoLoginPictureFiles() {
         {login + "warning.bmp", Plate(400, 300, 0x304860)},
         {login + "warning2.bmp", Plate(400, 300, 0x304860)},
     };
-    const std::pair<const char*, uint32_t> buttons[] = {{"btn_connect", 0x60A060},
-                                                        {"btn_exit", 0x8080A0},
-                                                        {"btn_request", 0xA0A060},
-                                                        {"btn_intro", 0x60A0A0}};
-    for (const auto& [name, fill] : buttons) AddButtonPlates(files, login + name, 42, 20, fill);
-    AddButtonPlates(files, ui + "replay_interface\\btn_replay", 42, 20, 0xA060A0);
+    const DemoButton buttons[] = {{"btn_connect", 0x60A060, "Login"},
+                                  {"btn_exit", 0x8080A0, "Exit"},
+                                  {"btn_request", 0xA0A060, "Join"},
+                                  {"btn_intro", 0x60A0A0, "Intro"}};
+    for (const auto& [name, fill, label] : buttons) AddButtonPlates(files, login + name, 42, 20, fill, label);
+    AddButtonPlates(files, ui + "replay_interface\\btn_replay", 42, 20, 0xA060A0, "Replay");
     return files;
 }

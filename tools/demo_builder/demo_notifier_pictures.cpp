@@ -18,6 +18,6 @@ std::vector<std::pair<std::string, std::string>> DemoNotifierPictureFiles() {
         {basic + "quest_off.bmp", plate(0x4080C0)},   {basic + "quest_on.bmp", plate(0x70B0F0)},
         {basic + "NC_CashShop.bmp", plate(0x40A060)}, {basic + "nc_quest_On.bmp", plate(0x8060B0)},
     };
-    AddButtonPlates(files, ui + "btn_view", 42, 20, 0x9098B0);
+    AddButtonPlates(files, ui + "btn_view", 42, 20, 0x9098B0, "View");
     return files;
 }

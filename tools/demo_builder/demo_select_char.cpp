@@ -62,11 +62,12 @@ std::vector<std::pair<std::string, std::string>> DemoSelectCharFiles() {
         {head + ".spr", WriteSprite(FigureSprite(20, 18, 6))},
         {head + ".act", WriteAction(FigureAction(20, 18, -9, 0, true))},
     };
-    const std::pair<const char*, uint32_t> buttons[] = {
-        {"btn_make", 0x60A0C0},     {"btn_del", 0xC07060},     {"btn_charge", 0xC0A060},
-        {"btn_big_used", 0x8090B0}, {"btn_del_res", 0xB06080}, {"btn_cancel_res", 0x80A080},
+    const DemoButton buttons[] = {
+        {"btn_make", 0x60A0C0, "Make"},   {"btn_del", 0xC07060, "Delete"},
+        {"btn_charge", 0xC0A060, "Shop"}, {"btn_big_used", 0x8090B0, "Used"},
+        {"btn_del_res", 0xB06080, "Del"}, {"btn_cancel_res", 0x80A080, "Keep"},
     };
-    for (const auto& [name, fill] : buttons) AddButtonPlates(files, ui + name, 42, 20, fill);
+    for (const auto& [name, fill, label] : buttons) AddButtonPlates(files, ui + name, 42, 20, fill, label);
     return files;
 }
 

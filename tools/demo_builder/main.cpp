@@ -14,6 +14,7 @@
 #include "demo_keypad_pictures.h"
 #include "demo_list_controls.h"
 #include "demo_login_pictures.h"
+#include "demo_login_texts.h"
 #include "demo_make_char_pictures.h"
 #include "demo_marker_pictures.h"
 #include "demo_models.h"
@@ -22,7 +23,6 @@
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
-#include "demo_server_list_texts.h"
 #include "demo_skins.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
@@ -66,7 +66,7 @@ std::string MessageTable() {
     for (size_t i = 0; i < kMsgBuiltinTextCount; ++i)
         texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
     AddDemoSelectCharTexts(texts);
-    AddDemoServerListTexts(texts);
+    AddDemoLoginTexts(texts);
     return WriteMsgTable(texts);
 }
 

@@ -65,7 +65,11 @@ void UIListBox::ClearItems() {
 void UIListBox::UpdateScrollBar() {
     const int excess = std::max(RowCount() - VisibleRows(), 0);
     m_barShown = excess != 0;
+    // A bar with nothing to scroll is hidden: shown, its key-coloured face would be copied over the
+    // box and leave a hole through the window.
+    if (m_hScroll) m_hScroll->SetShow(m_hScroll->m_max != 0);
     if (!m_vScroll) return;
+    m_vScroll->SetShow(m_barShown);
     m_vScroll->SetRange(m_barShown ? excess + m_reservedRows : 0, VisibleRows(), RowCount());
     m_vScroll->Invalidate();
 }

@@ -2,15 +2,19 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/placeholder_wnd.h"
+#include "ui/frame_wnd.h"
 
-// Least stand-in until the window is built: a titled frame that answers Enter with the mode
-// message it was given by message 80, so the login can go on past it.
-class UINoticeConfirmWnd : public UIPlaceholderWnd {
+class UITextViewer;
+
+// The question of message 0 with OK and Cancel: OK sends the mode the message it was given by
+// message 80, Cancel quits the program.
+class UINoticeConfirmWnd : public UIFrameWnd {
 public:
-    UINoticeConfirmWnd() : UIPlaceholderWnd("UINoticeConfirmWnd", 0) {}
+    void OnCreate(int w, int h) override;
+    void OnDraw() override;
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
 
-    int m_replyMsg = 0;  // the mode message Enter sends; 0 until given
+    UITextViewer* m_textViewer = nullptr;
+    int m_replyMsg = 28;  // the mode message OK sends
 };
