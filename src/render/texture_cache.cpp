@@ -43,9 +43,14 @@ CTexture* CTextureCache::GetTexture(const char* name, bool blackIsTransparent) {
             it->second->Touch();
             return it->second;
         }
+        if (m_failed.contains(key)) return m_defaultTexture.get();
     }
     CTexture* texture = LoadTexture(name, blackIsTransparent);
-    if (!texture) return m_defaultTexture.get();
+    if (!texture) {
+        std::lock_guard guard(m_lock);
+        m_failed.insert(key);
+        return m_defaultTexture.get();
+    }
     texture->SetName(key.c_str());
     texture->Touch();
     std::unique_lock guard(m_lock);
@@ -149,6 +154,7 @@ void CTextureCache::DestroyAll() {
         std::lock_guard guard(m_lock);
         for (const auto& [name, texture] : m_textures) doomed.push_back(texture);
         m_textures.clear();
+        m_failed.clear();
     }
     Destroy(doomed);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "core/static_object.h"
@@ -25,7 +26,8 @@ public:
     CTextureCache& operator=(const CTextureCache&) = delete;
 
     // The cached texture of the bitmap, loaded on first use; a missing file gives a cached 1 x 1
-    // transparent texture, a texture that cannot be made the default texture.
+    // transparent texture, a texture that cannot be made the default texture, and that name is
+    // not tried (nor its failure reported) again until DestroyAll.
     CTexture* GetTexture(const char* name, bool blackIsTransparent = false);
     // A new texture of the bitmap, owned by the caller; null when none could be made.
     CTexture* LoadTexture(const char* name, bool blackIsTransparent);
@@ -40,6 +42,7 @@ public:
     void PurgeUnused();
     // Rebuilds every texture from its bitmap at the current texture-detail divisor.
     void ReloadAll();
+    // Destroys every cached texture and forgets the names that failed.
     void DestroyAll();
 
     size_t GetCount() const;
@@ -50,6 +53,9 @@ private:
     std::unique_ptr<CTexture> m_defaultTexture;
     // Keys are the textures' own names (cut as the textures cut them), compared byte by byte.
     std::map<std::string, CTexture*> m_textures;
+    // Names no texture could be made for: asked for every frame, each would otherwise be loaded,
+    // and its failure reported, every frame.
+    std::set<std::string, std::less<>> m_failed;
     // The model-loading thread asks for textures alongside the main thread. Never held while the
     // resource manager is asked, since that thread asks here from inside the manager's lock.
     mutable std::mutex m_lock;

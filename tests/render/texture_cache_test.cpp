@@ -90,15 +90,26 @@ TEST_F(TextureCacheTest, AMissingFileIsCachedAsOneTransparentTexel) {
     EXPECT_EQ(boxes.boxes[0].text, "ResourceError : Can't find file effect\\none.bmp\n");
 }
 
-TEST_F(TextureCacheTest, WithoutADeviceEveryAskAnswersTheDefaultTexture) {
+TEST_F(TextureCacheTest, AFailedNameAnswersTheDefaultTextureUntilTheCacheIsCleared) {
     PutBmp("red.bmp", 2, 2);
     BoxRecorder boxes;
     EXPECT_EQ(g_textureCache.GetTexture("red.bmp"), g_textureCache.DefaultTexture());
     EXPECT_EQ(g_textureCache.GetTexture(nullptr), g_textureCache.DefaultTexture());
+    // A failed name is remembered: asked every frame, it is neither made nor reported again, even
+    // once a device would make it, until the cache is cleared.
+    const size_t reported = boxes.boxes.size();
+    EXPECT_LE(reported, 1u);
+    Open();
+    EXPECT_EQ(g_textureCache.GetTexture("red.bmp"), g_textureCache.DefaultTexture());
+    EXPECT_EQ(boxes.boxes.size(), reported);
     EXPECT_EQ(g_textureCache.GetCount(), 0u);
     EXPECT_EQ(g_textureCache.DefaultTexture()->GetSurface(), nullptr);
     EXPECT_EQ(g_textureCache.DefaultTexture()->Width(), 1u);
     g_textureCache.ReleaseTexture(g_textureCache.DefaultTexture());  // never freed
+
+    g_textureCache.DestroyAll();
+    EXPECT_NE(g_textureCache.GetTexture("red.bmp"), g_textureCache.DefaultTexture());
+    EXPECT_EQ(g_textureCache.GetCount(), 1u);
 }
 
 TEST_F(TextureCacheTest, PurgeTakesOnlyUnreferencedTexturesIdleForTheWholeAge) {
