@@ -40,6 +40,19 @@ protected:
         DisplayTest::TearDown();
     }
 
+    // The game mode entering the demo field with the player at its centre, on the stage clock; the far
+    // models may still be loading.
+    void EnterDemoField() {
+        ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
+        g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
+        g_modeHost.m_curMode = &m_game;
+        g_modeHost.m_curModeNumber = 1;
+        StageClock::now = 10000;
+        SetTimerClock(&StageClock::Now);
+        m_game.OnInit("demo_field.rsw");
+        ASSERT_TRUE(m_game.m_world->IsLoaded());
+    }
+
     testing_support::TempDir m_dir;
     std::filesystem::path m_previous;
     testing_support::StageGame m_game;
@@ -48,16 +61,8 @@ protected:
 }  // namespace
 
 TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
-    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
-    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
-    g_modeHost.m_curMode = &m_game;
-    g_modeHost.m_curModeNumber = 1;
-    StageClock::now = 10000;
-    SetTimerClock(&StageClock::Now);
-
     // Nothing draws between the loading screen and the end of the entry.
-    m_game.OnInit("demo_field.rsw");
-    ASSERT_TRUE(m_game.m_world->IsLoaded());
+    ASSERT_NO_FATAL_FAILURE(EnterDemoField());
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/game/golden/loading_frame.ppm", ReadScreen(), kWidth, kHeight));
 
@@ -77,14 +82,7 @@ TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
 
 // With no input and the player standing, the camera keeps its place frame after frame.
 TEST_F(DemoFieldFrames, AStillCameraStaysStill) {
-    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
-    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
-    g_modeHost.m_curMode = &m_game;
-    g_modeHost.m_curModeNumber = 1;
-    StageClock::now = 10000;
-    SetTimerClock(&StageClock::Now);
-    m_game.OnInit("demo_field.rsw");
-    ASSERT_TRUE(m_game.m_world->IsLoaded());
+    ASSERT_NO_FATAL_FAILURE(EnterDemoField());
     if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
     m_game.m_isFadeInPending = 0;
     m_game.OnUpdate();
