@@ -2,8 +2,8 @@
 // cells under them) next to a ray test over every cell of the grid, on the same 400 x 400 rolling
 // ground and the same rays.
 //
-// Rays: from 300 units off the ground, tilted and turned at random, aimed at a random point of the
-// map; one in eight aims past the map's edge, as a click on the sky does. Before timing, both picks
+// Rays: from 300 units off the ground, tilted and turned at random, towards a random point of the
+// map; one in eight passes beyond the map's edge, as a click on the sky does. Before timing, both picks
 // must give the same cell (or both none) for every ray, or the program stops.
 // Counters: rays per second; the ratio of the two runs' times is the pick's speed-up.
 #include <benchmark/benchmark.h>

@@ -83,7 +83,7 @@ public:
     virtual std::string GetActorName(uint32_t id) const = 0;
     virtual int32_t GetModeFlag(ActorModeFlag flag) const = 0;
     virtual void SetModeFlag(ActorModeFlag flag, int32_t value) = 0;
-    // Whether the player means to attack monsters rather than characters (SHIFT against the skill aimed).
+    // Whether the player means to attack monsters rather than characters (SHIFT, or the skill's target kind).
     virtual bool GetMonsterWish() const = 0;
     // Files a drawn actor's record in the pick tree of the frame.
     virtual void AddPickInfo(const PickInfo& record) = 0;

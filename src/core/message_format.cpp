@@ -33,15 +33,15 @@ std::string FormatMsgText(const char* format, std::initializer_list<MsgArg> args
             out += *p++;
             continue;
         }
-        const std::string spec(p, size_t(q - p));
+        const std::string conversion(p, size_t(q - p));
         if (wantsText) {
             // A text goes in whole, padded with spaces to the width.
             const size_t length = std::strlen(next->text);
             const std::string fill(width > length ? width - length : 0, ' ');
-            out += spec.find('-') != std::string::npos ? next->text + fill : fill + next->text;
+            out += conversion.find('-') != std::string::npos ? next->text + fill : fill + next->text;
         } else {
             char buffer[32];
-            const int n = std::snprintf(buffer, sizeof buffer, (spec + "d").c_str(), next->number);
+            const int n = std::snprintf(buffer, sizeof buffer, (conversion + "d").c_str(), next->number);
             if (n > 0) out.append(buffer, std::min(size_t(n), sizeof buffer - 1));
         }
         ++next;
