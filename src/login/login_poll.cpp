@@ -132,6 +132,7 @@ void CLoginMode::PollNetwork() {
     // A box opened by a handler runs frames, and with them nested polls; once one of them has handed
     // the mode over, what is left belongs to the next mode.
     while (m_loopCond && connection->RecvPacket(buffer, &length)) {
+        m_pacing.MarkChanged(platform::NowMs());
         switch (DispatchPacket(Packet(buffer.data(), length))) {
             // The stream no longer says where the next packet starts.
             case Dispatch::Unknown: connection->CloseOnProtocolError(); return;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "platform/scan_codes.h"
@@ -33,6 +34,7 @@ struct State {
     bool videoStarted = false;
     bool focused = false;
     bool composing = false;  // as of the events translated so far
+    uint64_t removed = 0;
 } g_state;
 
 std::array<bool, 256> g_keyDown{};  // as of the messages removed so far
@@ -264,19 +266,40 @@ void GetScreenSize(int& width, int& height) {
     }
 }
 
+// Turns the pending events into messages when the queue has run dry.
+void FillQueue() {
+    if (!g_state.queue.empty() || !g_state.videoStarted) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) TranslateEvent(e);
+}
+
 bool PeekMessage(Message& out) {
-    if (g_state.queue.empty() && g_state.videoStarted) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) TranslateEvent(e);
-    }
+    FillQueue();
     if (g_state.queue.empty()) return false;
     Queued front = std::move(g_state.queue.front());
     g_state.queue.pop_front();
+    ++g_state.removed;
     if (front.onRemove) front.onRemove();
     TrackKeyState(front.message);
     out = front.message;
     return true;
 }
+
+bool WaitMessage(uint32_t timeoutMs) {
+    FillQueue();
+    if (!g_state.queue.empty()) return true;
+    if (UsesManualClock() || !g_state.videoStarted) {
+        SleepMs(timeoutMs);
+        return false;
+    }
+    // Some events translate to no message (a mouse motion outside the window); the caller's next
+    // Peek finds out, and the wait is only ever a pause before that.
+    return SDL_WaitEventTimeout(nullptr, int(timeoutMs)) == 1;
+}
+
+uint64_t MessagesRemoved() { return g_state.removed; }
+
+bool IsPointerOverMainWindow() { return g_state.window && SDL_GetMouseFocus() == g_state.window; }
 
 void PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
     g_state.queue.push_back({{window, message, wParam, lParam}, {}});
