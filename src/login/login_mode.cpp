@@ -22,6 +22,7 @@
 #include "data/guild_info.h"
 #include "net/connection.h"
 #include "platform/clock.h"
+#include "platform/socket.h"
 #include "platform/window.h"
 #include "quest/entry_queue_mgr.h"
 #include "render/dc.h"
@@ -36,8 +37,9 @@ namespace {
 
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
 constexpr int32_t kMakingDefaults[8] = {5, 5, 5, 5, 5, 5, 0, 1};
-// The longest the loop waits for input before it polls the connection again.
-constexpr uint32_t kPollMs = 10;
+// The longest the loop waits for input before it polls the connection again, and before it looks at
+// its time-outs while there is no connection to poll.
+constexpr uint32_t kPollMs = 16, kUnconnectedPollMs = 100;
 // An edit control's caret shows and hides in phases of this length.
 constexpr uint32_t kCaretPhaseMs = 500;
 
@@ -175,7 +177,8 @@ void CLoginMode::DrawFrame(bool withCornerText) {
     else
         g_windowMgr.ProcessWindows();
     ProcessScreenShot();
-    m_pacing.Wait(platform::NowMs(), kPollMs);
+    const bool connected = GetConnection()->m_socket != platform::net::kInvalidSocket;
+    m_pacing.Wait(platform::NowMs(), connected ? kPollMs : kUnconnectedPollMs);
 }
 
 bool CLoginMode::TakeFrame(uint64_t messagesBefore) {

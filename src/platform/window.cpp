@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <functional>
 
@@ -285,12 +286,20 @@ bool PeekMessage(Message& out) {
     return true;
 }
 
+// Drivers without a display have no event wait of their own, and the library's stand-in wakes every
+// millisecond, which costs more than the idle loop it serves. Nobody types at them, so they sleep.
+bool DriverWaitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 bool WaitMessage(uint32_t timeoutMs) {
     FillQueue();
     if (!g_state.queue.empty()) return true;
-    if (UsesManualClock() || !g_state.videoStarted) {
+    if (UsesManualClock() || !g_state.videoStarted || !DriverWaitsForEvents()) {
         SleepMs(timeoutMs);
-        return false;
+        FillQueue();
+        return !g_state.queue.empty();
     }
     // Some events translate to no message (a mouse motion outside the window); the caller's next
     // Peek finds out, and the wait is only ever a pause before that.
