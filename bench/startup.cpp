@@ -46,7 +46,11 @@ void TimeRuns(benchmark::State& state, const std::string& program, const std::ve
     const bool cold = state.range(0) != 0;
     const fs::path homes = bench_child::Scratch("startup", "homes");
     int fresh = 0;
-    const auto home = [&] { return homes / std::to_string(cold ? ++fresh : 0); };
+    const auto home = [&] {
+        const fs::path path = homes / std::to_string(cold ? ++fresh : 0);
+        fs::create_directories(path / "cache");
+        return path;
+    };
     // The first run of a program pays for loading it from disk; it is left out either way.
     if (!TimeFirstFrame(program, args, folder, home()).ok)
         return state.SkipWithError("the program did not report a first frame");
