@@ -55,7 +55,8 @@ void BM_ClientIdleNotice(benchmark::State& state) {
 BENCHMARK(BM_ClientIdleNotice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ClientIdleConnectionList(benchmark::State& state) {
-    const fs::path game = DemoWithScript("wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\n");
+    const fs::path game =
+        DemoWithScript("wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\n");
     MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game);
 }
 BENCHMARK(BM_ClientIdleConnectionList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

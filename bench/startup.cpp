@@ -75,7 +75,12 @@ void BM_ClientFirstFrame(benchmark::State& state) {
     TimeRuns(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--quit-after-first-frame"}, game);
     fs::remove_all(game.parent_path());
 }
-BENCHMARK(BM_ClientFirstFrame)->ArgName("cold")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientFirstFrame)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BareFirstFrame(benchmark::State& state) {
     const fs::path folder = bench_child::Scratch("startup", "bare");

@@ -28,7 +28,8 @@ inline double NowSeconds() {
 
 // A scratch folder of this benchmark process, removed by the caller.
 inline fs::path Scratch(const std::string& bench, const std::string& name) {
-    const fs::path path = fs::temp_directory_path() / ("quarnell-bench-" + bench + "-" + std::to_string(getpid())) / name;
+    const fs::path path =
+        fs::temp_directory_path() / ("quarnell-bench-" + bench + "-" + std::to_string(getpid())) / name;
     fs::create_directories(path);
     return path;
 }
@@ -98,8 +99,8 @@ public:
         const size_t close = stat.rfind(')');
         if (close == std::string::npos) return 0;
         unsigned long long utime = 0, stime = 0;
-        if (std::sscanf(stat.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
-                        &stime) != 2)
+        if (std::sscanf(stat.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu",
+                        &utime, &stime) != 2)
             return 0;
         return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
     }
