@@ -423,6 +423,6 @@ int DisplayRefreshHz() {
     return 60;
 }
 
-bool PresentWaitsForVBlank() { return gl::g_ctx.users > 0 && gl::g_ctx.vsync; }
+bool PresentWaitsForVBlank() { return gl::g_ctx.users > 0 && gl::g_ctx.vsync && DriverHasDisplay(); }
 
 }  // namespace platform

@@ -286,17 +286,12 @@ bool PeekMessage(Message& out) {
     return true;
 }
 
-// Drivers without a display have no event wait of their own, and the library's stand-in wakes every
-// millisecond, which costs more than the idle loop it serves. Nobody types at them, so they sleep.
-bool DriverWaitsForEvents() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-}
-
 bool WaitMessage(uint32_t timeoutMs) {
     FillQueue();
     if (!g_state.queue.empty()) return true;
-    if (UsesManualClock() || !g_state.videoStarted || !DriverWaitsForEvents()) {
+    // The library's stand-in for a driver's event wait wakes every millisecond, which costs more than
+    // the idle loop it serves; nobody types at a driver without a display, so the loop sleeps.
+    if (UsesManualClock() || !g_state.videoStarted || !DriverHasDisplay()) {
         SleepMs(timeoutMs);
         FillQueue();
         return !g_state.queue.empty();
@@ -307,6 +302,11 @@ bool WaitMessage(uint32_t timeoutMs) {
 }
 
 uint64_t MessagesRemoved() { return g_state.removed; }
+
+bool DriverHasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
 
 bool IsPointerOverMainWindow() { return g_state.window && SDL_GetMouseFocus() == g_state.window; }
 
