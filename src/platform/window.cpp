@@ -267,12 +267,16 @@ void GetScreenSize(int& width, int& height) {
     }
 }
 
+namespace {
+
 // Turns the pending events into messages when the queue has run dry.
 void FillQueue() {
     if (!g_state.queue.empty() || !g_state.videoStarted) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) TranslateEvent(e);
 }
+
+}  // namespace
 
 bool PeekMessage(Message& out) {
     FillQueue();
