@@ -38,18 +38,18 @@ QN_TEST_SEED := $(shell shuf -i 1-99999 -n 1)
 endif
 # What `make release` and `make bench` compile, every source on its own as they do, without making
 # code: the combined test builds hide an include that one file lacks and another of its batch brings.
+# It costs more CPU than the whole test build, so CI runs it after `make test`, not every test run.
 release-check: deps
 	@cmake -S . -B $(SYNTAX) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SYNTAX) -j $(JOBS) --target all benchmarks
 
 # Only what the tests run: the suites with ASan and UBSan, then the suites that start threads again
-# with ThreadSanitizer (the two cannot share a build); then the check that the release build compiles.
+# with ThreadSanitizer (the two cannot share a build).
 test-build: deps
 	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(DEBUG) -j $(JOBS) --target test_programs
 	@cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_TSAN=ON $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TSAN) -j $(JOBS) --target test_programs
-	@$(MAKE) --no-print-directory release-check
 
 # The suites write only into temporary folders: a run that leaves a file in the source tree or in
 # the folders the suites run in fails.

@@ -10,6 +10,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/skill_effects.h"
+#include "core/service_settings.h"
 #include "res/action_res.h"
 
 namespace {
@@ -67,6 +68,12 @@ void PlayAt(const char* name, float height) {
     g_actorSeams.playWave(name, Vector3d{0, height, 0}, 250, 40, 1.0f);
 }
 
+// On service type 0 the minimal-effects switch swaps the storm's launcher for a lighter one.
+constexpr int32_t kStormEffect = 89, kLightStormEffect = 708;
+bool UsesLightStormEffect() {
+    return g_serviceSettings.serviceType == 0 && g_clientContext.GameOptionFlags().m_isMinEffect != 0;
+}
+
 int32_t TarvoskEffect(int32_t level) { return level <= 5 ? 497 : level <= 9 ? 498 : 499; }
 
 }  // namespace
@@ -91,8 +98,11 @@ void CGameActor::OnGroundSkill(CGameObject*, const GroundSkillRecord& record) {
         SetState(state, 1);
     }
     if (effects.PlayLuaGroundSkillEffect(skill, p.x, p.y, p.z)) return;
+    // The lighter storm lasts as long as the full one.
     auto spawn = [host, &p](int32_t effectId) {
-        host->SpawnDummyEffectLauncher(&p, effectId, host->GetEffectDuration(effectId) + 10, 0);
+        const int32_t shown =
+            effectId == kStormEffect && UsesLightStormEffect() ? kLightStormEffect : effectId;
+        host->SpawnDummyEffectLauncher(&p, shown, host->GetEffectDuration(effectId) + 10, 0);
     };
     if (skill == 478) {
         PlayAt("tarvosk_attack.wav", -150);

@@ -64,14 +64,20 @@ uint32_t CGameActor::AttackFrameDelay() const {
     return std::isfinite(delay) && delay > 0 && delay < 1e9 ? uint32_t(int64_t(delay)) : 0;
 }
 
-CGameActor* CGameActor::FindHitTarget(int32_t targetId, Vector3d& aim) {
+CGameActor* CGameActor::FindHitTarget(int32_t targetId, Vector3d& aim, bool* skillObject) {
     m_targetId = targetId;
+    const CActorHost* host = GetActorHost();
     CGameActor* target = FindActorOrPlayer(uint32_t(targetId));
+    bool unit = false;
+    if (!target && host) {
+        target = host->FindSkillObject(uint32_t(targetId));
+        unit = target != nullptr;
+    }
+    if (skillObject) *skillObject = unit;
     if (target) {
         aim = target->m_pos;
         return target;
     }
-    const CActorHost* host = GetActorHost();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Vector3d from = player ? player->m_pos : m_pos;
     aim = {2 * m_pos.x - from.x, m_pos.y, 2 * m_pos.z - from.z};

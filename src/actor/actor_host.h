@@ -40,6 +40,8 @@ public:
     // The local player and the actor of an id, or null.
     virtual CGameActor* GetPlayer() const = 0;
     virtual CGameActor* FindActor(uint32_t id) const = 0;
+    // The ground skill unit of an id, or null: hits may land on one.
+    virtual CGameActor* FindSkillObject(uint32_t id) const = 0;
 
     // The map's path finder: a timed path from the start cell (sub-cell offsets in sixteenths) to the
     // goal at msPerCell a cell; false when there is none.
@@ -47,6 +49,8 @@ public:
                           int32_t dstX, int32_t dstY, int32_t msPerCell, CPathInfo& path) = 0;
     // The factor a replay being played back puts on walking speeds; 1 otherwise.
     virtual float GetReplayTimeScale() const = 0;
+    // True while a replay being played back is held; standing actors then enter in their recorded postures.
+    virtual bool IsReplayPlaybackHeld() const = 0;
     // Forgets the two requests the mode repeats while a button is held.
     virtual void ClearRepeatRequests() = 0;
     // The two times of the player's follow target.

@@ -156,8 +156,9 @@ void CGameActor::OnSkillDamage(CGameObject*, const SkillDamageRecord& record) {
     const int32_t level = skill == 56 ? n : record.level;
     const int32_t d = record.damage / n;
     Vector3d aim;
-    CGameActor* target = FindHitTarget(record.targetId, aim);
-    if (target) {
+    bool skillObject = false;
+    CGameActor* target = FindHitTarget(record.targetId, aim, &skillObject);
+    if (target && !skillObject) {
         CGameObject* aimer = skill == 129 || skill == 381     ? m_falconSprite
                              : skill == 2243 || skill == 2244 ? m_cartSprite
                                                               : nullptr;

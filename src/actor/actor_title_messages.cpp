@@ -2,9 +2,12 @@
 // buying-store titles.
 #include <string>
 
+#include "actor/actor_host.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
 #include "ui/controls/actor_titles.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -48,7 +51,9 @@ void Say(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
         g_windowMgr.AddWindowFront(actor.m_chatBalloon);
     }
     UITransBalloonText& balloon = *actor.m_chatBalloon;
-    balloon.m_style = actor.m_fontKind;
+    const CActorHost* host = GetActorHost();
+    const bool player = host && host->GetPlayer() == &actor;
+    balloon.m_style = player ? g_clientContext.PlayerStatus().m_fontKind : actor.m_fontKind;
     balloon.SetText(text, kBalloonWrap);
     if (a[1] != 0) {
         balloon.m_fontColor = uint32_t(a[1]);

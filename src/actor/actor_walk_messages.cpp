@@ -92,6 +92,13 @@ void FineCellOf(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
     subY = sixteenths(z - centreZ);
 }
 
+// Entering actors stand; a held replay shows them in the posture it recorded (1 dead, 2 sitting).
+int32_t EntryState(const ActorAppearInfo& r) {
+    const CActorHost* host = GetActorHost();
+    if (!host || !host->IsReplayPlaybackHeld()) return kStateStand;
+    return r.posture == 1 ? kStateDead : r.posture == 2 ? kStateSit : kStateStand;
+}
+
 }  // namespace
 
 void WalkByRecord(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
@@ -119,7 +126,7 @@ void StandingEnters(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     PlaceStanding(actor, *r);
     actor.m_moveSpeed = r->speed;
     actor.SetStateWords(r->bodyState, r->effectState, r->healthState, 0);
-    actor.SetState(kStateStand, 1);
+    actor.SetState(EntryState(*r), 1);
     actor.m_stateValue = r->stateValue;
     if (r->job == kFlagJob) {
         const uint32_t guild =

@@ -125,7 +125,8 @@ public:
     // The wait to the attack frame of the current action, in ms; 0 for a frame not ahead.
     uint32_t AttackFrameDelay() const;
     // Takes the target id; the target, or null with the aim mirrored through the player.
-    CGameActor* FindHitTarget(int32_t targetId, Vector3d& aim);
+    // The player, an actor or else a ground skill unit of the id; skillObject tells which kind was found.
+    CGameActor* FindHitTarget(int32_t targetId, Vector3d& aim, bool* skillObject = nullptr);
     // The attached numbers of the kind forgotten, told they are over and deleted.
     void RemoveNumbers(int32_t kind);
     // A skill hit's records to its target (and the attacker's own repeats), then its caster motion.

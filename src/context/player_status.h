@@ -97,6 +97,7 @@ public:
     uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;
     int32_t m_param4 = 0;
     uint8_t m_charFlag = 0;
+    int8_t m_fontKind = 0;  // the player's chat font: 0 the default, 1..9 one of the others
     // The appearance.
     int m_head = 0, m_weapon = 0, m_accessory1 = 0, m_shield = 0, m_bodyPalette = 0, m_headPalette = 0;
     int m_accessory2 = 0, m_accessory3 = 0;

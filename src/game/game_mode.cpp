@@ -76,8 +76,6 @@ std::string MiniMapPathOf(std::string_view mapName) {
     return std::string(kMiniMapFolder) + std::string(mapName.substr(0, stem)) + ".bmp";
 }
 
-bool IsPlaybackHeld(const CReplayMgr& replay) { return replay.m_mode == CReplayMgr::kPlaybackHeld; }
-
 }  // namespace
 
 CGameMode* CurrentGameMode() { return static_cast<CGameMode*>(g_modeHost.GetGameMode()); }
@@ -99,7 +97,7 @@ void CGameMode::OnInit(const char* mapName) {
     CReplayMgr& replay = *GetReplayMgr();
     // A played-back recording's state icons are read before the world exists; its other chunks
     // after the map settings.
-    if (IsPlaybackHeld(replay)) ReadReplayStateIcons(replay.ReadChunk(kStateIconChunk));
+    if (replay.IsPlaybackHeld()) ReadReplayStateIcons(replay.ReadChunk(kStateIconChunk));
     g_clientContext.IdClasses().ResetViewIds();
 
     m_world = std::make_unique<CWorld>();
@@ -145,7 +143,7 @@ void CGameMode::OnInit(const char* mapName) {
         std::vector<uint8_t> bytes = request.Take();
         GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data());
     }
-    if (IsPlaybackHeld(replay)) ApplyReplayEntryChunks();
+    if (replay.IsPlaybackHeld()) ApplyReplayEntryChunks();
     // The guild page's making step leaves its values in place for the guild windows.
     g_windowMgr.MakeWindow(kGuildPageWindow);
     g_windowMgr.DeleteWindow(kGuildPageWindow);

@@ -313,6 +313,7 @@ public:
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
                   int32_t dstY, int32_t msPerCell, CPathInfo& path) override;
     float GetReplayTimeScale() const override;
+    bool IsReplayPlaybackHeld() const override;
     void ClearRepeatRequests() override;
     void PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName, int32_t action,
                      int32_t motion, float angle) override;
@@ -329,6 +330,7 @@ public:
     bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
     CGameActor* GetPlayer() const override;
     CGameActor* FindActor(uint32_t id) const override;
+    CGameActor* FindSkillObject(uint32_t id) const override;
     void DeleteOwnedObject(CGameObject* object) override;
     int GetEffectDuration(int effectId) const override;
     int32_t GetModeFlag(ActorModeFlag flag) const override;

@@ -2,12 +2,14 @@
 // effects it launches for them.
 #include <algorithm>
 
+#include "actor/ground_objects.h"
 #include "actor/input_keys.h"
 #include "actor/player.h"
 #include "data/skill_queries.h"
 #include "effect/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "replay/replay_mgr.h"
 #include "res/altitude_res.h"
 #include "world/actor_pick_node.h"
 #include "world/camera_settings.h"
@@ -27,6 +29,10 @@ float CGameMode::GetGroundHeight(float x, float z) const {
 
 CGameActor* CGameMode::GetPlayer() const { return m_world ? m_world->m_player : nullptr; }
 CGameActor* CGameMode::FindActor(uint32_t id) const { return m_world ? m_world->FindActor(id) : nullptr; }
+CGameActor* CGameMode::FindSkillObject(uint32_t id) const {
+    return m_world ? m_world->FindSkillObject(id) : nullptr;
+}
+bool CGameMode::IsReplayPlaybackHeld() const { return GetReplayMgr()->IsPlaybackHeld(); }
 
 // The world owns the effect from here on, as it owns every scene object it steps.
 AttachedEffect CGameMode::MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) {

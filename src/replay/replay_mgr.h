@@ -17,6 +17,7 @@ public:
     bool IsRecording() const { return m_mode == kRecording; }
     // Playback: modes 6 to 8.
     bool IsPlayingBack() const { return m_mode >= kPlaybackHeld && m_mode <= 8; }
+    bool IsPlaybackHeld() const { return m_mode == kPlaybackHeld; }
     void ResetCounters() { ++m_counterResets; }
     // False once playback has reached its end; the stand-in plays nothing, so never.
     bool AdvanceClock() { return true; }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
+#include "core/service_settings.h"
 #include "hit_fixture.h"
 
 namespace {
@@ -179,6 +181,20 @@ TEST_F(SkillHits, WithoutATargetTheCasterPosesButNothingIsQueued) {
     EXPECT_EQ(attacker.m_seqAction, 0) << "the caster motion follows the delivery";
 }
 
+TEST_F(SkillHits, AGroundSkillUnitIsHitButTheFalconAimsOnlyAtActors) {
+    RecordingActor unit, falcon;
+    unit.m_gid = 7;
+    unit.m_pos = {20, 0, 30};
+    m_host.skillObjects = {&unit};
+    attacker.m_falconSprite = &falcon;
+    Skill(129, 8, 1, 100, 7);
+    EXPECT_EQ(Queued(unit).size(), 1u);
+    EXPECT_TRUE(falcon.Sent(29).empty());
+    Skill(129, 8, 1, 100, 2);
+    EXPECT_EQ(falcon.Sent(29).size(), 1u);
+    attacker.m_falconSprite = nullptr;
+}
+
 class GroundSkills : public HitTest {
 protected:
     void Ground(int32_t skill, int32_t level) {
@@ -209,6 +225,20 @@ TEST_F(GroundSkills, Skill2447ScattersTenEffectsByTheRandomNumbers) {
     EXPECT_TRUE(m_clock.randoms.empty()) << "two numbers an effect";
     EXPECT_EQ(m_clock.sounds, std::vector<std::string>{"effect\\zm_rimechill.wav"});
     EXPECT_EQ(attacker.m_targetId, 0);
+}
+
+TEST_F(GroundSkills, TheStormTakesItsLighterLauncherOnlyWithMinimalEffectsOnServiceTypeZero) {
+    m_host.effectDuration = 40;
+    const int serviceType = g_serviceSettings.serviceType;
+    for (auto [service, minimal, shown] : {std::tuple{0, 0, 89}, {0, 1, 708}, {1, 1, 89}}) {
+        g_serviceSettings.serviceType = service;
+        g_clientContext.GameOptionFlags().m_isMinEffect = uint8_t(minimal);
+        m_host.makerCalls.clear();
+        Ground(723, 1);
+        EXPECT_EQ(m_host.makerCalls, std::vector<std::string>{"spawn " + std::to_string(shown) + " 50"});
+    }
+    g_serviceSettings.serviceType = serviceType;
+    g_clientContext.GameOptionFlags().m_isMinEffect = 0;
 }
 
 TEST_F(GroundSkills, OtherRowsSpawnAtThePointAndUnlistedSkillsOnlyTurn) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/context_owners.h"
+#include "context/player_status.h"
 #include "hit_fixture.h"
 #include "ui/controls/gauge.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -43,6 +44,20 @@ TEST_F(Overlays, TheBalloonGoesFiveSecondsAfterItsLastText) {
 
     target.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>(""), 0, 0, 0);
     EXPECT_EQ(target.m_chatBalloon, nullptr) << "an empty text says nothing";
+}
+
+TEST_F(Overlays, ThePlayersBalloonTakesThePlayersOwnFontKind) {
+    target.m_fontKind = 3;
+    attacker.m_fontKind = 3;
+    g_clientContext.PlayerStatus().m_fontKind = -2;
+    m_host.player = &attacker;
+    target.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
+    attacker.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
+    ASSERT_NE(target.m_chatBalloon, nullptr);
+    ASSERT_NE(attacker.m_chatBalloon, nullptr);
+    EXPECT_EQ(target.m_chatBalloon->m_style, 3);
+    EXPECT_EQ(attacker.m_chatBalloon->m_style, -2) << "the context's byte, sign-extended";
+    g_clientContext.PlayerStatus().m_fontKind = 0;
 }
 
 TEST_F(Overlays, ACastingBarPastItsEndGoesAndTheActorStands) {

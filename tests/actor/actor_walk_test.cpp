@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #include "actor/actor_records.h"
 #include "actor/actor_states.h"
@@ -239,6 +240,24 @@ TEST_F(ActorWalk, WalkMessagesStartTheirPathsOrStand) {
     EXPECT_EQ(slid.m_keepAngle, 1);
     EXPECT_FLOAT_EQ(slid.m_angle, 45);
     EXPECT_EQ(m_host.pathRequests.back().msPerCell, 2);
+}
+
+// A standing actor enters standing, whatever posture its record holds, except in a held replay.
+TEST_F(ActorWalk, AStandingEntryTakesItsPostureOnlyInAHeldReplay) {
+    for (auto [held, posture, state] : {std::tuple{false, 1, kStateStand},
+                                        {false, 2, kStateStand},
+                                        {true, 0, kStateStand},
+                                        {true, 1, kStateDead},
+                                        {true, 2, kStateSit}}) {
+        m_host.replayPlaybackHeld = held;
+        ActorAppearInfo standing;
+        standing.id = 78;
+        standing.job = 1002;
+        standing.posture = posture;
+        TestActor actor;
+        actor.SendMsg(nullptr, 4, reinterpret_cast<intptr_t>(&standing), 0, 0, 0);
+        EXPECT_EQ(actor.m_state, state) << "held " << held << ", posture " << posture;
+    }
 }
 
 }  // namespace

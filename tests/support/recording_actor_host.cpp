@@ -17,6 +17,11 @@ namespace {
 RecordingActorHost* s_host = nullptr;
 ActorSeams s_saved{};
 
+CGameActor* FindById(const std::vector<CGameActor*>& list, uint32_t id) {
+    const auto it = std::find_if(list.begin(), list.end(), [id](CGameActor* a) { return a->m_gid == id; });
+    return it == list.end() ? nullptr : *it;
+}
+
 }  // namespace
 
 RecordingActorHost::RecordingActorHost() {
@@ -63,11 +68,8 @@ intptr_t RecordingActorHost::SendMsg(int message, intptr_t a1, intptr_t a2, intp
     return 0;
 }
 
-CGameActor* RecordingActorHost::FindActor(uint32_t id) const {
-    const auto it =
-        std::find_if(actors.begin(), actors.end(), [id](CGameActor* a) { return a->m_gid == id; });
-    return it == actors.end() ? nullptr : *it;
-}
+CGameActor* RecordingActorHost::FindActor(uint32_t id) const { return FindById(actors, id); }
+CGameActor* RecordingActorHost::FindSkillObject(uint32_t id) const { return FindById(skillObjects, id); }
 
 bool RecordingActorHost::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY,
                                   int32_t dstX, int32_t dstY, int32_t msPerCell, CPathInfo& path) {

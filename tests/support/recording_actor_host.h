@@ -50,9 +50,11 @@ public:
     bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
     CGameActor* GetPlayer() const override { return player; }
     CGameActor* FindActor(uint32_t id) const override;
+    CGameActor* FindSkillObject(uint32_t id) const override;
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
                   int32_t dstY, int32_t msPerCell, CPathInfo& path) override;
     float GetReplayTimeScale() const override { return replayTimeScale; }
+    bool IsReplayPlaybackHeld() const override { return replayPlaybackHeld; }
     void ClearRepeatRequests() override { ++repeatRequestClears; }
     void SetFollowTimes(uint32_t, uint32_t) override { makerCalls.emplace_back("follow times"); }
     void PlaceCorpse(const Vector3d&, const char*, const char*, int32_t, int32_t, float) override {
@@ -98,6 +100,7 @@ public:
     float longitude = 0, latitude = -45, distance = 400, groundHeight = 0, replayTimeScale = 1;
     CGameActor* player = nullptr;
     std::vector<CGameActor*> actors;
+    std::vector<CGameActor*> skillObjects;
     CGridPathFinder* pathFinder = nullptr;
     std::set<int32_t> managedEffects, runningManagedEffects;
     std::vector<std::unique_ptr<CQelEffect>> effects;
@@ -109,6 +112,7 @@ public:
     std::map<uint32_t, std::string> names;
     int32_t modeFlags[4] = {};
     bool monsterWish = false;
+    bool replayPlaybackHeld = false;
     int effectDuration = 0;
     std::vector<PickInfo> picks;
 };

@@ -2,11 +2,14 @@
 #include "demo_models.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
 
 namespace {
+
+constexpr int32_t kBaseSide = 3;
 
 // Grey stone courses with darker joints, 32 x 32.
 std::string PillarTexture() {
@@ -28,6 +31,9 @@ std::string Pillar() {
     model.textures = {"demo\\pillar.bmp"};
     model.mainNode = "pillar";
     ModelFileNode node = MakeBoxNode("pillar", {5, 15, 5}, true);
+    // No base: it would lie in the ground's plane and fight it for depth wherever perspective leaves
+    // the footprint uncovered (heights grow downward, so the base is the +y side, group 3).
+    std::erase_if(node.faces, [](const MeshFace& face) { return face.smoothGroup == kBaseSide; });
     node.textureIndices = {0};
     node.offset[10] = 15;  // lifts the box so it stands on y = 0
     node.posKeys = {{0, 0, 0, 0}};
