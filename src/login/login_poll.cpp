@@ -7,6 +7,7 @@
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
 #include "net/connection.h"
+#include "platform/clock.h"
 
 namespace {
 
