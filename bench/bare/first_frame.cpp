@@ -1,11 +1,13 @@
 // The floor for start-up timing: a bare program that opens SDL, a GL 3.3 core context and the mixer
-// as the client does, draws one textured quad, presents it, says when, and quits.
+// as the client does, draws one textured quad, presents it, says when, and quits; with --idle it then
+// waits for events in ticks of a 60 Hz display until it is asked to quit, the floor of an idle client.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <epoxy/gl.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -62,7 +64,8 @@ long long NowMs() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
     const long long start = NowMs();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -80,6 +83,8 @@ int main() {
     glFinish();
     std::printf("first frame: %lld ms\n", NowMs() - start);
     std::fflush(stdout);
+    for (SDL_Event event{}; idle && event.type != SDL_QUIT;)
+        if (!SDL_WaitEventTimeout(&event, 16)) event.type = 0;
     if (mixer) Mix_CloseAudio();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -12,6 +12,8 @@
 #include "context/resource_names.h"
 #include "core/error_box.h"
 #include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/window.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -66,6 +68,7 @@ intptr_t CMode::SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t
 
 int CMode::RunLoop(AfterFrame after) {
     while (m_loopCond && !g_mainWindowState.quitRequested) {
+        const uint32_t frameStart = platform::NowMs();
         if (!g_windowMgr.m_modalWnd && m_nextState != -1) {
             m_curState = m_nextState;
             m_stateFrameCount = 0;
@@ -76,7 +79,7 @@ int CMode::RunLoop(AfterFrame after) {
         if (after == AfterFrame::CountStateFrame)
             ++m_stateFrameCount;
         else
-            platform::SleepMs(1);
+            platform::WaitMessage(std::max(CFramePacing::FramePeriodLeft(frameStart, platform::NowMs()), 1u));
     }
     FadeOut(false);
     return 1;
@@ -137,9 +140,12 @@ void CMode::DrawFadeIn() {
 void CMode::FadeOut(bool withLogo) {
     const CErrorBoxesToLog noBoxWhileDrawing;
     StartBgmFade(0);
+    // Nobody watches the way out of a start-up timing.
+    if (platform::IsQuittingAfterFirstFrame()) return;
     m_fadeStartTime = platform::NowMs();
     g_displayDevice.SaveBackBuffer();
     for (uint32_t elapsed = 0; elapsed < kFadeMs; elapsed = platform::NowMs() - m_fadeStartTime) {
+        const uint32_t frameStart = platform::NowMs();
         DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
                        elapsed << 24);
         if (withLogo)
@@ -149,6 +155,8 @@ void CMode::FadeOut(bool withLogo) {
         if (g_sceneRendererState.renderer && g_sceneRendererState.renderer->DrawFrame())
             g_sceneRendererState.renderer->Flip(true);
         g_displayDevice.RestoreBackBuffer();
+        // Input waits until the next mode, so the fade sleeps rather than waking for it.
+        platform::SleepMs(CFramePacing::FramePeriodLeft(frameStart, platform::NowMs()));
     }
 }
 

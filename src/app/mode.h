@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/frame_pacing.h"
+
 class UITransBalloonText;
 
 class CMode {
@@ -46,11 +48,16 @@ public:
     std::string m_screenShotCaption;
     int m_cursorType = 0;
     int m_cursorFrame = 0;
+    // Whether the cursor's picture changes at m_cursorNextFrameMs without input, as of its last drawing.
+    bool m_cursorAnimates = false;
+    uint32_t m_cursorNextFrameMs = 0;
+    CFramePacing m_pacing;
 
 protected:
     // The run-loop protocol both modes follow: apply a pending state change, run one frame, then
-    // either count the frame (login) or sleep 1 ms (game); fade out at the end.
-    enum class AfterFrame { CountStateFrame, Sleep1ms };
+    // either count the frame (login, which paces its own drawing) or wait out the rest of the
+    // display's frame period, waking for input (game); fade out at the end.
+    enum class AfterFrame { CountStateFrame, CapFrameRate };
     int RunLoop(AfterFrame after);
 };
 

@@ -127,21 +127,27 @@ int CMode::DrawCursor() {
     auto* spr = dynamic_cast<CSprRes*>(CResourceCache::GetInstance().Get("cursors.spr"));
     if (!act) return 0;
     const uint32_t now = platform::NowMs();
-    const uint32_t step = (now - m_cursorAniStart) / kCursorTickMs / uint32_t(CursorDelay(m_cursorType));
+    const uint32_t stepMs = kCursorTickMs * uint32_t(CursorDelay(m_cursorType));
+    const uint32_t step = (now - m_cursorAniStart) / stepMs;
     const int count = act->GetMotionCount(m_cursorType);
+    m_cursorAnimates = count > 1;
     if (m_cursorType == 1) {
         m_cursorFrame = PlayOnce(step, count);
+        m_cursorAnimates = m_cursorFrame < count - 1;
     } else if (m_cursorType == 2 || m_cursorType == 9) {
         const int button = g_mouse.m_buttonsSwapped ? g_mouse.m_rightState : g_mouse.m_leftState;
         if (button != MOUSE_NONE) {
             m_cursorFrame = PlayOnce(step, count);
+            m_cursorAnimates = m_cursorFrame < count - 1;
         } else {
             m_cursorAniStart = now;
             m_cursorFrame = 0;
+            m_cursorAnimates = false;
         }
     } else {
         m_cursorFrame = int(step % uint32_t(count));
     }
+    m_cursorNextFrameMs = m_cursorAniStart + (step + 1) * stepMs;
     g_windowMgr.SendMsg(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
     return DrawActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)), int(m_cursorOffsetY + float(g_mouse.m_y)),
                          act, spr, m_cursorType, m_cursorFrame, 1.0f, 0, kCursorColor);

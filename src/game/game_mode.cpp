@@ -198,7 +198,7 @@ void CGameMode::ApplyReplayEntryChunks() {
     if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, replay.m_isChatShown);
 }
 
-int CGameMode::Run() { return RunLoop(AfterFrame::Sleep1ms); }
+int CGameMode::Run() { return RunLoop(AfterFrame::CapFrameRate); }
 
 void CGameMode::OnChangeState(int) {}
 

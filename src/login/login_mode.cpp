@@ -22,6 +22,8 @@
 #include "data/guild_info.h"
 #include "net/connection.h"
 #include "platform/clock.h"
+#include "platform/socket.h"
+#include "platform/window.h"
 #include "quest/entry_queue_mgr.h"
 #include "render/dc.h"
 #include "render/display_device.h"
@@ -35,6 +37,11 @@ namespace {
 
 constexpr int kTitleWidth = 200, kTitleHeight = 24;
 constexpr int32_t kMakingDefaults[8] = {5, 5, 5, 5, 5, 5, 0, 1};
+// The longest the loop waits for input before it polls the connection again, and before it looks at
+// its time-outs while there is no connection to poll.
+constexpr uint32_t kPollMs = 16, kUnconnectedPollMs = 100;
+// An edit control's caret shows and hides in phases of this length.
+constexpr uint32_t kCaretPhaseMs = 500;
 
 // The services whose login screen has the backdrop.
 bool HasLoginBackdrop() {
@@ -140,8 +147,10 @@ void CLoginMode::ProcessFrame(int flag) {
     DrawFrame(false);
 }
 
-// One frame: messages, the connection, the keep-alive, input and time-outs, then the picture.
+// One frame: messages, the connection, the keep-alive, input and time-outs, then the picture when
+// something on it changed.
 void CLoginMode::DrawFrame(bool withCornerText) {
+    const uint64_t messagesBefore = platform::MessagesRemoved();
     ProcessMessages();
     PollNetwork();
     SendKeepAlive();
@@ -156,32 +165,51 @@ void CLoginMode::DrawFrame(bool withCornerText) {
         g_displayDevice.RestoreAllSurfaces();
         g_windowMgr.InvalidateAllWindows();
         ApplyPicture();
+        m_pacing.MarkChanged(platform::NowMs());
     }
     // An inactive full-screen program draws nothing, but packets, input and time-outs go on.
     if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) {
         platform::SleepMs(16);
         return;
     }
-    if (g_sceneRendererState.renderer) {
-        const CErrorBoxesToLog noBoxWhileDrawing;
-        if (!m_title) PaintTitle();
-        g_sceneRendererState.renderer->ClearFrame(true);
+    if (TakeFrame(messagesBefore) && g_sceneRendererState.renderer)
+        DrawScene(withCornerText);
+    else
         g_windowMgr.ProcessWindows();
-        const bool backdrop = HasLoginBackdrop();
-        if (backdrop) g_windowMgr.DrawLoginBackground();
-        if (!backdrop || m_curState == kStateNotice) g_windowMgr.BeginFrame();
-        m_title->DrawToScreen(16, g_clientContext.m_display.height - kTitleHeight - 16, kTitleWidth,
-                              kTitleHeight, 0xFFFFFFFF);
-        g_windowMgr.OnDraw();
-        DrawCursor();
-        DrawFadeIn();
-        // Screen text is queued with the frame's lists, so the corner text goes in before they are drawn.
-        if (withCornerText) g_windowMgr.DrawCornerText();
-        if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(true);
-    } else {
-        g_windowMgr.ProcessWindows();
-    }
     ProcessScreenShot();
-    // Presenting does not wait for the vertical blank here; this keeps the loop from spinning.
-    platform::SleepMs(16);
+    const bool connected = GetConnection()->m_socket != platform::net::kInvalidSocket;
+    m_pacing.Wait(platform::NowMs(), connected ? kPollMs : kUnconnectedPollMs);
+}
+
+bool CLoginMode::TakeFrame(uint64_t messagesBefore) {
+    const uint32_t now = platform::NowMs();
+    if (platform::MessagesRemoved() != messagesBefore || m_isFadeInPending || m_stateFrameCount == 0 ||
+        m_nextState != -1)
+        m_pacing.MarkChanged(now);
+    // The character windows animate the characters, and a box may count down, throughout.
+    for (int state : {kStateCharList, kStateCharCreation, kStateMakeRequest, kStateDeleteRequest,
+                      kStateUnifiedCharChoice})
+        if (m_curState == state) m_pacing.MarkChanged(now);
+    if (g_windowMgr.m_modalWnd) m_pacing.MarkChanged(now);
+    if (g_windowMgr.GetFocusEdit()) m_pacing.DueAt((now / kCaretPhaseMs + 1) * kCaretPhaseMs);
+    if (m_cursorAnimates && platform::IsPointerOverMainWindow()) m_pacing.DueAt(m_cursorNextFrameMs);
+    return m_pacing.TakeFrame(now);
+}
+
+void CLoginMode::DrawScene(bool withCornerText) {
+    const CErrorBoxesToLog noBoxWhileDrawing;
+    if (!m_title) PaintTitle();
+    g_sceneRendererState.renderer->ClearFrame(true);
+    g_windowMgr.ProcessWindows();
+    const bool backdrop = HasLoginBackdrop();
+    if (backdrop) g_windowMgr.DrawLoginBackground();
+    if (!backdrop || m_curState == kStateNotice) g_windowMgr.BeginFrame();
+    m_title->DrawToScreen(16, g_clientContext.m_display.height - kTitleHeight - 16, kTitleWidth, kTitleHeight,
+                          0xFFFFFFFF);
+    g_windowMgr.OnDraw();
+    DrawCursor();
+    DrawFadeIn();
+    // Screen text is queued with the frame's lists, so the corner text goes in before they are drawn.
+    if (withCornerText) g_windowMgr.DrawCornerText();
+    if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(true);
 }

@@ -177,6 +177,9 @@ private:
     void ShowReplayFiles();
     void StartReplay();
     void DrawFrame(bool withCornerText);
+    // Tells the pacing what changed since the frame began and what is due; true when it draws.
+    bool TakeFrame(uint64_t messagesBefore);
+    void DrawScene(bool withCornerText);
     void PaintTitle();
     void StoreBillingBlock(Packet p, size_t at);
     // Stores count records from the bytes (dropping those past the list's room) as the whole list.

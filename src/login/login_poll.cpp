@@ -7,6 +7,7 @@
 #include "login/login_mode.h"
 #include "login/packet_fields.h"
 #include "net/connection.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void CLoginMode::PollNetwork() {
     // A box opened by a handler runs frames, and with them nested polls; once one of them has handed
     // the mode over, what is left belongs to the next mode.
     while (m_loopCond && connection->RecvPacket(buffer, &length)) {
+        m_pacing.MarkChanged(platform::NowMs());
         switch (DispatchPacket(Packet(buffer.data(), length))) {
             // The stream no longer says where the next packet starts.
             case Dispatch::Unknown: connection->CloseOnProtocolError(); return;

@@ -38,6 +38,8 @@ void UseManualClock(bool on, uint32_t startMs) {
     g_manual = on;
 }
 
+bool UsesManualClock() { return g_manual.load(std::memory_order_relaxed); }
+
 bool GetTimerPeriodRange(uint32_t& minPeriod, uint32_t& maxPeriod) {
     minPeriod = 1;
     maxPeriod = 1000000;

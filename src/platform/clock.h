@@ -10,6 +10,7 @@ void SleepMs(uint32_t ms);
 // For tests: while on, NowMs answers a manual time that only SleepMs moves on, at once, so a paced
 // loop runs its course in no wall time and takes the same milliseconds on any machine.
 void UseManualClock(bool on, uint32_t startMs = 0);
+bool UsesManualClock();
 
 // The timer-resolution range; always available here.
 bool GetTimerPeriodRange(uint32_t& minPeriod, uint32_t& maxPeriod);

@@ -88,6 +88,13 @@ PixelFormat DisplayPixelFormat(uint32_t bitsPerPixel);
 // For timing start-up: the first frame presented after this call prints the milliseconds since the
 // call to standard output ("first frame: N ms") and asks the program to quit, as closing it would.
 void QuitAfterFirstFrame();
+// Whether that quit is asked for, so the way out can skip what only a watching player needs.
+bool IsQuittingAfterFirstFrame();
+
+// The display's refresh rate (60 when it is not known), and whether presenting waits for its
+// vertical blank; a loop that presents without that wait paces itself at the rate.
+int DisplayRefreshHz();
+bool PresentWaitsForVBlank();
 
 // The client area of the main window in its own coordinates, which the primary surface shares.
 void GetClientRect(WindowHandle window, Rect* out);

@@ -27,7 +27,10 @@ struct Context {
     // Set by QuitAfterFirstFrame until the first present.
     bool timeFirstFrame = false;
     uint32_t firstFrameFromMs = 0;
+    bool vsync = false;
 } g_ctx;
+// Outlives the context: the way out runs after the first present.
+bool g_quitAfterFirstFrame = false;
 
 // Mirrors are converted through a buffer of at most this many texels.
 constexpr uint32_t kMirrorBandTexels = 1 << 16;
@@ -156,6 +159,9 @@ bool AcquireContext() {
     g_ctx.context = SDL_GL_CreateContext(window);
     if (!g_ctx.context) return false;
     SDL_GL_MakeCurrent(window, g_ctx.context);
+    // Adaptive first (a late frame is shown at once), then plain; drivers without either leave the
+    // pacing to the loops.
+    g_ctx.vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     g_ctx.mainThread = std::this_thread::get_id();
     if (epoxy_gl_version() < 33 || !MakePictureProgram()) {
         SDL_GL_DeleteContext(g_ctx.context);
@@ -402,7 +408,21 @@ namespace platform {
 
 void QuitAfterFirstFrame() {
     gl::g_ctx.timeFirstFrame = true;
+    gl::g_quitAfterFirstFrame = true;
     gl::g_ctx.firstFrameFromMs = NowMs();
 }
+
+bool IsQuittingAfterFirstFrame() { return gl::g_quitAfterFirstFrame; }
+
+int DisplayRefreshHz() {
+    SDL_DisplayMode mode{};
+    SDL_Window* window = MainSdlWindow();
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+bool PresentWaitsForVBlank() { return gl::g_ctx.users > 0 && gl::g_ctx.vsync && DriverHasDisplay(); }
 
 }  // namespace platform

@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "platform/scan_codes.h"
@@ -33,6 +35,7 @@ struct State {
     bool videoStarted = false;
     bool focused = false;
     bool composing = false;  // as of the events translated so far
+    uint64_t removed = 0;
 } g_state;
 
 std::array<bool, 256> g_keyDown{};  // as of the messages removed so far
@@ -264,19 +267,52 @@ void GetScreenSize(int& width, int& height) {
     }
 }
 
+namespace {
+
+// Turns the pending events into messages when the queue has run dry.
+void FillQueue() {
+    if (!g_state.queue.empty() || !g_state.videoStarted) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) TranslateEvent(e);
+}
+
+}  // namespace
+
 bool PeekMessage(Message& out) {
-    if (g_state.queue.empty() && g_state.videoStarted) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) TranslateEvent(e);
-    }
+    FillQueue();
     if (g_state.queue.empty()) return false;
     Queued front = std::move(g_state.queue.front());
     g_state.queue.pop_front();
+    ++g_state.removed;
     if (front.onRemove) front.onRemove();
     TrackKeyState(front.message);
     out = front.message;
     return true;
 }
+
+bool WaitMessage(uint32_t timeoutMs) {
+    FillQueue();
+    if (!g_state.queue.empty()) return true;
+    // The library's stand-in for a driver's event wait wakes every millisecond, which costs more than
+    // the idle loop it serves; nobody types at a driver without a display, so the loop sleeps.
+    if (UsesManualClock() || !g_state.videoStarted || !DriverHasDisplay()) {
+        SleepMs(timeoutMs);
+        FillQueue();
+        return !g_state.queue.empty();
+    }
+    // Some events translate to no message (a mouse motion outside the window); the caller's next
+    // Peek finds out, and the wait is only ever a pause before that.
+    return SDL_WaitEventTimeout(nullptr, int(timeoutMs)) == 1;
+}
+
+uint64_t MessagesRemoved() { return g_state.removed; }
+
+bool DriverHasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+bool IsPointerOverMainWindow() { return g_state.window && SDL_GetMouseFocus() == g_state.window; }
 
 void PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
     g_state.queue.push_back({{window, message, wParam, lParam}, {}});

@@ -85,6 +85,13 @@ void GetScreenSize(int& width, int& height);
 
 // The queue: Peek removes one message (filling the queue from pending events first).
 bool PeekMessage(Message& out);
+// Waits until a message can be removed or timeoutMs has passed, removing nothing; true when one can.
+// On the manual clock the wait moves the time on at once.
+bool WaitMessage(uint32_t timeoutMs);
+// How many messages Peek has removed so far: a loop that compares it learns whether input came.
+uint64_t MessagesRemoved();
+// Whether the pointer is over the main window, where the client draws its own cursor.
+bool IsPointerOverMainWindow();
 void PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam);
 // The key's state as of the messages removed from the queue so far: bit 15 set while it is held.
 int16_t GetKeyState(uint32_t virtualKey);

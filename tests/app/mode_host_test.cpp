@@ -30,7 +30,9 @@ std::vector<std::string> g_events;
 class ScriptedMode : public CMode {
 public:
     explicit ScriptedMode(int number) : m_number(number) {}
-    int Run() override { return RunLoop(m_number == 0 ? AfterFrame::CountStateFrame : AfterFrame::Sleep1ms); }
+    int Run() override {
+        return RunLoop(m_number == 0 ? AfterFrame::CountStateFrame : AfterFrame::CapFrameRate);
+    }
     void OnInit(const char* map) override { g_events.push_back(std::to_string(m_number) + " init " + map); }
     void OnExit() override { g_events.push_back(std::to_string(m_number) + " exit"); }
     void OnChangeState(int state) override { g_events.push_back("state " + std::to_string(state)); }

@@ -1,0 +1,39 @@
+// When a mode's loop draws a frame, and how long it may wait for events when it draws none.
+#pragma once
+#include <cstdint>
+
+// A frame is drawn at once after a change, at the display's rate while something moves, when a timer or
+// an animation frame falls due, and otherwise not at all: the loop waits for events instead.
+class CFramePacing {
+public:
+    // Input, a packet, a state change: draw now and keep drawing for a short while, so the fades and
+    // animations the change starts play out (a screen that animates throughout marks every frame).
+    void MarkChanged(uint32_t now);
+    // Something on screen changes at ms: a cursor frame, a caret phase.
+    void DueAt(uint32_t ms);
+    // True when this frame is to be drawn; it is then counted and what fell due is spent.
+    bool TakeFrame(uint32_t now);
+    // Waits for a message until the next frame is wanted, for at most maxMs (the loop's other work,
+    // such as the connection, needs its turn).
+    void Wait(uint32_t now, uint32_t maxMs) const;
+    uint64_t FramesDrawn() const { return m_frames; }
+    // The shortest time between two frames: none when presenting waits for the vertical blank,
+    // otherwise one refresh of the display.
+    static uint32_t FramePeriodMs();
+    // What is left of the frame period begun at frameStart.
+    static uint32_t FramePeriodLeft(uint32_t frameStart, uint32_t now);
+
+    // How long the drawing goes on after a change.
+    static constexpr uint32_t kSettleMs = 1000;
+
+private:
+    // The earliest time a frame is wanted, if any.
+    bool NextWanted(uint32_t now, uint32_t& at) const;
+
+    uint32_t m_movingUntil = 0;
+    bool m_moving = false;
+    uint32_t m_due = 0;
+    bool m_hasDue = false;
+    uint32_t m_lastFrame = 0;
+    uint64_t m_frames = 0;
+};
