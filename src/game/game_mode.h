@@ -55,6 +55,8 @@ public:
 
     // --- walking and camera control (walking_and_camera_control.cpp)
     int ProcessWalkClick(int r);
+    // The walk click's steps once the cell under the cursor is known.
+    int ProcessWalkClickAt(int r, int32_t x, int32_t y);
     void ProcessFollowTarget();
     void ProcessWheelCamera(int r);
     bool CanWalkTo(int32_t x, int32_t y);
@@ -189,6 +191,9 @@ public:
     intptr_t ItemRequest(const ModeMsg& m);
     intptr_t MsgTakeOffItem(const ModeMsg& m);
     intptr_t ActionRequest(const ModeMsg& m);
+    // The walk to a cell (a1, a2) and the turn of body (a1) and head (a2).
+    intptr_t MsgWalkRequest(const ModeMsg& m);
+    intptr_t MsgTurnRequest(const ModeMsg& m);
     intptr_t MsgPendingSkillKind(const ModeMsg& m);
     intptr_t MsgPendingSkillLevel(const ModeMsg& m);
     intptr_t CommunityRequest(const ModeMsg& m);
