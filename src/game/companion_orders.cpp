@@ -5,13 +5,14 @@
 #include "actor/mercenary_ai.h"
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/id_classes.h"
 #include "game/game_input_state.h"
 #include "game/mouse_buttons.h"
 #include "platform/window.h"
 
 namespace {
 
-constexpr int32_t kMoveOrder = 1;
+constexpr int32_t kMoveOrder = 1, kAttackOrder = 3, kSkillOnActorOrder = 7;
 
 bool IsOrderPress(Companion which) {
     return which == Companion::kHomun ? IsSecondaryPressedNow() : IsPrimaryPressedNow();
@@ -75,5 +76,36 @@ bool CompanionGroundOrder(Companion which, int32_t x, int32_t y) {
     command.attackArmed = 0;
     GiveCompanionOrder(which, false, kMoveOrder, x, y);
     command.moveSent = 1;
+    return true;
+}
+
+bool CompanionAltAttack(Companion which, uint32_t targetId) {
+    if (!HasCompanion(which) || !IsOrderPress(which) || !IsGameKeyDown(platform::VK_MENU)) return false;
+    CompanionCommand& command = CompanionState(which);
+    command.clickConsumed = 1;
+    const auto id = static_cast<int32_t>(targetId);
+    if (IsGameKeyDown(platform::VK_SHIFT)) {
+        GiveCompanionOrder(which, true, kAttackOrder, id);
+        return false;
+    }
+    if (command.attackArmed && command.attackTarget == targetId) {
+        GiveCompanionOrder(which, false, kAttackOrder, id);
+        command.attackArmed = 0;
+        return false;
+    }
+    command.attackTarget = targetId;
+    command.destX = command.destY = 0;
+    command.moveSent = 0;
+    command.attackArmed = 1;
+    return true;
+}
+
+bool CompanionSkillOnActor(Companion which, uint32_t targetId, uint32_t skillId, uint32_t level) {
+    const auto skill = static_cast<int>(skillId);
+    const bool ours =
+        which == Companion::kHomun ? CIdClasses::IsHomunSkill(skill) : CIdClasses::IsMercenarySkill(skill);
+    if (!ours || !IsPrimaryPressedNow()) return false;
+    GiveCompanionOrder(which, false, kSkillOnActorOrder, static_cast<int32_t>(targetId),
+                       static_cast<int32_t>(level), skill);
     return true;
 }

@@ -22,3 +22,10 @@ void GiveCompanionOrder(Companion which, bool queued, int32_t kind, int32_t v1, 
 void ClearCompanionCommand(Companion which);
 // The ALT click on a ground cell: true when it was the companion's (the walk then stops).
 bool CompanionGroundOrder(Companion which, int32_t x, int32_t y);
+// ALT with the companion's button on an actor: a queued attack with SHIFT; else the armed attack
+// given on the second press, or armed on the first. The press is then no walk. True when it armed
+// (the target cursor shows).
+bool CompanionAltAttack(Companion which, uint32_t targetId);
+// A primary press while one of the companion's skills waits: the skill on the actor, when the
+// companion has its AI. True when the click ends there.
+bool CompanionSkillOnActor(Companion which, uint32_t targetId, uint32_t skillId, uint32_t level);

@@ -24,6 +24,7 @@ class UINameBalloonText;
 class UIPlayerGage;
 class UITransBalloonText;
 class UIWindow;
+struct BattleRules;
 struct InventoryItem;
 struct PickInfo;
 struct QuestListEntry;
@@ -72,6 +73,15 @@ public:
     int ProcessMouseOver(const PickInfo* pick, int r);
     void ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* actor);
     void ProcessLockedTarget(int& r, const PickInfo* pick, CGameActor* actor);
+    // The steps of the mouse-over (pick_mouse_over.cpp): the cursor and result by kind and job, the
+    // companion's cursor, and what a press does.
+    int PickCursor(const PickInfo& pick);
+    int CompanionCursor(const PickInfo& pick, const BattleRules& rules, CGameActor* actor);
+    void PickAction(const PickInfo& pick, bool isPlayer);
+    // The attack on a clicked actor: once, or continuous with CTRL or "/noctrl" off guild-battle maps.
+    void AttackClick(uint32_t actorId, bool lockTarget);
+    // The companions' ALT orders and waiting skills on the actor; true when the click ends there.
+    bool OrderCompanionsOn(uint32_t actorId, bool mercenarySkill);
 
     // --- actor names and balloons (actor_names_and_balloons.cpp)
     std::string GetActorName(uint32_t id) const override;
@@ -448,6 +458,8 @@ public:
     // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
     uint8_t m_pendingStatRaises[6] = {};
     int32_t m_wheelCount = 0, m_wheelCountMax = 0;
+    // From the cursor to the centre of the target it snaps to, where the targeting level is drawn.
+    int32_t m_cursorNumberOffsetX = 0, m_cursorNumberOffsetY = 0;
 
     // The actors already asked about, which the player's own step reads.
     std::list<int32_t> m_askedActorIds;

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kChatRoomWnd = 28;
-constexpr int32_t kTurnMsg = 16, kWalkMsg = 17, kGroundSkillMsg = 65, kSkillLevelMsg = 90;
+constexpr int32_t kTurnTowardMsg = 16, kWalkMsg = 17, kGroundSkillMsg = 65, kGroundSkillLevelMsg = 90;
 constexpr int32_t kSkillOnCellOrder = 8;
 constexpr uint32_t kWalkRepeatMs = 600, kWalkClickGapMs = 225;
 constexpr uint32_t kFollowStepMs = 1000, kFollowMissedMs = 10000;
@@ -74,7 +74,7 @@ int CGameMode::ProcessWalkClickAt(int r, int32_t x, int32_t y) {
     const uint32_t now = m_clock();
     if (m_targetMode == 1 && IsPrimaryPressedNow() && (r == 0 || r == 2)) {
         player->SendMsg(nullptr, kGroundSkillMsg, static_cast<intptr_t>(m_targetSkillId), x, y, 0);
-        player->SendMsg(nullptr, kSkillLevelMsg, static_cast<intptr_t>(m_targetSkillLevel), 0, 0, 0);
+        player->SendMsg(nullptr, kGroundSkillLevelMsg, static_cast<intptr_t>(m_targetSkillLevel), 0, 0, 0);
         r = 1;
     }
     if (IsGameKeyDown(platform::VK_CONTROL) || m_walkBlocked || (r != 0 && r != 2) || m_drag.m_source)
@@ -87,7 +87,7 @@ int CGameMode::ProcessWalkClickAt(int r, int32_t x, int32_t y) {
         return r;
     m_lastWalkClickTime = now;
     if (IsGameKeyDown(platform::VK_SHIFT) || OnlyTurns(*player)) {
-        player->SendMsg(nullptr, kTurnMsg, x, y, 0, 0);
+        player->SendMsg(nullptr, kTurnTowardMsg, x, y, 0, 0);
     } else if (CanWalkTo(x, y) || FindWalkableOnLine(x, y)) {
         DeleteMenuWindow();
         player->SendMsg(nullptr, kWalkMsg, x, y, 0, 0);
@@ -115,7 +115,7 @@ void CGameMode::ProcessFollowTarget() {
     follow.lastStep = now;
     int32_t x = 0, y = 0;
     WorldToCell(target->m_pos.x, target->m_pos.z, &x, &y);
-    int32_t message = kTurnMsg;
+    int32_t message = kTurnTowardMsg;
     if (!OnlyTurns(*player)) {
         if (!CanWalkTo(x, y) && !FindWalkableOnLine(x, y)) return;
         DeleteMenuWindow();
