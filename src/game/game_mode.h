@@ -492,9 +492,6 @@ private:
 // The current mode while it is the game mode, else null.
 CGameMode* CurrentGameMode();
 
-// Least stand-in until the game mode launches skill effects: none is launched. True when the
-// effect started, through the effect manager or attached to the owner and sent the target.
-inline bool LaunchSkillEffectAt(int /*effectId*/, CGameActor* /*owner*/, CGameActor* /*target*/,
-                                int /*value*/) {
-    return false;
-}
+// A skill's effect from the owner at the place: through the effect manager when it knows the id,
+// else attached to the owner and sent the place. False without both, or when nothing started.
+bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value);

@@ -3,6 +3,7 @@
 // the inventory and the follow target.
 #include <algorithm>
 
+#include "actor/actor_states.h"
 #include "actor/mouse_pointer.h"
 #include "actor/pick_info.h"
 #include "actor/player.h"
@@ -13,6 +14,8 @@
 #include "context/options.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
+#include "effect/effect_mgr.h"
+#include "effect/qel_effect.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -129,4 +132,23 @@ void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {
     FollowTarget& follow = g_gameInputStateObject.Object().follow;
     if (lastStep != 0xFFFFFFFFu) follow.lastStep = lastStep;
     if (missedSince != 0xFFFFFFFFu) follow.missedSince = missedSince;
+}
+
+// The effect manager's effects keep no value yet (it makes none); the attached effect is sent it.
+bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value) {
+    constexpr int kTwinnedEffect = 539, kTwinEffect = 980;
+    constexpr int32_t kValueMsg = 44;
+    if (!owner || !place) return false;
+    if (CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->IsRegistered(effectId)) {
+        const Vector3d& at = owner->m_pos;
+        if (!effects->CreateEffect(owner->m_gid, effectId, at.x, at.y, at.z, place->m_gid)) return false;
+        if (effectId == kTwinnedEffect)
+            effects->CreateEffect(owner->m_gid, kTwinEffect, at.x, at.y, at.z, place->m_gid);
+        return true;
+    }
+    CQelEffect* effect = owner->LaunchEffect(effectId, Vector3d{0, 0, 0}, 0);
+    if (!effect) return false;
+    effect->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&place->m_pos), 0, 0, 0);
+    if (value != -1) effect->SendMsg(nullptr, kValueMsg, value, 0, 0, 0);
+    return true;
 }

@@ -6,11 +6,14 @@
 
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "effect/qel_effect.h"
 #include "game/game_input_state.h"
+#include "support/bare_actor.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/recording_player.h"
 #include "support/sent_packets.h"
+#include "world/world.h"
 
 using testing_support::ActorMessage;
 
@@ -96,6 +99,22 @@ TEST_F(PlayerActions, FollowTimesKeepTheOnesGivenAsAllBits) {
     game().SetFollowTimes(0xFFFFFFFFu, 0);
     EXPECT_EQ(follow.lastStep, 500u);
     EXPECT_EQ(follow.missedSince, 0u);
+}
+
+TEST_F(PlayerActions, AnEffectTheManagerDoesNotMakeIsAttachedToTheOwnerAndSentThePlace) {
+    testing_support::BareActor place;
+    place.m_pos = {5, 0, 7};
+    EXPECT_FALSE(LaunchSkillEffectAt(20, nullptr, &place, 3));
+    ASSERT_TRUE(LaunchSkillEffectAt(20, m_player, &place, 3));
+    CQelEffect* effect = nullptr;
+    for (CGameObject* object : game().m_world->m_ownedObjects)
+        if (auto* qel = dynamic_cast<CQelEffect*>(object)) effect = qel;
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->m_messages.size(), 2u);
+    EXPECT_EQ(effect->m_messages[0].message, 14);
+    EXPECT_EQ(effect->m_messages[0].args[0], reinterpret_cast<intptr_t>(&place.m_pos));
+    EXPECT_EQ(effect->m_messages[1].message, 44);
+    EXPECT_EQ(effect->m_messages[1].args[0], 3);
 }
 
 }  // namespace
