@@ -2,7 +2,9 @@
 // word windows, the name colour, the balloon's place and its style in the registry.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "actor/granny_game_actor.h"
 #include "actor/npc.h"
@@ -21,17 +23,23 @@ class ActorsByJob : public testing_support::FreshStateTest {
 protected:
     void SetUp() override {
         FreshStateTest::SetUp();
+        if (const char* home = std::getenv("XDG_CONFIG_HOME")) m_previousHome = home;
         testing_support::UseSettingsIn(m_settings.path(), "Software\\Test");
         m_stage.emplace();
         ASSERT_NO_FATAL_FAILURE(m_stage->Enter());
     }
     void TearDown() override {
         m_stage.reset();
+        if (m_previousHome.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", m_previousHome.c_str(), 1);
         platform::registry::Reload();
         FreshStateTest::TearDown();
     }
     CGameMode& game() { return m_stage->game; }
 
+    std::string m_previousHome;
     testing_support::TempDir m_settings;
     std::optional<testing_support::GameStage> m_stage;
 };
