@@ -246,6 +246,8 @@ public:
     int32_t m_granny = 0;
     int32_t m_isMarked = 0;
     int32_t m_guildId = 0;
+    // The side the actor fights for on camp maps; the actor's entry packet sets it.
+    int32_t m_camp = 0;
     int32_t m_emblemVersion = 0;
     int32_t m_nameHidden = 0;
     int32_t m_cartType = 0;

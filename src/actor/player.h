@@ -153,4 +153,9 @@ class CPlayer : public CPc {
 public:
     CPlayer();
     bool OnProcess() override;
+
+    // Least stand-ins until the local player's walk and actions are built: the cell of the last walk
+    // request (-1 for none) and an action waiting to come within range.
+    int32_t m_lastWalkX = -1, m_lastWalkY = -1;
+    int32_t m_pendingAction = 0;
 };

@@ -95,6 +95,8 @@ public:
     int m_walkSpeed = 0, m_baseLevel = 0, m_skillPoints = 0, m_statusPoints = 0;
     int m_stats[6] = {};
     uint32_t m_baseExp = 0, m_money = 0, m_jobExp = 0, m_param3 = 0, m_jobLevel = 0;
+    // What the player carries and may carry, as the server reports them.
+    uint32_t m_weight = 0, m_maxWeight = 0;
     int32_t m_param4 = 0;
     uint8_t m_charFlag = 0;
     int8_t m_fontKind = 0;  // the player's chat font: 0 the default, 1..9 one of the others

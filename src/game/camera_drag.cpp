@@ -1,4 +1,80 @@
-// Camera control by mouse drag. Least stand-in until it is built: the camera stays.
+// The camera dragged with the secondary button: turn, SHIFT tilts, CTRL zooms; a double click
+// resets what its keys name.
+#include "app/mouse_input.h"
+#include "app/sound_system.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "game/camera_limits.h"
+#include "game/game_input_state.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "platform/window.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/camera_settings.h"
+#include "world/view.h"
 
-void CGameMode::ProcessCameraDrag() {}
+namespace {
+
+constexpr int kCancelDragMsg = 18, kLeaveTargetingMsg = 71;
+constexpr int kShortcutWnd = 36, kShortcutPageMsg = 41, kShortcutDragValue = 8;
+constexpr int kTurnCursor = 4;
+constexpr float kIndoorTurn = 20, kResetDistance = 300, kResetLatitude = -50;
+// The fixed view's longitude range by its place in the row.
+constexpr int kLongitudeMin = 3, kLongitudeMax = 4;
+
+int DragButtonState() { return g_mouse.m_buttonsSwapped ? g_mouse.m_leftState : g_mouse.m_rightState; }
+
+}  // namespace
+
+void CGameMode::ProcessCameraDrag() {
+    if (!m_view) return;
+    const bool alt = IsGameKeyDown(platform::VK_MENU), shift = IsGameKeyDown(platform::VK_SHIFT),
+               ctrl = IsGameKeyDown(platform::VK_CONTROL);
+    const int quickSpell = g_clientContext.GameOptionFlags().m_switches.quickSpell;
+    CameraSettings& camera = g_cameraSettingsObject.Object();
+    switch (DragButtonState()) {
+        case MOUSE_PRESSED:
+            if (g_windowMgr.GetWindow(game_ids::kMenuWnd)) g_windowMgr.DeleteWindow(game_ids::kMenuWnd);
+            SendMsg(kCancelDragMsg, 0, 0, 0, 0);
+            SendMsg(kLeaveTargetingMsg, 0, 0, 0, 0);
+            m_dragStartX = g_mouse.m_x;
+            m_dragStartY = g_mouse.m_y;
+            if (quickSpell == 1)
+                if (UIWindow* bar = g_windowMgr.GetWindow(kShortcutWnd))
+                    bar->SendMsg(nullptr, kShortcutPageMsg, kShortcutDragValue, 0, 0, 0);
+            return;
+        case MOUSE_DOUBLECLICK:
+            if (m_hasFixedView) return;
+            if (ctrl) m_view->m_targetDistance = kResetDistance;
+            if (shift) m_view->m_targetLatitude = kResetLatitude;
+            if (quickSpell != 1 && m_isOutdoor && !shift && !ctrl) m_view->m_targetLongitude = 0;
+            return;
+        case MOUSE_HELD: break;
+        default: return;
+    }
+    const int dx = g_mouse.m_x - m_prevMouseX, halfDy = (g_mouse.m_y - m_prevMouseY) / 2;
+    if (!alt && !shift) {
+        SetCursor(kTurnCursor);
+        float longitude = m_view->m_targetLongitude + static_cast<float>(dx);
+        if (m_hasFixedView)
+            longitude = CameraRange{static_cast<float>(m_fixedView[kLongitudeMin]),
+                                    static_cast<float>(m_fixedView[kLongitudeMax])}
+                            .Clamp(longitude);
+        else if (!m_isOutdoor)
+            longitude = CameraRange{m_indoorLongitude - kIndoorTurn, m_indoorLongitude + kIndoorTurn}.Clamp(
+                longitude);
+        m_view->m_targetLongitude = longitude;
+        SetListenerOrientation(longitude);
+    }
+    if (!alt && shift) {
+        const float latitude = LimitCameraLatitude(
+            *this, m_view->m_targetLatitude - static_cast<float>(halfDy), ctrl, m_view->m_targetDistance);
+        camera.currentLatitude = m_view->m_targetLatitude = latitude;
+    }
+    if (ctrl) {
+        const float distance =
+            CameraDistanceRange(*this).Clamp(m_view->m_targetDistance - static_cast<float>(halfDy));
+        camera.currentDistance = m_view->m_targetDistance = distance;
+    }
+}

@@ -24,6 +24,7 @@ class UINameBalloonText;
 class UIPlayerGage;
 class UITransBalloonText;
 class UIWindow;
+struct BattleRules;
 struct InventoryItem;
 struct PickInfo;
 struct QuestListEntry;
@@ -55,6 +56,8 @@ public:
 
     // --- walking and camera control (walking_and_camera_control.cpp)
     int ProcessWalkClick(int r);
+    // The walk click's steps once the cell under the cursor is known.
+    int ProcessWalkClickAt(int r, int32_t x, int32_t y);
     void ProcessFollowTarget();
     void ProcessWheelCamera(int r);
     bool CanWalkTo(int32_t x, int32_t y);
@@ -70,6 +73,15 @@ public:
     int ProcessMouseOver(const PickInfo* pick, int r);
     void ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* actor);
     void ProcessLockedTarget(int& r, const PickInfo* pick, CGameActor* actor);
+    // The steps of the mouse-over (pick_mouse_over.cpp): the cursor and result by kind and job, the
+    // companion's cursor, and what a press does.
+    int PickCursor(const PickInfo& pick);
+    int CompanionCursor(const PickInfo& pick, const BattleRules& rules, CGameActor* actor);
+    void PickAction(const PickInfo& pick, bool isPlayer);
+    // The attack on a clicked actor: once, or continuous with CTRL or "/noctrl" off guild-battle maps.
+    void AttackClick(uint32_t actorId, bool lockTarget);
+    // The companions' ALT orders and waiting skills on the actor; true when the click ends there.
+    bool OrderCompanionsOn(uint32_t actorId, bool mercenarySkill);
 
     // --- actor names and balloons (actor_names_and_balloons.cpp)
     std::string GetActorName(uint32_t id) const override;
@@ -189,6 +201,9 @@ public:
     intptr_t ItemRequest(const ModeMsg& m);
     intptr_t MsgTakeOffItem(const ModeMsg& m);
     intptr_t ActionRequest(const ModeMsg& m);
+    // The walk to a cell (a1, a2) and the turn of body (a1) and head (a2).
+    intptr_t MsgWalkRequest(const ModeMsg& m);
+    intptr_t MsgTurnRequest(const ModeMsg& m);
     intptr_t MsgPendingSkillKind(const ModeMsg& m);
     intptr_t MsgPendingSkillLevel(const ModeMsg& m);
     intptr_t CommunityRequest(const ModeMsg& m);
@@ -445,6 +460,8 @@ public:
     // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
     uint8_t m_pendingStatRaises[6] = {};
     int32_t m_wheelCount = 0, m_wheelCountMax = 0;
+    // From the cursor to the centre of the target it snaps to, where the targeting level is drawn.
+    int32_t m_cursorNumberOffsetX = 0, m_cursorNumberOffsetY = 0;
 
     // The actors already asked about, which the player's own step reads.
     std::list<int32_t> m_askedActorIds;
@@ -477,9 +494,6 @@ private:
 // The current mode while it is the game mode, else null.
 CGameMode* CurrentGameMode();
 
-// Least stand-in until the game mode launches skill effects: none is launched. True when the
-// effect started, through the effect manager or attached to the owner and sent the target.
-inline bool LaunchSkillEffectAt(int /*effectId*/, CGameActor* /*owner*/, CGameActor* /*target*/,
-                                int /*value*/) {
-    return false;
-}
+// A skill's effect from the owner at the place: through the effect manager when it knows the id,
+// else attached to the owner and sent the place. False without both, or when nothing started.
+bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value);

@@ -117,6 +117,8 @@ void CGameMode::SendKeepAlive(uint8_t force) {
 bool CGameMode::PickGroundCell(int32_t& x, int32_t& y) {
     const CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || !m_world || !m_world->m_attr || !m_view) return false;
+    // A screen of under two pixels a side has no centre to cast the ray from.
+    if (renderer->GetWidth() < 2 || renderer->GetHeight() < 2) return false;
     Ray ray;
     renderer->ScreenPointToRay(g_mouse.m_x, g_mouse.m_y, m_view->m_eye, m_view->m_inverseViewMatrix, ray);
     return PickGroundCellOnRay(*m_world->m_attr, m_world->m_rootNode, ray, x, y);

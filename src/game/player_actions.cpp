@@ -1,13 +1,102 @@
-// The game mode's player actions. The ground cursor is steered; the rest are least stand-ins until
-// they are built: nothing acts, no raise is sent and the inventory answers nothing.
-#include "actor/mouse_pointer.h"
-#include "game/game_mode.h"
+// The game mode's player actions: the overweight refusal, acting on a clicked or listed actor, the
+// targeting number's offset, the queued status raises, the ground cursor, and small questions of
+// the inventory and the follow target.
+#include <algorithm>
 
-bool CGameMode::CheckOverweight() { return false; }
-void CGameMode::ActOnActor(uint32_t, int) {}
-void CGameMode::ActOnListedMember(uint32_t) {}
-void CGameMode::UpdateTargetOffset(const PickInfo*, int) {}
-void CGameMode::SendStatusRaises() {}
+#include "actor/actor_states.h"
+#include "actor/mouse_pointer.h"
+#include "actor/pick_info.h"
+#include "actor/player.h"
+#include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "context/id_classes.h"
+#include "context/item_lists.h"
+#include "context/options.h"
+#include "context/player_status.h"
+#include "core/msg_string_table.h"
+#include "effect/effect_mgr.h"
+#include "effect/qel_effect.h"
+#include "game/game_input_state.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/request_sender.h"
+#include "ui/controls/gauge.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr uint32_t kCaptureSkillId = 10000, kOverweightExemptSkill = 40000;
+constexpr int kOverweightMsg = 307;
+constexpr uint32_t kOverweightColour = 255;
+constexpr uint32_t kOverweightPercent = 90;
+constexpr int32_t kAttackMsg = 10, kSkillOnActorMsg = 41, kSkillLevelMsg = 90;
+constexpr uint32_t kSnapCompanionSkill = 231;
+constexpr uint16_t kStatusRaiseRequest = 0x00BB;
+// The status ids of the queued counters, in their order.
+constexpr uint16_t kRaisedStatus[6] = {13, 14, 18, 16, 15, 17};
+constexpr int kFriendsWnd = 34, kFriendsRefreshMsg = 6;
+
+bool IsAimingAtActor(int targetMode) { return targetMode == 2 || targetMode == 4; }
+
+}  // namespace
+
+bool CGameMode::CheckOverweight() {
+    const CPlayerStatus& status = g_clientContext.PlayerStatus();
+    const uint64_t percent = uint64_t{status.m_weight} * 100 / std::max<uint32_t>(status.m_maxWeight, 1);
+    if (percent < kOverweightPercent) return false;
+    g_windowMgr.SendMsg(game_ids::kMgrClearChat, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(game_ids::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kOverweightMsg)),
+                        kOverweightColour, 0, 0);
+    return true;
+}
+
+void CGameMode::ActOnActor(uint32_t actorId, int value) {
+    if (m_targetSkillId != kCaptureSkillId && CheckOverweight() && m_targetSkillId != kOverweightExemptSkill)
+        return;
+    CGameActor* player = GetPlayer();
+    if (!player) return;
+    if (m_targetMode == 0) {
+        player->SendMsg(nullptr, kAttackMsg, static_cast<intptr_t>(actorId), value, 0, 0);
+    } else if (IsAimingAtActor(m_targetMode)) {
+        player->SendMsg(nullptr, kSkillOnActorMsg, static_cast<intptr_t>(actorId),
+                        static_cast<intptr_t>(m_targetSkillId), 0, 0);
+        player->SendMsg(nullptr, kSkillLevelMsg, static_cast<intptr_t>(m_targetSkillLevel), 0, 0, 0);
+    }
+}
+
+void CGameMode::ActOnListedMember(uint32_t actorId) {
+    if (m_uiBusyB || !IsAimingAtActor(m_targetMode)) return;
+    if (m_targetMode == 2 && actorId == g_clientContext.PlayerStatus().m_accountId) return;
+    ActOnActor(actorId, 1);
+}
+
+void CGameMode::UpdateTargetOffset(const PickInfo* pick, int skip) {
+    m_cursorNumberOffsetX = m_cursorNumberOffsetY = 0;
+    if (skip) return;
+    COptions& options = g_clientContext.Options();
+    options.m_isMonsterSnap = (IsAimingAtActor(m_targetMode) ? options.m_monsterSnapOn_Skill
+                                                             : options.m_monsterSnapOn_NoSkill) != 0;
+    if (!pick) return;
+    const bool snaps = m_targetSkillId == kSnapCompanionSkill
+                           ? CIdClasses::IsHomunOrMercenaryJob(pick->job) && pick->kind == 4
+                           : (options.m_isMonsterSnap && pick->job >= 1001 && pick->job <= 3998) ||
+                                 (options.m_isItemSnap && pick->kind == 1);
+    if (!snaps) return;
+    m_cursorNumberOffsetX = static_cast<int32_t>((pick->left + pick->right) / 2) - g_mouse.m_x;
+    m_cursorNumberOffsetY = static_cast<int32_t>((pick->top + pick->bottom) / 2) - g_mouse.m_y;
+}
+
+void CGameMode::SendStatusRaises() {
+    for (size_t i = 0; i < std::size(m_pendingStatRaises) && !m_uiBusyB; ++i) {
+        if (m_pendingStatRaises[i] == 0) continue;
+        PacketBuilder packet(kStatusRaiseRequest, 5);
+        packet.U16(2, kRaisedStatus[i]);
+        packet.U8(4, 1);
+        SendRequest(packet);
+        --m_pendingStatRaises[i];
+    }
+}
 
 void CGameMode::MoveMousePointer(float x, float y, intptr_t data) {
     const float point[2] = {x, y};
@@ -19,9 +108,47 @@ void CGameMode::SetMousePointerTarget(intptr_t value) {
     if (m_mousePointer) m_mousePointer->SendMsg(nullptr, kPointerHideMsg, value, 0, 0, 0);
 }
 
-bool CGameMode::IsActorListed(int32_t) const { return false; }
+bool CGameMode::IsActorListed(int32_t id) const {
+    return std::find(m_askedActorIds.begin(), m_askedActorIds.end(), id) != m_askedActorIds.end();
+}
+
+// Least stand-ins until the drag record's item names and the world's three flags are kept: no name,
+// and item 7621 is never offered.
 std::string CGameMode::GetDragItemName() const { return {}; }
-bool CGameMode::HasItem(int) const { return false; }
 bool CGameMode::CanUseItem7621() const { return false; }
-void CGameMode::RefreshAfterHpSp() {}
-void CGameMode::SetFollowTimes(uint32_t, uint32_t) {}
+
+bool CGameMode::HasItem(int itemId) const {
+    return g_clientContext.ItemLists().FindInventoryItemById(itemId, false).m_num > 0;
+}
+
+void CGameMode::RefreshAfterHpSp() {
+    if (m_playerGauge) m_playerGauge->Invalidate();
+    if (UIWindow* friends = g_windowMgr.GetWindow(kFriendsWnd))
+        friends->SendMsg(nullptr, kFriendsRefreshMsg, kFriendsWnd,
+                         static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);
+}
+
+void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {
+    FollowTarget& follow = g_gameInputStateObject.Object().follow;
+    if (lastStep != 0xFFFFFFFFu) follow.lastStep = lastStep;
+    if (missedSince != 0xFFFFFFFFu) follow.missedSince = missedSince;
+}
+
+// The effect manager's effects keep no value yet (it makes none); the attached effect is sent it.
+bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value) {
+    constexpr int kTwinnedEffect = 539, kTwinEffect = 980;
+    constexpr int32_t kValueMsg = 44;
+    if (!owner || !place) return false;
+    if (CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->IsRegistered(effectId)) {
+        const Vector3d& at = owner->m_pos;
+        if (!effects->CreateEffect(owner->m_gid, effectId, at.x, at.y, at.z, place->m_gid)) return false;
+        if (effectId == kTwinnedEffect)
+            effects->CreateEffect(owner->m_gid, kTwinEffect, at.x, at.y, at.z, place->m_gid);
+        return true;
+    }
+    CQelEffect* effect = owner->LaunchEffect(effectId, Vector3d{0, 0, 0}, 0);
+    if (!effect) return false;
+    effect->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&place->m_pos), 0, 0, 0);
+    if (value != -1) effect->SendMsg(nullptr, kValueMsg, value, 0, 0, 0);
+    return true;
+}

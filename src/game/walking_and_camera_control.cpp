@@ -1,25 +1,125 @@
-// Walking and camera control: the blocked-cell tests of the altitude grid; the walk click, the
-// follow target, the walk tests and the wheel camera are least stand-ins until they are built.
+// Walking by the mouse: the click on the ground (companion orders, ground skills, walks and turns)
+// and the follow target's steps.
+#include "actor/actor_states.h"
+#include "actor/player.h"
+#include "context/client_context.h"
+#include "context/id_classes.h"
+#include "game/companion_orders.h"
+#include "game/game_input_state.h"
 #include "game/game_mode.h"
-#include "res/altitude_res.h"
+#include "game/game_mode_ids.h"
+#include "game/mouse_buttons.h"
+#include "platform/window.h"
+#include "ui/window_mgr.h"
 #include "world/world.h"
 
-int CGameMode::ProcessWalkClick(int r) { return r; }
-void CGameMode::ProcessFollowTarget() {}
-void CGameMode::ProcessWheelCamera(int) {}
-bool CGameMode::CanWalkTo(int32_t, int32_t) { return false; }
-bool CGameMode::FindWalkableOnLine(int32_t&, int32_t&) { return false; }
-bool CGameMode::IsReachable(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }
+namespace {
 
-int32_t CGameMode::GetCellType(int32_t x, int32_t y) const {
-    const C3dAttr* attr = m_world ? m_world->m_attr : nullptr;
-    const CAttrCell* cell = attr && x >= 0 ? attr->GetCell(x, y) : nullptr;
-    return cell ? cell->type : 1;
+constexpr int kChatRoomWnd = 28;
+constexpr int32_t kTurnTowardMsg = 16, kWalkMsg = 17, kGroundSkillMsg = 65, kGroundSkillLevelMsg = 90;
+constexpr int32_t kSkillOnCellOrder = 8;
+constexpr uint32_t kWalkRepeatMs = 600, kWalkClickGapMs = 225;
+constexpr uint32_t kFollowStepMs = 1000, kFollowMissedMs = 10000;
+constexpr uint32_t kClosedColour = 0xFEFF0000, kSlowColour = 0xFEFFFF00, kOpenColour = 0x6600FFAA;
+
+bool IsChoosingActor(int targetMode) { return targetMode >= 2 && targetMode <= 4; }
+
+// A turn rather than a walk: SHIFT, the chat room or a seated player.
+bool OnlyTurns(const CGameActor& player) {
+    return g_windowMgr.GetWindow(kChatRoomWnd) || player.m_state == kStateSit;
 }
 
-bool CGameMode::IsBlockedCell(int32_t x, int32_t y) const {
-    const C3dAttr* attr = m_world ? m_world->m_attr : nullptr;
-    if (!attr || x < 0 || x >= attr->m_width || y < 0 || y >= attr->m_height) return true;
-    const int32_t type = GetCellType(x, y);
-    return type == 1 || type == 5;
+void DeleteMenuWindow() {
+    if (g_windowMgr.GetWindow(game_ids::kMenuWnd)) g_windowMgr.DeleteWindow(game_ids::kMenuWnd);
+}
+
+void ShowCellInfo(int32_t x, int32_t y, int32_t type) {
+    CellInfoDisplay& info = g_gameInputStateObject.Object().cellInfo;
+    if (!info.on) return;
+    info.cellX = x;
+    info.cellY = y;
+    info.flagged = type == 1 || type == 5;
+    info.colour = type == 1 ? kClosedColour : type == 5 ? kSlowColour : kOpenColour;
+}
+
+// The mercenary's ground skill chosen in target mode 1 on a plain primary press.
+bool MercenaryGroundSkill(int targetMode, uint32_t skillId, uint32_t level, int32_t x, int32_t y) {
+    if (targetMode != 1 || !CIdClasses::IsMercenarySkill(static_cast<int>(skillId))) return false;
+    const CGameActor* merc = CompanionWithAi(Companion::kMerc);
+    if (!merc || !(merc->m_state == kStateStand || merc->m_state == kStateWalk || merc->m_state == 4))
+        return false;
+    GiveCompanionOrder(Companion::kMerc, false, kSkillOnCellOrder, x, y, static_cast<int32_t>(level),
+                       static_cast<int32_t>(skillId));
+    return true;
+}
+
+}  // namespace
+
+int CGameMode::ProcessWalkClick(int r) {
+    if (IsChoosingActor(m_targetMode)) return r;
+    int32_t x = 0, y = 0;
+    if (!PickGroundCell(x, y)) return r;
+    return ProcessWalkClickAt(r, x, y);
+}
+
+int CGameMode::ProcessWalkClickAt(int r, int32_t x, int32_t y) {
+    if (IsChoosingActor(m_targetMode)) return r;
+    CPlayer* player = m_world ? m_world->m_player : nullptr;
+    if (!player) return r;
+    if (CompanionGroundOrder(Companion::kHomun, x, y)) return r;
+    if (CompanionGroundOrder(Companion::kMerc, x, y)) return r;
+    if (HasCompanion(Companion::kMerc) && IsPrimaryPressedNow() &&
+        MercenaryGroundSkill(m_targetMode, m_targetSkillId, m_targetSkillLevel, x, y))
+        return 1;
+    const uint32_t now = m_clock();
+    if (m_targetMode == 1 && IsPrimaryPressedNow() && (r == 0 || r == 2)) {
+        player->SendMsg(nullptr, kGroundSkillMsg, static_cast<intptr_t>(m_targetSkillId), x, y, 0);
+        player->SendMsg(nullptr, kGroundSkillLevelMsg, static_cast<intptr_t>(m_targetSkillLevel), 0, 0, 0);
+        r = 1;
+    }
+    if (IsGameKeyDown(platform::VK_CONTROL) || m_walkBlocked || (r != 0 && r != 2) || m_drag.m_source)
+        return r;
+    ShowCellInfo(x, y, GetCellType(x, y));
+    const bool repeats = !player->m_pendingAction && PrimaryButtonState() == MOUSE_HELD &&
+                         now - m_lastWalkClickTime > kWalkRepeatMs && m_walkRepeatAllowed == 1;
+    if (!repeats && !(IsPrimaryPressedNow() && SecondaryButtonState() != MOUSE_HELD &&
+                      now - m_lastWalkClickTime > kWalkClickGapMs))
+        return r;
+    m_lastWalkClickTime = now;
+    if (IsGameKeyDown(platform::VK_SHIFT) || OnlyTurns(*player)) {
+        player->SendMsg(nullptr, kTurnTowardMsg, x, y, 0, 0);
+    } else if (CanWalkTo(x, y) || FindWalkableOnLine(x, y)) {
+        DeleteMenuWindow();
+        player->SendMsg(nullptr, kWalkMsg, x, y, 0, 0);
+    }
+    return r;
+}
+
+void CGameMode::ProcessFollowTarget() {
+    FollowTarget& follow = g_gameInputStateObject.Object().follow;
+    if (!follow.actorId) return;
+    if (PrimaryButtonState() != MOUSE_NONE) {
+        follow = {};
+        return;
+    }
+    const uint32_t now = m_clock();
+    const CGameActor* target = m_world ? m_world->FindActor(follow.actorId) : nullptr;
+    CPlayer* player = m_world ? m_world->m_player : nullptr;
+    if (!target) {
+        if (!follow.missedSince) follow.missedSince = now;
+        if (now - follow.missedSince > kFollowMissedMs) follow = {};
+        return;
+    }
+    follow.missedSince = 0;
+    if (now - follow.lastStep <= kFollowStepMs || !player) return;
+    follow.lastStep = now;
+    int32_t x = 0, y = 0;
+    WorldToCell(target->m_pos.x, target->m_pos.z, &x, &y);
+    int32_t message = kTurnTowardMsg;
+    if (!OnlyTurns(*player)) {
+        if (!CanWalkTo(x, y) && !FindWalkableOnLine(x, y)) return;
+        DeleteMenuWindow();
+        message = kWalkMsg;
+    }
+    player->SendMsg(nullptr, message, x, y, 0, 0);
 }

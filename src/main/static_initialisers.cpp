@@ -39,6 +39,7 @@
 #include "effect/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
+#include "game/game_input_state.h"
 #include "game/game_load_objects.h"
 #include "game/overlays.h"
 #include "main/floor_hooks.h"
@@ -198,6 +199,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_replayFileMgrObject>("replay file manager"),
     Slot<g_gameLoadObjectsObject>("game mode lists"),
     Slot<g_gameFrameStateObject>("game frame values"),
+    Slot<g_gameInputStateObject>("game input values"),
     Slot<g_communityLoadObjectsObject>("community window lists"),
     Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),
     // The singletons of start-up, in the order it names them.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/ascii_grid.h"
+#include "support/ascii_grid.h"
 
 namespace {
 

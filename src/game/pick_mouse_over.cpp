@@ -1,0 +1,194 @@
+// The object under the cursor with no target held: its cursor by kind and job, then what a press
+// does to it.
+#include "actor/actor_states.h"
+#include "actor/game_actor.h"
+#include "actor/pick_info.h"
+#include "context/client_context.h"
+#include "context/id_classes.h"
+#include "game/companion_orders.h"
+#include "game/pick_cursor.h"
+#include "game/pick_rules.h"
+#include "game/request_sender.h"
+#include "world/world.h"
+
+using namespace pick;
+
+namespace {
+
+constexpr int32_t kFaceNpcMsg = 16, kPickUpMsg = 18, kSkillUnitMsg = 103;
+constexpr uint16_t kNpcContactRequest = 0x0090;
+constexpr uint32_t kCompanionSkill = 231;
+constexpr int kSkillUnitKind = 2, kItemKind = 1;
+
+bool IsPlainUnit(int32_t kind) {
+    return kind == 141 || kind == 143 || kind == 152 || kind == 218 || kind == 222 || kind == 230;
+}
+
+bool IsAttackableUnit(int32_t kind, bool guildBattle) {
+    if (IsPlainUnit(kind)) return true;
+    return guildBattle && ((kind >= 144 && kind <= 145) || (kind >= 147 && kind <= 151) || kind == 153 ||
+                           (kind >= 190 && kind <= 194) || kind == 203 || (kind >= 210 && kind <= 217) ||
+                           (kind >= 229 && kind <= 233) || kind == 240);
+}
+
+void SendNpcContact(uint32_t npcId) {
+    PacketBuilder packet(kNpcContactRequest, 7);
+    packet.U32(2, npcId);
+    packet.U8(6, 1);
+    SendRequest(packet);
+}
+
+int HeldGives2(int r) { return PrimaryButtonState() == MOUSE_HELD ? 2 : r; }
+
+}  // namespace
+
+int CGameMode::ProcessMouseOver(const PickInfo* pick, int r) {
+    if (!pick) return r;
+    CGameActor* player = GetPlayer();
+    const bool isPlayer = player && pick->id == player->m_gid;
+    if (!isPlayer) r = PickCursor(*pick);
+    if (IsPrimaryPressedNow() || IsSecondaryPressedNow()) PickAction(*pick, isPlayer);
+    return r;
+}
+
+int CGameMode::PickCursor(const PickInfo& pick) {
+    const BattleRules rules = ReadBattleRules(m_world.get());
+    const bool targeting = IsTargeting(m_targetMode);
+    CGameActor* actor = FindActor(pick.id);
+    const bool alive = IsAlive(actor);
+    switch (pick.kind) {
+        case 0: break;
+        case kItemKind: SetCursor(kPickUp); return HeldGives2(1);
+        case kSkillUnitKind:
+            SetCursor(m_targetMode == 5                               ? kNoTarget
+                      : IsAttackableUnit(pick.job, rules.guildBattle) ? kAttack
+                                                                      : kNormal);
+            return HeldGives2(1);
+        case kPetKind: SetCursor(kNormal); return 0;
+        default: return CompanionCursor(pick, rules, actor);
+    }
+    switch (ClassOfJob(pick.job)) {
+        case PickClass::kWarp: SetCursor(kWarp); return 2;
+        case PickClass::kNpc: SetCursor(kTalk); return HeldGives2(1);
+        case PickClass::kPlayerCharacter: {
+            const bool test = actor && PlayerAttackTest(rules, *actor, GetPlayer(), pick.stateValue,
+                                                        m_targetMode, m_targetSkillId);
+            if (test && alive) {
+                SetCursor(targeting ? kTarget : kAttack);
+                m_hoverActorId = pick.id;
+                return 1;
+            }
+            SetCursor(targeting && alive ? kNoTarget : kNormal);
+            if (IsPrimaryUp() && !m_attackLock && !m_targetActorId) m_hoverActorId = pick.id;
+            return 0;
+        }
+        case PickClass::kMonster: {
+            const bool test = MonsterTest(rules, actor, m_targetMode, m_targetSkillId);
+            if (m_walkRepeatAllowed == 1) {
+                const bool pet = actor && actor->m_objectType == kPetActorType;
+                SetCursor(test        ? (targeting ? kTarget
+                                         : pet     ? kNormal
+                                                   : kAttack)
+                          : targeting ? kNoTarget
+                                      : kNormal);
+                if (IsPrimaryUp() && !m_attackLock) m_targetActorId = pick.id;
+            }
+            return PrimaryButtonState() == MOUSE_HELD || SecondaryButtonState() == MOUSE_HELD ? 2 : 1;
+        }
+        default: return 1;
+    }
+}
+
+int CGameMode::CompanionCursor(const PickInfo& pick, const BattleRules& rules, CGameActor* actor) {
+    const bool targeting = IsTargeting(m_targetMode);
+    const bool alive = IsAlive(actor);
+    const CIdClasses& ids = g_clientContext.IdClasses();
+    if (IsHomunculusJob(pick.job)) {
+        SetCursor(kNormal);
+        const bool own = ids.IsMyHomunId(static_cast<int>(pick.id));
+        if (m_targetSkillId != kCompanionSkill && !(rules.AnyBattle() && !own)) return 0;
+        if (alive) {
+            SetCursor((!rules.battle && !rules.guildBattle) || own ? kTarget : kAttack);
+            m_targetActorId = pick.id;
+        }
+        return 1;
+    }
+    const bool wish = ShiftWish(true, m_targetMode, m_targetSkillId) ||
+                      (rules.AnyBattle() && !ids.IsMyMercenaryId(static_cast<int>(pick.id)));
+    if (wish && alive) {
+        SetCursor(targeting ? kTarget : kAttack);
+        m_hoverActorId = pick.id;
+        return 1;
+    }
+    SetCursor(targeting && alive ? kNoTarget : kNormal);
+    return 0;
+}
+
+void CGameMode::PickAction(const PickInfo& pick, bool isPlayer) {
+    const BattleRules rules = ReadBattleRules(m_world.get());
+    CGameActor* player = GetPlayer();
+    const CIdClasses& ids = g_clientContext.IdClasses();
+    switch (pick.kind) {
+        case 0: break;
+        case kItemKind:
+            if (IsPrimaryPressedNow() && m_targetMode == 0 && player)
+                player->SendMsg(nullptr, kPickUpMsg, static_cast<intptr_t>(pick.id), 0, 0, 0);
+            return;
+        case kSkillUnitKind: {
+            const bool plain = IsPlainUnit(pick.job) && !(m_targetSkillId >= 215 && m_targetSkillId <= 218);
+            if ((plain || m_targetMode == 5) && player)
+                player->SendMsg(nullptr, kSkillUnitMsg, static_cast<intptr_t>(pick.id), m_targetMode,
+                                static_cast<intptr_t>(m_targetSkillId),
+                                static_cast<intptr_t>(m_targetSkillLevel));
+            return;
+        }
+        case kPetKind: SetCursor(kNormal); return;
+        default: {
+            SetCursor(kNormal);
+            if (IsHomunculusJob(pick.job)) {
+                const bool other = rules.AnyBattle() && !ids.IsMyHomunId(static_cast<int>(pick.id));
+                if (m_targetSkillId != kCompanionSkill && !other) return;
+                if (other) SetCursor(kAttack);
+                ActOnActor(pick.id, 1);
+                m_autoAttack = 0;
+                return;
+            }
+            const bool rule =
+                ShiftWish(true, m_targetMode, m_targetSkillId) || pick.stateValue || rules.AnyBattle();
+            if (rule && (!ids.IsMyMercenaryId(static_cast<int>(pick.id)) || m_targetMode == 4))
+                ActOnActor(pick.id, 1);
+            return;
+        }
+    }
+    switch (ClassOfJob(pick.job)) {
+        case PickClass::kNpc: {
+            if (!player || (player->m_state != kStateStand && player->m_state != kStateSit)) return;
+            const CGameActor* npc = FindActor(pick.id);
+            int32_t x = 0, y = 0;
+            if (npc) WorldToCell(npc->m_pos.x, npc->m_pos.z, &x, &y);
+            player->SendMsg(nullptr, kFaceNpcMsg, x, y, 0, 0);
+            SendNpcContact(pick.id);
+            return;
+        }
+        case PickClass::kMonster: {
+            const bool wish = ShiftWish(false, m_targetMode, m_targetSkillId) || IsNoShiftOn();
+            if (OrderCompanionsOn(pick.id, wish)) return;
+            if (IsPrimaryPressedNow() && wish && !IsAltDown())
+                AttackClick(pick.id, true);
+            else if (!m_autoAttack && PrimaryButtonState() == MOUSE_RELEASED)
+                m_targetActorId = 0;
+            return;
+        }
+        case PickClass::kPlayerCharacter: {
+            const bool rule = ShiftWish(true, m_targetMode, m_targetSkillId) || pick.stateValue ||
+                              rules.battle || rules.globalBattle || IsNoShiftOn();
+            if (IsPrimaryPressedNow() &&
+                (CompanionSkillOnActor(Companion::kHomun, pick.id, m_targetSkillId, m_targetSkillLevel) ||
+                 CompanionSkillOnActor(Companion::kMerc, pick.id, m_targetSkillId, m_targetSkillLevel)))
+                return;
+            if (rule && (!isPlayer || m_targetMode == 4)) AttackClick(pick.id, true);
+            return;
+        }
+        default: return;
+    }
+}

@@ -1,0 +1,13 @@
+// The see-through pass's pieces: the screen row the ray aims at, and the marking of every model
+// that allows it along a ray of limited length.
+#pragma once
+#include <cstdint>
+
+class CQuadTreeNode;
+struct Ray;
+
+// 23 rows of a 480-row screen above the player's screen point, whole rows toward zero.
+int32_t SeeThroughScreenY(int32_t playerScreenY, int32_t screenHeight);
+// Each model instance in a leaf the ray crosses is marked hidden when it allows it and the ray
+// meets its box within ray.length.
+void HideModelsOnRay(CQuadTreeNode& root, const Ray& ray);

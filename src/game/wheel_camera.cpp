@@ -1,0 +1,72 @@
+// The mouse wheel's camera: zoom, tilt with SHIFT, or the short-cut bar's pages with "/quickspell2".
+#include <algorithm>
+
+#include "actor/actor_states.h"
+#include "actor/player.h"
+#include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/skill_lists.h"
+#include "game/camera_limits.h"
+#include "game/game_frame_state.h"
+#include "game/game_input_state.h"
+#include "game/game_mode.h"
+#include "platform/window.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/camera_settings.h"
+#include "world/view.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kShortcutWnd = 36, kShortcutPageMsg = 41;
+constexpr int kWheelCountSkill = 639, kLongSightSkill = 441, kLongSightBlockEffect = 334;
+constexpr int32_t kLongSightJob = 4047;
+constexpr float kZoomStep = 24.3f, kTiltStep = 5, kLongSightLatitude = -50;
+
+int PlayerSkillLevel(int skill) { return g_clientContext.SkillLists().GetPlayerSkill(skill).m_level; }
+
+// A seated player of the one job who lacks the skill sees three times as far.
+bool HasLongSight(const CGameMode& mode, const CPlayer* player) {
+    return player && PlayerSkillLevel(kLongSightSkill) < 1 && player->GetEffectiveJob() == kLongSightJob &&
+           player->m_state == kStateSit && !mode.m_hasFixedView &&
+           !player->HasAttachedEffect(kLongSightBlockEffect);
+}
+
+}  // namespace
+
+void CGameMode::ProcessWheelCamera(int r) {
+    const int delta = g_mouse.m_deltaWheel;
+    if (delta == 0 || m_targetMode != 0 || !m_view) return;
+    if (PlayerSkillLevel(kWheelCountSkill) >= 1) {
+        m_wheelCountMax = std::max(m_wheelCountMax, m_wheelCount);
+        m_wheelCount += 4;
+    }
+    CameraSettings& camera = g_cameraSettingsObject.Object();
+    const bool ctrl = IsGameKeyDown(platform::VK_CONTROL);
+    if (IsGameKeyDown(platform::VK_SHIFT)) {
+        const float step = delta < 1 ? kTiltStep : -kTiltStep;
+        const float latitude =
+            LimitCameraLatitude(*this, m_view->m_targetLatitude - step, ctrl, m_view->m_targetDistance);
+        camera.currentLatitude = m_view->m_targetLatitude = latitude;
+        return;
+    }
+    if (r != 0 && !ctrl) return;
+    if (g_clientContext.GameOptionFlags().m_switches.quickSpell2 == 1) {
+        g_gameFrameStateObject.Object().wheelToShortcuts = 1;
+        if (UIWindow* bar = g_windowMgr.GetWindow(kShortcutWnd))
+            bar->SendMsg(nullptr, kShortcutPageMsg, delta < 1 ? 6 : 7, 0, 0, 0);
+        return;
+    }
+    float distance = m_view->m_targetDistance - (delta < 1 ? kZoomStep : -kZoomStep);
+    const float maximum = MaxCameraDistance(*this);
+    if (HasLongSight(*this, m_world ? m_world->m_player : nullptr)) {
+        distance = CameraRange{CameraDistanceRange(*this).low, 3 * maximum}.Clamp(distance);
+        if (distance > maximum && m_view->m_targetLatitude > kLongSightLatitude)
+            m_view->m_targetLatitude = kLongSightLatitude;
+    } else {
+        distance = CameraDistanceRange(*this).Clamp(distance);
+    }
+    camera.currentDistance = m_view->m_targetDistance = distance;
+}
