@@ -153,4 +153,6 @@ class CPlayer : public CPc {
 public:
     CPlayer();
     bool OnProcess() override;
+    // The status effects kept over a map change shown again. Least stand-in: none are kept yet.
+    void RestoreStateEffects() {}
 };
