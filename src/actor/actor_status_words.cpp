@@ -22,8 +22,8 @@ constexpr int32_t kHiddenSpriteEffect = 159, kHideEffect = 16, kHideSilentJob = 
                   kBlindEffect = 334;
 constexpr int32_t kMountBits[] = {19, 23, 21, 22, 5, 15, 24, 25, 26};
 
-bool Bit(int32_t word, int bit) { return (uint32_t(word) >> bit & 1u) != 0; }
-bool Changed(int32_t before, int32_t after, int bit) { return Bit(before, bit) != Bit(after, bit); }
+bool WordBit(int32_t word, int bit) { return (uint32_t(word) >> bit & 1u) != 0; }
+bool Changed(int32_t before, int32_t after, int bit) { return WordBit(before, bit) != WordBit(after, bit); }
 
 struct Words {
     CGameActor& actor;
@@ -47,7 +47,7 @@ struct Words {
     // The cart and falcon put away or shown again with the body.
     void Companions(bool show) const {
         if (actor.m_cartType > 0) Send(show ? kShowCartMsg : kDropCartMsg);
-        if (Bit(actor.m_effectState, 4)) Send(show ? kShowFalconMsg : kDropFalconMsg);
+        if (WordBit(actor.m_effectState, 4)) Send(show ? kShowFalconMsg : kDropFalconMsg);
     }
     void DropWindows() const {
         if (g_clientContext.IdClasses().GetWorldFlagA()) actor.RemoveEmblemWnd();
@@ -244,14 +244,14 @@ void CGameActor::SetStateWords(int32_t bodyState, int32_t effectState, int32_t h
     const Words w{*this, announce != 0, player == this};
 
     for (int bit : {0, 13})
-        if (player && !Bit(oldEffect, bit) && Bit(effectState, bit)) w.Sound("effect\\EF_Sight.wav");
-    if (Changed(oldEffect, effectState, 1)) Hidden(w, Bit(effectState, 1));
-    if (Changed(oldEffect, effectState, 2)) Cloaked(w, Bit(effectState, 2));
-    if (Changed(oldEffect, effectState, 4)) w.Send(Bit(effectState, 4) ? kShowFalconMsg : kDropFalconMsg);
-    if (Changed(oldEffect, effectState, 20)) w.Send(Bit(effectState, 20) ? kShowWolfMsg : kDropWolfMsg);
+        if (player && !WordBit(oldEffect, bit) && WordBit(effectState, bit)) w.Sound("effect\\EF_Sight.wav");
+    if (Changed(oldEffect, effectState, 1)) Hidden(w, WordBit(effectState, 1));
+    if (Changed(oldEffect, effectState, 2)) Cloaked(w, WordBit(effectState, 2));
+    if (Changed(oldEffect, effectState, 4)) w.Send(WordBit(effectState, 4) ? kShowFalconMsg : kDropFalconMsg);
+    if (Changed(oldEffect, effectState, 20)) w.Send(WordBit(effectState, 20) ? kShowWolfMsg : kDropWolfMsg);
     for (int bit : kMountBits)
-        if (Changed(oldEffect, effectState, bit)) w.Send(Bit(effectState, bit) ? kMountOnMsg : kMountOffMsg);
-    if (Changed(oldEffect, effectState, 6)) Bit6(w, Bit(effectState, 6));
+        if (Changed(oldEffect, effectState, bit)) w.Send(WordBit(effectState, bit) ? kMountOnMsg : kMountOffMsg);
+    if (Changed(oldEffect, effectState, 6)) Bit6(w, WordBit(effectState, 6));
     if (oldBody != bodyState) {
         LeaveBody(w, oldBody);
         EnterBody(w, bodyState);
