@@ -17,7 +17,7 @@ constexpr float kNearSource = 130, kNearEdge = 75;
 constexpr uint32_t kFirstWait = 4000;
 
 // Milliseconds of a cycle in seconds. A negative, broken or huge cycle is the longest wait the clock can
-// tell, which keeps the source silent.
+// tell: the source plays once.
 uint32_t CycleMs(float seconds) {
     const double ms = double(seconds) * 1000;
     if (!(ms >= 0) || ms >= double(UINT32_MAX)) return UINT32_MAX;
@@ -70,21 +70,22 @@ bool CSoundMaker::OnProcess() {
     const int64_t width = std::llabs(int64_t(m_areaWidth)), height = std::llabs(int64_t(m_areaHeight));
     float ox = 0, oz = 0;
     if (width != 0 && (dx != 0 || dz != 0)) {
+        // Straight north or south the slope is infinite: the depth edge, straight ahead.
         const auto k = float(height / width);
-        const float s = dz / dx;
-        if (std::fabs(s) <= k) {
+        const float s = dx != 0 ? dz / dx : 0;
+        if (dx != 0 && std::fabs(s) <= k) {
             ox = float(width) * sx * 0.5f;
             oz = s * ox;
         } else {
             oz = float(height) * sz * 0.5f;
-            ox = oz / s;
+            ox = dx != 0 ? oz / s : 0;
         }
     }
     const float qx = m_pos.x + ox, qz = m_pos.z + oz;
     const float toEdge = std::hypot(p.x - qx, p.z - qz);
     if (!(toEdge - m_range <= kNearEdge) || m_soundName.empty()) return true;
     const uint32_t now = ActorNow();
-    if (now - m_lastPlayTime <= m_cycle) return true;
+    if (now - m_lastPlayTime < m_cycle) return true;
     m_lastPlayTime = now;
     g_actorSeams.playWave(m_soundName.c_str(), Vector3d{qx - p.x, 0, qz - p.z}, WholeOrLimit(m_range),
                           WholeOrLimit(m_range / 6), m_volume);
