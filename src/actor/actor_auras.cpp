@@ -13,6 +13,7 @@
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
 #include "context/small_queries.h"
+#include "render/screen_effect_state.h"
 
 namespace auras {
 
@@ -108,6 +109,10 @@ void CGameActor::ClearBuffEffects() {
 
 void CGameActor::ProcessAmbientEffects() {
     using namespace auras;
+    if (g_screenEffectState.counter > 0 && m_drawn == 1) {
+        m_renderFlags = 0;
+        m_drawn = 0;
+    }
     if (m_effectState == 0) {
         m_ambientCounter = kAmbientRest;
         return;

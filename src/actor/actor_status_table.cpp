@@ -10,6 +10,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/skill_lists.h"
+#include "render/screen_effect_state.h"
 #include "ui/controls/gauge.h"
 
 namespace status_rows {
@@ -126,6 +127,17 @@ void LaunchedWhenOn(const Status& s) {
 template <int32_t Effect>
 void LaunchedOnceWhenOn(const Status& s) {
     if (s.on && !s.actor.HasAttachedEffect(Effect)) Launch(s, Effect);
+}
+
+// The screen turned over while on (the camera's own turn waits for the view to take one).
+void UpsideDown(const Status& s) {
+    if (!IsPlayer(s)) return;
+    if (s.on) g_screenEffectState = {10000, 2};
+    else g_screenEffectState.counter = 0;
+}
+
+void ScreenFlash(const Status& s) {
+    if (IsPlayer(s)) g_screenEffectState = {1, 1};
 }
 
 void Shadows(const Status& s) {
@@ -311,6 +323,7 @@ struct OtherRow {
 
 constexpr OtherRow kOtherRows[] = {
     {29, 29, &Stand},
+    {34, 34, &UpsideDown},
     {86, 86, &Shield},
     {95, 95, &RemovedEach<453>},
     {97, 97, &Crosses},
@@ -327,6 +340,7 @@ constexpr OtherRow kOtherRows[] = {
     {160, 160, &PlayerDarkness},
     {165, 167, &Pair<418, 544>},
     {232, 232, &Pair<418, 544>},
+    {264, 264, &ScreenFlash},
     {277, 281, &Boost},
     {339, 339, &Marks},
     {350, 350, &Pushed},

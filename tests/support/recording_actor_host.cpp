@@ -19,7 +19,9 @@ ActorSeams s_saved{};
 
 }  // namespace
 
-RecordingActorHost::RecordingActorHost() {
+RecordingActorHost::RecordingActorHost() { Register(); }
+
+void RecordingActorHost::Register() {
     s_host = this;
     SetActorHostSource([]() -> CActorHost* { return s_host; });
 }

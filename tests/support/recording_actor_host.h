@@ -33,6 +33,8 @@ class RecordingActorHost : public CActorHost {
 public:
     RecordingActorHost();
     ~RecordingActorHost();
+    // Points the actors at this host again, as after the program state was rebuilt.
+    void Register();
     RecordingActorHost(const RecordingActorHost&) = delete;
     RecordingActorHost& operator=(const RecordingActorHost&) = delete;
 
