@@ -64,7 +64,6 @@ void SendSightEffect(CGameActor& actor, int32_t effect) {
 
 }  // namespace auras
 
-
 void LevelAura(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     using namespace auras;
     actor.m_auraWanted = 1;
@@ -83,19 +82,23 @@ void CGameActor::ChooseIdleAction() {
     using namespace auras;
     const int32_t job = GetEffectiveJob();
     int32_t message = 0;
-    const int32_t highLevel = CIdClasses::IsAdvancedJob(job) ? 175
+    const int32_t highLevel = CIdClasses::IsAdvancedJob(job)                                             ? 175
                               : CIdClasses::IsSuperTyrelExJob(job) || CIdClasses::IsHazumiYomiraJob(job) ? 160
-                                                                                                        : 0;
+                                                                                                         : 0;
     if (highLevel) {
         if (m_level == highLevel) message = kHighAuraMsg;
     } else if (CIdClasses::IsHomunJob(job)) {
-        if (m_level == 150) message = kHomunAuraMsg;
-        else if (m_level == 99 && !CIdClasses::IsJob6048To6052(job)) message = kAuraMsg;
+        if (m_level == 150)
+            message = kHomunAuraMsg;
+        else if (m_level == 99 && !CIdClasses::IsJob6048To6052(job))
+            message = kAuraMsg;
     } else if (m_level == 99) {
         message = kAuraMsg;
     }
-    if (message) SendMsg(this, message, 0, 0, 0, 0);
-    else m_auraWanted = 0;
+    if (message)
+        SendMsg(this, message, 0, 0, 0, 0);
+    else
+        m_auraWanted = 0;
 }
 
 void CGameActor::ClearBuffEffects() {
@@ -151,7 +154,8 @@ void CGameActor::RemoveOrbEffect(int32_t kind) {
 
 void CGameActor::SetSphereEffect(int32_t kind, int32_t count) {
     using namespace auras;
-    for (int32_t effect : {kSphereType, 737, 738, 735, 736}) SendMsg(this, ::kRemoveEffectMsg, effect, 0, 0, 0);
+    for (int32_t effect : {kSphereType, 737, 738, 735, 736})
+        SendMsg(this, ::kRemoveEffectMsg, effect, 0, 0, 0);
     if (count < 1 || (uint32_t(m_effectState) & (1u << 1 | 1u << 2))) return;
     constexpr int32_t kByKind[] = {737, 738, 735, 736, kSphereType};
     CActorHost* host = GetActorHost();

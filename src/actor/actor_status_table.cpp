@@ -34,10 +34,10 @@ struct StandardRow {
 
 // Statuses that only show their effect while on.
 constexpr StandardRow kStandardRows[] = {
-    {87, 254},   {235, 254},  {107, 368},  {113, 382}, {123, 394},  {153, 419},  {198, 601},  {200, 604},
-    {201, 604},  {207, 617},  {263, 586},  {328, 788}, {330, 755},  {351, 789},  {358, 752},  {379, 744},
-    {433, 453},  {437, 940},  {464, 368},  {606, 963}, {656, 1004}, {657, 1003}, {660, 544},  {676, 1019},
-    {713, 1037}, {716, 1057}, {717, 1048}, {734, 1049}, {735, 404}, {736, 1055}, {737, 1054}, {730, 1040},
+    {87, 254},   {235, 254},  {107, 368},  {113, 382},  {123, 394},  {153, 419},  {198, 601},  {200, 604},
+    {201, 604},  {207, 617},  {263, 586},  {328, 788},  {330, 755},  {351, 789},  {358, 752},  {379, 744},
+    {433, 453},  {437, 940},  {464, 368},  {606, 963},  {656, 1004}, {657, 1003}, {660, 544},  {676, 1019},
+    {713, 1037}, {716, 1057}, {717, 1048}, {734, 1049}, {735, 404},  {736, 1055}, {737, 1054}, {730, 1040},
 };
 constexpr int32_t kTwiceLaunchedStatus = 730;
 
@@ -54,7 +54,9 @@ constexpr CountedRow kCountedRows[] = {
 constexpr int32_t kPcOnlyStatus = 445;
 
 CGameObject* Launch(const Status& s, int32_t effect) { return s.actor.LaunchEffectObject(effect); }
-void RemoveOne(const Status& s, int32_t effect) { s.actor.SendMsg(nullptr, ::kRemoveEffectMsg, effect, 0, 0, 0); }
+void RemoveOne(const Status& s, int32_t effect) {
+    s.actor.SendMsg(nullptr, ::kRemoveEffectMsg, effect, 0, 0, 0);
+}
 void RemoveEach(const Status& s, int32_t effect) { RemoveAttachedEffects(s.actor, effect); }
 void Send(const Status& s, int32_t message) { s.actor.SendMsg(&s.actor, message, 0, 0, 0, 0); }
 bool IsPlayer(const Status& s) {
@@ -132,8 +134,10 @@ void LaunchedOnceWhenOn(const Status& s) {
 // The screen turned over while on (the camera's own turn waits for the view to take one).
 void UpsideDown(const Status& s) {
     if (!IsPlayer(s)) return;
-    if (s.on) g_screenEffectState = {10000, 2};
-    else g_screenEffectState.counter = 0;
+    if (s.on)
+        g_screenEffectState = {10000, 2};
+    else
+        g_screenEffectState.counter = 0;
 }
 
 void ScreenFlash(const Status& s) {
@@ -372,7 +376,6 @@ constexpr OtherRow kOtherRows[] = {
 };
 
 }  // namespace status_rows
-
 
 void RemoveAttachedEffects(CGameActor& actor, int32_t effectId) {
     // Without a sender the list itself gives the effect up, so every round removes one.

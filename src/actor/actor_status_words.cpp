@@ -196,8 +196,10 @@ void PlayerMark(const Words& w, bool on, uint8_t& remembered, int32_t effect) {
 void Health(const Words& w, int32_t health) {
     CGameActor& a = w.actor;
     const bool heavyPoison = health & 0x80, poison = health & 0x01;
-    if (heavyPoison) w.Colour(255, 50, 255);
-    else if (poison) w.Colour(255, 128, 255);
+    if (heavyPoison)
+        w.Colour(255, 50, 255);
+    else if (poison)
+        w.Colour(255, 128, 255);
     if ((heavyPoison || poison) && w.announce) w.Sound("_poison.wav");
     PlayerMark(w, heavyPoison || poison, a.m_poisonShown, kPoisonEffect);
     if (health & 0x02) {
@@ -232,8 +234,8 @@ void CountRestore() {
 
 }  // namespace status_words
 
-
-void CGameActor::SetStateWords(int32_t bodyState, int32_t effectState, int32_t healthState, int32_t announce) {
+void CGameActor::SetStateWords(int32_t bodyState, int32_t effectState, int32_t healthState,
+                               int32_t announce) {
     using namespace status_words;
     const int32_t oldBody = m_bodyState, oldEffect = m_effectState;
     m_bodyState = bodyState;
@@ -250,7 +252,8 @@ void CGameActor::SetStateWords(int32_t bodyState, int32_t effectState, int32_t h
     if (Changed(oldEffect, effectState, 4)) w.Send(WordBit(effectState, 4) ? kShowFalconMsg : kDropFalconMsg);
     if (Changed(oldEffect, effectState, 20)) w.Send(WordBit(effectState, 20) ? kShowWolfMsg : kDropWolfMsg);
     for (int bit : kMountBits)
-        if (Changed(oldEffect, effectState, bit)) w.Send(WordBit(effectState, bit) ? kMountOnMsg : kMountOffMsg);
+        if (Changed(oldEffect, effectState, bit))
+            w.Send(WordBit(effectState, bit) ? kMountOnMsg : kMountOffMsg);
     if (Changed(oldEffect, effectState, 6)) Bit6(w, WordBit(effectState, 6));
     if (oldBody != bodyState) {
         LeaveBody(w, oldBody);

@@ -33,17 +33,18 @@ constexpr JobPair kTurnedBack[] = {
 };
 
 const JobPair* Find(const JobPair* first, const JobPair* last, int32_t job) {
-    const JobPair* found = std::find_if(first, last, [job](const JobPair& p) { return p.transformed == job; });
+    const JobPair* found =
+        std::find_if(first, last, [job](const JobPair& p) { return p.transformed == job; });
     return found == last ? nullptr : found;
 }
 
 }  // namespace transformed_jobs
 
-
 int32_t UntransformedJob(int32_t job, bool& throughSetJobId) {
     using namespace transformed_jobs;
     throughSetJobId = false;
-    if (const JobPair* p = Find(std::begin(kStoredDirectly), std::end(kStoredDirectly), job)) return p->stored;
+    if (const JobPair* p = Find(std::begin(kStoredDirectly), std::end(kStoredDirectly), job))
+        return p->stored;
     if (const JobPair* p = Find(std::begin(kTurnedBack), std::end(kTurnedBack), job)) {
         throughSetJobId = true;
         return p->stored;
@@ -56,8 +57,10 @@ void ShowTransformedOutfit(CGameActor& actor, bool on) {
     if (!on) {
         bool throughSetJobId = false;
         const int32_t job = UntransformedJob(actor.m_job, throughSetJobId);
-        if (throughSetJobId) actor.SetJobId(job);
-        else actor.m_job = job;
+        if (throughSetJobId)
+            actor.SetJobId(job);
+        else
+            actor.m_job = job;
     }
     actor.SetJob(actor.GetEffectiveJob());
     if (on) actor.SetBodyPalette(actor.m_usePaletteName);

@@ -137,9 +137,7 @@ void CMsgEffect::SetKind(uint32_t ownerId, int32_t kind) {
             m_hasShadow = 1;
             break;
         case 4: SetArgb(127, 255, 0, 0); break;
-        case 7:
-            SetArgb(127, -1, -1, -1);
-            [[fallthrough]];
+        case 7: SetArgb(127, -1, -1, -1); [[fallthrough]];
         case 5:
         case 6:
             m_isScreenSpace = 0;
@@ -156,8 +154,10 @@ void CMsgEffect::SetKind(uint32_t ownerId, int32_t kind) {
 void CMsgEffect::Aim(const Vector3d& point) {
     m_vector = {(point.x - m_pos.x) / 10, (point.y - m_pos.y) / 10, (point.z - m_pos.z) / 10};
     m_moving = 1;
-    if (m_kind == 18) m_animate = 0;
-    else m_counter = 0;
+    if (m_kind == 18)
+        m_animate = 0;
+    else
+        m_counter = 0;
 }
 
 void CMsgEffect::Attach(CGameObject* sender) {
@@ -175,8 +175,10 @@ void CMsgEffect::Attach(CGameObject* sender) {
 
 void CMsgEffect::ShowDigit(const Vector3d& position, int32_t digit, int32_t offset) {
     int32_t lift = 0;
-    if (m_kind == 22) lift = 15;
-    else if (m_kind != 14 && m_kind != 16 && m_kind != 21 && m_kind != 114) return;
+    if (m_kind == 22)
+        lift = 15;
+    else if (m_kind != 14 && m_kind != 16 && m_kind != 21 && m_kind != 114)
+        return;
     SetSprite(kDigitSprite);
     SetAct(kDigitAct);
     m_baseAction = m_curAction = 0;

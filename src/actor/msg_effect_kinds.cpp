@@ -32,10 +32,14 @@ BounceStyle BounceOf(int32_t kind) {
 // The drift of the first frame, away from the side the owner faces.
 void FirstDrift(float angle, float s, float& x, float& z) {
     const int q = angle >= -2e9f && angle <= 2e9f ? int(angle) : 0;
-    if (q >= 0 && q < 90) x = -s, z = s;
-    else if (q >= 90 && q < 180) x = -s, z = -s;
-    else if (q >= 180 && q < 270) x = s, z = -s;
-    else x = s, z = s;
+    if (q >= 0 && q < 90)
+        x = -s, z = s;
+    else if (q >= 90 && q < 180)
+        x = -s, z = -s;
+    else if (q >= 180 && q < 270)
+        x = s, z = -s;
+    else
+        x = s, z = s;
 }
 
 // The looping emotion shows its held frame unmirrored; only a frame that is there is changed, since
@@ -56,7 +60,9 @@ bool CMsgEffect::PlayOnce(float ticks) {
     return passes / float(MotionCount()) < 1;
 }
 
-void CMsgEffect::Loop(float ticks) { m_curMotion = msg_effect_kinds::Whole(ticks / m_motionSpeed) % MotionCount(); }
+void CMsgEffect::Loop(float ticks) {
+    m_curMotion = msg_effect_kinds::Whole(ticks / m_motionSpeed) % MotionCount();
+}
 
 bool CMsgEffect::Animate() {
     using namespace msg_effect_kinds;
@@ -205,8 +211,10 @@ bool CMsgEffect::BlueMessage(float t) {
     m_curMotion = 0;
     m_pos.y = m_baseY - 0.1f * t - 15;
     const int32_t v = t > 90 ? Whole((t - 90) * 8) : 0;
-    if (v <= 210) SetArgb(210 - v, 150, 150, 255);
-    else SetArgb(0, -1, -1, -1);
+    if (v <= 210)
+        SetArgb(210 - v, 150, 150, 255);
+    else
+        SetArgb(0, -1, -1, -1);
     if (m_scale < 2) m_scale += 0.15f * t;
     if (m_scale > 2) m_scale = 2;
     return t <= 120;

@@ -71,8 +71,8 @@ bool CGameMode::IsEffectRunning(uint32_t ownerId, int32_t effectType) const {
 bool CGameMode::CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
                                     int32_t count) {
     CEffectMgr* effects = CEffectMgr::GetInstance();
-    CEffect* effect = effects ? effects->CreateEffect(ownerId, effectType, position.x, position.y, position.z, 0)
-                              : nullptr;
+    CEffect* effect =
+        effects ? effects->CreateEffect(ownerId, effectType, position.x, position.y, position.z, 0) : nullptr;
     if (effect && count >= 0) CEffectMgr::SetCount(effect, count);
     return effect != nullptr;
 }

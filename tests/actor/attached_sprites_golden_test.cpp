@@ -45,7 +45,8 @@ TEST_F(AttachedSpritesGolden, DamageDigitsAndAnEmotionOverAnActor) {
     CMsgEffect emotion;
     emotion.SendMsg(nullptr, 22, actor.m_gid, 1, 0, 0);
     const SpriteFilePair icon{"이팩트\\emotion.spr", "이팩트\\emotion.act"};
-    emotion.SendMsg(nullptr, 14, reinterpret_cast<intptr_t>(&actor.m_pos), reinterpret_cast<intptr_t>(&icon), 2, 0);
+    emotion.SendMsg(nullptr, 14, reinterpret_cast<intptr_t>(&actor.m_pos), reinterpret_cast<intptr_t>(&icon),
+                    2, 0);
     emotion.SendMsg(&actor, 50, 0, 0, 0, 0);
 
     ActorClock::now += 10 * 24;
@@ -58,6 +59,7 @@ TEST_F(AttachedSpritesGolden, DamageDigitsAndAnEmotionOverAnActor) {
     }
     ASSERT_TRUE(emotion.OnProcess());
     const std::vector<uint32_t> screen = DrawAsTheyStand(drawn);
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/attached_sprites.ppm", screen, kWidth, kHeight));
+    EXPECT_TRUE(
+        testing_support::MatchesGolden("tests/actor/golden/attached_sprites.ppm", screen, kWidth, kHeight));
     m_host.owned.clear();  // the digits hold sprites of the stage's cache, which goes first
 }

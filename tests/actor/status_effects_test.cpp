@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "actor/actor_status_steps.h"
@@ -18,7 +18,9 @@ constexpr int32_t kStatusMsg = 110, kHidden = 1 << 1;
 
 class StatusEffects : public HitTest {
 protected:
-    void Status(int32_t id, bool on, int32_t value = 0) { target.SendMsg(nullptr, kStatusMsg, id, on, value, 0); }
+    void Status(int32_t id, bool on, int32_t value = 0) {
+        target.SendMsg(nullptr, kStatusMsg, id, on, value, 0);
+    }
     std::vector<int32_t> SentIds() const {
         std::vector<int32_t> ids;
         for (int32_t m : {51, 58, 59, 62, 63, 69, 70, 71, 72, 139, 140}) {
@@ -40,7 +42,8 @@ TEST_F(StatusEffects, TheSameWordsTwiceChangeNothing) {
     const uint32_t colour = target.m_color;
     const auto effects = target.EffectIds();
     const auto made = m_host.makerCalls;
-    const auto shown = std::tuple(target.m_showBody, target.m_hasShadow, target.m_motionFrozen, target.m_colorLocked);
+    const auto shown =
+        std::tuple(target.m_showBody, target.m_hasShadow, target.m_motionFrozen, target.m_colorLocked);
 
     target.SetStateWords(2, effect, 0x02 | 0x04 | 0x80, 0);
     EXPECT_EQ(target.m_color, colour);
@@ -79,8 +82,8 @@ TEST_F(StatusEffects, BodyStatesLeftAndEnteredSendTheirMessagesAndColours) {
         EXPECT_EQ(target.m_color, 0xFFFFFFFFu) << c.body;
         EXPECT_EQ(target.m_colorLocked, 0) << c.body;
         EXPECT_EQ(target.m_motionFrozen, 0) << c.body;
-        EXPECT_EQ(ActorClock::sounds, c.leaveSound ? std::vector<std::string>{c.leaveSound}
-                                                   : std::vector<std::string>{})
+        EXPECT_EQ(ActorClock::sounds,
+                  c.leaveSound ? std::vector<std::string>{c.leaveSound} : std::vector<std::string>{})
             << c.body;
     }
 }
@@ -119,11 +122,16 @@ TEST_F(StatusEffects, LevelAurasByJob) {
         uint16_t level;
         std::vector<std::string> made;
     } cases[] = {
-        {7, 99, {"manager 200", "manager 977"}},     {4060, 175, {"manager 1022", "manager 1023"}},
-        {4060, 99, {}},                              {4190, 160, {"manager 1022", "manager 1023"}},
-        {6001, 150, {"manager 978", "manager 979"}}, {6049, 99, {}},
-        {1640, 99, {"manager 976"}},                 {1330, 99, {}},
-        {4023, 99, {"manager 200", "manager 977"}},  {7, 98, {}},
+        {7, 99, {"manager 200", "manager 977"}},
+        {4060, 175, {"manager 1022", "manager 1023"}},
+        {4060, 99, {}},
+        {4190, 160, {"manager 1022", "manager 1023"}},
+        {6001, 150, {"manager 978", "manager 979"}},
+        {6049, 99, {}},
+        {1640, 99, {"manager 976"}},
+        {1330, 99, {}},
+        {4023, 99, {"manager 200", "manager 977"}},
+        {7, 98, {}},
     };
     for (const Case& c : cases) {
         target.m_job = c.job;
@@ -201,7 +209,7 @@ TEST_F(StatusEffects, TransformedJobsTurnBack) {
         int32_t transformed, stored;
         bool throughSetJobId;
     } cases[] = {
-        {4114, 25, false},  {4118, 4011, false}, {4119, 5, true},     {4183, 4001, true}, {4189, 4007, true},
+        {4114, 25, false},  {4118, 4011, false}, {4119, 5, true},     {4183, 4001, true},  {4189, 4007, true},
         {4192, 4190, true}, {4214, 4212, true},  {4190, 4190, false}, {4211, 4211, false}, {-3, -3, false},
     };
     for (const Case& c : cases) {

@@ -72,7 +72,8 @@ public:
         return runningManagedEffects.count(type) != 0;
     }
     bool CreateManagedEffect(uint32_t, int32_t type, const Vector3d&, int32_t count) override {
-        makerCalls.push_back("manager " + std::to_string(type) + (count >= 0 ? " x" + std::to_string(count) : ""));
+        makerCalls.push_back("manager " + std::to_string(type) +
+                             (count >= 0 ? " x" + std::to_string(count) : ""));
         return true;
     }
     void SetHitEffect(uint32_t, bool on, int32_t value) override {
