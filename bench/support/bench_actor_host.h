@@ -56,6 +56,10 @@ public:
     bool IsEffectRegistered(int32_t) const override { return false; }
     void ReleaseEffect(uint32_t, int32_t) override {}
     bool IsEffectRunning(uint32_t, int32_t) const override { return false; }
+    bool CreateManagedEffect(uint32_t, int32_t, const Vector3d&, int32_t) override { return false; }
+    void SetHitEffect(uint32_t, bool, int32_t) override {}
+    void SetScreenDarken(bool) override {}
+    int32_t GetFrameTickCount() const override { return 1; }
 
     CGameObject* MakeSpriteEffect(int32_t, const Vector3d&, uint32_t, uint8_t) override { return nullptr; }
     CGameObject* MakeMsgBalloon(const Vector3d&, uint32_t, uint32_t) override { return nullptr; }

@@ -67,6 +67,16 @@ public:
     virtual bool IsEffectRegistered(int32_t effectType) const = 0;
     virtual void ReleaseEffect(uint32_t ownerId, int32_t effectType) = 0;
     virtual bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const = 0;
+    // The manager's effect of the type started for the owner at the position, given the count when it
+    // is 0 or more; false when none is made.
+    virtual bool CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
+                                     int32_t count) = 0;
+    // The manager's hit effect of the owner switched on or off with its value.
+    virtual void SetHitEffect(uint32_t ownerId, bool on, int32_t value) = 0;
+    // The screen darkened or back to its light.
+    virtual void SetScreenDarken(bool on) = 0;
+    // The logic ticks the running frame stepped (0 for a frame that ran none).
+    virtual int32_t GetFrameTickCount() const = 0;
 
     // What the actor messages ask of the mode. The sprite, balloon and emotion makers answer the
     // object they handed the world, or null; the launcher lives life ticks at the position.

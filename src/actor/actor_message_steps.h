@@ -56,7 +56,6 @@ void TakeColouredDamage(CGameActor& actor, CGameObject* sender, const ActorMsgAr
 void QueueDamage(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
 void Removal(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
 
-// Least stand-ins until the status effects are built (actor_status_stand_ins.cpp): 110 and the
-// level auras change nothing.
+// Statuses and auras: 110 (actor_status_table.cpp), 125, 146 and 147 (actor_auras.cpp).
 void StatusOnOff(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
 void LevelAura(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);

@@ -166,8 +166,17 @@ public:
     int32_t PickBias();
     // The override's look shown and the state entered again.
     void ShowDisplayJob(int32_t value);
-    // The status words of an appearance or state change (least stand-in: they are stored).
+    // The status words of an appearance or state change; announce allows the sounds (actor_status_words.cpp).
     void SetStateWords(int32_t bodyState, int32_t effectState, int32_t healthState, int32_t announce);
+    // Status effects and auras (actor_auras.cpp): the level aura's message, the buff effects removed,
+    // the ambient sight effects of the frame, the spirit orbs and spheres and the party mark.
+    void ChooseIdleAction();
+    void ClearBuffEffects();
+    void ProcessAmbientEffects();
+    void SetOrbEffect(int32_t index, int32_t on, int32_t value);
+    void RemoveOrbEffect(int32_t kind);
+    void SetSphereEffect(int32_t kind, int32_t count);
+    void MarkPartyMember(uint32_t accountId);
 
     // What the message rows share (actor_messages.cpp): whether others see the actor (not hidden,
     // cloaked or bit 6, unless it is the player), a launched effect's scene object, and the death
@@ -242,6 +251,8 @@ public:
     // Written by the damage messages before they enter state 4.
     float m_slideToX = 0, m_slideToZ = 0;
     int32_t m_ambientCounter = 3600;
+    // The player's poison and blindness effects are shown and wait to be removed.
+    uint8_t m_poisonShown = 0, m_blindShown = 0;
     uint32_t m_fadeOutEnd = 0;
     int32_t m_granny = 0;
     int32_t m_isMarked = 0;

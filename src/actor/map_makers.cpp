@@ -1,23 +1,93 @@
 // CEffectMaker and CSoundMaker: the invisible objects that play a map's placed effects and sounds.
 #include "actor/map_makers.h"
 
-namespace {
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
-// Keeps the record of message 14; the world file outlives the makers it made.
-template <typename Record>
-bool TakeRecord(int32_t message, intptr_t value, const Record*& record) {
-    if (message != kMakerRecordMsg) return false;
-    record = reinterpret_cast<const Record*>(value);
-    return true;
+#include "actor/actor_host.h"
+#include "actor/actor_seams.h"
+#include "actor/game_actor.h"
+#include "res/world_res.h"
+
+namespace map_makers {
+
+// Beyond these ground distances, the source's reach and its edge's, the source is silent.
+constexpr float kNearSource = 130, kNearEdge = 75;
+constexpr uint32_t kFirstWait = 4000;
+
+// Milliseconds of a cycle in seconds. A negative, broken or huge cycle is the longest wait the clock can
+// tell: the source plays once.
+uint32_t CycleMs(float seconds) {
+    const double ms = double(seconds) * 1000;
+    if (!(ms >= 0) || ms >= double(UINT32_MAX)) return UINT32_MAX;
+    return uint32_t(int64_t(ms));
 }
 
-}  // namespace
+// The whole part of a range for the sound call; a range that is no number is 0.
+int32_t WholeOrLimit(float value) { return value == value ? int32_t(std::clamp(value, -2e9f, 2e9f)) : 0; }
+
+}  // namespace map_makers
 
 void CEffectMaker::SendMsg(CGameObject* sender, int32_t message, intptr_t a, intptr_t b, intptr_t c,
                            intptr_t d) {
-    if (!TakeRecord(message, a, m_record)) CAbleToMakeEffect::SendMsg(sender, message, a, b, c, d);
+    if (message != kMakerRecordMsg) return CAbleToMakeEffect::SendMsg(sender, message, a, b, c, d);
+    m_record = reinterpret_cast<const WorldEffectRecord*>(a);
 }
 
-void CSoundMaker::SendMsg(CGameObject*, int32_t message, intptr_t a, intptr_t, intptr_t, intptr_t) {
-    TakeRecord(message, a, m_record);
+CSoundMaker::CSoundMaker() { m_lastPlayTime = ActorNow() - map_makers::kFirstWait; }
+
+void CSoundMaker::SendMsg(CGameObject* sender, int32_t message, intptr_t a, intptr_t b, intptr_t c,
+                          intptr_t d) {
+    if (message != kMakerRecordMsg) return CRenderObject::SendMsg(sender, message, a, b, c, d);
+    if (a) TakeRecord(*reinterpret_cast<const WorldSoundRecord*>(a));
+}
+
+void CSoundMaker::TakeRecord(const WorldSoundRecord& record) {
+    m_soundName = record.waveName;
+    m_volume = record.volume;
+    m_areaWidth = record.width;
+    m_areaHeight = record.height;
+    m_range = record.range;
+    m_pos = record.position;
+    m_areaDiagonal = float(std::hypot(double(m_areaWidth), double(m_areaHeight)));
+    m_cycle = map_makers::CycleMs(record.cycle);
+    m_lastPlayTime = ActorNow() - m_cycle;
+}
+
+bool CSoundMaker::OnProcess() {
+    using namespace map_makers;
+    const CActorHost* host = GetActorHost();
+    const CGameActor* player = host ? host->GetPlayer() : nullptr;
+    if (!player) return true;
+    const Vector3d& p = player->m_pos;
+    // Written so that a position or range that is no number keeps the source silent.
+    if (!(DistanceTo(p.x, p.z) - (m_areaDiagonal + m_range) <= kNearSource)) return true;
+    const float dx = p.x - m_pos.x, dz = p.z - m_pos.z;
+    const float sx = dx >= 0 ? 1.0f : -1.0f, sz = dz >= 0 ? 1.0f : -1.0f;
+    // A rectangle of negative size is taken as its mirror; one without width, or a player at the
+    // source itself, sounds from the source point.
+    const int64_t width = std::llabs(int64_t(m_areaWidth)), height = std::llabs(int64_t(m_areaHeight));
+    float ox = 0, oz = 0;
+    if (width != 0 && (dx != 0 || dz != 0)) {
+        // Straight north or south the slope is infinite: the depth edge, straight ahead.
+        const auto k = float(height / width);
+        const float s = dx != 0 ? dz / dx : 0;
+        if (dx != 0 && std::fabs(s) <= k) {
+            ox = float(width) * sx * 0.5f;
+            oz = s * ox;
+        } else {
+            oz = float(height) * sz * 0.5f;
+            ox = dx != 0 ? oz / s : 0;
+        }
+    }
+    const float qx = m_pos.x + ox, qz = m_pos.z + oz;
+    const float toEdge = std::hypot(p.x - qx, p.z - qz);
+    if (!(toEdge - m_range <= kNearEdge) || m_soundName.empty()) return true;
+    const uint32_t now = ActorNow();
+    if (now - m_lastPlayTime < m_cycle) return true;
+    m_lastPlayTime = now;
+    g_actorSeams.playWave(m_soundName.c_str(), Vector3d{qx - p.x, 0, qz - p.z}, WholeOrLimit(m_range),
+                          WholeOrLimit(m_range / 6), m_volume);
+    return true;
 }

@@ -1,5 +1,7 @@
 // CEffectMaker and CSoundMaker: the invisible objects that play a map's placed effects and sounds.
 #pragma once
+#include <string>
+
 #include "actor/able_to_make_effect.h"
 
 struct WorldEffectRecord;
@@ -8,7 +10,8 @@ struct WorldSoundRecord;
 // Message 14 hands a maker its record from the world file.
 inline constexpr int32_t kMakerRecordMsg = 14;
 
-// Least stand-ins until the actors are built: each keeps the record it was given, stays and draws nothing.
+// Least stand-in until the placed effects are built: it keeps the record it was given, stays and draws
+// nothing.
 class CEffectMaker : public CAbleToMakeEffect {
 public:
     bool OnProcess() override { return true; }
@@ -18,11 +21,26 @@ public:
     const WorldEffectRecord* m_record = nullptr;
 };
 
+// A map's sound source: plays its wave from the edge of its rectangle nearest the player, again
+// after each cycle, while the player is near.
 class CSoundMaker : public CRenderObject {
 public:
-    bool OnProcess() override { return true; }
+    CSoundMaker();
+    bool OnProcess() override;
     void Render(const Matrix&) override {}
+    // 14 takes the source's record; the rest go to the base.
     void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                  intptr_t a4) override;
-    const WorldSoundRecord* m_record = nullptr;
+
+    std::string m_soundName;
+    float m_volume = 100;
+    int32_t m_areaWidth = 3;
+    int32_t m_areaHeight = 3;
+    float m_range = 1.0f;
+    float m_areaDiagonal = 4.2426407f;
+    uint32_t m_lastPlayTime = 0;
+    uint32_t m_cycle = 0;
+
+private:
+    void TakeRecord(const WorldSoundRecord& record);
 };

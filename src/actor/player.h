@@ -158,4 +158,6 @@ public:
     // request (-1 for none) and an action waiting to come within range.
     int32_t m_lastWalkX = -1, m_lastWalkY = -1;
     int32_t m_pendingAction = 0;
+    // The status effects kept over a map change shown again. Least stand-in: none are kept yet.
+    void RestoreStateEffects() {}
 };

@@ -14,6 +14,8 @@ constexpr IdRange kPcJobs[] = {{0, 28}, {4001, 5999}};
 constexpr IdRange kNpcJobs[] = {{45, 999}, {10001, 19998}};
 constexpr IdRange kHomunJobs[] = {{6001, 6016}, {6048, 6052}};
 constexpr IdRange kSuperTyrelJobs[] = {23, 4045, 4128, 4172};
+constexpr IdRange kAdvancedJobs[] = {{4054, 4112}, 4120, 4127, 4129, 4132, 4133, 4140, 4143, 4148, 4151,
+                                     {4173, 4180}, 4182, 4197, 4198, 4201, 4202, 4205, 4206, 4208, 4209};
 constexpr IdRange kBabyJobs[] = {{4023, 4045}, {4096, 4112}, {4158, 4182}, 4191, {4193, 4196}, {4205, 4210}};
 constexpr IdRange kMaleMusicianJobs[] = {19, 4020, 4042, 4068, 4075, 4104};
 constexpr IdRange kFemaleMusicianJobs[] = {20, 4021, 4043, 4069, 4076, 4105};
@@ -42,6 +44,7 @@ bool CIdClasses::IsMercenaryTypeJob(int job) { return InRange(job, 6018, 6052); 
 bool CIdClasses::IsHomunJob(int job) { return InIdSet(kHomunJobs, job); }
 bool CIdClasses::IsJob6048To6052(int job) { return InRange(job, 6048, 6052); }
 bool CIdClasses::IsSuperTyrelJob(int job) { return InIdSet(kSuperTyrelJobs, job); }
+bool CIdClasses::IsAdvancedJob(int job) { return InIdSet(kAdvancedJobs, job); }
 bool CIdClasses::IsSuperTyrelExJob(int job) { return InRange(job, 4190, 4193); }
 bool CIdClasses::IsHazumiYomiraJob(int job) { return InRange(job, 4211, 4214); }
 bool CIdClasses::IsBabyJob(int job) { return InIdSet(kBabyJobs, job); }

@@ -18,6 +18,8 @@ public:
     static bool IsHomunJob(int job);
     static bool IsJob6048To6052(int job);
     static bool IsSuperTyrelJob(int job);
+    // The jobs whose high aura comes at level 175.
+    static bool IsAdvancedJob(int job);
     static bool IsSuperTyrelExJob(int job);
     static bool IsHazumiYomiraJob(int job);
     static bool IsBabyJob(int job);

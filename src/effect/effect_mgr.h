@@ -27,6 +27,10 @@ public:
                           uint32_t /*targetId*/) {
         return nullptr;
     }
+    // Gives a made effect its count. Nothing is made yet.
+    static void SetCount(CEffect*, int32_t) {}
+    // Switches the owner's hit effect on or off with its value. None runs yet.
+    void SetHitEffect(uint32_t /*ownerId*/, bool /*on*/, int32_t /*value*/) {}
     // Ends the owner's running effect of the type.
     void ReleaseEffect(uint32_t /*ownerId*/, int /*effectType*/) {}
     // Whether an effect of the type runs for the owner.

@@ -14,4 +14,11 @@ public:
     static void Update() {}
     // Ends the tint effects of the map left behind. None runs yet.
     static void Clear() {}
+    // Darkens the screen, and brings its light back. The stand-in only remembers which.
+    static void SetDarken() { s_darkened = true; }
+    static void ClearDarken() { s_darkened = false; }
+    static bool IsDarkened() { return s_darkened; }
+
+private:
+    static inline bool s_darkened = false;
 };

@@ -335,6 +335,11 @@ public:
     bool IsEffectRegistered(int32_t effectType) const override;
     void ReleaseEffect(uint32_t ownerId, int32_t effectType) override;
     bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const override;
+    bool CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
+                             int32_t count) override;
+    void SetHitEffect(uint32_t ownerId, bool on, int32_t value) override;
+    void SetScreenDarken(bool on) override;
+    int32_t GetFrameTickCount() const override;
     float GetCameraLongitude() const override;
     float GetCameraLatitude() const override;
     float GetCameraDistance() const override;

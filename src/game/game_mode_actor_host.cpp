@@ -8,11 +8,13 @@
 #include "data/skill_queries.h"
 #include "effect/effect_mgr.h"
 #include "effect/qel_effect.h"
+#include "effect/screen_tint.h"
 #include "game/game_mode.h"
 #include "replay/replay_mgr.h"
 #include "res/altitude_res.h"
 #include "world/actor_pick_node.h"
 #include "world/camera_settings.h"
+#include "world/frame_markers.h"
 #include "world/view.h"
 #include "world/world.h"
 #include "world/world_static_objects.h"
@@ -71,6 +73,23 @@ bool CGameMode::IsEffectRunning(uint32_t ownerId, int32_t effectType) const {
     const CEffectMgr* effects = CEffectMgr::GetInstance();
     return effects && effects->IsRunning(ownerId, effectType);
 }
+
+bool CGameMode::CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
+                                    int32_t count) {
+    CEffectMgr* effects = CEffectMgr::GetInstance();
+    CEffect* effect =
+        effects ? effects->CreateEffect(ownerId, effectType, position.x, position.y, position.z, 0) : nullptr;
+    if (effect && count >= 0) CEffectMgr::SetCount(effect, count);
+    return effect != nullptr;
+}
+
+void CGameMode::SetHitEffect(uint32_t ownerId, bool on, int32_t value) {
+    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->SetHitEffect(ownerId, on, value);
+}
+
+void CGameMode::SetScreenDarken(bool on) { on ? CScreenTint::SetDarken() : CScreenTint::ClearDarken(); }
+
+int32_t CGameMode::GetFrameTickCount() const { return g_frameMarkers.tickCount; }
 
 void CGameMode::DeleteOwnedObject(CGameObject* object) {
     if (!m_world) return;

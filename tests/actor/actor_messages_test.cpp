@@ -179,7 +179,7 @@ TEST_F(KeptSprites, EachIsMadeOnceAndItsFarewellClearsItsField) {
 
     target.SendMsg(nullptr, 72, 0, 0, 0, 0);
     EXPECT_EQ(target.m_stunSprite, nullptr);
-    EXPECT_TRUE(stun->m_ended);
+    EXPECT_TRUE(stun->m_ending);
     m_host.DeleteOwnedObject(stun);
     EXPECT_TRUE(target.m_children.empty()) << "its destructor told the owner";
 

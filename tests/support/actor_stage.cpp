@@ -23,12 +23,14 @@ void ActorStage::TearDown() {
 }
 
 std::vector<uint32_t> ActorStage::Frame(std::initializer_list<CRenderObject*> objects) {
+    for (CRenderObject* object : objects) object->ProcessMotion();
+    return DrawAsTheyStand(objects);
+}
+
+std::vector<uint32_t> ActorStage::DrawAsTheyStand(const std::vector<CRenderObject*>& objects) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     renderer->ClearFrame(true);
-    for (CRenderObject* object : objects) {
-        object->ProcessMotion();
-        object->Render(m_view);
-    }
+    for (CRenderObject* object : objects) object->Render(m_view);
     EXPECT_TRUE(renderer->DrawFrame());
     return ReadScreen();
 }

@@ -19,6 +19,8 @@ protected:
 
     // The objects drawn into a cleared frame, then the screen. Each object's motion is stepped first.
     std::vector<uint32_t> Frame(std::initializer_list<CRenderObject*> objects);
+    // The objects drawn into a cleared frame as they stand, then the screen.
+    std::vector<uint32_t> DrawAsTheyStand(const std::vector<CRenderObject*>& objects);
     // The camera: objects at x, z = 0 sit at the screen's centre, 60 units away.
     Matrix m_view = IdentityMatrix;
     RecordingActorHost m_host;

@@ -24,7 +24,9 @@ CGameActor* FindById(const std::vector<CGameActor*>& list, uint32_t id) {
 
 }  // namespace
 
-RecordingActorHost::RecordingActorHost() {
+RecordingActorHost::RecordingActorHost() { Register(); }
+
+void RecordingActorHost::Register() {
     s_host = this;
     SetActorHostSource([]() -> CActorHost* { return s_host; });
 }

@@ -33,6 +33,8 @@ class RecordingActorHost : public CActorHost {
 public:
     RecordingActorHost();
     ~RecordingActorHost();
+    // Points the actors at this host again, as after the program state was rebuilt.
+    void Register();
     RecordingActorHost(const RecordingActorHost&) = delete;
     RecordingActorHost& operator=(const RecordingActorHost&) = delete;
 
@@ -71,6 +73,16 @@ public:
     bool IsEffectRunning(uint32_t, int32_t type) const override {
         return runningManagedEffects.count(type) != 0;
     }
+    bool CreateManagedEffect(uint32_t, int32_t type, const Vector3d&, int32_t count) override {
+        makerCalls.push_back("manager " + std::to_string(type) +
+                             (count >= 0 ? " x" + std::to_string(count) : ""));
+        return true;
+    }
+    void SetHitEffect(uint32_t, bool on, int32_t value) override {
+        makerCalls.push_back("hit effect " + std::to_string(on) + " " + std::to_string(value));
+    }
+    void SetScreenDarken(bool on) override { makerCalls.push_back(on ? "darken" : "lighten"); }
+    int32_t GetFrameTickCount() const override { return frameTicks; }
 
     CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
                                   uint8_t shown) override;
@@ -114,6 +126,7 @@ public:
     bool monsterWish = false;
     bool replayPlaybackHeld = false;
     int effectDuration = 0;
+    int32_t frameTicks = 1;
     std::vector<PickInfo> picks;
 };
 

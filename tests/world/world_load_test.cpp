@@ -288,8 +288,7 @@ TEST_F(WorldLoad, PlacedEffectsAndSoundsBecomeMakersWithTheirRecords) {
         if (soundMode) {
             const auto* soundMaker = dynamic_cast<const CSoundMaker*>(owned[1]);
             ASSERT_NE(soundMaker, nullptr);
-            ASSERT_NE(soundMaker->m_record, nullptr);
-            EXPECT_EQ(soundMaker->m_record->waveName, "water.wav");
+            EXPECT_EQ(soundMaker->m_soundName, "water.wav");
         }
         EXPECT_EQ(owned.end()[-2], World().m_player);
         m_game.OnExit();

@@ -11,6 +11,7 @@
 #include "writers/ground_writer.h"
 #include "writers/jpg_writer.h"
 #include "writers/tga_writer.h"
+#include "writers/wave_writer.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr float kFieldHalf = 400.0f;
 // A round hollow 60 units across just before the start, clear of the pillars; heights grow downward, so the
 // bed lies at +8 and the water 3 units under the grass.
 constexpr float kPondX = 0.0f, kPondZ = -40.0f, kPondRadius = 30.0f, kPondDepth = 8.0f, kPondLevel = 3.0f;
+// The pond's murmur, heard from its edge while the player stands near.
+constexpr const char* kPondWave = "demo_pond.wav";
 
 float PondDepthAt(float x, float z) {
     const float distance = std::hypot(x - kPondX, z - kPondZ);
@@ -93,6 +96,15 @@ std::string FieldWorld() {
     world.waveSpeed = 2;
     world.wavePitch = 50;
     world.waterTextureCycle = 3;
+    WorldSound pond;
+    pond.name = "pond";
+    pond.waveName = kPondWave;
+    pond.position[0] = kPondX;
+    pond.position[2] = kPondZ;
+    pond.width = pond.height = static_cast<int32_t>(2 * kPondRadius);
+    pond.range = 20;
+    pond.cycle = 3;
+    world.objects.push_back(pond);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column)
             world.objects.push_back(DemoPillar(-350.0f + 100.0f * static_cast<float>(column),
@@ -131,7 +143,8 @@ std::vector<std::pair<std::string, std::string>> DemoFieldFiles() {
         {"data\\demo_field.rsw", FieldWorld()},
         {"data\\demo_field.gnd", WriteGround(FieldGround())},
         {"data\\demo_field.gat", WriteAltitude(FieldAltitude())},
-        {"data\\texture\\grid.tga", GridImage()}};
+        {"data\\texture\\grid.tga", GridImage()},
+        {std::string("data\\wav\\") + kPondWave, WriteToneWave({}, 400)}};
     for (auto& file : WaterImages()) files.push_back(std::move(file));
     return files;
 }

@@ -81,6 +81,36 @@ SpriteFile Digits() {
     return sprite;
 }
 
+// Emotion icons: a round face, its mouth growing with the picture's index.
+SpriteFile Emotions() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(250, 210, 40);
+    for (int face = 0; face < 4; ++face) {
+        sprite.indexed.push_back(Draw(16, 16, [face](int x, int y) -> uint8_t {
+            const int dx = x - 8, dy = y - 8;
+            if (dx * dx + dy * dy >= 56) return 0;
+            if (y == 5 && (x == 5 || x == 10)) return 2;
+            if (y >= 10 && y <= 10 + face / 2 && x >= 5 && x <= 10) return 2;
+            return dx * dx + dy * dy >= 40 ? 1 : 4;
+        }));
+    }
+    return sprite;
+}
+
+// A hit flash: a star widening over four pictures.
+SpriteFile Flash() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(255, 240, 120);
+    for (int step = 0; step < 4; ++step) {
+        sprite.indexed.push_back(Draw(24, 24, [step](int x, int y) -> uint8_t {
+            const int dx = x - 12, dy = y - 12, reach = 4 + 2 * step;
+            const bool arm = (dx == 0 || dy == 0 || dx == dy || dx == -dy);
+            return arm && dx * dx + dy * dy <= reach * reach ? (dx * dx + dy * dy < 5 ? 1 : 4) : 0;
+        }));
+    }
+    return sprite;
+}
+
 // A figure seen from eight sides, two steps each, and a small RGBA badge.
 SpriteFile Body() {
     SpriteFile sprite;
@@ -114,6 +144,11 @@ std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
         {"data\\sprite\\shadow.act", WriteAction(Animate(1, 1, 32, 16, 1, 4.0f))},
         {"data\\sprite\\이팩트\\숫자.spr", WriteSprite(Digits())},
         {"data\\sprite\\이팩트\\숫자.act", WriteAction(Animate(1, 10, 8, 12, 10, 4.0f))},
+        // Emotions by action (action 10 is the looping one), and the hit flash.
+        {"data\\sprite\\이팩트\\emotion.spr", WriteSprite(Emotions())},
+        {"data\\sprite\\이팩트\\emotion.act", WriteAction(Animate(12, 2, 16, 16, 4, 6.0f))},
+        {"data\\sprite\\이팩트\\이팩트.spr", WriteSprite(Flash())},
+        {"data\\sprite\\이팩트\\이팩트.act", WriteAction(Animate(1, 4, 24, 24, 4, 2.0f))},
         {std::string(body) + ".spr", WriteSprite(Body())},
         {std::string(body) + ".act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
         {std::string(femaleBody) + ".spr", WriteSprite(Body())},
