@@ -42,12 +42,14 @@ public:
     bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
     CGameActor* GetPlayer() const override { return nullptr; }
     CGameActor* FindActor(uint32_t) const override { return nullptr; }
+    CGameActor* FindSkillObject(uint32_t) const override { return nullptr; }
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
                   int32_t dstY, int32_t msPerCell, CPathInfo& path) override {
         return pathFinder &&
                pathFinder->FindPath(startTime, srcX, srcY, subX, subY, dstX, dstY, msPerCell, path);
     }
     float GetReplayTimeScale() const override { return 1; }
+    bool IsReplayPlaybackHeld() const override { return false; }
     void ClearRepeatRequests() override {}
     void SetFollowTimes(uint32_t, uint32_t) override {}
     void PlaceCorpse(const Vector3d&, const char*, const char*, int32_t, int32_t, float) override {}
