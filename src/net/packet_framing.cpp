@@ -14,18 +14,14 @@ int CConnection::GetPacketSize(int id) {
 
 Frame FramePacket(const uint8_t* waiting, int count) {
     if (count < 2) return {FrameStatus::Incomplete, 0};
-    const int id = GetPacketId(waiting);
-    const auto [kind, minimum] = GetPacketLengthTable().GetLength(id);
-    if (kind == 1) {
-        const int length = CConnection::GetPacketSize(id);
-        return {count < length ? FrameStatus::Incomplete : FrameStatus::Whole, length};
-    }
+    const int rule = GetPacketLengthTable().GetFrameRule(GetPacketId(waiting));
+    if (rule > 0) return {count < rule ? FrameStatus::Incomplete : FrameStatus::Whole, rule};
     if (count < 4) return {FrameStatus::Incomplete, 0};
     const int length = waiting[2] | (waiting[3] << 8);
     // A length of 0 would leave the same bytes in front for ever.
     if (length < 4) return {FrameStatus::Unframeable, length};
     if (count < length) return {FrameStatus::Incomplete, length};
     // Handlers read a variable-length packet's fixed fields without looking at its length.
-    if (kind == 0 && length < minimum) return {FrameStatus::Malformed, length};
+    if (length < -rule) return {FrameStatus::Malformed, length};
     return {FrameStatus::Whole, length};
 }

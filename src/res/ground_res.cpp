@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/byte_reader.h"
+#include "core/packed_records.h"
 
 namespace {
 
@@ -16,21 +17,6 @@ constexpr uint32_t kCubeBytes = 28;
 // negative counts never do.
 bool Fits(const ByteReader& in, int64_t count, uint64_t size) {
     return in.Ok() && count >= 0 && static_cast<uint64_t>(count) * size <= in.Remaining();
-}
-
-void ReadSurface(ByteReader& in, GndSurface& s) {
-    for (float& u : s.u) u = in.F32();
-    for (float& v : s.v) v = in.F32();
-    s.texture = in.I16();
-    s.lightmap = in.U16();
-    for (uint8_t& c : s.colour) c = in.U8();
-}
-
-void ReadCube(ByteReader& in, GndCube& c) {
-    for (float& h : c.h) h = in.F32();
-    c.top = in.I32();
-    c.front = in.I32();
-    c.side = in.I32();
 }
 
 }  // namespace
@@ -84,8 +70,7 @@ bool CGndRes::Parse() {
     } else {
         if (!Fits(in, m_lightmapCount, kIndexBytes)) return Fail();
         m_lightmapIndex.resize(static_cast<size_t>(m_lightmapCount));
-        for (auto& record : m_lightmapIndex)
-            for (int32_t& block : record) block = in.I32();
+        ReadPackedRecords<kIndexBytes>(in, std::span(m_lightmapIndex));
         m_blockCount = in.I32();
         if (!Fits(in, m_blockCount, kBlockBytes)) return Fail();
         m_blocks = in.Take(static_cast<size_t>(m_blockCount) * kBlockBytes);
@@ -97,16 +82,15 @@ bool CGndRes::Parse() {
     m_surfaceCount = in.I32();
     if (!Fits(in, m_surfaceCount, kSurfaceBytes)) return Fail();
     m_surfaces.resize(static_cast<size_t>(m_surfaceCount));
-    for (GndSurface& s : m_surfaces) {
-        ReadSurface(in, s);
-        // The ground builder looks the name up by this index.
+    ReadPackedRecords<kSurfaceBytes>(in, std::span(m_surfaces));
+    // The ground builder looks the name up by this index.
+    for (const GndSurface& s : m_surfaces)
         if (s.texture < 0 || s.texture >= m_textureCount) return Fail();
-    }
 
     if (m_width < 0 || m_height < 0 || !Fits(in, static_cast<int64_t>(m_width) * m_height, kCubeBytes))
         return Fail();
     m_cubes.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    for (GndCube& c : m_cubes) ReadCube(in, c);
+    ReadPackedRecords<kCubeBytes>(in, std::span(m_cubes));
     return in.Ok() || Fail();
 }
 
