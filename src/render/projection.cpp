@@ -74,7 +74,7 @@ void CSceneRenderer::ProjectPoint(const Vector3d& p, const Matrix& m, float out[
     const float rhw = w != 0 ? 1 / w : std::copysign(std::numeric_limits<float>::infinity(), w);
     out[0] = vx * rhw * m_xScale + float(m_pointCenterX);
     out[1] = vy * rhw * m_yScale + float(m_pointCenterY);
-    out[2] = (w - kNear) * float(1.0067114093959733) * rhw;
+    out[2] = (1 / rhw - kNear) * float(1.0067114093959733) * rhw;
     out[3] = rhw;
 }
 

@@ -79,7 +79,7 @@ public:
 
     // Projection, fog and light.
     void SetScreenSize(int width, int height);
-    // Screen x and y, depth and reciprocal depth; one division per point.
+    // Screen x and y, depth and reciprocal depth.
     void ProjectPoint(const Vector3d& p, const Matrix& m, float out[4]) const;
     // ProjectPoint over every point, into four floats each.
     void ProjectPoints(std::span<const Vector3d> points, const Matrix& m, float* out) const;

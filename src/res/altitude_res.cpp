@@ -2,7 +2,6 @@
 #include "res/altitude_res.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "core/byte_reader.h"
@@ -25,19 +24,10 @@ float HalfExtent(int32_t count, int32_t cellSize) {
 // Truncation toward zero, so a position up to one cell below the grid's low edge still lands in
 // cell 0; the comparison also keeps NaN and huge values away from the integer conversion. The
 // last check is on the cell itself: an empty axis has no cell 0, and a large count rounds up as a float.
-// within is the position inside the cell, in cells (below 0 in front of cell 0).
-bool AxisToCell(float v, int32_t count, int32_t cellSize, float reciprocal, int32_t& cell, float& within) {
-    const float a = v + HalfExtent(count, cellSize);
-    float f = a * reciprocal;
-    // The product can be an ulp or two off the quotient: near a cell edge only the quotient decides.
-    if (f > -2.0f && f < static_cast<float>(count) + 1.0f) {
-        const float fraction = f - static_cast<float>(static_cast<int32_t>(f));
-        const float near = (std::abs(f) + 1.0f) * 0x1p-20f;
-        if (fraction < near || fraction > 1.0f - near) f = a / static_cast<float>(cellSize);
-    }
+bool AxisToCell(float v, int32_t count, int32_t cellSize, int32_t& cell) {
+    const float f = (v + HalfExtent(count, cellSize)) / static_cast<float>(cellSize);
     if (!(f > -1.0f && f < static_cast<float>(count))) return false;
     cell = static_cast<int32_t>(f);
-    within = f - static_cast<float>(cell);
     return cell < count;
 }
 
@@ -101,15 +91,7 @@ CAttrCell* C3dAttr::GetCell(int32_t column, int32_t row) {
 }
 
 bool C3dAttr::WorldToCell(float x, float z, int32_t& column, int32_t& row) const {
-    float withinX, withinZ;
-    return WorldToCell(x, z, column, row, withinX, withinZ);
-}
-
-bool C3dAttr::WorldToCell(float x, float z, int32_t& column, int32_t& row, float& withinX,
-                          float& withinZ) const {
-    const float reciprocal = 1.0f / static_cast<float>(m_cellSize);
-    return AxisToCell(x, m_width, m_cellSize, reciprocal, column, withinX) &&
-           AxisToCell(z, m_height, m_cellSize, reciprocal, row, withinZ);
+    return AxisToCell(x, m_width, m_cellSize, column) && AxisToCell(z, m_height, m_cellSize, row);
 }
 
 int32_t C3dAttr::GetCellTypeAt(float x, float z) const {
@@ -124,12 +106,14 @@ int32_t C3dAttr::GetCellTypeAt(float x, float z) const {
 
 float C3dAttr::GetHeight(float x, float z) const {
     int32_t column, row;
-    float tx, tz;
-    if (!WorldToCell(x, z, column, row, tx, tz)) return 0.0f;
+    if (!WorldToCell(x, z, column, row)) return 0.0f;
     const CAttrCell& c = *GetCell(column, row);
-    const float a = c.h[0] + (c.h[2] - c.h[0]) * tz;
-    const float b = c.h[1] + (c.h[3] - c.h[1]) * tz;
-    return a + tx * (b - a);
+    const float s = static_cast<float>(m_cellSize);
+    const float fz = (z + HalfExtent(m_height, m_cellSize)) - s * static_cast<float>(row);
+    const float fx = (x + HalfExtent(m_width, m_cellSize)) - s * static_cast<float>(column);
+    const float a = c.h[0] + (c.h[2] - c.h[0]) * fz / s;
+    const float b = c.h[1] + (c.h[3] - c.h[1]) * fz / s;
+    return a + fx * (b - a) / s;
 }
 
 bool C3dAttr::IsPassable(int32_t column, int32_t row) const {

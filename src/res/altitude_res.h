@@ -46,8 +46,6 @@ public:
     float IntersectCell(const Ray& ray, int32_t column, int32_t row) const;
     // The cell under a world position; false outside the grid.
     bool WorldToCell(float x, float z, int32_t& column, int32_t& row) const;
-    // The same with the position inside the cell, in cells.
-    bool WorldToCell(float x, float z, int32_t& column, int32_t& row, float& withinX, float& withinZ) const;
 
     int32_t m_width = 0;             // cells along x
     int32_t m_height = 0;            // cells along z
