@@ -7,7 +7,7 @@
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/file.h"
-#include "core/packed_records.h"
+#include "core/span_reader.h"
 #include "core/truncate_to_int.h"
 #include "math/picking.h"
 
@@ -66,7 +66,13 @@ bool C3dAttr::Parse(const uint8_t* data, uint32_t size) {
         return false;
     }
     SetSize(width, height);
-    return ReadPackedRecords<kCellBytes>(in, std::span(m_cells));
+    std::optional<SpanReader> cells = TakeRecords(in, m_cells.size(), kCellBytes);
+    if (!cells) return false;
+    for (CAttrCell& cell : m_cells) {
+        for (float& h : cell.h) h = cells->F32();
+        cell.type = cells->I32();
+    }
+    return true;
 }
 
 void C3dAttr::Reset() {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/byte_reader.h"
-#include "core/packed_records.h"
+#include "core/span_reader.h"
 
 namespace {
 
@@ -17,6 +17,21 @@ constexpr uint32_t kCubeBytes = 28;
 // negative counts never do.
 bool Fits(const ByteReader& in, int64_t count, uint64_t size) {
     return in.Ok() && count >= 0 && static_cast<uint64_t>(count) * size <= in.Remaining();
+}
+
+void ReadSurface(SpanReader& in, GndSurface& s) {
+    for (float& u : s.u) u = in.F32();
+    for (float& v : s.v) v = in.F32();
+    s.texture = in.I16();
+    s.lightmap = in.U16();
+    for (uint8_t& c : s.colour) c = in.U8();
+}
+
+void ReadCube(SpanReader& in, GndCube& c) {
+    for (float& h : c.h) h = in.F32();
+    c.top = in.I32();
+    c.front = in.I32();
+    c.side = in.I32();
 }
 
 }  // namespace
@@ -70,7 +85,10 @@ bool CGndRes::Parse() {
     } else {
         if (!Fits(in, m_lightmapCount, kIndexBytes)) return Fail();
         m_lightmapIndex.resize(static_cast<size_t>(m_lightmapCount));
-        ReadPackedRecords<kIndexBytes>(in, std::span(m_lightmapIndex));
+        std::optional<SpanReader> records = TakeRecords(in, m_lightmapIndex.size(), kIndexBytes);
+        if (!records) return Fail();
+        for (auto& record : m_lightmapIndex)
+            for (int32_t& block : record) block = records->I32();
         m_blockCount = in.I32();
         if (!Fits(in, m_blockCount, kBlockBytes)) return Fail();
         m_blocks = in.Take(static_cast<size_t>(m_blockCount) * kBlockBytes);
@@ -82,15 +100,20 @@ bool CGndRes::Parse() {
     m_surfaceCount = in.I32();
     if (!Fits(in, m_surfaceCount, kSurfaceBytes)) return Fail();
     m_surfaces.resize(static_cast<size_t>(m_surfaceCount));
-    ReadPackedRecords<kSurfaceBytes>(in, std::span(m_surfaces));
-    // The ground builder looks the name up by this index.
-    for (const GndSurface& s : m_surfaces)
+    std::optional<SpanReader> surfaces = TakeRecords(in, m_surfaces.size(), kSurfaceBytes);
+    if (!surfaces) return Fail();
+    for (GndSurface& s : m_surfaces) {
+        ReadSurface(*surfaces, s);
+        // The ground builder looks the name up by this index.
         if (s.texture < 0 || s.texture >= m_textureCount) return Fail();
+    }
 
     if (m_width < 0 || m_height < 0 || !Fits(in, static_cast<int64_t>(m_width) * m_height, kCubeBytes))
         return Fail();
     m_cubes.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    ReadPackedRecords<kCubeBytes>(in, std::span(m_cubes));
+    std::optional<SpanReader> cubes = TakeRecords(in, m_cubes.size(), kCubeBytes);
+    if (!cubes) return Fail();
+    for (GndCube& c : m_cubes) ReadCube(*cubes, c);
     return in.Ok() || Fail();
 }
 
