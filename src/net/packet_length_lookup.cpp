@@ -1,4 +1,4 @@
-// Filling the packet-length table, and the packet-id reader.
+// Filling the packet-length table.
 #include "net/packet_length_table.h"
 
 #include <algorithm>
@@ -20,10 +20,3 @@ void CPacketLengthTable::Register(int id, const PacketLengthInfo& info) {
 }
 
 CStaticObject<CPacketLengthTable> g_packetLengthTableObject;
-
-const CPacketLengthTable& GetPacketLengthTable() { return g_packetLengthTableObject.Get(); }
-
-uint16_t GetPacketId(const void* packet) {
-    const auto* bytes = static_cast<const uint8_t*>(packet);
-    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}

@@ -55,7 +55,10 @@ private:
 
 // The one table, built and destroyed by the static-object list; never changed in between.
 extern CStaticObject<CPacketLengthTable> g_packetLengthTableObject;
-const CPacketLengthTable& GetPacketLengthTable();
+inline const CPacketLengthTable& GetPacketLengthTable() { return g_packetLengthTableObject.Get(); }
 
 // The little-endian 16-bit id at the start of a packet buffer.
-uint16_t GetPacketId(const void* packet);
+inline uint16_t GetPacketId(const void* packet) {
+    const auto* bytes = static_cast<const uint8_t*>(packet);
+    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+}
