@@ -1,9 +1,10 @@
 // Archive entry lookup and reads through CFile, against bare zlib uncompress and bare libdeflate
-// of the same streams.
+// of the same streams, over entries as game data has them: the demo archive, table texts, pictures.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,28 +12,63 @@
 #include <string>
 #include <vector>
 
+#include "core/archive.h"
 #include "core/file.h"
 #include "writers/archive_writer.h"
+#include "writers/bmp_writer.h"
 
 namespace {
 
-constexpr int kEntries = 3000;
+constexpr int kTexts = 2400, kPictures = 300;
+constexpr size_t kSmallEntry = 4096;
 
-std::string Content(size_t size, std::mt19937& rng) {
-    std::string out(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        out[i] = (i / 32) % 3 ? static_cast<char>('a' + rng() % 8) : static_cast<char>(rng());
+// A table text: numbered rows of made-up words and numbers, as the client's text tables hold them.
+std::string TableText(size_t size, std::mt19937& rng) {
+    static const char* const kSyllables[] = {"ka",  "lo",  "mir", "ten", "vos", "ul",  "dra", "pel",
+                                             "sun", "ith", "ar",  "gho", "nel", "bri", "tas", "om"};
+    std::string out;
+    for (int row = 1; out.size() < size; ++row) {
+        out += std::to_string(1000 + row) + "#";
+        for (uint32_t n = 2 + rng() % 3; n > 0; --n) out += kSyllables[rng() % 16];
+        out += "#" + std::to_string(rng() % 500) + "#\n";
+    }
+    out.resize(size);
     return out;
 }
 
-// Mixed sizes as game data has them: many small texts, some sprites, a few large maps.
-size_t EntrySize(int i, std::mt19937& rng) {
-    if (i % 50 == 0) return 100000 + rng() % 150000;
-    if (i % 5 == 0) return 4000 + rng() % 30000;
-    return 100 + rng() % 3000;
+// A picture: soft gradients under a few flat shapes, as interface pictures and textures have them.
+std::string Picture(std::mt19937& rng) {
+    const int side = 64 << (rng() % 3);
+    std::vector<uint32_t> pixels(static_cast<size_t>(side * side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            pixels[static_cast<size_t>(y * side + x)] =
+                static_cast<uint32_t>((x * 255 / side) << 16 | (y * 255 / side) << 8 | ((x ^ y) & 0x1F));
+    for (int shape = 0; shape < 6; ++shape) {
+        const int x0 = static_cast<int>(rng() % side), y0 = static_cast<int>(rng() % side);
+        const uint32_t colour = rng() & 0xFFFFFF;
+        for (int y = y0; y < std::min(side, y0 + side / 4); ++y)
+            for (int x = x0; x < std::min(side, x0 + side / 3); ++x)
+                pixels[static_cast<size_t>(y * side + x)] = colour;
+    }
+    return WriteBmp24(side, side, pixels);
 }
 
-std::string Name(int i) {
+// Every entry of the demo data archive, which the demo builder writes with our format writers.
+std::vector<std::string> DemoEntries() {
+    std::vector<std::string> out;
+    g_archiveSet.RemoveAll();
+    if (!g_archiveSet.AddPak(QN_DEMO_DIR "/data.dpf")) return out;
+    for (const CArchiveEntry& e : g_archiveSet.GetPak(0).GetEntries()) {
+        uint32_t size = 0;
+        const FileBytes bytes = g_archiveSet.ReadFromPaks(e.name.GetText(), size);
+        if (bytes && size > 0) out.emplace_back(reinterpret_cast<const char*>(bytes.get()), size);
+    }
+    g_archiveSet.RemoveAll();
+    return out;
+}
+
+std::string Name(size_t i) {
     return "bench\\" + std::to_string(i % 40) + "\\entry" + std::to_string(i) + ".bin";
 }
 
@@ -40,7 +76,8 @@ struct Corpus {
     std::vector<std::string> names;   // relative to the data folder
     std::vector<std::string> packed;  // the zlib stream of each entry
     std::vector<size_t> sizes;
-    size_t totalBytes = 0;
+    std::vector<size_t> smallTexts;  // the entries of table text under kSmallEntry bytes
+    size_t totalBytes = 0, smallTextBytes = 0;
     std::string folder;
 };
 
@@ -56,9 +93,17 @@ const Corpus& GetCorpus() {
         c.folder = (std::filesystem::temp_directory_path() / "quarnell-bench").string();
         std::filesystem::create_directories(c.folder);
         std::mt19937 rng(7);
+        std::vector<std::string> contents = DemoEntries();
+        for (int i = 0; i < kTexts; ++i) {
+            // Mostly short rows of a table, now and then a long one.
+            const size_t size = i % 40 == 0 ? 20000 + rng() % 60000 : 100 + rng() % 3000;
+            if (size < kSmallEntry) c.smallTexts.push_back(contents.size());
+            contents.push_back(TableText(size, rng));
+        }
+        for (int i = 0; i < kPictures; ++i) contents.push_back(Picture(rng));
         ArchiveWriter plain, modeA(0x0200), modeB(0x0200);
-        for (int i = 0; i < kEntries; ++i) {
-            const std::string content = Content(EntrySize(i, rng), rng);
+        for (size_t i = 0; i < contents.size(); ++i) {
+            const std::string& content = contents[i];
             c.names.push_back(Name(i));
             c.sizes.push_back(content.size());
             c.totalBytes += content.size();
@@ -72,12 +117,13 @@ const Corpus& GetCorpus() {
             modeA.Add("data\\a\\" + Name(i), content, true, ArchiveCipher::A);
             modeB.Add("data\\b\\" + Name(i), content, true, ArchiveCipher::B);
         }
+        for (size_t i : c.smallTexts) c.smallTextBytes += c.sizes[i];
         WriteArchive(c.folder + "/plain.dpf", plain);
         WriteArchive(c.folder + "/a.dpf", modeA);
         WriteArchive(c.folder + "/b.dpf", modeB);
         for (int k = 0; k < 8; ++k) {
             ArchiveWriter other;
-            for (int i = 0; i < kEntries; ++i)
+            for (size_t i = 0; i < contents.size(); ++i)
                 other.Add("data\\other" + std::to_string(k) + "\\" + Name(i), "x");
             WriteArchive(c.folder + "/other" + std::to_string(k) + ".dpf", other);
         }
@@ -111,7 +157,7 @@ BENCHMARK(BM_CFileReadAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 
 void BM_BareUncompress(benchmark::State& state) {
     const Corpus& c = GetCorpus();
-    std::vector<uint8_t> dest(300000);
+    std::vector<uint8_t> dest(*std::max_element(c.sizes.begin(), c.sizes.end()));
     for (auto _ : state) {
         for (size_t i = 0; i < c.packed.size(); ++i) {
             uLongf length = static_cast<uLongf>(c.sizes[i]);
@@ -126,7 +172,7 @@ BENCHMARK(BM_BareUncompress)->Unit(benchmark::kMillisecond);
 
 void BM_BareLibdeflate(benchmark::State& state) {
     const Corpus& c = GetCorpus();
-    std::vector<uint8_t> dest(300000);
+    std::vector<uint8_t> dest(*std::max_element(c.sizes.begin(), c.sizes.end()));
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
     for (auto _ : state) {
         for (size_t i = 0; i < c.packed.size(); ++i) {
@@ -139,6 +185,37 @@ void BM_BareLibdeflate(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.totalBytes));
 }
 BENCHMARK(BM_BareLibdeflate)->Unit(benchmark::kMillisecond);
+
+// Small texts, where the per-entry cost of a read shows next to the inflating.
+void BM_CFileSmallTexts(benchmark::State& state) {
+    const Corpus& c = GetCorpus();
+    OpenArchives(0);
+    for (auto _ : state) {
+        for (size_t i : c.smallTexts) {
+            CFile file;
+            if (!file.Open(c.names[i])) state.SkipWithError("entry not found");
+            benchmark::DoNotOptimize(file.GetBuffer());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.smallTextBytes));
+}
+BENCHMARK(BM_CFileSmallTexts)->Unit(benchmark::kMillisecond);
+
+void BM_LibdeflateSmallTexts(benchmark::State& state) {
+    const Corpus& c = GetCorpus();
+    std::vector<uint8_t> dest(kSmallEntry);
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    for (auto _ : state) {
+        for (size_t i : c.smallTexts) {
+            libdeflate_zlib_decompress(d, c.packed[i].data(), c.packed[i].size(), dest.data(), c.sizes[i],
+                                       nullptr);
+            benchmark::DoNotOptimize(dest.data());
+        }
+    }
+    libdeflate_free_decompressor(d);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.smallTextBytes));
+}
+BENCHMARK(BM_LibdeflateSmallTexts)->Unit(benchmark::kMillisecond);
 
 // One lower-bound search per archive: the cost grows by one search per archive in front.
 void BM_LookupBehindArchives(benchmark::State& state) {

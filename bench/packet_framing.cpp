@@ -1,7 +1,10 @@
-// Framing a long received stream of mixed packets, next to a bare walk over the same lengths.
+// Framing a long received stream of mixed packets, next to a floor doing the same appends, lookups
+// and copies without checks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,20 +65,40 @@ void BM_FramePackets(benchmark::State& state) {
 }
 BENCHMARK(BM_FramePackets)->Unit(benchmark::kMillisecond);
 
-// The floor: walking the same lengths over the same bytes, with no table and no queue.
-void BM_WalkLengths(benchmark::State& state) {
+// The floor: the same appends, one lookup per packet in a plain array and the same copies out,
+// over a buffer that compacts before each chunk, with none of the checks.
+void BM_FrameFloor(benchmark::State& state) {
     const Recording& r = MixedStream();
+    std::vector<int> fixed(0x10000, 0);
+    for (int id = 0; id < 0x10000; ++id) {
+        const auto [kind, length] = GetPacketLengthTable().GetLength(id);
+        if (kind == 1) fixed[static_cast<size_t>(id)] = CConnection::GetPacketSize(id);
+    }
+    std::vector<uint8_t> queue(40960), buffer(20480);
     for (auto _ : state) {
-        size_t at = 0;
-        uint32_t ids = 0;
-        for (int length : r.lengths) {
-            ids += GetPacketId(r.stream.data() + at);
-            at += static_cast<size_t>(length);
+        size_t packets = 0, read = 0, write = 0;
+        for (size_t at = 0; at < r.stream.size(); at += CConnection::kChunkSize) {
+            const size_t n = std::min<size_t>(CConnection::kChunkSize, r.stream.size() - at);
+            std::memmove(queue.data(), queue.data() + read, write - read);
+            write -= read, read = 0;
+            std::memcpy(queue.data() + write, r.stream.data() + at, n);
+            write += n;
+            while (write - read >= 2) {
+                const uint8_t* p = queue.data() + read;
+                const int rule = fixed[GetPacketId(p)];
+                if (!rule && write - read < 4) break;
+                const size_t length = static_cast<size_t>(rule ? rule : p[2] | (p[3] << 8));
+                if (write - read < length) break;
+                std::memcpy(buffer.data(), p, length);
+                read += length;
+                ++packets;
+            }
         }
-        benchmark::DoNotOptimize(ids);
+        if (packets != r.lengths.size()) state.SkipWithError("lost packets");
+        benchmark::DoNotOptimize(buffer.data());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * r.lengths.size()));
 }
-BENCHMARK(BM_WalkLengths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Sprite decoding: a large generated sprite set (palette images plain and zero-run encoded, RGBA
-// images) read by the sprite reader and expanded into index bytes, or into the 16-bit texels of a page
-// as the renderer uploads them, each against an in-cache copy of every image's output.
+// images) read by the sprite reader (each version apart), expanded into index bytes, or into the
+// 16-bit texels of a page as the renderer uploads them, each against an in-cache copy of every
+// image's output.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ struct SpriteSet {
     std::vector<std::string> files;
     std::vector<size_t> imageBytes;  // what each image decodes to: 1 byte per palette pixel, 4 per RGBA pixel
     std::vector<size_t> texelBytes;  // the same with 2 bytes per palette texel
+    std::vector<size_t> fileOutputBytes;  // the image bytes of each file
     size_t outputBytes = 0, outputTexelBytes = 0;
 };
 
@@ -65,6 +67,10 @@ const SpriteSet& GetSet() {
                 s.texelBytes.push_back(file.rgba.back().pixels.size() * 4);
             }
             s.files.push_back(WriteSprite(file));
+            size_t fileBytes = 0;
+            for (size_t i = s.imageBytes.size() - kPaletteImages - kRgbaImages; i < s.imageBytes.size(); ++i)
+                fileBytes += s.imageBytes[i];
+            s.fileOutputBytes.push_back(fileBytes);
         }
         for (size_t bytes : s.imageBytes) s.outputBytes += bytes;
         for (size_t bytes : s.texelBytes) s.outputTexelBytes += bytes;
@@ -73,6 +79,47 @@ const SpriteSet& GetSet() {
     return set;
 }
 
+// Reading the files alone, by version: 0x200 keeps its plain palette images by encoding them,
+// 0x201 checks and copies its encoded ones; both turn their RGBA images.
+void BM_SpriteRead(benchmark::State& state) {
+    const SpriteSet& set = GetSet();
+    const size_t parity = size_t(state.range(0));
+    size_t bytes = 0;
+    for (size_t f = parity; f < set.files.size(); f += 2) bytes += set.fileOutputBytes[f];
+    for (auto _ : state) {
+        for (size_t f = parity; f < set.files.size(); f += 2) {
+            CSprRes spr;
+            spr.Decode(reinterpret_cast<const uint8_t*>(set.files[f].data()), set.files[f].size(),
+                       "bench.spr");
+            benchmark::DoNotOptimize(spr.m_sprites[CSprRes::kRgbaImages].data());
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    state.SetLabel(parity ? "0x201 check-copied" : "0x200 re-encoded");
+}
+BENCHMARK(BM_SpriteRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Expanding the palette images of files already read into index bytes.
+void BM_SpriteExpand(benchmark::State& state) {
+    const SpriteSet& set = GetSet();
+    std::vector<CSprRes> sprites(set.files.size());
+    for (size_t f = 0; f < set.files.size(); ++f)
+        sprites[f].Decode(reinterpret_cast<const uint8_t*>(set.files[f].data()), set.files[f].size(),
+                          "bench.spr");
+    for (auto _ : state) {
+        for (const CSprRes& spr : sprites) {
+            for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
+                const std::vector<uint8_t> pixels =
+                    CSprRes::DecodeZeroRuns(image->data, image->width, image->height);
+                benchmark::DoNotOptimize(pixels.data());
+            }
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputBytes));
+}
+BENCHMARK(BM_SpriteExpand)->Unit(benchmark::kMillisecond);
+
+// Both: what loading a sprite set and expanding it costs.
 void BM_SpriteDecode(benchmark::State& state) {
     const SpriteSet& set = GetSet();
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 // One camera frame over a 200 x 200-cell map with 300 models: culling by quadtree leaf, frame stamps
-// and drawing, against the same visible surfaces and triangles put straight into the lists.
+// and drawing, against the same visible surfaces and triangles transformed from world points, culled
+// and put straight into the lists.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -7,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "math/matrix.h"
 #include "math/trig_tables.h"
+#include "math/vector3d.h"
 #include "render/scene_renderer.h"
 #include "res/ground_res.h"
 #include "res/model_res.h"
@@ -88,6 +91,7 @@ public:
         return CaptureQueued(m_renderer, kLists);
     }
     const std::vector<std::vector<TLVertex2>>& TwoTexture() const { return m_twoTexture; }
+    const Matrix& ViewMatrix() const { return m_view.m_viewMatrix; }
 
 private:
     CSceneRenderer m_renderer;
@@ -110,32 +114,85 @@ void BM_ViewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMicrosecond);
 
+// A captured vertex taken back through the camera to a world point that projects onto it again.
+template <class Vertex>
+Vector3d Unproject(const Vertex& v, const CSceneRenderer& renderer, const Matrix& inverseView) {
+    const float w = 1 / v.rhw;
+    const Vector3d eye{(v.x - float(renderer.GetWidth() / 2)) * w / renderer.XScale(),
+                       (v.y - float(renderer.GetHeight() / 2)) * w / renderer.YScale(), w};
+    Vector3d world;
+    world.Transform(eye, inverseView);
+    return world;
+}
+
+// The floor's transform: the vertex's world point through the view matrix to the screen, with one
+// reciprocal; answers whether it lies left, right, above or below the screen, one bit each.
+template <class Vertex>
+uint32_t Project(const Vector3d& p, const float* M, float halfWidth, float halfHeight, float scaleX,
+                 float scaleY, Vertex& out) {
+    const float vx = p.x * M[0] + p.y * M[3] + p.z * M[6] + M[9];
+    const float vy = p.x * M[1] + p.y * M[4] + p.z * M[7] + M[10];
+    const float w = p.x * M[2] + p.y * M[5] + p.z * M[8] + M[11];
+    const float rhw = 1 / w;
+    out.x = vx * rhw * scaleX + halfWidth;
+    out.y = vy * rhw * scaleY + halfHeight;
+    out.z = (w - 10) * float(1500.0 / 1490.0) * rhw;
+    out.rhw = rhw;
+    return uint32_t(out.x < 0) | uint32_t(out.x >= 2 * halfWidth) << 1 | uint32_t(out.y < 0) << 2 |
+           uint32_t(out.y >= 2 * halfHeight) << 3;
+}
+
+// The same entries put straight into the lists, each vertex transformed from its world point and
+// each entry culled when all its vertices lie off one side of the screen, as the frame does them.
 void BM_RawFrame(benchmark::State& state) {
     FrameScene scene;
     if (!scene.Ok()) return state.SkipWithError("the map did not load");
     const std::vector<CapturedPrim> prims = scene.Capture();
-    state.counters["entries"] = static_cast<double>(prims.size() + scene.TwoTexture().size());
     CSceneRenderer& renderer = scene.Renderer();
+    Matrix inverseView;
+    MatrixInverse(inverseView, scene.ViewMatrix());
+    std::vector<Vector3d> points, points2;
+    for (const CapturedPrim& captured : prims)
+        for (const TLVertex& v : captured.vertices) points.push_back(Unproject(v, renderer, inverseView));
+    for (const std::vector<TLVertex2>& quad : scene.TwoTexture())
+        for (const TLVertex2& v : quad) points2.push_back(Unproject(v, renderer, inverseView));
+    state.counters["entries"] = static_cast<double>(prims.size() + scene.TwoTexture().size());
+    const float* M = scene.ViewMatrix().m;
+    const float halfWidth = float(renderer.GetWidth() / 2), halfHeight = float(renderer.GetHeight() / 2);
+    const float scaleX = renderer.XScale(), scaleY = renderer.YScale();
+    size_t culled = 0;
     for (auto _ : state) {
+        const Vector3d* point = points.data();
         for (const CapturedPrim& captured : prims) {
-            RenderPrim* prim =
-                captured.vertices.size() == 4 ? renderer.AllocPrim() : renderer.AllocPrimBlock();
-            if (captured.vertices.size() != 4) {
-                prim->vertices = renderer.AllocVertices(static_cast<int>(captured.vertices.size()));
-                prim->vertexCount = static_cast<uint32_t>(captured.vertices.size());
+            const auto count = static_cast<uint32_t>(captured.vertices.size());
+            RenderPrim* prim = count == 4 ? renderer.AllocPrim() : renderer.AllocPrimBlock();
+            if (count != 4) {
+                prim->vertices = renderer.AllocVertices(static_cast<int>(count));
+                prim->vertexCount = count;
             }
-            std::memcpy(prim->vertices, captured.vertices.data(),
-                        captured.vertices.size() * sizeof(TLVertex));
+            uint32_t outside = ~0u;
+            for (uint32_t i = 0; i < count; ++i) {
+                prim->vertices[i] = captured.vertices[i];
+                outside &= Project(*point++, M, halfWidth, halfHeight, scaleX, scaleY, prim->vertices[i]);
+            }
             prim->texture = captured.texture;
+            if (outside) ++culled;  // the frame queued only what it kept: queue it all the same
             renderer.AddPrim(prim, captured.flags);
         }
+        const Vector3d* point2 = points2.data();
         for (const std::vector<TLVertex2>& quad : scene.TwoTexture()) {
             RenderPrim2Tex* prim = renderer.AllocPrim2Tex();
-            std::memcpy(prim->quad, quad.data(), sizeof prim->quad);
+            uint32_t outside = ~0u;
+            for (size_t i = 0; i < 4; ++i) {
+                prim->quad[i] = quad[i];
+                outside &= Project(*point2++, M, halfWidth, halfHeight, scaleX, scaleY, prim->quad[i]);
+            }
+            if (outside) ++culled;
             renderer.AddPrim2Tex(prim);
         }
         renderer.ClearLists();
     }
+    benchmark::DoNotOptimize(culled);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RawFrame)->Unit(benchmark::kMicrosecond);

@@ -10,20 +10,6 @@ void CByteQueue::Reset(int capacity) {
     m_buffer.assign(static_cast<size_t>(std::max(capacity, 0)), 0);
 }
 
-bool CByteQueue::Peek(int n, void* destination) const {
-    if (n < 0 || n > GetSize()) return false;
-    if (n > 0) std::memcpy(destination, GetData(), static_cast<size_t>(n));
-    return true;
-}
-
-bool CByteQueue::Consume(int n) {
-    if (n < 0 || n > GetSize()) return false;
-    m_readOffset += n;
-    return true;
-}
-
-bool CByteQueue::Take(int n, void* destination) { return Peek(n, destination) && Consume(n); }
-
 void CByteQueue::Append(int n, const void* source) {
     if (n <= 0) return;
     const int capacity = GetCapacity();

@@ -1,6 +1,7 @@
 // The growable first-in, first-out byte buffer between the connection's callers and its socket.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class CByteQueue {
@@ -15,9 +16,18 @@ public:
     const uint8_t* GetData() const { return m_buffer.data() + m_readOffset; }
 
     // Take, Peek and Consume do nothing and answer false when fewer than n bytes wait.
-    bool Take(int n, void* destination);
-    bool Peek(int n, void* destination) const;
-    bool Consume(int n);
+    // Inline: the connection takes every received packet through them.
+    bool Take(int n, void* destination) { return Peek(n, destination) && Consume(n); }
+    bool Peek(int n, void* destination) const {
+        if (n < 0 || n > GetSize()) return false;
+        if (n > 0) std::memcpy(destination, GetData(), static_cast<size_t>(n));
+        return true;
+    }
+    bool Consume(int n) {
+        if (n < 0 || n > GetSize()) return false;
+        m_readOffset += n;
+        return true;
+    }
     void Append(int n, const void* source);
 
     int GetCapacity() const { return static_cast<int>(m_buffer.size()); }

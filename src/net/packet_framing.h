@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "net/packet_length_table.h"
+
 enum class FrameStatus {
     Incomplete,   // more bytes must come before anything can be taken
     Whole,        // the first length bytes are a packet
@@ -14,4 +16,17 @@ struct Frame {
     int length;
 };
 
-Frame FramePacket(const uint8_t* waiting, int count);
+// Inline: the connection frames every received packet through it.
+inline Frame FramePacket(const uint8_t* waiting, int count) {
+    if (count < 2) return {FrameStatus::Incomplete, 0};
+    const int rule = GetPacketLengthTable().GetFrameRule(GetPacketId(waiting));
+    if (rule > 0) return {count < rule ? FrameStatus::Incomplete : FrameStatus::Whole, rule};
+    if (count < 4) return {FrameStatus::Incomplete, 0};
+    const int length = waiting[2] | (waiting[3] << 8);
+    // A length of 0 would leave the same bytes in front for ever.
+    if (length < 4) return {FrameStatus::Unframeable, length};
+    if (count < length) return {FrameStatus::Incomplete, length};
+    // Handlers read a variable-length packet's fixed fields without looking at its length.
+    if (length < -rule) return {FrameStatus::Malformed, length};
+    return {FrameStatus::Whole, length};
+}

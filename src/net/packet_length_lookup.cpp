@@ -1,7 +1,17 @@
-// Filling the packet-length table, and the packet-id reader.
+// Filling the packet-length table.
 #include "net/packet_length_table.h"
 
-CPacketLengthTable::CPacketLengthTable() { RegisterAll(); }
+#include <algorithm>
+
+CPacketLengthTable::CPacketLengthTable() : m_frameRules(0x10000, 0) {
+    RegisterAll();
+    for (size_t id = 0; id < m_table.size(); ++id) {
+        const auto [kind, length] = GetLength(static_cast<int>(id));
+        // A fixed packet holds at least its id, whatever the table says.
+        if (kind == 1) m_frameRules[id] = static_cast<int16_t>(std::max(length, 2));
+        if (kind == 0) m_frameRules[id] = static_cast<int16_t>(-length);
+    }
+}
 
 void CPacketLengthTable::Register(int id, const PacketLengthInfo& info) {
     const auto slot = static_cast<size_t>(id);
@@ -10,10 +20,3 @@ void CPacketLengthTable::Register(int id, const PacketLengthInfo& info) {
 }
 
 CStaticObject<CPacketLengthTable> g_packetLengthTableObject;
-
-const CPacketLengthTable& GetPacketLengthTable() { return g_packetLengthTableObject.Get(); }
-
-uint16_t GetPacketId(const void* packet) {
-    const auto* bytes = static_cast<const uint8_t*>(packet);
-    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}

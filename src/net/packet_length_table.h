@@ -26,6 +26,9 @@ public:
         if (info->m_length == -1) return {0, info->m_minimumLength};
         return {1, info->m_length};
     }
+    // Framing's whole question in one read: a fixed length (at least 2) when positive, otherwise a
+    // packet that carries its own length, at least -rule bytes long (0 for an id not in the table).
+    int GetFrameRule(uint16_t id) const { return m_frameRules[id]; }
     int GetFlag(int id) const {
         const PacketLengthInfo* info = Find(id);
         return info == nullptr ? 0 : info->m_recordFlag;
@@ -37,7 +40,7 @@ private:
     // The first registration of an id wins.
     void Register(int id, const PacketLengthInfo& info);
 
-    // Framing asks once or twice per packet, so the table is indexed by id; a length of 0 marks an
+    // Senders and the replay recorder ask per packet, so the table is indexed by id; a length of 0 marks an
     // id that was never registered (every real packet holds at least its id).
     const PacketLengthInfo* Find(int id) const {
         const auto slot = static_cast<size_t>(static_cast<unsigned>(id));
@@ -46,11 +49,16 @@ private:
     }
 
     std::vector<PacketLengthInfo> m_table;
+    // One entry for every 16-bit id, so a lookup needs no bounds check.
+    std::vector<int16_t> m_frameRules;
 };
 
 // The one table, built and destroyed by the static-object list; never changed in between.
 extern CStaticObject<CPacketLengthTable> g_packetLengthTableObject;
-const CPacketLengthTable& GetPacketLengthTable();
+inline const CPacketLengthTable& GetPacketLengthTable() { return g_packetLengthTableObject.Get(); }
 
 // The little-endian 16-bit id at the start of a packet buffer.
-uint16_t GetPacketId(const void* packet);
+inline uint16_t GetPacketId(const void* packet) {
+    const auto* bytes = static_cast<const uint8_t*>(packet);
+    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+}

@@ -329,6 +329,8 @@ private:
     ~Device3D() override;
     void Append(const uint8_t* vertices, uint32_t stride, const uint32_t* order, uint32_t count);
     bool ApplyState();  // false when the states have no shader to draw with
+    // Lets the gathered draw go on with texture as another stage-0 layer; false when it cannot.
+    bool JoinLayers(Surface* texture);
 
     DirectDraw* m_owner;
     Surface* m_target;  // counted

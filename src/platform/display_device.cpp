@@ -1,5 +1,6 @@
 // The 3D device: render and texture-stage states, clears, scenes and pre-transformed primitives.
-// Consecutive primitives drawn with the same states are gathered and drawn by one GL call.
+// Consecutive primitives drawn with the same states are gathered and drawn by one GL call; so are
+// those that differ only in a stage-0 texture of the same size and kind, read as layers of one array.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -18,8 +19,13 @@ struct GlVertex {
     float x, y, z, rhw;
     uint32_t diffuse, specular;
     float u0, v0, u1, v1;
+    float layer;
 };
-static_assert(sizeof(GlVertex) == 40);
+static_assert(sizeof(GlVertex) == 44);
+
+// Layers of one gathered draw, and the bytes of its array; past them the draw is made and a new one
+// begun.
+constexpr size_t kMostLayers = 64, kMostLayerBytes = size_t(16) << 20;
 
 // The vertex ring starts small and doubles at each wrap up to a few frames of busy drawing, so a
 // quiet screen (the login) holds little.
@@ -92,6 +98,8 @@ struct Pipeline {
         bool operator==(const SamplerState&) const = default;
     } samplerStates[kDrawnStages];
     bool samplersSet[kDrawnStages] = {};
+    bool canLayer = false;  // the context copies between textures
+    GLuint layerArray = 0;
 } g_pipeline;
 
 // Null when the variant does not compile; a failed compilation is kept too (a variant without a
@@ -111,6 +119,7 @@ Variant* FindVariant(const FragmentKey& key) {
         glUseProgram(v.program);
         const GLint units[] = {0, 1};
         glUniform1iv(at("u_texture"), 2, units);
+        glUniform1i(at("u_layers"), kLayerUnit);
     }
     if (v.program) p.last = &v;
     return p.last;
@@ -141,7 +150,11 @@ bool MakePipeline() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(20));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(40));
     glGenSamplers(kDrawnStages, p.samplers);
+    p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+    if (p.canLayer) glGenTextures(1, &p.layerArray);
     return true;
 }
 
@@ -173,11 +186,47 @@ GLint StreamVertices(const std::vector<GlVertex>& vertices) {
     return first;
 }
 
+// Gives the pipeline's array texture fresh storage holding the layers' mirrors in their order, so
+// draws still reading the previous contents are not waited for; false when a mirror cannot be made.
+bool FillLayerArray(const std::vector<Surface*>& layers) {
+    const SurfaceDesc& first = SurfaceAccess::Desc(layers.front());
+    const auto width = GLsizei(first.width), height = GLsizei(first.height);
+    glActiveTexture(GL_TEXTURE0 + kLayerUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, g_pipeline.layerArray);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, GLsizei(layers.size()), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const GLuint mirror = gl::Mirror(layers[i]);
+        if (!mirror) return false;
+        glCopyImageSubData(mirror, GL_TEXTURE_2D, 0, 0, 0, 0, g_pipeline.layerArray, GL_TEXTURE_2D_ARRAY, 0,
+                           0, 0, GLint(i), width, height, 1);
+    }
+    return true;
+}
+
+// Textures that one layered draw can hold together.
+bool LayerAlike(const Surface* a, const Surface* b) {
+    const SurfaceDesc &da = SurfaceAccess::Desc(a), &db = SurfaceAccess::Desc(b);
+    return da.width == db.width && da.height == db.height &&
+           (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT);
+}
+
 }  // namespace
 
 struct Device3D::Batch {
     std::vector<GlVertex> vertices;
     std::vector<uint32_t> order;  // scratch: triangle-list order of one primitive
+    // Counted: the stage-0 textures of the gathered vertices when they differ, which name theirs by
+    // index; empty while they share m_textures[0].
+    std::vector<Surface*> layers;
+    float layer = 0;  // of the vertices appended now
+
+    void ForgetLayers() {
+        for (Surface* s : layers) s->Release();
+        layers.clear();
+        layer = 0;
+    }
 };
 
 // --- creation
@@ -226,6 +275,7 @@ Device3D::~Device3D() {
     for (Surface*& t : m_textures)
         if (t) t->Release(), t = nullptr;
     m_target->Release();
+    m_batch->ForgetLayers();
     delete m_batch;
     m_owner->Release();
 }
@@ -305,11 +355,33 @@ HRESULT Device3D::GetTextureStageState(uint32_t stage, uint32_t state, uint32_t*
 HRESULT Device3D::SetTexture(uint32_t stage, Surface* texture) {
     if (stage >= kStageCount || (texture && texture->IsTarget())) return DDERR_INVALIDPARAMS;
     if (m_textures[stage] == texture) return DD_OK;
-    Flush();
+    if (stage != 0 || !JoinLayers(texture)) Flush();
     if (texture) texture->AddRef();
     if (m_textures[stage]) m_textures[stage]->Release();
     m_textures[stage] = texture;
     return DD_OK;
+}
+
+bool Device3D::JoinLayers(Surface* texture) {
+    Batch& b = *m_batch;
+    Surface* current = m_textures[0];
+    if (b.vertices.empty() || !g_pipeline.canLayer || !texture || !current || !LayerAlike(texture, current))
+        return false;
+    const SurfaceDesc& desc = SurfaceAccess::Desc(texture);
+    const size_t layerBytes = size_t(desc.width) * desc.height * 4;
+    if (b.layers.empty()) {
+        if (2 * layerBytes > kMostLayerBytes) return false;
+        current->AddRef();
+        b.layers.push_back(current);
+    }
+    const size_t at = size_t(std::find(b.layers.begin(), b.layers.end(), texture) - b.layers.begin());
+    if (at == b.layers.size()) {
+        if (at == kMostLayers || (at + 1) * layerBytes > kMostLayerBytes) return false;
+        texture->AddRef();
+        b.layers.push_back(texture);
+    }
+    b.layer = float(at);
+    return true;
 }
 
 HRESULT Device3D::SetTransform(uint32_t which, const float*) {
@@ -422,6 +494,7 @@ void Device3D::Append(const uint8_t* vertices, uint32_t stride, const uint32_t* 
         GlVertex& v = out[at + i];
         v.u1 = v.v1 = 0.0f;
         std::memcpy(&v, vertices + size_t(order[i]) * stride, stride);
+        v.layer = m_batch->layer;
     }
 }
 
@@ -429,12 +502,13 @@ void Device3D::Flush() {
     std::vector<GlVertex>& vertices = m_batch->vertices;
     if (vertices.empty()) return;
     if (!gl::OnMainThread()) return;
-    if (ApplyState()) {
+    if ((m_batch->layers.empty() || FillLayerArray(m_batch->layers)) && ApplyState()) {
         glBindVertexArray(g_pipeline.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
         glDrawArrays(GL_TRIANGLES, StreamVertices(vertices), GLsizei(vertices.size()));
     }
     vertices.clear();
+    m_batch->ForgetLayers();
 }
 
 bool Device3D::ApplyState() {
@@ -467,6 +541,7 @@ bool Device3D::ApplyState() {
             if (texture) key.kind[s] = (SurfaceAccess::Desc(m_textures[s]).flags & DDSD_CKSRCBLT) ? 2 : 1;
             if (key.kind[s] == 2 && rs[D3DRENDERSTATE_COLORKEYENABLE]) key.colorKey = 1;
         }
+        if (s == 0 && !m_batch->layers.empty()) key.layered = 1, glBindSampler(kLayerUnit, sampler);
         Pipeline::SamplerState want{Address(st[D3DTSS_ADDRESSU]),
                                     Address(st[D3DTSS_ADDRESSV]),
                                     st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR,

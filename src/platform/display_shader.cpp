@@ -13,11 +13,13 @@ layout(location = 0) in vec4 a_position;  // x, y in pixels, z, rhw
 layout(location = 1) in vec4 a_diffuse;   // bytes b, g, r, a
 layout(location = 2) in vec4 a_specular;
 layout(location = 3) in vec4 a_uv;        // both coordinate sets
+layout(location = 4) in float a_layer;     // of stage 0's array texture in a layered draw
 uniform vec2 u_target;
 uniform float u_flip;
 out vec4 v_diffuse;
 out vec4 v_specular;
 out vec4 v_uv;
+flat out float v_layer;
 void main() {
     float w = a_position.w > 0.0 ? 1.0 / a_position.w : 1.0;
     vec2 ndc = (a_position.xy + 0.5) / u_target * 2.0 - 1.0;
@@ -25,6 +27,7 @@ void main() {
     v_diffuse = a_diffuse.zyxw;
     v_specular = a_specular.zyxw;
     v_uv = a_uv;
+    v_layer = a_layer;
 })";
 
 namespace {
@@ -34,7 +37,9 @@ const char* const kShaderFragmentBody = R"(
 in vec4 v_diffuse;
 in vec4 v_specular;
 in vec4 v_uv;
+flat in float v_layer;
 uniform sampler2D u_texture[2];
+uniform sampler2DArray u_layers;
 uniform vec4 u_factor;
 uniform int u_alpha_ref;
 uniform vec3 u_fog_color;
@@ -85,7 +90,9 @@ bool Passes(int a) {
 vec4 Sample(int s) {
     if (k_texture_kind[s] == 0) return vec4(1.0);
     vec2 uv = k_color[s].w == 0 ? v_uv.xy : v_uv.zw;
-    vec4 t = s == 0 ? texture(u_texture[0], uv) : texture(u_texture[1], uv);
+    vec4 t = s == 1       ? texture(u_texture[1], uv)
+             : k_layered ? texture(u_layers, vec3(uv, v_layer))
+                         : texture(u_texture[0], uv);
     if (k_texture_kind[s] == 2) {
         // Key texels are transparent black in the mirror; filtered edges are divided back to their colour.
         if (k_color_key && t.a < 0.5) discard;
@@ -123,7 +130,7 @@ std::string DeviceFragmentShader(const FragmentKey& key) {
         "const ivec4 k_color[2] = ivec4[2](ivec4(%d, %d, %d, %d), ivec4(%d, %d, %d, %d));\n"
         "const ivec3 k_alpha[2] = ivec3[2](ivec3(%d, %d, %d), ivec3(%d, %d, %d));\n"
         "const int k_texture_kind[2] = int[2](%d, %d);\n"
-        "const bool k_color_key = %s, k_alpha_test = %s, k_specular_on = %s, k_fog = %s;\n"
+        "const bool k_color_key = %s, k_alpha_test = %s, k_specular_on = %s, k_fog = %s, k_layered = %s;\n"
         "const int k_alpha_func = %d;\n",
         key.stages,
         key.color[0][0], key.color[0][1], key.color[0][2], key.color[0][3],
@@ -131,7 +138,7 @@ std::string DeviceFragmentShader(const FragmentKey& key) {
         key.alpha[0][0], key.alpha[0][1], key.alpha[0][2], key.alpha[1][0], key.alpha[1][1], key.alpha[1][2],
         key.kind[0], key.kind[1],
         key.colorKey ? "true" : "false", key.alphaTest ? "true" : "false",
-        key.specular ? "true" : "false", key.fog ? "true" : "false",
+        key.specular ? "true" : "false", key.fog ? "true" : "false", key.layered ? "true" : "false",
         key.alphaFunc);
     // clang-format on
     return head + std::string(kShaderFragmentBody);

@@ -10,6 +10,8 @@
 namespace platform {
 
 extern const char* const kDeviceVertexShader;
+// The unit of the array texture that layered draws read for stage 0.
+constexpr int kLayerUnit = kDrawnStages;
 
 // The states that change what a fragment computes; what a combination leaves unused is zero, so
 // states that draw alike share one variant.
@@ -19,6 +21,7 @@ struct FragmentKey {
     int32_t alpha[kDrawnStages][3] = {};  // operation, argument 1, argument 2
     int32_t kind[kDrawnStages] = {};      // texture: 0 none, 1 plain, 2 keyed
     int32_t colorKey = 0, alphaTest = 0, alphaFunc = 0, specular = 0, fog = 0;
+    int32_t layered = 0;  // stage 0 reads the layer of an array texture that each vertex names
     auto operator<=>(const FragmentKey&) const = default;
 };
 

@@ -78,6 +78,13 @@ void CSceneRenderer::ProjectPoint(const Vector3d& p, const Matrix& m, float out[
     out[3] = rhw;
 }
 
+void CSceneRenderer::ProjectPoints(std::span<const Vector3d> points, const Matrix& m, float* out) const {
+    for (const Vector3d& p : points) {
+        ProjectPoint(p, m, out);
+        out += 4;
+    }
+}
+
 void CSceneRenderer::ProjectVertex(const Vector3d& p, const Matrix& m, float& x, float& y, float& rhw) const {
     const float* M = m.m;
     const float vx = p.x * M[0] + p.y * M[3] + p.z * M[6] + M[9];

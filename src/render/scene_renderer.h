@@ -2,6 +2,7 @@
 // drawn once, in a fixed order, with the states of each list; also the projection, fog and light.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/static_object.h"
@@ -78,7 +79,10 @@ public:
 
     // Projection, fog and light.
     void SetScreenSize(int width, int height);
+    // Screen x and y, depth and reciprocal depth.
     void ProjectPoint(const Vector3d& p, const Matrix& m, float out[4]) const;
+    // ProjectPoint over every point, into four floats each.
+    void ProjectPoints(std::span<const Vector3d> points, const Matrix& m, float* out) const;
     void ProjectVertex(const Vector3d& p, const Matrix& m, float& x, float& y, float& rhw) const;
     float ScaleToScreen(float length) const { return m_xScale * length / 7; }
     float GetScaleX() const { return m_scaleTo640; }

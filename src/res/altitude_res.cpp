@@ -7,6 +7,7 @@
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/file.h"
+#include "core/span_reader.h"
 #include "core/truncate_to_int.h"
 #include "math/picking.h"
 
@@ -64,11 +65,20 @@ bool C3dAttr::Parse(const uint8_t* data, uint32_t size) {
         Reset();
         return false;
     }
-    SetSize(width, height);
-    for (CAttrCell& cell : m_cells) {
-        for (float& h : cell.h) h = in.F32();
-        cell.type = in.I32();
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::optional<SpanReader> cells = TakeRecords(in, count, kCellBytes);
+    if (!cells) return false;
+    // Each cell is built once from its bytes rather than set to its defaults first.
+    Reset();
+    m_cells.clear();
+    m_cells.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        CAttrCell& cell = m_cells.emplace_back();
+        for (float& h : cell.h) h = cells->F32();
+        cell.type = cells->I32();
     }
+    m_width = width;
+    m_height = height;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/byte_reader.h"
+#include "core/span_reader.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool Fits(const ByteReader& in, int64_t count, uint64_t size) {
     return in.Ok() && count >= 0 && static_cast<uint64_t>(count) * size <= in.Remaining();
 }
 
-void ReadSurface(ByteReader& in, GndSurface& s) {
+void ReadSurface(SpanReader& in, GndSurface& s) {
     for (float& u : s.u) u = in.F32();
     for (float& v : s.v) v = in.F32();
     s.texture = in.I16();
@@ -26,7 +27,7 @@ void ReadSurface(ByteReader& in, GndSurface& s) {
     for (uint8_t& c : s.colour) c = in.U8();
 }
 
-void ReadCube(ByteReader& in, GndCube& c) {
+void ReadCube(SpanReader& in, GndCube& c) {
     for (float& h : c.h) h = in.F32();
     c.top = in.I32();
     c.front = in.I32();
@@ -84,8 +85,10 @@ bool CGndRes::Parse() {
     } else {
         if (!Fits(in, m_lightmapCount, kIndexBytes)) return Fail();
         m_lightmapIndex.resize(static_cast<size_t>(m_lightmapCount));
+        std::optional<SpanReader> records = TakeRecords(in, m_lightmapIndex.size(), kIndexBytes);
+        if (!records) return Fail();
         for (auto& record : m_lightmapIndex)
-            for (int32_t& block : record) block = in.I32();
+            for (int32_t& block : record) block = records->I32();
         m_blockCount = in.I32();
         if (!Fits(in, m_blockCount, kBlockBytes)) return Fail();
         m_blocks = in.Take(static_cast<size_t>(m_blockCount) * kBlockBytes);
@@ -97,8 +100,10 @@ bool CGndRes::Parse() {
     m_surfaceCount = in.I32();
     if (!Fits(in, m_surfaceCount, kSurfaceBytes)) return Fail();
     m_surfaces.resize(static_cast<size_t>(m_surfaceCount));
+    std::optional<SpanReader> surfaces = TakeRecords(in, m_surfaces.size(), kSurfaceBytes);
+    if (!surfaces) return Fail();
     for (GndSurface& s : m_surfaces) {
-        ReadSurface(in, s);
+        ReadSurface(*surfaces, s);
         // The ground builder looks the name up by this index.
         if (s.texture < 0 || s.texture >= m_textureCount) return Fail();
     }
@@ -106,7 +111,9 @@ bool CGndRes::Parse() {
     if (m_width < 0 || m_height < 0 || !Fits(in, static_cast<int64_t>(m_width) * m_height, kCubeBytes))
         return Fail();
     m_cubes.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    for (GndCube& c : m_cubes) ReadCube(in, c);
+    std::optional<SpanReader> cubes = TakeRecords(in, m_cubes.size(), kCubeBytes);
+    if (!cubes) return Fail();
+    for (GndCube& c : m_cubes) ReadCube(*cubes, c);
     return in.Ok() || Fail();
 }
 

@@ -1,5 +1,6 @@
-// The zero-run streams of palette images: colour bytes and runs are found eight or sixteen bytes at a
-// time, so each operation reads every pixel once.
+// The zero-run streams of palette images: colour bytes and runs are found eight, sixteen or (where the
+// processor has the instructions, checked at run time) thirty-two bytes at a time, so each operation
+// reads every pixel once.
 #include "res/zero_runs.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QN_WIDE_SCAN 1
 #endif
 
 namespace {
@@ -74,105 +79,244 @@ size_t ScanZeros(const uint8_t* p, size_t limit) {
     return n;
 }
 
+#ifdef QN_WIDE_SCAN
+#define QN_WIDE [[gnu::target("avx2")]]
+
+// ScanNonZero thirty-two bytes at a time; the rest goes to the narrower scan.
+template <bool Copy>
+QN_WIDE inline size_t ScanNonZeroWide(const uint8_t* p, size_t limit, uint8_t* out) {
+    size_t n = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    for (; n + 32 <= limit; n += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n));
+        if (const unsigned zeros = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)))) {
+            const unsigned k = unsigned(std::countr_zero(zeros));
+            if constexpr (Copy) {
+                const __m256i at = _mm256_set_epi8(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
+                                                   16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+                const __m256i keep = _mm256_cmpgt_epi8(_mm256_set1_epi8(char(k)), at);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n), _mm256_and_si256(v, keep));
+            }
+            return n + k;
+        }
+        if constexpr (Copy) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n), v);
+    }
+    return n + ScanNonZero<Copy>(p + n, limit - n, Copy ? out + n : nullptr);
+}
+
+QN_WIDE inline size_t ScanZerosWide(const uint8_t* p, size_t limit) {
+    size_t n = 0;
+    for (; n + 32 <= limit; n += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n));
+        const unsigned colours =
+            ~unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
+        if (colours) return n + unsigned(std::countr_zero(colours));
+    }
+    return n + ScanZeros(p + n, limit - n);
+}
+
+bool HasWideScan() {
+    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return wide;
+}
+#endif
+
+// Four texels per step, stored together: a step per texel spends its time on the stores.
+void LookUpByFour(const uint8_t* p, size_t span, const uint32_t* palette, uint16_t* texel) {
+    size_t i = 0;
+    for (; i + 4 <= span; i += 4) {
+        const uint64_t four =
+            uint64_t(uint16_t(palette[p[i]])) | uint64_t(uint16_t(palette[p[i + 1]])) << 16 |
+            uint64_t(uint16_t(palette[p[i + 2]])) << 32 | uint64_t(uint16_t(palette[p[i + 3]])) << 48;
+        std::memcpy(texel + i, &four, 8);
+    }
+    for (; i < span; ++i) texel[i] = uint16_t(palette[p[i]]);
+}
+
+// The scans and palette steps of one width, for the walks below to be built once per width.
+struct NarrowScan {
+    template <bool Copy>
+    static size_t NonZero(const uint8_t* p, size_t limit, uint8_t* out) {
+        return ScanNonZero<Copy>(p, limit, out);
+    }
+    static size_t Zeros(const uint8_t* p, size_t limit) { return ScanZeros(p, limit); }
+    // The low 16 bits of palette[p[i]] for span indices.
+    static void LookUp(const uint8_t* p, size_t span, const uint32_t* palette, uint16_t* texel) {
+        LookUpByFour(p, span, palette, texel);
+    }
+};
+#ifdef QN_WIDE_SCAN
+struct WideScan {
+    template <bool Copy>
+    QN_WIDE static size_t NonZero(const uint8_t* p, size_t limit, uint8_t* out) {
+        return ScanNonZeroWide<Copy>(p, limit, out);
+    }
+    QN_WIDE static size_t Zeros(const uint8_t* p, size_t limit) { return ScanZerosWide(p, limit); }
+    // Eight entries gathered at once and narrowed together.
+    QN_WIDE static void LookUp(const uint8_t* p, size_t span, const uint32_t* palette, uint16_t* texel) {
+        size_t i = 0;
+        const __m256i low = _mm256_set1_epi32(0xFFFF);
+        for (; i + 8 <= span; i += 8) {
+            const __m256i at = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i)));
+            const __m256i entries = _mm256_i32gather_epi32(reinterpret_cast<const int*>(palette), at, 4);
+            // Within each half: four texels twice; the two halves' first fours are put side by side.
+            const __m256i packed =
+                _mm256_packus_epi32(_mm256_and_si256(entries, low), _mm256_setzero_si256());
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(texel + i),
+                             _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+        }
+        LookUpByFour(p + i, span - i, palette, texel + i);
+    }
+};
+#endif
+
 // Walks the stream, copying it to out with Copy; false as soon as it cannot cover exactly pixelCount.
 template <bool Copy>
-bool WalkZeroRuns(std::span<const uint8_t> encoded, size_t pixelCount, uint8_t* out) {
-    const uint8_t* const begin = encoded.data();
-    const uint8_t* const end = begin + encoded.size();
-    const uint8_t* p = begin;
-    size_t covered = 0;
-    while (p < end) {
-        const size_t span = ScanNonZero<Copy>(p, size_t(end - p), Copy ? out + (p - begin) : nullptr);
-        covered += span;
-        p += span;
-        if (p < end) {
-            if (p + 1 == end) return false;  // a 0 without its count
-            if constexpr (Copy) out[p - begin] = 0, out[p + 1 - begin] = p[1];
-            covered += p[1] != 0 ? p[1] : 1;
+struct Walk {
+    template <class Scan>
+    static bool Run(std::span<const uint8_t> encoded, size_t pixelCount, uint8_t* out) {
+        const uint8_t* const begin = encoded.data();
+        const uint8_t* const end = begin + encoded.size();
+        const uint8_t* p = begin;
+        size_t covered = 0;
+        while (p < end) {
+            const size_t span =
+                Scan::template NonZero<Copy>(p, size_t(end - p), Copy ? out + (p - begin) : nullptr);
+            covered += span;
+            p += span;
+            if (p < end) {
+                if (p + 1 == end) return false;  // a 0 without its count
+                if constexpr (Copy) out[p - begin] = 0, out[p + 1 - begin] = p[1];
+                covered += p[1] != 0 ? p[1] : 1;
+                p += 2;
+            }
+            if (covered > pixelCount) return false;
+        }
+        return covered == pixelCount;
+    }
+};
+
+struct Encode {
+    template <class Scan>
+    static size_t Run(const uint8_t* pixels, size_t count, uint8_t* out) {
+        uint8_t* const start = out;
+        size_t i = 0;
+        while (i < count) {
+            const size_t span = Scan::template NonZero<true>(pixels + i, count - i, out);
+            i += span;
+            out += span;
+            if (i == count) break;
+            const size_t rest = count - i;
+            const size_t run = Scan::Zeros(pixels + i, rest < 255 ? rest : 255);
+            *out++ = 0;
+            *out++ = static_cast<uint8_t>(run);
+            i += run;
+        }
+        return size_t(out - start);
+    }
+};
+
+struct Expand {
+    template <class Scan>
+    static bool Run(std::span<const uint8_t> encoded, uint8_t* out, size_t count) {
+        const uint8_t* p = encoded.data();
+        const uint8_t* const end = p + encoded.size();
+        size_t at = 0;
+        while (p < end) {
+            const size_t rest = count - at, left = size_t(end - p);
+            const size_t span = Scan::template NonZero<true>(p, rest < left ? rest : left, out + at);
+            p += span;
+            at += span;
+            if (p == end) break;
+            // A pixel past the image, a 0 without its count, or a run past the image.
+            if (at == count || p + 1 == end) return false;
+            const size_t run = p[1] != 0 ? p[1] : 1;
+            if (run > count - at) return false;
+            at += run;  // out holds zeros there already
             p += 2;
         }
-        if (covered > pixelCount) return false;
+        return at == count;
     }
-    return covered == pixelCount;
+};
+
+struct ExpandToTexels {
+    template <class Scan>
+    static bool Run(std::span<const uint8_t> encoded, int width, int height, const uint32_t* palette,
+                    uint16_t* out, size_t pitch) {
+        const uint8_t* p = encoded.data();
+        const uint8_t* const end = p + encoded.size();
+        const size_t rowLength = size_t(width);
+        size_t zeros = 0;  // transparent texels the current run still owes
+        for (int row = 0; row < height; ++row) {
+            uint16_t* texel = out + size_t(row) * pitch;
+            uint16_t* const rowEnd = texel + rowLength;
+            while (texel < rowEnd) {
+                if (zeros > 0) {
+                    const size_t n = std::min(zeros, size_t(rowEnd - texel));
+                    std::fill_n(texel, n, uint16_t(0));
+                    texel += n, zeros -= n;
+                    continue;
+                }
+                const size_t room = std::min(size_t(rowEnd - texel), size_t(end - p));
+                const size_t span = Scan::template NonZero<false>(p, room, nullptr);
+                Scan::LookUp(p, span, palette, texel);
+                texel += span, p += span;
+                if (texel == rowEnd) break;
+                if (p == end || p + 1 == end || p[1] == 0) {
+                    // The stream is over: the rest of the image is transparent.
+                    std::fill(texel, rowEnd, uint16_t(0));
+                    for (int r = row + 1; r < height; ++r)
+                        std::fill_n(out + size_t(r) * pitch, rowLength, uint16_t(0));
+                    return true;
+                }
+                zeros = p[1];
+                p += 2;
+            }
+        }
+        return true;
+    }
+};
+
+// Each walk is built whole for its width: a call per run would cost more than most runs.
+template <class Body, class... Args>
+[[gnu::flatten]] auto RunNarrow(Args... args) {
+    return Body::template Run<NarrowScan>(args...);
+}
+#ifdef QN_WIDE_SCAN
+template <class Body, class... Args>
+QN_WIDE [[gnu::flatten]] auto RunWide(Args... args) {
+    return Body::template Run<WideScan>(args...);
+}
+#endif
+
+// Body::Run with the widest scan this processor has.
+template <class Body, class... Args>
+auto RunWidest(Args... args) {
+#ifdef QN_WIDE_SCAN
+    if (HasWideScan()) return RunWide<Body>(args...);
+#endif
+    return RunNarrow<Body>(args...);
 }
 
 }  // namespace
 
 size_t EncodeZeroRunsTo(const uint8_t* pixels, size_t count, uint8_t* out) {
-    uint8_t* const start = out;
-    size_t i = 0;
-    while (i < count) {
-        const size_t span = ScanNonZero<true>(pixels + i, count - i, out);
-        i += span;
-        out += span;
-        if (i == count) break;
-        const size_t rest = count - i;
-        const size_t run = ScanZeros(pixels + i, rest < 255 ? rest : 255);
-        *out++ = 0;
-        *out++ = static_cast<uint8_t>(run);
-        i += run;
-    }
-    return size_t(out - start);
+    return RunWidest<Encode>(pixels, count, out);
 }
 
 bool ZeroRunsCoverCount(std::span<const uint8_t> encoded, size_t pixelCount) {
-    return WalkZeroRuns<false>(encoded, pixelCount, nullptr);
+    return RunWidest<Walk<false>>(encoded, pixelCount, static_cast<uint8_t*>(nullptr));
 }
 
 bool CopyCoveringZeroRuns(std::span<const uint8_t> encoded, size_t pixelCount, uint8_t* out) {
-    return WalkZeroRuns<true>(encoded, pixelCount, out);
+    return RunWidest<Walk<true>>(encoded, pixelCount, out);
 }
 
 bool ExpandZeroRuns(std::span<const uint8_t> encoded, uint8_t* out, size_t count) {
-    const uint8_t* p = encoded.data();
-    const uint8_t* const end = p + encoded.size();
-    size_t at = 0;
-    while (p < end) {
-        const size_t rest = count - at, left = size_t(end - p);
-        const size_t span = ScanNonZero<true>(p, rest < left ? rest : left, out + at);
-        p += span;
-        at += span;
-        if (p == end) break;
-        // A pixel past the image, a 0 without its count, or a run past the image.
-        if (at == count || p + 1 == end) return false;
-        const size_t run = p[1] != 0 ? p[1] : 1;
-        if (run > count - at) return false;
-        at += run;  // out holds zeros there already
-        p += 2;
-    }
-    return at == count;
+    return RunWidest<Expand>(encoded, out, count);
 }
 
 void ExpandZeroRunsToTexels(std::span<const uint8_t> encoded, int width, int height, const uint32_t* palette,
                             uint16_t* out, size_t pitch) {
-    const uint8_t* p = encoded.data();
-    const uint8_t* const end = p + encoded.size();
-    const size_t rowLength = size_t(width);
-    size_t zeros = 0;  // transparent texels the current run still owes
-    for (int row = 0; row < height; ++row) {
-        uint16_t* texel = out + size_t(row) * pitch;
-        uint16_t* const rowEnd = texel + rowLength;
-        while (texel < rowEnd) {
-            if (zeros > 0) {
-                const size_t n = std::min(zeros, size_t(rowEnd - texel));
-                std::fill_n(texel, n, uint16_t(0));
-                texel += n, zeros -= n;
-                continue;
-            }
-            const size_t room = std::min(size_t(rowEnd - texel), size_t(end - p));
-            const size_t span = ScanNonZero<false>(p, room, nullptr);
-            for (size_t i = 0; i < span; ++i) texel[i] = uint16_t(palette[p[i]]);
-            texel += span, p += span;
-            if (texel == rowEnd) break;
-            if (p == end || p + 1 == end || p[1] == 0) {
-                // The stream is over: the rest of the image is transparent.
-                std::fill(texel, rowEnd, uint16_t(0));
-                for (int r = row + 1; r < height; ++r)
-                    std::fill_n(out + size_t(r) * pitch, rowLength, uint16_t(0));
-                return;
-            }
-            zeros = p[1];
-            p += 2;
-        }
-    }
+    RunWidest<ExpandToTexels>(encoded, width, height, palette, out, pitch);
 }

@@ -53,8 +53,7 @@ void C3dNode::Render(const Matrix& parent, bool mirrored, bool clip) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (renderer && m_textureCount > 0 && !m_faceRecords.empty()) {
         std::vector<float> projected(4 * m_mesh->m_vertices.size());
-        for (size_t i = 0; i < m_mesh->m_vertices.size(); ++i)
-            renderer->ProjectPoint(m_mesh->m_vertices[i], view, &projected[4 * i]);
+        renderer->ProjectPoints(m_mesh->m_vertices, view, projected.data());
         const DrawColours colours{CScreenTint::GetColourFactor(), CScreenTint::GetAmbient(),
                                   m_instance ? m_instance->m_alpha : 255u};
         TLVertex* out = renderer->AllocVertices(static_cast<int>(3 * m_faceRecords.size()));

@@ -1,6 +1,7 @@
 // Drawing read back from the frame: textured screen quads with the calibrated texel offset and the key
 // colour, render states (alpha test, blending, fog), and off-screen surfaces blitted with clipping.
 #include <cstdlib>
+#include <memory>
 
 #include "render/scene_renderer.h"
 #include "render/surface.h"
@@ -77,6 +78,53 @@ TEST_F(DisplayTest, RenderStatesReachTheDrawnPixels) {
         d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
         d->SetRenderState(D3DRENDERSTATE_ALPHAREF, 240);
     }
+}
+
+// Draws that switch textures are gathered into few GL draws; each quad must still show its own
+// texture: past the most one draw gathers, across a texture of another size, and after a texture
+// changes between two of its draws.
+TEST_F(DisplayTest, QuadsSwitchingTexturesInOneSceneEachShowTheirOwn) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    constexpr int kTextures = 80, kLarger = 30;
+    std::vector<std::unique_ptr<CTexture>> textures;
+    std::vector<uint32_t> colours;
+    for (int i = 0; i < kTextures; ++i) {
+        const int side = i == kLarger ? 2 : 1;
+        colours.push_back(0xFF000000 | uint32_t(i * 3) << 16 | uint32_t(255 - i * 3) << 8 |
+                          uint32_t(i % 2 * 255));
+        const std::vector<uint32_t> texels(size_t(side * side), colours.back());
+        textures.push_back(std::make_unique<CTexture>(side, side, 4));
+        textures.back()->Update(0, 0, side, side, texels.data(), false, 0);
+    }
+    const auto corner = [](int slot) { return std::pair{slot % 16 * 8 + 2, slot / 16 * 8 + 2}; };
+    const auto quad = [&](int texture, int slot) {
+        const auto [x, y] = corner(slot);
+        const float x0 = float(x), y0 = float(y), x1 = x0 + 4, y1 = y0 + 4;
+        const TLVertex v[4] = {{x0, y0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
+                               {x1, y0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0},
+                               {x0, y1, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1},
+                               {x1, y1, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1}};
+        d->SetTexture(0, textures[size_t(texture)]->GetSurface());
+        EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, v, 4, 0), 0);
+    };
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    g_displayDevice.Clear(0xFF000000);
+    ASSERT_EQ(d->BeginScene(), 0);
+    for (int i = 0; i < kTextures; ++i) quad(i, i);
+    quad(1, kTextures);
+    const uint32_t changed = 0xFF123456;
+    textures[1]->Update(0, 0, 1, 1, &changed, false, 0);
+    quad(1, kTextures + 1);
+    ASSERT_EQ(d->EndScene(), 0);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+    const std::vector<uint32_t> screen = ReadScreen();
+    const auto shown = [&](int slot) { return At(screen, corner(slot).first + 2, corner(slot).second + 2); };
+    for (int i = 0; i < kTextures; ++i)
+        EXPECT_TRUE(Near(shown(i), colours[size_t(i)] & 0xFFFFFF, 2)) << i << " " << std::hex << shown(i);
+    EXPECT_TRUE(Near(shown(kTextures), colours[1] & 0xFFFFFF, 2)) << std::hex << shown(kTextures);
+    EXPECT_TRUE(Near(shown(kTextures + 1), 0x123456, 2)) << std::hex << shown(kTextures + 1);
 }
 
 TEST_F(DisplayTest, ScenesAndPrimitivesAnswerTheirResultCodes) {

@@ -73,6 +73,25 @@ TEST(ZeroRuns, EncodingOfRuns) {
     EXPECT_EQ(CSprRes::EncodeZeroRuns(Pixels{4, 0, 0, 0, 0, 9}.data(), 3, 2), (Pixels{4, 0, 4, 9}));
 }
 
+// Colour spans and zero runs of every length around the widths the scans step by (8, 16, 32).
+TEST(ZeroRuns, SpansOfEveryLengthRoundTrip) {
+    Pixels pixels;
+    for (size_t span = 1; span <= 80; ++span) {
+        for (size_t i = 0; i < span; ++i) pixels.push_back(uint8_t(1 + (span * 7 + i) % 255));
+        pixels.insert(pixels.end(), span % 40 + 1, 0);
+    }
+    const int count = int(pixels.size());
+    const Pixels encoded = CSprRes::EncodeZeroRuns(pixels.data(), count, 1);
+    EXPECT_EQ(CSprRes::DecodeZeroRuns(encoded, count, 1), pixels);
+    EXPECT_TRUE(CSprRes::ZeroRunsCover(encoded, pixels.size()));
+    // The checked copy an encoded file's image takes.
+    SpriteFile file{0x201, {SpriteIndexedImage{uint16_t(count), 1, pixels}}, {}, SamplePalette()};
+    CSprRes spr;
+    const std::string bytes = WriteSprite(file);
+    ASSERT_TRUE(spr.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "spans.spr"));
+    EXPECT_EQ(spr.GetImage(0, 0)->data, encoded);
+}
+
 TEST(ZeroRuns, CountZeroIsOnePixelAndBadStreamsAreBounded) {
     EXPECT_EQ(CSprRes::DecodeZeroRuns(Pixels{0, 0, 3}, 2, 1), (Pixels{0, 3}));
     EXPECT_TRUE(CSprRes::ZeroRunsCover(Pixels{0, 0, 3}, 2));
