@@ -5,7 +5,7 @@
 #include "app/startup_state.h"
 #include "core/error_box.h"
 #include "login/login_mode.h"
-#include "login/packet_fields.h"
+#include "net/packet_fields.h"
 #include "net/connection.h"
 
 namespace {
