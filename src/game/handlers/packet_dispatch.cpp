@@ -6,6 +6,7 @@
 #include "core/error_box.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/packet_rows.h"
 #include "game/overlays.h"
 #include "net/bare_answers.h"
 #include "net/connection.h"
@@ -222,10 +223,13 @@ void TickReplayWindows(int replayMode) {
 
 }  // namespace
 
+bool HasPacketRow(uint16_t id) { return FindTreatment(id) != nullptr; }
+
 void CGameMode::ProcessPackets() {
     g_receiveBuffer.fill(0);
     CQelConnection* connection = GetConnection();
     CReplayMgr* replay = GetReplayMgr();
+    ExpireNoticeBalloon();
     if (!replay->IsPlayingBack()) {
         WarnPlayTime();
         if (!connection->Poll()) {

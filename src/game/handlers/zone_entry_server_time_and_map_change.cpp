@@ -181,6 +181,7 @@ void CGameMode::OnMapServerChange(Packet p) {
 void CGameMode::OnMapServerConnectFailed() {
     m_mapServerConnected = 0;
     GetConnection()->Disconnect();
-    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) != kStayOnServerAnswer)
+    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+        kStayOnServerAnswer)
         SendMsg(kReturnToLoginModeMsg, 0, 0, 0, 0);
 }
