@@ -26,6 +26,7 @@ class UITransBalloonText;
 class UIWindow;
 struct InventoryItem;
 struct PickInfo;
+struct ServerAddress;
 struct QuestListEntry;
 struct Vector3d;
 
@@ -496,6 +497,9 @@ public:
     int32_t m_attackRange = 0;
     int32_t m_guildPermissionMask = -1;
     int32_t m_shopSearchX = -1, m_shopSearchY = -1;
+    // How the mode reaches a new map server; tests give a peer of their own, fuzzing none.
+    bool (*m_connectMapServer)(const ServerAddress& address) = &ConnectMapServer;
+    static bool ConnectMapServer(const ServerAddress& address);
     // The whole hours of play last warned of; outlives the mode.
     static inline uint32_t s_lastWarnedHours = 0;
     // The clock of the mode's throttles and time stamps; tests set their own.

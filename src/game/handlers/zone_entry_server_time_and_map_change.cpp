@@ -159,7 +159,7 @@ void CGameMode::OnMapServerChange(Packet p) {
         ServerAddress address{};
         std::memcpy(address.address, server.address, sizeof address.address - 1);
         address.port = server.port;
-        m_mapServerConnected = connection->Connect(&address) ? 1 : 0;
+        m_mapServerConnected = m_connectMapServer(address) ? 1 : 0;
         if (!m_mapServerConnected) {
             OnMapServerConnectFailed();
             return;
@@ -177,6 +177,8 @@ void CGameMode::OnMapServerChange(Packet p) {
     }
     ShowWait(kServerChangeWaitMsg);
 }
+
+bool CGameMode::ConnectMapServer(const ServerAddress& address) { return GetConnection()->Connect(&address); }
 
 void CGameMode::OnMapServerConnectFailed() {
     m_mapServerConnected = 0;
