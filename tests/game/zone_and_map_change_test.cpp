@@ -2,6 +2,7 @@
 // for, and the new map server's leg with its zone-entry request.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "app/mode_host.h"
