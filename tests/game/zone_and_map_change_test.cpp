@@ -114,7 +114,7 @@ TEST_F(ZoneAndMapChange, DuringPlaybackTheServerChangeStoresAndDisconnectsButCon
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
 }
 
-TEST_F(ZoneAndMapChange, TheNewMapServerGetsTheZoneEntryAndLaterRequestsWaitForItsAcceptance) {
+TEST_F(ZoneAndMapChange, TheNewMapServerGetsTheZoneEntryThenTheHeldRequestsInOrder) {
     testing_support::ScriptedPeer peer(
         {testing_support::ScriptedPeer::Serve([](std::string_view) { return ""; })});
     CClientContext& c = g_clientContext;
@@ -126,10 +126,17 @@ TEST_F(ZoneAndMapChange, TheNewMapServerGetsTheZoneEntryAndLaterRequestsWaitForI
     Pump(game_packets::MapServerChange("far_field.gat", 7, 8, kLoopback, address.port));
     ASSERT_EQ(Game().m_mapServerConnected, 1);
     EXPECT_TRUE(GetConnection()->m_holdSends);
+    for (uint16_t id : {uint16_t{0x7d}, uint16_t{0xba}}) {
+        uint8_t request[2] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
+        GetConnection()->SendPacket(2, request);
+    }
+    Pump(game_packets::ZoneAccept(5000, 1, 1, 0));
     LoginServerScript script(LoginServerScript::Leg::Map, {});
-    ASSERT_TRUE(testing_support::PollUntil(*GetConnection(), [&] { return peer.ReceivedSize() >= 19; }));
+    ASSERT_TRUE(testing_support::PollUntil(*GetConnection(), [&] { return peer.ReceivedSize() >= 23; }));
     script.Feed(peer.Received());
-    ASSERT_EQ(script.Packets().size(), 1u);
+    ASSERT_EQ(script.Packets().size(), 3u);
+    EXPECT_EQ(GetPacketId(script.Packets()[1].data()), 0x7d) << "held requests go out in their order";
+    EXPECT_EQ(GetPacketId(script.Packets()[2].data()), 0xba);
     const std::string& enter = script.Packets()[0];
     ASSERT_EQ(enter.size(), 19u);
     auto u32 = [&enter](size_t at) {
