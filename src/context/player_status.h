@@ -16,6 +16,8 @@ public:
     void SetServerTime(uint32_t tick);
     uint32_t GetServerTime() const;
     void SyncServerTime(uint32_t tick);
+    // A round trip of a time request; the ping is the integer average of the last three.
+    void AddPingSample(uint32_t ms);
     // A millisecond count nine hours ahead of UTC with every month 31 days long, wrapping.
     static uint32_t CalendarClockMs(int64_t unixMs);
     static int64_t UtcNowMs();
@@ -77,6 +79,8 @@ public:
     // The guild's skill values, by skill id from 10000.
     std::vector<int32_t> m_guildSkillValues;
     std::string m_currentMapName;
+    uint32_t m_ping = 0;
+    std::vector<uint32_t> m_pingSamples;  // oldest first
     int m_clockDisplay = 0;
     int m_clockTime = 0;
     uint32_t m_startTick = 0;

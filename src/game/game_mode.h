@@ -27,6 +27,7 @@ class UIWindow;
 struct BattleRules;
 struct InventoryItem;
 struct PickInfo;
+struct ServerAddress;
 struct QuestListEntry;
 struct Vector3d;
 
@@ -320,8 +321,42 @@ public:
     void ResetWorldForMapChange();
     void WriteInstallPath();
 
-    // --- the packet dispatch (handlers/packet_dispatch.cpp)
+    // --- the packet dispatch (handlers/packet_dispatch.cpp) and what every handler shares
+    using Packet = std::span<const uint8_t>;
     void ProcessPackets();
+    // The hourly play-time notice (handlers/play_time_notice.cpp).
+    void WarnPlayTime();
+    // The notice balloon, made and put in front when there is none; its fill time becomes now.
+    UITransBalloonText* FillNoticeBalloon();
+    // The notice balloon goes 20000 ms after its last fill.
+    void ExpireNoticeBalloon();
+    // The player for the account's id, else the world's actor of that id; null for none
+    // (handlers/actor_lookup.cpp).
+    CGameActor* LookupActor(uint32_t id) const;
+
+    // --- zone entry, server time and map change (handlers/zone_entry_server_time_and_map_change.cpp)
+    void OnZoneEnterAccepted(Packet p);
+    void OnZoneEnterAccepted2EB(Packet p);
+    void OnServerTick(Packet p);
+    void OnMapChange(Packet p);
+    void OnMapServerChange(Packet p);
+    // A connect to the new map server that failed, at once or at the next poll.
+    void OnMapServerConnectFailed();
+
+    // --- actor movement and position (handlers/actor_movement_and_position_packets.cpp)
+    void OnActorMove(Packet p);
+    void OnPlayerMove(Packet p);
+    void OnPlayerPositionFix(uint32_t actorId, int32_t x, int32_t y, int32_t flag);
+    void OnActorAction8B(Packet p);
+    void OnActorDirection(Packet p);
+    void OnActorSetCell(Packet p);
+    void OnGroundItemGone(Packet p);
+    void OnSkillUnitGone(Packet p);
+
+    // --- actor names (handlers/actor_name_packets.cpp)
+    void OnActorName(Packet p);
+    void OnCharName(Packet p);
+    void OnActorNameFull(Packet p);
 
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
@@ -478,6 +513,19 @@ public:
     uint8_t m_isMinimapZoomOn = 0;
     // The flags the actors read and clear, by ActorModeFlag.
     int32_t m_actorFlags[4] = {};
+    // The dispatch's values: the time answers counted since the mode began, the result of the last
+    // connect to a map server, the player's attack range in cells, the guild window's permission
+    // mask (-1 until the server tells it) and the shop-search marker's cell (-1 for none).
+    int32_t m_tickCount = 0;
+    int32_t m_mapServerConnected = 0;
+    int32_t m_attackRange = 0;
+    int32_t m_guildPermissionMask = -1;
+    int32_t m_shopSearchX = -1, m_shopSearchY = -1;
+    // How the mode reaches a new map server; tests give a peer of their own, fuzzing none.
+    bool (*m_connectMapServer)(const ServerAddress& address) = &ConnectMapServer;
+    static bool ConnectMapServer(const ServerAddress& address);
+    // The whole hours of play last warned of; outlives the mode.
+    static inline uint32_t s_lastWarnedHours = 0;
     // The clock of the mode's throttles and time stamps; tests set their own.
     uint32_t (*m_clock)() = &DefaultClock;
 

@@ -9,7 +9,7 @@ inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kTradeWnd = 31, kStorageWnd 
                      kMailViewWnd = 118, kAuctionWnd = 120;
 // The window manager's messages: a chat line (text, colour, kind) and clearing the chat input.
 inline constexpr int kMgrChatLine = 1, kMgrClearChat = 3;
-inline constexpr int kReplayControlWnd = 187;
+inline constexpr int kReplayControlWnd = 187, kReplayRecordWnd = 198;
 // The replay control window's message that playback has reached its end.
 inline constexpr int kReplayEndMsg = 35;
 

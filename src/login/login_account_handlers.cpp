@@ -14,8 +14,8 @@
 #include "login/login_codes.h"
 #include "login/login_mode.h"
 #include "login/login_web.h"
-#include "login/packet_fields.h"
 #include "net/connection.h"
+#include "net/packet_fields.h"
 #include "platform/clock.h"
 #include "ui/window_messages.h"
 

@@ -8,7 +8,7 @@
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
-#include "login/packet_fields.h"
+#include "net/packet_fields.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "context/character_info.h"
 #include "login/login_state.h"
 #include "login/server_lists.h"
+#include "net/start_wait.h"
 
 class CDCBitmap;
 class UISelectServerWnd;
@@ -154,7 +155,7 @@ public:
     // The clock of the time-outs and keep-alives; tests set their own.
     uint32_t (*m_clock)() = &DefaultClock;
     // Set while the character server's first answer, the account id as 4 bare bytes, is due.
-    bool m_isAwaitingAccountId = false;
+    bool& m_isAwaitingAccountId = g_isAwaitingAccountId;  // shared with the game mode
 
 private:
     static uint32_t DefaultClock();

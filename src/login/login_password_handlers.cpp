@@ -6,7 +6,7 @@
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
-#include "login/packet_fields.h"
+#include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/select_char_wnd.h"
 

@@ -5,8 +5,8 @@
 #include "app/startup_state.h"
 #include "core/error_box.h"
 #include "login/login_mode.h"
-#include "login/packet_fields.h"
 #include "net/connection.h"
+#include "net/packet_fields.h"
 #include "platform/clock.h"
 
 namespace {

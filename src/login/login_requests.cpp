@@ -141,17 +141,6 @@ Bytes BuildZoneChoice(uint8_t slot, uint32_t zoneIndex) {
 
 Bytes BuildListPageRequest() { return PacketBuilder(0x9a1, 2).Take(); }
 
-Bytes BuildEnterMap(uint32_t accountId, uint32_t charId, uint32_t loginId1, uint32_t clientTime,
-                    uint8_t sex) {
-    PacketBuilder p(0x87c, 19);
-    p.U32(2, accountId);
-    p.U32(6, charId);
-    p.U32(10, loginId1);
-    p.U32(14, clientTime);
-    p.U8(18, sex);
-    return p.Take();
-}
-
 Bytes BuildMacLogin(uint32_t version, std::string_view account, std::string_view password, uint8_t clientType,
                     std::string_view localAddress, std::string_view adapterText) {
     PacketBuilder p(0x277, 84);

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "net/map_requests.h"
+
 struct CHARACTER_INFO;
-using Bytes = std::vector<uint8_t>;
 
 // The client-type byte of the login requests by server type and service type.
 uint8_t GetClientTypeCode(int serverType, int serviceType);
@@ -38,7 +39,6 @@ Bytes BuildConfirmAnswer();
 Bytes BuildRenameConfirm(uint32_t charId);
 Bytes BuildZoneChoice(uint8_t slot, uint32_t zoneIndex);
 Bytes BuildListPageRequest();
-Bytes BuildEnterMap(uint32_t accountId, uint32_t charId, uint32_t loginId1, uint32_t clientTime, uint8_t sex);
 // The adapter-address login of the web utilities (not sent by the login flow).
 Bytes BuildMacLogin(uint32_t version, std::string_view account, std::string_view password, uint8_t clientType,
                     std::string_view localAddress, std::string_view adapterText);

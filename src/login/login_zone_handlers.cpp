@@ -10,8 +10,8 @@
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
-#include "login/packet_fields.h"
 #include "net/connection.h"
+#include "net/packet_fields.h"
 #include "platform/netinfo.h"
 #include "ui/window_mgr.h"
 

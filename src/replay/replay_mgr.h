@@ -1,6 +1,7 @@
 // The replay manager.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <span>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     void SeekToPackets() { m_chunkReads.push_back(kPacketStream); }
     // Takes one record with its timing kind; false for an empty record.
     bool RecordPacket(int length, const uint8_t* bytes, int timing, int extra);
+    // The next due packet into the buffer with its id and length; false when none is due or the
+    // recording is done. A record longer than the buffer ends playback.
+    bool ReadNextPacket(std::span<uint8_t> buffer, uint16_t* id, uint16_t* length);
+    // Rewrites the file's directory; the stand-in counts the rewrites by kind.
+    void WriteHeader(int kind) { m_headerWrites.push_back(kind); }
 
     int m_mode = 0;
     // The login the replay recorded.
@@ -49,6 +55,9 @@ public:
     std::map<int, std::vector<uint8_t>> m_chunks;
     std::vector<int> m_chunkReads;
     int m_counterResets = 0;
+    // The packets played back, all due at once, and the header rewrites asked for.
+    std::deque<std::vector<uint8_t>> m_playbackPackets;
+    std::vector<int> m_headerWrites;
 };
 
 // Built and destroyed by the static-object list.

@@ -8,7 +8,6 @@
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "net/connection.h"
-#include "net/packet_framing.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "support/game_folder.h"
@@ -17,19 +16,6 @@
 #include "writers/msg_table_writer.h"
 
 namespace login_test {
-
-std::vector<std::string> SplitPackets(const std::string& bytes) {
-    std::vector<std::string> packets;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data() + at);
-        const Frame frame = FramePacket(data, static_cast<int>(bytes.size() - at));
-        if (frame.status != FrameStatus::Whole) break;
-        packets.push_back(bytes.substr(at, static_cast<size_t>(frame.length)));
-        at += static_cast<size_t>(frame.length);
-    }
-    return packets;
-}
 
 uint32_t U32(const std::string& packet, size_t at) { return U16(packet, at) | U16(packet, at + 2) << 16; }
 

@@ -10,6 +10,7 @@
 
 #include "login/login_mode.h"
 #include "support/kept_values.h"
+#include "support/packet_splitter.h"
 #include "support/scripted_peer.h"
 #include "support/test_env.h"
 #include "writers/login_server_script.h"
@@ -18,8 +19,7 @@ namespace login_test {
 
 using Peer = testing_support::ScriptedPeer;
 
-// The whole packets of a byte stream, framed by the packet-length table.
-std::vector<std::string> SplitPackets(const std::string& bytes);
+using testing_support::SplitPackets;
 // The little-endian fields of a packet.
 uint32_t U32(const std::string& packet, size_t at);
 uint16_t U16(const std::string& packet, size_t at);

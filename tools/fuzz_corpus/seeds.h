@@ -12,3 +12,4 @@ void AddFileSeeds(
     SeedSet& seeds);  // archives, texts, XML, the lexicon, Lua chunks, packets, UI replay blocks
 void AddPictureSeeds(SeedSet& seeds);  // bitmaps, models, model scripts, image frames, emblems, effects
 void AddLoginSeeds(SeedSet& seeds);    // the scripted login servers' answers, for the packet target
+void AddGameSeeds(SeedSet& seeds);     // every id the game mode takes, zeroed, and real game packets

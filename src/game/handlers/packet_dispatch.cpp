@@ -1,4 +1,268 @@
-// The game's packet dispatch. Least stand-in until it is built: no server packet is applied.
-#include "game/game_mode.h"
+// The game mode's packet pump: the hourly notice, the poll, the greeting wait, the replay's feed,
+// and one row per packet id that the mode takes, from the id to its treatment.
+#include <array>
+#include <cstdint>
 
-void CGameMode::ProcessPackets() {}
+#include "core/error_box.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/packet_rows.h"
+#include "game/overlays.h"
+#include "net/bare_answers.h"
+#include "net/connection.h"
+#include "net/packet_fields.h"
+#include "net/packet_length_table.h"
+#include "net/start_wait.h"
+#include "quest/entry_queue_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+using Packet = CGameMode::Packet;
+using Treatment = void (*)(CGameMode&, Packet);
+
+constexpr size_t kReceiveBufferSize = 20480;
+constexpr int kLostConnectionModeMsg = 1;
+constexpr int kPlaybackRefreshMsg = 60, kRecordRefreshMsg = 116;
+constexpr int kHeaderRewrite = 12, kTimeSinceStart = 1;
+
+// One buffer for every packet of a call, so no packet allocates.
+std::array<uint8_t, kReceiveBufferSize> g_receiveBuffer;
+
+template <void (CGameMode::*member)(Packet)>
+void Call(CGameMode& mode, Packet p) {
+    (mode.*member)(p);
+}
+
+template <void (CEntryQueueMgr::*member)(Packet)>
+void Queue(CGameMode&, Packet p) {
+    if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) (queue->*member)(p);
+}
+
+template <int32_t flag>
+void PositionFix(CGameMode& mode, Packet p) {
+    mode.OnPlayerPositionFix(U32At(p, 2), U16At(p, 6), U16At(p, 8), flag);
+}
+
+void Ignore(CGameMode&, Packet) {}
+// handler stand-in: the packet is taken whole and its handler is still to come.
+void StandIn(CGameMode&, Packet) {}
+
+void Answer(CGameMode&, Packet p) {
+    const uint16_t answer = FindBareAnswer(U16At(p, 0));
+    uint8_t bytes[2] = {static_cast<uint8_t>(answer), static_cast<uint8_t>(answer >> 8)};
+    GetConnection()->SendPacket(2, bytes);
+}
+
+void ServerAnswered(CGameMode& mode, Packet) { mode.m_walkBlocked = 0; }
+void AttackRange(CGameMode& mode, Packet p) { mode.m_attackRange = S16At(p, 2); }
+void GuildPermission(CGameMode& mode, Packet p) { mode.m_guildPermissionMask = S32At(p, 2); }
+void NoEncryption(CGameMode&, Packet) { ShowErrorBox("No Packet Encryption !!!"); }
+
+void BattleScores(CGameMode&, Packet p) {
+    g_overlayState.battleScoreA = S16At(p, 2);
+    g_overlayState.battleScoreB = S16At(p, 4);
+}
+
+void ShopSearchMark(CGameMode& mode, Packet p) {
+    mode.m_shopSearchX = S16At(p, 2);
+    mode.m_shopSearchY = S16At(p, 4);
+}
+
+struct Row {
+    uint16_t id;
+    Treatment treatment;
+};
+
+// clang-format off
+constexpr Row kRows[] = {
+    {0x073, Call<&CGameMode::OnZoneEnterAccepted>}, {0x075, Ignore}, {0x076, Ignore}, {0x077, Ignore},
+    {0x078, StandIn}, {0x079, StandIn}, {0x07a, Ignore}, {0x07b, StandIn}, {0x07c, StandIn},
+    {0x07f, Call<&CGameMode::OnServerTick>}, {0x080, StandIn}, {0x081, StandIn}, {0x083, Ignore},
+    {0x084, Ignore}, {0x086, Call<&CGameMode::OnActorMove>}, {0x087, Call<&CGameMode::OnPlayerMove>},
+    {0x088, PositionFix<0>}, {0x08a, StandIn}, {0x08b, Call<&CGameMode::OnActorAction8B>}, {0x08d, StandIn},
+    {0x08e, StandIn}, {0x091, Call<&CGameMode::OnMapChange>}, {0x092, Call<&CGameMode::OnMapServerChange>},
+    {0x093, ServerAnswered}, {0x095, Call<&CGameMode::OnActorName>}, {0x097, StandIn}, {0x098, StandIn},
+    {0x09a, StandIn}, {0x09c, Call<&CGameMode::OnActorDirection>}, {0x09d, StandIn}, {0x09e, StandIn},
+    {0x0a0, StandIn}, {0x0a1, Call<&CGameMode::OnGroundItemGone>}, {0x0a3, StandIn}, {0x0a4, StandIn},
+    {0x0a5, StandIn}, {0x0a6, StandIn}, {0x0a8, StandIn}, {0x0aa, StandIn}, {0x0ac, StandIn},
+    {0x0af, StandIn}, {0x0b0, StandIn}, {0x0b1, StandIn}, {0x0b3, StandIn}, {0x0b4, StandIn},
+    {0x0b5, StandIn}, {0x0b6, StandIn}, {0x0b7, StandIn}, {0x0bc, StandIn}, {0x0bd, StandIn},
+    {0x0be, StandIn}, {0x0c0, StandIn}, {0x0c2, StandIn}, {0x0c3, StandIn}, {0x0c4, StandIn},
+    {0x0c6, StandIn}, {0x0c7, StandIn}, {0x0ca, StandIn}, {0x0cb, StandIn}, {0x0cd, StandIn},
+    {0x0d1, StandIn}, {0x0d2, StandIn}, {0x0d4, StandIn}, {0x0d6, StandIn}, {0x0d7, StandIn},
+    {0x0d8, StandIn}, {0x0da, StandIn}, {0x0db, StandIn}, {0x0dc, StandIn}, {0x0dd, StandIn},
+    {0x0df, StandIn}, {0x0e1, StandIn}, {0x0e5, StandIn}, {0x0e7, StandIn}, {0x0ea, StandIn},
+    {0x0ec, StandIn}, {0x0ee, StandIn}, {0x0f0, StandIn}, {0x0f1, StandIn}, {0x0f2, StandIn},
+    {0x0f6, StandIn}, {0x0f8, StandIn}, {0x0fa, StandIn}, {0x0fb, StandIn}, {0x0fd, StandIn},
+    {0x0fe, StandIn}, {0x101, StandIn}, {0x104, StandIn}, {0x105, StandIn}, {0x106, StandIn},
+    {0x107, StandIn}, {0x109, StandIn}, {0x10a, StandIn}, {0x10b, StandIn}, {0x10c, StandIn},
+    {0x10d, StandIn}, {0x10e, StandIn}, {0x10f, StandIn}, {0x110, StandIn}, {0x111, StandIn},
+    {0x114, StandIn}, {0x115, StandIn}, {0x117, StandIn}, {0x119, StandIn}, {0x11a, StandIn},
+    {0x11c, StandIn}, {0x11e, StandIn}, {0x11f, StandIn}, {0x120, Call<&CGameMode::OnSkillUnitGone>},
+    {0x121, StandIn}, {0x122, StandIn}, {0x123, StandIn}, {0x124, StandIn}, {0x125, StandIn},
+    {0x12b, StandIn}, {0x12c, StandIn}, {0x12d, StandIn}, {0x131, StandIn}, {0x132, StandIn},
+    {0x133, StandIn}, {0x135, StandIn}, {0x136, StandIn}, {0x137, StandIn}, {0x139, StandIn},
+    {0x13a, AttackRange}, {0x13b, StandIn}, {0x13c, StandIn}, {0x13d, StandIn}, {0x13e, StandIn},
+    {0x141, StandIn}, {0x142, StandIn}, {0x144, StandIn}, {0x145, StandIn}, {0x147, StandIn},
+    {0x148, StandIn}, {0x14a, StandIn}, {0x14b, StandIn}, {0x14c, StandIn}, {0x14e, GuildPermission},
+    {0x150, StandIn}, {0x152, StandIn}, {0x154, StandIn}, {0x156, StandIn}, {0x15a, StandIn},
+    {0x15e, StandIn}, {0x15f, StandIn}, {0x160, StandIn}, {0x162, StandIn}, {0x163, StandIn}, {0x164, Ignore},
+    {0x166, StandIn}, {0x167, StandIn}, {0x169, StandIn}, {0x16a, StandIn}, {0x16c, StandIn},
+    {0x16d, StandIn}, {0x16f, StandIn}, {0x171, StandIn}, {0x173, StandIn}, {0x174, StandIn},
+    {0x177, StandIn}, {0x179, StandIn}, {0x17b, StandIn}, {0x17d, StandIn}, {0x17f, StandIn},
+    {0x181, StandIn}, {0x182, StandIn}, {0x184, StandIn}, {0x185, StandIn}, {0x187, Ignore}, {0x188, StandIn},
+    {0x189, StandIn}, {0x18b, StandIn}, {0x18c, StandIn}, {0x18d, StandIn}, {0x18f, StandIn},
+    {0x191, StandIn}, {0x192, StandIn}, {0x194, Call<&CGameMode::OnCharName>},
+    {0x195, Call<&CGameMode::OnActorNameFull>}, {0x196, StandIn}, {0x199, StandIn}, {0x19a, StandIn},
+    {0x19b, StandIn}, {0x19e, StandIn}, {0x1a0, StandIn}, {0x1a2, StandIn}, {0x1a3, StandIn},
+    {0x1a4, StandIn}, {0x1a6, StandIn}, {0x1aa, StandIn}, {0x1ab, StandIn}, {0x1ac, StandIn},
+    {0x1ad, StandIn}, {0x1b0, StandIn}, {0x1b1, StandIn}, {0x1b3, StandIn}, {0x1b4, StandIn},
+    {0x1b6, StandIn}, {0x1b8, StandIn}, {0x1b9, StandIn}, {0x1c1, StandIn}, {0x1c2, StandIn},
+    {0x1c3, StandIn}, {0x1c4, StandIn}, {0x1c5, StandIn}, {0x1c7, NoEncryption}, {0x1c8, StandIn},
+    {0x1c9, StandIn}, {0x1cc, Ignore}, {0x1cd, StandIn}, {0x1cf, StandIn}, {0x1d0, StandIn}, {0x1d1, StandIn},
+    {0x1d2, StandIn}, {0x1d3, StandIn}, {0x1d4, StandIn}, {0x1d6, StandIn}, {0x1d7, StandIn},
+    {0x1d8, StandIn}, {0x1d9, StandIn}, {0x1da, StandIn}, {0x1de, StandIn}, {0x1e0, Ignore}, {0x1e1, StandIn},
+    {0x1e2, StandIn}, {0x1e4, StandIn}, {0x1e6, StandIn}, {0x1e9, StandIn}, {0x1ea, StandIn},
+    {0x1eb, StandIn}, {0x1ec, StandIn}, {0x1ee, StandIn}, {0x1ef, StandIn}, {0x1f0, StandIn},
+    {0x1f2, StandIn}, {0x1f3, StandIn}, {0x1f4, StandIn}, {0x1f5, StandIn}, {0x1f6, StandIn},
+    {0x1f8, StandIn}, {0x1fc, StandIn}, {0x1fe, StandIn}, {0x1ff, Call<&CGameMode::OnActorSetCell>},
+    {0x201, StandIn}, {0x202, Answer}, {0x205, StandIn}, {0x206, StandIn}, {0x207, StandIn}, {0x209, StandIn},
+    {0x20a, StandIn}, {0x20e, StandIn}, {0x214, StandIn}, {0x215, StandIn}, {0x216, StandIn},
+    {0x219, StandIn}, {0x21a, StandIn}, {0x21b, StandIn}, {0x21c, StandIn}, {0x221, StandIn},
+    {0x223, StandIn}, {0x224, StandIn}, {0x226, StandIn}, {0x227, Ignore}, {0x229, StandIn}, {0x22a, StandIn},
+    {0x22b, StandIn}, {0x22c, StandIn}, {0x22d, Answer}, {0x22e, StandIn}, {0x22f, StandIn}, {0x230, StandIn},
+    {0x235, StandIn}, {0x236, StandIn}, {0x238, StandIn}, {0x239, StandIn}, {0x23b, Answer}, {0x240, StandIn},
+    {0x242, StandIn}, {0x245, StandIn}, {0x249, StandIn}, {0x24a, StandIn}, {0x250, StandIn},
+    {0x252, StandIn}, {0x253, StandIn}, {0x255, StandIn}, {0x256, StandIn}, {0x257, StandIn},
+    {0x25a, StandIn}, {0x25d, StandIn}, {0x25f, StandIn}, {0x260, StandIn}, {0x274, StandIn},
+    {0x27a, StandIn}, {0x27b, StandIn}, {0x281, Answer}, {0x283, Ignore}, {0x284, StandIn}, {0x287, StandIn},
+    {0x289, StandIn}, {0x28a, StandIn}, {0x291, StandIn}, {0x293, StandIn}, {0x294, StandIn},
+    {0x295, StandIn}, {0x296, StandIn}, {0x297, StandIn}, {0x298, StandIn}, {0x299, StandIn},
+    {0x29a, StandIn}, {0x29b, StandIn}, {0x29d, StandIn}, {0x29e, StandIn}, {0x2a2, StandIn},
+    {0x2b1, StandIn}, {0x2b2, StandIn}, {0x2b3, StandIn}, {0x2b4, StandIn}, {0x2b5, StandIn},
+    {0x2b7, StandIn}, {0x2b8, StandIn}, {0x2b9, StandIn}, {0x2bb, StandIn}, {0x2c1, StandIn},
+    {0x2c2, StandIn}, {0x2c4, Answer}, {0x2c5, StandIn}, {0x2c6, StandIn}, {0x2c9, StandIn}, {0x2cb, StandIn},
+    {0x2cc, StandIn}, {0x2cd, StandIn}, {0x2ce, StandIn}, {0x2d0, StandIn}, {0x2d1, StandIn},
+    {0x2d2, StandIn}, {0x2d3, StandIn}, {0x2d4, StandIn}, {0x2d5, StandIn}, {0x2d7, StandIn},
+    {0x2d9, StandIn}, {0x2da, StandIn}, {0x2dc, StandIn}, {0x2dd, StandIn}, {0x2de, BattleScores},
+    {0x2df, StandIn}, {0x2e0, StandIn}, {0x2e1, StandIn}, {0x2e8, StandIn}, {0x2e9, StandIn},
+    {0x2ea, StandIn}, {0x2eb, Call<&CGameMode::OnZoneEnterAccepted2EB>}, {0x2ec, StandIn}, {0x2ed, StandIn},
+    {0x2ee, StandIn}, {0x2ef, StandIn}, {0x2f0, StandIn}, {0x2f2, StandIn}, {0x364, Answer}, {0x367, Answer},
+    {0x436, Answer}, {0x43d, StandIn}, {0x43e, StandIn}, {0x43f, StandIn}, {0x440, StandIn}, {0x441, StandIn},
+    {0x442, StandIn}, {0x446, StandIn}, {0x7d8, StandIn}, {0x7d9, StandIn}, {0x7db, StandIn},
+    {0x7dd, StandIn}, {0x7e1, StandIn}, {0x7e2, StandIn}, {0x7e3, StandIn}, {0x7e6, StandIn},
+    {0x7f6, StandIn}, {0x7f7, StandIn}, {0x7f8, StandIn}, {0x7f9, StandIn}, {0x7fa, StandIn},
+    {0x7fb, StandIn}, {0x7fc, StandIn}, {0x7fd, StandIn}, {0x7fe, StandIn}, {0x800, StandIn},
+    {0x803, StandIn}, {0x805, StandIn}, {0x807, StandIn}, {0x809, StandIn}, {0x80a, StandIn},
+    {0x80b, StandIn}, {0x80e, StandIn}, {0x80f, StandIn}, {0x810, StandIn}, {0x812, StandIn},
+    {0x813, StandIn}, {0x814, StandIn}, {0x816, StandIn}, {0x818, StandIn}, {0x81a, StandIn},
+    {0x81b, StandIn}, {0x81c, StandIn}, {0x81d, StandIn}, {0x81e, StandIn}, {0x81f, StandIn},
+    {0x824, StandIn}, {0x836, StandIn}, {0x837, StandIn}, {0x839, StandIn}, {0x83a, StandIn},
+    {0x83d, ShopSearchMark}, {0x845, StandIn}, {0x849, StandIn}, {0x84b, StandIn}, {0x851, Ignore},
+    {0x853, Ignore}, {0x855, Ignore}, {0x856, StandIn}, {0x857, StandIn}, {0x858, StandIn}, {0x859, StandIn},
+    {0x85b, Answer}, {0x85c, Answer}, {0x85d, Answer}, {0x85e, Answer}, {0x85f, Answer}, {0x860, Answer},
+    {0x861, Answer}, {0x862, Answer}, {0x863, Answer}, {0x864, Answer}, {0x865, Answer}, {0x866, Answer},
+    {0x868, Answer}, {0x869, Answer}, {0x86a, Answer}, {0x86c, Answer}, {0x86d, Answer}, {0x86e, Answer},
+    {0x86f, Answer}, {0x871, Answer}, {0x872, Answer}, {0x873, Answer}, {0x876, Answer}, {0x878, Answer},
+    {0x879, Answer}, {0x87a, Answer}, {0x87b, Answer}, {0x87d, Answer}, {0x87e, Answer}, {0x87f, Answer},
+    {0x880, Answer}, {0x881, Answer}, {0x882, Answer}, {0x883, Answer},
+    {0x8ae, Call<&CGameMode::OnServerWindowMsg>}, {0x8b1, StandIn}, {0x8b3, StandIn}, {0x8b4, StandIn},
+    {0x8b6, StandIn}, {0x8c7, StandIn}, {0x8c8, StandIn}, {0x8ca, StandIn}, {0x8cb, StandIn},
+    {0x8cd, PositionFix<1>}, {0x8ce, StandIn}, {0x8cf, StandIn}, {0x8d0, StandIn}, {0x8d1, StandIn},
+    {0x8d2, StandIn}, {0x8d3, StandIn}, {0x8d6, StandIn}, {0x8d8, Queue<&CEntryQueueMgr::OnApplyResult>},
+    {0x8d9, Queue<&CEntryQueueMgr::OnStandByInfo>}, {0x8db, Queue<&CEntryQueueMgr::OnCancelResult>},
+    {0x8dc, Queue<&CEntryQueueMgr::OnNotify8DC>}, {0x8de, Queue<&CEntryQueueMgr::OnResult8DE>},
+    {0x8df, Queue<&CEntryQueueMgr::OnReady>}, {0x8e1, Queue<&CEntryQueueMgr::OnForward>}, {0x8e2, StandIn},
+    {0x8fe, StandIn}, {0x8ff, StandIn}, {0x900, StandIn}, {0x901, StandIn}, {0x902, StandIn},
+    {0x903, StandIn}, {0x904, StandIn}, {0x905, StandIn}, {0x906, StandIn}, {0x908, StandIn}, {0x90d, Ignore},
+    {0x90e, Queue<&CEntryQueueMgr::OnReset>}, {0x90f, StandIn}, {0x914, StandIn}, {0x915, StandIn},
+    {0x917, Answer}, {0x918, Answer}, {0x919, Answer}, {0x91a, Answer}, {0x91b, Answer}, {0x91c, Answer},
+    {0x91d, Answer}, {0x91e, Answer}, {0x91f, Answer}, {0x920, Answer}, {0x921, Answer}, {0x922, Answer},
+    {0x923, Answer}, {0x924, Answer}, {0x925, Answer}, {0x926, Answer}, {0x927, Answer}, {0x928, Answer},
+    {0x929, Answer}, {0x92a, Answer}, {0x92b, Answer}, {0x92c, Answer}, {0x92d, Answer}, {0x92e, Answer},
+    {0x92f, Answer}, {0x930, Answer}, {0x931, Answer}, {0x932, Answer}, {0x933, Answer}, {0x934, Answer},
+    {0x935, Answer}, {0x936, Answer}, {0x937, Answer}, {0x938, Answer}, {0x939, Answer}, {0x93a, Answer},
+    {0x93b, Answer}, {0x93c, Answer}, {0x93d, Answer}, {0x93e, Answer}, {0x93f, Answer}, {0x940, Answer},
+    {0x96b, StandIn}, {0x96d, StandIn}, {0x96f, StandIn}, {0x975, StandIn}, {0x976, StandIn},
+    {0x977, StandIn}, {0x97a, StandIn}, {0x97b, StandIn}, {0x983, StandIn}, {0x984, StandIn},
+    {0x985, StandIn}, {0x990, StandIn}, {0x991, StandIn}, {0x992, StandIn}, {0x993, StandIn},
+    {0x994, StandIn}, {0x995, StandIn}, {0x996, StandIn}, {0x997, StandIn}, {0x999, StandIn},
+    {0x99a, StandIn}, {0x99b, StandIn}, {0x99f, StandIn},
+};
+// clang-format on
+
+// Every id with a row lies below this; an index by id keeps the lookup to one step.
+constexpr size_t kIdSpan = 0xa00;
+
+constexpr std::array<int16_t, kIdSpan> BuildIndex() {
+    std::array<int16_t, kIdSpan> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < std::size(kRows); ++i) index[kRows[i].id] = static_cast<int16_t>(i);
+    return index;
+}
+constexpr std::array<int16_t, kIdSpan> kIndex = BuildIndex();
+
+Treatment FindTreatment(uint16_t id) {
+    if (id >= kIdSpan || kIndex[id] < 0) return nullptr;
+    return kRows[static_cast<size_t>(kIndex[id])].treatment;
+}
+
+void TickReplayWindows(int replayMode) {
+    if (replayMode == CReplayMgr::kPlaybackRunning) {
+        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayControlWnd))
+            control->SendMsg(nullptr, kPlaybackRefreshMsg, 0, 0, 0, 0);
+    } else if (replayMode == CReplayMgr::kRecording) {
+        GetReplayMgr()->WriteHeader(kHeaderRewrite);
+        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayRecordWnd))
+            control->SendMsg(nullptr, kRecordRefreshMsg, 0, 0, 0, 0);
+    }
+}
+
+}  // namespace
+
+bool HasPacketRow(uint16_t id) { return FindTreatment(id) != nullptr; }
+
+void CGameMode::ProcessPackets() {
+    g_receiveBuffer.fill(0);
+    CQelConnection* connection = GetConnection();
+    CReplayMgr* replay = GetReplayMgr();
+    ExpireNoticeBalloon();
+    if (!replay->IsPlayingBack()) {
+        WarnPlayTime();
+        if (!connection->Poll()) {
+            if (connection->m_connectFailed)
+                OnMapServerConnectFailed();
+            else
+                SendMsg(kLostConnectionModeMsg, 0, 0, 0, 0);
+        }
+        if (g_isAwaitingAccountId) {
+            uint8_t greeting[4];
+            if (connection->TakeReceived(greeting, 4, true) == 4) g_isAwaitingAccountId = false;
+            return;
+        }
+    }
+    const int replayMode = replay->m_mode;
+    TickReplayWindows(replayMode);
+    // A handler that hands the mode over ends the pump: what is left belongs to the next mode.
+    while (m_loopCond) {
+        uint16_t id = 0, length = 0;
+        if (replay->IsPlayingBack()) {
+            if (!replay->ReadNextPacket(g_receiveBuffer, &id, &length)) return;
+        } else {
+            if (!connection->RecvPacket(g_receiveBuffer, &length)) return;
+            id = GetPacketId(g_receiveBuffer.data());
+            if (replayMode == CReplayMgr::kRecording)
+                replay->RecordPacket(length, g_receiveBuffer.data(), kTimeSinceStart, 0);
+        }
+        const Treatment treatment = FindTreatment(id);
+        if (!treatment) {
+            // The stream no longer says where the next packet starts.
+            connection->CloseOnProtocolError();
+            return;
+        }
+        treatment(*this, Packet(g_receiveBuffer.data(), length));
+    }
+}

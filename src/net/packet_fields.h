@@ -13,6 +13,15 @@ inline ByteReader FieldsAt(std::span<const uint8_t> p, size_t at) {
 inline uint8_t U8At(std::span<const uint8_t> p, size_t at) { return FieldsAt(p, at).U8(); }
 inline uint16_t U16At(std::span<const uint8_t> p, size_t at) { return FieldsAt(p, at).U16(); }
 inline uint32_t U32At(std::span<const uint8_t> p, size_t at) { return FieldsAt(p, at).U32(); }
+inline int8_t S8At(std::span<const uint8_t> p, size_t at) { return static_cast<int8_t>(U8At(p, at)); }
+inline int16_t S16At(std::span<const uint8_t> p, size_t at) { return FieldsAt(p, at).I16(); }
+inline int32_t S32At(std::span<const uint8_t> p, size_t at) { return FieldsAt(p, at).I32(); }
+
+// The whole records of size bytes after a header of header bytes; 0 for a packet shorter than its
+// header.
+inline size_t RecordCount(std::span<const uint8_t> p, size_t header, size_t size) {
+    return p.size() > header && size > 0 ? (p.size() - header) / size : 0;
+}
 
 // The text of a field of width bytes, cut at its first NUL and at the packet's end.
 inline std::string TextAt(std::span<const uint8_t> p, size_t at, size_t width) {

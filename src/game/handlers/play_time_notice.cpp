@@ -1,0 +1,46 @@
+// The notice balloon near the top of the screen and the hourly play-time warning written into it.
+#include <cstdio>
+
+#include "context/client_context.h"
+#include "context/login_values.h"
+#include "game/game_mode.h"
+#include "ui/controls/trans_balloon_text.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr uint32_t kHourMs = 3600000, kNoticeLifeMs = 20000;
+constexpr int kWrapBytes = 72, kNoticeY = 51;
+constexpr uint32_t kNoticeColour = 0x62B0FF;
+
+}  // namespace
+
+UITransBalloonText* CGameMode::FillNoticeBalloon() {
+    m_broadcastBalloonTime = m_clock();
+    if (!m_broadcastBalloon) {
+        m_broadcastBalloon = new UITransBalloonText();
+        m_broadcastBalloon->Create(8, 8);
+        g_windowMgr.AddWindowFront(m_broadcastBalloon);
+    }
+    return m_broadcastBalloon;
+}
+
+void CGameMode::ExpireNoticeBalloon() {
+    if (!m_broadcastBalloon || m_clock() - m_broadcastBalloonTime <= kNoticeLifeMs) return;
+    g_windowMgr.RemoveWindow(m_broadcastBalloon);
+    m_broadcastBalloon = nullptr;
+}
+
+void CGameMode::WarnPlayTime() {
+    const uint32_t hours = (m_clock() - g_clientContext.LoginValues().m_loginTime) / kHourMs;
+    if (hours == 0 || hours == s_lastWarnedHours) return;
+    UITransBalloonText* balloon = FillNoticeBalloon();
+    char text[100] = {};
+    std::snprintf(text, sizeof text, "%d 시간이 경과했습니다.", static_cast<int>(hours));
+    balloon->SetText(text, kWrapBytes);
+    balloon->AddLine("과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다.");
+    balloon->Move((g_windowMgr.GetScreenWidth() - 640) / 2 - balloon->GetWidth() / 2 + 320, kNoticeY);
+    balloon->m_fontColor = kNoticeColour;
+    balloon->m_fontColor2 = 0;
+    s_lastWarnedHours = hours;
+}

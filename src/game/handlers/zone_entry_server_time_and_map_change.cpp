@@ -1,0 +1,189 @@
+// The map server's zone acceptance, its time answers, and the moves to another map of the same
+// server or to another map server.
+#include <cstring>
+#include <string>
+
+#include "actor/game_actor.h"
+#include "app/mode_host.h"
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/login_values.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "context/state_resets.h"
+#include "core/msg_string_table.h"
+#include "core/packet_id_generator.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/packed_cells.h"
+#include "net/connection.h"
+#include "net/map_requests.h"
+#include "net/net_settings.h"
+#include "net/packet_fields.h"
+#include "platform/clock.h"
+#include "platform/netinfo.h"
+#include "render/screen_effect_state.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/login/wait_wnd.h"
+
+namespace {
+
+constexpr int kGameMode = 1;
+constexpr int kWaitWnd = 6, kWaitModalResult = 144;
+constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
+constexpr int kConnectFailedMsg = 1, kStayOnServerAnswer = 228, kReturnToLoginModeMsg = 141;
+constexpr int kStoreRecordPlaceMsg = 87, kLeaveForServerMsg = 8;
+constexpr int kRecordingAcrossMaps = 3, kPlaybackAcrossMaps = 8;
+constexpr int kHeldScreenEffect = 2, kScreenEffectAfterLeg = 10001;
+constexpr uint32_t kSendDelayMs = 1000;
+constexpr size_t kMapNameWidth = 16, kExtensionSize = 4;
+
+// The packet's map file name less its extension; a name of four characters or fewer has none to lose.
+std::string MapNameOf(CGameMode::Packet p) {
+    std::string name = TextAt(p, 2, kMapNameWidth);
+    if (name.size() > kExtensionSize) name.resize(name.size() - kExtensionSize);
+    return name;
+}
+
+std::string CurrentMapName() {
+    const char* name = g_clientContext.LoginValues().m_curMapName;
+    return std::string(name, strnlen(name, kMapNameWidth));
+}
+
+void StoreCurrentMapName(const std::string& name) {
+    char* stored = g_clientContext.LoginValues().m_curMapName;
+    std::memset(stored, 0, kMapNameWidth);
+    std::memcpy(stored, name.data(), std::min(name.size(), kMapNameWidth));
+}
+
+void StoreStartCell(CGameMode::Packet p) {
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    status.SetStartPosition(S16At(p, 18), S16At(p, 20), status.GetStartDir());
+}
+
+// Recording and playback go on across the change of map.
+void CarryReplayAcrossMaps() {
+    CReplayMgr* replay = GetReplayMgr();
+    if (replay->m_mode == CReplayMgr::kRecording) {
+        replay->SetMode(kRecordingAcrossMaps);
+        if (UIWindow* record = g_windowMgr.GetWindow(game_ids::kReplayRecordWnd)) {
+            record->SendMsg(nullptr, kStoreRecordPlaceMsg, 0, 0, 0, 0);
+            g_windowMgr.DeleteWindow(game_ids::kReplayRecordWnd);
+        }
+    } else if (replay->m_mode == CReplayMgr::kPlaybackRunning) {
+        replay->SetMode(kPlaybackAcrossMaps);
+    }
+}
+
+void ShowWait(int message) {
+    if (auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.MakeWindow(kWaitWnd)))
+        wait->SetText(GetMsgStr(message));
+    g_windowMgr.m_modalResult = kWaitModalResult;
+}
+
+void SwitchToMap(const std::string& name) { g_modeHost.Switch(kGameMode, (name + ".rsw").c_str()); }
+
+// The new map is entered and the requests held since the new leg began go out, in their order.
+void AcceptZone(CGameMode::Packet p, bool withTextStyle) {
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    status.SetServerTime(U32At(p, 2));
+    const uint8_t packed[3] = {U8At(p, 6), U8At(p, 7), U8At(p, 8)};
+    int32_t x = 0, y = 0, direction = 0;
+    DecodeCellDir(packed, x, y, direction);
+    status.SetStartPosition(x, y, direction);
+    if (withTextStyle) g_clientContext.LoginValues().m_zoneValue = U8At(p, 11);
+    SwitchToMap(CurrentMapName());
+    GetConnection()->SetHoldSends(false);
+}
+
+}  // namespace
+
+void CGameMode::OnZoneEnterAccepted(Packet p) { AcceptZone(p, false); }
+
+void CGameMode::OnZoneEnterAccepted2EB(Packet p) {
+    CarryReplayAcrossMaps();
+    AcceptZone(p, true);
+}
+
+void CGameMode::OnServerTick(Packet p) {
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    if (m_tickCount == 0)
+        status.SetServerTime(U32At(p, 2));
+    else
+        status.SyncServerTime(U32At(p, 2));
+    ++m_tickCount;
+    // Only an answer to a request of ours measures a round trip.
+    if (!m_keepAliveAnswered) status.AddPingSample(m_clock() - m_keepAliveTime);
+    m_keepAliveAnswered = 1;
+}
+
+void CGameMode::OnMapChange(Packet p) {
+    StoreStartCell(p);
+    const std::string name = MapNameOf(p);
+    CarryReplayAcrossMaps();
+    if (name != CurrentMapName()) {
+        StoreCurrentMapName(name);
+        SwitchToMap(name);
+        ShowWait(kMapChangeWaitMsg);
+        g_clientContext.StateResets().ResetZoneState();
+    } else if (m_world && m_view) {
+        ResetWorldForMapChange();
+        ApplyMapSettings();
+        FadeOut(false);
+    }
+}
+
+void CGameMode::OnMapServerChange(Packet p) {
+    m_actorNames.clear();
+    g_clientContext.StateResets().ResetZoneState();
+    m_memberNames.clear();
+    g_clientContext.ItemLists().ClearItemLists();
+    StoreCurrentMapName(MapNameOf(p));
+    StoreStartCell(p);
+    CLoginValues::AddressRecord& server = g_clientContext.LoginValues().m_mapServer;
+    server = {};
+    const auto dotted = platform::netinfo::DottedText(U32At(p, 22));
+    std::memcpy(server.address, dotted.data(), sizeof server.address - 1);
+    server.ip = U32At(p, 22);
+    server.port = U16At(p, 26);
+    CQelConnection* connection = GetConnection();
+    connection->Disconnect();
+    m_walkBlocked = 1;
+    m_walkBlockTime = m_clock();
+    if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kLeaveForServerMsg, 0, 0, 0, 0);
+    if (g_screenEffectState.counter > 0 && g_screenEffectState.kind == kHeldScreenEffect)
+        g_screenEffectState.counter = kScreenEffectAfterLeg;
+    if (!GetReplayMgr()->IsPlayingBack()) {
+        ServerAddress address{};
+        std::memcpy(address.address, server.address, sizeof address.address - 1);
+        address.port = server.port;
+        m_mapServerConnected = m_connectMapServer(address) ? 1 : 0;
+        if (!m_mapServerConnected) {
+            OnMapServerConnectFailed();
+            return;
+        }
+        const PacketIdSeed seed = GetMapServerSeed();
+        GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
+        const uint32_t now = platform::NowMs();
+        connection->m_sendNotBefore = now + kSendDelayMs;
+        const CClientContext& c = g_clientContext;
+        Bytes enter =
+            BuildEnterMap(c.PlayerStatus().m_accountId, c.LoginValues().m_charId, c.LoginValues().m_loginId1,
+                          now, static_cast<uint8_t>(c.PlayerName().GetSex()));
+        connection->SendPacket(static_cast<int>(enter.size()), enter.data());
+        connection->SetHoldSends(true);
+    }
+    ShowWait(kServerChangeWaitMsg);
+}
+
+bool CGameMode::ConnectMapServer(const ServerAddress& address) { return GetConnection()->Connect(&address); }
+
+void CGameMode::OnMapServerConnectFailed() {
+    m_mapServerConnected = 0;
+    GetConnection()->Disconnect();
+    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+        kStayOnServerAnswer)
+        SendMsg(kReturnToLoginModeMsg, 0, 0, 0, 0);
+}

@@ -1,0 +1,207 @@
+// The game mode's packet pump: which ids have a row and what the rest do to the stream, the greeting
+// wait, whole and partial packets, the fixed answers, the values the dispatch keeps itself, the
+// replay's feed and the hourly play-time notice.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "context/client_context.h"
+#include "context/login_values.h"
+#include "game/handlers/packet_rows.h"
+#include "game/overlays.h"
+#include "net/bare_answers.h"
+#include "net/connection.h"
+#include "net/packet_length_table.h"
+#include "net/start_wait.h"
+#include "packet_pump.h"
+#include "quest/entry_queue_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/controls/trans_balloon_text.h"
+#include "writers/game_packet_writer.h"
+
+namespace game_test {
+namespace {
+
+using game_packets::ActorName;
+using game_packets::Zeroed;
+using testing_support::StageClock;
+
+constexpr uint32_t kMarkerId = 0x4D4B;
+
+// A packet whose effect shows that the pump reached it: the marker actor's name.
+std::string Marker(std::string_view name = "marker") { return ActorName(0x95, kMarkerId, name); }
+
+std::string Bare(uint16_t id) {
+    return std::string{static_cast<char>(id & 0xff), static_cast<char>(id >> 8)};
+}
+
+class PacketDispatch : public PacketPump {
+protected:
+    bool MarkerSeen() { return Game().GetActorName(kMarkerId) == "marker"; }
+};
+
+TEST_F(PacketDispatch, EveryRowTakesItsPacketWholeAndTheNextPacketFollows) {
+    const std::set<uint16_t> ignored = {0x75,  0x76,  0x77,  0x7a,  0x83,  0x84,  0x164, 0x187,
+                                        0x1cc, 0x1e0, 0x227, 0x283, 0x851, 0x853, 0x855, 0x90d};
+    // These leave the map or the server; their own tests follow them.
+    const std::set<uint16_t> leaving = {0x73, 0x2eb, 0x91, 0x92};
+    int rows = 0;
+    for (uint16_t id = 0; id < 0x1000; ++id) {
+        if (!HasPacketRow(id)) continue;
+        ++rows;
+        if (leaving.contains(id)) continue;
+        Game().m_actorNames.clear();
+        m_packets->Clear();
+        Stage().m_sent.clear();
+        Pump(Zeroed(id) + Marker());
+        ASSERT_TRUE(MarkerSeen()) << std::hex << id;
+        EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 0) << std::hex << id;
+        if (ignored.contains(id)) {
+            EXPECT_TRUE(m_packets->packets.empty()) << std::hex << id;
+            EXPECT_TRUE(ModeMessages().empty()) << std::hex << id;
+        }
+    }
+    EXPECT_EQ(rows, 561);
+    for (uint16_t id : ignored) EXPECT_TRUE(HasPacketRow(id)) << std::hex << id;
+}
+
+TEST_F(PacketDispatch, AnIdWithoutARowClosesTheStreamAndNothingAfterItRuns) {
+    for (const std::string& unknown :
+         {Zeroed(0x74), std::string("\x00\x80\x04\x00", 4), std::string("\xff\xff\x06\x00\x01\x02", 6)}) {
+        Game().m_actorNames.clear();
+        Game().m_loopCond = 1;
+        Stage().m_sent.clear();
+        Pump(unknown + Marker());
+        EXPECT_FALSE(MarkerSeen());
+        EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 0);
+        Pump();
+        ASSERT_FALSE(ModeMessages().empty());
+        EXPECT_EQ(ModeMessages().front(), 1) << "the next poll reports the closed stream";
+    }
+}
+
+TEST_F(PacketDispatch, TheGreetingWaitTakesFourBytesAloneThenPacketsFlowFromTheNextFrame) {
+    g_isAwaitingAccountId = true;
+    Pump("\x01\x02\x03");
+    EXPECT_TRUE(g_isAwaitingAccountId);
+    EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 3);
+    Pump("\x04" + Marker());
+    EXPECT_FALSE(g_isAwaitingAccountId);
+    EXPECT_FALSE(MarkerSeen()) << "no packet in the frame that took the greeting";
+    Pump();
+    EXPECT_TRUE(MarkerSeen());
+}
+
+TEST_F(PacketDispatch, WholePacketsGoInOrderAndAPartialOneWaitsForItsRest) {
+    const std::string third = ActorName(0x95, 3, "third");
+    Pump(ActorName(0x95, 1, "first") + ActorName(0x95, 1, "second") + third.substr(0, 10));
+    EXPECT_EQ(Game().GetActorName(1), "second");
+    EXPECT_EQ(Game().GetActorName(3), "");
+    Pump(third.substr(10));
+    EXPECT_EQ(Game().GetActorName(3), "third");
+}
+
+TEST_F(PacketDispatch, EachBarePacketIsAnsweredAtOnceWithItsOwnRegisteredId) {
+    std::set<uint16_t> received, answers;
+    for (const BareAnswer& pair : BareAnswers()) {
+        received.insert(pair.received);
+        answers.insert(pair.answer);
+        EXPECT_EQ(GetPacketLengthTable().GetLength(pair.answer), std::make_pair(1, 2))
+            << std::hex << pair.answer;
+        m_packets->Clear();
+        Pump(Bare(pair.received) + Marker());
+        ASSERT_EQ(m_packets->packets.size(), 1u) << std::hex << pair.received;
+        EXPECT_EQ(m_packets->packets[0], std::vector<uint8_t>({static_cast<uint8_t>(pair.answer),
+                                                               static_cast<uint8_t>(pair.answer >> 8)}));
+        EXPECT_TRUE(MarkerSeen());
+    }
+    EXPECT_EQ(received.size(), 84u);
+    EXPECT_EQ(answers.size(), 84u);
+    for (uint16_t answer : answers) EXPECT_FALSE(received.contains(answer)) << std::hex << answer;
+    EXPECT_EQ(FindBareAnswer(0x95), 0);
+}
+
+TEST_F(PacketDispatch, TheDispatchKeepsItsOwnValuesSignedAsTheyCame) {
+    Game().m_walkBlocked = 1;
+    g_overlayState.battleScoreA = g_overlayState.battleScoreB = -1;
+    Pump(Bare(0x93) + std::string("\x3a\x01\xfe\xff", 4) + std::string("\x4e\x01\x05\x00\x00\x80", 6) +
+         std::string("\xde\x02\x03\x00\x0c\x00", 6) + std::string("\x3d\x08\x07\x00\xff\xff", 6));
+    EXPECT_EQ(Game().m_walkBlocked, 0);
+    EXPECT_EQ(Game().m_attackRange, -2);
+    EXPECT_EQ(Game().m_guildPermissionMask, static_cast<int32_t>(0x80000005));
+    EXPECT_EQ(g_overlayState.battleScoreA, 3);
+    EXPECT_EQ(g_overlayState.battleScoreB, 12);
+    EXPECT_EQ(Game().m_shopSearchX, 7);
+    EXPECT_EQ(Game().m_shopSearchY, -1);
+}
+
+TEST_F(PacketDispatch, TheEntryQueuePacketsReachTheQueueManager) {
+    const std::vector<uint16_t> ids = {0x8d8, 0x8d9, 0x8db, 0x8dc, 0x8de, 0x8df, 0x8e1, 0x90e};
+    std::string bytes;
+    for (uint16_t id : ids) bytes += Zeroed(id);
+    Pump(bytes);
+    EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_packetsSeen, ids);
+}
+
+TEST_F(PacketDispatch, WhileRecordingEveryTakenPacketIsOfferedBeforeItsHandlerUnknownOnesToo) {
+    CReplayMgr* replay = GetReplayMgr();
+    replay->SetMode(CReplayMgr::kRecording);
+    const std::string marker = Marker();
+    Pump(marker + Zeroed(0x74));
+    ASSERT_EQ(replay->m_records.size(), 2u);
+    EXPECT_EQ(replay->m_records[0], std::vector<uint8_t>(marker.begin(), marker.end()));
+    EXPECT_EQ(replay->m_records[1][0], 0x74);
+    EXPECT_EQ(replay->m_headerWrites, std::vector<int>{12});
+    replay->SetMode(CReplayMgr::kIdle);
+}
+
+TEST_F(PacketDispatch, PlaybackFeedsOnlyTheRecordingAndARecordTooLongForTheBufferEndsIt) {
+    CReplayMgr* replay = GetReplayMgr();
+    replay->SetMode(CReplayMgr::kPlaybackRunning);
+    g_clientContext.LoginValues().m_loginTime = kNow - 7200000;
+    const std::string marker = Marker();
+    std::vector<uint8_t> tooLong(20481, 0);
+    tooLong[0] = 0x95;
+    replay->m_playbackPackets = {std::vector<uint8_t>(marker.begin(), marker.end()), tooLong,
+                                 std::vector<uint8_t>(marker.begin(), marker.end())};
+    Arrive(ActorName(0x95, kMarkerId, "from the wire"));
+    Game().ProcessPackets();
+    EXPECT_TRUE(MarkerSeen());
+    EXPECT_TRUE(replay->m_playbackPackets.empty());
+    EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 30) << "the connection is not read";
+    EXPECT_EQ(Game().m_broadcastBalloon, nullptr) << "no notice during playback";
+    replay->SetMode(CReplayMgr::kIdle);
+}
+
+TEST_F(PacketDispatch, EachNewWholeHourOfPlayFillsTheNoticeOnce) {
+    g_clientContext.LoginValues().m_loginTime = kNow;
+    StageClock::now = kNow + 3599999;
+    Pump();
+    EXPECT_EQ(Game().m_broadcastBalloon, nullptr);
+    StageClock::now = kNow + 3600000;
+    Pump();
+    UITransBalloonText* balloon = Game().m_broadcastBalloon;
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->m_lines,
+              std::vector<std::string>({"1 시간이 경과했습니다.",
+                                        "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."}));
+    EXPECT_EQ(balloon->m_fontColor, 0x62B0FFu);
+    // Centred on a 640-pixel screen, 51 from the top.
+    EXPECT_EQ(balloon->m_x, 320 - balloon->GetWidth() / 2);
+    EXPECT_EQ(balloon->m_y, 51);
+    StageClock::now += 20000;
+    Pump();
+    EXPECT_EQ(Game().m_broadcastBalloonTime, kNow + 3600000) << "the same hour is not told twice";
+    EXPECT_EQ(Game().m_broadcastBalloon, balloon);
+    StageClock::now += 1;
+    Pump();
+    EXPECT_EQ(Game().m_broadcastBalloon, nullptr) << "gone 20000 ms after its fill";
+    StageClock::now = kNow + 7200000;
+    Pump();
+    ASSERT_NE(Game().m_broadcastBalloon, nullptr);
+    EXPECT_EQ(Game().m_broadcastBalloon->m_lines.front(), "2 시간이 경과했습니다.");
+}
+
+}  // namespace
+}  // namespace game_test
