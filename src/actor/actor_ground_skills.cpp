@@ -9,6 +9,7 @@
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "context/skill_effects.h"
 #include "core/service_settings.h"
 #include "res/action_res.h"
