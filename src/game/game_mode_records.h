@@ -63,3 +63,9 @@ struct SkillUseRecord {
     uint32_t skillId = 0, x = 0, y = 0, level = 0;
     const char* text = nullptr;  // 131 only
 };
+
+// The NPC a contact request (mode message 10) is about.
+struct NpcContact {
+    uint32_t npcId = 0, job = 0;
+    uint8_t contactType = 0;
+};
