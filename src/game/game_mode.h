@@ -216,6 +216,12 @@ public:
     intptr_t MsgPendingSkillKind(const ModeMsg& m);
     intptr_t MsgPendingSkillLevel(const ModeMsg& m);
     intptr_t CommunityRequest(const ModeMsg& m);
+    // Chat rooms (chat_room_requests.cpp), the party and friends (party_requests.cpp), the guild
+    // (guild_requests.cpp), mail and auctions (mail_requests.cpp).
+    intptr_t ChatRoomRequest(const ModeMsg& m);
+    intptr_t PartyRequest(const ModeMsg& m);
+    intptr_t GuildRequest(const ModeMsg& m);
+    intptr_t MailRequest(const ModeMsg& m);
     intptr_t ReplayControl(const ModeMsg& m);
     intptr_t MsgTalkType(const ModeMsg& m);
 

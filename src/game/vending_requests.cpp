@@ -15,7 +15,7 @@
 namespace {
 
 constexpr size_t kMaxVendingPacket = 2048;
-constexpr size_t kTitleField = 80;
+constexpr size_t kShopTitleField = 80;
 constexpr uint32_t kShopVisitGapMs = 1000;
 constexpr int kVendingVisitWnd = 43, kBuyingVisitWnd = 177;
 
@@ -122,13 +122,13 @@ void CGameMode::OpenOwnShop(const ModeMsg& m) {
     if (buying) {
         packet.U32(4, opening ? static_cast<uint32_t>(m.a3) : 0);
         packet.U8(8, open);
-        packet.Text(9, title, kTitleField - 1);
+        packet.Text(9, title, kShopTitleField - 1);
     } else {
-        packet.Text(4, title, kTitleField - 1);
+        packet.Text(4, title, kShopTitleField - 1);
         packet.U8(84, open);
     }
     PutEntries(packet, head, entries, buying ? EntryFields(kBuyingEntry) : EntryFields(kVendingEntry));
-    if (!GetReplayMgr()->IsPlayingBack()) lists.m_shopTitle = title.substr(0, kTitleField - 1);
+    if (!GetReplayMgr()->IsPlayingBack()) lists.m_shopTitle = title.substr(0, kShopTitleField - 1);
     SendRequest(packet);
     if (!buying) lists.ClearShopMakeList();
 }
