@@ -8,6 +8,7 @@
 #include "context/item_lists.h"
 #include "game/game_mode.h"
 #include "game/request_sender.h"
+#include "ui/window_mgr.h"
 
 namespace {
 

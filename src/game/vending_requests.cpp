@@ -11,6 +11,7 @@
 #include "game/game_mode.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
+#include "ui/window_mgr.h"
 
 namespace {
 
