@@ -57,7 +57,9 @@ int32_t PlayerSkillLevel(uint32_t skill) {
 }
 
 // The bar's slots, then the quick-slot bar's; an empty record past them.
-CShortcutSlots::ShortcutSlot ShortcutSlotAt(int slot) {
+using ShortcutSlot = CShortcutSlots::ShortcutSlot;
+
+ShortcutSlot ShortcutSlotAt(int slot) {
     const CShortcutSlots& slots = g_clientContext.ShortcutSlots();
     if (slot >= 0 && slot < CShortcutSlots::kShortcutSlots) return slots.m_shortcutSlots[slot];
     const int extra = slot - CShortcutSlots::kShortcutSlots;
@@ -136,7 +138,7 @@ intptr_t CGameMode::SkillRequest(const ModeMsg& m) {
             break;
         case 253: {
             const int slot = static_cast<int>(m.a1);
-            const CShortcutSlots::ShortcutSlot record = ShortcutSlotAt(slot);
+            const ShortcutSlot record = ShortcutSlotAt(slot);
             PacketBuilder packet(0x02BA, 11);
             packet.U16(2, static_cast<uint16_t>(slot));
             packet.U32(4, static_cast<uint32_t>(record.id));
