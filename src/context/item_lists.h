@@ -142,6 +142,10 @@ public:
     std::vector<InventoryItem> m_merchantPurchaseList;
     std::vector<InventoryItem> m_merchantPurchaseCopy;
     std::vector<InventoryItem> m_cashCategories[kCashCategories];
+    // The title of the player's own shop, which its sign shows.
+    std::string m_shopTitle;
+    // The amount of the last auction registration.
+    uint32_t m_auctionAmount = 0;
 
 private:
     std::vector<InventoryItem> m_shopMakeList;

@@ -55,6 +55,9 @@ public:
     std::vector<PartyMemberInfo> m_partyList;
     std::vector<PartyMemberInfo> m_friendList;
     std::string m_partyName;
+    // The name of the party the player is about to form, and the last party invitation's text.
+    std::string m_pendingPartyName;
+    std::string m_invitationText;
     int m_partyOption = 0;
     std::vector<uint32_t> m_blockedIds;
     std::vector<std::string> m_refusedWhisperNames;

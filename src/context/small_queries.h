@@ -43,6 +43,9 @@ public:
     std::vector<QuestListEntry> m_questList;
     // The fourth companion id; -1 for none.
     int m_companionId4 = -1;
+    // What skill 154 spends, and the companion value that limits pet commands (tenths).
+    int m_skill154Count = 0;
+    int m_companionValue = 0;
 
 private:
     // Kept by actor id: the hit code asks often and nothing reads their order.

@@ -1,5 +1,4 @@
-// The action, skill and NPC requests of the mode message operation. The pending skill's answers, the
-// walk and the turn are built; the rest is a least stand-in until it is built: nothing is sent.
+// The pending skill's answers, the walk to a cell and the turn of the mode message operation.
 #include "game/game_mode.h"
 #include "game/packed_cells.h"
 #include "game/request_sender.h"
@@ -10,7 +9,6 @@ constexpr uint16_t kWalkRequest = 0x0437, kTurnRequest = 0x07EC;
 
 }  // namespace
 
-intptr_t CGameMode::ActionRequest(const ModeMsg&) { return 0; }
 intptr_t CGameMode::MsgPendingSkillKind(const ModeMsg&) { return m_targetMode; }
 intptr_t CGameMode::MsgPendingSkillLevel(const ModeMsg&) { return m_targetSkillLevel; }
 

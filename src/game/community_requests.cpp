@@ -1,5 +1,60 @@
 // The party, guild, friend, chat-room, mail, auction and companion requests of the mode message
-// operation. Least stand-in until they are built: nothing is sent.
+// operation that only place their arguments, one row each.
 #include "game/game_mode.h"
+#include "game/plain_requests.h"
 
-intptr_t CGameMode::CommunityRequest(const ModeMsg&) { return 0; }
+namespace {
+
+constexpr PlainField U32At(uint8_t arg, uint8_t at) { return {arg, at, 4}; }
+constexpr PlainField U16At(uint8_t arg, uint8_t at) { return {arg, at, 2}; }
+constexpr PlainField U8At(uint8_t arg, uint8_t at) { return {arg, at, 1}; }
+
+constexpr PlainRequest kCommunityRows[] = {
+    {61, 0x0100, 2},
+    {96, 0x0102, 6, {U32At(1, 2)}},
+    {105, 0x014D, 2},
+    {107, 0x014F, 6, {U32At(1, 2)}},
+    {109, 0x0157, 6, {U32At(1, 2)}},
+    {114, 0x016B, 10, {U32At(1, 2), U32At(2, 6)}},
+    {120, 0x0172, 10, {U32At(1, 2), U32At(2, 6)}},
+    {125, 0x0180, 6, {U32At(1, 2)}},
+    {127, 0x0183, 10, {U32At(1, 2), U32At(2, 6)}},
+    {128, 0x018A, 4},
+    {146, 0x01A7, 4, {U16At(1, 2)}},
+    {147, 0x01A8, 4, {U16At(1, 2)}},
+    {149, 0x019F, 6, {U32At(1, 2)}},
+    {150, 0x01A1, 3, {U8At(1, 2)}},
+    {177, 0x0203, 10, {U32At(1, 2), U32At(2, 6)}},
+    {180, 0x01F9, 6, {U32At(1, 2)}},
+    {185, 0x0867, 5, {U8At(1, 4)}},
+    {187, 0x029F, 3, {U8At(1, 2)}},
+    {191, 0x0254, 3, {U8At(1, 2)}},
+    {192, 0x023F, 2},
+    {194, 0x0246, 4, {U16At(1, 2)}},
+    {195, 0x0241, 6, {U32At(1, 2)}},
+    {197, 0x0243, 6, {U32At(1, 2)}},
+    {199, 0x0244, 6, {U32At(1, 2)}},
+    {200, 0x024B, 4, {U16At(1, 2)}},
+    {201, 0x024C, 8, {U16At(1, 2), U32At(2, 4)}},
+    {202, 0x024D, 12, {U32At(1, 2), U32At(2, 6), U16At(3, 10)}},
+    {203, 0x024E, 6, {U32At(1, 2)}},
+    {204, 0x024F, 10, {U32At(1, 2), U32At(2, 6)}},
+    {206, 0x025C, 4, {U16At(1, 2)}},
+    {207, 0x025D, 6, {U32At(1, 2)}},
+    {247, 0x0279, 2},
+    {251, 0x0292, 2},
+    {254, 0x02D8, 10, {U32At(1, 6)}},
+    {260, 0x07D7, 8, {U32At(1, 2), U8At(2, 6), U8At(3, 7)}},
+    {261, 0x07DA, 6, {U32At(1, 2)}},
+};
+
+}  // namespace
+
+intptr_t CGameMode::CommunityRequest(const ModeMsg& m) {
+    if (m.msg == 88) return SendMsg(128, 0, 0, 0, 0);
+    // 190 tells the homunculus's window through the actor's message 9: a least stand-in until the
+    // homunculus window is built.
+    if (m.msg == 190) return 0;
+    SendPlainRow(kCommunityRows, m);
+    return 0;
+}

@@ -201,13 +201,42 @@ public:
     intptr_t ChatRequest(const ModeMsg& m);
     intptr_t ItemRequest(const ModeMsg& m);
     intptr_t MsgTakeOffItem(const ModeMsg& m);
-    intptr_t ActionRequest(const ModeMsg& m);
+    void DropItem(const ModeMsg& m);
+    void ReleaseDraggedItem(const ModeMsg& m);  // item_drag_requests.cpp
+    void CancelDrag();
+    void EquipItem(const ModeMsg& m);
+    void UseItem(const ModeMsg& m);
+    // Item moves (item_move_requests.cpp), NPC shops (shop_requests.cpp), trade
+    // (trade_requests.cpp) and player shops (vending_requests.cpp).
+    intptr_t ItemMoveRequest(const ModeMsg& m);
+    intptr_t ShopRequest(const ModeMsg& m);
+    intptr_t TradeRequest(const ModeMsg& m);
+    void AskToTrade(const ModeMsg& m);
+    void OfferToTrade(const ModeMsg& m);
+    intptr_t VendingRequest(const ModeMsg& m);
+    void OpenOwnShop(const ModeMsg& m);
+    void TradeWithPlayerShop(const ModeMsg& m);
     // The walk to a cell (a1, a2) and the turn of body (a1) and head (a2).
     intptr_t MsgWalkRequest(const ModeMsg& m);
     intptr_t MsgTurnRequest(const ModeMsg& m);
+    // Skills (skill_requests.cpp) and NPC dialogues and status raises (npc_requests.cpp).
+    intptr_t SkillRequest(const ModeMsg& m);
+    void UseSkillOnActor(const ModeMsg& m);
+    void UseGroundSkill(const ModeMsg& m);
+    void BeginTargetChoice(const ModeMsg& m);
+    void StepTargetSkillLevel(const ModeMsg& m);
+    void UseListedSkill(const ModeMsg& m);
+    void ShoutSkill(const ModeMsg& m);
+    intptr_t NpcRequest(const ModeMsg& m);
     intptr_t MsgPendingSkillKind(const ModeMsg& m);
     intptr_t MsgPendingSkillLevel(const ModeMsg& m);
     intptr_t CommunityRequest(const ModeMsg& m);
+    // Chat rooms (chat_room_requests.cpp), the party and friends (party_requests.cpp), the guild
+    // (guild_requests.cpp), mail and auctions (mail_requests.cpp).
+    intptr_t ChatRoomRequest(const ModeMsg& m);
+    intptr_t PartyRequest(const ModeMsg& m);
+    intptr_t GuildRequest(const ModeMsg& m);
+    intptr_t MailRequest(const ModeMsg& m);
     intptr_t ReplayControl(const ModeMsg& m);
     intptr_t MsgTalkType(const ModeMsg& m);
 
@@ -486,6 +515,9 @@ public:
     uint32_t m_floodStageTime[3] = {};
     uint32_t m_headShakeTimes[6] = {};
     int32_t m_autoAttack = 0;
+    // 1 while the pending skill is of the special set; the target that skill 93 was last used on.
+    int32_t m_specialTarget = 0;
+    uint32_t m_skill93Target = 0;
     // Kept by the packet handlers.
     int32_t m_handlerWords[3] = {};
     int32_t m_bossMarkX = 0, m_bossMarkY = 0;

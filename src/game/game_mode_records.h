@@ -63,3 +63,17 @@ struct SkillUseRecord {
     uint32_t skillId = 0, x = 0, y = 0, level = 0;
     const char* text = nullptr;  // 131 only
 };
+
+// The NPC a contact request (mode message 10) is about.
+struct NpcContact {
+    uint32_t npcId = 0, job = 0;
+    uint8_t contactType = 0;
+};
+
+// A chat room's set-up (mode messages 43 and 44): type (its low byte is sent), a second value, the
+// limit (its low 16 bits are sent) and a fourth value.
+struct ChatRoomSetup {
+    const char* title = nullptr;
+    const char* password = nullptr;
+    uint32_t values[4] = {};
+};

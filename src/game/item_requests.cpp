@@ -1,15 +1,152 @@
-// The item, trade, shop, storage and vending requests of the mode message operation. Taking off is
-// built; the rest is a least stand-in until it is built: nothing is sent.
+// The item requests of the mode message operation: dropping, equipping, taking off and using
+// items, the cancelled drag, and the item services that name one or two inventory indexes.
+#include <algorithm>
+
+#include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "context/item_lists.h"
+#include "context/player_status.h"
+#include "context/resource_names.h"
 #include "game/game_mode.h"
+#include "game/plain_requests.h"
+#include "game/request_feedback.h"
 #include "game/request_sender.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
 
 namespace {
-constexpr uint16_t kTakeOffRequest = 0x00AB;
+
+constexpr int kItemAmountWnd = 15, kEquipConfirmWnd = 138;
+constexpr int kEquipConfirmMsg = 91;
+constexpr uint32_t kItemGapMs = 2000;
+constexpr int32_t kSeatedItems[] = {601, 602, 611, 605, 606, 22547};
+constexpr int32_t kDownedUsableItem = 12725;
+
+constexpr PlainRequest kItemRows[] = {
+    {87, 0x0998, 8, {{1, 2, 2}, {2, 4, 4}}}, {121, 0x0178, 4, {{1, 2, 2}}},
+    {123, 0x017A, 4, {{1, 2, 2}}},           {124, 0x017C, 6, {{2, 2, 2}, {1, 4, 2}}},
+    {153, 0x01AE, 4, {{1, 2, 2}}},           {154, 0x01AF, 4, {{1, 2, 2}}},
+    {183, 0x0222, 6, {{1, 2, 4}}},           {208, 0x025B, 6, {{2, 2, 2}, {1, 4, 2}}},
+    {278, 0x08B5, 6, {{1, 2, 4}}},
+};
+
+// The item's id from the record's decimal text; 0 for none.
+uint16_t MaterialId(const InventoryItem& item) { return static_cast<uint16_t>(item.GetItemId()); }
+
 }  // namespace
 
-intptr_t CGameMode::ItemRequest(const ModeMsg&) { return 0; }
+intptr_t CGameMode::ItemRequest(const ModeMsg& m) {
+    switch (m.msg) {
+        case 16: DropItem(m); break;
+        case 17: ReleaseDraggedItem(m); break;
+        case 18: CancelDrag(); break;
+        case 19: EquipItem(m); break;
+        case 21: SendMsg(16, m_drag.m_id, m.a1, 0, 0); break;
+        case 27: UseItem(m); break;
+        case 87:
+            m_lastItemActionTime = m_clock();
+            SendPlainRow(kItemRows, m);
+            break;
+        case 123:
+            m_cardItemIndex = static_cast<int32_t>(m.a1);
+            SendPlainRow(kItemRows, m);
+            break;
+        case 130: {
+            PacketBuilder packet(0x018E, 10);
+            packet.U16(2, static_cast<uint16_t>(m.a1));
+            if (m.a1 != 0 && m.a2) {
+                const auto* materials = reinterpret_cast<const InventoryItem*>(m.a2);
+                for (int i = 0; i < 3; ++i)
+                    packet.U16(4 + 2 * static_cast<size_t>(i), MaterialId(materials[i]));
+            }
+            SendRequest(packet);
+            break;
+        }
+        case 134: {
+            ResetDragRecord();
+            m_drag.m_source = 14;
+            const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+            m_drag.m_name = name;
+            m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
+            break;
+        }
+        case 175: {
+            PacketBuilder packet(0x01FD, 15);
+            if (m.a1 == -1 || !m.a1) {
+                packet.U16(2, 0xFFFF);
+            } else {
+                const auto* record = reinterpret_cast<const uint8_t*>(m.a1);
+                packet.Bytes(2, record, 12);
+                packet.U8(14, record[12]);
+            }
+            SendRequest(packet);
+            break;
+        }
+        default: SendPlainRow(kItemRows, m); break;
+    }
+    return 0;
+}
+
+// The 2000 ms and the busy state were the message's guards.
+void CGameMode::DropItem(const ModeMsg& m) {
+    if (!m_useItemPending && !m_dropItemPending && m.a1 != 0) {
+        m_dropItemPending = 1;
+        m_lastItemActionTime = m_clock();
+        PacketBuilder packet(0x08A3, 6);
+        packet.U16(2, static_cast<uint16_t>(m.a1));
+        packet.U16(4, static_cast<uint16_t>(m.a2));
+        SendRequest(packet);
+    }
+    SendMsg(18, 0, 0, 0, 0);
+}
+
+void CGameMode::CancelDrag() {
+    if (GetReplayMgr()->IsPlayingBack() && m_dropAllowed) return;
+    m_drag.m_source = m_drag.m_id = m_drag.m_value = 0;
+    if (UIWindow* amount = g_windowMgr.GetWindow(kItemAmountWnd)) amount->SetShow(0);
+}
+
+// The trade window, the 2000 ms and the busy state were the message's guards.
+void CGameMode::EquipItem(const ModeMsg& m) {
+    int slots[3] = {};
+    // A location that names no slot has nothing that could refuse the change.
+    if (CEquipmentSets::GetEquipSlotsFromLocation(static_cast<uint32_t>(m.a2), slots) != 0 &&
+        g_clientContext.EquipmentSets().GetEquippedItem(slots[0]).m_stateFlag) {
+        ChatLineInRed(699);
+        return;
+    }
+    m_lastItemActionTime = m_clock();
+    if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
+        if (UIWindow* confirm = g_windowMgr.MakeWindow(kEquipConfirmWnd))
+            confirm->SendMsg(nullptr, kEquipConfirmMsg, m.a1, m.a2, 0, 0);
+        return;
+    }
+    SendPlainRequest(kItemRows[0], m);
+}
+
+// The trade window, the 2000 ms and the busy state were the message's guards.
+void CGameMode::UseItem(const ModeMsg& m) {
+    if (m_useItemPending || m_dropItemPending || m.a1 == 0) return;
+    const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1));
+    const CGameActor* player = GetPlayer();
+    if (player) {
+        if (player->m_effectState & 2) return;
+        if ((player->m_bodyState == 1 || player->m_bodyState == 4) && item.GetItemId() != kDownedUsableItem)
+            return;
+        if (player->m_state == 6 &&
+            std::ranges::find(kSeatedItems, item.GetItemId()) != std::end(kSeatedItems)) {
+            ChatLineInRed(663);
+            return;
+        }
+    }
+    m_useItemPending = 1;
+    m_lastItemActionTime = m_clock();
+    PacketBuilder packet(0x0439, 8);
+    packet.U16(2, static_cast<uint16_t>(m.a1));
+    packet.U32(4, g_clientContext.PlayerStatus().m_accountId);
+    SendRequest(packet);
+}
 
 // The guards have run. The client context keeps no second equipment set yet: nothing to take off.
 intptr_t CGameMode::MsgTakeOffItem(const ModeMsg& m) {
@@ -17,7 +154,7 @@ intptr_t CGameMode::MsgTakeOffItem(const ModeMsg& m) {
     const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(static_cast<int>(m.a1));
     if (item.m_itemIndex == 0 || item.m_num <= 0) return 0;
     m_lastTakeOffTime = m_clock();
-    PacketBuilder packet(kTakeOffRequest, 4);
+    PacketBuilder packet(0x00AB, 4);
     packet.U16(2, static_cast<uint16_t>(item.m_itemIndex));
     SendRequest(packet);
     return 1;

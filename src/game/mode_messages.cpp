@@ -10,6 +10,7 @@
 #include "data/player_skill_info.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/request_feedback.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -38,12 +39,11 @@ struct ModeMsgEntry {
 };
 
 constexpr int kTableSize = 282;
-using game_ids::kMgrChatLine, game_ids::kTradeWnd;
+using game_ids::kTradeWnd;
 constexpr int kTradeOpenMsg = 1699, kOutfitMsg = 1886, kLongNameMsg = 531;
 constexpr uint32_t kItemRequestGapMs = 2000;
 constexpr size_t kMaxNameLength = 23;
 constexpr int kNoMannerServer = 3;
-constexpr uint32_t kRed = 0x0000FF;
 
 using G = CGameMode;
 // The rows by number, ranges where neighbours share an operation.
@@ -53,7 +53,7 @@ constexpr ModeMsgEntry kEntries[] = {
     {5, 5, &G::MsgHideMousePointer},
     {6, 7, &G::ChatRequest},
     {9, 9, &G::MsgMapName},
-    {10, 10, &G::ActionRequest},
+    {10, 10, &G::NpcRequest},
     {11, 11, &G::ChatRequest},
     {12, 12, &G::MsgSetActorCell},
     {13, 13, &G::MsgRemoveActorCell},
@@ -63,53 +63,65 @@ constexpr ModeMsgEntry kEntries[] = {
     {19, 19, &G::ItemRequest, kTradeGuard | kItemTimeGuard},
     {20, 20, &G::MsgTakeOffItem, kTradeGuard | kItemTimeGuard},
     {21, 21, &G::ItemRequest},
-    {22, 23, &G::ActionRequest},
+    {22, 23, &G::NpcRequest},
     {24, 24, &G::MsgContextMenu},
-    {25, 25, &G::ActionRequest},
+    {25, 25, &G::NpcRequest},
     {26, 26, &G::MsgAttackLock},
     {27, 27, &G::ItemRequest, kTradeGuard | kItemTimeGuard},
-    {29, 30, &G::ActionRequest},
+    {29, 30, &G::NpcRequest},
     {31, 33, &G::ChatRequest},
-    {34, 35, &G::ItemRequest},
+    {34, 35, &G::ShopRequest},
     {36, 36, &G::ModeMsgNothing},
-    {37, 38, &G::ItemRequest},
-    {40, 40, &G::ItemRequest},
+    {37, 38, &G::ShopRequest},
+    {40, 40, &G::ShopRequest},
     {41, 41, &G::MsgTogglePlayerGauge},
     {42, 42, &G::MsgTalkType},
-    {43, 48, &G::CommunityRequest},
-    {49, 57, &G::ItemRequest},
-    {58, 59, &G::CommunityRequest, kNameGuard},
-    {60, 62, &G::CommunityRequest},
+    {43, 48, &G::ChatRoomRequest},
+    {49, 54, &G::TradeRequest},
+    {55, 57, &G::ItemMoveRequest},
+    {58, 59, &G::PartyRequest, kNameGuard},
+    {60, 60, &G::PartyRequest},
+    {61, 61, &G::CommunityRequest},
+    {62, 62, &G::PartyRequest},
     {63, 63, &G::MsgSetPartyMark},
     {64, 64, &G::MsgRemovePartyMark},
     {65, 65, &G::MsgClearPartyMarks},
     {66, 66, &G::ChatRequest},
-    {67, 67, &G::ActionRequest},
-    {69, 70, &G::ActionRequest, kOutfitGuard},
-    {71, 75, &G::ActionRequest},
-    {76, 84, &G::ItemRequest},
+    {67, 67, &G::SkillRequest},
+    {69, 70, &G::SkillRequest, kOutfitGuard},
+    {71, 75, &G::SkillRequest},
+    {76, 81, &G::ItemMoveRequest},
+    {82, 84, &G::VendingRequest},
     {85, 85, &G::ModeMsgNothing},
-    {86, 86, &G::ActionRequest},
+    {86, 86, &G::SkillRequest},
     {87, 87, &G::ItemRequest, kItemTimeGuard},
     {88, 88, &G::CommunityRequest},
-    {89, 89, &G::ActionRequest},
+    {89, 89, &G::NpcRequest},
     {90, 90, &G::MsgBgmSwitch},
     {91, 92, &G::ChatRequest},
-    {93, 94, &G::ActionRequest},
+    {93, 94, &G::SkillRequest},
     {95, 95, &G::MsgPendingSkillKind},
     {96, 96, &G::CommunityRequest},
     {97, 97, &G::MsgPendingSkillLevel},
     {98, 98, &G::ModeMsgNothing},
-    {99, 99, &G::ActionRequest},
+    {99, 99, &G::NpcRequest},
     {100, 100, &G::MsgShowIllustration},
     {101, 101, &G::MsgWhisperMenu},
-    {102, 111, &G::CommunityRequest},
-    {112, 112, &G::CommunityRequest, kNameGuard},
-    {113, 113, &G::ActionRequest, kOutfitGuard},
-    {114, 115, &G::CommunityRequest},
+    {102, 104, &G::GuildRequest},
+    {105, 105, &G::CommunityRequest},
+    {106, 106, &G::GuildRequest},
+    {107, 107, &G::CommunityRequest},
+    {108, 108, &G::GuildRequest},
+    {109, 109, &G::CommunityRequest},
+    {110, 111, &G::GuildRequest},
+    {112, 112, &G::GuildRequest, kNameGuard},
+    {113, 113, &G::SkillRequest, kOutfitGuard},
+    {114, 114, &G::CommunityRequest},
+    {115, 115, &G::GuildRequest},
     {116, 116, &G::ChatRequest},
     {117, 117, &G::ChatRequest, kMannerGuard},
-    {118, 120, &G::CommunityRequest},
+    {118, 119, &G::GuildRequest},
+    {120, 120, &G::CommunityRequest},
     {121, 121, &G::ItemRequest},
     {122, 122, &G::MsgShakeCamera},
     {123, 124, &G::ItemRequest},
@@ -118,59 +130,75 @@ constexpr ModeMsgEntry kEntries[] = {
     {127, 128, &G::CommunityRequest},
     {129, 129, &G::ChatRequest},
     {130, 130, &G::ItemRequest},
-    {131, 131, &G::ActionRequest},
-    {132, 134, &G::ItemRequest},
+    {131, 131, &G::SkillRequest},
+    {132, 133, &G::ItemMoveRequest},
+    {134, 134, &G::ItemRequest},
     {135, 135, &G::MsgShakeAmplitude},
-    {136, 137, &G::ActionRequest},
+    {136, 137, &G::SkillRequest},
     {138, 138, &G::MsgWalkRequest},
     {139, 139, &G::MsgTurnRequest},
     {140, 140, &G::ChatRequest},
     {141, 141, &G::MsgBackToLogin},
     {142, 144, &G::ChatRequest},
-    {145, 147, &G::CommunityRequest},
-    {148, 148, &G::ActionRequest},
+    {145, 145, &G::PartyRequest},
+    {146, 147, &G::CommunityRequest},
+    {148, 148, &G::SkillRequest},
     {149, 150, &G::CommunityRequest},
     {151, 152, &G::ChatRequest},
     {153, 154, &G::ItemRequest},
     {156, 159, &G::ChatRequest},
     {160, 161, &G::ModeMsgNothing},
     {162, 162, &G::ChatRequest},
-    {164, 165, &G::ActionRequest},
+    {164, 164, &G::SkillRequest},
+    {165, 165, &G::NpcRequest},
     {166, 166, &G::ChatRequest},
     {167, 167, &G::ModeMsgNothing},
-    {168, 169, &G::CommunityRequest},
+    {168, 169, &G::PartyRequest},
     {170, 170, &G::ChatRequest},
     {171, 171, &G::MsgSetGuildMark},
     {172, 172, &G::MsgRemoveGuildMark},
     {173, 173, &G::MsgClearGuildMarks},
-    {174, 174, &G::CommunityRequest},
+    {174, 174, &G::PartyRequest},
     {175, 175, &G::ItemRequest},
-    {176, 177, &G::CommunityRequest},
+    {176, 176, &G::PartyRequest},
+    {177, 177, &G::CommunityRequest},
     {178, 179, &G::ChatRequest},
     {180, 180, &G::CommunityRequest},
     {181, 182, &G::ChatRequest},
     {183, 183, &G::ItemRequest},
     {184, 184, &G::ChatRequest},
-    {185, 187, &G::CommunityRequest},
+    {185, 185, &G::CommunityRequest},
+    {186, 186, &G::PartyRequest},
+    {187, 187, &G::CommunityRequest},
     {188, 188, &G::ChatRequest},
-    {190, 207, &G::CommunityRequest},
+    {190, 192, &G::CommunityRequest},
+    {193, 193, &G::MailRequest},
+    {194, 195, &G::CommunityRequest},
+    {196, 196, &G::MailRequest},
+    {197, 197, &G::CommunityRequest},
+    {198, 198, &G::MailRequest},
+    {199, 204, &G::CommunityRequest},
+    {205, 205, &G::MailRequest},
+    {206, 207, &G::CommunityRequest},
     {208, 208, &G::ItemRequest},
-    {246, 246, &G::ItemRequest},
+    {246, 246, &G::ShopRequest},
     {247, 247, &G::CommunityRequest},
-    {250, 250, &G::ItemRequest},
+    {250, 250, &G::ShopRequest},
     {251, 251, &G::CommunityRequest},
-    {253, 253, &G::ActionRequest},
+    {253, 253, &G::SkillRequest},
     {254, 254, &G::CommunityRequest},
     {255, 255, &G::ChatRequest},
-    {257, 257, &G::ActionRequest},
-    {260, 262, &G::CommunityRequest},
-    {263, 264, &G::ItemRequest},
-    {265, 265, &G::CommunityRequest},
-    {266, 269, &G::ItemRequest},
+    {257, 257, &G::SkillRequest},
+    {260, 261, &G::CommunityRequest},
+    {262, 262, &G::PartyRequest},
+    {263, 264, &G::ShopRequest},
+    {265, 265, &G::PartyRequest},
+    {266, 266, &G::ShopRequest},
+    {267, 269, &G::VendingRequest},
     {270, 277, &G::ReplayControl},
     {278, 278, &G::ItemRequest},
-    {281, 281, &G::CommunityRequest},
-    {282, 282, &G::CommunityRequest, kNameGuard},
+    {281, 281, &G::PartyRequest},
+    {282, 282, &G::GuildRequest, kNameGuard},
 };
 
 constexpr std::array<ModeMsgRow, kTableSize> BuildTable() {
@@ -185,10 +213,6 @@ constexpr std::array<ModeMsgRow, kTableSize> kTable = BuildTable();
 const ModeMsgRow* RowOf(int message) {
     const auto index = static_cast<unsigned>(message) - 1u;
     return index < kTableSize && kTable[index].op ? &kTable[index] : nullptr;
-}
-
-void ChatLineInRed(int msgNumber, int kind) {
-    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(msgNumber)), kRed, kind, 0);
 }
 
 bool IsCompanionSkill(uint32_t skill) {
@@ -246,7 +270,7 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
         }
     }
     if ((guards & kNameGuard) && m.a1 && std::strlen(reinterpret_cast<const char*>(m.a1)) > kMaxNameLength) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kLongNameMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        ModalBoxOf(kLongNameMsg);
         return false;
     }
     return !((guards & kMannerGuard) && g_serviceSettings.serverType == kNoMannerServer);

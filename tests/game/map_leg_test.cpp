@@ -1,8 +1,10 @@
 // The game mode's first requests as the scripted map server reads them off the wire, their ids
-// scrambled by the map server's seed: the map's readiness, then the keep-alive the map settings force.
+// scrambled by the map server's seed: the map's readiness, then the keep-alive the map settings force,
+// then the item, skill and party requests a test sends.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/packet_id_generator.h"
@@ -18,6 +20,13 @@ namespace {
 
 class MapLeg : public testing_support::FreshStateTest {
 protected:
+    // Connected to the peer, ids scrambled by the map server's seed.
+    void Connect(const testing_support::ScriptedPeer& peer) {
+        const ServerAddress address = peer.Address();
+        ASSERT_TRUE(GetConnection()->Connect(&address));
+        const PacketIdSeed seed = GetMapServerSeed();
+        GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
+    }
     void TearDown() override {
         GetConnection()->Disconnect();
         GetConnection()->ResetQueues();
@@ -38,10 +47,7 @@ TEST_F(MapLeg, TheMapServerSeesTheMapReadinessThenTheForcedKeepAlive) {
     testing_support::ScriptedPeer peer(
         {testing_support::ScriptedPeer::Serve([](std::string_view) { return ""; })});
     CQelConnection& connection = *GetConnection();
-    const ServerAddress address = peer.Address();
-    ASSERT_TRUE(connection.Connect(&address));
-    const PacketIdSeed seed = GetMapServerSeed();
-    GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
+    ASSERT_NO_FATAL_FAILURE(Connect(peer));
     {
         testing_support::GameStage stage;
         ASSERT_NO_FATAL_FAILURE(stage.Enter());
@@ -53,6 +59,32 @@ TEST_F(MapLeg, TheMapServerSeesTheMapReadinessThenTheForcedKeepAlive) {
     })) << ids.size();
     EXPECT_EQ(ids[0], 0x007D);
     EXPECT_EQ(ids[1], 0x035F);
+}
+
+TEST_F(MapLeg, ItemSkillAndPartyRequestsReachTheMapServerWithTheirLengths) {
+    testing_support::ScriptedPeer peer(
+        {testing_support::ScriptedPeer::Serve([](std::string_view) { return ""; })});
+    CQelConnection& connection = *GetConnection();
+    ASSERT_NO_FATAL_FAILURE(Connect(peer));
+    testing_support::GameStage stage;
+    ASSERT_NO_FATAL_FAILURE(stage.Enter());
+    testing_support::StageClock::now += 5000;
+    stage.game.SendMsg(87, 3, 0x10, 0, 0);
+    stage.game.SendMsg(69, 28, 0x77, 2, 0);
+    stage.game.SendMsg(59, reinterpret_cast<intptr_t>("Quillon"), 0, 0, 0);
+    std::vector<std::string> packets;
+    ASSERT_TRUE(testing_support::PollUntil(connection, [&] {
+        LoginServerScript script(LoginServerScript::Leg::Map, {});
+        script.Feed(peer.Received());
+        packets = script.Packets();
+        return packets.size() >= 5;
+    })) << packets.size();
+    const std::pair<uint16_t, size_t> expected[] = {{0x0998, 8}, {0x083C, 10}, {0x0870, 26}};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string& packet = packets[packets.size() - 3 + i];
+        EXPECT_EQ(GetPacketId(packet.data()), expected[i].first);
+        EXPECT_EQ(packet.size(), expected[i].second);
+    }
 }
 
 }  // namespace

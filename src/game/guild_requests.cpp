@@ -1,0 +1,198 @@
+// The guild requests of the mode message operation: creating, breaking and leaving a guild,
+// inviting, expelling, the notice, alliances, the emblem and the master's position lists.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/login_values.h"
+#include "context/player_status.h"
+#include "core/language_bridge.h"
+#include "core/service_settings.h"
+#include "data/guild_info.h"
+#include "game/game_mode.h"
+#include "game/request_feedback.h"
+#include "game/request_sender.h"
+
+namespace {
+
+constexpr size_t kMaxGuildPacket = 2048, kGuildNameField = 40, kReasonField = 40;
+constexpr int kHashRuleService = 12;
+constexpr uint32_t kGuildNotice = 0x6E96FF, kGuildCheer = 0xFFFF00;
+constexpr std::string_view kWideSpace = "　";
+
+CGuildInfo& Guild() { return g_guildInfoObject.Object(); }
+
+// A text field that, while texts carry charset tags, starts with the user's tag.
+void PutTaggedText(PacketBuilder& packet, size_t at, std::string_view text, size_t width) {
+    if (IsCharsetTagging()) {
+        const std::string tag = UserCharsetTag();
+        packet.Text(at, tag, width);
+        at += tag.size(), width -= std::min(width, tag.size());
+    }
+    packet.Text(at, text, width);
+}
+
+// The first of the name rules the guild name breaks shows its refusal; true when it breaks none.
+bool IsValidGuildName(std::string_view name) {
+    if (name.starts_with(kWideSpace) || name.ends_with(kWideSpace) ||
+        name.find(' ') != std::string_view::npos) {
+        const char* text = GetMsgStr(2427);
+        // A table without the text still gives the player the reason.
+        const bool missing = std::string_view(text) == "NO MSG : 2427" || !*text;
+        ChatLineOfText(missing ? "Can NOT use space in Guild Name !!" : text, kGuildNotice);
+        return false;
+    }
+    if (g_serviceSettings.serviceType == kHashRuleService && name.find("##") != std::string_view::npos) {
+        ModalBoxOf(1124);
+        return false;
+    }
+    if (name.size() >= kRequestNameField) {
+        ModalBoxOf(531);
+        return false;
+    }
+    return true;
+}
+
+// The table's text with the name in place of its "%s"; the text is data, never a format.
+std::string WithName(std::string text, std::string_view name) {
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+void SendPositionChanges() {
+    auto& changes = Guild().m_pendingMemberPositions;
+    const size_t length = changes.size() * 12 + 4;
+    if (length <= kMaxGuildPacket) {
+        PacketBuilder packet(0x0155, length);
+        packet.U16(2, static_cast<uint16_t>(length));
+        size_t at = 4;
+        for (const auto& [id, words] : changes)
+            for (int32_t word : words) packet.U32(at, static_cast<uint32_t>(word)), at += 4;
+        SendRequest(packet);
+    }
+    changes.clear();
+}
+
+void SendPositionSettings() {
+    auto& settings = Guild().m_pendingPositionChanges;
+    const size_t length = settings.size() * 40 + 4;
+    if (length <= kMaxGuildPacket) {
+        PacketBuilder packet(0x0161, length);
+        packet.U16(2, static_cast<uint16_t>(length));
+        size_t at = 4;
+        for (const auto& [positionId, setting] : settings) {
+            packet.U32(at, static_cast<uint32_t>(setting.m_values[0]));
+            packet.U32(at + 4, static_cast<uint32_t>(setting.m_rights & 0x11));
+            packet.U32(at + 8, static_cast<uint32_t>(positionId));
+            packet.U32(at + 12, static_cast<uint32_t>(setting.m_values[1]));
+            packet.Text(at + 16, setting.m_title, kRequestNameField - 1);
+            at += 40;
+        }
+        SendRequest(packet);
+    }
+    settings.clear();
+}
+
+}  // namespace
+
+intptr_t CGameMode::GuildRequest(const ModeMsg& m) {
+    CGuildInfo& guild = Guild();
+    const bool master = guild.m_isMaster != 0;
+    const uint32_t account = g_clientContext.PlayerStatus().m_accountId;
+    const uint32_t character = g_clientContext.LoginValues().m_charId;
+    switch (m.msg) {
+        case 102: {
+            const auto size = static_cast<size_t>(m.a2);
+            if (!master || !m.a1 || m.a2 < 0 || size + 4 > kMaxGuildPacket) return 0;
+            PacketBuilder packet(0x0153, size + 4);
+            packet.U16(2, static_cast<uint16_t>(size + 4));
+            packet.Bytes(4, reinterpret_cast<const void*>(m.a1), size);
+            SendRequest(packet);
+            return 0;
+        }
+        case 103:
+            if (master) SendPositionChanges();
+            return 0;
+        case 104:
+            if (master) SendPositionSettings();
+            return 0;
+        case 106: {
+            if (!master) return 0;
+            const char* name = TextArg(m.a1);
+            if (guild.m_guildName != name) {
+                ModalBoxOf(366);
+                return 0;
+            }
+            PacketBuilder packet(0x015D, 42);
+            packet.Text(2, name, kGuildNameField - 1);
+            SendRequest(packet);
+            return 0;
+        }
+        case 108: {
+            if (m.a1 == 0) return 0;
+            m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
+            if (!g_clientContext.GameOptionFlags().m_isShowEmblem) return 0;
+            PacketBuilder packet(0x0151, 6);
+            packet.U32(2, static_cast<uint32_t>(m.a1));
+            SendRequest(packet);
+            return 0;
+        }
+        case 110: {
+            PacketBuilder packet(0x0159, 54);
+            packet.U32(2, static_cast<uint32_t>(guild.m_guildId));
+            packet.U32(6, account);
+            packet.U32(10, character);
+            PutTaggedText(packet, 14, TextArg(m.a1), kReasonField);
+            SendRequest(packet);
+            return 0;
+        }
+        case 111: {
+            if ((!master && !guild.m_expelRight) || !m.a1) return 0;
+            const auto* ids = reinterpret_cast<const uint32_t*>(m.a1);
+            PacketBuilder packet(0x015B, 54);
+            for (size_t i = 0; i < 3; ++i) packet.U32(2 + 4 * i, ids[i]);
+            PutTaggedText(packet, 14, TextArg(m.a2), kReasonField);
+            SendRequest(packet);
+            return 0;
+        }
+        case 112: {
+            const char* name = TextArg(m.a1);
+            if (!IsValidGuildName(name)) return 0;
+            PacketBuilder packet(0x0165, 30);
+            packet.U32(2, character);
+            packet.Text(6, name, kRequestNameField - 1);
+            SendRequest(packet);
+            return 0;
+        }
+        case 115:
+        case 119: {
+            PacketBuilder packet(m.msg == 115 ? 0x0168 : 0x0170, 14);
+            packet.U32(2, static_cast<uint32_t>(m.a1));
+            packet.U32(6, account);
+            packet.U32(10, character);
+            SendRequest(packet);
+            return 0;
+        }
+        case 118: {
+            PacketBuilder packet(0x016E, 186);
+            packet.U32(2, static_cast<uint32_t>(m.a1));
+            PutTaggedText(packet, 6, TextArg(m.a2), 60);
+            PutTaggedText(packet, 66, TextArg(m.a3), 120);
+            SendRequest(packet);
+            return 0;
+        }
+        case 282: {
+            if (!guild.m_inviteRight) return 0;
+            const char* name = TextArg(m.a1);
+            PacketBuilder packet(0x0916, 26);
+            packet.Text(2, name, kRequestNameField);
+            SendRequest(packet);
+            ChatLineOfText(WithName(GetMsgStr(382), name).c_str(), kGuildCheer);
+            return 0;
+        }
+        default: return 0;
+    }
+}

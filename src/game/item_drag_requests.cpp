@@ -1,0 +1,75 @@
+// Releasing a dragged item over the map: a window may take it, a short-cut bar keeps a skill, and an
+// inventory item is dropped, asking for the amount of a stack.
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
+#include "context/options.h"
+#include "game/game_mode.h"
+#include "game/request_feedback.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int kInventorySource = 1, kEquipSource = 2, kShortcutSource = 7, kQuickSlotSource = 16;
+constexpr int kShortcutWnd = 36, kQuickSlotWnd = 159, kInventoryWnd = 8, kEquipmentWnd = 10,
+              kDropAmountWnd = 15;
+constexpr int kAmountAskMsg = 13;
+constexpr uint32_t kDropGapMs = 2000;
+
+}  // namespace
+
+void CGameMode::ReleaseDraggedItem(const ModeMsg& m) {
+    const int source = m_drag.m_source;
+    if (source == 0) return;
+    if (source == kInventorySource && (!g_clientContext.ItemLists().HasInventoryIndex(m_drag.m_id) ||
+                                       m_clock() - m_lastItemActionTime < kDropGapMs)) {
+        m_drag.m_source = 0;
+        return;
+    }
+    if (source == kEquipSource && !g_clientContext.EquipmentSets().IsEquippedIndex(m_drag.m_id)) {
+        m_drag.m_source = 0;
+        return;
+    }
+    const int x = static_cast<int>(m.a1), y = static_cast<int>(m.a2);
+    if (g_windowMgr.ProcessDrop(x, y, &m_drag)) return;
+    if (source == kShortcutSource || source == kQuickSlotSource) {
+        if (m_drag.m_kind == 1) {
+            if (UIWindow* bar =
+                    g_windowMgr.GetWindow(source == kShortcutSource ? kShortcutWnd : kQuickSlotWnd))
+                bar->OnDrop(x, y, &m_drag);
+        } else if (g_clientContext.ItemLists().HasInventoryIndex(m_drag.m_id)) {
+            ClearChatAndLineInRed(1696);
+        }
+        SendMsg(18, 0, 0, 0, 0);
+        return;
+    }
+    if (source == kInventorySource) {
+        if (!g_windowMgr.GetWindow(kInventoryWnd)) {
+            ChatLineInRed(690);
+            SendMsg(18, 0, 0, 0, 0);
+            return;
+        }
+        if (g_clientContext.Options().m_isLockItemDrop) {
+            m_drag.m_source = 0;
+            return;
+        }
+    }
+    if (!IsInputFree()) {
+        SendMsg(18, 0, 0, 0, 0);
+        if (g_windowMgr.GetWindow(kEquipmentWnd)) ClearChatAndLineInRed(189);
+        return;
+    }
+    if (source != kInventorySource) {
+        SendMsg(18, 0, 0, 0, 0);
+        return;
+    }
+    if (AskConfirmPendingItem()) return;
+    if (m_drag.m_value != 1) {
+        if (UIWindow* amount = g_windowMgr.MakeWindow(kDropAmountWnd)) {
+            amount->SetShow(1);
+            amount->SendMsg(nullptr, kAmountAskMsg, 0, 0, 0, 0);
+        }
+        return;
+    }
+    SendMsg(21, 1, 0, 0, 0);
+}

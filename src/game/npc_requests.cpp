@@ -1,0 +1,75 @@
+// The NPC dialogue and status requests of the mode message operation: contacting an NPC, the
+// dialogue's steps and input, and the status raises.
+#include <cstring>
+
+#include "actor/game_actor.h"
+#include "game/game_mode.h"
+#include "game/plain_requests.h"
+#include "game/request_sender.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kContactActorMsg = 8;
+constexpr int32_t kWalkBlockingJob = 45;
+constexpr size_t kMaxNpcPacket = 2048;
+
+constexpr PlainRequest kNpcRows[] = {
+    {22, 0x00B9, 6, {{1, 2, 4}}},
+    {23, 0x00B8, 7, {{2, 2, 4}, {1, 6, 1}}},
+    {25, 0x00B2, 3, {{1, 2, 1}}},
+    {29, 0x00BA, 2},
+    {30, 0x00BB, 5, {{1, 2, 2}, {2, 4, 1}}},
+    {89, 0x0146, 6, {{1, 2, 4}}},
+    {99, 0x0143, 10, {{1, 2, 4}, {2, 6, 4}}},
+};
+
+}  // namespace
+
+intptr_t CGameMode::NpcRequest(const ModeMsg& m) {
+    switch (m.msg) {
+        case 10: {
+            if (!m.a1) return 0;
+            const auto& npc = *reinterpret_cast<const NpcContact*>(m.a1);
+            if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kContactActorMsg, 0, 0, 0, 0);
+            if (npc.job == kWalkBlockingJob) {
+                if (m_walkBlocked == 1) return 0;
+                m_walkBlocked = 1, m_walkBlockTime = m_clock();
+            }
+            PacketBuilder packet(0x0090, 7);
+            packet.U32(2, npc.npcId);
+            packet.U8(6, npc.contactType);
+            SendRequest(packet);
+            return 0;
+        }
+        case 29:
+        case 30:
+            if (m_statusRequestPending) return 0;
+            m_statusRequestPending = 1;
+            if (m_uiBusyB) return 0;
+            break;
+        case 89:
+            m_uiBusyA = 0;
+            g_windowMgr.DeleteWindow(16);
+            g_windowMgr.DeleteWindow(17);
+            break;
+        case 99:
+            if (!FindActor(static_cast<uint32_t>(m.a1))) return 0;
+            break;
+        case 165: {
+            if (m.a1 != 0 && !FindActor(static_cast<uint32_t>(m.a1))) return 0;
+            const char* text = m.a2 ? reinterpret_cast<const char*>(m.a2) : "";
+            const size_t length = std::strlen(text) + 9;
+            if (length > kMaxNpcPacket) return 0;
+            PacketBuilder packet(0x01D5, length);
+            packet.U16(2, static_cast<uint16_t>(length));
+            packet.U32(4, static_cast<uint32_t>(m.a1));
+            packet.Text(8, text, length - 9);
+            SendRequest(packet);
+            return 0;
+        }
+        default: break;
+    }
+    SendPlainRow(kNpcRows, m);
+    return 0;
+}

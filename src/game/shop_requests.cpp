@@ -1,0 +1,120 @@
+// The NPC shop requests of the mode message operation: choosing to buy or sell, the purchase and
+// sell lists, buying for points, and closing the shop windows.
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "game/game_mode.h"
+#include "game/request_sender.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr size_t kMaxShopPacket = 2048;
+constexpr int kShopWnds[] = {16, 17, 25, 22, 23, 24, 43, 44, 12, 50, 177, 178, 179};
+constexpr int kVendingWnds[] = {43, 44, 12, 177, 178, 179};
+
+// Each list entry as two 16-bit values from the record.
+using EntryWords = std::pair<uint16_t, uint16_t> (*)(const InventoryItem&);
+
+std::pair<uint16_t, uint16_t> CountAndId(const InventoryItem& item) {
+    return {static_cast<uint16_t>(item.m_num), static_cast<uint16_t>(item.GetItemId())};
+}
+std::pair<uint16_t, uint16_t> IndexAndCount(const InventoryItem& item) {
+    return {static_cast<uint16_t>(item.m_itemIndex), static_cast<uint16_t>(item.m_num)};
+}
+
+void PutEntries(PacketBuilder& packet, size_t at, const std::vector<InventoryItem>& list, EntryWords words) {
+    for (const InventoryItem& item : list) {
+        const auto [first, second] = words(item);
+        packet.U16(at, first);
+        packet.U16(at + 2, second);
+        at += 4;
+    }
+}
+
+}  // namespace
+
+intptr_t CGameMode::ShopRequest(const ModeMsg& m) {
+    CItemLists& lists = g_clientContext.ItemLists();
+    switch (m.msg) {
+        case 34:
+        case 35: {
+            const bool buying = m.msg == 34;
+            g_windowMgr.DeleteWindow(22);
+            g_windowMgr.DeleteWindow(buying ? 23 : 24);
+            const std::vector<InventoryItem>& list = buying ? lists.m_purchaseList : lists.m_sellList;
+            const size_t length = list.size() * 4 + 4;
+            // Too long a list stays for the player to shorten.
+            if (length > kMaxShopPacket) return 0;
+            if (!list.empty() && !m_uiBusyB) {
+                PacketBuilder packet(buying ? 0x00C8 : 0x00C9, length);
+                packet.U16(2, static_cast<uint16_t>(length));
+                PutEntries(packet, 4, list, buying ? CountAndId : IndexAndCount);
+                SendRequest(packet);
+            }
+            lists.ClearShopLists();
+            return 0;
+        }
+        case 37:
+        case 38: {
+            if (m_uiBusyB) return 0;
+            PacketBuilder packet(0x00C5, 7);
+            packet.U32(2, static_cast<uint32_t>(m.a1));
+            packet.U8(6, m.msg == 37 ? 1 : 0);
+            SendRequest(packet);
+            return 0;
+        }
+        case 40:
+        case 246:
+            m_uiBusyA = 0;
+            for (int id : m.msg == 40 ? std::span<const int>(kShopWnds) : std::span<const int>(kVendingWnds))
+                g_windowMgr.DeleteWindow(id);
+            if (m.msg == 40) SendMsg(100, reinterpret_cast<intptr_t>(""), -1, 0, 0);
+            return 0;
+        case 250: {
+            const std::vector<InventoryItem>& list = lists.m_purchaseList;
+            const size_t length = list.size() * 4 + 10;
+            if (!list.empty() && !m_uiBusyB && length < kMaxShopPacket) {
+                PacketBuilder packet(0x0288, length);
+                packet.U16(2, static_cast<uint16_t>(length));
+                packet.U32(4, static_cast<uint32_t>(m.a1));
+                packet.U16(8, static_cast<uint16_t>(list.size()));
+                PutEntries(packet, 10, list, CountAndId);
+                SendRequest(packet);
+            }
+            lists.ClearShopLists();
+            return 0;
+        }
+        case 263: {
+            const std::vector<InventoryItem>& list = lists.m_sellList;
+            const size_t length = list.size() * 4 + 12;
+            if (length > kMaxShopPacket) return 0;
+            if (!list.empty()) {
+                PacketBuilder packet(0x0874, length);
+                packet.U16(2, static_cast<uint16_t>(length));
+                packet.U32(4, static_cast<uint32_t>(m.a1));
+                packet.U32(8, 1);
+                PutEntries(packet, 12, list, IndexAndCount);
+                SendRequest(packet);
+            }
+            lists.ClearShopLists();
+            return 0;
+        }
+        case 264: {
+            PacketBuilder packet(0x0874, 12);
+            packet.U16(2, 12);
+            packet.U32(4, static_cast<uint32_t>(m.a1));
+            SendRequest(packet);
+            return 0;
+        }
+        case 266: {
+            PacketBuilder packet(0x0817, 2);
+            SendRequest(packet);
+            return 0;
+        }
+        default: return 0;
+    }
+}

@@ -1,0 +1,262 @@
+// The skill requests of the mode message operation: skills on an actor or the ground, the target
+// cursor, the level chosen for a level-use skill, skill raises, the skill shout and the short-cuts.
+#include <algorithm>
+#include <string>
+
+#include "actor/game_actor.h"
+#include "app/word_filter.h"
+#include "context/client_context.h"
+#include "context/companions.h"
+#include "context/id_classes.h"
+#include "context/player_status.h"
+#include "context/shortcut_slots.h"
+#include "context/skill_lists.h"
+#include "context/small_queries.h"
+#include "core/service_settings.h"
+#include "data/player_skill_info.h"
+#include "data/skill_queries.h"
+#include "game/game_mode.h"
+#include "game/plain_requests.h"
+#include "game/request_feedback.h"
+#include "game/request_sender.h"
+#include "net/packet_length_table.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+
+namespace {
+
+using G = CGameMode;
+constexpr int kCompanionWnd = 91, kSkillCheckWnd = 95, kSkillAskWnd = 196, kBlockingSkillWnd = 45,
+              kChatRoomWnd = 28;
+constexpr int kCompanionIdMsg = 80;
+constexpr int kShoutActorMsg = 7;
+constexpr uint32_t kShoutColour = 0x6E96FF;
+
+constexpr PlainRequest kSkillRows[] = {
+    {67, 0x0112, 4, {{1, 2, 2}}},
+    {73, 0x0118, 2},
+    {75, 0x011D, 2},
+    {136, 0x0967, 6, {{1, 2, 4}}},
+    {164, 0x01CE, 6, {{1, 2, 4}}},
+    {257, 0x0443, 8, {{2, 2, 4}, {1, 6, 2}}},
+};
+
+bool IsCompanionSkillId(uint32_t skill) {
+    return CIdClasses::IsHomunSkill(static_cast<int>(skill)) ||
+           CIdClasses::IsMercenarySkill(static_cast<int>(skill));
+}
+
+// The player's level of the skill: its list's record, else the second list's; 0 without either.
+int32_t PlayerSkillLevel(uint32_t skill) {
+    const CSkillLists& lists = g_clientContext.SkillLists();
+    const PlayerSkillInfo info = lists.GetSkill(static_cast<int>(skill));
+    if (info.m_isValid) return info.m_level;
+    for (const PlayerSkillInfo& extra : lists.m_extraSkills)
+        if (extra.m_skillId == static_cast<int32_t>(skill)) return extra.m_level;
+    return 0;
+}
+
+// The bar's slots, then the quick-slot bar's; an empty record past them.
+using ShortcutSlot = CShortcutSlots::ShortcutSlot;
+
+ShortcutSlot ShortcutSlotAt(int slot) {
+    const CShortcutSlots& slots = g_clientContext.ShortcutSlots();
+    if (slot >= 0 && slot < CShortcutSlots::kShortcutSlots) return slots.m_shortcutSlots[slot];
+    const int extra = slot - CShortcutSlots::kShortcutSlots;
+    if (extra >= 0 && extra < CShortcutSlots::kExtraShortcutSlots) return slots.m_extraShortcutSlots[extra];
+    return {};
+}
+
+bool HasPlayerSkill(uint32_t skill) {
+    return g_clientContext.SkillLists().GetSkill(static_cast<int>(skill)).m_isValid != 0;
+}
+
+void OpenCompanionWindow(int window, intptr_t actorId) {
+    if (actorId == g_clientContext.SmallQueries().m_companionId4) return;
+    if (UIWindow* wnd = g_windowMgr.MakeWindow(window))
+        wnd->SendMsg(nullptr, kCompanionIdMsg, actorId, 0, 0, 0);
+}
+
+// Skill 154 asks its own window when the player can pay for it; false when refused.
+bool MayAskSkill154() {
+    if (g_clientContext.PlayerStatus().m_effectState & (1u << 22)) return ChatLineInRed(1462, 10), false;
+    if (g_clientContext.PlayerStatus().GetSp() < 40) return ChatLineInRed(202, 10), false;
+    if (g_clientContext.SmallQueries().m_skill154Count < 1) return ChatLineInRed(660, 10), false;
+    return true;
+}
+
+std::string ShoutText(const CGameMode& mode, uint32_t skill, uint32_t target) {
+    if (skill == 334 || skill == 335) return mode.GetActorName(target) + " !!  " + GetMsgStr(759);
+    std::string text = GetSkillName(static_cast<int32_t>(skill));
+    if (skill != 336) return text + " !!";
+    text = std::string(mode.m_shoutName, strnlen(mode.m_shoutName, sizeof mode.m_shoutName)) + " !!  " + text;
+    return g_serviceSettings.serviceType == 0 ? text + " ♡" : text;
+}
+
+}  // namespace
+
+intptr_t CGameMode::SkillRequest(const ModeMsg& m) {
+    if (SendPlainRow(kSkillRows, m)) {
+        if (m.msg == 67) m_skillUpPending = 1;
+        return 0;
+    }
+    switch (m.msg) {
+        case 69: UseSkillOnActor(m); break;
+        case 70:
+        case 131: UseGroundSkill(m); break;
+        case 71:
+            m_targetMode = 0, m_targetSkillId = 0, m_targetSkillLevel = 0;
+            m_specialTarget = 0;
+            break;
+        case 72: BeginTargetChoice(m); break;
+        case 74: {
+            PacketBuilder packet(0x011B, 20);
+            packet.U16(2, static_cast<uint16_t>(m.a2));
+            if (m.a1) packet.Text(4, reinterpret_cast<const char*>(m.a1), 16);
+            SendRequest(packet);
+            break;
+        }
+        case 86: ShoutSkill(m); break;
+        case 93:
+        case 94: StepTargetSkillLevel(m); break;
+        case 113: UseListedSkill(m); break;
+        case 137:
+            if (const CGameActor* player = GetPlayer();
+                player && player->m_altOutfit && (m.a1 == 0 || m.a1 == 7)) {
+                ChatLineInRed(1885);
+            } else {
+                PacketBuilder packet(0x0369, 7);
+                packet.U32(2, static_cast<uint32_t>(m.a2));
+                packet.U8(6, static_cast<uint8_t>(m.a1));
+                SendRequest(packet);
+            }
+            break;
+        case 148:
+            if (m.a1 == -1 || (m.a1 % 10 < 2 && g_clientContext.SmallQueries().m_companionValue / 10 < 90))
+                break;
+            SendPlainRequest({148, 0x01A9, 6, {{1, 2, 4}}}, m);
+            break;
+        case 253: {
+            const int slot = static_cast<int>(m.a1);
+            const ShortcutSlot record = ShortcutSlotAt(slot);
+            PacketBuilder packet(0x02BA, 11);
+            packet.U16(2, static_cast<uint16_t>(slot));
+            packet.U32(4, static_cast<uint32_t>(record.id));
+            packet.U16(8, static_cast<uint16_t>(record.value));
+            packet.U8(10, record.kind);
+            SendRequest(packet);
+            break;
+        }
+        default: break;
+    }
+    return 0;
+}
+
+void CGameMode::UseSkillOnActor(const ModeMsg& m) {
+    const auto skill = static_cast<uint32_t>(m.a1);
+    if (g_windowMgr.GetWindow(kSkillAskWnd)) return;
+    if (GetReplayMgr()->IsRecording() && skill == 10000)
+        RecordSkillUse(static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3),
+                       static_cast<int>(m.a4));
+    switch (skill) {
+        case 10000: return OpenCompanionWindow(kCompanionWnd, m.a2);
+        case 40000: return OpenCompanionWindow(kSkillAskWnd, m.a2);
+        case 20000: return SendPlainRequest({69, 0x01E5, 6, {{2, 2, 4}}}, m);
+        case 20001:
+            ChatLineOfText("[ (val1 == 20001) ]", kShoutColour);
+            return SendPlainRequest({69, 0x01F9, 6, {{2, 2, 4}}}, m);
+        default: break;
+    }
+    if (g_windowMgr.GetWindow(kBlockingSkillWnd)) return;
+    const int32_t level = m.a3 ? static_cast<int32_t>(m.a3) : PlayerSkillLevel(skill);
+    const CGameActor* player = GetPlayer();
+    if (!IsCompanionSkillId(skill) && player && player->m_state == 6) return;
+    if (g_windowMgr.GetWindow(kChatRoomWnd)) return;
+    if (skill == 154) {
+        if (MayAskSkill154()) g_windowMgr.MakeWindow(kSkillCheckWnd);
+        return;
+    }
+    if (skill == 93) m_skill93Target = static_cast<uint32_t>(m.a2);
+    PacketBuilder packet(0x083C, 10);
+    packet.U16(2, static_cast<uint16_t>(level));
+    packet.U16(4, static_cast<uint16_t>(skill));
+    packet.U32(6, static_cast<uint32_t>(m.a2));
+    SendRequest(packet);
+}
+
+// The outfit test of 70 ran with the message's guards.
+void CGameMode::UseGroundSkill(const ModeMsg& m) {
+    if (!m.a1) return;
+    const auto& record = *reinterpret_cast<const SkillUseRecord*>(m.a1);
+    const int32_t level =
+        record.level ? static_cast<int32_t>(record.level) : PlayerSkillLevel(record.skillId);
+    const char* text = m.msg == 131 ? (record.text ? record.text : "") : nullptr;
+    if (text && g_wordFilter.ContainsForbiddenWord(text)) return ClearChatAndLineInRed(50);
+    const std::string_view said = text ? text : "";
+    const int length = text ? GetPacketLengthTable().GetLength(0x0366).second : 10;
+    if (length < 10) return;
+    PacketBuilder packet(text ? 0x0366 : 0x0438, static_cast<size_t>(length));
+    packet.U16(2, static_cast<uint16_t>(level));
+    packet.U16(4, static_cast<uint16_t>(record.skillId));
+    packet.U16(6, static_cast<uint16_t>(record.x));
+    packet.U16(8, static_cast<uint16_t>(record.y));
+    // The text keeps its NUL inside the table's length.
+    if (text && length > 10) packet.Text(10, said, static_cast<size_t>(length - 11));
+    SendRequest(packet);
+}
+
+void CGameMode::BeginTargetChoice(const ModeMsg& m) {
+    if (g_windowMgr.GetWindow(kSkillAskWnd) || g_windowMgr.GetWindow(kBlockingSkillWnd)) return;
+    m_targetMode = static_cast<int32_t>(m.a1);
+    if (!m.a2) return;
+    const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a2);
+    m_targetSkillId = static_cast<uint32_t>(record.m_skillId);
+    m_targetSkillExtra = static_cast<uint32_t>(record.m_attackRange);
+    m_targetSkillLevel = IsLevelUseSkill(record.m_skillId)
+                             ? static_cast<uint32_t>(m.a3)
+                             : static_cast<uint32_t>(PlayerSkillLevel(m_targetSkillId));
+    m_specialTarget = IsSkillInSpecialSet(record.m_skillId) ? 1 : 0;
+}
+
+void CGameMode::StepTargetSkillLevel(const ModeMsg& m) {
+    const auto skill = static_cast<int32_t>(m_targetSkillId);
+    if (!IsLevelUseSkill(skill) || !HasPlayerSkill(m_targetSkillId)) return;
+    const int64_t step = m.msg == 93 ? m.a1 : -m.a1;
+    const int64_t level = static_cast<int32_t>(m_targetSkillLevel) + step;
+    m_targetSkillLevel = static_cast<uint32_t>(
+        std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(m_targetSkillId))));
+}
+
+// The outfit test ran with the message's guards.
+void CGameMode::UseListedSkill(const ModeMsg& m) {
+    if (GetReplayMgr()->IsPlayingBack() || !m.a1) return;
+    const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a1);
+    switch (record.m_type) {
+        case 1: SendMsg(72, 2, m.a1, m.a2, 0); break;
+        case 2: SendMsg(72, 1, 0, 0, 0); break;
+        case 4: {
+            const CCompanions& companions = g_clientContext.Companions();
+            intptr_t target = g_clientContext.PlayerStatus().m_accountId;
+            if (CIdClasses::IsHomunSkill(record.m_skillId))
+                target = companions.m_homunId;
+            else if (CIdClasses::IsMercenarySkill(record.m_skillId))
+                target = companions.m_mercId;
+            SendMsg(69, record.m_skillId, target, m.a2, m.a3);
+            SendMsg(72, 0, 0, 0, 0);
+            break;
+        }
+        case 8: SendMsg(72, 3, 0, 0, 0); break;
+        case 16: SendMsg(72, 4, 0, 0, 0); break;
+        case 32: SendMsg(72, 5, 0, 0, 0); break;
+        default: break;
+    }
+}
+
+void CGameMode::ShoutSkill(const ModeMsg& m) {
+    m_lastShoutTime = m_clock();
+    static constexpr intptr_t kSilent[] = {389, 2290, 2342, 318, 326, 492};
+    if (!m.a2 || m.a1 < 0 || m.a3 < 0 || std::ranges::find(kSilent, m.a1) != std::end(kSilent)) return;
+    const std::string text = ShoutText(*this, static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a3));
+    reinterpret_cast<CGameActor*>(m.a2)->SendMsg(nullptr, kShoutActorMsg,
+                                                 reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+}

@@ -1,0 +1,85 @@
+// The trade requests of the mode message operation: asking a player to trade, answering, offering
+// items or money, and the trade's three steps.
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
+#include "core/service_settings.h"
+#include "game/game_mode.h"
+#include "game/plain_requests.h"
+#include "game/request_feedback.h"
+#include "game/request_sender.h"
+#include "replay/replay_mgr.h"
+
+namespace {
+
+constexpr int kTradeAnswerWnd = 32;
+constexpr int kTradeAnswerService = 6;
+constexpr int kTradeItemLimit = 10;
+// The interface record of an offered amount: its kind, the trade window's id and its length.
+constexpr uint16_t kTradeRecordKind = 2222, kTradeRecordWnd = 903, kTradeRecordLength = 10;
+constexpr int kTradeRecordTiming = 42;
+
+constexpr PlainRequest kTradeRows[] = {
+    {50, 0x00E6, 3, {{1, 2, 1}}},
+    {52, 0x00EB, 2},
+    {53, 0x00ED, 2},
+    {54, 0x00EF, 2},
+};
+
+void RecordTradeAmount(uint32_t amount) {
+    uint8_t record[kTradeRecordLength];
+    const uint16_t words[3] = {kTradeRecordKind, kTradeRecordWnd, kTradeRecordLength};
+    for (int i = 0; i < 3; ++i) {
+        record[2 * i] = static_cast<uint8_t>(words[i]);
+        record[2 * i + 1] = static_cast<uint8_t>(words[i] >> 8);
+    }
+    for (int i = 0; i < 4; ++i) record[6 + i] = static_cast<uint8_t>(amount >> (8 * i));
+    GetReplayMgr()->RecordPacket(kTradeRecordLength, record, kTradeRecordTiming, 0);
+}
+
+}  // namespace
+
+intptr_t CGameMode::TradeRequest(const ModeMsg& m) {
+    switch (m.msg) {
+        case 49: AskToTrade(m); break;
+        case 50:
+            SendMsg(40, 0, 0, 0, 0);
+            g_clientContext.ItemLists().ClearShopLists();
+            SendPlainRow(kTradeRows, m);
+            break;
+        case 51: OfferToTrade(m); break;
+        default: SendPlainRow(kTradeRows, m); break;
+    }
+    return 0;
+}
+
+void CGameMode::AskToTrade(const ModeMsg& m) {
+    if (g_serviceSettings.serviceType == kTradeAnswerService && g_windowMgr.GetWindow(kTradeAnswerWnd)) {
+        ClearChatAndLineInRed(72);
+        return;
+    }
+    SendMsg(40, 0, 0, 0, 0);
+    g_clientContext.ItemLists().ClearShopLists();
+    const std::string name = GetActorName(static_cast<uint32_t>(m.a1));
+    if (name.empty()) return;
+    m_tradePartnerName = name;
+    PacketBuilder packet(0x00E4, 6);
+    packet.U32(2, static_cast<uint32_t>(m.a1));
+    SendRequest(packet);
+}
+
+void CGameMode::OfferToTrade(const ModeMsg& m) {
+    const CEquipmentSets& sets = g_clientContext.EquipmentSets();
+    const auto index = static_cast<int>(m.a1);
+    for (const InventoryItem& worn : sets.m_equip)
+        if (index != 0 && worn.m_itemIndex == index) return ClearChatAndLineInRed(51);
+    if (m.a1 != 0 && sets.GetExchangeItemCount() >= kTradeItemLimit) return ClearChatAndLineInRed(297);
+    if (m_tradeAddPending) return;
+    m_tradeAddPending = 1;
+    m_lastTradeAmount = static_cast<uint32_t>(m.a2);
+    PacketBuilder packet(0x00E8, 8);
+    packet.U16(2, static_cast<uint16_t>(m.a1));
+    packet.U32(4, static_cast<uint32_t>(m.a2));
+    SendRequest(packet);
+    if (GetReplayMgr()->IsRecording()) RecordTradeAmount(static_cast<uint32_t>(m.a2));
+}
