@@ -16,6 +16,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
+#include "support/chat_stage.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/sent_packets.h"
@@ -24,14 +25,16 @@
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
+using testing_support::ChatLine;
+using testing_support::ChatLines;
 using testing_support::GameStage;
 using testing_support::SentPackets;
 using testing_support::StageClock;
+using testing_support::WriteMessageTable;
 
 namespace {
 
-constexpr uint32_t kNow = 100000;
-constexpr int kChatWnd = 1;
+constexpr uint32_t kNow = testing_support::ModeMessageTest::kNow;
 
 // The numbers of 1-282 that the base mode answers.
 std::set<int> BaseNumbers() {
@@ -40,61 +43,13 @@ std::set<int> BaseNumbers() {
     return base;
 }
 
-struct ChatLine {
-    std::string text;
-    uint32_t colour;
-    intptr_t kind;
-};
-
-// The chat lines the window manager holds while no chat window is open.
-std::vector<ChatLine> ChatLines() {
-    std::vector<ChatLine> lines;
-    for (const UIPendingChatLine& line : g_windowMgr.m_pendingChatLines)
-        lines.push_back({line.text, line.colour, line.val2});
-    return lines;
-}
-
-// A message table in the stage's folder: text n is "m<n>" where the program has no built-in text.
-void WriteMessageTable() {
-    std::string file;
-    for (int n = 0; n < kMsgStringCount; ++n) file += "m" + std::to_string(n) + "#\r\n";
-    testing_support::WriteFile("data/msgStringTable.txt", file);
-    LoadMsgStringTable();
-}
-
 // The box pictures the test folder lacks are boxes too: those are not counted.
 int BoxesSaying(const testing_support::BoxRecorder& boxes, const std::string& text) {
     return static_cast<int>(std::count_if(boxes.boxes.begin(), boxes.boxes.end(),
                                           [&text](const auto& box) { return box.text == text; }));
 }
 
-class ModeMessages : public testing_support::FreshStateTest {
-protected:
-    void SetUp() override {
-        FreshStateTest::SetUp();
-        m_stage.emplace();
-        WriteMessageTable();
-        ASSERT_NO_FATAL_FAILURE(m_stage->Enter(kNow));
-        m_packets.emplace();
-        // Without the chat window the manager keeps the lines, where the tests read them.
-        g_windowMgr.DestroyWindowNow(g_windowMgr.GetWindow(kChatWnd));
-        g_windowMgr.m_pendingChatLines.clear();
-    }
-    // The mode leaves before the program state it used is rebuilt.
-    void TearDown() override {
-        m_packets.reset();
-        m_stage.reset();
-        FreshStateTest::TearDown();
-    }
-    intptr_t Send(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0, intptr_t a4 = 0) {
-        return m_stage->game.SendMsg(message, a1, a2, a3, a4);
-    }
-    CGameMode& Game() { return m_stage->game; }
-    SentPackets& Packets() { return *m_packets; }
-
-    std::optional<GameStage> m_stage;
-    std::optional<SentPackets> m_packets;
-};
+class ModeMessages : public testing_support::ModeMessageTest {};
 
 TEST_F(ModeMessages, NumbersWithoutAnOperationOfTheirOwnReachTheBaseMode) {
     const std::set<int> base = BaseNumbers();
