@@ -2,10 +2,12 @@
 // broadcast, the emotion, the random line and the small fixed packets.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "actor/game_actor.h"
+#include "app/ui_services_binding.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
@@ -13,7 +15,10 @@
 #include "core/service_settings.h"
 #include "support/chat_stage.h"
 #include "support/test_env.h"
+#include "ui/controls/chat_edit_ctrl.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/chat_windows.h"
 
 using testing_support::ChatLines;
 using testing_support::StageClock;
@@ -267,6 +272,19 @@ TEST_F(ChatRequests, ARandomLineComesFromTheFileWhenItHasThatManyLines) {
     Send(166, 2);
     ASSERT_EQ(Packets().packets.size(), 1u);
     EXPECT_EQ(Packets().packets[0], ChatPacket(0x00F3, "Demo : boo!"));
+}
+
+TEST_F(ChatRequests, EnterInTheChatWindowsLineSendsItAsChat) {
+    RegisterUIServices();  // windows reach the current mode through it
+    auto chat = std::make_unique<UINewChatWnd>();
+    chat->Create(600, 98);
+    ASSERT_NE(chat->m_chatEdit, nullptr);
+    chat->m_chatEdit->SetText("hello");
+    chat->m_chatEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    chat->m_chatEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);  // nothing typed
+    ASSERT_EQ(Packets().packets.size(), 1u);
+    EXPECT_EQ(Packets().packets[0], ChatPacket(0x00F3, "Demo : hello"));
+    EXPECT_EQ(chat->m_chatEdit->m_history, std::vector<std::string>{"hello"});
 }
 
 }  // namespace
