@@ -236,10 +236,11 @@ void SendWhisper(CGameMode& game, const char* name) {
     const std::string whisper =
         tag.empty() ? text : tag + text.substr(0, std::min(text.size(), kTaggedWhisperCopy));
     game.m_lastWhisperText = whisper;
+    const bool sendable = !whisper.empty() && whisper.size() <= kMaxWhisperText;
     // The recorder reads the typed line, so it goes before the line is cleared.
-    if (!whisper.empty() && whisper.size() <= kMaxWhisperText) game.RecordWhisper(target);
+    if (sendable) game.RecordWhisper(target);
     ClearChatInput();
-    if (whisper.empty() || whisper.size() > kMaxWhisperText) return;
+    if (!sendable) return;
     const size_t length = whisper.size() + 29;
     PacketBuilder packet(kWhisper, length);
     packet.U16(2, static_cast<uint16_t>(length));

@@ -10,6 +10,7 @@
 #include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "context/options.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
