@@ -7,27 +7,30 @@
 
 // The switches of the game options that the chat commands change, by their command words.
 struct GameSwitches {
-    int miss = 1;         // "/miss"
-    int aura = 1;         // "/aura"
-    int skillFail = 1;    // "/skillfail"
-    int loginOut = 1;     // "/loginout"
-    int loading = 1;      // "/loading"
-    int noShift = 0;      // "/noshift"
-    int noCtrl = 0;       // "/noctrl"
-    int shopping = 0;     // "/shopping"
-    int quickSpell = 0;   // "/quickspell"
-    int quickSpell2 = 0;  // "/quickspell2"
-    int noTalkMsg = 0;    // "/notalkmsg"
-    int noTalkMsg2 = 0;   // "/notalkmsg2"
-    int noTrade = 0;      // "/notrade"
-    int battleChat = 0;   // "/battlechat"
-    int tingOnly = 0;     // "/sound", "/tingonly"
-    int fixedCamera = 0;  // "/camera"
-    int lightMap = 0;     // "/lightmap"
-    int homunUserAi = 0;  // "/hoai"
-    int mercUserAi = 0;   // "/merai"
-    int monsterHp = 0;    // "/monsterhp"
-    int switch196 = 0;    // talk type 196, which has no command word of its own
+    int miss = 1;           // "/miss"
+    int aura = 1;           // "/aura"
+    int skillFail = 1;      // "/skillfail"
+    int loginOut = 1;       // "/loginout"
+    int loading = 1;        // "/loading"
+    int noShift = 0;        // "/noshift"
+    int noCtrl = 0;         // "/noctrl"
+    int shopping = 0;       // "/shopping"
+    int quickSpell = 0;     // "/quickspell"
+    int quickSpell2 = 0;    // "/quickspell2"
+    int noTalkMsg = 0;      // "/notalkmsg"
+    int noTalkMsg2 = 0;     // "/notalkmsg2"
+    int noTrade = 0;        // "/notrade"
+    int battleChat = 0;     // "/battlechat"
+    int tingOnly = 0;       // "/sound", "/tingonly"
+    int fixedCamera = 0;    // "/camera"
+    int lightMap = 0;       // "/lightmap"
+    int homunUserAi = 0;    // "/hoai"
+    int mercUserAi = 0;     // "/merai"
+    int monsterHp = 0;      // "/monsterhp"
+    int switch196 = 0;      // talk type 196, which has no command word of its own
+    int switch194 = 0;      // talk type 194; "/sound" turned on clears it
+    int traceAi = 0;        // "/traceai"
+    uint8_t autoReply = 0;  // "/automsg": whispers are answered by the auto-reply window
 };
 
 // A switch that an on/off command flips, stored by its own width; empty for none.

@@ -1,5 +1,6 @@
 // The party, the friends, the names whose whispers are refused and the blocked chat ids.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,4 +62,13 @@ public:
     int m_partyOption = 0;
     std::vector<uint32_t> m_blockedIds;
     std::vector<std::string> m_refusedWhisperNames;
+    // Whispers still to go out in a greeting to all friends (up to 40); while any are left a
+    // whisper is not counted as a repeat.
+    int m_whisperBurst = 0;
+    // Least stand-in until the friends' greeting whispers are sent: keeps the text asked for.
+    void GreetAllFriends(const std::string& text) {
+        m_greetings.push_back(text);
+        m_whisperBurst = std::min(static_cast<int>(m_friendList.size()), 40);
+    }
+    std::vector<std::string> m_greetings;
 };

@@ -12,6 +12,12 @@ struct SlashCommandEntry {
     uint32_t number;
 };
 
+// The argument record of a chat command (talk type): its first, second and third argument texts,
+// empty where not given. Mode message 42 carries its address in a2.
+struct TalkArgs {
+    std::string text[3];
+};
+
 // A window of the command-list window and the letter of its Alt short-cut.
 struct WindowShortcutEntry {
     const char* name;

@@ -1,5 +1,214 @@
-// The chat and chat-command requests of the mode message operation. Least stand-in until they are
-// built: nothing is sent.
-#include "game/game_mode.h"
+// The chat and chat-command requests of the mode message operation: the typed lines go to
+// chat_lines.cpp; here the broadcast, the emotion, the manner report, the random line and the
+// small fixed packets.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
-intptr_t CGameMode::ChatRequest(const ModeMsg&) { return 0; }
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/player_name.h"
+#include "context/prohibition_log.h"
+#include "core/file.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "core/text_utils.h"
+#include "game/chat_packets.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/request_sender.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+using game_ids::kMgrChatLine;
+constexpr int kMaxEmotion = 87;
+constexpr uint32_t kEmotionGapMs = 2500;
+constexpr int kNoShortcutServices[] = {3, 8, 9};
+constexpr int kLogoutMsg = 486, kLoginMsg = 485;
+constexpr uint32_t kLoginOutColour = 0xFFFF00, kFoundNameColour = 0x6EFA9B;
+constexpr size_t kNameField = 24;
+constexpr int kScreamLines = 114, kJokeLines = 117;
+
+const char* Text(intptr_t value) { return reinterpret_cast<const char*>(value); }
+
+// The name at the address, at most 24 bytes.
+std::string NameField(intptr_t value) {
+    const char* name = Text(value);
+    return name ? std::string(name, strnlen(name, kNameField)) : std::string();
+}
+
+// A request of the id alone, or with one field.
+void SendBare(uint16_t id) {
+    PacketBuilder packet(id, 2);
+    SendRequest(packet);
+}
+void SendU32(uint16_t id, uint32_t value) {
+    PacketBuilder packet(id, 6);
+    packet.U32(2, value);
+    SendRequest(packet);
+}
+void SendName(uint16_t id, const std::string& name) {
+    PacketBuilder packet(id, 2 + kNameField);
+    packet.Text(2, name, kNameField);
+    SendRequest(packet);
+}
+
+// atoi's value, held to what 32 bits hold where atoi itself would overflow.
+uint32_t DecimalArg(intptr_t value) {
+    const char* text = Text(value);
+    if (!text) return 0;
+    const long long n = std::strtoll(text, nullptr, 10);
+    return static_cast<uint32_t>(std::clamp<long long>(n, INT32_MIN, INT32_MAX));
+}
+
+void SendBroadcast(int kind) {
+    const std::string input = g_windowMgr.m_chatText;
+    std::string text = kind == 0 || kind == 1
+                           ? std::string(g_clientContext.PlayerName().GetPlayerName()) + ": " + input
+                       : kind == 4 || kind == 5 ? "blue" + input
+                                                : input;
+    text.resize(std::min(text.size(), kMaxChatLine));
+    if (!input.empty()) SendChatTextPacket(kind % 2 == 0 ? 0x0099 : 0x019C, text);
+    ClearChatInput();
+}
+
+void SendManner(uint32_t account, uint8_t type, intptr_t value) {
+    PacketBuilder packet(0x0149, 9);
+    packet.U32(2, account);
+    packet.U8(6, type);
+    packet.U16(7, static_cast<uint16_t>(std::clamp<intptr_t>(value, 0, 30000)));
+    SendRequest(packet);
+}
+
+// The line after the r-th carriage return, without tabs and line breaks; empty when the file has
+// fewer lines.
+std::string LineAfterReturns(const uint8_t* bytes, size_t size, int r) {
+    const uint8_t* end = bytes + size;
+    const uint8_t* at = bytes;
+    for (int seen = 0; seen < r; ++seen) {
+        at = std::find(at, end, '\r');
+        if (at == end) return {};
+        ++at;
+    }
+    std::string line;
+    for (; at != end && *at != '\r'; ++at)
+        if (*at != '\t' && *at != '\n') line.push_back(static_cast<char>(*at));
+    return line;
+}
+
+void SendRandomLine(int which) {
+    if (which != 0 && which != 1) return;
+    std::string name = which == 0 ? "KE_shriek.txt" : "LY_chillquip.txt";
+    if (g_serviceSettings.serviceType == 10) name = "english\\" + name;
+    const int r = 1 + std::rand() % (which == 0 ? kScreamLines : kJokeLines);
+    CFile file;
+    if (!file.Open(name)) return;
+    std::string line = LineAfterReturns(file.GetBuffer(), file.GetLength(), r);
+    if (line.empty()) return;
+    if (g_serviceSettings.serviceType == 0) MirrorNameLetters(line.data());
+    std::string text = std::string(g_clientContext.PlayerName().GetPlayerName()) + " : " + line;
+    text.resize(std::min(text.size(), kMaxChatLine));
+    ClearChatInput();
+    SendChatTextPacket(kPublicChat, text);
+}
+
+}  // namespace
+
+intptr_t CGameMode::ChatRequest(const ModeMsg& m) {
+    switch (m.msg) {
+        case 6: SendPublicChat(*this); break;
+        case 7: SendBroadcast(static_cast<int>(m.a1)); break;
+        case 11: SendWhisper(*this, Text(m.a1)); break;
+        case 14: SendU32(0x00CC, static_cast<uint32_t>(m.a1)); break;
+        case 15: SendBare(0x00CE); break;
+        case 31:
+            if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !m_emotionLock &&
+                m_clock() - m_lastEmotionTime > kEmotionGapMs) {
+                m_lastEmotionTime = m_clock();
+                m_emotionLock = 1;
+                PacketBuilder packet(0x00BF, 3);
+                packet.U8(2, static_cast<uint8_t>(m.a1));
+                SendRequest(packet);
+            }
+            break;
+        case 32:
+            if (std::find(std::begin(kNoShortcutServices), std::end(kNoShortcutServices),
+                          g_serviceSettings.serviceType) == std::end(kNoShortcutServices))
+                SendBare(0x00C1);
+            break;
+        case 33: m_emotionLock = 0; break;
+        case 66: SendGroupChat(*this, kPartyChat); break;
+        case 91:
+            if (m.a1) SendName(0x013F, Text(m.a1));
+            break;
+        case 92: {
+            PacketBuilder packet(0x0140, 22);
+            packet.Text(2, m.a1 ? Text(m.a1) : "", 16);
+            packet.U16(18, static_cast<uint16_t>(m.a2));
+            packet.U16(20, static_cast<uint16_t>(m.a3));
+            SendRequest(packet);
+            break;
+        }
+        case 116: {
+            PacketBuilder packet(0x00F3, 4);
+            packet.U16(2, 2);
+            SendRequest(packet);
+            break;
+        }
+        case 117: SendManner(static_cast<uint32_t>(m.a1), static_cast<uint8_t>(m.a2), m.a3); break;
+        case 129: SendGroupChat(*this, kGuildChat); break;
+        case 140:
+            if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
+                const std::string line =
+                    FormatStr(GetMsgStr(m.a2 == 0 ? kLogoutMsg : kLoginMsg), m.a1 ? Text(m.a1) : "");
+                g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(line.c_str()), kLoginOutColour,
+                                    4, 0);
+            }
+            break;
+        case 142: {
+            PacketBuilder packet(0x0197, 4);
+            packet.U16(2, m.a1 == 1 ? 1 : 0);
+            SendRequest(packet);
+            break;
+        }
+        case 143: {
+            PacketBuilder packet(0x0198, 8);
+            packet.U16(2, static_cast<uint16_t>(m.a1));
+            packet.U16(4, static_cast<uint16_t>(m.a2));
+            packet.U16(6, m.a3 != 0);
+            SendRequest(packet);
+            break;
+        }
+        case 144: SendU32(0x019D, static_cast<uint32_t>(m.a1)); break;
+        case 151:
+        case 152:
+            SendMsg(117, m_menuActorId, m.msg == 151 ? 0 : 1, m.a1, 0);
+            g_clientContext.ProhibitionLog().SaveProhibitionLog(m_menuActorId, static_cast<uint32_t>(m.a1));
+            break;
+        case 156: SendU32(0x0843, DecimalArg(m.a1)); break;
+        case 158: SendU32(0x0842, DecimalArg(m.a1)); break;
+        case 157: SendName(0x01BB, NameField(m.a1)); break;
+        case 159: SendName(0x01BD, NameField(m.a1)); break;
+        case 162: SendBare(0x01C0); break;
+        case 170: SendBare(0x01E7); break;
+        case 181: SendBare(0x0217); break;
+        case 182: SendBare(0x0218); break;
+        case 184: SendBare(0x0225); break;
+        case 188: SendBare(0x0237); break;
+        case 166: SendRandomLine(static_cast<int>(m.a1)); break;
+        case 178: {
+            const std::string name = NameField(m.a1);
+            SendName(0x0213, name);
+            const std::string line = "[ " + name + " ]";
+            g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(line.c_str()), kFoundNameColour, 0,
+                                0);
+            break;
+        }
+        case 179: SendName(0x0212, NameField(m.a1)); break;
+        case 255: SendGroupChat(*this, kBattleChat); break;
+        default: break;
+    }
+    return 0;
+}

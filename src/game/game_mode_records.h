@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "context/slash_commands.h"
+
 // An actor's cell as mode message 12 stores it.
 struct ActorCell {
     uint32_t x = 0, y = 0, third = 0;
@@ -44,11 +46,6 @@ struct MiniMapMark {
     int32_t kind = 0;
     uint32_t colour = 0;  // ARGB
     uint8_t clamp = 0;    // kept on the border when outside
-};
-
-// The texts of a chat command (talk type); null for those not given.
-struct TalkArgs {
-    const char* text[3] = {nullptr, nullptr, nullptr};
 };
 
 // A mode message: its number and four arguments, each an integer or the address of what the sender

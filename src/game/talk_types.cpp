@@ -1,8 +1,205 @@
-// The chat-command processor and mode message 42 that runs it. Least stand-in until it is built: no
-// talk type does anything.
-#include "game/game_mode.h"
+// The chat-command processor and mode message 42 that runs it: the typed line's channel, the
+// commands that forward to a mode message and the emotions; switches and local jobs have their
+// own sources.
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
 
-void CGameMode::ProcessTalkType(int, const TalkArgs*) {}
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/party_friends.h"
+#include "core/service_settings.h"
+#include "core/text_utils.h"
+#include "game/game_mode.h"
+#include "game/talk_type_steps.h"
+#include "platform/window.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kLastTalkType = 212;
+constexpr int kPublicMsg = 6, kPartyMsg = 66, kGuildMsg = 129, kBattleMsg = 255, kEmotionMsg = 31;
+
+// How a forwarding command fills the message's arguments.
+enum class Fill { None, Value, Text, TextN2N3, N1N2N3, N1, MinusN1 };
+
+struct Forward {
+    int talkType, message;
+    Fill fill = Fill::None;
+    intptr_t value = 0;
+};
+
+constexpr Forward kForwards[] = {
+    {1, 7, Fill::Value, 0},
+    {87, 7, Fill::Value, 1},
+    {90, 7, Fill::Value, 2},
+    {91, 7, Fill::Value, 3},
+    {102, 7, Fill::Value, 4},
+    {103, 7, Fill::Value, 5},
+    {4, 14},
+    {5, 15},
+    {6, 32},
+    {24, 48},
+    {27, 61},
+    {43, 75},
+    {26, 58, Fill::Text},
+    {28, 62, Fill::Text},
+    {48, 91, Fill::Text},
+    {55, 112, Fill::Text},
+    {56, 106, Fill::Text},
+    {49, 92, Fill::TextN2N3},
+    {61, 142, Fill::Value, 0},
+    {62, 142, Fill::Value, 1},
+    {63, 143, Fill::N1N2N3},
+    {88, 144, Fill::Value, 0x40},
+    {93, 155, Fill::N1},
+    {94, 155, Fill::MinusN1},
+    {95, 156, Fill::Text},
+    {96, 157, Fill::Text},
+    {97, 158, Fill::Text},
+    {98, 159, Fill::Text},
+    {101, 162, Fill::Text},
+    {142, 178, Fill::Text},
+    {143, 179, Fill::Text},
+    {145, 181},
+    {146, 182},
+    {151, 184},
+    {160, 188},
+    {162, 190},
+    {183, 59, Fill::Text},
+    {195, 262, Fill::Text},
+    {199, 265, Fill::Text},
+    {210, 282, Fill::Text},
+};
+
+struct EmotionRange {
+    int first, last, emotion;
+};
+
+constexpr EmotionRange kEmotions[] = {
+    {29, 41, 0},    {66, 78, 15},   {79, 79, 14},   {80, 85, 28},   {122, 133, 36},
+    {153, 158, 52}, {170, 170, 65}, {174, 179, 68}, {186, 192, 74},
+};
+constexpr int kDiceTalkType = 159, kFirstDiceEmotion = 58, kDiceFaces = 6;
+
+// atoi's reading, held to 32 bits where atoi itself would overflow.
+intptr_t Number(const std::string& text) {
+    return std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
+}
+
+intptr_t Address(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
+
+void RunForward(CGameMode& game, const Forward& f, const TalkArgs& args) {
+    const std::string* t = args.text;
+    switch (f.fill) {
+        case Fill::None: game.SendMsg(f.message, 0, 0, 0, 0); break;
+        case Fill::Value: game.SendMsg(f.message, f.value, 0, 0, 0); break;
+        case Fill::Text: game.SendMsg(f.message, Address(t[0]), 0, 0, 0); break;
+        case Fill::TextN2N3: game.SendMsg(f.message, Address(t[0]), Number(t[1]), Number(t[2]), 0); break;
+        case Fill::N1N2N3: game.SendMsg(f.message, Number(t[0]), Number(t[1]), Number(t[2]), 0); break;
+        case Fill::N1: game.SendMsg(f.message, Number(t[0]), 0, 0, 0); break;
+        case Fill::MinusN1: game.SendMsg(f.message, -Number(t[0]), 0, 0, 0); break;
+    }
+}
+
+// The emotion number of a talk type; -1 for none.
+int EmotionOf(int talkType) {
+    if (talkType == kDiceTalkType) return kFirstDiceEmotion + std::rand() % kDiceFaces;
+    for (const EmotionRange& range : kEmotions)
+        if (talkType >= range.first && talkType <= range.last) return range.emotion + talkType - range.first;
+    return -1;
+}
+
+bool PlayerHasGuild(CGameMode& game) {
+    CGameActor* player = game.GetPlayer();
+    return player && player->GetGuildId() != 0;
+}
+
+// Talk types 0 and 50: the channel of a typed line.
+void SendTypedLine(CGameMode& game, int talkType) {
+    std::string& input = g_windowMgr.m_chatText;
+    bool party = false, guild = false;
+    if (!input.empty() && (input[0] == '%' || input[0] == '$')) {
+        if (input.size() < 2) return;
+        party = input[0] == '%';
+        guild = input[0] == '$';
+        input.erase(0, 1);
+    }
+    party = party || g_uiServices.IsKeyHeld(platform::VK_CONTROL);
+    guild = guild || g_uiServices.IsKeyHeld(platform::VK_MENU);
+    int message = kPublicMsg;
+    const bool hasMembers = g_clientContext.PartyFriends().GetPartyMemberCount() > 0;
+    const int target = g_windowMgr.m_keyContext.chatTarget;
+    if (talkType == 50)
+        message = kPublicMsg;
+    else if (g_clientContext.GameOptionFlags().m_switches.battleChat)
+        message = kBattleMsg;
+    else if (target == 2 && PlayerHasGuild(game))
+        message = guild ? kPublicMsg : kGuildMsg;
+    else if (target == 1)
+        message = party || !hasMembers ? kPublicMsg : kPartyMsg;
+    else
+        message = party && hasMembers ? kPartyMsg : guild ? kGuildMsg : kPublicMsg;
+    game.SendMsg(message, 0, 0, 0, 0);
+}
+
+void RunRepeated(CGameMode& game, std::initializer_list<const char*> words, int times) {
+    for (int i = 0; i < times; ++i)
+        for (const char* word : words) game.SendMsg(91, reinterpret_cast<intptr_t>(word), 0, 0, 0);
+}
+
+// The table's talk types; false for the others.
+bool RunTableTalkType(CGameMode& game, int talkType, const TalkArgs& args) {
+    const auto forward = std::find_if(std::begin(kForwards), std::end(kForwards),
+                                      [talkType](const Forward& f) { return f.talkType == talkType; });
+    if (forward != std::end(kForwards)) {
+        RunForward(game, *forward, args);
+        return true;
+    }
+    if (const int emotion = EmotionOf(talkType); emotion >= 0) {
+        game.SendMsg(kEmotionMsg, emotion, 0, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CGameMode::ProcessTalkType(int talkType, const TalkArgs* given) {
+    if (talkType < 0 || talkType > kLastTalkType) return;
+    if (talkType == 6 && (g_serviceSettings.serviceType == 15 || g_serviceSettings.serviceType == 4))
+        talkType = 3;
+    const TalkArgs none;
+    const TalkArgs& args = given ? *given : none;
+    if (RunTableTalkType(*this, talkType, args) || RunSwitchTalkType(*this, talkType) ||
+        RunOwnNoticeSwitch(*this, talkType) || RunLocalTalkType(*this, talkType, args))
+        return;
+    switch (talkType) {
+        case 0:
+        case 50: SendTypedLine(*this, talkType); break;
+        case 3: ShowMsgNotice(95, 0xFFFF); break;
+        case 25:
+            if (const uint32_t id = FindActorIdByName(args.text[0])) SendMsg(49, id, 0, 0, 0);
+            break;
+        case 44: {
+            std::string word = args.text[0];
+            MakeLowerAscii(word);
+            if (word == "off" || word == "on") SendMsg(85, word == "on", 0, 0, 0);
+            break;
+        }
+        case 57:
+            g_windowMgr.m_chatText = args.text[0];
+            SendMsg(kGuildMsg, 0, 0, 0, 0);
+            break;
+        case 148: RunRepeated(*this, {"LEVEL"}, 32); break;
+        case 149: RunRepeated(*this, {"SPPOINT", "JOBLEVEL"}, 5); break;
+        case 184: SendMsg(254, g_windowMgr.GetWindow(10) ? 0 : 1, 0, 0, 0); break;
+        default: break;
+    }
+}
 
 intptr_t CGameMode::MsgTalkType(const ModeMsg& m) {
     ProcessTalkType(static_cast<int>(m.a1), reinterpret_cast<const TalkArgs*>(m.a2));

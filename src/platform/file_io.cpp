@@ -32,7 +32,9 @@ bool File::Open(std::string_view name, FileMode mode) {
     Close();
     m_openError.clear();
     const std::string path = fs::Resolve(name);
-    const int flags = mode == FileMode::Read ? O_RDONLY : (O_RDWR | O_CREAT | O_TRUNC);
+    const int flags = mode == FileMode::Read     ? O_RDONLY
+                      : mode == FileMode::Append ? (O_WRONLY | O_CREAT | O_APPEND)
+                                                 : (O_RDWR | O_CREAT | O_TRUNC);
     m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (m_fd < 0) {
         m_openError = ErrorText(errno);

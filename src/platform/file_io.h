@@ -7,10 +7,11 @@
 
 namespace platform {
 
-enum class FileMode { Read, CreateReadWrite };
+enum class FileMode { Read, CreateReadWrite, Append };
 enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
 
-// One open file. Read opens an existing file; CreateReadWrite creates or truncates it.
+// One open file. Read opens an existing file; CreateReadWrite creates or truncates it; Append
+// creates it when missing and writes only at its end.
 class File {
 public:
     File() = default;

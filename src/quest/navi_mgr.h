@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "context/navigation.h"
 #include "core/static_object.h"
@@ -25,6 +27,18 @@ public:
     }
     Request m_lastRequest;
     int m_requestCount = 0;
+    // Least stand-ins until the targets are loaded: no text names a map and target, nor the route
+    // flags; the messages asked for are kept.
+    bool ParseTarget(const std::string&, int& map, int& target) const {
+        map = target = -1;
+        return false;
+    }
+    bool ParseFlags(const std::string&, bool& f1, bool& f2, bool& f3) const {
+        f1 = f2 = f3 = false;
+        return false;
+    }
+    void ShowNaviMessage(int message, int kind) { m_shownMessages.emplace_back(message, kind); }
+    std::vector<std::pair<int, int>> m_shownMessages;
     // Draws the current route with the view matrix; there is none yet.
     void RenderRoute(const Matrix&) override {}
 

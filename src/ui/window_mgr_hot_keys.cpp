@@ -238,14 +238,12 @@ void UIWindowMgr::RunChatMacro(int n) {
     if (!text.empty() && text[0] == '/') {
         if (!g_clientContext.ChatMacros().ReqEmotionByMsgStr(text.c_str())) {
             int talkType = 0;
-            std::string args[3];
+            TalkArgs args;
             const int offset =
-                g_clientContext.SlashCommands().ParseSlashCommand(text.c_str(), talkType, args);
+                g_clientContext.SlashCommands().ParseSlashCommand(text.c_str(), talkType, args.text);
             if (talkType != 3) {
                 m_chatText = text.substr(std::min(text.size(), size_t(std::max(offset, 0))));
-                g_uiServices.SendModeMsg(kHotTalkMsg, talkType, reinterpret_cast<intptr_t>(args[0].c_str()),
-                                         reinterpret_cast<intptr_t>(args[1].c_str()),
-                                         reinterpret_cast<intptr_t>(args[2].c_str()));
+                g_uiServices.SendModeMsg(kHotTalkMsg, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
                 return;
             }
         }

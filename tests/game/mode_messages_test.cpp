@@ -21,9 +21,12 @@
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
+using testing_support::ChatLine;
+using testing_support::ChatLines;
 using testing_support::GameStage;
 using testing_support::SentPackets;
 using testing_support::StageClock;
+using testing_support::WriteMessageTable;
 
 namespace {
 

@@ -51,6 +51,15 @@ constexpr char kWeaponTable[] =
 constexpr char kJobNames[] =
     "JobNames = { [45] = 'WARPPORTAL', [111] = 'HIDDEN_NPC' }\n"
     "function ReqJobName(id) return JobNames[id] end\n";
+// One line of help, and the two functions that hand a table's size and its lines to the client.
+constexpr char kHelpLines[] =
+    "HelpMsgStr = { 'Press Enter to talk; a line starting with / is a command.' }\n"
+    "function GetTableSizeForC(name)\n"
+    "  local t = _G[name]\n"
+    "  if type(t) ~= 'table' then return 0 end\n"
+    "  return #t\n"
+    "end\n"
+    "function getHelpMsg(i) return HelpMsgStr[i] or '' end\n";
 // The road's character wears headgear 21, 23 and 24.
 constexpr char kAccessoryNames[] =
     "AccNames = { [21] = '_별모자', [23] = '_동그란안경', [24] = '_털목도리' }\n"
@@ -162,6 +171,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\WeaponTable.lua", kWeaponTable},
         {folder + "DataInfo\\jobName.lua", kJobNames},
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
+        {folder + "DataInfo\\HelpMsgStr.lua", kHelpLines},
         {folder + "wndInfo.lua", std::string(kWindowLayouts) + kHotKeyBehaviours},
         {folder + "HotKey.lua", kHotKeys},
         {folder + "SkillInfoz\\SkillInfo_F.lua", kSkillIdNames},

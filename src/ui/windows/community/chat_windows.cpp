@@ -1,9 +1,19 @@
-// The chat windows' stand-in faces and the whisper window's layout.
+// The chat windows' stand-in faces, the chat line's road to the game and the whisper window's layout.
 #include "ui/windows/community/chat_windows.h"
 
+#include <algorithm>
+#include <string>
+
+#include "context/client_context.h"
+#include "context/slash_commands.h"
+#include "ui/controls/chat_edit_ctrl.h"
 #include "ui/rect_info.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
 
 namespace {
+
+constexpr int kChatTalkTypeMsg = 42, kChatEditHeight = 16, kChatEditMargin = 4;
 
 void DrawChatFrame(UIFrameWnd* window, const char* title) {
     const int top = window->DrawTitleBar(0, title, 0);
@@ -13,6 +23,30 @@ void DrawChatFrame(UIFrameWnd* window, const char* title) {
 }  // namespace
 
 void UINewChatWnd::OnDraw() { DrawChatFrame(this, ""); }
+
+void UINewChatWnd::OnCreate(int w, int h) {
+    m_chatEdit = new UIChatEditCtrl;
+    m_chatEdit->Create(w - 2 * kChatEditMargin, kChatEditHeight);
+    m_chatEdit->Move(kChatEditMargin, h - kChatEditHeight - kChatEditMargin);
+    AddChild(m_chatEdit);
+}
+
+// The typed line becomes the talk type and arguments the command table makes of it; what follows a
+// command word is the chat input the talk type reads.
+int UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                          intptr_t val4) {
+    if (msg != kMsgEnter || !m_chatEdit || sender != m_chatEdit)
+        return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    const std::string line = m_chatEdit->GetText();
+    if (line.empty()) return 0;
+    m_chatEdit->PushHistory();
+    int talkType = 0;
+    TalkArgs args;
+    const int offset = g_clientContext.SlashCommands().ParseSlashCommand(line.c_str(), talkType, args.text);
+    g_windowMgr.m_chatText = line.substr(std::min(line.size(), size_t(std::max(offset, 0))));
+    g_uiServices.SendModeMsg(kChatTalkTypeMsg, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+    return 0;
+}
 
 int UIWhisperWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                           intptr_t val4) {

@@ -6,12 +6,19 @@
 
 #include "ui/frame_wnd.h"
 
+class UIChatEditCtrl;
+
 // Least stand-ins until the chat windows are built: they keep what the manager hands them and
 // draw a titled frame.
 class UINewChatWnd : public UIFrameWnd {
 public:
     void SaveChatLogs() {}
     void OnDraw() override;
+    // The chat line along the bottom; Enter in it hands the typed line to the game as a talk type.
+    void OnCreate(int w, int h) override;
+    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                intptr_t val4) override;
+    UIChatEditCtrl* m_chatEdit = nullptr;  // a child
 
     // The name box's list of recent whisper names and how many of them it shows.
     UIWindow* m_nameBox = nullptr;
