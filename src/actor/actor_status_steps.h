@@ -6,6 +6,9 @@
 class CGameActor;
 class CGameObject;
 
+// The actor messages that show the cart and take it off.
+inline constexpr int32_t kShowCartMsg = 51, kDropCartMsg = 52;
+
 // Every attached effect of the id removed, one message 109 each.
 void RemoveAttachedEffects(CGameActor& actor, int32_t effectId);
 // The effects of the id removed, then, when on, one launched; the launched effect or null.

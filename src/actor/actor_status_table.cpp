@@ -15,8 +15,7 @@
 
 namespace status_rows {
 
-constexpr int32_t kSayMsg = 7, kShowCartMsg = 51, kDropCartMsg = 52, kSleepOnMsg = 69, kSleepOffMsg = 70,
-                  kTintMsg = 127;
+constexpr int32_t kSayMsg = 7, kSleepOnMsg = 69, kSleepOffMsg = 70, kTintMsg = 127;
 constexpr int32_t kRegularCountWord = 0xFFFF;
 
 struct Status {

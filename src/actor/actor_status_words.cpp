@@ -4,6 +4,7 @@
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "actor/msg_effect.h"
 #include "actor/player.h"
@@ -15,9 +16,8 @@ uint8_t g_statusRestoreCount = 0;
 
 namespace status_words {
 
-constexpr int32_t kHiddenSpriteMsg = 63, kHiddenMarkMsg = 35, kShowCartMsg = 51, kDropCartMsg = 52,
-                  kShowFalconMsg = 101, kDropFalconMsg = 102, kShowWolfMsg = 137, kDropWolfMsg = 138,
-                  kMountOnMsg = 105, kMountOffMsg = 106;
+constexpr int32_t kHiddenSpriteMsg = 63, kHiddenMarkMsg = 35, kShowFalconMsg = 101, kDropFalconMsg = 102,
+                  kShowWolfMsg = 137, kDropWolfMsg = 138, kMountOnMsg = 105, kMountOffMsg = 106;
 constexpr int32_t kHiddenSpriteEffect = 159, kHideEffect = 16, kHideSilentJob = 25, kPoisonEffect = 335,
                   kBlindEffect = 334;
 constexpr int32_t kMountBits[] = {19, 23, 21, 22, 5, 15, 24, 25, 26};

@@ -11,7 +11,7 @@
 namespace msg_effect {
 
 constexpr int32_t kChildGoneMsg = 48;
-constexpr int32_t kLoopingEmotionAction = 1000, kLoopingEmotionState = 10000;
+constexpr int32_t kLoopingEmotionAction = 1000;
 constexpr int32_t kLoopMotion = 0, kPlayOnceMotion = 1;
 constexpr float kBehindOwner = 5.0f;
 

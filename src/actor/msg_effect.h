@@ -21,6 +21,9 @@ inline constexpr const char* kDigitAct = "이팩트\\숫자.act";
 
 class CMsgEffect : public CAbleToMakeEffect {
 public:
+    // The state of an emotion that loops until it is taken off.
+    static constexpr int32_t kLoopingEmotionState = 10000;
+
     CMsgEffect();
     // Tells the owner it goes (message 48), so no field of the owner keeps it.
     ~CMsgEffect() override;

@@ -8,7 +8,6 @@
 
 namespace msg_effect_follow {
 
-constexpr int32_t kLoopingEmotionState = 10000;
 constexpr float kCartGap = 5.0f, kBirdHeight = 25.0f, kWolfGap = 15.0f, kWolfStep = 0.7f, kWolfRest = 14.9f;
 
 float FollowGroundHeight(float x, float z) {

@@ -10,7 +10,7 @@
 
 namespace msg_effect_kinds {
 
-constexpr int32_t kLoopingEmotionState = 10000, kHeldEmotionMotion = 15;
+constexpr int32_t kHeldEmotionMotion = 15;
 constexpr int kClearEmotionLockMsg = 33;
 constexpr int32_t kNudgeOwnerMsg = 77, kNudgeTicks = 34;
 

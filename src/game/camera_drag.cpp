@@ -16,8 +16,9 @@
 
 namespace {
 
-constexpr int kCancelDragMsg = 18, kLeaveTargetingMsg = 71;
-constexpr int kShortcutWnd = 36, kShortcutPageMsg = 41, kShortcutDragValue = 8;
+using game_ids::kLeaveTargetingMsg, game_ids::kShortcutPageMsg, game_ids::kShortcutWnd;
+constexpr int kCancelDragMsg = 18;
+constexpr int kShortcutDragValue = 8;
 constexpr int kTurnCursor = 4;
 constexpr float kIndoorTurn = 20, kResetDistance = 300, kResetLatitude = -50;
 // The fixed view's longitude range by its place in the row.

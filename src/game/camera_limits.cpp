@@ -1,6 +1,7 @@
 // The camera's distance and latitude limits by map kind and fixed view.
 #include "game/camera_limits.h"
 
+#include "game/fixed_view.h"
 #include "game/game_mode.h"
 
 namespace {
@@ -8,8 +9,6 @@ namespace {
 constexpr float kMinDistance = 230, kOutdoorMaxDistance = 400, kIndoorMaxDistance = 300;
 constexpr float kOutdoorTilt = 20, kIndoorTilt = 10;
 constexpr float kLowTiltDistance = 400;
-// The fixed view's numbers by their place in its row.
-constexpr int kDistanceMin = 0, kDistanceRange = 1, kLatitudeMax = 6, kLatitudeMin = 7;
 
 }  // namespace
 

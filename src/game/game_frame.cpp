@@ -31,12 +31,11 @@ namespace {
 constexpr uint32_t kTexturePurgeMs = 15000;
 constexpr uint32_t kWindowRefreshMs = 1000;
 constexpr uint32_t kWalkBlockMs = 5000;
-using game_ids::kAuctionWnd, game_ids::kMailListWnd, game_ids::kMailViewWnd, game_ids::kMenuWnd,
-    game_ids::kStorageWnd, game_ids::kTradeWnd;
+using game_ids::kAuctionWnd, game_ids::kLeaveTargetingMsg, game_ids::kMailListWnd, game_ids::kMailViewWnd,
+    game_ids::kMenuWnd, game_ids::kStorageWnd, game_ids::kTradeWnd;
 // The windows that own the mouse while open: no picking or walking under them.
 constexpr int kMouseOwningWnds[] = {kTradeWnd, kStorageWnd, kMailListWnd, kMailViewWnd, kAuctionWnd};
-constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94, kReleaseItemMsg = 17,
-              kLeaveTargetingMsg = 71;
+constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94, kReleaseItemMsg = 17;
 constexpr int kPlayerReleaseMsg = 15;
 constexpr int kOutsideWindows = 2;
 constexpr int kNormalCursor = 0, kTargetingCursor = 10;

@@ -4,9 +4,14 @@
 namespace game_ids {
 
 inline constexpr int kMapNameMsg = 9;
+// Leaving the choice of a skill's target.
+inline constexpr int kLeaveTargetingMsg = 71;
 // Windows by id.
-inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117,
-                     kMailViewWnd = 118, kAuctionWnd = 120;
+inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kChatRoomWnd = 28, kFriendsWnd = 34, kShortcutWnd = 36,
+                     kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117, kMailViewWnd = 118,
+                     kAuctionWnd = 120;
+// The shortcut bar's message that turns its page.
+inline constexpr int kShortcutPageMsg = 41;
 // The window manager's messages: a chat line (text, colour, kind) and clearing the chat input.
 inline constexpr int kMgrChatLine = 1, kMgrClearChat = 3;
 inline constexpr int kReplayControlWnd = 187, kReplayRecordWnd = 198;

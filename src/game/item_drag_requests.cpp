@@ -5,13 +5,15 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
 #include "game/request_feedback.h"
 #include "ui/window.h"
 
 namespace {
 
 constexpr int kInventorySource = 1, kEquipSource = 2, kShortcutSource = 7, kQuickSlotSource = 16;
-constexpr int kShortcutWnd = 36, kQuickSlotWnd = 159, kInventoryWnd = 8, kEquipmentWnd = 10,
+using game_ids::kShortcutWnd;
+constexpr int kQuickSlotWnd = 159, kInventoryWnd = 8, kEquipmentWnd = game_ids::kEquipWnd,
               kDropAmountWnd = 15;
 constexpr int kAmountAskMsg = 13;
 constexpr uint32_t kDropGapMs = 2000;

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "context/view_fog_tables.h"
+#include "game/fixed_view.h"
 #include "game/game_mode.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
@@ -19,18 +20,6 @@ namespace {
 constexpr float kIndoorLongitude = 45.0f;
 constexpr float kIndoorLatitudeHalfWidth = 10.0f, kOutdoorLatitudeHalfWidth = 20.0f;
 constexpr float kLatitudeCentre = -45.0f;
-enum FixedView {
-    kDistanceMin,
-    kDistanceRange,
-    kStartDistance,
-    kLongitudeMin,
-    kLongitudeMax,
-    kStartLongitude,
-    kLatitudeMax,
-    kLatitudeMin,
-    kStartLatitude,
-    kFixedViewValues
-};
 
 // A table text as a number truncated to 16 bits; past the int range it is held at its ends first.
 int16_t FixedViewValue(const std::string& text) {

@@ -9,14 +9,15 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "ui/window.h"
 
 namespace {
 
-constexpr int kPartySetupWnd = 53, kPartyFormingWnd = 212, kFriendsWnd = 34, kPartyInviteWnd = 168,
-              kPartyBoardWnd = 169;
+using game_ids::kFriendsWnd;
+constexpr int kPartySetupWnd = 53, kPartyFormingWnd = 212, kPartyInviteWnd = 168, kPartyBoardWnd = 169;
 constexpr int kFriendsPageMsg = 6;
 constexpr uint32_t kPartyNotice = 0x6E96FF, kPartyCheer = 0xFFFF00;
 

@@ -35,7 +35,8 @@ constexpr uint32_t kSnapCompanionSkill = 231;
 constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 // The status ids of the queued counters, in their order.
 constexpr uint16_t kRaisedStatus[6] = {13, 14, 18, 16, 15, 17};
-constexpr int kFriendsWnd = 34, kFriendsRefreshMsg = 6;
+using game_ids::kFriendsWnd;
+constexpr int kFriendsRefreshMsg = 6;
 
 bool IsAimingAtActor(int targetMode) { return targetMode == 2 || targetMode == 4; }
 

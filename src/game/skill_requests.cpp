@@ -16,6 +16,7 @@
 #include "data/player_skill_info.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
@@ -26,8 +27,8 @@
 namespace {
 
 using G = CGameMode;
-constexpr int kCompanionWnd = 91, kSkillCheckWnd = 95, kSkillAskWnd = 196, kBlockingSkillWnd = 45,
-              kChatRoomWnd = 28;
+using game_ids::kChatRoomWnd;
+constexpr int kCompanionWnd = 91, kSkillCheckWnd = 95, kSkillAskWnd = 196, kBlockingSkillWnd = 45;
 constexpr int kCompanionIdMsg = 80;
 constexpr int kShoutActorMsg = 7;
 constexpr uint32_t kShoutColour = 0x6E96FF;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kChatRoomWnd = 28;
+using game_ids::kChatRoomWnd;
 constexpr int32_t kTurnTowardMsg = 16, kWalkMsg = 17, kGroundSkillMsg = 65, kGroundSkillLevelMsg = 90;
 constexpr int32_t kSkillOnCellOrder = 8;
 constexpr uint32_t kWalkRepeatMs = 600, kWalkClickGapMs = 225;

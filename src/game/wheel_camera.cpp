@@ -11,6 +11,7 @@
 #include "game/game_frame_state.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
 #include "platform/window.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kShortcutWnd = 36, kShortcutPageMsg = 41;
+using game_ids::kShortcutPageMsg, game_ids::kShortcutWnd;
 constexpr int kWheelCountSkill = 639, kLongSightSkill = 441, kLongSightBlockEffect = 334;
 constexpr int32_t kLongSightJob = 4047;
 constexpr float kZoomStep = 24.3f, kTiltStep = 5, kLongSightLatitude = -50;
