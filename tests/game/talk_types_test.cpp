@@ -16,8 +16,8 @@
 #include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
-#include "quest/navi_mgr.h"
 #include "game/request_fixture.h"
+#include "quest/navi_mgr.h"
 #include "ui/window_mgr.h"
 
 using testing_support::ChatLines;
