@@ -53,6 +53,16 @@ struct Words {
         if (g_clientContext.IdClasses().GetWorldFlagA()) actor.RemoveEmblemWnd();
         actor.RemoveWordWnd();
     }
+    // Out of sight: others lose its shadow and mark, its companions and windows go.
+    void Vanish() const {
+        if (!isPlayer && !IsListedSelfForType7(7)) {
+            actor.m_hasShadow = 0;
+            Send(::kRemoveEffectMsg, kHiddenSpriteEffect);
+            Send(kHiddenMarkMsg);
+        }
+        Companions(false);
+        DropWindows();
+    }
     void ShowAgain() const {
         Companions(true);
         actor.AttachEmblemWnd();
@@ -69,13 +79,7 @@ void Hidden(const Words& w, bool set) {
             if (a.GetEffectiveJob() != kHideSilentJob) a.LaunchEffectObject(kHideEffect);
         }
         a.m_showBody = 0;
-        if (!w.isPlayer && !IsListedSelfForType7(7)) {
-            a.m_hasShadow = 0;
-            w.Send(::kRemoveEffectMsg, kHiddenSpriteEffect);
-            w.Send(kHiddenMarkMsg);
-        }
-        w.Companions(false);
-        w.DropWindows();
+        w.Vanish();
         return;
     }
     if (w.announce) {
@@ -93,13 +97,7 @@ void Cloaked(const Words& w, bool set) {
     a.m_showBody = set ? 0 : 1;
     a.m_isVisible = a.m_showBody;
     if (set) {
-        if (!w.isPlayer && !IsListedSelfForType7(7)) {
-            a.m_hasShadow = 0;
-            w.Send(::kRemoveEffectMsg, kHiddenSpriteEffect);
-            w.Send(kHiddenMarkMsg);
-        }
-        w.Companions(false);
-        w.DropWindows();
+        w.Vanish();
         return;
     }
     if (!w.isPlayer) a.m_hasShadow = 1;
