@@ -27,12 +27,6 @@ protected:
         g_guildInfoObject.Object().Clear();
         RequestTest::TearDown();
     }
-    void ExpectSent(const std::vector<uint8_t>& packet) {
-        ASSERT_EQ(Packets().packets.size(), 1u);
-        EXPECT_EQ(Packets().packets[0], packet);
-        testing_support::ExpectTableLength(Packets().packets[0]);
-        Packets().Clear();
-    }
     static std::vector<uint8_t> WithText(std::vector<uint8_t> packet, size_t at, const std::string& text) {
         std::copy(text.begin(), text.end(), packet.begin() + static_cast<std::ptrdiff_t>(at));
         return packet;

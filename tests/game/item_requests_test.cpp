@@ -40,13 +40,6 @@ protected:
         Game().m_lastItemActionTime = Game().m_lastTakeOffTime = kNow;
     }
     CItemLists& Lists() { return g_clientContext.ItemLists(); }
-    CPlayer& Player() { return *Game().m_world->m_player; }
-    void ExpectSent(const std::vector<uint8_t>& packet) {
-        ASSERT_EQ(Packets().packets.size(), 1u);
-        EXPECT_EQ(Packets().packets[0], packet);
-        testing_support::ExpectTableLength(Packets().packets[0]);
-        Packets().Clear();
-    }
     void ExpectChatLine(int msgNumber) {
         const auto lines = ChatLines();
         ASSERT_FALSE(lines.empty());

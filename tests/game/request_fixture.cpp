@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "actor/player.h"
+
 #include "core/msg_string_table.h"
 #include "net/packet_length_table.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "world/world.h"
 
 namespace testing_support {
 
@@ -72,6 +75,15 @@ void RequestTest::TearDown() {
     m_packets.reset();
     m_stage.reset();
     FreshStateTest::TearDown();
+}
+
+CPlayer& RequestTest::Player() { return *Game().m_world->m_player; }
+
+void RequestTest::ExpectSent(const std::vector<uint8_t>& packet) {
+    ASSERT_EQ(Packets().packets.size(), 1u);
+    EXPECT_EQ(Packets().packets[0], packet);
+    ExpectTableLength(Packets().packets[0]);
+    Packets().Clear();
 }
 
 void RequestTest::OpenWindow(int id) { g_windowMgr.RegisterWindow(id, new UIWindow); }

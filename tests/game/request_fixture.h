@@ -14,6 +14,8 @@
 #include "support/sent_packets.h"
 #include "support/test_env.h"
 
+class CPlayer;
+
 namespace testing_support {
 
 struct ChatLine {
@@ -55,7 +57,10 @@ protected:
         return reinterpret_cast<intptr_t>(p);
     }
     StageGame& Game() { return m_stage->game; }
+    CPlayer& Player();
     SentPackets& Packets() { return *m_packets; }
+    // The one packet sent since the last check is this one, of its table length; the record is cleared.
+    void ExpectSent(const std::vector<uint8_t>& packet);
     // A window of the id, registered as open.
     void OpenWindow(int id);
     void CloseWindow(int id);

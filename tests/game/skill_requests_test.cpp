@@ -41,13 +41,6 @@ protected:
         skill.m_type = targetKind;
         g_clientContext.SkillLists().AddPlayerSkill(skill, false);
     }
-    CPlayer& Player() { return *Game().m_world->m_player; }
-    void ExpectSent(const std::vector<uint8_t>& packet) {
-        ASSERT_EQ(Packets().packets.size(), 1u);
-        EXPECT_EQ(Packets().packets[0], packet);
-        testing_support::ExpectTableLength(Packets().packets[0]);
-        Packets().Clear();
-    }
     void ExpectRefusedWith(int msgNumber, intptr_t kind) {
         EXPECT_TRUE(Packets().packets.empty());
         const auto lines = ChatLines();
