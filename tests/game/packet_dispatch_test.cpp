@@ -8,15 +8,18 @@
 
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "core/packet_id_generator.h"
 #include "game/handlers/packet_rows.h"
 #include "game/overlays.h"
 #include "net/bare_answers.h"
 #include "net/connection.h"
+#include "net/net_settings.h"
 #include "net/packet_length_table.h"
 #include "net/start_wait.h"
 #include "packet_pump.h"
 #include "quest/entry_queue_mgr.h"
 #include "replay/replay_mgr.h"
+#include "support/scripted_peer.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "writers/game_packet_writer.h"
 
@@ -120,6 +123,29 @@ TEST_F(PacketDispatch, EachBarePacketIsAnsweredAtOnceWithItsOwnRegisteredId) {
     EXPECT_EQ(answers.size(), 84u);
     for (uint16_t answer : answers) EXPECT_FALSE(received.contains(answer)) << std::hex << answer;
     EXPECT_EQ(FindBareAnswer(0x95), 0);
+}
+
+// Over a real connection the map server sees each answer as two bytes, its id scrambled by the
+// next value of the seed's sequence, in the order the bare packets came.
+TEST_F(PacketDispatch, EachBareAnswerReachesTheServerByteForByte) {
+    std::string bare, expected;
+    const PacketIdSeed seed = GetMapServerSeed();
+    CPacketIdGenerator wire;
+    wire.Init(seed.state, seed.multiplier, seed.increment);
+    for (const BareAnswer& pair : BareAnswers()) {
+        bare += Bare(pair.received);
+        expected += Bare(static_cast<uint16_t>(pair.answer ^ wire.Next()));
+    }
+    using testing_support::ScriptedPeer;
+    ScriptedPeer peer({ScriptedPeer::Send(bare), ScriptedPeer::Serve([](std::string_view) { return ""; })});
+    const ServerAddress address = peer.Address();
+    ASSERT_TRUE(GetConnection()->Connect(&address));
+    GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
+    ASSERT_TRUE(testing_support::PollUntil(*GetConnection(), [&] {
+        Game().ProcessPackets();
+        return peer.ReceivedSize() >= expected.size();
+    }));
+    EXPECT_EQ(peer.Received(), expected);
 }
 
 TEST_F(PacketDispatch, TheDispatchKeepsItsOwnValuesSignedAsTheyCame) {

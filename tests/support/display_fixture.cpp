@@ -10,6 +10,7 @@
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
 #include "support/test_env.h"
+#include "ui/window_mgr.h"
 
 using namespace platform;
 
@@ -65,6 +66,14 @@ std::vector<uint32_t> DisplayTest::ReadScreen() {
         }
     target->Unlock(nullptr);
     return out;
+}
+
+bool DrawWindowsFrame(uint32_t clearColour) {
+    g_sceneRendererState.renderer->ClearFrame(true);
+    g_displayDevice.Clear(clearColour);
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    return g_sceneRendererState.renderer->DrawFrame();
 }
 
 bool Near(uint32_t a, uint32_t b, int tolerance) {

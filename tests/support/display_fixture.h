@@ -17,6 +17,10 @@ bool Near(uint32_t a, uint32_t b, int tolerance);
 // the next AllocPrim calls give back the quads just queued, as they were filled.
 std::vector<const RenderPrim*> Queued(int count);
 
+// Draws one frame of the window manager's windows over a clear colour; false when the renderer
+// could not draw it.
+bool DrawWindowsFrame(uint32_t clearColour);
+
 class DisplayTest : public ::testing::Test {
 public:
     static constexpr int kWidth = 256, kHeight = 192;

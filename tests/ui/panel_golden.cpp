@@ -33,14 +33,6 @@ void PanelGoldenTest::OpenPanel() {
     g_windowMgr.AddWindow(m_panel);
 }
 
-bool DrawWindowsFrame(uint32_t clearColour) {
-    g_sceneRendererState.renderer->ClearFrame(true);
-    g_displayDevice.Clear(clearColour);
-    g_windowMgr.BeginFrame();
-    g_windowMgr.OnDraw();
-    return g_sceneRendererState.renderer->DrawFrame();
-}
-
 void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {
     ASSERT_TRUE(DrawWindowsFrame(0xFF6080A0));
     EXPECT_TRUE(testing_support::MatchesGolden(path, ReadScreen(), g_displayDevice.Width(),

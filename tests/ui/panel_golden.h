@@ -7,10 +7,6 @@
 #include "support/display_fixture.h"
 #include "ui/window.h"
 
-// Draws one frame of the window manager's windows over a clear colour; false when the renderer
-// could not draw it.
-bool DrawWindowsFrame(uint32_t clearColour);
-
 // A light plate the controls sit on.
 class GoldenPanel : public UIWindow {
 public:
