@@ -2,6 +2,7 @@
 // targeting number's offset, the queued status raises, the ground cursor, and small questions of
 // the inventory and the follow target.
 #include <algorithm>
+#include <iterator>
 
 #include "actor/actor_states.h"
 #include "actor/mouse_pointer.h"
@@ -37,6 +38,8 @@ constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 constexpr uint16_t kRaisedStatus[6] = {13, 14, 18, 16, 15, 17};
 using game_ids::kFriendsWnd;
 constexpr int kFriendsRefreshMsg = 6;
+// The source windows whose drags point into the inventory by their second value (22: the item shop).
+constexpr int32_t kInventoryNamedSources[] = {2, 22};
 
 bool IsAimingAtActor(int targetMode) { return targetMode == 2 || targetMode == 4; }
 
@@ -113,9 +116,15 @@ bool CGameMode::IsActorListed(int32_t id) const {
     return std::find(m_askedActorIds.begin(), m_askedActorIds.end(), id) != m_askedActorIds.end();
 }
 
-// Least stand-ins until the drag record's item names and the world's three flags are kept: no name,
-// and item 7621 is never offered.
-std::string CGameMode::GetDragItemName() const { return {}; }
+// Such a drag names the inventory entry it points at, which may have gone since (no name then); any
+// other drag names itself.
+std::string CGameMode::GetDragItemName() const {
+    if (std::ranges::find(kInventoryNamedSources, m_drag.m_source) != std::end(kInventoryNamedSources))
+        return g_clientContext.ItemLists().GetInventoryItem(m_drag.m_value2).m_itemName;
+    return m_drag.m_name;
+}
+
+// A least stand-in until the world keeps the three map flags it tests: item 7621 is never offered.
 bool CGameMode::CanUseItem7621() const { return false; }
 
 bool CGameMode::HasItem(int itemId) const {

@@ -8,8 +8,10 @@
 
 #include "actor/granny_game_actor.h"
 #include "actor/npc.h"
+#include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
+#include "context/player_status.h"
 #include "game/name_balloon_place.h"
 #include "platform/registry.h"
 #include "support/bare_actor.h"
@@ -77,6 +79,26 @@ TEST_F(ActorsByJob, AnEmblemWindowIsMadeOnceAndNotForNoGuildOrAHiddenActor) {
     EXPECT_EQ(hidden.m_wordWnd, nullptr);
     game().AttachWordDisplayWnd(&actor);
     EXPECT_NE(actor.m_wordWnd, nullptr);
+}
+
+TEST_F(ActorsByJob, AnAdministratorsActorCarriesNoWindowsAndAnAdministratorSeesHiddenOnes) {
+    g_adminAids = {500};
+    testing_support::BareActor admin, hidden;
+    admin.m_gid = 500;
+    hidden.m_gid = 301;
+    hidden.m_effectState = 1 << 2;
+    game().AttachEmblemWnd(&admin, 12, 1);
+    game().AttachWordDisplayWnd(&admin);
+    game().AttachEmblemWnd(&hidden, 12, 1);
+    EXPECT_EQ(admin.m_emblemWnd, nullptr);
+    EXPECT_EQ(admin.m_wordWnd, nullptr);
+    EXPECT_EQ(hidden.m_emblemWnd, nullptr);
+
+    g_clientContext.PlayerStatus().m_accountId = 500;
+    game().AttachEmblemWnd(&admin, 12, 1);
+    game().AttachEmblemWnd(&hidden, 12, 1);
+    EXPECT_EQ(admin.m_emblemWnd, nullptr) << "refused whoever looks";
+    EXPECT_NE(hidden.m_emblemWnd, nullptr);
 }
 
 TEST_F(ActorsByJob, NamesAreColouredByJob) {

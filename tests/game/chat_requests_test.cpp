@@ -274,17 +274,33 @@ TEST_F(ChatRequests, ARandomLineComesFromTheFileWhenItHasThatManyLines) {
     EXPECT_EQ(Packets().packets[0], ChatPacket(0x00F3, "Demo : boo!"));
 }
 
-TEST_F(ChatRequests, EnterInTheChatWindowsLineSendsItAsChat) {
+TEST_F(ChatRequests, EnterInTheChatWindowsLineSendsItAsChatOrToTheWhisperName) {
     RegisterUIServices();  // windows reach the current mode through it
     auto chat = std::make_unique<UINewChatWnd>();
     chat->Create(600, 98);
     ASSERT_NE(chat->m_chatEdit, nullptr);
+    ASSERT_NE(chat->m_nameEdit, nullptr);
     chat->m_chatEdit->SetText("hello");
     chat->m_chatEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
     chat->m_chatEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);  // nothing typed
     ASSERT_EQ(Packets().packets.size(), 1u);
     EXPECT_EQ(Packets().packets[0], ChatPacket(0x00F3, "Demo : hello"));
     EXPECT_EQ(chat->m_chatEdit->m_history, std::vector<std::string>{"hello"});
+
+    // With a name, a plain line is whispered, from either edit; a command still runs as one.
+    chat->m_nameEdit->SetText("Mirelle");
+    Tick(1000);
+    chat->m_chatEdit->SetText("psst");
+    chat->m_nameEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    Tick(1000);
+    chat->m_chatEdit->SetText("/bgm");
+    chat->m_chatEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    ASSERT_EQ(Packets().packets.size(), 2u);
+    const Bytes& whisper = Packets().packets[1];
+    EXPECT_EQ(U16Of(whisper, 0), 0x0096);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 4)), "Mirelle");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 28)), "psst");
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), chat->m_chatEdit);
 }
 
 }  // namespace

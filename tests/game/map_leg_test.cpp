@@ -1,13 +1,15 @@
 // The game mode's first requests as the scripted map server reads them off the wire, their ids
 // scrambled by the map server's seed: the map's readiness, then the keep-alive the map settings force,
-// then the item, skill and party requests a test sends.
+// then the item, skill, party and walk requests a test sends.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/packet_id_generator.h"
+#include "game/packed_cells.h"
 #include "net/connection.h"
 #include "net/net_settings.h"
 #include "net/packet_length_table.h"
@@ -61,7 +63,7 @@ TEST_F(MapLeg, TheMapServerSeesTheMapReadinessThenTheForcedKeepAlive) {
     EXPECT_EQ(ids[1], 0x035F);
 }
 
-TEST_F(MapLeg, ItemSkillAndPartyRequestsReachTheMapServerWithTheirLengths) {
+TEST_F(MapLeg, ItemSkillPartyAndWalkRequestsReachTheMapServerWithTheirLengths) {
     testing_support::ScriptedPeer peer(
         {testing_support::ScriptedPeer::Serve([](std::string_view) { return ""; })});
     CQelConnection& connection = *GetConnection();
@@ -72,19 +74,23 @@ TEST_F(MapLeg, ItemSkillAndPartyRequestsReachTheMapServerWithTheirLengths) {
     stage.game.SendMsg(87, 3, 0x10, 0, 0);
     stage.game.SendMsg(69, 28, 0x77, 2, 0);
     stage.game.SendMsg(59, reinterpret_cast<intptr_t>("Quillon"), 0, 0, 0);
+    stage.game.SendMsg(138, 61, 47, 0, 0);
     std::vector<std::string> packets;
     ASSERT_TRUE(testing_support::PollUntil(connection, [&] {
         LoginServerScript script(LoginServerScript::Leg::Map, {});
         script.Feed(peer.Received());
         packets = script.Packets();
-        return packets.size() >= 5;
+        return packets.size() >= 6;
     })) << packets.size();
-    const std::pair<uint16_t, size_t> expected[] = {{0x0998, 8}, {0x083C, 10}, {0x0870, 26}};
-    for (size_t i = 0; i < 3; ++i) {
-        const std::string& packet = packets[packets.size() - 3 + i];
+    const std::pair<uint16_t, size_t> expected[] = {{0x0998, 8}, {0x083C, 10}, {0x0870, 26}, {0x0437, 5}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const std::string& packet = packets[packets.size() - std::size(expected) + i];
         EXPECT_EQ(GetPacketId(packet.data()), expected[i].first);
-        EXPECT_EQ(packet.size(), expected[i].second);
+        ASSERT_EQ(packet.size(), expected[i].second);
     }
+    int32_t x = 0, y = 0, direction = -1;
+    DecodeCellDir(reinterpret_cast<const uint8_t*>(packets.back().data()) + 2, x, y, direction);
+    EXPECT_EQ((std::vector<int32_t>{x, y, direction}), (std::vector<int32_t>{61, 47, 0}));
 }
 
 }  // namespace

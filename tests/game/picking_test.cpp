@@ -181,10 +181,17 @@ TEST_F(Picking, HoveringAMonsterLocksItAndMovingOffItWithNoButtonDropsIt) {
     game().ProcessMouseTargets(0, nullptr);
     EXPECT_EQ(game().m_targetActorId, 0u);
 
-    // Target mode 1 suspends picking.
+    // Target mode 1 suspends picking, and so does the collection window (196) while it is open.
     game().m_targetMode = 1;
     EXPECT_EQ(game().ProcessMouseTargets(0, &monster), 0);
     EXPECT_EQ(game().m_targetActorId, 0u);
+    game().m_targetMode = 0;
+    ASSERT_NE(g_windowMgr.MakeWindow(196), nullptr);
+    EXPECT_EQ(game().ProcessMouseTargets(0, &monster), 0);
+    EXPECT_EQ(game().m_targetActorId, 0u);
+    g_windowMgr.DeleteWindow(196);
+    EXPECT_EQ(game().ProcessMouseTargets(0, &monster), 1);
+    EXPECT_EQ(game().m_targetActorId, kOtherId);
 }
 
 TEST_F(Picking, ShiftAndASecondaryPressOnAHoveredPlayerStartsFollowing) {

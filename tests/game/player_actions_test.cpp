@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "context/client_context.h"
+#include "context/item_lists.h"
 #include "context/player_status.h"
 #include "effect/qel_effect.h"
 #include "game/game_input_state.h"
@@ -91,6 +92,27 @@ TEST_F(PlayerActions, QueuedRaisesGoOneAFramePerStatusAndWaitWhileBusy) {
     game().SendStatusRaises();
     EXPECT_EQ(m_packets->packets.size(), 4u);
     EXPECT_EQ(game().m_pendingStatRaises[2], 0);
+}
+
+TEST_F(PlayerActions, ADragFromTheInventoryOrTheShopIsNamedByTheEntryItPointsAt) {
+    InventoryItem item;
+    item.m_itemIndex = 7;
+    item.m_num = 1;
+    item.m_itemName = "2044";
+    ASSERT_TRUE(g_clientContext.ItemLists().AddInventoryItemQuiet(item));
+    struct Case {
+        int32_t source, value2;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2, 7, "2044"}, {22, 7, "2044"}, {22, 8, ""}, {8, 7, "own name"}, {0, 7, "own name"},
+    };
+    for (const Case& c : cases) {
+        game().m_drag.m_source = c.source;
+        game().m_drag.m_value2 = c.value2;
+        game().m_drag.m_name = "own name";
+        EXPECT_EQ(game().GetDragItemName(), c.expected) << c.source << " " << c.value2;
+    }
 }
 
 TEST_F(PlayerActions, FollowTimesKeepTheOnesGivenAsAllBits) {

@@ -7,6 +7,7 @@
 #include "ui/frame_wnd.h"
 
 class UIChatEditCtrl;
+class UIWhisperEditCtrl;
 
 // Least stand-ins until the chat windows are built: they keep what the manager hands them and
 // draw a titled frame.
@@ -19,6 +20,9 @@ public:
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
     UIChatEditCtrl* m_chatEdit = nullptr;  // a child
+    // The whisper target's name, a child after the chat line: with a name in it a typed line that
+    // is no command goes to that name.
+    UIWhisperEditCtrl* m_nameEdit = nullptr;
 
     // The name box's list of recent whisper names and how many of them it shows.
     UIWindow* m_nameBox = nullptr;
