@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "ui/placeholder_wnd.h"
+#include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/dialog/combo_box_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
@@ -56,7 +57,7 @@ constexpr int16_t kFull = kScreenSize;
 // clang-format off
 constexpr UIWindowRow kFactoryRows[] = {
     Row(0, "UIBasicInfoWnd", 220, 55, kLeft, 0, kTop, 0, 0, "BASICINFOWNDINFO").F(kRowSnapAnchor),
-    Row(1, "UINewChatWnd", 600, 98, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord).Deletes(26),
+    Row(1, "UINewChatWnd", 600, 98, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord).Deletes(26).MadeBy(&New<UINewChatWnd>),
     Row(2, "UISelectServerWnd", 280, 200, kCx, 185, kSy, 300, -80).F(kNew).MadeBy(&New<UISelectServerWnd>),
     Row(3, "UILoginWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UILoginWnd>),
     Row(4, "UIMakeCharWnd", 150, 286, kCentreX, 0, kCentreY, 0).F(kNew).MadeBy(&New<UIMakeCharWnd>),

@@ -31,7 +31,7 @@ constexpr int kRoadLimitMs = 150000;  // generous: the client runs under the san
 
 // Each key once its screen is open: the notice confirmation, the connection list, the login window
 // with a mistyped password and again, the character-server list after a while, the character
-// selection; then the map, its screenshot and the close.
+// selection; then on the map a line said aloud and one whispered, the screenshot and the close.
 constexpr char kRoadKeys[] =
     "wait window 20 60000\n"
     "key Return\n"
@@ -60,6 +60,16 @@ constexpr char kRoadKeys[] =
     "key Return\n"
     "wait mode 1 90000\n"
     "wait frames 20\n"
+    "key Return  # opens the chat line\n"
+    "key End  # typed text passes after a key pressed in the open line, as each letter's own key does\n"
+    "text hello\n"
+    "key Return\n"
+    "key Tab  # the whisper name\n"
+    "text Quillon\n"
+    "key Tab\n"
+    "text psst\n"
+    "key Return\n"
+    "wait frames 5\n"
     "key PrintScreen\n"
     "wait frames 5\n"
     "close\n";
@@ -174,9 +184,13 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
 
     // The legs stop before their records are read.
     for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
-    std::vector<std::string> taken;
+    std::vector<std::string> taken, chat;
     for (RoadLeg* leg : {&account, &character, &map})
         for (const std::string& packet : leg->script->Packets()) {
+            if (IdOf(packet) == 0xf3 || IdOf(packet) == 0x96) {
+                chat.push_back(packet);
+                continue;
+            }
             // Keep-alives aside, but for the one the map settings force right after the readiness: a
             // slow run sends more of them as its frames go by.
             const bool forcedKeepAlive =
@@ -191,6 +205,16 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     ASSERT_EQ(taken.size(), expectedIds.size());
     for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(IdOf(taken[i]), expectedIds[i]) << i;
     taken.erase(taken.begin(), taken.begin() + 2);  // the typo's
+
+    // The typed lines: "hello" to everyone around as the character's line, then the whisper.
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[0], std::string("\xf3\x00\x11\x00", 4) + std::string("Demo : hello\0", 13));
+    const std::string& whisper = chat[1];
+    ASSERT_EQ(whisper.size(), 4u + 29);
+    EXPECT_EQ(IdOf(whisper), 0x96);
+    EXPECT_EQ(whisper.substr(2, 2), std::string("\x21\x00", 2));
+    EXPECT_EQ(whisper.substr(4, 24), std::string("Quillon") + std::string(17, '\0'));
+    EXPECT_EQ(whisper.substr(28), std::string("psst\0", 5));
 
     const std::string& answer = taken[1];
     ASSERT_EQ(answer.size(), 47u);

@@ -133,14 +133,15 @@ constexpr char kHotKeys[] =
     "function ReqEmotionByMsgStr(word) return -1 end\n";
 
 // The behaviour of each (key, modifier) pair: F1-F9 the first shortcut row, Alt+1 to Alt+0 the chat
-// macros, Alt+E, Alt+S and Alt+Q three basic-info buttons, Ctrl+H hides the interface.
+// macros, Alt+E, Alt+S and Alt+Q three basic-info buttons, Ctrl+H hides the interface, Enter opens
+// the chat line (and sends what is typed in it).
 constexpr char kHotKeyBehaviours[] =
     "HotKeyBehaviours = { [112] = {[0] = 0}, [113] = {[0] = 1}, [114] = {[0] = 2}, [115] = {[0] = 3},\n"
     "  [116] = {[0] = 4}, [117] = {[0] = 5}, [118] = {[0] = 6}, [119] = {[0] = 7}, [120] = {[0] = 8},\n"
     "  [49] = {[18] = 200}, [50] = {[18] = 201}, [51] = {[18] = 202}, [52] = {[18] = 203},\n"
     "  [53] = {[18] = 204}, [54] = {[18] = 205}, [55] = {[18] = 206}, [56] = {[18] = 207},\n"
     "  [57] = {[18] = 208}, [48] = {[18] = 209}, [69] = {[18] = 100}, [83] = {[18] = 102},\n"
-    "  [81] = {[18] = 101}, [72] = {[17] = 116} }\n"
+    "  [81] = {[18] = 101}, [72] = {[17] = 116}, [13] = {[0] = 131} }\n"
     "function GetBehaviorOfHotKey(key, modifier)\n"
     "  local byModifier = HotKeyBehaviours[key]\n"
     "  if byModifier == nil or byModifier[modifier] == nil then return -1 end\n"
