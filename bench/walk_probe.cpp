@@ -9,6 +9,7 @@
 // The ratio of each pair's times is the cost of the occupancy scan, or of marking the models.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
