@@ -283,8 +283,7 @@ TEST_F(WorldLoad, PlacedEffectsAndSoundsBecomeMakersWithTheirRecords) {
         ASSERT_EQ(owned.size(), soundMode ? 4u : 3u);  // with the player and the mode's ground marker
         const auto* effectMaker = dynamic_cast<const CEffectMaker*>(owned[0]);
         ASSERT_NE(effectMaker, nullptr);
-        ASSERT_NE(effectMaker->m_record, nullptr);
-        EXPECT_EQ(effectMaker->m_record->effectId, 47);
+        EXPECT_EQ(effectMaker->m_effectId, 47);
         if (soundMode) {
             const auto* soundMaker = dynamic_cast<const CSoundMaker*>(owned[1]);
             ASSERT_NE(soundMaker, nullptr);
