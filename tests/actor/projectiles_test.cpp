@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "act_fill.h"
 #include "actor/dummy_effect_launcher.h"
 #include "actor/ground_scope.h"
 #include "actor/map_makers.h"
@@ -12,6 +13,7 @@
 #include "actor_fixture.h"
 #include "effect/qel_effect.h"
 #include "math/matrix.h"
+#include "res/action_res.h"
 #include "res/world_res.h"
 
 namespace {
@@ -87,6 +89,32 @@ TEST_F(Projectiles, AnArrowWhoseTargetLeftFliesToThePointSeenAtLaunch) {
     m_host.actors.clear();
     EXPECT_TRUE(At(arrow, 8 * 24));
     EXPECT_FLOAT_EQ(arrow.m_pos.z, 80);
+}
+
+TEST_F(Projectiles, AnAttackSpritePlaysOnceOnItsTargetAfterItsDelay) {
+    TestActor target;
+    target.m_gid = 9;
+    target.m_pos = {5, 0, 7};
+    m_host.actors = {&target};
+    CRootmaulAttackEffect attack;
+    const float delay = 2;
+    attack.SendMsg(nullptr, kAimAtActorMsg, 9, reinterpret_cast<intptr_t>(&delay), 1068, 0);
+    m_host.actors.clear();
+    EXPECT_EQ(attack.m_pos.z, 7);
+    EXPECT_EQ(attack.m_motionSpeed, 2.0f);
+    CActRes act;
+    FillAct(act, {4});
+    act.AddRef();
+    attack.m_actRes = &act;
+    EXPECT_TRUE(At(attack, 47));
+    EXPECT_EQ(attack.m_isVisible, 0);
+    EXPECT_TRUE(At(attack, uint32_t(9.9 * 24)));
+    EXPECT_EQ(attack.m_isVisible, 1);
+    EXPECT_EQ(attack.m_curMotion, 3);
+    EXPECT_FALSE(At(attack, 10 * 24));
+    EXPECT_EQ(attack.m_motionFinished, 1);
+    attack.m_actRes = nullptr;
+    act.Release();
 }
 
 TEST_F(Projectiles, TheLauncherLivesItsTicksOrThreeHundred) {
