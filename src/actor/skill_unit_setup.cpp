@@ -83,7 +83,7 @@ void CSkill::TakeRecord(const SkillUnitRecord& record) {
     m_unitId = record.unitId;
     m_gid = uint32_t(record.unitId);
     SetJobId(record.kind);
-    m_showBody = (record.visible & 0xFF) != 0 || IsPlayerOrPartyMember(m_creatorId) ? 1 : 0;
+    m_showBody = (record.visible & 0xFF) != 0 || IsPlayerOrPartyMember(record.creatorId) ? 1 : 0;
     if (CActorHost* host = GetActorHost()) {
         host->CellToWorld(record.cellX, record.cellY, m_pos.x, m_pos.z);
         m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z);
