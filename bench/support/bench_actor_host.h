@@ -76,6 +76,12 @@ public:
     int32_t GetModeFlag(ActorModeFlag) const override { return 0; }
     void SetModeFlag(ActorModeFlag, int32_t) override {}
     bool GetMonsterWish() const override { return false; }
+    C3dModelInstance* PlaceTrapModel(const char*, const Vector3d&) override { return nullptr; }
+    void SetTrapModelPlayMode(C3dModelInstance*, int32_t) override {}
+    void RemoveTrapModel(C3dModelInstance*) override {}
+    void DrawCellQuad(const Matrix&, int32_t, int32_t, uint32_t, CTexture*, const float*) override {}
+    void KeepEffectAlive(CQelEffect*, int32_t) override {}
+    void SetEffectColour(CQelEffect*, int32_t, int32_t, int32_t) override {}
     // Files the record in the pick tree the benchmark hands it.
     void AddPickInfo(const PickInfo& record) override {
         if (pickTree) pickTree->AddObject(record);

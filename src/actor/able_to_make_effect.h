@@ -39,6 +39,8 @@ public:
 protected:
     // Every attached effect of the id leaves the list, each told its owner is gone.
     void StopAttachedEffects(int32_t effectId);
+    // That attached effect leaves the list, told its owner is gone; nothing for one not attached.
+    void StopFieldEffect(CQelEffect* effect);
 
 private:
     // Takes the entry out of the list and out of the fields.
@@ -46,8 +48,6 @@ private:
     // Forgets the entry, then tells the effect its owner is gone: the list is settled before the
     // effect's handler runs.
     void StopAttached(size_t index);
-    // Messages 84 and 87.
-    void StopFieldEffect(CQelEffect* effect);
     // Message 109 without the effect manager: the first effect of the id.
     void StopFirstOf(int32_t effectId);
     // Message 120: whether an effect of the id runs, for the manager's types by the sender's id.

@@ -6,9 +6,13 @@
 #include "actor/attached_effect.h"
 #include "actor/pick_info.h"
 
+class C3dModelInstance;
 class CGameActor;
 class CGameObject;
+class CTexture;
 class CPathInfo;
+class CQelEffect;
+struct Matrix;
 struct Vector3d;
 
 // The mode's flags the actors read and clear.
@@ -101,6 +105,18 @@ public:
     virtual bool GetMonsterWish() const = 0;
     // Files a drawn actor's record in the pick tree of the frame.
     virtual void AddPickInfo(const PickInfo& record) = 0;
+
+    // What the ground skill units and markers ask of the world. A still trap model placed in the
+    // scene at the position, or null when the model is missing; its play mode; taken out and deleted.
+    virtual C3dModelInstance* PlaceTrapModel(const char* modelName, const Vector3d& position) = 0;
+    virtual void SetTrapModelPlayMode(C3dModelInstance* model, int32_t playMode) = 0;
+    virtual void RemoveTrapModel(C3dModelInstance* model) = 0;
+    // A texture laid on a quarter of a ground cell (attribute cell a, b); uv holds corners 0..3.
+    virtual void DrawCellQuad(const Matrix& view, int32_t a, int32_t b, uint32_t colour, CTexture* texture,
+                              const float uv[8]) = 0;
+    // A launched scripted effect kept running at least frames more, and its colour overridden.
+    virtual void KeepEffectAlive(CQelEffect* effect, int32_t frames) = 0;
+    virtual void SetEffectColour(CQelEffect* effect, int32_t red, int32_t green, int32_t blue) = 0;
 
 protected:
     ~CActorHost() = default;

@@ -25,7 +25,8 @@ constexpr int32_t kMinPickSize = 40;
 
 bool IsMonsterRange(int32_t job) { return job >= 1001 && job <= 3999; }
 
-// Grows an edge pair to at least the size, on both sides alike.
+}  // namespace
+
 void GrowTo(float& low, float& high, int32_t size) {
     const int32_t now = TruncateToInt(high - low);
     if (now >= size) return;
@@ -33,8 +34,6 @@ void GrowTo(float& low, float& high, int32_t size) {
     low -= float(half);
     high += float(half);
 }
-
-}  // namespace
 
 void CGameActor::SetGuildEmblem(int32_t guildId, int32_t version) {
     if (guildId <= 0) return;

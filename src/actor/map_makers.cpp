@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "actor/actor_host.h"
 #include "actor/actor_seams.h"
@@ -24,6 +25,14 @@ uint32_t CycleMs(float seconds) {
     return uint32_t(int64_t(ms));
 }
 
+// The emitter whose interval and first count are drawn at random; the effect message of its values.
+constexpr int32_t kScatteredEmitter = 45, kParamsMsg = 46;
+
+// A whole frame count: an interval that is no number is 0, a huge one the largest count.
+int32_t WholeFrames(double value) {
+    return value == value ? int32_t(std::clamp(value, double(INT32_MIN), double(INT32_MAX))) : 0;
+}
+
 // The whole part of a range for the sound call; a range that is no number is 0.
 int32_t WholeOrLimit(float value) { return value == value ? int32_t(std::clamp(value, -2e9f, 2e9f)) : 0; }
 
@@ -32,7 +41,40 @@ int32_t WholeOrLimit(float value) { return value == value ? int32_t(std::clamp(v
 void CEffectMaker::SendMsg(CGameObject* sender, int32_t message, intptr_t a, intptr_t b, intptr_t c,
                            intptr_t d) {
     if (message != kMakerRecordMsg) return CAbleToMakeEffect::SendMsg(sender, message, a, b, c, d);
-    m_record = reinterpret_cast<const WorldEffectRecord*>(a);
+    if (a) TakeRecord(*reinterpret_cast<const WorldEffectRecord*>(a));
+}
+
+void CEffectMaker::TakeRecord(const WorldEffectRecord& record) {
+    using map_makers::WholeFrames;
+    m_effectId = record.effectId;
+    const float v = record.interval;
+    // Modulo a divisor of 0 gives 0.
+    auto randomBelow = [](int32_t divisor) { return divisor != 0 ? g_actorSeams.rand() % divisor : 0; };
+    if (m_effectId == map_makers::kScatteredEmitter) {
+        const int32_t g = randomBelow(WholeFrames(double(v) / 10));
+        m_interval = WholeFrames(double(g) + double(v) - double(v) / 20);
+        m_frameCounter = randomBelow(WholeFrames(double(v) + 1));
+    } else {
+        m_interval = WholeFrames(v);
+        m_frameCounter = WholeFrames(double(v) - double(g_actorSeams.rand() % 24));
+    }
+    m_pos = record.position;
+    std::copy(std::begin(record.params), std::end(record.params), m_params);
+}
+
+bool CEffectMaker::OnProcess() {
+    const CActorHost* host = GetActorHost();
+    const CGameActor* player = host ? host->GetPlayer() : nullptr;
+    // Counted as unsigned, as the emitter always has: a negative interval is never reached.
+    if (player && DistanceTo(player->m_pos.x, player->m_pos.z) < map_makers::kNearSource &&
+        uint32_t(m_frameCounter) >= uint32_t(m_interval)) {
+        m_frameCounter = 0;
+        if (LaunchEffect(m_effectId, {}, 0))
+            m_effectList.back().object->SendMsg(this, map_makers::kParamsMsg,
+                                                reinterpret_cast<intptr_t>(m_params), 0, 0, 0);
+    }
+    m_frameCounter = int32_t(uint32_t(m_frameCounter) + 1);
+    return true;
 }
 
 CSoundMaker::CSoundMaker() { m_lastPlayTime = ActorNow() - map_makers::kFirstWait; }

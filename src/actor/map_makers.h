@@ -10,15 +10,24 @@ struct WorldSoundRecord;
 // Message 14 hands a maker its record from the world file.
 inline constexpr int32_t kMakerRecordMsg = 14;
 
-// Least stand-in until the placed effects are built: it keeps the record it was given, stays and draws
-// nothing.
+// A map's placed effect that the effect manager does not run: launched again every interval while
+// the player is near.
 class CEffectMaker : public CAbleToMakeEffect {
 public:
-    bool OnProcess() override { return true; }
+    // Always true: the emitter lives with the map.
+    bool OnProcess() override;
     void Render(const Matrix&) override {}
+    // 14 takes the placed effect's record; the rest go to the base.
     void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                  intptr_t a4) override;
-    const WorldEffectRecord* m_record = nullptr;
+
+    int32_t m_frameCounter = 360;
+    int32_t m_interval = 360;
+    int32_t m_effectId = -1;
+    float m_params[4] = {0, 0, 0, 0};
+
+private:
+    void TakeRecord(const WorldEffectRecord& record);
 };
 
 // A map's sound source: plays its wave from the edge of its rectangle nearest the player, again

@@ -19,3 +19,6 @@ struct PickInfo {
     int32_t stateValue = 0;
     CRenderObject* object = nullptr;  // not read by the tree
 };
+
+// Grows an edge pair of a record to at least the size, on both sides alike.
+void GrowTo(float& low, float& high, int32_t size);

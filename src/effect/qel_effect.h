@@ -26,6 +26,8 @@ public:
     // the target point and one to a second point or null; 44 a count.
     void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                  intptr_t a4) override;
+    // Ends no sooner than frames from now.
+    void KeepAlive(int32_t frames);
 
     // Least stand-in for the table of effect durations: every effect lasts the frames of the stand-in
     // duration, none unless a test sets it.
@@ -37,4 +39,7 @@ public:
     Vector3d m_offset;
     std::vector<Message> m_messages;
     int32_t m_frames = 0;
+    // Frames added to its duration, and its colour override (-1: none).
+    int32_t m_extraFrames = 0;
+    int32_t m_colourOverride[3] = {-1, -1, -1};
 };

@@ -421,6 +421,14 @@ public:
     void SetModeFlag(ActorModeFlag flag, int32_t value) override;
     bool GetMonsterWish() const override;
     void AddPickInfo(const PickInfo& record) override;
+    // The ground skill units' trap models, cell quads and effect changes (game_mode_ground_services.cpp).
+    C3dModelInstance* PlaceTrapModel(const char* modelName, const Vector3d& position) override;
+    void SetTrapModelPlayMode(C3dModelInstance* model, int32_t playMode) override;
+    void RemoveTrapModel(C3dModelInstance* model) override;
+    void DrawCellQuad(const Matrix& view, int32_t a, int32_t b, uint32_t colour, CTexture* texture,
+                      const float uv[8]) override;
+    void KeepEffectAlive(CQelEffect* effect, int32_t frames) override;
+    void SetEffectColour(CQelEffect* effect, int32_t red, int32_t green, int32_t blue) override;
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 

@@ -2,6 +2,7 @@
 #include "render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -198,6 +199,41 @@ bool CTexture::CopyFrom(CTexture* source, int sx, int sy, int sw, int sh, int dx
     if (m_surface->Blt(&d, source->m_surface, &s, DDBLT_WAIT, nullptr) < 0) return false;
     UpdateMipLevels({0, 0, int32_t(m_width), int32_t(m_height)});
     return true;
+}
+
+namespace {
+
+// One axis of a stretched copy: source start and length, destination start and length.
+struct CopySpan {
+    int64_t s, sl, d, dl;
+};
+
+// Cuts both sides of the span to [0, limit) of their texture, keeping them in step; false when
+// nothing is left.
+bool CutSpan(CopySpan& span, int64_t sourceLimit, int64_t destLimit) {
+    if (span.sl <= 0 || span.dl <= 0) return false;
+    const double k = double(span.dl) / double(span.sl);  // destination pixels per source pixel
+    const double d0 = double(span.d), s0 = double(span.s);
+    const double lo = std::max({d0, 0.0, d0 - s0 * k});
+    const double hi =
+        std::min({d0 + double(span.dl), double(destLimit), d0 + (double(sourceLimit) - s0) * k});
+    const auto dLo = int64_t(std::ceil(lo)), dHi = int64_t(std::floor(hi));
+    if (dHi <= dLo) return false;
+    const auto sLo = int64_t(std::floor(s0 + (double(dLo) - d0) / k));
+    const auto sHi = int64_t(std::ceil(s0 + (double(dHi) - d0) / k));
+    span = {std::max<int64_t>(sLo, 0), std::min(sHi, sourceLimit) - std::max<int64_t>(sLo, 0), dLo,
+            dHi - dLo};
+    return span.sl > 0;
+}
+
+}  // namespace
+
+bool CTexture::CopyRect(CTexture* source, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
+    if (!source) return false;
+    CopySpan x{sx, sw, dx, dw}, y{sy, sh, dy, dh};
+    if (!CutSpan(x, source->m_width, m_width) || !CutSpan(y, source->m_height, m_height)) return false;
+    return CopyFrom(source, int(x.s), int(y.s), int(x.sl), int(y.sl), int(x.d), int(y.d), int(x.dl),
+                    int(y.dl));
 }
 
 int CTexture::AddRef() {

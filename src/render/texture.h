@@ -27,6 +27,9 @@ public:
                       std::span<const uint8_t> encoded, const uint32_t* palette);
     int32_t UpdateMipLevels(const platform::Rect& rect);
     bool CopyFrom(CTexture* source, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh);
+    // The source rectangle stretched into the destination one, both first cut to their textures (the
+    // other rectangle cut in step); false when nothing of either is left.
+    bool CopyRect(CTexture* source, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh);
     int AddRef();
     int Release();
 

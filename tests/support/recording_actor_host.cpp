@@ -8,6 +8,7 @@
 #include "actor/game_actor.h"
 #include "actor/msg_effect.h"
 #include "effect/qel_effect.h"
+#include "world/ground.h"
 #include "world/path_finder.h"
 
 namespace testing_support {
@@ -108,7 +109,8 @@ CGameObject* RecordingActorHost::MakeEmotionEffect(const Vector3d& position, int
     return MakeAttached("emotion " + std::to_string(emotion), position, ownerId, 1);
 }
 
-void RecordingActorHost::SpawnDummyEffectLauncher(const Vector3d*, int effectId, int life, int) {
+void RecordingActorHost::SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int life, int) {
+    if (position) spawnPositions.push_back(*position);
     makerCalls.push_back("spawn " + std::to_string(effectId) + " " + std::to_string(life));
 }
 
@@ -126,6 +128,40 @@ void RecordingActorHost::DeleteOwnedObject(CGameObject* object) {
 std::string RecordingActorHost::GetActorName(uint32_t id) const {
     const auto it = names.find(id);
     return it == names.end() ? std::string() : it->second;
+}
+
+// The token stands for the model instance the mode would make; it is never dereferenced as one.
+C3dModelInstance* RecordingActorHost::PlaceTrapModel(const char* modelName, const Vector3d& position) {
+    if (!modelName || !knownModels.count(modelName)) return nullptr;
+    auto& model = trapModels.emplace_back(std::make_unique<TrapModel>(TrapModel{modelName, position, 0}));
+    return reinterpret_cast<C3dModelInstance*>(model.get());
+}
+
+void RecordingActorHost::SetTrapModelPlayMode(C3dModelInstance* model, int32_t playMode) {
+    for (auto& kept : trapModels)
+        if (reinterpret_cast<C3dModelInstance*>(kept.get()) == model) kept->playMode = playMode;
+}
+
+void RecordingActorHost::RemoveTrapModel(C3dModelInstance* model) {
+    std::erase_if(trapModels, [model](const auto& kept) {
+        return reinterpret_cast<C3dModelInstance*>(kept.get()) == model;
+    });
+}
+
+void RecordingActorHost::DrawCellQuad(const Matrix& view, int32_t a, int32_t b, uint32_t colour,
+                                      CTexture* texture, const float uv[8]) {
+    CellQuad quad{a, b, colour, texture, {}};
+    std::copy(uv, uv + 8, quad.uv);
+    cellQuads.push_back(quad);
+    if (ground) ground->DrawCellQuad(view, a, b, colour, texture, uv);
+}
+
+void RecordingActorHost::KeepEffectAlive(CQelEffect* effect, int32_t frames) { effect->KeepAlive(frames); }
+
+void RecordingActorHost::SetEffectColour(CQelEffect* effect, int32_t red, int32_t green, int32_t blue) {
+    effect->m_colourOverride[0] = red;
+    effect->m_colourOverride[1] = green;
+    effect->m_colourOverride[2] = blue;
 }
 
 ActorClock::ActorClock() {

@@ -10,7 +10,9 @@
 
 #include "actor/actor_host.h"
 #include "actor/game_object.h"
+#include "math/vector3d.h"
 
+class C3dGround;
 class CGridPathFinder;
 class CMsgEffect;
 class CQelEffect;
@@ -102,6 +104,14 @@ public:
     void SetModeFlag(ActorModeFlag flag, int32_t value) override { modeFlags[int(flag)] = value; }
     bool GetMonsterWish() const override { return monsterWish; }
     void AddPickInfo(const PickInfo& record) override { picks.push_back(record); }
+    // A trap model is a token kept in trapModels while placed; only names in knownModels exist.
+    C3dModelInstance* PlaceTrapModel(const char* modelName, const Vector3d& position) override;
+    void SetTrapModelPlayMode(C3dModelInstance* model, int32_t playMode) override;
+    void RemoveTrapModel(C3dModelInstance* model) override;
+    void DrawCellQuad(const Matrix&, int32_t a, int32_t b, uint32_t colour, CTexture* texture,
+                      const float uv[8]) override;
+    void KeepEffectAlive(CQelEffect* effect, int32_t frames) override;
+    void SetEffectColour(CQelEffect* effect, int32_t red, int32_t green, int32_t blue) override;
 
     // A stand-in attached sprite of the kind, owned by the host; the call is recorded.
     CMsgEffect* MakeAttached(const std::string& call, const Vector3d& position, uint32_t ownerId,
@@ -128,6 +138,23 @@ public:
     int effectDuration = 0;
     int32_t frameTicks = 1;
     std::vector<PickInfo> picks;
+    struct TrapModel {
+        std::string name;
+        Vector3d position;
+        int32_t playMode = 0;
+    };
+    std::set<std::string> knownModels;
+    std::vector<std::unique_ptr<TrapModel>> trapModels;
+    struct CellQuad {
+        int32_t a, b;
+        uint32_t colour;
+        CTexture* texture;
+        float uv[8];
+    };
+    std::vector<CellQuad> cellQuads;
+    // When set, cell quads are also drawn on it.
+    C3dGround* ground = nullptr;
+    std::vector<Vector3d> spawnPositions;
 };
 
 // The seams of the scene objects pointed at clocks the test sets, a record of played sounds and

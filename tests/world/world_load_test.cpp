@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "actor/map_makers.h"
 #include "actor/player.h"
@@ -89,6 +90,16 @@ protected:
     }
 
     CWorld& World() { return *m_game.m_world; }
+
+    // The demo's field entered at its middle, without a box.
+    void EnterDemoField() {
+        ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+        g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
+        g_modeHost.m_curMode = &m_game;
+        m_game.OnInit("demo_field.rsw");
+        ASSERT_TRUE(World().IsLoaded());
+        EXPECT_TRUE(LoadBoxes().empty());
+    }
 
     // The boxes of the load's failures; the resource and texture layers show boxes of their own
     // (a missing file, no display in tests).
@@ -283,8 +294,7 @@ TEST_F(WorldLoad, PlacedEffectsAndSoundsBecomeMakersWithTheirRecords) {
         ASSERT_EQ(owned.size(), soundMode ? 4u : 3u);  // with the player and the mode's ground marker
         const auto* effectMaker = dynamic_cast<const CEffectMaker*>(owned[0]);
         ASSERT_NE(effectMaker, nullptr);
-        ASSERT_NE(effectMaker->m_record, nullptr);
-        EXPECT_EQ(effectMaker->m_record->effectId, 47);
+        EXPECT_EQ(effectMaker->m_effectId, 47);
         if (soundMode) {
             const auto* soundMaker = dynamic_cast<const CSoundMaker*>(owned[1]);
             ASSERT_NE(soundMaker, nullptr);
@@ -310,16 +320,22 @@ TEST_F(WorldLoad, AThousandFarModelsLoadedAndClearedAtOnce) {
 }
 
 TEST_F(WorldLoad, TheDemoFieldMakesItsNearPillarsAtOnceAndTheFarOnesAfter) {
-    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    g_clientContext.PlayerStatus().SetStartPosition(80, 80, 0);
-    g_modeHost.m_curMode = &m_game;
-    m_game.OnInit("demo_field.rsw");
-    ASSERT_TRUE(World().IsLoaded());
-    EXPECT_TRUE(LoadBoxes().empty());
+    ASSERT_NO_FATAL_FAILURE(EnterDemoField());
     EXPECT_EQ(World().m_insertIndex, 12);
     EXPECT_EQ(m_game.m_progress.back(), 100);
     FinishLoading();
     EXPECT_EQ(World().m_insertIndex, 64);
+}
+
+// The effect manager runs none of the field's placed effects: its glimmer is an emitter of the world's.
+TEST_F(WorldLoad, TheDemoFieldsPlacedEffectRunsAsAnEmitter) {
+    ASSERT_NO_FATAL_FAILURE(EnterDemoField());
+    std::vector<const CEffectMaker*> emitters;
+    for (const CGameObject* object : World().m_ownedObjects)
+        if (const auto* emitter = dynamic_cast<const CEffectMaker*>(object)) emitters.push_back(emitter);
+    ASSERT_EQ(emitters.size(), 1u);
+    EXPECT_EQ(emitters[0]->m_effectId, 47);
+    EXPECT_EQ(emitters[0]->m_interval, 80);
 }
 
 namespace {

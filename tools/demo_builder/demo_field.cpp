@@ -105,6 +105,14 @@ std::string FieldWorld() {
     pond.range = 20;
     pond.cycle = 3;
     world.objects.push_back(pond);
+    // A glimmer by the pond that the effect manager leaves to an emitter object, every 2 seconds.
+    WorldEffect glimmer;
+    glimmer.name = "glimmer";
+    glimmer.position[0] = kPondX + 20;
+    glimmer.position[2] = kPondZ + 20;
+    glimmer.effectId = 47;
+    glimmer.interval = 80;
+    world.objects.push_back(glimmer);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column)
             world.objects.push_back(DemoPillar(-350.0f + 100.0f * static_cast<float>(column),

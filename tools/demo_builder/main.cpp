@@ -23,6 +23,7 @@
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
+#include "demo_skill_units.h"
 #include "demo_skins.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
@@ -87,6 +88,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoCharacterFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoSkillUnitFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
