@@ -9,42 +9,21 @@
 #include "actor/ground_objects.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
-#include "data/inventory_item.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
-#include "net/packet_builder.h"
+#include "data/inventory_item.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
+#include "writers/actor_state_packet_writer.h"
 
 namespace game_test::look_and_state {
 
 constexpr uint32_t kAccountId = 2000001, kActorId = 7001, kSkillId = 9001;
 
-struct Bytes {
-    PacketBuilder p;
-    Bytes(uint16_t id, size_t length) : p(id, length) {}
-    std::string Take() {
-        const std::vector<uint8_t> bytes = p.Take();
-        return std::string(bytes.begin(), bytes.end());
-    }
-};
-
-std::string Look(uint32_t id, uint8_t type, uint8_t value) {
-    Bytes b(0xc3, 8);
-    b.p.U32(2, id);
-    b.p.U8(6, type);
-    b.p.U8(7, value);
-    return b.Take();
-}
-
-std::string IdAndByte(uint16_t packet, size_t length, uint32_t id, size_t at, uint8_t value) {
-    Bytes b(packet, length);
-    b.p.U32(2, id);
-    b.p.U8(at, value);
-    return b.Take();
-}
+using game_packets::ActorBattleSide;
+using game_packets::ActorLook;
 
 // A ground skill object that keeps the messages it is sent.
 class RecordingSkill : public CSkill {
@@ -73,10 +52,10 @@ protected:
 TEST_F(LookAndState, BlockedActorsShowNoEmotionThePlayerIncluded) {
     g_clientContext.PartyFriends().AddBlockedId(kActorId);
     g_clientContext.PartyFriends().AddBlockedId(kAccountId);
-    Pump(IdAndByte(0xc0, 7, kActorId, 6, 3));
+    Pump(game_packets::ActorEmotion(kActorId, 3));
     EXPECT_TRUE(m_actor->messages.empty());
     g_clientContext.PartyFriends().ClearBlockedIds();
-    Pump(IdAndByte(0xc0, 7, kActorId, 6, 3));
+    Pump(game_packets::ActorEmotion(kActorId, 3));
     ASSERT_EQ(m_actor->messages.size(), 1u);
     EXPECT_EQ(m_actor->messages[0].number, 21);
     EXPECT_EQ(m_actor->messages[0].values[0], 3);
@@ -86,20 +65,20 @@ TEST_F(LookAndState, ALookChangeKeepsThePlayersCopyAndFallsBackToSkillObjects) {
     CPlayerStatus& status = g_clientContext.PlayerStatus();
     status.m_bodyPalette = 3;
     status.m_head = 5;
-    Pump(Look(kAccountId, 0, 12));
+    Pump(ActorLook(kAccountId, 0, 12));
     EXPECT_EQ(status.GetJob(), 12);
     EXPECT_EQ(status.m_bodyPalette, 3) << "a palette of 2 or more stays";
     status.m_bodyPalette = 1;
-    Pump(Look(kAccountId, 0, 14) + Look(kAccountId, 1, 7) + Look(kAccountId, 8, 30));
+    Pump(ActorLook(kAccountId, 0, 14) + ActorLook(kAccountId, 1, 7) + ActorLook(kAccountId, 8, 30));
     EXPECT_EQ(status.m_bodyPalette, 0);
     EXPECT_EQ(std::make_tuple(status.GetJob(), status.m_head, status.m_shield), std::make_tuple(14, 7, 30));
-    Pump(Look(kAccountId, 9, 99));
+    Pump(ActorLook(kAccountId, 9, 99));
     EXPECT_EQ(std::make_tuple(status.GetJob(), status.m_head, status.m_shield), std::make_tuple(14, 7, 30))
         << "type 9 stores nothing";
 
-    Pump(Look(kSkillId, 3, 5) + Look(kSkillId, 9, 5));
+    Pump(ActorLook(kSkillId, 3, 5) + ActorLook(kSkillId, 9, 5));
     EXPECT_TRUE(m_skill->messages.empty()) << "skill objects take type 0 only";
-    Pump(Look(kSkillId, 0, 128));
+    Pump(ActorLook(kSkillId, 0, 128));
     EXPECT_EQ(m_skill->messages, (std::vector<std::pair<int32_t, intptr_t>>{{47, 128}}));
 }
 
@@ -112,12 +91,7 @@ TEST_F(LookAndState, AStateChangeOfThePlayerClosesTheCartWhileStatus673IsOff) {
     for (int cartKind : {1, 0}) {
         status.SetCartKind(cartKind);
         lists.AddMerchantItem(item);
-        Bytes b(0x119, 13);
-        b.p.U32(2, kAccountId);
-        b.p.U16(6, 1);
-        b.p.U16(8, 2);
-        b.p.U16(10, 0xffff);
-        Pump(b.Take());
+        Pump(game_packets::ActorStates(kAccountId, 1, 2, -1, 0));
         EXPECT_EQ(std::make_tuple(status.m_bodyState, status.m_healthState, status.m_effectState),
                   std::make_tuple(1, 2, 0xFFFFFFFFu));
         EXPECT_EQ(lists.GetMerchantItemCount() == 0, cartKind == 0) << cartKind;
@@ -125,38 +99,19 @@ TEST_F(LookAndState, AStateChangeOfThePlayerClosesTheCartWhileStatus673IsOff) {
 }
 
 TEST_F(LookAndState, StateChangesReachTheActorAsOneRecord) {
-    Bytes narrow(0x119, 13);
-    narrow.p.U32(2, kActorId);
-    narrow.p.U16(6, 0xfffe);
-    narrow.p.U16(8, 4);
-    narrow.p.U16(10, 0x8000);
-    narrow.p.U8(12, 200);
-    Bytes wide(0x229, 15);
-    wide.p.U32(2, kActorId);
-    wide.p.U16(6, 1);
-    wide.p.U16(8, 2);
-    wide.p.U32(10, 0x12345678);
-    wide.p.U8(14, 9);
     m_actor->forward = true;
-    Pump(narrow.Take());
+    Pump(game_packets::ActorStates(kActorId, -2, 4, -32768, 200));
     EXPECT_EQ(std::make_tuple(m_actor->m_bodyState, m_actor->m_effectState, m_actor->m_healthState,
                               m_actor->m_stateValue),
               std::make_tuple(-2, -32768, 4, 200));
-    Pump(wide.Take());
+    Pump(game_packets::ActorStates229(kActorId, 1, 2, 0x12345678, 9));
     EXPECT_EQ(std::make_tuple(m_actor->m_bodyState, m_actor->m_effectState, m_actor->m_healthState,
                               m_actor->m_stateValue),
               std::make_tuple(1, 0x12345678, 2, 9));
 }
 
 TEST_F(LookAndState, AnAttackOutOfRangePlacesBothAndAimsAgain) {
-    Bytes b(0x139, 16);
-    b.p.U32(2, kActorId);
-    b.p.U16(6, 20);
-    b.p.U16(8, 21);
-    b.p.U16(10, 15);
-    b.p.U16(12, 16);
-    b.p.U16(14, 3);
-    Pump(b.Take());
+    Pump(game_packets::AttackOutOfRange(kActorId, 20, 21, 15, 16, 3));
     EXPECT_EQ(Game().m_attackRange, 3);
     ASSERT_EQ(m_actor->messages.size(), 1u);
     EXPECT_EQ(m_actor->messages[0].number, 61);
@@ -165,24 +120,19 @@ TEST_F(LookAndState, AnAttackOutOfRangePlacesBothAndAimsAgain) {
 
 TEST_F(LookAndState, TheSideDecidesTheEnemyMarkAndThePlayersOwnChangeRevisitsNoOne) {
     g_clientContext.PlayerStatus().m_battleSide = 1;
-    Pump(IdAndByte(0x2dd, 32, kActorId, 30, 2));
+    Pump(ActorBattleSide(kActorId, 2));
     EXPECT_EQ(m_actor->m_camp, 2);
     EXPECT_NE(m_actor->m_wordWnd, nullptr);
-    Pump(IdAndByte(0x2dd, 32, kAccountId, 30, 2));
+    Pump(ActorBattleSide(kAccountId, 2));
     EXPECT_EQ(g_clientContext.PlayerStatus().m_battleSide, 2);
     EXPECT_NE(m_actor->m_wordWnd, nullptr) << "the player's own change leaves the others as they are";
-    Pump(IdAndByte(0x2dd, 32, kActorId, 30, 2));
+    Pump(ActorBattleSide(kActorId, 2));
     EXPECT_EQ(m_actor->m_wordWnd, nullptr);
 }
 
 TEST_F(LookAndState, TheBalloonStyleIsAByteForThePlayerAndAWordForOthers) {
-    Bytes other(0x2ef, 8);
-    other.p.U32(2, kActorId);
-    other.p.U16(6, 0x0102);
-    Bytes own(0x2ef, 8);
-    own.p.U32(2, kAccountId);
-    own.p.U16(6, 0x0203);
-    Pump(other.Take() + own.Take());
+    Pump(game_packets::ActorBalloonStyle(kActorId, 0x0102) +
+         game_packets::ActorBalloonStyle(kAccountId, 0x0203));
     EXPECT_EQ(m_actor->m_fontKind, 0x0102);
     EXPECT_EQ(g_clientContext.PlayerStatus().m_fontKind, 3);
 }
@@ -190,12 +140,10 @@ TEST_F(LookAndState, TheBalloonStyleIsAByteForThePlayerAndAWordForOthers) {
 TEST_F(LookAndState, TheProgressGaugeAnswersOnceWhenItEnds) {
     CGameActor* player = Game().GetPlayer();
     ASSERT_NE(player, nullptr);
-    const std::string stop = Bytes(0x2f2, 2).Take();
+    const std::string stop = game_packets::ProgressStop();
     Pump(stop);
     EXPECT_TRUE(m_packets->Ids().empty()) << "no gauge, no answer";
-    Bytes start(0x2f0, 10);
-    start.p.U32(6, 3000000);  // seconds whose milliseconds pass 32 bits
-    Pump(start.Take());
+    Pump(game_packets::ProgressStart(3000000));  // seconds whose milliseconds pass 32 bits
     ASSERT_NE(player->m_castGage, nullptr);
     EXPECT_EQ(player->m_castEndTime - player->m_castStartTime, uint32_t(INT32_MAX));
     Pump(stop + stop);

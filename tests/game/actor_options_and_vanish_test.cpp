@@ -10,24 +10,16 @@
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
 #include "core/service_settings.h"
-#include "net/packet_builder.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
+#include "writers/actor_state_packet_writer.h"
 
 namespace game_test::options_and_vanish {
 
 constexpr uint32_t kAccountId = 2000001, kActorId = 7001;
 constexpr int32_t kPlayerJob = 4, kMonsterJob = 1002;
-
-std::string Vanish(uint32_t id, uint8_t reason) {
-    PacketBuilder p(0x80, 7);
-    p.U32(2, id);
-    p.U8(6, reason);
-    const std::vector<uint8_t> bytes = p.Take();
-    return std::string(bytes.begin(), bytes.end());
-}
 
 class ActorOptions : public PacketPump {
 protected:
@@ -153,7 +145,7 @@ TEST_F(ActorOptions, VanishingActorsLeaveByTheirReason) {
         Game().m_nameRecords[kActorId][0] = "Someone";
         RecordingActor* actor = c.inView ? ActorWith(c.job, {}, false) : nullptr;
         Stage().m_sent.clear();
-        Pump(Vanish(kActorId, c.reason));
+        Pump(game_packets::ActorVanish(kActorId, c.reason));
         EXPECT_FALSE(Game().m_nameRecords.contains(kActorId)) << "its texts are asked again when it returns";
         EXPECT_EQ(ModeMessages(), c.modeMessages);
         EXPECT_EQ(Game().FindActor(kActorId) != nullptr, c.stays);
@@ -168,15 +160,15 @@ TEST_F(ActorOptions, ThePlayersDeathStopsInputAndOpensTheEscMenuOrTheServicesBox
     const int savedService = g_serviceSettings.serviceType;
     g_serviceSettings.serviceType = 0;
     g_windowMgr.MakeWindow(16);
-    Pump(Vanish(kAccountId, 1));
+    Pump(game_packets::ActorVanish(kAccountId, 1));
     EXPECT_EQ(std::make_pair(Game().m_uiBusyA, Game().m_uiBusyB), std::make_pair(1, 1));
     EXPECT_EQ(g_windowMgr.GetWindow(16), nullptr) << "the NPC talk closes";
     EXPECT_NE(g_windowMgr.GetWindow(155), nullptr);
-    Pump(Vanish(kAccountId, 1));
+    Pump(game_packets::ActorVanish(kAccountId, 1));
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr) << "a second death closes the menu it finds";
 
     g_serviceSettings.serviceType = 4;
-    Pump(Vanish(kAccountId, 1));
+    Pump(game_packets::ActorVanish(kAccountId, 1));
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr) << "service 4 shows its box instead";
     g_serviceSettings.serviceType = savedService;
 }

@@ -4,33 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "net/packet_builder.h"
 #include "packet_pump.h"
+#include "writers/actor_state_packet_writer.h"
 
 namespace game_test::map_marks {
 
-std::string Compass(uint32_t type, int32_t x, int32_t y, uint8_t markId, uint32_t colour) {
-    PacketBuilder p(0x144, 23);
-    p.U32(2, 5555);
-    p.U32(6, type);
-    p.U32(10, static_cast<uint32_t>(x));
-    p.U32(14, static_cast<uint32_t>(y));
-    p.U8(18, markId);
-    p.U32(19, colour);
-    const std::vector<uint8_t> bytes = p.Take();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-std::string QuestMark(uint32_t npc, int16_t x, int16_t y, uint16_t effect, uint16_t icon) {
-    PacketBuilder p(0x446, 14);
-    p.U32(2, npc);
-    p.U16(6, static_cast<uint16_t>(x));
-    p.U16(8, static_cast<uint16_t>(y));
-    p.U16(10, effect);
-    p.U16(12, icon);
-    const std::vector<uint8_t> bytes = p.Take();
-    return std::string(bytes.begin(), bytes.end());
-}
+using game_packets::Compass;
 
 class MapMarks : public PacketPump {
 protected:
@@ -63,7 +42,8 @@ TEST_F(MapMarks, TemporaryMarksExpireLastingOnesStayAndTypeTwoRemoves) {
 }
 
 TEST_F(MapMarks, AQuestMarkWithoutEffectHasNoPlaceButKeepsItsIcon) {
-    Pump(QuestMark(500, 7, 8, 12, 3) + QuestMark(501, 7, 8, 9999, 4) + QuestMark(502, -2, 9, 1, 0xffff));
+    Pump(game_packets::NpcQuestMark(500, 7, 8, 12, 3) + game_packets::NpcQuestMark(501, 7, 8, 9999, 4) +
+         game_packets::NpcQuestMark(502, -2, 9, 1, 0xffff));
     const QuestIconMark& shown = Game().m_questIcons[500];
     EXPECT_EQ(std::make_tuple(shown.x, shown.y, shown.markKind, shown.iconNumber),
               std::make_tuple(int16_t{7}, int16_t{8}, int16_t{12}, int16_t{3}));
@@ -71,7 +51,7 @@ TEST_F(MapMarks, AQuestMarkWithoutEffectHasNoPlaceButKeepsItsIcon) {
     EXPECT_EQ(std::make_tuple(none.x, none.y, none.markKind, none.iconNumber),
               std::make_tuple(int16_t{-1}, int16_t{-1}, int16_t{9999}, int16_t{4}));
     EXPECT_EQ(Game().m_questIcons[502].x, -2);
-    Pump(QuestMark(500, 1, 1, 9999, 0));
+    Pump(game_packets::NpcQuestMark(500, 1, 1, 9999, 0));
     EXPECT_EQ(Game().m_questIcons[500].markKind, 9999) << "an entry is replaced, never removed";
 }
 
