@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kRemoveEffectMsg = 109, kEffectColourMsg = 44;
 constexpr int kQuietLeaveMsg = 99, kStopMsg = 13, kDieMsg = 28;
-constexpr int kForgetCellModeMsg = 13, kPetTalkModeMsg = 148, kCloseShopsModeMsg = 246;
-constexpr int kFriendGoneMsg = 6, kEscMenuWnd = 155, kVendingVisitWnd = 43;
+constexpr int kForgetCellModeMsg = 13, kPetTalkModeMsg = 148;
+constexpr int kFriendGoneMsg = 6, kEscMenuWnd = 155;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathMsg = 695, kDeathSituation = 3;
 constexpr int32_t kDarkShade = 64;
@@ -146,11 +146,9 @@ void CGameMode::OnActorVanish(Packet p) {
             break;
         case 1: OnActorDied(actor, id); break;
         case 2:
+            // Least stand-in until the vending window tells whose shop it shows: the shop windows of
+            // the actor that left stay open.
             if (actor) SpawnDummyEffectLauncher(&actor->m_pos, 314, 600, 0);
-            if (actor && g_windowMgr.GetWindow(kVendingVisitWnd)) {
-                SendMsg(kCloseShopsModeMsg, 0, 0, 0, 0);
-                g_clientContext.ItemLists().ClearMerchantPurchaseLists();
-            }
             leave();
             break;
         case 3:
