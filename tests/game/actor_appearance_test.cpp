@@ -288,13 +288,13 @@ TEST_F(AppearancePackets, TheGaugeSizeIsKeptOnceAndTheHitPointsGoToTheGauge) {
             if (m.number == 145) out.push_back(m.values);
         return out;
     };
-    EXPECT_EQ(actor->m_monsterGageRows, 255);
+    EXPECT_EQ(actor->m_monsterGageRows, 24) << "a byte's gauge is held to a window that fits a screen";
     EXPECT_EQ(gauges(), (std::vector<std::array<intptr_t, 4>>{{50, 100, 1, 0}}));
     actor->messages.clear();
     v.gauge = 2;
     v.hp = 0xFFFFFFFF;
     Pump(ActorAppearance(0x915, v));
-    EXPECT_EQ(actor->m_monsterGageRows, 255) << "a size once set stays";
+    EXPECT_EQ(actor->m_monsterGageRows, 24) << "a size once set stays";
     EXPECT_EQ(gauges(), (std::vector<std::array<intptr_t, 4>>{{-1, 100, 0, 0}})) << "-1 removes the gauge";
     actor->messages.clear();
     v.type = 1;

@@ -1,5 +1,7 @@
 // The actor appearance packets: standing entries, spawns and move entries of every layout, read
 // into the actors' records, with the class, name, pet, emblem, mark and gauge steps around them.
+#include <algorithm>
+
 #include "actor/actor_host.h"
 #include "actor/actor_records.h"
 #include "actor/game_actor.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr int32_t kSpawnEffect = 344;
 constexpr int kGaugeMsg = 145;
 constexpr int32_t kPetHair = 100;
+// The gauge's width grows 40 pixels a size step: past 24 it would pass 1024 pixels, and a byte of
+// 255 would cost every such monster a 10260 x 1535 window surface.
+constexpr int32_t kMaxGaugeSize = 24;
 constexpr uint8_t kPetType = 7, kHomunculusType = 8, kMercenaryType = 9;
 
 // The packet's values by meaning; what a layout lacks stays 0.
@@ -280,7 +285,7 @@ void CGameMode::OnActorAppearance(Packet p) {
     if (l.rules & appearance::kHitPoints) {
         int32_t changed = 0;
         if (v.gauge != 0 && actor->m_monsterGageRows == 0) {
-            actor->m_monsterGageRows = v.gauge;
+            actor->m_monsterGageRows = std::min(v.gauge, kMaxGaugeSize);
             changed = 1;
         }
         if (v.type == 0 || v.type == 5 || v.type == 8 || v.type == 9 || v.type == 10)
