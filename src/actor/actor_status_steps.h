@@ -9,8 +9,9 @@ class CGameObject;
 // The actor messages that show the cart and take it off.
 inline constexpr int32_t kShowCartMsg = 51, kDropCartMsg = 52;
 
-// Every attached effect of the id removed, one message 109 each.
-void RemoveAttachedEffects(CGameActor& actor, int32_t effectId);
+// Every attached effect of the id removed, one message 109 each, at most one per copy attached at
+// the call; the messages sent.
+int32_t RemoveAttachedEffects(CGameActor& actor, int32_t effectId);
 // The effects of the id removed, then, when on, one launched; the launched effect or null.
 CGameObject* ShowStandardStatus(CGameActor& actor, int32_t effectId, bool on);
 // Status 613: the alternative outfit put on, or taken off with a transformed job turned back.

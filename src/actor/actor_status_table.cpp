@@ -376,9 +376,15 @@ constexpr OtherRow kOtherRows[] = {
 
 }  // namespace status_rows
 
-void RemoveAttachedEffects(CGameActor& actor, int32_t effectId) {
-    // Without a sender the list itself gives the effect up, so every round removes one.
-    while (actor.HasAttachedEffect(effectId)) actor.SendMsg(nullptr, ::kRemoveEffectMsg, effectId, 0, 0, 0);
+int32_t RemoveAttachedEffects(CGameActor& actor, int32_t effectId) {
+    // One message per copy attached now: a message that leaves its copy in place (a managed effect,
+    // an actor that keeps it) must not hold the frame in a loop.
+    int32_t copies = 0;
+    for (const AttachedEffect& entry : actor.m_effectList) copies += entry.effectId == effectId;
+    int32_t sent = 0;
+    for (; sent < copies && actor.HasAttachedEffect(effectId); ++sent)
+        actor.SendMsg(nullptr, ::kRemoveEffectMsg, effectId, 0, 0, 0);
+    return sent;
 }
 
 CGameObject* ShowStandardStatus(CGameActor& actor, int32_t effectId, bool on) {

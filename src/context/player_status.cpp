@@ -116,6 +116,12 @@ void CPlayerStatus::RefreshSkillTree() {
     if (g_clientContext.Owners().invalidateWindow) g_clientContext.Owners().invalidateWindow(kBasicInfoWnd);
 }
 
+void CPlayerStatus::SetPlayerJob(int job) {
+    SetJob(job);
+    if (g_clientContext.Owners().invalidateDataWindows) g_clientContext.Owners().invalidateDataWindows();
+    RefreshSkillTree();
+}
+
 void CPlayerStatus::ClearStatBonuses() {
     for (int& bonus : m_statBonuses) bonus = 0;
 }

@@ -44,6 +44,8 @@ public:
     void SetSp(int v);
     void SetMaxSp(int v);
     void SetJob(int job) { m_job = job; }
+    // The job stored, the data windows redrawn and the skill tree rebuilt.
+    void SetPlayerJob(int job);
     uint32_t GetHp() const { return m_hp; }
     uint32_t GetMaxHp() const { return m_maxHp; }
     int GetSp() const { return m_sp; }
@@ -90,6 +92,9 @@ public:
     // The status block.
     uint32_t m_accountId = 0;  // 0 until the login is accepted
     uint32_t m_effectState = 0;
+    int32_t m_bodyState = 0, m_healthState = 0;
+    // The player's side on a battlefield, as 0x2dd tells it.
+    int32_t m_battleSide = 0;
     int m_statusDisplayValues[2] = {};
     int m_statBonuses[6] = {};
     int m_statRaiseCosts[6] = {};

@@ -387,6 +387,32 @@ public:
     void OnCharName(Packet p);
     void OnActorNameFull(Packet p);
 
+    // --- actor appearance (handlers/actor_appearance_packets.cpp): the standing, spawn and move
+    // entries of every layout, each read through the layout of its id
+    void OnActorAppearance(Packet p);
+
+    // --- actor options and vanish (handlers/actor_options_and_vanish.cpp)
+    void ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t level, int32_t options);
+    void OnActorVanish(Packet p);
+    // Reason 1 of 0x80: the actor (null when not in view) dies; for the player's id, the player.
+    void OnActorDied(CGameActor* actor, uint32_t id);
+
+    // --- actor look, emotion and state (handlers/actor_look_emotion_and_state_packets.cpp)
+    void OnActorEmotion(Packet p);
+    void OnActorLookChange(Packet p);
+    void OnActorStateChange(Packet p);
+    void OnActorStateChange229(Packet p);
+    void ChangeActorStates(uint32_t id, int32_t body, int32_t health, int32_t effect, uint8_t stance);
+    void OnAttackOutOfRange(Packet p);
+    void OnActorBattleSide(Packet p);
+    void OnActorBalloonStyle(Packet p);
+    void OnProgressBarStart(Packet p);
+    void OnProgressBarStop(Packet p);
+
+    // --- map marks (handlers/map_mark_packets.cpp)
+    void OnCompass(Packet p);
+    void OnNpcQuestMark(Packet p);
+
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
@@ -566,6 +592,10 @@ public:
     static bool ConnectMapServer(const ServerAddress& address);
     // The whole hours of play last warned of; outlives the mode.
     static inline uint32_t s_lastWarnedHours = 0;
+    // How an appearance packet makes an actor not yet in view: a player character, or the actor of
+    // its job; tests make their own.
+    CGameActor* (*m_newAppearingActor)(CGameMode& mode, bool forJob, int32_t job) = &NewAppearingActor;
+    static CGameActor* NewAppearingActor(CGameMode& mode, bool forJob, int32_t job);
     // The clock of the mode's throttles and time stamps; tests set their own.
     uint32_t (*m_clock)() = &DefaultClock;
 

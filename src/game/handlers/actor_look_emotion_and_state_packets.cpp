@@ -1,0 +1,165 @@
+// Changes to one actor in view: its emotion, one part of its look, its states, its battlefield side
+// and balloon style, the out-of-range correction of the player's attack and the progress gauge.
+#include <algorithm>
+#include <cstdint>
+
+#include "actor/actor_host.h"
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kEmotionMsg = 21, kStateChangeMsg = 43, kSkillKindMsg = 47, kAttackTargetMsg = 60,
+              kPlaceAtCellMsg = 61, kProgressMsg = 82, kProgressEndMsg = 83;
+constexpr int kEquipRedrawMsg = 60, kCartWnd = 40;
+
+// The player's copy of a look type in the client context, or null for a type outside 1..8.
+int* PlayerLook(CPlayerStatus& s, uint8_t type) {
+    switch (type) {
+        case 1: return &s.m_head;
+        case 2: return &s.m_weapon;
+        case 3: return &s.m_accessory1;
+        case 4: return &s.m_accessory2;
+        case 5: return &s.m_accessory3;
+        case 6: return &s.m_headPalette;
+        case 7: return &s.m_bodyPalette;
+        case 8: return &s.m_shield;
+        default: return nullptr;
+    }
+}
+
+void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
+    switch (type) {
+        case 0:
+            actor.SetJobId(value);
+            actor.LoadImf();
+            actor.UpdateHeadPalette();
+            actor.UpdateBodyPalette();
+            break;
+        case 1:
+            actor.SetHead(value);
+            actor.LoadImf();
+            actor.UpdateHeadPalette();
+            break;
+        case 2: actor.SetWeapon(value); break;
+        case 3: actor.SetAccessory1(value); break;
+        case 4: actor.SetAccessory2(value); break;
+        case 5: actor.SetAccessory3(value); break;
+        case 6: actor.SetHeadPalette(value); break;
+        case 7: actor.SetBodyPalette(value); break;
+        case 8: actor.SetShield(value); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void CGameMode::OnActorEmotion(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    if (g_clientContext.PartyFriends().IsChatBlocked(id)) return;
+    if (CGameActor* actor = LookupActor(id)) actor->SendMsg(nullptr, kEmotionMsg, U8At(p, 6), 0, 0, 0);
+}
+
+void CGameMode::OnActorLookChange(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    const uint8_t type = U8At(p, 6), value = U8At(p, 7);
+    const bool isPlayer = id == g_clientContext.PlayerStatus().m_accountId;
+    if (isPlayer) {
+        CPlayerStatus& status = g_clientContext.PlayerStatus();
+        if (type == 0) {
+            if (status.m_bodyPalette < 2) status.m_bodyPalette = 0;
+            status.SetPlayerJob(value);
+        } else if (int* copy = PlayerLook(status, type)) {
+            *copy = value;
+        }
+    }
+    if (CGameActor* actor = LookupActor(id)) return ChangeLook(*actor, type, value);
+    if (isPlayer || type != 0) return;
+    if (CGameActor* skill = FindSkillObject(id)) skill->SendMsg(nullptr, kSkillKindMsg, value, 0, 0, 0);
+}
+
+void CGameMode::OnActorStateChange(Packet p) {
+    ChangeActorStates(U32At(p, 2), S16At(p, 6), S16At(p, 8), S16At(p, 10), U8At(p, 12));
+}
+
+void CGameMode::OnActorStateChange229(Packet p) {
+    ChangeActorStates(U32At(p, 2), S16At(p, 6), S16At(p, 8), S32At(p, 10), U8At(p, 14));
+}
+
+void CGameMode::ChangeActorStates(uint32_t id, int32_t body, int32_t health, int32_t effect, uint8_t stance) {
+    CGameActor* actor = nullptr;
+    if (id == g_clientContext.PlayerStatus().m_accountId) {
+        CPlayerStatus& status = g_clientContext.PlayerStatus();
+        status.m_bodyState = body;
+        status.m_healthState = health;
+        status.m_effectState = static_cast<uint32_t>(effect);
+        if (UIWindow* equipment = g_windowMgr.GetWindow(game_ids::kEquipWnd))
+            equipment->SendMsg(nullptr, kEquipRedrawMsg, 0, 0, 0, 0);
+        if (status.GetCartKind() <= 0) {
+            g_clientContext.ItemLists().ClearMerchantItemList();
+            g_windowMgr.DeleteWindow(kCartWnd);
+        }
+        actor = GetPlayer();
+    } else {
+        actor = FindActor(id);
+    }
+    const int32_t record[4] = {body, effect, health, stance};
+    if (actor) actor->SendMsg(nullptr, kStateChangeMsg, reinterpret_cast<intptr_t>(record), 0, 0, 0);
+}
+
+void CGameMode::OnAttackOutOfRange(Packet p) {
+    const uint32_t target = U32At(p, 2);
+    m_attackRange = S16At(p, 14);
+    if (CGameActor* actor = FindActor(target))
+        actor->SendMsg(nullptr, kPlaceAtCellMsg, S16At(p, 6), S16At(p, 8), 0, 0);
+    if (CGameActor* player = GetPlayer()) {
+        player->SendMsg(nullptr, kPlaceAtCellMsg, S16At(p, 10), S16At(p, 12), 0, 0);
+        player->SendMsg(nullptr, kAttackTargetMsg, static_cast<intptr_t>(target), 0, 0, 0);
+    }
+}
+
+void CGameMode::OnActorBattleSide(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    const uint8_t side = U8At(p, 30);
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    if (id == status.m_accountId) {
+        status.m_battleSide = side;
+        return;
+    }
+    CGameActor* actor = FindActor(id);
+    if (!actor) return;
+    actor->m_camp = side;
+    if (side != status.m_battleSide) return AttachWordDisplayWnd(actor);
+    if (actor->m_wordWnd) g_windowMgr.RemoveWindow(actor->m_wordWnd);
+    actor->m_wordWnd = nullptr;
+}
+
+void CGameMode::OnActorBalloonStyle(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    if (id == g_clientContext.PlayerStatus().m_accountId) {
+        g_clientContext.PlayerStatus().m_fontKind = static_cast<int8_t>(U8At(p, 6));
+        return;
+    }
+    if (CGameActor* actor = FindActor(id)) actor->m_fontKind = S16At(p, 6);
+}
+
+void CGameMode::OnProgressBarStart(Packet p) {
+    CGameActor* player = GetPlayer();
+    if (!player) return;
+    // Seconds from the server: the milliseconds are held to what the gauge's 32-bit end time can take.
+    const int64_t ms = std::clamp<int64_t>(int64_t{S32At(p, 6)} * 1000, 0, INT32_MAX);
+    player->SendMsg(nullptr, kProgressMsg, static_cast<intptr_t>(ms), 0, 0, 0);
+    SetModeFlag(ActorModeFlag::CastRequest, 1);
+}
+
+void CGameMode::OnProgressBarStop(Packet) {
+    if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kProgressEndMsg, 0, 0, 0, 0);
+}

@@ -1,0 +1,192 @@
+// An actor's level and option flags turned into attached effects, and the server taking an actor
+// out of view (0x80), with the player's own death.
+#include <span>
+
+#include "actor/actor_status_steps.h"
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/companions.h"
+#include "context/job_rules.h"
+#include "context/player_status.h"
+#include "context/talk_tables.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kRemoveEffectMsg = 109, kEffectColourMsg = 44;
+constexpr int kQuietLeaveMsg = 99, kStopMsg = 13, kDieMsg = 28;
+constexpr int kForgetCellModeMsg = 13, kPetTalkModeMsg = 148;
+constexpr int kFriendGoneMsg = 6, kEscMenuWnd = 155;
+constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
+constexpr int kDeathMsg = 695, kDeathSituation = 3;
+constexpr int32_t kDarkShade = 64;
+
+// A flag and the effect it keeps on a player character.
+struct FlagEffect {
+    int32_t flag, effect;
+};
+constexpr FlagEffect kPlayerFlags[] = {{0x8, 203},     {0x10, 254},    {0x2000, 419}, {0x8000, 424},
+                                       {0x20000, 586}, {0x10000, 655}, {0x40, 474},   {0x100, 382},
+                                       {0x80, 368},    {0x200, 394},   {0x400, 396}};
+// A flag, the effect it keeps on another actor, and what comes when the flag clears (-1: nothing).
+struct FlagPair {
+    int32_t flag, effect, followUp;
+};
+constexpr FlagPair kOtherFlags[] = {
+    {0x2, 420, 540}, {0x4, 427, -1}, {0x10, 254, -1}, {0x10000, 655, 656}, {0x8000, 667, -1}};
+constexpr int32_t kPlayerHidden[] = {203, 254, 418, 586}, kOtherHidden[] = {203, 254, 418};
+
+bool LaunchIfAbsent(CGameActor& actor, int32_t effect) {
+    if (actor.HasAttachedEffect(effect)) return false;
+    actor.LaunchEffectObject(effect);
+    return true;
+}
+
+void RemoveOnce(CGameActor& actor, std::span<const int32_t> effects) {
+    for (int32_t effect : effects) actor.SendMsg(nullptr, kRemoveEffectMsg, effect, 0, 0, 0);
+}
+
+void Darken(CGameActor& actor) {
+    actor.m_colorLocked = 1;
+    actor.SetArgb(-1, kDarkShade, kDarkShade, kDarkShade);
+}
+
+bool IsAttackPoseJob(int32_t job) {
+    return job == 15 || job == 4016 || job == 4038 || job == 4070 || job == 4077;
+}
+
+void ApplyPlayerFlags(CGameActor& actor, int32_t job, uint32_t options) {
+    constexpr std::pair<uint32_t, int32_t> kAuraColours[] = {{0x1, 130}, {0x2, 128}, {0x4, 169}};
+    bool aura = false;
+    for (auto [flag, colour] : kAuraColours) {
+        if (!(options & flag)) continue;
+        aura = true;
+        if (!actor.HasAttachedEffect(166))
+            if (CGameObject* effect = actor.LaunchEffectObject(166))
+                effect->SendMsg(nullptr, kEffectColourMsg, 0xFFFF, colour, 0, 0);
+        break;
+    }
+    if (!aura && (options & 0x4000)) LaunchIfAbsent(actor, 617);
+    for (const FlagEffect& f : kPlayerFlags)
+        if (options & static_cast<uint32_t>(f.flag)) LaunchIfAbsent(actor, f.effect);
+    if ((options & 0x1000) && LaunchIfAbsent(actor, 418)) actor.LaunchEffectObject(544);
+    if (options & 0x20) {
+        if (IsAttackPoseJob(job))
+            actor.SetAttackInfo(96, 4, 4, 96, 4, 1, 99999999, 0);
+        else
+            actor.m_motionFrozen = 1;
+        Darken(actor);
+    }
+    if (options & 0x800) LaunchIfAbsent(actor, 375);
+}
+
+void ApplyOtherFlags(CGameActor& actor, uint32_t options) {
+    if (options & 0x20) {
+        actor.m_motionFrozen = 1;
+        Darken(actor);
+    }
+    for (const FlagPair& f : kOtherFlags) {
+        if (options & static_cast<uint32_t>(f.flag)) {
+            LaunchIfAbsent(actor, f.effect);
+            continue;
+        }
+        const int32_t removed = RemoveAttachedEffects(actor, f.effect);
+        if (f.followUp >= 0)
+            for (int32_t i = 0; i < removed; ++i) actor.LaunchEffectObject(f.followUp);
+    }
+}
+
+}  // namespace
+
+void CGameMode::ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t level, int32_t options) {
+    CGameActor* actor = LookupActor(actorId);
+    if (!actor) return;
+    actor->m_level = static_cast<uint16_t>(level);
+    if (!CJobRules::IsStateBit6(static_cast<uint32_t>(effectState))) actor->ChooseIdleAction();
+    const auto own = static_cast<uint32_t>(actor->m_effectState);
+    const bool hidden = CJobRules::IsStateBit1(own) || CJobRules::IsStateBit2(own);
+    const int32_t job = actor->GetEffectiveJob();
+    if (CGameActor::IsPcJob(job)) {
+        if (hidden) return RemoveOnce(*actor, kPlayerHidden);
+        ApplyPlayerFlags(*actor, job, static_cast<uint32_t>(options));
+    } else {
+        if (hidden) return RemoveOnce(*actor, kOtherHidden);
+        ApplyOtherFlags(*actor, static_cast<uint32_t>(options));
+    }
+}
+
+void CGameMode::OnActorVanish(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    const uint8_t reason = U8At(p, 6);
+    m_nameRecords.erase(id);
+    CGameActor* actor = m_world ? m_world->FindActor(id) : nullptr;
+    auto leave = [this, id] {
+        if (m_world && m_world->RemoveActor(id))
+            SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+    };
+    auto tellFriends = [id] {
+        if (UIWindow* friends = g_windowMgr.GetWindow(game_ids::kFriendsWnd))
+            friends->SendMsg(nullptr, kFriendGoneMsg, game_ids::kFriendsWnd, static_cast<intptr_t>(id), 0, 0);
+    };
+    switch (reason) {
+        case 0:
+            if (actor) {
+                actor->SendMsg(nullptr, kQuietLeaveMsg, 0, 0, 0, 0);
+                SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+            }
+            leave();
+            tellFriends();
+            break;
+        case 1: OnActorDied(actor, id); break;
+        case 2:
+            // Least stand-in until the vending window tells whose shop it shows: the shop windows of
+            // the actor that left stay open.
+            if (actor) SpawnDummyEffectLauncher(&actor->m_pos, 314, 600, 0);
+            leave();
+            break;
+        case 3:
+            if (actor && !CJobRules::IsStateBit6(static_cast<uint32_t>(actor->m_effectState)))
+                SpawnDummyEffectLauncher(&actor->m_pos, 304, 300, 0);
+            leave();
+            tellFriends();
+            break;
+        default: leave(); break;
+    }
+}
+
+void CGameMode::OnActorDied(CGameActor* actor, uint32_t id) {
+    if (actor) {
+        actor->SendMsg(nullptr, kDieMsg, 0, 0, 0, 0);
+        const int32_t job = actor->GetEffectiveJob();
+        if ((job >= 1001 && job <= 3998) || actor->m_actorKind == 9 ||
+            (actor->m_job >= 6001 && actor->m_job <= 6052) || actor->m_job == 565)
+            SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+    }
+    if (id != g_clientContext.PlayerStatus().m_accountId) return;
+    if (CGameActor* player = GetPlayer()) {
+        player->SendMsg(nullptr, kStopMsg, 0, 0, 0, 0);
+        player->SendMsg(nullptr, kDieMsg, 0, 0, 0, 0);
+    }
+    m_uiBusyA = m_uiBusyB = 1;
+    for (int window : kDeathWindows) g_windowMgr.DeleteWindow(window);
+    const CCompanions& companions = g_clientContext.Companions();
+    if (companions.m_petActorId >= 0 && FindActor(static_cast<uint32_t>(companions.m_petActorId))) {
+        const CTalkTables& talk = g_clientContext.TalkTables();
+        const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(companions.m_petHunger));
+        const int intimacy = CTalkTables::GetPetIntimacyLevel(companions.m_petIntimacy);
+        SendMsg(kPetTalkModeMsg, talk.MakePetTalkId(companions.m_petJob, kDeathSituation, hunger), 0, 0, 0);
+        SendMsg(kPetTalkModeMsg, talk.GetPetEmotion(hunger, intimacy, kDeathSituation), 0, 0, 0);
+    }
+    if (g_serviceSettings.serviceType == 4) {
+        g_windowMgr.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        return;
+    }
+    if (!g_windowMgr.DeleteWindow(kEscMenuWnd)) g_windowMgr.MakeWindow(kEscMenuWnd);
+}
