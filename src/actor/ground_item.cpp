@@ -45,7 +45,8 @@ CItem::CItem() {
     m_overrideColor = kGlintColor;
 }
 
-void CItem::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+void CItem::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                    intptr_t a4) {
     if (message == kItemPlaceMsg && a1) {
         Place(*reinterpret_cast<const GroundItemRecord*>(a1));
         return;
@@ -68,7 +69,8 @@ void CItem::Place(const GroundItemRecord& record) {
         m_dropSpeed = kTossSpeed;
     }
     m_dropStartY = m_pos.y;
-    const std::string path = g_clientContext.ResourceNames().GetItemSpritePath(idText.c_str(), record.identified != 0);
+    const std::string path =
+        g_clientContext.ResourceNames().GetItemSpritePath(idText.c_str(), record.identified != 0);
     SetSprite((path + ".spr").c_str());
     SetAct((path + ".act").c_str());
     m_itemIdValue = std::atoi(idText.c_str());

@@ -107,20 +107,11 @@ int DeliverOrder(lua_State* L, bool reserved) {
     switch (w[0]) {
         case 1:
         case 4:
-        case 5:
-            add(w[1]), add(w[2]);
-            break;
-        case 3:
-            add(w[5]);
-            break;
-        case 7:
-            add(w[3]), add(w[4]), add(w[5]);
-            break;
-        case 8:
-            add(w[3]), add(w[4]), add(w[1]), add(w[2]);
-            break;
-        default:
-            break;
+        case 5: add(w[1]), add(w[2]); break;
+        case 3: add(w[5]); break;
+        case 7: add(w[3]), add(w[4]), add(w[5]); break;
+        case 8: add(w[3]), add(w[4]), add(w[1]), add(w[2]); break;
+        default: break;
     }
     w[0] = 0;
     if (reserved)
@@ -140,10 +131,12 @@ void RegisterMercenaryAiNatives(lua_State* L, CMercenaryAI* host) {
         const char* name;
         lua_CFunction function;
     } kNatives[] = {
-        {"GetActors", L_AiGetActors},     {"Trace", L_AiTrace},           {"GetTick", L_AiGetTick},
-        {"SkillGround", L_SkillGround}, {"IsMonster", L_IsMonster},   {"TraceAI", L_AiTraceAI},
-        {"MoveToOwner", L_MoveToOwner}, {"Move", L_Move},             {"GetMsg", L_AiGetMsg},
-        {"GetResMsg", L_AiGetResMsg},     {"SkillObject", L_SkillObject}, {"GetV", L_GetV},
+        {"GetActors", L_AiGetActors},   {"Trace", L_AiTrace},
+        {"GetTick", L_AiGetTick},       {"SkillGround", L_SkillGround},
+        {"IsMonster", L_IsMonster},     {"TraceAI", L_AiTraceAI},
+        {"MoveToOwner", L_MoveToOwner}, {"Move", L_Move},
+        {"GetMsg", L_AiGetMsg},         {"GetResMsg", L_AiGetResMsg},
+        {"SkillObject", L_SkillObject}, {"GetV", L_GetV},
         {"Attack", L_Attack},           {"TraceValue", L_AiTraceValue},
     };
     for (const auto& native : kNatives) {
@@ -153,7 +146,9 @@ void RegisterMercenaryAiNatives(lua_State* L, CMercenaryAI* host) {
     }
 }
 
-CMercenaryAI* NativeHost(lua_State* L) { return static_cast<CMercenaryAI*>(lua_touserdata(L, lua_upvalueindex(1))); }
+CMercenaryAI* NativeHost(lua_State* L) {
+    return static_cast<CMercenaryAI*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
 
 uint32_t ScriptId(lua_State* L, int index) {
     const double value = luaL_checknumber(L, index);

@@ -40,11 +40,13 @@ int32_t CellOf(const CGameActor& actor, int32_t& y) {
 }
 
 bool IsHomunOrMercSkill(int32_t skill) {
-    return (skill >= 8000 && skill <= 8044) || (skill >= 8200 && skill <= 8241) || (skill >= 8400 && skill <= 8442);
+    return (skill >= 8000 && skill <= 8044) || (skill >= 8200 && skill <= 8241) ||
+           (skill >= 8400 && skill <= 8442);
 }
 
 bool CanAct(const CGameActor& companion) {
-    return companion.m_state == kStateStand || companion.m_state == kStateWalk || companion.m_state == kStateHitSlide;
+    return companion.m_state == kStateStand || companion.m_state == kStateWalk ||
+           companion.m_state == kStateHitSlide;
 }
 
 void SendMode(int message, intptr_t a1, intptr_t a2, intptr_t a3) {
@@ -111,7 +113,8 @@ int L_SkillObject(lua_State* L) {
     const uint32_t id = ScriptId(L, 1);
     const int32_t level = ScriptInt(L, 2), skill = ScriptInt(L, 3);
     const uint32_t targetId = ScriptId(L, 4);
-    if (!g_clientContext.SkillLists().GetSkill(skill).m_isValid || !IsOwnCompanion(id) || !IsHomunOrMercSkill(skill))
+    if (!g_clientContext.SkillLists().GetSkill(skill).m_isValid || !IsOwnCompanion(id) ||
+        !IsHomunOrMercSkill(skill))
         return 0;
     const CGameActor* target = FindActorOrPlayer(targetId);
     if (target && IsHiddenActor(*target)) return 0;

@@ -18,8 +18,21 @@
 namespace {
 
 enum ValueCode {
-    kVPlayerId, kVPosition, kVLastArgument, kVState, kVAttackRange, kVTarget, kVSkillRange, kVHomunType, kVHp, kVSp,
-    kVMaxHp, kVMaxSp, kVMercenaryType, kVSkillPosition, kVSkillLevelRange
+    kVPlayerId,
+    kVPosition,
+    kVLastArgument,
+    kVState,
+    kVAttackRange,
+    kVTarget,
+    kVSkillRange,
+    kVHomunType,
+    kVHp,
+    kVSp,
+    kVMaxHp,
+    kVMaxSp,
+    kVMercenaryType,
+    kVSkillPosition,
+    kVSkillLevelRange
 };
 
 struct AiVariant {
@@ -91,17 +104,14 @@ int L_GetV(lua_State* L) {
     const bool homunculus = host->m_kind == CMercenaryAI::kHomunculus;
     const AiVariant v{homunculus, uint32_t(homunculus ? c.m_homunId : c.m_mercId)};
     CGameActor* actor = id == ScriptPlayerId() ? (GetActorHost() ? GetActorHost()->GetPlayer() : nullptr)
-                                         : (GetActorHost() ? GetActorHost()->FindActor(id) : nullptr);
+                                               : (GetActorHost() ? GetActorHost()->FindActor(id) : nullptr);
     switch (code) {
-        case kVPlayerId:
-            return PushNumber(L, double(ScriptPlayerId()));
-        case kVPosition:
-            return PushPosition(L, v, actor, 0, 0);
+        case kVPlayerId: return PushNumber(L, double(ScriptPlayerId()));
+        case kVPosition: return PushPosition(L, v, actor, 0, 0);
         case kVLastArgument:
             // The top of the arguments is the one result.
             return 1;
-        case kVState:
-            return PushNumber(L, actor ? actor->m_state : -1);
+        case kVState: return PushNumber(L, actor ? actor->m_state : -1);
         case kVAttackRange: {
             const int range = homunculus ? c.m_homunAttackRange : c.m_mercAttackRange;
             return PushNumber(L, actor && range != 0 ? range : -1);
@@ -109,26 +119,21 @@ int L_GetV(lua_State* L) {
         case kVTarget:
             if (!actor || (!homunculus && actor->m_state == kStateDead)) return PushNumber(L, -1);
             return PushNumber(L, actor->m_targetId);
-        case kVSkillRange:
-            return PushSkillRange(L, v, ScriptInt(L, 3), nullptr);
+        case kVSkillRange: return PushSkillRange(L, v, ScriptInt(L, 3), nullptr);
         case kVHomunType:
             if (!homunculus) return 0;
             return PushNumber(L, actor ? actor->GetEffectiveJob() % 6000 : -1);
         case kVHp:
         case kVSp:
         case kVMaxHp:
-        case kVMaxSp:
-            return PushVital(L, v, id, code);
-        case kVMercenaryType:
-            return homunculus ? 0 : PushMercenaryType(L, actor);
-        case kVSkillPosition:
-            return PushPosition(L, v, actor, ScriptInt(L, 3), ScriptInt(L, 4));
+        case kVMaxSp: return PushVital(L, v, id, code);
+        case kVMercenaryType: return homunculus ? 0 : PushMercenaryType(L, actor);
+        case kVSkillPosition: return PushPosition(L, v, actor, ScriptInt(L, 3), ScriptInt(L, 4));
         case kVSkillLevelRange: {
             const int32_t level = ScriptInt(L, 4);
             return PushSkillRange(L, v, ScriptInt(L, 3), &level);
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -145,7 +150,8 @@ int32_t WidenRange(int32_t range, uint32_t companionId) {
 void ApproachPosition(CGameActor* actor, int32_t skill, int32_t level, uint32_t companionId, int32_t& x,
                       int32_t& y) {
     CActorHost* host = GetActorHost();
-    if (!actor || !host || actor == host->GetPlayer() || g_clientContext.SmallQueries().IsCompanionId(int(actor->m_gid)))
+    if (!actor || !host || actor == host->GetPlayer() ||
+        g_clientContext.SmallQueries().IsCompanionId(int(actor->m_gid)))
         return;
     const CGameActor* companion = host->FindActor(companionId);
     if (!companion) return;

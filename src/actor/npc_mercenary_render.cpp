@@ -19,14 +19,14 @@ const char* const kAccessoryFolder = "악세사리\\";
 
 // Headgear of jobs 6017-6046, under the accessory folder.
 constexpr std::array<const char*, 30> kHeadgear = {
-    "여\\여_털모자",         "여\\여_베렌장식관",   "여\\여_모란방울관",   "여\\여_에니라모자",
-    "여\\여_도하루가면",     "여\\여_세린의투구",   "여\\여_바르케스가면", "여\\여_로젠티아라",
-    "여\\여_미르냥모자",     "여\\여_고운매듭",     "남\\남_간호모",       "남\\남_잿빛눈가리개",
-    "남\\남_보그린가면4호",  "남\\남_양모자",       "남\\남_졸린오소리",   "남\\남_길잃은자의노래",
-    "남\\남_줄인형모자",     "남\\남_표범마스크",   "남\\남_펠트헬멧",     "남\\남_바렌토의뿔",
-    "남\\남_반창고",         "남\\남_분노입",       "남\\남_하마털모자",   "남\\남_정구모자",
-    "남\\남_장례건",         "남\\남_부용",         "남\\남_코뿔소마스크", "남\\남_별무늬투구",
-    "남\\남_후광모자",       "남\\남_달여신의모자",
+    "여\\여_털모자",        "여\\여_베렌장식관",   "여\\여_모란방울관",   "여\\여_에니라모자",
+    "여\\여_도하루가면",    "여\\여_세린의투구",   "여\\여_바르케스가면", "여\\여_로젠티아라",
+    "여\\여_미르냥모자",    "여\\여_고운매듭",     "남\\남_간호모",       "남\\남_잿빛눈가리개",
+    "남\\남_보그린가면4호", "남\\남_양모자",       "남\\남_졸린오소리",   "남\\남_길잃은자의노래",
+    "남\\남_줄인형모자",    "남\\남_표범마스크",   "남\\남_펠트헬멧",     "남\\남_바렌토의뿔",
+    "남\\남_반창고",        "남\\남_분노입",       "남\\남_하마털모자",   "남\\남_정구모자",
+    "남\\남_장례건",        "남\\남_부용",         "남\\남_코뿔소마스크", "남\\남_별무늬투구",
+    "남\\남_후광모자",      "남\\남_달여신의모자",
 };
 
 // The sprite and action file stem of a pass; empty for a pass the job does not draw.
@@ -38,13 +38,12 @@ std::string PassStem(int pass, int32_t job) {
             return (archer ? "인간족\\머리통\\여\\" : "인간족\\머리통\\남\\") + std::to_string(job % 23 + 1) +
                    (archer ? "_여" : "_남");
         case 2:
-            return archer ? "인간족\\용병\\활용병_활" : lancer ? "인간족\\용병\\창용병_창" : "인간족\\용병\\검용병_검";
-        case 3:
-            return archer ? "" : lancer ? "인간족\\용병\\창용병_창_검광" : "인간족\\용병\\검용병_검_검광";
-        case 4:
-            return headgear;
-        default:
-            break;
+            return archer   ? "인간족\\용병\\활용병_활"
+                   : lancer ? "인간족\\용병\\창용병_창"
+                            : "인간족\\용병\\검용병_검";
+        case 3: return archer ? "" : lancer ? "인간족\\용병\\창용병_창_검광" : "인간족\\용병\\검용병_검_검광";
+        case 4: return headgear;
+        default: break;
     }
     static constexpr const char* kExtras[3][3] = {
         {"여\\여_꽃잎", "여\\여_여울깃관", "여\\여_루나릴리"},
@@ -114,14 +113,15 @@ void CNpc::RenderMercenary(const Matrix& view, int32_t job) {
             ScreenRect rect;
             float bottomDepth = 0, topDepth = 0;
             uint32_t color = 0;
-            if (!RenderSprite(depthIndex, depthIndex, size, layer, at.ax, at.ay, at.viewPos, at.xo, bottomDepth,
-                              topDepth, image, quad, rect, color, ex, ey, false))
+            if (!RenderSprite(depthIndex, depthIndex, size, layer, at.ax, at.ay, at.viewPos, at.xo,
+                              bottomDepth, topDepth, image, quad, rect, color, ex, ey, false))
                 continue;
             drawn = true;
             quad.image = image;
             if (m_collectPickRect) GrowPickRect(pick, quad);
             uint32_t flag = pass >= 4 || (color >> 24) < 255 ? kSpriteBlended : kSpriteNormal;
-            if (pass <= 1) RenderEffects(quad, layer, rect, at.xo, bottomDepth, topDepth, palette, image, flag, color);
+            if (pass <= 1)
+                RenderEffects(quad, layer, rect, at.xo, bottomDepth, topDepth, palette, image, flag, color);
             quad.bottomDepth += raise;
             quad.topDepth += raise;
             DrawSpriteClip(quad, palette, flag, 0, 0);

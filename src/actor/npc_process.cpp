@@ -35,7 +35,8 @@ void StepAiHost(CNpc& npc, CMercenaryAI*& host, int32_t kind, const char* userSc
 }  // namespace
 
 bool CNpc::OnProcess() {
-    if (!UpdateFadeOut()) return false;
+    // Only an actor that fades out (its end time set) ends by it.
+    if (m_fadeOutEnd != 0 && !UpdateFadeOut()) return false;
     const uint32_t now = ActorNow();
     if (m_useOverrideColor && Since(now, m_createTime) > 100) {
         m_overrideColor = 0xFFFF0000;
@@ -62,8 +63,7 @@ bool CNpc::ProcessByJob(int32_t job, uint32_t now) {
             }
             return true;
         case 45:
-        case 139:
-            return true;
+        case 139: return true;
         case 111:
             ProcessDelayedMsgs();
             UpdateOverlays();

@@ -37,17 +37,11 @@ float RendererScaleY() {
 void CNpc::Render(const Matrix& view) {
     const int32_t job = GetEffectiveJob();
     switch (job) {
-        case 45:
-            RenderPortal(view);
-            return;
+        case 45: RenderPortal(view); return;
         case 104:
-        case 139:
-            return;
-        case 111:
-            RenderAreaPick(view);
-            return;
-        default:
-            break;
+        case 139: return;
+        case 111: RenderAreaPick(view); return;
+        default: break;
     }
     const bool mercenary = IsMercenaryJob(job);
     if (!mercenary && g_clientContext.MapProperties().GetCurrentMapProperty(kSilhouetteProperty) &&

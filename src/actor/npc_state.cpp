@@ -32,15 +32,12 @@ void CNpc::SetState(int32_t state, uint8_t) {
                 m_portalEffectOn = 1;
             }
             break;
-        case 104:
-            m_pos.y -= 5.0f * float(m_areaHeight);
-            break;
+        case 104: m_pos.y -= 5.0f * float(m_areaHeight); break;
         case 111:
             m_areaWidth *= 2;
             m_areaHeight *= 2;
             break;
-        case 139:
-            break;
+        case 139: break;
         default:
             if (!CIdClasses::IsNpcJob(job) || job == 565) {
                 if (!EnterMonsterState(state, job)) return;
@@ -63,7 +60,8 @@ void CNpc::EnterStand() {
         static constexpr int32_t kSituations[4] = {7, 8, 9, 5};
         static constexpr int32_t kActions[4] = {40, 48, 56, 64};
         const CTalkTables& talk = g_clientContext.TalkTables();
-        const int32_t hunger = CTalkTables::GetPetHungerLevel(unsigned(g_clientContext.Companions().m_petHunger));
+        const int32_t hunger =
+            CTalkTables::GetPetHungerLevel(unsigned(g_clientContext.Companions().m_petHunger));
         const int32_t talkId = talk.MakePetTalkId(GetEffectiveJob(), kSituations[performance - 1], hunger);
         SetAction(kActions[performance - 1], 0, kNpcOnce);
         if (g_clientContext.IdClasses().IsMyPetId(int(m_gid)))
@@ -85,9 +83,7 @@ bool CNpc::EnterMonsterState(int32_t state, int32_t job) {
     }
     const bool mercenary = IsMercenaryJob(job);
     switch (state) {
-        case kStateStand:
-            EnterStand();
-            return true;
+        case kStateStand: EnterStand(); return true;
         case kStateWalk:
             if (!InPose(m_bodyState)) m_motionFrozen = 0;
             SetAction(8, 0, kNpcLoop);
@@ -149,7 +145,6 @@ bool CNpc::EnterMonsterState(int32_t state, int32_t job) {
             m_motionFrozen = 1;
             SetAction(0, 0, kNpcOnce);
             return true;
-        default:
-            return true;
+        default: return true;
     }
 }

@@ -136,4 +136,6 @@ std::vector<uint32_t> CGameMode::GetActorIds() const {
     return ids;
 }
 
-bool CGameMode::IsFreeFightMap() const { return m_world && (m_world->m_mapFlags[0] || m_world->m_mapFlags[1]); }
+bool CGameMode::IsFreeFightMap() const {
+    return m_world && (m_world->m_mapFlags[0] || m_world->m_mapFlags[1]);
+}
