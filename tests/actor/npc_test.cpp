@@ -10,6 +10,8 @@
 #include "context/companions.h"
 #include "context/job_name_tables.h"
 #include "pc_fixture.h"
+#include "res/action_res.h"
+#include "res/sprite_res.h"
 #include "ui/controls/gauge.h"
 
 namespace {
