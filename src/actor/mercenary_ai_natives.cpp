@@ -14,6 +14,7 @@
 #include "actor/game_actor.h"
 #include "actor/mercenary_ai.h"
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
 #include "context/job_rules.h"
@@ -27,9 +28,6 @@
 #include "ui/window_mgr.h"
 
 namespace {
-
-// The last text TraceAI wrote: a repeat is not written again.
-std::string g_lastTrace;
 
 int L_AiGetActors(lua_State* L) {
     lua_newtable(L);
@@ -65,8 +63,10 @@ std::string TraceFolder() {
 
 int L_AiTraceAI(lua_State* L) {
     const char* text = luaL_checklstring(L, 1, nullptr);
-    if (!g_clientContext.GameOptionFlags().m_switches.traceAi || g_lastTrace == text) return 0;
-    g_lastTrace = text;
+    // A repeat of the last text is not written again.
+    std::string& last = g_clientContext.Companions().m_lastAiTrace;
+    if (!g_clientContext.GameOptionFlags().m_switches.traceAi || last == text) return 0;
+    last = text;
     platform::log::Write(platform::log::Category::Script, platform::log::Level::Debug, text);
     platform::File file;
     if (!file.Open(TraceFolder() + "/TraceAI.txt", platform::FileMode::Append)) return 0;

@@ -23,9 +23,6 @@ constexpr uint16_t kMovePacket = 0x0232, kAttackPacket = 0x0233, kMoveToOwnerPac
 constexpr int64_t kMaxMoveCells = 24;
 constexpr int kUseSkillMsg = 69, kCompanionGroundSkillMsg = 70, kSkillAimDoneMsg = 26;
 
-// The last attack request of the homunculus and of the mercenary.
-uint32_t g_lastAttackTime[2] = {};
-
 // The world's actor of an own companion's id, or null.
 CGameActor* OwnCompanion(uint32_t id) {
     const CActorHost* host = GetActorHost();
@@ -99,13 +96,14 @@ int L_Attack(lua_State* L) {
     if (!host || !host->FindActor(id) || !target || IsHiddenActor(*target)) return 0;
     const uint32_t now = ActorNow();
     const int interval = kind == 0 ? companions.m_homunAttackInterval : companions.m_mercAttackInterval;
-    if (Since(now, g_lastAttackTime[kind] + uint32_t(interval)) <= 0) return 0;
+    uint32_t& last = g_clientContext.Companions().m_lastAttackTime[kind];
+    if (Since(now, last + uint32_t(interval)) <= 0) return 0;
     uint8_t packet[11] = {};
     PutU16(packet, kAttackPacket);
     PutU32(packet + 2, id);
     PutU32(packet + 6, targetId);
     SendCompanionPacket(packet, sizeof packet);
-    g_lastAttackTime[kind] = now;
+    last = now;
     return 0;
 }
 

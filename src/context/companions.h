@@ -37,4 +37,8 @@ public:
     // The cursor sprite over the companion's target while the switch is on.
     int m_homunTargetOn = 0, m_mercTargetOn = 0;
     uint32_t m_homunTargetId = 0, m_mercTargetId = 0;
+    // What the companion scripts' hosts share: the last attack request of the homunculus and of the
+    // mercenary (ms), and the last text traced.
+    uint32_t m_lastAttackTime[2] = {};
+    std::string m_lastAiTrace;
 };
