@@ -1,7 +1,8 @@
 // A frame of 500 actors of four layers each (plain, mirrored, translucent, turned; every fourth
-// object additive) with their shadows and pick records, every fifth a player character whose layers
-// all show that body: motion, drawing, picking and the frame on the software renderer, against the
-// same quads put straight through the page lookup and the renderer's lists.
+// object additive) with their shadows and pick records: of every ten, six player characters whose
+// layers all show that body, three standing monsters and one monster walking a server-timed path.
+// Each frame runs every actor's OnProcess, its drawing and picking and the frame on the software
+// renderer, against the same quads put straight through the page lookup and the renderer's lists.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,10 +13,14 @@
 #include <new>
 #include <vector>
 
+#include "actor/actor_seams.h"
+#include "actor/actor_states.h"
+#include "actor/npc.h"
 #include "actor/player.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
+#include "res/altitude_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
 #include "support/bare_blit.h"
@@ -23,6 +28,7 @@
 #include "support/captured_frame.h"
 #include "support/offscreen_display.h"
 #include "world/actor_pick_node.h"
+#include "world/path_finder.h"
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
@@ -105,17 +111,28 @@ std::unique_ptr<CGameActor> MakeCharacter() {
     return pc;
 }
 
-// An actor that stands: drawing it leaves its pick record in the tree.
-class BenchActor : public CGameActor {
-public:
-    bool OnProcess() override { return true; }
-};
+constexpr int32_t kMonsterJob = 1002, kGridSide = 200, kMsPerCell = 150;
+// Walkers are held halfway along their paths: each frame places them there again.
+constexpr uint32_t kPathStart = 100000, kHeldServerTime = kPathStart + 60 * kMsPerCell;
+uint32_t HeldServerTime() { return kHeldServerTime; }
+
+std::unique_ptr<CGameActor> MakeMonster() {
+    auto npc = std::make_unique<CNpc>();
+    npc->SetJobId(kMonsterJob);
+    return npc;
+}
 
 class ActorsScene {
 public:
     explicit ActorsScene(int count)
         : m_folder(std::filesystem::temp_directory_path() / "quarnell-bench-actors"),
-          m_previousFolder(std::filesystem::current_path()) {
+          m_previousFolder(std::filesystem::current_path()),
+          m_savedSeams(g_actorSeams) {
+        g_actorSeams.serverNow = &HeldServerTime;
+        m_grid.SetSize(kGridSide, kGridSide);
+        m_finder->SetAttr(&m_grid);
+        m_finder->m_unlimited = true;
+        m_host.pathFinder = m_finder.get();
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
         WriteSprites(m_folder);
@@ -124,10 +141,11 @@ public:
         m_pickTree.Build(0, 0, 0, kWidth, kHeight);
         m_host.pickTree = &m_pickTree;
         for (int i = 0; i < count; ++i) {
-            std::unique_ptr<CGameActor> object =
-                i % 5 == 4 ? MakeCharacter() : std::make_unique<BenchActor>();
+            std::unique_ptr<CGameActor> object = i % 10 < 6 ? MakeCharacter() : MakeMonster();
             if (!object->SetSprite("bench_body.spr") || !object->SetAct("bench_body.act")) return;
+            object->m_gid = uint32_t(1000 + i);
             object->m_pos = {float(i % kColumns - kColumns / 2) * 6, 0, float(i / kColumns - 10) * 5};
+            if (i % 10 == 9 && !Walk(*object, i)) return;
             object->m_angle = float(i * 45 % 360);
             object->m_hasShadow = 1;
             object->SetAction(0, 0, 0);
@@ -138,6 +156,7 @@ public:
     }
     ~ActorsScene() {
         m_objects.clear();
+        g_actorSeams = m_savedSeams;
         CResourceCache::GetInstance().UnloadAll();
         std::filesystem::current_path(m_previousFolder);
         std::filesystem::remove_all(m_folder);
@@ -145,19 +164,32 @@ public:
 
     bool Ok() const { return m_ok; }
 
-    // The objects' motion, drawing and pick records queued, not yet drawn.
+    // The objects' frame, drawing and pick records queued, not yet drawn.
     void Queue() {
         g_sceneRendererState.renderer->ClearFrame(true);
         m_pickTree.ClearObjects();
         for (const auto& object : m_objects) {
-            object->ProcessMotion();
+            object->OnProcess();
             object->Render(m_view);
         }
     }
 
 private:
+    // A path 120 cells east from the actor's cell, entered as a walk.
+    bool Walk(CGameActor& actor, int i) {
+        const int32_t x = 10 + (i % 20) * 2, y = 10 + (i / 20) % 20 * 7;
+        actor.m_moveStartTime = kPathStart;
+        if (!actor.RequestMove(x, y, 8, 8, x + 120, y + 5 - i % 11, kMsPerCell)) return false;
+        actor.m_lastServerTime = kPathStart;
+        actor.SetState(kStateWalk, 0);
+        return true;
+    }
+
     std::filesystem::path m_folder, m_previousFolder;
+    ActorSeams m_savedSeams;
     BenchActorHost m_host;
+    C3dAttr m_grid;
+    std::unique_ptr<CGridPathFinder> m_finder = std::make_unique<CGridPathFinder>();
     CActorPickNode m_pickTree;
     Matrix m_view = IdentityMatrix;
     std::vector<std::unique_ptr<CGameActor>> m_objects;

@@ -86,6 +86,17 @@ public:
     void AddPickInfo(const PickInfo& record) override {
         if (pickTree) pickTree->AddObject(record);
     }
+    bool CanWalkTo(int32_t, int32_t) override { return true; }
+    bool FindWalkableOnLine(int32_t&, int32_t&) override { return false; }
+    void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x,
+                         float& z) const override {
+        x = float(cellX * 5) + float(subX) * 5 / 16;
+        z = float(cellY * 5) + float(subY) * 5 / 16;
+    }
+    bool FindQuestMark(uint32_t, int16_t&, int16_t&) override { return false; }
+    int32_t QuerySkillAttackRange(int32_t, int32_t) const override { return 1; }
+    std::vector<uint32_t> GetActorIds() const override { return {}; }
+    bool IsFreeFightMap() const override { return false; }
 
     CGridPathFinder* pathFinder = nullptr;
     CActorPickNode* pickTree = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actor/attached_effect.h"
 #include "actor/pick_info.h"
@@ -117,6 +118,20 @@ public:
     // A launched scripted effect kept running at least frames more, and its colour overridden.
     virtual void KeepEffectAlive(CQelEffect* effect, int32_t frames) = 0;
     virtual void SetEffectColour(CQelEffect* effect, int32_t red, int32_t green, int32_t blue) = 0;
+    // What NPCs, ground items and the companion scripts ask. Whether the cell is a free walk target,
+    // and a free cell on the line toward it (false when there is none).
+    virtual bool CanWalkTo(int32_t cellX, int32_t cellY) = 0;
+    virtual bool FindWalkableOnLine(int32_t& cellX, int32_t& cellY) = 0;
+    // The world position of a cell and a sub-cell offset in sixteenths.
+    virtual void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x,
+                                 float& z) const = 0;
+    // The quest mark the mode keeps for an NPC; false when it keeps none.
+    virtual bool FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) = 0;
+    virtual int32_t QuerySkillAttackRange(int32_t skillId, int32_t level) const = 0;
+    // The ids of the world's actors in list order.
+    virtual std::vector<uint32_t> GetActorIds() const = 0;
+    // Whether the map's battle flags let everyone fight everyone.
+    virtual bool IsFreeFightMap() const = 0;
 
 protected:
     ~CActorHost() = default;

@@ -28,9 +28,11 @@ void RemoveWindow(Window*& window) {
     window = nullptr;
 }
 
+// The actor owns its script hosts: their states close and they go with it.
 void CloseAi(CMercenaryAI*& ai) {
-    if (!ai || !ai->HasState()) return;
+    if (!ai) return;
     ai->CloseState();
+    delete ai;
     ai = nullptr;
 }
 

@@ -25,4 +25,20 @@ public:
     int m_mercKind = -1;
     std::string m_mercName;
     int m_mercMaxExp = 999999, m_mercMaxHp = 999999, m_mercMaxSp = 999999;
+    // What the companion gauges and scripts read: current values, attack range in cells and attack
+    // interval in ms.
+    int32_t m_homunHp = 0, m_homunSp = 0, m_homunExp = 0;
+    int32_t m_mercHp = 0, m_mercSp = 0;
+    int32_t m_petHungerValue = 0, m_petHungerMax = 100;
+    int m_homunAttackRange = 0, m_homunAttackInterval = 0;
+    int m_mercAttackRange = 0, m_mercAttackInterval = 0;
+    // Performance codes a server handler sets (29) and a companion's standing clears.
+    int m_homunPerformance = 0, m_mercPerformance = 0;
+    // The cursor sprite over the companion's target while the switch is on.
+    int m_homunTargetOn = 0, m_mercTargetOn = 0;
+    uint32_t m_homunTargetId = 0, m_mercTargetId = 0;
+    // What the companion scripts' hosts share: the last attack request of the homunculus and of the
+    // mercenary (ms), and the last text traced.
+    uint32_t m_lastAttackTime[2] = {};
+    std::string m_lastAiTrace;
 };

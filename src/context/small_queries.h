@@ -18,6 +18,7 @@ struct QuestListEntry {
 class CSmallQueries {
 public:
     bool IsCompanionId(int id) const;
+    bool IsCompanionId3(int id) const { return id != -1 && id == m_companionId3; }
     // The player's states are the game mode's list.
     bool HasPlayerState(uint32_t state) const;
     // The states that refuse typed chat lines and the creation of chat rooms.
@@ -41,7 +42,8 @@ public:
     std::string GetMonsterSpritePath(int job) const;
 
     std::vector<QuestListEntry> m_questList;
-    // The fourth companion id; -1 for none.
+    // The third and fourth companion ids; -1 for none.
+    int m_companionId3 = -1;
     int m_companionId4 = -1;
     // What skill 154 spends, and the companion value that limits pet commands (tenths).
     int m_skill154Count = 0;

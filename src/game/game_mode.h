@@ -61,8 +61,8 @@ public:
     int ProcessWalkClickAt(int r, int32_t x, int32_t y);
     void ProcessFollowTarget();
     void ProcessWheelCamera(int r);
-    bool CanWalkTo(int32_t x, int32_t y);
-    bool FindWalkableOnLine(int32_t& x, int32_t& y);
+    bool CanWalkTo(int32_t x, int32_t y) override;
+    bool FindWalkableOnLine(int32_t& x, int32_t& y) override;
     bool IsReachable(int32_t x, int32_t y, int32_t subX, int32_t subY, int32_t destX, int32_t destY);
     // The cell's type; 1 outside the grid.
     int32_t GetCellType(int32_t x, int32_t y) const;
@@ -265,7 +265,8 @@ public:
     void WorldToCellFine(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
                          int32_t& subY) const;
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
-    void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x, float& z) const;
+    void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x,
+                         float& z) const override;
     void GetPlayerCell(int32_t& x, int32_t& y);
     static bool IsWithinCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t range);
     void FindApproachCell(float fromX, float fromZ, float targetX, float targetZ, int32_t range, int32_t& x,
@@ -455,6 +456,10 @@ public:
                       const float uv[8]) override;
     void KeepEffectAlive(CQelEffect* effect, int32_t frames) override;
     void SetEffectColour(CQelEffect* effect, int32_t red, int32_t green, int32_t blue) override;
+    bool FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) override;
+    int32_t QuerySkillAttackRange(int32_t skillId, int32_t level) const override;
+    std::vector<uint32_t> GetActorIds() const override;
+    bool IsFreeFightMap() const override;
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 

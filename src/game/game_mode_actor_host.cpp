@@ -10,6 +10,7 @@
 #include "effect/qel_effect.h"
 #include "effect/screen_tint.h"
 #include "game/game_mode.h"
+#include "game/skill_attack_range.h"
 #include "replay/replay_mgr.h"
 #include "res/altitude_res.h"
 #include "world/actor_pick_node.h"
@@ -114,3 +115,27 @@ bool CGameMode::GetMonsterWish() const {
 }
 
 void CGameMode::AddPickInfo(const PickInfo& record) { g_actorPickRootObject.Object().AddObject(record); }
+
+bool CGameMode::FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) {
+    const QuestIconMark* mark = FindQuestIcon(npcId);
+    if (!mark) return false;
+    markKind = mark->markKind;
+    iconNumber = mark->iconNumber;
+    return true;
+}
+
+int32_t CGameMode::QuerySkillAttackRange(int32_t skillId, int32_t level) const {
+    return ::QuerySkillAttackRange(skillId, level);
+}
+
+std::vector<uint32_t> CGameMode::GetActorIds() const {
+    std::vector<uint32_t> ids;
+    if (!m_world) return ids;
+    ids.reserve(m_world->m_actors.size());
+    for (const CGameActor* actor : m_world->m_actors) ids.push_back(actor->m_gid);
+    return ids;
+}
+
+bool CGameMode::IsFreeFightMap() const {
+    return m_world && (m_world->m_mapFlags[0] || m_world->m_mapFlags[1]);
+}

@@ -74,6 +74,20 @@ intptr_t RecordingActorHost::SendMsg(int message, intptr_t a1, intptr_t a2, intp
 CGameActor* RecordingActorHost::FindActor(uint32_t id) const { return FindById(actors, id); }
 CGameActor* RecordingActorHost::FindSkillObject(uint32_t id) const { return FindById(skillObjects, id); }
 
+bool RecordingActorHost::FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) {
+    const auto found = questMarks.find(npcId);
+    if (found == questMarks.end()) return false;
+    markKind = found->second.first;
+    iconNumber = found->second.second;
+    return true;
+}
+
+std::vector<uint32_t> RecordingActorHost::GetActorIds() const {
+    std::vector<uint32_t> ids;
+    for (const CGameActor* actor : actors) ids.push_back(actor->m_gid);
+    return ids;
+}
+
 bool RecordingActorHost::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY,
                                   int32_t dstX, int32_t dstY, int32_t msPerCell, CPathInfo& path) {
     pathRequests.push_back({startTime, msPerCell});

@@ -112,6 +112,22 @@ public:
                       const float uv[8]) override;
     void KeepEffectAlive(CQelEffect* effect, int32_t frames) override;
     void SetEffectColour(CQelEffect* effect, int32_t red, int32_t green, int32_t blue) override;
+    // Cells in blocked are no walk targets; a blocked cell has no free cell on its line.
+    bool CanWalkTo(int32_t cellX, int32_t cellY) override { return !blocked.count({cellX, cellY}); }
+    bool FindWalkableOnLine(int32_t&, int32_t&) override { return false; }
+    // A cell is 5 units from the origin on, a sub-cell a sixteenth of it.
+    void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x,
+                         float& z) const override {
+        x = float(cellX * 5) + float(subX) * 5 / 16;
+        z = float(cellY * 5) + float(subY) * 5 / 16;
+    }
+    bool FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) override;
+    int32_t QuerySkillAttackRange(int32_t skillId, int32_t) const override {
+        const auto found = skillRanges.find(skillId);
+        return found == skillRanges.end() ? 1 : found->second;
+    }
+    std::vector<uint32_t> GetActorIds() const override;
+    bool IsFreeFightMap() const override { return freeFight; }
 
     // A stand-in attached sprite of the kind, owned by the host; the call is recorded.
     CMsgEffect* MakeAttached(const std::string& call, const Vector3d& position, uint32_t ownerId,
@@ -155,6 +171,11 @@ public:
     // When set, cell quads are also drawn on it.
     C3dGround* ground = nullptr;
     std::vector<Vector3d> spawnPositions;
+    std::set<std::pair<int32_t, int32_t>> blocked;
+    // Quest marks by NPC id: mark kind and icon number.
+    std::map<uint32_t, std::pair<int16_t, int16_t>> questMarks;
+    std::map<int32_t, int32_t> skillRanges;
+    bool freeFight = false;
 };
 
 // The seams of the scene objects pointed at clocks the test sets, a record of played sounds and

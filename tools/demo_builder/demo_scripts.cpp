@@ -47,6 +47,14 @@ constexpr char kWeaponTable[] =
     "function ReqWeaponHitWaveName(kind) return '' end\n"
     "function ReqRobSprName(robe) return '' end\n";
 
+// The companions' scripts: each follows its owner once more than three cells away.
+constexpr char kCompanionAi[] =
+    "function AI(id)\n"
+    "  local x, y = GetV(1, id)\n"
+    "  local ox, oy = GetV(1, GetV(0, id))\n"
+    "  if math.abs(x - ox) + math.abs(y - oy) > 3 then MoveToOwner(id) end\n"
+    "end\n";
+
 // Names of the demo's NPCs and accessories; ids without one keep the client's default.
 constexpr char kJobNames[] =
     "JobNames = { [45] = 'WARPPORTAL', [111] = 'HIDDEN_NPC' }\n"
@@ -186,6 +194,8 @@ std::vector<std::pair<std::string, std::string>> DemoDiskFiles() {
         {"System/iteminfo.lub", kItemInfo},
         {"System/monster_size_effect.lub", kMonsterSizeEffect}};
     files.push_back({"System/Towninfo.lub", kTownInfo});
+    files.push_back({"AI/AI.lua", kCompanionAi});
+    files.push_back({"AI/AI_M.lua", kCompanionAi});
     const std::vector<uint8_t> font = SampleFont();
     if (font.empty()) return files;
     for (const char* name : kEmbeddedFontFiles)

@@ -156,6 +156,9 @@ std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
         // The NPC sprite every sprite object starts with (entry 46 of the job names).
         {"data\\sprite\\npc\\jellop.spr", WriteSprite(Body())},
         {"data\\sprite\\npc\\jellop.act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
+        // The monster sprite of every monster job the names leave at the default.
+        {"data\\sprite\\몬스터\\jellop.spr", WriteSprite(Body())},
+        {"data\\sprite\\몬스터\\jellop.act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
         {"data\\palette\\몸\\초보자_남_1.pal", WritePalette(DemoPalette(200, 60, 60))},
     };
 }
