@@ -12,6 +12,7 @@
 #include "effect/framework/effect_math.h"
 #include "effect/framework/effect_mgr.h"
 #include "math/matrix.h"
+#include "render/scene_renderer.h"
 #include "support/bare_actor.h"
 #include "support/recording_actor_host.h"
 
@@ -37,6 +38,19 @@ public:
     Matrix view = {{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 60}};
     float longitude = 0, latitude = 0;
     Vector3d lookAt;
+};
+
+// A renderer without a device as the program's renderer while alive, on a 640 x 480 screen.
+class LocalRenderer {
+public:
+    LocalRenderer() {
+        renderer.SetScreenSize(640, 480);
+        g_sceneRendererState.renderer = &renderer;
+    }
+    ~LocalRenderer() { g_sceneRendererState.renderer = nullptr; }
+    LocalRenderer(const LocalRenderer&) = delete;
+    LocalRenderer& operator=(const LocalRenderer&) = delete;
+    CSceneRenderer renderer{0, nullptr};
 };
 
 // Writes "<name> <step>" into the shared log for each operation the manager runs on it; its name is

@@ -23,17 +23,11 @@ constexpr uint32_t kAdditive = 5;
 
 class ParticleDraw : public testing::Test {
 protected:
-    ParticleDraw() {
-        m_renderer.SetScreenSize(640, 480);
-        g_sceneRendererState.renderer = &m_renderer;
-    }
-    ~ParticleDraw() override {
-        g_sceneRendererState.renderer = nullptr;
-        CResourceCache::GetInstance().UnloadAll();
-    }
+    ~ParticleDraw() override { CResourceCache::GetInstance().UnloadAll(); }
     std::vector<const RenderPrim*> Queued() const { return m_renderer.Queued(kAdditive); }
 
-    CSceneRenderer m_renderer{0, nullptr};
+    effect_testing::LocalRenderer m_local;
+    CSceneRenderer& m_renderer = m_local.renderer;
     FixedCameraHost m_camera;
     CParticle m_particle{0, 0, 0, int32_t(kAdditive)};
 };

@@ -115,9 +115,7 @@ private:
 }  // namespace
 
 TEST_F(EffectMgrTest, SteadyPlayAllocatesNothingOnceWarm) {
-    CSceneRenderer renderer(0, nullptr);
-    renderer.SetScreenSize(640, 480);
-    g_sceneRendererState.renderer = &renderer;
+    effect_testing::LocalRenderer local;
     m_mgr->Register(SparkEffect::kKind, std::make_unique<CEffectAllocator<SparkEffect>>());
     // Short-lived effects made again and again: their particles and records come back round.
     auto frame = [&](int n) {
@@ -127,7 +125,7 @@ TEST_F(EffectMgrTest, SteadyPlayAllocatesNothingOnceWarm) {
         m_mgr->Process();
         m_mgr->Render();
         m_mgr->FlushReleased();
-        renderer.ClearLists();
+        local.renderer.ClearLists();
     };
     int n = 0;
     for (; n < 200; ++n) frame(n);
@@ -136,5 +134,4 @@ TEST_F(EffectMgrTest, SteadyPlayAllocatesNothingOnceWarm) {
     for (; n < 260; ++n) frame(n);
     EXPECT_EQ(counter.Count(), 6 * 5);
     m_mgr->Clear();
-    g_sceneRendererState.renderer = nullptr;
 }
