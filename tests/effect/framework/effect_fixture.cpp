@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "effect/framework/effect_memory_mgr.h"
 
 namespace effect_testing {
 
@@ -12,7 +13,9 @@ FixedCameraHost* g_camera = nullptr;
 
 }  // namespace
 
-FixedCameraHost::FixedCameraHost() {
+FixedCameraHost::FixedCameraHost() { Register(); }
+
+void FixedCameraHost::Register() {
     g_camera = this;
     SetEffectHostSource([]() -> CEffectHost* { return g_camera; });
 }
@@ -20,6 +23,29 @@ FixedCameraHost::FixedCameraHost() {
 FixedCameraHost::~FixedCameraHost() {
     SetEffectHostSource(nullptr);
     g_camera = nullptr;
+}
+
+void SparkEffect::Init() {
+    for (CParticle*& p : m_sparks)
+        p = CEffectMemoryMgr::GetInstance()->TakeParticle(m_pos.x, m_pos.y, m_pos.z, 5);
+}
+
+void SparkEffect::UpdateParticles() {
+    for (CParticle* p : m_sparks) {
+        p->m_pos.y -= 0.1f;
+        ++p->m_age;
+    }
+}
+
+void SparkEffect::RenderParticles() {
+    for (CParticle* p : m_sparks) p->Render(false, 0, 1, 0, 1, 0, true);
+}
+
+void SparkEffect::FreeParticles() {
+    for (CParticle*& p : m_sparks) {
+        CEffectMemoryMgr::GetInstance()->GiveBackParticle(p);
+        p = nullptr;
+    }
 }
 
 EffectMgrTest::EffectMgrTest() : m_mgr(std::make_unique<CEffectMgr>()) {

@@ -11,6 +11,7 @@
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
 #include "effect/framework/effect_mgr.h"
+#include "effect/framework/particle.h"
 #include "math/matrix.h"
 #include "render/scene_renderer.h"
 #include "support/bare_actor.h"
@@ -23,6 +24,8 @@ class FixedCameraHost : public CEffectHost {
 public:
     FixedCameraHost();
     ~FixedCameraHost();
+    // Points the effects at this host again, as after the program state was rebuilt.
+    void Register();
     FixedCameraHost(const FixedCameraHost&) = delete;
     FixedCameraHost& operator=(const FixedCameraHost&) = delete;
 
@@ -71,6 +74,22 @@ public:
     }
     bool alive = true;
     static inline std::vector<std::string> s_log;
+};
+
+// Takes twenty plain particles at Init, moves and draws them, gives them back when freed; it lives
+// its lifetime.
+class SparkEffect : public CEffect {
+public:
+    static constexpr int32_t kKind = 50010;
+    SparkEffect() : CEffect(kKind) {}
+    void Init() override;
+    void UpdateParticles() override;
+    void RenderParticles() override;
+    void FreeParticles() override;
+    bool IsOwnerAlive() override { return !IsExpired(); }
+
+private:
+    CParticle* m_sparks[20] = {};
 };
 
 // A manager of the test's own that also makes LoggingEffects, in a world with the player at the

@@ -80,48 +80,16 @@ TEST(EffectPools, EachClassComesFromAndGoesBackToItsOwnPool) {
     EXPECT_EQ(boxes.boxes[0].text, "Input sequence is incorrect.");
 }
 
-namespace {
-
-// Takes its particles at Init, moves and draws them, gives them back when freed.
-class SparkEffect : public CEffect {
-public:
-    static constexpr int32_t kKind = 50010;
-    SparkEffect() : CEffect(kKind) {}
-    void Init() override {
-        for (CParticle*& p : m_sparks)
-            p = CEffectMemoryMgr::GetInstance()->TakeParticle(m_pos.x, m_pos.y, m_pos.z, 5);
-    }
-    void UpdateParticles() override {
-        for (CParticle* p : m_sparks) {
-            p->m_pos.y -= 0.1f;
-            ++p->m_age;
-        }
-    }
-    void RenderParticles() override {
-        for (CParticle* p : m_sparks) p->Render(false, 0, 1, 0, 1, 0, true);
-    }
-    void FreeParticles() override {
-        for (CParticle*& p : m_sparks) {
-            CEffectMemoryMgr::GetInstance()->GiveBackParticle(p);
-            p = nullptr;
-        }
-    }
-    bool IsOwnerAlive() override { return !IsExpired(); }
-
-private:
-    CParticle* m_sparks[20] = {};
-};
-
-}  // namespace
-
 TEST_F(EffectMgrTest, SteadyPlayAllocatesNothingOnceWarm) {
     effect_testing::LocalRenderer local;
-    m_mgr->Register(SparkEffect::kKind, std::make_unique<CEffectAllocator<SparkEffect>>());
+    m_mgr->Register(effect_testing::SparkEffect::kKind,
+                    std::make_unique<CEffectAllocator<effect_testing::SparkEffect>>());
     // Short-lived effects made again and again: their particles and records come back round.
     auto frame = [&](int n) {
         if (n % 10 == 0)
             for (int i = 0; i < 5; ++i)
-                m_mgr->CreateEffect(0, SparkEffect::kKind, float(i), 0, 0, 0)->m_lifetime = 30;
+                m_mgr->CreateEffect(0, effect_testing::SparkEffect::kKind, float(i), 0, 0, 0)->m_lifetime =
+                    30;
         m_mgr->Process();
         m_mgr->Render();
         m_mgr->FlushReleased();
