@@ -3,9 +3,7 @@
 // projected, queued and cleared in a plain loop.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <memory>
 #include <vector>
 
 #include "effect/framework/effect.h"
@@ -15,21 +13,7 @@
 #include "effect/framework/particle.h"
 #include "math/matrix.h"
 #include "render/scene_renderer.h"
-
-namespace {
-
-// Allocations made while a frame is timed; a warm frame should make none.
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/counted_allocations.h"
 
 namespace {
 
