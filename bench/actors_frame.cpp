@@ -26,6 +26,7 @@
 #include "support/bare_blit.h"
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
+#include "support/counted_allocations.h"
 #include "support/offscreen_display.h"
 #include "world/actor_pick_node.h"
 #include "world/path_finder.h"
@@ -33,21 +34,6 @@
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
 #include "writers/sprite_writer.h"
-
-namespace {
-
-// Allocations made while a frame is timed; a warm frame should make none.
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

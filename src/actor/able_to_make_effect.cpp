@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "actor/actor_host.h"
+#include "actor/always_shown_effects.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
-#include "context/job_id_sets.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -18,10 +18,6 @@ constexpr int32_t kEffectOwnerGoneMsg = 24, kEffectValueMsg = 80;
 constexpr int32_t kHighestEffectId = 60000;
 // Shown on characters only.
 constexpr int32_t kCharacterOnlyEffect = 166;
-// Launched even while effects are switched off.
-constexpr IdRange kAlwaysShownEffects[] = {35,  36,  60,  114, 137, 138, 154,        155, 159, 160, 164,
-                                           295, 296, 334, 338, 357, 371, 419,        424, 426, 445, 446,
-                                           449, 542, 544, 548, 549, 582, {475, 484}, 655, 656, 718};
 
 // Whole degrees, as the sine and cosine tables take them: truncated, and a huge or non-finite angle
 // folded first rather than converted out of range.
@@ -45,7 +41,7 @@ CAbleToMakeEffect::~CAbleToMakeEffect() {
 }
 
 CQelEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const Vector3d& offset, float angle) {
-    if (!InIdSet(kAlwaysShownEffects, effectId) &&
+    if (!IsAlwaysShownKind(effectId) &&
         (!g_clientContext.GameOptionFlags().m_isEffectOn || effectId < 0 || effectId > kHighestEffectId))
         return nullptr;
     if (effectId == kCharacterOnlyEffect && !m_checkActFrames) return nullptr;

@@ -8,7 +8,7 @@
 #include "app/time_scheduler.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "effect/screen_tint.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"

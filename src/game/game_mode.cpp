@@ -22,7 +22,7 @@
 #include "context/replay_state_readers.h"
 #include "context/resource_names.h"
 #include "core/service_settings.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "game/map_names.h"
 #include "game/overlays.h"
 #include "net/connection.h"

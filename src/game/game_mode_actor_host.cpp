@@ -6,7 +6,8 @@
 #include "actor/input_keys.h"
 #include "actor/player.h"
 #include "data/skill_queries.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect.h"
+#include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "effect/screen_tint.h"
 #include "game/game_mode.h"
@@ -72,7 +73,7 @@ void CGameMode::ReleaseEffect(uint32_t ownerId, int32_t effectType) {
 
 bool CGameMode::IsEffectRunning(uint32_t ownerId, int32_t effectType) const {
     const CEffectMgr* effects = CEffectMgr::GetInstance();
-    return effects && effects->IsRunning(ownerId, effectType);
+    return effects && effects->HasEffect(ownerId, effectType);
 }
 
 bool CGameMode::CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
@@ -80,12 +81,13 @@ bool CGameMode::CreateManagedEffect(uint32_t ownerId, int32_t effectType, const 
     CEffectMgr* effects = CEffectMgr::GetInstance();
     CEffect* effect =
         effects ? effects->CreateEffect(ownerId, effectType, position.x, position.y, position.z, 0) : nullptr;
-    if (effect && count >= 0) CEffectMgr::SetCount(effect, count);
+    if (effect && count >= 0) effect->m_param = count;
     return effect != nullptr;
 }
 
 void CGameMode::SetHitEffect(uint32_t ownerId, bool on, int32_t value) {
-    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->SetHitEffect(ownerId, on, value);
+    if (CEffectMgr* effects = CEffectMgr::GetInstance())
+        effects->SetLevelAura(CEffectMgr::FindOwner(ownerId), on, value != 0);
 }
 
 void CGameMode::SetScreenDarken(bool on) { on ? CScreenTint::SetDarken() : CScreenTint::ClearDarken(); }

@@ -15,7 +15,7 @@
 #include "context/options.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"

@@ -5,7 +5,7 @@
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/skill_effects.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "world/world.h"

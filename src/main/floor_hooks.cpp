@@ -21,9 +21,11 @@
 #include "core/on_off_bridge.h"
 #include "core/skill_tree_bridge.h"
 #include "data/data_hooks.h"
-#include "effect/effect_mgr.h"
 #include "effect/footprint.h"
+#include "effect/framework/effect_host.h"
+#include "effect/framework/effect_mgr.h"
 #include "game/game_mode.h"
+#include "main/game_effect_host.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -142,7 +144,7 @@ void DeleteQuadTree(CQuadTreeNode* tree) { delete tree; }
 
 // --- what the renderer tells the effects
 void ReleaseFrameEffects() {
-    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->ReleaseFrameEffects();
+    if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->FlushReleased();
 }
 
 // --- what the game data tables ask of the context and the windows
@@ -191,6 +193,7 @@ void RegisterFloorHooks() {
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
     SetOnOffHooks({&AddOnOffOption, &ScriptOnOffValue});
     SetActorHostSource(&RunningActorHost);
+    SetEffectHostSource(&RunningEffectHost);
     SetFootprintMaker(&LeaveFootprint);
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());

@@ -35,8 +35,8 @@
 #include "data/sprite_data_info_mgr.h"
 #include "data/tip_list.h"
 #include "data/town_info_mgr.h"
-#include "effect/effect_memory_mgr.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_memory_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
 #include "game/game_input_state.h"
@@ -105,6 +105,13 @@ void CreateSingleton() {
 template <class T>
 constexpr StaticObjectSlot SingletonSlot(const char* name) {
     return {name, &CreateSingleton<T>, &T::DestroyInstance};
+}
+
+// The effect manager gives its effects' particles back to the pools as it goes: though made
+// before the pools, it goes before them.
+void DestroyEffectPools() {
+    CEffectMgr::DestroyInstance();
+    CEffectMemoryMgr::DestroyInstance();
 }
 
 // The prototypes register with the resource manager as it is built, before anything can ask for
@@ -204,7 +211,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),
     // The singletons of start-up, in the order it names them.
     SingletonSlot<CEffectMgr>("effect manager"),
-    SingletonSlot<CEffectMemoryMgr>("effect memory"),
+    {"effect memory", &CreateSingleton<CEffectMemoryMgr>, &DestroyEffectPools},
     SingletonSlot<CEntryQueueMgr>("entry queue"),
     SingletonSlot<CTimeScheduler>("time scheduler"),
     SingletonSlot<CUIResourceMgr>("interface resources"),

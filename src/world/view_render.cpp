@@ -1,7 +1,7 @@
 // CView::Render: the scene's drawing pass over the culled quadtree leaves, markers, objects and effects.
 #include "actor/game_object.h"
 #include "context/navigation.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "render/scene_renderer.h"
 #include "world/frame_markers.h"
 #include "world/ground15.h"

@@ -9,7 +9,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/error_box.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
@@ -150,7 +150,8 @@ void CWorld::CreateMapEffects() {
     CEffectMgr* effects = CEffectMgr::GetInstance();
     for (const auto& effect : map->m_effects) {
         if (effects && effects->IsRegistered(effect->effectId))
-            effects->CreateEffect(nullptr, effect->effectId, effect->position, 0);
+            effects->CreateEffect(0, effect->effectId, effect->position.x, effect->position.y,
+                                  effect->position.z, 0);
         else
             m_ownedObjects.push_back(MakeMaker<CEffectMaker>(*effect));
     }

@@ -3,7 +3,7 @@
 
 #include "actor/ground_objects.h"
 #include "actor/player.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "world/world.h"
 
 namespace {

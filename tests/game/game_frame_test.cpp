@@ -8,7 +8,8 @@
 #include "actor/game_object.h"
 #include "app/main_window.h"
 #include "app/mouse_input.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect.h"
+#include "effect/framework/effect_mgr.h"
 #include "game/game_frame_state.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
@@ -36,6 +37,14 @@ void PrintTo(const Counts& c, std::ostream* out) {
          << c.water << ", effects " << c.effects << ", input " << c.inputPasses << ", renders " << c.renders
          << ", presents " << c.presents << ", clocks " << c.clocks;
 }
+
+// An ownerless effect that is never culled: its frame counter counts the effect manager's steps.
+class StepCountingEffect : public CEffect {
+public:
+    static constexpr int32_t kKind = 59999;
+    StepCountingEffect() : CEffect(kKind) {}
+    bool Update() override { return m_culled = false; }
+};
 
 class CountingView : public CView {
 public:
@@ -92,6 +101,10 @@ TEST_F(GameFrame, TicksStepTheLogicAndTheFrameIsDrawnOnlyWhenItCan) {
     if (!CEffectMgr::GetInstance()) CEffectMgr::CreateInstance();
     GameStage stage;
     stage.Enter();
+    CEffectMgr& effectMgr = *CEffectMgr::GetInstance();
+    effectMgr.Register(StepCountingEffect::kKind, std::make_unique<CEffectAllocator<StepCountingEffect>>());
+    const CEffect* stepCounter = effectMgr.CreateEffect(0, StepCountingEffect::kKind, 0, 0, 0, 0);
+    ASSERT_NE(stepCounter, nullptr);
     CGameMode& game = stage.game;
     Counts counts;
     auto view = std::make_unique<CountingView>();
@@ -123,14 +136,13 @@ TEST_F(GameFrame, TicksStepTheLogicAndTheFrameIsDrawnOnlyWhenItCan) {
         g_sceneRendererState.renderer = renderer;
         g_mainWindowState.isAppActive = c.active;
         counts = {};
-        const int water = game.m_world->m_ground->m_waterCounter,
-                  effects = CEffectMgr::GetInstance()->m_ticks;
+        const int water = game.m_world->m_ground->m_waterCounter, effects = stepCounter->m_frame;
         const int presents = renderer->TotalFrames(), clocks = renderer->m_clockDigitFrames;
         StageClock::now += c.elapsedMs;
         game.OnUpdate();
         counts.ticks = g_frameMarkers.tickCount;
         counts.water = game.m_world->m_ground->m_waterCounter - water;
-        counts.effects = CEffectMgr::GetInstance()->m_ticks - effects;
+        counts.effects = stepCounter->m_frame - effects;
         counts.presents = renderer->TotalFrames() - presents;
         counts.clocks = renderer->m_clockDigitFrames - clocks;
         EXPECT_EQ(counts, c.expected);

@@ -10,7 +10,7 @@
 #include "app/client_info.h"
 #include "app/setup_options.h"
 #include "core/file.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "platform/fs.h"
 #include "platform/registry.h"
 #include "quest/quest_mgr.h"

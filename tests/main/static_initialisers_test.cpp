@@ -25,7 +25,7 @@
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "data/item_info_mgr.h"
-#include "effect/effect_mgr.h"
+#include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"

@@ -1,0 +1,145 @@
+// A logic and drawn frame of 200 effects of 20 particles each (advance, camera-facing quads queued,
+// lists cleared) on a renderer without a device, against the same 4000 quads transformed,
+// projected, queued and cleared in a plain loop.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "effect/framework/effect.h"
+#include "effect/framework/effect_host.h"
+#include "effect/framework/effect_memory_mgr.h"
+#include "effect/framework/effect_mgr.h"
+#include "effect/framework/particle.h"
+#include "math/matrix.h"
+#include "render/scene_renderer.h"
+#include "support/counted_allocations.h"
+
+namespace {
+
+constexpr int kEffects = 200, kParticles = 20;
+constexpr int32_t kBenchKind = 50020;
+constexpr uint32_t kAdditive = 5;
+constexpr float kLongitude = 30;
+
+class BenchCamera : public CEffectHost {
+public:
+    BenchCamera() { view.MakeLookAt({0, -60, -80}, {0, 0, 0}, {0, -1, 0}); }
+    const Matrix* GetViewMatrix() const override { return &view; }
+    float GetCameraLongitude() const override { return kLongitude; }
+    float GetCameraLatitude() const override { return -35; }
+    bool GetViewLookAt(Vector3d& out) const override {
+        out = {};
+        return true;
+    }
+    Matrix view;
+};
+
+BenchCamera* g_camera = nullptr;
+
+// Twenty particles rising around the effect's place, each drawn as a camera-facing quad.
+class RisingEffect : public CEffect {
+public:
+    RisingEffect() : CEffect(kBenchKind) {}
+    void Init() override {
+        for (int i = 0; i < kParticles; ++i) {
+            m_particles[i] = CEffectMemoryMgr::GetInstance()->TakeParticle(m_pos.x + float(i % 5), m_pos.y,
+                                                                           m_pos.z + float(i / 5), kAdditive);
+            m_particles[i]->m_matrix.MakeScale(0.5f, 0.5f, 1);
+        }
+    }
+    void UpdateParticles() override {
+        for (CParticle* p : m_particles) {
+            p->m_pos.y = p->m_pos.y < -20 ? m_pos.y : p->m_pos.y - 0.2f;
+            ++p->m_age;
+        }
+    }
+    void RenderParticles() override {
+        for (CParticle* p : m_particles) p->Render(false, 0, 1, 0, 1, 0, false);
+    }
+    void FreeParticles() override {
+        for (CParticle* p : m_particles) CEffectMemoryMgr::GetInstance()->GiveBackParticle(p);
+    }
+    bool IsOwnerAlive() override { return true; }
+
+    CParticle* m_particles[kParticles] = {};
+};
+
+class EffectScene {
+public:
+    EffectScene() {
+        m_renderer.SetScreenSize(800, 600);
+        g_sceneRendererState.renderer = &m_renderer;
+        g_camera = &m_camera;
+        SetEffectHostSource([]() -> CEffectHost* { return g_camera; });
+        m_mgr.Register(kBenchKind, std::make_unique<CEffectAllocator<RisingEffect>>());
+        for (int i = 0; i < kEffects; ++i)
+            m_mgr.CreateEffect(0, kBenchKind, float(i % 20 - 10) * 6, 0, float(i / 20 - 5) * 6, 0);
+    }
+    ~EffectScene() {
+        m_mgr.Clear();
+        SetEffectHostSource(nullptr);
+        g_sceneRendererState.renderer = nullptr;
+    }
+    void Frame() {
+        m_mgr.Process();
+        m_mgr.Render();
+        m_renderer.ClearLists();
+    }
+    // The particles as the frame left them, for the plain loop.
+    std::vector<CParticle*> Particles() const {
+        std::vector<CParticle*> out;
+        for (CEffect* effect : m_mgr.GetOwnerEffects(0))
+            for (CParticle* p : static_cast<RisingEffect*>(effect)->m_particles) out.push_back(p);
+        return out;
+    }
+    CSceneRenderer& Renderer() { return m_renderer; }
+    const Matrix& View() const { return m_camera.view; }
+
+private:
+    CSceneRenderer m_renderer{0, nullptr};
+    BenchCamera m_camera;
+    CEffectMgr m_mgr;
+};
+
+void BM_EffectFrame(benchmark::State& state) {
+    EffectScene scene;
+    scene.Frame();
+    const long allocationsBefore = g_allocations.load();
+    for (auto _ : state) scene.Frame();
+    state.counters["quads"] = kEffects * kParticles;
+    state.counters["allocations"] = benchmark::Counter(double(g_allocations.load() - allocationsBefore),
+                                                       benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EffectFrame)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
+void BM_BareQuads(benchmark::State& state) {
+    EffectScene scene;
+    scene.Frame();
+    const std::vector<CParticle*> particles = scene.Particles();
+    CSceneRenderer& renderer = scene.Renderer();
+    const float turn = kLongitude * 3.141592f / 180;
+    for (auto _ : state) {
+        for (CParticle* p : particles) {
+            Matrix world = p->m_matrix;
+            world.AppendYRotation(turn);
+            world.AppendTranslation(p->m_pos);
+            Matrix toScreen;
+            MatrixMultiply(toScreen, world, scene.View());
+            for (int i = 0; i < 4; ++i) {
+                float out[4];
+                renderer.ProjectPoint({p->m_corners[i].x, p->m_corners[i].y, p->m_corners[i].z}, toScreen,
+                                      out);
+                out[2] = 0;
+                p->m_prim.SetVertexXYZW(i, out);
+            }
+            renderer.AddPrim(&p->m_prim, kAdditive);
+        }
+        renderer.ClearLists();
+    }
+    state.counters["quads"] = double(particles.size());
+}
+BENCHMARK(BM_BareQuads)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
