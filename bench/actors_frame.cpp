@@ -1,8 +1,10 @@
 // A frame of 500 actors of four layers each (plain, mirrored, translucent, turned; every fourth
 // object additive) with their shadows and pick records: of every ten, six player characters whose
 // layers all show that body, three standing monsters and one monster walking a server-timed path.
-// Each frame runs every actor's OnProcess, its drawing and picking and the frame on the software
-// renderer, against the same quads put straight through the page lookup and the renderer's lists.
+// Every monster shows a three-digit number and keeps a stun sprite over it, every third character a
+// sleep sprite. Each frame runs every actor's and owned object's OnProcess, their drawing and
+// picking and the frame on the software renderer, against the same quads put straight through the
+// page lookup and the renderer's lists.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,6 +17,7 @@
 
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/msg_effect.h"
 #include "actor/npc.h"
 #include "actor/player.h"
 #include "math/matrix.h"
@@ -40,6 +43,8 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600, kColumns = 25;
 constexpr uint32_t kAdditiveRenderFlag = 0x1;  // the render flag that draws every layer added
 constexpr uint32_t kSpriteLists[] = {kSpriteNormal, kSpriteBlended, kSpriteAdditive, kSpriteAfterImage};
+// The actor messages that show a number and keep a stun or sleep sprite; a number that bounces.
+constexpr int32_t kNumberMsg = 88, kStunMsg = 71, kSleepMsg = 69, kBouncingNumber = 14;
 
 SpriteIndexedImage Block(uint16_t width, uint16_t height, uint8_t index) {
     SpriteIndexedImage image{width, height, {}};
@@ -87,6 +92,33 @@ void WriteSprites(const std::filesystem::path& folder) {
     WriteWholeFile((folder / "data/sprite/shadow.act").string(), WriteAction(shadowAct));
 }
 
+// The ten digits, motion i of action 0 showing digit i, and a mark of four looping motions.
+void WriteDigitsAndMark(const std::filesystem::path& folder) {
+    SpriteFile digits;
+    digits.palette = SamplePalette();
+    std::vector<ActMotion> digitMotions;
+    for (uint8_t i = 0; i < 10; ++i) {
+        digits.indexed.push_back(Block(8, 12, uint8_t(20 + i * 20)));
+        digitMotions.push_back(
+            ActMotion{{}, {}, {ActLayer{0, 0, i, 0, 255, 255, 255, 255, 1, 1, 0, 0, 8, 12}}, -1, {}});
+    }
+    SpriteFile mark;
+    mark.palette = SamplePalette();
+    mark.indexed.push_back(Block(16, 16, 90));
+    std::vector<ActMotion> markMotions;
+    for (int m = 0; m < 4; ++m)
+        markMotions.push_back(
+            ActMotion{{}, {}, {ActLayer{0, -m, 0, 0, 255, 255, 255, 255, 1, 1, 0, 0, 16, 16}}, -1, {}});
+    ActionFile digitAct, markAct;
+    digitAct.actions.push_back(digitMotions);
+    markAct.actions.push_back(markMotions);
+    std::filesystem::create_directories(folder / "data/sprite/이팩트");
+    WriteWholeFile((folder / "data/sprite/이팩트/숫자.spr").string(), WriteSprite(digits));
+    WriteWholeFile((folder / "data/sprite/이팩트/숫자.act").string(), WriteAction(digitAct));
+    WriteWholeFile((folder / "data/sprite/bench_mark.spr").string(), WriteSprite(mark));
+    WriteWholeFile((folder / "data/sprite/bench_mark.act").string(), WriteAction(markAct));
+}
+
 // A character wearing the body in each of its layers.
 std::unique_ptr<CGameActor> MakeCharacter() {
     auto pc = std::make_unique<CPc>();
@@ -101,6 +133,10 @@ constexpr int32_t kMonsterJob = 1002, kGridSide = 200, kMsPerCell = 150;
 // Walkers are held halfway along their paths: each frame places them there again.
 constexpr uint32_t kPathStart = 100000, kHeldServerTime = kPathStart + 60 * kMsPerCell;
 uint32_t HeldServerTime() { return kHeldServerTime; }
+// The numbers are shown at the start and held a few ticks into their bounce.
+constexpr uint32_t kNumberStart = 50000, kHeldNow = kNumberStart + 20 * 24;
+uint32_t g_now = kNumberStart;
+uint32_t HeldNow() { return g_now; }
 
 std::unique_ptr<CGameActor> MakeMonster() {
     auto npc = std::make_unique<CNpc>();
@@ -115,6 +151,8 @@ public:
           m_previousFolder(std::filesystem::current_path()),
           m_savedSeams(g_actorSeams) {
         g_actorSeams.serverNow = &HeldServerTime;
+        g_actorSeams.now = &HeldNow;
+        g_now = kNumberStart;
         m_grid.SetSize(kGridSide, kGridSide);
         m_finder->SetAttr(&m_grid);
         m_finder->m_unlimited = true;
@@ -122,6 +160,7 @@ public:
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
         WriteSprites(m_folder);
+        WriteDigitsAndMark(m_folder);
         std::filesystem::current_path(m_folder);
         m_view.MakeLookAt({0, -400, -300}, {0, 0, 0}, {0, -1, 0});
         m_pickTree.Build(0, 0, 0, kWidth, kHeight);
@@ -136,12 +175,20 @@ public:
             object->m_hasShadow = 1;
             object->SetAction(0, 0, 0);
             if (i % 4 == 3) object->m_renderFlags = kAdditiveRenderFlag;
+            if (i % 10 >= 6) {
+                object->SendMsg(nullptr, kNumberMsg, 100 + i % 900, 0xFFFFFFFF, kBouncingNumber, 0);
+                object->SendMsg(nullptr, kStunMsg, 0, 0, 0, 0);
+            } else if (i % 3 == 0) {
+                object->SendMsg(nullptr, kSleepMsg, 0, 0, 0, 0);
+            }
             m_objects.push_back(std::move(object));
         }
+        g_now = kHeldNow;
         m_ok = true;
     }
     ~ActorsScene() {
         m_objects.clear();
+        m_host.owned.clear();
         g_actorSeams = m_savedSeams;
         CResourceCache::GetInstance().UnloadAll();
         std::filesystem::current_path(m_previousFolder);
@@ -158,6 +205,8 @@ public:
             object->OnProcess();
             object->Render(m_view);
         }
+        for (const auto& object : m_host.owned)
+            if (object->OnProcess()) object->Render(m_view);
     }
 
 private:
@@ -209,7 +258,8 @@ void BM_BareSpriteBlit(benchmark::State& state) {
     CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     scene.Queue();
     const std::vector<BareQuad> quads =
-        MatchImages(CaptureQueued(renderer, kSpriteLists), {"bench_body.spr", "shadow.spr"});
+        MatchImages(CaptureQueued(renderer, kSpriteLists),
+                    {"bench_body.spr", "shadow.spr", kDigitSprite, "bench_mark.spr"});
     DrawBareQuads(quads);
     for (auto _ : state) benchmark::DoNotOptimize(DrawBareQuads(quads));
     state.counters["quads"] = double(quads.size());

@@ -1,10 +1,16 @@
 // The actors' host of the benchmarks: a fixed camera over flat ground with no game behind it; walks
-// are planned by the path finder a benchmark hands it.
+// are planned by the path finder a benchmark hands it, and the objects actors hand over or ask for
+// live on with it.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "actor/actor_host.h"
+#include "actor/actor_states.h"
 #include "actor/game_object.h"
+#include "actor/msg_effect.h"
 #include "math/vector3d.h"
 #include "world/actor_pick_node.h"
 #include "world/path_finder.h"
@@ -63,12 +69,30 @@ public:
     void SetScreenDarken(bool) override {}
     int32_t GetFrameTickCount() const override { return 1; }
 
-    CGameObject* MakeSpriteEffect(int32_t, const Vector3d&, uint32_t, uint8_t) override { return nullptr; }
+    // A sprite of the benchmark's mark files, told its owner and kind; kept until its owner drops it.
+    CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
+                                  uint8_t shown) override {
+        auto* made = new CMsgEffect;
+        made->SendMsg(nullptr, kSetKindMsg, intptr_t(ownerId), kind, 0, 0);
+        Vector3d at = position;
+        made->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&at),
+                      reinterpret_cast<intptr_t>(&markFiles), 0, 0);
+        made->m_shown = shown;
+        AddOwnedObject(made);
+        return made;
+    }
     CGameObject* MakeMsgBalloon(const Vector3d&, uint32_t, uint32_t) override { return nullptr; }
     CGameObject* MakeEmotionEffect(const Vector3d&, int, uint32_t) override { return nullptr; }
     void SpawnDummyEffectLauncher(const Vector3d*, int, int, int) override {}
-    void AddOwnedObject(CGameObject* object) override { delete object; }
-    void DeleteOwnedObject(CGameObject*) override {}
+    void AddOwnedObject(CGameObject* object) override { owned.emplace_back(object); }
+    void DeleteOwnedObject(CGameObject* object) override {
+        const auto it =
+            std::find_if(owned.begin(), owned.end(), [object](const auto& o) { return o.get() == object; });
+        if (it == owned.end()) return;
+        // Out of the list before it goes: its farewell may ask the host again.
+        std::unique_ptr<CGameObject> gone = std::move(*it);
+        owned.erase(it);
+    }
     int GetEffectDuration(int) const override { return 0; }
     void AttachEmblemWnd(CGameActor*, int32_t, int32_t) override {}
     void AttachWordDisplayWnd(CGameActor*) override {}
@@ -100,6 +124,9 @@ public:
 
     CGridPathFinder* pathFinder = nullptr;
     CActorPickNode* pickTree = nullptr;
+    SpriteFilePair markFiles{"bench_mark.spr", "bench_mark.act"};
+    // Floating digits and kept sprites, alive until the benchmark's scene ends.
+    std::vector<std::unique_ptr<CGameObject>> owned;
 
 private:
     static inline BenchActorHost* s_host = nullptr;

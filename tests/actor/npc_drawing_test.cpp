@@ -1,10 +1,12 @@
 // NPCs drawn: the portal picks without a sprite and hides its shadow with effects off; a mercenary's
-// layered passes, aligned on their attach points, against a golden image.
+// layered passes, aligned on their attach points, and a standing NPC beside a standing and a walking
+// monster, against golden images.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "actor/actor_states.h"
 #include "actor/npc.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t kLancer = 6029;
+constexpr int32_t kLancer = 6029, kKeeper = 80, kPuddlet = 1002;
 
 // A solid block of one colour with a darker rim.
 SpriteFile SolidBlock(uint16_t w, uint16_t h, uint8_t r, uint8_t g, uint8_t b) {
@@ -49,6 +51,27 @@ ActionFile OneLayer(uint16_t w, uint16_t h, int32_t x, int32_t y, std::array<int
     return file;
 }
 
+// Sixteen actions: eight standing ones showing the sprite's first image, eight walking ones of two
+// motions showing its second image, stepped up and down.
+ActionFile StandAndWalk(uint16_t w, uint16_t h) {
+    ActionFile file;
+    for (int a = 0; a < 16; ++a) {
+        const bool walk = a >= 8;
+        std::vector<ActMotion> motions;
+        for (int m = 0; m < (walk ? 2 : 1); ++m) {
+            ActLayer layer;
+            layer.sprIndex = walk ? 1 : 0;
+            layer.y = -h / 2 - (walk ? 3 * m : 0);
+            layer.width = w;
+            layer.height = h;
+            motions.push_back(ActMotion{{}, {}, {layer}, -1, {}});
+        }
+        file.actions.push_back(motions);
+        file.delays.push_back(4.0f);
+    }
+    return file;
+}
+
 class NpcDrawing : public PcStage {
 protected:
     void SetUp() override {
@@ -58,6 +81,8 @@ protected:
         names.assign(kLancer + 1, "");
         names.Set(45, "portal");
         names.Set(kLancer, "lancer");
+        names.Set(kKeeper, "keeper");
+        names.Set(kPuddlet, "puddlet");
         m_host.distance = 100;
         m_view.m[11] = 120;
     }
@@ -104,6 +129,36 @@ TEST_F(NpcDrawing, MercenaryPassesStackOnTheBody) {
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/actor/golden/npc_mercenary.ppm", screen, kWidth, kHeight));
     EXPECT_EQ(m_host.picks.size(), 1u);
+}
+
+// The NPC stands on its one action; of two monsters of one sprite, the walking one shows its walk.
+TEST_F(NpcDrawing, StandingNpcAndStandingAndWalkingMonsters) {
+    PutLayer("NPC\\keeper", OneLayer(14, 30, 0, -15, {0, 0, 0}), SolidBlock(14, 30, 90, 170, 230));
+    SpriteFile puddlet = SolidBlock(20, 16, 120, 200, 80);
+    // The walking image in colours of its own: entries 3 and 4.
+    SpriteIndexedImage walk = SolidBlock(24, 12, 0, 0, 0).indexed[0];
+    for (uint8_t& pixel : walk.pixels) pixel = uint8_t(pixel + 2);
+    puddlet.indexed.push_back(walk);
+    SetPaletteEntry(puddlet.palette, 3, 230, 150, 40);
+    SetPaletteEntry(puddlet.palette, 4, 115, 75, 20);
+    PutLayer("몬스터\\puddlet", StandAndWalk(20, 16), puddlet);
+    CNpc keeper, standing, walking;
+    const std::pair<CNpc*, int32_t> actors[] = {
+        {&keeper, kKeeper}, {&standing, kPuddlet}, {&walking, kPuddlet}};
+    float x = -4;
+    for (auto [actor, job] : actors) {
+        actor->m_gid = uint32_t(100 + job);
+        actor->SetJobId(job);
+        ASSERT_NE(actor->GetSpr(), nullptr) << job;
+        actor->m_pos = {x, 0, 0};
+        actor->m_hasShadow = 0;
+        actor->SetState(actor == &walking ? kStateWalk : kStateStand, 0);
+        x += 4;
+    }
+    EXPECT_EQ(walking.m_curAction / 8, 1);
+    const std::vector<uint32_t> screen = Frame({&keeper, &standing, &walking});
+    EXPECT_TRUE(
+        testing_support::MatchesGolden("tests/actor/golden/npc_and_monsters.ppm", screen, kWidth, kHeight));
 }
 
 }  // namespace

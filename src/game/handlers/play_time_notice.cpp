@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kHourMs = 3600000, kNoticeLifeMs = 20000;
 constexpr int kWrapBytes = 72, kNoticeY = 51;
-constexpr uint32_t kPlayTimeNoticeColour = 0x62B0FF;
+constexpr uint32_t kPlayTimeColour = 0x62B0FF;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void CGameMode::WarnPlayTime() {
     balloon->SetText(text, kWrapBytes);
     balloon->AddLine("과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다.");
     balloon->Move((g_windowMgr.GetScreenWidth() - 640) / 2 - balloon->GetWidth() / 2 + 320, kNoticeY);
-    balloon->m_fontColor = kPlayTimeNoticeColour;
+    balloon->m_fontColor = kPlayTimeColour;
     balloon->m_fontColor2 = 0;
     s_lastWarnedHours = hours;
 }
