@@ -404,7 +404,10 @@ public:
     void ShowAnnouncement(const std::string& text, uint32_t colour);
     // The lower notice balloon likewise, under the announcement when there is one.
     void ShowNotice(const std::string& text, uint32_t colour);
-    // The lower notice balloon, made and put in front when there is none; its fill time becomes now.
+    // A top balloon, made and put in front when there is none; its fill time becomes now. It goes
+    // 20000 ms after its last fill.
+    UITransBalloonText* FillTopBalloon(UITransBalloonText*& balloon, uint32_t& fillTime);
+    void ExpireTopBalloon(UITransBalloonText*& balloon, uint32_t fillTime);
     UITransBalloonText* FillProgressBalloon();
     // Under the announcement balloon when there is one, else where the announcement would be.
     void PlaceProgressBalloon();

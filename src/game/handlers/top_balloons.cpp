@@ -40,14 +40,24 @@ void CGameMode::ShowNotice(const std::string& text, uint32_t colour) {
     PlaceProgressBalloon();
 }
 
-UITransBalloonText* CGameMode::FillProgressBalloon() {
-    m_questBalloonTime = m_clock();
-    if (!m_questProgressBalloon) {
-        m_questProgressBalloon = new UITransBalloonText();
-        m_questProgressBalloon->Create(8, 8);
-        g_windowMgr.AddWindowFront(m_questProgressBalloon);
+UITransBalloonText* CGameMode::FillTopBalloon(UITransBalloonText*& balloon, uint32_t& fillTime) {
+    fillTime = m_clock();
+    if (!balloon) {
+        balloon = new UITransBalloonText();
+        balloon->Create(8, 8);
+        g_windowMgr.AddWindowFront(balloon);
     }
-    return m_questProgressBalloon;
+    return balloon;
+}
+
+void CGameMode::ExpireTopBalloon(UITransBalloonText*& balloon, uint32_t fillTime) {
+    if (!balloon || m_clock() - fillTime <= kTopBalloonLifeMs) return;
+    g_windowMgr.RemoveWindow(balloon);
+    balloon = nullptr;
+}
+
+UITransBalloonText* CGameMode::FillProgressBalloon() {
+    return FillTopBalloon(m_questProgressBalloon, m_questBalloonTime);
 }
 
 void CGameMode::PlaceProgressBalloon() {
@@ -57,8 +67,4 @@ void CGameMode::PlaceProgressBalloon() {
     m_questProgressBalloon->Move(TopBalloonX(*m_questProgressBalloon), y);
 }
 
-void CGameMode::ExpireProgressBalloon() {
-    if (!m_questProgressBalloon || m_clock() - m_questBalloonTime <= kTopBalloonLifeMs) return;
-    g_windowMgr.RemoveWindow(m_questProgressBalloon);
-    m_questProgressBalloon = nullptr;
-}
+void CGameMode::ExpireProgressBalloon() { ExpireTopBalloon(m_questProgressBalloon, m_questBalloonTime); }
