@@ -10,6 +10,7 @@
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
 #include "ui/controls/actor_titles.h"
+#include "world/world.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {
