@@ -63,12 +63,13 @@ public:
     int m_isHotKeyOn = 1;
     uint8_t m_isMinEffect = 0;
     uint8_t m_isMinEffectUser = 0;
-    int m_isAutoSaveChat = 0;   // "/autosavechat"
-    int m_isShowEmblem = 1;     // "/emblem"
-    int m_isShowName = 1;       // "/showname"
-    int m_isShowStateInfo = 1;  // "/stateinfo"
-    int m_isWindowDock = 0;     // "/window": frame windows snap to each other
-    int m_isOneClickShop = 0;   // one click on a store-search result opens the shop
+    int m_isAutoSaveChat = 0;     // "/autosavechat"
+    std::string m_autoReplyText;  // what "/automsg" answers whispers with
+    int m_isShowEmblem = 1;       // "/emblem"
+    int m_isShowName = 1;         // "/showname"
+    int m_isShowStateInfo = 1;    // "/stateinfo"
+    int m_isWindowDock = 0;       // "/window": frame windows snap to each other
+    int m_isOneClickShop = 0;     // one click on a store-search result opens the shop
     int m_playerProcess = 0;
     GameSwitches m_switches;
     int m_lowMemory = 0;           // 1 on a machine of less than 163,000,000 bytes

@@ -414,6 +414,71 @@ public:
     void OnCompass(Packet p);
     void OnNpcQuestMark(Packet p);
 
+    // --- chat, whispers and broadcasts (handlers/public_chat_packets.cpp, whisper_packets.cpp,
+    // broadcast_packets.cpp), with the two balloons at the top of the screen (top_balloons.cpp)
+    void OnActorChat(Packet p);
+    void OnActorChat2DC(Packet p);
+    void OnPlayerChat(Packet p);
+    void OnMemberChatLine(Packet p);
+    void OnGroupChatLine(Packet p);
+    void OnWhisper(Packet p);
+    void OnWhisperResult(Packet p);
+    void OnWhisperRefuseResult(Packet p);
+    void OnWhisperRefuseAllResult(Packet p);
+    void OnWhisperRefuseList(Packet p);
+    void OnBroadcast(Packet p);
+    // The announcement balloon filled with the lines in one colour, wrapped at 72 bytes, and placed.
+    void ShowAnnouncement(const std::string& text, uint32_t colour);
+    // The lower notice balloon likewise, under the announcement when there is one.
+    void ShowNotice(const std::string& text, uint32_t colour);
+    // A top balloon, made and put in front when there is none; its fill time becomes now. It goes
+    // 20000 ms after its last fill.
+    UITransBalloonText* FillTopBalloon(UITransBalloonText*& balloon, uint32_t& fillTime);
+    void ExpireTopBalloon(UITransBalloonText*& balloon, uint32_t fillTime);
+    UITransBalloonText* FillProgressBalloon();
+    // Under the announcement balloon when there is one, else where the announcement would be.
+    void PlaceProgressBalloon();
+    void ExpireProgressBalloon();
+
+    // --- chat rooms (handlers/chat_room_packets.cpp)
+    void OnChatRoomCreated(Packet p);
+    void OnChatRoomShow(Packet p);
+    void OnChatRoomDestroyed(Packet p);
+    void OnChatRoomJoinFailed(Packet p);
+    void OnChatRoomEntered(Packet p);
+    void OnChatRoomJoined(Packet p);
+    void OnChatRoomMemberLeft(Packet p);
+    void OnChatRoomChanged(Packet p);
+    void OnChatRoomRole(Packet p);
+
+    // --- skill failures, MVP and mission notices (handlers/skill_failure_and_mvp_packets.cpp,
+    // mission_notice_packets.cpp)
+    void OnMvpItem(Packet p);
+    void OnMvpExp(Packet p);
+    void OnMvpActor(Packet p);
+    void OnMvpItemTooHeavy(Packet p);
+    void OnSkillFailed(Packet p);
+    void OnSkillEffectNotice(Packet p);
+    void OnAdoptResult(Packet p);
+    void OnSkillMessage(Packet p);
+    void OnMissionNotice(Packet p);
+
+    // --- rank lists and points (handlers/rank_packets.cpp)
+    void OnBlacksmithRank(Packet p);
+    void OnAlchemistRank(Packet p);
+    void OnHaerangRank(Packet p);
+    void OnKillerRank(Packet p);
+    void OnBlacksmithPoint(Packet p);
+    void OnAlchemistPoint(Packet p);
+    void OnHaerangPoint(Packet p);
+    void OnKillerPoint(Packet p);
+
+    // --- disconnects and server notices (handlers/disconnect_and_server_notice_packets.cpp)
+    void OnDisconnectNotice(Packet p);
+    void OnRestartAnswer(Packet p);
+    void OnUserCount(Packet p);
+    void OnCharDisconnectResult(Packet p);
+
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
@@ -592,6 +657,8 @@ public:
     int32_t m_attackRange = 0;
     int32_t m_guildPermissionMask = -1;
     int32_t m_shopSearchX = -1, m_shopSearchY = -1;
+    // Chat rooms by room id to their owner's actor id; a lookup of an unknown room enters owner 0.
+    std::map<uint32_t, uint32_t> m_chatRoomOwners;
     // How the mode reaches a new map server; tests give a peer of their own, fuzzing none.
     bool (*m_connectMapServer)(const ServerAddress& address) = &ConnectMapServer;
     static bool ConnectMapServer(const ServerAddress& address);

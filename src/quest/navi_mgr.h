@@ -48,8 +48,11 @@ public:
     void ResumeRoute() { ++m_resumeCount; }
     // Least stand-in until the navigation state is recorded: nothing is read, -1.
     int32_t ReadReplayState(std::span<const uint8_t>) { return -1; }
+    // Least stand-in until routes run: counts the resets asked for when the game is left.
+    void ResetRoute() { ++m_resetCount; }
     const C3dAttr* m_attr = nullptr;
     int m_resumeCount = 0;
+    int m_resetCount = 0;
 };
 
 inline CStaticObject<CNaviMgr> g_naviMgrObject;

@@ -84,7 +84,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(25, "UIChooseSellBuyWnd", 280, 120, kCx, 185, kSy, 300),
     Row(26, "UIComboBoxWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIComboBoxWnd>),
     Row(27, "UIChatRoomMakeWnd", 280, 120, kCx, 185, kSy, 300),
-    Row(28, "UIChatRoomWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHATROOMWNDINFO").F(kRowLayoutOwnMsg),
+    Row(28, "UIChatRoomWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHATROOMWNDINFO").F(kRowLayoutOwnMsg)
+        .MadeBy(&New<UIChatRoomWnd>),
     Row(29, "UIPasswordWnd", 176, 46, kCx, 200, kSy, 200),
     Row(30, "UIChatRoomChangeWnd", 280, 120, kCx, 185, kSy, 300),
     Row(31, "UIExchangeWnd", 560, 377, kCx, 100, kSy, 100),

@@ -13,3 +13,4 @@ void AddFileSeeds(
 void AddPictureSeeds(SeedSet& seeds);  // bitmaps, models, model scripts, image frames, emblems, effects
 void AddLoginSeeds(SeedSet& seeds);    // the scripted login servers' answers, for the packet target
 void AddGameSeeds(SeedSet& seeds);     // every id the game mode takes, zeroed, and real game packets
+void AddChatSeeds(SeedSet& seeds);     // the chat, notice, ranking and disconnect packets with real values

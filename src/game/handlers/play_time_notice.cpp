@@ -9,27 +9,17 @@
 
 namespace {
 
-constexpr uint32_t kHourMs = 3600000, kNoticeLifeMs = 20000;
+constexpr uint32_t kHourMs = 3600000;
 constexpr int kWrapBytes = 72, kNoticeY = 51;
 constexpr uint32_t kPlayTimeColour = 0x62B0FF;
 
 }  // namespace
 
 UITransBalloonText* CGameMode::FillNoticeBalloon() {
-    m_broadcastBalloonTime = m_clock();
-    if (!m_broadcastBalloon) {
-        m_broadcastBalloon = new UITransBalloonText();
-        m_broadcastBalloon->Create(8, 8);
-        g_windowMgr.AddWindowFront(m_broadcastBalloon);
-    }
-    return m_broadcastBalloon;
+    return FillTopBalloon(m_broadcastBalloon, m_broadcastBalloonTime);
 }
 
-void CGameMode::ExpireNoticeBalloon() {
-    if (!m_broadcastBalloon || m_clock() - m_broadcastBalloonTime <= kNoticeLifeMs) return;
-    g_windowMgr.RemoveWindow(m_broadcastBalloon);
-    m_broadcastBalloon = nullptr;
-}
+void CGameMode::ExpireNoticeBalloon() { ExpireTopBalloon(m_broadcastBalloon, m_broadcastBalloonTime); }
 
 void CGameMode::WarnPlayTime() {
     const uint32_t hours = (m_clock() - g_clientContext.LoginValues().m_loginTime) / kHourMs;

@@ -6,6 +6,8 @@
 
 #include "context/client_context.h"
 #include "context/slash_commands.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/rect_info.h"
 #include "ui/ui_services.h"
@@ -16,6 +18,14 @@ namespace {
 constexpr int kChatTalkTypeMsg = 42, kWhisperMsg = 11;
 constexpr int kChatEditHeight = 16, kChatEditMargin = 4, kChatEditLeft = 110;
 constexpr int kNameEditLeft = 6, kNameEditWidth = 90, kNameEditBytes = 24;
+constexpr int kRoomSetMsg = 34, kRoomLineMsg = 37, kRoomClearMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45,
+              kRoomRoleMsg = 46;
+constexpr int kPublicRoomMsg = 90, kPrivateRoomMsg = 89;
+
+const char* TextOf(intptr_t value) {
+    const char* text = reinterpret_cast<const char*>(value);
+    return text ? text : "";
+}
 
 void DrawChatFrame(UIFrameWnd* window, const char* title) {
     const int top = window->DrawTitleBar(0, title, 0);
@@ -75,3 +85,33 @@ int UIWhisperWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
 void UIWhisperWnd::OnDraw() { DrawChatFrame(this, m_title.c_str()); }
 
 void UISubChatHisWnd::OnDraw() { DrawChatFrame(this, ""); }
+
+void UIChatRoomWnd::OnDraw() { DrawChatFrame(this, m_caption.c_str()); }
+
+int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                           intptr_t val4) {
+    const auto member = [this](intptr_t name) {
+        return std::find_if(m_members.begin(), m_members.end(),
+                            [name](const Member& m) { return m.name == TextOf(name); });
+    };
+    switch (msg) {
+        case kRoomSetMsg:
+            if (const auto* room = reinterpret_cast<const ChatRoomRecord*>(val1)) {
+                m_room = *room;
+                m_caption = FormatMsgText("%s%s (%d/%d)",
+                                          {GetMsgStr(m_room.kind == 1 ? kPublicRoomMsg : kPrivateRoomMsg),
+                                           m_room.title, m_room.current, m_room.maximum});
+            }
+            return 0;
+        case kRoomLineMsg: m_lines.emplace_back(TextOf(val1)); return 0;
+        case kRoomClearMsg: m_members.clear(); return 0;
+        case kRoomAddMsg: m_members.push_back({TextOf(val1), int32_t(val2)}); return 0;
+        case kRoomRemoveMsg:
+            if (auto it = member(val1); it != m_members.end()) m_members.erase(it);
+            return 0;
+        case kRoomRoleMsg:
+            if (auto it = member(val1); it != m_members.end()) it->role = int32_t(val2);
+            return 0;
+        default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
+}

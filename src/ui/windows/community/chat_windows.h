@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/actor_titles.h"
 #include "ui/frame_wnd.h"
 
 class UIChatEditCtrl;
@@ -50,7 +51,21 @@ public:
     int32_t m_index = 0;
 };
 
+// Least stand-in until the chat room window is built: it keeps the room with its caption (34), the
+// members (43 empties them, 44 adds, 45 removes and 46 changes a role) and its lines (37).
 class UIChatRoomWnd : public UIFrameWnd {
 public:
+    struct Member {
+        std::string name;
+        int32_t role = 0;
+    };
     void SaveChatLog() {}
+    void OnDraw() override;
+    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                intptr_t val4) override;
+
+    ChatRoomRecord m_room;
+    std::string m_caption;
+    std::vector<Member> m_members;
+    std::vector<std::string> m_lines;
 };

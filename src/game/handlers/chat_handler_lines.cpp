@@ -1,0 +1,60 @@
+// The chat handlers' shared steps: lines through the window manager's messages and the log.
+#include "game/handlers/chat_handler_lines.h"
+
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "net/packet_fields.h"
+#include "ui/window_mgr.h"
+
+namespace handler_chat {
+
+namespace {
+
+constexpr int kMgrSecondLine = 19, kMgrRoomLine = 5;
+
+intptr_t TextArg(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
+
+}  // namespace
+
+std::string TextToEnd(std::span<const uint8_t> p, size_t at) { return TextAt(p, at, p.size()); }
+
+bool LengthWithin(std::span<const uint8_t> p, size_t least, size_t most) {
+    return p.size() >= least && p.size() <= most;
+}
+
+void BringUp() { g_windowMgr.SendMsg(game_ids::kMgrClearChat, 0, 0, 0, 0); }
+
+void Line(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extra) {
+    g_windowMgr.SendMsg(game_ids::kMgrChatLine, TextArg(text), colour, kind, extra);
+}
+
+void SecondLine(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extra) {
+    g_windowMgr.SendMsg(kMgrSecondLine, TextArg(text), colour, kind, extra);
+}
+
+void RoomLine(const std::string& text, uint32_t colour) {
+    g_windowMgr.SendMsg(kMgrRoomLine, TextArg(text), colour, 0, 0);
+}
+
+void MsgLine(int n, uint32_t colour, intptr_t kind) {
+    BringUp();
+    Line(GetMsgStr(n), colour, kind);
+}
+
+bool IsChatHidden() {
+    const GameSwitches& switches = g_clientContext.GameOptionFlags().m_switches;
+    return switches.noTalkMsg == 1 || switches.noTalkMsg2 == 1;
+}
+
+bool IsGuildChatHidden() { return g_clientContext.GameOptionFlags().m_switches.noTalkMsg2 == 1; }
+
+bool IsChatRoomOpen() { return g_windowMgr.GetWindow(game_ids::kChatRoomWnd) != nullptr; }
+
+void Log(CGameMode& game, const std::string& text) {
+    if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) game.WriteChatLog(text.c_str());
+}
+
+}  // namespace handler_chat

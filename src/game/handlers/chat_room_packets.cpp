@@ -1,0 +1,176 @@
+// Chat rooms: the titles over their owners, the room window when the player makes or enters one,
+// members coming, going and changing roles, and the refusals.
+#include <string>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/player_name.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/controls/actor_titles.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/chat_windows.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+using game_ids::kChatRoomWnd;
+constexpr int kRoomSettingsWnd = 30;
+constexpr int kShowRoomTitleMsg = 32, kDropRoomTitleMsg = 33;
+constexpr int kRoomRecordMsg = 34, kRoomEmptyMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45,
+              kRoomRoleMsg = 46;
+constexpr size_t kRoomNameBytes = 24, kRoomTitleBytes = 60, kRoomMemberBytes = 28;
+constexpr uint32_t kRoomNoticeColour = 0xFFFF00, kRoomRefusedColour = 255;
+constexpr uint32_t kRoomJoinColour = 0x808000, kRoomLeaveColour = 128;
+
+intptr_t Arg(const void* p) { return reinterpret_cast<intptr_t>(p); }
+
+// The room of 0xd7 and 0xdf: owner 4, room id 8, limit 12, count 14, type 16 and the title from 17.
+ChatRoomRecord ShownRoom(CGameMode::Packet p) {
+    ChatRoomRecord room;
+    room.title = TextAt(p, 17, kRoomTitleBytes);
+    room.kind = U8At(p, 16);
+    room.current = U16At(p, 14);
+    room.maximum = U16At(p, 12);
+    room.roomId = static_cast<int32_t>(U32At(p, 8));
+    return room;
+}
+
+UIChatRoomWnd* RoomWindow() { return dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(kChatRoomWnd)); }
+
+// Made when missing: the room window's record with the member count of the packet.
+UIChatRoomWnd* RecountRoom(int32_t count) {
+    g_windowMgr.MakeWindow(kChatRoomWnd);
+    UIChatRoomWnd* window = RoomWindow();
+    if (!window) return nullptr;
+    ChatRoomRecord room = window->m_room;
+    room.current = count;
+    window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    return window;
+}
+
+void CloseRoomWindows() {
+    g_windowMgr.DeleteWindow(kChatRoomWnd);
+    g_windowMgr.DeleteWindow(kRoomSettingsWnd);
+}
+
+}  // namespace
+
+void CGameMode::OnChatRoomShow(Packet p) {
+    if (p.size() < 17) return;
+    const uint32_t owner = U32At(p, 4);
+    const ChatRoomRecord room = ShownRoom(p);
+    m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = owner;
+    if (CGameActor* actor = FindActor(owner)) actor->SendMsg(nullptr, kShowRoomTitleMsg, Arg(&room), 0, 0, 0);
+}
+
+void CGameMode::OnChatRoomChanged(Packet p) {
+    if (p.size() < 17) return;
+    const ChatRoomRecord room = ShownRoom(p);
+    m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = U32At(p, 4);
+    if (UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd))
+        window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+}
+
+void CGameMode::OnChatRoomDestroyed(Packet p) {
+    const uint32_t roomId = U32At(p, 2);
+    if (CGameActor* actor = FindActor(m_chatRoomOwners[roomId]))
+        actor->SendMsg(nullptr, kDropRoomTitleMsg, 0, 0, 0, 0);
+    const UIChatRoomWnd* window = RoomWindow();
+    if (window && static_cast<uint32_t>(window->m_room.roomId) == roomId) CloseRoomWindows();
+}
+
+void CGameMode::OnChatRoomCreated(Packet p) {
+    m_chatJoinPending = 0;
+    switch (U8At(p, 2)) {
+        case 0: {
+            hc::MsgLine(64, kRoomNoticeColour);
+            UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd);
+            m_chatRoomValues[1] = 1;
+            if (!window) return;
+            const ChatRoomRecord room{m_chatRoomTitle,     m_chatRoomPassword,  m_chatRoomValues[0],
+                                      m_chatRoomValues[1], m_chatRoomValues[2], m_chatRoomValues[3]};
+            window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+            window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
+            window->SendMsg(nullptr, kRoomAddMsg, Arg(g_clientContext.PlayerName().GetPlayerName()), 0, 0, 0);
+            return;
+        }
+        case 1: hc::MsgLine(65, kRoomRefusedColour); return;
+        case 2: hc::MsgLine(66, kRoomRefusedColour); return;
+        default: return;
+    }
+}
+
+void CGameMode::OnChatRoomJoinFailed(Packet p) {
+    m_chatJoinPending = 0;
+    // By reason 0 to 7; reason 3 has no text.
+    constexpr int kJoinRefusals[] = {67, 7, 68, 0, 55, 432, 433, 434};
+    const uint8_t reason = U8At(p, 2);
+    if (reason < std::size(kJoinRefusals) && kJoinRefusals[reason] != 0)
+        hc::MsgLine(kJoinRefusals[reason], kRoomRefusedColour);
+}
+
+void CGameMode::OnChatRoomEntered(Packet p) {
+    m_chatJoinPending = 0;
+    const uint32_t roomId = U32At(p, 4);
+    CGameActor* owner = FindActor(m_chatRoomOwners[roomId]);
+    if (!owner) return;
+    bool matched = false;
+    ChatRoomRecord room;
+    if (owner->m_chatRoomTitle) {
+        room = owner->m_chatRoomTitle->m_room;
+        matched = static_cast<uint32_t>(room.roomId) == roomId;
+    }
+    owner->SendMsg(nullptr, kDropRoomTitleMsg, 0, 0, 0, 0);
+    if (!matched) return;
+    UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd);
+    if (!window) return;
+    const size_t count = RecordCount(p, 8, kRoomMemberBytes);
+    window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
+    room.current = static_cast<int32_t>(count);
+    window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = 8 + i * kRoomMemberBytes;
+        const std::string name = TextAt(p, at + 4, kRoomNameBytes);
+        window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, at)), 0, 0);
+    }
+    m_chatRoomTitle = room.title;
+    m_chatRoomPassword = room.secondText;
+    m_chatRoomValues[0] = room.kind;
+    m_chatRoomValues[1] = room.current;
+    m_chatRoomValues[2] = room.maximum;
+    m_chatRoomValues[3] = room.roomId;
+}
+
+void CGameMode::OnChatRoomJoined(Packet p) {
+    UIChatRoomWnd* window = RecountRoom(U16At(p, 2));
+    if (!window) return;
+    const std::string name = TextAt(p, 4, kRoomNameBytes);
+    window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), 1, 0, 0);
+    hc::RoomLine(FormatMsgText(GetMsgStr(179), {name}), kRoomJoinColour);
+}
+
+void CGameMode::OnChatRoomMemberLeft(Packet p) {
+    const std::string name = TextAt(p, 4, kRoomNameBytes);
+    if (name == g_clientContext.PlayerName().GetPlayerName()) {
+        CloseRoomWindows();
+        return;
+    }
+    UIChatRoomWnd* window = RecountRoom(U16At(p, 2));
+    if (!window) return;
+    window->SendMsg(nullptr, kRoomRemoveMsg, Arg(name.c_str()), 0, 0, 0);
+    const uint8_t how = U8At(p, 28);
+    if (how <= 1) hc::RoomLine(FormatMsgText(GetMsgStr(how == 0 ? 180 : 181), {name}), kRoomLeaveColour);
+}
+
+void CGameMode::OnChatRoomRole(Packet p) {
+    const std::string name = TextAt(p, 6, kRoomNameBytes);
+    if (UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd))
+        window->SendMsg(nullptr, kRoomRoleMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, 2)), 0, 0);
+}

@@ -1,0 +1,86 @@
+// The server closing the connection with its reason, the answer to going back to character
+// selection, the answer to an operator's disconnect request and the count of users online.
+#include <string>
+
+#include "app/client_info.h"
+#include "app/mode_host.h"
+#include "app/startup_state.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/connection.h"
+#include "net/packet_fields.h"
+#include "quest/navi_mgr.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kQuitModeMsg = 2, kCharServerLoginState = 5, kLoginMode = 0;
+constexpr int kUnknownErrorMsg = 1816;
+constexpr uint32_t kDisconnectResultColour = 0x32FF, kUserCountColour = 0xFFFF;
+
+// The reason's message; 0 where none is built (reason 15 outside service 4).
+int DisconnectMessage(uint8_t reason) {
+    switch (reason) {
+        case 1: return 4;
+        case 2: return 5;
+        case 3: return 241;
+        case 4: return 264;
+        case 5: return 305;
+        case 9: return 529;
+        case 10: return 530;
+        case 15: return g_serviceSettings.serviceType == 4 ? 579 : 0;
+        case 110: return 1589;
+        case 113: return 2021;
+        case 115: return 2347;
+        default: return 3;
+    }
+}
+
+int CrowdWord(uint16_t count) {
+    if (count <= 1000) return 825;
+    if (count <= 3000) return 826;
+    if (count <= 6000) return 827;
+    if (count <= 10000) return 828;
+    return 829;
+}
+
+}  // namespace
+
+void CGameMode::OnDisconnectNotice(Packet p) {
+    GetConnection()->Disconnect();
+    const uint8_t reason = U8At(p, 2);
+    const int message = DisconnectMessage(reason);
+    const std::string text = message ? std::string(GetMsgStr(message)) + "(" + std::to_string(reason) + ")"
+                                     : GetMsgStr(kUnknownErrorMsg);
+    g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
+    SendMsg(kQuitModeMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnRestartAnswer(Packet p) {
+    g_naviMgrObject.Object().ResetRoute();
+    if (U8At(p, 2) != 1) return;
+    GetConnection()->Disconnect();
+    g_startupState.firstLoginState = kCharServerLoginState;
+    g_modeHost.Switch(kLoginMode, "login.rsw");
+}
+
+void CGameMode::OnUserCount(Packet p) {
+    const int32_t count = S32At(p, 2);
+    const bool crowdWord =
+        g_serviceSettings.serviceType == 3 && !IsAdminAid(g_clientContext.PlayerStatus().m_accountId);
+    const std::string line = crowdWord ? std::string(GetMsgStr(CrowdWord(static_cast<uint16_t>(count))))
+                                       : FormatMsgText(GetMsgStr(178), {count});
+    hc::BringUp();
+    hc::Line(line, kUserCountColour);
+}
+
+void CGameMode::OnCharDisconnectResult(Packet p) {
+    hc::MsgLine(U8At(p, 2) == 0 ? 152 : 151, kDisconnectResultColour);
+}

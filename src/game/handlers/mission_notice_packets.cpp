@@ -1,0 +1,69 @@
+// The designations of job missions, shown in the lower notice balloon at the top of the screen, some
+// with an effect on the player and a chime.
+#include <string>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/job_name_tables.h"
+#include "context/play_wave.h"
+#include "context/player_name.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "data/inventory_item.h"
+#include "game/game_mode.h"
+#include "net/packet_fields.h"
+#include "ui/controls/trans_balloon_text.h"
+
+namespace {
+
+constexpr size_t kMissionNameBytes = 24;
+constexpr int kMissionWrap = 72, kMissionFontHeight = 14;
+constexpr uint32_t kMissionColour = 0xFFC8C8;
+constexpr int kDesignationEffect = 543, kHpTargetEffect = 432;
+
+struct MissionNotice {
+    std::string text;  // empty keeps the balloon's text
+    int effect = 0;
+    bool chime = false;
+};
+
+MissionNotice ChooseNotice(std::string name, int32_t value, uint8_t rank, uint8_t kind) {
+    const std::string player = g_clientContext.PlayerName().GetPlayerName();
+    // Sun, moon and star have a message each; another rank has none.
+    const auto ranked = [&](int first) {
+        return rank <= 2 ? FormatMsgText(GetMsgStr(first + rank), {player, name}) : std::string();
+    };
+    if ((kind == 10 || kind == 11) && name.empty())
+        name = g_clientContext.JobNameTables().GetTextTableEntry(value);
+    switch (kind) {
+        case 0: return {ranked(837)};
+        case 1: return {ranked(840), kDesignationEffect, true};
+        case 10: return {ranked(843)};
+        case 11: return {ranked(846), kDesignationEffect, true};
+        case 20: return {FormatMsgText(GetMsgStr(927), {name, int32_t(rank)}), kDesignationEffect};
+        case 21: return {FormatMsgText(GetMsgStr(1190), {name}), kDesignationEffect};
+        case 22: {
+            InventoryItem item;
+            item.SetItemId(value);
+            return {FormatMsgText(GetMsgStr(1265), {item.GetDisplayName()}), kDesignationEffect};
+        }
+        case 30: return {GetMsgStr(1033), kHpTargetEffect};
+        case 40: return {FormatMsgText("Target HP : %d", {value})};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void CGameMode::OnMissionNotice(Packet p) {
+    const MissionNotice notice =
+        ChooseNotice(TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
+    UITransBalloonText* balloon = FillProgressBalloon();
+    if (!notice.text.empty()) balloon->SetText(notice.text, kMissionWrap);
+    balloon->SetFontHeight(kMissionFontHeight);
+    PlaceProgressBalloon();
+    balloon->m_fontColor = kMissionColour;
+    CGameActor* player = GetPlayer();
+    if (notice.effect && player) player->LaunchEffect(notice.effect, Vector3d{}, 0);
+    if (notice.chime) PlayWave("effect\\T_감응결.wav", Vector3d{0, -250, 0}, 250, 40, 1.0f);
+}

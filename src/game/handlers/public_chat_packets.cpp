@@ -1,0 +1,110 @@
+// Public chat of other actors and of the player, and the party and guild lines: a chat-window line
+// coloured by the speaker, a speech balloon over the speaker and the log.
+#include <string>
+
+#include "actor/game_actor.h"
+#include "app/client_info.h"
+#include "app/word_filter.h"
+#include "context/client_context.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "core/service_settings.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kSpeechBalloonMsg = 7;
+constexpr intptr_t kPublicKind = 1, kPartyKind = 3, kGuildKind = 4;
+constexpr uint32_t kRoomOtherColour = 0x222222, kRoomOwnColour = 0x7800, kOwnColour = 0xFF00;
+constexpr uint32_t kPlainChatColour = 0xFFFFFF, kBattleColour = 0x9B00FF;
+constexpr uint32_t kOwnPartyColour = 0xC8FF, kPartyColour = 0xC8C8FF, kGuildColour = 0xB4FFB4;
+
+void ShowSpeech(CGameActor* actor, const std::string& text) {
+    if (actor) actor->SendMsg(nullptr, kSpeechBalloonMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+}
+
+uint32_t OperatorColour() {
+    switch (g_serviceSettings.serviceType) {
+        case 5: return 0xFFFF00;
+        case 10: return 0x1D8DFF;
+        default: return 0xFFFF;
+    }
+}
+
+// The chat-window line of a speaker: operators in their service's colour, listed ids in theirs, and
+// everyone else in the plain colour unless chat is hidden.
+void SpeakerLine(uint32_t id, const std::string& text, bool operators, uint32_t plainColour) {
+    if (operators && IsYellowAid(id))
+        hc::Line(text, OperatorColour(), kPublicKind);
+    else if (const int listed = IsServiceListedId(id))
+        hc::Line(text, static_cast<uint32_t>(listed), 0);
+    else if (!hc::IsChatHidden())
+        hc::Line(text, plainColour, kPublicKind);
+}
+
+bool IsBlocked(uint32_t id) { return g_clientContext.PartyFriends().IsChatBlocked(id); }
+
+}  // namespace
+
+void CGameMode::OnActorChat(Packet p) {
+    if (!hc::LengthWithin(p, 9, 264)) return;
+    const uint32_t id = U32At(p, 4);
+    if (IsBlocked(id)) return;
+    const std::string text = hc::TextToEnd(p, 8);
+    if (hc::IsChatRoomOpen()) {
+        hc::RoomLine(text, kRoomOtherColour);
+    } else {
+        SpeakerLine(id, text, true, kPlainChatColour);
+        ShowSpeech(LookupActor(id), text);
+    }
+    hc::Log(*this, text);
+}
+
+void CGameMode::OnActorChat2DC(Packet p) {
+    if (!hc::LengthWithin(p, 33, 288)) return;
+    const uint32_t id = U32At(p, 4);
+    if (IsBlocked(id)) return;
+    const std::string text = hc::TextToEnd(p, 32);
+    SpeakerLine(id, text, false, kBattleColour);
+    ShowSpeech(LookupActor(id), text);
+    hc::Log(*this, text);
+}
+
+void CGameMode::OnPlayerChat(Packet p) {
+    if (!hc::LengthWithin(p, 4, 260)) return;
+    std::string text = hc::TextToEnd(p, 4);
+    if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
+    if (hc::IsChatRoomOpen()) {
+        hc::RoomLine(text, kRoomOwnColour);
+    } else {
+        hc::Line(text, kOwnColour, kPublicKind);
+        ShowSpeech(GetPlayer(), text);
+    }
+    hc::Log(*this, text);
+}
+
+void CGameMode::OnMemberChatLine(Packet p) {
+    if (!hc::LengthWithin(p, 9, 264)) return;
+    const uint32_t id = U32At(p, 4);
+    const std::string text = hc::TextToEnd(p, 8);
+    if (id == g_clientContext.PlayerStatus().m_accountId) {
+        hc::Line(text, kOwnPartyColour, kPartyKind);
+        ShowSpeech(GetPlayer(), text);
+    } else {
+        hc::BringUp();
+        hc::Line(text, kPartyColour, kPartyKind);
+        ShowSpeech(LookupActor(id), text);
+    }
+    hc::Log(*this, text);
+}
+
+void CGameMode::OnGroupChatLine(Packet p) {
+    if (!hc::LengthWithin(p, 5, 260) || hc::IsGuildChatHidden()) return;
+    const std::string text = hc::TextToEnd(p, 4);
+    hc::Line(text, kGuildColour, kGuildKind);
+    hc::Log(*this, text);
+}

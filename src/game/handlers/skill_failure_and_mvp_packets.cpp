@@ -1,0 +1,170 @@
+// Why a skill failed, the MVP rewards, special effects on the player, adoption refusals and the
+// skills' own messages, each as a chat line.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "data/inventory_item.h"
+#include "data/skill_queries.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr uint32_t kMvpColour = 0xFFFF00, kFailureColour = 255, kSkillNoticeColour = 0x9B9BFF,
+                   kSkillMessageColour = 0xFFCDCD;
+constexpr intptr_t kSkillLineKind = 10, kSkillEffectKind = 7;
+constexpr int kMvpEffectMsg = 36, kEffectValueMsg = 143;
+
+// The causes whose line is one fixed message, by cause; 0 where the cause has a rule of its own or
+// shows nothing.
+constexpr std::array<int, 84> BuildFixedCauses() {
+    std::array<int, 84> m{};
+    const auto run = [&m](int cause, int first, int count) {
+        for (int i = 0; i < count; ++i) m[size_t(cause + i)] = first + i;
+    };
+    m[1] = 202, m[2] = 203, m[3] = 808;
+    m[5] = 233, m[6] = 239, m[7] = 246, m[8] = 247, m[9] = 580;
+    run(11, 1396, 6);
+    run(17, 1411, 7);
+    m[24] = 1425, m[25] = 1864, m[26] = 1427, m[27] = 1428;
+    m[28] = 1929, m[29] = 1932, m[30] = 1937;
+    run(31, 1433, 3);
+    m[34] = 1948, m[35] = 1952, m[36] = 1951, m[37] = 1439;
+    m[40] = 1450, m[43] = 1453;
+    m[50] = 1462;
+    run(51, 1474, 4);
+    m[57] = 1519, m[60] = 1522;
+    m[79] = 1748;
+    run(80, 1823, 3);
+    m[83] = 1954;
+    return m;
+}
+constexpr std::array<int, 84> kFixedCauses = BuildFixedCauses();
+
+bool IsSkillFailShown() { return g_clientContext.GameOptionFlags().m_switches.skillFail == 1; }
+
+std::string ItemName(int32_t itemId) {
+    InventoryItem item;
+    item.SetItemId(itemId);
+    return item.GetDisplayName();
+}
+
+void FailureLine(const std::string& text) { hc::Line(text, kFailureColour, kSkillLineKind); }
+
+// Cause 0: the basic skill's levels by detail, three skills of their own, others under "/sf".
+void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
+    std::vector<int> messages;
+    if (skillId == 1) {
+        if (detail == 1) game.m_emotionLock = 0;
+        if (detail >= 0 && detail <= 6)
+            messages = {159 + detail};
+        else if (detail == 7)
+            messages = {383, 1304};
+        else if (detail == 8)
+            messages = {1304};
+    } else if (skillId == 27 || skillId == 50 || skillId == 52) {
+        messages = {skillId == 27 ? 214 : skillId == 50 ? 205 : 207};
+    } else if (IsSkillFailShown()) {
+        messages = {204};
+    }
+    if (messages.empty()) return;
+    hc::BringUp();
+    for (int message : messages) FailureLine(GetMsgStr(message));
+}
+
+// Cause 78 by detail.
+int ConditionFailure(int32_t detail) {
+    switch (detail) {
+        case 11: return 1691;
+        case 13:
+        case 14: return 1692;
+        case 4: return 1863;
+        case 22: return 1994;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void CGameMode::OnMvpItem(Packet p) {
+    hc::BringUp();
+    hc::Line(GetMsgStr(143) + ItemName(U16At(p, 2)) + GetMsgStr(144), kMvpColour);
+}
+
+void CGameMode::OnMvpExp(Packet p) {
+    hc::BringUp();
+    hc::Line(FormatMsgText("%s%d%s", {GetMsgStr(145), S32At(p, 2), GetMsgStr(146)}), kMvpColour);
+}
+
+void CGameMode::OnMvpActor(Packet p) {
+    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SendMsg(nullptr, kMvpEffectMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnMvpItemTooHeavy(Packet) { hc::MsgLine(147, kFailureColour); }
+
+void CGameMode::OnSkillFailed(Packet p) {
+    if (U8At(p, 8) != 0) return;
+    const uint16_t skillId = U16At(p, 2);
+    const int32_t detail = S32At(p, 4);
+    const uint8_t cause = U8At(p, 9);
+    if (cause < kFixedCauses.size() && kFixedCauses[cause] != 0) {
+        FailureLine(GetMsgStr(kFixedCauses[cause]));
+        return;
+    }
+    switch (cause) {
+        case 0: BasicFailure(*this, skillId, detail); return;
+        case 4:
+            if (IsSkillFailShown()) FailureLine(FormatMsgText(GetMsgStr(1460), {GetSkillName(skillId)}));
+            return;
+        case 10:
+            if (CGameActor* player = GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
+                for (int effect = 735; effect <= 738; ++effect)
+                    player->SendMsg(nullptr, kEffectValueMsg, effect, 0, 0, 0);
+            if (IsSkillFailShown()) FailureLine(GetMsgStr(285));
+            return;
+        case 71:
+            FailureLine(FormatMsgText(GetMsgStr(1536), {ItemName(U16At(p, 6)), int32_t(uint16_t(detail))}));
+            return;
+        case 72: FailureLine(FormatMsgText(GetMsgStr(1538), {ItemName(U16At(p, 6))})); return;
+        case 73:
+            FailureLine(detail == 0 ? GetMsgStr(1560)
+                                    : FormatMsgText(GetMsgStr(1559), {GetSkillName(detail)}));
+            return;
+        case 74:
+            FailureLine(detail == 0 ? GetMsgStr(1562) : FormatMsgText(GetMsgStr(1561), {detail}));
+            return;
+        case 78:
+            if (const int message = ConditionFailure(detail)) FailureLine(GetMsgStr(message));
+            return;
+        default: return;
+    }
+}
+
+void CGameMode::OnSkillEffectNotice(Packet p) {
+    const uint32_t code = U32At(p, 2);
+    const int message = code >= 21 && code <= 25   ? 889 + int(code - 21)
+                        : code >= 28 && code <= 32 ? 894 + int(code - 28)
+                        : code == 40               ? 915
+                                                   : 0;
+    if (message) hc::Line(GetMsgStr(message), kSkillNoticeColour, kSkillEffectKind);
+}
+
+void CGameMode::OnAdoptResult(Packet p) {
+    constexpr int kAdoptRefusals[] = {899, 900, 916};
+    const uint32_t result = U32At(p, 2);
+    if (result < std::size(kAdoptRefusals)) hc::Line(GetMsgStr(kAdoptRefusals[result]), kSkillNoticeColour);
+}
+
+void CGameMode::OnSkillMessage(Packet p) {
+    const std::string line = FormatMsgText("[%s] %s", {GetSkillName(U16At(p, 2)), GetMsgStr(S32At(p, 4))});
+    hc::Line(line, kSkillMessageColour, kSkillLineKind);
+}

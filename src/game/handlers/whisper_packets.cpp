@@ -1,0 +1,150 @@
+// Whispers received and the results of whispers sent: the whisper window or a chat line in one of
+// its four forms, the look-alike warnings, the auto-reply, and the answers about refused names.
+#include <algorithm>
+#include <string>
+
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/party_friends.h"
+#include "context/player_name.h"
+#include "context/state_resets.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr size_t kWhisperNameBytes = 24;
+constexpr int kWhisperSendMsg = 11, kAutoReplyTagMsg = 941;
+constexpr int kLookalikeFriendWarning = 917, kLookalikeMemberWarning = 919;
+constexpr intptr_t kWhisperKind = 2, kOperatorWhisperKind = 20;
+constexpr uint32_t kWhisperWndColour = 0x222222, kSentWhisperWndColour = 0x7800, kWhisperLineColour = 0xFFFF;
+constexpr uint32_t kRefusedListColour = 0xFFFF00;
+
+// Set while an auto-reply goes out: whatever the send does, it never answers again.
+bool g_isAutoReplying = false;
+
+std::string OwnName() { return g_clientContext.PlayerName().GetPlayerName(); }
+
+bool IsMemberName(const std::string& name) {
+    return g_clientContext.StateResets().IsMemberOrMasterName(name) != 0;
+}
+
+// The whisper window of the name takes the line when the window manager keeps one for it.
+bool RouteToWhisperWnd(const std::string& name, const std::string& line, uint32_t colour) {
+    return g_windowMgr.OnWhisperReceived(name.c_str(), line.c_str(), colour) &&
+           g_windowMgr.m_whisperWnds.count(name) != 0;
+}
+
+void WarnTwice(int message) {
+    hc::Line(GetMsgStr(message), kWhisperLineColour);
+    hc::SecondLine(GetMsgStr(message), kWhisperLineColour);
+}
+
+// The chat-window form of a whisper that no whisper window took, with the warnings it brings.
+std::string ReceivedLine(const std::string& name, const std::string& text, bool byOperator) {
+    if (UIWindowMgr::IsNameListed(name)) return "[ Friend " + name + " ] : " + text;
+    if (byOperator) return "[ " + name + " ] : " + text;
+    if (IsMemberName(name) || name == OwnName()) return "[ Member " + name + " ] : " + text;
+    if (g_clientContext.PartyFriends().IsLookalikeFriendName(name))
+        WarnTwice(kLookalikeFriendWarning);
+    else if (g_clientContext.StateResets().IsLookalikeMemberName(name))
+        WarnTwice(kLookalikeMemberWarning);
+    return "( From " + name + " ) : " + text;
+}
+
+void AutoReply(CGameMode& game, const std::string& name, const std::string& text) {
+    const CGameOptionFlags& options = g_clientContext.GameOptionFlags();
+    const std::string tag = GetMsgStr(kAutoReplyTagMsg);
+    if (!options.m_switches.autoReply || g_isAutoReplying || text.starts_with(tag)) return;
+    g_isAutoReplying = true;
+    // The whisper request reads the chat text; what the player was typing is put back after.
+    std::string typed = std::move(g_windowMgr.m_chatText);
+    g_windowMgr.m_chatText = tag + options.m_autoReplyText;
+    game.SendMsg(kWhisperSendMsg, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+    g_windowMgr.m_chatText = std::move(typed);
+    g_isAutoReplying = false;
+}
+
+// A silent whisper of the greeting to all friends is owed an answer: that answer shows nothing.
+bool TakeSilentAnswer() {
+    int& silent = g_clientContext.PartyFriends().m_whisperBurst;
+    if (silent <= 0) return false;
+    --silent;
+    return true;
+}
+
+}  // namespace
+
+void CGameMode::OnWhisper(Packet p) {
+    if (!hc::LengthWithin(p, 33, 288)) return;
+    const std::string name = TextAt(p, 4, kWhisperNameBytes);
+    const bool byOperator = U32At(p, 28) != 0;
+    if (!byOperator && g_clientContext.PartyFriends().IsListedChatName(name)) return;
+    const std::string text = hc::TextToEnd(p, 32);
+    if (RouteToWhisperWnd(name, name + " : " + text, kWhisperWndColour)) {
+        if (byOperator) ShowAnnouncement("[ " + name + " ] : " + text, kWhisperLineColour);
+    } else {
+        const std::string line = ReceivedLine(name, text, byOperator);
+        if (name != OwnName()) {
+            hc::BringUp();
+            hc::Line(line, kWhisperLineColour, byOperator ? kOperatorWhisperKind : kWhisperKind,
+                     reinterpret_cast<intptr_t>(name.c_str()));
+            g_windowMgr.AddWhisperName(name);
+            if (byOperator) ShowAnnouncement(line, kWhisperLineColour);
+            hc::Log(*this, line);
+        }
+    }
+    AutoReply(*this, name, text);
+}
+
+void CGameMode::OnWhisperResult(Packet p) {
+    const uint8_t result = U8At(p, 2);
+    const std::string target = m_lastWhisperName;
+    if (result == 0) {
+        if (RouteToWhisperWnd(target, OwnName() + " : " + m_lastWhisperText, kSentWhisperWndColour)) return;
+        const bool known = UIWindowMgr::IsNameListed(target) || IsMemberName(target) || target == OwnName();
+        const std::string line =
+            (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + m_lastWhisperText;
+        if (!TakeSilentAnswer()) {
+            hc::BringUp();
+            hc::Line(line, kWhisperLineColour, kWhisperKind, reinterpret_cast<intptr_t>(target.c_str()));
+        }
+        hc::Log(*this, line);
+        return;
+    }
+    if (result == 1 && TakeSilentAnswer()) return;
+    const int message = result == 2 ? 149 : result == 3 ? 150 : 148;
+    const std::string line = "(" + target + ")" + GetMsgStr(message);
+    if (!RouteToWhisperWnd(target, line, kSentWhisperWndColour))
+        hc::Line(line, kWhisperLineColour, kWhisperKind);
+    if (result > 3) hc::Log(*this, line);
+}
+
+void CGameMode::OnWhisperRefuseResult(Packet p) {
+    m_ignoreRequested = 0;
+    hc::BringUp();
+    const uint8_t type = U8At(p, 2), result = U8At(p, 3);
+    if (type > 1 || result > 2) return;
+    hc::Line(m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
+}
+
+void CGameMode::OnWhisperRefuseAllResult(Packet p) {
+    m_ignoreRequested = 0;
+    hc::BringUp();
+    const uint8_t type = U8At(p, 2), result = U8At(p, 3);
+    if (type > 1 || result > 1) return;
+    hc::Line(GetMsgStr(58 + 2 * type + result), kWhisperLineColour);
+}
+
+void CGameMode::OnWhisperRefuseList(Packet p) {
+    hc::BringUp();
+    const size_t count = RecordCount(p, 4, kWhisperNameBytes);
+    hc::Line(GetMsgStr(count == 0 ? 62 : 63), kRefusedListColour);
+    for (size_t i = 0; i < count; ++i)
+        hc::Line(TextAt(p, 4 + i * kWhisperNameBytes, kWhisperNameBytes), kRefusedListColour);
+}
