@@ -80,6 +80,14 @@ public:
     void AddPickInfo(const PickInfo& record) override {
         if (pickTree) pickTree->AddObject(record);
     }
+    // The local player's questions: no player orders run in the benchmarks.
+    void FindApproachCell(float, float, float, float, int32_t, int32_t& x, int32_t& y) override { x = y = 0; }
+    void StepTowardCell(int32_t, int32_t, int32_t&, int32_t&) const override {}
+    bool NotePickRequest(uint32_t) override { return false; }
+    int32_t GetSkillAttackRange(int32_t, int32_t) const override { return 1; }
+    int32_t GetAttackRange() const override { return 1; }
+    void LimitCameraDistance() override {}
+    CRenderObject* FindGroundItem(uint32_t) const override { return nullptr; }
 
     CGridPathFinder* pathFinder = nullptr;
     CActorPickNode* pickTree = nullptr;
