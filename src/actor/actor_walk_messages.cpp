@@ -88,7 +88,8 @@ void PlaceInCell(CGameActor& actor, int32_t cellX, int32_t cellY, int32_t subX, 
     PlaceOnCell(actor, cellX, cellY);
     actor.m_pos.x += kCellSize * float(int64_t{subX} - 8) / 16;
     actor.m_pos.z += kCellSize * float(int64_t{subY} - 8) / 16;
-    if (CActorHost* host = GetActorHost()) actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
+    if (CActorHost* host = GetActorHost())
+        actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
 }
 
 // The cell and sixteenths of a world position, on cells of kCellSize around the host's centres.
@@ -107,7 +108,6 @@ void FineCellOf(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
     subX = sixteenths(x - centreX);
     subY = sixteenths(z - centreZ);
 }
-
 
 void WalkByRecord(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     const MoveRecord* r = RecordOf<MoveRecord>(a);

@@ -36,7 +36,7 @@ CCharacterCopy::CCharacterCopy(CPc& s) {
     m_baseAction = s.m_baseAction;
     m_curAction = s.m_curAction;
     m_curMotion = s.m_curMotion;
-    SetAct(s.GetActName());
+    if (const char* act = s.GetActName()) SetAct(act);
     m_isScreenSpace = s.m_isScreenSpace;
     m_depthOffset = s.m_depthOffset;
     m_slopeDepth = s.m_slopeDepth;

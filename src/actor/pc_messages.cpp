@@ -100,7 +100,8 @@ void CPc::ShowHpGauge(int32_t current, int32_t maximum) {
 
 void CPc::PlaceHpGauge() {
     if (!m_hpGauge) return;
-    m_hpGauge->Move(m_screenX - kGaugeHalfWidth, m_screenY + int(float(ScaleY480(kGaugeDrop)) * m_screenScale));
+    m_hpGauge->Move(m_screenX - kGaugeHalfWidth,
+                    m_screenY + int(float(ScaleY480(kGaugeDrop)) * m_screenScale));
 }
 
 void CPc::RefreshJobLook() {

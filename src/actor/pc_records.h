@@ -12,13 +12,14 @@ struct PcLook {
 };
 
 inline PcLook PcLookOf(const ActorAppearInfo& r) {
-    return {r.job,           r.sex,           r.objectType,   r.unused1[0], r.unused1[1], r.flagGuildHigh,
-            r.flagGuildLow,  r.flagEmblemVersion, r.kind,     r.unused2[0], r.robe};
+    return {r.job,        r.sex,           r.objectType,   r.unused1[0],
+            r.unused1[1], r.flagGuildHigh, r.flagGuildLow, r.flagEmblemVersion,
+            r.kind,       r.unused2[0],    r.robe};
 }
 
 inline PcLook PcLookOf(const ActorMoveInfo& r) {
-    return {r.job,         r.sex,         r.objectType,  r.unused1[0], r.unused1[1], r.unused2[1],
-            r.unused2[2],  r.unused2[0],  r.kind,        r.unused3[0], r.robe};
+    return {r.job,        r.sex,        r.objectType, r.unused1[0], r.unused1[1], r.unused2[1],
+            r.unused2[2], r.unused2[0], r.kind,       r.unused3[0], r.robe};
 }
 
 // The way a standing player character's head turns.

@@ -174,7 +174,8 @@ void CPc::EnterStand(int32_t action, uint8_t force) {
     const int32_t previous = m_state;
     CGameActor::SetState(kStateStand, force);
     CActorHost* host = GetActorHost();
-    if (host && host->GetPlayer() == this && GetEffectiveJob() == kCameraLimitJob) host->LimitCameraDistance();
+    if (host && host->GetPlayer() == this && GetEffectiveJob() == kCameraLimitJob)
+        host->LimitCameraDistance();
     m_curMotion = m_headDir;
     if (InList(previous, {kStateAttack, kStateHitSlide, kStateFacingPose}) || m_stateValue != 0)
         SetAction(action, 4, 0);

@@ -1,10 +1,10 @@
 // The local player: built from the client context's character, its per-frame step with the walk
 // prediction, its state changes and the deferred walk.
+#include "actor/player.h"
 #include "actor/actor_host.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
-#include "actor/player.h"
 #include "actor/player_orders.h"
 #include "actor/status_restore.h"
 #include "context/client_context.h"
@@ -45,9 +45,9 @@ CPlayer::CPlayer() {
     // setter, which shows their effects.
     const auto effectState = int32_t(status.m_effectState);
     m_effectState = effectState;
-    SetAppearance2(g_clientContext.JobRules().GetEffectiveJob(), m_sex, status.m_head, uint32_t(status.m_weapon),
-                   status.m_accessory1, status.m_accessory2, status.m_accessory3, status.m_shield,
-                   status.m_headPalette, status.m_bodyPalette, effectState);
+    SetAppearance2(g_clientContext.JobRules().GetEffectiveJob(), m_sex, status.m_head,
+                   uint32_t(status.m_weapon), status.m_accessory1, status.m_accessory2, status.m_accessory3,
+                   status.m_shield, status.m_headPalette, status.m_bodyPalette, effectState);
     m_effectState = 0;
     SetExtraState(int32_t(status.m_extraLook), 0);
     SetStateWords(0, effectState, 0, 0);

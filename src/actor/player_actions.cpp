@@ -102,13 +102,14 @@ void CPlayer::PickUp() {
     if (m_state != kStateStand && m_state < 16) return;
     if (std::llabs(int64_t{px} - ix) > 1 || std::llabs(int64_t{py} - iy) > 1) return WalkToward(sx, sy);
     SendMsg(this, kTurnMsg, ix, iy, 0, 0);
-    if (host->NotePickRequest(uint32_t(m_actionTargetId))) host->SendMsg(kPickUpMsg, m_actionTargetId, 0, 0, 0);
+    if (host->NotePickRequest(uint32_t(m_actionTargetId)))
+        host->SendMsg(kPickUpMsg, m_actionTargetId, 0, 0, 0);
     SendMsg(this, kCancelMsg, 0, 0, 0, 0);
 }
 
 void CPlayer::SkillOnActor() {
     CActorHost* host = GetActorHost();
-    CGameActor* target = !host                                ? nullptr
+    CGameActor* target = !host                                 ? nullptr
                          : uint32_t(m_actionTargetId) == m_gid ? this
                                                                : host->FindActor(uint32_t(m_actionTargetId));
     if (!target) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
@@ -116,7 +117,8 @@ void CPlayer::SkillOnActor() {
     int32_t ax = 0, ay = 0;
     host->FindApproachCell(m_pos.x, m_pos.z, target->m_pos.x, target->m_pos.z, range, ax, ay);
     if (IsBusy()) return;
-    if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) || OnLastRequestedCell()) {
+    if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) ||
+        OnLastRequestedCell()) {
         SendMsg(this, kCastMsg, 0, 0, 0, 0);
         SendMsg(this, kCancelMsg, 0, 0, 0, 0);
         return;
@@ -182,7 +184,8 @@ void CPlayer::AttackTarget() {
     if (target->m_state == kStateDead || !AttackAllowedInState()) return;
     const int32_t range = host->GetAttackRange();
     const uint32_t now = ActorNow();
-    if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) || OnLastRequestedCell()) {
+    if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) ||
+        OnLastRequestedCell()) {
         if (m_attackMode == 2) SendMsg(this, kCancelMsg, 0, 0, 0, 0);
         if (m_attackSent || Since(now, m_lastAttackTime) <= int32_t(kThrottleMs)) return;
         m_lastAttackTime = now;

@@ -19,8 +19,8 @@ namespace player_messages {
 
 constexpr uint32_t kWalkRequestMs = 1000;
 // Mode messages.
-constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kStopAttack = 73,
-              kPickUp = 136, kAction = 137, kWalk = 138, kTurn = 139;
+constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kStopAttack = 73, kPickUp = 136,
+              kAction = 137, kWalk = 138, kTurn = 139;
 // Action kinds of mode message 137.
 constexpr intptr_t kAttackOnce = 0, kSitDown = 2, kStandUp = 3, kAttackOn = 7;
 // The ground skills whose text a window asks for first, and those windows.
@@ -109,12 +109,15 @@ void CPlayer::CastGroundSkill() {
     // The window that takes the record keeps its own copy.
     GroundSkillOrder order{m_skillId, m_skillCellX, m_skillCellY, m_skillLevel};
     const auto record = reinterpret_cast<intptr_t>(&order);
-    const int window = m_skillId == kTrapTextSkill ? kTrapTextWnd : m_skillId == kGraffitiSkill ? kGraffitiWnd : 0;
+    const int window = m_skillId == kTrapTextSkill   ? kTrapTextWnd
+                       : m_skillId == kGraffitiSkill ? kGraffitiWnd
+                                                     : 0;
     if (window == 0) {
         Mode(kGroundSkill, record);
         return;
     }
-    if (UIWindow* wnd = g_windowMgr.MakeWindow(window)) wnd->SendMsg(nullptr, kGroundSkillWndMsg, record, 0, 0, 0);
+    if (UIWindow* wnd = g_windowMgr.MakeWindow(window))
+        wnd->SendMsg(nullptr, kGroundSkillWndMsg, record, 0, 0, 0);
 }
 
 void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -159,7 +162,8 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             }
             return;
         case 16:
-            if (InList(m_state, {kStateStand, kStateHitSlide, kStateSit})) TurnTowardCell(int32_t(a1), int32_t(a2));
+            if (InList(m_state, {kStateStand, kStateHitSlide, kStateSit}))
+                TurnTowardCell(int32_t(a1), int32_t(a2));
             return;
         case 17:
             SendMsg(this, kCancelMsg, 0, 0, 0, 0);
@@ -178,7 +182,9 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_pendingAction = 2;
             m_actionTargetId = int32_t(a1);
             return;
-        case 29: Mode(kAction, kAttackOnce, IsAttackableUnitKind(int32_t(a2)) ? a1 : m_actionTargetId); return;
+        case 29:
+            Mode(kAction, kAttackOnce, IsAttackableUnitKind(int32_t(a2)) ? a1 : m_actionTargetId);
+            return;
         case 30:
         case 31:
             if (hidden) return;

@@ -6,8 +6,8 @@
 
 namespace player_orders {
 
-inline constexpr int32_t kCancelMsg = 13, kTurnMsg = 16, kAttackOnceMsg = 29, kAttackOnMsg = 40, kCastMsg = 42,
-                         kCastGroundMsg = 66, kWalkRequestMsg = 91;
+inline constexpr int32_t kCancelMsg = 13, kTurnMsg = 16, kAttackOnceMsg = 29, kAttackOnMsg = 40,
+                         kCastMsg = 42, kCastGroundMsg = 66, kWalkRequestMsg = 91;
 inline constexpr uint32_t kThrottleMs = 1200;
 
 constexpr bool InList(int32_t value, std::initializer_list<int32_t> list) {

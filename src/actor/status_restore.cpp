@@ -45,7 +45,8 @@ public:
     void Marks() {
         const int32_t level = g_clientContext.SkillLists().GetPlayerSkill(kMarkSkill).m_level;
         if (level < 1 || level > 10 || m_actor.HasAttachedEffect(kMarkBase + level)) return;
-        if (std::strncmp(g_clientContext.PlayerName().GetPlayerName(), kUnmarkedName, sizeof kUnmarkedName) == 0)
+        if (std::strncmp(g_clientContext.PlayerName().GetPlayerName(), kUnmarkedName, sizeof kUnmarkedName) ==
+            0)
             return;
         Launch(kMarkBase + level);
         Launch(kMarkCompanion);

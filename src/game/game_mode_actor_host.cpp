@@ -136,4 +136,6 @@ void CGameMode::LimitCameraDistance() {
     m_view->m_targetDistance = std::min(m_view->m_targetDistance, farthest);
 }
 
-CRenderObject* CGameMode::FindGroundItem(uint32_t id) const { return m_world ? m_world->FindItem(id) : nullptr; }
+CRenderObject* CGameMode::FindGroundItem(uint32_t id) const {
+    return m_world ? m_world->FindItem(id) : nullptr;
+}
