@@ -19,9 +19,8 @@ constexpr int kAdminHiddenService = 4;
 
 }  // namespace character_copies
 
-using namespace character_copies;
-
 CCharacterCopy::CCharacterCopy(CPc& s) {
+    using namespace character_copies;
     m_isVisible = 1;
     m_hasShadow = 0;
     m_motionStartTime = ActorNow();
@@ -54,19 +53,24 @@ CCharacterCopy::CCharacterCopy(CPc& s) {
 }
 
 bool CCharacterCopy::Fade(bool step) {
+    using namespace character_copies;
     if (m_color < m_alphaStep) return false;
     if (step) m_color -= m_alphaStep;
     return true;
 }
 
 void CCharacterCopy::TakeColour(intptr_t red, intptr_t green, intptr_t blue) {
+    using namespace character_copies;
     SetArgb(kCopyAlpha, int32_t(red), int32_t(green), int32_t(blue));
 }
 
-void CHalluPC2::TakeColour(intptr_t, intptr_t, intptr_t) { SetArgb(kCopyAlpha, 255, 55, 55); }
+void CHalluPC2::TakeColour(intptr_t, intptr_t, intptr_t) {
+    SetArgb(character_copies::kCopyAlpha, 255, 55, 55);
+}
 
 void CCharacterCopy::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                              intptr_t a4) {
+    using namespace character_copies;
     switch (message) {
         case 0:
             TakeColour(a1, a2, a3);
@@ -83,6 +87,7 @@ void CCharacterCopy::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, 
 }
 
 bool CHalluPC::OnProcess() {
+    using namespace character_copies;
     ++m_processCount;
     if (!Fade(false)) return false;
     if (m_processCount == kIllusionEffectCall) LaunchEffect(kIllusionEffect, {0, 0, 0}, 0);
@@ -91,6 +96,7 @@ bool CHalluPC::OnProcess() {
 }
 
 bool CCharacterCopy::DrawsNothing(const Matrix& view) {
+    using namespace character_copies;
     const auto state = uint32_t(m_effectState);
     if (CJobRules::IsStateBit2(state) || CJobRules::IsStateBit6(state) || CJobRules::IsStateBit1(state))
         return true;
@@ -100,6 +106,7 @@ bool CCharacterCopy::DrawsNothing(const Matrix& view) {
 }
 
 void CBlurPC::Render(const Matrix& view) {
+    using namespace character_copies;
     if (DrawsNothing(view)) return;
     const auto isAdmin = g_clientContext.Owners().isAdminAid;
     if (g_serviceSettings.serviceType == kAdminHiddenService && isAdmin && isAdmin(m_gid) &&
@@ -117,6 +124,7 @@ void CBlurPC::Render(const Matrix& view) {
 }
 
 void CHalluPC2::Render(const Matrix& view) {
+    using namespace character_copies;
     if (DrawsNothing(view)) return;
     if (m_showBody)
         DrawLayers(view, 1);

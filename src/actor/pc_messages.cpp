@@ -13,6 +13,8 @@ namespace pc_messages {
 
 constexpr int32_t kPcAppearingEffect = 344;
 constexpr int32_t kDeadPosture = 1, kSitPosture = 2, kAppearingEntry = 2;
+// Sent by an attached object that goes.
+constexpr int32_t kChildGoneMsg = 48;
 constexpr int kGaugeWidth = 60, kGaugeHeight = 5, kGaugeHalfWidth = 30, kGaugeDrop = 12;
 // The head turns of a standing character: straight and the two sides.
 constexpr int32_t kHeadDirections = 3;
@@ -34,11 +36,22 @@ void ApplyLook(CPc& pc, const PcLook& look, int32_t effectState, bool withWord) 
     pc.SetExtraState(look.robe, 0);
 }
 
+// What both records set after the place: the look of the mapped job (written back into the record,
+// where its sender reads it), the status words and values and the guild.
+template <typename Record>
+void TakeLookAndWords(CPc& pc, Record& r, bool withWord) {
+    r.job = CGameActor::MapMountedJob(r.job, r.effectState);
+    ApplyLook(pc, PcLookOf(r), r.effectState, withWord);
+    pc.SetStateWords(r.bodyState, r.effectState, r.healthState, 0);
+    pc.m_stateValue = r.stateValue;
+    pc.SetGuildEmblem(r.guildId, r.emblemVersion);
+    pc.SetStateValuePair(r.statePair[0], r.statePair[1]);
+}
+
 }  // namespace pc_messages
 
-using namespace pc_messages;
-
 void CPc::Stand(ActorAppearInfo& r, bool enters, bool withWord, intptr_t entryKind) {
+    using namespace pc_messages;
     if (enters) m_gid = uint32_t(r.id);
     PlaceOnCell(*this, r.cellX, r.cellY);
     m_angle = PcFacingAngle(r.direction);
@@ -49,12 +62,7 @@ void CPc::Stand(ActorAppearInfo& r, bool enters, bool withWord, intptr_t entryKi
     m_cellY = r.cellY;
     m_headDir = HeadDirectionOf(PcHeadDirection(r));
     m_objectType = r.objectType;
-    r.job = MapMountedJob(r.job, r.effectState);
-    ApplyLook(*this, PcLookOf(r), r.effectState, withWord);
-    SetStateWords(r.bodyState, r.effectState, r.healthState, 0);
-    m_stateValue = r.stateValue;
-    SetGuildEmblem(r.guildId, r.emblemVersion);
-    SetStateValuePair(r.statePair[0], r.statePair[1]);
+    TakeLookAndWords(*this, r, withWord);
     SetState(r.posture == kDeadPosture ? kStateDead : r.posture == kSitPosture ? kStateSit : kStateStand, 1);
     if (!enters) return;
     if (entryKind == kAppearingEntry && !CJobRules::IsStateBit6(uint32_t(m_effectState)))
@@ -63,16 +71,12 @@ void CPc::Stand(ActorAppearInfo& r, bool enters, bool withWord, intptr_t entryKi
 }
 
 void CPc::Walk(ActorMoveInfo& r, bool fromSource, bool withWord) {
+    using namespace pc_messages;
     m_gid = uint32_t(r.id);
     m_moveSpeed = r.speed;
     m_moveStartTime = r.startTime;
     m_headDir = 0;
-    r.job = MapMountedJob(r.job, r.effectState);
-    ApplyLook(*this, PcLookOf(r), r.effectState, withWord);
-    SetStateWords(r.bodyState, r.effectState, r.healthState, 0);
-    m_stateValue = r.stateValue;
-    SetGuildEmblem(r.guildId, r.emblemVersion);
-    SetStateValuePair(r.statePair[0], r.statePair[1]);
+    TakeLookAndWords(*this, r, withWord);
     if (fromSource) PlaceInCell(*this, r.srcX, r.srcY, r.subX, r.subY);
     if (RequestMove(r.srcX, r.srcY, r.subX, r.subY, r.dstX, r.dstY, m_moveSpeed)) {
         m_cellX = r.dstX;
@@ -86,6 +90,7 @@ void CPc::Walk(ActorMoveInfo& r, bool fromSource, bool withWord) {
 }
 
 void CPc::ShowHpGauge(int32_t current, int32_t maximum) {
+    using namespace pc_messages;
     if (!m_hpGauge) {
         auto* gauge = new UIPcGage;
         gauge->Create(kGaugeWidth, kGaugeHeight);
@@ -99,12 +104,14 @@ void CPc::ShowHpGauge(int32_t current, int32_t maximum) {
 }
 
 void CPc::PlaceHpGauge() {
+    using namespace pc_messages;
     if (!m_hpGauge) return;
     m_hpGauge->Move(m_screenX - kGaugeHalfWidth,
                     m_screenY + int(float(ScaleY480(kGaugeDrop)) * m_screenScale));
 }
 
 void CPc::RefreshJobLook() {
+    using namespace pc_messages;
     SetJob(GetEffectiveJob());
     LoadImf();
     const int32_t weapon = GetWeapon();
@@ -118,7 +125,7 @@ void CPc::RefreshJobLook() {
 }
 
 void CPc::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-    // The mapped job is written back into the record, where its sender reads it.
+    using namespace pc_messages;
     auto* standing = reinterpret_cast<ActorAppearInfo*>(a1);
     auto* walking = reinterpret_cast<ActorMoveInfo*>(a1);
     switch (message) {
@@ -144,6 +151,11 @@ void CPc::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2
             m_hpGauge = nullptr;
             return;
         case 77: return;
+        case kChildGoneMsg:
+            // The creature mark may go before the character asks it to: it is forgotten with it.
+            if (sender && sender == m_stateSprite) m_stateSprite = nullptr;
+            CGameActor::SendMsg(sender, message, a1, a2, a3, a4);
+            return;
         case 100:
             // The head turns are the stand and sit actions' frames; a negative one is none of them.
             if ((m_state == kStateStand || m_state == kStateSit) && a1 >= 0) m_curMotion = int32_t(a1);

@@ -47,9 +47,8 @@ const PerformancePlan* PerformancePlanOf(int32_t job, int32_t sex) {
 
 }  // namespace pc_states
 
-using namespace pc_states;
-
 int32_t CPc::GetStateAction(int32_t state) const {
+    using namespace pc_states;
     switch (state) {
         case kStateStand: return 32;
         case kStateSit: return 16;
@@ -65,6 +64,7 @@ int32_t CPc::GetStateAction(int32_t state) const {
 }
 
 bool CPc::OnProcess() {
+    using namespace pc_states;
     ProcessAmbientEffects();
     ProcessDelayedMsgs();
     UpdateOverlays();
@@ -75,6 +75,7 @@ bool CPc::OnProcess() {
 }
 
 bool CPc::FinishFrame(bool stays) {
+    using namespace pc_states;
     PlayMotionEvents();
     if (m_extraFlag) {
         PlayWaveFromPlayer(m_soundFileName, m_pos);
@@ -85,6 +86,7 @@ bool CPc::FinishFrame(bool stays) {
 }
 
 void CPc::FadeTint() {
+    using namespace pc_states;
     if (m_useOverrideColor && Since(ActorNow(), m_createTime) > kColorOverrideMs) {
         m_overrideColor = kNoOverride;
         m_useOverrideColor = 0;
@@ -93,6 +95,7 @@ void CPc::FadeTint() {
 }
 
 void CPc::UpdateStateSprite(bool shownAsCreature) {
+    using namespace pc_states;
     if (shownAsCreature && !IsHidden(m_effectState)) {
         if (!m_stateSprite) m_stateSprite = MakeSprite(*this, kStateSpriteKind, 1);
         return;
@@ -104,6 +107,7 @@ void CPc::UpdateStateSprite(bool shownAsCreature) {
 }
 
 bool CPc::ProcessState() {
+    using namespace pc_states;
     const uint32_t now = ActorNow();
     if (m_busyUntil != 0 && Since(now, m_busyUntil) > 0) {
         m_motionFrozen = 0;
@@ -134,6 +138,7 @@ bool CPc::ProcessState() {
 }
 
 void CPc::SetState(int32_t state, uint8_t force) {
+    using namespace pc_states;
     if (m_state == kStateDead || m_stateLocked || state == -1) return;
     if (m_state == kStateHitSlide && force == 1) {
         m_pos.x = m_slideToX;
@@ -171,6 +176,7 @@ void CPc::SetState(int32_t state, uint8_t force) {
 }
 
 void CPc::EnterStand(int32_t action, uint8_t force) {
+    using namespace pc_states;
     const int32_t previous = m_state;
     CGameActor::SetState(kStateStand, force);
     CActorHost* host = GetActorHost();
@@ -184,6 +190,7 @@ void CPc::EnterStand(int32_t action, uint8_t force) {
 
 // The attack with or without the weapon's own motion, and the arrow of a bow or gun.
 void CPc::EnterAttackState(int32_t state, uint8_t force) {
+    using namespace pc_states;
     m_stateLatch = 0;
     if (!IsPetrified(m_bodyState)) m_motionFrozen = 0;
     const int32_t job = GetEffectiveJob();
@@ -206,6 +213,7 @@ void CPc::EnterAttackState(int32_t state, uint8_t force) {
 }
 
 void CPc::EnterPerformance(int32_t action) {
+    using namespace pc_states;
     SetAction(action, 6, 1);
     m_attackFrame = 6.0f;
     const PerformancePlan* plan = PerformancePlanOf(GetEffectiveJob(), m_sex);

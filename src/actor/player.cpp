@@ -21,10 +21,9 @@ constexpr int kDeathMsg = 5;
 
 }  // namespace player_steps
 
-using namespace player_steps;
-using namespace player_orders;
-
 CPlayer::CPlayer() {
+    using namespace player_steps;
+    using namespace player_orders;
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     PlaceOnCell(*this, status.GetStartX(), status.GetStartY());
     if (CActorHost* host = GetActorHost()) host->WorldToCell(m_pos.x, m_pos.z, &m_cellX, &m_cellY);
@@ -58,6 +57,8 @@ CPlayer::CPlayer() {
 }
 
 bool CPlayer::OnProcess() {
+    using namespace player_steps;
+    using namespace player_orders;
     FreezeWhenPetrified();
     ProcessAmbientEffects();
     ProcessDelayedMsgs();
@@ -77,6 +78,8 @@ bool CPlayer::OnProcess() {
 }
 
 void CPlayer::SetState(int32_t state, uint8_t force) {
+    using namespace player_steps;
+    using namespace player_orders;
     if (m_state == kStateDead) return;
     if (state != kStateWalk) m_moveReqCellX = m_moveReqCellY = -1;
     FlushDeferredWalk();
@@ -91,6 +94,8 @@ void CPlayer::SetState(int32_t state, uint8_t force) {
 }
 
 void CPlayer::FlushDeferredWalk() {
+    using namespace player_steps;
+    using namespace player_orders;
     if (!m_hasDeferredWalk) return;
     if (m_state != kStateAttack && m_state != 5 && m_state != kStateSit) return;
     m_hasDeferredWalk = 0;

@@ -1,6 +1,7 @@
 // CPlayer::ProcessPendingAction: the pending attack, pick-up or skill carried toward its target until
 // it is in range, and the target's size that shortens the way.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "actor/actor_host.h"
@@ -36,10 +37,9 @@ constexpr SectorStep kSectorSteps[] = {{25, 0, 1},   {70, 1, 1},    {115, 1, 0},
 
 }  // namespace player_actions
 
-using namespace player_actions;
-using namespace player_orders;
-
 float CPlayer::AdjustTargetDistance(const CGameActor& target, float distance) {
+    using namespace player_actions;
+    using namespace player_orders;
     if (target.m_granny == 1) {
         distance -= kLargeTargetReach;
     } else {
@@ -51,6 +51,8 @@ float CPlayer::AdjustTargetDistance(const CGameActor& target, float distance) {
 
 void CPlayer::OffsetCellByTargetSize(CGameActor& target, float targetX, float targetZ, int32_t& cellY,
                                      int32_t& cellX) {
+    using namespace player_actions;
+    using namespace player_orders;
     const int32_t c = target.m_granny == 1 ? kLargeTargetRadius : target.GetLocationRadius();
     if (c == 0) return;
     const float angle = AngleBetween(m_pos.x, m_pos.z, targetX, targetZ);
@@ -66,12 +68,16 @@ void CPlayer::OffsetCellByTargetSize(CGameActor& target, float targetX, float ta
 }
 
 bool CPlayer::IsBusy() const {
+    using namespace player_actions;
+    using namespace player_orders;
     return m_state != kStateStand && m_state != kStateWalk && m_state != kStateHitSlide && m_state < 16;
 }
 
 bool CPlayer::OnLastRequestedCell() const { return m_cellX == m_moveReqCellX && m_cellY == m_moveReqCellY; }
 
 void CPlayer::WalkToward(int32_t cellX, int32_t cellY) {
+    using namespace player_actions;
+    using namespace player_orders;
     if (cellX == m_moveReqCellX && cellY == m_moveReqCellY) return;
     m_moveReqCellX = cellX;
     m_moveReqCellY = cellY;
@@ -79,6 +85,8 @@ void CPlayer::WalkToward(int32_t cellX, int32_t cellY) {
 }
 
 void CPlayer::ProcessPendingAction() {
+    using namespace player_actions;
+    using namespace player_orders;
     switch (m_pendingAction) {
         case 1:
         case 5: AttackTarget(); return;
@@ -91,6 +99,8 @@ void CPlayer::ProcessPendingAction() {
 }
 
 void CPlayer::PickUp() {
+    using namespace player_actions;
+    using namespace player_orders;
     CActorHost* host = GetActorHost();
     const CRenderObject* item = host ? host->FindGroundItem(uint32_t(m_actionTargetId)) : nullptr;
     if (!item) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
@@ -108,6 +118,8 @@ void CPlayer::PickUp() {
 }
 
 void CPlayer::SkillOnActor() {
+    using namespace player_actions;
+    using namespace player_orders;
     CActorHost* host = GetActorHost();
     CGameActor* target = !host                                 ? nullptr
                          : uint32_t(m_actionTargetId) == m_gid ? this
@@ -129,6 +141,8 @@ void CPlayer::SkillOnActor() {
 }
 
 void CPlayer::SkillOnCell() {
+    using namespace player_actions;
+    using namespace player_orders;
     CActorHost* host = GetActorHost();
     if (!host) return;
     Vector3d point;
@@ -147,6 +161,8 @@ void CPlayer::SkillOnCell() {
 }
 
 void CPlayer::SkillOnUnit() {
+    using namespace player_actions;
+    using namespace player_orders;
     CActorHost* host = GetActorHost();
     CGameActor* unit = host ? host->FindSkillObject(uint32_t(m_actionTargetId)) : nullptr;
     if (!unit) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
@@ -169,6 +185,8 @@ void CPlayer::SkillOnUnit() {
 }
 
 bool CPlayer::AttackAllowedInState() const {
+    using namespace player_actions;
+    using namespace player_orders;
     if (InList(m_state, {kStateStand, kStateWalk, kStateHitSlide})) return true;
     const int32_t job = GetEffectiveJob();
     const bool performs = InList(m_state, {7, kStateFacingPose});
@@ -178,6 +196,8 @@ bool CPlayer::AttackAllowedInState() const {
 }
 
 void CPlayer::AttackTarget() {
+    using namespace player_actions;
+    using namespace player_orders;
     CActorHost* host = GetActorHost();
     CGameActor* target = host ? host->FindActor(uint32_t(m_actionTargetId)) : nullptr;
     if (!target) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);

@@ -42,14 +42,15 @@ struct GroundSkillOrder {
 
 }  // namespace player_messages
 
-using namespace player_messages;
-using namespace player_orders;
-
 bool CPlayer::IgnoresOrders() const {
+    using namespace player_messages;
+    using namespace player_orders;
     return m_state == kStateSit || CJobRules::IsStateBit1(uint32_t(m_effectState));
 }
 
 void CPlayer::MoveByRecord(const MoveRecord& r) {
+    using namespace player_messages;
+    using namespace player_orders;
     m_walkReqOutstanding = 0;
     m_isPredictingMove = 0;
     m_moveStartTime = r.startTime;
@@ -72,6 +73,8 @@ void CPlayer::MoveByRecord(const MoveRecord& r) {
 }
 
 void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
+    using namespace player_messages;
+    using namespace player_orders;
     CActorHost* host = GetActorHost();
     if (!host) return;
     float x = 0, z = 0;
@@ -106,6 +109,8 @@ void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
 }
 
 void CPlayer::CastGroundSkill() {
+    using namespace player_messages;
+    using namespace player_orders;
     // The window that takes the record keeps its own copy.
     GroundSkillOrder order{m_skillId, m_skillCellX, m_skillCellY, m_skillLevel};
     const auto record = reinterpret_cast<intptr_t>(&order);
@@ -122,6 +127,8 @@ void CPlayer::CastGroundSkill() {
 
 void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                       intptr_t a4) {
+    using namespace player_messages;
+    using namespace player_orders;
     const bool hidden = CJobRules::IsStateBit1(uint32_t(m_effectState));
     switch (message) {
         case 0:

@@ -148,9 +148,8 @@ bool RestoreOne(Restorer& r, const ActiveStatus& entry, bool orbsShown) {
 
 }  // namespace status_restore
 
-using namespace status_restore;
-
 void RestoreStateEffects(CGameActor* actor) {
+    using namespace status_restore;
     if (!actor) return;
     if (CActorHost* host = GetActorHost()) host->SetScreenDarken(false);
     bool orbsShown = false;

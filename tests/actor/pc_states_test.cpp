@@ -2,6 +2,9 @@
 // performance states.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "actor/actor_records.h"
 #include "actor/actor_states.h"
 #include "context/client_context.h"
@@ -166,6 +169,25 @@ TEST_F(PcStates, APerformancePlanFollowsTheJobAndSex) {
         pc.SetState(7, 1);
         EXPECT_EQ(pc.m_state, kStateSit) << c.job;
     }
+}
+
+// A character shown as a creature carries one mark while not hidden; a mark that goes by itself is
+// forgotten, so the character never reaches for it again.
+TEST_F(PcStates, TheCreatureMarkComesAndGoesWithTheCharacter) {
+    CPc pc;
+    pc.UpdateStateSprite(true);
+    pc.UpdateStateSprite(true);
+    ASSERT_NE(pc.m_stateSprite, nullptr);
+    EXPECT_EQ(m_host.makerCalls, std::vector<std::string>{"sprite 44"});
+    m_host.DeleteOwnedObject(pc.m_stateSprite);
+    EXPECT_EQ(pc.m_stateSprite, nullptr);
+    pc.UpdateStateSprite(false);
+
+    pc.UpdateStateSprite(true);
+    ASSERT_NE(pc.m_stateSprite, nullptr);
+    pc.m_effectState = kBit6;
+    pc.UpdateStateSprite(true);
+    EXPECT_EQ(pc.m_stateSprite, nullptr) << "hidden, the mark is removed";
 }
 
 }  // namespace
