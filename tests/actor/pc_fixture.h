@@ -14,6 +14,7 @@
 #include "support/log_capture.h"
 #include "support/recording_actor_host.h"
 
+class CRes;
 struct ActionFile;
 struct SpriteFile;
 
