@@ -45,7 +45,8 @@ constexpr char kWeaponTable[] =
     "function ReqWeaponNameByClassNum(class) return '' end\n"
     "function ReqWeaponName(kind) return nil end\n"
     "function ReqWeaponHitWaveName(kind) return '' end\n"
-    "function ReqRobSprName(robe) return '' end\n";
+    "function ReqRobSprName(robe) return '' end\n"
+    "function DrawOnTop(robe, sex, job, action, motion) return false end\n";
 
 // Names of the demo's NPCs and accessories; ids without one keep the client's default.
 constexpr char kJobNames[] =
