@@ -121,6 +121,13 @@ public:
     int32_t QuerySkillAttackRange(int32_t, int32_t) const override { return 1; }
     std::vector<uint32_t> GetActorIds() const override { return {}; }
     bool IsFreeFightMap() const override { return false; }
+    // The local player's questions: no player orders run in the benchmarks.
+    void FindApproachCell(float, float, float, float, int32_t, int32_t& x, int32_t& y) override { x = y = 0; }
+    void StepTowardCell(int32_t, int32_t, int32_t&, int32_t&) const override {}
+    bool NotePickRequest(uint32_t) override { return false; }
+    int32_t GetAttackRange() const override { return 1; }
+    void LimitCameraDistance() override {}
+    CRenderObject* FindGroundItem(uint32_t) const override { return nullptr; }
 
     CGridPathFinder* pathFinder = nullptr;
     CActorPickNode* pickTree = nullptr;

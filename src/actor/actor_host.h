@@ -14,10 +14,13 @@ class CTexture;
 class CPathInfo;
 class CQelEffect;
 struct Matrix;
+class CRenderObject;
 struct Vector3d;
 
-// The mode's flags the actors read and clear.
-enum class ActorModeFlag { CastRequest, StateSound, Homunculus, Mercenary };
+// The mode's flags the actors read and clear: ItemUse is set while an item use waits for its answer,
+// Countdown while the on-screen countdown runs.
+enum class ActorModeFlag { CastRequest, StateSound, Homunculus, Mercenary, ItemUse, Countdown };
+inline constexpr int kActorModeFlagCount = 6;
 
 // The game mode implements it; the composition root tells the actors where to find the running one.
 class CActorHost {
@@ -127,11 +130,25 @@ public:
                                  float& z) const = 0;
     // The quest mark the mode keeps for an NPC; false when it keeps none.
     virtual bool FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) = 0;
+    // A skill's reach in cells at the level.
     virtual int32_t QuerySkillAttackRange(int32_t skillId, int32_t level) const = 0;
     // The ids of the world's actors in list order.
     virtual std::vector<uint32_t> GetActorIds() const = 0;
     // Whether the map's battle flags let everyone fight everyone.
     virtual bool IsFreeFightMap() const = 0;
+    // What the local player asks while it carries an order out. The cell to walk to so as to stand
+    // within range cells of the target; the cell (x, y) moved one step toward the target cell.
+    virtual void FindApproachCell(float fromX, float fromZ, float targetX, float targetZ, int32_t range,
+                                  int32_t& x, int32_t& y) = 0;
+    virtual void StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const = 0;
+    // Notes the pick-up of the ground item as requested; false when it already was.
+    virtual bool NotePickRequest(uint32_t itemId) = 0;
+    // The player's attack range in cells.
+    virtual int32_t GetAttackRange() const = 0;
+    // Brings the camera back within its farthest distance.
+    virtual void LimitCameraDistance() = 0;
+    // The ground item of an id, or null.
+    virtual CRenderObject* FindGroundItem(uint32_t id) const = 0;
 
 protected:
     ~CActorHost() = default;

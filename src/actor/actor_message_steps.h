@@ -25,9 +25,16 @@ void StandingEnters(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& 
 void RefreshWalking(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
 void WalkingEnters(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
 void GoToCell(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
+// The actor on a cell's centre, or at the sixteenths inside it, on the ground; the cell and
+// sixteenths (0..15) of a world position.
+void PlaceOnCell(CGameActor& actor, int32_t cellX, int32_t cellY);
+void PlaceInCell(CGameActor& actor, int32_t cellX, int32_t cellY, int32_t subX, int32_t subY);
+void FineCellOf(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX, int32_t& subY);
 
 // Attached sprites (actor_sprite_messages.cpp): the kept and child sprite rows, carts, falcon,
 // wolf, emotions and the message balloon.
+// A sprite effect of the kind made at the actor, in its children and told its owner; null when none.
+CGameObject* MakeSprite(CGameActor& actor, int32_t kind, uint8_t shown);
 void KeptSpriteRow(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
 void ChildSpriteRow(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);
 void ShowCart(CGameActor& actor, CGameObject* sender, const ActorMsgArgs& a);

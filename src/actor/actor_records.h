@@ -34,7 +34,7 @@ struct ActorAppearInfo {
     int32_t guildId = 0;
     int32_t emblemVersion = 0;
     int32_t statePair[2] = {};
-    int32_t robe = 0;  // messages 121 and 124
+    int32_t robe = 0;  // a player character's, messages 121 and 124
 };
 
 // Messages 5, 6, 122 and 123: a walking actor.
@@ -59,7 +59,7 @@ struct ActorMoveInfo {
     int32_t guildId = 0;
     int32_t emblemVersion = 0;
     int32_t statePair[2] = {};
-    int32_t robe = 0;  // messages 122 and 123
+    int32_t robe = 0;  // a player character's, messages 122 and 123
 };
 
 // Message 11 to the attacker.

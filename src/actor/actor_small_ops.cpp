@@ -181,11 +181,12 @@ void CGameActor::MakeHallucinationCopy(int32_t job, int32_t sex, int32_t head, c
                                        int32_t alpha) {
     CActorHost* host = GetActorHost();
     if (!host) return;
-    auto* copy = new CHalluPC;
-    copy->SetSex(sex);
-    copy->SetJobId(job);
-    copy->SetHead(head);
-    copy->LoadImf();
+    CPc source;
+    source.SetSex(sex);
+    source.SetJobId(job);
+    source.SetHead(head);
+    source.LoadImf();
+    auto* copy = new CHalluPC(source);
     copy->m_pos = position;
     const uint32_t keptAlpha = alpha == -1 ? copy->m_color & 0xFF000000 : uint32_t(alpha & 0xFF) << 24;
     copy->m_color = keptAlpha | 0x00FFFFFF;

@@ -72,11 +72,6 @@ uint8_t ShownFlag(const CGameActor& actor, bool visibleOnly) {
     return !visibleOnly || actor.IsVisibleToPlayer() ? 1 : 0;
 }
 
-CGameObject* MakeSprite(CGameActor& actor, int32_t kind, uint8_t shown) {
-    CActorHost* host = GetActorHost();
-    return host ? Attach(actor, host->MakeSpriteEffect(kind, actor.m_pos, actor.m_gid, shown)) : nullptr;
-}
-
 // Only while the field is empty; true when it was.
 bool Keep(CGameActor& actor, SpriteField field, int32_t kind, uint8_t shown) {
     if (actor.*field) return false;
@@ -120,6 +115,11 @@ int32_t WolfKind(int32_t job) {
 }
 
 }  // namespace
+
+CGameObject* MakeSprite(CGameActor& actor, int32_t kind, uint8_t shown) {
+    CActorHost* host = GetActorHost();
+    return host ? Attach(actor, host->MakeSpriteEffect(kind, actor.m_pos, actor.m_gid, shown)) : nullptr;
+}
 
 void KeptSpriteRow(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     for (const KeptRow& row : kKeptRows) {

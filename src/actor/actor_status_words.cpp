@@ -224,8 +224,7 @@ void CountRestore() {
     if (g_statusRestoreCount > 2) return;
     if (g_statusRestoreCount == 2) {
         CActorHost* host = GetActorHost();
-        if (auto* player = dynamic_cast<CPlayer*>(host ? host->GetPlayer() : nullptr))
-            player->RestoreStateEffects();
+        if (host) RestoreStateEffects(host->GetPlayer());
     }
     ++g_statusRestoreCount;
 }

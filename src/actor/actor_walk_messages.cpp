@@ -29,14 +29,6 @@ int32_t ObjectTypeOf(int32_t objectType, int32_t kind) {
     return kind == kPetKind ? kPetObjectType : objectType;
 }
 
-// A cell's centre on the ground.
-void PlaceOnCell(CGameActor& actor, int32_t cellX, int32_t cellY) {
-    CActorHost* host = GetActorHost();
-    if (!host) return;
-    host->CellToWorld(cellX, cellY, actor.m_pos.x, actor.m_pos.z);
-    actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
-}
-
 // Facing by the record's direction; a direction from outside the eight only turns further.
 float AngleOf(int32_t direction) { return float(int64_t{direction} * 45 + 180); }
 
@@ -75,6 +67,31 @@ void TakeWalkingRecord(CGameActor& actor, const ActorMoveInfo& r, bool enters) {
     actor.SetStateValuePair(r.statePair[0], r.statePair[1]);
 }
 
+// Entering actors stand; a held replay shows them in the posture it recorded (1 dead, 2 sitting).
+int32_t EntryState(const ActorAppearInfo& r) {
+    const CActorHost* host = GetActorHost();
+    if (!host || !host->IsReplayPlaybackHeld()) return kStateStand;
+    return r.posture == 1 ? kStateDead : r.posture == 2 ? kStateSit : kStateStand;
+}
+
+}  // namespace
+
+// A cell's centre on the ground.
+void PlaceOnCell(CGameActor& actor, int32_t cellX, int32_t cellY) {
+    CActorHost* host = GetActorHost();
+    if (!host) return;
+    host->CellToWorld(cellX, cellY, actor.m_pos.x, actor.m_pos.z);
+    actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
+}
+
+void PlaceInCell(CGameActor& actor, int32_t cellX, int32_t cellY, int32_t subX, int32_t subY) {
+    PlaceOnCell(actor, cellX, cellY);
+    actor.m_pos.x += kCellSize * float(int64_t{subX} - 8) / 16;
+    actor.m_pos.z += kCellSize * float(int64_t{subY} - 8) / 16;
+    if (CActorHost* host = GetActorHost())
+        actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
+}
+
 // The cell and sixteenths of a world position, on cells of kCellSize around the host's centres.
 void FineCellOf(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX, int32_t& subY) {
     CActorHost* host = GetActorHost();
@@ -91,15 +108,6 @@ void FineCellOf(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
     subX = sixteenths(x - centreX);
     subY = sixteenths(z - centreZ);
 }
-
-// Entering actors stand; a held replay shows them in the posture it recorded (1 dead, 2 sitting).
-int32_t EntryState(const ActorAppearInfo& r) {
-    const CActorHost* host = GetActorHost();
-    if (!host || !host->IsReplayPlaybackHeld()) return kStateStand;
-    return r.posture == 1 ? kStateDead : r.posture == 2 ? kStateSit : kStateStand;
-}
-
-}  // namespace
 
 void WalkByRecord(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     const MoveRecord* r = RecordOf<MoveRecord>(a);
@@ -150,11 +158,7 @@ void WalkingEnters(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     const ActorMoveInfo* r = RecordOf<ActorMoveInfo>(a);
     if (!r) return;
     TakeWalkingRecord(actor, *r, true);
-    PlaceOnCell(actor, r->srcX, r->srcY);
-    actor.m_pos.x += kCellSize * float(int64_t{r->subX} - 8) / 16;
-    actor.m_pos.z += kCellSize * float(int64_t{r->subY} - 8) / 16;
-    if (CActorHost* host = GetActorHost())
-        actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
+    PlaceInCell(actor, r->srcX, r->srcY, r->subX, r->subY);
     if (!StartWalk(actor, r->srcX, r->srcY, r->subX, r->subY, r->dstX, r->dstY))
         actor.SetState(kStateStand, 1);
 }

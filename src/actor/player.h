@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_records.h"
 #include "actor/game_actor.h"
 
 class CActRes;
@@ -33,8 +34,20 @@ public:
     CPc();
     ~CPc() override;
 
-    bool OnProcess() override { return ProcessState(); }
+    // Once per logic tick: the overlays, the gauges, the tint, the state; false drops the character.
+    bool OnProcess() override;
     void Render(const Matrix& view) override;
+    // The appearance records, the hit-point bar, the head turn, the job look and the rank values;
+    // every other message goes to the actor's.
+    void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                 intptr_t a4) override;
+    bool ProcessState() override;
+    void SetState(int32_t state, uint8_t force) override;
+    // The first action of the group a state plays.
+    int32_t GetStateAction(int32_t state) const;
+    void PlaceHpGauge();
+    // The creature mark of a character shown as a creature and not hidden, made or removed.
+    void UpdateStateSprite(bool shownAsCreature);
 
     // Layer access; the listed accounts' layers 0, 5 and 6 are replaced whatever is asked.
     void SetLayerSprite(int32_t layer, const std::string& path);
@@ -119,7 +132,24 @@ public:
     uint8_t m_weaponCopyToggle = 0;
     uint8_t m_glowPulse = 0;
 
+protected:
+    // The colour override's first 100 ms ended and a tint brought back toward white.
+    void FadeTint();
+    // What follows the state each tick: the motion's sounds, a waiting wave and the creature mark.
+    bool FinishFrame(bool stays);
+
 private:
+    // The appearance records (pc_messages.cpp): standing (entering takes the id, speed and entry
+    // effect), walking (from the source position or along the path only); withWord for the records
+    // with the weapon word and the robe.
+    void Stand(ActorAppearInfo& r, bool enters, bool withWord, intptr_t entryKind);
+    void Walk(ActorMoveInfo& r, bool fromSource, bool withWord);
+    void ShowHpGauge(int32_t current, int32_t maximum);
+    void RefreshJobLook();
+    // The states of SetState that take more than a line (pc_states.cpp).
+    void EnterStand(int32_t action, uint8_t force);
+    void EnterAttackState(int32_t state, uint8_t force);
+    void EnterPerformance(int32_t action);
     // The job number the weapon files are asked with.
     int32_t WeaponFileJob() const;
     void SetWeaponLayer(int32_t weaponClass, int32_t itemId);
@@ -147,17 +177,75 @@ private:
     void DrawRobe(PcDrawFrame& frame, int32_t phase);
 };
 
-// The local player: the character of the client context's looks, standing through the actor's
-// state machine until its own Parts are built.
+// The user's own character: besides showing it, turns the user's orders into requests, chases a
+// target until it is in range and predicts its own walk (player.cpp, player_messages.cpp,
+// player_actions.cpp).
 class CPlayer : public CPc {
 public:
     CPlayer();
     bool OnProcess() override;
+    void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                 intptr_t a4) override;
+    bool ProcessState() override { return CPc::ProcessState(); }
+    void SetState(int32_t state, uint8_t force) override;
+    // The player's own actor is never entered in the mode's table of actors by cell.
+    void RegisterPosition() override {}
+    void UnregisterPosition() override {}
 
-    // Least stand-ins until the local player's walk and actions are built: the cell of the last walk
-    // request (-1 for none) and an action waiting to come within range.
-    int32_t m_lastWalkX = -1, m_lastWalkY = -1;
+    // The chase-and-act step of the pending action.
+    void ProcessPendingAction();
+    // A walk order put off while attacking or sitting, sent once the actor is still so.
+    void FlushDeferredWalk();
+    // The distance less the target's size, never below 0.
+    float AdjustTargetDistance(const CGameActor& target, float distance);
+    // The approach cell moved out by the target's size on the side the player comes from.
+    void OffsetCellByTargetSize(CGameActor& target, float targetX, float targetZ, int32_t& cellY,
+                                int32_t& cellX);
+
+    int32_t m_moveReqCellX = -1, m_moveReqCellY = -1;
+    uint32_t m_lastAttackTime = 0;
+    uint32_t m_moveReqTime = 0;
+    // 0 none, 1 attack, 2 pick up, 3 skill on an actor, 4 skill on a cell, 5 attack a slow target,
+    // 6 skill on a ground skill unit.
     int32_t m_pendingAction = 0;
-    // The status effects kept over a map change shown again. Least stand-in: none are kept yet.
-    void RestoreStateEffects() {}
+    int32_t m_isPredictingMove = 0;
+    // 2: one attack per order; another non-zero value attacks on.
+    int32_t m_attackMode = 0;
+    int32_t m_attackSent = 0;
+    int32_t m_walkReqOutstanding = 0;
+    int32_t m_hasDeferredWalk = 0;
+    int32_t m_actionTargetId = 0;
+    int32_t m_attackCount = 0;
+    uint32_t m_lastChaseTime = 0;
+    uint32_t m_lastWalkReqTime = 0;
+    int32_t m_skillId = 0, m_skillLevel = 0;
+    int32_t m_skillCellX = 0, m_skillCellY = 0;
+    int32_t m_deferredWalkX = -1, m_deferredWalkY = -1;
+    CGameObject* m_markerEffect = nullptr;
+
+private:
+    // Orders are dropped while seated or hidden.
+    bool IgnoresOrders() const;
+    // Message 16.
+    void TurnTowardCell(int32_t cellX, int32_t cellY);
+    // Message 66: the ground skill's record to its text window or to the mode.
+    void CastGroundSkill();
+    // Message 0 and the walk prediction's record.
+    void MoveByRecord(const MoveRecord& record);
+    // A walk request toward the cell unless it is the one last asked for.
+    void WalkToward(int32_t cellX, int32_t cellY);
+    // The steps of ProcessPendingAction by action.
+    void PickUp();
+    void SkillOnActor();
+    void SkillOnCell();
+    void SkillOnUnit();
+    void AttackTarget();
+    // Whether the state lets the attack go on, by the player's job.
+    bool AttackAllowedInState() const;
+    // Idle, walking or sliding (or a scripted state): the actor may act.
+    bool IsBusy() const;
+    bool OnLastRequestedCell() const;
 };
+
+// The effects of the player's active statuses attached again to a new actor of the player.
+void RestoreStateEffects(CGameActor* actor);

@@ -16,6 +16,8 @@ public:
                                  int v6) = 0;
     // Draws the current route into the scene with the view matrix.
     virtual void RenderRoute(const Matrix& view) = 0;
+    // The player's actor set out for the cell.
+    virtual void OnPlayerMove(int cellX, int cellY) = 0;
 
 protected:
     ~CNavigation() = default;

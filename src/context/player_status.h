@@ -10,6 +10,16 @@
 #include "data/player_skill_info.h"
 #include "platform/clock.h"
 
+// An active status of the player: its id, end time (999999 while it lasts until removed), value,
+// total time and the time left when it arrived.
+struct ActiveStatus {
+    int32_t id = 0;
+    uint32_t endTime = 0;
+    int32_t value = 0;
+    int32_t totalTime = 0;
+    int32_t remainingTime = 0;
+};
+
 class CPlayerStatus {
 public:
     // Clocks. Server ticks, estimated from m_nowMs; unsigned and wrapping.
@@ -78,6 +88,8 @@ public:
     void ForgetDoneSkillLevelRises();
     void ClearFirstSkillLevelRise();
 
+    // The statuses on the player, in the order they came.
+    std::vector<ActiveStatus> m_activeStatuses;
     // The guild's skill values, by skill id from 10000.
     std::vector<int32_t> m_guildSkillValues;
     std::string m_currentMapName;

@@ -270,8 +270,8 @@ public:
     void GetPlayerCell(int32_t& x, int32_t& y);
     static bool IsWithinCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t range);
     void FindApproachCell(float fromX, float fromZ, float targetX, float targetZ, int32_t range, int32_t& x,
-                          int32_t& y);
-    void StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const;
+                          int32_t& y) override;
+    void StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const override;
     std::string FormatLocation();
 
     // --- actors by job (actors_by_job.cpp)
@@ -525,6 +525,10 @@ public:
     int32_t QuerySkillAttackRange(int32_t skillId, int32_t level) const override;
     std::vector<uint32_t> GetActorIds() const override;
     bool IsFreeFightMap() const override;
+    bool NotePickRequest(uint32_t itemId) override;
+    int32_t GetAttackRange() const override { return m_attackRange; }
+    void LimitCameraDistance() override;
+    CRenderObject* FindGroundItem(uint32_t id) const override;
     // The grid over the world's attribute map around (x, z), seen through the camera.
     void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
@@ -648,7 +652,7 @@ public:
     // The minimap zoom window (14) is open: the basic info window re-opens it after a map change.
     uint8_t m_isMinimapZoomOn = 0;
     // The flags the actors read and clear, by ActorModeFlag.
-    int32_t m_actorFlags[4] = {};
+    int32_t m_actorFlags[kActorModeFlagCount] = {};
     // The dispatch's values: the time answers counted since the mode began, the result of the last
     // connect to a map server, the player's attack range in cells, the guild window's permission
     // mask (-1 until the server tells it) and the shop-search marker's cell (-1 for none).

@@ -10,6 +10,7 @@
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "effect/screen_tint.h"
+#include "game/camera_limits.h"
 #include "game/game_mode.h"
 #include "game/skill_attack_range.h"
 #include "replay/replay_mgr.h"
@@ -105,9 +106,11 @@ void CGameMode::DeleteOwnedObject(CGameObject* object) {
 
 int CGameMode::GetEffectDuration(int effectId) const { return CQelEffect::GetDuration(effectId); }
 
-int32_t CGameMode::GetModeFlag(ActorModeFlag flag) const { return m_actorFlags[static_cast<int>(flag)]; }
+int32_t CGameMode::GetModeFlag(ActorModeFlag flag) const {
+    return flag == ActorModeFlag::ItemUse ? m_useItemPending : m_actorFlags[static_cast<int>(flag)];
+}
 void CGameMode::SetModeFlag(ActorModeFlag flag, int32_t value) {
-    m_actorFlags[static_cast<int>(flag)] = value;
+    (flag == ActorModeFlag::ItemUse ? m_useItemPending : m_actorFlags[static_cast<int>(flag)]) = value;
 }
 
 bool CGameMode::GetMonsterWish() const {
@@ -140,4 +143,21 @@ std::vector<uint32_t> CGameMode::GetActorIds() const {
 
 bool CGameMode::IsFreeFightMap() const {
     return m_world && (m_world->m_mapFlags[0] || m_world->m_mapFlags[1]);
+}
+
+bool CGameMode::NotePickRequest(uint32_t itemId) {
+    if (std::find(m_pickRequests.begin(), m_pickRequests.end(), itemId) != m_pickRequests.end()) return false;
+    AddPickRequest(itemId);
+    return true;
+}
+
+void CGameMode::LimitCameraDistance() {
+    const float farthest = MaxCameraDistance(*this);
+    if (!m_view) return;
+    m_view->m_distance = std::min(m_view->m_distance, farthest);
+    m_view->m_targetDistance = std::min(m_view->m_targetDistance, farthest);
+}
+
+CRenderObject* CGameMode::FindGroundItem(uint32_t id) const {
+    return m_world ? m_world->FindItem(id) : nullptr;
 }

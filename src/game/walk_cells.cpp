@@ -41,7 +41,7 @@ bool CGameMode::IsReachable(int32_t x, int32_t y, int32_t subX, int32_t subY, in
 bool CGameMode::CanWalkTo(int32_t x, int32_t y) {
     const CPlayer* player = m_world ? m_world->m_player : nullptr;
     if (!player || IsBlockedCell(x, y)) return false;
-    if (x == player->m_lastWalkX && y == player->m_lastWalkY) return false;
+    if (x == player->m_moveReqCellX && y == player->m_moveReqCellY) return false;
     int32_t px = 0, py = 0, subX = 0, subY = 0;
     WorldToCellFine(player->m_pos.x, player->m_pos.z, px, py, subX, subY);
     return IsReachable(px, py, subX, subY, x, y) &&

@@ -41,6 +41,9 @@ public:
     std::vector<std::pair<int, int>> m_shownMessages;
     // Draws the current route with the view matrix; there is none yet.
     void RenderRoute(const Matrix&) override {}
+    // Least stand-in until routes follow the player: keeps the cell it set out for.
+    void OnPlayerMove(int cellX, int cellY) override { m_playerCell = {cellX, cellY}; }
+    std::pair<int, int> m_playerCell{-1, -1};
 
     // The map's altitude grid the routes are found on; not owned.
     void SetAttr(const C3dAttr* attr) { m_attr = attr; }

@@ -132,9 +132,11 @@ TEST_F(MapSteps, AMapChangeRemakesThePlayerAndTheMarkerAndLooksAtTheNewPlayer) {
     game.ResetWorldForMapChange();
     CWorld& world = *game.m_world;
     EXPECT_TRUE(world.m_actors.empty());
-    ASSERT_EQ(world.m_ownedObjects.size(), 2u) << "the new player and marker; the stage's map places nothing";
-    EXPECT_EQ(world.m_ownedObjects[0], world.m_player);
-    EXPECT_EQ(world.m_ownedObjects[1], game.m_mousePointer);
+    ASSERT_EQ(world.m_ownedObjects.size(), 3u) << "the new player's own marker effect, the player and the "
+                                                  "ground marker; the stage's map places nothing";
+    EXPECT_EQ(world.m_ownedObjects[0], world.m_player->m_markerEffect);
+    EXPECT_EQ(world.m_ownedObjects[1], world.m_player);
+    EXPECT_EQ(world.m_ownedObjects[2], game.m_mousePointer);
     EXPECT_NE(game.m_mousePointer, nullptr);
     float x = 0, z = 0;
     game.CellToWorld(10, 12, x, z);

@@ -68,7 +68,8 @@ void RecordingActorHost::StepEffects() {
 
 intptr_t RecordingActorHost::SendMsg(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
     modeMessages.push_back({message, {a1, a2, a3, a4}});
-    return 0;
+    const auto answer = modeAnswers.find(message);
+    return answer == modeAnswers.end() ? 0 : answer->second;
 }
 
 CGameActor* RecordingActorHost::FindActor(uint32_t id) const { return FindById(actors, id); }
@@ -86,6 +87,22 @@ std::vector<uint32_t> RecordingActorHost::GetActorIds() const {
     std::vector<uint32_t> ids;
     for (const CGameActor* actor : actors) ids.push_back(actor->m_gid);
     return ids;
+}
+
+CRenderObject* RecordingActorHost::FindGroundItem(uint32_t id) const {
+    const auto it = std::find_if(groundItems.begin(), groundItems.end(),
+                                 [id](CRenderObject* item) { return item->m_gid == id; });
+    return it == groundItems.end() ? nullptr : *it;
+}
+
+void RecordingActorHost::FindApproachCell(float, float, float targetX, float targetZ, int32_t, int32_t& x,
+                                          int32_t& y) {
+    WorldToCell(targetX, targetZ, &x, &y);
+}
+
+void RecordingActorHost::StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const {
+    x += (x < targetX) - (x > targetX);
+    y += (y < targetY) - (y > targetY);
 }
 
 bool RecordingActorHost::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY,

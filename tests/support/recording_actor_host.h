@@ -128,6 +128,14 @@ public:
     }
     std::vector<uint32_t> GetActorIds() const override;
     bool IsFreeFightMap() const override { return freeFight; }
+    // The approach cell is the target's own; a step moves by one on each axis toward the target.
+    void FindApproachCell(float fromX, float fromZ, float targetX, float targetZ, int32_t range, int32_t& x,
+                          int32_t& y) override;
+    void StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const override;
+    bool NotePickRequest(uint32_t itemId) override { return pickRequests.insert(itemId).second; }
+    int32_t GetAttackRange() const override { return attackRange; }
+    void LimitCameraDistance() override { makerCalls.emplace_back("camera limit"); }
+    CRenderObject* FindGroundItem(uint32_t id) const override;
 
     // A stand-in attached sprite of the kind, owned by the host; the call is recorded.
     CMsgEffect* MakeAttached(const std::string& call, const Vector3d& position, uint32_t ownerId,
@@ -148,7 +156,12 @@ public:
     int repeatRequestClears = 0;
     std::vector<std::unique_ptr<CGameObject>> owned;
     std::map<uint32_t, std::string> names;
-    int32_t modeFlags[4] = {};
+    int32_t modeFlags[kActorModeFlagCount] = {};
+    std::set<uint32_t> pickRequests;
+    std::vector<CRenderObject*> groundItems;
+    int32_t attackRange = 1;
+    // Answers of mode messages by number; 0 for the others.
+    std::map<int, intptr_t> modeAnswers;
     bool monsterWish = false;
     bool replayPlaybackHeld = false;
     int effectDuration = 0;

@@ -45,7 +45,8 @@ constexpr char kWeaponTable[] =
     "function ReqWeaponNameByClassNum(class) return '' end\n"
     "function ReqWeaponName(kind) return nil end\n"
     "function ReqWeaponHitWaveName(kind) return '' end\n"
-    "function ReqRobSprName(robe) return '' end\n";
+    "function ReqRobSprName(robe) return '' end\n"
+    "function DrawOnTop(robe, sex, job, action, motion) return false end\n";
 
 // The companions' scripts: each follows its owner once more than three cells away.
 constexpr char kCompanionAi[] =

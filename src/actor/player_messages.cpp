@@ -1,0 +1,257 @@
+// CPlayer::SendMsg: the user's orders (walk, attack, pick up, skills, sit, turn), the accepted or
+// predicted move and the walk request.
+#include <cmath>
+
+#include "actor/actor_host.h"
+#include "actor/actor_message_steps.h"
+#include "actor/actor_seams.h"
+#include "actor/actor_states.h"
+#include "actor/player.h"
+#include "actor/player_orders.h"
+#include "context/client_context.h"
+#include "context/job_rules.h"
+#include "context/navigation.h"
+#include "context/player_status.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace player_messages {
+
+constexpr uint32_t kWalkRequestMs = 1000;
+// Mode messages.
+constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kStopAttack = 73, kPickUp = 136,
+              kAction = 137, kWalk = 138, kTurn = 139;
+// Action kinds of mode message 137.
+constexpr intptr_t kAttackOnce = 0, kSitDown = 2, kStandUp = 3, kAttackOn = 7;
+// The ground skills whose text a window asks for first, and those windows.
+constexpr int32_t kTrapTextSkill = 125, kGraffitiSkill = 220;
+constexpr int kTrapTextWnd = 84, kGraffitiWnd = 101, kGroundSkillWndMsg = 68;
+
+intptr_t Mode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
+    CActorHost* host = GetActorHost();
+    return host ? host->SendMsg(message, a1, a2, a3, 0) : 0;
+}
+
+// The direction 0..7 the server knows a facing angle by.
+intptr_t DirectionOfAngle(float angle) { return (int64_t(angle) + 180) / 45 % 8; }
+
+// The ground skill's record as its windows and the mode read it.
+struct GroundSkillOrder {
+    int32_t skillId, cellX, cellY, level;
+};
+
+}  // namespace player_messages
+
+bool CPlayer::IgnoresOrders() const {
+    using namespace player_messages;
+    using namespace player_orders;
+    return m_state == kStateSit || CJobRules::IsStateBit1(uint32_t(m_effectState));
+}
+
+void CPlayer::MoveByRecord(const MoveRecord& r) {
+    using namespace player_messages;
+    using namespace player_orders;
+    m_walkReqOutstanding = 0;
+    m_isPredictingMove = 0;
+    m_moveStartTime = r.startTime;
+    const int32_t speed = g_clientContext.PlayerStatus().m_walkSpeed;
+    if (RequestMove(r.srcX, r.srcY, r.subX, r.subY, r.dstX, r.dstY, speed)) {
+        m_cellX = r.dstX;
+        m_cellY = r.dstY;
+        SetState(kStateWalk, 1);
+        m_pathSegment = 0;
+    } else {
+        int32_t x = 0, y = 0, subX = 8, subY = 8;
+        FineCellOf(m_pos.x, m_pos.z, x, y, subX, subY);
+        if (RequestMove(x, y, subX, subY, r.dstX, r.dstY, speed)) {
+            m_cellX = r.dstX;
+            m_cellY = r.dstY;
+            SetState(kStateWalk, 1);
+        }
+    }
+    if (CNavigation* navigation = GetNavigation()) navigation->OnPlayerMove(m_cellX, m_cellY);
+}
+
+void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
+    using namespace player_messages;
+    using namespace player_orders;
+    CActorHost* host = GetActorHost();
+    if (!host) return;
+    float x = 0, z = 0;
+    host->CellToWorld(cellX, cellY, x, z);
+    const float a = AngleBetween(m_pos.x, m_pos.z, x, z);
+    int32_t d = int32_t(m_angle - a);
+    if (d < 0) d += 360;
+    int32_t sector = int32_t((float(d) + 22.5f) / 45);
+    if (sector < 0) sector += 8;
+    if (sector >= 8) sector -= 8;
+    int32_t h = m_headDir;
+    float body = m_angle;
+    switch (sector) {
+        case 0:
+        case 4: body = a, h = 0; break;
+        case 1: h == 1 ? (body = a, h = 0) : (h = 1); break;
+        case 2:
+        case 3:
+            h = 1;
+            body = a + 45 >= 360 ? a + 45 - 360 : a + 45;
+            break;
+        case 5:
+        case 6:
+            h = 2;
+            body = a - 45 < 0 ? a - 45 + 360 : a - 45;
+            break;
+        default: h == 2 ? (body = a, h = 0) : (h = 2); break;
+    }
+    m_angle = body;
+    m_headDir = m_curMotion = h;
+    host->SendMsg(kTurn, DirectionOfAngle(body), h, 0, 0);
+}
+
+void CPlayer::CastGroundSkill() {
+    using namespace player_messages;
+    using namespace player_orders;
+    // The window that takes the record keeps its own copy.
+    GroundSkillOrder order{m_skillId, m_skillCellX, m_skillCellY, m_skillLevel};
+    const auto record = reinterpret_cast<intptr_t>(&order);
+    const int window = m_skillId == kTrapTextSkill   ? kTrapTextWnd
+                       : m_skillId == kGraffitiSkill ? kGraffitiWnd
+                                                     : 0;
+    if (window == 0) {
+        Mode(kGroundSkill, record);
+        return;
+    }
+    if (UIWindow* wnd = g_windowMgr.MakeWindow(window))
+        wnd->SendMsg(nullptr, kGroundSkillWndMsg, record, 0, 0, 0);
+}
+
+void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                      intptr_t a4) {
+    using namespace player_messages;
+    using namespace player_orders;
+    const bool hidden = CJobRules::IsStateBit1(uint32_t(m_effectState));
+    switch (message) {
+        case 0:
+            if (a1) MoveByRecord(*reinterpret_cast<const MoveRecord*>(a1));
+            return;
+        case 8: SetState(kStateStand, 1); return;
+        case 9:
+            m_isPredictingMove = 1;
+            m_moveReqTime = ActorNow();
+            m_moveReqCellX = int32_t(a1);
+            m_moveReqCellY = int32_t(a2);
+            return;
+        case 10: {
+            const CActorHost* host = GetActorHost();
+            const CGameActor* target = host ? host->FindActor(uint32_t(a1)) : nullptr;
+            if (IgnoresOrders() || !target) return;
+            m_attackSent = m_attackCount = 0;
+            m_actionTargetId = int32_t(a1);
+            m_attackMode = int32_t(a2);
+            const int64_t ownSpeed = g_clientContext.PlayerStatus().m_walkSpeed;
+            m_pendingAction = ownSpeed * 4 / 3 < target->m_moveSpeed ? 5 : 1;
+            return;
+        }
+        case kCancelMsg:
+            m_attackSent = 0;
+            m_pendingAction = 0;
+            Mode(kClearAttackLock);
+            return;
+        case 15:
+            if ((m_pendingAction == 1 || m_pendingAction == 5) && m_attackMode != 0) {
+                m_attackMode = 2;
+                if (m_attackCount != 0) {
+                    SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+                    Mode(kStopAttack);
+                }
+            } else if (m_pendingAction == 3) {
+                Mode(kClearAttackLock);
+            }
+            return;
+        case 16:
+            if (InList(m_state, {kStateStand, kStateHitSlide, kStateSit}))
+                TurnTowardCell(int32_t(a1), int32_t(a2));
+            return;
+        case 17:
+            SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+            if (InList(m_state, {kStateAttack, 5, kStateSit})) {
+                m_hasDeferredWalk = 1;
+                m_deferredWalkX = int32_t(a1);
+                m_deferredWalkY = int32_t(a2);
+                return;
+            }
+            m_hasDeferredWalk = 0;
+            m_deferredWalkX = m_deferredWalkY = -1;
+            SendMsg(this, kWalkRequestMsg, a1, a2, 0, 0);
+            return;
+        case 18:
+            if (IgnoresOrders()) return;
+            m_pendingAction = 2;
+            m_actionTargetId = int32_t(a1);
+            return;
+        case 29:
+            Mode(kAction, kAttackOnce, IsAttackableUnitKind(int32_t(a2)) ? a1 : m_actionTargetId);
+            return;
+        case 30:
+        case 31:
+            if (hidden) return;
+            if (m_state == kStateStand) Mode(kAction, kSitDown, m_actionTargetId);
+            if (m_state == kStateSit) Mode(kAction, kStandUp, m_actionTargetId);
+            return;
+        case 40: {
+            if (IsAttackableUnitKind(int32_t(a2))) {
+                Mode(kAction, kAttackOn, a1);
+                return;
+            }
+            const CActorHost* host = GetActorHost();
+            const CGameActor* target = host ? host->FindActor(uint32_t(m_actionTargetId)) : nullptr;
+            if (!target || target->m_objectType != kPetObjectType) Mode(kAction, kAttackOn, m_actionTargetId);
+            return;
+        }
+        case 41:
+            if (m_state == kStateSit || (hidden && !InList(int32_t(a2), {137, 212, 529, 530, 592}))) return;
+            m_pendingAction = 3;
+            m_actionTargetId = int32_t(a1);
+            m_skillId = int32_t(a2);
+            return;
+        case 42: Mode(kSkillOnActor, m_skillId, m_actionTargetId, m_skillLevel); return;
+        case 60:
+            if (IgnoresOrders()) return;
+            m_pendingAction = m_pendingAction == 1 ? 5 : 1;
+            m_lastChaseTime = ActorNow() - kThrottleMs;
+            m_actionTargetId = int32_t(a1);
+            m_attackSent = m_attackCount = 0;
+            m_moveReqCellX = m_moveReqCellY = -1;
+            return;
+        case 65:
+            if (m_state == kStateSit || (hidden && !InList(int32_t(a1), {137, 212, 529, 530}))) return;
+            m_skillId = int32_t(a1);
+            m_pendingAction = 4;
+            m_skillCellX = int32_t(a2);
+            m_skillCellY = int32_t(a3);
+            m_actionTargetId = 0;
+            return;
+        case 66: CastGroundSkill(); return;
+        case 90: m_skillLevel = int32_t(a1); return;
+        case kWalkRequestMsg: {
+            CActorHost* host = GetActorHost();
+            if (host) host->SetModeFlag(ActorModeFlag::Countdown, 0);
+            const uint32_t now = ActorNow();
+            if (m_walkReqOutstanding && Since(now, m_lastWalkReqTime) <= int32_t(kWalkRequestMs)) return;
+            m_walkReqOutstanding = 1;
+            m_lastWalkReqTime = now;
+            Mode(kWalk, a1, a2);
+            return;
+        }
+        case 103: {
+            const auto* record = reinterpret_cast<const int32_t*>(a2);
+            if (IgnoresOrders() || !record) return;
+            m_pendingAction = 6;
+            m_skillId = record[1];
+            m_skillLevel = record[3];
+            m_actionTargetId = int32_t(a1);
+            return;
+        }
+        default: CPc::SendMsg(sender, message, a1, a2, a3, a4);
+    }
+}

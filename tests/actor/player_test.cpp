@@ -1,0 +1,287 @@
+// The local player: its walk requests and their prediction, orders put off while busy, attack
+// orders by the target's speed, turning toward a cell, ground skills, pick-ups and the chase.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "actor/actor_records.h"
+#include "actor/actor_states.h"
+#include "actor/ground_objects.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
+#include "pc_walk_fixture.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+using testing_support::ActorClock;
+
+constexpr int kWalkMsg = 138, kTurnMsg = 139, kGroundSkillMsg = 70, kPickUpMsg = 136;
+constexpr uint32_t kPlayerId = 2001;
+
+class PlayerTest : public PcWalkTest {
+protected:
+    void SetUp() override {
+        PcWalkTest::SetUp();
+        CPlayerStatus& status = g_clientContext.PlayerStatus();
+        status.SetStartPosition(10, 10, 0);
+        status.m_walkSpeed = 150;
+        status.m_accountId = kPlayerId;
+        status.m_ping = 200;
+        ActorClock::now = 100000;
+        ActorClock::serverNow = 500000;
+        m_player = std::make_unique<CPlayer>();
+        m_host.player = m_player.get();
+        m_host.modeMessages.clear();
+    }
+    void TearDown() override {
+        m_host.player = nullptr;
+        m_player.reset();
+        PcWalkTest::TearDown();
+    }
+    CPlayer& Player() { return *m_player; }
+    void Send(int32_t message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
+        Player().SendMsg(nullptr, message, a1, a2, a3, 0);
+    }
+    size_t Walks() const { return MessagesOf(kWalkMsg).size(); }
+
+    std::unique_ptr<CPlayer> m_player;
+};
+
+TEST_F(PlayerTest, ThePlayerStandsOnTheStartCellFacingTheEntryDirection) {
+    g_clientContext.PlayerStatus().SetStartPosition(7, 12, 3);
+    CPlayer player;
+    EXPECT_EQ(player.m_state, kStateStand);
+    EXPECT_EQ(player.m_cellX, 7);
+    EXPECT_EQ(player.m_cellY, 12);
+    EXPECT_FLOAT_EQ(player.m_pos.x, 37.5f);
+    EXPECT_FLOAT_EQ(player.m_angle, 7 * 45);
+    EXPECT_EQ(player.m_gid, kPlayerId);
+    EXPECT_EQ(player.m_moveSpeed, 150);
+}
+
+// An unanswered walk request is repeated only after 1000 ms; an accepted move lets the next one go.
+TEST_F(PlayerTest, AWalkOrderIsRequestedAgainOnlyAfterASecondUnanswered) {
+    Send(17, 14, 10);
+    ASSERT_EQ(Walks(), 1u);
+    EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[0], 14);
+    EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[1], 10);
+    ActorClock::now += 1000;
+    Send(17, 15, 10);
+    EXPECT_EQ(Walks(), 1u);
+    ActorClock::now += 1;
+    Send(17, 15, 10);
+    EXPECT_EQ(Walks(), 2u);
+
+    MoveRecord accepted{ActorClock::serverNow, 10, 10, 8, 8, 15, 10};
+    Send(0, reinterpret_cast<intptr_t>(&accepted));
+    EXPECT_EQ(Player().m_state, kStateWalk);
+    Send(17, 16, 10);
+    EXPECT_EQ(Walks(), 3u) << "the answer ended the wait";
+}
+
+// With an average response of 200 ms, the prediction armed at t walks on the first frame after
+// t + 100, from the player's own cell to the requested one, at the server time of that frame.
+TEST_F(PlayerTest, ThePredictedWalkStartsHalfTheResponseTimeAfterTheRequest) {
+    const uint32_t t = ActorClock::now;
+    Send(9, 13, 10);
+    ActorClock::now = t + 100;
+    Player().OnProcess();
+    EXPECT_EQ(Player().m_state, kStateStand);
+    EXPECT_TRUE(m_host.pathRequests.empty());
+    ActorClock::now = t + 101;
+    ActorClock::serverNow += 101;
+    Player().OnProcess();
+    EXPECT_EQ(Player().m_state, kStateWalk);
+    ASSERT_EQ(m_host.pathRequests.size(), 1u);
+    EXPECT_EQ(m_host.pathRequests[0].startTime, ActorClock::serverNow);
+    EXPECT_EQ(m_host.pathRequests[0].msPerCell, 150);
+    EXPECT_EQ(Player().m_cellX, 13);
+    EXPECT_EQ(Player().m_isPredictingMove, 0);
+}
+
+// While attacking, recovering or sitting a walk order waits; a second order replaces the cell, and
+// the next state change there sends it. Dead, no state change happens and the order stays.
+TEST_F(PlayerTest, AWalkOrderWhileBusyIsSentAtTheNextStateChange) {
+    for (int32_t busy : {kStateAttack, 5, kStateSit}) {
+        m_host.modeMessages.clear();
+        Player().m_walkReqOutstanding = 0;
+        Player().m_state = busy;
+        Send(17, 12, 10);
+        Send(17, 13, 11);
+        EXPECT_EQ(Walks(), 0u) << busy;
+        EXPECT_EQ(Player().m_hasDeferredWalk, 1) << busy;
+        Player().SetState(kStateStand, 1);
+        ASSERT_EQ(Walks(), 1u) << busy;
+        EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[0], 13) << busy;
+        EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[1], 11) << busy;
+        EXPECT_EQ(Player().m_deferredWalkX, -1) << busy;
+    }
+    m_host.modeMessages.clear();
+    Player().m_state = kStateDead;
+    Player().m_hasDeferredWalk = 1;
+    Player().m_deferredWalkX = Player().m_deferredWalkY = 3;
+    Player().SetState(kStateStand, 1);
+    EXPECT_EQ(Player().m_state, kStateDead);
+    EXPECT_EQ(Player().m_hasDeferredWalk, 1);
+    EXPECT_EQ(Walks(), 0u);
+}
+
+// The player walks 150 ms a cell: 150 x 4 / 3 = 200 is faster than a target of 400 (action 5) and
+// not faster than one of 200 (action 1). Message 60 flips between the two.
+TEST_F(PlayerTest, AnAttackOrderChasesASlowTargetByItsPosition) {
+    for (auto [speed, action] : {std::pair{400, 5}, {200, 1}, {201, 5}}) {
+        CPc target;
+        target.m_gid = 3001;
+        target.m_moveSpeed = speed;
+        m_host.actors = {&target};
+        Player().m_pendingAction = 0;
+        Send(10, 3001, 7);
+        EXPECT_EQ(Player().m_pendingAction, action) << speed;
+        EXPECT_EQ(Player().m_attackMode, 7);
+        Send(60, 3001);
+        EXPECT_EQ(Player().m_pendingAction, action == 1 ? 5 : 1) << speed;
+        m_host.actors.clear();
+    }
+    Player().m_pendingAction = 0;
+    Send(10, 9999, 7);
+    EXPECT_EQ(Player().m_pendingAction, 0) << "no such actor";
+    Player().m_state = kStateSit;
+    Send(18, 77);
+    EXPECT_EQ(Player().m_pendingAction, 0) << "seated";
+}
+
+// The sector of the cell relative to the body: ahead turns the body; one step aside turns the head
+// first and the body on a second order; further aside turns both.
+TEST_F(PlayerTest, TurningTowardACellTurnsHeadOrBodyBySector) {
+    struct Case {
+        int32_t cellX, cellY, headBefore;
+        float body;
+        int32_t head;
+    } cases[] = {
+        {10, 5, 0, 0, 0},     // ahead: straight on
+        {10, 15, 0, 180, 0},  // behind: sector 4
+        {5, 5, 0, 0, 1},      // 45 degrees to the left (sector 1): the head only
+        {5, 5, 1, 315, 0},    // again: the body follows
+        {5, 10, 0, 315, 1},   // 90 degrees: body a + 45, head 1
+        {15, 10, 0, 45, 2},   // the other side: body a - 45, head 2
+        {15, 5, 0, 0, 2},     // sector 7: the head only
+        {15, 5, 2, 45, 0},
+    };
+    for (const Case& c : cases) {
+        m_host.modeMessages.clear();
+        Player().m_angle = 0;
+        Player().m_headDir = c.headBefore;
+        Player().m_state = kStateStand;
+        Send(16, c.cellX, c.cellY);
+        EXPECT_NEAR(Player().m_angle, c.body, 0.01) << c.cellX << "," << c.cellY << " head " << c.headBefore;
+        EXPECT_EQ(Player().m_headDir, c.head) << c.cellX << "," << c.cellY << " head " << c.headBefore;
+        EXPECT_EQ(Player().m_curMotion, c.head);
+        ASSERT_EQ(MessagesOf(kTurnMsg).size(), 1u);
+        EXPECT_EQ(MessagesOf(kTurnMsg)[0].args[1], c.head);
+    }
+    Player().m_state = kStateWalk;
+    Send(16, 10, 15);
+    EXPECT_EQ(MessagesOf(kTurnMsg).size(), 1u) << "walking, nothing turns";
+}
+
+TEST_F(PlayerTest, AGroundSkillWhoseTextIsAskedGoesToItsWindowInsteadOfTheMode) {
+    Send(90, 3);
+    Send(65, 125, 12, 10);
+    EXPECT_EQ(Player().m_pendingAction, 4);
+    Send(66);
+    EXPECT_TRUE(MessagesOf(kGroundSkillMsg).empty());
+    EXPECT_NE(g_windowMgr.GetWindow(84), nullptr);
+
+    Send(65, 26, 12, 10);
+    Send(66);
+    ASSERT_EQ(MessagesOf(kGroundSkillMsg).size(), 1u);
+}
+
+// An item within a cell is asked for once and the order ends; one further away is walked to,
+// stopping a step short of it.
+TEST_F(PlayerTest, APickUpWithinOneCellIsRequestedOnceElseWalkedTo) {
+    CItem near, far;
+    near.m_gid = 41;
+    m_host.CellToWorld(11, 9, near.m_pos.x, near.m_pos.z);
+    far.m_gid = 42;
+    m_host.CellToWorld(14, 10, far.m_pos.x, far.m_pos.z);
+    m_host.groundItems = {&near, &far};
+
+    for (int i = 0; i < 2; ++i) {
+        Send(18, 41);
+        Player().ProcessPendingAction();
+        EXPECT_EQ(Player().m_pendingAction, 0);
+    }
+    ASSERT_EQ(MessagesOf(kPickUpMsg).size(), 1u);
+    EXPECT_EQ(MessagesOf(kPickUpMsg)[0].args[0], 41);
+
+    Send(18, 42);
+    Player().ProcessPendingAction();
+    EXPECT_EQ(Player().m_pendingAction, 2);
+    ASSERT_EQ(Walks(), 1u);
+    EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[0], 13);
+
+    Send(18, 43);
+    Player().ProcessPendingAction();
+    EXPECT_EQ(Player().m_pendingAction, 0) << "a vanished item ends the order";
+}
+
+// Out of range the chase asks for a walk once per 450 ms toward a normal target and once per
+// 1200 ms toward a slow one; a walk is asked only when the chase cell changed.
+TEST_F(PlayerTest, TheChaseIsThrottledByTheTargetsSpeed) {
+    for (auto [speed, wait] : {std::pair{150, 450u}, {400, 1200u}}) {
+        ActorClock::now += 1201;  // past the throttle of the last chase
+        m_host.modeMessages.clear();
+        CPc target;
+        target.m_gid = 3002;
+        target.m_moveSpeed = speed;
+        m_host.CellToWorld(20, 10, target.m_pos.x, target.m_pos.z);
+        target.m_cellX = 20;
+        target.m_cellY = 10;
+        m_host.actors = {&target};
+        Player().m_state = kStateStand;
+        Player().m_walkReqOutstanding = 0;
+        Send(10, 3002, 7);
+        Player().ProcessPendingAction();
+        ASSERT_EQ(Walks(), 1u) << speed;
+        Player().m_walkReqOutstanding = 0;
+        Player().ProcessPendingAction();
+        EXPECT_EQ(Walks(), 1u) << "the same cell, speed " << speed;
+
+        m_host.CellToWorld(22, 10, target.m_pos.x, target.m_pos.z);
+        target.m_cellX = 22;
+        ActorClock::now += wait;
+        Player().ProcessPendingAction();
+        EXPECT_EQ(Walks(), 1u) << "within the wait, speed " << speed;
+        ActorClock::now += 1;
+        Player().ProcessPendingAction();
+        EXPECT_EQ(Walks(), 2u) << speed;
+        EXPECT_EQ(MessagesOf(kWalkMsg)[1].args[0], 22) << speed;
+        m_host.actors.clear();
+        Send(13);
+    }
+}
+
+// In range, one attack goes out per order; a one-shot order is spent.
+TEST_F(PlayerTest, InRangeTheAttackIsRequestedOnce) {
+    CPc target;
+    target.m_gid = 3003;
+    target.m_moveSpeed = 150;
+    m_host.CellToWorld(11, 10, target.m_pos.x, target.m_pos.z);
+    m_host.actors = {&target};
+    ActorClock::now += 1;  // past the throttle the player was built with
+    Send(10, 3003, 7);
+    Player().ProcessPendingAction();
+    Player().ProcessPendingAction();
+    ASSERT_EQ(MessagesOf(137).size(), 1u);
+    EXPECT_EQ(MessagesOf(137)[0].args[0], 7) << "continuous";
+    EXPECT_EQ(MessagesOf(137)[0].args[1], 3003);
+    target.m_state = kStateDead;
+    Send(60, 3003);
+    Player().ProcessPendingAction();
+    EXPECT_EQ(MessagesOf(137).size(), 1u) << "a dead target is not attacked";
+    EXPECT_NE(Player().m_pendingAction, 0);
+}
+
+}  // namespace
