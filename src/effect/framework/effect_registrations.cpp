@@ -1,5 +1,9 @@
 // The kinds the effect manager makes, one row each in the order of their registration.
+#include "effect/classes/ez2str_effect.h"
 #include "effect/classes/pending_effect.h"
+#include "effect/classes/scatter_effect.h"
+#include "effect/classes/smoke_effect.h"
+#include "effect/classes/sprite_effect.h"
 #include "effect/framework/effect_mgr.h"
 
 namespace {
@@ -19,7 +23,7 @@ constexpr Registration kRegistrations[] = {
     {200, &Make<CPendingEffect>},   // CLevel99Effect
     {976, &Make<CPendingEffect>},   // CLevel99Orb1Effect
     {977, &Make<CPendingEffect>},   // CLevel99Orb2Effect
-    {44, &Make<CPendingEffect>},    // CSmokeEffect
+    {44, &Make<CSmokeEffect>},      // CSmokeEffect
     {974, &Make<CPendingEffect>},   // CEmitterEffect
     {978, &Make<CPendingEffect>},   // CLevel150Effect
     {979, &Make<CPendingEffect>},   // CLevel150SubEffect
@@ -27,14 +31,14 @@ constexpr Registration kRegistrations[] = {
     {1025, &Make<CPendingEffect>},  // CMagicFloorEffect
     {1022, &Make<CPendingEffect>},  // CLevel150Effect
     {1023, &Make<CPendingEffect>},  // CLevel150SubEffect
-    {204, &Make<CPendingEffect>},   // CEZ2STREffect
-    {205, &Make<CPendingEffect>},   // CEZ2STREffect
-    {206, &Make<CPendingEffect>},   // CEZ2STREffect
-    {207, &Make<CPendingEffect>},   // CEZ2STREffect
-    {208, &Make<CPendingEffect>},   // CEZ2STREffect
-    {209, &Make<CPendingEffect>},   // CEZ2STREffect
-    {210, &Make<CPendingEffect>},   // CEZ2STREffect
-    {211, &Make<CPendingEffect>},   // CEZ2STREffect
+    {204, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {205, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {206, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {207, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {208, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {209, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {210, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {211, &Make<CEZ2STREffect>},    // CEZ2STREffect
     {298, &Make<CPendingEffect>},   // CThrowItemEffect
     {299, &Make<CPendingEffect>},   // CThrowItemEffect
     {308, &Make<CPendingEffect>},   // CThrowItemEffect
@@ -59,24 +63,24 @@ constexpr Registration kRegistrations[] = {
     {735, &Make<CPendingEffect>},   // CEnergyOrbEffect
     {736, &Make<CPendingEffect>},   // CEnergyOrbEffect
     {989, &Make<CPendingEffect>},   // CThrowItemEffect
-    {990, &Make<CPendingEffect>},   // CSpriteEffect
+    {990, &Make<CSpriteEffect>},    // CSpriteEffect
     {991, &Make<CPendingEffect>},   // CSquareRangeEffect
-    {996, &Make<CPendingEffect>},   // CEZ2STREffect
-    {997, &Make<CPendingEffect>},   // CEZ2STREffect
-    {998, &Make<CPendingEffect>},   // CEZ2STREffect
-    {999, &Make<CPendingEffect>},   // CEZ2STREffect
+    {996, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {997, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {998, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {999, &Make<CEZ2STREffect>},    // CEZ2STREffect
     {1005, &Make<CPendingEffect>},  // CEnergyOrbEffect
-    {1002, &Make<CPendingEffect>},  // CScatterEffect
+    {1002, &Make<CScatterEffect>},  // CScatterEffect
     {1007, &Make<CPendingEffect>},  // CCellRangeEffect
-    {1008, &Make<CPendingEffect>},  // CEZ2STREffect
-    {1009, &Make<CPendingEffect>},  // CEZ2STREffect
-    {1010, &Make<CPendingEffect>},  // CEZ2STREffect
-    {1001, &Make<CPendingEffect>},  // CEZ2STREffect
-    {1011, &Make<CPendingEffect>},  // CEZ2STREffect
-    {992, &Make<CPendingEffect>},   // CEZ2STREffect
-    {995, &Make<CPendingEffect>},   // CEZ2STREffect
-    {994, &Make<CPendingEffect>},   // CEZ2STREffect
-    {993, &Make<CPendingEffect>},   // CEZ2STREffect
+    {1008, &Make<CEZ2STREffect>},   // CEZ2STREffect
+    {1009, &Make<CEZ2STREffect>},   // CEZ2STREffect
+    {1010, &Make<CEZ2STREffect>},   // CEZ2STREffect
+    {1001, &Make<CEZ2STREffect>},   // CEZ2STREffect
+    {1011, &Make<CEZ2STREffect>},   // CEZ2STREffect
+    {992, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {995, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {994, &Make<CEZ2STREffect>},    // CEZ2STREffect
+    {993, &Make<CEZ2STREffect>},    // CEZ2STREffect
     {1013, &Make<CPendingEffect>},  // CCherryBlossomEffect
     {435, &Make<CPendingEffect>},   // CWhirlHeelEffect
     {1039, &Make<CPendingEffect>},  // CEvilsPawEffect
