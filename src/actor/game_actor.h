@@ -205,6 +205,8 @@ public:
     void SetMotionStep(uint8_t ticks);
 
     int32_t m_orbValue[5] = {};
+    // The energy orbs held (kind 1 water, 2 stone, 3 fire, 4 lightning, 5 spirit), which thrown orbs copy.
+    int32_t m_orbKind = 0, m_orbCount = 0;
     int32_t m_cellX = 0, m_cellY = 0;
     int32_t m_moveSpeed = 0;
     int32_t m_stateLatch = 0;
