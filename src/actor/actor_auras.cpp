@@ -157,6 +157,8 @@ void CGameActor::SetSphereEffect(int32_t kind, int32_t count) {
     for (int32_t effect : {kSphereType, 737, 738, 735, 736})
         SendMsg(this, ::kRemoveEffectMsg, effect, 0, 0, 0);
     if (count < 1 || (uint32_t(m_effectState) & (1u << 1 | 1u << 2))) return;
+    m_orbKind = kind;
+    m_orbCount = count;
     constexpr int32_t kByKind[] = {737, 738, 735, 736, kSphereType};
     CActorHost* host = GetActorHost();
     if (host && host->IsEffectRegistered(kSphereType)) {

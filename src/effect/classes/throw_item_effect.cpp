@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "actor/game_actor.h"
+#include "effect/classes/give_back_particles.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
 #include "effect/framework/effect_memory_mgr.h"
@@ -264,9 +265,4 @@ void CThrowItemEffect::RenderParticles() {
     for (CParticle* p : m_particles) p->Render(true, 0, 1, 0, 1, 0, true);
 }
 
-void CThrowItemEffect::FreeParticles() {
-    CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance();
-    for (CParticle* p : m_particles)
-        if (pools) pools->GiveBackParticle(p);
-    m_particles.clear();
-}
+void CThrowItemEffect::FreeParticles() { GiveBackParticles(m_particles); }
