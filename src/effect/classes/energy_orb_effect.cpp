@@ -3,10 +3,9 @@
 
 #include <algorithm>
 
-#include "effect/classes/give_back_particles.h"
+#include "effect/classes/effect_particles.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
-#include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/particle.h"
 #include "math/trig_tables.h"
 
@@ -24,17 +23,12 @@ void CEnergyOrbEffect::SetOrbCount(int32_t n) {
 }
 
 void CEnergyOrbEffect::Init() {
-    CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance();
-    if (!pools || m_orbCount < 1) return;
+    if (m_orbCount < 1) return;
     for (int32_t c = 0; c < m_orbCount; ++c) {
         const int phase = EffectRand() % 360, spin = EffectRand() % 3;
         for (int32_t i = 0; i < m_perOrb; ++i) {
-            CParticle* p = pools->TakeParticle(m_pos.x, m_pos.y, m_pos.z, 5);
+            CParticle* p = TakeEffectParticle(*this, i, c);
             if (!p) continue;
-            p->m_tag = m_kind;
-            p->m_index = i;
-            p->m_step = c;
-            p->m_state = 1;
             p->m_angle = float(c * (360 / m_orbCount));
             p->SetTexture("effect\\thunder_center.bmp");
             p->m_alpha = 0;

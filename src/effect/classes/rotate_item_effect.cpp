@@ -2,24 +2,17 @@
 #include "effect/classes/rotate_item_effect.h"
 
 #include "actor/game_actor.h"
-#include "effect/classes/give_back_particles.h"
+#include "effect/classes/effect_particles.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
-#include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/framework/particle.h"
 #include "math/trig_tables.h"
 
 void CRotateItemEffect::Init() {
-    CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance();
-    if (!pools) return;
     for (int a = 0; a < kPictures; ++a) {
-        CParticle* p = pools->TakeParticle(m_pos.x, m_pos.y, m_pos.z, 5);
+        CParticle* p = TakeEffectParticle(*this, a, 0);
         if (!p) continue;
-        p->m_tag = m_kind;
-        p->m_index = a;
-        p->m_step = 0;
-        p->m_state = 1;
         p->SetTexture("유저인터페이스\\item\\미쿠텐_독.bmp");
         p->m_scale = 2.5f;
         p->SetColor(255, 200, 255);

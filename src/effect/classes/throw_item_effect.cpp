@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "actor/game_actor.h"
-#include "effect/classes/give_back_particles.h"
+#include "effect/classes/effect_particles.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
-#include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/framework/particle.h"
 #include "math/trig_tables.h"
@@ -104,16 +103,10 @@ float Distance(const CParticle& p) { return p.m_data[2]; }
 
 void CThrowItemEffect::Init() {
     SetCounts();
-    CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance();
-    if (!pools) return;
     for (int32_t row = 0; row < m_rows; ++row)
         for (int32_t copy = 0; copy < m_perRow; ++copy) {
-            CParticle* p = pools->TakeParticle(m_pos.x, m_pos.y, m_pos.z, 5);
+            CParticle* p = TakeEffectParticle(*this, copy, row);
             if (!p) continue;
-            p->m_tag = m_kind;
-            p->m_index = copy;
-            p->m_step = row;
-            p->m_state = 1;
             SetupByKind(*p);
             m_particles.push_back(p);
         }

@@ -1,0 +1,13 @@
+// The plain particles of an effect: taken at its position with its kind, and given back.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CEffect;
+class CParticle;
+
+// A particle at the effect's position with render flags 5, tagged with its kind, the index and the
+// step; null when the pool gives none.
+CParticle* TakeEffectParticle(const CEffect& effect, int32_t index, int32_t step);
+// Every particle back to its pool, the list emptied.
+void GiveBackParticles(std::vector<CParticle*>& particles);
