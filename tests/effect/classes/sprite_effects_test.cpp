@@ -2,6 +2,7 @@
 // back, and the one-sprite effect at its owner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "../framework/effect_fixture.h"
