@@ -1,11 +1,14 @@
 // A logic and drawn frame of 200 effects of 20 particles each (advance, camera-facing quads queued,
 // lists cleared) on a renderer without a device, against the same 4000 quads transformed,
-// projected, queued and cleared in a plain loop.
+// projected, queued and cleared in a plain loop; and likewise 100 coin throws with 50 rings of
+// five orbs against their quads in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "effect/classes/energy_orb_effect.h"
+#include "effect/classes/throw_item_effect.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_memory_mgr.h"
@@ -65,26 +68,42 @@ public:
     CParticle* m_particles[kParticles] = {};
 };
 
-class EffectScene {
+// The renderer, camera and manager of a bench scene, registered as the program's while alive.
+class BenchStage {
 public:
-    EffectScene() {
+    BenchStage() {
         m_renderer.SetScreenSize(800, 600);
         g_sceneRendererState.renderer = &m_renderer;
         g_camera = &m_camera;
         SetEffectHostSource([]() -> CEffectHost* { return g_camera; });
-        m_mgr.Register(kBenchKind, std::make_unique<CEffectAllocator<RisingEffect>>());
-        for (int i = 0; i < kEffects; ++i)
-            m_mgr.CreateEffect(0, kBenchKind, float(i % 20 - 10) * 6, 0, float(i / 20 - 5) * 6, 0);
     }
-    ~EffectScene() {
+    ~BenchStage() {
         m_mgr.Clear();
         SetEffectHostSource(nullptr);
         g_sceneRendererState.renderer = nullptr;
     }
+    BenchStage(const BenchStage&) = delete;
+    BenchStage& operator=(const BenchStage&) = delete;
     void Frame() {
         m_mgr.Process();
         m_mgr.Render();
         m_renderer.ClearLists();
+    }
+    CSceneRenderer& Renderer() { return m_renderer; }
+    const Matrix& View() const { return m_camera.view; }
+
+protected:
+    CSceneRenderer m_renderer{0, nullptr};
+    BenchCamera m_camera;
+    CEffectMgr m_mgr;
+};
+
+class EffectScene : public BenchStage {
+public:
+    EffectScene() {
+        m_mgr.Register(kBenchKind, std::make_unique<CEffectAllocator<RisingEffect>>());
+        for (int i = 0; i < kEffects; ++i)
+            m_mgr.CreateEffect(0, kBenchKind, float(i % 20 - 10) * 6, 0, float(i / 20 - 5) * 6, 0);
     }
     // The particles as the frame left them, for the plain loop.
     std::vector<CParticle*> Particles() const {
@@ -93,13 +112,6 @@ public:
             for (CParticle* p : static_cast<RisingEffect*>(effect)->m_particles) out.push_back(p);
         return out;
     }
-    CSceneRenderer& Renderer() { return m_renderer; }
-    const Matrix& View() const { return m_camera.view; }
-
-private:
-    CSceneRenderer m_renderer{0, nullptr};
-    BenchCamera m_camera;
-    CEffectMgr m_mgr;
 };
 
 void BM_EffectFrame(benchmark::State& state) {
@@ -141,5 +153,79 @@ void BM_BareQuads(benchmark::State& state) {
     state.counters["quads"] = double(particles.size());
 }
 BENCHMARK(BM_BareQuads)->Unit(benchmark::kMicrosecond);
+
+constexpr int32_t kCoinKind = 982, kFireOrbKind = 735;
+constexpr int kThrows = 100, kOrbRings = 50, kOrbsEach = 5;
+// Throws are put back to this frame of their flight so they never land and fade.
+constexpr int32_t kReplayFrame = 12;
+
+// 100 throws of ten coins with three copies each and 50 rings of five orbs, all without owners.
+class ThrowScene : public BenchStage {
+public:
+    ThrowScene() {
+        m_mgr.Register(kCoinKind, std::make_unique<CEffectAllocator<CThrowItemEffect>>());
+        m_mgr.Register(kFireOrbKind, std::make_unique<CEffectAllocator<CEnergyOrbEffect>>());
+        for (int i = 0; i < kThrows; ++i) {
+            CEffect* effect =
+                m_mgr.CreateEffect(0, kCoinKind, float(i % 10 - 5) * 6 + 3, 0, float(i / 10) * 4, 0);
+            m_throws.push_back(static_cast<CThrowItemEffect*>(effect));
+        }
+        for (int i = 0; i < kOrbRings; ++i)
+            static_cast<CEnergyOrbEffect*>(
+                m_mgr.CreateEffect(0, kFireOrbKind, float(i % 10 - 5) * 6, 0, float(i / 10 - 2) * 6, 0))
+                ->SetOrbCount(kOrbsEach);
+    }
+    void Frame() {
+        for (CThrowItemEffect* effect : m_throws)
+            if (effect->m_frame > kReplayFrame) effect->m_frame = kReplayFrame;
+        BenchStage::Frame();
+    }
+    std::vector<CParticle*> Particles() const {
+        std::vector<CParticle*> out;
+        for (CThrowItemEffect* effect : m_throws)
+            out.insert(out.end(), effect->m_particles.begin(), effect->m_particles.end());
+        for (CEffect* effect : m_mgr.GetOwnerEffects(0))
+            if (effect->m_kind == kFireOrbKind) {
+                const auto& orbs = static_cast<CEnergyOrbEffect*>(effect)->m_particles;
+                out.insert(out.end(), orbs.begin(), orbs.end());
+            }
+        return out;
+    }
+
+private:
+    std::vector<CThrowItemEffect*> m_throws;
+};
+
+void BM_ThrownAndOrbs(benchmark::State& state) {
+    ThrowScene scene;
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    state.counters["quads"] = double(scene.Particles().size());
+}
+BENCHMARK(BM_ThrownAndOrbs)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same quads placed by their own matrices, projected and queued, then cleared.
+void BM_BareThrownQuads(benchmark::State& state) {
+    ThrowScene scene;
+    scene.Frame();
+    const std::vector<CParticle*> particles = scene.Particles();
+    CSceneRenderer& renderer = scene.Renderer();
+    for (auto _ : state) {
+        for (CParticle* p : particles) {
+            Matrix toScreen;
+            MatrixMultiply(toScreen, p->m_matrix, scene.View());
+            for (int i = 0; i < 4; ++i) {
+                float out[4];
+                renderer.ProjectPoint({p->m_corners[i].x, p->m_corners[i].y, p->m_corners[i].z}, toScreen,
+                                      out);
+                p->m_prim.SetVertexXYZW(i, out);
+            }
+            renderer.AddPrim(&p->m_prim, kAdditive);
+        }
+        renderer.ClearLists();
+    }
+    state.counters["quads"] = double(particles.size());
+}
+BENCHMARK(BM_BareThrownQuads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
