@@ -262,3 +262,13 @@ TEST_F(StatusEffects, BitSixHidesTheAttachedSpritesFromOthersOnly) {
 }
 
 }  // namespace
+
+TEST_F(StatusEffects, ShownSpheresAreRememberedForTheOrbsTheActorThrows) {
+    target.SetSphereEffect(3, 4);
+    EXPECT_EQ(target.m_orbKind, 3);
+    EXPECT_EQ(target.m_orbCount, 4);
+    target.m_effectState = kHidden;
+    target.SetSphereEffect(1, 2);
+    EXPECT_EQ(target.m_orbKind, 3) << "a hidden actor shows no orbs and keeps those it held";
+    EXPECT_EQ(target.m_orbCount, 4);
+}
