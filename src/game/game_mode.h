@@ -497,6 +497,10 @@ public:
     CGameActor* DeliverSkillHit(uint32_t userId, const SkillDamageRecord& r);
     // A monster user's special motion (when asked for), anyone else's shout of the skill's name.
     void FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, bool monsterMotion);
+    // The monster action table's action for the skill set on the user; false when it has none.
+    bool SetMonsterSkillAction(CGameActor& user, int32_t skill);
+    // A skill used on a target (handlers/skill_on_target.cpp).
+    void OnSkillOnTarget(Packet p);
 
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;

@@ -9,7 +9,6 @@
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/id_classes.h"
-#include "context/job_name_tables.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
 #include "context/talk_lines.h"
@@ -205,12 +204,7 @@ CGameActor* CGameMode::DeliverSkillHit(uint32_t userId, const SkillDamageRecord&
 
 void CGameMode::FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, bool monsterMotion) {
     if (g_clientContext.IdClasses().IsMonsterActor(user)) {
-        if (!monsterMotion) return;
-        int action = -1, loopType = 0;
-        const char* name = g_clientContext.JobNameTables().GetTextTableEntry(user->GetEffectiveJob());
-        g_clientContext.TalkTables().GetMonsterActionInfo(name, skill, action, loopType);
-        // Action numbers count from 1; 0 would name no action at all.
-        if (action >= 1 && user != GetPlayer()) user->SetAction((action - 1) * 8, 1, loopType == 0 ? 1 : 0);
+        if (monsterMotion && user != GetPlayer()) SetMonsterSkillAction(*user, skill);
         return;
     }
     SendMsg(cbt::kSkillShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);

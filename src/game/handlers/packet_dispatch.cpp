@@ -123,7 +123,7 @@ constexpr Row kRows[] = {
     {0x0fe, StandIn}, {0x101, StandIn}, {0x104, StandIn}, {0x105, StandIn}, {0x106, StandIn},
     {0x107, StandIn}, {0x109, Call<&CGameMode::OnMemberChatLine>}, {0x10a, Call<&CGameMode::OnMvpItem>}, {0x10b, Call<&CGameMode::OnMvpExp>}, {0x10c, Call<&CGameMode::OnMvpActor>},
     {0x10d, Call<&CGameMode::OnMvpItemTooHeavy>}, {0x10e, StandIn}, {0x10f, StandIn}, {0x110, Call<&CGameMode::OnSkillFailed>}, {0x111, StandIn},
-    {0x114, Call<&CGameMode::OnSkillDamage>}, {0x115, Call<&CGameMode::OnSkillDamage115>}, {0x117, StandIn}, {0x119, States}, {0x11a, StandIn},
+    {0x114, Call<&CGameMode::OnSkillDamage>}, {0x115, Call<&CGameMode::OnSkillDamage115>}, {0x117, StandIn}, {0x119, States}, {0x11a, Call<&CGameMode::OnSkillOnTarget>},
     {0x11c, StandIn}, {0x11e, StandIn}, {0x11f, StandIn}, {0x120, Call<&CGameMode::OnSkillUnitGone>},
     {0x121, StandIn}, {0x122, StandIn}, {0x123, StandIn}, {0x124, StandIn}, {0x125, StandIn},
     {0x12b, StandIn}, {0x12c, StandIn}, {0x12d, StandIn}, {0x131, StandIn}, {0x132, StandIn},
