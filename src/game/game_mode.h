@@ -29,6 +29,7 @@ struct InventoryItem;
 struct PickInfo;
 struct ServerAddress;
 struct QuestListEntry;
+struct SkillDamageRecord;
 struct Vector3d;
 
 class CGameMode : public CMode, public CWorldOwner, public CActorHost {
@@ -478,6 +479,28 @@ public:
     void OnRestartAnswer(Packet p);
     void OnUserCount(Packet p);
     void OnCharDisconnectResult(Packet p);
+
+    // --- actor actions and skill damage (handlers/action_and_skill_damage_packets.cpp)
+    void OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t serverTick, int32_t attackerMotion,
+                       int32_t targetMotion, int32_t damage, int32_t hitCount, int32_t actionType,
+                       int32_t secondDamage, uint8_t flag);
+    void OnSkillDamage(Packet p);
+    void OnSkillDamage115(Packet p);
+    void OnSkillDamage1DE(Packet p);
+    // A random remark of the monster for the situation, over it and in the chat.
+    void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
+                              uint32_t actorId);
+    // The pet's talk when the player starts on a new target, else the attacking monster's remark.
+    void RemarkOnAttack(CGameActor& actor, uint32_t sourceId);
+    // Message 37 to the player, the world's actor or else the skill object of the id; the user when
+    // it is an actor.
+    CGameActor* DeliverSkillHit(uint32_t userId, const SkillDamageRecord& r);
+    // A monster user's special motion (when asked for), anyone else's shout of the skill's name.
+    void FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, bool monsterMotion);
+    // The monster action table's action for the skill set on the user; false when it has none.
+    bool SetMonsterSkillAction(CGameActor& user, int32_t skill);
+    // A skill used on a target (handlers/skill_on_target.cpp).
+    void OnSkillOnTarget(Packet p);
 
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;

@@ -1,5 +1,5 @@
-// An actor that keeps every message it is sent, with a copy of the record that messages 0, 11 and
-// the appearance messages carry; one that forwards also lets the base actor handle each message.
+// An actor that keeps every message it is sent, with a copy of the record that messages 0, 11, 37
+// and the appearance messages carry; one that forwards also lets the base actor handle each message.
 #pragma once
 #include <array>
 #include <cstring>
@@ -19,13 +19,15 @@ public:
         AttackRecord action;
         ActorAppearInfo standing;
         ActorMoveInfo walking;
+        SkillDamageRecord skill;
     };
     void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                  intptr_t a4) override {
-        Message m{message, {a1, a2, a3, a4}, {}, {}, {}, {}};
+        Message m{message, {a1, a2, a3, a4}, {}, {}, {}, {}, {}};
         const auto* record = reinterpret_cast<const void*>(a1);
         if (message == 0) std::memcpy(&m.move, record, sizeof m.move);
         if (message == 11) std::memcpy(&m.action, record, sizeof m.action);
+        if (message == 37) std::memcpy(&m.skill, record, sizeof m.skill);
         if (message == 3 || message == 4 || message == 121 || message == 124)
             std::memcpy(&m.standing, record, sizeof m.standing);
         if (message == 5 || message == 6 || message == 122 || message == 123)

@@ -46,6 +46,17 @@ void PositionFix(CGameMode& mode, Packet p) {
     mode.OnPlayerPositionFix(U32At(p, 2), U16At(p, 6), U16At(p, 8), flag);
 }
 
+// An attack's fields by layout: the offsets of damage, hit count, action type and second damage,
+// whether damages are 32-bit, and the flag's offset (0 for none).
+template <size_t damageAt, size_t hitsAt, size_t typeAt, size_t secondAt, bool wide, size_t flagAt>
+void Action(CGameMode& mode, Packet p) {
+    const int32_t damage = wide ? S32At(p, damageAt) : S16At(p, damageAt);
+    const int32_t second = wide ? S32At(p, secondAt) : S16At(p, secondAt);
+    mode.OnActorAction(U32At(p, 2), U32At(p, 6), U32At(p, 10), static_cast<int32_t>(U32At(p, 14)),
+                       static_cast<int32_t>(U32At(p, 18)), damage, U16At(p, hitsAt), U8At(p, typeAt), second,
+                       flagAt ? U8At(p, flagAt) : 0);
+}
+
 // The actors' appearance, options, looks and states, and the map marks.
 constexpr Treatment Appear = Call<&CGameMode::OnActorAppearance>, Vanish = Call<&CGameMode::OnActorVanish>,
                     Emotion = Call<&CGameMode::OnActorEmotion>, Look = Call<&CGameMode::OnActorLookChange>,
@@ -94,7 +105,7 @@ constexpr Row kRows[] = {
     {0x078, Appear}, {0x079, Appear}, {0x07a, Ignore}, {0x07b, Appear}, {0x07c, Appear},
     {0x07f, Call<&CGameMode::OnServerTick>}, {0x080, Vanish}, {0x081, Call<&CGameMode::OnDisconnectNotice>}, {0x083, Ignore},
     {0x084, Ignore}, {0x086, Call<&CGameMode::OnActorMove>}, {0x087, Call<&CGameMode::OnPlayerMove>},
-    {0x088, PositionFix<0>}, {0x08a, StandIn}, {0x08b, Call<&CGameMode::OnActorAction8B>}, {0x08d, Call<&CGameMode::OnActorChat>},
+    {0x088, PositionFix<0>}, {0x08a, Action<22, 24, 26, 27, false, 0>}, {0x08b, Call<&CGameMode::OnActorAction8B>}, {0x08d, Call<&CGameMode::OnActorChat>},
     {0x08e, Call<&CGameMode::OnPlayerChat>}, {0x091, Call<&CGameMode::OnMapChange>}, {0x092, Call<&CGameMode::OnMapServerChange>},
     {0x093, ServerAnswered}, {0x095, Call<&CGameMode::OnActorName>}, {0x097, Call<&CGameMode::OnWhisper>}, {0x098, Call<&CGameMode::OnWhisperResult>},
     {0x09a, Call<&CGameMode::OnBroadcast>}, {0x09c, Call<&CGameMode::OnActorDirection>}, {0x09d, StandIn}, {0x09e, StandIn},
@@ -112,7 +123,7 @@ constexpr Row kRows[] = {
     {0x0fe, StandIn}, {0x101, StandIn}, {0x104, StandIn}, {0x105, StandIn}, {0x106, StandIn},
     {0x107, StandIn}, {0x109, Call<&CGameMode::OnMemberChatLine>}, {0x10a, Call<&CGameMode::OnMvpItem>}, {0x10b, Call<&CGameMode::OnMvpExp>}, {0x10c, Call<&CGameMode::OnMvpActor>},
     {0x10d, Call<&CGameMode::OnMvpItemTooHeavy>}, {0x10e, StandIn}, {0x10f, StandIn}, {0x110, Call<&CGameMode::OnSkillFailed>}, {0x111, StandIn},
-    {0x114, StandIn}, {0x115, StandIn}, {0x117, StandIn}, {0x119, States}, {0x11a, StandIn},
+    {0x114, Call<&CGameMode::OnSkillDamage>}, {0x115, Call<&CGameMode::OnSkillDamage115>}, {0x117, StandIn}, {0x119, States}, {0x11a, Call<&CGameMode::OnSkillOnTarget>},
     {0x11c, StandIn}, {0x11e, StandIn}, {0x11f, StandIn}, {0x120, Call<&CGameMode::OnSkillUnitGone>},
     {0x121, StandIn}, {0x122, StandIn}, {0x123, StandIn}, {0x124, StandIn}, {0x125, StandIn},
     {0x12b, StandIn}, {0x12c, StandIn}, {0x12d, StandIn}, {0x131, StandIn}, {0x132, StandIn},
@@ -136,7 +147,7 @@ constexpr Row kRows[] = {
     {0x1c3, StandIn}, {0x1c4, StandIn}, {0x1c5, StandIn}, {0x1c7, NoEncryption}, {0x1c8, StandIn},
     {0x1c9, StandIn}, {0x1cc, Ignore}, {0x1cd, StandIn}, {0x1cf, StandIn}, {0x1d0, StandIn}, {0x1d1, StandIn},
     {0x1d2, StandIn}, {0x1d3, StandIn}, {0x1d4, StandIn}, {0x1d6, StandIn}, {0x1d7, StandIn},
-    {0x1d8, Appear}, {0x1d9, Appear}, {0x1da, Appear}, {0x1de, StandIn}, {0x1e0, Ignore}, {0x1e1, StandIn},
+    {0x1d8, Appear}, {0x1d9, Appear}, {0x1da, Appear}, {0x1de, Call<&CGameMode::OnSkillDamage1DE>}, {0x1e0, Ignore}, {0x1e1, StandIn},
     {0x1e2, StandIn}, {0x1e4, StandIn}, {0x1e6, StandIn}, {0x1e9, StandIn}, {0x1ea, StandIn},
     {0x1eb, StandIn}, {0x1ec, StandIn}, {0x1ee, StandIn}, {0x1ef, StandIn}, {0x1f0, StandIn},
     {0x1f2, StandIn}, {0x1f3, StandIn}, {0x1f4, StandIn}, {0x1f5, StandIn}, {0x1f6, StandIn},
@@ -160,7 +171,7 @@ constexpr Row kRows[] = {
     {0x2cc, StandIn}, {0x2cd, StandIn}, {0x2ce, StandIn}, {0x2d0, StandIn}, {0x2d1, StandIn},
     {0x2d2, StandIn}, {0x2d3, StandIn}, {0x2d4, StandIn}, {0x2d5, StandIn}, {0x2d7, StandIn},
     {0x2d9, StandIn}, {0x2da, StandIn}, {0x2dc, Call<&CGameMode::OnActorChat2DC>}, {0x2dd, Side}, {0x2de, BattleScores},
-    {0x2df, StandIn}, {0x2e0, StandIn}, {0x2e1, StandIn}, {0x2e8, StandIn}, {0x2e9, StandIn},
+    {0x2df, StandIn}, {0x2e0, StandIn}, {0x2e1, Action<22, 26, 28, 29, true, 0>}, {0x2e8, StandIn}, {0x2e9, StandIn},
     {0x2ea, StandIn}, {0x2eb, Call<&CGameMode::OnZoneEnterAccepted2EB>}, {0x2ec, Appear}, {0x2ed, Appear},
     {0x2ee, Appear}, {0x2ef, Balloon}, {0x2f0, GaugeOn}, {0x2f2, GaugeOff}, {0x364, Answer}, {0x367, Answer},
     {0x436, Answer}, {0x43d, StandIn}, {0x43e, StandIn}, {0x43f, StandIn}, {0x440, StandIn}, {0x441, StandIn},
@@ -182,7 +193,7 @@ constexpr Row kRows[] = {
     {0x879, Answer}, {0x87a, Answer}, {0x87b, Answer}, {0x87d, Answer}, {0x87e, Answer}, {0x87f, Answer},
     {0x880, Answer}, {0x881, Answer}, {0x882, Answer}, {0x883, Answer},
     {0x8ae, Call<&CGameMode::OnServerWindowMsg>}, {0x8b1, StandIn}, {0x8b3, StandIn}, {0x8b4, StandIn},
-    {0x8b6, StandIn}, {0x8c7, StandIn}, {0x8c8, StandIn}, {0x8ca, StandIn}, {0x8cb, StandIn},
+    {0x8b6, StandIn}, {0x8c7, StandIn}, {0x8c8, Action<22, 27, 29, 30, true, 26>}, {0x8ca, StandIn}, {0x8cb, StandIn},
     {0x8cd, PositionFix<1>}, {0x8ce, StandIn}, {0x8cf, StandIn}, {0x8d0, StandIn}, {0x8d1, StandIn},
     {0x8d2, StandIn}, {0x8d3, StandIn}, {0x8d6, StandIn}, {0x8d8, Queue<&CEntryQueueMgr::OnApplyResult>},
     {0x8d9, Queue<&CEntryQueueMgr::OnStandByInfo>}, {0x8db, Queue<&CEntryQueueMgr::OnCancelResult>},

@@ -1,0 +1,133 @@
+// A skill used on a target: the rows' consistency, the motion, shout and turn that every use gets,
+// and the rows whose effects hang on the value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/player_status.h"
+#include "game/handlers/skill_on_target_rows.h"
+#include "net/packet_builder.h"
+#include "packet_pump.h"
+#include "recording_actor.h"
+
+namespace game_test::skill_on_target {
+namespace {
+
+using skill_rows::Needs, skill_rows::Op, skill_rows::Who;
+
+constexpr uint32_t kAccountId = 2000001, kUserId = 7101, kTargetId = 7102;
+constexpr int kShoutMsg = 86;
+
+std::string Use(uint16_t skill, int16_t value, uint32_t field, uint32_t user, uint8_t result) {
+    PacketBuilder p(0x11a, 15);
+    p.U16(2, skill);
+    p.U16(4, static_cast<uint16_t>(value));
+    p.U32(6, field);
+    p.U32(10, user);
+    p.U8(14, result);
+    const std::vector<uint8_t> bytes = p.Take();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<int32_t> EffectIds(const CGameActor& actor) {
+    std::vector<int32_t> ids;
+    for (const AttachedEffect& e : actor.m_effectList) ids.push_back(e.effectId);
+    return ids;
+}
+
+class SkillOnTarget : public PacketPump {
+protected:
+    void SetUp() override {
+        PacketPump::SetUp();
+        g_clientContext.PlayerStatus().m_accountId = kAccountId;
+        g_clientContext.GameOptionFlags().m_isEffectOn = 1;
+        m_user = AddActor(kUserId);
+        m_target = AddActor(kTargetId);
+        m_user->m_pos = Vector3d{0, 0, 0};
+        m_target->m_pos = Vector3d{50, 0, 0};
+    }
+    RecordingActor* m_user = nullptr;
+    RecordingActor* m_target = nullptr;
+};
+
+TEST(SkillRows, NoSkillHasTwoRowsAndEveryStepsActorIsOneItsRowNeedsOrChecksItself) {
+    const auto rows = skill_rows::Rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_LE(rows[i].first, rows[i].last);
+        if (i) {
+            EXPECT_LT(rows[i - 1].last, rows[i].first) << rows[i].first;
+        }
+        for (const auto& s : skill_rows::Steps().subspan(rows[i].stepAt, rows[i].stepCount)) {
+            for (Who who : {s.who, s.op == Op::Aim || s.op == Op::Link ? s.other : Who::None}) {
+                if (who == Who::None || rows[i].needs == Needs::Any || rows[i].needs == Needs::Both) continue;
+                EXPECT_EQ(rows[i].needs, who == Who::User ? Needs::User : Needs::Target) << rows[i].first;
+            }
+        }
+    }
+    EXPECT_EQ(skill_rows::FindRow(717)->first, 716) << "a range finds its row";
+    EXPECT_EQ(skill_rows::FindRow(1), nullptr);
+}
+
+TEST_F(SkillOnTarget, ResultZeroGivesTheShoutAndTheTurnAndNothingElse) {
+    m_user->m_angle = 1.0f;
+    Pump(Use(7, 3, kTargetId, kUserId, 0));
+    ASSERT_FALSE(Stage().m_sent.empty());
+    EXPECT_EQ(Stage().m_sent[0], std::make_pair(kShoutMsg, intptr_t{7}));
+    EXPECT_NE(m_user->m_angle, 1.0f) << "the user turns towards its target";
+    EXPECT_TRUE(EffectIds(*m_user).empty());
+    Pump(Use(7, 3, kTargetId, kUserId, 1));
+    EXPECT_EQ(EffectIds(*m_user), std::vector<int32_t>{17});
+}
+
+TEST_F(SkillOnTarget, TheHealingNumberPicksItsEffectByTheValueAndAlwaysShowsTheValue) {
+    struct Case {
+        int16_t value;
+        int32_t effect;
+    };
+    for (const Case c : {Case{199, 7}, Case{200, 312}, Case{2000, 313}, Case{4000, 325}}) {
+        m_target->messages.clear();
+        const size_t before = m_target->m_effectList.size();
+        Pump(Use(28, c.value, kTargetId, kUserId, 1));
+        ASSERT_EQ(m_target->m_effectList.size(), before + 1) << c.value;
+        EXPECT_EQ(EffectIds(*m_target).back(), c.effect) << c.value;
+        ASSERT_FALSE(m_target->messages.empty());
+        EXPECT_EQ(m_target->messages.back().number, 88);
+        EXPECT_EQ(m_target->messages.back().values[0], c.value);
+    }
+}
+
+TEST_F(SkillOnTarget, OnlyTheNumberSkillKeepsLevelsAboveTenAndNoneGoesBelowOne) {
+    Pump(Use(9, 25, kTargetId, kUserId, 1) + Use(9, -4, kTargetId, kUserId, 1));
+    std::vector<intptr_t> shown;
+    for (const auto& m : m_target->messages)
+        if (m.number == 88) shown.push_back(m.values[0]);
+    EXPECT_EQ(shown, (std::vector<intptr_t>{25, 1}));
+}
+
+TEST_F(SkillOnTarget, TheWindReleaseRemovesEveryEarlierCopyBeforeLaunchingItsTwoEffects) {
+    m_user->forward = true;
+    Pump(Use(425, 3, kTargetId, kUserId, 1));
+    Pump(Use(425, 3, kTargetId, kUserId, 1));
+    EXPECT_EQ(EffectIds(*m_user), (std::vector<int32_t>{461, 469}));
+}
+
+TEST_F(SkillOnTarget, TheRingOfShardsLaunchesTenEffectsOnlyWithBothActors) {
+    Pump(Use(720, 1, 99999, kUserId, 1));
+    EXPECT_TRUE(EffectIds(*m_user).empty());
+    Pump(Use(720, 1, kTargetId, kUserId, 1));
+    EXPECT_EQ(EffectIds(*m_user), std::vector<int32_t>(10, 801));
+}
+
+TEST_F(SkillOnTarget, ACellSkillNeverReachesAnActorNamedByItsField) {
+    Pump(Use(12, 1, kTargetId, kUserId, 1));
+    EXPECT_TRUE(EffectIds(*m_target).empty());
+    EXPECT_TRUE(m_target->messages.empty());
+}
+
+}  // namespace
+}  // namespace game_test::skill_on_target
