@@ -1,4 +1,5 @@
 // The kinds the effect manager makes, one row each in the order of their registration.
+#include "effect/classes/emitter_effect.h"
 #include "effect/classes/pending_effect.h"
 #include "effect/framework/effect_mgr.h"
 
@@ -20,7 +21,7 @@ constexpr Registration kRegistrations[] = {
     {976, &Make<CPendingEffect>},   // CLevel99Orb1Effect
     {977, &Make<CPendingEffect>},   // CLevel99Orb2Effect
     {44, &Make<CPendingEffect>},    // CSmokeEffect
-    {974, &Make<CPendingEffect>},   // CEmitterEffect
+    {974, &Make<CEmitterEffect>},   // CEmitterEffect
     {978, &Make<CPendingEffect>},   // CLevel150Effect
     {979, &Make<CPendingEffect>},   // CLevel150SubEffect
     {1024, &Make<CPendingEffect>},  // CMapChainEffect
