@@ -8,6 +8,7 @@
 
 #include "core/effect_tool_bridge.h"
 #include "effect/classes/emitter_effect.h"
+#include "effect/classes/evils_paw_effect.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/framework/effect_tool_script.h"
@@ -88,8 +89,15 @@ int SetMagicFloorInfo(lua_State* L) {
 }
 
 int SetMirksPawInfo(lua_State* L) {
-    // Only slot 0 reaches a paw print until its own words exist.
-    if (CEffect* paw = Find(L, 1039, 1); paw && IntArg(L, 2) == 0) paw->SetupParticles();
+    auto* paw = dynamic_cast<CEvilsPawEffect*>(Find(L, CEvilsPawEffect::kKind, 1));
+    if (!paw) return 0;
+    switch (IntArg(L, 2)) {
+        case 0: paw->SetupParticles(); break;
+        case 8: paw->m_size = ToInt(FloatArg(L, 3)); break;
+        case 11: paw->m_frameInterval = ToInt(FloatArg(L, 3)); break;
+        case 44: paw->m_offset = VectorArgs(L, 3); break;
+        default: break;
+    }
     return 0;
 }
 

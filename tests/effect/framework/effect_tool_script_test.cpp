@@ -12,6 +12,7 @@
 #include "core/mode_bridge.h"
 #include "data/data_hooks.h"
 #include "effect/classes/emitter_effect.h"
+#include "effect/classes/evils_paw_effect.h"
 #include "effect/framework/effect_tool_script.h"
 #include "effect_fixture.h"
 
@@ -210,6 +211,21 @@ TEST_F(EffectToolScript, GenericSlotsWriteScriptWordsByTheirKinds) {
     EXPECT_EQ(emitter->GetScriptFloat(41), -7.0f);
     EXPECT_EQ(emitter->GetScriptFloat(16), 0.5f);
     EXPECT_EQ(emitter->GetScriptInt(14), 0);
+}
+
+TEST_F(EffectToolScript, PawSlotsSizeTimeAndMoveTheImage) {
+    auto* paw = dynamic_cast<CEvilsPawEffect*>(Mgr()->CreateEffect(0, CEvilsPawEffect::kKind, 0, 0, 0, 0));
+    ASSERT_NE(paw, nullptr);
+    ASSERT_TRUE(Run(R"(
+        SetMirksPawInfo(0, 8, 30.9)  SetMirksPawInfo(0, 11, 1e30)  SetMirksPawInfo(0, 44, 1, -2, 3)
+        SetMirksPawInfo(0, 9, 99)  SetMirksPawInfo(1, 8, 99)  SetMirksPawInfo(0, 0)
+        SetOtherEffectInfo(1039, 0, 18, 2.7)
+    )"));
+    EXPECT_EQ(paw->m_size, 30);
+    EXPECT_EQ(paw->m_frameInterval, INT32_MAX);
+    EXPECT_EQ(paw->m_offset.y, -2.0f);
+    EXPECT_EQ(paw->Particles().front()->m_scale, 30.0f);
+    EXPECT_EQ(paw->GetScriptFloat(18), 2.0f);
 }
 
 TEST_F(EffectToolScript, AWrongArgumentIsAScriptErrorNotAWrite) {
