@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kRenderFlags = 5;
+constexpr int32_t kPawRenderFlags = 5;
 constexpr int32_t kSeries = 2, kFramesPerSeries = 10;
 
 void ShowWhole(CParticle* particle, int32_t size) {
@@ -32,7 +32,7 @@ CEvilsPawEffect::~CEvilsPawEffect() = default;
 
 void CEvilsPawEffect::Init() {
     CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance();
-    CParticle* particle = pools ? pools->TakeParticle(m_pos.x, m_pos.y, m_pos.z, kRenderFlags) : nullptr;
+    CParticle* particle = pools ? pools->TakeParticle(m_pos.x, m_pos.y, m_pos.z, kPawRenderFlags) : nullptr;
     if (!particle) return;
     ShowWhole(particle, m_size);
     particle->m_srcBlend = 5;
