@@ -1,4 +1,4 @@
-// Least stand-ins until the chat windows, effect framework and entry queue are built: script
+// Least stand-ins until the chat windows and entry queue are built: script
 // natives of those subsystems that do nothing.
 #include <lua.hpp>
 
@@ -6,10 +6,6 @@
 
 int L_SetSubChatWndList(lua_State*) { return 0; }
 int L_SetSubChatWndOption(lua_State*) { return 0; }
-int L_SetEmitterInfo(lua_State*) { return 0; }
-int L_SetMagicFloorInfo(lua_State*) { return 0; }
-int L_SetMirksPawInfo(lua_State*) { return 0; }
-int L_SetOtherEffectInfo(lua_State*) { return 0; }
 int L_AddEntryQueue(lua_State*) { return 0; }
 
 namespace {

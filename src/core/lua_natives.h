@@ -13,14 +13,15 @@ void ShowLuaBox(const char* caption, const char* text);
 // The skill-tree natives (skill_tree_natives.cpp).
 int L_AddSkillList(lua_State* L);
 int L_AddNeedSkillList(lua_State* L);
+// The effect-tool natives (effect_tool_bridge.cpp).
+int L_SetEmitterInfo(lua_State* L);
+int L_SetMagicFloorInfo(lua_State* L);
+int L_SetMirksPawInfo(lua_State* L);
+int L_SetOtherEffectInfo(lua_State* L);
 // Natives of subsystems still to come (lua_native_stand_ins.cpp).
 int L_SetSubChatWndList(lua_State* L);
 int L_SetSubChatWndOption(lua_State* L);
 int L_SetCmdOnOffList(lua_State* L);
 int L_GetCmdOnOffValue(lua_State* L);
-int L_SetEmitterInfo(lua_State* L);
-int L_SetMagicFloorInfo(lua_State* L);
-int L_SetMirksPawInfo(lua_State* L);
-int L_SetOtherEffectInfo(lua_State* L);
 int L_AddEntryQueue(lua_State* L);
 void RegisterMapListFunctions(lua_State* L);

@@ -24,6 +24,7 @@
 #include "effect/footprint.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_mgr.h"
+#include "effect/framework/effect_tool_script.h"
 #include "game/game_mode.h"
 #include "main/game_effect_host.h"
 #include "render/display_device.h"
@@ -194,6 +195,7 @@ void RegisterFloorHooks() {
     SetOnOffHooks({&AddOnOffOption, &ScriptOnOffValue});
     SetActorHostSource(&RunningActorHost);
     SetEffectHostSource(&RunningEffectHost);
+    RegisterEffectToolNatives();
     SetFootprintMaker(&LeaveFootprint);
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());

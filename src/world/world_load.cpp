@@ -155,7 +155,7 @@ void CWorld::CreateMapEffects() {
         else
             m_ownedObjects.push_back(MakeMaker<CEffectMaker>(*effect));
     }
-    if (effects) effects->LoadEffectScripts(1);
+    if (effects) effects->LoadEffectScripts();
     if (g_soundOn == 0) return;
     for (const auto& sound : map->m_sounds) m_ownedObjects.push_back(MakeMaker<CSoundMaker>(*sound));
 }

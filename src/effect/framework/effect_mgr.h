@@ -72,8 +72,8 @@ public:
     static Vector3d GetPlayerPosition();
     // The actor's buff effects cleared, then, when shown, its level aura of kind 200 made.
     void SetLevelAura(CGameActor* actor, bool show, bool skip);
-    // Least stand-in until the effect-tool scripts are built: the map's scripts tune nothing.
-    void LoadEffectScripts(int) {}
+    // Runs the current map's effect-tool script over the effects it tunes; nothing without any.
+    void LoadEffectScripts();
 
     // Live effects of one owner, in creation order (empty when the owner has none).
     const std::vector<CEffect*>& GetOwnerEffects(uint32_t ownerId) const;

@@ -1,5 +1,8 @@
 // The kinds the effect manager makes, one row each in the order of their registration.
+#include "effect/classes/cherry_blossom_effect.h"
+#include "effect/classes/emitter_effect.h"
 #include "effect/classes/energy_orb_effect.h"
+#include "effect/classes/evils_paw_effect.h"
 #include "effect/classes/ez2str_effect.h"
 #include "effect/classes/pending_effect.h"
 #include "effect/classes/rotate_item_effect.h"
@@ -23,72 +26,72 @@ std::unique_ptr<CAllocator> Make() {
 
 // A row's class stands in the comment until it is built; its row then names it.
 constexpr Registration kRegistrations[] = {
-    {200, &Make<CPendingEffect>},     // CLevel99Effect
-    {976, &Make<CPendingEffect>},     // CLevel99Orb1Effect
-    {977, &Make<CPendingEffect>},     // CLevel99Orb2Effect
-    {44, &Make<CSmokeEffect>},        // CSmokeEffect
-    {974, &Make<CPendingEffect>},     // CEmitterEffect
-    {978, &Make<CPendingEffect>},     // CLevel150Effect
-    {979, &Make<CPendingEffect>},     // CLevel150SubEffect
-    {1024, &Make<CPendingEffect>},    // CMapChainEffect
-    {1025, &Make<CPendingEffect>},    // CMagicFloorEffect
-    {1022, &Make<CPendingEffect>},    // CLevel150Effect
-    {1023, &Make<CPendingEffect>},    // CLevel150SubEffect
-    {204, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {205, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {206, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {207, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {208, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {209, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {210, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {211, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {298, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {299, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {308, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {539, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {980, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {541, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {600, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {613, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {614, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {615, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {616, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {914, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {983, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {981, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {982, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {984, &Make<CRotateItemEffect>},  // CRotateItemEffect
-    {986, &Make<CPendingEffect>},     // CRotateLineEffect
-    {1000, &Make<CPendingEffect>},    // CRotateLineEffect
-    {228, &Make<CEnergyOrbEffect>},   // CEnergyOrbEffect
-    {737, &Make<CEnergyOrbEffect>},   // CEnergyOrbEffect
-    {738, &Make<CEnergyOrbEffect>},   // CEnergyOrbEffect
-    {735, &Make<CEnergyOrbEffect>},   // CEnergyOrbEffect
-    {736, &Make<CEnergyOrbEffect>},   // CEnergyOrbEffect
-    {989, &Make<CThrowItemEffect>},   // CThrowItemEffect
-    {990, &Make<CSpriteEffect>},      // CSpriteEffect
-    {991, &Make<CPendingEffect>},     // CSquareRangeEffect
-    {996, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {997, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {998, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {999, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {1005, &Make<CEnergyOrbEffect>},  // CEnergyOrbEffect
-    {1002, &Make<CScatterEffect>},    // CScatterEffect
-    {1007, &Make<CPendingEffect>},    // CCellRangeEffect
-    {1008, &Make<CEZ2STREffect>},     // CEZ2STREffect
-    {1009, &Make<CEZ2STREffect>},     // CEZ2STREffect
-    {1010, &Make<CEZ2STREffect>},     // CEZ2STREffect
-    {1001, &Make<CEZ2STREffect>},     // CEZ2STREffect
-    {1011, &Make<CEZ2STREffect>},     // CEZ2STREffect
-    {992, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {995, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {994, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {993, &Make<CEZ2STREffect>},      // CEZ2STREffect
-    {1013, &Make<CPendingEffect>},    // CCherryBlossomEffect
-    {435, &Make<CPendingEffect>},     // CWhirlHeelEffect
-    {1039, &Make<CPendingEffect>},    // CEvilsPawEffect
-    {1056, &Make<CPendingEffect>},    // CCommonFloorEffect
-    {1059, &Make<CPendingEffect>},    // CVeldaChantEffect
+    {200, &Make<CPendingEffect>},         // CLevel99Effect
+    {976, &Make<CPendingEffect>},         // CLevel99Orb1Effect
+    {977, &Make<CPendingEffect>},         // CLevel99Orb2Effect
+    {44, &Make<CSmokeEffect>},            // CSmokeEffect
+    {974, &Make<CEmitterEffect>},         // CEmitterEffect
+    {978, &Make<CPendingEffect>},         // CLevel150Effect
+    {979, &Make<CPendingEffect>},         // CLevel150SubEffect
+    {1024, &Make<CPendingEffect>},        // CMapChainEffect
+    {1025, &Make<CPendingEffect>},        // CMagicFloorEffect
+    {1022, &Make<CPendingEffect>},        // CLevel150Effect
+    {1023, &Make<CPendingEffect>},        // CLevel150SubEffect
+    {204, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {205, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {206, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {207, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {208, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {209, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {210, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {211, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {298, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {299, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {308, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {539, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {980, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {541, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {600, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {613, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {614, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {615, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {616, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {914, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {983, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {981, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {982, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {984, &Make<CRotateItemEffect>},      // CRotateItemEffect
+    {986, &Make<CPendingEffect>},         // CRotateLineEffect
+    {1000, &Make<CPendingEffect>},        // CRotateLineEffect
+    {228, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
+    {737, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
+    {738, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
+    {735, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
+    {736, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
+    {989, &Make<CThrowItemEffect>},       // CThrowItemEffect
+    {990, &Make<CSpriteEffect>},          // CSpriteEffect
+    {991, &Make<CPendingEffect>},         // CSquareRangeEffect
+    {996, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {997, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {998, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {999, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {1005, &Make<CEnergyOrbEffect>},      // CEnergyOrbEffect
+    {1002, &Make<CScatterEffect>},        // CScatterEffect
+    {1007, &Make<CPendingEffect>},        // CCellRangeEffect
+    {1008, &Make<CEZ2STREffect>},         // CEZ2STREffect
+    {1009, &Make<CEZ2STREffect>},         // CEZ2STREffect
+    {1010, &Make<CEZ2STREffect>},         // CEZ2STREffect
+    {1001, &Make<CEZ2STREffect>},         // CEZ2STREffect
+    {1011, &Make<CEZ2STREffect>},         // CEZ2STREffect
+    {992, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {995, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {994, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {993, &Make<CEZ2STREffect>},          // CEZ2STREffect
+    {1013, &Make<CCherryBlossomEffect>},  // CCherryBlossomEffect
+    {435, &Make<CPendingEffect>},         // CWhirlHeelEffect
+    {1039, &Make<CEvilsPawEffect>},       // CEvilsPawEffect
+    {1056, &Make<CPendingEffect>},        // CCommonFloorEffect
+    {1059, &Make<CPendingEffect>},        // CVeldaChantEffect
 };
 
 }  // namespace

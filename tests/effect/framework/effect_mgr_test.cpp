@@ -202,10 +202,11 @@ TEST_F(EffectMgrTest, TheScriptIndexCountsFromTheLastClearAndForgetsDeletedEffec
     EXPECT_EQ(m_mgr->GetEffectByKindIndex(974, 2), nullptr);
     EXPECT_EQ(m_mgr->GetEffectByKindIndex(974, -1), nullptr);
     EXPECT_EQ(m_mgr->GetEffectByKindIndex(1025, 0), nullptr);
-    // Their class is not built yet: they go at the first frame, and their entries stay, emptied.
-    m_mgr->Process();
+    // A deleted effect's entry stays, emptied, so the later ones keep their numbers.
+    m_mgr->ReleaseEffectObject(first, true);
     m_mgr->FlushReleased();
-    EXPECT_EQ(m_mgr->GetEffectByKindIndex(974, 1), nullptr);
+    EXPECT_EQ(m_mgr->GetEffectByKindIndex(974, 0), nullptr);
+    EXPECT_EQ(m_mgr->GetEffectByKindIndex(974, 1), second);
     m_mgr->Clear();
     CEffect* after = m_mgr->CreateEffect(0, 974, 0, 0, 0, 0);
     EXPECT_EQ(m_mgr->GetEffectByKindIndex(974, 0), after);
