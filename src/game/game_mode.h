@@ -477,6 +477,8 @@ public:
     void OnArrowEquipped(Packet p);
     void OnAmmoNotice(Packet p);
     void OnItemBound(Packet p);
+    // Every generation of the item-obtained packet, read by its id (handlers/item_obtained_packets.cpp).
+    void OnItemObtained(Packet p);
     // Set while a trade is open: the next drop answer first commits its pending records.
     int32_t m_tradeOpen = 0;
 
