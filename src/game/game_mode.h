@@ -479,6 +479,9 @@ public:
     void OnItemBound(Packet p);
     // Every generation of the item-obtained packet, read by its id (handlers/item_obtained_packets.cpp).
     void OnItemObtained(Packet p);
+    // Appends to the cash shop's list of the category; categories past 0-8 are dropped
+    // (handlers/cash_category_packets.cpp).
+    void OnCashCategoryList(Packet p);
     // Set while a trade is open: the next drop answer first commits its pending records.
     int32_t m_tradeOpen = 0;
 

@@ -1,9 +1,10 @@
-// Seeds of the game packet target for the item-list packets: one list with real records per id,
-// from the stream.
+// Seeds of the game packet target for the item lists, item answers, items obtained and the cash
+// shop's categories: one with real values per id, from the stream.
 #include <string>
 #include <vector>
 
 #include "seeds.h"
+#include "writers/chat_packet_writer.h"
 #include "writers/item_list_packet_writer.h"
 
 namespace {
@@ -53,4 +54,25 @@ void AddItemSeeds(SeedSet& seeds) {
                                                       : std::string();
         out.push_back(kItemSeedHead + ItemList(row.id, header, row.layout, items));
     }
+    using chat_packets::Fixed;
+    const std::string answers[] = {
+        Fixed(0xa8, 7, {{2, 2, 2}, {4, 2, 1}, {6, 1, 1}}),
+        Fixed(0xaa, 9, {{2, 2, 3}, {4, 2, 2}, {8, 1, 1}}),
+        Fixed(0x8d0, 9, {{2, 2, 3}, {4, 2, 2}, {8, 1, 1}}),
+        Fixed(0x999, 11, {{2, 2, 3}, {4, 4, 1024}, {10, 1, 0}}),
+        Fixed(0xac, 7, {{4, 2, 2}, {6, 1, 1}}),
+        Fixed(0x8d1, 7, {{4, 2, 0x8000}, {6, 1, 0}}),
+        Fixed(0x99a, 9, {{4, 4, 0x10000}, {8, 1, 0}}),
+        Fixed(0xaf, 6, {{2, 2, 2}, {4, 2, 1}}),
+        Fixed(0x13b, 4, {{2, 2, 3}}),
+        Fixed(0x13c, 4, {{2, 2, 2}}),
+        Fixed(0x2d3, 4, {{2, 2, 2}}),
+        Fixed(0xa0, 23, {{2, 2, 2}, {4, 2, 3}, {6, 2, 9050}, {8, 1, 1}, {21, 1, 4}}),
+        Fixed(0x29a, 27, {{2, 2, 2}, {4, 2, 3}, {6, 2, 501}, {21, 1, 0}, {22, 1, 3}}),
+        Fixed(0x2d4, 29, {{2, 2, 2}, {4, 2, 3}, {6, 2, 501}, {22, 1, 7}}),
+        Fixed(0x990, 31, {{2, 2, 2}, {4, 2, 3}, {6, 2, 1101}, {19, 4, 2}, {23, 1, 4}}),
+        Fixed(0x8ca, 8, {{2, 2, 8}, {4, 2, 32767}, {6, 2, 2}}),
+        Fixed(0x8ca, 14, {{2, 2, 14}, {4, 2, 1}, {6, 2, 2}, {8, 2, 601}, {10, 4, 150}}),
+    };
+    for (const std::string& packet : answers) out.push_back(kItemSeedHead + packet);
 }

@@ -207,7 +207,7 @@ constexpr Row kRows[] = {
     {0x879, Answer}, {0x87a, Answer}, {0x87b, Answer}, {0x87d, Answer}, {0x87e, Answer}, {0x87f, Answer},
     {0x880, Answer}, {0x881, Answer}, {0x882, Answer}, {0x883, Answer},
     {0x8ae, Call<&CGameMode::OnServerWindowMsg>}, {0x8b1, StandIn}, {0x8b3, StandIn}, {0x8b4, StandIn},
-    {0x8b6, StandIn}, {0x8c7, StandIn}, {0x8c8, StandIn}, {0x8ca, StandIn}, {0x8cb, StandIn},
+    {0x8b6, StandIn}, {0x8c7, StandIn}, {0x8c8, StandIn}, {0x8ca, Call<&CGameMode::OnCashCategoryList>}, {0x8cb, StandIn},
     {0x8cd, PositionFix<1>}, {0x8ce, StandIn}, {0x8cf, StandIn}, {0x8d0, Call<&CGameMode::OnEquipItemResult8D0>}, {0x8d1, Call<&CGameMode::OnUnequipItemResult8D1>},
     {0x8d2, StandIn}, {0x8d3, StandIn}, {0x8d6, StandIn}, {0x8d8, Queue<&CEntryQueueMgr::OnApplyResult>},
     {0x8d9, Queue<&CEntryQueueMgr::OnStandByInfo>}, {0x8db, Queue<&CEntryQueueMgr::OnCancelResult>},
