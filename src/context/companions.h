@@ -13,6 +13,8 @@ public:
     int m_petIntimacy = 100;
     int m_petAccessory = -1;
     int m_petFourthValue = 100;
+    // The inventory index of the egg whose pet is out, from the equipment list; the pet windows read it.
+    int m_petEggIndex = 0;
     int m_homunId = -1;
     int m_homunActorState[6] = {};
     int m_homunKind = -1;

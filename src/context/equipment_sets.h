@@ -2,8 +2,18 @@
 // of a player-to-player exchange.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "data/inventory_item.h"
+
+// Who the inspected equipment belongs to, which the equipment window shows beside it.
+struct InspectedLook {
+    std::string name;
+    int32_t job = 0, hairStyle = 0;
+    int32_t looks[4] = {};
+    int32_t headPalette = 0, bodyPalette = 0;
+    uint8_t sex = 0;
+};
 
 // Slot 15 stands for the equipped arrow, kept in the inventory.
 class CEquipmentSets {
@@ -50,6 +60,7 @@ public:
     InventoryItem m_exchangeItems[kEquipSlots];
     InventoryItem m_partnerExchangeItems[kEquipSlots];
     int m_arrowIndex = 0;
+    InspectedLook m_inspectedLook;
 
 private:
     InventoryItem m_viewedEquip[kEquipSlots];

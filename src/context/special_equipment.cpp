@@ -17,7 +17,8 @@ bool CShortcutSlots::SetSpecialEquipItem(const InventoryItem& item) {
 }
 
 void CShortcutSlots::ClearViewedSpecialEquip() {
-    for (InventoryItem& slot : m_viewedSpecialEquip) slot.Clear();
+    // Whole records: Clear keeps the id text, and an emptied slot would still name its item.
+    for (InventoryItem& slot : m_viewedSpecialEquip) slot = InventoryItem();
 }
 
 bool CShortcutSlots::SetViewedSpecialEquipItem(const InventoryItem& item) {

@@ -29,6 +29,13 @@ constexpr ItemFieldLayout kVending[] = {
     {F::Price, 4, true}, {F::Count, 2, true}, {F::Index, 2, true}, {F::Type, 1, false},
     {F::ItemId, 2, false}, {F::Identified, 1, false}, {F::StateFlag, 1, false}, {F::Refine, 1, false},
     {F::Slots, 2, false}};
+constexpr ItemFieldLayout kStackTimed[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
+    {F::Count, 2, true}, {F::Worn, 2, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false}};
+constexpr ItemFieldLayout kEquipmentOld[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
+    {F::Wearable, 2, false}, {F::Worn, 2, false}, {F::StateFlag, 1, false}, {F::Refine, 1, false},
+    {F::Slots, 2, false}};
 // clang-format on
 
 int64_t ReadValue(ByteReader& reader, const ItemFieldLayout& field) {
@@ -82,6 +89,8 @@ std::span<const ItemFieldLayout> ItemRecordFields(ItemRecordLayout layout) {
         case ItemRecordLayout::Stack24: return kStack24;
         case ItemRecordLayout::Equipment: return kEquipment;
         case ItemRecordLayout::Vending: return kVending;
+        case ItemRecordLayout::StackTimed: return kStackTimed;
+        case ItemRecordLayout::EquipmentOld: return kEquipmentOld;
     }
     return {};
 }
@@ -99,7 +108,7 @@ std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<co
     ByteReader reader(records.data(), items.size() * size);
     for (InventoryItem& item : items) {
         for (const ItemFieldLayout& field : ItemRecordFields(layout)) ReadField(reader, field, item);
-        if (layout == ItemRecordLayout::Equipment) item.m_num = 1;
+        if (layout == ItemRecordLayout::Equipment || layout == ItemRecordLayout::EquipmentOld) item.m_num = 1;
     }
     return items;
 }

@@ -1,4 +1,4 @@
-// The item records of the server's item-list packets: six layouts, each a list of fields read
+// The item records of the server's item-list packets: eight layouts, each a list of fields read
 // into the client's item record; and the skill-list packet's skill records.
 #pragma once
 #include <cstddef>
@@ -16,6 +16,8 @@ enum class ItemRecordLayout {
     Stack24,         // 24 bytes
     Equipment,       // 31 bytes
     Vending,         // 22 bytes
+    StackTimed,      // 22 bytes: the identified byte and a time value, no flags
+    EquipmentOld,    // 20 bytes: 16-bit locations, the damaged byte, no time value
 };
 
 // What one field of a record holds; the width is the layout's.

@@ -16,6 +16,8 @@
 #include "ui/drag_info.h"
 #include "world/world_owner.h"
 
+enum class ItemRecordLayout;
+
 class CGameActor;
 class CMousePointer;
 class CView;
@@ -451,6 +453,38 @@ public:
     void OnChatRoomMemberLeft(Packet p);
     void OnChatRoomChanged(Packet p);
     void OnChatRoomRole(Packet p);
+
+    // --- item lists (handlers/item_list_packets.cpp): one reader per record layout, one handler per
+    // list the records go to; storage headers of 28 bytes carry the storage's name
+    static constexpr size_t kItemListHeader = 4;
+    void OnStackableItemList(ItemRecordLayout layout, Packet p);
+    void OnEquipmentItemList(ItemRecordLayout layout, Packet p);
+    void OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p);
+    void OnMerchantItemList(ItemRecordLayout layout, Packet p);
+    void OnEquipList997(Packet p);
+
+    // --- equip, use and drop results (handlers/item_result_packets.cpp); every equip or take-off
+    // answer lets the next request go at once
+    void OnEquipAnswer(uint32_t index, uint32_t wearState, uint32_t extraValue2, bool equipped);
+    void OnEquipItemResult(Packet p);
+    void OnEquipItemResult8D0(Packet p);
+    void OnEquipItemResult999(uint8_t result, uint32_t index, uint32_t extraValue2, uint32_t wearState);
+    void OnUnequipAnswer(uint32_t location, bool done);
+    void OnUnequipItemResult(Packet p);
+    void OnUnequipItemResult8D1(Packet p);
+    void OnUnequipItemResult99A(uint8_t result, uint32_t location);
+    void OnUseItemResult(Packet p);
+    void OnItemRemoved(Packet p);
+    void OnArrowEquipped(Packet p);
+    void OnAmmoNotice(Packet p);
+    void OnItemBound(Packet p);
+    // Every generation of the item-obtained packet, read by its id (handlers/item_obtained_packets.cpp).
+    void OnItemObtained(Packet p);
+    // Appends to the cash shop's list of the category; categories past 0-8 are dropped
+    // (handlers/cash_category_packets.cpp).
+    void OnCashCategoryList(Packet p);
+    // Set while a trade is open: the next drop answer first commits its pending records.
+    int32_t m_tradeOpen = 0;
 
     // --- skill failures, MVP and mission notices (handlers/skill_failure_and_mvp_packets.cpp,
     // mission_notice_packets.cpp)

@@ -1,4 +1,4 @@
-// The item-list records in their six layouts and the skill records, written by our writer and read
+// The item-list records in their eight layouts and the skill records, written by our writer and read
 // back.
 #include <gtest/gtest.h>
 
@@ -42,15 +42,17 @@ TEST(ItemRecords, EachLayoutReadsItsFields) {
     struct Case {
         ItemRecordLayout layout;
         size_t size;
-        bool cards, refine, extra, equipment;
+        bool cards, refine, extra, flag, equipment;
     };
     const Case cases[] = {
-        {ItemRecordLayout::StackOldest, 10, false, false, false, false},
-        {ItemRecordLayout::StackWithCards, 18, true, false, false, false},
-        {ItemRecordLayout::StackNewest, 22, true, false, true, false},
-        {ItemRecordLayout::Stack24, 24, true, false, true, false},
-        {ItemRecordLayout::Equipment, 31, true, true, true, true},
-        {ItemRecordLayout::Vending, 22, true, true, false, false},
+        {ItemRecordLayout::StackOldest, 10, false, false, false, false, false},
+        {ItemRecordLayout::StackWithCards, 18, true, false, false, false, false},
+        {ItemRecordLayout::StackTimed, 22, true, false, true, false, false},
+        {ItemRecordLayout::StackNewest, 22, true, false, true, true, false},
+        {ItemRecordLayout::Stack24, 24, true, false, true, true, false},
+        {ItemRecordLayout::EquipmentOld, 20, true, true, false, false, true},
+        {ItemRecordLayout::Equipment, 31, true, true, true, true, true},
+        {ItemRecordLayout::Vending, 22, true, true, false, false, false},
     };
     const InventoryItem made = MadeItem();
     for (const Case& c : cases) {
@@ -75,13 +77,16 @@ TEST(ItemRecords, EachLayoutReadsItsFields) {
             EXPECT_EQ(item.m_slot[3] << 16 | item.m_slot[2], 131073) << "the maker's character id";
         }
         EXPECT_EQ(item.m_extraValue, c.extra ? 0x01020304u : 0u);
-        EXPECT_EQ(item.m_extraFlag, c.extra ? 1 : 0);
+        EXPECT_EQ(item.m_extraFlag, c.flag ? 1 : 0);
     }
     const auto equipment = ReadItemRecords(
         ItemRecordLayout::Equipment, RecordBytes(WriteItemRecords(ItemRecordLayout::Equipment, {made})));
     EXPECT_EQ(equipment[0].m_category, -2);
     EXPECT_EQ(equipment[0].m_extraValue2, 0xBEEF);
     EXPECT_EQ(equipment[0].m_stateFlag, 1);
+    const auto old = ReadItemRecords(ItemRecordLayout::EquipmentOld,
+                                     RecordBytes(WriteItemRecords(ItemRecordLayout::EquipmentOld, {made})));
+    EXPECT_EQ(old[0].m_stateFlag, 1) << "the damaged byte";
     const auto vending = ReadItemRecords(ItemRecordLayout::Vending,
                                          RecordBytes(WriteItemRecords(ItemRecordLayout::Vending, {made})));
     EXPECT_EQ(vending[0].m_price, 123456);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/error_box.h"
+#include "data/item_records.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/packet_rows.h"
@@ -69,6 +70,30 @@ constexpr Treatment Appear = Call<&CGameMode::OnActorAppearance>, Vanish = Call<
                     GaugeOff = Call<&CGameMode::OnProgressBarStop>, Compass = Call<&CGameMode::OnCompass>,
                     QuestMark = Call<&CGameMode::OnNpcQuestMark>;
 
+// The item lists: the record layout and, for storage, the header size come with the id.
+template <ItemRecordLayout layout>
+void StackList(CGameMode& mode, Packet p) {
+    mode.OnStackableItemList(layout, p);
+}
+template <ItemRecordLayout layout>
+void EquipList(CGameMode& mode, Packet p) {
+    mode.OnEquipmentItemList(layout, p);
+}
+template <ItemRecordLayout layout, size_t header = CGameMode::kItemListHeader>
+void StoreList(CGameMode& mode, Packet p) {
+    mode.OnStorageItemList(layout, header, p);
+}
+template <ItemRecordLayout layout>
+void CartList(CGameMode& mode, Packet p) {
+    mode.OnMerchantItemList(layout, p);
+}
+void EquipResult999(CGameMode& mode, Packet p) {
+    mode.OnEquipItemResult999(U8At(p, 10), U16At(p, 2), U16At(p, 8), U32At(p, 4));
+}
+void UnequipResult99A(CGameMode& mode, Packet p) { mode.OnUnequipItemResult99A(U8At(p, 8), U32At(p, 4)); }
+constexpr size_t kNamedStorageHeader = 28;
+using IL = ItemRecordLayout;
+
 void Ignore(CGameMode&, Packet) {}
 // handler stand-in: the packet is taken whole and its handler is still to come.
 void StandIn(CGameMode&, Packet) {}
@@ -109,9 +134,9 @@ constexpr Row kRows[] = {
     {0x08e, Call<&CGameMode::OnPlayerChat>}, {0x091, Call<&CGameMode::OnMapChange>}, {0x092, Call<&CGameMode::OnMapServerChange>},
     {0x093, ServerAnswered}, {0x095, Call<&CGameMode::OnActorName>}, {0x097, Call<&CGameMode::OnWhisper>}, {0x098, Call<&CGameMode::OnWhisperResult>},
     {0x09a, Call<&CGameMode::OnBroadcast>}, {0x09c, Call<&CGameMode::OnActorDirection>}, {0x09d, StandIn}, {0x09e, StandIn},
-    {0x0a0, StandIn}, {0x0a1, Call<&CGameMode::OnGroundItemGone>}, {0x0a3, StandIn}, {0x0a4, StandIn},
-    {0x0a5, StandIn}, {0x0a6, StandIn}, {0x0a8, StandIn}, {0x0aa, StandIn}, {0x0ac, StandIn},
-    {0x0af, StandIn}, {0x0b0, StandIn}, {0x0b1, StandIn}, {0x0b3, Call<&CGameMode::OnRestartAnswer>}, {0x0b4, StandIn},
+    {0x0a0, Call<&CGameMode::OnItemObtained>}, {0x0a1, Call<&CGameMode::OnGroundItemGone>}, {0x0a3, StackList<IL::StackOldest>}, {0x0a4, EquipList<IL::EquipmentOld>},
+    {0x0a5, StoreList<IL::StackOldest>}, {0x0a6, StoreList<IL::EquipmentOld>}, {0x0a8, Call<&CGameMode::OnUseItemResult>}, {0x0aa, Call<&CGameMode::OnEquipItemResult>}, {0x0ac, Call<&CGameMode::OnUnequipItemResult>},
+    {0x0af, Call<&CGameMode::OnItemRemoved>}, {0x0b0, StandIn}, {0x0b1, StandIn}, {0x0b3, Call<&CGameMode::OnRestartAnswer>}, {0x0b4, StandIn},
     {0x0b5, StandIn}, {0x0b6, StandIn}, {0x0b7, StandIn}, {0x0bc, StandIn}, {0x0bd, StandIn},
     {0x0be, StandIn}, {0x0c0, Emotion}, {0x0c2, Call<&CGameMode::OnUserCount>}, {0x0c3, Look}, {0x0c4, StandIn},
     {0x0c6, StandIn}, {0x0c7, StandIn}, {0x0ca, StandIn}, {0x0cb, StandIn}, {0x0cd, Call<&CGameMode::OnCharDisconnectResult>},
@@ -125,10 +150,10 @@ constexpr Row kRows[] = {
     {0x10d, Call<&CGameMode::OnMvpItemTooHeavy>}, {0x10e, StandIn}, {0x10f, StandIn}, {0x110, Call<&CGameMode::OnSkillFailed>}, {0x111, StandIn},
     {0x114, Call<&CGameMode::OnSkillDamage>}, {0x115, Call<&CGameMode::OnSkillDamage115>}, {0x117, StandIn}, {0x119, States}, {0x11a, Call<&CGameMode::OnSkillOnTarget>},
     {0x11c, StandIn}, {0x11e, StandIn}, {0x11f, StandIn}, {0x120, Call<&CGameMode::OnSkillUnitGone>},
-    {0x121, StandIn}, {0x122, StandIn}, {0x123, StandIn}, {0x124, StandIn}, {0x125, StandIn},
+    {0x121, StandIn}, {0x122, CartList<IL::EquipmentOld>}, {0x123, CartList<IL::StackOldest>}, {0x124, StandIn}, {0x125, StandIn},
     {0x12b, StandIn}, {0x12c, StandIn}, {0x12d, StandIn}, {0x131, StandIn}, {0x132, StandIn},
     {0x133, StandIn}, {0x135, StandIn}, {0x136, StandIn}, {0x137, StandIn}, {0x139, OutOfRange},
-    {0x13a, AttackRange}, {0x13b, StandIn}, {0x13c, StandIn}, {0x13d, StandIn}, {0x13e, StandIn},
+    {0x13a, AttackRange}, {0x13b, Call<&CGameMode::OnAmmoNotice>}, {0x13c, Call<&CGameMode::OnArrowEquipped>}, {0x13d, StandIn}, {0x13e, StandIn},
     {0x141, StandIn}, {0x142, StandIn}, {0x144, Compass}, {0x145, StandIn}, {0x147, StandIn},
     {0x148, StandIn}, {0x14a, StandIn}, {0x14b, StandIn}, {0x14c, StandIn}, {0x14e, GuildPermission},
     {0x150, StandIn}, {0x152, StandIn}, {0x154, StandIn}, {0x156, StandIn}, {0x15a, StandIn},
@@ -149,7 +174,7 @@ constexpr Row kRows[] = {
     {0x1d2, StandIn}, {0x1d3, StandIn}, {0x1d4, StandIn}, {0x1d6, StandIn}, {0x1d7, StandIn},
     {0x1d8, Appear}, {0x1d9, Appear}, {0x1da, Appear}, {0x1de, Call<&CGameMode::OnSkillDamage1DE>}, {0x1e0, Ignore}, {0x1e1, StandIn},
     {0x1e2, StandIn}, {0x1e4, StandIn}, {0x1e6, StandIn}, {0x1e9, StandIn}, {0x1ea, StandIn},
-    {0x1eb, StandIn}, {0x1ec, StandIn}, {0x1ee, StandIn}, {0x1ef, StandIn}, {0x1f0, StandIn},
+    {0x1eb, StandIn}, {0x1ec, StandIn}, {0x1ee, StackList<IL::StackWithCards>}, {0x1ef, CartList<IL::StackWithCards>}, {0x1f0, StoreList<IL::StackWithCards>},
     {0x1f2, StandIn}, {0x1f3, StandIn}, {0x1f4, StandIn}, {0x1f5, StandIn}, {0x1f6, StandIn},
     {0x1f8, StandIn}, {0x1fc, StandIn}, {0x1fe, StandIn}, {0x1ff, Call<&CGameMode::OnActorSetCell>},
     {0x201, StandIn}, {0x202, Answer}, {0x205, StandIn}, {0x206, StandIn}, {0x207, StandIn}, {0x209, StandIn},
@@ -164,15 +189,15 @@ constexpr Row kRows[] = {
     {0x27a, StandIn}, {0x27b, StandIn}, {0x281, Answer}, {0x283, Ignore}, {0x284, StandIn}, {0x287, StandIn},
     {0x289, StandIn}, {0x28a, StandIn}, {0x291, StandIn}, {0x293, StandIn}, {0x294, StandIn},
     {0x295, StandIn}, {0x296, StandIn}, {0x297, StandIn}, {0x298, StandIn}, {0x299, StandIn},
-    {0x29a, StandIn}, {0x29b, StandIn}, {0x29d, StandIn}, {0x29e, StandIn}, {0x2a2, StandIn},
+    {0x29a, Call<&CGameMode::OnItemObtained>}, {0x29b, StandIn}, {0x29d, StandIn}, {0x29e, StandIn}, {0x2a2, StandIn},
     {0x2b1, StandIn}, {0x2b2, StandIn}, {0x2b3, StandIn}, {0x2b4, StandIn}, {0x2b5, StandIn},
     {0x2b7, StandIn}, {0x2b8, StandIn}, {0x2b9, StandIn}, {0x2bb, StandIn}, {0x2c1, StandIn},
     {0x2c2, StandIn}, {0x2c4, Answer}, {0x2c5, StandIn}, {0x2c6, StandIn}, {0x2c9, StandIn}, {0x2cb, StandIn},
     {0x2cc, StandIn}, {0x2cd, StandIn}, {0x2ce, StandIn}, {0x2d0, StandIn}, {0x2d1, StandIn},
-    {0x2d2, StandIn}, {0x2d3, StandIn}, {0x2d4, StandIn}, {0x2d5, StandIn}, {0x2d7, StandIn},
+    {0x2d2, StandIn}, {0x2d3, Call<&CGameMode::OnItemBound>}, {0x2d4, Call<&CGameMode::OnItemObtained>}, {0x2d5, StandIn}, {0x2d7, StandIn},
     {0x2d9, StandIn}, {0x2da, StandIn}, {0x2dc, Call<&CGameMode::OnActorChat2DC>}, {0x2dd, Side}, {0x2de, BattleScores},
-    {0x2df, StandIn}, {0x2e0, StandIn}, {0x2e1, Action<22, 26, 28, 29, true, 0>}, {0x2e8, StandIn}, {0x2e9, StandIn},
-    {0x2ea, StandIn}, {0x2eb, Call<&CGameMode::OnZoneEnterAccepted2EB>}, {0x2ec, Appear}, {0x2ed, Appear},
+    {0x2df, StandIn}, {0x2e0, StandIn}, {0x2e1, Action<22, 26, 28, 29, true, 0>}, {0x2e8, StackList<IL::StackTimed>}, {0x2e9, CartList<IL::StackTimed>},
+    {0x2ea, StoreList<IL::StackTimed>}, {0x2eb, Call<&CGameMode::OnZoneEnterAccepted2EB>}, {0x2ec, Appear}, {0x2ed, Appear},
     {0x2ee, Appear}, {0x2ef, Balloon}, {0x2f0, GaugeOn}, {0x2f2, GaugeOff}, {0x364, Answer}, {0x367, Answer},
     {0x436, Answer}, {0x43d, StandIn}, {0x43e, StandIn}, {0x43f, StandIn}, {0x440, StandIn}, {0x441, StandIn},
     {0x442, StandIn}, {0x446, QuestMark}, {0x7d8, StandIn}, {0x7d9, StandIn}, {0x7db, StandIn},
@@ -193,14 +218,14 @@ constexpr Row kRows[] = {
     {0x879, Answer}, {0x87a, Answer}, {0x87b, Answer}, {0x87d, Answer}, {0x87e, Answer}, {0x87f, Answer},
     {0x880, Answer}, {0x881, Answer}, {0x882, Answer}, {0x883, Answer},
     {0x8ae, Call<&CGameMode::OnServerWindowMsg>}, {0x8b1, StandIn}, {0x8b3, StandIn}, {0x8b4, StandIn},
-    {0x8b6, StandIn}, {0x8c7, StandIn}, {0x8c8, Action<22, 27, 29, 30, true, 26>}, {0x8ca, StandIn}, {0x8cb, StandIn},
-    {0x8cd, PositionFix<1>}, {0x8ce, StandIn}, {0x8cf, StandIn}, {0x8d0, StandIn}, {0x8d1, StandIn},
+    {0x8b6, StandIn}, {0x8c7, StandIn}, {0x8c8, Action<22, 27, 29, 30, true, 26>}, {0x8ca, Call<&CGameMode::OnCashCategoryList>}, {0x8cb, StandIn},
+    {0x8cd, PositionFix<1>}, {0x8ce, StandIn}, {0x8cf, StandIn}, {0x8d0, Call<&CGameMode::OnEquipItemResult8D0>}, {0x8d1, Call<&CGameMode::OnUnequipItemResult8D1>},
     {0x8d2, StandIn}, {0x8d3, StandIn}, {0x8d6, StandIn}, {0x8d8, Queue<&CEntryQueueMgr::OnApplyResult>},
     {0x8d9, Queue<&CEntryQueueMgr::OnStandByInfo>}, {0x8db, Queue<&CEntryQueueMgr::OnCancelResult>},
     {0x8dc, Queue<&CEntryQueueMgr::OnNotify8DC>}, {0x8de, Queue<&CEntryQueueMgr::OnResult8DE>},
     {0x8df, Queue<&CEntryQueueMgr::OnReady>}, {0x8e1, Queue<&CEntryQueueMgr::OnForward>}, {0x8e2, StandIn},
-    {0x8fe, StandIn}, {0x8ff, StandIn}, {0x900, StandIn}, {0x901, StandIn}, {0x902, StandIn},
-    {0x903, StandIn}, {0x904, StandIn}, {0x905, StandIn}, {0x906, StandIn}, {0x908, StandIn}, {0x90d, Ignore},
+    {0x8fe, StandIn}, {0x8ff, StandIn}, {0x900, StackList<IL::StackNewest>}, {0x901, StandIn}, {0x902, CartList<IL::StackNewest>},
+    {0x903, StandIn}, {0x904, StoreList<IL::StackNewest>}, {0x905, StandIn}, {0x906, StandIn}, {0x908, StandIn}, {0x90d, Ignore},
     {0x90e, Queue<&CEntryQueueMgr::OnReset>}, {0x90f, Appear}, {0x914, Appear}, {0x915, Appear},
     {0x917, Answer}, {0x918, Answer}, {0x919, Answer}, {0x91a, Answer}, {0x91b, Answer}, {0x91c, Answer},
     {0x91d, Answer}, {0x91e, Answer}, {0x91f, Answer}, {0x920, Answer}, {0x921, Answer}, {0x922, Answer},
@@ -209,11 +234,11 @@ constexpr Row kRows[] = {
     {0x92f, Answer}, {0x930, Answer}, {0x931, Answer}, {0x932, Answer}, {0x933, Answer}, {0x934, Answer},
     {0x935, Answer}, {0x936, Answer}, {0x937, Answer}, {0x938, Answer}, {0x939, Answer}, {0x93a, Answer},
     {0x93b, Answer}, {0x93c, Answer}, {0x93d, Answer}, {0x93e, Answer}, {0x93f, Answer}, {0x940, Answer},
-    {0x96b, StandIn}, {0x96d, StandIn}, {0x96f, StandIn}, {0x975, StandIn}, {0x976, StandIn},
+    {0x96b, StandIn}, {0x96d, StandIn}, {0x96f, StandIn}, {0x975, StoreList<IL::StackNewest, kNamedStorageHeader>}, {0x976, StandIn},
     {0x977, StandIn}, {0x97a, StandIn}, {0x97b, StandIn}, {0x983, StandIn}, {0x984, StandIn},
-    {0x985, StandIn}, {0x990, StandIn}, {0x991, StandIn}, {0x992, StandIn}, {0x993, StandIn},
-    {0x994, StandIn}, {0x995, StandIn}, {0x996, StandIn}, {0x997, StandIn}, {0x999, StandIn},
-    {0x99a, StandIn}, {0x99b, StandIn}, {0x99f, StandIn},
+    {0x985, StandIn}, {0x990, Call<&CGameMode::OnItemObtained>}, {0x991, StackList<IL::Stack24>}, {0x992, EquipList<IL::Equipment>}, {0x993, CartList<IL::Stack24>},
+    {0x994, CartList<IL::Equipment>}, {0x995, StoreList<IL::Stack24, kNamedStorageHeader>}, {0x996, StoreList<IL::Equipment, kNamedStorageHeader>}, {0x997, Call<&CGameMode::OnEquipList997>}, {0x999, EquipResult999},
+    {0x99a, UnequipResult99A}, {0x99b, StandIn}, {0x99f, StandIn},
 };
 // clang-format on
 

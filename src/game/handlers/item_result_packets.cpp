@@ -1,0 +1,146 @@
+// The server's answers to equipping, taking off, using and dropping items, the arrows and
+// ammunition, and items bound to the character.
+#include <string>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/id_classes.h"
+#include "context/item_lists.h"
+#include "context/job_rules.h"
+#include "context/shortcut_slots.h"
+#include "context/state_resets.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr uint32_t kEquipRequestGapMs = 2000;
+constexpr uint32_t kRefusedColour = 255, kAmmoColour = 0xFFFF64, kDropColour = 0xFFFF00,
+                   kBoundColour = 0x6EFFFF;
+constexpr int kEquipLineKind = 6, kDropLineKind = 5;
+constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953, kDroppedMsg = 1609, kBoundMsg = 1328;
+constexpr int kPotionUsedActorMsg = 20;
+
+void RefusedLine(int message) { hc::Line(GetMsgStr(message), kRefusedColour, kEquipLineKind); }
+
+// The ammunition an effective job reports once equipped; 0 for the job that reports none.
+int AmmoMessage(int job) {
+    switch (job) {
+        case 12:
+        case 4013:
+        case 4035:
+        case 4059:
+        case 4065:
+        case 4101: return 1040;
+        case 24: return 1175;
+        case 25: return 0;
+        default: return 245;
+    }
+}
+
+}  // namespace
+
+void CGameMode::OnEquipAnswer(uint32_t index, uint32_t wearState, uint32_t extraValue2, bool equipped) {
+    m_lastItemActionTime = m_clock() - kEquipRequestGapMs;
+    if (!equipped) return;
+    if (!g_clientContext.ItemLists().HasInventoryIndex(int(index))) return;
+    InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(int(index));
+    item.m_wearState = wearState;
+    item.m_extraValue2 = int32_t(extraValue2);
+    g_clientContext.EquipmentSets().WearInventoryItem(item);
+}
+
+void CGameMode::OnEquipItemResult(Packet p) {
+    const uint8_t result = U8At(p, 8);
+    OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 1);
+    if (result == 0 || result == 2) RefusedLine(kCannotWearMsg);
+}
+
+void CGameMode::OnEquipItemResult8D0(Packet p) {
+    const uint8_t result = U8At(p, 8);
+    OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 0);
+    if (result == 1) RefusedLine(kWearForbiddenMsg);
+}
+
+void CGameMode::OnEquipItemResult999(uint8_t result, uint32_t index, uint32_t extraValue2,
+                                     uint32_t wearState) {
+    OnEquipAnswer(index, wearState, extraValue2, result == 0);
+    if (result == 1) RefusedLine(kWearForbiddenMsg);
+}
+
+void CGameMode::OnUnequipAnswer(uint32_t location, bool done) {
+    m_lastTakeOffTime = m_clock() - kEquipRequestGapMs;
+    if (!done || location == 0) return;
+    if (CIdClasses::IsEquipLocationSingle(int(location)))
+        g_clientContext.ShortcutSlots().RemoveSpecialEquipItem(location);
+    else
+        g_clientContext.StateResets().TakeOffEquipment(location);
+}
+
+void CGameMode::OnUnequipItemResult(Packet p) { OnUnequipAnswer(U16At(p, 4), U8At(p, 6) != 0); }
+
+void CGameMode::OnUnequipItemResult8D1(Packet p) { OnUnequipItemResult99A(U8At(p, 6), U16At(p, 4)); }
+
+void CGameMode::OnUnequipItemResult99A(uint8_t result, uint32_t location) {
+    OnUnequipAnswer(location, result == 0);
+    if (result == 1) RefusedLine(kWearForbiddenMsg);
+}
+
+void CGameMode::OnUseItemResult(Packet p) {
+    const int index = U16At(p, 2), newCount = U16At(p, 4);
+    CItemLists& lists = g_clientContext.ItemLists();
+    if (U8At(p, 6) != 0 && lists.HasInventoryIndex(index)) {
+        const InventoryItem item = lists.GetInventoryItem(index);
+        lists.DecreaseInventoryItem(index, item.m_num - newCount);
+        if (item.IsIdIn501To599())
+            if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kPotionUsedActorMsg, 0, 0, 0, 0);
+    }
+    m_useItemPending = 0;
+}
+
+void CGameMode::OnItemRemoved(Packet p) {
+    if (m_tradeOpen) {
+        m_tradeOpen = 0;
+        g_clientContext.EquipmentSets().CommitPendingItems();
+    }
+    const int index = U16At(p, 2), amount = S16At(p, 4);
+    CItemLists& lists = g_clientContext.ItemLists();
+    if (lists.HasInventoryIndex(index) && amount > 0) {
+        const std::string name = lists.GetInventoryItem(index).GetDisplayName();
+        hc::Line(FormatMsgText(GetMsgStr(kDroppedMsg), {name, amount}), kDropColour, kDropLineKind);
+        lists.DecreaseInventoryItem(index, amount);
+    }
+    m_dropItemPending = 0;
+}
+
+void CGameMode::OnArrowEquipped(Packet p) {
+    g_clientContext.EquipmentSets().SetArrowIndex(U16At(p, 2));
+    m_lastItemActionTime = m_clock() - kEquipRequestGapMs;
+}
+
+void CGameMode::OnAmmoNotice(Packet p) {
+    switch (U16At(p, 2)) {
+        case 0: hc::MsgLine(242, kRefusedColour); break;
+        case 1: hc::MsgLine(243, kAmmoColour); break;
+        case 2: hc::MsgLine(244, kAmmoColour); break;
+        case 3:
+            if (const int message = AmmoMessage(g_clientContext.JobRules().GetEffectiveJob()))
+                hc::Line(GetMsgStr(message), kAmmoColour);
+            break;
+        default: break;
+    }
+}
+
+void CGameMode::OnItemBound(Packet p) {
+    const int index = U16At(p, 2);
+    CItemLists& lists = g_clientContext.ItemLists();
+    if (!lists.HasInventoryIndex(index)) return;
+    hc::Line(FormatMsgText(GetMsgStr(kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
+             kBoundColour);
+}

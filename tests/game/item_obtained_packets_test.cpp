@@ -1,0 +1,110 @@
+// Items obtained in every generation of the packet: added amounts, new totals with the amount
+// shown, the kept locations, and the refusals each generation knows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chat_fixture.h"
+#include "context/item_lists.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "writers/chat_packet_writer.h"
+
+namespace game_test {
+namespace {
+
+constexpr int kIndex = 9;
+
+struct Generation {
+    uint16_t id;
+    size_t length, typeAt, resultAt;
+    int locationWidth;
+    bool knowsResult7;
+};
+
+constexpr Generation kGenerations[] = {
+    {0x0a0, 23, 21, 22, 2, false},
+    {0x29a, 27, 21, 22, 2, false},
+    {0x2d4, 29, 21, 22, 2, true},
+    {0x990, 31, 23, 24, 4, true},
+};
+
+std::string Obtained(const Generation& g, int amount, int type, int result, uint32_t location = 0x22) {
+    return chat_packets::Fixed(g.id, g.length,
+                               {{2, 2, kIndex},
+                                {4, 2, uint32_t(amount)},
+                                {6, 2, 1201},
+                                {8, 1, 1},
+                                {10, 1, 4},
+                                {11, 2, 4001},
+                                {19, g.locationWidth, location},
+                                {g.typeAt, 1, uint32_t(type)},
+                                {g.resultAt, 1, uint32_t(result)}});
+}
+
+class ItemObtainedPackets : public ChatPump {
+protected:
+    static CItemLists& Lists() { return g_clientContext.ItemLists(); }
+    void Hold(int count) {
+        InventoryItem held;
+        held.m_itemIndex = kIndex;
+        held.SetItemId(1201);
+        held.m_type = 3;
+        held.m_num = count;
+        Lists().AddInventoryItem(held);
+    }
+    int Held() { return Lists().GetInventoryItem(kIndex).m_num; }
+    std::string Gained(int amount) {
+        return FormatMsgText(GetMsgStr(153), {Lists().GetInventoryItem(kIndex).GetDisplayName(), amount});
+    }
+};
+
+TEST_F(ItemObtainedPackets, EachGenerationAddsSetsTotalsAndRefuses) {
+    for (const Generation& g : kGenerations) {
+        SCOPED_TRACE(g.id);
+        Lists().ClearInventory();
+        Lines().clear();
+        Game().m_pickRequests = {70001};
+        Hold(5);
+        Pump(Obtained(g, 3, 3, 0));
+        EXPECT_TRUE(Game().m_pickRequests.empty());
+        EXPECT_EQ(Held(), 8);
+        ASSERT_EQ(Lines().size(), 1u);
+        EXPECT_EQ(Lines()[0], (ShownLine{Gained(3), 0xFFFF00, 5, ""}));
+        EXPECT_NE(g_windowMgr.GetWindow(58), nullptr);
+
+        Lines().clear();
+        Pump(Obtained(g, 11, 3, 3));
+        EXPECT_EQ(Held(), 11);
+        ASSERT_EQ(Lines().size(), 1u);
+        EXPECT_EQ(Lines()[0].text, Gained(3)) << "the new total less what was held";
+
+        Lines().clear();
+        Pump(Obtained(g, 2, 3, 7));
+        EXPECT_EQ(Held(), 11);
+        if (g.knowsResult7) {
+            ASSERT_FALSE(Lines().empty());
+            EXPECT_EQ(Lines().back(), (ShownLine{GetMsgStr(1418), 0xFF, 0, ""}));
+        } else {
+            EXPECT_TRUE(Lines().empty());
+        }
+    }
+}
+
+TEST_F(ItemObtainedPackets, NewTotalsKeepTheLocationOnlyForWearableTypes) {
+    Pump(Obtained(kGenerations[0], 1, 6, 3));
+    EXPECT_EQ(Lists().GetInventoryItem(kIndex).m_location, 0u);
+    Lists().ClearInventory();
+    Pump(Obtained(kGenerations[0], 1, 6, 0));
+    EXPECT_EQ(Lists().GetInventoryItem(kIndex).m_location, 0x22u) << "an added item keeps it";
+    Lists().ClearInventory();
+    Pump(Obtained(kGenerations[3], 1, 4, 3, 0x10022));
+    EXPECT_EQ(Lists().GetInventoryItem(kIndex).m_location, 0x10022u);
+    Lines().clear();
+    Pump(Obtained(kGenerations[1], 1, 3, 2) + Obtained(kGenerations[1], 1, 3, 9));
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Lines().back(), (ShownLine{GetMsgStr(52), 0xFF, 0, ""}));
+}
+
+}  // namespace
+}  // namespace game_test
