@@ -13,6 +13,7 @@
 #include "context/player_status.h"
 #include "context/skill_effects.h"
 #include "context/talk_tables.h"
+#include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "math/vector3d.h"
