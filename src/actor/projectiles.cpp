@@ -19,7 +19,7 @@ struct JobSprite {
 
 constexpr JobSprite kArrowSprites[] = {
     {{1410, 1550}, "몬스터\\PEACH_TREE_BULLET"},
-    {{1412, 1531}, "몬스터\\GINSENG_BULLET"},
+    {{1412, 1531}, "몬스터\\ROOT_PELLET"},
     {{1495}, "몬스터\\PEBBLE_LOBBER_BULLET"},
     {{1498}, "몬스터\\KESHAN_LOBBER_BULLET"},
     {{1500, 1555}, "몬스터\\PARASITE_BULLET"},

@@ -5,7 +5,7 @@
 
 #include "actor/render_object.h"
 
-// Messages of the projectiles: aimed at an actor (14) or at a point (64).
+// Flights toward an actor (message 14) or toward a point (message 64).
 inline constexpr int32_t kAimAtActorMsg = 14, kAimAtPointMsg = 64;
 
 class CArrowEffect : public CRenderObject {

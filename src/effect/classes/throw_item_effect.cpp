@@ -1,4 +1,4 @@
-// The thrown items: a picture and flight profile by kind, aimed at the target, moved in a half-sine arc.
+// Objects tossed at a target: each kind has its picture and flight profile, and flies in an arc.
 #include "effect/classes/throw_item_effect.h"
 
 #include <algorithm>

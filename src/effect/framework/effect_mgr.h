@@ -40,7 +40,7 @@ public:
     bool IsRegistered(int32_t kind) const;
     bool IsAllowedKind(uint32_t ownerId, int32_t kind) const;
 
-    // A new effect of the kind for the owner (0: none) at the position, aimed at the target when it
+    // Makes an effect of the kind for the owner (0: none) at the position, pointed at the target when it
     // is found; an owner's running effect of the kind is answered instead. Null for a refused or
     // unregistered kind.
     CEffect* CreateEffect(uint32_t ownerId, int32_t kind, float x, float y, float z, uint32_t targetId);

@@ -134,7 +134,7 @@ bool RunComputed(const Use& u) {
                 const Vector3d& p = u.user->m_pos;
                 AimAt(Launch(u.user, 801), Vector3d{p.x + 80 * std::cos(a), p.y, p.z + 80 * std::sin(a)});
             }
-            PlayWave("rime_imp.wav", Vector3d{}, 250, 40, 1.0f);
+            PlayWave("frost_chime.wav", Vector3d{}, 250, 40, 1.0f);
             return true;
         }
         default: return false;

@@ -557,7 +557,7 @@ constexpr Step kSteps[] = {
     {Op::Effect, Who::User, 441, Who::None, nullptr, {}},
     {Op::Shake, Who::None, 0, Who::None, nullptr, {}},
     {Op::Effect, Who::User, 731, Who::None, nullptr, {}},
-    {Op::Sound, Who::None, 0, Who::None, "dragon_h.wav", {}},
+    {Op::Sound, Who::None, 0, Who::None, "roar_low.wav", {}},
     {Op::Effect, Who::User, 441, Who::None, nullptr, {}},
     {Op::Effect, Who::User, 749, Who::None, nullptr, {}},
     {Op::Sound, Who::None, 0, Who::None, "effect\\ef_spiritdart.wav", {}},

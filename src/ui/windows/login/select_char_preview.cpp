@@ -66,7 +66,7 @@ void UISelectCharWnd::DrawPreview(int slot) {
         if (layer == SlotPreview::kMiddle && SelectCharIsOneOf(record->accessory2, 290, 291))
             extra = "_뿔투구";
         if (layer == SlotPreview::kLower && SelectCharIsOneOf(record->accessory3, 288, 289))
-            extra = "_여울깃관";
+            extra = "_물깃관";
         if (layer == SlotPreview::kLower && SelectCharIsOneOf(record->accessory3, 292, 293))
             extra = "_은빛가면";
         if (extra.empty()) continue;
