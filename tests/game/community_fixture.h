@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "core/msg_string_table.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -35,6 +36,7 @@ public:
 
 class CommunityPump : public ChatPump {
 protected:
+    static std::string M(int n) { return GetMsgStr(n); }
     // A recording window under the id, as if it were open.
     RecordingWnd* Open(int id, int textArg = -1) {
         auto* window = new RecordingWnd;

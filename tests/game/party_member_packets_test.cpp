@@ -19,8 +19,6 @@ namespace cp = community_packets;
 constexpr uint32_t kMateId = 7001, kAwayId = 7002;
 constexpr int kPartyWnd = 53;
 
-std::string M(int n) { return GetMsgStr(n); }
-
 class PartyMemberPackets : public CommunityPump {
 protected:
     void SetUp() override {
