@@ -2,6 +2,7 @@
 // positions, the player's membership and rights, members coming online and the members' maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
