@@ -29,8 +29,10 @@ CPartyFriends& Friends() { return g_clientContext.PartyFriends(); }
 
 void RefreshFriendWnd() { hm::MsgToOpenWindow(game_ids::kFriendsWnd, kFriendListRefreshMsg); }
 
-CPartyFriends::PartyMemberInfo FriendAt(CGameMode::Packet p, size_t at, int32_t offline) {
-    CPartyFriends::PartyMemberInfo record;
+using FriendRecord = CPartyFriends::PartyMemberInfo;
+
+FriendRecord FriendAt(CGameMode::Packet p, size_t at, int32_t offline) {
+    FriendRecord record;
     record.accountId = U32At(p, at);
     record.charId = U32At(p, at + 4);
     record.name = TextAt(p, at + 8, kFriendNameBytes);
