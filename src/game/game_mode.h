@@ -536,6 +536,45 @@ public:
     // A skill used on a target (handlers/skill_on_target.cpp).
     void OnSkillOnTarget(Packet p);
 
+    // --- party members (handlers/party_member_packets.cpp), guild data and events
+    // (handlers/guild_data_packets.cpp, guild_event_packets.cpp) and friends
+    // (handlers/friend_list_packets.cpp)
+    void OnPartyList(Packet p);
+    void OnPartyMemberInfo(Packet p);
+    void OnPartyMemberLeft(Packet p);
+    void OnPartyLeaderChanged(Packet p);
+    void OnPartyOptions(Packet p);
+    void OnPartyRefuseInvitations(Packet p);
+    void OnPartyMemberItemObtained(Packet p);
+    void OnEquipmentDamaged(Packet p);
+    void OnGuildInfo(Packet p);
+    void OnGuildEmblemData(Packet p);
+    void OnGuildMemberList(Packet p);
+    void OnGuildMemberPositions(Packet p);
+    void OnGuildMembership(Packet p);
+    void OnMemberOnline(Packet p);
+    void OnMemberOnline1F2(Packet p);
+    void OnActorGuildEmblem(Packet p);
+    void OnGuildMemberMap(Packet p);
+    void OnGuildMemberLeft(Packet p);
+    void OnGuildMemberExpelled(Packet p);
+    void OnGuildDissolveResult(Packet p);
+    void OnGuildCreateResult(Packet p);
+    void OnGuildJoinResult(Packet p);
+    void OnGuildAllyResult(Packet p);
+    void OnGuildHostilityResult(Packet p);
+    void OnGuildZobeResult(Packet p);
+    void OnGuildDissolved(Packet p);
+    void OnGuildJoinRequest(Packet p);
+    void OnGuildAllyRequest(Packet p);
+    void OnGuildNotice(Packet p);
+    void OnGuildRelationRemoved(Packet p);
+    void OnFriendList(Packet p);
+    void OnFriendState(Packet p);
+    void OnFriendRequest(Packet p);
+    void OnFriendAddResult(Packet p);
+    void OnFriendRemoved(Packet p);
+
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
