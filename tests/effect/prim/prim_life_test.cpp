@@ -145,6 +145,7 @@ TEST_F(PrimLife, AnIdWithoutARoutineComplainsEveryStepAndEndsByItsDuration) {
 }
 
 TEST(PrimGuards, LauncherMistakesStayInsideTheRecords) {
+    [[maybe_unused]] const int brokenBefore = g_primLimitsBroken;
     CEffectPrim prim;
     EXPECT_EQ(prim.TextureAt(0), nullptr);
     auto* a = reinterpret_cast<CTexture*>(uintptr_t{0x10});
@@ -165,4 +166,7 @@ TEST(PrimGuards, LauncherMistakesStayInsideTheRecords) {
     PrimLayer waiting{};
     waiting.counter = -4;
     EXPECT_FALSE(CEffectPrim::LayerCounting(waiting));
+#ifndef NDEBUG
+    EXPECT_EQ(g_primLimitsBroken - brokenBefore, 8) << "each mistake reported, a waiting layer not";
+#endif
 }
