@@ -10,6 +10,7 @@
 #include "data/data_hooks.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
 #include "game/handlers/community_handler_steps.h"
 #include "net/packet_fields.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr uint16_t kGuildInfoWithZobe = 0x1b6;
 constexpr int kGuildInfoWnd = 60, kGuildRedrawMsg = 60;
-constexpr int kOnlineNoticeMsg = 140, kForgetGuildMarkMsg = 172;
+constexpr int kForgetGuildMarkMsg = 172;
 constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16, kGuildMemoBytes = 50;
 constexpr size_t kGuildListHeader = 4, kGuildMemberRecord = 104, kGuildPositionRecord = 12,
                  kGuildEmblemHeader = 12;
@@ -121,7 +122,8 @@ void CGameMode::OnMemberOnline(Packet p) {
     else
         GuildData().SetMemberState(accountId, online, charId, S16At(p, 14), S16At(p, 16), S16At(p, 18));
     const std::string name = GetMemberName(static_cast<uint32_t>(charId));
-    if (!name.empty()) SendMsg(kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    if (!name.empty())
+        SendMsg(game_ids::kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
     if (online == 0) SendMsg(kForgetGuildMarkMsg, static_cast<uint32_t>(accountId), 0, 0, 0);
 }
 
