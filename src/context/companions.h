@@ -54,7 +54,7 @@ public:
     int m_mercPresent = 0, m_mercLevel = 0, m_mercFaith = 0, m_mercSummons = 0, m_mercKills = 0;
     int m_mercFurther = 0;
     int32_t m_mercDeletionTime = 0;
-    // Attack power, ..., hit rate third, ..., the attack delay eighth (2000 - delay) / 10 shown as speed.
+    // The window shows the first seven; the eighth is the attack delay, shown as speed (2000 - delay) / 10.
     int m_mercCombat[8] = {};
     int m_companionId = -1, m_companionHp = 0, m_companionMaxHp = 0, m_companionSp = 0, m_companionMaxSp = 0;
 };

@@ -2,6 +2,7 @@
 // collecting, item merging, a refused hand-over and an NPC talk cleared.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/msg_string_table.h"
@@ -45,12 +46,13 @@ void CGameMode::OnTargetPrompt1E4(Packet) { SetTargetPrompt(20000, 5); }
 void CGameMode::OnTargetPrompt1F8(Packet) { SetTargetPrompt(20001, 5); }
 void CGameMode::OnTargetPrompt8B4(Packet) { SetTargetPrompt(40000, 1); }
 
+// A full-width name keeps its terminator for the shout that reads it.
+static_assert(sizeof(CGameMode::m_shoutName) > kShoutNameField);
+
 void CGameMode::OnShoutNameText(Packet p) {
-    const size_t length = std::min(kShoutNameField, p.size() > 2 ? p.size() - 2 : 0);
-    const auto* name = p.data() + 2;
-    const size_t taken = std::find(name, name + length, uint8_t{0}) - name;
+    const std::string name = TextAt(p, 2, kShoutNameField);
     std::memset(m_shoutName, 0, sizeof m_shoutName);
-    std::memcpy(m_shoutName, name, taken);
+    name.copy(m_shoutName, kShoutNameField);
 }
 
 void CGameMode::OnPetTamingResult(Packet p) { StopWheel(g_windowMgr.GetWindow(kTamingWnd), U8At(p, 2)); }
