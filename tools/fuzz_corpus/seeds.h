@@ -17,3 +17,4 @@ void AddChatSeeds(SeedSet& seeds);     // the chat, notice, ranking and disconne
 void AddItemSeeds(SeedSet& seeds);     // the item-list packets with real records
 // The party, guild and friend packets, each after a party, a guild and a friend were made.
 void AddCommunitySeeds(SeedSet& seeds);
+void AddCompanionSeeds(SeedSet& seeds);  // skill lists, cool-downs, pets and companions, prompts
