@@ -540,6 +540,21 @@ public:
     void OnShowImage1B3(Packet p);
     // The illustration of 0x145 and 0x1b3, whose names are 16 and 64 bytes.
     void ShowNpcImage(Packet p, size_t nameBytes);
+    void OnShopChoice(Packet p);
+    void OnShopBuyList(Packet p);
+    void OnShopSellList(Packet p);
+    void OnShopBuyResult(Packet p);
+    void OnShopSellResult(Packet p);
+    void OnVendingSetup(Packet p);
+    void OnVendingTitle(Packet p);
+    void OnVendingTitleGone(Packet p);
+    void OnVendingItemList(Packet p);
+    void OnMyVendingOpened(Packet p);
+    void OnVendingBuyResult(Packet p);
+    void OnVendingSold(Packet p);
+    void OnCashShopOpen(Packet p);
+    void OnCashShopPoints(Packet p);
+    void OnCashShopBuyResult(Packet p);
     // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
     uint32_t m_talkingNpcId = 0;
 

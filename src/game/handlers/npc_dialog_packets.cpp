@@ -11,23 +11,24 @@
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/npc_menu_entries.h"
+#include "game/handlers/npc_windows.h"
 #include "net/packet_fields.h"
-#include "ui/window.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
+using npc_windows::kSetNpcMsg, npc_windows::Send;
 
 namespace {
 
 constexpr int kSayWnd = 16, kChooseWnd = 17, kChooseWarpWnd = 39, kNumberInputWnd = 56, kNpcSideWnd = 231;
 constexpr int kAddTextMsg = 26, kNextButtonMsg = 25, kCloseButtonMsg = 63, kRemoveButtonMsg = 32;
-constexpr int kAddEntryMsg = 27, kSetNpcMsg = 28, kWarpSkillMsg = 59;
+constexpr int kAddEntryMsg = 27, kWarpSkillMsg = 59;
 constexpr int kIllustrationModeMsg = 100;
 constexpr size_t kTextBuffer = 2052, kMenuBuffer = 2048, kWarpNameBytes = 16;
 constexpr int kPrefixService = 10;
 constexpr uint16_t kPrefixLanguage = 31;
 
-intptr_t Arg(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
+intptr_t NpcText(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
 
 // The text from at to the packet's end as the window's buffer holds it: cut to leave room for the
 // terminating zero.
@@ -35,10 +36,6 @@ std::string BufferedText(CGameMode::Packet p, size_t at, size_t buffer) {
     std::string text = TextAt(p, at, p.size());
     if (text.size() > buffer - 1) text.resize(buffer - 1);
     return text;
-}
-
-void SendToWindow(UIWindow* window, int msg, intptr_t v1 = 0, intptr_t v2 = 0) {
-    if (window) window->SendMsg(nullptr, msg, v1, v2, 0, 0);
 }
 
 }  // namespace
@@ -64,19 +61,19 @@ void CGameMode::OnNpcDialogText(Packet p) {
     }
     // The prefix counts against the buffer: the text is cut after it is put in front.
     if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);
-    SendToWindow(g_windowMgr.MakeWindow(kSayWnd), kAddTextMsg, Arg(text), m_talkingNpcId);
+    Send(g_windowMgr.MakeWindow(kSayWnd), kAddTextMsg, NpcText(text), m_talkingNpcId);
 }
 
 void CGameMode::OnNpcDialogNext(Packet p) {
     m_uiBusyA = 1;
     m_talkingNpcId = U32At(p, 2);
-    SendToWindow(g_windowMgr.MakeWindow(kSayWnd), kNextButtonMsg);
+    Send(g_windowMgr.MakeWindow(kSayWnd), kNextButtonMsg);
 }
 
 void CGameMode::OnNpcDialogClose(Packet p) {
     if (UIWindow* say = g_windowMgr.GetWindow(kSayWnd)) {
-        SendToWindow(say, kRemoveButtonMsg);
-        SendToWindow(say, kCloseButtonMsg);
+        Send(say, kRemoveButtonMsg);
+        Send(say, kCloseButtonMsg);
         return;
     }
     m_uiBusyA = 0;
@@ -89,21 +86,21 @@ void CGameMode::OnNpcDialogMenu(Packet p) {
     const std::string menu = BufferedText(p, 8, kMenuBuffer);
     g_windowMgr.DeleteWindow(kChooseWnd);
     UIWindow* choose = g_windowMgr.MakeWindow(kChooseWnd);
-    for (const std::string& entry : SplitMenuEntries(menu)) SendToWindow(choose, kAddEntryMsg, Arg(entry));
-    SendToWindow(choose, kSetNpcMsg, U32At(p, 4));
-    SendToWindow(g_windowMgr.GetWindow(kSayWnd), kRemoveButtonMsg);
+    for (const std::string& entry : SplitMenuEntries(menu)) Send(choose, kAddEntryMsg, NpcText(entry));
+    Send(choose, kSetNpcMsg, U32At(p, 4));
+    Send(g_windowMgr.GetWindow(kSayWnd), kRemoveButtonMsg);
 }
 
 void CGameMode::OnWarpList(Packet p) {
     g_windowMgr.DeleteWindow(kChooseWarpWnd);
     UIWindow* warp = g_windowMgr.MakeWindow(kChooseWarpWnd);
-    SendToWindow(warp, kWarpSkillMsg, U16At(p, 2));
+    Send(warp, kWarpSkillMsg, U16At(p, 2));
     for (size_t at : {4, 20, 36, 52}) {
         const std::string name = TextAt(p, at, kWarpNameBytes);
-        if (!name.empty()) SendToWindow(warp, kAddEntryMsg, Arg(name));
+        if (!name.empty()) Send(warp, kAddEntryMsg, NpcText(name));
     }
     const std::string cancel = "cancel";
-    SendToWindow(warp, kAddEntryMsg, Arg(cancel));
+    Send(warp, kAddEntryMsg, NpcText(cancel));
 }
 
 void CGameMode::OnWarpPointSaved(Packet p) {
@@ -122,14 +119,14 @@ void CGameMode::OnWarpPointSaved(Packet p) {
 void CGameMode::OnNpcNumberInput(Packet p) {
     const uint32_t npcId = U32At(p, 2);
     if (!FindActor(npcId)) return;
-    SendToWindow(g_windowMgr.MakeWindow(kNumberInputWnd), kSetNpcMsg, npcId);
+    Send(g_windowMgr.MakeWindow(kNumberInputWnd), kSetNpcMsg, npcId);
 }
 
 void CGameMode::ShowNpcImage(Packet p, size_t nameBytes) {
     // The name only names a picture for the mode to look up among the data files.
     const std::string name = TextAt(p, 2, nameBytes);
     const uint8_t position = U8At(p, 2 + nameBytes);
-    SendMsg(kIllustrationModeMsg, Arg(name), position == 255 ? -1 : position, 0, 0);
+    SendMsg(kIllustrationModeMsg, NpcText(name), position == 255 ? -1 : position, 0, 0);
 }
 
 void CGameMode::OnShowImage(Packet p) { ShowNpcImage(p, 16); }

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kStatusWnd = 11, kLevelUpWnd = 21, kJobLevelUpWnd = 49;
 constexpr int kStatusRefreshMsg = 35, kGroupMemberHpMsg = 6;
-constexpr int kPetTalkModeMsg = 148, kLowHpSituation = 2, kLevelUpSituation = 6;
+constexpr int kPetReactModeMsg = 148, kLowHpSituation = 2, kLevelUpSituation = 6;
 constexpr int kBanActorMsg = 21, kBanActorValue = 34, kBanLiftedActorMsg = 118;
 constexpr uint32_t kBanColour = 0xFFFF, kHeavyColour = 255, kLighterColour = 0xFFFF00, kDumpColour = 0xFFFF,
                    kDumpColour2 = 0xFF37;
@@ -110,8 +110,8 @@ void CGameMode::PetReacts(int situation) {
     const CTalkTables& talk = g_clientContext.TalkTables();
     const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(companions.m_petHunger));
     const int intimacy = CTalkTables::GetPetIntimacyLevel(companions.m_petIntimacy);
-    SendMsg(kPetTalkModeMsg, talk.MakePetTalkId(companions.m_petJob, situation, hunger), 0, 0, 0);
-    SendMsg(kPetTalkModeMsg, talk.GetPetEmotion(hunger, intimacy, situation), 0, 0, 0);
+    SendMsg(kPetReactModeMsg, talk.MakePetTalkId(companions.m_petJob, situation, hunger), 0, 0, 0);
+    SendMsg(kPetReactModeMsg, talk.GetPetEmotion(hunger, intimacy, situation), 0, 0, 0);
 }
 
 void CGameMode::OnLevelUp(int32_t level) {
