@@ -28,6 +28,9 @@ public:
     void AddPartyMember(const PartyMemberInfo& record);
     void RemovePartyMemberByName(const std::string& name);
     void ClearPartyList();
+    // Least stand-in until the party window is built: the friend and party group window (34)
+    // re-reads its lists.
+    void RefreshPartyWnd() const;
     int GetFriendCount() const { return static_cast<int>(m_friendList.size()); }
     PartyMemberInfo GetFriendAt(int position) const;
     bool HasFriendName(const std::string& name) const;
@@ -60,6 +63,8 @@ public:
     std::string m_pendingPartyName;
     std::string m_invitationText;
     int m_partyOption = 0;
+    // Set when a member record names the player as the leader; left set by the member records.
+    int m_isPartyLeader = 0;
     std::vector<uint32_t> m_blockedIds;
     std::vector<std::string> m_refusedWhisperNames;
     // Whispers still to go out in a greeting to all friends (up to 40); while any are left a

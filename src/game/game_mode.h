@@ -555,6 +555,24 @@ public:
     void OnCashShopOpen(Packet p);
     void OnCashShopPoints(Packet p);
     void OnCashShopBuyResult(Packet p);
+    void OnPartyCreateResult(Packet p);
+    void OnPartyInviteResult(Packet p);
+    void OnPartyInvitation(Packet p);
+    void OnPartySetting(Packet p);
+    void OnPartyMemberInfo104(Packet p);
+    void OnPartyMemberHp(Packet p);
+    void OnPartyMemberHp80E(Packet p);
+    void OnMemberHp2E0(Packet p);
+    // Actor message 34 unless excluded; the group window's message 6 when asked.
+    void ShowMemberHp(uint32_t accountId, int32_t hp, int32_t maxHp, bool excluded, bool toWindow);
+    void OnMapMarkPosition(Packet p);
+    void OnMapMarkPosition2DF(Packet p);
+    void OnMapMarkPosition1EB(Packet p);
+    void OnCoupleRequest(Packet p);
+    void OnAdoptRequest(Packet p);
+    // A couple or adoption request: its ids kept, the answer window made and sent the message.
+    void OnFamilyRequest(Packet p, int windowId, int windowMsg);
+    void OnStarPlaceRequest(Packet p);
     // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
     uint32_t m_talkingNpcId = 0;
 
