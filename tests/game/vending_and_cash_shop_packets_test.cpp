@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "recording_actor.h"
 #include "recording_window.h"
+#include "request_fixture.h"
 #include "support/scripted_peer.h"
 #include "support/sent_packets.h"
 #include "writers/item_record_writer.h"

@@ -15,3 +15,5 @@ void AddLoginSeeds(SeedSet& seeds);    // the scripted login servers' answers, f
 void AddGameSeeds(SeedSet& seeds);     // every id the game mode takes, zeroed, and real game packets
 void AddChatSeeds(SeedSet& seeds);     // the chat, notice, ranking and disconnect packets with real values
 void AddItemSeeds(SeedSet& seeds);     // the item-list packets with real records
+// The player's parameters, NPC talk and shops, vending, the cash shop and the party.
+void AddPlayerNpcPartySeeds(SeedSet& seeds);

@@ -16,7 +16,7 @@
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
-using npc_windows::kSetNpcMsg, npc_windows::Send;
+namespace nw = npc_windows;
 
 namespace {
 
@@ -61,19 +61,19 @@ void CGameMode::OnNpcDialogText(Packet p) {
     }
     // The prefix counts against the buffer: the text is cut after it is put in front.
     if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);
-    Send(g_windowMgr.MakeWindow(kSayWnd), kAddTextMsg, NpcText(text), m_talkingNpcId);
+    nw::Send(g_windowMgr.MakeWindow(kSayWnd), kAddTextMsg, NpcText(text), m_talkingNpcId);
 }
 
 void CGameMode::OnNpcDialogNext(Packet p) {
     m_uiBusyA = 1;
     m_talkingNpcId = U32At(p, 2);
-    Send(g_windowMgr.MakeWindow(kSayWnd), kNextButtonMsg);
+    nw::Send(g_windowMgr.MakeWindow(kSayWnd), kNextButtonMsg);
 }
 
 void CGameMode::OnNpcDialogClose(Packet p) {
     if (UIWindow* say = g_windowMgr.GetWindow(kSayWnd)) {
-        Send(say, kRemoveButtonMsg);
-        Send(say, kCloseButtonMsg);
+        nw::Send(say, kRemoveButtonMsg);
+        nw::Send(say, kCloseButtonMsg);
         return;
     }
     m_uiBusyA = 0;
@@ -86,21 +86,21 @@ void CGameMode::OnNpcDialogMenu(Packet p) {
     const std::string menu = BufferedText(p, 8, kMenuBuffer);
     g_windowMgr.DeleteWindow(kChooseWnd);
     UIWindow* choose = g_windowMgr.MakeWindow(kChooseWnd);
-    for (const std::string& entry : SplitMenuEntries(menu)) Send(choose, kAddEntryMsg, NpcText(entry));
-    Send(choose, kSetNpcMsg, U32At(p, 4));
-    Send(g_windowMgr.GetWindow(kSayWnd), kRemoveButtonMsg);
+    for (const std::string& entry : SplitMenuEntries(menu)) nw::Send(choose, kAddEntryMsg, NpcText(entry));
+    nw::Send(choose, nw::kSetNpcMsg, U32At(p, 4));
+    nw::Send(g_windowMgr.GetWindow(kSayWnd), kRemoveButtonMsg);
 }
 
 void CGameMode::OnWarpList(Packet p) {
     g_windowMgr.DeleteWindow(kChooseWarpWnd);
     UIWindow* warp = g_windowMgr.MakeWindow(kChooseWarpWnd);
-    Send(warp, kWarpSkillMsg, U16At(p, 2));
+    nw::Send(warp, kWarpSkillMsg, U16At(p, 2));
     for (size_t at : {4, 20, 36, 52}) {
         const std::string name = TextAt(p, at, kWarpNameBytes);
-        if (!name.empty()) Send(warp, kAddEntryMsg, NpcText(name));
+        if (!name.empty()) nw::Send(warp, kAddEntryMsg, NpcText(name));
     }
     const std::string cancel = "cancel";
-    Send(warp, kAddEntryMsg, NpcText(cancel));
+    nw::Send(warp, kAddEntryMsg, NpcText(cancel));
 }
 
 void CGameMode::OnWarpPointSaved(Packet p) {
@@ -119,7 +119,7 @@ void CGameMode::OnWarpPointSaved(Packet p) {
 void CGameMode::OnNpcNumberInput(Packet p) {
     const uint32_t npcId = U32At(p, 2);
     if (!FindActor(npcId)) return;
-    Send(g_windowMgr.MakeWindow(kNumberInputWnd), kSetNpcMsg, npcId);
+    nw::Send(g_windowMgr.MakeWindow(kNumberInputWnd), nw::kSetNpcMsg, npcId);
 }
 
 void CGameMode::ShowNpcImage(Packet p, size_t nameBytes) {

@@ -11,7 +11,7 @@
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
-using npc_windows::kRefreshMsg, npc_windows::kSetNpcMsg, npc_windows::kShopModeMsg, npc_windows::Send;
+namespace nw = npc_windows;
 
 namespace {
 
@@ -23,18 +23,18 @@ constexpr uint32_t kDoneColour = 0xFFFF00, kFailedColour = 255;
 // The shop's list in the mode given, and the cart beside it refreshed.
 void ShowShop(intptr_t mode, int cartWnd) {
     UIWindow* shop = g_windowMgr.MakeWindow(kShopWnd);
-    Send(shop, kShopModeMsg, mode);
-    Send(shop, kRefreshMsg);
+    nw::Send(shop, nw::kShopModeMsg, mode);
+    nw::Send(shop, nw::kRefreshMsg);
     UIWindow* cart = g_windowMgr.MakeWindow(cartWnd);
-    if (cartWnd == kPurchaseWnd) Send(cart, kShopModeMsg, mode);
-    Send(cart, kRefreshMsg);
+    if (cartWnd == kPurchaseWnd) nw::Send(cart, nw::kShopModeMsg, mode);
+    nw::Send(cart, nw::kRefreshMsg);
 }
 
 }  // namespace
 
 void CGameMode::OnShopChoice(Packet p) {
     m_uiBusyA = 1;
-    Send(g_windowMgr.MakeWindow(kSellBuyWnd), kSetNpcMsg, U32At(p, 2));
+    nw::Send(g_windowMgr.MakeWindow(kSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
     for (int id : {kShopWnd, kPurchaseWnd, kSellWnd}) g_windowMgr.DeleteWindow(id);
 }
 

@@ -6,6 +6,7 @@
 #include "actor/game_actor.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
+#include "context/id_classes.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/small_queries.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "core/message_format.h"
@@ -20,7 +21,7 @@
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
-using npc_windows::kRefreshMsg, npc_windows::kSetNpcMsg, npc_windows::kShopModeMsg, npc_windows::Send;
+namespace nw = npc_windows;
 
 namespace {
 
@@ -42,7 +43,7 @@ std::vector<InventoryItem> VendingRecords(CGameMode::Packet p, size_t header) {
 }
 
 void CashPoints(CGameMode::Packet p, size_t at) {
-    Send(g_windowMgr.GetWindow(kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
+    nw::Send(g_windowMgr.GetWindow(kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
 }
 
 // The purchase request's copy of the cart, for the entry with the index; false when it holds none.
@@ -85,11 +86,11 @@ void CGameMode::OnVendingItemList(Packet p) {
     for (const InventoryItem& item : VendingRecords(p, kVisitHeader)) lists.AddMerchantShopItem(item);
     const uint32_t vendorId = U32At(p, 4);
     UIWindow* shop = g_windowMgr.MakeWindow(kVisitShopWnd);
-    Send(shop, kRefreshMsg);
-    Send(shop, kSetNpcMsg, vendorId);
+    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, nw::kSetNpcMsg, vendorId);
     UIWindow* cart = g_windowMgr.MakeWindow(kVisitCartWnd);
-    Send(cart, kRefreshMsg);
-    Send(cart, kSetNpcMsg, vendorId, U32At(p, 8));
+    nw::Send(cart, nw::kRefreshMsg);
+    nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
     m_uiBusyA = 1;
 }
 
@@ -108,8 +109,8 @@ void CGameMode::OnMyVendingOpened(Packet p) {
     }
     for (const InventoryItem& item : records) lists.AddMyShopItem(item);
     UIWindow* shop = g_windowMgr.MakeWindow(kOwnShopWnd);
-    Send(shop, kRefreshMsg);
-    Send(shop, kShopModeMsg, 0);
+    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, nw::kShopModeMsg, 0);
     m_uiBusyA = 1;
 }
 
@@ -140,14 +141,14 @@ void CGameMode::OnVendingSold(Packet p) {
     lists.RemoveMyShopItem(sold);
     hc::BringUp();
     hc::Line(FormatMsgText(GetMsgStr(231), {sold.GetDisplayName(), sold.m_num}), kSoldColour);
-    Send(g_windowMgr.GetWindow(kMerchantCartWnd), kRefreshMsg);
+    nw::Send(g_windowMgr.GetWindow(kMerchantCartWnd), nw::kRefreshMsg);
     UIWindow* myShop = g_windowMgr.GetWindow(kOwnShopWnd);
     if (lists.GetMyShopCount() == 0) {
         hc::Line(GetMsgStr(311), kSoldOutColour);
-        Send(myShop, kRefreshMsg);
-        Send(myShop, kPressButtonMsg, kCloseButton);
+        nw::Send(myShop, nw::kRefreshMsg);
+        nw::Send(myShop, kPressButtonMsg, kCloseButton);
     } else {
-        Send(myShop, kRefreshMsg);
+        nw::Send(myShop, nw::kRefreshMsg);
     }
 }
 
@@ -157,7 +158,7 @@ void CGameMode::OnCashShopOpen(Packet p) {
         return;
     }
     if (UIWindow* cash = g_windowMgr.MakeWindow(kCashShopWnd)) {
-        Send(cash, kCashOpenMsg, S32At(p, 2), S32At(p, 6));
+        nw::Send(cash, kCashOpenMsg, S32At(p, 2), S32At(p, 6));
         return;
     }
     uint8_t closed[2] = {static_cast<uint8_t>(kCashShopClosed), static_cast<uint8_t>(kCashShopClosed >> 8)};
