@@ -15,3 +15,5 @@ void AddLoginSeeds(SeedSet& seeds);    // the scripted login servers' answers, f
 void AddGameSeeds(SeedSet& seeds);     // every id the game mode takes, zeroed, and real game packets
 void AddChatSeeds(SeedSet& seeds);     // the chat, notice, ranking and disconnect packets with real values
 void AddItemSeeds(SeedSet& seeds);     // the item-list packets with real records
+// The notice, booking, shop search, memorial dungeon, bonus rate, navigation and quest list packets.
+void AddNoticeSeeds(SeedSet& seeds);
