@@ -1,6 +1,7 @@
 // The small queries of the client context: companion ids, the player's states, the quest list,
 // actor delays, party membership, special-set slots and the monster resource paths.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,7 +19,7 @@ struct QuestListEntry {
     uint8_t huntCount = 0;  // at most kMaxHunts
     uint32_t huntMonsterIds[kMaxHunts] = {};
     int16_t huntCounts[kMaxHunts] = {};
-    std::string huntNames[kMaxHunts];  // each shorter than kHuntNameSize
+    std::array<std::string, kMaxHunts> huntNames = {};  // each shorter than kHuntNameSize
     int16_t huntRequired[kMaxHunts] = {};
 };
 

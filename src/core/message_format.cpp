@@ -15,7 +15,7 @@ constexpr const char* kFlags = "-+ 0#";
 struct Conversion {
     const char* letter = nullptr;
     size_t width = 0;
-    std::string spec;  // from the '%' up to, not with, the letter
+    std::string head;  // from the '%' up to, not with, the letter
 
     bool WantsText() const { return *letter == 's'; }
     bool WantsNumber() const { return *letter == 'd' || *letter == 'i' || *letter == 'u'; }
@@ -44,7 +44,7 @@ Conversion ReadConversion(const char* percent, bool withPrecision) {
         ReadDigits(q);
     }
     c.letter = q;
-    c.spec.assign(percent, size_t(q - percent));
+    c.head.assign(percent, size_t(q - percent));
     return c;
 }
 
@@ -53,13 +53,13 @@ void Append(std::string& out, const Conversion& c, const MsgArg& arg) {
     if (c.WantsText()) {
         const size_t length = std::strlen(arg.text);
         const std::string fill(c.width > length ? c.width - length : 0, ' ');
-        out += c.spec.find('-') != std::string::npos ? arg.text + fill : fill + arg.text;
+        out += c.head.find('-') != std::string::npos ? arg.text + fill : fill + arg.text;
         return;
     }
     char buffer[64];
     const int n = c.WantsReal()
-                      ? std::snprintf(buffer, sizeof buffer, (c.spec + "f").c_str(), arg.real)
-                      : std::snprintf(buffer, sizeof buffer, (c.spec + *c.letter).c_str(),
+                      ? std::snprintf(buffer, sizeof buffer, (c.head + "f").c_str(), arg.real)
+                      : std::snprintf(buffer, sizeof buffer, (c.head + *c.letter).c_str(),
                                       *c.letter == 'u' ? static_cast<uint32_t>(arg.number) : arg.number);
     if (n > 0) out.append(buffer, std::min(size_t(n), sizeof buffer - 1));
 }
