@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "context/party_friends.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -154,6 +155,19 @@ TEST_F(MessagePackets, ExperienceRefusalsAndBossHints) {
     EXPECT_EQ(Game().m_bossMarkX, 40);
     Pump(Fixed(0x293, 70, {{2, 1, 9}}));
     EXPECT_EQ(Game().m_bossMarkX, -1);
+}
+
+TEST_F(MessagePackets, ChatTextsOfTheServerAreCutAndBlockedSpeakersUnheard) {
+    g_clientContext.PartyFriends().AddBlockedId(7001);
+    Pump(WithText(0x2c1, 12, "not heard", {{4, 4, 7001}, {8, 4, 0xFF}}));
+    Pump(WithText(0x2c1, 12, "heard", {{4, 4, 7002}, {8, 4, 0xFF}}, false));
+    Pump(WithText(0x81f, 9, "", {{4, 1, 3}, {5, 4, 0xFF}}, false));
+    Pump(WithText(0x81f, 9, "kinded", {{4, 1, 3}, {5, 4, 0xFF00}}, false));
+    Pump(WithText(0x27a, 4, std::string(6000, 'h'), {}, false));
+    ASSERT_EQ(Lines().size(), 5u);
+    EXPECT_EQ(Lines()[0], (ShownLine{"heard", 0xFF, 0, ""}));
+    EXPECT_EQ(Lines()[1], (ShownLine{"kinded", 0xFF00, 3, ""}));
+    EXPECT_EQ(Lines()[3].text, std::string(5000, 'h')) << "the hunting list is cut at 5000 bytes";
 }
 
 TEST_F(MessagePackets, AnAcceptedQuitClosesTheConnectionAndQuits) {
