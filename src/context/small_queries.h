@@ -1,6 +1,7 @@
 // The small queries of the client context: companion ids, the player's states, the quest list,
 // actor delays, party membership, special-set slots and the monster resource paths.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,11 +9,18 @@
 
 #include "data/inventory_item.h"
 
-// A quest of the quest list: its id and active flag; the quest handlers add the rest of the
-// server's record.
+// A quest of the quest list: its id, active flag, end date in local time and hunt entries.
 struct QuestListEntry {
+    static constexpr size_t kMaxHunts = 3, kHuntNameSize = 51;
+
     int32_t questId = 0;
     int32_t active = 0;
+    uint16_t endYear = 0, endMonth = 0, endDay = 0, endHour = 0, endMinute = 0;
+    uint8_t huntCount = 0;  // at most kMaxHunts
+    uint32_t huntMonsterIds[kMaxHunts] = {};
+    int16_t huntCounts[kMaxHunts] = {};
+    std::array<std::string, kMaxHunts> huntNames = {};  // each shorter than kHuntNameSize
+    int16_t huntRequired[kMaxHunts] = {};
 };
 
 class CSmallQueries {

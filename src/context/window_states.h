@@ -8,6 +8,17 @@
 #include "data/inventory_item.h"
 #include "data/party_booking_data.h"
 
+// One vending shop that a shop search found, with the item it offers.
+struct ShopSearchResult {
+    static constexpr size_t kTitleSize = 80;
+    int32_t storeId = 0;
+    int32_t ownerId = 0;
+    std::string title;  // at most kTitleSize bytes
+    int32_t price = 0;
+    uint16_t count = 0;
+    InventoryItem item;
+};
+
 class CWindowStates {
 public:
     // The store-search window's results and the search it answers.
@@ -35,4 +46,17 @@ public:
     SearchStoreState m_searchStore;
     CPartyBookingData m_partyBookingData;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};
+
+    // Kept by the booking, shop-search and memorial-dungeon packets: the tick count of the accepted
+    // post; the shop search's results (at most kMostShopSearchResults, however many pages come),
+    // more-pages flag, searches left and kind; the dungeon's queue position, destroy time, enter
+    // time limit and window state (0 queued, 1 running with an enter limit, 2 running without).
+    static constexpr size_t kMostShopSearchResults = 1000;
+    uint32_t m_bookingPostTime = 0;
+    std::vector<ShopSearchResult> m_shopSearchResults;
+    uint8_t m_shopSearchMorePages = 0, m_shopSearchRemaining = 0;
+    uint16_t m_shopSearchKind = 0;
+    int32_t m_memorialQueuePosition = 0, m_memorialDestroyTime = 0;
+    uint32_t m_memorialEnterLimit = 0;
+    int32_t m_memorialState = 0;
 };

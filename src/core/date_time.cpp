@@ -5,6 +5,8 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/wall_clock.h"
+
 namespace {
 
 std::tm LocalTime(int32_t value) {
@@ -37,7 +39,7 @@ int CDateTime::GetMinute() const { return LocalTime(m_value).tm_min; }
 int CDateTime::GetSecond() const { return LocalTime(m_value).tm_sec; }
 
 bool CDateTime::IsPast() const {
-    const auto now = static_cast<int32_t>(std::time(nullptr));
+    const int32_t now = platform::WallClockSeconds();
     return std::difftime(m_value, now) < 0;
 }
 

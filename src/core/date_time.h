@@ -30,7 +30,7 @@ public:
     int GetMinute() const;
     int GetSecond() const;
 
-    // True when the value lies before now; now itself is not past.
+    // True when the value lies before now (the platform's wall clock); now itself is not past.
     bool IsPast() const;
     // Fills the record from the local time; a negative value is first replaced by 0 in this object.
     DateTimeFields& GetFields(DateTimeFields& record);

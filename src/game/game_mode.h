@@ -575,6 +575,48 @@ public:
     void OnStarPlaceRequest(Packet p);
     // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
     uint32_t m_talkingNpcId = 0;
+    // --- notices and messages (handlers/pay_plan_notices.cpp, notice_and_message_packets.cpp),
+    // party booking and shop search (handlers/party_booking_and_shop_search_packets.cpp), memorial
+    // dungeons (handlers/memorial_dungeon_packets.cpp), bonus rates, navigation and the newer quest
+    // list (handlers/bonus_rates_navigation_and_quest_packets.cpp)
+    void OnPremiumStatus(Packet p);
+    void OnRemainingTime(Packet p);
+    void OnPremiumBonus(Packet p);
+    void OnColorAnnouncement(Packet p);
+    void OnItemObtainNotice(Packet p);
+    void OnHuntingList(Packet p);
+    void OnMessageNumber(Packet p);
+    void OnMessageWithTexts(Packet p);
+    void OnMessageWithNumber(Packet p);
+    void OnColorChat(Packet p);
+    void OnKindChat(Packet p);
+    void OnExpGained(Packet p);
+    void OnMannerPointResult(Packet p);
+    void OnMannerPointReceived(Packet p);
+    void OnDivorce(Packet p);
+    void OnPlaceRefusal(Packet p);
+    void OnQuitResult(Packet p);
+    void OnBossInfo(Packet p);
+    void OnReadBook(Packet p);
+    void OnBookingRegisterResult(Packet p);
+    void OnBookingSearchResult(Packet p);
+    void OnBookingDeleteResult(Packet p);
+    void OnBookingNotice(Packet p);
+    void OnBookingUpdated(Packet p);
+    void OnBookingDeleted(Packet p);
+    void OnBookingRecruitLine(Packet p);
+    void OnShopSearchResult(Packet p);
+    void OnShopSearchFailed(Packet p);
+    void OnShopSearchOpen(Packet p);
+    void OnMemorialDungeon2CB(Packet p);
+    void OnMemorialDungeon2CC(Packet p);
+    void OnMemorialDungeon2CD(Packet p);
+    void OnMemorialDungeon2CE(Packet p);
+    void OnMemorialDungeon2D5(Packet p);
+    void OnBonusRates(Packet p);
+    void OnNavigationTarget(Packet p);
+    void OnNaviLinkOption(Packet p);
+    void OnQuestList97A(Packet p);
 
     // --- actor actions and skill damage (handlers/action_and_skill_damage_packets.cpp)
     void OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t serverTick, int32_t attackerMotion,

@@ -1,9 +1,12 @@
 // The mode messages, windows and window messages that several steps of the game mode use.
 #pragma once
+#include <cstddef>
 
 namespace game_ids {
 
 inline constexpr int kMapNameMsg = 9;
+// A map name as packets carry it.
+inline constexpr size_t kPacketMapNameBytes = 16;
 // A guild member or friend coming on or going off line (name, online).
 inline constexpr int kOnlineNoticeMsg = 140;
 // Leaving the choice of a skill's target.
@@ -11,7 +14,7 @@ inline constexpr int kLeaveTargetingMsg = 71;
 // Windows by id.
 inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kChatRoomWnd = 28, kFriendsWnd = 34, kShortcutWnd = 36,
                      kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117, kMailViewWnd = 118,
-                     kAuctionWnd = 120;
+                     kAuctionWnd = 120, kMemorialWnd = 137;
 // The shortcut bar's message that turns its page.
 inline constexpr int kShortcutPageMsg = 41;
 // The window manager's messages: a chat line (text, colour, kind) and clearing the chat input.

@@ -54,6 +54,9 @@ public:
     // Least stand-in until routes run: counts the resets asked for when the game is left.
     void ResetRoute() { ++m_resetCount; }
     const C3dAttr* m_attr = nullptr;
+    // The fourth route option: which link kind a route may use while the first option is on (1 or
+    // 2; 0 allows neither).
+    int32_t m_linkOption = 0;
     int m_resumeCount = 0;
     int m_resetCount = 0;
 };

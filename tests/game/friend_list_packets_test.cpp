@@ -51,7 +51,7 @@ protected:
     static std::string AddResult(uint16_t result, uint32_t accountId, uint32_t charId, const char* name) {
         return cp::Fixed(0x209, 36, {{2, 2, result}, {4, 4, accountId}, {8, 4, charId}}, {{12, name}});
     }
-    RecordingWnd* m_window = nullptr;
+    RecordingWindow* m_window = nullptr;
 };
 
 TEST_F(FriendListPackets, TheListComesOfflineAndAnEmptyOneOnlyClearsIt) {
@@ -60,15 +60,15 @@ TEST_F(FriendListPackets, TheListComesOfflineAndAnEmptyOneOnlyClearsIt) {
               (std::vector<std::pair<std::string, int32_t>>{{"Corvin", 1}, {std::string(24, 'y'), 1}}));
     EXPECT_EQ(m_window->Numbers(), std::vector<int>{23});
 
-    m_window->msgs.clear();
+    m_window->messages.clear();
     Pump(cp::FriendList({}));
     EXPECT_TRUE(Friends().m_friendList.empty());
-    EXPECT_TRUE(m_window->msgs.empty());
+    EXPECT_TRUE(m_window->messages.empty());
 }
 
 TEST_F(FriendListPackets, StatesChangeOnlyAKnownPairAndSpeakOnlyWithTheOption) {
     Pump(cp::FriendList({{501, 601, "Corvin"}}));
-    m_window->msgs.clear();
+    m_window->messages.clear();
     g_clientContext.GameOptionFlags().m_switches.loginOut = 0;
     Pump(cp::Fixed(0x206, 11, {{2, 4, 501}, {6, 4, 601}, {10, 1, 0}}) +
          cp::Fixed(0x206, 11, {{2, 4, 501}, {6, 4, 699}, {10, 1, 0}}));
@@ -82,24 +82,24 @@ TEST_F(FriendListPackets, StatesChangeOnlyAKnownPairAndSpeakOnlyWithTheOption) {
 }
 
 TEST_F(FriendListPackets, ARequestIsRefusedAtOnceOrShown) {
-    RecordingWnd* ask = Open(109, 2);
+    RecordingWindow* ask = Open(109, 2);
     Pump(Request(501, 601, std::string(24, 'w')));
-    ASSERT_EQ(ask->msgs.size(), 1u);
-    EXPECT_EQ(ask->msgs[0].msg, 95);
-    EXPECT_EQ(ask->msgs[0].values[0], 501);
-    EXPECT_EQ(ask->msgs[0].values[1], 601);
-    EXPECT_EQ(ask->msgs[0].text, std::string(24, 'w')) << "a name without a zero ends at its field";
+    ASSERT_EQ(ask->messages.size(), 1u);
+    EXPECT_EQ(ask->messages[0].number, 95);
+    EXPECT_EQ(ask->messages[0].values[0], 501);
+    EXPECT_EQ(ask->messages[0].values[1], 601);
+    EXPECT_EQ(ask->messages[0].text(), std::string(24, 'w')) << "a name without a zero ends at its field";
     EXPECT_TRUE(ModeMessages().empty());
 
     for (const bool yellow : {true, false}) {
         SCOPED_TRACE(yellow ? "administrator" : "refuse option");
         Stage().m_sent.clear();
-        ask->msgs.clear();
+        ask->messages.clear();
         g_yellowAids = yellow ? std::vector<uint32_t>{kAccountId} : std::vector<uint32_t>{};
         Friends().m_refuseFriendRequests = !yellow;
         Pump(Request(501, 601, "Corvin"));
         EXPECT_EQ(ModeMessages(), std::vector<int>{176});
-        EXPECT_TRUE(ask->msgs.empty());
+        EXPECT_TRUE(ask->messages.empty());
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(FriendListPackets, AddResultsAndRemovals) {
                                  {FormatMsgText(M(820).c_str(), {"Tobin"}), 255}},
                                 0)));
 
-    m_window->msgs.clear();
+    m_window->messages.clear();
     Pump(cp::Fixed(0x20a, 10, {{2, 4, 999}, {6, 4, 602}}) + cp::Fixed(0x20a, 10, {{2, 4, 501}, {6, 4, 777}}));
     EXPECT_EQ(Listed(), (std::vector<std::pair<std::string, int32_t>>{{"Corvin", 0}}))
         << "removed by character id alone";

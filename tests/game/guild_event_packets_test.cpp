@@ -118,17 +118,17 @@ TEST_F(GuildEventPackets, AConfirmedZobeOperationAddsThePendingAmountOnce) {
 }
 
 TEST_F(GuildEventPackets, RequestsFromOtherGuildsOpenTheirAnswerWindows) {
-    RecordingWnd* join = Open(70, 1);
-    RecordingWnd* ally = Open(72, 1);
+    RecordingWindow* join = Open(70, 1);
+    RecordingWindow* ally = Open(72, 1);
     Pump(cp::Fixed(0x16a, 30, {{2, 4, 31}}, {{6, "Grey Lanterns"}}) +
          cp::Fixed(0x171, 30, {{2, 4, 9001}}, {{6, std::string(24, 'g')}}));
-    ASSERT_EQ(join->msgs.size(), 1u);
-    EXPECT_EQ(join->msgs[0].msg, 73);
-    EXPECT_EQ(join->msgs[0].values[0], 31);
-    EXPECT_EQ(join->msgs[0].text, "Grey Lanterns");
-    ASSERT_EQ(ally->msgs.size(), 1u);
-    EXPECT_EQ(ally->msgs[0].msg, 74);
-    EXPECT_EQ(ally->msgs[0].text, std::string(24, 'g'));
+    ASSERT_EQ(join->messages.size(), 1u);
+    EXPECT_EQ(join->messages[0].number, 73);
+    EXPECT_EQ(join->messages[0].values[0], 31);
+    EXPECT_EQ(join->messages[0].text(), "Grey Lanterns");
+    ASSERT_EQ(ally->messages.size(), 1u);
+    EXPECT_EQ(ally->messages[0].number, 74);
+    EXPECT_EQ(ally->messages[0].text(), std::string(24, 'g'));
 }
 
 TEST_F(GuildEventPackets, TheNoticeIsStoredAlwaysAndShownWithTheOption) {

@@ -48,7 +48,7 @@ TEST_F(PacketDispatch, EveryRowTakesItsPacketWholeAndTheNextPacketFollows) {
     const std::set<uint16_t> ignored = {0x75,  0x76,  0x77,  0x7a,  0x83,  0x84,  0x164, 0x187,
                                         0x1cc, 0x1e0, 0x227, 0x283, 0x851, 0x853, 0x855, 0x90d};
     // These leave the map or the server, or end the game; their own tests follow them.
-    const std::set<uint16_t> leaving = {0x73, 0x2eb, 0x91, 0x92, 0x81};
+    const std::set<uint16_t> leaving = {0x73, 0x2eb, 0x91, 0x92, 0x81, 0x18b};
     int rows = 0;
     for (uint16_t id = 0; id < 0x1000; ++id) {
         if (!HasPacketRow(id)) continue;

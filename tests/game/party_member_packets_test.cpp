@@ -38,7 +38,7 @@ protected:
         Pump(cp::PartyList("Lanterns", {{kAccountId, kOwnName, "harbour.gat", 0},
                                         {kMateId, "Corvin", "harbour.gat"},
                                         {kAwayId, "Ysolde", "moorland.gat"}}));
-        m_window->msgs.clear();
+        m_window->messages.clear();
     }
     static std::string MemberInfo(uint32_t id, uint32_t role, uint8_t state, const char* name,
                                   const char* map, uint8_t pickup = 0, uint8_t division = 0) {
@@ -49,7 +49,7 @@ protected:
     static std::string Left(uint32_t id, const char* name, uint8_t reason) {
         return cp::Fixed(0x105, 31, {{2, 4, id}, {30, 1, reason}}, {{6, name}});
     }
-    RecordingWnd* m_window = nullptr;
+    RecordingWindow* m_window = nullptr;
     RecordingActor* m_mate = nullptr;
 };
 
@@ -66,11 +66,11 @@ TEST_F(PartyMemberPackets, AListFillsThePartyAndAnEmptyOneOnlyClearsIt) {
     EXPECT_EQ(Party().m_isPartyLeader, 0) << "the player as a plain member changes no flag";
     EXPECT_EQ(m_window->Numbers(), std::vector<int>{23});
 
-    m_window->msgs.clear();
+    m_window->messages.clear();
     Pump(cp::PartyList("Disbanded", {}));
     EXPECT_TRUE(Party().m_partyList.empty());
     EXPECT_EQ(Party().m_partyName, "Disbanded");
-    EXPECT_TRUE(m_window->msgs.empty()) << "a list of only its header refreshes nothing";
+    EXPECT_TRUE(m_window->messages.empty()) << "a list of only its header refreshes nothing";
 }
 
 TEST_F(PartyMemberPackets, AMembersMapDecidesItsMarkMessageAndGatEqualsRsw) {
@@ -160,7 +160,7 @@ TEST_F(PartyMemberPackets, RulesPrintOnlyTheLinesWithKnownValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.share);
         Lines().clear();
-        m_window->msgs.clear();
+        m_window->messages.clear();
         Pump(cp::Fixed(0x7d8, 8, {{2, 4, c.share}, {6, 1, c.pickup}, {7, 1, c.division}}));
         EXPECT_EQ(Texts(), c.texts);
         for (const ShownLine& line : Lines()) EXPECT_EQ(line.colour, 0xFFFFu);

@@ -17,6 +17,7 @@ struct WindowMessage {
     int number;
     std::array<intptr_t, 4> values;
     std::vector<std::string> carried;  // filled by the test's reader
+    std::string text() const { return carried.empty() ? std::string() : carried.front(); }
 };
 
 inline std::vector<int> Numbers(const std::vector<WindowMessage>& messages) {
@@ -44,24 +45,36 @@ public:
         return window;
     }
     // A new recorder keeping its own list under the id, replacing any window there.
-    static RecordingWindow* Register(int id, std::set<int> textMessages = {}) {
+    static RecordingWindow* Register(int id, Reader reader = {}) {
         g_windowMgr.DestroyWindowNow(g_windowMgr.GetWindow(id));
-        auto* window = new RecordingWindow([textMessages = std::move(textMessages)](WindowMessage& m) {
-            if (textMessages.count(m.number) && m.values[0])
-                m.carried.push_back(reinterpret_cast<const char*>(m.values[0]));
-        });
+        auto* window = new RecordingWindow(std::move(reader));
         g_windowMgr.RegisterWindow(id, window);
         return window;
     }
+    // As above, keeping the text the first value points at for the messages named.
+    static RecordingWindow* Register(int id, std::set<int> textMessages) {
+        return Register(id, [textMessages = std::move(textMessages)](WindowMessage& m) {
+            if (textMessages.count(m.number) && m.values[0])
+                m.carried.push_back(reinterpret_cast<const char*>(m.values[0]));
+        });
+    }
+    // A reader keeping the text the value of the index points at, for every message.
+    static Reader TextOfValue(size_t index) {
+        return [index](WindowMessage& m) {
+            if (m.values[index]) m.carried.push_back(reinterpret_cast<const char*>(m.values[index]));
+        };
+    }
+    void Invalidate() override { ++invalidations; }
     std::vector<int> Numbers() const { return game_test::Numbers(messages); }
     // The texts kept from the messages numbered msg, empty where none was carried.
     std::vector<std::string> Texts(int msg) const {
         std::vector<std::string> texts;
         for (const WindowMessage& m : messages)
-            if (m.number == msg) texts.push_back(m.carried.empty() ? std::string() : m.carried.front());
+            if (m.number == msg) texts.push_back(m.text());
         return texts;
     }
     std::vector<WindowMessage> messages;  // the own list
+    int invalidations = 0;
 
 private:
     std::vector<WindowMessage>& m_sink;

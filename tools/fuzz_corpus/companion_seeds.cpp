@@ -10,13 +10,10 @@
 namespace {
 
 using chat_packets::Fixed;
+using chat_packets::Named;
 using namespace companion_packets;
 
 const std::string kCompanionSeedHead("\x00\x3f", 2);
-
-std::string Named(std::string packet, size_t at, const std::string& name) {
-    return packet.replace(at, name.size(), name);
-}
 
 // The pet, the homunculus and the mercenary, set before every seed's own packet.
 std::string Companions() {

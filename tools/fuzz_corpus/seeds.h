@@ -20,3 +20,5 @@ void AddCommunitySeeds(SeedSet& seeds);
 void AddCompanionSeeds(SeedSet& seeds);  // skill lists, cool-downs, pets and companions, prompts
 // The player's parameters, NPC talk and shops, vending, the cash shop and the party.
 void AddPlayerNpcPartySeeds(SeedSet& seeds);
+// The notice, booking, shop search, memorial dungeon, bonus rate, navigation and quest list packets.
+void AddNoticeSeeds(SeedSet& seeds);

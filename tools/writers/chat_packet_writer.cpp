@@ -30,6 +30,10 @@ std::string Fixed(uint16_t id, size_t length, std::initializer_list<Field> field
     return Take(p);
 }
 
+std::string Named(std::string packet, size_t at, std::string_view name) {
+    return packet.replace(at, name.size(), name);
+}
+
 std::string WithText(uint16_t id, size_t textAt, std::string_view text, std::initializer_list<Field> fields,
                      bool terminated) {
     const size_t length = textAt + text.size() + (terminated ? 1 : 0);

@@ -19,6 +19,8 @@ struct Field {
 
 // A packet of fixed length with the fields given, the rest zero.
 std::string Fixed(uint16_t id, size_t length, std::initializer_list<Field> fields = {});
+// The packet with the name written over its bytes from at.
+std::string Named(std::string packet, size_t at, std::string_view name);
 // A packet of variable length: its header fields, then the text from textAt and, unless left out,
 // its zero; the length at offset 2 counts it all.
 std::string WithText(uint16_t id, size_t textAt, std::string_view text,

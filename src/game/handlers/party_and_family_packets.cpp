@@ -30,7 +30,7 @@ constexpr int kInvitationMsg = 56, kRedrawMsg = 60, kMemberHpWndMsg = 6, kCouple
               kStarPlaceMsg = 91;
 constexpr int kMemberHpActorMsg = 34;
 constexpr int kPartyMarkModeMsg = 63, kPartyMarkGoneModeMsg = 64, kFixedMarkModeMsg = 171;
-constexpr size_t kNameBytes = 24, kMapNameBytes = 16;
+constexpr size_t kNameBytes = 24;
 constexpr uint32_t kPartyGoodColour = 0xFFFF00, kPartyBadColour = 255, kSettingColour = 0xFFFF;
 constexpr int kSettingLineKind = 11;
 
@@ -115,7 +115,7 @@ void CGameMode::OnPartyMemberInfo104(Packet p) {
     CPartyFriends::PartyMemberInfo member;
     member.accountId = accountId;
     member.name = TextAt(p, 39, kNameBytes);
-    member.mapName = TextAt(p, 63, kMapNameBytes);
+    member.mapName = TextAt(p, 63, game_ids::kPacketMapNameBytes);
     member.role = role;
     member.offline = offline;
     if (accountId != g_clientContext.PlayerStatus().m_accountId) {

@@ -9,6 +9,7 @@
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/community_handler_steps.h"
 #include "net/packet_fields.h"
@@ -19,7 +20,7 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kPartyWnd = 53, kMemorialWnd = 137;
+constexpr int kPartyWnd = 53;
 constexpr int kPartyRefreshMsg = 23, kPartyRedrawMsg = 60;
 constexpr int kForgetMemberMarkMsg = 64, kForgetPartyMarksMsg = 65;
 constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
@@ -123,7 +124,7 @@ void CGameMode::OnPartyMemberLeft(Packet p) {
         hc::MsgLine(84, kLeftColour);
         g_windowMgr.DeleteWindow(kPartyWnd);
         SendMsg(kForgetPartyMarksMsg, 0, 0, 0, 0);
-        if (g_windowMgr.GetWindow(kMemorialWnd)) g_windowMgr.DeleteWindow(kMemorialWnd);
+        if (g_windowMgr.GetWindow(game_ids::kMemorialWnd)) g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
     }
     RefreshPartyWnd();
     hm::MarkActor(*this, accountId, 0);

@@ -1,0 +1,93 @@
+// The memorial dungeon's queue, limits and end, kept for its window, and the server's error that
+// sends the player back to the login screen.
+#include <string>
+
+#include "context/client_context.h"
+#include "context/window_states.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/connection.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kDungeonRefreshMsg = 60;
+constexpr int kQueued = 0, kWithEnterLimit = 1, kWithoutEnterLimit = 2;
+constexpr size_t kDungeonNameBytes = 61;
+constexpr uint32_t kMemorialColour = 0x64FFFF;
+constexpr int kBackToLoginModeMsg = 141, kKeepPlayingAnswer = 228;
+
+CWindowStates& DungeonStates() { return g_clientContext.WindowStates(); }
+
+void RefreshDungeonWindow() {
+    if (UIWindow* window = g_windowMgr.MakeWindow(game_ids::kMemorialWnd))
+        window->SendMsg(nullptr, kDungeonRefreshMsg, 0, 0, 0, 0);
+}
+
+// The running state by the enter limit; true when it changed.
+bool SetRunningState(uint32_t enterLimit) {
+    const int32_t state = enterLimit > 0 ? kWithEnterLimit : kWithoutEnterLimit;
+    const bool changed = state != DungeonStates().m_memorialState;
+    DungeonStates().m_memorialState = state;
+    return changed;
+}
+
+// A new state, a running enter limit or an open window brings the window up to date.
+void RefreshRunning(bool changed, uint32_t enterLimit) {
+    if (changed || enterLimit > 0 || g_windowMgr.GetWindow(game_ids::kMemorialWnd)) RefreshDungeonWindow();
+}
+
+}  // namespace
+
+void CGameMode::OnMemorialDungeon2CB(Packet p) {
+    DungeonStates().m_memorialDungeonName = TextAt(p, 2, kDungeonNameBytes);
+    DungeonStates().m_memorialQueuePosition = S16At(p, 63);
+    DungeonStates().m_memorialState = kQueued;
+    RefreshDungeonWindow();
+}
+
+void CGameMode::OnMemorialDungeon2CC(Packet p) {
+    const int16_t position = S16At(p, 2);
+    DungeonStates().m_memorialQueuePosition = position;
+    g_windowMgr.MakeWindow(game_ids::kMemorialWnd);
+    if (position < 0) {
+        g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
+        hc::Line(GetMsgStr(1345), kMemorialColour);
+        return;
+    }
+    DungeonStates().m_memorialState = kQueued;
+    RefreshDungeonWindow();
+}
+
+void CGameMode::OnMemorialDungeon2CD(Packet p) {
+    DungeonStates().m_memorialDungeonName = TextAt(p, 2, kDungeonNameBytes);
+    DungeonStates().m_memorialDestroyTime = S32At(p, 63);
+    const uint32_t enterLimit = DungeonStates().m_memorialEnterLimit = U32At(p, 67);
+    RefreshRunning(SetRunningState(enterLimit), enterLimit);
+}
+
+void CGameMode::OnMemorialDungeon2CE(Packet p) {
+    const int32_t code = S32At(p, 2);
+    const uint32_t enterLimit = DungeonStates().m_memorialEnterLimit = U32At(p, 6);
+    const bool changed = SetRunningState(enterLimit);
+    if (code == 0) {
+        RefreshRunning(changed, enterLimit);
+        return;
+    }
+    g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
+    if (code >= 1 && code <= 3) hc::Line(GetMsgStr(1345 + code), kMemorialColour);
+}
+
+void CGameMode::OnMemorialDungeon2D5(Packet) {
+    if (!g_windowMgr.GetWindow(game_ids::kMemorialWnd)) return;
+    g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
+    GetConnection()->Disconnect();
+    if (g_windowMgr.ErrorMsg(GetMsgStr(1349), 0, 1, 0, 0, "메시지", 280, 120) != kKeepPlayingAnswer)
+        SendMsg(kBackToLoginModeMsg, 0, 0, 0, 0);
+}

@@ -1,0 +1,240 @@
+// Texts for the player: coloured announcements, item-obtained notices, the hunting list, message-table
+// entries with their arguments, coloured and kinded chat, experience gains, manner points, divorce,
+// refusals, the quit answer, boss hints and books.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actor/game_actor.h"
+#include "app/language.h"
+#include "app/word_filter.h"
+#include "context/client_context.h"
+#include "context/party_friends.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "core/file.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "data/inventory_item.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/connection.h"
+#include "net/packet_fields.h"
+#include "ui/controls/trans_balloon_text.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF, kRed = 255, kCyan = 0xFFFF00;
+constexpr uint32_t kObtainNoticeColour = 0x62B0FF;
+constexpr int kAnnouncementKind = 20, kExpKind = 17;
+constexpr size_t kAnnouncementHeader = 16, kHuntingListMost = 5000, kNoticeNameBytes = 24;
+// Announcement font heights the balloon can lay out; a server's value is held within them.
+constexpr int kLeastFontHeight = 6, kMostFontHeight = 40;
+constexpr size_t kMostMessageTexts = 3, kMessageTextCut = 259;
+constexpr int kQuitMsg = 2;
+constexpr int kBookWnd = 106, kBookOpenMsg = 94, kBookTextKind = 246;
+constexpr int kActorChatMsg = 7;
+
+std::string ObtainedItemName(uint16_t id) {
+    InventoryItem item;
+    item.SetItemId(id);
+    item.m_isIdentified = 1;
+    return item.GetDisplayName();
+}
+
+// The text without the stretch from its first '#' up to its first ':' (the sender's tag).
+std::string CutTag(const std::string& text) {
+    const size_t hash = text.find('#');
+    if (hash == std::string::npos || hash == 0) return text;
+    std::string kept = text.substr(0, hash);
+    const size_t colon = text.find(':');
+    if (colon != std::string::npos && colon > 0) kept += text.substr(colon);
+    return kept;
+}
+
+void BothLines(const std::string& text, uint32_t colour, intptr_t kind = 0) {
+    hc::Line(text, colour, kind);
+    hc::SecondLine(text, colour, kind);
+}
+
+void PrintedLines(const std::string& text, uint32_t colour) {
+    hc::BringUp();
+    BothLines(text, colour);
+}
+
+// The zero-terminated texts from at, as many as wanted: a text cut by the packet's end ends there,
+// and one past the end is empty.
+std::vector<std::string> TextsFrom(std::span<const uint8_t> p, size_t at, size_t wanted) {
+    std::vector<std::string> texts;
+    while (texts.size() < wanted) {
+        texts.push_back(TextAt(p, at, p.size()));
+        at += texts.back().size() + 1;
+    }
+    return texts;
+}
+
+}  // namespace
+
+void CGameMode::OnColorAnnouncement(Packet p) {
+    std::string text = hc::TextToEnd(p, kAnnouncementHeader);
+    if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
+    text = CutTag(text);
+    const uint32_t colour = U8At(p, 4) * 65536u + U8At(p, 5) * 256u + U8At(p, 6);
+    FillNoticeBalloon()->SetFontHeight(std::clamp<int>(S16At(p, 10), kLeastFontHeight, kMostFontHeight));
+    ShowAnnouncement(text, colour);
+    hc::BringUp();
+    BothLines(text, colour, kAnnouncementKind);
+}
+
+void CGameMode::OnItemObtainNotice(Packet p) {
+    const uint8_t kind = U8At(p, 4), nameLength = U8At(p, 7);
+    const size_t r = 8 + size_t(nameLength);
+    // The name, the source's length byte and the source must all lie inside the packet.
+    const size_t needed = kind == 0 ? r + 3 : kind == 1 ? r + 1 + U8At(p, r) : r;
+    if (p.size() < needed || (kind == 1 && p.size() < r + 1)) return;
+    const std::string name = TextAt(p, 8, nameLength), item = ObtainedItemName(U16At(p, 5));
+    std::string text;
+    if (kind == 2) {
+        text = FormatCheckedMsg(GetMsgStr(1868), {name, item});
+    } else {
+        const std::string source = kind == 0   ? ObtainedItemName(U16At(p, r + 1))
+                                   : kind == 1 ? TextAt(p, r + 1, U8At(p, r))
+                                               : "";
+        text = FormatCheckedMsg(GetMsgStr(1628), {name, source, item});
+    }
+    hc::Line(text, kYellow);
+    ShowAnnouncement(text, kObtainNoticeColour);
+}
+
+void CGameMode::OnHuntingList(Packet p) {
+    hc::Line("=========== HUNTING LIST =============", 0x9BCD9B);
+    hc::Line(TextAt(p, 4, kHuntingListMost), 0xCDFFCD);
+    hc::Line("========================================", 0x9BCD9B);
+}
+
+void CGameMode::OnMessageNumber(Packet p) {
+    const uint16_t n = U16At(p, 2);
+    const bool warning = n == 1221 || n == 1222 || n == 1879 || n == 1880 || n == 2182;
+    PrintedLines(GetMsgStr(n), warning ? kRed : kWhite);
+}
+
+void CGameMode::OnMessageWithTexts(Packet p) {
+    const char* format = GetMsgStr(U16At(p, 4));
+    const size_t markers = size_t(CountTextConversions(format));
+    if (markers > kMostMessageTexts) return;
+    const std::vector<std::string> texts = TextsFrom(p, 6, markers);
+    const std::vector<MsgArg> args(texts.begin(), texts.end());
+    std::string text = FormatCheckedMsg(format, args);
+    if (text.size() > kMessageTextCut) text.resize(kMessageTextCut);
+    hc::Line(text, kWhite);
+}
+
+void CGameMode::OnMessageWithNumber(Packet p) {
+    const std::string text = FormatCheckedMsg(GetMsgStr(U16At(p, 2)), {S32At(p, 4)});
+    if (!text.empty()) hc::Line(text, kYellow);
+}
+
+void CGameMode::OnColorChat(Packet p) {
+    const uint32_t speaker = U32At(p, 4), colour = U32At(p, 8);
+    if (g_clientContext.PartyFriends().IsChatBlocked(speaker)) return;
+    const std::string text = hc::TextToEnd(p, 12);
+    hc::Line(text, colour);
+    if (CGameActor* actor = LookupActor(speaker))
+        actor->SendMsg(nullptr, kActorChatMsg, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
+    hc::Log(*this, text);
+}
+
+void CGameMode::OnKindChat(Packet p) {
+    const std::string text = hc::TextToEnd(p, 9);
+    if (!text.empty()) hc::Line(text, U32At(p, 5), U8At(p, 4));
+}
+
+void CGameMode::OnExpGained(Packet p) {
+    if (U32At(p, 2) != g_clientContext.PlayerStatus().m_accountId) return;
+    const int32_t amount = S32At(p, 6);
+    const int16_t kind = S16At(p, 10);
+    std::string text =
+        kind == 1 || kind == 2 ? FormatCheckedMsg(GetMsgStr(kind == 1 ? 1613 : 1614), {amount}) : "";
+    text += GetMsgStr(amount < 0 ? 1616 : 1615);
+    hc::Line(text, S16At(p, 12) == 1 ? 0xBE58BE : kYellow, kExpKind);
+}
+
+void CGameMode::OnMannerPointResult(Packet p) {
+    switch (S32At(p, 2)) {
+        case 0: hc::Line(GetMsgStr(854), kCyan); break;
+        case 3: hc::Line(GetMsgStr(830), kYellow); break;
+        case 4: hc::Line(GetMsgStr(833), kYellow); break;
+        default: break;
+    }
+}
+
+void CGameMode::OnMannerPointReceived(Packet p) {
+    if (U8At(p, 2) == 0) hc::Line(FormatCheckedMsg(GetMsgStr(387), {TextAt(p, 3, kNoticeNameBytes)}), kCyan);
+}
+
+void CGameMode::OnDivorce(Packet p) {
+    const std::string player = g_clientContext.PlayerName().GetPlayerName();
+    hc::BringUp();
+    hc::Line(FormatCheckedMsg(GetMsgStr(836), {player, TextAt(p, 2, kNoticeNameBytes)}), kCyan);
+}
+
+void CGameMode::OnPlaceRefusal(Packet p) {
+    const uint16_t refusal = U16At(p, 2);
+    static constexpr int kMessages[] = {500, 501, 1334, 1335};
+    if (refusal >= std::size(kMessages)) return;
+    if (refusal == 3) m_useItemPending = 0;
+    BothLines(GetMsgStr(kMessages[refusal]), refusal == 0 ? kRed : kCyan);
+}
+
+void CGameMode::OnQuitResult(Packet p) {
+    const uint16_t result = U16At(p, 2);
+    if (result == 0) {
+        GetConnection()->Disconnect();
+        SendMsg(kQuitMsg, 0, 0, 0, 0);
+    } else if (result == 1) {
+        hc::Line(GetMsgStr(502), kRed);
+    }
+}
+
+void CGameMode::OnBossInfo(Packet p) {
+    m_bossMarkX = m_bossMarkY = -1;
+    const uint8_t kind = U8At(p, 2);
+    const std::string name = TextAt(p, 19, p.size());
+    const uint16_t hours = U16At(p, 11), minutes = U16At(p, 13);
+    switch (kind) {
+        case 0: PrintedLines(GetMsgStr(1223), kWhite); break;
+        case 1:
+        case 2:
+            m_bossMarkX = S32At(p, 3);
+            m_bossMarkY = S32At(p, 7);
+            if (kind == 2) PrintedLines(FormatCheckedMsg(GetMsgStr(1225), {name}), kWhite);
+            break;
+        case 3:
+            PrintedLines(hours == 0 && minutes == 1
+                             ? FormatCheckedMsg(GetMsgStr(1261), {name})
+                             : FormatCheckedMsg(GetMsgStr(1224), {name, hours, minutes}),
+                         kWhite);
+            break;
+        default: break;
+    }
+}
+
+void CGameMode::OnReadBook(Packet p) {
+    const std::string id = std::to_string(S32At(p, 2));
+    const std::string folder =
+        g_serviceSettings.serviceType == 10 && GetLanguage() ? GetLanguage()->GetLanguageFolder() : "";
+    CFile file;
+    if (!file.Open(folder + "book\\" + id + ".txt")) {
+        hc::BringUp();
+        hc::Line("책이 없습니다", kRed);
+        return;
+    }
+    if (UIWindow* book = g_windowMgr.MakeWindow(kBookWnd))
+        book->SendMsg(nullptr, kBookOpenMsg, reinterpret_cast<intptr_t>(id.c_str()), kBookTextKind,
+                      S32At(p, 6), 0);
+}
