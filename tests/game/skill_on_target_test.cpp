@@ -8,6 +8,7 @@
 
 #include "actor/game_actor.h"
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
 #include "game/handlers/skill_on_target_rows.h"
@@ -127,6 +128,64 @@ TEST_F(SkillOnTarget, ACellSkillNeverReachesAnActorNamedByItsField) {
     Pump(Use(12, 1, kTargetId, kUserId, 1));
     EXPECT_TRUE(EffectIds(*m_target).empty());
     EXPECT_TRUE(m_target->messages.empty());
+}
+
+TEST_F(SkillOnTarget, ConditionalRowsLaunchWhatTheirConditionAllowsAndNoMoreWhenRepeated) {
+    struct Case {
+        uint16_t skill;
+        int uses;
+        int32_t targetJob;
+        std::vector<int32_t> attachedBefore, user, target;
+    };
+    const Case cases[] = {
+        {16, 1, 1100, {}, {}, {23}},           {54, 1, 1100, {}, {}, {77}},
+        {54, 1, 0, {}, {}, {77, 140}},         {395, 2, 1100, {}, {394}, {}},
+        {411, 2, 1100, {}, {442}, {}},         {411, 1, 1100, {443}, {443, 444}, {}},
+        {426, 1, 1100, {445, 445}, {446}, {}}, {2054, 2, 1100, {}, {}, {833}},
+        {2218, 1, 1100, {}, {}, {970}},        {5010, 1, 1100, {}, {792}, {}},
+    };
+    uint32_t id = 8000;
+    for (const Case& c : cases) {
+        RecordingActor* user = AddActor(++id);
+        RecordingActor* target = AddActor(++id);
+        user->forward = target->forward = true;
+        target->m_job = c.targetJob;
+        for (int32_t effect : c.attachedBefore) user->LaunchEffect(effect, Vector3d{}, 0);
+        for (int i = 0; i < c.uses; ++i) Pump(Use(c.skill, 1, target->m_gid, user->m_gid, 1));
+        EXPECT_EQ(EffectIds(*user), c.user) << c.skill;
+        EXPECT_EQ(EffectIds(*target), c.target) << c.skill;
+    }
+}
+
+TEST_F(SkillOnTarget, AThrownSphereLeavesTheUsersRingAndIsAimedAtTheTarget) {
+    m_user->m_orbValue[0] = 3;
+    Pump(Use(2219, 1, kTargetId, kUserId, 1));
+    EXPECT_EQ(EffectIds(*m_target), std::vector<int32_t>{971});
+    ASSERT_FALSE(m_user->messages.empty());
+    EXPECT_EQ(m_user->messages.back().number, 109);
+    EXPECT_EQ(m_user->messages.back().values[0], 737);
+    EXPECT_EQ(m_user->m_orbValue[0], 0);
+}
+
+TEST_F(SkillOnTarget, PuttingTheHomunculusAtThePlayerForgetsItEvenUnseenAndWithoutSuccess) {
+    g_clientContext.Companions().m_homunId = 4411;
+    Pump(Use(244, 1, kAccountId + 1, 99999, 0));
+    EXPECT_EQ(g_clientContext.Companions().m_homunId, 4411) << "aimed at someone else";
+    Pump(Use(244, 1, kAccountId, 99999, 0));
+    EXPECT_EQ(g_clientContext.Companions().m_homunId, 0);
+}
+
+TEST_F(SkillOnTarget, TheChantRingsTheUserWithNineManagedEffectsRowByRow) {
+    m_user->m_pos = Vector3d{100, 0, 200};
+    Pump(Use(5007, 1, kTargetId, kUserId, 1));
+    ASSERT_EQ(Stage().m_managed.size(), 9u);
+    const float d = 3 * Game().GetGroundCellSize();
+    EXPECT_FLOAT_EQ(Stage().m_managed[0].position.x, 100 - d);
+    EXPECT_FLOAT_EQ(Stage().m_managed[0].position.z, 200 + d);
+    EXPECT_FLOAT_EQ(Stage().m_managed[4].position.x, 100);
+    EXPECT_FLOAT_EQ(Stage().m_managed[4].position.z, 200);
+    EXPECT_FLOAT_EQ(Stage().m_managed[8].position.x, 100 + d);
+    EXPECT_FLOAT_EQ(Stage().m_managed[8].position.z, 200 - d);
 }
 
 }  // namespace
