@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_mode.h"
+#include "math/vector3d.h"
 #include "support/log_capture.h"
 #include "support/test_env.h"
 

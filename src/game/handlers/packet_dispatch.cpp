@@ -90,6 +90,11 @@ void CartList(CGameMode& mode, Packet p) {
 void EquipResult999(CGameMode& mode, Packet p) {
     mode.OnEquipItemResult999(U8At(p, 10), U16At(p, 2), U16At(p, 8), U32At(p, 4));
 }
+// Skill casting: the layout comes with the id.
+template <int layout>
+void Casting(CGameMode& mode, Packet p) {
+    mode.OnSkillCasting(p, layout);
+}
 void UnequipResult99A(CGameMode& mode, Packet p) { mode.OnUnequipItemResult99A(U8At(p, 8), U32At(p, 4)); }
 constexpr size_t kNamedStorageHeader = 28;
 using IL = ItemRecordLayout;
@@ -148,12 +153,12 @@ constexpr Row kRows[] = {
     {0x0fe, StandIn}, {0x101, StandIn}, {0x104, StandIn}, {0x105, StandIn}, {0x106, StandIn},
     {0x107, StandIn}, {0x109, Call<&CGameMode::OnMemberChatLine>}, {0x10a, Call<&CGameMode::OnMvpItem>}, {0x10b, Call<&CGameMode::OnMvpExp>}, {0x10c, Call<&CGameMode::OnMvpActor>},
     {0x10d, Call<&CGameMode::OnMvpItemTooHeavy>}, {0x10e, StandIn}, {0x10f, StandIn}, {0x110, Call<&CGameMode::OnSkillFailed>}, {0x111, StandIn},
-    {0x114, Call<&CGameMode::OnSkillDamage>}, {0x115, Call<&CGameMode::OnSkillDamage115>}, {0x117, StandIn}, {0x119, States}, {0x11a, Call<&CGameMode::OnSkillOnTarget>},
+    {0x114, Call<&CGameMode::OnSkillDamage>}, {0x115, Call<&CGameMode::OnSkillDamage115>}, {0x117, Call<&CGameMode::OnGroundSkill>}, {0x119, States}, {0x11a, Call<&CGameMode::OnSkillOnTarget>},
     {0x11c, StandIn}, {0x11e, StandIn}, {0x11f, StandIn}, {0x120, Call<&CGameMode::OnSkillUnitGone>},
     {0x121, StandIn}, {0x122, CartList<IL::EquipmentOld>}, {0x123, CartList<IL::StackOldest>}, {0x124, StandIn}, {0x125, StandIn},
     {0x12b, StandIn}, {0x12c, StandIn}, {0x12d, StandIn}, {0x131, StandIn}, {0x132, StandIn},
     {0x133, StandIn}, {0x135, StandIn}, {0x136, StandIn}, {0x137, StandIn}, {0x139, OutOfRange},
-    {0x13a, AttackRange}, {0x13b, Call<&CGameMode::OnAmmoNotice>}, {0x13c, Call<&CGameMode::OnArrowEquipped>}, {0x13d, StandIn}, {0x13e, StandIn},
+    {0x13a, AttackRange}, {0x13b, Call<&CGameMode::OnAmmoNotice>}, {0x13c, Call<&CGameMode::OnArrowEquipped>}, {0x13d, StandIn}, {0x13e, Casting<0>},
     {0x141, StandIn}, {0x142, StandIn}, {0x144, Compass}, {0x145, StandIn}, {0x147, StandIn},
     {0x148, StandIn}, {0x14a, StandIn}, {0x14b, StandIn}, {0x14c, StandIn}, {0x14e, GuildPermission},
     {0x150, StandIn}, {0x152, StandIn}, {0x154, StandIn}, {0x156, StandIn}, {0x15a, StandIn},
@@ -203,7 +208,7 @@ constexpr Row kRows[] = {
     {0x442, StandIn}, {0x446, QuestMark}, {0x7d8, StandIn}, {0x7d9, StandIn}, {0x7db, StandIn},
     {0x7dd, StandIn}, {0x7e1, StandIn}, {0x7e2, StandIn}, {0x7e3, StandIn}, {0x7e6, Call<&CGameMode::OnSkillMessage>},
     {0x7f6, StandIn}, {0x7f7, Appear}, {0x7f8, Appear}, {0x7f9, Appear}, {0x7fa, StandIn},
-    {0x7fb, StandIn}, {0x7fc, StandIn}, {0x7fd, StandIn}, {0x7fe, StandIn}, {0x800, StandIn},
+    {0x7fb, Casting<1>}, {0x7fc, StandIn}, {0x7fd, StandIn}, {0x7fe, StandIn}, {0x800, StandIn},
     {0x803, StandIn}, {0x805, StandIn}, {0x807, StandIn}, {0x809, StandIn}, {0x80a, StandIn},
     {0x80b, StandIn}, {0x80e, StandIn}, {0x80f, StandIn}, {0x810, StandIn}, {0x812, StandIn},
     {0x813, StandIn}, {0x814, StandIn}, {0x816, StandIn}, {0x818, StandIn}, {0x81a, StandIn},
