@@ -14,4 +14,6 @@ void AddPictureSeeds(SeedSet& seeds);  // bitmaps, models, model scripts, image 
 void AddLoginSeeds(SeedSet& seeds);    // the scripted login servers' answers, for the packet target
 void AddGameSeeds(SeedSet& seeds);     // every id the game mode takes, zeroed, and real game packets
 void AddChatSeeds(SeedSet& seeds);     // the chat, notice, ranking and disconnect packets with real values
-void AddItemSeeds(SeedSet& seeds);     // the item-list packets with real records
+void AddItemSeeds(SeedSet& seeds);
+void AddCombatSeeds(SeedSet& seeds);  // actions, skill hits, skills on a target, ground skills, casts     //
+                                      // the item-list packets with real records
