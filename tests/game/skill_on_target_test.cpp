@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "actor/game_actor.h"
+#include "chat_fixture.h"
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "net/packet_builder.h"
-#include "packet_pump.h"
 #include "recording_actor.h"
 
 namespace game_test::skill_on_target {
@@ -21,7 +21,7 @@ namespace {
 
 using skill_rows::Needs, skill_rows::Op, skill_rows::Who;
 
-constexpr uint32_t kAccountId = 2000001, kUserId = 7101, kTargetId = 7102;
+constexpr uint32_t kUserId = 7101, kTargetId = 7102;
 constexpr int kShoutMsg = 86;
 
 std::string Use(uint16_t skill, int16_t value, uint32_t field, uint32_t user, uint8_t result) {
@@ -41,11 +41,10 @@ std::vector<int32_t> EffectIds(const CGameActor& actor) {
     return ids;
 }
 
-class SkillOnTarget : public PacketPump {
+class SkillOnTarget : public ChatPump {
 protected:
     void SetUp() override {
-        PacketPump::SetUp();
-        g_clientContext.PlayerStatus().m_accountId = kAccountId;
+        ChatPump::SetUp();
         g_clientContext.GameOptionFlags().m_isEffectOn = 1;
         m_user = AddActor(kUserId);
         m_target = AddActor(kTargetId);
@@ -155,6 +154,15 @@ TEST_F(SkillOnTarget, ConditionalRowsLaunchWhatTheirConditionAllowsAndNoMoreWhen
         EXPECT_EQ(EffectIds(*user), c.user) << c.skill;
         EXPECT_EQ(EffectIds(*target), c.target) << c.skill;
     }
+}
+
+TEST_F(SkillOnTarget, OnlyThePlayersStealWritesAChatLineAndAnyStealShowsOnTheTarget) {
+    Pump(Use(211, 30, kTargetId, kUserId, 1));
+    EXPECT_TRUE(Lines().empty());
+    Pump(Use(211, 30, kTargetId, kAccountId, 1));
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0].kind, 15);
+    EXPECT_EQ(EffectIds(*m_target), (std::vector<int32_t>{274, 268, 274, 268}));
 }
 
 TEST_F(SkillOnTarget, AThrownSphereLeavesTheUsersRingAndIsAimedAtTheTarget) {
