@@ -70,6 +70,12 @@ TEST(SkillRows, NoSkillHasTwoRowsAndEveryStepsActorIsOneItsRowNeedsOrChecksItsel
         }
     }
     EXPECT_EQ(skill_rows::FindRow(717)->first, 716) << "a range finds its row";
+    // The skills whose steps hang on a condition have no row besides: with their actor absent, a row
+    // would run in their place.
+    for (int32_t skill : {9,    16,   28,   54,   61,   71,   124,  131,  175,  211,  231,  270,  318,
+                          326,  334,  335,  395,  411,  425,  426,  446,  555,  720,  2043, 2051, 2054,
+                          2204, 2218, 2219, 2220, 2221, 2287, 2481, 5002, 5007, 5010, 8001})
+        EXPECT_EQ(skill_rows::FindRow(skill), nullptr) << skill;
     EXPECT_EQ(skill_rows::FindRow(1), nullptr);
 }
 
