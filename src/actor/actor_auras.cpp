@@ -146,7 +146,7 @@ void CGameActor::SetOrbEffect(int32_t index, int32_t on, int32_t value) {
     m_orbValue[index] = value;
 }
 
-void CGameActor::RemoveOrbEffect(int32_t kind) {
+void CGameActor::ReleaseSphere(int32_t kind) {
     constexpr int32_t kByKind[] = {735, 737, 736, 738};
     if (kind >= 970 && kind <= 973) SendMsg(nullptr, ::kRemoveEffectMsg, kByKind[kind - 970], 0, 0, 0);
     for (int32_t& value : m_orbValue) value = 0;

@@ -93,7 +93,7 @@ struct SkillDamageRecord {
 // Message 38 to the caster.
 struct GroundSkillRecord {
     int32_t skillId = 0;
-    int32_t unused = 0;
+    int32_t serverTick = 0;
     int32_t cellX = 0, cellY = 0;
     int32_t level = 0;
 };

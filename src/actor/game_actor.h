@@ -174,7 +174,8 @@ public:
     void ClearBuffEffects();
     void ProcessAmbientEffects();
     void SetOrbEffect(int32_t index, int32_t on, int32_t value);
-    void RemoveOrbEffect(int32_t kind);
+    // Sphere 970-973 thrown: its attached ring effect removed; the sphere record cleared for any id.
+    void ReleaseSphere(int32_t kind);
     void SetSphereEffect(int32_t kind, int32_t count);
     void MarkPartyMember(uint32_t accountId);
 

@@ -639,6 +639,13 @@ public:
     bool SetMonsterSkillAction(CGameActor& user, int32_t skill);
     // A skill used on a target (handlers/skill_on_target.cpp).
     void OnSkillOnTarget(Packet p);
+    // Ground skills and casting (handlers/ground_skill_packets.cpp, handlers/skill_casting_packets.cpp).
+    void OnGroundSkill(Packet p);
+    // Layout 0 reads 0x13e, 1 reads 0x7fb with its quiet flag.
+    void OnSkillCasting(Packet p, int layout);
+    // The centre of the cell on the ground's height, and the ground's cell size (ground_cell_points.cpp).
+    Vector3d CellPoint(int32_t cellX, int32_t cellY) const;
+    float GetGroundCellSize() const;
 
     // --- party members (handlers/party_member_packets.cpp), guild data and events
     // (handlers/guild_data_packets.cpp, guild_event_packets.cpp) and friends

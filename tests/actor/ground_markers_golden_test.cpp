@@ -1,13 +1,16 @@
-// Drawn on a flat ground: a graffiti text, the target circle of a ground skill, and the pick record a
-// shown skill unit leaves.
+// Drawn on a flat ground: a graffiti text, the target circle of a ground skill with a caster's cast bar
+// half run above it, and the pick record a shown skill unit leaves.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "actor/graffiti_skill.h"
 #include "actor/ground_scope.h"
+#include "render/scene_renderer.h"
 #include "support/actor_stage.h"
+#include "support/bare_actor.h"
 #include "support/golden_image.h"
+#include "ui/window_mgr.h"
 #include "world/ground.h"
 
 namespace {
@@ -63,6 +66,31 @@ TEST_F(GroundMarkers, TheScopeOfSkill85CoversThirteenCellsASide) {
     EXPECT_EQ(m_host.cellQuads.front().colour, 0x80FFFFFFu);
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/actor/golden/ground_scope.ppm", screen, kWidth, kHeight));
+}
+
+TEST_F(GroundMarkers, ACastBarHalfRunStandsOverItsCircle) {
+    constexpr int kCastBarMsg = 82;
+    testing_support::ActorClock::now = 40000;
+    testing_support::BareActor caster;
+    // Over the circle's top edge, lifted as a character of half the usual size would be.
+    caster.m_screenScale = 0.5f;
+    caster.m_screenX = kWidth / 2;
+    caster.m_screenY = kHeight / 2 + 10;
+    caster.SendMsg(nullptr, kCastBarMsg, 2000, 0, 0, 0);
+    ASSERT_NE(caster.m_castGage, nullptr);
+    testing_support::ActorClock::now += 1000;
+    caster.UpdateOverlays();
+    CGroundScope scope;
+    scope.SendMsg(nullptr, kScopeCellMsg, 0, 0, 0, 0);
+    scope.SendMsg(nullptr, kScopeSkillMsg, 21, 0, 0, 0);
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    renderer->ClearFrame(true);
+    scope.Render(m_view);
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    ASSERT_TRUE(renderer->DrawFrame());
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/cast_bar_and_circle.ppm", ReadScreen(),
+                                               kWidth, kHeight));
 }
 
 TEST_F(GroundMarkers, AHiddenUnitLeavesNoPickRecordUntilShown) {

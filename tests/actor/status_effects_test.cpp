@@ -199,7 +199,7 @@ TEST_F(StatusEffects, OrbsKeepTheirValueAndShowItsLowBits) {
     Status(365, true, 7);
     Status(367, false);
     EXPECT_EQ(target.EffectIds(), std::vector<int32_t>{738}) << "off removes the first in 735..738";
-    target.RemoveOrbEffect(973);
+    target.ReleaseSphere(973);
     EXPECT_TRUE(target.EffectIds().empty());
     EXPECT_EQ(target.m_orbValue[2], 0);
 }

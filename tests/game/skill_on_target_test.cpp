@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "actor/game_actor.h"
+#include "chat_fixture.h"
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "net/packet_builder.h"
-#include "packet_pump.h"
 #include "recording_actor.h"
 
 namespace game_test::skill_on_target {
@@ -20,7 +21,7 @@ namespace {
 
 using skill_rows::Needs, skill_rows::Op, skill_rows::Who;
 
-constexpr uint32_t kAccountId = 2000001, kUserId = 7101, kTargetId = 7102;
+constexpr uint32_t kUserId = 7101, kTargetId = 7102;
 constexpr int kShoutMsg = 86;
 
 std::string Use(uint16_t skill, int16_t value, uint32_t field, uint32_t user, uint8_t result) {
@@ -40,11 +41,10 @@ std::vector<int32_t> EffectIds(const CGameActor& actor) {
     return ids;
 }
 
-class SkillOnTarget : public PacketPump {
+class SkillOnTarget : public ChatPump {
 protected:
     void SetUp() override {
-        PacketPump::SetUp();
-        g_clientContext.PlayerStatus().m_accountId = kAccountId;
+        ChatPump::SetUp();
         g_clientContext.GameOptionFlags().m_isEffectOn = 1;
         m_user = AddActor(kUserId);
         m_target = AddActor(kTargetId);
@@ -70,6 +70,12 @@ TEST(SkillRows, NoSkillHasTwoRowsAndEveryStepsActorIsOneItsRowNeedsOrChecksItsel
         }
     }
     EXPECT_EQ(skill_rows::FindRow(717)->first, 716) << "a range finds its row";
+    // The skills whose steps hang on a condition have no row besides: with their actor absent, a row
+    // would run in their place.
+    for (int32_t skill : {9,    16,   28,   54,   61,   71,   124,  131,  175,  211,  231,  270,  318,
+                          326,  334,  335,  395,  411,  425,  426,  446,  555,  720,  2043, 2051, 2054,
+                          2204, 2218, 2219, 2220, 2221, 2287, 2481, 5002, 5007, 5010, 8001})
+        EXPECT_EQ(skill_rows::FindRow(skill), nullptr) << skill;
     EXPECT_EQ(skill_rows::FindRow(1), nullptr);
 }
 
@@ -127,6 +133,73 @@ TEST_F(SkillOnTarget, ACellSkillNeverReachesAnActorNamedByItsField) {
     Pump(Use(12, 1, kTargetId, kUserId, 1));
     EXPECT_TRUE(EffectIds(*m_target).empty());
     EXPECT_TRUE(m_target->messages.empty());
+}
+
+TEST_F(SkillOnTarget, ConditionalRowsLaunchWhatTheirConditionAllowsAndNoMoreWhenRepeated) {
+    struct Case {
+        uint16_t skill;
+        int uses;
+        int32_t targetJob;
+        std::vector<int32_t> attachedBefore, user, target;
+    };
+    const Case cases[] = {
+        {16, 1, 1100, {}, {}, {23}},           {54, 1, 1100, {}, {}, {77}},
+        {54, 1, 0, {}, {}, {77, 140}},         {395, 2, 1100, {}, {394}, {}},
+        {411, 2, 1100, {}, {442}, {}},         {411, 1, 1100, {443}, {443, 444}, {}},
+        {426, 1, 1100, {445, 445}, {446}, {}}, {2054, 2, 1100, {}, {}, {833}},
+        {2218, 1, 1100, {}, {}, {970}},        {5010, 1, 1100, {}, {792}, {}},
+    };
+    uint32_t id = 8000;
+    for (const Case& c : cases) {
+        RecordingActor* user = AddActor(++id);
+        RecordingActor* target = AddActor(++id);
+        user->forward = target->forward = true;
+        target->m_job = c.targetJob;
+        for (int32_t effect : c.attachedBefore) user->LaunchEffect(effect, Vector3d{}, 0);
+        for (int i = 0; i < c.uses; ++i) Pump(Use(c.skill, 1, target->m_gid, user->m_gid, 1));
+        EXPECT_EQ(EffectIds(*user), c.user) << c.skill;
+        EXPECT_EQ(EffectIds(*target), c.target) << c.skill;
+    }
+}
+
+TEST_F(SkillOnTarget, OnlyThePlayersStealWritesAChatLineAndAnyStealShowsOnTheTarget) {
+    Pump(Use(211, 30, kTargetId, kUserId, 1));
+    EXPECT_TRUE(Lines().empty());
+    Pump(Use(211, 30, kTargetId, kAccountId, 1));
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0].kind, 15);
+    EXPECT_EQ(EffectIds(*m_target), (std::vector<int32_t>{274, 268, 274, 268}));
+}
+
+TEST_F(SkillOnTarget, AThrownSphereLeavesTheUsersRingAndIsAimedAtTheTarget) {
+    m_user->m_orbValue[0] = 3;
+    Pump(Use(2219, 1, kTargetId, kUserId, 1));
+    EXPECT_EQ(EffectIds(*m_target), std::vector<int32_t>{971});
+    ASSERT_FALSE(m_user->messages.empty());
+    EXPECT_EQ(m_user->messages.back().number, 109);
+    EXPECT_EQ(m_user->messages.back().values[0], 737);
+    EXPECT_EQ(m_user->m_orbValue[0], 0);
+}
+
+TEST_F(SkillOnTarget, PuttingTheHomunculusAtThePlayerForgetsItEvenUnseenAndWithoutSuccess) {
+    g_clientContext.Companions().m_homunId = 4411;
+    Pump(Use(244, 1, kAccountId + 1, 99999, 0));
+    EXPECT_EQ(g_clientContext.Companions().m_homunId, 4411) << "aimed at someone else";
+    Pump(Use(244, 1, kAccountId, 99999, 0));
+    EXPECT_EQ(g_clientContext.Companions().m_homunId, 0);
+}
+
+TEST_F(SkillOnTarget, TheChantRingsTheUserWithNineManagedEffectsRowByRow) {
+    m_user->m_pos = Vector3d{100, 0, 200};
+    Pump(Use(5007, 1, kTargetId, kUserId, 1));
+    ASSERT_EQ(Stage().m_managed.size(), 9u);
+    const float d = 3 * Game().GetGroundCellSize();
+    EXPECT_FLOAT_EQ(Stage().m_managed[0].position.x, 100 - d);
+    EXPECT_FLOAT_EQ(Stage().m_managed[0].position.z, 200 + d);
+    EXPECT_FLOAT_EQ(Stage().m_managed[4].position.x, 100);
+    EXPECT_FLOAT_EQ(Stage().m_managed[4].position.z, 200);
+    EXPECT_FLOAT_EQ(Stage().m_managed[8].position.x, 100 + d);
+    EXPECT_FLOAT_EQ(Stage().m_managed[8].position.z, 200 - d);
 }
 
 }  // namespace

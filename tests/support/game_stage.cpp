@@ -20,6 +20,15 @@ intptr_t StageGame::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t 
     return CGameMode::SendMsg(message, arg1, arg2, arg3, arg4);
 }
 
+void StageGame::SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int) {
+    m_launchers.push_back({effectId, position ? *position : Vector3d{}, lifetime});
+}
+
+bool StageGame::CreateManagedEffect(uint32_t, int32_t effectType, const Vector3d& position, int32_t) {
+    m_managed.push_back({effectType, position, 0});
+    return true;
+}
+
 // A ground cube spans two cells each way.
 GameStage::GameStage(int32_t width, int32_t height) : m_previous(std::filesystem::current_path()) {
     std::filesystem::current_path(m_dir.path());

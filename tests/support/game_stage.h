@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_mode.h"
+#include "math/vector3d.h"
 #include "support/log_capture.h"
 #include "support/test_env.h"
 
@@ -27,8 +28,19 @@ public:
     // Recorded, then handled as the game mode does.
     intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) override;
 
+    // Recorded; nothing is placed or made.
+    void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int extra) override;
+    bool CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
+                             int32_t count) override;
+
     // Each mode message with its first argument, in order.
     std::vector<std::pair<int, intptr_t>> m_sent;
+    struct PlacedEffect {
+        int32_t effectId;
+        Vector3d position;
+        int32_t lifetime;
+    };
+    std::vector<PlacedEffect> m_launchers, m_managed;
 };
 
 // A width x height grid of free cells under a flat ground, written into a folder the process works

@@ -7,6 +7,7 @@
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/id_classes.h"
 #include "context/job_name_tables.h"
 #include "context/play_wave.h"
@@ -16,8 +17,10 @@
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/handlers/skill_on_target_rows.h"
+#include "game/handlers/skill_on_target_use.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
+#include "ui/window_mgr.h"
 
 namespace target_skills {
 
@@ -29,16 +32,11 @@ constexpr int kAimMsg = 14, kNumberMsg = 88, kRemoveEffectMsg = 109, kShakeModeM
 constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
 constexpr int kNumberKind = 114;
 
-struct Use {
-    CGameMode& mode;
-    int32_t skill, value, level;
-    CGameActor* user;
-    CGameActor* target;
-};
-
 CGameActor* Actor(const Use& u, Who who) {
     return who == Who::User ? u.user : who == Who::Target ? u.target : nullptr;
 }
+
+}  // namespace
 
 CGameObject* Launch(CGameActor* on, int32_t effectId) {
     return on ? on->LaunchEffect(effectId, Vector3d{}, 0) : nullptr;
@@ -58,6 +56,16 @@ void Number(CGameActor* on, int32_t amount, uint32_t colour) {
     if (on) on->SendMsg(nullptr, kNumberMsg, amount, static_cast<intptr_t>(colour), kNumberKind, 0);
 }
 
+void Sound(const char* name) { PlayWave(name, Vector3d{}, 250, 40, 1.0f); }
+
+void SoundAt(const Use& u, const char* name, const CGameActor& at) {
+    const CGameActor* player = u.mode.GetPlayer();
+    const Vector3d from = player ? player->m_pos : Vector3d{};
+    PlayWave(name, Vector3d{at.m_pos.x - from.x, 0, at.m_pos.z - from.z}, 250, 40, 1.0f);
+}
+
+namespace {
+
 void RunStep(const Use& u, const Step& s) {
     CGameActor* on = Actor(u, s.who);
     switch (s.op) {
@@ -70,7 +78,7 @@ void RunStep(const Use& u, const Step& s) {
             if (CGameActor* to = Actor(u, s.other))
                 AimAt(Launch(on, s.id), Vector3d{0, static_cast<float>(to->m_gid), 0});
             break;
-        case Op::Sound: PlayWave(s.text, Vector3d{}, 250, 40, 1.0f); break;
+        case Op::Sound: Sound(s.text); break;
         case Op::Shake: u.mode.SendMsg(kShakeModeMsg, 0, 0, 0, 0); break;
         case Op::Motion: {
             const auto& v = s.values;
@@ -117,7 +125,7 @@ bool RunComputed(const Use& u) {
             return true;
         case 425: {
             if (!u.user) return true;
-            PlayWave("effect\\T_바람방출.wav", Vector3d{}, 250, 40, 1.0f);
+            Sound("effect\\T_바람방출.wav");
             // One message per attached copy: a registered effect may leave its copy behind.
             for (int32_t id : {461, 466 + u.level}) {
                 RemoveAttachedEffects(*u.user, id);
@@ -134,7 +142,7 @@ bool RunComputed(const Use& u) {
                 const Vector3d& p = u.user->m_pos;
                 AimAt(Launch(u.user, 801), Vector3d{p.x + 80 * std::cos(a), p.y, p.z + 80 * std::sin(a)});
             }
-            PlayWave("frost_chime.wav", Vector3d{}, 250, 40, 1.0f);
+            Sound("frost_chime.wav");
             return true;
         }
         default: return false;
@@ -164,10 +172,11 @@ void Motion(CGameMode& mode, CGameActor& user, int32_t skill, int32_t value, uin
     user.SetState(user.m_state != 1 && state == 1 ? 7 : state, 1);
 }
 
-void Show(CGameMode& mode, int32_t skill, int32_t value, CGameActor* user, CGameActor* target) {
+void Show(CGameMode& mode, int32_t skill, int32_t value, uint32_t field, uint32_t userId, CGameActor* user,
+          CGameActor* target) {
     const int32_t level = skill == 9 ? std::max(value, 1) : std::clamp(value, 1, 10);
-    const Use u{mode, skill, value, level, user, target};
-    if (RunComputed(u)) return;
+    const Use u{mode, skill, value, level, field, userId, user, target};
+    if (RunComputed(u) || RunConditional(u)) return;
     const Row* row = skill_rows::FindRow(skill);
     if (!row || !NeedsHeld(u, row->needs)) return;
     for (const Step& s : skill_rows::Steps().subspan(row->stepAt, row->stepCount)) RunStep(u, s);
@@ -179,6 +188,21 @@ bool AimsAtCell(int32_t skill) {
 }
 
 }  // namespace target_skills
+
+namespace {
+
+constexpr int32_t kHomunRestSkill = 244;
+constexpr int kHomunInfoWnd = 113, kHomunSkillWnd = 114;
+
+// The player's homunculus is put to rest: its windows and what the player knew of it go.
+void DropHomunculus() {
+    for (int window : {kHomunInfoWnd, kHomunSkillWnd})
+        if (g_windowMgr.GetWindow(window)) g_windowMgr.DeleteWindow(window);
+    g_clientContext.PlayerStatus().ClearHomunInfo();
+    g_clientContext.Companions().m_homunId = 0;
+}
+
+}  // namespace
 
 bool CGameMode::SetMonsterSkillAction(CGameActor& user, int32_t skill) {
     int action = -1, loopType = 0;
@@ -192,8 +216,8 @@ bool CGameMode::SetMonsterSkillAction(CGameActor& user, int32_t skill) {
 
 void CGameMode::OnSkillOnTarget(Packet p) {
     const int32_t skill = U16At(p, 2), value = S16At(p, 4);
-    const uint32_t field = U32At(p, 6);
-    CGameActor* user = LookupActor(U32At(p, 10));
+    const uint32_t field = U32At(p, 6), userId = U32At(p, 10);
+    CGameActor* user = LookupActor(userId);
     if (user) target_skills::Motion(*this, *user, skill, value, field);
     CGameActor* target = nullptr;
     if (target_skills::AimsAtCell(skill)) {
@@ -204,9 +228,10 @@ void CGameMode::OnSkillOnTarget(Packet p) {
         CGameActor* object = FindSkillObject(field);
         if (object && user) user->SetAngleTowards(object->m_pos.x, object->m_pos.z);
     } else {
+        if (skill == kHomunRestSkill && field == g_clientContext.PlayerStatus().m_accountId) DropHomunculus();
         target = LookupActor(field);
         if (user && target && user != target) user->SetAngleTowards(target->m_pos.x, target->m_pos.z);
     }
     if (U8At(p, 14) == 0) return;
-    target_skills::Show(*this, skill, value, user, target);
+    target_skills::Show(*this, skill, value, field, userId, user, target);
 }

@@ -1,0 +1,128 @@
+// 10,000 mixed actions (0x8c8), skills on a target from the tabled rows (0x11a) and casts (0x13e)
+// through the game mode's packet pump over 300 actors, beside as many bare answers (0x93) through the
+// same pump: ns per packet, and their ratio is what the combat handlers add. Then the skill row
+// lookup beside a linear walk over the same rows.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/game_actor.h"
+#include "app/mode_host.h"
+#include "game/game_mode.h"
+#include "game/handlers/skill_on_target_rows.h"
+#include "net/connection.h"
+#include "support/counted_allocations.h"
+#include "world/world.h"
+#include "writers/chat_packet_writer.h"
+
+namespace {
+
+using chat_packets::Fixed;
+
+constexpr uint32_t kActors = 300, kFirstActorId = 120000;
+constexpr int kPackets = 10000;
+
+// Takes its messages and does nothing: the handlers are measured, not the actors.
+class QuietActor : public CGameActor {
+public:
+    bool OnProcess() override { return true; }
+    void SendMsg(CGameObject*, int32_t, intptr_t, intptr_t, intptr_t, intptr_t) override {}
+};
+
+std::string MixedPacket(int i) {
+    const uint32_t user = kFirstActorId + uint32_t(i) % kActors,
+                   target = kFirstActorId + uint32_t(i + 7) % kActors;
+    const auto rows = skill_rows::Rows();
+    switch (i % 3) {
+        case 0: return Fixed(0x8c8, 34, {{2, 4, user}, {6, 4, target}, {22, 4, 40}, {27, 2, 1}});
+        case 1: {
+            const uint32_t skill = rows[size_t(i) % rows.size()].first;
+            return Fixed(0x11a, 15, {{2, 2, skill}, {4, 2, 5}, {6, 4, target}, {10, 4, user}, {14, 1, 1}});
+        }
+        default: return Fixed(0x13e, 24, {{2, 4, user}, {6, 4, target}, {14, 2, 14}, {20, 4, 800}});
+    }
+}
+
+const std::string& Mixed() {
+    static const std::string burst = [] {
+        std::string out;
+        for (int i = 0; i < kPackets; ++i) out += MixedPacket(i);
+        return out;
+    }();
+    return burst;
+}
+
+const std::string& Baseline() {
+    static const std::string burst = [] {
+        std::string out;
+        for (int i = 0; i < kPackets; ++i) out += Fixed(0x93, 2);
+        return out;
+    }();
+    return burst;
+}
+
+std::unique_ptr<CGameMode> ModeWithActors() {
+    auto mode = std::make_unique<CGameMode>();
+    mode->m_world = std::make_unique<CWorld>();
+    mode->m_world->m_gameMode = mode.get();
+    for (uint32_t i = 0; i < kActors; ++i) {
+        auto* actor = new QuietActor;
+        actor->m_gid = kFirstActorId + i;
+        mode->m_world->m_ownedObjects.push_back(actor);
+        mode->m_world->m_actors.push_back(actor);
+    }
+    return mode;
+}
+
+void RunBurst(benchmark::State& state, const std::string& burst) {
+    auto mode = ModeWithActors();
+    g_modeHost.m_curMode = mode.get();
+    CConnection& connection = *GetConnection();
+    long allocations = 0;
+    for (auto _ : state) {
+        connection.ResetQueues();
+        connection.m_recvQueue.Append(static_cast<int>(burst.size()), burst.data());
+        const long before = g_allocations.load();
+        mode->ProcessPackets();
+        allocations += g_allocations.load() - before;
+        if (connection.m_recvQueue.GetSize() != 0) state.SkipWithError("packets left");
+    }
+    g_modeHost.m_curMode = nullptr;
+    const double packets = double(state.iterations()) * kPackets;
+    state.counters["time_per_packet"] =
+        benchmark::Counter(packets, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_packet"] = double(allocations) / packets;
+}
+
+void BM_CombatBurst(benchmark::State& state) { RunBurst(state, Mixed()); }
+
+BENCHMARK(BM_CombatBurst)->Unit(benchmark::kMicrosecond);
+
+void BM_DispatchBaseline(benchmark::State& state) { RunBurst(state, Baseline()); }
+BENCHMARK(BM_DispatchBaseline)->Unit(benchmark::kMicrosecond);
+
+// Every skill from 0 to 9000, once per iteration.
+void BM_RowLookup(benchmark::State& state) {
+    for (auto _ : state)
+        for (int32_t skill = 0; skill < 9000; ++skill) benchmark::DoNotOptimize(skill_rows::FindRow(skill));
+}
+BENCHMARK(BM_RowLookup);
+
+void BM_RowLinearWalk(benchmark::State& state) {
+    const auto rows = skill_rows::Rows();
+    for (auto _ : state)
+        for (int32_t skill = 0; skill < 9000; ++skill) {
+            const skill_rows::Row* found = nullptr;
+            for (const skill_rows::Row& row : rows)
+                if (row.first <= skill && skill <= row.last) {
+                    found = &row;
+                    break;
+                }
+            benchmark::DoNotOptimize(found);
+        }
+}
+BENCHMARK(BM_RowLinearWalk);
+
+}  // namespace
