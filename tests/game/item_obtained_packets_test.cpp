@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "chat_fixture.h"
 #include "context/item_lists.h"
@@ -104,6 +105,22 @@ TEST_F(ItemObtainedPackets, NewTotalsKeepTheLocationOnlyForWearableTypes) {
     Pump(Obtained(kGenerations[1], 1, 3, 2) + Obtained(kGenerations[1], 1, 3, 9));
     ASSERT_FALSE(Lines().empty());
     EXPECT_EQ(Lines().back(), (ShownLine{GetMsgStr(52), 0xFF, 0, ""}));
+}
+
+TEST_F(ItemObtainedPackets, TheTimeAndFlagWordComeWhereTheGenerationHasThem) {
+    const std::pair<size_t, size_t> fields[] = {{0, 0}, {23, 0}, {23, 27}, {25, 29}};
+    for (size_t g = 0; g < std::size(kGenerations); ++g) {
+        SCOPED_TRACE(kGenerations[g].id);
+        const auto [timeAt, flagAt] = fields[g];
+        std::string packet = Obtained(kGenerations[g], 1, 3, 0);
+        if (timeAt) packet.replace(timeAt, 4, std::string("\x10\x20\x30\x40", 4));
+        if (flagAt) packet.replace(flagAt, 2, std::string("\x05\x80", 2));
+        Lists().ClearInventory();
+        Pump(packet);
+        const InventoryItem item = Lists().GetInventoryItem(kIndex);
+        EXPECT_EQ(item.m_extraValue, timeAt ? 0x40302010u : 0u);
+        EXPECT_EQ(uint16_t(item.m_category), flagAt ? 0x8005 : 0);
+    }
 }
 
 }  // namespace
