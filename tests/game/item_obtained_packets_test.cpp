@@ -113,8 +113,11 @@ TEST_F(ItemObtainedPackets, TheTimeAndFlagWordComeWhereTheGenerationHasThem) {
         SCOPED_TRACE(kGenerations[g].id);
         const auto [timeAt, flagAt] = fields[g];
         std::string packet = Obtained(kGenerations[g], 1, 3, 0);
-        if (timeAt) packet.replace(timeAt, 4, std::string("\x10\x20\x30\x40", 4));
-        if (flagAt) packet.replace(flagAt, 2, std::string("\x05\x80", 2));
+        const auto put = [&packet](size_t at, uint32_t value, int width) {
+            for (int i = 0; i < width; ++i) packet[at + size_t(i)] = char(value >> (8 * i));
+        };
+        if (timeAt) put(timeAt, 0x40302010, 4);
+        if (flagAt) put(flagAt, 0x8005, 2);
         Lists().ClearInventory();
         Pump(packet);
         const InventoryItem item = Lists().GetInventoryItem(kIndex);
