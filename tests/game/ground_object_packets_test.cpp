@@ -20,7 +20,7 @@ namespace {
 using chat_packets::Fixed;
 using chat_packets::WithText;
 
-constexpr uint32_t kOwnId = 2000001, kOtherId = 2000002;
+constexpr uint32_t kOwnId = 2000001, kOtherPlayerId = 2000002;
 
 class GroundObjectPackets : public PacketPump {
 protected:
@@ -131,10 +131,13 @@ TEST_F(GroundObjectPackets, SkillUnitsAreMadeWithinTheKindGatesAndCarryTheirCrea
         bool made;
     };
     const Case cases[] = {
-        {UnitOld(0x11f, 501, kOtherId, 30), 501, false}, {UnitOld(0x11f, 502, kOtherId, 45), 502, true},
-        {UnitOld(0x1c9, 503, kOtherId, 130), 503, true}, {Unit8C7(504, kOtherId, 44, 1), 504, false},
-        {Unit99F(505, kOtherId, 4000), 505, true},       {Unit99F(506, kOtherId, 4001), 506, false},
-        {Unit8C7(507, kOtherId, 200, 1), 507, true},
+        {UnitOld(0x11f, 501, kOtherPlayerId, 30), 501, false},
+        {UnitOld(0x11f, 502, kOtherPlayerId, 45), 502, true},
+        {UnitOld(0x1c9, 503, kOtherPlayerId, 130), 503, true},
+        {Unit8C7(504, kOtherPlayerId, 44, 1), 504, false},
+        {Unit99F(505, kOtherPlayerId, 4000), 505, true},
+        {Unit99F(506, kOtherPlayerId, 4001), 506, false},
+        {Unit8C7(507, kOtherPlayerId, 200, 1), 507, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -142,7 +145,7 @@ TEST_F(GroundObjectPackets, SkillUnitsAreMadeWithinTheKindGatesAndCarryTheirCrea
         const CSkill* unit = World().FindSkillObject(c.unit);
         ASSERT_EQ(unit != nullptr, c.made);
         if (unit) {
-            EXPECT_EQ(unit->m_creatorId, int32_t(kOtherId));
+            EXPECT_EQ(unit->m_creatorId, int32_t(kOtherPlayerId));
         }
     }
     EXPECT_EQ(Listed(), (std::vector<uint32_t>{501, 502, 503, 504, 505, 506, 507}))
@@ -150,9 +153,10 @@ TEST_F(GroundObjectPackets, SkillUnitsAreMadeWithinTheKindGatesAndCarryTheirCrea
 }
 
 TEST_F(GroundObjectPackets, AnotherPlayersHiddenUnitLeavesTheListButStillUpdates) {
-    Pump(Unit8C7(601, kOtherId, 200, 1) + Unit8C7(601, kOtherId, 200, 1) + Unit8C7(602, kOwnId, 200, 1));
+    Pump(Unit8C7(601, kOtherPlayerId, 200, 1) + Unit8C7(601, kOtherPlayerId, 200, 1) +
+         Unit8C7(602, kOwnId, 200, 1));
     ASSERT_EQ(Listed(), (std::vector<uint32_t>{601, 601, 602}));
-    Pump(Unit8C7(601, kOtherId, 201, 0) + Unit8C7(602, kOwnId, 200, 0));
+    Pump(Unit8C7(601, kOtherPlayerId, 201, 0) + Unit8C7(602, kOwnId, 200, 0));
     EXPECT_EQ(Listed(), (std::vector<uint32_t>{601, 602})) << "only the first entry, and never the player's";
     const CSkill* hidden = World().FindSkillObject(601);
     ASSERT_NE(hidden, nullptr);

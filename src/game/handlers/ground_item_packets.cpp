@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kItemPlaceMsg = 4;
+constexpr int32_t kGroundItemPlaceMsg = 4;
 
 // Where a layout keeps each field; typeAt 0 for a layout without the item type.
 struct GroundItemLayout {
@@ -48,5 +48,5 @@ void CGameMode::OnGroundItem(Packet p) {
         m_world->m_ownedObjects.push_back(item);
         m_world->m_items.push_back(item);
     }
-    item->SendMsg(nullptr, kItemPlaceMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    item->SendMsg(nullptr, kGroundItemPlaceMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
 }

@@ -15,7 +15,7 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kCartWnd = 40;
+constexpr int kCartItemWnd = 40;
 constexpr int kFillFiguresMsg = 55;
 constexpr uint32_t kCartRefusedColour = 0xFF;
 // The server counts weight in tenths.
@@ -23,7 +23,7 @@ constexpr int32_t kWeightUnit = 10;
 
 // The record that takes amount away from the entry of index; a negative amount would add instead,
 // so it takes nothing.
-InventoryItem Removal(CGameMode::Packet p) {
+InventoryItem RemovalRecord(CGameMode::Packet p) {
     InventoryItem record;
     record.m_itemIndex = U16At(p, 2);
     record.m_num = std::max(S32At(p, 4), 0);
@@ -38,7 +38,7 @@ void CGameMode::OnStorageCount(Packet p) {
 }
 
 void CGameMode::OnStorageItemRemoved(Packet p) {
-    g_clientContext.ItemLists().RemoveStoreItem(Removal(p));
+    g_clientContext.ItemLists().RemoveStoreItem(RemovalRecord(p));
     m_itemMoveReady = 1;
 }
 
@@ -53,7 +53,7 @@ void CGameMode::OnMerchantItemInfo(Packet p) {
     cart.limit = S16At(p, 4);
     cart.weight = S32At(p, 6) / kWeightUnit;
     cart.weightLimit = S32At(p, 10) / kWeightUnit;
-    if (UIWindow* window = g_windowMgr.GetWindow(kCartWnd))
+    if (UIWindow* window = g_windowMgr.GetWindow(kCartItemWnd))
         window->SendMsg(nullptr, kFillFiguresMsg, 0, 0, 0, 0);
 }
 
@@ -72,13 +72,13 @@ void CGameMode::OnMerchantItemAdded(Packet p) {
 }
 
 void CGameMode::OnMerchantItemRemoved(Packet p) {
-    g_clientContext.ItemLists().RemoveMerchantItem(Removal(p));
+    g_clientContext.ItemLists().RemoveMerchantItem(RemovalRecord(p));
     m_itemMoveReady = 1;
 }
 
 void CGameMode::OnMerchantItemClosed(Packet) {
     g_clientContext.ItemLists().ClearMerchantItemList();
-    g_windowMgr.DeleteWindow(kCartWnd);
+    g_windowMgr.DeleteWindow(kCartItemWnd);
 }
 
 void CGameMode::OnMerchantItemRefused(Packet p) {

@@ -25,7 +25,7 @@ constexpr int kTradeAskWnd = 32;
 constexpr int kAnswerTradeModeMsg = 50, kRefuseAnswer = 4;
 constexpr int kCloseShopsModeMsg = 40, kTradeEndedModeMsg = 18;
 constexpr int kPartnerNameMsg = 50, kOwnLockMsg = 51, kPartnerLockMsg = 52;
-constexpr size_t kNameBytes = 24;
+constexpr size_t kTradeNameBytes = 24;
 constexpr uint8_t kAccepted = 3, kNotNowAnswer = 5;
 constexpr uint32_t kTradeRed = 0xFF, kTradeDoneColour = 0xFFFF00;
 
@@ -43,7 +43,7 @@ void CGameMode::OnTradeRequest(Packet p) {
         return;
     }
     const bool newer = U16At(p, 0) == 0x1f4;
-    m_tradePartnerName = TextAt(p, 2, kNameBytes);
+    m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
     SendPartnerName(g_windowMgr.MakeWindow(kTradeAskWnd), m_tradePartnerName, newer ? U32At(p, 26) : 0,
                     newer ? U16At(p, 30) : 0);
 }
