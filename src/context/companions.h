@@ -43,4 +43,24 @@ public:
     // mercenary (ms), and the last text traced.
     uint32_t m_lastAttackTime[2] = {};
     std::string m_lastAiTrace;
+
+    // What the companion packets report.
+    int m_petPrevHunger = 0, m_petNameChanged = 0, m_petLevel = 0;
+    int m_homunPresent = 0, m_homunNameChanged = 0, m_homunLevel = 0, m_homunHunger = 0;
+    int m_homunIntimacy = 0, m_homunLook = 0, m_homunSkillPoints = 0, m_homunFurther = 0;
+    int m_homunCombat[8] = {};
+    // The hunger last warned of, so each starving step warns once.
+    int m_homunWarnedHunger = 0;
+    int m_mercPresent = 0, m_mercLevel = 0, m_mercFaith = 0, m_mercSummons = 0, m_mercKills = 0;
+    int m_mercFurther = 0;
+    int32_t m_mercDeletionTime = 0;
+    // The window shows the first seven; the eighth is the attack delay, shown as speed (2000 - delay) / 10.
+    int m_mercCombat[8] = {};
+    int m_companionId = -1, m_companionHp = 0, m_companionMaxHp = 0, m_companionSp = 0, m_companionMaxSp = 0;
+};
+
+// A pet described for the item-description window (window 12, message 29).
+struct PetDescription {
+    std::string name;
+    int level = 0, hunger = 0, intimacy = 0, accessory = 0, nameChanged = 0;
 };

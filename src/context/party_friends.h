@@ -59,7 +59,13 @@ public:
     // The name of the party the player is about to form, and the last party invitation's text.
     std::string m_pendingPartyName;
     std::string m_invitationText;
-    int m_partyOption = 0;
+    int m_partyOption = 0;  // the experience share
+    // The party's rules as the server last sent them: the player leads (1), the item pickup and
+    // distribution rules, invitations refused; and friend requests refused at once.
+    int32_t m_isPartyLeader = 0;
+    int32_t m_itemPickupRule = 0, m_itemDivisionRule = 0;
+    int32_t m_refuseInvitations = 0;
+    int32_t m_refuseFriendRequests = 0;
     std::vector<uint32_t> m_blockedIds;
     std::vector<std::string> m_refusedWhisperNames;
     // Whispers still to go out in a greeting to all friends (up to 40); while any are left a

@@ -2,10 +2,12 @@
 // equipment sets of the player and of an inspected character.
 #pragma once
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "context/equipment_sets.h"
+#include "context/skill_cool_down.h"
 
 // The bar's 36 slots, nine per page, and the quick-slot bar's two, announced to the server as 36
 // and 37. Each change goes to the game mode as message 253 with the slot's number; the placing
@@ -47,6 +49,10 @@ public:
     ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
     ShortcutSlot m_extraShortcutSlots[kExtraShortcutSlots] = {};
     InventoryItem m_specialEquip[CEquipmentSets::kEquipSlots];
+    // The cool-downs the bars draw, and the slots of the shortcut bar and of the quick-slot bar
+    // that show a skill, in the bars' order.
+    std::list<SkillCoolDown> m_skillCoolDowns;
+    std::vector<BarSkillSlot> m_shortcutBarSkills, m_quickSlotBarSkills;
 
 private:
     // The slot texts, four pages of nine, and the levels of the named slots.

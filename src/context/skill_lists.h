@@ -29,6 +29,10 @@ public:
     bool AddMercenarySkill(const PlayerSkillInfo& skill, bool refresh);
     bool AddGuildSkill(const PlayerSkillInfo& skill);
     void AddExtraSkill(PlayerSkillInfo skill);
+    static void ClearSkillList(SkillList& list) { list.clear(); }
+    // A tree skill goes back to its level before the pending raise and to the end of its page;
+    // any other leaves the extra skills. The skill windows refresh either way.
+    void RemoveSkill(int id);
     // The tree's record of the skill, pages in order; null when no page holds it.
     PlayerSkillInfo* FindSkill(int id);
     void UpdateSkillTreeEntry(PlayerSkillInfo skill);
@@ -46,6 +50,9 @@ public:
     SkillList m_mercSkills;
     SkillList m_skillTreePages[kSkillTreePages];
     SkillList m_extraSkills;
+    // 1 when the last skill list held skill 336 without 409 or 410; the mouse-over reads it.
+    int32_t m_hasSkill336 = 0;
+    int32_t m_guildSkillPoints = 0;
 };
 
 // The skill-tree natives' hooks into the skill lists.

@@ -1,5 +1,7 @@
 // The skill tree: the three pages the tree script fills, the learned skills that no page holds,
 // and the tree's copy of a learned skill kept up to date.
+#include <algorithm>
+
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/lua_data_files.h"
@@ -19,6 +21,22 @@ PlayerSkillInfo* CSkillLists::FindSkill(int id) {
         for (PlayerSkillInfo& skill : page)
             if (skill.m_skillId == id) return &skill;
     return nullptr;
+}
+
+void CSkillLists::RemoveSkill(int id) {
+    const auto matches = [id](const PlayerSkillInfo& skill) { return skill.m_skillId == id; };
+    bool inTree = false;
+    for (SkillList& page : m_skillTreePages) {
+        const auto entry = std::find_if(page.begin(), page.end(), matches);
+        if (entry == page.end()) continue;
+        const auto& rises = g_clientContext.PlayerStatus().m_skillLevelRises;
+        if (const auto rise = rises.find(id); rise != rises.end()) entry->m_level = rise->second.first;
+        page.splice(page.end(), page, entry);
+        inTree = true;
+        break;
+    }
+    if (!inTree) m_extraSkills.remove_if(matches);
+    RefreshSkillWnds();
 }
 
 void CSkillLists::UpdateSkillTreeEntry(PlayerSkillInfo skill) {

@@ -93,6 +93,11 @@ public:
     std::map<int32_t, std::string> m_positionNames;
     std::map<int32_t, std::array<int32_t, 3>> m_pendingMemberPositions;
     std::map<int32_t, GuildPositionSetting> m_pendingPositionChanges;
+    // Set by a guild page when it asks for the relation, member or position list: the handlers
+    // that take an entry out of a list wait for it. The zobe of an operation the player started
+    // and the server has not confirmed yet.
+    int32_t m_relationListAsked = 0, m_memberListAsked = 0, m_positionListAsked = 0;
+    int32_t m_pendingZobe = 0;
 };
 
 inline CStaticObject<CGuildInfo> g_guildInfoObject;

@@ -9,7 +9,12 @@ std::string CGameMode::GetActorName(uint32_t id) const {
 
 std::array<std::string, 4> CGameMode::GetNameRecord(uint32_t) { return {}; }
 void CGameMode::RequestActorName(uint32_t) {}
-std::string CGameMode::GetMemberName(uint32_t) { return {}; }
+std::string CGameMode::GetMemberName(uint32_t id) {
+    const auto it = m_memberNames.find(id);
+    if (it != m_memberNames.end()) return it->second;
+    RequestMemberName(id);
+    return {};
+}
 void CGameMode::RequestMemberName(uint32_t) {}
 void CGameMode::MakeNameBalloon(UINameBalloonText*&) {}
 void CGameMode::ShowHoverName(uint32_t) {}

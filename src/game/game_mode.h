@@ -561,6 +561,83 @@ public:
     // A skill used on a target (handlers/skill_on_target.cpp).
     void OnSkillOnTarget(Packet p);
 
+    // --- party members (handlers/party_member_packets.cpp), guild data and events
+    // (handlers/guild_data_packets.cpp, guild_event_packets.cpp) and friends
+    // (handlers/friend_list_packets.cpp)
+    void OnPartyList(Packet p);
+    void OnPartyMemberInfo(Packet p);
+    void OnPartyMemberLeft(Packet p);
+    void OnPartyLeaderChanged(Packet p);
+    void OnPartyOptions(Packet p);
+    void OnPartyRefuseInvitations(Packet p);
+    void OnPartyMemberItemObtained(Packet p);
+    void OnEquipmentDamaged(Packet p);
+    void OnGuildInfo(Packet p);
+    void OnGuildEmblemData(Packet p);
+    void OnGuildMemberList(Packet p);
+    void OnGuildMemberPositions(Packet p);
+    void OnGuildMembership(Packet p);
+    void OnMemberOnline(Packet p);
+    void OnMemberOnline1F2(Packet p);
+    void OnActorGuildEmblem(Packet p);
+    void OnGuildMemberMap(Packet p);
+    void OnGuildMemberLeft(Packet p);
+    void OnGuildMemberExpelled(Packet p);
+    void OnGuildDissolveResult(Packet p);
+    void OnGuildCreateResult(Packet p);
+    void OnGuildJoinResult(Packet p);
+    void OnGuildAllyResult(Packet p);
+    void OnGuildHostilityResult(Packet p);
+    void OnGuildZobeResult(Packet p);
+    void OnGuildDissolved(Packet p);
+    void OnGuildJoinRequest(Packet p);
+    void OnGuildAllyRequest(Packet p);
+    void OnGuildNotice(Packet p);
+    void OnGuildRelationRemoved(Packet p);
+    void OnFriendList(Packet p);
+    void OnFriendState(Packet p);
+    void OnFriendRequest(Packet p);
+    void OnFriendAddResult(Packet p);
+    void OnFriendRemoved(Packet p);
+    // --- skill and shortcut lists (handlers/skill_list_packets.cpp)
+    void OnSkillInfoUpdate(Packet p);
+    void OnSkillList(Packet p);
+    void OnSkillList162(Packet p);
+    void OnSkillRemove(Packet p);
+    void OnShortcutList(Packet p);
+    // Skill cool-downs (handlers/skill_cool_down_packets.cpp).
+    void OnSkillDelay(Packet p);
+    void OnSkillDelayList(Packet p);
+    void OnSkillDelayList985(Packet p);
+    // The pet and the monster information window (handlers/pet_packets.cpp); the homunculus, the
+    // mercenary and the summoned companion (handlers/homunculus_and_mercenary_packets.cpp).
+    void OnPetInfo(Packet p);
+    void OnPetStateChange(Packet p);
+    void OnFeedResult(Packet p);
+    void OnPetEggList(Packet p);
+    void OnPetTalk(Packet p);
+    void OnMonsterInfo(Packet p);
+    void OnHomunInfo(Packet p);
+    void OnHomunStateChange(Packet p);
+    void OnHomunParamChange(Packet p);
+    void OnMercenaryInfo(Packet p);
+    void OnMercenaryParamChange(Packet p);
+    void OnCompanionInfo(Packet p);
+    void OnCompanionParamChange(Packet p);
+    // Target prompts and result notices (handlers/target_prompt_and_result_packets.cpp).
+    void SetTargetPrompt(uint32_t skillId, uint32_t attackRange);
+    void OnTargetPrompt19E(Packet p);
+    void OnTargetPrompt1E4(Packet p);
+    void OnTargetPrompt1F8(Packet p);
+    void OnTargetPrompt8B4(Packet p);
+    void OnShoutNameText(Packet p);
+    void OnPetTamingResult(Packet p);
+    void OnCollectionResult(Packet p);
+    void OnItemHandOverRefused(Packet p);
+    void OnNpcDialogClear(Packet p);
+    void OnMergeItemList(Packet p);
+    void OnMergeItemResult(Packet p);
+
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
@@ -670,7 +747,8 @@ public:
     int32_t m_emotionLock = 0;
     float m_indoorLongitude = 0;
     uint32_t m_proposalIds[2] = {};
-    char m_shoutName[24] = {};
+    // One byte past the packet's 24, so a full name stays terminated.
+    char m_shoutName[25] = {};
     UINameBalloonText* m_hoverNameBalloon = nullptr;  // windows of the window manager
     UINameBalloonText* m_targetNameBalloon = nullptr;
     UITransBalloonText* m_questProgressBalloon = nullptr;

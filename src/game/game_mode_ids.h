@@ -4,6 +4,8 @@
 namespace game_ids {
 
 inline constexpr int kMapNameMsg = 9;
+// A guild member or friend coming on or going off line (name, online).
+inline constexpr int kOnlineNoticeMsg = 140;
 // Leaving the choice of a skill's target.
 inline constexpr int kLeaveTargetingMsg = 71;
 // Windows by id.

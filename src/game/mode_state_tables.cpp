@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "game/game_mode.h"
+#include "game/game_mode_ids.h"
 #include "game/ground_pick.h"
 #include "game/request_sender.h"
 #include "math/picking.h"
@@ -21,7 +22,6 @@ constexpr uint32_t kKeepAliveGapMs = 12000;
 constexpr uint16_t kKeepAliveRequest = 0x035F;
 constexpr uint32_t kTrackedMarkLifeMs = 15000;
 constexpr uint32_t kNoRequestAge = 2500;
-constexpr int kOnlineNoticeMsg = 140;
 constexpr int kPartyMarkKind = 2, kGuildMarkKind = 1, kCrossKind = 3;
 
 uint32_t AgeIn(const std::map<uint32_t, uint32_t>& times, uint32_t id, uint32_t now) {
@@ -86,7 +86,7 @@ void CGameMode::ShowPendingOnlineNotice(uint32_t characterId, const std::string&
     if (found == m_pendingOnlineNotices.end()) return;
     const int32_t online = found->second;
     m_pendingOnlineNotices.erase(found);
-    SendMsg(kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    SendMsg(game_ids::kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
 }
 
 uint32_t CGameMode::FindActorIdByName(const std::string& name) const {

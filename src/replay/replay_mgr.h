@@ -49,6 +49,8 @@ public:
     int m_recordWindowX = 0, m_recordWindowY = 0;
     // The playback speed's factor.
     float m_speedFactor = 1.0f;
+    // The playback's clock in ms; the stand-in's stays where a test puts it.
+    uint32_t m_playClock = 0;
     // The chunks held by id, the ids asked for in order (kPacketStream for the seek to the packets)
     // and the counter resets.
     static constexpr int kPacketStream = -1;

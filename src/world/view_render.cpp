@@ -23,7 +23,9 @@ void CView::Render() {
     RenderLeaves();
     if (CNavigation* navigation = GetNavigation()) navigation->RenderRoute(m_viewMatrix);
     RenderMarkers();
-    for (CGameObject* object : m_world->m_ownedObjects) object->Render(m_viewMatrix);
+    // By index: a draw may launch an effect into the list.
+    auto& owned = m_world->m_ownedObjects;
+    for (size_t i = 0; i < owned.size(); ++i) owned[i]->Render(m_viewMatrix);
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Render();
     const Vector3d direction = GetViewDirection();
     renderer->m_viewDirection[0] = direction.x;

@@ -200,3 +200,32 @@ TEST_F(View, DrawsVisibleInstancesOnce) {
     const Vector3d direction = m_view.GetViewDirection();
     EXPECT_EQ(m_renderer.m_viewDirection[1], direction.y);
 }
+
+namespace {
+
+// On its first draw it launches another into the world's list, as effects that launch from a draw do.
+class LaunchingDraw : public CGameObject {
+public:
+    LaunchingDraw(CWorld& world, bool launches) : m_world(world), m_launches(launches) {}
+    void Render(const Matrix&) override {
+        if (++drawn == 1 && m_launches)
+            for (int i = 0; i < 64; ++i) m_world.m_ownedObjects.push_back(new LaunchingDraw(m_world, false));
+    }
+    int drawn = 0;
+
+private:
+    CWorld& m_world;
+    bool m_launches;
+};
+
+}  // namespace
+
+TEST_F(View, ADrawThatAddsObjectsLeavesTheWalkSound) {
+    auto* first = new LaunchingDraw(m_world, true);
+    m_world.m_ownedObjects.push_back(first);
+    m_view.Render();
+    EXPECT_EQ(m_world.m_ownedObjects.size(), 65u);
+    EXPECT_EQ(first->drawn, 1);
+    EXPECT_EQ(static_cast<LaunchingDraw*>(m_world.m_ownedObjects.back())->drawn, 1)
+        << "drawn in the same frame";
+}

@@ -15,3 +15,6 @@ void AddLoginSeeds(SeedSet& seeds);    // the scripted login servers' answers, f
 void AddGameSeeds(SeedSet& seeds);     // every id the game mode takes, zeroed, and real game packets
 void AddChatSeeds(SeedSet& seeds);     // the chat, notice, ranking and disconnect packets with real values
 void AddItemSeeds(SeedSet& seeds);     // the item-list packets with real records
+// The party, guild and friend packets, each after a party, a guild and a friend were made.
+void AddCommunitySeeds(SeedSet& seeds);
+void AddCompanionSeeds(SeedSet& seeds);  // skill lists, cool-downs, pets and companions, prompts

@@ -10,14 +10,7 @@
 #include "effect/classes/emitter_effect.h"
 #include "effect/classes/evils_paw_effect.h"
 #include "effect/framework/effect_mgr.h"
-#include "effect_fixture.h"
-#include "math/trig_tables.h"
-#include "render/scene_renderer.h"
-#include "render/texture_cache.h"
-#include "res/resource_cache.h"
-#include "support/display_fixture.h"
-#include "support/game_folder.h"
-#include "support/golden_image.h"
+#include "effect_golden_fixture.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
 
@@ -34,17 +27,12 @@ std::vector<uint32_t> Blob(uint32_t colour) {
     return pixels;
 }
 
-class EffectClassGolden : public DisplayTest, protected testing_support::GameFolder {
+class EffectClassGolden : public effect_testing::EffectGoldenFixture {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        m_camera.Register();
+        ASSERT_NO_FATAL_FAILURE(EffectGoldenFixture::SetUp());
         m_actors.Register();
         m_actors.player = &m_player;
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
         PutData("texture\\smoke2.bmp", WriteBmp24(16, 16, Blob(0xFFB0B0B0)));
         PutData("texture\\effect\\1-1.tga", WriteTga(16, 16, Blob(0xFFE06020), 32, false));
         g_clientContext.GameOptionFlags().m_isEffectOn = 1;
@@ -53,22 +41,11 @@ protected:
     }
     void TearDown() override {
         CEffectMgr::GetInstance()->Clear();
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
+        EffectGoldenFixture::TearDown();
     }
     std::vector<uint32_t> Frame() {
-        CSceneRenderer* renderer = g_sceneRendererState.renderer;
-        renderer->ClearFrame(true);
-        CEffectMgr::GetInstance()->Render();
-        EXPECT_TRUE(renderer->DrawFrame());
-        return ReadScreen();
+        return EffectGoldenFixture::Frame([] { CEffectMgr::GetInstance()->Render(); });
     }
-    ::testing::AssertionResult Matches(const char* name, const std::vector<uint32_t>& screen) {
-        return testing_support::MatchesGolden(std::string("tests/effect/framework/golden/") + name + ".ppm",
-                                              screen, kWidth, kHeight);
-    }
-    effect_testing::FixedCameraHost m_camera;
     testing_support::RecordingActorHost m_actors;
     testing_support::BareActor m_player;
 };

@@ -3,7 +3,6 @@
 // mirrored by the lasting screen effect.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,9 @@
 #include "effect/framework/particle.h"
 #include "effect/framework/sprite_particle.h"
 #include "effect/framework/str_particle.h"
-#include "effect_fixture.h"
-#include "math/trig_tables.h"
-#include "render/scene_renderer.h"
+#include "effect_golden_fixture.h"
 #include "render/screen_effect_state.h"
-#include "render/texture_cache.h"
-#include "res/resource_cache.h"
-#include "support/display_fixture.h"
 #include "support/game_folder.h"
-#include "support/golden_image.h"
 #include "writers/action_writer.h"
 #include "writers/bmp_writer.h"
 #include "writers/palette_writer.h"
@@ -65,37 +58,18 @@ void WriteSpark(const testing_support::GameFolder& folder) {
     folder.PutData("sprite\\spark.act", WriteAction(action));
 }
 
-class EffectGolden : public DisplayTest, protected testing_support::GameFolder {
+class EffectGolden : public effect_testing::EffectGoldenFixture {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        m_camera.Register();
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EffectGoldenFixture::SetUp());
         effect_testing::WriteClips(*this);
         PutData("texture\\effect\\board.bmp", Board(0xFFC040, 0x4060FF));
         WriteSpark(*this);
     }
     void TearDown() override {
         g_screenEffectState = {};
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
+        EffectGoldenFixture::TearDown();
     }
-    std::vector<uint32_t> Frame(const std::function<void()>& draw) {
-        CSceneRenderer* renderer = g_sceneRendererState.renderer;
-        renderer->ClearFrame(true);
-        draw();
-        EXPECT_TRUE(renderer->DrawFrame());
-        return ReadScreen();
-    }
-    ::testing::AssertionResult Matches(const char* name, const std::vector<uint32_t>& screen) {
-        return testing_support::MatchesGolden(std::string("tests/effect/framework/golden/") + name + ".ppm",
-                                              screen, kWidth, kHeight);
-    }
-    effect_testing::FixedCameraHost m_camera;
 };
 
 }  // namespace

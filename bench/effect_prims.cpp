@@ -1,0 +1,114 @@
+// A logic and drawn frame of 1000 effect primitives of four quads each (step, skip test, draw
+// dispatch, quads into their triangle records, lists cleared) on a renderer without a device,
+// against the same triangles projected by the same calls and queued in a plain loop.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "math/matrix.h"
+#include "render/scene_renderer.h"
+#include "support/bench_actor_host.h"
+
+namespace {
+
+constexpr int kPrims = 1000, kQuads = 4;
+constexpr int32_t kPlainId = 12;
+constexpr uint32_t kOwnBlend = 5;
+
+// The quads of the family the bench draws: four squares of a row beside the primitive.
+Vector3d Corner(int quad, int corner) {
+    const float x = float(quad) * 3 + (corner == 1 || corner == 2 ? 1.0f : -1.0f);
+    const float y = corner >= 2 ? 1.0f : -1.0f;
+    return {x, y, 0};
+}
+
+// A stand-in family until real ones land: its draw adds its four quads to what the dispatch drew.
+class QuadRowPrim : public CEffectPrim {
+public:
+    void Render(const Matrix& view) override {
+        CEffectPrim::Render(view);
+        int32_t counter = 0;
+        for (int q = 0; q < kQuads; ++q)
+            EmitQuad(&counter, uint16_t(m_alpha), Corner(q, 0), Corner(q, 1), Corner(q, 2), Corner(q, 3),
+                     view, 1, 0, 0, 255, 200, 100, 1, 0, 0, 1, 0);
+    }
+};
+
+class PrimScene {
+public:
+    PrimScene() {
+        m_renderer.SetScreenSize(800, 600);
+        g_sceneRendererState.renderer = &m_renderer;
+        m_view.MakeLookAt({0, -60, -80}, {0, 0, 0}, {0, -1, 0});
+        m_owner.m_duration = 1 << 30;
+        for (int i = 0; i < kPrims; ++i) {
+            auto* prim = new QuadRowPrim;
+            prim->Init(&m_owner, kPlainId, {float(i % 40 - 20) * 4, 0, float(i / 40 - 12) * 4});
+            prim->m_pos = {prim->m_offset.x, 0, prim->m_offset.z};
+            prim->m_duration = 1 << 30;
+            prim->m_renderFlags = int32_t(kOwnBlend);
+            m_owner.m_prims.push_back(prim);
+            m_host.AddOwnedObject(prim);
+        }
+    }
+    ~PrimScene() {
+        m_host.owned.clear();
+        g_sceneRendererState.renderer = nullptr;
+    }
+    PrimScene(const PrimScene&) = delete;
+    PrimScene& operator=(const PrimScene&) = delete;
+
+    void Frame() {
+        for (const auto& object : m_host.owned) object->OnProcess();
+        for (const auto& object : m_host.owned) object->Render(m_view);
+        m_renderer.ClearLists();
+    }
+
+    CSceneRenderer m_renderer{0, nullptr};
+    Matrix m_view;
+    BenchActorHost m_host;
+    CQelEffect m_owner;
+};
+
+void BM_PrimFrame(benchmark::State& state) {
+    PrimScene scene;
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    state.counters["triangles"] = kPrims * kQuads * 2;
+}
+BENCHMARK(BM_PrimFrame)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same triangles, each corner projected as the quads project it, queued and cleared.
+void BM_RawTriangles(benchmark::State& state) {
+    PrimScene scene;
+    std::vector<Vector3d> places;
+    for (const auto& object : scene.m_host.owned)
+        places.push_back(static_cast<CEffectPrim*>(object.get())->m_pos);
+    std::vector<RenderTriangle> triangles(places.size() * kQuads * 2);
+    static constexpr int kOrder[2][3] = {{0, 1, 2}, {3, 2, 0}};
+    for (auto _ : state) {
+        size_t t = 0;
+        for (const Vector3d& at : places)
+            for (int q = 0; q < kQuads; ++q)
+                for (const auto& order : kOrder) {
+                    RenderTriangle& triangle = triangles[t++];
+                    for (int k = 0; k < 3; ++k) {
+                        const Vector3d c = Corner(q, order[k]);
+                        float out[4];
+                        scene.m_renderer.ProjectPoint({c.x + at.x, c.y + at.y, c.z + at.z}, scene.m_view,
+                                                      out);
+                        triangle.vertices[k] =
+                            TLVertex{out[0], out[1], out[2], out[3], 0xFEFFC864u, 0xFF000000u, 0, 0};
+                    }
+                    scene.m_renderer.AddTriangle(&triangle, kOwnBlend);
+                }
+        scene.m_renderer.ClearLists();
+    }
+    state.counters["triangles"] = double(triangles.size());
+}
+BENCHMARK(BM_RawTriangles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,530 @@
+// CEffectPrim: one drawable piece of a scripted effect, its layer and element records, the shared
+// step and draw routines and every family's step and draw members.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "actor/render_object.h"
+#include "math/matrix.h"
+#include "math/vector3d.h"
+#include "render/render_records.h"
+
+class CQelEffect;
+class CTexture;
+
+// The float that marks a pending value as unset.
+inline constexpr float kPrimUnset = 0.0001f;
+inline constexpr int kPrimLayerCount = 4, kPrimElementCount = 50, kPrimTriangleCount = 512;
+inline constexpr int kPrimLayerValueCount = 21;
+// Blend factors of the triangle records, and the messages between a primitive and its owner.
+inline constexpr uint32_t kBlendZero = 1, kBlendOne = 2, kBlendSrcAlpha = 5, kBlendInvSrcAlpha = 6;
+inline constexpr int32_t kPrimOwnerGoneMsg = 24, kPrimEndedMsg = 25;
+// The highest primitive id.
+inline constexpr int32_t kPrimMaxId = 171;
+
+// One of four sub-elements that layered families animate separately. Records that kept their
+// fields at byte offsets from the start map as: state +0, alpha +2, angle +4, angle2 +6, size +8,
+// counter +12, turn +16, values[i] +20 + 4i (so the drifting squares' wandering angle wi at
+// +20 + 8i is values[2i] and its target at +24 + 8i is values[2i + 1]), bytes[i] +104 + i.
+struct PrimLayer {
+    uint8_t state;  // 1 = active; layer 0 of some families holds a mode letter
+    int16_t alpha;
+    int16_t angle;
+    int16_t angle2;
+    float size;
+    int32_t counter;
+    int16_t turn;
+    float values[kPrimLayerValueCount];
+    uint8_t bytes[kPrimLayerValueCount];
+    int16_t angle3;
+    float radius;
+    Vector3d corners[4];
+
+    // Most families keep a phase angle in values[8].
+    float& depth() { return values[8]; }
+    // Usually the texture slot, a colour scheme and a behaviour kind.
+    uint8_t& flag() { return bytes[0]; }
+    uint8_t& scheme() { return bytes[2]; }
+    uint8_t& kind() { return bytes[4]; }
+};
+
+// One element of a multi-element primitive: a trail segment, a copy.
+struct PrimElement {
+    Vector3d pos;
+    Vector3d corners[4];
+    float radius;
+    float scale;
+    float angleY;
+    Matrix matrix;
+    int32_t red, green, blue;
+    float alpha;
+    uint32_t argb;
+};
+
+class CEffectPrim : public CRenderObject {
+public:
+    CEffectPrim();
+    // Tells a live owner (25) that this primitive is gone.
+    ~CEffectPrim() override;
+
+    void Init(CQelEffect* owner, int32_t primId, Vector3d offset);
+    // false asks the world to remove and delete the primitive.
+    bool OnProcess() override;
+    void Render(const Matrix& view) override;
+    // 24: the owner is gone. Every other message is ignored.
+    void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                 intptr_t a4) override;
+
+    // Shared step routines.
+    void AlphaStep();
+    bool FrameStep();
+    void ShiftTrail();
+    void CopyParamsToElements();
+
+    // Shared draw routines; counter runs over m_triangles.
+    void EmitQuad(int32_t* counter, uint16_t alpha, Vector3d p0, Vector3d p1, Vector3d p2, Vector3d p3,
+                  const Matrix& view, uint16_t blendMode, uint8_t slot, uint8_t absolute, uint8_t red,
+                  uint8_t green, uint8_t blue, float vBottom, float vTop, float uLeft, float uRight,
+                  uint8_t onTop);
+    void EmitStripQuad(int32_t* counter, int32_t cell, uint16_t alpha, Vector3d p0, Vector3d p1, Vector3d p2,
+                       Vector3d p3, const Matrix& view, uint8_t slot);
+    void ApplyOwnerTint(uint8_t* red, uint8_t* green, uint8_t* blue) const;
+
+    // Guards against launcher mistakes; each reports the broken limit in debug builds.
+    // The texture of a slot; one past the array holds the last, an empty array none.
+    CTexture* TextureAt(int slot) const;
+    // The element records in use, 1..50.
+    int ElementCount() const;
+    // A divisor of 0 acts as 1.
+    static float Divisor(float d);
+    static int32_t Divisor(int32_t d);
+    // A layer whose counter is negative waits: it is skipped, by launchers' design or not.
+    static bool LayerCounting(const PrimLayer& layer);
+    // Columns of a wall walked by a step of 0 draw nothing.
+    static bool ColumnStepDraws(int step);
+    // Keeps an actor id whole: ids stored as floats lose bits above 2^24.
+    void SetTargetId(uint32_t id) { m_targetId = id; }
+
+    // Family step and draw members.
+    // Screen-space primitives.
+    bool StepScreenSprite();
+    void DrawScreenSprite(const Matrix& view);
+    bool StepScreenOrbit();
+    void DrawScreenBlade(const Matrix& view);
+    bool StepScreenWedge();
+    void DrawScreenWedge(const Matrix& view);
+    bool StepScreenRing();
+    void DrawScreenRing(const Matrix& view);
+    // Placeholder, carrier and needle primitives.
+    bool StepCarrier();
+    bool StepNeedle();
+    void DrawNeedle(const Matrix& view);
+    // Sprite animation primitives: drawing and moving members.
+    bool StepFlyingSprite();
+    void DrawSpriteElements(const Matrix& view);
+    bool StepBouncingSprite();
+    bool StepCirclingSprite();
+    bool StepOrbitingSprite();
+    bool StepFixedFlyingSprite();
+    // Sprite animation primitives: layer-driven members.
+    bool StepFallingFlake();
+    bool StepPinnedSprite();
+    bool StepCountedSprite();
+    bool StepRoamingSprite();
+    bool StepSmokePuff();
+    bool StepRisingFlake();
+    // Ring, cone-wall and sphere primitives.
+    bool StepRing();
+    void DrawRing(const Matrix& view);
+    bool StepConeWall();
+    void DrawConeWall(const Matrix& view);
+    bool StepSphere();
+    void DrawSphere(const Matrix& view);
+    // Textured plane primitives and the screen quad.
+    bool StepPlane();
+    void DrawPlane(const Matrix& view);
+    void DrawCrossedPlanes(const Matrix& view);
+    bool StepFixedPlane();
+    void DrawScreenQuad(const Matrix& view);
+    // Pyramid primitives.
+    bool StepPyramid();
+    void DrawPyramid(const Matrix& view);
+    bool StepPulsedPyramid();
+    // Spiral ribbon primitive.
+    bool StepRibbon();
+    void DrawRibbon(const Matrix& view);
+    // Ground-square primitives.
+    bool StepTurningSquares();
+    void DrawGroundSquares(const Matrix& view);
+    bool StepPulsingSquares();
+    bool StepSpinningSquares();
+    bool StepFadingSquare();
+    bool StepExpandingSquares();
+    bool StepPulseFadeSquares();
+    // Circling billboard cluster primitive.
+    bool StepBubbleCluster();
+    void DrawBubbleCluster(const Matrix& view);
+    // Ring walls.
+    bool StepRingRise();
+    void DrawRingWall(const Matrix& view);
+    bool StepRingBreathe();
+    bool StepRingRiseBreath();
+    bool StepRingBloom();
+    bool StepRingSpread();
+    bool StepRingLateRise();
+    bool StepRingSway();
+    bool StepRingSurge();
+    bool StepRingWave();
+    bool StepRingRipple();
+    bool StepRingFunnel();
+    bool StepRingShockwave();
+    bool StepRingPulse();
+    bool StepRingShrink();
+    bool StepRingFlare();
+    bool StepRingBloomCycle();
+    // Short and twisted ring walls.
+    bool StepTwistRing();
+    void DrawTwistRing(const Matrix& view);
+    bool StepRingBloomSmall();
+    void DrawShortRingWall(const Matrix& view);
+    bool StepRingBloomFrom();
+    // Drifting squares.
+    bool StepDriftSquares();
+    void DrawDriftSquares(const Matrix& view);
+    bool StepRisingSquares();
+    // Orbiting orb.
+    bool StepOrb();
+    void DrawOrb(const Matrix& view);
+    // Light box.
+    bool StepLightBox();
+    void DrawLightBox(const Matrix& view);
+    // Tube beam.
+    bool StepTubeBeam();
+    void DrawTubeBeam(const Matrix& view);
+    // Spinning cards.
+    bool StepSpinCard();
+    void DrawSpinCard(const Matrix& view);
+    // Billboard sprite layers.
+    bool StepAmbientMotes();
+    void DrawBillboardLayers(const Matrix& view);
+    bool StepBurstToward();
+    bool StepRisingWisps();
+    bool StepPulseFade();
+    bool StepBurstScatter();
+    bool StepFloatingIcons();
+    // Billboard sprites with ghost trails.
+    bool StepBoomerang();
+    bool StepBobbingPuffs();
+    bool StepArcFlight();
+    bool StepFallingImpact();
+    bool StepSeekerEmitting();
+    bool StepStraightFlight();
+    bool StepFallingTrail();
+    // Spark rings.
+    bool StepSparkRing();
+    void DrawSparkRingGlow(const Matrix& view);
+    void DrawSparkRing(const Matrix& view, float passScale, int32_t red, int32_t green, int32_t blue);
+    // Radial streaks and standing strips.
+    bool StepRadialStreaks();
+    void DrawRadialStreaks(const Matrix& view);
+    bool StepWallStrips();
+    void DrawWallStrips(const Matrix& view);
+    // Firework flares.
+    bool StepFireworks();
+    void DrawFireworks(const Matrix& view);
+    // Camera-plane rays and flat ground strips.
+    bool StepRayFade();
+    void DrawCameraRays(const Matrix& view);
+    bool StepGroundQuadFade();
+    void DrawGroundRect(const Matrix& view);
+    bool StepSlidingStrip();
+    void DrawSlidingStrip(const Matrix& view);
+    // Tiled dome shield.
+    bool StepDomeShield();
+    void DrawDomeShield(const Matrix& view);
+    // Opening arc bands.
+    bool StepArcBands();
+    void DrawArcBands(const Matrix& view);
+    // Glow quads.
+    bool StepGlowPulse();
+    void DrawGlowQuads(const Matrix& view);
+    bool StepGlowFlash();
+    bool StepGlowFlipbook();
+    bool StepGlowBursts();
+    // Ring stacks.
+    bool StepRingStack();
+    void DrawRingStack(const Matrix& view);
+    bool StepRingStackSoft();
+    // Ribbon rings.
+    bool StepGroundRing();
+    void DrawGroundRing(const Matrix& view);
+    bool StepConeRing();
+    void DrawConeRing(const Matrix& view);
+    bool StepHoopSpin();
+    void DrawHoops(const Matrix& view);
+    bool StepHoopTumble();
+    // Sliding ground quads.
+    bool StepGroundQuadAim();
+    void DrawGroundQuads(const Matrix& view);
+    bool StepGroundQuadSlide();
+    // Camera-facing panels and hopping squares.
+    bool StepFramedPanel();
+    void DrawFramedPanel(const Matrix& view);
+    bool StepGridPanel();
+    void DrawGridPanel(const Matrix& view);
+    bool StepHopSquare();
+    void DrawHopSquare(const Matrix& view);
+    bool StepRisingSquare();
+    void DrawRisingSquare(const Matrix& view);
+    // Prism walls and tubes.
+    bool StepBreathingBox();
+    void DrawBreathingBox(const Matrix& view);
+    bool StepPentaBand();
+    void DrawPentaBand(const Matrix& view);
+    bool StepBeamTube();
+    void DrawBeamTube(const Matrix& view);
+    // Spikes, needles, diamonds and falling squares.
+    bool StepRadialSpikes();
+    void DrawRadialSpikes(const Matrix& view);
+    bool StepFallingSquares();
+    void DrawFallingSquares(const Matrix& view);
+    bool StepNeedles();
+    void DrawNeedles(const Matrix& view);
+    bool StepUprightDiamond();
+    void DrawUprightDiamond(const Matrix& view);
+    // Arc, bounce and wave trails.
+    bool StepBounceTrail();
+    void DrawBounceTrail(const Matrix& view);
+    bool StepArchTrail();
+    void DrawArchTrail(const Matrix& view);
+    bool StepLightningArch();
+    void DrawLightningArch(const Matrix& view);
+    bool StepWaveTrail();
+    void DrawWaveTrail(const Matrix& view);
+    // Vortex, rainbow arc and light rays.
+    bool StepLightRays();
+    void DrawLightRays(const Matrix& view);
+    bool StepRainbow();
+    void DrawRainbow(const Matrix& view);
+    bool StepVortex();
+    void DrawVortex(const Matrix& view);
+    // Feather wings, scrolling column and light fence.
+    bool StepFeatherWings();
+    void DrawFeatherWings(const Matrix& view);
+    bool StepScrollingColumn();
+    void DrawScrollingColumn(const Matrix& view);
+    bool StepLightFence();
+    void DrawLightFence(const Matrix& view);
+    // Spark billboards.
+    bool StepArcGlow();
+    void DrawArcGlow(const Matrix& view);
+    bool StepSparkDrift();
+    void DrawSparkBillboards(const Matrix& view);
+    bool StepSparkBurst();
+    // Fog puffs.
+    bool StepFogPuffs();
+    void DrawFogPuffs(const Matrix& view);
+    // Homing ground squares.
+    bool StepSquareToPoint();
+    void DrawHomingGroundSquares(const Matrix& view);
+    bool StepEmitterToPoint();
+    void DrawEmitterDrops(const Matrix& view);
+    bool StepSquareHoming();
+    bool StepSquareStrike();
+    bool StepSquareToPointDim();
+    void DrawUprightSquares(const Matrix& view);
+    // Side shells.
+    bool StepSideShell();
+    void DrawHalfSphere(const Matrix& view);
+    bool StepSideHalo();
+    void DrawHaloBand(const Matrix& view);
+    bool StepSidePulse();
+    void DrawPulseBand(const Matrix& view);
+    // Target decal.
+    bool StepTargetDecal();
+    void DrawTargetDecal(const Matrix& view);
+    // Spinning box and blades.
+    bool StepSpinBox();
+    void DrawSpinBox(const Matrix& view);
+    bool StepBlades();
+    void DrawBlades(const Matrix& view);
+    // Ring bands.
+    bool StepCrescent();
+    void DrawCrescent(const Matrix& view);
+    bool StepFunnel();
+    void DrawFunnel(const Matrix& view);
+    // Ring burst, spiral column and orb.
+    bool StepRingBurst();
+    void DrawRingBurst(const Matrix& view);
+    bool StepSpiralColumn();
+    void DrawSpiralColumn(const Matrix& view);
+    bool StepOrbPulse();
+    void DrawOrbPulse(const Matrix& view);
+    void DrawColumnPass(const Matrix& view, int32_t layer, float scale, uint16_t blendMode, int32_t red,
+                        int32_t green, int32_t blue);
+    // Marching shapes.
+    bool StepShapeRow();
+    void DrawShapeRow(const Matrix& view);
+    bool StepShapeShot();
+    void DrawShapeShot(const Matrix& view);
+    // Arch tube.
+    bool StepArchTube();
+    void DrawArchTube(const Matrix& view);
+    // Textured ring walls.
+    bool StepRisingRings();
+    void DrawRisingRings(const Matrix& view);
+    bool StepBubbleRings();
+    void DrawBubbleRings(const Matrix& view);
+    bool StepHillRings();
+    void DrawHillRings(const Matrix& view);
+    bool StepWaveRings();
+    void DrawWaveRings(const Matrix& view);
+    // Glow orbs.
+    bool StepGlowOrb();
+    void DrawGlowOrb(const Matrix& view);
+    bool StepGlowOrbBursts();
+    void DrawGlowOrbBursts(const Matrix& view);
+    // Rising motes and circling spawners.
+    bool StepRisingMotes();
+    void DrawRisingMotes(const Matrix& view);
+    bool StepCirclingSpawner();
+    void DrawCirclingSpawner(const Matrix& view);
+    // Animated ground squares and the water column.
+    bool StepWaterColumn();
+    void DrawWaterColumn(const Matrix& view);
+    bool StepSpinningGroundSquare();
+    void DrawSpinningGroundSquare(const Matrix& view);
+    bool StepCrossfadeGroundSquare();
+    void DrawCrossfadeGroundSquare(const Matrix& view);
+    // Ice blades and twin blades.
+    bool StepIceBlades();
+    void DrawIceBlades(const Matrix& view);
+    bool StepTwinBlades();
+    void DrawTwinBlades(const Matrix& view);
+    // Glowing sprite copies.
+    bool StepSpriteEchoes();
+    void DrawTripleSprite(const Matrix& view);
+    bool StepSpriteGlow();
+    void DrawSpriteGlow(const Matrix& view);
+    // Wandering orbs and falling sparks.
+    bool StepWanderOrbs();
+    void DrawWanderOrbs(const Matrix& view);
+    bool StepFallingSparks();
+    void DrawFallingSparks(const Matrix& view);
+    bool StepWanderOrbsWide();
+    // Flicker glow and standing plate.
+    bool StepFlickerGlow();
+    void DrawFlickerGlow(const Matrix& view);
+    bool StepStandingPlate();
+    void DrawStandingPlate(const Matrix& view);
+    // Ray fans.
+    bool StepRayWedges();
+    void DrawRayWedges(const Matrix& view);
+    bool StepRayBeams();
+    void DrawRayBeams(const Matrix& view);
+    bool StepRayMarch();
+    void DrawRayMarch(const Matrix& view);
+    // Curved arms and scrolling bands.
+    bool StepCurvedArms();
+    void DrawCurvedArms(const Matrix& view);
+    bool StepScrollBands();
+    void DrawScrollBands(const Matrix& view);
+    // Homing streaks.
+    bool StepHomingStreaks();
+    void DrawHomingStreaks(const Matrix& view);
+    // Bubble cone.
+    bool StepBubbleCone();
+    void DrawBubbleCone(const Matrix& view);
+    // Sprite echoes and drifting sprite copies.
+    bool StepSpriteDrift();
+    void DrawSpriteDrift(const Matrix& view);
+    bool StepSpriteEcho();
+    void DrawSpriteEcho(const Matrix& view);
+
+    int32_t m_changeApplied = 0;
+    int32_t m_spawnState = 0;
+    CQelEffect* m_owner = nullptr;
+    // Filled by the launcher; the primitive frees the array, never the textures.
+    std::vector<CTexture*> m_textures;
+    int32_t m_reachedTarget = 0;
+    int32_t m_useSpeedKeys = 0;
+    int32_t m_useAlphaKeys = 0;
+    int32_t m_useRadiusKeys = 0;
+    int32_t m_ownerFadeStarted = 0;
+    Matrix m_matrix = IdentityMatrix;
+    Matrix m_matrix2 = IdentityMatrix;
+    uint32_t m_argb = 0xFFFFFFFF;
+    int32_t m_renderFlags = 1;
+    int32_t m_flipPeriod = 0;
+    int32_t m_primId = 0;
+    int32_t m_period = 0;
+    int32_t m_keyIndex = 0;
+    uint32_t m_flags = 0;  // 0x80 alpha oscillates, 0x800 the last sprite frame holds
+    int32_t m_frame = 0;
+    int32_t m_duration = 100;
+    int32_t m_frameDelay = 4;
+    int32_t m_moveStartFrame = -1;
+    int32_t m_fadeOutFrame = -1;
+    int32_t m_elementCount = 1;
+    int32_t m_colourHoldCount = 0;
+    int32_t m_changeFrame = -1;
+    int32_t m_motionCount = 1;
+    int32_t m_playSound = 0;
+    int32_t m_colourHoldSteps = 0;
+    int32_t m_red = 255, m_green = 255, m_blue = 255;
+    int32_t m_redSpeed = 0, m_greenSpeed = 0, m_blueSpeed = 0;
+    uint8_t m_loop = 1;
+    std::vector<float> m_keyFrames;
+    std::vector<float> m_keyValues;
+    std::vector<float> m_keyMaxAlpha;
+    float m_arcHalfAngle = 36.0f;
+    Vector3d m_axis;
+    float m_nextSpeed = kPrimUnset, m_nextSpeedAccel = kPrimUnset;
+    Vector3d m_nextVelocity, m_nextAccel;
+    float m_speed = 0, m_speedAccel = 0;
+    float m_nextWidthAccel = kPrimUnset, m_nextWidthSpeed = kPrimUnset;
+    float m_nextHeightSpeed = kPrimUnset, m_nextHeightAccel = kPrimUnset;
+    float m_alphaMax = 254.0f;
+    float m_alphaMin = 0;
+    float m_texVTop = 0, m_texVBottom = 1.0f;
+    float m_riseSpeed = 0, m_riseAccel = 0;
+    float m_sizeA = 0, m_sizeB = 0;
+    float m_sizeASpeed = 0, m_sizeBSpeed = 0, m_sizeAAccel = 0, m_sizeBAccel = 0;
+    float m_angleY = 0, m_angleX = 0, m_angleZ = 0;
+    float m_scale = 1.0f;
+    float m_scaleSpeed = 0, m_scaleAccel = 0;
+    float m_alpha = 254.0f;
+    float m_alphaSpeed = 0;
+    float m_fadeOutRate = 1.0f;
+    float m_angleYSpeed = 0, m_angleXSpeed = 0, m_angleZSpeed = 0;
+    float m_angleYAccel = 0, m_angleXAccel = 0, m_angleZAccel = 0;
+    float m_radius = 0, m_radiusSpeed = 0, m_radiusAccel = 0;
+    float m_width = 0, m_widthSpeed = 0, m_widthAccel = 0;
+    float m_height = 0, m_heightSpeed = 0, m_heightAccel = 0;
+    float m_heightMax = 100.0f;
+    Vector3d m_velocity, m_anchor, m_offset, m_ownerOffset, m_orbit, m_accel;
+    Vector3d m_corners[4];
+    PrimLayer m_layers[kPrimLayerCount];
+    PrimElement m_elements[kPrimElementCount];
+    RenderTriangle m_triangles[kPrimTriangleCount];
+    // The target actor of primitives that chase one, kept whole rather than as a float.
+    uint32_t m_targetId = 0;
+
+private:
+    // What a family not yet built does each step.
+    bool StandInStep();
+    uint32_t PackedArgb(float alpha) const;
+    // The element's place, shape and alpha from the current values; its colour stays.
+    void TakeCurrentValues(PrimElement& e) const;
+};
+
+// Rotates the four points about X by the pitch, then about Y by the yaw; whole degrees 0..360.
+void RotateQuadXY(Vector3d* p0, Vector3d* p1, Vector3d* p2, Vector3d* p3, int16_t yaw, int16_t pitch);
+// The whole-degree angle of the direction (x, y), 0..360; 180 for a zero vector.
+void AngleFromVector(float x, float y, int16_t* result);
+// The rhw of a sprite's screen row y, so that the sprite stands upright in the depth buffer.
+float DepthRhwAtY(float y, float centreY, float w);
+// The screen-row depth slope of standing sprites; the camera keeps it current.
+extern float g_spriteDepthSlope;
+// Launcher limits broken so far (counted in debug builds only).
+extern int g_primLimitsBroken;

@@ -1,0 +1,35 @@
+// The party, guild and friend handlers' shared steps.
+#include "game/handlers/community_handler_steps.h"
+
+#include "actor/game_actor.h"
+#include "app/word_filter.h"
+#include "context/client_context.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace handler_community {
+
+bool IsPlayerAccount(uint32_t accountId) { return accountId == g_clientContext.PlayerStatus().m_accountId; }
+
+bool IsPlayerName(const std::string& name) { return name == g_clientContext.PlayerName().GetPlayerName(); }
+
+std::string Masked(std::string text) {
+    if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
+    return text;
+}
+
+std::string MsgText(int n, std::initializer_list<MsgArg> args) { return FormatMsgText(GetMsgStr(n), args); }
+
+void MsgToOpenWindow(int windowId, int msg) {
+    if (UIWindow* window = g_windowMgr.GetWindow(windowId)) window->SendMsg(nullptr, msg, 0, 0, 0, 0);
+}
+
+void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark) {
+    if (CGameActor* actor = game.LookupActor(accountId)) actor->SetPendingValue(mark);
+}
+
+}  // namespace handler_community

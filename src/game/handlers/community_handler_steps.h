@@ -1,0 +1,25 @@
+// What the party, guild and friend handlers share: the player's own ids and name, names that pass
+// the word filter, messages to windows only while they are open, and the member mark of an actor.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "core/message_format.h"
+
+class CGameMode;
+
+namespace handler_community {
+
+bool IsPlayerAccount(uint32_t accountId);
+bool IsPlayerName(const std::string& name);
+// With every forbidden word masked.
+std::string Masked(std::string text);
+// The message text n with the values in place of its conversions.
+std::string MsgText(int n, std::initializer_list<MsgArg> args = {});
+// Window message msg to the window when it exists.
+void MsgToOpenWindow(int windowId, int msg);
+// The member mark of the actor of the id, when in view.
+void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark);
+
+}  // namespace handler_community

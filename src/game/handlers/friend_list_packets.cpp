@@ -1,0 +1,88 @@
+// The friend list as the server keeps it: the whole list, a friend's state, requests from others,
+// the result of the player's own request and removals.
+#include <string>
+
+#include "app/client_info.h"
+#include "context/client_context.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/community_handler_steps.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+namespace hm = handler_community;
+
+namespace {
+
+constexpr int kFriendListRefreshMsg = 23, kFriendRequestWnd = 109, kFriendRequestMsg = 95;
+constexpr int kRefuseFriendMsg = 176;
+constexpr size_t kFriendNameBytes = 24, kFriendListHeader = 4, kFriendRecord = 32;
+constexpr uint32_t kFriendMadeColour = 0xFFFF00, kFriendRefusedColour = 255;
+
+CPartyFriends& Friends() { return g_clientContext.PartyFriends(); }
+
+void RefreshFriendWnd() { hm::MsgToOpenWindow(game_ids::kFriendsWnd, kFriendListRefreshMsg); }
+
+using FriendRecord = CPartyFriends::PartyMemberInfo;
+
+FriendRecord FriendAt(CGameMode::Packet p, size_t at, int32_t offline) {
+    FriendRecord record;
+    record.accountId = U32At(p, at);
+    record.charId = U32At(p, at + 4);
+    record.name = TextAt(p, at + 8, kFriendNameBytes);
+    record.offline = offline;
+    return record;
+}
+
+}  // namespace
+
+void CGameMode::OnFriendList(Packet p) {
+    Friends().ClearFriendList();
+    if (p.size() <= kFriendListHeader) return;
+    const size_t count = RecordCount(p, kFriendListHeader, kFriendRecord);
+    for (size_t i = 0; i < count; ++i)
+        Friends().AddFriend(FriendAt(p, kFriendListHeader + i * kFriendRecord, 1));
+    RefreshFriendWnd();
+}
+
+void CGameMode::OnFriendState(Packet p) {
+    if (Friends().SetFriendOffline(U32At(p, 2), U32At(p, 6), U8At(p, 10))) RefreshFriendWnd();
+}
+
+void CGameMode::OnFriendRequest(Packet p) {
+    const uint32_t accountId = U32At(p, 2), charId = U32At(p, 6);
+    if (IsYellowAid(g_clientContext.PlayerStatus().m_accountId) || Friends().m_refuseFriendRequests) {
+        SendMsg(kRefuseFriendMsg, accountId, charId, 0, 0);
+        return;
+    }
+    const std::string name = TextAt(p, 10, kFriendNameBytes);
+    if (UIWindow* window = g_windowMgr.MakeWindow(kFriendRequestWnd))
+        window->SendMsg(nullptr, kFriendRequestMsg, accountId, charId,
+                        reinterpret_cast<intptr_t>(name.c_str()), 0);
+}
+
+void CGameMode::OnFriendAddResult(Packet p) {
+    hc::BringUp();
+    const std::string name = TextAt(p, 12, kFriendNameBytes);
+    switch (U16At(p, 2)) {
+        case 0:
+            hc::Line(hm::MsgText(821, {name}), kFriendMadeColour);
+            Friends().AddFriend(FriendAt(p, 4, 0));
+            RefreshFriendWnd();
+            return;
+        case 1: hc::Line(hm::MsgText(822, {name}), kFriendRefusedColour); return;
+        case 2: hc::Line(GetMsgStr(819), kFriendRefusedColour); return;
+        case 3: hc::Line(hm::MsgText(820, {name}), kFriendRefusedColour); return;
+        default: return;
+    }
+}
+
+void CGameMode::OnFriendRemoved(Packet p) {
+    if (Friends().RemoveFriend(U32At(p, 6))) RefreshFriendWnd();
+}

@@ -1,0 +1,143 @@
+// The player's guild as the server sends it: its information, emblems, the member list with its
+// shares, positions and online states, the player's membership and the members' maps.
+#include <cstring>
+#include <string>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/resource_names.h"
+#include "data/data_hooks.h"
+#include "data/guild_info.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/community_handler_steps.h"
+#include "net/packet_fields.h"
+
+namespace hm = handler_community;
+
+namespace {
+
+constexpr uint16_t kGuildInfoWithZobe = 0x1b6;
+constexpr int kGuildInfoWnd = 60, kGuildRedrawMsg = 60;
+constexpr int kForgetGuildMarkMsg = 172;
+constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16, kGuildMemoBytes = 50;
+constexpr size_t kGuildListHeader = 4, kGuildMemberRecord = 104, kGuildPositionRecord = 12,
+                 kGuildEmblemHeader = 12;
+// The guild's figures by their place in the information packet, from offset 6 on.
+enum GuildFigure : size_t {
+    kFigureLevel,
+    kFigureMembers,
+    kFigureOnline,
+    kFigureMaxMembers,
+    kFigureAverageLevel,
+    kFigureZobe = 10
+};
+
+CGuildInfo& GuildData() { return g_guildInfoObject.Object(); }
+
+bool IsPlayersGuild(int32_t guildId) { return guildId != 0 && guildId == GuildData().m_guildId; }
+
+GuildMemberInfo ReadGuildMember(CGameMode::Packet p, size_t at) {
+    GuildMemberInfo member;
+    member.m_accountId = S32At(p, at);
+    member.m_charId = S32At(p, at + 4);
+    member.m_headStyle = U16At(p, at + 8);
+    member.m_headColour = U16At(p, at + 10);
+    member.m_sex = U16At(p, at + 12);
+    member.m_job = U16At(p, at + 14);
+    member.m_number = U16At(p, at + 16);
+    member.m_contribution = S32At(p, at + 18);
+    member.m_online = S32At(p, at + 22);
+    member.m_positionId = S32At(p, at + 26);
+    member.m_memo = TextAt(p, at + 30, kGuildMemoBytes);
+    member.m_name = TextAt(p, at + 80, kGuildNameBytes);
+    return member;
+}
+
+}  // namespace
+
+void CGameMode::OnGuildInfo(Packet p) {
+    CGuildInfo& guild = GuildData();
+    guild.m_guildName = hm::Masked(TextAt(p, 46, kGuildNameBytes));
+    guild.m_masterName = TextAt(p, 70, kGuildNameBytes);
+    guild.m_isMaster = hm::IsPlayerName(guild.m_masterName);
+    guild.m_guildText = TextAt(p, 94, kGuildMapBytes);
+    guild.m_guildId = S32At(p, 2);
+    guild.m_figures[kFigureLevel] = S32At(p, 6);
+    guild.m_figures[kFigureMembers] = S32At(p, 10);
+    const bool withZobe = U16At(p, 0) == kGuildInfoWithZobe;
+    if (withZobe) guild.m_figures[kFigureOnline] = S32At(p, 10);
+    // Maximum, average level, experience, next experience, tithe and the tendency pair follow.
+    for (size_t figure = kFigureMaxMembers; figure < kFigureZobe; ++figure)
+        guild.m_figures[figure] = S32At(p, 14 + 4 * (figure - kFigureMaxMembers));
+    guild.m_emblemId = S32At(p, 42);
+    if (withZobe) guild.m_figures[kFigureZobe] = S32At(p, 110);
+    RefreshGuildWindows();
+}
+
+void CGameMode::OnGuildEmblemData(Packet p) {
+    const int32_t guildId = S32At(p, 4), version = S32At(p, 8);
+    const Packet bytes = p.size() > kGuildEmblemHeader ? p.subspan(kGuildEmblemHeader) : Packet();
+    g_clientContext.ResourceNames().MakeEmblemTempFiles(bytes.data(), bytes.size(), guildId, version);
+    if (!IsPlayersGuild(guildId)) return;
+    GuildData().m_emblemId = version;
+    if (CGameActor* player = GetPlayer()) player->SetGuildEmblem(guildId, version);
+    hm::MsgToOpenWindow(kGuildInfoWnd, kGuildRedrawMsg);
+}
+
+void CGameMode::OnGuildMemberList(Packet p) {
+    CGuildInfo& guild = GuildData();
+    const size_t count = RecordCount(p, kGuildListHeader, kGuildMemberRecord);
+    guild.m_figures[kFigureMembers] = static_cast<int32_t>(count);
+    guild.ClearMembers();
+    for (size_t i = 0; i < count; ++i)
+        guild.AddMember(ReadGuildMember(p, kGuildListHeader + i * kGuildMemberRecord));
+    guild.GetMemberShare();
+    RefreshGuildWindows();
+}
+
+void CGameMode::OnGuildMemberPositions(Packet p) {
+    const size_t count = RecordCount(p, kGuildListHeader, kGuildPositionRecord);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = kGuildListHeader + i * kGuildPositionRecord;
+        GuildData().SetMemberPosition(S32At(p, at), S32At(p, at + 4), S32At(p, at + 8));
+    }
+}
+
+void CGameMode::OnGuildMembership(Packet p) {
+    CGuildInfo& guild = GuildData();
+    const int32_t guildId = S32At(p, 2), rights = S32At(p, 10);
+    guild.m_guildId = guildId;
+    guild.m_inviteRight = rights & 1;
+    guild.m_expelRight = (rights >> 4) & 1;
+    guild.m_isMaster = U8At(p, 14);
+    if (CGameActor* player = GetPlayer()) player->SetGuildEmblem(guildId, S32At(p, 6));
+}
+
+void CGameMode::OnMemberOnline(Packet p) {
+    const int32_t accountId = S32At(p, 2), charId = S32At(p, 6), online = S32At(p, 10);
+    if (U16At(p, 0) == 0x16d)
+        GuildData().SetMemberOnline(accountId, online);
+    else
+        GuildData().SetMemberState(accountId, online, charId, S16At(p, 14), S16At(p, 16), S16At(p, 18));
+    const std::string name = GetMemberName(static_cast<uint32_t>(charId));
+    if (!name.empty())
+        SendMsg(game_ids::kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    if (online == 0) SendMsg(kForgetGuildMarkMsg, static_cast<uint32_t>(accountId), 0, 0, 0);
+}
+
+void CGameMode::OnMemberOnline1F2(Packet p) { OnMemberOnline(p); }
+
+void CGameMode::OnActorGuildEmblem(Packet p) {
+    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetGuildEmblem(S32At(p, 6), S16At(p, 10));
+}
+
+void CGameMode::OnGuildMemberMap(Packet p) {
+    const uint32_t accountId = U32At(p, 6);
+    const char* current = g_clientContext.LoginValues().m_curMapName;
+    const std::string here(current, strnlen(current, sizeof g_clientContext.LoginValues().m_curMapName));
+    const bool away = TextAt(p, 10, kGuildMapBytes) != here;
+    if (away) SendMsg(kForgetGuildMarkMsg, accountId, 0, 0, 0);
+    hm::MarkActor(*this, accountId, away ? 0 : 1);
+}

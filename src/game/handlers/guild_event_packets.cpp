@@ -1,0 +1,157 @@
+// What happens to the player's guild: members leaving or expelled, the results of the player's
+// guild requests, invitations and alliance requests, dissolution, the notice and relations.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "core/msg_string_table.h"
+#include "data/guild_info.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/community_handler_steps.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+namespace hm = handler_community;
+
+namespace {
+
+constexpr int kGuildWnd = 59, kGuildInfoPageWnd = 60, kCreateGuildWnd = 218, kGuildHelperWnd = 217;
+constexpr int kJoinGuildWnd = 70, kAllyGuildWnd = 72, kJoinGuildMsg = 73, kAllyGuildMsg = 74;
+constexpr int kForgetGuildMarksMsg = 173;
+constexpr size_t kEventNameBytes = 24, kEventReasonBytes = 40;
+constexpr size_t kSubjectBytes = 60, kNoticeBytes = 120;
+constexpr uint32_t kEventColour = 0xFFFF, kOwnLeaveColour = 255, kNoticeColour = 0x80FFFF;
+constexpr int kEventKind = 4;
+
+// A result's chat line by packet and value; values without a row show nothing.
+struct GuildResultRow {
+    uint16_t id;
+    int32_t value;
+    int msg;
+    uint32_t colour;
+    int kind;
+};
+// clang-format off
+constexpr GuildResultRow kGuildResultRows[] = {
+    {0x15e, 0, 400, 0xFFFF, 4},   {0x15e, 1, 401, 0xFFFF, 0},   {0x15e, 2, 402, 0xFFFF, 4},
+    {0x167, 0, 374, 0xFFFF00, 4}, {0x167, 1, 375, 0xFFFF, 4},   {0x167, 2, 376, 0xFFFF, 4},
+    {0x167, 3, 405, 0xFFFF, 4},
+    {0x169, 0, 378, 255, 4},      {0x169, 1, 379, 255, 4},      {0x169, 2, 380, 0xFFFF00, 4},
+    {0x169, 3, 381, 255, 4},      {0x169, 4, 2090, 255, 4},
+    {0x173, 0, 394, 0xFFFF, 4},   {0x173, 1, 395, 0xFFFF, 4},   {0x173, 2, 396, 0xFFFF00, 4},
+    {0x173, 3, 397, 0xFFFF, 4},   {0x173, 4, 398, 0xFFFF, 4},   {0x173, 5, 1717, 0xFFFF, 4},
+    {0x181, 0, 495, 0xFFFF00, 4}, {0x181, 1, 496, 255, 4},      {0x181, 2, 497, 255, 4},
+    {0x181, 3, 1718, 255, 4},
+    {0x1b8, 2, 685, 0x2323FA, 0}, {0x1b8, 3, 686, 0x2323FA, 0}, {0x1b8, 4, 694, 0x2323FA, 0},
+};
+// clang-format on
+
+CGuildInfo& GuildEvents() { return g_guildInfoObject.Object(); }
+
+void GuildResultLine(uint16_t id, int32_t value) {
+    const auto row = std::ranges::find_if(
+        kGuildResultRows, [&](const GuildResultRow& r) { return r.id == id && r.value == value; });
+    if (row != std::end(kGuildResultRows)) hc::Line(GetMsgStr(row->msg), row->colour, row->kind);
+}
+
+// 0x15a and 0x839 differ only in what the player keeps and in the texts.
+void MemberGone(CGameMode& game, CGameMode::Packet p, bool expelled) {
+    CGuildInfo& guild = GuildEvents();
+    const std::string name = TextAt(p, 2, kEventNameBytes), reason = TextAt(p, 26, kEventReasonBytes);
+    if (hm::IsPlayerName(name)) {
+        if (expelled)
+            guild.m_guildId = 0;
+        else
+            guild.Clear();
+        g_windowMgr.DeleteWindow(kGuildWnd);
+        hc::Line(GetMsgStr(expelled ? 490 : 489), kOwnLeaveColour, kEventKind);
+        game.SendMsg(kForgetGuildMarksMsg, 0, 0, 0, 0);
+        if (CGameActor* player = game.GetPlayer(); player && !expelled) player->SetGuildEmblem(0, 0);
+        return;
+    }
+    if (guild.m_memberListAsked) guild.RemoveMemberByName(name);
+    hc::Line(hm::MsgText(expelled ? 370 : 364, {name}), kEventColour, kEventKind);
+    hc::Line(hm::MsgText(expelled ? 371 : 365, {reason}), kEventColour, kEventKind);
+    if (expelled) guild.AddExpelledMember({{name, reason, ""}});
+}
+
+void AskInWindow(int windowId, int msg, CGameMode::Packet p) {
+    const std::string guildName = TextAt(p, 6, kEventNameBytes);
+    if (UIWindow* window = g_windowMgr.MakeWindow(windowId))
+        window->SendMsg(nullptr, msg, S32At(p, 2), reinterpret_cast<intptr_t>(guildName.c_str()), 0, 0);
+}
+
+}  // namespace
+
+void CGameMode::OnGuildMemberLeft(Packet p) { MemberGone(*this, p, false); }
+
+void CGameMode::OnGuildMemberExpelled(Packet p) { MemberGone(*this, p, true); }
+
+void CGameMode::OnGuildDissolveResult(Packet p) {
+    const int32_t result = S32At(p, 2);
+    if (result == 0) {
+        GuildEvents().Clear();
+        g_windowMgr.DeleteWindow(kGuildWnd);
+    }
+    GuildResultLine(0x15e, result);
+}
+
+void CGameMode::OnGuildCreateResult(Packet p) {
+    const uint8_t result = U8At(p, 2);
+    GuildResultLine(0x167, result);
+    if (result != 0) return;
+    g_windowMgr.DeleteWindow(kCreateGuildWnd);
+    g_windowMgr.DeleteWindow(kGuildHelperWnd);
+}
+
+void CGameMode::OnGuildJoinResult(Packet p) {
+    hc::BringUp();
+    GuildResultLine(0x169, U8At(p, 2));
+}
+
+void CGameMode::OnGuildAllyResult(Packet p) { GuildResultLine(0x173, U8At(p, 2)); }
+
+void CGameMode::OnGuildHostilityResult(Packet p) { GuildResultLine(0x181, U8At(p, 2)); }
+
+void CGameMode::OnGuildZobeResult(Packet p) {
+    const uint8_t result = U8At(p, 2);
+    if (result != 1) {
+        GuildResultLine(0x1b8, result);
+        return;
+    }
+    CGuildInfo& guild = GuildEvents();
+    constexpr size_t kZobeFigure = 10;
+    // Kept within 32 bits, as the guild page shows it.
+    const int64_t zobe = int64_t{guild.m_figures[kZobeFigure]} + guild.m_pendingZobe;
+    guild.m_figures[kZobeFigure] = static_cast<int32_t>(std::clamp<int64_t>(zobe, INT32_MIN, INT32_MAX));
+    guild.m_pendingZobe = 0;
+    if (UIWindow* page = g_windowMgr.GetWindow(kGuildInfoPageWnd)) page->Invalidate();
+}
+
+void CGameMode::OnGuildDissolved(Packet p) {
+    hc::Line(hm::MsgText(367, {TextAt(p, 2, kEventReasonBytes)}), kEventColour, kEventKind);
+}
+
+void CGameMode::OnGuildJoinRequest(Packet p) { AskInWindow(kJoinGuildWnd, kJoinGuildMsg, p); }
+
+void CGameMode::OnGuildAllyRequest(Packet p) { AskInWindow(kAllyGuildWnd, kAllyGuildMsg, p); }
+
+void CGameMode::OnGuildNotice(Packet p) {
+    CGuildInfo& guild = GuildEvents();
+    // Each field's last byte is its end: 59 and 119 characters at most.
+    guild.m_noticeSubject = TextAt(p, 2, kSubjectBytes - 1);
+    guild.m_noticeText = TextAt(p, 62, kNoticeBytes - 1);
+    if (g_clientContext.GameOptionFlags().m_switches.loginOut != 1) return;
+    for (const std::string* text : {&guild.m_noticeSubject, &guild.m_noticeText})
+        if (!text->empty()) hc::Line("[ " + *text + " ]", kNoticeColour);
+}
+
+void CGameMode::OnGuildRelationRemoved(Packet p) {
+    if (GuildEvents().m_relationListAsked) GuildEvents().RemoveRelation(S32At(p, 2), S32At(p, 6));
+}

@@ -1,0 +1,192 @@
+// The party's members as the server sends them: the whole list, one member, leaving, the leader,
+// the party's rules and invitations, and the notices of a member's found or broken items.
+#include <string>
+
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/party_friends.h"
+#include "context/small_queries.h"
+#include "core/msg_string_table.h"
+#include "data/inventory_item.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/community_handler_steps.h"
+#include "net/packet_fields.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+namespace hm = handler_community;
+
+namespace {
+
+constexpr int kPartyWnd = 53, kMemorialWnd = 137;
+constexpr int kPartyRefreshMsg = 23, kPartyRedrawMsg = 60;
+constexpr int kForgetMemberMarkMsg = 64, kForgetPartyMarksMsg = 65;
+constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
+constexpr size_t kPartyListHeader = 28, kPartyListRecord = 46;
+constexpr uint32_t kLeftColour = 0xFFFF00, kPartyRefusedColour = 255, kRulesColour = 0xFFFF;
+constexpr uint32_t kInvitationColour = 0x64FFFF, kFoundColour = 0xFFFF00, kDamagedColour = 255;
+constexpr int kRulesKind = 11, kFoundKind = 8, kDamagedKind = 12;
+constexpr int kEachOwn = 287, kEvenly = 288, kShared = 290, kFixed = 1535;
+
+CPartyFriends& PartyData() { return g_clientContext.PartyFriends(); }
+
+void RefreshPartyWnd() { hm::MsgToOpenWindow(kPartyWnd, kPartyRefreshMsg); }
+
+bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPartyMember(accountId, false); }
+
+// A map name without its extension's three letters, so ".gat" and ".rsw" names compare equal.
+std::string MapStem(std::string name) {
+    if (name.size() > 4) name.resize(name.size() - 3);
+    return name;
+}
+
+// A rules line: "party settings - label : value", with the value's note where there is one.
+void RulesLine(int label, int value, int note = 0) {
+    const char* title = GetMsgStr(291);
+    const std::string line =
+        note ? FormatMsgText("%s - %s : %s(%s)", {title, GetMsgStr(label), GetMsgStr(value), GetMsgStr(note)})
+             : FormatMsgText("%s - %s : %s", {title, GetMsgStr(label), GetMsgStr(value)});
+    hc::Line(line, kRulesColour, kRulesKind);
+}
+
+// The player's own damaged item: the name of what is worn in the location's first slot.
+std::string OwnDamageText(uint32_t location) {
+    int slots[3] = {};
+    CEquipmentSets::GetEquipSlotsFromLocation(location, slots);
+    if (slots[0] < 0) return {};
+    const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(slots[0]);
+    if (item.GetItemId() == 0) return {};
+    return hm::MsgText(1300, {item.GetDisplayName()});
+}
+
+std::string MemberDamageText(uint32_t accountId, uint32_t location) {
+    if (!IsInParty(accountId)) return {};
+    const std::string name = PartyData().GetPartyMember(accountId).name;
+    if (location == 2 || location == 32) return hm::MsgText(1301, {name, GetMsgStr(1302)});
+    if (location == 16) return hm::MsgText(1301, {name, GetMsgStr(1303)});
+    return {};
+}
+
+}  // namespace
+
+void CGameMode::OnPartyList(Packet p) {
+    PartyData().ClearPartyList();
+    PartyData().m_partyName = hm::Masked(TextAt(p, 4, kPartyNameBytes));
+    if (p.size() <= kPartyListHeader) return;
+    const size_t count = RecordCount(p, kPartyListHeader, kPartyListRecord);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = kPartyListHeader + i * kPartyListRecord;
+        CPartyFriends::PartyMemberInfo member;
+        member.accountId = U32At(p, at);
+        member.name = TextAt(p, at + 4, kPartyNameBytes);
+        member.mapName = TextAt(p, at + 28, kPartyMapBytes);
+        member.role = U8At(p, at + 44);
+        member.offline = U8At(p, at + 45);
+        PartyData().AddPartyMember(member);
+        if (hm::IsPlayerAccount(member.accountId) && member.role == 0) PartyData().m_isPartyLeader = 1;
+    }
+    RefreshPartyWnd();
+}
+
+void CGameMode::OnPartyMemberInfo(Packet p) {
+    CPartyFriends::PartyMemberInfo member;
+    member.accountId = U32At(p, 2);
+    member.role = S32At(p, 6);
+    member.offline = U8At(p, 14);
+    member.name = TextAt(p, 39, kPartyNameBytes);
+    member.mapName = TextAt(p, 63, kPartyMapBytes);
+    PartyData().m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
+    if (!hm::IsPlayerAccount(member.accountId)) {
+        const bool away = member.offline == 1 || MapStem(member.mapName) != MapStem(m_mapName);
+        if (away) SendMsg(kForgetMemberMarkMsg, member.accountId, 0, 0, 0);
+        hm::MarkActor(*this, member.accountId, away ? 0 : 1);
+    } else if (member.role == 0) {
+        PartyData().m_isPartyLeader = 1;
+    }
+    PartyData().m_itemPickupRule = U8At(p, 79) != 0;
+    PartyData().m_itemDivisionRule = U8At(p, 80) != 0;
+    PartyData().AddPartyMember(member);
+    RefreshPartyWnd();
+    hm::MarkActor(*this, member.accountId, 1);
+}
+
+void CGameMode::OnPartyMemberLeft(Packet p) {
+    const uint32_t accountId = U32At(p, 2);
+    const std::string name = TextAt(p, 6, kPartyNameBytes);
+    const uint8_t reason = U8At(p, 30);
+    if (reason == 2 || reason == 3) {
+        hc::MsgLine(reason == 2 ? 1872 : 1873, kPartyRefusedColour);
+        return;
+    }
+    if (reason == 0 || reason == 1) {
+        SendMsg(kForgetMemberMarkMsg, PartyData().GetPartyMemberIdByName(name), 0, 0, 0);
+        PartyData().RemovePartyMemberByName(name);
+    }
+    if (hm::IsPlayerName(name)) {
+        PartyData().m_isPartyLeader = 0;
+        PartyData().ClearPartyList();
+        hc::MsgLine(84, kLeftColour);
+        g_windowMgr.DeleteWindow(kPartyWnd);
+        SendMsg(kForgetPartyMarksMsg, 0, 0, 0, 0);
+        if (g_windowMgr.GetWindow(kMemorialWnd)) g_windowMgr.DeleteWindow(kMemorialWnd);
+    }
+    RefreshPartyWnd();
+    hm::MarkActor(*this, accountId, 0);
+}
+
+void CGameMode::OnPartyLeaderChanged(Packet p) {
+    const uint32_t oldLeader = U32At(p, 2), newLeader = U32At(p, 6);
+    if (!IsInParty(newLeader)) return;
+    PartyData().SetPartyMemberRole(oldLeader, 1);
+    PartyData().SetPartyMemberRole(newLeader, 0);
+    PartyData().m_isPartyLeader = hm::IsPlayerAccount(newLeader);
+    hc::Line(hm::MsgText(1552, {PartyData().GetPartyMember(newLeader).name}), kRulesColour, kRulesKind);
+    RefreshPartyWnd();
+}
+
+void CGameMode::OnPartyOptions(Packet p) {
+    const int32_t share = S32At(p, 2);
+    const uint8_t pickup = U8At(p, 6), division = U8At(p, 7);
+    PartyData().m_partyOption = share;
+    PartyData().m_itemPickupRule = pickup;
+    PartyData().m_itemDivisionRule = division;
+    hm::MsgToOpenWindow(kPartyWnd, kPartyRedrawMsg);
+    hc::BringUp();
+    if (share == 0 || share == 1) RulesLine(292, share == 0 ? kEachOwn : kEvenly);
+    if (share == 2) RulesLine(292, kEachOwn, kFixed);
+    if (pickup <= 1) RulesLine(293, pickup == 0 ? kEachOwn : kShared);
+    if (division <= 1) RulesLine(738, division == 0 ? kEachOwn : kEvenly);
+}
+
+void CGameMode::OnPartyRefuseInvitations(Packet p) {
+    const uint8_t refuse = U8At(p, 2);
+    PartyData().m_refuseInvitations = refuse;
+    hc::Line(GetMsgStr(refuse ? 1325 : 1326), kInvitationColour);
+}
+
+void CGameMode::OnPartyMemberItemObtained(Packet p) {
+    const uint32_t accountId = U32At(p, 2);
+    if (hm::IsPlayerAccount(accountId) || !IsInParty(accountId)) return;
+    InventoryItem item;
+    item.m_type = U8At(p, 21);
+    item.m_location = U16At(p, 19);
+    item.SetItemId(U16At(p, 6));
+    item.m_isIdentified = U8At(p, 8);
+    item.m_stateFlag = U8At(p, 9);
+    item.m_refiningLevel = U8At(p, 10);
+    for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 11 + 2 * i);
+    item.m_num = 0;
+    const std::string name = PartyData().GetPartyMember(accountId).name;
+    hc::Line(hm::MsgText(1276, {name, item.GetDisplayName()}), kFoundColour, kFoundKind);
+}
+
+void CGameMode::OnEquipmentDamaged(Packet p) {
+    const uint32_t location = U16At(p, 2), accountId = U32At(p, 4);
+    if (location == 0) return;
+    const std::string text =
+        hm::IsPlayerAccount(accountId) ? OwnDamageText(location) : MemberDamageText(accountId, location);
+    if (text.empty()) return;
+    hc::BringUp();
+    hc::Line(text, kDamagedColour, kDamagedKind);
+}

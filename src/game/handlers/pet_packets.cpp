@@ -1,0 +1,193 @@
+// The pet's information, state changes, feeding, egg list and talk, and the monster information
+// window.
+#include <string>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/companions.h"
+#include "context/item_lists.h"
+#include "context/talk_lines.h"
+#include "context/talk_tables.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "data/inventory_item.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kPetItemCollectionWnd = 12, kPetWindowId = 88, kPetEggListWnd = 90, kPetMonsterInfoWnd = 77;
+constexpr int kPetDescribePetMsg = 29, kPetClearListMsg = 75, kPetListItemMsg = 31, kPetRedrawMsg = 60,
+              kPetMonsterInfoMsg = 79;
+constexpr int kPetActorLooksMsg = 34, kPetActorEmotionMsg = 21, kPetActorTalkMsg = 7;
+constexpr int kPetTalkRequestMsg = 148;
+constexpr int kPetDescribedLevelBase = 10000;
+constexpr uint32_t kPetHungryColour = 0x3232FF, kPetNoFoodColour = 0x1E1EF5, kPetTalkColour = 0xFAFAFA;
+constexpr int kPetHungryMsg = 1188, kPetNoFoodMsg = 591;
+constexpr int kPetFeedSituation = 0, kPetHomunFeedPerformance = 29, kPetHomunNoFoodEmotion = 4;
+
+void PetSendTo(UIWindow* window, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) {
+    if (window) window->SendMsg(nullptr, msg, a, b, c, d);
+}
+
+void PetRefreshPetWindow() {
+    if (UIWindow* window = g_windowMgr.GetWindow(kPetWindowId)) window->Invalidate();
+}
+
+bool PetIsHungerGrudgeJob(int32_t job) { return job >= 4050 && job <= 4052; }
+
+// The monsters whose information window never opens.
+bool PetIsHiddenMonster(int job) {
+    return job == 1285 || job == 1286 || job == 1287 || job == 1829 || job == 1830;
+}
+
+}  // namespace
+
+void CGameMode::OnPetInfo(Packet p) {
+    CCompanions& pet = g_clientContext.Companions();
+    pet.m_petJob = S16At(p, 35);
+    const int level = S16At(p, 27);
+    if (level > 9999) {
+        // A pet described in an item's description, not the player's own.
+        PetDescription described{TextAt(p, 2, 24), level - kPetDescribedLevelBase,
+                                 S16At(p, 29),     S16At(p, 31),
+                                 U16At(p, 33),     U8At(p, 26)};
+        PetSendTo(g_windowMgr.MakeWindow(kPetItemCollectionWnd), kPetDescribePetMsg,
+                  reinterpret_cast<intptr_t>(&described));
+        return;
+    }
+    pet.m_petName = TextAt(p, 2, 24);
+    pet.m_petPrevHunger = pet.m_petHunger;
+    pet.m_petHunger = S16At(p, 29);
+    pet.m_petIntimacy = S16At(p, 31);
+    pet.m_petAccessory = U16At(p, 33);
+    PetRefreshPetWindow();
+    pet.m_petNameChanged = U8At(p, 26);
+    pet.m_petLevel = level;
+}
+
+void CGameMode::OnPetStateChange(Packet p) {
+    CCompanions& pet = g_clientContext.Companions();
+    const uint8_t kind = U8At(p, 2);
+    const uint32_t id = U32At(p, 3);
+    const int32_t value = S32At(p, 7);
+    CGameActor* actor = LookupActor(id);
+    switch (kind) {
+        case 0:
+            pet.m_petActorId = static_cast<int>(id);
+            if (actor) {
+                pet.m_petJob = actor->GetEffectiveJob();
+                actor->SendMsg(nullptr, kPetActorLooksMsg, 0, 0, 0, 0);
+            }
+            break;
+        case 1: {
+            pet.m_petIntimacy = value;
+            if (actor) pet.m_petJob = actor->GetEffectiveJob();
+            PetRefreshPetWindow();
+            CGameActor* player = GetPlayer();
+            if (player && PetIsHungerGrudgeJob(player->GetEffectiveJob()) && value < 100 &&
+                pet.m_petHunger < 30)
+                hc::Line(GetMsgStr(kPetHungryMsg), kPetHungryColour, 0);
+            break;
+        }
+        case 2:
+            pet.m_petPrevHunger = pet.m_petHunger;
+            pet.m_petHunger = value;
+            if (actor) {
+                pet.m_petJob = actor->GetEffectiveJob();
+                actor->SendMsg(nullptr, kPetActorLooksMsg, 0, 0, 0, 0);
+            }
+            PetRefreshPetWindow();
+            break;
+        case 3:
+            if (!actor) break;
+            if (value != 0) {
+                actor->SetAct(g_clientContext.TalkTables().GetPetAccActName(value).c_str());
+                pet.m_petAccessory = value;
+            } else {
+                pet.m_petAccessory = 0;
+                actor->SetJob(actor->GetEffectiveJob());
+            }
+            if (static_cast<int>(id) == pet.m_petActorId) PetRefreshPetWindow();
+            break;
+        case 4:
+            if (!actor) break;
+            actor->m_stateValue = value;
+            actor->SetState(0, 1);
+            break;
+        default: break;
+    }
+}
+
+void CGameMode::OnFeedResult(Packet p) {
+    const bool homunculus = U16At(p, 0) == 0x22f;
+    CCompanions& pets = g_clientContext.Companions();
+    if (U8At(p, 2) == 0) {
+        InventoryItem food;
+        food.SetItemId(U16At(p, 3));
+        const std::string line = FormatMsgText(GetMsgStr(kPetNoFoodMsg), {food.GetDisplayName()});
+        hc::Line(line, kPetNoFoodColour);
+        hc::SecondLine(line, kPetNoFoodColour);
+        if (homunculus)
+            if (CGameActor* actor = LookupActor(static_cast<uint32_t>(pets.m_homunId)))
+                actor->SendMsg(nullptr, kPetActorEmotionMsg, kPetHomunNoFoodEmotion, 0, 0, 0);
+        return;
+    }
+    if (homunculus) {
+        pets.m_homunPerformance = kPetHomunFeedPerformance;
+        return;
+    }
+    CTalkTables& tables = g_clientContext.TalkTables();
+    const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pets.m_petPrevHunger));
+    SendMsg(kPetTalkRequestMsg, tables.MakePetTalkId(pets.m_petJob, kPetFeedSituation, hunger), 0, 0, 0);
+    SendMsg(
+        kPetTalkRequestMsg,
+        tables.GetPetEmotion(hunger, CTalkTables::GetPetIntimacyLevel(pets.m_petIntimacy), kPetFeedSituation),
+        0, 0, 0);
+}
+
+void CGameMode::OnPetEggList(Packet p) {
+    UIWindow* window = g_windowMgr.MakeWindow(kPetEggListWnd);
+    if (!window) return;
+    PetSendTo(window, kPetClearListMsg);
+    const size_t count = RecordCount(p, kItemListHeader, 2);
+    for (size_t i = 0; i < count; ++i) {
+        const InventoryItem item =
+            g_clientContext.ItemLists().GetInventoryItem(U16At(p, kItemListHeader + 2 * i));
+        if (item.m_itemName.empty()) continue;
+        const std::string name = item.GetDisplayName();
+        PetSendTo(window, kPetListItemMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
+                  reinterpret_cast<intptr_t>(name.c_str()));
+    }
+    PetSendTo(window, kPetRedrawMsg);
+}
+
+void CGameMode::OnPetTalk(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    const int32_t code = S32At(p, 6);
+    CGameActor* actor = LookupActor(id);
+    if (!actor || code < 0) return;
+    if (code % 10 == 2) {
+        actor->SendMsg(nullptr, kPetActorEmotionMsg, code / 10, 0, 0, 0);
+        return;
+    }
+    std::string talk;
+    g_clientContext.TalkLines().GetPetTalkText(code / 1000, (code / 10) % 10, (code / 100) % 10, talk);
+    if (talk.empty()) return;
+    std::string line;
+    g_clientContext.TalkLines().FormatTalkLine(talk.c_str(), line, id, 1 - code % 10);
+    if (line.empty()) return;
+    actor->SendMsg(nullptr, kPetActorTalkMsg, reinterpret_cast<intptr_t>(line.c_str()), 0, 0, 0);
+    if (!hc::IsChatHidden()) hc::Line(line, kPetTalkColour, 0);
+}
+
+void CGameMode::OnMonsterInfo(Packet p) {
+    if (PetIsHiddenMonster(U16At(p, 2))) return;
+    PetSendTo(g_windowMgr.MakeWindow(kPetMonsterInfoWnd), kPetMonsterInfoMsg,
+              reinterpret_cast<intptr_t>(p.data()), static_cast<intptr_t>(p.size()));
+}

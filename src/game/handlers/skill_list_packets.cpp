@@ -1,0 +1,132 @@
+// The skill lists of the player, the homunculus, the mercenary and the guild, a skill's removal and
+// the shortcut bars' slots.
+#include <algorithm>
+
+#include "context/client_context.h"
+#include "context/shortcut_slots.h"
+#include "context/skill_lists.h"
+#include "context/state_resets.h"
+#include "data/item_records.h"
+#include "data/skill_queries.h"
+#include "game/game_mode.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kSkillListGuildSkillWnd = 63, kSkillListRefreshListMsg = 23;
+constexpr size_t kSkillListListHeader = 4, kSkillListGuildListHeader = 6;
+constexpr size_t kSkillListSlotSize = 7, kSkillListSlotsAt = 2, kSkillListExtraSlotsAt = 254;
+
+// The list a packet id names, with its lookup, its add and its windows' refresh.
+struct SkillListKindOf {
+    CSkillLists::SkillList CSkillLists::*list;
+    PlayerSkillInfo (CSkillLists::*get)(int) const;
+    bool (CSkillLists::*add)(const PlayerSkillInfo&, bool);
+    void (*refresh)(CSkillLists&);
+};
+
+constexpr SkillListKindOf kSkillListPlayerList{&CSkillLists::m_playerSkills, &CSkillLists::GetPlayerSkill,
+                                               &CSkillLists::AddPlayerSkill,
+                                               [](CSkillLists& lists) { lists.RefreshSkillWnds(); }};
+constexpr SkillListKindOf kSkillListHomunList{&CSkillLists::m_homunSkills, &CSkillLists::GetHomunSkill,
+                                              &CSkillLists::AddHomunSkill,
+                                              [](CSkillLists& lists) { lists.RefreshHomunSkillWnds(); }};
+constexpr SkillListKindOf kSkillListMercenaryList{
+    &CSkillLists::m_mercSkills, &CSkillLists::GetMercenarySkill, &CSkillLists::AddMercenarySkill,
+    [](CSkillLists& lists) { lists.RefreshMercenarySkillWnds(); }};
+
+const SkillListKindOf& SkillListListOf(uint16_t packetId) {
+    if (packetId == 0x239 || packetId == 0x235) return kSkillListHomunList;
+    if (packetId == 0x29e || packetId == 0x29d) return kSkillListMercenaryList;
+    return kSkillListPlayerList;
+}
+
+// Player skills, then the homunculus's and the mercenary's ranges; any list takes any of them.
+bool SkillListIsListedSkillId(int id) {
+    return (id >= 1 && id <= 5300) || (id >= 8000 && id <= 8044) || (id >= 8200 && id <= 8241) ||
+           (id >= 8400 && id <= 8442);
+}
+
+bool SkillListIsGuildSkillId(int id) { return id >= 10000 && id <= 10016; }
+
+CGameMode::Packet SkillListAfter(CGameMode::Packet p, size_t header) {
+    return p.size() > header ? p.subspan(header) : CGameMode::Packet();
+}
+
+// Whole slots of the packet only: a short packet leaves the slots behind its end empty.
+void SkillListCopySlots(CGameMode::Packet p, size_t at, std::span<CShortcutSlots::ShortcutSlot> slots) {
+    for (CShortcutSlots::ShortcutSlot& slot : slots) {
+        if (at + kSkillListSlotSize > p.size()) return;
+        slot.kind = U8At(p, at);
+        slot.id = S32At(p, at + 1);
+        slot.value = S16At(p, at + 5);
+        at += kSkillListSlotSize;
+    }
+}
+
+}  // namespace
+
+void CGameMode::OnSkillInfoUpdate(Packet p) {
+    m_skillUpPending = 0;
+    CSkillLists& lists = g_clientContext.SkillLists();
+    const SkillListKindOf& kind = SkillListListOf(U16At(p, 0));
+    const int id = U16At(p, 2);
+    // A listed skill keeps its type and name.
+    PlayerSkillInfo skill = (lists.*kind.get)(id);
+    if (!skill.m_isValid) skill.m_skillName = GetSkillIdName(id);
+    skill.m_isValid = 1;
+    skill.m_skillId = id;
+    skill.m_level = U16At(p, 4);
+    skill.m_spCost = U16At(p, 6);
+    skill.m_attackRange = U16At(p, 8);
+    skill.m_isUpgradable = U8At(p, 10);
+    g_clientContext.StateResets().UpdateSkillLevelRise(skill);
+    (lists.*kind.add)(skill, true);
+}
+
+void CGameMode::OnSkillList(Packet p) {
+    CSkillLists& lists = g_clientContext.SkillLists();
+    const uint16_t packetId = U16At(p, 0);
+    const SkillListKindOf& kind = SkillListListOf(packetId);
+    CSkillLists::ClearSkillList(lists.*kind.list);
+    if (packetId == 0x10f) lists.InitSkillTree();
+    // 1 once 336 is seen, 2 for good once 409 or 410 is.
+    int marker = 0;
+    for (PlayerSkillInfo& skill : ReadSkillRecords(SkillListAfter(p, kSkillListListHeader))) {
+        if (!SkillListIsListedSkillId(skill.m_skillId)) continue;
+        g_clientContext.StateResets().UpdateSkillLevelRise(skill);
+        (lists.*kind.add)(skill, false);
+        if (skill.m_skillId == 409 || skill.m_skillId == 410)
+            marker = 2;
+        else if (skill.m_skillId == 336 && marker == 0)
+            marker = 1;
+    }
+    lists.m_hasSkill336 = marker == 1 ? 1 : 0;
+    kind.refresh(lists);
+}
+
+void CGameMode::OnSkillList162(Packet p) {
+    m_skillUpPending = 0;
+    CSkillLists& lists = g_clientContext.SkillLists();
+    CSkillLists::ClearSkillList(lists.m_guildSkills);
+    for (PlayerSkillInfo& skill : ReadSkillRecords(SkillListAfter(p, kSkillListGuildListHeader))) {
+        skill.m_attackRange = 0;
+        if (SkillListIsGuildSkillId(skill.m_skillId)) lists.AddGuildSkill(skill);
+    }
+    lists.m_guildSkillPoints = U16At(p, 4);
+    g_clientContext.InvalidateWindows();
+    if (UIWindow* page = g_windowMgr.GetWindow(kSkillListGuildSkillWnd))
+        page->SendMsg(nullptr, kSkillListRefreshListMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnSkillRemove(Packet p) { g_clientContext.SkillLists().RemoveSkill(U16At(p, 2)); }
+
+void CGameMode::OnShortcutList(Packet p) {
+    CShortcutSlots& slots = g_clientContext.ShortcutSlots();
+    slots.ClearShortcutSlots();
+    SkillListCopySlots(p, kSkillListSlotsAt, slots.m_shortcutSlots);
+    slots.ClearExtraShortcutSlots();
+    SkillListCopySlots(p, kSkillListExtraSlotsAt, slots.m_extraShortcutSlots);
+}
