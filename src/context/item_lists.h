@@ -150,6 +150,8 @@ public:
     std::vector<InventoryItem> m_cashCategories[kCashCategories];
     // The title of the player's own shop, which its sign shows.
     std::string m_shopTitle;
+    // The slots the player's vending shop may fill, 3 to 13, as the set-up answer allows.
+    int m_vendingSlots = 3;
     // The amount of the last auction registration.
     uint32_t m_auctionAmount = 0;
     CartFigures m_cartFigures;

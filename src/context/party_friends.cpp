@@ -170,3 +170,9 @@ void CPartyFriends::RemoveBlockedId(uint32_t id) {
 bool CPartyFriends::IsChatBlocked(uint32_t id) const {
     return std::find(m_blockedIds.begin(), m_blockedIds.end(), id) != m_blockedIds.end();
 }
+
+void CPartyFriends::RefreshPartyWnd() const {
+    constexpr int kGroupWnd = 34, kReloadMsg = 23;
+    const CContextOwners& owners = g_clientContext.Owners();
+    if (owners.sendWindowMsg) owners.sendWindowMsg(kGroupWnd, kReloadMsg);
+}

@@ -28,6 +28,9 @@ public:
     void AddPartyMember(const PartyMemberInfo& record);
     void RemovePartyMemberByName(const std::string& name);
     void ClearPartyList();
+    // Least stand-in until the party window is built: the friend and party group window (34)
+    // re-reads its lists.
+    void RefreshPartyWnd() const;
     int GetFriendCount() const { return static_cast<int>(m_friendList.size()); }
     PartyMemberInfo GetFriendAt(int position) const;
     bool HasFriendName(const std::string& name) const;

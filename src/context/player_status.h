@@ -119,6 +119,10 @@ public:
     // What the player carries and may carry, as the server reports them.
     uint32_t m_weight = 0, m_maxWeight = 0;
     int32_t m_param4 = 0;
+    // The experience the next base and job level need, and the combat values of parameter codes
+    // 41 to 54 in code order.
+    uint32_t m_nextBaseExp = 0, m_nextJobExp = 0;
+    int32_t m_combatValues[14] = {};
     uint8_t m_charFlag = 0;
     int8_t m_fontKind = 0;  // the player's chat font: 0 the default, 1..9 one of the others
     // The appearance.

@@ -539,6 +539,68 @@ public:
     void OnUserCount(Packet p);
     void OnCharDisconnectResult(Packet p);
 
+    // --- player parameters, NPC talk and shops, vending, the cash shop, the party and family
+    // (handlers/player_param_packets.cpp, npc_dialog_packets.cpp, npc_shop_packets.cpp,
+    // vending_and_cash_shop_packets.cpp, party_and_family_packets.cpp)
+    void OnPlayerParamChange(Packet p);
+    void OnPlayerLongParamChange(Packet p);
+    void OnStatRaiseResult(Packet p);
+    void OnStatusInfo(Packet p);
+    void OnStatusChange(Packet p);
+    void OnStatWithBonus(Packet p);
+    void OnCharStatsDump(Packet p);
+    // The pet in the world says and shows what it feels in the situation.
+    void PetReacts(int situation);
+    void OnLevelUp(int32_t level);
+    void OnWeightChange(uint32_t weight);
+    void OnMaxWeightChange(uint32_t maxWeight);
+    void OnNpcDialogText(Packet p);
+    void OnNpcDialogNext(Packet p);
+    void OnNpcDialogClose(Packet p);
+    void OnNpcDialogMenu(Packet p);
+    void OnWarpList(Packet p);
+    void OnWarpPointSaved(Packet p);
+    void OnNpcNumberInput(Packet p);
+    void OnShowImage(Packet p);
+    void OnShowImage1B3(Packet p);
+    // The illustration of 0x145 and 0x1b3, whose names are 16 and 64 bytes.
+    void ShowNpcImage(Packet p, size_t nameBytes);
+    void OnShopChoice(Packet p);
+    void OnShopBuyList(Packet p);
+    void OnShopSellList(Packet p);
+    void OnShopBuyResult(Packet p);
+    void OnShopSellResult(Packet p);
+    void OnVendingSetup(Packet p);
+    void OnVendingTitle(Packet p);
+    void OnVendingTitleGone(Packet p);
+    void OnVendingItemList(Packet p);
+    void OnMyVendingOpened(Packet p);
+    void OnVendingBuyResult(Packet p);
+    void OnVendingSold(Packet p);
+    void OnCashShopOpen(Packet p);
+    void OnCashShopPoints(Packet p);
+    void OnCashShopBuyResult(Packet p);
+    void OnPartyCreateResult(Packet p);
+    void OnPartyInviteResult(Packet p);
+    void OnPartyInvitation(Packet p);
+    void OnPartySetting(Packet p);
+    void OnPartyMemberInfo104(Packet p);
+    void OnPartyMemberHp(Packet p);
+    void OnPartyMemberHp80E(Packet p);
+    void OnMemberHp2E0(Packet p);
+    // Actor message 34 unless excluded; the group window's message 6 when asked.
+    void ShowMemberHp(uint32_t accountId, int32_t hp, int32_t maxHp, bool excluded, bool toWindow);
+    void OnMapMarkPosition(Packet p);
+    void OnMapMarkPosition2DF(Packet p);
+    void OnMapMarkPosition1EB(Packet p);
+    void OnCoupleRequest(Packet p);
+    void OnAdoptRequest(Packet p);
+    // A couple or adoption request: its ids kept, the answer window made and sent the message.
+    void OnFamilyRequest(Packet p, int windowId, int windowMsg);
+    void OnStarPlaceRequest(Packet p);
+    // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
+    uint32_t m_talkingNpcId = 0;
+
     // --- actor actions and skill damage (handlers/action_and_skill_damage_packets.cpp)
     void OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t serverTick, int32_t attackerMotion,
                        int32_t targetMotion, int32_t damage, int32_t hitCount, int32_t actionType,

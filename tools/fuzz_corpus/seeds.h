@@ -18,3 +18,5 @@ void AddItemSeeds(SeedSet& seeds);     // the item-list packets with real record
 // The party, guild and friend packets, each after a party, a guild and a friend were made.
 void AddCommunitySeeds(SeedSet& seeds);
 void AddCompanionSeeds(SeedSet& seeds);  // skill lists, cool-downs, pets and companions, prompts
+// The player's parameters, NPC talk and shops, vending, the cash shop and the party.
+void AddPlayerNpcPartySeeds(SeedSet& seeds);

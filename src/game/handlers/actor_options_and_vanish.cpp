@@ -5,10 +5,8 @@
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
-#include "context/companions.h"
 #include "context/job_rules.h"
 #include "context/player_status.h"
-#include "context/talk_tables.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
@@ -22,7 +20,7 @@ namespace {
 
 constexpr int kRemoveEffectMsg = 109, kEffectColourMsg = 44;
 constexpr int kQuietLeaveMsg = 99, kStopMsg = 13, kDieMsg = 28;
-constexpr int kForgetCellModeMsg = 13, kPetTalkModeMsg = 148;
+constexpr int kForgetCellModeMsg = 13;
 constexpr int kFriendGoneMsg = 6, kEscMenuWnd = 155;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathMsg = 695, kDeathSituation = 3;
@@ -176,14 +174,7 @@ void CGameMode::OnActorDied(CGameActor* actor, uint32_t id) {
     }
     m_uiBusyA = m_uiBusyB = 1;
     for (int window : kDeathWindows) g_windowMgr.DeleteWindow(window);
-    const CCompanions& companions = g_clientContext.Companions();
-    if (companions.m_petActorId >= 0 && FindActor(static_cast<uint32_t>(companions.m_petActorId))) {
-        const CTalkTables& talk = g_clientContext.TalkTables();
-        const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(companions.m_petHunger));
-        const int intimacy = CTalkTables::GetPetIntimacyLevel(companions.m_petIntimacy);
-        SendMsg(kPetTalkModeMsg, talk.MakePetTalkId(companions.m_petJob, kDeathSituation, hunger), 0, 0, 0);
-        SendMsg(kPetTalkModeMsg, talk.GetPetEmotion(hunger, intimacy, kDeathSituation), 0, 0, 0);
-    }
+    PetReacts(kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {
         g_windowMgr.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;

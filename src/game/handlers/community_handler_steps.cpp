@@ -24,6 +24,10 @@ std::string Masked(std::string text) {
 
 std::string MsgText(int n, std::initializer_list<MsgArg> args) { return FormatMsgText(GetMsgStr(n), args); }
 
+std::string_view MapStem(std::string_view name) {
+    return name.size() > 4 ? name.substr(0, name.size() - 3) : name;
+}
+
 void MsgToOpenWindow(int windowId, int msg) {
     if (UIWindow* window = g_windowMgr.GetWindow(windowId)) window->SendMsg(nullptr, msg, 0, 0, 0, 0);
 }

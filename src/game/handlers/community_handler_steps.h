@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/message_format.h"
 
@@ -17,6 +18,8 @@ bool IsPlayerName(const std::string& name);
 std::string Masked(std::string text);
 // The message text n with the values in place of its conversions.
 std::string MsgText(int n, std::initializer_list<MsgArg> args = {});
+// A map's name without its three-letter extension, so "x.gat" and "x.rsw" name one map.
+std::string_view MapStem(std::string_view name);
 // Window message msg to the window when it exists.
 void MsgToOpenWindow(int windowId, int msg);
 // The member mark of the actor of the id, when in view.

@@ -35,12 +35,6 @@ void RefreshPartyWnd() { hm::MsgToOpenWindow(kPartyWnd, kPartyRefreshMsg); }
 
 bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPartyMember(accountId, false); }
 
-// A map name without its extension's three letters, so ".gat" and ".rsw" names compare equal.
-std::string MapStem(std::string name) {
-    if (name.size() > 4) name.resize(name.size() - 3);
-    return name;
-}
-
 // A rules line: "party settings - label : value", with the value's note where there is one.
 void RulesLine(int label, int value, int note = 0) {
     const char* title = GetMsgStr(291);
@@ -98,7 +92,7 @@ void CGameMode::OnPartyMemberInfo(Packet p) {
     member.mapName = TextAt(p, 63, kPartyMapBytes);
     PartyData().m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
     if (!hm::IsPlayerAccount(member.accountId)) {
-        const bool away = member.offline == 1 || MapStem(member.mapName) != MapStem(m_mapName);
+        const bool away = member.offline == 1 || hm::MapStem(member.mapName) != hm::MapStem(m_mapName);
         if (away) SendMsg(kForgetMemberMarkMsg, member.accountId, 0, 0, 0);
         hm::MarkActor(*this, member.accountId, away ? 0 : 1);
     } else if (member.role == 0) {

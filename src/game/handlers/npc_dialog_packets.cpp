@@ -1,0 +1,134 @@
+// An NPC's talk: its lines, the next and close buttons, the menu, the number input, the warp list,
+// the saved warp point and the illustration.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/charset_codes.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/npc_menu_entries.h"
+#include "game/handlers/npc_windows.h"
+#include "net/packet_fields.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+namespace nw = npc_windows;
+
+namespace {
+
+constexpr int kSayWnd = 16, kChooseWnd = 17, kChooseWarpWnd = 39, kNumberInputWnd = 56, kNpcSideWnd = 231;
+constexpr int kAddTextMsg = 26, kNextButtonMsg = 25, kCloseButtonMsg = 63, kRemoveButtonMsg = 32;
+constexpr int kAddEntryMsg = 27, kWarpSkillMsg = 59;
+constexpr int kIllustrationModeMsg = 100;
+constexpr size_t kTextBuffer = 2052, kMenuBuffer = 2048, kWarpNameBytes = 16;
+constexpr int kPrefixService = 10;
+constexpr uint16_t kPrefixLanguage = 31;
+
+intptr_t NpcText(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
+
+// The text from at to the packet's end as the window's buffer holds it: cut to leave room for the
+// terminating zero.
+std::string BufferedText(CGameMode::Packet p, size_t at, size_t buffer) {
+    std::string text = TextAt(p, at, p.size());
+    if (text.size() > buffer - 1) text.resize(buffer - 1);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitMenuEntries(std::string_view menu) {
+    std::vector<std::string> entries;
+    while (!menu.empty()) {
+        const size_t end = menu.find(':');
+        if (end != 0) entries.emplace_back(menu.substr(0, end));
+        menu = end == std::string_view::npos ? std::string_view{} : menu.substr(end + 1);
+    }
+    return entries;
+}
+
+void CGameMode::OnNpcDialogText(Packet p) {
+    m_uiBusyA = 1;
+    m_talkingNpcId = U32At(p, 4);
+    std::string text = TextAt(p, 8, p.size());
+    if (g_serviceSettings.serviceType == kPrefixService) {
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "|%02x", LangIdToCharset(kPrefixLanguage) & 0xFF);
+        text = prefix + text;
+    }
+    // The prefix counts against the buffer: the text is cut after it is put in front.
+    if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);
+    nw::Send(g_windowMgr.MakeWindow(kSayWnd), kAddTextMsg, NpcText(text), m_talkingNpcId);
+}
+
+void CGameMode::OnNpcDialogNext(Packet p) {
+    m_uiBusyA = 1;
+    m_talkingNpcId = U32At(p, 2);
+    nw::Send(g_windowMgr.MakeWindow(kSayWnd), kNextButtonMsg);
+}
+
+void CGameMode::OnNpcDialogClose(Packet p) {
+    if (UIWindow* say = g_windowMgr.GetWindow(kSayWnd)) {
+        nw::Send(say, kRemoveButtonMsg);
+        nw::Send(say, kCloseButtonMsg);
+        return;
+    }
+    m_uiBusyA = 0;
+    m_talkingNpcId = U32At(p, 2);
+    for (int id : {kSayWnd, kChooseWnd, kNpcSideWnd}) g_windowMgr.DeleteWindow(id);
+}
+
+void CGameMode::OnNpcDialogMenu(Packet p) {
+    m_uiBusyA = 1;
+    const std::string menu = BufferedText(p, 8, kMenuBuffer);
+    g_windowMgr.DeleteWindow(kChooseWnd);
+    UIWindow* choose = g_windowMgr.MakeWindow(kChooseWnd);
+    for (const std::string& entry : SplitMenuEntries(menu)) nw::Send(choose, kAddEntryMsg, NpcText(entry));
+    nw::Send(choose, nw::kSetNpcMsg, U32At(p, 4));
+    nw::Send(g_windowMgr.GetWindow(kSayWnd), kRemoveButtonMsg);
+}
+
+void CGameMode::OnWarpList(Packet p) {
+    g_windowMgr.DeleteWindow(kChooseWarpWnd);
+    UIWindow* warp = g_windowMgr.MakeWindow(kChooseWarpWnd);
+    nw::Send(warp, kWarpSkillMsg, U16At(p, 2));
+    for (size_t at : {4, 20, 36, 52}) {
+        const std::string name = TextAt(p, at, kWarpNameBytes);
+        if (!name.empty()) nw::Send(warp, kAddEntryMsg, NpcText(name));
+    }
+    const std::string cancel = "cancel";
+    nw::Send(warp, kAddEntryMsg, NpcText(cancel));
+}
+
+void CGameMode::OnWarpPointSaved(Packet p) {
+    int message = 0;
+    uint32_t colour = 255;
+    switch (U8At(p, 2)) {
+        case 0: message = 217, colour = 0xFFFF00; break;
+        case 1: message = 214; break;
+        case 2: message = 216; break;
+        default: return;
+    }
+    hc::Line(GetMsgStr(message), colour);
+    hc::SecondLine(GetMsgStr(message), colour);
+}
+
+void CGameMode::OnNpcNumberInput(Packet p) {
+    const uint32_t npcId = U32At(p, 2);
+    if (!FindActor(npcId)) return;
+    nw::Send(g_windowMgr.MakeWindow(kNumberInputWnd), nw::kSetNpcMsg, npcId);
+}
+
+void CGameMode::ShowNpcImage(Packet p, size_t nameBytes) {
+    // The name only names a picture for the mode to look up among the data files.
+    const std::string name = TextAt(p, 2, nameBytes);
+    const uint8_t position = U8At(p, 2 + nameBytes);
+    SendMsg(kIllustrationModeMsg, NpcText(name), position == 255 ? -1 : position, 0, 0);
+}
+
+void CGameMode::OnShowImage(Packet p) { ShowNpcImage(p, 16); }
+
+void CGameMode::OnShowImage1B3(Packet p) { ShowNpcImage(p, 64); }

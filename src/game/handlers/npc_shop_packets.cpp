@@ -1,0 +1,103 @@
+// An NPC shop: the buy-or-sell question, the goods for sale, the player's items it buys, and the
+// answers to buying and selling.
+#include <string>
+
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/npc_windows.h"
+#include "net/packet_fields.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+namespace nw = npc_windows;
+
+namespace {
+
+constexpr int kShopWnd = 22, kPurchaseWnd = 23, kSellWnd = 24, kSellBuyWnd = 25;
+constexpr intptr_t kBuying = 0, kSelling = 1;
+constexpr size_t kListHeader = 4, kBuyRecord = 11, kSellRecord = 10;
+constexpr uint32_t kDoneColour = 0xFFFF00, kFailedColour = 255;
+
+// The shop's list in the mode given, and the cart beside it refreshed.
+void ShowShop(intptr_t mode, int cartWnd) {
+    UIWindow* shop = g_windowMgr.MakeWindow(kShopWnd);
+    nw::Send(shop, nw::kShopModeMsg, mode);
+    nw::Send(shop, nw::kRefreshMsg);
+    UIWindow* cart = g_windowMgr.MakeWindow(cartWnd);
+    if (cartWnd == kPurchaseWnd) nw::Send(cart, nw::kShopModeMsg, mode);
+    nw::Send(cart, nw::kRefreshMsg);
+}
+
+}  // namespace
+
+void CGameMode::OnShopChoice(Packet p) {
+    m_uiBusyA = 1;
+    nw::Send(g_windowMgr.MakeWindow(kSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
+    for (int id : {kShopWnd, kPurchaseWnd, kSellWnd}) g_windowMgr.DeleteWindow(id);
+}
+
+void CGameMode::OnShopBuyList(Packet p) {
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.ClearShopLists();
+    const size_t count = RecordCount(p, kListHeader, kBuyRecord);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = kListHeader + i * kBuyRecord;
+        ItemShopEntry entry;
+        entry.m_index = -1;
+        entry.m_price = S32At(p, at);
+        entry.m_realPrice = S32At(p, at + 4);
+        entry.m_type = U8At(p, at + 8);
+        entry.m_isIdentified = 1;
+        entry.m_itemName = std::to_string(U16At(p, at + 9));
+        lists.AddItemShopEntry(entry, false);
+    }
+    ShowShop(kBuying, kPurchaseWnd);
+}
+
+void CGameMode::OnShopSellList(Packet p) {
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.ClearShopLists();
+    const size_t count = RecordCount(p, kListHeader, kSellRecord);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = kListHeader + i * kSellRecord;
+        const int index = U16At(p, at);
+        // The shop may name an item the player has given away since.
+        if (!lists.HasInventoryIndex(index)) continue;
+        const InventoryItem held = lists.GetInventoryItem(index);
+        ItemShopEntry entry;
+        entry.m_index = index;
+        entry.m_price = S32At(p, at + 2);
+        entry.m_realPrice = S32At(p, at + 6);
+        entry.m_type = static_cast<int32_t>(held.m_type);
+        entry.m_isIdentified = held.m_isIdentified;
+        entry.m_itemName = held.m_itemName;
+        lists.AddItemShopEntry(entry, true);
+    }
+    ShowShop(kSelling, kSellWnd);
+}
+
+void CGameMode::OnShopBuyResult(Packet p) {
+    switch (U8At(p, 2)) {
+        case 0: hc::MsgLine(54, kDoneColour); break;
+        case 1: hc::MsgLine(55, kFailedColour); break;
+        case 2: hc::MsgLine(56, kFailedColour); break;
+        case 3: hc::MsgLine(221, kFailedColour); break;
+        case 9: hc::MsgLine(1940, kFailedColour); break;
+        default: break;
+    }
+    g_windowMgr.DeleteWindow(kShopWnd);
+    g_windowMgr.DeleteWindow(kPurchaseWnd);
+}
+
+void CGameMode::OnShopSellResult(Packet p) {
+    switch (U8At(p, 2)) {
+        case 0: hc::MsgLine(54, kDoneColour); break;
+        case 1: hc::MsgLine(57, kFailedColour); break;
+        default: break;
+    }
+    g_clientContext.ItemLists().ClearShopLists();
+    g_windowMgr.DeleteWindow(kShopWnd);
+    g_windowMgr.DeleteWindow(kSellWnd);
+}

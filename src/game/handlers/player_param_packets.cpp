@@ -1,0 +1,272 @@
+// The player's numbers as the server sends them: the parameter codes, stat raises, the status
+// block, the stat bonuses and the stats dump, with the level-up, weight and pet side effects.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "actor/actor_seams.h"
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/companions.h"
+#include "context/equipment_sets.h"
+#include "context/job_rules.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
+#include "context/small_queries.h"
+#include "context/talk_tables.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "math/vector3d.h"
+#include "net/packet_fields.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kStatusWnd = 11, kLevelUpWnd = 21, kJobLevelUpWnd = 49;
+constexpr int kStatusRefreshMsg = 35, kGroupMemberHpMsg = 6;
+constexpr int kPetReactModeMsg = 148, kLowHpSituation = 2, kLevelUpSituation = 6;
+constexpr int kBanActorMsg = 21, kBanActorValue = 34, kBanLiftedActorMsg = 118;
+constexpr uint32_t kBanColour = 0xFFFF, kHeavyColour = 255, kLighterColour = 0xFFFF00, kDumpColour = 0xFFFF,
+                   kDumpColour2 = 0xFF37;
+constexpr int kWeightLineKind = 7;
+
+CPlayerStatus& Status() { return g_clientContext.PlayerStatus(); }
+
+void Redraw() { g_clientContext.InvalidateWindows(); }
+
+template <typename T, typename V>
+void Store(T& field, V value) {
+    field = static_cast<T>(value);
+    Redraw();
+}
+
+void RefreshStatusWnd() {
+    if (UIWindow* status = g_windowMgr.GetWindow(kStatusWnd))
+        status->SendMsg(nullptr, kStatusRefreshMsg, 0, 0, 0, 0);
+}
+
+bool IsPlayingBack() { return GetReplayMgr()->IsPlayingBack(); }
+
+// The stat of codes 13 to 18 and the combat value of codes 41 to 54; null for other codes.
+int* StatOf(int code) { return code >= 13 && code <= 18 ? &Status().m_stats[code - 13] : nullptr; }
+int32_t* CombatValueOf(int code) {
+    return code >= 41 && code <= 54 ? &Status().m_combatValues[code - 41] : nullptr;
+}
+
+// Percent of the maximum carried; 64 bits keep weights of any size whole.
+int64_t WeightPercent(uint32_t weight, uint32_t maxWeight) {
+    return int64_t{weight} * 100 / (maxWeight > 0 ? maxWeight : 1);
+}
+
+void WeightLines(int64_t before, int64_t after) {
+    if (after > before) {
+        if (after >= 50 && before < 50) hc::MsgLine(306, kHeavyColour, kWeightLineKind);
+        if (after >= 90 && before < 90) hc::MsgLine(307, kHeavyColour, kWeightLineKind);
+    } else if (after < before) {
+        if (after < 50 && before >= 50) hc::MsgLine(308, kLighterColour, kWeightLineKind);
+        if (after < 90 && before >= 90) hc::MsgLine(309, kLighterColour, kWeightLineKind);
+    }
+}
+
+void LaunchOnPlayer(CGameActor* player, int32_t effectId) {
+    if (player) player->LaunchEffect(effectId, Vector3d{}, 0);
+}
+
+int32_t LevelUpEffect(int job) {
+    if (CSmallQueries::IsSuperTyrelFamilyJob(job)) return 338;
+    if (job >= 4046 && job <= 4049) return 582;
+    if (job >= 4050 && job <= 4052) return 338;
+    return 371;
+}
+
+// Stand-in until the basic information window is built: it re-applies its height on a level-up.
+void ReapplyBasicInfoHeight() {}
+
+void BanLine(CGameActor* player, int32_t minutes) {
+    if (minutes < 0) {
+        // The least minute count stays positive when negated.
+        const int32_t left = minutes == INT_MIN ? INT_MAX : -minutes;
+        hc::Line(FormatMsgText(GetMsgStr(664), {left}), kBanColour);
+        if (player) player->SendMsg(nullptr, kBanActorMsg, kBanActorValue, 0, 0, 0);
+    } else {
+        hc::Line(GetMsgStr(665), kBanColour);
+        if (player) player->SendMsg(nullptr, kBanLiftedActorMsg, 0, 0, 0, 0);
+    }
+}
+
+}  // namespace
+
+void CGameMode::PetReacts(int situation) {
+    const CCompanions& companions = g_clientContext.Companions();
+    if (companions.m_petActorId < 0 || !FindActor(static_cast<uint32_t>(companions.m_petActorId))) return;
+    const CTalkTables& talk = g_clientContext.TalkTables();
+    const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(companions.m_petHunger));
+    const int intimacy = CTalkTables::GetPetIntimacyLevel(companions.m_petIntimacy);
+    SendMsg(kPetReactModeMsg, talk.MakePetTalkId(companions.m_petJob, situation, hunger), 0, 0, 0);
+    SendMsg(kPetReactModeMsg, talk.GetPetEmotion(hunger, intimacy, situation), 0, 0, 0);
+}
+
+void CGameMode::OnLevelUp(int32_t level) {
+    Store(Status().m_baseLevel, level);
+    CGameActor* player = GetPlayer();
+    if (player) player->m_level = static_cast<uint16_t>(level);
+    g_actorSeams.playWave("levelup.wav", Vector3d{0, 0, 0}, 250, 40, 1.0f);
+    LaunchOnPlayer(player, LevelUpEffect(g_clientContext.JobRules().GetEffectiveJob()));
+    if (!IsPlayingBack()) g_windowMgr.MakeWindow(kLevelUpWnd);
+    PetReacts(kLevelUpSituation);
+    if (!IsPlayingBack()) ReapplyBasicInfoHeight();
+    if (player) {
+        player->ClearBuffEffects();
+        player->ChooseIdleAction();
+    }
+}
+
+void CGameMode::OnWeightChange(uint32_t weight) {
+    const int64_t before = WeightPercent(Status().m_weight, Status().m_maxWeight);
+    Store(Status().m_weight, weight);
+    if (Status().m_maxWeight == 0) return;
+    WeightLines(before, WeightPercent(weight, Status().m_maxWeight));
+}
+
+void CGameMode::OnMaxWeightChange(uint32_t maxWeight) {
+    const uint32_t previous = Status().m_maxWeight;
+    const int64_t before = WeightPercent(Status().m_weight, previous);
+    Store(Status().m_maxWeight, maxWeight);
+    // Only a raise lightens the load; a lowered maximum says nothing.
+    if (previous != 0 && previous < maxWeight)
+        WeightLines(before, WeightPercent(Status().m_weight, maxWeight));
+}
+
+void CGameMode::OnPlayerParamChange(Packet p) {
+    const int code = U16At(p, 2);
+    const int32_t value = S32At(p, 4);
+    if (int* stat = StatOf(code)) return Store(*stat, value);
+    if (int32_t* combat = CombatValueOf(code)) return Store(*combat, value);
+    switch (code) {
+        case 0:
+            if (Status().m_walkSpeed != value) Store(Status().m_walkSpeed, value);
+            return;
+        case 3: return Store(Status().m_param3, value);
+        case 4: BanLine(GetPlayer(), value); return Store(Status().m_param4, value);
+        case 5: {
+            const int64_t maxHp = Status().GetMaxHp();
+            if (maxHp > 0 && int64_t{value} * 100 / maxHp < 25 && std::rand() % 100 < 50)
+                PetReacts(kLowHpSituation);
+            return Status().SetHp(static_cast<uint32_t>(value));
+        }
+        case 6:
+            Status().SetMaxHp(static_cast<uint32_t>(value));
+            if (UIWindow* group = g_windowMgr.GetWindow(game_ids::kFriendsWnd))
+                group->SendMsg(nullptr, kGroupMemberHpMsg, game_ids::kFriendsWnd, Status().m_accountId, 0, 0);
+            return;
+        case 7: return Status().SetSp(value);
+        case 8: return Status().SetMaxSp(value);
+        case 9: Store(Status().m_statusPoints, value); return RefreshStatusWnd();
+        case 11: return OnLevelUp(value);
+        case 12: Store(Status().m_skillPoints, value); return g_clientContext.SkillLists().RefreshSkillWnds();
+        case 24: return OnWeightChange(static_cast<uint32_t>(value) / 10);
+        case 25: return OnMaxWeightChange(static_cast<uint32_t>(value) / 10);
+        case 55:
+            Store(Status().m_jobLevel, value);
+            LaunchOnPlayer(GetPlayer(), value > 50 ? 337 : 158);
+            if (!IsPlayingBack()) {
+                g_windowMgr.MakeWindow(kJobLevelUpWnd);
+                ReapplyBasicInfoHeight();
+            }
+            return;
+        case 60:
+            if (value < -60) hc::Line(GetMsgStr(858), kBanColour);
+            return;
+        default: return;
+    }
+}
+
+void CGameMode::OnPlayerLongParamChange(Packet p) {
+    const uint32_t value = U32At(p, 4);
+    switch (U16At(p, 2)) {
+        case 1: return Store(Status().m_baseExp, value);
+        case 2: return Store(Status().m_jobExp, value);
+        case 20:
+            if (m_tradeOpen) {
+                m_tradeOpen = 0;
+                g_clientContext.EquipmentSets().CommitPendingItems();
+            }
+            return Store(Status().m_money, value);
+        case 22: return Store(Status().m_nextBaseExp, value);
+        case 23: return Store(Status().m_nextJobExp, value);
+        default: return;
+    }
+}
+
+void CGameMode::OnStatRaiseResult(Packet p) {
+    m_statusRequestPending = 0;
+    if (U8At(p, 4) == 0) return;
+    const int code = U16At(p, 2);
+    const uint8_t value = U8At(p, 5);
+    if (int* stat = StatOf(code)) {
+        Store(*stat, value);
+        RefreshStatusWnd();
+    } else if (int32_t* combat = CombatValueOf(code)) {
+        Store(*combat, value);
+    } else if (code == 55) {
+        Store(Status().m_jobLevel, value);
+        g_windowMgr.MakeWindow(kJobLevelUpWnd);
+    }
+}
+
+void CGameMode::OnStatusInfo(Packet p) {
+    for (int i = 0; i < 6; ++i) {
+        Store(Status().m_stats[i], U8At(p, 4 + 2 * i));
+        Store(Status().m_statRaiseCosts[i], U8At(p, 5 + 2 * i));
+    }
+    Store(Status().m_statusPoints, S16At(p, 2));
+    for (int i = 0; i < 14; ++i) Store(Status().m_combatValues[i], S16At(p, 16 + 2 * i));
+    RefreshStatusWnd();
+}
+
+void CGameMode::OnStatusChange(Packet p) {
+    const int code = U16At(p, 2);
+    if (code >= 32 && code <= 37) Store(Status().m_statRaiseCosts[code - 32], U8At(p, 4));
+    RefreshStatusWnd();
+}
+
+void CGameMode::OnStatWithBonus(Packet p) {
+    const uint32_t code = U32At(p, 2);
+    if (code < 13 || code > 18) return;
+    Store(Status().m_stats[code - 13], S32At(p, 6));
+    Store(Status().m_statBonuses[code - 13], S32At(p, 10));
+}
+
+void CGameMode::OnCharStatsDump(Packet p) {
+    int pair[12];
+    for (int i = 0; i < 12; ++i) pair[i] = U8At(p, 2 + i);
+    auto at = [p](size_t offset) { return static_cast<int>(S16At(p, offset)); };
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "             STR=%3d      AGI=%3d      VIT=%3d      INT=%3d      DEX=%3d      LUK=%d",
+                  pair[0], pair[2], pair[4], pair[6], pair[8], pair[10]);
+    hc::Line(line, kDumpColour);
+    std::snprintf(line, sizeof line,
+                  "standard STR=%3d      AGI=%3d      VIT=%3d      INT=%3d      DEX=%3d      LUK=%2d",
+                  pair[1], pair[3], pair[5], pair[7], pair[9], pair[11]);
+    hc::Line(line, kDumpColour2);
+    std::snprintf(line, sizeof line,
+                  "    attPower=%3d    refiningPow=%3d    MAXmatPow=%3d    MINmatPower=%3d       ASPD=%3d",
+                  at(14), at(16), at(18), at(20), at(38));
+    hc::Line(line, kDumpColour);
+    std::snprintf(line, sizeof line,
+                  "itemdefPow=%3d     plusdefPow=%3d    mdefPower=%3d    plusmdefPow=%3d    plusASPD=%3d",
+                  at(22), at(24), at(26), at(28), at(40));
+    hc::Line(line, kDumpColour2);
+    std::snprintf(line, sizeof line, "hitSuccessVal=%3d    avoidSuccessVal=%3d    plusAvoidSuccessValue=%3d",
+                  at(30), at(32), at(34));
+    hc::Line(line, kDumpColour);
+}

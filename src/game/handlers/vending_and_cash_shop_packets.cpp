@@ -1,0 +1,184 @@
+// Player vending shops: the set-up, the titles over vendors, a visited shop's goods, the player's
+// own open shop, failed purchases and sales; and the cash shop's window, points and purchases.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "data/item_records.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/npc_windows.h"
+#include "net/connection.h"
+#include "net/packet_fields.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+namespace nw = npc_windows;
+
+namespace {
+
+constexpr int kRoomMakingWnd = 27, kVendingSetUpWnd = 41, kVisitShopWnd = 43, kVisitCartWnd = 44,
+              kOwnShopWnd = 45, kMerchantCartWnd = 40, kCashShopWnd = 184;
+constexpr int kPressButtonMsg = 6, kCashOpenMsg = 120, kCashPointsMsg = 122;
+constexpr int kTitleActorMsg = 55, kTitleGoneActorMsg = 54;
+constexpr int kEndInteractionModeMsg = 40, kShopAndRoomModeMsg = 81, kPlaybackShopModeMsg = 82;
+constexpr intptr_t kCloseButton = 160;
+constexpr int kMinSlots = 3, kMaxSlots = 13;
+constexpr size_t kTitleBytes = 80, kVisitHeader = 12, kMyShopHeader = 8;
+constexpr uint32_t kFailColour = 0x6464FF, kCashRefusedColour = 255, kSoldColour = 0xFFFF64,
+                   kSoldOutColour = 0xFF00;
+constexpr uint16_t kCashShopClosed = 0x844;
+
+std::vector<InventoryItem> VendingRecords(CGameMode::Packet p, size_t header) {
+    return header < p.size() ? ReadItemRecords(ItemRecordLayout::Vending, p.subspan(header))
+                             : std::vector<InventoryItem>{};
+}
+
+void CashPoints(CGameMode::Packet p, size_t at) {
+    nw::Send(g_windowMgr.GetWindow(kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
+}
+
+// The purchase request's copy of the cart, for the entry with the index; false when it holds none.
+bool SentPurchase(int index, InventoryItem& item) {
+    const std::vector<InventoryItem>& sent = g_clientContext.ItemLists().m_merchantPurchaseCopy;
+    const auto found = std::find_if(sent.begin(), sent.end(),
+                                    [index](const InventoryItem& i) { return i.m_itemIndex == index; });
+    if (found == sent.end()) return false;
+    item = *found;
+    return true;
+}
+
+}  // namespace
+
+void CGameMode::OnVendingSetup(Packet p) {
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.m_vendingSlots = std::clamp<int>(S16At(p, 2), kMinSlots, kMaxSlots);
+    lists.ClearShopMakeList();
+    if (!g_windowMgr.GetWindow(game_ids::kChatRoomWnd) && !g_windowMgr.GetWindow(kRoomMakingWnd)) {
+        g_windowMgr.MakeWindow(kVendingSetUpWnd);
+        return;
+    }
+    g_windowMgr.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
+    SendMsg(kShopAndRoomModeMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnVendingTitle(Packet p) {
+    const std::string title = TextAt(p, 6, kTitleBytes);
+    if (CGameActor* vendor = FindActor(U32At(p, 2)))
+        vendor->SendMsg(nullptr, kTitleActorMsg, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
+}
+
+void CGameMode::OnVendingTitleGone(Packet p) {
+    if (CGameActor* vendor = FindActor(U32At(p, 2))) vendor->SendMsg(nullptr, kTitleGoneActorMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnVendingItemList(Packet p) {
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.ClearMerchantShopList();
+    for (const InventoryItem& item : VendingRecords(p, kVisitHeader)) lists.AddMerchantShopItem(item);
+    const uint32_t vendorId = U32At(p, 4);
+    UIWindow* shop = g_windowMgr.MakeWindow(kVisitShopWnd);
+    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, nw::kSetNpcMsg, vendorId);
+    UIWindow* cart = g_windowMgr.MakeWindow(kVisitCartWnd);
+    nw::Send(cart, nw::kRefreshMsg);
+    nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
+    m_uiBusyA = 1;
+}
+
+void CGameMode::OnMyVendingOpened(Packet p) {
+    if (GetReplayMgr()->IsPlayingBack()) SendMsg(kPlaybackShopModeMsg, 0, 0, 0, 0);
+    g_windowMgr.DeleteWindow(kVendingSetUpWnd);
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.ClearMyShopList();
+    const std::vector<InventoryItem> records = VendingRecords(p, kMyShopHeader);
+    if (records.empty()) {
+        SendMsg(kEndInteractionModeMsg, 0, 0, 0, 0);
+        g_windowMgr.DeleteWindow(kVisitShopWnd);
+        g_windowMgr.DeleteWindow(kVisitCartWnd);
+        lists.ClearMerchantPurchaseLists();
+        return;
+    }
+    for (const InventoryItem& item : records) lists.AddMyShopItem(item);
+    UIWindow* shop = g_windowMgr.MakeWindow(kOwnShopWnd);
+    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, nw::kShopModeMsg, 0);
+    m_uiBusyA = 1;
+}
+
+void CGameMode::OnVendingBuyResult(Packet p) {
+    hc::BringUp();
+    const uint8_t result = U8At(p, 6);
+    if (result == 6) return hc::Line(GetMsgStr(1695), kFailColour);
+    if (result == 7) return hc::Line(GetMsgStr(1797), kCashRefusedColour);
+    InventoryItem item;
+    if (!SentPurchase(U16At(p, 2), item)) return;
+    const std::string name = item.GetDisplayName();
+    const int32_t amount = S16At(p, 4);
+    switch (result) {
+        case 1: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(55)}), kFailColour);
+        case 2: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(56)}), kFailColour);
+        case 8: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(1878)}), kFailColour);
+        case 4: return hc::Line(FormatMsgText(GetMsgStr(240), {name, amount}), kFailColour);
+        case 5: return hc::Line(FormatMsgText(GetMsgStr(281), {name, amount}), kFailColour);
+        default: return;
+    }
+}
+
+void CGameMode::OnVendingSold(Packet p) {
+    CItemLists& lists = g_clientContext.ItemLists();
+    InventoryItem sold;
+    sold.m_itemIndex = U16At(p, 2);
+    sold.m_num = S16At(p, 4);
+    lists.RemoveMyShopItem(sold);
+    hc::BringUp();
+    hc::Line(FormatMsgText(GetMsgStr(231), {sold.GetDisplayName(), sold.m_num}), kSoldColour);
+    nw::Send(g_windowMgr.GetWindow(kMerchantCartWnd), nw::kRefreshMsg);
+    UIWindow* myShop = g_windowMgr.GetWindow(kOwnShopWnd);
+    if (lists.GetMyShopCount() == 0) {
+        hc::Line(GetMsgStr(311), kSoldOutColour);
+        nw::Send(myShop, nw::kRefreshMsg);
+        nw::Send(myShop, kPressButtonMsg, kCloseButton);
+    } else {
+        nw::Send(myShop, nw::kRefreshMsg);
+    }
+}
+
+void CGameMode::OnCashShopOpen(Packet p) {
+    if (g_windowMgr.GetWindow(kCashShopWnd)) {
+        g_windowMgr.DeleteWindow(kCashShopWnd);
+        return;
+    }
+    if (UIWindow* cash = g_windowMgr.MakeWindow(kCashShopWnd)) {
+        nw::Send(cash, kCashOpenMsg, S32At(p, 2), S32At(p, 6));
+        return;
+    }
+    uint8_t closed[2] = {static_cast<uint8_t>(kCashShopClosed), static_cast<uint8_t>(kCashShopClosed >> 8)};
+    GetConnection()->SendPacket(2, closed);
+}
+
+void CGameMode::OnCashShopPoints(Packet p) { CashPoints(p, 2); }
+
+void CGameMode::OnCashShopBuyResult(Packet p) {
+    const int16_t result = S16At(p, 6);
+    if (result == 0 || result == 8) CashPoints(p, 8);
+    if (result == 0) return;
+    int message = 57;
+    switch (result) {
+        case 8: message = 1814; break;
+        case 9: message = 1944; break;
+        case 10: message = 1945; break;
+        case 11: message = 1946; break;
+        case 12: message = 1947; break;
+        default: break;
+    }
+    hc::MsgLine(message, kCashRefusedColour);
+}
