@@ -5,6 +5,12 @@
 
 #include "data/inventory_item.h"
 
+// The merchant cart's fill, which its window shows as "Num: %d/%d Weight: %d/%d".
+struct CartFigures {
+    int32_t count = 0, limit = 0;
+    int32_t weight = 0, weightLimit = 0;
+};
+
 // Lookups answer copies, the empty record when nothing is found; counts and totals read 0 then.
 class CItemLists {
 public:
@@ -148,6 +154,7 @@ public:
     int m_vendingSlots = 3;
     // The amount of the last auction registration.
     uint32_t m_auctionAmount = 0;
+    CartFigures m_cartFigures;
 
 private:
     std::vector<InventoryItem> m_shopMakeList;

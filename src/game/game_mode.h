@@ -486,6 +486,31 @@ public:
     // Set while a trade is open: the next drop answer first commits its pending records.
     int32_t m_tradeOpen = 0;
 
+    // --- ground items, skill units, trade, storage and cart (handlers/ground_item_packets.cpp,
+    // skill_unit_packets.cpp, trade_packets.cpp, storage_and_cart_packets.cpp); each reads its
+    // layout by the packet's id
+    void OnGroundItem(Packet p);
+    void OnSkillUnitEntry(Packet p);
+    void OnTradeRequest(Packet p);
+    void OnTradeResponse(Packet p);
+    void OnTradeOfferResult(Packet p);
+    void OnTradeLocked(Packet p);
+    void OnTradeCancelled(Packet p);
+    void OnTradeCompleted(Packet p);
+    void OnTradeCommit(Packet p);
+    void OnStorageCount(Packet p);
+    void OnStorageItemRemoved(Packet p);
+    void OnStorageClosed(Packet p);
+    void OnMerchantItemInfo(Packet p);
+    void OnMerchantItemAdded(Packet p);
+    void OnMerchantItemRemoved(Packet p);
+    void OnMerchantItemClosed(Packet p);
+    void OnMerchantItemRefused(Packet p);
+    // The ids of the skill units in view that count as shown; a new map empties it.
+    std::vector<uint32_t> m_skillUnitIds;
+    // The item windows start a new item move only while it is set.
+    int32_t m_itemMoveReady = 1;
+
     // --- skill failures, MVP and mission notices (handlers/skill_failure_and_mvp_packets.cpp,
     // mission_notice_packets.cpp)
     void OnMvpItem(Packet p);

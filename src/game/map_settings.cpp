@@ -116,6 +116,7 @@ void CGameMode::ApplyMapSettings() {
     m_trackedMarks.clear();
     m_pendingEmblemGuilds.clear();
     m_questIcons.clear();
+    m_skillUnitIds.clear();
 
     g_snapMgr.Clear();
     g_windowMgr.RemoveGameWindows();

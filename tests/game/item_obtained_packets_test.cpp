@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "chat_fixture.h"
 #include "context/item_lists.h"
@@ -104,6 +105,25 @@ TEST_F(ItemObtainedPackets, NewTotalsKeepTheLocationOnlyForWearableTypes) {
     Pump(Obtained(kGenerations[1], 1, 3, 2) + Obtained(kGenerations[1], 1, 3, 9));
     ASSERT_FALSE(Lines().empty());
     EXPECT_EQ(Lines().back(), (ShownLine{GetMsgStr(52), 0xFF, 0, ""}));
+}
+
+TEST_F(ItemObtainedPackets, TheTimeAndFlagWordComeWhereTheGenerationHasThem) {
+    const std::pair<size_t, size_t> fields[] = {{0, 0}, {23, 0}, {23, 27}, {25, 29}};
+    for (size_t g = 0; g < std::size(kGenerations); ++g) {
+        SCOPED_TRACE(kGenerations[g].id);
+        const auto [timeAt, flagAt] = fields[g];
+        std::string packet = Obtained(kGenerations[g], 1, 3, 0);
+        const auto put = [&packet](size_t at, uint32_t value, int width) {
+            for (int i = 0; i < width; ++i) packet[at + size_t(i)] = char(value >> (8 * i));
+        };
+        if (timeAt) put(timeAt, 0x40302010, 4);
+        if (flagAt) put(flagAt, 0x8005, 2);
+        Lists().ClearInventory();
+        Pump(packet);
+        const InventoryItem item = Lists().GetInventoryItem(kIndex);
+        EXPECT_EQ(item.m_extraValue, timeAt ? 0x40302010u : 0u);
+        EXPECT_EQ(uint16_t(item.m_category), flagAt ? 0x8005 : 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Seeds of the game packet target for the item lists, item answers, items obtained and the cash
-// shop's categories: one with real values per id, from the stream.
+// Seeds of the game packet target for the item lists, item answers, items obtained, the cash
+// shop's categories, ground items and skill units, trade, storage and the cart: one with real
+// values per id, from the stream.
 #include <string>
 #include <vector>
 
@@ -73,6 +74,33 @@ void AddItemSeeds(SeedSet& seeds) {
         Fixed(0x990, 31, {{2, 2, 2}, {4, 2, 3}, {6, 2, 1101}, {19, 4, 2}, {23, 1, 4}}),
         Fixed(0x8ca, 8, {{2, 2, 8}, {4, 2, 32767}, {6, 2, 2}}),
         Fixed(0x8ca, 14, {{2, 2, 14}, {4, 2, 1}, {6, 2, 2}, {8, 2, 601}, {10, 4, 150}}),
+        Fixed(0x9d, 17,
+              {{2, 4, 70001}, {6, 2, 1201}, {8, 1, 1}, {9, 2, 20}, {11, 2, 15}, {13, 2, 3}, {15, 1, 8}}),
+        Fixed(0x9e, 17, {{2, 4, 70002}, {6, 2, 1201}, {9, 2, 21}, {11, 2, 15}, {13, 1, 8}, {15, 2, 1}}),
+        Fixed(0x84b, 19, {{2, 4, 70003}, {6, 2, 1201}, {8, 2, 6}, {11, 2, 22}, {13, 2, 15}, {17, 2, 2}}),
+        Fixed(0x11f, 16, {{2, 4, 501}, {6, 4, 2000002}, {10, 2, 20}, {12, 2, 15}, {14, 1, 130}}),
+        Fixed(0x1c9, 97,
+              {{2, 4, 502}, {10, 2, 20}, {12, 2, 15}, {14, 1, 30}, {16, 1, 1}, {17, 4, 0x6f6c6548}}),
+        Fixed(0x8c7, 19, {{2, 2, 19}, {4, 4, 503}, {12, 2, 20}, {14, 2, 15}, {16, 1, 200}, {18, 1, 1}}),
+        chat_packets::WithText(0x8c7, 19, "Hullo!", {{4, 4, 504}, {16, 1, 176}}, false),
+        Fixed(0x99f, 22, {{2, 2, 22}, {4, 4, 505}, {12, 2, 20}, {14, 2, 15}, {16, 4, 4000}, {21, 1, 1}}),
+        Fixed(0xe5, 26, {{2, 4, 0x6b65764f}}),
+        Fixed(0x1f4, 32, {{2, 4, 0x6b65764f}, {26, 4, 7001}, {30, 2, 88}}),
+        Fixed(0xe7, 3, {{2, 1, 3}}),
+        Fixed(0x1f5, 9, {{2, 1, 5}, {3, 4, 7002}, {7, 2, 61}}),
+        Fixed(0xea, 5, {{2, 2, 2}, {4, 1, 0}}),
+        Fixed(0xec, 3, {{2, 1, 1}}),
+        Fixed(0xee, 2),
+        Fixed(0xf0, 3, {{2, 1, 1}}),
+        Fixed(0xf1, 2),
+        Fixed(0xf2, 6, {{2, 2, 12}, {4, 2, 600}}),
+        Fixed(0xf6, 8, {{2, 2, 2}, {4, 4, 1}}),
+        Fixed(0xf8, 2),
+        Fixed(0x121, 14, {{2, 2, 7}, {4, 2, 100}, {6, 4, 1234}, {10, 4, 80000}}),
+        Fixed(0x124, 21, {{2, 2, 6}, {4, 4, 3}, {8, 2, 1201}, {10, 1, 1}, {12, 1, 7}, {13, 2, 4001}}),
+        Fixed(0x125, 8, {{2, 2, 6}, {4, 4, 1}}),
+        Fixed(0x12b, 2),
+        Fixed(0x12c, 3, {{2, 1, 1}}),
     };
     for (const std::string& packet : answers) out.push_back(kItemSeedHead + packet);
 }

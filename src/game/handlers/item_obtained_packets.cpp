@@ -27,15 +27,15 @@ constexpr int kObtainedLineKind = 5;
 struct ObtainedLayout {
     uint16_t id;
     uint8_t locationWidth;
-    size_t typeAt, resultAt, timeAt;
+    size_t typeAt, resultAt, timeAt, flagWordAt;
     bool knowsResult7;
 };
 
 constexpr ObtainedLayout kObtainedLayouts[] = {
-    {0x0a0, 2, 21, 22, 0, false},
-    {0x29a, 2, 21, 22, 23, false},
-    {0x2d4, 2, 21, 22, 23, true},
-    {0x990, 4, 23, 24, 25, true},
+    {0x0a0, 2, 21, 22, 0, 0, false},
+    {0x29a, 2, 21, 22, 23, 0, false},
+    {0x2d4, 2, 21, 22, 23, 27, true},
+    {0x990, 4, 23, 24, 25, 29, true},
 };
 
 bool KeepsLocation(uint32_t type) {
@@ -85,6 +85,7 @@ void CGameMode::OnItemObtained(Packet p) {
     item.m_location = layout->locationWidth == 4 ? U32At(p, 19) : U16At(p, 19);
     item.m_type = U8At(p, layout->typeAt);
     if (layout->timeAt) item.m_extraValue = U32At(p, layout->timeAt);
+    if (layout->flagWordAt) item.m_category = int16_t(U16At(p, layout->flagWordAt));
     const int result = U8At(p, layout->resultAt);
     CItemLists& lists = g_clientContext.ItemLists();
     if (result == 0) {

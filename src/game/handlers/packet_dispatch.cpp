@@ -90,6 +90,11 @@ void CartList(CGameMode& mode, Packet p) {
 void EquipResult999(CGameMode& mode, Packet p) {
     mode.OnEquipItemResult999(U8At(p, 10), U16At(p, 2), U16At(p, 8), U32At(p, 4));
 }
+// Skill casting: the layout comes with the id.
+template <int layout>
+void Casting(CGameMode& mode, Packet p) {
+    mode.OnSkillCasting(p, layout);
+}
 void UnequipResult99A(CGameMode& mode, Packet p) { mode.OnUnequipItemResult99A(U8At(p, 8), U32At(p, 4)); }
 constexpr size_t kNamedStorageHeader = 28;
 using IL = ItemRecordLayout;
@@ -133,7 +138,7 @@ constexpr Row kRows[] = {
     {0x088, PositionFix<0>}, {0x08a, Action<22, 24, 26, 27, false, 0>}, {0x08b, Call<&CGameMode::OnActorAction8B>}, {0x08d, Call<&CGameMode::OnActorChat>},
     {0x08e, Call<&CGameMode::OnPlayerChat>}, {0x091, Call<&CGameMode::OnMapChange>}, {0x092, Call<&CGameMode::OnMapServerChange>},
     {0x093, ServerAnswered}, {0x095, Call<&CGameMode::OnActorName>}, {0x097, Call<&CGameMode::OnWhisper>}, {0x098, Call<&CGameMode::OnWhisperResult>},
-    {0x09a, Call<&CGameMode::OnBroadcast>}, {0x09c, Call<&CGameMode::OnActorDirection>}, {0x09d, StandIn}, {0x09e, StandIn},
+    {0x09a, Call<&CGameMode::OnBroadcast>}, {0x09c, Call<&CGameMode::OnActorDirection>}, {0x09d, Call<&CGameMode::OnGroundItem>}, {0x09e, Call<&CGameMode::OnGroundItem>},
     {0x0a0, Call<&CGameMode::OnItemObtained>}, {0x0a1, Call<&CGameMode::OnGroundItemGone>}, {0x0a3, StackList<IL::StackOldest>}, {0x0a4, EquipList<IL::EquipmentOld>},
     {0x0a5, StoreList<IL::StackOldest>}, {0x0a6, StoreList<IL::EquipmentOld>}, {0x0a8, Call<&CGameMode::OnUseItemResult>}, {0x0aa, Call<&CGameMode::OnEquipItemResult>}, {0x0ac, Call<&CGameMode::OnUnequipItemResult>},
     {0x0af, Call<&CGameMode::OnItemRemoved>}, {0x0b0, Call<&CGameMode::OnPlayerParamChange>}, {0x0b1, Call<&CGameMode::OnPlayerLongParamChange>}, {0x0b3, Call<&CGameMode::OnRestartAnswer>}, {0x0b4, Call<&CGameMode::OnNpcDialogText>},
@@ -142,16 +147,16 @@ constexpr Row kRows[] = {
     {0x0c6, Call<&CGameMode::OnShopBuyList>}, {0x0c7, Call<&CGameMode::OnShopSellList>}, {0x0ca, Call<&CGameMode::OnShopBuyResult>}, {0x0cb, Call<&CGameMode::OnShopSellResult>}, {0x0cd, Call<&CGameMode::OnCharDisconnectResult>},
     {0x0d1, Call<&CGameMode::OnWhisperRefuseResult>}, {0x0d2, Call<&CGameMode::OnWhisperRefuseAllResult>}, {0x0d4, Call<&CGameMode::OnWhisperRefuseList>}, {0x0d6, Call<&CGameMode::OnChatRoomCreated>}, {0x0d7, Call<&CGameMode::OnChatRoomShow>},
     {0x0d8, Call<&CGameMode::OnChatRoomDestroyed>}, {0x0da, Call<&CGameMode::OnChatRoomJoinFailed>}, {0x0db, Call<&CGameMode::OnChatRoomEntered>}, {0x0dc, Call<&CGameMode::OnChatRoomJoined>}, {0x0dd, Call<&CGameMode::OnChatRoomMemberLeft>},
-    {0x0df, Call<&CGameMode::OnChatRoomChanged>}, {0x0e1, Call<&CGameMode::OnChatRoomRole>}, {0x0e5, StandIn}, {0x0e7, StandIn}, {0x0ea, StandIn},
-    {0x0ec, StandIn}, {0x0ee, StandIn}, {0x0f0, StandIn}, {0x0f1, StandIn}, {0x0f2, StandIn},
-    {0x0f6, StandIn}, {0x0f8, StandIn}, {0x0fa, Call<&CGameMode::OnPartyCreateResult>}, {0x0fb, Call<&CGameMode::OnPartyList>}, {0x0fd, Call<&CGameMode::OnPartyInviteResult>},
+    {0x0df, Call<&CGameMode::OnChatRoomChanged>}, {0x0e1, Call<&CGameMode::OnChatRoomRole>}, {0x0e5, Call<&CGameMode::OnTradeRequest>}, {0x0e7, Call<&CGameMode::OnTradeResponse>}, {0x0ea, Call<&CGameMode::OnTradeOfferResult>},
+    {0x0ec, Call<&CGameMode::OnTradeLocked>}, {0x0ee, Call<&CGameMode::OnTradeCancelled>}, {0x0f0, Call<&CGameMode::OnTradeCompleted>}, {0x0f1, Call<&CGameMode::OnTradeCommit>}, {0x0f2, Call<&CGameMode::OnStorageCount>},
+    {0x0f6, Call<&CGameMode::OnStorageItemRemoved>}, {0x0f8, Call<&CGameMode::OnStorageClosed>}, {0x0fa, Call<&CGameMode::OnPartyCreateResult>}, {0x0fb, Call<&CGameMode::OnPartyList>}, {0x0fd, Call<&CGameMode::OnPartyInviteResult>},
     {0x0fe, Call<&CGameMode::OnPartyInvitation>}, {0x101, Call<&CGameMode::OnPartySetting>}, {0x104, Call<&CGameMode::OnPartyMemberInfo104>}, {0x105, Call<&CGameMode::OnPartyMemberLeft>}, {0x106, Call<&CGameMode::OnPartyMemberHp>},
     {0x107, Call<&CGameMode::OnMapMarkPosition>}, {0x109, Call<&CGameMode::OnMemberChatLine>}, {0x10a, Call<&CGameMode::OnMvpItem>}, {0x10b, Call<&CGameMode::OnMvpExp>}, {0x10c, Call<&CGameMode::OnMvpActor>},
     {0x10d, Call<&CGameMode::OnMvpItemTooHeavy>}, {0x10e, Call<&CGameMode::OnSkillInfoUpdate>}, {0x10f, Call<&CGameMode::OnSkillList>}, {0x110, Call<&CGameMode::OnSkillFailed>}, {0x111, StandIn},
     {0x114, Call<&CGameMode::OnSkillDamage>}, {0x115, Call<&CGameMode::OnSkillDamage115>}, {0x117, Call<&CGameMode::OnGroundSkill>}, {0x119, States}, {0x11a, Call<&CGameMode::OnSkillOnTarget>},
-    {0x11c, Call<&CGameMode::OnWarpList>}, {0x11e, Call<&CGameMode::OnWarpPointSaved>}, {0x11f, StandIn}, {0x120, Call<&CGameMode::OnSkillUnitGone>},
-    {0x121, StandIn}, {0x122, CartList<IL::EquipmentOld>}, {0x123, CartList<IL::StackOldest>}, {0x124, StandIn}, {0x125, StandIn},
-    {0x12b, StandIn}, {0x12c, StandIn}, {0x12d, Call<&CGameMode::OnVendingSetup>}, {0x131, Call<&CGameMode::OnVendingTitle>}, {0x132, Call<&CGameMode::OnVendingTitleGone>},
+    {0x11c, Call<&CGameMode::OnWarpList>}, {0x11e, Call<&CGameMode::OnWarpPointSaved>}, {0x11f, Call<&CGameMode::OnSkillUnitEntry>}, {0x120, Call<&CGameMode::OnSkillUnitGone>},
+    {0x121, Call<&CGameMode::OnMerchantItemInfo>}, {0x122, CartList<IL::EquipmentOld>}, {0x123, CartList<IL::StackOldest>}, {0x124, Call<&CGameMode::OnMerchantItemAdded>}, {0x125, Call<&CGameMode::OnMerchantItemRemoved>},
+    {0x12b, Call<&CGameMode::OnMerchantItemClosed>}, {0x12c, Call<&CGameMode::OnMerchantItemRefused>}, {0x12d, Call<&CGameMode::OnVendingSetup>}, {0x131, Call<&CGameMode::OnVendingTitle>}, {0x132, Call<&CGameMode::OnVendingTitleGone>},
     {0x133, Call<&CGameMode::OnVendingItemList>}, {0x135, Call<&CGameMode::OnVendingBuyResult>}, {0x136, Call<&CGameMode::OnMyVendingOpened>}, {0x137, Call<&CGameMode::OnVendingSold>}, {0x139, OutOfRange},
     {0x13a, AttackRange}, {0x13b, Call<&CGameMode::OnAmmoNotice>}, {0x13c, Call<&CGameMode::OnArrowEquipped>}, {0x13d, StandIn}, {0x13e, Casting<0>},
     {0x141, Call<&CGameMode::OnStatWithBonus>}, {0x142, Call<&CGameMode::OnNpcNumberInput>}, {0x144, Compass}, {0x145, Call<&CGameMode::OnShowImage>}, {0x147, StandIn},
@@ -170,12 +175,12 @@ constexpr Row kRows[] = {
     {0x1ad, StandIn}, {0x1b0, StandIn}, {0x1b1, StandIn}, {0x1b3, Call<&CGameMode::OnShowImage1B3>}, {0x1b4, Call<&CGameMode::OnActorGuildEmblem>},
     {0x1b6, Call<&CGameMode::OnGuildInfo>}, {0x1b8, Call<&CGameMode::OnGuildZobeResult>}, {0x1b9, StandIn}, {0x1c1, Call<&CGameMode::OnPremiumStatus>}, {0x1c2, Call<&CGameMode::OnRemainingTime>},
     {0x1c3, Call<&CGameMode::OnColorAnnouncement>}, {0x1c4, StandIn}, {0x1c5, StandIn}, {0x1c7, NoEncryption}, {0x1c8, StandIn},
-    {0x1c9, StandIn}, {0x1cc, Ignore}, {0x1cd, StandIn}, {0x1cf, StandIn}, {0x1d0, StandIn}, {0x1d1, StandIn},
+    {0x1c9, Call<&CGameMode::OnSkillUnitEntry>}, {0x1cc, Ignore}, {0x1cd, StandIn}, {0x1cf, StandIn}, {0x1d0, StandIn}, {0x1d1, StandIn},
     {0x1d2, StandIn}, {0x1d3, StandIn}, {0x1d4, StandIn}, {0x1d6, StandIn}, {0x1d7, StandIn},
     {0x1d8, Appear}, {0x1d9, Appear}, {0x1da, Appear}, {0x1de, Call<&CGameMode::OnSkillDamage1DE>}, {0x1e0, Ignore}, {0x1e1, StandIn},
     {0x1e2, Call<&CGameMode::OnCoupleRequest>}, {0x1e4, Call<&CGameMode::OnTargetPrompt1E4>}, {0x1e6, Call<&CGameMode::OnShoutNameText>}, {0x1e9, Call<&CGameMode::OnPartyMemberInfo>}, {0x1ea, StandIn},
     {0x1eb, Call<&CGameMode::OnMapMarkPosition1EB>}, {0x1ec, Call<&CGameMode::OnGuildMemberMap>}, {0x1ee, StackList<IL::StackWithCards>}, {0x1ef, CartList<IL::StackWithCards>}, {0x1f0, StoreList<IL::StackWithCards>},
-    {0x1f2, Call<&CGameMode::OnMemberOnline1F2>}, {0x1f3, StandIn}, {0x1f4, StandIn}, {0x1f5, StandIn}, {0x1f6, Call<&CGameMode::OnAdoptRequest>},
+    {0x1f2, Call<&CGameMode::OnMemberOnline1F2>}, {0x1f3, StandIn}, {0x1f4, Call<&CGameMode::OnTradeRequest>}, {0x1f5, Call<&CGameMode::OnTradeResponse>}, {0x1f6, Call<&CGameMode::OnAdoptRequest>},
     {0x1f8, Call<&CGameMode::OnTargetPrompt1F8>}, {0x1fc, StandIn}, {0x1fe, StandIn}, {0x1ff, Call<&CGameMode::OnActorSetCell>},
     {0x201, Call<&CGameMode::OnFriendList>}, {0x202, Answer}, {0x205, Call<&CGameMode::OnDivorce>}, {0x206, Call<&CGameMode::OnFriendState>}, {0x207, Call<&CGameMode::OnFriendRequest>}, {0x209, Call<&CGameMode::OnFriendAddResult>},
     {0x20a, Call<&CGameMode::OnFriendRemoved>}, {0x20e, Call<&CGameMode::OnMissionNotice>}, {0x214, Call<&CGameMode::OnCharStatsDump>}, {0x215, Call<&CGameMode::OnSkillEffectNotice>}, {0x216, Call<&CGameMode::OnAdoptResult>},
@@ -209,7 +214,7 @@ constexpr Row kRows[] = {
     {0x813, StandIn}, {0x814, StandIn}, {0x816, StandIn}, {0x818, StandIn}, {0x81a, StandIn},
     {0x81b, StandIn}, {0x81c, StandIn}, {0x81d, Call<&CGameMode::OnCompanionInfo>}, {0x81e, Call<&CGameMode::OnCompanionParamChange>}, {0x81f, Call<&CGameMode::OnKindChat>},
     {0x824, StandIn}, {0x836, Call<&CGameMode::OnShopSearchResult>}, {0x837, Call<&CGameMode::OnShopSearchFailed>}, {0x839, Call<&CGameMode::OnGuildMemberExpelled>}, {0x83a, Call<&CGameMode::OnShopSearchOpen>},
-    {0x83d, ShopSearchMark}, {0x845, Call<&CGameMode::OnCashShopOpen>}, {0x849, Call<&CGameMode::OnCashShopBuyResult>}, {0x84b, StandIn}, {0x851, Ignore},
+    {0x83d, ShopSearchMark}, {0x845, Call<&CGameMode::OnCashShopOpen>}, {0x849, Call<&CGameMode::OnCashShopBuyResult>}, {0x84b, Call<&CGameMode::OnGroundItem>}, {0x851, Ignore},
     {0x853, Ignore}, {0x855, Ignore}, {0x856, Appear}, {0x857, Appear}, {0x858, Appear}, {0x859, StandIn},
     {0x85b, Answer}, {0x85c, Answer}, {0x85d, Answer}, {0x85e, Answer}, {0x85f, Answer}, {0x860, Answer},
     {0x861, Answer}, {0x862, Answer}, {0x863, Answer}, {0x864, Answer}, {0x865, Answer}, {0x866, Answer},
@@ -218,7 +223,7 @@ constexpr Row kRows[] = {
     {0x879, Answer}, {0x87a, Answer}, {0x87b, Answer}, {0x87d, Answer}, {0x87e, Answer}, {0x87f, Answer},
     {0x880, Answer}, {0x881, Answer}, {0x882, Answer}, {0x883, Answer},
     {0x8ae, Call<&CGameMode::OnServerWindowMsg>}, {0x8b1, StandIn}, {0x8b3, StandIn}, {0x8b4, Call<&CGameMode::OnTargetPrompt8B4>},
-    {0x8b6, Call<&CGameMode::OnCollectionResult>}, {0x8c7, StandIn}, {0x8c8, Action<22, 27, 29, 30, true, 26>}, {0x8ca, Call<&CGameMode::OnCashCategoryList>}, {0x8cb, Call<&CGameMode::OnBonusRates>},
+    {0x8b6, Call<&CGameMode::OnCollectionResult>}, {0x8c7, Call<&CGameMode::OnSkillUnitEntry>}, {0x8c8, Action<22, 27, 29, 30, true, 26>}, {0x8ca, Call<&CGameMode::OnCashCategoryList>}, {0x8cb, Call<&CGameMode::OnBonusRates>},
     {0x8cd, PositionFix<1>}, {0x8ce, Call<&CGameMode::OnItemHandOverRefused>}, {0x8cf, StandIn}, {0x8d0, Call<&CGameMode::OnEquipItemResult8D0>}, {0x8d1, Call<&CGameMode::OnUnequipItemResult8D1>},
     {0x8d2, StandIn}, {0x8d3, Call<&CGameMode::OnCashShopPoints>}, {0x8d6, Call<&CGameMode::OnNpcDialogClear>}, {0x8d8, Queue<&CEntryQueueMgr::OnApplyResult>},
     {0x8d9, Queue<&CEntryQueueMgr::OnStandByInfo>}, {0x8db, Queue<&CEntryQueueMgr::OnCancelResult>},
@@ -238,7 +243,7 @@ constexpr Row kRows[] = {
     {0x977, StandIn}, {0x97a, Call<&CGameMode::OnQuestList97A>}, {0x97b, Call<&CGameMode::OnBonusRates>}, {0x983, StandIn}, {0x984, StandIn},
     {0x985, Call<&CGameMode::OnSkillDelayList985>}, {0x990, Call<&CGameMode::OnItemObtained>}, {0x991, StackList<IL::Stack24>}, {0x992, EquipList<IL::Equipment>}, {0x993, CartList<IL::Stack24>},
     {0x994, CartList<IL::Equipment>}, {0x995, StoreList<IL::Stack24, kNamedStorageHeader>}, {0x996, StoreList<IL::Equipment, kNamedStorageHeader>}, {0x997, Call<&CGameMode::OnEquipList997>}, {0x999, EquipResult999},
-    {0x99a, UnequipResult99A}, {0x99b, StandIn}, {0x99f, StandIn},
+    {0x99a, UnequipResult99A}, {0x99b, StandIn}, {0x99f, Call<&CGameMode::OnSkillUnitEntry>},
 };
 // clang-format on
 

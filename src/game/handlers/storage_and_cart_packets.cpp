@@ -1,0 +1,90 @@
+// The storage's and the merchant cart's small packets: fill figures, one item in or out, closing,
+// and a refused cart move.
+#include <algorithm>
+
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kCartItemWnd = 40;
+constexpr int kFillFiguresMsg = 55;
+constexpr uint32_t kCartRefusedColour = 0xFF;
+// The server counts weight in tenths.
+constexpr int32_t kWeightUnit = 10;
+
+// The record that takes amount away from the entry of index; a negative amount would add instead,
+// so it takes nothing.
+InventoryItem RemovalRecord(CGameMode::Packet p) {
+    InventoryItem record;
+    record.m_itemIndex = U16At(p, 2);
+    record.m_num = std::max(S32At(p, 4), 0);
+    return record;
+}
+
+}  // namespace
+
+void CGameMode::OnStorageCount(Packet p) {
+    if (UIWindow* storage = g_windowMgr.MakeWindow(game_ids::kStorageWnd))
+        storage->SendMsg(nullptr, kFillFiguresMsg, U16At(p, 2), U16At(p, 4), 0, 0);
+}
+
+void CGameMode::OnStorageItemRemoved(Packet p) {
+    g_clientContext.ItemLists().RemoveStoreItem(RemovalRecord(p));
+    m_itemMoveReady = 1;
+}
+
+void CGameMode::OnStorageClosed(Packet) {
+    g_windowMgr.DeleteWindow(game_ids::kStorageWnd);
+    g_clientContext.ItemLists().ClearStoreList();
+}
+
+void CGameMode::OnMerchantItemInfo(Packet p) {
+    CartFigures& cart = g_clientContext.ItemLists().m_cartFigures;
+    cart.count = S16At(p, 2);
+    cart.limit = S16At(p, 4);
+    cart.weight = S32At(p, 6) / kWeightUnit;
+    cart.weightLimit = S32At(p, 10) / kWeightUnit;
+    if (UIWindow* window = g_windowMgr.GetWindow(kCartItemWnd))
+        window->SendMsg(nullptr, kFillFiguresMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnMerchantItemAdded(Packet p) {
+    InventoryItem item;
+    item.m_itemIndex = S16At(p, 2);
+    item.m_num = S32At(p, 4);
+    item.SetItemId(U16At(p, 8));
+    item.m_isIdentified = U8At(p, 10);
+    item.m_stateFlag = U8At(p, 11);
+    item.m_refiningLevel = U8At(p, 12);
+    for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 13 + 2 * i);
+    // A count below 1 would leave an entry holding nothing, or lower one that is held.
+    if (item.m_num < 1) return;
+    g_clientContext.ItemLists().AddMerchantItem(item);
+}
+
+void CGameMode::OnMerchantItemRemoved(Packet p) {
+    g_clientContext.ItemLists().RemoveMerchantItem(RemovalRecord(p));
+    m_itemMoveReady = 1;
+}
+
+void CGameMode::OnMerchantItemClosed(Packet) {
+    g_clientContext.ItemLists().ClearMerchantItemList();
+    g_windowMgr.DeleteWindow(kCartItemWnd);
+}
+
+void CGameMode::OnMerchantItemRefused(Packet p) {
+    switch (U8At(p, 2)) {
+        case 0: return hc::MsgLine(56, kCartRefusedColour);
+        case 1: return hc::MsgLine(221, kCartRefusedColour);
+        default: return;
+    }
+}

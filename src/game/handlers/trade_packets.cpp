@@ -1,0 +1,139 @@
+// A trade between two players: the request asked of the player, the answer to the player's own,
+// the offers, the locks, and the trade's end by cancel, completion or the final commit.
+#include <algorithm>
+#include <string>
+
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/game_option_flags.h"
+#include "context/item_lists.h"
+#include "context/player_status.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kTradeAskWnd = 32;
+constexpr int kAnswerTradeModeMsg = 50, kRefuseAnswer = 4;
+constexpr int kCloseShopsModeMsg = 40, kTradeEndedModeMsg = 18;
+constexpr int kPartnerNameMsg = 50, kOwnLockMsg = 51, kPartnerLockMsg = 52;
+constexpr size_t kTradeNameBytes = 24;
+constexpr uint8_t kAccepted = 3, kNotNowAnswer = 5;
+constexpr uint32_t kTradeRed = 0xFF, kTradeDoneColour = 0xFFFF00;
+
+void SendPartnerName(UIWindow* window, const std::string& name, uint32_t value, uint16_t level) {
+    if (window)
+        window->SendMsg(nullptr, kPartnerNameMsg, reinterpret_cast<intptr_t>(name.c_str()), intptr_t(value),
+                        level, 0);
+}
+
+}  // namespace
+
+void CGameMode::OnTradeRequest(Packet p) {
+    if (g_clientContext.GameOptionFlags().m_switches.noTrade) {
+        SendMsg(kAnswerTradeModeMsg, kRefuseAnswer, 0, 0, 0);
+        return;
+    }
+    const bool newer = U16At(p, 0) == 0x1f4;
+    m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
+    SendPartnerName(g_windowMgr.MakeWindow(kTradeAskWnd), m_tradePartnerName, newer ? U32At(p, 26) : 0,
+                    newer ? U16At(p, 30) : 0);
+}
+
+void CGameMode::OnTradeResponse(Packet p) {
+    const bool newer = U16At(p, 0) == 0x1f5;
+    const uint8_t answer = U8At(p, 2);
+    switch (answer) {
+        case kAccepted: {
+            SendMsg(kCloseShopsModeMsg, 0, 0, 0, 0);
+            m_tradeOpen = 1;
+            CEquipmentSets& sets = g_clientContext.EquipmentSets();
+            sets.ClearExchangeItems();
+            sets.ClearPartnerExchangeItems();
+            g_windowMgr.DeleteWindow(game_ids::kTradeWnd);
+            SendPartnerName(g_windowMgr.MakeWindow(game_ids::kTradeWnd), m_tradePartnerName,
+                            newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
+            return;
+        }
+        case 0: return hc::MsgLine(70, kTradeRed);
+        case 1: return hc::MsgLine(71, kTradeRed);
+        case 2: return hc::MsgLine(72, kTradeRed);
+        case 4: return hc::MsgLine(69, kTradeRed);
+        case kNotNowAnswer:
+            if (!newer) return;
+            hc::BringUp();
+            return hc::Line(FormatMsgText(GetMsgStr(1708), {m_tradePartnerName}), kTradeRed);
+        default: return;
+    }
+}
+
+void CGameMode::OnTradeOfferResult(Packet p) {
+    m_tradeAddPending = 0;
+    m_itemMoveReady = 1;
+    const int index = U16At(p, 2);
+    switch (U8At(p, 4)) {
+        case 0: break;
+        case 1: return hc::MsgLine(73, kTradeRed);
+        case 3: return hc::MsgLine(1938, kTradeRed);
+        case 4: return hc::MsgLine(1939, kTradeRed);
+        default: return;
+    }
+    CEquipmentSets& sets = g_clientContext.EquipmentSets();
+    const auto amount = int32_t(m_lastTradeAmount);
+    if (index == 0) {
+        uint32_t& money = g_clientContext.PlayerStatus().m_money;
+        money -= std::min(money, m_lastTradeAmount);
+        g_clientContext.InvalidateWindows();
+        sets.SetExchangeAmount(amount + sets.GetExchangeAmount());
+        return;
+    }
+    // An index the inventory does not hold has nothing to offer.
+    const CItemLists& lists = g_clientContext.ItemLists();
+    if (!lists.HasInventoryIndex(index)) return;
+    InventoryItem offered = lists.GetInventoryItem(index);
+    offered.m_num = amount;
+    sets.MoveItemToExchange(offered);
+}
+
+void CGameMode::OnTradeLocked(Packet p) {
+    UIWindow* trade = g_windowMgr.GetWindow(game_ids::kTradeWnd);
+    const uint8_t side = U8At(p, 2);
+    if (trade && side <= 1) trade->SendMsg(nullptr, side == 0 ? kOwnLockMsg : kPartnerLockMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnTradeCancelled(Packet) {
+    m_tradeAddPending = 0;
+    SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
+    g_windowMgr.DeleteWindow(game_ids::kTradeWnd);
+    g_windowMgr.DeleteWindow(kTradeAskWnd);
+    m_tradeOpen = 0;
+    g_clientContext.EquipmentSets().ApplyExchangeItems();
+    hc::MsgLine(74, kTradeRed);
+}
+
+void CGameMode::OnTradeCompleted(Packet p) {
+    SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
+    g_windowMgr.DeleteWindow(game_ids::kTradeWnd);
+    hc::BringUp();
+    switch (U8At(p, 2)) {
+        case 0: return hc::Line(GetMsgStr(75), kTradeDoneColour);
+        case 1:
+            m_tradeOpen = 0;
+            g_clientContext.EquipmentSets().ApplyExchangeItems();
+            return hc::Line(GetMsgStr(76), kTradeRed);
+        default: return;
+    }
+}
+
+void CGameMode::OnTradeCommit(Packet) {
+    m_tradeOpen = 0;
+    g_clientContext.EquipmentSets().CommitPendingItems();
+}
