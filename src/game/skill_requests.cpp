@@ -86,12 +86,20 @@ bool MayAskSkill154() {
     return true;
 }
 
-std::string ShoutText(const CGameMode& mode, uint32_t skill, uint32_t target) {
-    if (skill == 334 || skill == 335) return mode.GetActorName(target) + " !!  " + GetMsgStr(759);
-    std::string text = GetSkillName(static_cast<int32_t>(skill));
-    if (skill != 336) return text + " !!";
-    text = std::string(mode.m_shoutName, strnlen(mode.m_shoutName, sizeof mode.m_shoutName)) + " !!  " + text;
-    return g_serviceSettings.serviceType == 0 ? text + " ♡" : text;
+// Into text, whose storage is kept between shouts so that a shout allocates nothing.
+void WriteShoutText(const CGameMode& mode, uint32_t skill, uint32_t target, std::string& text) {
+    text.clear();
+    if (skill == 334 || skill == 335) {
+        text.append(mode.GetActorName(target)).append(" !!  ").append(GetMsgStr(759));
+        return;
+    }
+    if (skill == 336)
+        text.append(mode.m_shoutName, strnlen(mode.m_shoutName, sizeof mode.m_shoutName)).append(" !!  ");
+    text.append(GetSkillName(static_cast<int32_t>(skill)));
+    if (skill != 336)
+        text.append(" !!");
+    else if (g_serviceSettings.serviceType == 0)
+        text.append(" ♡");
 }
 
 }  // namespace
@@ -257,7 +265,8 @@ void CGameMode::ShoutSkill(const ModeMsg& m) {
     m_lastShoutTime = m_clock();
     static constexpr intptr_t kSilent[] = {389, 2290, 2342, 318, 326, 492};
     if (!m.a2 || m.a1 < 0 || m.a3 < 0 || std::ranges::find(kSilent, m.a1) != std::end(kSilent)) return;
-    const std::string text = ShoutText(*this, static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a3));
+    static std::string text;
+    WriteShoutText(*this, static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a3), text);
     reinterpret_cast<CGameActor*>(m.a2)->SendMsg(nullptr, kShoutActorMsg,
                                                  reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
 }
