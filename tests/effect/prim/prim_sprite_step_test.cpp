@@ -17,7 +17,8 @@ using testing_support::EffectStage;
 
 namespace {
 
-constexpr int32_t kFlying = 5, kBouncing = 6, kCircling = 7, kRoaming = 84, kPuff = 85;
+constexpr int32_t kFlying = 5, kBouncing = 6, kCircling = 7, kFlake = 40, kRoaming = 84, kPuff = 85,
+                  kBubble = 124;
 
 std::vector<std::string> g_coinWaves;
 
@@ -212,4 +213,25 @@ TEST_F(SpriteStepping, SmokePuffKindsFadeIn) {
         prim->m_duration = 0;
         Step();
     }
+}
+
+TEST_F(SpriteStepping, FlakesRespawnAboveTheOwnerAndBubblesFadeOut) {
+    CEffectPrim* flake = m_stage.Launch(kFlake);
+    PrimLayer& fall = flake->m_layers[0];
+    fall.state = 1;
+    fall.size = 7;
+    fall.corners[2] = {10, -5, 20};
+    Step();  // y 2: below the owner's level
+    EXPECT_FLOAT_EQ(flake->m_pos.y, -200);
+    EXPECT_LE(std::fabs(flake->m_pos.x - 10), 150);
+    EXPECT_LE(std::fabs(flake->m_pos.z - 20), 150);
+    EXPECT_EQ(flake->m_offset.x, flake->m_pos.x);
+
+    CEffectPrim* bubble = m_stage.Launch(kBubble);
+    bubble->m_layers[0].state = 1;
+    bubble->m_alpha = 255;
+    Step(84);
+    EXPECT_GT(bubble->m_alpha, 0);
+    Step();
+    EXPECT_EQ(bubble->m_alpha, 0);
 }

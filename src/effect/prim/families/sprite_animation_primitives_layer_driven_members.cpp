@@ -61,9 +61,20 @@ bool SpriteLayerTail(CEffectPrim& p) {
     return p.FrameStep();
 }
 
-void TakePoint(CEffectPrim& p, const Vector3d& point) {
-    p.m_offset = point;
-    p.m_pos = point;
+// Both flakes: sway, move the point of layer 0 and stand there; an inactive layer leaves the flake
+// at its offset.
+bool StepFlake(CEffectPrim& p, void (*move)(CEffectPrim&, PrimLayer&)) {
+    OwnerPosition(p);
+    PrimLayer& layer = p.m_layers[0];
+    if (!LayerZeroActive(p)) {
+        p.m_pos = p.m_offset;
+        return SpriteLayerTail(p);
+    }
+    SwayBoth(layer);
+    move(p, layer);
+    p.m_offset = layer.corners[2];
+    p.m_pos = p.m_offset;
+    return SpriteLayerTail(p);
 }
 
 float CameraLongitude() {
@@ -147,44 +158,30 @@ void PuffFadeOut(CEffectPrim& p, const PrimLayer& layer, int kind) {
 }  // namespace
 
 bool CEffectPrim::StepFallingFlake() {
-    OwnerPosition(*this);
-    PrimLayer& layer = m_layers[0];
-    if (!LayerZeroActive(*this)) {
-        m_pos = m_offset;
-        return SpriteLayerTail(*this);
-    }
-    SwayBoth(layer);
-    const bool wide = layer.flag() == 0;
-    Vector3d& point = layer.corners[2];
-    point.y += layer.size;
-    point.x += SinDeg(WholeDegrees(layer.values[0])) * (wide ? 0.24f : 0.12f);
-    point.z += SinDeg(WholeDegrees(layer.values[2])) * (wide ? 0.3f : 0.15f);
-    if (m_pos.y < point.y) {
-        const Vector3d owner = m_pos;
-        point.x = owner.x + float(EffectRand() % 300 - 150);
-        point.y = owner.y - 200;
-        point.z = owner.z + float(EffectRand() % 300 - 150);
-    }
-    TakePoint(*this, point);
-    return SpriteLayerTail(*this);
+    return StepFlake(*this, [](CEffectPrim& p, PrimLayer& layer) {
+        const bool wide = layer.flag() == 0;
+        Vector3d& point = layer.corners[2];
+        point.y += layer.size;
+        point.x += SinDeg(WholeDegrees(layer.values[0])) * (wide ? 0.24f : 0.12f);
+        point.z += SinDeg(WholeDegrees(layer.values[2])) * (wide ? 0.3f : 0.15f);
+        if (p.m_pos.y < point.y) {  // fell below the owner: back above it
+            const Vector3d owner = p.m_pos;
+            point.x = owner.x + float(EffectRand() % 300 - 150);
+            point.y = owner.y - 200;
+            point.z = owner.z + float(EffectRand() % 300 - 150);
+        }
+    });
 }
 
 bool CEffectPrim::StepRisingFlake() {
-    OwnerPosition(*this);
-    PrimLayer& layer = m_layers[0];
-    if (!LayerZeroActive(*this)) {
-        m_pos = m_offset;
-        return SpriteLayerTail(*this);
-    }
-    SwayBoth(layer);
-    Vector3d& point = layer.corners[2];
-    point.y -= layer.size;
-    m_alpha -= 3;
-    if (m_alpha < 3) m_alpha = 0;
-    point.x += SinDeg(WholeDegrees(layer.values[0])) * 0.15f;
-    point.z += SinDeg(WholeDegrees(layer.values[2])) * 0.15f;
-    TakePoint(*this, point);
-    return SpriteLayerTail(*this);
+    return StepFlake(*this, [](CEffectPrim& p, PrimLayer& layer) {
+        Vector3d& point = layer.corners[2];
+        point.y -= layer.size;
+        p.m_alpha -= 3;
+        if (p.m_alpha < 3) p.m_alpha = 0;
+        point.x += SinDeg(WholeDegrees(layer.values[0])) * 0.15f;
+        point.z += SinDeg(WholeDegrees(layer.values[2])) * 0.15f;
+    });
 }
 
 bool CEffectPrim::StepPinnedSprite() {
