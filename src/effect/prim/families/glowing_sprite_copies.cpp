@@ -16,7 +16,7 @@ bool GlowLayerStepped(const PrimLayer& layer) { return layer.state == 1; }
 bool GlowLayerDrawn(const PrimLayer& layer) { return int8_t(layer.state) > 0; }
 
 // One wander angle toward its target by 2 degrees; a target passed is replaced by a random one.
-void WanderAngle(float& angle, float& target) {
+void EchoWanderAngle(float& angle, float& target) {
     if (angle >= target) {
         angle -= 2;
         if (angle <= target) target = float(EffectRand() % 360);
@@ -30,7 +30,7 @@ void WanderAngle(float& angle, float& target) {
 
 void DriftEchoes(PrimLayer& layer) {
     // Angle k wanders toward the target six values on.
-    for (int k = 0; k < 6; ++k) WanderAngle(layer.values[k], layer.values[k + 6]);
+    for (int k = 0; k < 6; ++k) EchoWanderAngle(layer.values[k], layer.values[k + 6]);
     const float v = layer.radius;
     const auto cosOf = [&](int k) { return v * CosDeg(int(layer.values[k])); };
     const auto sinOf = [&](int k) { return v * SinDeg(int(layer.values[k])); };
@@ -42,7 +42,7 @@ void DriftEchoes(PrimLayer& layer) {
     layer.corners[3].y -= sinOf(5);
 }
 
-SpriteQuad Moved(SpriteQuad quad, const Vector3d& by) {
+SpriteQuad GlowMoved(SpriteQuad quad, const Vector3d& by) {
     quad.x0 += by.x;
     quad.x1 += by.x;
     quad.top += by.y;
@@ -123,11 +123,11 @@ void CEffectPrim::DrawTripleSprite(const Matrix& view) {
             ForEachSpriteClip(*this, view, m_elements[i].pos, m_elements[i].scale,
                               [&](const PlacedSpriteClip& p) {
                                   for (const auto& copy : copies) {
-                                      SpriteQuad sprite = Moved(p.quad, copy.offset);
+                                      SpriteQuad sprite = GlowMoved(p.quad, copy.offset);
                                       SetSpriteDepths(sprite, p, kGlowBias);
                                       sprite.color = (copy.alpha & 0xFF) << 24 | GlowRgb(*p.clip);
                                       DrawSpriteClip(sprite, palette, kGlowNormal, 0, 0);
-                                      SpriteQuad rim = WidenedSpriteQuad(Moved(p.quad, copy.offset), 2);
+                                      SpriteQuad rim = WidenedSpriteQuad(GlowMoved(p.quad, copy.offset), 2);
                                       SetSpriteDepths(rim, p, kGlowRimBias);
                                       rim.color = (a & 0xFF) << 24 | rimRgb;
                                       DrawSpriteClip(rim, palette, kGlowAdditive, 0, 0);

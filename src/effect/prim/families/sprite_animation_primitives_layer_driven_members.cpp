@@ -19,37 +19,37 @@ constexpr int32_t kRoamFadeInSteps = 250, kRoamSpiralFrom = 2600;
 
 bool LayerZeroActive(const CEffectPrim& p) { return p.m_layers[0].state == kLayerActive; }
 
-int WholeDegrees(float angle) { return int(angle); }
+int SpriteWholeDegrees(float angle) { return int(angle); }
 
 // Whole degrees brought into 0..359 from either side.
-int FoldDegrees(int angle) {
+int SpriteFoldDegrees(int angle) {
     angle %= 360;
     return angle < 0 ? angle + 360 : angle;
 }
 
 // One sway angle and its turning point: up by 3, down by 2, between random turning points.
-void Sway(float& angle, float& turningPoint) {
+void FlakeSway(float& angle, float& turningPoint) {
     if (angle < turningPoint) {
         angle = std::min(angle + 3, 359.0f);
         if (angle > turningPoint) {
-            const int whole = WholeDegrees(angle);
+            const int whole = SpriteWholeDegrees(angle);
             turningPoint = whole ? float(EffectRand() % whole) : 0;
         }
     } else {
         angle = std::max(angle - 2, 0.0f);
         if (turningPoint >= angle) {
-            const int whole = WholeDegrees(angle);
+            const int whole = SpriteWholeDegrees(angle);
             turningPoint = whole ? float(359 - EffectRand() % whole) : 359;
         }
     }
 }
 
-void SwayBoth(PrimLayer& layer) {
-    Sway(layer.values[0], layer.values[1]);
-    Sway(layer.values[2], layer.values[3]);
+void FlakeSwayBoth(PrimLayer& layer) {
+    FlakeSway(layer.values[0], layer.values[1]);
+    FlakeSway(layer.values[2], layer.values[3]);
 }
 
-void OwnerPosition(CEffectPrim& p) {
+void SpriteAtOwner(CEffectPrim& p) {
     if (p.m_owner) p.m_pos = p.m_owner->m_pos;
 }
 
@@ -64,20 +64,20 @@ bool SpriteLayerTail(CEffectPrim& p) {
 // Both flakes: sway, move the point of layer 0 and stand there; an inactive layer leaves the flake
 // at its offset.
 bool StepFlake(CEffectPrim& p, void (*move)(CEffectPrim&, PrimLayer&)) {
-    OwnerPosition(p);
+    SpriteAtOwner(p);
     PrimLayer& layer = p.m_layers[0];
     if (!LayerZeroActive(p)) {
         p.m_pos = p.m_offset;
         return SpriteLayerTail(p);
     }
-    SwayBoth(layer);
+    FlakeSwayBoth(layer);
     move(p, layer);
     p.m_offset = layer.corners[2];
     p.m_pos = p.m_offset;
     return SpriteLayerTail(p);
 }
 
-float CameraLongitude() {
+float SpriteCameraLongitude() {
     const CActorHost* host = GetActorHost();
     return host ? host->GetCameraLongitude() : 0;
 }
@@ -98,8 +98,8 @@ void RoamFade(CEffectPrim& p, PrimLayer& layer) {
 }
 
 void RoamMove(CEffectPrim& p, PrimLayer& layer) {
-    layer.angle3 = int16_t(FoldDegrees(layer.angle3 + 3));
-    layer.turn = int16_t(FoldDegrees(layer.turn + int8_t(layer.flag())));
+    layer.angle3 = int16_t(SpriteFoldDegrees(layer.angle3 + 3));
+    layer.turn = int16_t(SpriteFoldDegrees(layer.turn + int8_t(layer.flag())));
     const auto scheme = int8_t(layer.scheme());
     const float side = scheme == 2 ? SinDeg(2 * layer.turn % 360) : SinDeg(layer.turn);
     Vector3d point = layer.corners[0];
@@ -110,7 +110,7 @@ void RoamMove(CEffectPrim& p, PrimLayer& layer) {
     p.m_offset = point;
     if (scheme == 0) {
         // The creature shows the side that faces the camera.
-        const int facing = FoldDegrees(WholeDegrees(CameraLongitude()) + layer.turn);
+        const int facing = SpriteFoldDegrees(SpriteWholeDegrees(SpriteCameraLongitude()) + layer.turn);
         p.m_curAction = facing >= 180 ? 6 : 0;
     } else {
         if (EffectRand() % 999 == 1) p.m_curAction = 1;
@@ -162,8 +162,8 @@ bool CEffectPrim::StepFallingFlake() {
         const bool wide = layer.flag() == 0;
         Vector3d& point = layer.corners[2];
         point.y += layer.size;
-        point.x += SinDeg(WholeDegrees(layer.values[0])) * (wide ? 0.24f : 0.12f);
-        point.z += SinDeg(WholeDegrees(layer.values[2])) * (wide ? 0.3f : 0.15f);
+        point.x += SinDeg(SpriteWholeDegrees(layer.values[0])) * (wide ? 0.24f : 0.12f);
+        point.z += SinDeg(SpriteWholeDegrees(layer.values[2])) * (wide ? 0.3f : 0.15f);
         if (p.m_pos.y < point.y) {  // fell below the owner: back above it
             const Vector3d owner = p.m_pos;
             point.x = owner.x + float(EffectRand() % 300 - 150);
@@ -179,20 +179,20 @@ bool CEffectPrim::StepRisingFlake() {
         point.y -= layer.size;
         p.m_alpha -= 3;
         if (p.m_alpha < 3) p.m_alpha = 0;
-        point.x += SinDeg(WholeDegrees(layer.values[0])) * 0.15f;
-        point.z += SinDeg(WholeDegrees(layer.values[2])) * 0.15f;
+        point.x += SinDeg(SpriteWholeDegrees(layer.values[0])) * 0.15f;
+        point.z += SinDeg(SpriteWholeDegrees(layer.values[2])) * 0.15f;
     });
 }
 
 bool CEffectPrim::StepPinnedSprite() {
-    OwnerPosition(*this);
+    SpriteAtOwner(*this);
     if (LayerZeroActive(*this)) m_offset = m_layers[0].corners[2];
     m_pos = m_offset;
     return SpriteLayerTail(*this);
 }
 
 bool CEffectPrim::StepCountedSprite() {
-    OwnerPosition(*this);
+    SpriteAtOwner(*this);
     PrimLayer& layer = m_layers[0];
     if (LayerZeroActive(*this)) {
         ++layer.counter;
@@ -202,7 +202,7 @@ bool CEffectPrim::StepCountedSprite() {
 }
 
 bool CEffectPrim::StepRoamingSprite() {
-    OwnerPosition(*this);
+    SpriteAtOwner(*this);
     if (LayerZeroActive(*this)) {
         RoamFade(*this, m_layers[0]);
         RoamMove(*this, m_layers[0]);
@@ -214,7 +214,7 @@ bool CEffectPrim::StepRoamingSprite() {
 }
 
 bool CEffectPrim::StepSmokePuff() {
-    OwnerPosition(*this);
+    SpriteAtOwner(*this);
     PrimLayer& layer = m_layers[0];
     if (LayerZeroActive(*this)) {
         ++layer.counter;

@@ -15,7 +15,7 @@ constexpr float kFlightHomeReach = 3;
 
 bool FlightChangeDue(const CEffectPrim& p) { return p.m_frame % CEffectPrim::Divisor(p.m_period) == 0; }
 
-void Wobble(CEffectPrim& p) {
+void FlightWobble(CEffectPrim& p) {
     if (FlightChangeDue(p)) {
         p.m_period = 12 + EffectRand() % 8;
         p.m_orbit.x = float(5 + EffectRand() % 5) / 100;
@@ -27,7 +27,7 @@ void Wobble(CEffectPrim& p) {
     p.m_offset.x += p.m_orbit.x;
 }
 
-void Wander(CEffectPrim& p) {
+void FlightWander(CEffectPrim& p) {
     if (!FlightChangeDue(p)) return;
     p.m_speed = float(15 + EffectRand() % 35) / 100;
     p.m_angleY += float(EffectRand() % 80 - 40);
@@ -37,7 +37,7 @@ void Wander(CEffectPrim& p) {
     p.m_period = 5 + EffectRand() % 10;
 }
 
-void Turn(CEffectPrim& p) {
+void FlightTurn(CEffectPrim& p) {
     if (!FlightChangeDue(p)) return;
     p.m_angleY += float(EffectRand() % 10 - 5);
     p.m_angleX += float(EffectRand() % 10 - 5);
@@ -46,7 +46,7 @@ void Turn(CEffectPrim& p) {
     p.m_period = 5 + EffectRand() % 15;
 }
 
-void Move(CEffectPrim& p) {
+void FlightMove(CEffectPrim& p) {
     if (p.m_flags & kFlightByVelocity) {
         p.m_velocity.Add(p.m_accel);
         p.m_offset.Add(p.m_velocity);
@@ -78,11 +78,11 @@ bool StepSpriteFlight(CEffectPrim& p, SpriteAnchor anchor) {
     }
     p.m_speed += p.m_speedAccel;
     p.m_scaleSpeed += p.m_scaleAccel;
-    Move(p);
+    FlightMove(p);
     // Each option's test reads the period the one before it left.
-    if (p.m_flags & kFlightWobbles) Wobble(p);
-    if (p.m_flags & kFlightWanders) Wander(p);
-    if (p.m_flags & kFlightTurns) Turn(p);
+    if (p.m_flags & kFlightWobbles) FlightWobble(p);
+    if (p.m_flags & kFlightWanders) FlightWander(p);
+    if (p.m_flags & kFlightTurns) FlightTurn(p);
     p.m_pos = p.m_anchor;
     if (anchor == SpriteAnchor::kLaunch) p.m_pos.Add(p.m_ownerOffset);
     p.m_pos.Add(p.m_offset);
