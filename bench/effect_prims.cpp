@@ -15,7 +15,8 @@
 namespace {
 
 constexpr int kPrims = 1000, kQuads = 4;
-constexpr int32_t kPlainId = 12;
+// A plain id, a flying sprite and a roaming sprite in turn; the sprites draw no clips without resources.
+constexpr int32_t kMixIds[] = {12, 5, 84};
 constexpr uint32_t kOwnBlend = 5;
 
 // The quads of the family the bench draws: four squares of a row beside the primitive.
@@ -46,7 +47,18 @@ public:
         m_owner.m_duration = 1 << 30;
         for (int i = 0; i < kPrims; ++i) {
             auto* prim = new QuadRowPrim;
-            prim->Init(&m_owner, kPlainId, {float(i % 40 - 20) * 4, 0, float(i / 40 - 12) * 4});
+            prim->Init(&m_owner, kMixIds[i % 3], {float(i % 40 - 20) * 4, 0, float(i / 40 - 12) * 4});
+            if (prim->m_primId == 5) {
+                prim->m_flags = 0x1;  // moving from the first step
+                prim->m_speed = 0.01f;
+            } else if (prim->m_primId == 84) {
+                PrimLayer& layer = prim->m_layers[0];
+                layer.state = 1;
+                layer.flag() = 2;
+                layer.radius = 5;
+                layer.values[1] = 200;
+                layer.corners[0] = prim->m_offset;
+            }
             prim->m_pos = {prim->m_offset.x, 0, prim->m_offset.z};
             prim->m_duration = 1 << 30;
             prim->m_renderFlags = int32_t(kOwnBlend);

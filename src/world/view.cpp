@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actor/player.h"
+#include "effect/prim/effect_prim.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "render/projection.h"
@@ -78,8 +79,10 @@ void CView::PublishSpriteScales() {
     const float screenScale = g_sceneRendererState.renderer
                                   ? static_cast<float>(g_sceneRendererState.renderer->GetHeight()) / 480
                                   : 0;
-    if (screenScale != 0 && cosine != 0)
+    if (screenScale != 0 && cosine != 0) {
         g_projectionValues.spriteScaleX = 0.16f * sine / cosine / screenScale;
+        g_spriteDepthSlope = g_projectionValues.spriteScaleX;
+    }
     if (screenScale != 0 && sine != 0) g_projectionValues.spriteScaleY = 0.16f * cosine / sine / screenScale;
     if (m_distance != 0) {
         const float nearness = settings.baseViewDistance / m_distance;

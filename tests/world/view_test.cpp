@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "effect/prim/effect_prim.h"
 #include "math/picking.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
@@ -86,6 +87,8 @@ TEST_F(View, PublishesTheSpriteScales) {
     m_view.EaseValues();
     EXPECT_EQ(g_projectionValues.spriteScaleX, 0.0f);
     EXPECT_NEAR(g_projectionValues.spriteScaleY, 0.16f, 1e-6f);
+    EXPECT_EQ(g_spriteDepthSlope, 0.0f) << "the effects' sprite depth slope follows";
+    g_spriteDepthSlope = 0.16f;
 }
 
 TEST_F(View, EyeStaysAboveTheAttributeGround) {

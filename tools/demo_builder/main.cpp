@@ -9,6 +9,7 @@
 #include "demo_box_pictures.h"
 #include "demo_character.h"
 #include "demo_controls.h"
+#include "demo_effect_sprites.h"
 #include "demo_field.h"
 #include "demo_image_frames.h"
 #include "demo_keypad_pictures.h"
@@ -85,6 +86,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
         {"data\\model\\3dmob\\guildflag90_1.gr2", WriteGltfBinary(FlagModel())},
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoEffectSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoCharacterFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));

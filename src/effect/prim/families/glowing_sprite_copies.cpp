@@ -1,10 +1,141 @@
-// Glowing sprite copies: the rows of their ids and their step and draw routines.
-#include "effect/prim/prim_rows.h"
+// Glowing sprite copies: a sprite with a glowing rim, and three drifting echoes with green rims.
+#include <algorithm>
 
-bool CEffectPrim::StepSpriteEchoes() { return StandInStep(); }
-void CEffectPrim::DrawTripleSprite(const Matrix&) {}
-bool CEffectPrim::StepSpriteGlow() { return StandInStep(); }
-void CEffectPrim::DrawSpriteGlow(const Matrix&) {}
+#include "effect/framework/effect_math.h"
+#include "effect/prim/families/sprite_clip_placement.h"
+#include "effect/prim/prim_rows.h"
+#include "math/trig_tables.h"
+#include "res/sprite_res.h"
+
+namespace {
+
+constexpr uint32_t kGlowAdditive = 5, kGlowNormal = 257;
+constexpr float kGlowBias = 0.0001f, kGlowRimBias = 0.0002f;
+
+bool GlowLayerStepped(const PrimLayer& layer) { return layer.state == 1; }
+bool GlowLayerDrawn(const PrimLayer& layer) { return int8_t(layer.state) > 0; }
+
+// One wander angle toward its target by 2 degrees; a target passed is replaced by a random one.
+void EchoWanderAngle(float& angle, float& target) {
+    if (angle >= target) {
+        angle -= 2;
+        if (angle <= target) target = float(EffectRand() % 360);
+        if (angle < 0) angle += 360;
+    } else {
+        angle += 2;
+        if (angle >= target) target = float(EffectRand() % 360);
+        if (angle >= 360) angle -= 360;
+    }
+}
+
+void DriftEchoes(PrimLayer& layer) {
+    // Angle k wanders toward the target six values on.
+    for (int k = 0; k < 6; ++k) EchoWanderAngle(layer.values[k], layer.values[k + 6]);
+    const float v = layer.radius;
+    const auto cosOf = [&](int k) { return v * CosDeg(int(layer.values[k])); };
+    const auto sinOf = [&](int k) { return v * SinDeg(int(layer.values[k])); };
+    layer.corners[2].x += cosOf(0);
+    layer.corners[2].y += sinOf(1);
+    layer.corners[0].x -= cosOf(2);
+    layer.corners[0].y += sinOf(3);
+    layer.corners[3].x -= cosOf(4);
+    layer.corners[3].y -= sinOf(5);
+}
+
+SpriteQuad GlowMoved(SpriteQuad quad, const Vector3d& by) {
+    quad.x0 += by.x;
+    quad.x1 += by.x;
+    quad.top += by.y;
+    quad.bottom += by.y;
+    return quad;
+}
+
+uint32_t GlowRgb(const CSprClip& clip) { return SpriteClipArgb(clip) & 0xFFFFFFu; }
+
+}  // namespace
+
+bool CEffectPrim::StepSpriteGlow() {
+    for (PrimLayer& layer : m_layers) {
+        if (!GlowLayerStepped(layer)) continue;
+        const int32_t n = ++layer.counter;
+        if (n < 50)
+            m_alpha = std::min(m_alpha + 5, 150.0f);
+        else if (n > m_duration - 50)
+            m_alpha = std::max(m_alpha - 5, 0.0f);
+    }
+    AlphaStep();
+    ShiftTrail();
+    return FrameStep();
+}
+
+bool CEffectPrim::StepSpriteEchoes() {
+    for (PrimLayer& layer : m_layers) {
+        if (!GlowLayerStepped(layer)) continue;
+        const int32_t n = ++layer.counter;
+        if (n < 30)
+            m_alpha = layer.flag() == 2 ? std::min(m_alpha + 3, 100.0f) : std::min(m_alpha + 1, 10.0f);
+        else if (n > m_duration - 30)
+            m_alpha = std::max(m_alpha - 3, 0.0f);
+        DriftEchoes(layer);
+    }
+    AlphaStep();
+    ShiftTrail();
+    return FrameStep();
+}
+
+void CEffectPrim::DrawSpriteGlow(const Matrix& view) {
+    if (m_alpha <= 0) return;
+    const uint32_t* palette = GetSpr() ? GetSpr()->m_pal : nullptr;
+    const uint32_t alpha = uint32_t(int32_t(m_alpha)) << 24;
+    for (const PrimLayer& layer : m_layers) {
+        if (!GlowLayerDrawn(layer)) continue;
+        const uint32_t spriteFlags = layer.bytes[2] == 1 ? kGlowAdditive : kGlowNormal;
+        for (int i = 0; i < ElementCount(); ++i) {
+            ForEachSpriteClip(*this, view, m_elements[i].pos, m_elements[i].scale,
+                              [&](const PlacedSpriteClip& p) {
+                                  uint8_t r = p.clip->r, g = p.clip->g, b = p.clip->b;
+                                  ApplyOwnerTint(&r, &g, &b);
+                                  SpriteQuad sprite = p.quad;
+                                  SetSpriteDepths(sprite, p, 0);
+                                  sprite.color = alpha | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+                                  DrawSpriteClip(sprite, palette, spriteFlags, 0, 0);
+                                  SpriteQuad rim = WidenedSpriteQuad(p.quad, 1);
+                                  SetSpriteDepths(rim, p, kGlowBias);
+                                  rim.color = sprite.color;
+                                  DrawSpriteClip(rim, palette, kGlowAdditive, 0, 0);
+                              });
+        }
+    }
+}
+
+void CEffectPrim::DrawTripleSprite(const Matrix& view) {
+    if (m_alpha <= 0) return;
+    const uint32_t* palette = GetSpr() ? GetSpr()->m_pal : nullptr;
+    const auto a = uint32_t(int32_t(m_alpha));
+    for (const PrimLayer& layer : m_layers) {
+        if (!GlowLayerDrawn(layer)) continue;
+        const uint32_t rimRgb = layer.bytes[0] == 2 ? 0x0AFF0Au : 0x64FF64u;
+        const struct {
+            const Vector3d& offset;
+            uint32_t alpha;
+        } copies[] = {{layer.corners[2], a}, {layer.corners[0], a / 2}, {layer.corners[3], a}};
+        for (int i = 0; i < ElementCount(); ++i) {
+            ForEachSpriteClip(*this, view, m_elements[i].pos, m_elements[i].scale,
+                              [&](const PlacedSpriteClip& p) {
+                                  for (const auto& copy : copies) {
+                                      SpriteQuad sprite = GlowMoved(p.quad, copy.offset);
+                                      SetSpriteDepths(sprite, p, kGlowBias);
+                                      sprite.color = (copy.alpha & 0xFF) << 24 | GlowRgb(*p.clip);
+                                      DrawSpriteClip(sprite, palette, kGlowNormal, 0, 0);
+                                      SpriteQuad rim = WidenedSpriteQuad(GlowMoved(p.quad, copy.offset), 2);
+                                      SetSpriteDepths(rim, p, kGlowRimBias);
+                                      rim.color = (a & 0xFF) << 24 | rimRgb;
+                                      DrawSpriteClip(rim, palette, kGlowAdditive, 0, 0);
+                                  }
+                              });
+        }
+    }
+}
 
 std::span<const PrimRow> GlowingSpriteCopiesRows() {
     static constexpr PrimRow kRows[] = {
