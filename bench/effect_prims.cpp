@@ -106,7 +106,7 @@ void BM_RawTriangles(benchmark::State& state) {
     std::vector<Vector3d> places;
     for (const auto& object : scene.m_host.owned)
         places.push_back(static_cast<CEffectPrim*>(object.get())->m_pos);
-    std::vector<RenderTriangle> triangles(size_t(MixTriangles()));
+    std::vector<RenderTriangle> triangles(static_cast<size_t>(MixTriangles()));
     static constexpr int kOrder[2][3] = {{0, 1, 2}, {3, 2, 0}};
     for (auto _ : state) {
         size_t t = 0;
