@@ -1,5 +1,6 @@
 // The cool-down timer manager.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
