@@ -1,8 +1,9 @@
-// A logic and drawn frame of 1000 effect primitives of four quads each (step, skip test, draw
-// dispatch, quads into their triangle records, lists cleared) on a renderer without a device,
-// against the same triangles projected by the same calls and queued in a plain loop.
+// A logic and drawn frame of 1000 effect primitives (step, skip test, draw dispatch, triangle records,
+// lists cleared) on a renderer without a device: a mix of rings, cone walls, planes and rows of four
+// quads, against as many triangles projected by the same calls and queued in a plain loop.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,22 @@
 namespace {
 
 constexpr int kPrims = 1000, kQuads = 4;
-// A plain id, a flying sprite and a roaming sprite in turn; the sprites draw no clips without resources.
-constexpr int32_t kMixIds[] = {12, 5, 84};
+// The mix, with the triangles each draws: a ring and a cone wall of ten segments, a plane, a flying
+// and a roaming sprite (no clips without resources), and a primitive without a draw of its own that
+// the bench gives a row of quads.
+constexpr int32_t kQuadRowId = 17;
+constexpr struct {
+    int32_t id;
+    int triangles;
+} kMix[] = {{12, 20}, {13, 20}, {15, 2}, {5, 0}, {84, 0}, {kQuadRowId, kQuads * 2}};
+constexpr int kMixSize = int(std::size(kMix));
 constexpr uint32_t kOwnBlend = 5;
+
+int MixTriangles() {
+    int total = 0;
+    for (int i = 0; i < kPrims; ++i) total += kMix[i % kMixSize].triangles;
+    return total;
+}
 
 // The quads of the family the bench draws: four squares of a row beside the primitive.
 Vector3d Corner(int quad, int corner) {
@@ -26,7 +40,7 @@ Vector3d Corner(int quad, int corner) {
     return {x, y, 0};
 }
 
-// A stand-in family until real ones land: its draw adds its four quads to what the dispatch drew.
+// Its draw adds four quads to what the dispatch drew.
 class QuadRowPrim : public CEffectPrim {
 public:
     void Render(const Matrix& view) override {
@@ -46,12 +60,17 @@ public:
         m_view.MakeLookAt({0, -60, -80}, {0, 0, 0}, {0, -1, 0});
         m_owner.m_duration = 1 << 30;
         for (int i = 0; i < kPrims; ++i) {
-            auto* prim = new QuadRowPrim;
-            prim->Init(&m_owner, kMixIds[i % 3], {float(i % 40 - 20) * 4, 0, float(i / 40 - 12) * 4});
-            if (prim->m_primId == 5) {
+            const int32_t id = kMix[i % kMixSize].id;
+            CEffectPrim* prim = id == kQuadRowId ? new QuadRowPrim : new CEffectPrim;
+            prim->Init(&m_owner, id, {float(i % 40 - 20) * 4, 0, float(i / 40 - 12) * 4});
+            prim->m_textures = {nullptr};
+            prim->m_radius = prim->m_sizeA = prim->m_width = prim->m_height = 1;
+            prim->m_sizeB = 0.5f;
+            prim->m_angleY = 45;
+            if (id == 5) {
                 prim->m_flags = 0x1;  // moving from the first step
                 prim->m_speed = 0.01f;
-            } else if (prim->m_primId == 84) {
+            } else if (id == 84) {
                 PrimLayer& layer = prim->m_layers[0];
                 layer.state = 1;
                 layer.flag() = 2;
@@ -89,7 +108,7 @@ void BM_PrimFrame(benchmark::State& state) {
     PrimScene scene;
     scene.Frame();
     for (auto _ : state) scene.Frame();
-    state.counters["triangles"] = kPrims * kQuads * 2;
+    state.counters["triangles"] = MixTriangles();
 }
 BENCHMARK(BM_PrimFrame)->Unit(benchmark::kMicrosecond);
 
@@ -99,24 +118,26 @@ void BM_RawTriangles(benchmark::State& state) {
     std::vector<Vector3d> places;
     for (const auto& object : scene.m_host.owned)
         places.push_back(static_cast<CEffectPrim*>(object.get())->m_pos);
-    std::vector<RenderTriangle> triangles(places.size() * kQuads * 2);
+    std::vector<RenderTriangle> triangles(static_cast<size_t>(MixTriangles()));
     static constexpr int kOrder[2][3] = {{0, 1, 2}, {3, 2, 0}};
     for (auto _ : state) {
         size_t t = 0;
-        for (const Vector3d& at : places)
-            for (int q = 0; q < kQuads; ++q)
-                for (const auto& order : kOrder) {
-                    RenderTriangle& triangle = triangles[t++];
-                    for (int k = 0; k < 3; ++k) {
-                        const Vector3d c = Corner(q, order[k]);
-                        float out[4];
-                        scene.m_renderer.ProjectPoint({c.x + at.x, c.y + at.y, c.z + at.z}, scene.m_view,
-                                                      out);
-                        triangle.vertices[k] =
-                            TLVertex{out[0], out[1], out[2], out[3], 0xFEFFC864u, 0xFF000000u, 0, 0};
-                    }
-                    scene.m_renderer.AddTriangle(&triangle, kOwnBlend);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const Vector3d& at = places[i];
+            for (int n = 0; n < kMix[i % kMixSize].triangles; ++n) {
+                const int q = n / 2 % kQuads;
+                const auto& order = kOrder[n % 2];
+                RenderTriangle& triangle = triangles[t++];
+                for (int k = 0; k < 3; ++k) {
+                    const Vector3d c = Corner(q, order[k]);
+                    float out[4];
+                    scene.m_renderer.ProjectPoint({c.x + at.x, c.y + at.y, c.z + at.z}, scene.m_view, out);
+                    triangle.vertices[k] =
+                        TLVertex{out[0], out[1], out[2], out[3], 0xFEFFC864u, 0xFF000000u, 0, 0};
                 }
+                scene.m_renderer.AddTriangle(&triangle, kOwnBlend);
+            }
+        }
         scene.m_renderer.ClearLists();
     }
     state.counters["triangles"] = double(triangles.size());

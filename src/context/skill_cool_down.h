@@ -22,6 +22,8 @@ struct CoolTimeSlot {
     uint32_t m_total = 0, m_start = 0, m_elapsed = 0;
     uint32_t m_colour = 0;
     std::array<float, 24> m_clockVertices{};
+    // Where a status clock's pie is drawn: its icon's screen point.
+    int32_t m_x = 0, m_y = 0;
 };
 
 struct SkillCoolDown {

@@ -1,5 +1,9 @@
 // Placeholder, carrier and needle primitives: the rows of their ids and their step and draw routines.
+#include <algorithm>
+
+#include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/prim_rows.h"
+#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 
 namespace {
@@ -13,7 +17,29 @@ bool CEffectPrim::StepNeedle() {
     m_pos.y += 5;
     return true;
 }
-bool CEffectPrim::StepCarrier() { return StandInStep(); }
+// Moves and animates its values for the launcher to read; it draws nothing.
+bool CEffectPrim::StepCarrier() {
+    m_anchor = PrimOwnerAnchor(*this);
+    m_speed += m_speedAccel;
+    m_sizeBSpeed += m_sizeBAccel;
+    m_sizeASpeed += m_sizeAAccel;
+    m_heightSpeed += m_heightAccel;
+    m_matrix.MakeXRotation(DegToRad(int(m_angleX)));
+    m_matrix.AppendYRotation(DegToRad(int(m_angleY)));
+    m_velocity.Transform({0, -m_speed, 0}, m_matrix);
+    m_offset.Add(m_velocity);
+    m_pos = m_anchor;
+    m_pos.Add(m_offset);
+    m_angleY += m_angleYSpeed;
+    m_sizeB += m_sizeBSpeed;
+    m_sizeA += m_sizeASpeed;
+    m_height = std::min(m_height + m_heightSpeed, m_heightMax);
+    if ((m_flags & 1) && m_frame == m_fadeOutFrame)
+        m_sizeBSpeed = -(m_sizeB / Divisor(float(m_duration - m_frame + 1)));
+    AlphaStep();
+    PrimTextureFrameStep(*this);
+    return true;
+}
 // A one-pixel-wide sliver from the position up 10 units, untextured.
 void CEffectPrim::DrawNeedle(const Matrix& view) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;

@@ -1,0 +1,76 @@
+// What several primitive families share: anchor, texture frame cycle, triangle records.
+#include "effect/prim/families/prim_family_helpers.h"
+
+#include <algorithm>
+
+#include "effect/qel_effect.h"
+#include "render/scene_renderer.h"
+
+namespace {
+
+constexpr uint32_t kPrimSpecular = 0xFF000000;
+
+}  // namespace
+
+Vector3d PrimOwnerAnchor(const CEffectPrim& prim) {
+    const Vector3d base = prim.m_owner ? prim.m_owner->m_pos : prim.m_anchor;
+    const Vector3d& o = prim.m_ownerOffset;
+    return {base.x + o.x, base.y + o.y, base.z + o.z};
+}
+
+bool PrimTextureFrameStep(CEffectPrim& prim) {
+    if (prim.m_frame % CEffectPrim::Divisor(prim.m_frameDelay) == 0) ++prim.m_curMotion;
+    if (prim.m_loop) {
+        prim.m_curMotion %= CEffectPrim::Divisor(prim.m_motionCount);
+        return true;
+    }
+    if (prim.m_curMotion < prim.m_motionCount) return true;
+    prim.m_curMotion = prim.m_motionCount > 0 ? prim.m_motionCount - 1 : 0;
+    return false;
+}
+
+void PrimShiftColour(CEffectPrim& prim) {
+    prim.m_red += prim.m_redSpeed;
+    prim.m_green += prim.m_greenSpeed;
+    prim.m_blue += prim.m_blueSpeed;
+    if (prim.m_red > 255) prim.m_red = 0;
+    if (prim.m_red < 0) prim.m_red = 255;
+    prim.m_green = std::clamp(prim.m_green, 0, 255);
+    prim.m_blue = std::clamp(prim.m_blue, 0, 255);
+}
+
+void SubmitWorldTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const Matrix& view, uint32_t colour,
+                         CTexture* texture, uint32_t flags) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer) return;
+    for (int k = 0; k < 3; ++k) {
+        float xyzw[4];
+        renderer->ProjectPoint(c[k].p, view, xyzw);
+        t.vertices[k] = TLVertex{xyzw[0], xyzw[1], xyzw[2], xyzw[3], colour, kPrimSpecular, c[k].u, c[k].v};
+    }
+    t.texture = texture;
+    renderer->AddTriangle(&t, flags);
+}
+
+void SubmitScreenTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const uint32_t (&colours)[3],
+                          CTexture* texture, float depth, float rhw, uint32_t flags) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer) return;
+    for (int k = 0; k < 3; ++k)
+        t.vertices[k] = TLVertex{c[k].p.x, c[k].p.y, depth, rhw, colours[k], kPrimSpecular, c[k].u, c[k].v};
+    t.texture = texture;
+    renderer->AddTriangle(&t, flags);
+}
+
+int PrimSegmentCount(float step, int limit) {
+    if (!(step > 0)) return 0;
+    int count = 0;
+    for (float e = 0; e <= 360 - step && count < limit; e += step) ++count;
+    return count;
+}
+
+Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base) {
+    Vector3d p;
+    p.Transform({x, y, z}, m);
+    return {p.x + base.x, p.y + base.y, p.z + base.z};
+}

@@ -1,0 +1,38 @@
+// What several primitive families share: the owner's anchor, the texture frame cycle, and triangle
+// records filled from world or screen corners and handed to the renderer.
+#pragma once
+#include <cstdint>
+
+#include "effect/prim/effect_prim.h"
+
+// A corner of a triangle with its texture coordinates.
+struct PrimCorner {
+    Vector3d p;
+    float u, v;
+};
+
+// The owner's position plus the offset from it; the primitive's own position without an owner.
+Vector3d PrimOwnerAnchor(const CEffectPrim& prim);
+// Advances m_curMotion every m_frameDelay steps over m_motionCount textures; false when a
+// non-looping cycle runs out, which then holds the last texture rather than reading past the array.
+bool PrimTextureFrameStep(CEffectPrim& prim);
+// A pending value replaces its current one unless it is exactly the unset marker.
+inline void PrimApplyPending(float pending, float& current) {
+    if (pending != kPrimUnset) current = pending;
+}
+// Each colour channel moves by its speed; red wraps past 0 and 255, green and blue stop there.
+void PrimShiftColour(CEffectPrim& prim);
+// Projects three world corners into the record (specular opaque black) and submits it.
+void SubmitWorldTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const Matrix& view, uint32_t colour,
+                         CTexture* texture, uint32_t flags);
+// Screen shapes lie in front of the scene unless told otherwise.
+inline constexpr float kPrimScreenFrontDepth = 0.000001f, kPrimScreenFrontRhw = 0.999999f;
+// Three screen corners (x, y of each point) at one depth and rhw, submitted with the flags.
+void SubmitScreenTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const uint32_t (&colours)[3],
+                          CTexture* texture, float depth = kPrimScreenFrontDepth,
+                          float rhw = kPrimScreenFrontRhw, uint32_t flags = 1);
+// The segment count of an arc step over a full turn: e = 0, s, 2s ... while e <= 360 - s, at most limit;
+// none for a step that is not positive.
+int PrimSegmentCount(float step, int limit);
+// The world point of local (x, y, z) through the matrix, moved by base.
+Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base);
