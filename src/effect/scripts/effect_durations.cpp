@@ -1,6 +1,8 @@
 // The duration table of the effect ids, written as runs of ids that share a value.
 #include "effect/scripts/effect_durations.h"
 
+#include <cstddef>
+
 namespace {
 
 // Each run ends at its last id and starts after the previous run's.

@@ -2,6 +2,9 @@
 // id. A script lands by replacing its id's stand-in; an id missing from the main rows is invalid.
 #include "effect/scripts/script_table.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 using Row = EffectScriptRow;
