@@ -67,7 +67,7 @@ public:
     bool CreateManagedEffect(uint32_t, int32_t, const Vector3d&, int32_t) override { return false; }
     void SetHitEffect(uint32_t, bool, int32_t) override {}
     void SetScreenDarken(bool) override {}
-    int32_t GetFrameTickCount() const override { return 1; }
+    int32_t GetFrameTickCount() const override { return frameTicks; }
 
     // A sprite of the benchmark's mark files, told its owner and kind; kept until its owner drops it.
     CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
@@ -134,6 +134,8 @@ public:
     SpriteFilePair markFiles{"bench_mark.spr", "bench_mark.act"};
     // Floating digits and kept sprites, alive until the benchmark's scene ends.
     std::vector<std::unique_ptr<CGameObject>> owned;
+    // The ticks due in the frame the objects are run in.
+    int32_t frameTicks = 1;
 
 private:
     static inline BenchActorHost* s_host = nullptr;

@@ -1,60 +1,123 @@
-// CQelEffect: an effect keyed by effect id, built from primitives, sounds and effect files.
+// CQelEffect: one running scripted effect of an effect id, its frame driver, messages and primitives.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "actor/render_object.h"
+#include "math/vector3d.h"
+#include "res/effect_anim_res.h"
 
 class CEffectPrim;
 
-// Least stand-in until the scripted effects are built: it draws nothing, keeps what it is told and
-// ends after its duration in frames, telling its owner.
+// The clip layers an effect animates.
+inline constexpr int kStrLayerCount = 128;
+
+// The primitives keep their own field names. A script that thinks in launch-protocol names writes:
+//   m_ownerEffect m_owner, m_phase m_spawnState, m_triggered m_changeApplied, m_arrived m_reachedTarget,
+//   m_useAlphaSpeedKeys m_useSpeedKeys, m_flag300 m_useRadiusKeys, m_ownerFading m_ownerFadeStarted,
+//   m_rot/m_rot2 m_matrix/m_matrix2, m_blendMode m_renderFlags, m_colorStepInterval m_flipPeriod,
+//   m_spawnInterval m_period, m_texFrameDelay m_frameDelay, m_holdFrames m_moveStartFrame,
+//   m_colorStepCounter m_colourHoldCount, m_triggerFrame m_changeFrame, m_textureCount m_motionCount,
+//   m_bounceSound m_playSound, m_colorStepDelay m_colourHoldSteps, m_redStep.. m_redSpeed..,
+//   m_loopTextures m_loop, m_segmentAngle m_arcHalfAngle, m_pendingSpeed/m_pendingAccel
+//   m_nextSpeed/m_nextSpeedAccel, m_pendingVelocity/m_pendingVelocityStep m_nextVelocity/m_nextAccel,
+//   m_accel m_speedAccel, m_pendingRadiusStep2/m_pendingRadiusStep m_nextWidthAccel/m_nextWidthSpeed,
+//   m_pendingHeightSpeed/m_pendingHeightAccel m_nextHeightSpeed/m_nextHeightAccel,
+//   m_maxAlpha/m_minAlpha m_alphaMax/m_alphaMin, m_fallSpeed/m_fallAccel m_riseSpeed/m_riseAccel,
+//   m_radius/m_radius2 (and their speeds and accelerations) m_sizeA/m_sizeB, m_size/m_sizeSpeed/
+//   m_sizeAccel m_scale/m_scaleSpeed/m_scaleAccel, m_fadeOutScale m_fadeOutRate, m_distance/
+//   m_distanceSpeed/m_distanceAccel m_radius/m_radiusSpeed/m_radiusAccel, m_maxHeight m_heightMax,
+//   m_basePos m_anchor, m_dir m_orbit, m_velocityStep m_accel, m_elemVec m_corners, m_elements
+//   PrimElement records. Layer fields: m_on state, m_alpha alpha, m_holdAlpha angle, m_span angle2,
+//   m_radius size, m_frame counter, m_rotation turn, m_pointRadius values, m_pointDone bytes,
+//   m_width angle3, m_speed radius, m_extra corners. m_value456, m_reserved520, m_value620 and
+//   m_keyExtra have no field: no primitive reads them.
 class CQelEffect : public CRenderObject {
 public:
-    struct Message {
-        int32_t message;
-        intptr_t args[4];
-    };
+    // A script of one effect id: true goes on, false ends the effect at once.
+    using Script = bool (CQelEffect::*)();
 
-    CQelEffect() = default;
-    // An owner still held hears that the effect has ended.
+    // --- Effect object and frame driver ---
+    CQelEffect();
+    // Live primitives hear 24, a held owner 23; the clip is released.
     ~CQelEffect() override;
+    CQelEffect(const CQelEffect&) = delete;
+    CQelEffect& operator=(const CQelEffect&) = delete;
 
     void InitStrEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset);
-    // Counts the frames; the last tells the owner 23 and ends the effect.
     bool OnProcess() override;
     void Render(const Matrix&) override {}
-    // Every message is kept. 24: the owner is gone. 14 carries a pointer to the target point and one to
-    // a second point, either null; 44 a count. 25 from a primitive: it has ended; 25 with a nonzero
-    // first value drops every primitive. 143 with 735..738 hands the last primitive a spawn state.
+    // Scripts of effect ids 300 to 373, and of 491 and above.
+    virtual bool ProcessMidIds();
+    virtual bool ProcessHighIds();
     void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                  intptr_t a4) override;
-    // A new primitive of the id at the offset from the effect, in this effect's list and the world's
-    // objects; null when there is no world to run it.
-    CEffectPrim* LaunchPrim(int32_t primId, float x, float y, float z);
     // Ends no sooner than frames from now.
     void KeepAlive(int32_t frames);
+    // What a scripted id does until its own script lands: it goes on.
+    bool ScriptStandIn() { return true; }
+    // An id without a script only counts its frames.
+    bool NoScript() { return true; }
+    // Chooses and loads the effect's clip; the clips supply it.
+    void LoadStrClip() {}
 
-    // Least stand-in for the table of effect durations: every effect lasts the frames of the stand-in
-    // duration, none unless a test sets it.
-    static int GetDuration(int effectId);
-    static inline int s_standInDuration = 0;
-
-    CGameObject* m_owner = nullptr;
-    int32_t m_effectId = 0;
-    Vector3d m_offset;
-    std::vector<Message> m_messages;
+    CRenderObject* m_owner = nullptr;
+    float m_scriptFloat = 0, m_scriptFloat3 = 0, m_scriptFloat4 = 0, m_scriptFloat5 = 0;
+    float m_ownerAngle = 0;
+    float m_scriptFloat2 = 0;
     float m_screenX = 0, m_screenY = 0;
+    int32_t m_scriptInt0 = 0;
+    int32_t m_effectId = 0;
+    int32_t m_repeatCount = 1;
     int32_t m_scriptInt1 = 0;
+    int32_t m_scriptInt2 = 0;
     int32_t m_frame = 0;
     int32_t m_duration = 0;
-    // The target point, and the second point message 14 gives.
     float m_targetX = 0, m_launchParam = 0, m_targetZ = 0;
     Vector3d m_savedPos;
-    // Written by primitives that reach the ground.
-    int32_t m_groundHit = 0;
+    Vector3d m_scriptVec;
     std::vector<CEffectPrim*> m_prims;
+    CEZeffectRes* m_strRes = nullptr;  // one use held
+    const void* m_strClip = nullptr;
+    LayerState m_layerState[kStrLayerCount] = {};
+    int32_t m_layersDone = 0;
+    int32_t m_layersToFinish = 0;
+    uint8_t m_layerDrawn[kStrLayerCount] = {};
+    int32_t m_layerKey[kStrLayerCount] = {};
+    int32_t m_clipPlays = 0;
+    int32_t m_clipRepeats = 0;
+    CEffectPrim* m_lastPrim = nullptr;
+    // Primitives launched while no world runs them: the effect keeps them until it goes.
+    std::vector<std::unique_ptr<CEffectPrim>> m_unhostedPrims;
     // The colour and destination-blend overrides of every triangle its primitives draw (-1: none).
     int32_t m_colourOverride[3] = {-1, -1, -1};
     int32_t m_destBlendOverride = -1;
+
+    // --- Effect durations and catalogue ---
+    // The script of an id in the main dispatch (0..299, 374..490); null for an invalid id.
+    static Script MainScript(int32_t effectId);
+    static Script MidScript(int32_t effectId);
+    static Script HighScript(int32_t effectId);
+    // Runs on frames with no tick due.
+    static bool IsAlwaysRun(int32_t effectId);
+
+    // --- Primitive launching and parameter protocol ---
+    // Never null: the scripts use the result unchecked.
+    CEffectPrim* LaunchPrim(int32_t primId, float x, float y, float z);
+    // The primitive's texture list, one texture per name (m_motionCount follows).
+    static void SetPrimTextures(CEffectPrim* prim, std::initializer_list<const char*> names);
+    // Sprite and action of the sprite primitives.
+    static void SetPrimSprite(CEffectPrim* prim, const char* sprite, const char* act);
+    // Fades out from d - d / divisor of the primitive's life d.
+    static void SetPrimFadeOut(CEffectPrim* prim, int32_t divisor);
+    // A fixed plane tilted by m_angleX, then turned by m_angleY.
+    static void SetPrimPlane(CEffectPrim* prim);
+
+private:
+    // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
+    bool EndInvalid();
+    // Message 44: a level, or with 65535 a colour preset (and for some a duration), with 65534 a mode.
+    void TakeValue(intptr_t value, intptr_t preset, intptr_t extra);
 };

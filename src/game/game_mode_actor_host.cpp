@@ -10,6 +10,7 @@
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "effect/screen_tint.h"
+#include "effect/scripts/effect_durations.h"
 #include "game/camera_limits.h"
 #include "game/game_mode.h"
 #include "game/skill_attack_range.h"
@@ -104,7 +105,7 @@ void CGameMode::DeleteOwnedObject(CGameObject* object) {
     delete object;
 }
 
-int CGameMode::GetEffectDuration(int effectId) const { return CQelEffect::GetDuration(effectId); }
+int CGameMode::GetEffectDuration(int effectId) const { return EffectDuration(effectId); }
 
 int32_t CGameMode::GetModeFlag(ActorModeFlag flag) const {
     return flag == ActorModeFlag::ItemUse ? m_useItemPending : m_actorFlags[static_cast<int>(flag)];

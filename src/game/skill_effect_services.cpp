@@ -7,6 +7,7 @@
 #include "context/skill_effects.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_durations.h"
 #include "game/game_mode.h"
 #include "world/world.h"
 
@@ -82,7 +83,7 @@ void RegisterSkillEffectServices() {
     hooks.sendEffectCount = &SendEffectCount;
     hooks.isRegistered = &IsRegistered;
     hooks.createEffect = &CreateEffect;
-    hooks.effectDuration = &CQelEffect::GetDuration;
+    hooks.effectDuration = &EffectDuration;
     hooks.playerActor = &PlayerActor;
     hooks.altitudeMap = &AltitudeMap;
     hooks.spawnDummyEffectLauncher = &SpawnDummyEffectLauncher;

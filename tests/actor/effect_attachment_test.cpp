@@ -13,6 +13,8 @@
 #include "effect/qel_effect.h"
 #include "math/trig_tables.h"
 
+using testing_support::RecordingQelEffect;
+
 namespace {
 
 constexpr int32_t kEnded = 23, kOwnerGone = 24, kValue = 80, kStopKeyed = 84, kKeyed = 85, kHeld = 86,
@@ -21,10 +23,7 @@ constexpr int32_t kEnded = 23, kOwnerGone = 24, kValue = 80, kStopKeyed = 84, kK
 class EffectAttachment : public ActorTest {
 protected:
     EffectAttachment() { BuildTrigTables(); }
-    ~EffectAttachment() override {
-        g_clientContext.GameOptionFlags().m_isEffectOn = m_effectsOn;
-        CQelEffect::s_standInDuration = 0;
-    }
+    ~EffectAttachment() override { g_clientContext.GameOptionFlags().m_isEffectOn = m_effectsOn; }
 
     void Send(CGameActor& actor, int32_t message, intptr_t a1 = 0, intptr_t a2 = 0,
               CGameObject* sender = nullptr) {
@@ -36,9 +35,9 @@ protected:
         return ids;
     }
     // The messages an effect was told, by number.
-    static std::vector<int32_t> Told(const CQelEffect& effect) {
+    static std::vector<int32_t> Told(const RecordingQelEffect& effect) {
         std::vector<int32_t> numbers;
-        for (const CQelEffect::Message& m : effect.m_messages) numbers.push_back(m.message);
+        for (const RecordingQelEffect::Message& m : effect.m_messages) numbers.push_back(m.message);
         return numbers;
     }
 
@@ -79,21 +78,21 @@ TEST_F(EffectAttachment, TheOffsetTurnsByTheAngleInWholeDegrees) {
     for (const Case& c : cases) {
         const CQelEffect* effect = actor.LaunchEffect(300, {10, 1, 0}, c.angle);
         ASSERT_NE(effect, nullptr);
-        EXPECT_NEAR(effect->m_offset.x, c.x, 1e-4) << c.angle;
-        EXPECT_FLOAT_EQ(effect->m_offset.y, 1) << c.angle;
-        EXPECT_NEAR(effect->m_offset.z, c.z, 1e-4) << c.angle;
+        EXPECT_NEAR(effect->m_targetX, c.x, 1e-4) << c.angle;
+        EXPECT_FLOAT_EQ(effect->m_launchParam, 1) << c.angle;
+        EXPECT_NEAR(effect->m_targetZ, c.z, 1e-4) << c.angle;
     }
     const CQelEffect* far = actor.LaunchEffect(300, {10, 1, 0}, 1e30f);
     ASSERT_NE(far, nullptr);
-    EXPECT_NEAR(std::hypot(far->m_offset.x, far->m_offset.z), 10, 1e-4);
+    EXPECT_NEAR(std::hypot(far->m_targetX, far->m_targetZ), 10, 1e-4);
 }
 
 TEST_F(EffectAttachment, KeyedAndHeldEffects) {
     TestActor actor;
     Send(actor, kKeyed, 300, 7);
     ASSERT_EQ(m_host.effects.size(), 2u) << "launched, removed by message 109 and launched again";
-    CQelEffect& first = *m_host.effects[0];
-    CQelEffect& keyed = *m_host.effects[1];
+    RecordingQelEffect& first = *m_host.effects[0];
+    RecordingQelEffect& keyed = *m_host.effects[1];
     EXPECT_EQ(Told(first), std::vector<int32_t>{kOwnerGone});
     EXPECT_EQ(actor.m_keyedEffect, &keyed);
     Send(actor, kKeyed, 0, 8);  // keeps the effect and only passes the value
@@ -111,7 +110,7 @@ TEST_F(EffectAttachment, KeyedAndHeldEffects) {
     Send(actor, kHeld, 400, 5);
     Send(actor, kHeld, 401, 6);
     ASSERT_EQ(m_host.effects.size(), 3u);
-    CQelEffect& held = *m_host.effects[2];
+    RecordingQelEffect& held = *m_host.effects[2];
     EXPECT_EQ(actor.m_heldEffect, &held);
     EXPECT_EQ(held.m_effectId, 400);
     Send(actor, kStopHeld);
@@ -157,10 +156,11 @@ TEST_F(EffectAttachment, RemovingAskingAndPassingByIdGoToTheListOrTheManager) {
 }
 
 TEST_F(EffectAttachment, AnEffectEndingByItsDurationLeavesItsOwnersFields) {
-    CQelEffect::s_standInDuration = 3;
+    m_host.madeEffectDuration = 3;
     TestActor actor;
-    Send(actor, kKeyed, 300, 1);
-    Send(actor, kHeld, 400, 1);
+    // The value an effect is handed is its life.
+    Send(actor, kKeyed, 300, 3);
+    Send(actor, kHeld, 400, 3);
     actor.LaunchEffect(500, {}, 0);
     m_host.StepEffects();
     m_host.StepEffects();
@@ -177,8 +177,8 @@ TEST_F(EffectAttachment, AnEffectEndingByItsDurationLeavesItsOwnersFields) {
 }
 
 TEST_F(EffectAttachment, AnActorThatGoesTellsItsEffectsAndChildren) {
-    CQelEffect::s_standInDuration = 2;
-    CQelEffect child;
+    m_host.madeEffectDuration = 2;
+    RecordingQelEffect child;
     {
         TestActor actor;
         Send(actor, kHeld, 400, 1);
@@ -197,12 +197,12 @@ TEST_F(EffectAttachment, AnActorThatGoesTellsItsEffectsAndChildren) {
 
 // Tells its owner that it and its sibling have ended whenever it is handed a value or told its owner
 // is gone, as an effect's handler may.
-class EndingEffect : public CQelEffect {
+class EndingEffect : public RecordingQelEffect {
 public:
     void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                  intptr_t a4) override {
         CGameObject* owner = m_owner;
-        CQelEffect::SendMsg(sender, message, a1, a2, a3, a4);
+        RecordingQelEffect::SendMsg(sender, message, a1, a2, a3, a4);
         if ((message != kPass && message != kOwnerGone) || !owner) return;
         m_owner = nullptr;
         owner->SendMsg(this, kEnded, 0, 0, 0, 0);

@@ -64,10 +64,7 @@ protected:
         m_host.actors = {&attacker, &target};
         testing_support::ActorClock::now = 10000;
     }
-    ~HitTest() override {
-        g_clientContext.GameOptionFlags().m_isEffectOn = m_effectsOn;
-        CQelEffect::s_standInDuration = 0;
-    }
+    ~HitTest() override { g_clientContext.GameOptionFlags().m_isEffectOn = m_effectsOn; }
 
     // The records the target was told to queue, with the value each came with.
     std::vector<SentMessage> Queued(const RecordingActor& actor, int32_t message = 27) const {

@@ -230,7 +230,7 @@ TEST_F(SkillUnits, TrapModelNamesByKind) {
 // ends first is forgotten and launched again.
 TEST_F(SkillUnits, ASustainedEffectOutlivesItsUnitByAtMostTwentyOneFrames) {
     m_host.effectDuration = 5;
-    CQelEffect::s_standInDuration = 5;
+    m_host.madeEffectDuration = 5;
     auto unit = std::make_unique<CSkill>(50);
     Arrive(*unit, 131);
     for (int frame = 0; frame < 30; ++frame) {
@@ -239,9 +239,8 @@ TEST_F(SkillUnits, ASustainedEffectOutlivesItsUnitByAtMostTwentyOneFrames) {
     }
     ASSERT_EQ(m_host.effects.size(), 1u);
     EXPECT_EQ(unit->m_effect, m_host.effects[0].get());
+    // The unit's end tells the effect its owner is gone: it ends on its next frame.
     unit.reset();
-    for (int frame = 0; frame < 19; ++frame) m_host.StepEffects();
-    EXPECT_EQ(m_host.effects.size(), 1u);
     m_host.StepEffects();
     EXPECT_TRUE(m_host.effects.empty());
 
@@ -253,7 +252,6 @@ TEST_F(SkillUnits, ASustainedEffectOutlivesItsUnitByAtMostTwentyOneFrames) {
     EXPECT_EQ(other.m_effect, nullptr);
     other.OnProcess();
     EXPECT_EQ(m_host.effects.size(), 1u);
-    CQelEffect::s_standInDuration = 0;
 }
 
 // A trap with a kept effect, set off: the effect is let go and leaves the list before it ends.

@@ -132,11 +132,9 @@ TEST_F(PlayerActions, AnEffectTheManagerDoesNotMakeIsAttachedToTheOwnerAndSentTh
     for (CGameObject* object : game().m_world->m_ownedObjects)
         if (auto* qel = dynamic_cast<CQelEffect*>(object)) effect = qel;
     ASSERT_NE(effect, nullptr);
-    ASSERT_EQ(effect->m_messages.size(), 2u);
-    EXPECT_EQ(effect->m_messages[0].message, 14);
-    EXPECT_EQ(effect->m_messages[0].args[0], reinterpret_cast<intptr_t>(&place.m_pos));
-    EXPECT_EQ(effect->m_messages[1].message, 44);
-    EXPECT_EQ(effect->m_messages[1].args[0], 3);
+    EXPECT_EQ(effect->m_targetX, 5);
+    EXPECT_EQ(effect->m_targetZ, 7);
+    EXPECT_EQ(effect->m_scriptInt2, 3);
 }
 
 }  // namespace

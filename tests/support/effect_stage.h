@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "effect/qel_effect.h"
 #include "math/matrix.h"
 #include "math/vector3d.h"
 #include "support/recording_actor_host.h"
+#include "support/recording_qel_effect.h"
 
 class CEffectPrim;
 
@@ -31,7 +31,7 @@ public:
     std::vector<CEffectPrim*> Live() const;
 
     // The owner double: it lives as long as the stage, whatever its frame.
-    CQelEffect effect;
+    RecordingQelEffect effect;
 
 private:
     void Loop();

@@ -52,8 +52,9 @@ void RecordingActorHost::WorldToCell(float x, float z, int32_t* cellX, int32_t* 
 
 AttachedEffect RecordingActorHost::MakeQelEffect(CGameObject* owner, int32_t effectId,
                                                  const Vector3d& offset) {
-    auto& effect = effects.emplace_back(std::make_unique<CQelEffect>());
+    auto& effect = effects.emplace_back(std::make_unique<RecordingQelEffect>());
     effect->InitStrEffect(owner, effectId, offset);
+    effect->m_duration = madeEffectDuration;
     return {effect.get(), effect.get(), effectId};
 }
 

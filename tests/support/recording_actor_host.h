@@ -11,6 +11,7 @@
 #include "actor/actor_host.h"
 #include "actor/game_object.h"
 #include "math/vector3d.h"
+#include "support/recording_qel_effect.h"
 
 class C3dGround;
 class CGridPathFinder;
@@ -149,7 +150,9 @@ public:
     std::vector<CGameActor*> skillObjects;
     CGridPathFinder* pathFinder = nullptr;
     std::set<int32_t> managedEffects, runningManagedEffects;
-    std::vector<std::unique_ptr<CQelEffect>> effects;
+    std::vector<std::unique_ptr<RecordingQelEffect>> effects;
+    // The life in frames of every effect made, whatever its id.
+    int32_t madeEffectDuration = 0;
     std::vector<ModeMessage> modeMessages;
     std::vector<PathRequest> pathRequests;
     std::vector<std::string> makerCalls;

@@ -108,7 +108,7 @@ TEST_F(PrimLife, AnOwnerGoneFirstLeavesItsPrimitivesToEndQuietlyOnTheirNextStep)
 
 TEST_F(PrimLife, TheOwnersMessagesReachItsPrimitives) {
     CEffectPrim* first = m_stage.Launch(32);
-    CEffectPrim* last = m_stage.Launch(32);
+    CEffectPrim* last = m_stage.effect.m_lastPrim = m_stage.Launch(32);
     const struct {
         intptr_t effectId;
         int32_t state;

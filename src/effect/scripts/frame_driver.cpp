@@ -1,0 +1,168 @@
+// CQelEffect's life: construction, launch set-up, the frame driver, its messages and its end.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+
+#include "actor/actor_host.h"
+#include "core/error_box.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "effect/scripts/effect_durations.h"
+#include "res/effect_anim_res.h"
+
+namespace {
+
+constexpr int32_t kQelTargetMsg = 14, kQelEndedMsg = 23, kQelOwnerGoneMsg = 24, kQelPrimEndedMsg = 25,
+                  kQelValueMsg = 44, kQelFloatsMsg = 46, kQelDurationMsg = 80, kQelPrimPhaseMsg = 143;
+constexpr int32_t kQelFirstMidId = 300, kQelLastMidId = 373, kQelFirstHighId = 491;
+// Message 44's first values that pick a colour preset or a colour mode instead of a level.
+constexpr intptr_t kQelColourPresetValue = 65535, kQelColourModeValue = 65534;
+constexpr int32_t kQelHighestLevel = 50;
+// The effects whose last primitive takes a phase from message 143.
+constexpr intptr_t kQelFirstPhaseId = 735, kQelLastPhaseId = 738;
+
+int32_t QelTicksThisFrame() {
+    const CActorHost* host = GetActorHost();
+    return host ? host->GetFrameTickCount() : 1;
+}
+
+}  // namespace
+
+CQelEffect::CQelEffect() = default;
+
+CQelEffect::~CQelEffect() {
+    // Each forgets this effect and ends on its next step.
+    for (CEffectPrim* prim : m_prims) prim->SendMsg(this, kQelOwnerGoneMsg, 0, 0, 0, 0);
+    m_prims.clear();
+    if (m_owner) m_owner->SendMsg(this, kQelEndedMsg, 0, 0, 0, 0);
+    if (m_strRes) m_strRes->Release();
+}
+
+void CQelEffect::InitStrEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) {
+    m_effectId = effectId;
+    m_owner = dynamic_cast<CRenderObject*>(owner);
+    if (m_owner) {
+        m_pos = m_owner->m_pos;
+        m_ownerAngle = m_owner->m_angle;
+    }
+    // Bounded: the launcher accepts ids far past the table.
+    m_duration = EffectDuration(effectId);
+    m_targetX = offset.x;
+    m_launchParam = offset.y;
+    m_targetZ = offset.z;
+    LoadStrClip();
+}
+
+bool CQelEffect::OnProcess() {
+    if (!m_owner) return false;
+    const int32_t ticks = QelTicksThisFrame();
+    if (ticks == 0 && !IsAlwaysRun(m_effectId)) return true;
+    // Owner render effects are asked for again on every tick; a request lapses once drawn.
+    if (ticks > 0 && m_owner->m_drawn) {
+        m_owner->m_renderFlags = 0;
+        m_owner->m_drawn = 0;
+    }
+    bool goOn;
+    if (m_effectId >= kQelFirstMidId && m_effectId <= kQelLastMidId) {
+        goOn = ProcessMidIds();
+    } else if (m_effectId >= kQelFirstHighId) {
+        goOn = ProcessHighIds();
+    } else {
+        const Script script = MainScript(m_effectId);
+        goOn = script ? (this->*script)() : EndInvalid();
+    }
+    if (!goOn) return false;
+    return ++m_frame < m_duration;
+}
+
+bool CQelEffect::ProcessMidIds() { return (this->*MidScript(m_effectId))(); }
+
+bool CQelEffect::ProcessHighIds() { return (this->*HighScript(m_effectId))(); }
+
+bool CQelEffect::EndInvalid() {
+    // A server that repeats the id would otherwise stop the game with box after box.
+    static std::set<int32_t> shown;
+    if (shown.insert(m_effectId).second) {
+        char text[40];
+        std::snprintf(text, sizeof text, "Invalid Effect Id %d", m_effectId);
+        ShowErrorBox(text);
+    }
+    return false;
+}
+
+void CQelEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                         intptr_t) {
+    switch (message) {
+        case kQelTargetMsg:
+            if (const auto* point = reinterpret_cast<const Vector3d*>(a1)) {
+                m_targetX = point->x;
+                m_launchParam = point->y;
+                m_targetZ = point->z;
+            }
+            if (const auto* second = reinterpret_cast<const Vector3d*>(a2)) m_savedPos = *second;
+            break;
+        case kQelOwnerGoneMsg: m_owner = nullptr; break;
+        case kQelPrimEndedMsg:
+            if (a1 != 0) {
+                for (CEffectPrim* prim : m_prims) prim->SendMsg(this, kQelOwnerGoneMsg, 0, 0, 0, 0);
+                m_prims.clear();
+                m_lastPrim = nullptr;
+            } else if (const auto it = std::find(m_prims.begin(), m_prims.end(), sender);
+                       sender && it != m_prims.end()) {
+                if (*it == m_lastPrim) m_lastPrim = nullptr;
+                m_prims.erase(it);
+            }
+            break;
+        case kQelValueMsg: TakeValue(a1, a2, a3); break;
+        case kQelFloatsMsg:
+            if (const auto* floats = reinterpret_cast<const float*>(a1)) {
+                m_scriptFloat = floats[0];
+                m_scriptFloat3 = floats[1];
+                m_scriptFloat4 = floats[2];
+                m_scriptFloat5 = floats[3];
+            }
+            break;
+        case kQelDurationMsg: m_duration = int32_t(a1); break;
+        case kQelPrimPhaseMsg:
+            if (a1 >= kQelFirstPhaseId && a1 <= kQelLastPhaseId && m_lastPrim)
+                m_lastPrim->m_spawnState = int32_t(a2);
+            break;
+        default: break;
+    }
+}
+
+void CQelEffect::TakeValue(intptr_t value, intptr_t preset, intptr_t extra) {
+    if (value == kQelColourModeValue) {
+        if (preset == 128) m_pos = {-1, -1, -1};
+        if (preset == 130) m_pos = {-2, -2, -2};
+        return;
+    }
+    if (value != kQelColourPresetValue) {
+        m_scriptInt2 = int32_t(std::min<intptr_t>(value, kQelHighestLevel));
+        return;
+    }
+    switch (preset) {
+        case 128: m_pos = {250, 150, 150}; break;
+        case 130:
+        case 250: m_pos = {200, 200, 0}; break;
+        case 169: m_pos = {180, 180, 250}; break;
+        case 792:
+        case 824:
+        case 925: m_pos = {250, 250, 250}; break;
+        case 243:
+            m_pos = {250, 250, 250};
+            m_duration = int32_t(extra);
+            break;
+        case 1058:
+            m_pos = {250, 150, 150};
+            m_duration = int32_t(extra);
+            break;
+        default: break;
+    }
+}
+
+void CQelEffect::KeepAlive(int32_t frames) {
+    const int64_t wanted = int64_t{m_frame} + frames;
+    m_duration = int32_t(std::clamp<int64_t>(wanted, m_duration, INT32_MAX));
+}
