@@ -727,6 +727,14 @@ public:
     void OnFeedResult(Packet p);
     void OnPetEggList(Packet p);
     void OnPetTalk(Packet p);
+    void OnMonsterInfo(Packet p);
+    void OnHomunInfo(Packet p);
+    void OnHomunStateChange(Packet p);
+    void OnHomunParamChange(Packet p);
+    void OnMercenaryInfo(Packet p);
+    void OnMercenaryParamChange(Packet p);
+    void OnCompanionInfo(Packet p);
+    void OnCompanionParamChange(Packet p);
     // Item services, equipment lists, mail and auction, point shop and buying store
     // (handlers/item_service_packets.cpp and the files beside it).
     void OnIdentifyList(Packet p);
@@ -780,14 +788,6 @@ public:
     void OnMyBuyingStoreBought(Packet p);
     void OnSoldToBuyingStore(Packet p);
     void OnSellToBuyingStoreFailed(Packet p);
-    void OnMonsterInfo(Packet p);
-    void OnHomunInfo(Packet p);
-    void OnHomunStateChange(Packet p);
-    void OnHomunParamChange(Packet p);
-    void OnMercenaryInfo(Packet p);
-    void OnMercenaryParamChange(Packet p);
-    void OnCompanionInfo(Packet p);
-    void OnCompanionParamChange(Packet p);
     // Target prompts and result notices (handlers/target_prompt_and_result_packets.cpp).
     void SetTargetPrompt(uint32_t skillId, uint32_t attackRange);
     void OnTargetPrompt19E(Packet p);
