@@ -105,6 +105,8 @@ public:
     // Both write the entry's id text into the record.
     void RemoveMyShopItem(InventoryItem& record);
     void RemoveMyShopItemByName(InventoryItem& record);
+    // Lowers the own-shop entry with the item id by the count, removing it below 1.
+    void ReduceMyShopItem(int itemId, int count);
     void ClearMyShopList() { m_myShopList.clear(); }
 
     int GetMerchantPurchaseCount() const { return static_cast<int>(m_merchantPurchaseList.size()); }
@@ -155,6 +157,12 @@ public:
     // The amount of the last auction registration.
     uint32_t m_auctionAmount = 0;
     CartFigures m_cartFigures;
+    // The point shop's two balances; the inventory index of the item being used, which the
+    // exchange list never offers.
+    int32_t m_firstPoints = 0, m_secondPoints = 0;
+    int m_pendingItemIndex = 0;
+    // The item kinds the player's buying store may list, 2 to 5, as its set-up answer allows.
+    int m_buyingStoreKinds = 2;
 
 private:
     std::vector<InventoryItem> m_shopMakeList;

@@ -38,4 +38,6 @@ public:
     int m_channelCopId = 0;
     uint8_t m_isMouseExclusive = 1;
     uint8_t m_isLockItemDrop = 0;
+    // Whether other players may inspect the player's equipment, as the server last told it.
+    int32_t m_showEquipOption = 0;
 };

@@ -119,3 +119,8 @@ void CItemLists::RemoveMyShopItem(InventoryItem& record) {
 void CItemLists::RemoveMyShopItemByName(InventoryItem& record) {
     RemoveMyShopEntry(m_myShopList, item_list::FindById(m_myShopList, record.GetItemId()), record);
 }
+
+void CItemLists::ReduceMyShopItem(int itemId, int count) {
+    if (InventoryItem* entry = item_list::FindById(m_myShopList, itemId))
+        item_list::Lower(m_myShopList, entry, count);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/mail_auction_lists.h"
 #include "data/inventory_item.h"
 #include "data/party_booking_data.h"
 
@@ -46,6 +47,7 @@ public:
     SearchStoreState m_searchStore;
     CPartyBookingData m_partyBookingData;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};
+    MailAuctionLists m_mailAuction;
 
     // Kept by the booking, shop-search and memorial-dungeon packets: the tick count of the accepted
     // post; the shop search's results (at most kMostShopSearchResults, however many pages come),

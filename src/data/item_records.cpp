@@ -36,7 +36,31 @@ constexpr ItemFieldLayout kEquipmentOld[] = {
     {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
     {F::Wearable, 2, false}, {F::Worn, 2, false}, {F::StateFlag, 1, false}, {F::Refine, 1, false},
     {F::Slots, 2, false}};
+constexpr ItemFieldLayout kEquip24[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
+    {F::Wearable, 2, false}, {F::Worn, 2, false}, {F::StateFlag, 1, false}, {F::Refine, 1, false},
+    {F::Slots, 2, false}, {F::ExtraValue, 4, false}};
+constexpr ItemFieldLayout kEquip28[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Identified, 1, false},
+    {F::Wearable, 2, false}, {F::Worn, 2, false}, {F::StateFlag, 1, false}, {F::Refine, 1, false},
+    {F::Slots, 2, false}, {F::ExtraValue, 4, false}, {F::Category, 2, true}, {F::ExtraValue2, 2, false}};
+constexpr ItemFieldLayout kEquip27[] = {
+    {F::Index, 2, true}, {F::ItemId, 2, false}, {F::Type, 1, false}, {F::Wearable, 2, false},
+    {F::Worn, 2, false}, {F::Refine, 1, false}, {F::Slots, 2, false}, {F::ExtraValue, 4, false},
+    {F::Category, 2, true}, {F::ExtraValue2, 2, false}, {F::EquipmentFlags, 1, false}};
 // clang-format on
+
+// Equipment is never stacked: its records carry no count.
+bool IsUncountedRecordLayout(ItemRecordLayout layout) {
+    switch (layout) {
+        case ItemRecordLayout::Equipment:
+        case ItemRecordLayout::EquipmentOld:
+        case ItemRecordLayout::Equip24:
+        case ItemRecordLayout::Equip28:
+        case ItemRecordLayout::Equip27: return true;
+        default: return false;
+    }
+}
 
 int64_t ReadValue(ByteReader& reader, const ItemFieldLayout& field) {
     switch (field.width) {
@@ -91,6 +115,9 @@ std::span<const ItemFieldLayout> ItemRecordFields(ItemRecordLayout layout) {
         case ItemRecordLayout::Vending: return kVending;
         case ItemRecordLayout::StackTimed: return kStackTimed;
         case ItemRecordLayout::EquipmentOld: return kEquipmentOld;
+        case ItemRecordLayout::Equip24: return kEquip24;
+        case ItemRecordLayout::Equip28: return kEquip28;
+        case ItemRecordLayout::Equip27: return kEquip27;
     }
     return {};
 }
@@ -108,7 +135,7 @@ std::vector<InventoryItem> ReadItemRecords(ItemRecordLayout layout, std::span<co
     ByteReader reader(records.data(), items.size() * size);
     for (InventoryItem& item : items) {
         for (const ItemFieldLayout& field : ItemRecordFields(layout)) ReadField(reader, field, item);
-        if (layout == ItemRecordLayout::Equipment || layout == ItemRecordLayout::EquipmentOld) item.m_num = 1;
+        if (IsUncountedRecordLayout(layout)) item.m_num = 1;
     }
     return items;
 }

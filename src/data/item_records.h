@@ -18,6 +18,9 @@ enum class ItemRecordLayout {
     Vending,         // 22 bytes
     StackTimed,      // 22 bytes: the identified byte and a time value, no flags
     EquipmentOld,    // 20 bytes: 16-bit locations, the damaged byte, no time value
+    Equip24,         // 24 bytes: 16-bit locations, the damaged byte, a time value
+    Equip28,         // 28 bytes: as Equip24, then the two extra values
+    Equip27,         // 27 bytes: as Equip28 with identified, damaged and the extra flag in one byte
 };
 
 // What one field of a record holds; the width is the layout's.

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_states.h"
 #include "game/game_mode.h"
 #include "game/request_sender.h"
 
@@ -50,6 +51,7 @@ intptr_t CGameMode::MailRequest(const ModeMsg& m) {
             return 0;
         }
         case 205: {
+            g_clientContext.WindowStates().m_mailAuction.lastSearch.Remember(m.a1, m.a2);
             PacketBuilder packet(0x0251, 34);
             packet.U16(2, static_cast<uint16_t>(m.a1));
             if (m.a1 == kSearchByNumber) packet.U32(4, static_cast<uint32_t>(m.a2));

@@ -1,9 +1,10 @@
-// The item-list records in their eight layouts and the skill records, written by our writer and read
+// The item-list records in their layouts and the skill records, written by our writer and read
 // back.
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "data/item_records.h"
 #include "data_hooks_fixture.h"
@@ -53,6 +54,9 @@ TEST(ItemRecords, EachLayoutReadsItsFields) {
         {ItemRecordLayout::EquipmentOld, 20, true, true, false, false, true},
         {ItemRecordLayout::Equipment, 31, true, true, true, true, true},
         {ItemRecordLayout::Vending, 22, true, true, false, false, false},
+        {ItemRecordLayout::Equip24, 24, true, true, true, false, true},
+        {ItemRecordLayout::Equip28, 28, true, true, true, false, true},
+        {ItemRecordLayout::Equip27, 27, true, true, true, true, true},
     };
     const InventoryItem made = MadeItem();
     for (const Case& c : cases) {
@@ -84,6 +88,12 @@ TEST(ItemRecords, EachLayoutReadsItsFields) {
     EXPECT_EQ(equipment[0].m_category, -2);
     EXPECT_EQ(equipment[0].m_extraValue2, 0xBEEF);
     EXPECT_EQ(equipment[0].m_stateFlag, 1);
+    for (ItemRecordLayout layout : {ItemRecordLayout::Equip28, ItemRecordLayout::Equip27}) {
+        const auto read = ReadItemRecords(layout, RecordBytes(WriteItemRecords(layout, {made})));
+        EXPECT_EQ(read[0].m_category, -2) << int(layout);
+        EXPECT_EQ(read[0].m_extraValue2, 0xBEEF) << int(layout);
+        EXPECT_EQ(read[0].m_stateFlag, 1) << int(layout);
+    }
     const auto old = ReadItemRecords(ItemRecordLayout::EquipmentOld,
                                      RecordBytes(WriteItemRecords(ItemRecordLayout::EquipmentOld, {made})));
     EXPECT_EQ(old[0].m_stateFlag, 1) << "the damaged byte";
@@ -125,4 +135,17 @@ TEST_F(SkillRecords, FieldsAtTheirWidthsAndSignsWithTheScriptsName) {
     EXPECT_EQ(skills[0].m_skillName, "AL_HEAL");
     EXPECT_EQ(skills[1].m_skillName, "Zero Skill") << "an id the scripts do not name";
     EXPECT_TRUE(ReadSkillRecords(RecordBytes(bytes.substr(0, kSkillRecordSize - 1))).empty());
+}
+
+TEST(ItemRecords, FlagsByteOfThe27ByteLayoutSplitsIntoItsThreeFlags) {
+    for (auto [flags, identified, damaged, third] :
+         {std::tuple{0x05, 1, 0, 1}, {0x02, 0, 1, 0}, {0xF8, 0, 0, 0}, {0x07, 1, 1, 1}}) {
+        std::string bytes(27, '\0');
+        bytes[26] = char(flags);
+        const auto items = ReadItemRecords(ItemRecordLayout::Equip27, RecordBytes(bytes));
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].m_isIdentified, identified) << flags;
+        EXPECT_EQ(items[0].m_stateFlag, damaged) << flags;
+        EXPECT_EQ(items[0].m_extraFlag, third) << flags;
+    }
 }

@@ -68,14 +68,21 @@ TEST_F(ItemListPackets, EveryIdReadsItsLayoutIntoItsList) {
         {0x1ef, L::StackWithCards, Dest::Cart, 4},    {0x2e9, L::StackTimed, Dest::Cart, 4},
         {0x902, L::StackNewest, Dest::Cart, 4},       {0x993, L::Stack24, Dest::Cart, 4},
         {0x122, L::EquipmentOld, Dest::Cart, 4},      {0x994, L::Equipment, Dest::Cart, 4},
-        {0x997, L::Equipment, Dest::Inspected, 45},
+        {0x997, L::Equipment, Dest::Inspected, 45},   {0x295, L::Equip24, Dest::Equipment, 4},
+        {0x2d0, L::Equip28, Dest::Equipment, 4},      {0x901, L::Equip27, Dest::Equipment, 4},
+        {0x296, L::Equip24, Dest::Storage, 4},        {0x2d1, L::Equip28, Dest::Storage, 4},
+        {0x905, L::Equip27, Dest::Storage, 4},        {0x976, L::Equip27, Dest::Storage, 28},
+        {0x297, L::Equip24, Dest::Cart, 4},           {0x2d2, L::Equip28, Dest::Cart, 4},
+        {0x903, L::Equip27, Dest::Cart, 4},           {0x906, L::Equip27, Dest::Inspected, 45},
+        {0x2d7, L::Equip28, Dest::Inspected, 45},     {0x859, L::Equip28, Dest::Inspected, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Lists().ClearItemLists();
         Lists().ClearStoreList();
         Lists().ClearMerchantItemList();
-        const bool equipment = c.layout == L::Equipment || c.layout == L::EquipmentOld;
+        const bool equipment = c.layout == L::Equipment || c.layout == L::EquipmentOld ||
+                               c.layout == L::Equip24 || c.layout == L::Equip28 || c.layout == L::Equip27;
         const InventoryItem sent =
             Record(9, 1101, 5, equipment ? 4 : 3, c.dest == Dest::Inspected ? kWornAt : 0);
         const std::string header(c.header - 4, '\0');
@@ -103,8 +110,9 @@ TEST_F(ItemListPackets, EveryIdReadsItsLayoutIntoItsList) {
         const bool timed =
             c.layout != L::StackOldest && c.layout != L::StackWithCards && c.layout != L::EquipmentOld;
         EXPECT_EQ(item.m_extraValue, timed ? 0x00112233u : 0u);
-        const bool flagged = c.layout == L::StackNewest || c.layout == L::Stack24 ||
-                             (c.layout == L::Equipment && c.dest != Dest::Inspected);
+        const bool flagged =
+            c.layout == L::StackNewest || c.layout == L::Stack24 ||
+            ((c.layout == L::Equipment || c.layout == L::Equip27) && c.dest != Dest::Inspected);
         EXPECT_EQ(item.m_extraFlag, flagged ? 1 : 0) << "the third flag, not kept for an inspection";
     }
 }
@@ -135,6 +143,34 @@ TEST_F(ItemListPackets, PetEggOnlyForEggIdsAndSpecialSlotsOnlyFromTheNewerList) 
     EXPECT_EQ(g_clientContext.ShortcutSlots().m_specialEquip[8].m_itemIndex, 13);
     EXPECT_EQ(Equipment().m_equip[8].m_itemIndex, 0);
     EXPECT_FALSE(Lists().HasInventoryIndex(11)) << "the equipment list replaced the earlier one";
+}
+
+TEST_F(ItemListPackets, OnlyTheNewerEquipmentListsFillTheSpecialSlots) {
+    const InventoryItem arrows = Record(14, 1750, 1, 10, 0x8000),
+                        special = Record(15, 19002, 1, 4, kSpecialAt);
+    Pump(ItemList(0x295, "", L::Equip24, {arrows, special}));
+    EXPECT_FALSE(Lists().HasInventoryIndex(14)) << "the arrow slot is equipment, not inventory";
+    EXPECT_FALSE(Lists().HasInventoryIndex(15));
+    EXPECT_EQ(g_clientContext.ShortcutSlots().m_specialEquip[8].m_itemIndex, 0);
+    EXPECT_EQ(Equipment().m_equip[8].m_itemIndex, 15);
+    for (auto [id, layout] : {std::pair{uint16_t(0x2d0), L::Equip28}, {uint16_t(0x901), L::Equip27}}) {
+        g_clientContext.ShortcutSlots().ClearSpecialEquip();
+        Pump(ItemList(id, "", layout, {special}));
+        EXPECT_EQ(g_clientContext.ShortcutSlots().m_specialEquip[8].m_itemIndex, 15) << id;
+        EXPECT_EQ(Equipment().m_equip[8].m_itemIndex, 0) << id;
+    }
+}
+
+TEST_F(ItemListPackets, InspectionShortOfItsHeaderChangesNothing) {
+    const std::string header = item_packets::InspectedHeader("Orrin Vale", 4011, 17, 1);
+    Pump(ItemList(0x2d7, header, L::Equip28, {Record(2, 2202, 1, 4, kSpecialAt)}));
+    ASSERT_NE(g_windowMgr.GetWindow(139), nullptr);
+    std::string shortPacket = ItemList(0x2d7, header, L::Equip28, {}).substr(0, 43);
+    shortPacket[2] = 43, shortPacket[3] = 0;
+    Pump(shortPacket);
+    EXPECT_NE(g_windowMgr.GetWindow(139), nullptr);
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetViewedSpecialItem(8).GetItemId(), 2202);
+    EXPECT_EQ(Equipment().m_inspectedLook.name, "Orrin Vale");
 }
 
 TEST_F(ItemListPackets, StorageAndCartListsAddUpAndTheStorageTakesItsName) {

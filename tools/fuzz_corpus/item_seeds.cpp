@@ -45,7 +45,11 @@ void AddItemSeeds(SeedSet& seeds) {
         {0x995, L::Stack24, 28},    {0xa6, L::EquipmentOld, 4},    {0x996, L::Equipment, 28},
         {0x123, L::StackOldest, 4}, {0x1ef, L::StackWithCards, 4}, {0x2e9, L::StackTimed, 4},
         {0x902, L::StackNewest, 4}, {0x993, L::Stack24, 4},        {0x122, L::EquipmentOld, 4},
-        {0x994, L::Equipment, 4},   {0x997, L::Equipment, 45},
+        {0x994, L::Equipment, 4},   {0x997, L::Equipment, 45},     {0x295, L::Equip24, 4},
+        {0x2d0, L::Equip28, 4},     {0x901, L::Equip27, 4},        {0x296, L::Equip24, 4},
+        {0x2d1, L::Equip28, 4},     {0x905, L::Equip27, 4},        {0x976, L::Equip27, 28},
+        {0x297, L::Equip24, 4},     {0x2d2, L::Equip28, 4},        {0x903, L::Equip27, 4},
+        {0x906, L::Equip27, 45},    {0x2d7, L::Equip28, 45},       {0x859, L::Equip28, 45},
     };
     const std::vector<InventoryItem> items = {Seeded(2, 9050, 0), Seeded(3, 1101, 2), Seeded(4, 2201, 1024)};
     std::vector<std::string>& out = seeds["game_packets"];

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     AddCompanionSeeds(seeds);
     AddPlayerNpcPartySeeds(seeds);
     AddNoticeSeeds(seeds);
+    AddItemServiceSeeds(seeds);
     AddCombatSeeds(seeds);
     for (const auto& [target, inputs] : seeds)
         for (size_t i = 0; i < inputs.size(); ++i) {

@@ -22,6 +22,8 @@ void AddCompanionSeeds(SeedSet& seeds);  // skill lists, cool-downs, pets and co
 void AddPlayerNpcPartySeeds(SeedSet& seeds);
 // The notice, booking, shop search, memorial dungeon, bonus rate, navigation and quest list packets.
 void AddNoticeSeeds(SeedSet& seeds);
+// Item services, single items, mail and auction, the point shop and buying stores, store windows open.
+void AddItemServiceSeeds(SeedSet& seeds);
 void AddItemSeeds(SeedSet& seeds);
 void AddCombatSeeds(SeedSet& seeds);  // actions, skill hits, skills on a target, ground skills, casts     //
                                       // the item-list packets with real records

@@ -52,7 +52,8 @@ void CGameMode::OnEquipmentItemList(ItemRecordLayout layout, Packet p) {
     CItemLists& lists = g_clientContext.ItemLists();
     CEquipmentSets& equipment = g_clientContext.EquipmentSets();
     CShortcutSlots& special = g_clientContext.ShortcutSlots();
-    const bool withSpecial = layout == ItemRecordLayout::Equipment;
+    // The oldest layouts predate the special slots.
+    const bool withSpecial = layout != ItemRecordLayout::EquipmentOld && layout != ItemRecordLayout::Equip24;
     lists.RemoveEquipmentItems();
     equipment.ClearEquip();
     if (withSpecial) special.ClearSpecialEquip();
@@ -88,13 +89,17 @@ void CGameMode::OnMerchantItemList(ItemRecordLayout layout, Packet p) {
     lists.RefreshMerchantItemWnd();
 }
 
-void CGameMode::OnEquipList997(Packet p) {
+void CGameMode::OnEquipList997(Packet p) { OnInspectedEquipList(ItemRecordLayout::Equipment, p); }
+
+void CGameMode::OnInspectedEquipList(ItemRecordLayout layout, Packet p) {
     constexpr size_t kHeader = 45;
+    // A packet short of its header names nobody: the last inspection stays as it was.
+    if (p.size() < kHeader) return;
     CEquipmentSets& equipment = g_clientContext.EquipmentSets();
     CShortcutSlots& special = g_clientContext.ShortcutSlots();
     equipment.ClearViewedEquip();
     special.ClearViewedSpecialEquip();
-    for (InventoryItem item : ListRecords(ItemRecordLayout::Equipment, kHeader, p)) {
+    for (InventoryItem item : ListRecords(layout, kHeader, p)) {
         if (item.m_wearState == 0) continue;
         item.m_extraFlag = 0;
         if (IsSingleSpecial(item))
@@ -102,7 +107,7 @@ void CGameMode::OnEquipList997(Packet p) {
         else
             equipment.SetViewedEquipItem(item);
     }
-    if (p.size() >= kHeader) ReadInspectedLook(p, equipment.m_inspectedLook);
+    ReadInspectedLook(p, equipment.m_inspectedLook);
     if (g_windowMgr.GetWindow(kInspectionWnd))
         g_windowMgr.DeleteWindow(kInspectionWnd);
     else

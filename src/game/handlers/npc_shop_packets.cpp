@@ -7,6 +7,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/npc_windows.h"
+#include "game/handlers/shop_buy_records.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kShopWnd = 22, kPurchaseWnd = 23, kSellWnd = 24, kSellBuyWnd = 25;
 constexpr intptr_t kBuying = 0, kSelling = 1;
-constexpr size_t kListHeader = 4, kBuyRecord = 11, kSellRecord = 10;
+constexpr size_t kListHeader = 4, kSellRecord = 10;
 constexpr uint32_t kDoneColour = 0xFFFF00, kFailedColour = 255;
 
 // The shop's list in the mode given, and the cart beside it refreshed.
@@ -39,20 +40,8 @@ void CGameMode::OnShopChoice(Packet p) {
 }
 
 void CGameMode::OnShopBuyList(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
-    lists.ClearShopLists();
-    const size_t count = RecordCount(p, kListHeader, kBuyRecord);
-    for (size_t i = 0; i < count; ++i) {
-        const size_t at = kListHeader + i * kBuyRecord;
-        ItemShopEntry entry;
-        entry.m_index = -1;
-        entry.m_price = S32At(p, at);
-        entry.m_realPrice = S32At(p, at + 4);
-        entry.m_type = U8At(p, at + 8);
-        entry.m_isIdentified = 1;
-        entry.m_itemName = std::to_string(U16At(p, at + 9));
-        lists.AddItemShopEntry(entry, false);
-    }
+    g_clientContext.ItemLists().ClearShopLists();
+    shop_records::AddBuyRecords(p, kListHeader);
     ShowShop(kBuying, kPurchaseWnd);
 }
 

@@ -1,0 +1,272 @@
+// The item services: identify, card, refine, make, repair, arrow and spell candidate lists and their
+// results, the names of items that cannot be traded, and the item flag toggle.
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "data/item_tables.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/ui_services.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kIdentifyWnd = 73, kCompositionWnd = 74, kMakeTargetWnd = 79, kArrowListWnd = 94,
+              kSpellListWnd = 99, kRepairWnd = 107, kWeaponRefineWnd = 111;
+constexpr int kSvcClearMsg = 75, kSvcAddMsg = 31, kSvcRedrawMsg = 60, kSvcCardMsg = 77, kSvcModeMsg = 34,
+              kSvcSpellModeMsg = 27;
+constexpr int kRemoveEffectActorMsg = 109;
+constexpr uint32_t kSvcDoneColour = 0xFFFF00, kSvcFailColour = 255;
+constexpr size_t kSvcRecordSize = 13, kMakeRecordSize = 8, kSpellHeader = 8, kSpellSlots = 7;
+constexpr size_t kLineLimit = 512;
+constexpr int kRefineDone = 154, kRefineFailed = 155;
+
+void SvcSend(UIWindow* window, int msg, intptr_t v1 = 0, intptr_t v2 = 0) {
+    if (window) window->SendMsg(nullptr, msg, v1, v2, 0, 0);
+}
+
+CItemLists& ServiceItems() { return g_clientContext.ItemLists(); }
+
+// The inventory entry at the index, or false when none is held: the empty copy must never be
+// written back, as writing an unknown index appends it.
+bool HeldItem(int index, InventoryItem& item) {
+    item = ServiceItems().GetInventoryItem(index);
+    return item.m_itemIndex != 0;
+}
+
+// The inventory entries the packet's indexes name, each as its id text and index.
+void SendCandidates(UIWindow* window, CGameMode::Packet p) {
+    const size_t count = RecordCount(p, CGameMode::kItemListHeader, 2);
+    for (size_t i = 0; i < count; ++i) {
+        InventoryItem item;
+        if (!HeldItem(U16At(p, CGameMode::kItemListHeader + 2 * i), item)) continue;
+        SvcSend(window, kSvcAddMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()), item.m_itemIndex);
+    }
+    SvcSend(window, kSvcRedrawMsg);
+}
+
+std::string MadeItemName(int itemId) {
+    InventoryItem item;
+    item.SetItemId(itemId);
+    item.m_isIdentified = 1;
+    return item.GetDisplayName();
+}
+
+// A list that offers nothing tells the player so, leaving any open window as it was.
+bool RefuseEmpty(size_t count) {
+    if (count != 0) return false;
+    g_windowMgr.ErrorMsg(GetMsgStr(424), 0, 1, 0, 0, "메시지", 280, 120);
+    return true;
+}
+
+// The bytes of the text's whole characters that fit in room, so a cut never splits a character.
+size_t WholeCharsWithin(const std::string& text, size_t room) {
+    size_t kept = 0;
+    for (size_t next = g_uiServices.CharNext(text, 0); next <= room;
+         next = g_uiServices.CharNext(text, kept)) {
+        kept = next;
+        if (kept >= text.size()) break;
+    }
+    return kept;
+}
+
+// Each item id from the one at first, as a pointer the window reads during the call.
+void SendArrowIds(UIWindow* window, CGameMode::Packet p, size_t first) {
+    const size_t count = RecordCount(p, CGameMode::kItemListHeader, 2);
+    for (size_t i = first; i < count; ++i) {
+        const int32_t itemId = U16At(p, CGameMode::kItemListHeader + 2 * i);
+        SvcSend(window, kSvcAddMsg, reinterpret_cast<intptr_t>(&itemId));
+    }
+}
+
+UIWindow* ClearedWindow(int id) {
+    UIWindow* window = g_windowMgr.MakeWindow(id);
+    SvcSend(window, kSvcClearMsg);
+    return window;
+}
+
+UIWindow* FreshWindow(int id) {
+    g_windowMgr.DeleteWindow(id);
+    return g_windowMgr.MakeWindow(id);
+}
+
+struct MakeOutcome {
+    int effect;
+    int message;
+};
+constexpr MakeOutcome kMakeOutcomes[] = {{154, 431},  {155, 430},  {305, 431},  {306, 430},
+                                         {1015, 431}, {1016, 430}, {1017, 430}, {1018, 430}};
+
+}  // namespace
+
+void CGameMode::OnIdentifyList(Packet p) { SendCandidates(ClearedWindow(kIdentifyWnd), p); }
+
+void CGameMode::OnCardCompositionList(Packet p) {
+    UIWindow* window = ClearedWindow(kCompositionWnd);
+    SvcSend(window, kSvcCardMsg, m_cardItemIndex);
+    SendCandidates(window, p);
+}
+
+void CGameMode::OnIdentifyResult(Packet p) {
+    const uint8_t result = U8At(p, 4);
+    if (result == 1) return hc::Line(GetMsgStr(492), kSvcFailColour);
+    if (result != 0) return;
+    hc::Line(GetMsgStr(491), kSvcDoneColour);
+    InventoryItem item;
+    if (!HeldItem(U16At(p, 2), item)) return;
+    item.m_isIdentified = 1;
+    ServiceItems().UpdateInventoryItem(item);
+    g_windowMgr.RefreshSlotWindows();
+}
+
+void CGameMode::OnCardCompositionResult(Packet p) {
+    const uint8_t result = U8At(p, 6);
+    if (result == 1) return hc::Line(GetMsgStr(494), kSvcFailColour);
+    if (result != 0) return;
+    hc::Line(GetMsgStr(493), kSvcDoneColour);
+    InventoryItem card, equipment;
+    if (!HeldItem(U16At(p, 4), card) || !HeldItem(U16At(p, 2), equipment)) return;
+    for (int32_t& slot : equipment.m_slot) {
+        if (slot != 0) continue;
+        slot = card.GetItemId();
+        break;
+    }
+    ServiceItems().DecreaseInventoryItem(card.m_itemIndex, 1);
+    ServiceItems().UpdateInventoryItem(equipment);
+}
+
+void CGameMode::OnRefineResult(Packet p) {
+    const int16_t result = S16At(p, 2);
+    if (result >= 0 && result <= 2) {
+        if (CGameActor* player = GetPlayer())
+            player->LaunchEffect(result == 0 ? kRefineDone : kRefineFailed, Vector3d{}, 0);
+        static constexpr int kRefineMessages[] = {498, 499, 1537};
+        hc::Line(GetMsgStr(kRefineMessages[result]), kSvcDoneColour);
+    }
+    InventoryItem item;
+    if (!HeldItem(U16At(p, 4), item)) return;
+    item.m_refiningLevel = U16At(p, 6);
+    ServiceItems().UpdateInventoryItem(item);
+}
+
+void CGameMode::OnWeaponRefineResult(Packet p) {
+    struct Shown {
+        int message;
+        uint32_t colour;
+    };
+    static constexpr Shown kShown[] = {{911, 0xFFFF00}, {912, 0xCDCD00}, {913, 0xC8C8FF}, {914, 0xC8C8FF}};
+    const int32_t result = S32At(p, 2);
+    if (result < 0 || result > 3) return;
+    const Shown& shown = kShown[result];
+    hc::Line(FormatMsgText(GetMsgStr(shown.message), {MadeItemName(U16At(p, 6))}), shown.colour);
+}
+
+void CGameMode::OnMakeTargetList(Packet p) {
+    const size_t count = RecordCount(p, kItemListHeader, kMakeRecordSize);
+    if (RefuseEmpty(count)) return;
+    UIWindow* window = FreshWindow(kMakeTargetWnd);
+    for (size_t i = 0; i < count; ++i)
+        SvcSend(window, kSvcAddMsg, U16At(p, kItemListHeader + kMakeRecordSize * i));
+}
+
+void CGameMode::OnRepairList(Packet p) {
+    const size_t count = RecordCount(p, kItemListHeader, kSvcRecordSize);
+    if (RefuseEmpty(count)) return;
+    UIWindow* window = FreshWindow(kRepairWnd);
+    for (size_t i = 0; i < count; ++i)
+        SvcSend(window, kSvcAddMsg,
+                reinterpret_cast<intptr_t>(p.data() + kItemListHeader + kSvcRecordSize * i));
+}
+
+void CGameMode::OnRefineList(Packet p) {
+    const size_t count = RecordCount(p, kItemListHeader, kSvcRecordSize);
+    if (RefuseEmpty(count)) return;
+    UIWindow* window = g_windowMgr.MakeWindow(kWeaponRefineWnd);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = kItemListHeader + kSvcRecordSize * i;
+        SvcSend(window, kSvcAddMsg, U16At(p, at + 2), U16At(p, at));
+    }
+}
+
+void CGameMode::OnMakeResult(Packet p) {
+    const uint16_t result = U16At(p, 2);
+    if (result >= std::size(kMakeOutcomes)) return;
+    const MakeOutcome& outcome = kMakeOutcomes[result];
+    if (CGameActor* player = GetPlayer()) {
+        if (result >= 2 && player->HasAttachedEffect(outcome.effect))
+            player->SendMsg(nullptr, kRemoveEffectActorMsg, outcome.effect, 0, 0, 0);
+        player->LaunchEffect(outcome.effect, Vector3d{}, 0);
+    }
+    hc::Line(FormatMsgText(GetMsgStr(outcome.message), {MadeItemName(U16At(p, 4))}), kSvcDoneColour);
+}
+
+void CGameMode::OnRepairResult(Packet p) {
+    const uint8_t result = U8At(p, 4);
+    if (result == 0) hc::Line(GetMsgStr(813), kSvcDoneColour);
+    if (result == 1) hc::Line(GetMsgStr(814), kSvcFailColour);
+}
+
+void CGameMode::OnArrowMakeList(Packet p) {
+    UIWindow* window = ClearedWindow(kArrowListWnd);
+    SendArrowIds(window, p, 0);
+    SvcSend(window, kSvcModeMsg, 2);
+}
+
+void CGameMode::OnArrowMakeList25A(Packet p) {
+    // The newer list's first value is the window's mode.
+    UIWindow* window = ClearedWindow(kArrowListWnd);
+    if (RecordCount(p, kItemListHeader, 2) > 0) SvcSend(window, kSvcModeMsg, U16At(p, kItemListHeader));
+    SendArrowIds(window, p, 1);
+}
+
+void CGameMode::OnSpellList(Packet p) {
+    std::vector<int32_t> skills;
+    for (size_t i = 0; i < kSpellSlots; ++i)
+        if (const int32_t id = S32At(p, 2 + 4 * i)) skills.push_back(id);
+    if (skills.empty()) return;
+    UIWindow* window = g_windowMgr.MakeWindow(kSpellListWnd);
+    if (!window) return;
+    for (int32_t id : skills) SvcSend(window, kSvcAddMsg, id);
+}
+
+void CGameMode::OnSpellList442(Packet p) {
+    const size_t count = RecordCount(p, kSpellHeader, 2);
+    if (count == 0) return;
+    UIWindow* window = g_windowMgr.MakeWindow(kSpellListWnd);
+    SvcSend(window, kSvcSpellModeMsg, S32At(p, 4));
+    for (size_t i = 0; i < count; ++i) SvcSend(window, kSvcAddMsg, S16At(p, kSpellHeader + 2 * i));
+}
+
+void CGameMode::OnUntradableItems(Packet p) {
+    const size_t count = RecordCount(p, kItemListHeader, 2);
+    if (count == 0) return;
+    const std::string format = GetMsgStr(2087);
+    // The names may take what the line leaves once the format's own text and the end are counted.
+    const size_t room = kLineLimit - 1 > format.size() ? kLineLimit - 1 - format.size() : 0;
+    std::string names;
+    for (size_t i = 0; i < count; ++i) {
+        const char* name = LookupItemTableEntry(U16At(p, kItemListHeader + 2 * i)).m_identifiedDisplayName;
+        if (i) names += ", ";
+        names += name ? name : "";
+    }
+    if (names.size() > room) names.resize(WholeCharsWithin(names, room));
+    hc::BringUp();
+    hc::Line(FormatMsgText(format.c_str(), {names}), kSvcFailColour);
+}
+
+void CGameMode::OnItemFlagChange(Packet p) {
+    InventoryItem item;
+    if (!HeldItem(U16At(p, 2), item)) return;
+    item.m_extraFlag = U8At(p, 4) == 0 ? 1 : 0;
+    ServiceItems().UpdateInventoryItem(item);
+}

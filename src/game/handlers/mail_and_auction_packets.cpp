@@ -1,0 +1,171 @@
+// The mail and auction windows opened and closed by the server, their lists, new mail, and the
+// results of receiving, sending, attaching, returning, registering, bidding and closing.
+#include <algorithm>
+#include <iterator>
+
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/mail_auction_lists.h"
+#include "context/player_status.h"
+#include "context/window_states.h"
+#include "core/msg_string_table.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr int kMailListRequestMsg = 192, kAuctionSearchMsg = 205;
+constexpr int kMailRefreshMsg = 60, kMailTakenMsg = 23, kMailPressMsg = 6, kMailAttachRefusedMsg = 104;
+constexpr intptr_t kMailKeepButton = 144;
+constexpr uint32_t kMailDoneColour = 0xFFFFFF, kMailFailColour = 255, kNewMailColour = 0x4FC6FE;
+constexpr size_t kMailListHeader = 8, kAuctionListHeader = 12;
+
+MailAuctionLists& Mail() { return g_clientContext.WindowStates().m_mailAuction; }
+
+void MailSend(int window, int msg, intptr_t v1 = 0, intptr_t v2 = 0) {
+    if (UIWindow* w = g_windowMgr.GetWindow(window)) w->SendMsg(nullptr, msg, v1, v2, 0, 0);
+}
+
+// A count field names at most the records the packet holds, and none when negative.
+size_t CountedRecords(int32_t count) { return count > 0 ? size_t(count) : 0; }
+
+// 0 sends the window's first request, then makes it; 1 closes it; other values do nothing.
+void ServerOpensWindow(CGameMode& mode, int32_t open, int window, int requestMsg, intptr_t page) {
+    if (open == 0) {
+        mode.SendMsg(requestMsg, 0, 0, page, 0);
+        g_windowMgr.MakeWindow(window);
+    } else if (open == 1) {
+        g_windowMgr.DeleteWindow(window);
+    }
+}
+
+}  // namespace
+
+void CGameMode::OnMailList(Packet p) {
+    ServerOpensWindow(*this, S32At(p, 2), game_ids::kMailListWnd, kMailListRequestMsg, 0);
+}
+
+void CGameMode::OnMailListData(Packet p) {
+    MailAuctionLists& mail = Mail();
+    mail.mails.clear();
+    const bool windowOpen = g_windowMgr.GetWindow(game_ids::kMailListWnd) != nullptr;
+    const int32_t count = S32At(p, 4);
+    if (count != 0) {
+        if (!windowOpen || p.size() == kMailListHeader) return;
+        if (p.size() > kMailListHeader) mail.FillMails(p.subspan(kMailListHeader), CountedRecords(count));
+    }
+    if (!windowOpen || mail.mailSendBusy) return;
+    mail.mailListRefreshWaiting = 0;
+    MailSend(game_ids::kMailListWnd, kMailRefreshMsg);
+}
+
+void CGameMode::OnNewMail(Packet p) {
+    const int32_t mailId = S32At(p, 2);
+    if (mailId == 0) return;
+    Mail().newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
+    hc::Line(GetMsgStr(1101), kNewMailColour);
+    SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnMailItemReceived(Packet p) {
+    switch (U8At(p, 2)) {
+        case 0:
+            hc::Line(GetMsgStr(1029), kMailDoneColour);
+            return MailSend(game_ids::kMailViewWnd, kMailTakenMsg);
+        case 1: return hc::Line(GetMsgStr(1030), kMailFailColour);
+        case 2:
+            hc::Line(GetMsgStr(1127), kMailFailColour);
+            return MailSend(game_ids::kMailViewWnd, kMailPressMsg, kMailKeepButton);
+        default: return;
+    }
+}
+
+void CGameMode::OnMailSendResult(Packet p) {
+    Mail().mailSendBusy = 0;
+    Mail().requestPending = 0;
+    const uint8_t result = U8At(p, 2);
+    if (result == 0) {
+        hc::Line(GetMsgStr(1031), kMailDoneColour);
+        MailSend(game_ids::kMailListWnd, kMailRefreshMsg);
+        g_windowMgr.DeleteWindow(game_ids::kMailViewWnd);
+    } else if (result == 1) {
+        hc::Line(GetMsgStr(1032), kMailFailColour);
+    }
+}
+
+void CGameMode::OnMailAttachResult(Packet p) {
+    const uint16_t index = U16At(p, 2);
+    const uint8_t result = U8At(p, 4);
+    const uint32_t amount = g_clientContext.ItemLists().m_auctionAmount;
+    if (result == 0 && index != 0) {
+        g_clientContext.ItemLists().DecreaseInventoryItem(index, int(std::min<uint32_t>(amount, INT32_MAX)));
+    } else if (result == 0) {
+        uint32_t& money = g_clientContext.PlayerStatus().m_money;
+        money -= std::min(money, amount);
+        g_clientContext.InvalidateWindows();
+    } else if (result == 1) {
+        hc::MsgLine(1126, kMailFailColour);
+        MailSend(game_ids::kMailListWnd, kMailAttachRefusedMsg);
+    }
+}
+
+void CGameMode::OnMailReturned(Packet p) {
+    if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(1177), kMailFailColour);
+    hc::Line(GetMsgStr(1176), kMailDoneColour);
+    g_windowMgr.DeleteWindow(game_ids::kMailViewWnd);
+    SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnAuctionWindow(Packet p) {
+    // The first search is the first page of everything.
+    ServerOpensWindow(*this, S32At(p, 2), game_ids::kAuctionWnd, kAuctionSearchMsg, 1);
+}
+
+void CGameMode::OnAuctionList(Packet p) {
+    MailAuctionLists& mail = Mail();
+    mail.auctions.clear();
+    const int32_t count = S32At(p, 8);
+    if (count != 0 && p.size() == kAuctionListHeader) return;
+    if (p.size() > kAuctionListHeader)
+        mail.FillAuctions(p.subspan(kAuctionListHeader), CountedRecords(count));
+    MailSend(game_ids::kAuctionWnd, kMailRefreshMsg, 1, S32At(p, 4));
+}
+
+void CGameMode::OnAuctionResult(Packet p) {
+    struct Shown {
+        int message;
+        uint32_t colour;
+    };
+    static constexpr Shown kShown[] = {{1034, 255}, {1035, 0xFFFFFF}, {1036, 255}, {1037, 255}, {1103, 255},
+                                       {1111, 255}, {1088, 0xFFFFFF}, {1089, 255}, {1090, 255}, {1104, 255}};
+    Mail().requestPending = 0;
+    const uint8_t result = U8At(p, 2);
+    if (result < std::size(kShown)) hc::Line(GetMsgStr(kShown[result].message), kShown[result].colour);
+    if (result == 6) {
+        const AuctionSearch& search = Mail().lastSearch;
+        SendMsg(kAuctionSearchMsg, search.kind, search.Value(), 1, 0);
+    }
+    MailSend(game_ids::kAuctionWnd, kMailRefreshMsg);
+}
+
+void CGameMode::OnAuctionRegisterResult(Packet p) {
+    const uint16_t index = U16At(p, 2);
+    const uint8_t result = U8At(p, 4);
+    if (result == 0 && index != 0) g_clientContext.ItemLists().DecreaseInventoryItem(index, 1);
+    if (result == 1) MailSend(game_ids::kAuctionWnd, kMailRefreshMsg);
+}
+
+void CGameMode::OnAuctionCloseResult(Packet p) {
+    switch (S16At(p, 2)) {
+        case 0: return hc::Line(GetMsgStr(1096), kMailDoneColour);
+        case 1: return hc::Line(GetMsgStr(1097), kMailFailColour);
+        case 2: return hc::Line(GetMsgStr(1098), kMailFailColour);
+        default: return;
+    }
+}

@@ -1,0 +1,116 @@
+// Single items the server changes: one added to storage or the cart, the trade partner's offer,
+// an item taken away, the rental items' time and expiry, and the show-equipment option.
+#include <string>
+
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
+#include "context/options.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "data/item_tables.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace hc = handler_chat;
+
+namespace {
+
+constexpr uint32_t kRentalColour = 0xFFFF, kShowEquipColour = 0x64FFFF;
+constexpr int kPartnerCancelModeMsg = 53, kEquipRedrawMsg = 60;
+
+// The storage and cart additions share one record: index, count, id, type, flags, refine, cards.
+// A count below 1 is not added: it would hold nothing, or lower an entry that is held.
+InventoryItem AddedItem(CGameMode::Packet p) {
+    InventoryItem item;
+    item.m_itemIndex = U16At(p, 2);
+    item.m_num = S32At(p, 4);
+    item.SetItemId(U16At(p, 8));
+    item.m_type = U8At(p, 10);
+    item.m_isIdentified = U8At(p, 11);
+    item.m_stateFlag = U8At(p, 12);
+    item.m_refiningLevel = U8At(p, 13);
+    for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 14 + 2 * i);
+    return item;
+}
+
+std::string TableName(int itemId) {
+    const char* name = LookupItemTableEntry(itemId).m_identifiedDisplayName;
+    return name ? name : "";
+}
+
+void RentalLine(const std::string& text) {
+    hc::Line(text, kRentalColour);
+    hc::SecondLine(text, kRentalColour);
+}
+
+void ShowEquipOption(int32_t flag) {
+    g_clientContext.Options().m_showEquipOption = flag;
+    hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
+    if (UIWindow* equip = g_windowMgr.GetWindow(game_ids::kEquipWnd))
+        equip->SendMsg(nullptr, kEquipRedrawMsg, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+void CGameMode::OnStorageItemAdded(Packet p) {
+    if (const InventoryItem item = AddedItem(p); item.m_num > 0)
+        g_clientContext.ItemLists().AddStoreItem(item);
+}
+
+void CGameMode::OnCartItemAdded(Packet p) {
+    if (const InventoryItem item = AddedItem(p); item.m_num > 0)
+        g_clientContext.ItemLists().AddMerchantItem(item);
+}
+
+void CGameMode::OnTradeItemAdded(Packet p) {
+    const int32_t count = S32At(p, 5);
+    if (count < 0) SendMsg(kPartnerCancelModeMsg, 0, 0, 0, 0);
+    CEquipmentSets& sets = g_clientContext.EquipmentSets();
+    const uint16_t itemId = U16At(p, 2);
+    if (itemId == 0) return sets.SetPartnerExchangeAmount(count);
+    InventoryItem item;
+    item.m_type = U8At(p, 4);
+    item.SetItemId(itemId);
+    item.m_num = count;
+    item.m_isIdentified = U8At(p, 9);
+    item.m_stateFlag = U8At(p, 10);
+    item.m_refiningLevel = U8At(p, 11);
+    for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 12 + 2 * i);
+    sets.AddPartnerExchangeItem(item);
+}
+
+void CGameMode::OnItemRemoved7FA(Packet p) {
+    if (m_tradeOpen) {
+        m_tradeOpen = 0;
+        g_clientContext.EquipmentSets().CommitPendingItems();
+    }
+    g_clientContext.ItemLists().DecreaseInventoryItem(U16At(p, 4), U16At(p, 6));
+    m_dropItemPending = 0;
+    m_itemMoveReady = 1;
+}
+
+void CGameMode::OnRentalTimeLeft(Packet p) {
+    const uint32_t seconds = U32At(p, 4), minutes = seconds / 60;
+    const std::string name = TableName(U16At(p, 2));
+    hc::BringUp();
+    if (minutes == 0)
+        RentalLine(FormatMsgText(GetMsgStr(1270), {name, int32_t(seconds)}));
+    else
+        RentalLine(FormatMsgText(GetMsgStr(1256), {name, int32_t(minutes)}));
+    if (minutes == 1) RentalLine(FormatMsgText(GetMsgStr(1257), {name}));
+}
+
+void CGameMode::OnRentalItemExpired(Packet p) {
+    g_clientContext.ItemLists().DecreaseInventoryItem(U16At(p, 2), 1);
+    hc::BringUp();
+    RentalLine(FormatMsgText(GetMsgStr(1258), {TableName(U16At(p, 4))}));
+}
+
+void CGameMode::OnShowEquipOption(Packet p) { ShowEquipOption(S32At(p, 6)); }
+
+void CGameMode::OnShowEquipOption2DA(Packet p) { ShowEquipOption(U8At(p, 2)); }
