@@ -15,6 +15,8 @@ inline constexpr int kLeaveTargetingMsg = 71;
 inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kChatRoomWnd = 28, kFriendsWnd = 34, kShortcutWnd = 36,
                      kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117, kMailViewWnd = 118,
                      kAuctionWnd = 120, kMemorialWnd = 137;
+// The window message that has a window read its data again and redraw.
+inline constexpr int kWndRedrawMsg = 60;
 // The shortcut bar's message that turns its page.
 inline constexpr int kShortcutPageMsg = 41;
 // The window manager's messages: a chat line (text, colour, kind) and clearing the chat input.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kEmotionMsg = 21, kStateChangeMsg = 43, kSkillKindMsg = 47, kAttackTargetMsg = 60,
               kPlaceAtCellMsg = 61, kProgressMsg = 82, kProgressEndMsg = 83;
-constexpr int kEquipRedrawMsg = 60, kCartWnd = 40;
+constexpr int kCartWnd = 40;
 
 // The player's copy of a look type in the client context, or null for a type outside 1..8.
 int* PlayerLook(CPlayerStatus& s, uint8_t type) {
@@ -102,7 +102,7 @@ void CGameMode::ChangeActorStates(uint32_t id, int32_t body, int32_t health, int
         status.m_healthState = health;
         status.m_effectState = static_cast<uint32_t>(effect);
         if (UIWindow* equipment = g_windowMgr.GetWindow(game_ids::kEquipWnd))
-            equipment->SendMsg(nullptr, kEquipRedrawMsg, 0, 0, 0, 0);
+            equipment->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
         if (status.GetCartKind() <= 0) {
             g_clientContext.ItemLists().ClearMerchantItemList();
             g_windowMgr.DeleteWindow(kCartWnd);

@@ -21,7 +21,7 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr uint32_t kRentalColour = 0xFFFF, kShowEquipColour = 0x64FFFF;
-constexpr int kPartnerCancelModeMsg = 53, kEquipRedrawMsg = 60;
+constexpr int kPartnerCancelModeMsg = 53;
 
 // The storage and cart additions share one record: index, count, id, type, flags, refine, cards.
 // A count below 1 is not added: it would hold nothing, or lower an entry that is held.
@@ -52,7 +52,7 @@ void ShowEquipOption(int32_t flag) {
     g_clientContext.Options().m_showEquipOption = flag;
     hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
     if (UIWindow* equip = g_windowMgr.GetWindow(game_ids::kEquipWnd))
-        equip->SendMsg(nullptr, kEquipRedrawMsg, 0, 0, 0, 0);
+        equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
 }
 
 }  // namespace
