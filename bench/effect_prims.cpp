@@ -1,6 +1,7 @@
-// A logic and drawn frame of 1000 effect primitives of four quads each (step, skip test, draw
-// dispatch, quads into their triangle records, lists cleared) on a renderer without a device,
-// against the same triangles projected by the same calls and queued in a plain loop.
+// A logic and drawn frame of 1000 effect primitives of four quads each and 25 full ring walls of
+// four layers (step, skip test, draw dispatch, quads into their triangle records, lists cleared) on
+// a renderer without a device, against as many triangles projected by the same calls and queued in
+// a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr int kPrims = 1000, kQuads = 4;
-constexpr int32_t kPlainId = 12;
+constexpr int kRingWalls = 25, kRingWallQuads = 80;
+constexpr int32_t kPlainId = 12, kRingWallId = 23;
 constexpr uint32_t kOwnBlend = 5;
 
 // The quads of the family the bench draws: four squares of a row beside the primitive.
@@ -53,6 +55,7 @@ public:
             m_owner.m_prims.push_back(prim);
             m_host.AddOwnedObject(prim);
         }
+        for (int i = 0; i < kRingWalls; ++i) AddRingWall();
     }
     ~PrimScene() {
         m_host.owned.clear();
@@ -67,6 +70,26 @@ public:
         m_renderer.ClearLists();
     }
 
+    // Four full layers of turning walls that rise for 90 steps and then hold, around the owner.
+    void AddRingWall() {
+        auto* prim = new CEffectPrim;
+        prim->Init(&m_owner, kRingWallId, {});
+        prim->m_duration = 1 << 30;
+        prim->m_renderFlags = int32_t(kOwnBlend);
+        prim->m_textures = {nullptr};
+        for (int k = 0; k < 4; ++k) {
+            PrimLayer& layer = prim->m_layers[k];
+            layer.state = 1;
+            layer.alpha = 120;
+            layer.angle2 = 360;
+            layer.size = 4;
+            layer.angle3 = 80;
+            layer.radius = 3 + float(k);
+        }
+        m_owner.m_prims.push_back(prim);
+        m_host.AddOwnedObject(prim);
+    }
+
     CSceneRenderer m_renderer{0, nullptr};
     Matrix m_view;
     BenchActorHost m_host;
@@ -77,16 +100,20 @@ void BM_PrimFrame(benchmark::State& state) {
     PrimScene scene;
     scene.Frame();
     for (auto _ : state) scene.Frame();
-    state.counters["triangles"] = kPrims * kQuads * 2;
+    state.counters["triangles"] = (kPrims * kQuads + kRingWalls * kRingWallQuads) * 2;
 }
 BENCHMARK(BM_PrimFrame)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same triangles, each corner projected as the quads project it, queued and cleared.
 void BM_RawTriangles(benchmark::State& state) {
     PrimScene scene;
+    // Each ring wall counts as 20 primitives of four quads.
     std::vector<Vector3d> places;
-    for (const auto& object : scene.m_host.owned)
-        places.push_back(static_cast<CEffectPrim*>(object.get())->m_pos);
+    for (const auto& object : scene.m_host.owned) {
+        const auto* prim = static_cast<CEffectPrim*>(object.get());
+        const int copies = prim->m_primId == kRingWallId ? kRingWallQuads / kQuads : 1;
+        places.insert(places.end(), size_t(copies), prim->m_pos);
+    }
     std::vector<RenderTriangle> triangles(places.size() * kQuads * 2);
     static constexpr int kOrder[2][3] = {{0, 1, 2}, {3, 2, 0}};
     for (auto _ : state) {

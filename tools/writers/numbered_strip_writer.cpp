@@ -30,15 +30,15 @@ bool NumberInk(int cell, int x, int y) {
 
 }  // namespace
 
-std::string WriteNumberedStrip(int32_t cellWidth, int32_t height) {
-    const int32_t width = cellWidth * kStripCells;
+std::string WriteNumberedStrip(int32_t width, int32_t height) {
     std::vector<uint32_t> pixels(size_t(width) * size_t(height));
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
-            const int cell = x / cellWidth;
+            const int cell = x * kStripCells / width;
+            const int cellLeft = (cell * width + kStripCells - 1) / kStripCells;
             const uint32_t shade = cell % 2 ? 0x3070C0u : 0x40A060u;
             pixels[size_t(y) * size_t(width) + size_t(x)] =
-                NumberInk(cell, x % cellWidth, y) ? 0xFFFFFFu : shade + uint32_t(cell) * 0x040404u;
+                NumberInk(cell, x - cellLeft, y) ? 0xFFFFFFu : shade + uint32_t(cell) * 0x040404u;
         }
     return WriteBmp24(width, height, pixels);
 }

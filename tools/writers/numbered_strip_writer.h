@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// A 24-bit bitmap 21 cells wide, each cellWidth x height pixels in a shade of its own with its
-// number 0..20 drawn in a 3x5 pixel font, doubled, near its top.
-std::string WriteNumberedStrip(int32_t cellWidth, int32_t height);
+// A 24-bit bitmap of width x height pixels cut into 21 cells of equal width (the cell of column x
+// is x * 21 / width), each in a shade of its own with its number 0..20 drawn in a 3x5 pixel font,
+// doubled, near its top. A width of at least 336 leaves room for two digits.
+std::string WriteNumberedStrip(int32_t width, int32_t height);

@@ -320,3 +320,18 @@ TEST_F(RingWalls, TexturedRingsStepRules) {
         EXPECT_NEAR(layer.radius, 5 - 0.4f * float(c.cycles), 1e-4f) << c.tilt;
     }
 }
+
+TEST_F(RingWalls, BubbleRingsAnimateTheirTextureAndWaitWhileDelayed) {
+    CEffectPrim* prim = LaunchRing(144, 360);
+    prim->m_layers[1] = prim->m_layers[0];
+    prim->m_layers[1].counter = -5;
+    prim->m_motionCount = 27;
+    for (uintptr_t t = 1; t <= 27; ++t) prim->m_textures.push_back(reinterpret_cast<CTexture*>(t * 0x40));
+    m_stage.Run(30);
+    const auto drawn = Drawn(prim);
+    ASSERT_EQ(drawn.size(), 80u) << "both layers";
+    EXPECT_EQ(drawn[0]->texture, prim->m_textures[3]) << "30 steps: texture 30 mod 27";
+    EXPECT_EQ(drawn[40]->texture, prim->m_textures[25]) << "25 steps counted";
+    prim->m_layers[1].counter = -1;
+    EXPECT_EQ(Drawn(prim).size(), 40u) << "a delayed layer is not drawn";
+}
