@@ -1,7 +1,6 @@
 // The ring walls: their columns as drawn, and how their step rules grow, turn, fade and end layers.
 #include <gtest/gtest.h>
 
-
 #include "effect/prim/effect_prim.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
