@@ -1,6 +1,7 @@
-// A logic and drawn frame of 1000 effect primitives (step, skip test, draw dispatch, triangle records,
-// lists cleared) on a renderer without a device: a mix of rings, cone walls, planes and rows of four
-// quads, against as many triangles projected by the same calls and queued in a plain loop.
+// A logic and drawn frame of 1000 effect primitives and 25 full ring walls of four layers (step, skip
+// test, draw dispatch, triangle records, lists cleared) on a renderer without a device: a mix of
+// rings, cone walls, planes, sprites and rows of four quads, against as many triangles projected by
+// the same calls and queued in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -25,11 +26,18 @@ constexpr struct {
     int triangles;
 } kMix[] = {{12, 20}, {13, 20}, {15, 2}, {5, 0}, {84, 0}, {kQuadRowId, kQuads * 2}};
 constexpr int kMixSize = int(std::size(kMix));
+constexpr int kRingWalls = 25, kRingWallQuads = 80;
+constexpr int32_t kRingWallId = 23;
 constexpr uint32_t kOwnBlend = 5;
 
-int MixTriangles() {
+// The triangles the owned object of the index draws.
+int TrianglesOf(size_t index) {
+    return index < size_t(kPrims) ? kMix[index % kMixSize].triangles : kRingWallQuads * 2;
+}
+
+int SceneTriangles() {
     int total = 0;
-    for (int i = 0; i < kPrims; ++i) total += kMix[i % kMixSize].triangles;
+    for (size_t i = 0; i < size_t(kPrims + kRingWalls); ++i) total += TrianglesOf(i);
     return total;
 }
 
@@ -84,6 +92,7 @@ public:
             m_owner.m_prims.push_back(prim);
             m_host.AddOwnedObject(prim);
         }
+        for (int i = 0; i < kRingWalls; ++i) AddRingWall();
     }
     ~PrimScene() {
         m_host.owned.clear();
@@ -98,6 +107,26 @@ public:
         m_renderer.ClearLists();
     }
 
+    // Four full layers of turning walls that rise for 90 steps and then hold, around the owner.
+    void AddRingWall() {
+        auto* prim = new CEffectPrim;
+        prim->Init(&m_owner, kRingWallId, {});
+        prim->m_duration = 1 << 30;
+        prim->m_renderFlags = int32_t(kOwnBlend);
+        prim->m_textures = {nullptr};
+        for (int k = 0; k < 4; ++k) {
+            PrimLayer& layer = prim->m_layers[k];
+            layer.state = 1;
+            layer.alpha = 120;
+            layer.angle2 = 360;
+            layer.size = 4;
+            layer.angle3 = 80;
+            layer.radius = 3 + float(k);
+        }
+        m_owner.m_prims.push_back(prim);
+        m_host.AddOwnedObject(prim);
+    }
+
     CSceneRenderer m_renderer{0, nullptr};
     Matrix m_view;
     BenchActorHost m_host;
@@ -108,7 +137,7 @@ void BM_PrimFrame(benchmark::State& state) {
     PrimScene scene;
     scene.Frame();
     for (auto _ : state) scene.Frame();
-    state.counters["triangles"] = MixTriangles();
+    state.counters["triangles"] = SceneTriangles();
 }
 BENCHMARK(BM_PrimFrame)->Unit(benchmark::kMicrosecond);
 
@@ -118,13 +147,13 @@ void BM_RawTriangles(benchmark::State& state) {
     std::vector<Vector3d> places;
     for (const auto& object : scene.m_host.owned)
         places.push_back(static_cast<CEffectPrim*>(object.get())->m_pos);
-    std::vector<RenderTriangle> triangles(static_cast<size_t>(MixTriangles()));
+    std::vector<RenderTriangle> triangles(static_cast<size_t>(SceneTriangles()));
     static constexpr int kOrder[2][3] = {{0, 1, 2}, {3, 2, 0}};
     for (auto _ : state) {
         size_t t = 0;
         for (size_t i = 0; i < places.size(); ++i) {
             const Vector3d& at = places[i];
-            for (int n = 0; n < kMix[i % kMixSize].triangles; ++n) {
+            for (int n = 0; n < TrianglesOf(i); ++n) {
                 const int q = n / 2 % kQuads;
                 const auto& order = kOrder[n % 2];
                 RenderTriangle& triangle = triangles[t++];

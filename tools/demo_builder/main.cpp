@@ -10,6 +10,7 @@
 #include "demo_character.h"
 #include "demo_controls.h"
 #include "demo_effect_sprites.h"
+#include "demo_effect_textures.h"
 #include "demo_field.h"
 #include "demo_image_frames.h"
 #include "demo_keypad_pictures.h"
@@ -91,6 +92,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSkillUnitFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoEffectTextureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));

@@ -1,0 +1,8 @@
+// The demo data's effect textures: the numbered strip that the effects' walls are cut from.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+// Files by their names in the data archive.
+std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles();
