@@ -104,6 +104,8 @@ public:
     void AddPlayerMenuRows(CGameActor& actor, const std::string& name);
     void AddMenuRow(int command, const std::string& text);
     void AddMenuSeparator();
+    // Drops the balloon that nothing showed since the last pass, else places it again.
+    void KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& placed);
     void UpdateTargetDisplay();
     void ProcessActorsUnderMouse(const PickInfo* pick, int r);
 
