@@ -1,24 +1,182 @@
-// Actor names, name balloons and the actor context menu: the names known by id; asking the server
-// and the balloons are least stand-ins until they are built.
+// Actor names, their requests and the name balloons over the hovered actor and the target, with
+// the ground marker of the target.
+#include "actor/game_actor.h"
+#include "actor/ground_objects.h"
+#include "app/client_info.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/id_classes.h"
+#include "context/player_status.h"
+#include "context/resource_names.h"
+#include "core/service_settings.h"
+#include "game/game_input_state.h"
 #include "game/game_mode.h"
+#include "game/pick_rules.h"
+#include "game/request_sender.h"
+#include "ui/controls/name_balloon_text.h"
+#include "ui/window_mgr.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr uint32_t kNameRequestGapMs = 2500;
+constexpr uint16_t kActorNameRequest = 0x0888, kMemberNameRequest = 0x0368;
+constexpr int32_t kPortalJob = 45;
+constexpr int kTargetMarkerMsg = 4, kHideTargetMarkerMsg = 5;
+constexpr uint32_t kGroundItemNameColour = 0x95EFFF, kStrongMonsterColour = 0x0000FF,
+                   kWeakMonsterColour = 0x9B9B9B, kEventNpcBackground = 0x646464;
+
+// Sends the request unless the id was asked about less than the gap ago; true when sent.
+bool RequestOnce(std::map<uint32_t, uint32_t>& times, uint32_t id, uint32_t now, uint16_t packetId) {
+    if (id == 0) return false;
+    if (const auto it = times.find(id); it != times.end() && now - it->second < kNameRequestGapMs)
+        return false;
+    times[id] = now;
+    PacketBuilder packet(packetId, 6);
+    packet.U32(2, id);
+    SendRequest(packet);
+    return true;
+}
+
+// The event NPCs of service 12 that keep the plain name colours.
+bool IsEventNpcOfService12(uint32_t id) {
+    return g_serviceSettings.serviceType == 12 && id >= 1610001 && id <= 1610010 && id != 1610005 &&
+           id != 1610008;
+}
+
+}  // namespace
 
 std::string CGameMode::GetActorName(uint32_t id) const {
     const auto it = m_actorNames.find(id);
     return it == m_actorNames.end() ? std::string() : it->second;
 }
 
-std::array<std::string, 4> CGameMode::GetNameRecord(uint32_t) { return {}; }
-void CGameMode::RequestActorName(uint32_t) {}
+std::array<std::string, 4> CGameMode::GetNameRecord(uint32_t id) {
+    const auto it = m_nameRecords.find(id);
+    if (it != m_nameRecords.end()) return it->second;
+    RequestActorName(id);
+    return {};
+}
+
+void CGameMode::RequestActorName(uint32_t id) {
+    if (RequestOnce(m_nameRequestTimes, id, m_clock(), kActorNameRequest)) m_nameRecords[id] = {};
+}
+
 std::string CGameMode::GetMemberName(uint32_t id) {
     const auto it = m_memberNames.find(id);
     if (it != m_memberNames.end()) return it->second;
     RequestMemberName(id);
     return {};
 }
-void CGameMode::RequestMemberName(uint32_t) {}
-void CGameMode::MakeNameBalloon(UINameBalloonText*&) {}
-void CGameMode::ShowHoverName(uint32_t) {}
-void CGameMode::UpdateHoverNameBalloon(CGameActor*) {}
-void CGameMode::UpdateTargetNameBalloon(CGameActor*) {}
-void CGameMode::UpdateTargetDisplay() {}
-void CGameMode::ProcessActorsUnderMouse(const PickInfo*, int) {}
+
+void CGameMode::RequestMemberName(uint32_t id) {
+    RequestOnce(m_memberNameRequestTimes, id, m_clock(), kMemberNameRequest);
+}
+
+void CGameMode::MakeNameBalloon(UINameBalloonText*& slot) {
+    if (slot) return;
+    slot = (m_nameBalloonStyle == 2 || m_nameBalloonStyle == 3) ? new UIVerticalNameBalloonText
+                                                                : new UINameBalloonText;
+    slot->Create(8, 8);
+    g_windowMgr.AddWindow(slot);
+}
+
+std::string CGameMode::ShownActorName(CGameActor& actor) const {
+    const BattleRules rules = ReadBattleRules(m_world.get());
+    if (actor.m_nameHidden == 1 && (rules.battle || rules.guildBattle)) return "??????";
+    return GetActorName(actor.m_gid);
+}
+
+void CGameMode::ShowHoverName(uint32_t id) {
+    if (id == 0) return;
+    m_hoverBalloonActorId = id;
+    CGameActor* player = GetPlayer();
+    if (CGameActor* actor = FindActor(id)) {
+        if (actor->m_job == kPortalJob) return;
+        m_hoverBalloonPlaced = 0;
+        UpdateHoverNameBalloon(actor);
+        if (m_copyNames && CIdClasses::IsPcJob(actor->m_job) &&
+            IsAdminAid(g_clientContext.PlayerStatus().m_accountId))
+            g_windowMgr.SelectOrAddListText(GetActorName(id));
+    } else if (player && id == player->m_gid) {
+        m_hoverBalloonPlaced = 0;
+        UpdateHoverNameBalloon(player);
+    } else if (auto* item = dynamic_cast<CItem*>(FindGroundItem(id))) {
+        m_hoverBalloonPlaced = 0;
+        MakeNameBalloon(m_hoverNameBalloon);
+        m_hoverNameBalloon->FormatName(ActorNameRecord{item->m_label, {}, {}, {}}, false);
+        m_hoverNameBalloon->SetEmblem("");
+        m_hoverNameBalloon->m_fontColor = kGroundItemNameColour;
+        m_hoverNameBalloon->m_fontColor2 = 0;
+        m_hoverBalloonW = m_hoverNameBalloon->m_w;
+        m_hoverBalloonH = m_hoverNameBalloon->m_h;
+        PlaceNameBalloon(m_hoverNameBalloon, item);
+    }
+}
+
+// Fills the balloon with the actor's name and emblem; false while the name is not known yet.
+bool CGameMode::FillNameBalloon(UINameBalloonText*& balloon, CGameActor& actor) {
+    MakeNameBalloon(balloon);
+    const std::array<std::string, 4> record = GetNameRecord(actor.m_gid);
+    if (record[0].empty()) return false;
+    const bool playerCharacter = CIdClasses::IsPcJob(actor.m_job);
+    balloon->FormatName(ActorNameRecord{ShownActorName(actor), record[1], record[2], record[3]},
+                        !playerCharacter);
+    const int32_t guild = actor.GetGuildId();
+    const std::string emblem =
+        guild && g_clientContext.GameOptionFlags().m_isShowEmblem
+            ? g_clientContext.ResourceNames().MakeEmblemFileName(guild, actor.GetEmblemVersion())
+            : std::string();
+    balloon->SetEmblem(emblem.c_str());
+    return true;
+}
+
+void CGameMode::UpdateHoverNameBalloon(CGameActor* actor) {
+    if (!actor || !FillNameBalloon(m_hoverNameBalloon, *actor)) return;
+    UINameBalloonText& balloon = *m_hoverNameBalloon;
+    m_hoverBalloonW = balloon.m_w;
+    m_hoverBalloonH = balloon.m_h;
+    if (IsEventNpcOfService12(actor->m_gid)) {
+        balloon.m_fontColor = kStrongMonsterColour;
+        balloon.m_fontColor2 = kEventNpcBackground;
+    } else {
+        balloon.m_fontColor = GetNameColor(actor->m_job, static_cast<int32_t>(actor->m_gid));
+        balloon.m_fontColor2 = 0;
+        if (!CIdClasses::IsPcJob(actor->m_job) && actor->m_level > 0 &&
+            g_clientContext.IdClasses().IsMonsterActor(actor)) {
+            const auto d = static_cast<int16_t>(g_clientContext.PlayerStatus().m_baseLevel - actor->m_level);
+            if (d < -10)
+                balloon.m_fontColor = kStrongMonsterColour;
+            else if (d >= 16)
+                balloon.m_fontColor = kWeakMonsterColour;
+        }
+    }
+    PlaceNameBalloon(m_hoverNameBalloon, actor);
+}
+
+void CGameMode::UpdateTargetNameBalloon(CGameActor* actor) {
+    if (!actor || !FillNameBalloon(m_targetNameBalloon, *actor)) return;
+    m_targetNameBalloon->m_fontColor = GetNameColor(actor->m_job, static_cast<int32_t>(actor->m_gid));
+    m_targetNameBalloon->m_fontColor2 = 0;
+    PlaceNameBalloon(m_targetNameBalloon, actor);
+}
+
+void CGameMode::UpdateTargetDisplay() {
+    uint32_t id = g_gameInputStateObject.Object().follow.actorId;
+    if (id == 0) {
+        if (m_attackLock == 0) {
+            SendMsg(kHideTargetMarkerMsg, 0, 0, 0, 0);
+            return;
+        }
+        id = m_lastClickedActorId;
+    }
+    CGameActor* actor = FindActor(id);
+    if (!actor) return;
+    m_targetBalloonPlaced = 0;
+    UpdateTargetNameBalloon(actor);
+    if (actor->m_job == kPortalJob)
+        SendMsg(kHideTargetMarkerMsg, 0, 0, 0, 0);
+    else
+        SendMsg(kTargetMarkerMsg, static_cast<intptr_t>(actor->m_pos.x),
+                static_cast<intptr_t>(actor->m_pos.z), 0, 0);
+}

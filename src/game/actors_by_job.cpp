@@ -84,7 +84,7 @@ uint32_t CGameMode::GetNameColor(int32_t job, int32_t accountId) const {
     return kPlainName;
 }
 
-void CGameMode::PlaceNameBalloon(UIWindow* balloon, CGameActor* actor) {
+void CGameMode::PlaceNameBalloon(UIWindow* balloon, CRenderObject* actor) {
     const CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!balloon || !actor || !renderer) return;
     const int32_t placement = actor->m_checkActFrames ? m_nameBalloonStyle : 0;

@@ -97,6 +97,15 @@ public:
     void ShowHoverName(uint32_t id);
     void UpdateHoverNameBalloon(CGameActor* actor);
     void UpdateTargetNameBalloon(CGameActor* actor);
+    // The name a balloon or menu shows: "??????" for a hidden name on battle maps.
+    std::string ShownActorName(CGameActor& actor) const;
+    bool FillNameBalloon(UINameBalloonText*& balloon, CGameActor& actor);
+    // The context menu's rows for another player, in order.
+    void AddPlayerMenuRows(CGameActor& actor, const std::string& name);
+    void AddMenuRow(int command, const std::string& text);
+    void AddMenuSeparator();
+    // Drops the balloon that nothing showed since the last pass, else places it again.
+    void KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& placed);
     void UpdateTargetDisplay();
     void ProcessActorsUnderMouse(const PickInfo* pick, int r);
 
@@ -282,7 +291,7 @@ public:
     void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) override;
     void AttachWordDisplayWnd(CGameActor* actor) override;
     uint32_t GetNameColor(int32_t job, int32_t accountId) const;
-    void PlaceNameBalloon(UIWindow* balloon, CGameActor* actor);
+    void PlaceNameBalloon(UIWindow* balloon, CRenderObject* object);
     void LoadNameBalloonPos();
     void SaveNameBalloonPos();
 

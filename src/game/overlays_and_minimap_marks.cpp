@@ -1,14 +1,161 @@
-// Overlays, mini-map marks and state-icon tooltips. Least stand-ins until they are built: nothing
-// is shown.
-#include "game/game_mode.h"
+// Overlays, mini-map marks and state-icon tooltips: the name balloons' lifetime, the target-mode
+// titles, the quest progress balloon and the state icons' remaining times. The mini-map marks, the
+// tooltip and the time-attack sprite are least stand-ins until they are built: nothing is shown.
+#include <cstdio>
 
-void CGameMode::UpdateOverlays() {}
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/id_classes.h"
+#include "context/player_status.h"
+#include "context/small_queries.h"
+#include "core/msg_string_table.h"
+#include "data/skill_queries.h"
+#include "game/game_mode.h"
+#include "replay/replay_mgr.h"
+#include "ui/controls/name_balloon_text.h"
+#include "ui/window_mgr.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr uint32_t kTargetTitleColour = 0x32FF32, kQuestProgressColour = 0x00FFFF;
+constexpr int kTargetTitleWrap = 35, kQuestProgressWrap = 72, kTargetHintText = 234;
+constexpr int kHoursText = 1697, kMinutesText = 1807, kSecondsText = 1808, kQuestDoneText = 2030;
+constexpr uint32_t kUnlimitedStatusEnd = 999999;
+// A shown progress balloon lives 5000 ms of its 20000.
+constexpr uint32_t kQuestBalloonHeadStartMs = 15000;
+
+std::string TargetTitleText(uint32_t skillId) {
+    switch (skillId) {
+        case 10000:
+        case 40000: return "Capture Monster";
+        case 20000: return "Please Marry Me";
+        case 20001: return "Be my Baby";
+        default: break;
+    }
+    if (CIdClasses::IsNameHiddenSkill(static_cast<int>(skillId))) return "????";
+    const char* name = GetSkillName(static_cast<int32_t>(skillId));
+    return name ? name : "";
+}
+
+// Centred on a 640-wide screen scaled to this one, at the row.
+void PlaceCentred(UIWindow& balloon, int y) {
+    const int w = g_windowMgr.GetScreenWidth();
+    balloon.Move((w - 640) / 2 - balloon.m_w / 2 + 320, y);
+}
+
+UITransBalloonText* MakeTitle(UITransBalloonText*& slot) {
+    if (slot) return nullptr;
+    slot = new UITransBalloonText();
+    slot->Create(8, 8);
+    g_windowMgr.AddWindow(slot);
+    return slot;
+}
+
+void SetTitle(UITransBalloonText& balloon, const std::string& text, int y) {
+    balloon.SetText(text, kTargetTitleWrap);
+    balloon.m_fontColor = kTargetTitleColour;
+    balloon.m_fontColor2 = 0;
+    PlaceCentred(balloon, y);
+}
+
+void RemoveOverlay(UITransBalloonText*& balloon) {
+    if (!balloon) return;
+    g_windowMgr.RemoveWindow(balloon);
+    balloon = nullptr;
+}
+
+void AppendTimePart(std::string& text, int value, int message, const char* format) {
+    if (value == 0) return;
+    char part[32];
+    std::snprintf(part, sizeof part, format, value);
+    text += part;
+    text += GetMsgStr(message);
+}
+
+}  // namespace
+
+// A balloon lives while something shows it each pass: the flag set here is cleared by the showing.
+void CGameMode::KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& placed) {
+    if (!balloon) return;
+    if (placed) {
+        g_windowMgr.RemoveWindow(balloon);
+        balloon = nullptr;
+        return;
+    }
+    placed = 1;
+    CGameActor* player = GetPlayer();
+    if (player && m_hoverBalloonActorId == player->m_gid)
+        PlaceNameBalloon(balloon, player);
+    else if (CGameActor* actor = FindActor(m_hoverBalloonActorId))
+        PlaceNameBalloon(balloon, actor);
+    else
+        PlaceNameBalloon(balloon, FindGroundItem(m_hoverBalloonActorId));
+}
+
+void CGameMode::UpdateOverlays() {
+    KeepOrDropNameBalloon(m_hoverNameBalloon, m_hoverBalloonPlaced);
+    KeepOrDropNameBalloon(m_targetNameBalloon, m_targetBalloonPlaced);
+    ExpireProgressBalloon();
+    ExpireNoticeBalloon();
+    if (m_targetMode == 0) {
+        RemoveOverlay(m_targetModeTitle);
+        RemoveOverlay(m_targetModeHint);
+        return;
+    }
+    const int h = g_windowMgr.GetScreenHeight();
+    const bool made = MakeTitle(m_targetModeTitle) != nullptr;
+    if (made || static_cast<int32_t>(m_targetSkillId) != m_targetModeTitleId) {
+        m_targetModeTitleId = static_cast<int32_t>(m_targetSkillId);
+        SetTitle(*m_targetModeTitle, TargetTitleText(m_targetSkillId), h * 46 / 480);
+    }
+    if (MakeTitle(m_targetModeHint)) SetTitle(*m_targetModeHint, GetMsgStr(kTargetHintText), h * 400 / 480);
+}
+
 void CGameMode::DrawMiniMapMark(MiniMapMark) {}
-void CGameMode::ShowQuestProgressBalloon(const QuestListEntry&, int) {}
+
+void CGameMode::ShowQuestProgressBalloon(const QuestListEntry& quest, int entry) {
+    if (entry < 0 || static_cast<size_t>(entry) >= QuestListEntry::kMaxHunts) return;
+    const auto i = static_cast<size_t>(entry);
+    UITransBalloonText* balloon = FillProgressBalloon();
+    m_questBalloonTime = m_clock() - kQuestBalloonHeadStartMs;
+    // The name came from a fixed field that may lack its terminator: it is cut to the field.
+    const std::string name = quest.huntNames[i].substr(0, QuestListEntry::kHuntNameSize - 1);
+    char text[160];
+    if (quest.huntCounts[i] == quest.huntRequired[i])
+        std::snprintf(text, sizeof text, "%s [ %s ]", name.c_str(), GetMsgStr(kQuestDoneText));
+    else
+        std::snprintf(text, sizeof text, "%s [ %d / %d ]", name.c_str(), quest.huntCounts[i],
+                      quest.huntRequired[i]);
+    balloon->SetText(text, kQuestProgressWrap);
+    PlaceCentred(*balloon, (g_windowMgr.GetScreenHeight() - 480) / 2 + 100);
+    balloon->m_fontColor = kQuestProgressColour;
+}
+
 void CGameMode::GetStateIconTooltip(int, int) {}
 
-std::string CGameMode::FormatStateIconTime(int, int& iconFound) {
+std::string CGameMode::FormatStateIconTime(int iconId, int& iconFound) {
     iconFound = -1;
+    const int wanted = iconId == 42 ? 12 : iconId;
+    for (const ActiveStatus& status : g_clientContext.PlayerStatus().m_activeStatuses) {
+        if (status.id != wanted) continue;
+        iconFound = status.id;
+        if (status.endTime == kUnlimitedStatusEnd || status.endTime == 0) return {};
+        int64_t seconds = 0;
+        if (const CReplayMgr* replay = GetReplayMgr(); replay->IsPlayingBack()) {
+            const int64_t left = int64_t(status.endTime) - replay->m_playClock;
+            seconds = left < 1000 ? 0 : left / 1000;
+        } else {
+            seconds = int64_t(status.endTime / 1000) - int64_t(m_clock() / 1000);
+        }
+        // An end already passed shows no parts.
+        if (seconds <= 0) return {};
+        std::string text;
+        AppendTimePart(text, static_cast<int>(seconds / 3600), kHoursText, "%d ");
+        AppendTimePart(text, static_cast<int>(seconds / 60 % 60), kMinutesText, " %d ");
+        AppendTimePart(text, static_cast<int>(seconds % 60), kSecondsText, " %d ");
+        return text;
+    }
     return {};
 }
 

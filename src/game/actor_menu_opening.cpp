@@ -1,0 +1,165 @@
+// The actor context menu opened by a secondary-button release over the player's companions or
+// another player: which commands it offers and for whom.
+#include "actor/game_actor.h"
+#include "actor/input_keys.h"
+#include "actor/pick_info.h"
+#include "app/client_info.h"
+#include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "context/companions.h"
+#include "context/id_classes.h"
+#include "context/job_rules.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "data/guild_info.h"
+#include "game/game_mode.h"
+#include "game/game_mode_ids.h"
+#include "game/pick_cursor.h"
+#include "replay/replay_mgr.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kMenuAddTextMsg = 31, kMenuShowMsg = 30, kMenuSeparatorMsg = 72;
+constexpr int kCompanionPickKind = 4;
+
+struct CompanionRow {
+    int command, text;
+};
+constexpr CompanionRow kHomunRows[] = {{37, 1112}, {38, 1113}, {39, 1114}};
+constexpr CompanionRow kMercenaryRows[] = {{40, 1112}, {41, 1114}};
+constexpr CompanionRow kPetRows[] = {{33, 596}, {29, 592}, {30, 593}, {32, 595}, {31, 594}};
+
+// The message text with its first "%s" replaced by the name; the text is never used as a format.
+std::string MenuText(int message, const std::string& name) {
+    std::string text = GetMsgStr(message);
+    if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+bool MenuOpensThisFrame(const PickInfo* pick, int r) {
+    if (GetReplayMgr()->IsPlayingBack() || pick::IsPrimaryHeld() || g_isShiftHeld) return false;
+    if (!pick || r != 0) return false;
+    const int secondary = g_mouse.m_buttonsSwapped ? g_mouse.m_leftState : g_mouse.m_rightState;
+    if (secondary != MOUSE_RELEASED) return false;
+    return !g_windowMgr.GetWindow(game_ids::kStorageWnd);
+}
+
+bool IsCompanionPick(const PickInfo& pick) {
+    return (pick.job >= 45 && pick.job <= 3999) || CIdClasses::IsHomunOrMercenaryJob(pick.job) ||
+           pick.kind == kCompanionPickKind;
+}
+
+// The rows of the player's own homunculus, mercenary or pet; empty for any other actor.
+std::span<const CompanionRow> CompanionRowsOf(uint32_t id) {
+    const CIdClasses& ids = g_clientContext.IdClasses();
+    const auto actorId = static_cast<int>(id);
+    if (ids.IsMyHomunId(actorId)) return kHomunRows;
+    if (ids.IsMyMercenaryId(actorId)) return kMercenaryRows;
+    if (ids.IsMyPetId(actorId)) return kPetRows;
+    return {};
+}
+
+UIWindow* OpenMenuWindow() {
+    if (g_windowMgr.GetWindow(game_ids::kMenuWnd)) g_windowMgr.DeleteWindow(game_ids::kMenuWnd);
+    return g_windowMgr.MakeWindow(game_ids::kMenuWnd);
+}
+
+void ShowMenuWindow() {
+    if (UIWindow* menu = g_windowMgr.GetWindow(game_ids::kMenuWnd)) {
+        menu->SendMsg(nullptr, kMenuShowMsg, 0, 0, 0, 0);
+        menu->Move(g_mouse.m_x + 1, g_mouse.m_y + 1);
+    }
+}
+
+}  // namespace
+
+void CGameMode::AddMenuRow(int command, const std::string& text) {
+    m_menuCommands.push_back(command);
+    if (UIWindow* menu = g_windowMgr.GetWindow(game_ids::kMenuWnd))
+        menu->SendMsg(nullptr, kMenuAddTextMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+}
+
+void CGameMode::AddMenuSeparator() {
+    if (UIWindow* menu = g_windowMgr.GetWindow(game_ids::kMenuWnd))
+        menu->SendMsg(nullptr, kMenuSeparatorMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::ProcessActorsUnderMouse(const PickInfo* pick, int r) {
+    if (!MenuOpensThisFrame(pick, r)) return;
+    if (IsCompanionPick(*pick) && FindActor(pick->id)) {
+        const std::span<const CompanionRow> rows = CompanionRowsOf(pick->id);
+        if (!rows.empty()) {
+            OpenMenuWindow();
+            m_menuCommands.clear();
+            m_menuActorId = pick->id;
+            for (const CompanionRow& row : rows) AddMenuRow(row.command, GetMsgStr(row.text));
+            ShowMenuWindow();
+            return;
+        }
+    }
+    CGameActor* player = GetPlayer();
+    if (player && pick->id == player->m_gid) return;
+    const bool admin = IsAdminAid(g_clientContext.PlayerStatus().m_accountId);
+    const bool playerCharacter = CIdClasses::IsPcJob(pick->job);
+    if (!admin) {
+        const auto record = m_nameRecords.find(pick->id);
+        if (!playerCharacter || record == m_nameRecords.end() || record->second[0].empty()) return;
+    }
+    // A secondary drag turns the camera: only a release where the press began opens the menu.
+    if (g_mouse.m_x != m_dragStartX || g_mouse.m_y != m_dragStartY || !playerCharacter) return;
+    CGameActor* actor = FindActor(pick->id);
+    if (!actor) return;
+    const std::string name = ShownActorName(*actor);
+    OpenMenuWindow();
+    m_menuCommands.clear();
+    m_menuActorId = pick->id;
+    AddPlayerMenuRows(*actor, name);
+    ShowMenuWindow();
+}
+
+void CGameMode::AddPlayerMenuRows(CGameActor& actor, const std::string& name) {
+    CClientContext& context = g_clientContext;
+    const CPlayerStatus& status = context.PlayerStatus();
+    const bool admin = IsAdminAid(status.m_accountId);
+    const bool serverType3 = g_serviceSettings.serverType == 3;
+    const bool partyMember = context.PartyFriends().GetPartyMemberIdByName(name) != 0;
+    const CGuildInfo& guild = g_guildInfoObject.Object();
+    if (admin) AddMenuRow(28, MenuText(458, name));
+    if ((status.m_effectState & 6) == 0) {
+        AddMenuRow(42, MenuText(1360, name));
+        AddMenuRow(4, MenuText(391, name));
+    }
+    if (context.PartyFriends().m_isPartyLeader && !partyMember) AddMenuRow(5, MenuText(392, name));
+    const int effectiveJob = context.JobRules().GetEffectiveJob();
+    if (status.m_baseLevel > 69 && (effectiveJob < 4023 || effectiveJob > 4045) &&
+        context.SkillLists().m_hasSkill336 && partyMember && (actor.m_job < 7 || actor.m_job == 23))
+        AddMenuRow(36, MenuText(887, name));
+    if (guild.m_guildId && guild.m_inviteRight && actor.GetGuildId() == 0)
+        AddMenuRow(22, MenuText(382, name));
+    if (guild.m_guildId && guild.m_isMaster && actor.GetGuildId() != guild.m_guildId) {
+        AddMenuSeparator();
+        AddMenuRow(25, MenuText(399, name));
+        AddMenuRow(26, MenuText(403, name));
+    }
+    AddMenuSeparator();
+    AddMenuRow(20, MenuText(360, name));
+    if (!IsAdminAid(actor.m_gid) && !UIWindowMgr::IsNameListed(name) && !serverType3)
+        AddMenuRow(10, MenuText(358, name));
+    AddMenuSeparator();
+    if (context.PartyFriends().IsListedChatName(name))
+        AddMenuRow(13, MenuText(316, name));
+    else
+        AddMenuRow(12, MenuText(315, name));
+    if (!admin) return;
+    AddMenuSeparator();
+    AddMenuRow(44, MenuText(1590, name));
+    if (!serverType3) {
+        AddMenuRow(23, MenuText(389, name));
+        AddMenuRow(24, MenuText(390, name));
+    }
+}
