@@ -31,6 +31,8 @@ bool MainWindowFocused() {
 
 void DropPendingMotion() {
     SDL_GetRelativeMouseState(nullptr, nullptr);
+    int dx = 0, dy = 0;
+    TakeInjectedMotion(dx, dy);
     g_wheel = 0;
 }
 
@@ -68,8 +70,9 @@ void MouseDevice::Unacquire() {
 bool MouseDevice::GetState(MouseState& out) {
     if (m_acquired && m_exclusive && !MainWindowFocused()) Unacquire();
     if (!m_acquired) return false;
-    const uint32_t buttons = SDL_GetRelativeMouseState(&out.dx, &out.dy);
-    SDL_GetMouseState(&out.x, &out.y);
+    SDL_GetRelativeMouseState(&out.dx, &out.dy);
+    if (PointerInjected()) TakeInjectedMotion(out.dx, out.dy);
+    const uint32_t buttons = PointerState(&out.x, &out.y);
     out.wheel = g_wheel.exchange(0);
     out.buttons[0] = buttons & SDL_BUTTON_LMASK;
     out.buttons[1] = buttons & SDL_BUTTON_RMASK;
