@@ -114,11 +114,14 @@ bool CKeyScript::Perform(const Step& step) {
 }
 
 // A click's press and release each come a frame after the step before, so the mouse, read once a
-// frame, sees the pointer arrive, the button go down and come up.
+// frame, sees the pointer arrive, the button go down and come up. The press aims again: a camera
+// still following the player has moved since the pointer arrived.
 void CKeyScript::ContinueClick(const Step& step) {
     const auto button =
         step.secondary ? platform::PointerButton::Secondary : platform::PointerButton::Primary;
-    if (!platform::InjectPointerButton(button, m_clickPhase == 1)) return Fail("cannot click");
+    const bool press = m_clickPhase == 1;
+    if (press && IsReached(step) && !platform::InjectPointerMove(m_aimX, m_aimY)) return Fail("cannot click");
+    if (!platform::InjectPointerButton(button, press)) return Fail("cannot click");
     if (m_clickPhase++ == 1) return;
     m_clickPhase = 0;
     m_waiting = false;

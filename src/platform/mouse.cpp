@@ -24,9 +24,11 @@ int SumWheel(void*, SDL_Event* e) {
     return 1;
 }
 
+// A driver without a display has no window manager to give the focus: its one window counts as
+// focused, so exclusive use works there as it does on a desktop.
 bool MainWindowFocused() {
     SDL_Window* window = MainSdlWindow();
-    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS);
+    return window && (!DriverHasDisplay() || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS));
 }
 
 void DropPendingMotion() {
