@@ -2,10 +2,10 @@
 #include "app/key_script.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "app/key_script_world.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "platform/clock.h"
@@ -18,66 +18,22 @@ constinit CKeyScript& g_keyScript = g_keyScriptObject.Object();
 
 namespace {
 
-constexpr uint32_t kKeyScriptDefaultLimitMs = 30000;
-
 using Kind = CKeyScript::Step::Kind;
 
-bool KeyScriptWaitKind(const std::string& what, Kind& kind) {
-    if (what == "window")
-        kind = Kind::WaitWindow;
-    else if (what == "mode")
-        kind = Kind::WaitMode;
-    else if (what == "state")
-        kind = Kind::WaitState;
-    else if (what == "box")
-        kind = Kind::WaitBox;
-    else if (what == "time")
-        kind = Kind::WaitTime;
-    else if (what == "frames")
-        kind = Kind::WaitFrames;
-    else
-        return false;
-    return true;
-}
+KeyScriptWorldHooks g_keyScriptWorldHooks;
 
-// The step of one line without its comment; false when it is none.
-bool ParseKeyScriptLine(const std::string& text, CKeyScript::Step& step) {
-    std::istringstream words(text);
-    std::string verb;
-    words >> verb;
-    if (verb == "close") {
-        step.kind = Kind::Close;
-        return true;
-    }
-    if (verb == "key" || verb == "text") {
-        step.kind = verb == "key" ? Kind::Key : Kind::Text;
-        std::getline(words >> std::ws, step.text);
-        while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\r'))
-            step.text.pop_back();
-        return !step.text.empty();
-    }
-    std::string what, limitText, extra;
-    if (verb != "wait" || !(words >> what) || !KeyScriptWaitKind(what, step.kind) || !(words >> step.number))
-        return false;
-    long long limit = kKeyScriptDefaultLimitMs;
-    if (words >> limitText) {
-        char* end = nullptr;
-        limit = std::strtoll(limitText.c_str(), &end, 10);
-        if (*end != '\0') return false;
-    }
-    if (words >> extra || limit <= 0 || limit > UINT32_MAX ||
-        ((step.kind == Kind::WaitFrames || step.kind == Kind::WaitTime) && step.number < 0))
-        return false;
-    step.limitMs = static_cast<uint32_t>(limit);
-    return true;
-}
+bool IsClick(Kind kind) { return kind == Kind::ClickCell || kind == Kind::ClickActor; }
 
 }  // namespace
+
+void SetKeyScriptWorldHooks(const KeyScriptWorldHooks& hooks) { g_keyScriptWorldHooks = hooks; }
+const KeyScriptWorldHooks& GetKeyScriptWorldHooks() { return g_keyScriptWorldHooks; }
 
 bool CKeyScript::Parse(const std::string& script, std::string& error) {
     m_steps.clear();
     m_next = 0;
     m_waiting = false;
+    m_clickPhase = 0;
     std::istringstream lines(script);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -107,8 +63,10 @@ bool CKeyScript::Load(const char* fileName) {
     return false;
 }
 
-bool CKeyScript::IsReached(const Step& step) const {
+bool CKeyScript::IsReached(const Step& step) {
     const CMode* mode = g_modeHost.m_curMode;
+    const KeyScriptWorldHooks& world = g_keyScriptWorldHooks;
+    int32_t x = 0, y = 0;
     switch (step.kind) {
         case Kind::WaitWindow: return g_windowMgr.GetWindow(step.number) != nullptr;
         case Kind::WaitMode:
@@ -117,6 +75,15 @@ bool CKeyScript::IsReached(const Step& step) const {
         case Kind::WaitBox: return (g_windowMgr.m_modalWnd != nullptr) == (step.number != 0);
         case Kind::WaitTime: return platform::NowMs() - m_waitStart >= static_cast<uint32_t>(step.number);
         case Kind::WaitFrames: return m_framesWaited >= step.number;
+        case Kind::WaitActor: return world.holdsActor && world.holdsActor(step.actorId);
+        case Kind::WaitCell:
+            return world.playerCell && world.playerCell(x, y) && x == step.cellX && y == step.cellY;
+        case Kind::MoveCell:
+        case Kind::ClickCell:
+            return world.cellOnScreen && world.cellOnScreen(step.cellX, step.cellY, m_aimX, m_aimY);
+        case Kind::MoveActor:
+        case Kind::ClickActor:
+            return world.actorOnScreen && world.actorOnScreen(step.actorId, m_aimX, m_aimY);
         default: return true;
     }
 }
@@ -130,9 +97,41 @@ void CKeyScript::Fail(const std::string& why) {
     platform::InjectClose();
 }
 
+bool CKeyScript::Perform(const Step& step) {
+    switch (step.kind) {
+        case Kind::Key: return platform::InjectKey(step.text);
+        case Kind::Hold: return platform::InjectKeyDown(step.text);
+        case Kind::Release: return platform::InjectKeyUp(step.text);
+        case Kind::Text: return platform::InjectText(step.text);
+        case Kind::Close: return platform::InjectClose();
+        case Kind::Wheel: return platform::InjectWheel(step.number);
+        case Kind::MoveCell:
+        case Kind::MoveActor:
+        case Kind::ClickCell:
+        case Kind::ClickActor: return platform::InjectPointerMove(m_aimX, m_aimY);
+        default: return true;
+    }
+}
+
+// A click's press and release each come a frame after the step before, so the mouse, read once a
+// frame, sees the pointer arrive, the button go down and come up. The press aims again: a camera
+// still following the player has moved since the pointer arrived.
+void CKeyScript::ContinueClick(const Step& step) {
+    const auto button =
+        step.secondary ? platform::PointerButton::Secondary : platform::PointerButton::Primary;
+    const bool press = m_clickPhase == 1;
+    if (press && IsReached(step) && !platform::InjectPointerMove(m_aimX, m_aimY)) return Fail("cannot click");
+    if (!platform::InjectPointerButton(button, press)) return Fail("cannot click");
+    if (m_clickPhase++ == 1) return;
+    m_clickPhase = 0;
+    m_waiting = false;
+    ++m_next;
+}
+
 void CKeyScript::Advance() {
     if (IsDone()) return;
     const Step& step = m_steps[m_next];
+    if (m_clickPhase > 0) return ContinueClick(step);
     if (!m_waiting) {
         m_waiting = true;
         m_waitStart = platform::NowMs();
@@ -146,11 +145,12 @@ void CKeyScript::Advance() {
             Fail("still waiting after " + std::to_string(step.limitMs) + " ms");
         return;
     }
-    bool done = true;
-    if (step.kind == Kind::Key) done = platform::InjectKey(step.text);
-    if (step.kind == Kind::Text) done = platform::InjectText(step.text);
-    if (step.kind == Kind::Close) done = platform::InjectClose();
-    if (!done) return Fail("cannot type " + step.text);
+    if (!Perform(step))
+        return Fail(step.text.empty() ? "cannot inject the input" : "cannot type " + step.text);
+    if (IsClick(step.kind)) {
+        m_clickPhase = 1;
+        return;
+    }
     m_waiting = false;
     ++m_next;
 }

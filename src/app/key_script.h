@@ -11,22 +11,54 @@
 //   wait window ID [MS]   until the window of that id is open
 //   wait mode N [MS]      until mode N (0 login, 1 game) is past its start (the map loaded)
 //   wait state N [MS]     until the running mode is in state N
-//   wait box N [MS]       until a message box is open (1) or none is (0)
+//   wait box [N] [MS]     until a message box is open (1, as without N) or none is (0)
+//   wait actor ID [MS]    until the world holds the actor
+//   wait cell X Y [MS]    until the player stands on the cell
 //   wait time N           until N milliseconds have passed
 //   wait frames N         until N more frames have been pumped
 //   key NAME              a press and release of the key of that name ("Return", "Tab", "PrintScreen")
+//   hold KEY, release KEY a press alone, a release alone: a key held across frames
 //   text TEXT             the rest of the line, typed
+//   move cell X Y         the pointer to the cell's centre, through the game's camera of that frame
+//   move actor ID         the pointer to the middle of the actor as last drawn
+//   click cell X Y [right], click actor ID [right]
+//                         moves there, then presses and releases the primary (or secondary) button
+//                         on the next two frames
+//   wheel N               N notches of the wheel, positive away from the user
 //   close                 the request to quit that closing the window makes
-// A wait that runs past its time limit (30 s unless given) ends the run, as a bad line does.
+// A wait that runs past its time limit (30 s unless given) ends the run, as a bad line does; a move or
+// click waits, within the same limit, for its cell or actor to be on screen.
 class CKeyScript {
 public:
     struct Step {
-        enum class Kind { WaitWindow, WaitMode, WaitState, WaitBox, WaitTime, WaitFrames, Key, Text, Close };
+        enum class Kind {
+            WaitWindow,
+            WaitMode,
+            WaitState,
+            WaitBox,
+            WaitTime,
+            WaitFrames,
+            WaitActor,
+            WaitCell,
+            Key,
+            Hold,
+            Release,
+            Text,
+            Close,
+            MoveCell,
+            MoveActor,
+            ClickCell,
+            ClickActor,
+            Wheel,
+        };
         Kind kind = Kind::Close;
-        int number = 0;        // the window id, mode, state, frame count or milliseconds
-        uint32_t limitMs = 0;  // how long a wait may take
-        std::string text;      // the key's name or the text typed
-        int line = 0;          // in the file, for reports
+        int number = 0;        // the window id, mode, state, frame count, milliseconds or notches
+        uint32_t actorId = 0;  // of an actor step
+        int cellX = 0, cellY = 0;
+        bool secondary = false;  // a click of the secondary button
+        uint32_t limitMs = 0;    // how long a wait may take
+        std::string text;        // the key's name or the text typed
+        int line = 0;            // in the file, for reports
     };
 
     // Reads the steps; false (with the reason in error) on a line it cannot read.
@@ -38,7 +70,9 @@ public:
     const std::vector<Step>& Steps() const { return m_steps; }
 
 private:
-    bool IsReached(const Step& step) const;
+    bool IsReached(const Step& step);
+    bool Perform(const Step& step);
+    void ContinueClick(const Step& step);
     void Fail(const std::string& why);
 
     std::vector<Step> m_steps;
@@ -46,7 +80,12 @@ private:
     bool m_waiting = false;  // the current wait has started
     uint32_t m_waitStart = 0;
     int m_framesWaited = 0;
+    int m_aimX = 0, m_aimY = 0;  // where a move or click points
+    int m_clickPhase = 0;        // 1: the button goes down next, 2: up next
 };
+
+// Reads one line without its comment into the step; false when it is none.
+bool ParseKeyScriptLine(const std::string& text, CKeyScript::Step& step);
 
 // Built and destroyed by the static-object list; start-up loads the script the command line names.
 extern CStaticObject<CKeyScript> g_keyScriptObject;

@@ -27,6 +27,7 @@
 #include "effect/framework/effect_tool_script.h"
 #include "game/game_mode.h"
 #include "main/game_effect_host.h"
+#include "main/key_script_world.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -192,6 +193,7 @@ void RegisterFloorHooks() {
     SetLanguageHooks(
         {&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext, &LanguageUserLanguage});
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
+    RegisterKeyScriptWorld();
     SetOnOffHooks({&AddOnOffOption, &ScriptOnOffValue});
     SetActorHostSource(&RunningActorHost);
     SetEffectHostSource(&RunningEffectHost);

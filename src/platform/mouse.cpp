@@ -24,13 +24,17 @@ int SumWheel(void*, SDL_Event* e) {
     return 1;
 }
 
+// A driver without a display has no window manager to give the focus: its one window counts as
+// focused, so exclusive use works there as it does on a desktop.
 bool MainWindowFocused() {
     SDL_Window* window = MainSdlWindow();
-    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS);
+    return window && (!DriverHasDisplay() || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS));
 }
 
 void DropPendingMotion() {
     SDL_GetRelativeMouseState(nullptr, nullptr);
+    int dx = 0, dy = 0;
+    TakeInjectedMotion(dx, dy);
     g_wheel = 0;
 }
 
@@ -68,8 +72,9 @@ void MouseDevice::Unacquire() {
 bool MouseDevice::GetState(MouseState& out) {
     if (m_acquired && m_exclusive && !MainWindowFocused()) Unacquire();
     if (!m_acquired) return false;
-    const uint32_t buttons = SDL_GetRelativeMouseState(&out.dx, &out.dy);
-    SDL_GetMouseState(&out.x, &out.y);
+    SDL_GetRelativeMouseState(&out.dx, &out.dy);
+    if (PointerInjected()) TakeInjectedMotion(out.dx, out.dy);
+    const uint32_t buttons = PointerState(&out.x, &out.y);
     out.wheel = g_wheel.exchange(0);
     out.buttons[0] = buttons & SDL_BUTTON_LMASK;
     out.buttons[1] = buttons & SDL_BUTTON_RMASK;

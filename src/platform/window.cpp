@@ -112,13 +112,14 @@ LParam KeyLParam(const SDL_KeyboardEvent& key, bool up) {
 }
 
 WParam MouseKeyFlags() {
-    const uint32_t buttons = SDL_GetMouseState(nullptr, nullptr);
+    const uint32_t buttons = PointerState(nullptr, nullptr);
+    const uint16_t modifiers = SDL_GetModState() | InjectedModifiers();
     WParam flags = 0;
     if (buttons & SDL_BUTTON_LMASK) flags |= 0x0001;
     if (buttons & SDL_BUTTON_RMASK) flags |= 0x0002;
     if (buttons & SDL_BUTTON_MMASK) flags |= 0x0010;
-    if (SDL_GetModState() & KMOD_SHIFT) flags |= 0x0004;
-    if (SDL_GetModState() & KMOD_CTRL) flags |= 0x0008;
+    if (modifiers & KMOD_SHIFT) flags |= 0x0004;
+    if (modifiers & KMOD_CTRL) flags |= 0x0008;
     return flags;
 }
 
@@ -180,7 +181,7 @@ void TranslateEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: TranslateButton(e.button, false); break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
+            PointerState(&x, &y);
             const int delta = e.wheel.y * 120;
             Post(WM_MOUSEWHEEL, MouseKeyFlags() | (static_cast<WParam>(delta & 0xFFFF) << 16),
                  MakeLParam(x, y));

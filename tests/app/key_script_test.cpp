@@ -52,10 +52,91 @@ TEST(KeyScript, ReadsEachKindOfLine) {
     }
 }
 
+TEST(KeyScript, ReadsThePointerAndWorldLines) {
+    CKeyScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Parse("wait actor 110001\n"
+                     "wait cell 82 -3 900\n"
+                     "wait box\n"
+                     "wait box 0\n"
+                     "move cell 80 83\n"
+                     "move actor 4294967295\n"
+                     "click cell 1 2\n"
+                     "click actor 7 right\n"
+                     "hold Left Shift\n"
+                     "release Left Shift\n"
+                     "wheel -3\n",
+                     error))
+        << error;
+    struct Expected {
+        Kind kind;
+        int number;
+        uint32_t actorId;
+        int cellX, cellY;
+        bool secondary;
+        uint32_t limitMs;
+        const char* text;
+    };
+    // clang-format off
+    const Expected expected[] = {
+        {Kind::WaitActor, 0, 110001, 0, 0, false, 30000, ""},
+        {Kind::WaitCell, 0, 0, 82, -3, false, 900, ""},
+        {Kind::WaitBox, 1, 0, 0, 0, false, 30000, ""},
+        {Kind::WaitBox, 0, 0, 0, 0, false, 30000, ""},
+        {Kind::MoveCell, 0, 0, 80, 83, false, 30000, ""},
+        {Kind::MoveActor, 0, 4294967295u, 0, 0, false, 30000, ""},
+        {Kind::ClickCell, 0, 0, 1, 2, false, 30000, ""},
+        {Kind::ClickActor, 0, 7, 0, 0, true, 30000, ""},
+        {Kind::Hold, 0, 0, 0, 0, false, 0, "Left Shift"},
+        {Kind::Release, 0, 0, 0, 0, false, 0, "Left Shift"},
+        {Kind::Wheel, -3, 0, 0, 0, false, 0, ""},
+    };
+    // clang-format on
+    ASSERT_EQ(script.Steps().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const CKeyScript::Step& step = script.Steps()[i];
+        EXPECT_EQ(step.kind, expected[i].kind) << i;
+        EXPECT_EQ(step.number, expected[i].number) << i;
+        EXPECT_EQ(step.actorId, expected[i].actorId) << i;
+        EXPECT_EQ(step.cellX, expected[i].cellX) << i;
+        EXPECT_EQ(step.cellY, expected[i].cellY) << i;
+        EXPECT_EQ(step.secondary, expected[i].secondary) << i;
+        EXPECT_EQ(step.limitMs, expected[i].limitMs) << i;
+        EXPECT_EQ(step.text, expected[i].text) << i;
+    }
+}
+
 TEST(KeyScript, RefusesWhatItCannotRead) {
-    for (const char* line : {"wait", "wait window", "wait window x", "wait window 2 0",
-                             "wait window 2 10 more", "wait window 2 soon", "wait frames -1", "wait time -5",
-                             "wait tide 3", "key", "text   ", "press Return"}) {
+    for (const char* line : {"wait",
+                             "wait window",
+                             "wait window x",
+                             "wait window 2 0",
+                             "wait window 2 10 more",
+                             "wait window 2 soon",
+                             "wait frames -1",
+                             "wait time -5",
+                             "wait tide 3",
+                             "key",
+                             "text   ",
+                             "press Return",
+                             "wait actor",
+                             "wait actor -1",
+                             "wait actor 4294967296",
+                             "wait cell 3",
+                             "wait cell 3 x",
+                             "wait box 1 2 3",
+                             "move",
+                             "move cell 1",
+                             "move tile 1 2",
+                             "move cell 1 2 right",
+                             "click actor 5 left",
+                             "click actor 5 right now",
+                             "hold",
+                             "wheel",
+                             "wheel 0",
+                             "wheel 101",
+                             "wheel 2 3"}) {
         CKeyScript script;
         std::string error;
         EXPECT_FALSE(script.Parse(std::string("key Tab\n") + line + "\n", error)) << line;

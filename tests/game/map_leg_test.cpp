@@ -12,10 +12,13 @@
 #include "game/packed_cells.h"
 #include "net/connection.h"
 #include "net/net_settings.h"
+#include "net/packet_builder.h"
+#include "net/packet_framing.h"
 #include "net/packet_length_table.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/scripted_peer.h"
+#include "writers/login_packet_writer.h"
 #include "writers/login_server_script.h"
 
 namespace {
@@ -91,6 +94,142 @@ TEST_F(MapLeg, ItemSkillPartyAndWalkRequestsReachTheMapServerWithTheirLengths) {
     int32_t x = 0, y = 0, direction = -1;
     DecodeCellDir(reinterpret_cast<const uint8_t*>(packets.back().data()) + 2, x, y, direction);
     EXPECT_EQ((std::vector<int32_t>{x, y, direction}), (std::vector<int32_t>{61, 47, 0}));
+}
+
+// The map leg's own answers, fed the packets a client sends with their ids scrambled as a client
+// scrambles them.
+class MapLegAnswers : public testing::Test {
+protected:
+    MapLegAnswers() {
+        const PacketIdSeed seed = GetMapServerSeed();
+        m_ids.Init(seed.state, seed.multiplier, seed.increment);
+    }
+    // The answer packets, each whole.
+    std::vector<std::string> Send(PacketBuilder packet) {
+        std::vector<uint8_t> bytes = packet.Take();
+        const uint16_t id = static_cast<uint16_t>((bytes[0] | bytes[1] << 8) ^ m_ids.Next());
+        bytes[0] = static_cast<uint8_t>(id);
+        bytes[1] = static_cast<uint8_t>(id >> 8);
+        const std::string answer = m_script.Feed(std::string(bytes.begin(), bytes.end()));
+        std::vector<std::string> packets;
+        for (size_t at = 0; at < answer.size();) {
+            const Frame frame = FramePacket(reinterpret_cast<const uint8_t*>(answer.data()) + at,
+                                            static_cast<int>(answer.size() - at));
+            if (frame.status != FrameStatus::Whole) {
+                ADD_FAILURE() << "answer cut at " << at;
+                break;
+            }
+            packets.push_back(answer.substr(at, static_cast<size_t>(frame.length)));
+            at += static_cast<size_t>(frame.length);
+        }
+        return packets;
+    }
+    static PacketBuilder WithId(uint16_t id, size_t length, uint32_t value) {
+        PacketBuilder p(id, length);
+        p.U32(2, value);
+        return p;
+    }
+    static PacketBuilder Walk(int32_t x, int32_t y) {
+        PacketBuilder p(0x437, 5);
+        uint8_t cell[3];
+        PackCellDir(x, y, 0, cell);
+        p.Bytes(2, cell, sizeof cell);
+        return p;
+    }
+    static PacketBuilder Say(std::string_view text) {
+        PacketBuilder p(0xf3, 5 + text.size());
+        p.U16(2, static_cast<uint16_t>(5 + text.size()));
+        p.Text(4, text, text.size());
+        return p;
+    }
+    static uint32_t U32At(const std::string& p, size_t at) {
+        return uint8_t(p[at]) | uint8_t(p[at + 1]) << 8 | uint8_t(p[at + 2]) << 16 |
+               uint32_t(uint8_t(p[at + 3])) << 24;
+    }
+
+    LoginScriptSettings Settings() {
+        LoginScriptSettings settings;
+        settings.characters = 1;
+        return settings;
+    }
+    CPacketIdGenerator m_ids;
+    LoginServerScript m_script{LoginServerScript::Leg::Map, Settings()};
+};
+
+TEST_F(MapLegAnswers, TheWorldShowsTheGuideAndTheJellyAndTheTickComesBack) {
+    const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
+    ASSERT_EQ(actors.size(), 2u);
+    const std::pair<uint32_t, uint16_t> expected[] = {{110001, 100}, {120001, 1002}};
+    for (size_t i = 0; i < actors.size(); ++i) {
+        EXPECT_EQ(GetPacketId(actors[i].data()), 0x857);
+        EXPECT_EQ(U32At(actors[i], 5), expected[i].first);
+        EXPECT_EQ(uint16_t(uint8_t(actors[i][19]) | uint8_t(actors[i][20]) << 8), expected[i].second);
+    }
+    EXPECT_NE(actors[0].find("Guide"), std::string::npos);
+    const std::vector<std::string> tick = Send(WithId(0x35f, 6, 4321));
+    ASSERT_EQ(tick.size(), 1u);
+    EXPECT_EQ(GetPacketId(tick[0].data()), 0x7f);
+    EXPECT_EQ(U32At(tick[0], 2), 4321u);
+}
+
+// Each walk starts where the last one ended, at the cell's centre.
+TEST_F(MapLegAnswers, EachWalkStartsWhereTheLastEnded) {
+    const int32_t road[][4] = {{80, 80, 82, 80}, {82, 80, 82, 83}, {82, 83, 80, 83}};
+    for (const auto& step : road) {
+        const std::vector<std::string> move = Send(Walk(step[2], step[3]));
+        ASSERT_EQ(move.size(), 1u);
+        ASSERT_EQ(GetPacketId(move[0].data()), 0x87);
+        int32_t got[6] = {};
+        DecodeMoveData(reinterpret_cast<const uint8_t*>(move[0].data()) + 6, got[0], got[1], got[2], got[3],
+                       got[4], got[5]);
+        EXPECT_EQ((std::vector<int32_t>(got, got + 6)),
+                  (std::vector<int32_t>{step[0], step[1], step[2], step[3], 8, 8}));
+    }
+}
+
+// Names by either request; an id nobody holds gets no answer.
+TEST_F(MapLegAnswers, NamesComeByEitherRequest) {
+    const struct {
+        uint16_t request, answer;
+        uint32_t id;
+        const char* name;
+    } cases[] = {{0x888, 0x95, 110001, "Guide"},
+                 {0x368, 0x194, 120001, "Jelly"},
+                 {0x888, 0x95, DemoCharacter(0, "Demo").charId, "Demo"},
+                 {0x368, 0, 999, nullptr}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> got = Send(WithId(c.request, 6, c.id));
+        if (!c.name) {
+            EXPECT_TRUE(got.empty()) << c.id;
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u) << c.id;
+        EXPECT_EQ(GetPacketId(got[0].data()), c.answer);
+        EXPECT_EQ(U32At(got[0], 2), c.id);
+        EXPECT_EQ(got[0].substr(6, std::string(c.name).size() + 1), std::string(c.name) + '\0');
+    }
+}
+
+// The line comes back to the speaker; the goodbye closes the leg. Talking to the guide opens his
+// dialog with one line and its close button.
+TEST_F(MapLegAnswers, ChatEchoesUntilGoodbyeAndTheGuideTalks) {
+    const std::vector<std::string> echo = Send(Say("Demo : hello"));
+    ASSERT_EQ(echo.size(), 1u);
+    EXPECT_EQ(echo[0], std::string("\x8e\x00\x11\x00", 4) + std::string("Demo : hello\0", 13));
+    EXPECT_FALSE(m_script.Closing());
+
+    PacketBuilder contact(0x90, 7);
+    contact.U32(2, 110001);
+    contact.U8(6, 1);
+    const std::vector<std::string> talk = Send(std::move(contact));
+    ASSERT_EQ(talk.size(), 2u);
+    EXPECT_EQ(GetPacketId(talk[0].data()), 0xb4);
+    EXPECT_EQ(U32At(talk[0], 4), 110001u);
+    EXPECT_EQ(talk[0].substr(8), LoginServerScript::kGuideLine);
+    EXPECT_EQ(talk[1], std::string("\xb6\x00\xb1\xad\x01\x00", 6));
+
+    Send(Say("Demo : bye"));
+    EXPECT_TRUE(m_script.Closing());
 }
 
 }  // namespace

@@ -1,33 +1,23 @@
 // The whole client against the scripted login servers: the keys a player types from the notice to
 // the map, the packets the servers take on the way, a screenshot of the map and a clean exit.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "client_process.h"
-#include "core/archive.h"
-#include "core/file.h"
 #include "login/login_requests.h"
-#include "platform/jpeg.h"
 #include "platform/socket.h"
-#include "support/fresh_state.h"
-#include "support/scripted_peer.h"
+#include "road_legs.h"
 #include "support/test_env.h"
 #include "writers/login_server_script.h"
 
 namespace fs = std::filesystem;
-using testing_support::ScriptedPeer;
+using namespace smoke;
 
 namespace {
-
-constexpr int kRoadLimitMs = 150000;  // generous: the client runs under the sanitizers on a busy machine
 
 // Each key once its screen is open: the notice confirmation, the connection list, the login window
 // with a mistyped password and again, the character-server list after a while, the character
@@ -73,96 +63,6 @@ constexpr char kRoadKeys[] =
     "key PrintScreen\n"
     "wait frames 5\n"
     "close\n";
-
-// The steps of a leg that serves clients one after the other.
-std::vector<ScriptedPeer::Step> ServeClients(LoginServerScript* script, int clients) {
-    std::vector<ScriptedPeer::Step> steps;
-    for (int i = 0; i < clients; ++i) {
-        if (i > 0) steps.push_back(ScriptedPeer::Accept());
-        steps.push_back(ScriptedPeer::Serve([script](std::string_view in) { return script->Feed(in); }));
-    }
-    return steps;
-}
-
-// One leg of the login servers on a free loopback port, recording what it takes.
-struct RoadLeg {
-    RoadLeg(LoginServerScript::Leg leg, const LoginScriptSettings& settings, int clients = 1)
-        : script(std::make_unique<LoginServerScript>(leg, settings)),
-          peer(std::make_unique<ScriptedPeer>(ServeClients(script.get(), clients), kRoadLimitMs)) {}
-    uint16_t Port() const { return peer->Address().port; }
-
-    std::unique_ptr<LoginServerScript> script;
-    std::unique_ptr<ScriptedPeer> peer;
-};
-
-// The demo's client information, pointed at port; the client is told to read it by its name.
-void WriteClientInfo(const std::string& path, uint16_t port) {
-    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    CFile file;
-    ASSERT_TRUE(file.Open("clientinfo.xml"));
-    std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetLength());
-    file.Close();
-    testing_support::RebuildProgramState();
-    ASSERT_NE(text.find("<passwordencrypt"), std::string::npos) << "the password would go in the clear";
-    const std::regex portField("<port>[0-9]+</port>");
-    ASSERT_TRUE(std::regex_search(text, portField));
-    testing_support::WriteFile(
-        path, std::regex_replace(text, portField, "<port>" + std::to_string(port) + "</port>"));
-}
-
-uint32_t U32At(const std::string& p, size_t at) {
-    return uint8_t(p[at]) | uint8_t(p[at + 1]) << 8 | uint8_t(p[at + 2]) << 16 |
-           uint32_t(uint8_t(p[at + 3])) << 24;
-}
-uint16_t IdOf(const std::string& p) { return static_cast<uint16_t>(uint8_t(p[0]) | uint8_t(p[1]) << 8); }
-
-// The decoded screenshot as 0x00RRGGBB values, row by row.
-std::vector<uint32_t> DecodeJpeg(const std::string& bytes, int& width, int& height) {
-    platform::jpeg::Properties p;
-    p.jpegBytes = reinterpret_cast<const uint8_t*>(bytes.data());
-    p.jpegSize = bytes.size();
-    if (!platform::jpeg::Init(p) || !platform::jpeg::Read(p, platform::jpeg::ReadMode::Params)) return {};
-    width = p.imageWidth;
-    height = p.imageHeight;
-    std::vector<uint8_t> rgb(size_t(width) * height * 3);
-    p.dib = rgb.data();
-    p.dibWidth = width;
-    p.dibHeight = height;
-    p.dibColor = platform::jpeg::kColorRgb;
-    const bool read = platform::jpeg::Read(p, platform::jpeg::ReadMode::Image);
-    platform::jpeg::Free(p);
-    std::vector<uint32_t> out;
-    if (!read) return out;
-    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
-        out.push_back(uint32_t(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
-    return out;
-}
-
-// Runs the client on the keys against the client information "road_clientinfo.xml": it ends by
-// itself with status 0, and its log holds no warning or error ("level category: text": no system
-// box, no failed script step) and no sanitizer report.
-void RunCleanly(const fs::path& game, const fs::path& home, const fs::path& work, const char* keys) {
-    testing_support::WriteFile(work / "keys.txt", keys);
-    const std::string errors = work / "stderr.txt";
-    const pid_t pid = smoke::StartClient(game, home, errors,
-                                         {"--key-script", work / "keys.txt", "/account:road_clientinfo.xml"});
-    ASSERT_NE(pid, 0);
-    int status = 0;
-    const bool ended = smoke::WaitForExit(pid, kRoadLimitMs, status);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        smoke::WaitForExit(pid, 10000, status);
-    }
-    const std::string errorText = testing_support::ReadFile(errors);
-    ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
-    std::istringstream lines(errorText);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_FALSE(line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0 ||
-                     line.find("runtime error") != std::string::npos ||
-                     line.find("Sanitizer") != std::string::npos)
-            << line;
-}
 
 }  // namespace
 
@@ -241,13 +141,9 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     EXPECT_EQ(uint8_t(zone[18]), LoginServerScript::kSex);
 
     // The map's screenshot: above the start cell the ground shows its grass in both checker tones.
-    std::vector<fs::path> shots;
-    if (fs::is_directory(game / "ScreenShot"))
-        for (const auto& entry : fs::directory_iterator(game / "ScreenShot")) shots.push_back(entry.path());
-    ASSERT_EQ(shots.size(), 1u);
     int width = 0, height = 0;
-    const std::vector<uint32_t> screen =
-        DecodeJpeg(testing_support::ReadFile(shots[0].string()), width, height);
+    const std::vector<uint32_t> screen = OnlyScreenshot(game.path(), width, height);
+    ASSERT_FALSE(screen.empty());
     ASSERT_EQ(screen.size(), size_t(width) * height);
     int grass = 0, samples = 0, darkTone = 0, lightTone = 0;
     for (int y = height / 6; y < height * 5 / 12; y += 2)

@@ -67,7 +67,7 @@ bool ScriptedPeer::ReadSome(int waitMs) {
     return true;
 }
 
-bool ScriptedPeer::ServeUntilClosed(const Responder& responder) {
+bool ScriptedPeer::ServeUntilClosed(const Responder& responder, const std::function<bool()>& until) {
     size_t fed = ReceivedSize();
     while (!TimedOut()) {
         const bool open = ReadSome(20);
@@ -75,7 +75,7 @@ bool ScriptedPeer::ServeUntilClosed(const Responder& responder) {
         const std::string answer = responder(std::string_view(received).substr(fed));
         fed = received.size();
         if (!answer.empty() && !SendAll(answer)) return false;
-        if (!open) return true;
+        if (!open || (until && until())) return true;
     }
     return false;
 }
@@ -97,7 +97,7 @@ void ScriptedPeer::Run(std::vector<Step> script) {
         if (ok && step.kind == Step::Expect) {
             while (ok && ReceivedSize() < step.count) ok = !TimedOut() && ReadSome(20);
         }
-        if (ok && step.kind == Step::Serve) ok = ServeUntilClosed(step.responder);
+        if (ok && step.kind == Step::Serve) ok = ServeUntilClosed(step.responder, step.until);
         if (ok && step.kind == Step::Pause) platform::SleepMs(static_cast<uint32_t>(step.ms));
         while (ok && step.kind == Step::WaitRelease && !m_released) {
             ok = !TimedOut();

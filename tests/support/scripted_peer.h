@@ -20,10 +20,11 @@ public:
     using Responder = std::function<std::string(std::string_view)>;
     struct Step {
         enum Kind { Send, Expect, Pause, WaitRelease, Close, Serve, Accept } kind;
-        std::string bytes;         // Send: what to write
-        size_t count = 0;          // Expect: wait until this many bytes have come in all
-        int ms = 0;                // Pause: read nothing for this long
-        Responder responder = {};  // Serve: answers everything that comes until the client goes
+        std::string bytes;                 // Send: what to write
+        size_t count = 0;                  // Expect: wait until this many bytes have come in all
+        int ms = 0;                        // Pause: read nothing for this long
+        Responder responder = {};          // Serve: answers everything that comes until the client goes
+        std::function<bool()> until = {};  // Serve: ends it early, once its answers are sent
     };
     static Step Send(std::string bytes) { return {Step::Send, std::move(bytes)}; }
     static Step Expect(size_t totalBytes) { return {Step::Expect, {}, totalBytes}; }
@@ -31,7 +32,9 @@ public:
     // Reads nothing until the test calls Release().
     static Step WaitRelease() { return {Step::WaitRelease, {}}; }
     static Step Close() { return {Step::Close, {}}; }
-    static Step Serve(Responder responder) { return {Step::Serve, {}, 0, 0, std::move(responder)}; }
+    static Step Serve(Responder responder, std::function<bool()> until = {}) {
+        return {Step::Serve, {}, 0, 0, std::move(responder), std::move(until)};
+    }
     // Closes the client's end and waits for the next client.
     static Step Accept() { return {Step::Accept, {}}; }
 
@@ -59,8 +62,8 @@ private:
     // Reads what is there, waiting at most waitMs; false when the client has closed.
     bool ReadSome(int waitMs);
     bool TimedOut() const;
-    // Feeds the responder until the client closes or time runs out.
-    bool ServeUntilClosed(const Responder& responder);
+    // Feeds the responder until the client closes, until() holds or time runs out.
+    bool ServeUntilClosed(const Responder& responder, const std::function<bool()>& until);
 
     int m_timeoutMs;
     uint32_t m_start = 0;

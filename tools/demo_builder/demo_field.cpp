@@ -8,6 +8,7 @@
 
 #include "demo_models.h"
 #include "writers/altitude_writer.h"
+#include "writers/bmp_writer.h"
 #include "writers/ground_writer.h"
 #include "writers/jpg_writer.h"
 #include "writers/tga_writer.h"
@@ -121,6 +122,18 @@ std::string FieldWorld() {
     return WriteWorld(world);
 }
 
+// The mini-map picture: the field in violet, the pond a darker disc below its middle.
+std::string FieldMiniMap() {
+    constexpr int32_t kSide = 128;
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 0; y < kSide; ++y)
+        for (int32_t x = 0; x < kSide; ++x) {
+            const int32_t dx = x - kSide / 2, dy = y - (kSide / 2 + 6);
+            pixels.push_back(dx * dx + dy * dy < 25 ? 0x503090u : 0xB43CC8u);
+        }
+    return WriteBmp24(kSide, kSide, pixels);
+}
+
 }  // namespace
 
 WorldMap DemoSquareWorld(const std::string& name, float half) {
@@ -152,6 +165,7 @@ std::vector<std::pair<std::string, std::string>> DemoFieldFiles() {
         {"data\\demo_field.gnd", WriteGround(FieldGround())},
         {"data\\demo_field.gat", WriteAltitude(FieldAltitude())},
         {"data\\texture\\grid.tga", GridImage()},
+        {"data\\texture\\유저인터페이스\\map\\demo_field.bmp", FieldMiniMap()},
         {std::string("data\\wav\\") + kPondWave, WriteToneWave({}, 400)}};
     for (auto& file : WaterImages()) files.push_back(std::move(file));
     return files;

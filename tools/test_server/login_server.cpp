@@ -59,7 +59,7 @@ void Step(LegServer& leg, const LoginScriptSettings& settings, uint32_t deadline
     const auto& log = leg.script->Log();
     for (; leg.printed < log.size(); ++leg.printed)
         std::printf("%s: %s\n", leg.name, log[leg.printed].c_str());
-    if (!answers.empty() && !SendAll(leg.client, answers, deadline)) Drop(leg);
+    if ((!answers.empty() && !SendAll(leg.client, answers, deadline)) || leg.script->Closing()) Drop(leg);
     std::fflush(stdout);
 }
 

@@ -90,8 +90,7 @@ std::string LoginServerScript::Answer(const uint8_t* packet, int length) {
     switch (m_leg) {
         case Leg::Account: return AnswerAccount(id, packet, length);
         case Leg::Character: return AnswerCharacter(id, packet, length);
-        case Leg::Map:
-            return id == 0x87c ? lp::ZoneAccept(kServerTime, kStartX, kStartY, kStartDir) : std::string();
+        case Leg::Map: return AnswerMap(id, packet, length);
     }
     return {};
 }

@@ -41,6 +41,12 @@ public:
     static constexpr std::string_view kMapName = "demo_field.gat";
     static constexpr uint32_t kServerTime = 123456;
     static constexpr int kStartX = 80, kStartY = 80, kStartDir = 3;
+    // Who stands on the demo map: an NPC to talk to three cells from the start, and a monster.
+    static constexpr uint32_t kGuideId = 110001, kJellyId = 120001;
+    static constexpr uint16_t kGuideJob = 100, kJellyJob = 1002;
+    static constexpr int kGuideX = 83, kGuideY = 80, kJellyX = 76, kJellyY = 80;
+    // What the guide says when talked to.
+    static constexpr std::string_view kGuideLine = "Welcome to the meadow, traveller.";
 
     LoginServerScript(Leg leg, LoginScriptSettings settings);
 
@@ -50,6 +56,9 @@ public:
     const std::vector<std::string>& Log() const { return m_log; }
     // Every whole packet taken, its id unscrambled.
     const std::vector<std::string>& Packets() const { return m_packets; }
+    // The map leg has been told goodbye (a chat line ending " : bye"): its server closes the
+    // connection once the answers are sent.
+    bool Closing() const { return m_closing; }
 
     // The characters the list shows: the demo ones, then those created on this connection.
     std::vector<CHARACTER_INFO> Characters() const;
@@ -58,6 +67,8 @@ private:
     std::string Answer(const uint8_t* packet, int length);
     std::string AnswerAccount(uint16_t id, const uint8_t* packet, int length);
     std::string AnswerCharacter(uint16_t id, const uint8_t* packet, int length);
+    std::string AnswerMap(uint16_t id, const uint8_t* packet, int length);
+    std::string NameOf(uint32_t actorId) const;
     std::string CharacterListPackets();
     std::string NextPage();
     std::string Accept() const;
@@ -71,4 +82,8 @@ private:
     int m_pagesSent = 0;
     std::vector<std::string> m_log;
     std::vector<std::string> m_packets;
+    // The map leg: the cell it last gave the player, the client's last tick, the goodbye.
+    int m_playerX = kStartX, m_playerY = kStartY;
+    uint32_t m_tick = kServerTime;
+    bool m_closing = false;
 };

@@ -1,0 +1,71 @@
+// The key script's questions answered from the running game mode: its camera, its actors and the
+// screen rectangles its last frame left for picking.
+#include "main/key_script_world.h"
+
+#include <cmath>
+
+#include "actor/game_actor.h"
+#include "app/key_script_world.h"
+#include "game/game_mode.h"
+#include "render/scene_renderer.h"
+#include "world/actor_pick_node.h"
+#include "world/view.h"
+#include "world/world_static_objects.h"
+
+namespace {
+
+bool RoundToScreen(float x, float y, int& screenX, int& screenY) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    screenX = static_cast<int>(std::lround(x));
+    screenY = static_cast<int>(std::lround(y));
+    return true;
+}
+
+bool ScriptCellOnScreen(int32_t cellX, int32_t cellY, int& screenX, int& screenY) {
+    const CGameMode* game = CurrentGameMode();
+    const CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!game || !game->m_view || !renderer) return false;
+    Vector3d at{};
+    game->CellToWorld(cellX, cellY, at.x, at.z);
+    at.y = game->GetGroundHeight(at.x, at.z);
+    float x = 0, y = 0, rhw = 0;
+    renderer->ProjectVertex(at, game->m_view->m_viewMatrix, x, y, rhw);
+    return rhw > 0 && RoundToScreen(x, y, screenX, screenY);
+}
+
+const PickInfo* FindPickRecord(const CActorPickNode& node, uint32_t id) {
+    for (const PickInfo& record : node.GetRecords())
+        if (record.id == id && record.kind == 0) return &record;
+    for (int32_t quarter = 0; quarter < 4; ++quarter)
+        if (const CActorPickNode* child = node.GetChild(quarter))
+            if (const PickInfo* found = FindPickRecord(*child, id)) return found;
+    return nullptr;
+}
+
+bool ScriptActorOnScreen(uint32_t id, int& screenX, int& screenY) {
+    if (!CurrentGameMode()) return false;
+    const PickInfo* record = FindPickRecord(g_actorPickRootObject.Object(), id);
+    return record && RoundToScreen((record->left + record->right) / 2, (record->top + record->bottom) / 2,
+                                   screenX, screenY);
+}
+
+bool ScriptHoldsActor(uint32_t id) {
+    const CGameMode* game = CurrentGameMode();
+    return game && game->FindActor(id) != nullptr;
+}
+
+bool ScriptPlayerCell(int32_t& cellX, int32_t& cellY) {
+    CGameMode* game = CurrentGameMode();
+    if (!game || !game->GetPlayer()) return false;
+    game->GetPlayerCell(cellX, cellY);
+    return true;
+}
+
+}  // namespace
+
+void RegisterKeyScriptWorld() {
+    SetKeyScriptWorldHooks({.cellOnScreen = &ScriptCellOnScreen,
+                            .actorOnScreen = &ScriptActorOnScreen,
+                            .holdsActor = &ScriptHoldsActor,
+                            .playerCell = &ScriptPlayerCell});
+}

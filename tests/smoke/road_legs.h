@@ -1,0 +1,44 @@
+// What the whole-client road tests share: the scripted login servers' legs on free ports, the demo's
+// client information pointed at them, a clean run of the client on a key script, and the packets
+// and screenshot it leaves.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/scripted_peer.h"
+#include "writers/login_server_script.h"
+
+namespace smoke {
+
+constexpr int kRoadLimitMs = 150000;  // generous: the client runs under the sanitizers on a busy machine
+
+// One leg of the login servers on a free loopback port, recording what it takes; it serves clients
+// one after the other, and closes a connection its script says goodbye to.
+struct RoadLeg {
+    RoadLeg(LoginServerScript::Leg leg, const LoginScriptSettings& settings, int clients = 1);
+    uint16_t Port() const { return peer->Address().port; }
+
+    std::unique_ptr<LoginServerScript> script;
+    std::unique_ptr<testing_support::ScriptedPeer> peer;
+};
+
+// The demo's client information, pointed at port; the client is told to read it by its name.
+void WriteClientInfo(const std::string& path, uint16_t port);
+
+// Runs the client on the keys against the client information "road_clientinfo.xml": it ends by
+// itself with status 0, and its log holds no warning or error ("level category: text": no system
+// box, no failed script step) and no sanitizer report.
+void RunCleanly(const std::filesystem::path& game, const std::filesystem::path& home,
+                const std::filesystem::path& work, const char* keys);
+
+uint32_t U32At(const std::string& packet, size_t at);
+uint16_t IdOf(const std::string& packet);
+
+// The one screenshot the run left, decoded as 0x00RRGGBB values row by row; empty when there is
+// not exactly one.
+std::vector<uint32_t> OnlyScreenshot(const std::filesystem::path& game, int& width, int& height);
+
+}  // namespace smoke

@@ -1,0 +1,82 @@
+// The map leg of the login servers: the zone entry, then a small world around the player, who
+// walks, chats, asks names and talks to the guide.
+#include <cstring>
+
+#include "game/packed_cells.h"
+#include "writers/actor_appearance_writer.h"
+#include "writers/chat_packet_writer.h"
+#include "writers/game_packet_writer.h"
+#include "writers/login_packet_writer.h"
+#include "writers/login_server_script.h"
+
+namespace {
+
+uint32_t MapLegU32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// A standing entry (0x857) for an actor of the job on the cell, facing south.
+std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y, std::string_view name) {
+    game_packets::Appearance values;
+    values.type = type;
+    values.actorId = id;
+    values.job = job;
+    values.speed = 150;
+    values.level = 1;
+    values.name = name;
+    PackCellDir(x, y, 0, values.cells);
+    return game_packets::ActorAppearance(0x857, values);
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::string LoginServerScript::NameOf(uint32_t actorId) const {
+    if (actorId == kGuideId) return "Guide";
+    if (actorId == kJellyId) return "Jelly";
+    for (const CHARACTER_INFO& c : Characters())
+        if (c.charId == actorId) return c.name;
+    return {};
+}
+
+std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int length) {
+    constexpr uint8_t kNpcType = 6, kMonsterType = 5;
+    switch (id) {
+        case 0x87c: return login_packets::ZoneAccept(kServerTime, kStartX, kStartY, kStartDir);
+        case 0x7d:
+            return StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
+                   StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly");
+        case 0x35f: m_tick = MapLegU32(packet + 2); return game_packets::ServerTick(m_tick);
+        case 0x437: {
+            int32_t x = 0, y = 0, direction = 0;
+            DecodeCellDir(packet + 2, x, y, direction);
+            const std::string move = game_packets::PlayerMove(m_playerX, m_playerY, x, y, m_tick);
+            m_playerX = x;
+            m_playerY = y;
+            return move;
+        }
+        case 0xf3: {
+            const auto* text = reinterpret_cast<const char*>(packet + 4);
+            const std::string line(text, strnlen(text, static_cast<size_t>(length - 4)));
+            m_closing = EndsWith(line, " : bye");
+            return chat_packets::WithText(0x8e, 4, line);
+        }
+        case 0x888:
+        case 0x368: {
+            const uint32_t actorId = MapLegU32(packet + 2);
+            const std::string name = NameOf(actorId);
+            if (name.empty()) return {};
+            return game_packets::ActorName(id == 0x888 ? 0x95 : 0x194, actorId, name);
+        }
+        case 0x90: {
+            const uint32_t npcId = MapLegU32(packet + 2);
+            if (npcId != kGuideId) return {};
+            const std::string line = chat_packets::WithText(0xb4, 8, kGuideLine, {{4, 4, npcId}}, false);
+            return line + chat_packets::Fixed(0xb6, 6, {{2, 4, npcId}});
+        }
+        default: return {};
+    }
+}
