@@ -168,7 +168,7 @@ void CSceneRenderer::DrawGround() {
 void CSceneRenderer::DrawLists() {
     if (!m_device) return;
     const auto byKey = [](const Keyed& a, const Keyed& b) {
-        return a.key != b.key ? a.key < b.key : std::less<const RenderPrim*>()(a.prim, b.prim);
+        return a.key != b.key ? a.key < b.key : a.order < b.order;
     };
     for (PrimList* list : {&m_opaqueList, &m_groundList, &m_lightMapList})
         std::sort(list->begin(), list->end(), ByTexture);

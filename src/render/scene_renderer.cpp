@@ -117,7 +117,8 @@ void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
     if (list.plain)
         list.plain->push_back(prim);
     else
-        list.keyed->push_back({list.midKey ? MidKey(*prim) : FirstKey(*prim), prim});
+        list.keyed->push_back(
+            {list.midKey ? MidKey(*prim) : FirstKey(*prim), prim, static_cast<uint32_t>(list.keyed->size())});
 }
 
 std::vector<const RenderPrim*> CSceneRenderer::Queued(uint32_t flags) const {

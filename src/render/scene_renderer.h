@@ -117,9 +117,12 @@ public:
     float m_viewDirection[3] = {0, 0, 0};
 
 private:
+    // order is the entry's place in its list when queued: equal keys draw in the order they came,
+    // so a frame draws the same whatever addresses its records have.
     struct Keyed {
         float key;
         RenderPrim* prim;
+        uint32_t order;
     };
     using PrimList = std::vector<RenderPrim*>;
     using KeyedList = std::vector<Keyed>;

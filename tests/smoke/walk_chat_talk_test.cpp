@@ -102,17 +102,15 @@ TEST(WalkChatTalk, ThePlayerWalksChatsAndTalksToTheGuide) {
     ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kWalkChatTalkKeys));
 
     for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
-    const uint32_t playerId = map.script->Characters().front().charId;
-    // Keep-alives, the readiness's companions and name requests for the player aside; the zone
-    // entry before the map's readiness too.
+    // Keep-alives, the readiness's companions and the name requests of the pointer passing over
+    // actors aside; the zone entry before the map's readiness too.
     std::vector<std::string> taken;
     int guideNames = 0;
     for (const std::string& packet : map.script->Packets()) {
         const uint16_t id = IdOf(packet);
         if (id == 0x35f || id == 0x1c0 || id == 0x8c9 || id == 0x87c) continue;
-        if ((id == 0x888 || id == 0x368) && U32At(packet, 2) == playerId) continue;
-        if (id == 0x888 && U32At(packet, 2) == LoginServerScript::kGuideId) {
-            ++guideNames;
+        if (id == 0x888 || id == 0x368) {
+            if (id == 0x888 && U32At(packet, 2) == LoginServerScript::kGuideId) ++guideNames;
             continue;
         }
         taken.push_back(packet);
