@@ -413,6 +413,18 @@ public:
     void OnProgressBarStart(Packet p);
     void OnProgressBarStop(Packet p);
 
+    // --- actor statuses, effects, orbs, states and map state (handlers/actor_status_change_packets.cpp,
+    // status_special_cases.cpp)
+    void OnActorStatus(Packet p);
+    void OnActorStatus43F(Packet p);
+    void OnActorStatus8FF(Packet p);
+    void OnActorStatus984(Packet p);
+    void OnActorStatus983(Packet p);
+    void OnActorOptions(Packet p);
+    void ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, uint32_t remaining, int32_t first,
+                           int32_t second, int32_t third, uint32_t total);
+    void RefreshPlayerMarker(uint32_t actorId);
+
     // --- map marks (handlers/map_mark_packets.cpp)
     void OnCompass(Packet p);
     void OnNpcQuestMark(Packet p);
