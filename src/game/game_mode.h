@@ -424,6 +424,20 @@ public:
     void ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, uint32_t remaining, int32_t first,
                            int32_t second, int32_t third, uint32_t total);
     void RefreshPlayerMarker(uint32_t actorId);
+    // (handlers/actor_effect_and_orb_packets.cpp, actor_pair_and_gauge_packets.cpp)
+    void OnPlayerRecovery(Packet p);
+    void OnActorEffectByType(Packet p);
+    void OnActorEffectWithNumber(Packet p);
+    void OnActorEffect1EA(Packet p);
+    void OnActorEffect(Packet p);
+    void OnEnergyOrbCount440(Packet p);
+    void OnEnergyOrbCount1D0(Packet p);
+    void OnEnergyOrbCount1E1(Packet p);
+    void OnEnergyOrbs(Packet p);
+    void OnActorPairLock(Packet p);
+    void OnActorBalloonText(Packet p);
+    void OnActorQuickMove(Packet p);
+    void OnActorHpGauge(Packet p);
 
     // --- map marks (handlers/map_mark_packets.cpp)
     void OnCompass(Packet p);
