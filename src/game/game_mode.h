@@ -438,6 +438,22 @@ public:
     void OnActorBalloonText(Packet p);
     void OnActorQuickMove(Packet p);
     void OnActorHpGauge(Packet p);
+    // (handlers/actor_state_packets.cpp)
+    void OnActorRevived(Packet p);
+    void OnSkillObjectTalk(Packet p);
+    void OnActorStateValue(Packet p);
+    void OnSkillObjectTriggered(Packet p);
+    void OnActorJobChange(Packet p);
+    void OnScreenTimer(Packet p);
+    void OnActorCastCancel(Packet p);
+    void OnItemUsedBy(Packet p);
+    void OnActorTimedState(Packet p);
+    void OnSoundEffect(Packet p);
+    void OnNpcTextInput(Packet p);
+    // The on-screen timer: its value, kind (0-3) and whether it is shown.
+    uint32_t m_screenTimerValue = 0;
+    int32_t m_screenTimerKind = 0;
+    uint8_t m_screenTimerShown = 0;
 
     // --- map marks (handlers/map_mark_packets.cpp)
     void OnCompass(Packet p);
