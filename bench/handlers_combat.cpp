@@ -1,7 +1,7 @@
-// 10,000 mixed actions (0x8c8), skills on a target from the tabled rows (0x11a) and casts (0x13e)
-// through the game mode's packet pump over 300 actors, beside as many bare answers (0x93) through the
-// same pump: ns per packet, and their ratio is what the combat handlers add. Then the skill row
-// lookup beside a linear walk over the same rows.
+// 10,000 mixed actions (0x8c8), skills on a target from the tabled rows (0x11a), casts (0x13e), status
+// switches on and off (0x983) and gauges (0x977) through the game mode's packet pump over 300 actors, beside
+// as many bare answers (0x93) through the same pump: ns per packet, and their ratio is what the combat
+// handlers add. Then the skill row lookup beside a linear walk over the same rows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,13 +35,19 @@ std::string MixedPacket(int i) {
     const uint32_t user = kFirstActorId + uint32_t(i) % kActors,
                    target = kFirstActorId + uint32_t(i + 7) % kActors;
     const auto rows = skill_rows::Rows();
-    switch (i % 3) {
+    switch (i % 6) {
         case 0: return Fixed(0x8c8, 34, {{2, 4, user}, {6, 4, target}, {22, 4, 40}, {27, 2, 1}});
         case 1: {
             const uint32_t skill = rows[size_t(i) % rows.size()].first;
             return Fixed(0x11a, 15, {{2, 2, skill}, {4, 2, 5}, {6, 4, target}, {10, 4, user}, {14, 1, 1}});
         }
-        default: return Fixed(0x13e, 24, {{2, 4, user}, {6, 4, target}, {14, 2, 14}, {20, 4, 800}});
+        case 2: return Fixed(0x13e, 24, {{2, 4, user}, {6, 4, target}, {14, 2, 14}, {20, 4, 800}});
+        case 3:
+        case 4:
+            return Fixed(
+                0x983, 29,
+                {{2, 2, uint32_t(i % 740)}, {4, 4, user}, {8, 1, i % 6 == 3}, {9, 4, 9000}, {13, 4, 4000}});
+        default: return Fixed(0x977, 14, {{2, 4, target}, {6, 4, 30}, {10, 4, 100}});
     }
 }
 

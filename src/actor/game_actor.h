@@ -205,6 +205,13 @@ public:
     void SetMotionDeadline(uint32_t ms);
     void SetMotionStep(uint8_t ticks);
 
+    // Energy orbs (energy_orbs.cpp): every orb effect removed once, then, for a count of 1 or more on
+    // an actor others see, the orbs of the kind shown (1 water, 2 stone, 3 fire, 4 lightning,
+    // 5 spirit) and the kind and count kept.
+    void SetEnergyOrbs(int32_t kind, int32_t count);
+    // Drawn darkened while another actor holds it in a locked pose.
+    uint8_t m_isDark = 0;
+
     int32_t m_orbValue[5] = {};
     // The energy orbs held (kind 1 water, 2 stone, 3 fire, 4 lightning, 5 spirit), which thrown orbs copy.
     int32_t m_orbKind = 0, m_orbCount = 0;

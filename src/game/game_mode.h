@@ -422,6 +422,48 @@ public:
     void OnProgressBarStart(Packet p);
     void OnProgressBarStop(Packet p);
 
+    // --- actor statuses, effects, orbs, states and map state (handlers/actor_status_change_packets.cpp,
+    // status_special_cases.cpp)
+    void OnActorStatus(Packet p);
+    void OnActorStatus43F(Packet p);
+    void OnActorStatus8FF(Packet p);
+    void OnActorStatus984(Packet p);
+    void OnActorStatus983(Packet p);
+    void OnActorOptions(Packet p);
+    void ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, uint32_t remaining, int32_t first,
+                           int32_t second, int32_t third, uint32_t total);
+    void RefreshPlayerMarker(uint32_t actorId);
+    // (handlers/actor_effect_and_orb_packets.cpp, actor_pair_and_gauge_packets.cpp)
+    void OnPlayerRecovery(Packet p);
+    void OnActorEffectByType(Packet p);
+    void OnActorEffectWithNumber(Packet p);
+    void OnActorEffect1EA(Packet p);
+    void OnActorEffect(Packet p);
+    void OnEnergyOrbCount440(Packet p);
+    void OnEnergyOrbCount1D0(Packet p);
+    void OnEnergyOrbCount1E1(Packet p);
+    void OnEnergyOrbs(Packet p);
+    void OnActorPairLock(Packet p);
+    void OnActorBalloonText(Packet p);
+    void OnActorQuickMove(Packet p);
+    void OnActorHpGauge(Packet p);
+    // (handlers/actor_state_packets.cpp)
+    void OnActorRevived(Packet p);
+    void OnSkillObjectTalk(Packet p);
+    void OnActorStateValue(Packet p);
+    void OnSkillObjectTriggered(Packet p);
+    void OnActorJobChange(Packet p);
+    void OnScreenTimer(Packet p);
+    void OnActorCastCancel(Packet p);
+    void OnItemUsedBy(Packet p);
+    void OnActorTimedState(Packet p);
+    void OnSoundEffect(Packet p);
+    void OnNpcTextInput(Packet p);
+    // The on-screen timer: its value, kind (0-3) and whether it is shown.
+    uint32_t m_screenTimerValue = 0;
+    int32_t m_screenTimerKind = 0;
+    uint8_t m_screenTimerShown = 0;
+
     // --- map marks (handlers/map_mark_packets.cpp)
     void OnCompass(Packet p);
     void OnNpcQuestMark(Packet p);

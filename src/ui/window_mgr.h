@@ -297,6 +297,8 @@ public:
     std::string m_chatText;
     std::map<std::string, UIWindow*> m_whisperWnds;
     int32_t m_hideAll = 0;
+    // The display state; at 2 the status packets leave the player's marker alone.
+    int32_t m_displayState = 0;
     std::map<int32_t, uint8_t> m_hideAllShown;
     // 19. the saved layout and interface options
     UIRectInfo m_rectInfo;

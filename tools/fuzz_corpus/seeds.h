@@ -27,3 +27,4 @@ void AddItemServiceSeeds(SeedSet& seeds);
 void AddItemSeeds(SeedSet& seeds);
 void AddCombatSeeds(SeedSet& seeds);  // actions, skill hits, skills on a target, ground skills, casts     //
                                       // the item-list packets with real records
+void AddStatusSeeds(SeedSet& seeds);  // actor statuses, effects, orbs and states

@@ -1,0 +1,160 @@
+// The effects that packets put on one actor: the player's recovery numbers, effects by type, by id
+// and with a coloured number, and the energy orbs counted per actor.
+#include <algorithm>
+#include <climits>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/id_classes.h"
+#include "context/player_status.h"
+#include "game/game_mode.h"
+#include "math/vector3d.h"
+#include "net/packet_fields.h"
+
+namespace {
+
+constexpr int kOrbRemoveMsg = 109, kOrbCountMsg = 14, kRecoveryNumberMsg = 88, kRecoveryNumberKind = 114;
+constexpr uint32_t kHpColour = 0xFF00FF00, kSpColour = 0xFF0000FF;
+constexpr int32_t kHpEffect = 331, kSpEffect = 332, kSpiritOrbEffect = 228;
+constexpr int16_t kRecoverHp = 5, kRecoverSp = 7;
+
+bool EffectsOn() { return g_clientContext.GameOptionFlags().m_isEffectOn != 0; }
+bool IsSuppressed(const CGameActor& actor) { return (actor.m_effectState & 6) != 0; }
+
+void Launch(CGameActor& actor, int32_t effectId) { actor.LaunchEffect(effectId, Vector3d{}, 0); }
+void RemoveOne(CGameActor& actor, int32_t effectId) {
+    actor.SendMsg(nullptr, kOrbRemoveMsg, effectId, 0, 0, 0);
+}
+
+// A recovery added in 64 bits and held to the signed 32-bit range, so that no amount wraps the value.
+int32_t AddSaturated(int32_t value, int32_t amount) {
+    return int32_t(std::clamp<int64_t>(int64_t(value) + amount, INT32_MIN, INT32_MAX));
+}
+
+void RecoverHp(int32_t amount) {
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    status.SetHp(uint32_t(AddSaturated(int32_t(status.GetHp()), amount)));
+    status.RefreshHpSpDisplay();
+}
+void RecoverSp(int32_t amount) {
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    status.SetSp(AddSaturated(status.GetSp(), amount));
+    status.RefreshHpSpDisplay();
+}
+
+void ShowNumber(CGameActor& actor, int32_t value, uint32_t colour) {
+    actor.SendMsg(nullptr, kRecoveryNumberMsg, value, static_cast<intptr_t>(colour), kRecoveryNumberKind, 0);
+}
+
+// The orb effect of the actor's job.
+int32_t OrbEffectOf(const CGameActor& actor) {
+    const int32_t job = actor.GetEffectiveJob();
+    return job == 4038 ? 504 : job == 24 ? 629 : kSpiritOrbEffect;
+}
+
+void LaunchOrbs(CGameActor& actor, int32_t effectId, int16_t count) {
+    if (CGameObject* effect = actor.LaunchEffectObject(effectId)) {
+        const Vector3d orbs{float(count), 0, 0};
+        effect->SendMsg(nullptr, kOrbCountMsg, reinterpret_cast<intptr_t>(&orbs), 0, 0, 0);
+    }
+}
+
+// The number colour of an effect with a number; 0 for an effect that shows none.
+uint32_t NumberColour(int32_t effectId) {
+    static constexpr uint32_t kColours[] = {0xFF00FF00, 0xFF0000FF, 0xFFFF0000, 0xFFFF00FF,
+                                            0xFF000000, 0xFFFFFFFF, 0xFFFFFF00, 0xFFFF55B1};
+    if (effectId == kHpEffect) return kHpColour;
+    if (effectId == kSpEffect) return kSpColour;
+    return effectId >= 657 && effectId <= 664 ? kColours[effectId - 657] : 0;
+}
+
+}  // namespace
+
+void CGameMode::OnPlayerRecovery(Packet p) {
+    const int16_t type = S16At(p, 2), amount = S16At(p, 4);
+    CGameActor* player = GetPlayer();
+    if (type != kRecoverHp && type != kRecoverSp) return;
+    const bool hp = type == kRecoverHp;
+    if (amount != 0) hp ? RecoverHp(amount) : RecoverSp(amount);
+    if (!player) return;
+    ShowNumber(*player, amount, hp ? kHpColour : kSpColour);
+    Launch(*player, hp ? kHpEffect : kSpEffect);
+}
+
+void CGameMode::OnActorEffectByType(Packet p) {
+    static constexpr int32_t kByType[] = {371, 158, 155, 154, 0, 305, 306, 338, 337, 582};
+    CGameActor* actor = FindActor(U32At(p, 2));
+    const uint32_t type = U32At(p, 6);
+    if (actor && type < std::size(kByType) && kByType[type]) Launch(*actor, kByType[type]);
+}
+
+void CGameMode::OnActorEffectWithNumber(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    const int32_t effectId = S32At(p, 6), value = S32At(p, 10);
+    CGameActor* actor = LookupActor(id);
+    if (!actor) return;
+    const bool own = id == g_clientContext.PlayerStatus().m_accountId && value != 0;
+    if (own && effectId == kHpEffect) RecoverHp(value);
+    if (own && effectId == kSpEffect) RecoverSp(value);
+    if (const uint32_t colour = NumberColour(effectId)) ShowNumber(*actor, value, colour);
+    Launch(*actor, effectId);
+}
+
+void CGameMode::OnActorEffect1EA(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    CGameActor* actor = LookupActor(id);
+    if (EffectsOn() && actor && id != 0) Launch(*actor, 347);
+}
+
+void CGameMode::OnActorEffect(Packet p) {
+    constexpr int32_t kSmokeEffect = 1021, kSmokeEmitter = 974, kHomunLevelUp = 568;
+    const int32_t effectId = S32At(p, 6);
+    CGameActor* actor = LookupActor(U32At(p, 2));
+    if (!actor) return;
+    // The smoke's particle set-up is the emitter's own, still to come; the emitter is made bare.
+    if (effectId == kSmokeEffect) CreateManagedEffect(0, kSmokeEmitter, actor->m_pos, -1);
+    Launch(*actor, effectId);
+    if (effectId == kHomunLevelUp && CIdClasses::IsHomunJob(actor->GetEffectiveJob())) {
+        ++actor->m_level;
+        actor->ClearBuffEffects();
+        actor->ChooseIdleAction();
+    }
+}
+
+void CGameMode::OnEnergyOrbCount440(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    const int16_t count = S16At(p, 6), keep = S16At(p, 8);
+    CGameActor* actor = EffectsOn() ? LookupActor(id) : nullptr;
+    if (!actor) return;
+    RemoveOne(*actor, kSpiritOrbEffect);
+    if (id == 0) return;
+    if (IsSuppressed(*actor)) return RemoveOne(*actor, kSpiritOrbEffect);
+    if (keep == 0 || !actor->HasAttachedEffect(kSpiritOrbEffect)) LaunchOrbs(*actor, kSpiritOrbEffect, count);
+}
+
+void CGameMode::OnEnergyOrbCount1D0(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    CGameActor* actor = EffectsOn() ? LookupActor(id) : nullptr;
+    if (!actor) return;
+    const int32_t effect = OrbEffectOf(*actor);
+    RemoveOne(*actor, effect);
+    if (id == 0) return;
+    if (IsSuppressed(*actor))
+        RemoveOne(*actor, effect);
+    else
+        LaunchOrbs(*actor, effect, S16At(p, 6));
+}
+
+void CGameMode::OnEnergyOrbCount1E1(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    CGameActor* actor = EffectsOn() ? LookupActor(id) : nullptr;
+    if (!actor) return;
+    const int32_t effect = OrbEffectOf(*actor);
+    if (IsSuppressed(*actor)) return RemoveOne(*actor, effect);
+    if (!actor->HasAttachedEffect(effect) && id != 0) LaunchOrbs(*actor, effect, S16At(p, 6));
+}
+
+void CGameMode::OnEnergyOrbs(Packet p) {
+    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
+}

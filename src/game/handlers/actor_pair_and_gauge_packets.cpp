@@ -1,0 +1,58 @@
+// Packets that hold, move or label one actor: two actors locked in a dark pose, a speech balloon, a
+// quick move to a cell and the small hit-point gauge.
+#include <algorithm>
+#include <cstring>
+
+#include "actor/game_actor.h"
+#include "game/game_mode.h"
+#include "net/packet_fields.h"
+
+namespace {
+
+constexpr int kPairSayMsg = 7, kPairQuickMoveMsg = 144, kPairGaugeMsg = 145;
+constexpr size_t kBalloonHeader = 8, kBalloonTextSize = 256;
+constexpr uint32_t kLockedPoseMs = 99999999;
+
+void Darken(CGameActor& actor, bool on) {
+    const int32_t shade = on ? 64 : 255;
+    actor.m_isDark = on;
+    actor.SetArgb(-1, shade, shade, shade);
+}
+
+}  // namespace
+
+void CGameMode::OnActorPairLock(Packet p) {
+    CGameActor* holder = LookupActor(U32At(p, 2));
+    CGameActor* held = LookupActor(U32At(p, 6));
+    const bool on = U32At(p, 10) != 0;
+    if (on && (!holder || !held)) return;
+    if (holder) {
+        holder->SetAttackInfo(96, 4, 4, 96, 4, 1, on ? kLockedPoseMs : 1, 0);
+        Darken(*holder, on);
+    }
+    if (held) {
+        held->m_motionFrozen = on;
+        Darken(*held, on);
+    }
+}
+
+void CGameMode::OnActorBalloonText(Packet p) {
+    const size_t length = std::min<size_t>(U16At(p, 2), p.size());
+    if (length <= kBalloonHeader) return;
+    CGameActor* actor = LookupActor(U32At(p, 4));
+    if (!actor) return;
+    // The text's own zero is not trusted: a long or unended text is cut and ended here.
+    char text[kBalloonTextSize] = {};
+    std::memcpy(text, p.data() + kBalloonHeader, std::min(length - kBalloonHeader, kBalloonTextSize - 1));
+    actor->SendMsg(nullptr, kPairSayMsg, reinterpret_cast<intptr_t>(text), 0, 0, 0);
+}
+
+void CGameMode::OnActorQuickMove(Packet p) {
+    if (CGameActor* actor = LookupActor(U32At(p, 2)))
+        actor->SendMsg(nullptr, kPairQuickMoveMsg, S16At(p, 6), S16At(p, 8), 0, 0);
+}
+
+void CGameMode::OnActorHpGauge(Packet p) {
+    if (CGameActor* actor = FindActor(U32At(p, 2)))
+        actor->SendMsg(nullptr, kPairGaugeMsg, S32At(p, 6), S32At(p, 10), 0, 0);
+}

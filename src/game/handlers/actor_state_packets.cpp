@@ -1,0 +1,125 @@
+// Single changes of actors in view: revival, skill objects' talk and triggers, state values, job
+// changes, cast cancels, item use, timed states, sounds at actors, NPC text input and the screen timer.
+#include <algorithm>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/play_wave.h"
+#include "context/player_status.h"
+#include "data/inventory_item.h"
+#include "game/game_mode.h"
+#include "math/vector3d.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kStateRevivedMsg = 98, kStateTalkMsg = 7, kStateTriggeredMsg = 119;
+constexpr int kCastCancelMsgs[] = {84, 87, 83};
+constexpr int kNpcTextEditWnd = 100, kNpcTextEditSetNpcMsg = 28;
+constexpr int kStateValueKind = 4;
+// A repeating sound never repeats faster than this, whatever period the server gives.
+constexpr int32_t kSoundPeriodFloorMs = 100;
+
+bool IsOwnId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accountId; }
+
+}  // namespace
+
+void CGameMode::OnActorRevived(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    if (CGameActor* actor = LookupActor(id)) actor->SendMsg(nullptr, kStateRevivedMsg, 0, 0, 0, 0);
+    if (IsOwnId(id)) m_talkingNpcId = 0;
+}
+
+void CGameMode::OnSkillObjectTalk(Packet p) {
+    const std::string text = TextAt(p, 6, 80);
+    if (CGameActor* object = FindSkillObject(U32At(p, 2)))
+        object->SendMsg(nullptr, kStateTalkMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+}
+
+void CGameMode::OnActorStateValue(Packet p) {
+    if (U16At(p, 6) != kStateValueKind) return;
+    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
+}
+
+void CGameMode::OnSkillObjectTriggered(Packet p) {
+    CGameActor* object = FindSkillObject(U32At(p, 2));
+    if (!object) return;
+    const int32_t job = object->GetEffectiveJob();
+    if (job >= 139 && job <= 153) object->SendMsg(nullptr, kStateTriggeredMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::OnActorJobChange(Packet p) {
+    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
+}
+
+void CGameMode::OnScreenTimer(Packet p) {
+    const uint8_t kind = U8At(p, 2);
+    // In 64 bits, then wrapped onto the 32-bit millisecond clock as the clock itself wraps.
+    const int64_t seconds = S32At(p, 3), now = m_clock();
+    switch (kind) {
+        case 0: m_screenTimerValue = uint32_t(seconds * 1000); break;
+        case 1: m_screenTimerValue = uint32_t(now + seconds * 1000); break;
+        case 2: m_screenTimerValue = uint32_t(now - seconds * 1000); break;
+        case 3: m_screenTimerValue = uint32_t(seconds * 30 + 29); break;
+        default: return;
+    }
+    m_screenTimerKind = kind;
+    m_screenTimerShown = 1;
+}
+
+void CGameMode::OnActorCastCancel(Packet p) {
+    if (CGameActor* actor = LookupActor(U32At(p, 2)))
+        for (int message : kCastCancelMsgs) actor->SendMsg(nullptr, message, 0, 0, 0, 0);
+}
+
+void CGameMode::OnItemUsedBy(Packet p) {
+    const int index = U16At(p, 2), itemId = U16At(p, 4), countLeft = U16At(p, 10);
+    const uint32_t id = U32At(p, 6);
+    const bool succeeded = U8At(p, 12) != 0;
+    if (IsOwnId(id)) {
+        m_useItemPending = 0;
+        CItemLists& items = g_clientContext.ItemLists();
+        const InventoryItem entry = items.GetInventoryItem(index);
+        // Only a count that fell lowers the entry: a larger count left is not a negative use.
+        if (succeeded && entry.m_itemIndex == index && countLeft < entry.m_num)
+            items.DecreaseInventoryItem(index, entry.m_num - countLeft);
+    }
+    if (succeeded) PlayItemUseEffect(itemId, int32_t(id));
+}
+
+void CGameMode::OnActorTimedState(Packet p) {
+    const uint32_t id = U32At(p, 2);
+    g_clientContext.PlayerStatus().SetActorTimedState(id, S32At(p, 6));
+}
+
+void CGameMode::OnSoundEffect(Packet p) {
+    const std::string name = TextAt(p, 2, 24);
+    const uint8_t action = U8At(p, 26);
+    const int32_t period = S32At(p, 27);
+    const uint32_t actorId = U32At(p, 31);
+    if (action == 0) {
+        const CGameActor* actor = LookupActor(actorId);
+        const CGameActor* player = GetPlayer();
+        Vector3d at{};
+        if (actor && player) at = {actor->m_pos.x - player->m_pos.x, 0, actor->m_pos.z - player->m_pos.z};
+        PlayWave(name.c_str(), at, 250, 40, 1.0f);
+    } else if (action == 1) {
+        const int32_t floored = std::max(period, kSoundPeriodFloorMs);
+        m_repeatingSounds.push_back({name, int32_t(actorId), floored, m_clock() + uint32_t(floored)});
+        PlayWave(name.c_str(), Vector3d{}, 250, 40, 1.0f);
+    } else if (action == 2) {
+        const auto it = std::find_if(m_repeatingSounds.begin(), m_repeatingSounds.end(),
+                                     [&name](const RepeatingSound& s) { return s.name == name; });
+        if (it != m_repeatingSounds.end()) m_repeatingSounds.erase(it);
+    }
+}
+
+void CGameMode::OnNpcTextInput(Packet p) {
+    const uint32_t npcId = U32At(p, 2);
+    if (npcId != 0 && !FindActor(npcId)) return;
+    if (UIWindow* window = g_windowMgr.MakeWindow(kNpcTextEditWnd))
+        window->SendMsg(nullptr, kNpcTextEditSetNpcMsg, intptr_t(npcId), 0, 0, 0);
+}

@@ -1,0 +1,153 @@
+// The actor status changes: the actor told, the player's active-status list and its clocks, the
+// line for the player's and online party members' statuses, and the options packet.
+#include <algorithm>
+
+#include "actor/game_actor.h"
+#include "context/client_context.h"
+#include "context/party_friends.h"
+#include "context/player_status.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "effect/qel_effect.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/status_change_rows.h"
+#include "net/packet_fields.h"
+#include "ui/cool_time_renderer.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+using status_rows::CaseSet;
+using status_rows::StatusChange;
+
+constexpr int kStatusMsg = 110, kMarkerValueMsg = 44, kMarkerEffect = 164, kMemberPrefixMsg = 1275;
+constexpr int kHiddenMarkerState = 2;
+constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
+constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
+constexpr uint32_t kUntilRemoved = 999999, kNoTimeLimit = 9999;
+constexpr int32_t kStackingA = 40, kStackingB = 42;
+constexpr int32_t kTimerStatusA = 46, kTimerKeyA = 577, kTimerStatusB = 684, kTimerKeyB = 9999;
+
+bool IsPlayerId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accountId; }
+
+// The record's clocks go with it.
+void RemoveStatusWithClocks(int32_t statusId) {
+    const size_t removed = g_clientContext.PlayerStatus().RemoveActiveStatus(statusId);
+    for (size_t i = 0; i < removed; ++i) CoolTimeRenderer::GetInstance().RemoveTimer(statusId);
+}
+
+// Step 4 of the timed packets for the player switched on.
+void KeepTimedStatus(const StatusChange& c, int32_t total, uint32_t now) {
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    if (c.statusId == kTimerStatusA || c.statusId == kTimerStatusB) {
+        const int32_t key = c.statusId == kTimerStatusA ? kTimerKeyA : kTimerKeyB;
+        status.m_specialTimers.push_back({key, now + c.remaining, uint32_t(total)});
+        return;
+    }
+    ActiveStatus record{c.statusId, c.remaining == kNoTimeLimit ? kUntilRemoved : now + c.remaining, 0, total,
+                        int32_t(c.remaining)};
+    if (c.statusId >= 363 && c.statusId <= 367) record.value = c.first & 3;
+    if (c.statusId == 339) record.value = c.first;
+    RemoveStatusWithClocks(c.statusId);
+    if (record.endTime != kUntilRemoved) {
+        // A time left beyond the total would run the clock backwards: it starts full instead.
+        const int64_t elapsed =
+            std::clamp<int64_t>(int64_t(uint32_t(total)) - int64_t(c.remaining), 0, int64_t(uint32_t(total)));
+        CoolTimeRenderer::GetInstance().AddTimer(c.statusId, uint32_t(total), now, uint32_t(elapsed));
+    }
+    status.m_activeStatuses.push_back(record);
+}
+
+void KeepPlainStatus(const StatusChange& c) {
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    if (!c.on) {
+        status.RemoveActiveStatus(c.statusId);
+        return;
+    }
+    if (c.statusId != kStackingA && c.statusId != kStackingB) status.RemoveActiveStatus(c.statusId);
+    status.m_activeStatuses.push_back({c.statusId, kUntilRemoved, 0, 0, 0});
+}
+
+}  // namespace
+
+void CGameMode::RefreshPlayerMarker(uint32_t actorId) {
+    if (!IsPlayerId(actorId) || g_windowMgr.m_displayState == kHiddenMarkerState) return;
+    if (CGameActor* player = GetPlayer())
+        if (CQelEffect* marker = player->FindAttachedEffect(kMarkerEffect))
+            marker->SendMsg(nullptr, kMarkerValueMsg, 1, 0, 0, 0);
+}
+
+// The steps both handlers share; the timed packets carry the first value with message 110.
+namespace {
+
+void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
+    const bool isPlayer = IsPlayerId(c.actorId);
+    const intptr_t third = c.timed ? c.first : 0;
+    if (!isPlayer)
+        if (CGameActor* actor = mode.FindActor(c.actorId))
+            actor->SendMsg(nullptr, kStatusMsg, c.statusId, c.on, third, 0);
+    const CPartyFriends::PartyMemberInfo member = g_clientContext.PartyFriends().GetPartyMember(c.actorId);
+    const bool onlineMember = member.accountId == c.actorId && !member.name.empty() && !member.offline;
+    if (!isPlayer && !onlineMember) return;
+    const std::string prefix = isPlayer ? "" : FormatCheckedMsg(GetMsgStr(kMemberPrefixMsg), {member.name});
+    if (isPlayer) {
+        c.player = mode.GetPlayer();
+        if (c.timed && c.on)
+            KeepTimedStatus(c, total, mode.m_clock());
+        else
+            KeepPlainStatus({c.actorId, c.on, c.statusId, 0, 0, 0, false, nullptr, {}});
+    }
+    const int32_t line = status_rows::LineMessage(c.statusId, c.on);
+    if (line) c.text = GetMsgStr(line);
+    const CaseSet set = c.timed ? (c.on ? CaseSet::TimedOn : CaseSet::TimedOff)
+                                : (c.on ? CaseSet::PlainOn : CaseSet::PlainOff);
+    if (!status_rows::HasCase(set, c.statusId)) {
+        mode.RefreshPlayerMarker(c.actorId);
+        return;
+    }
+    if (!status_rows::ApplySpecialCase(mode, c)) return;
+    mode.RefreshPlayerMarker(c.actorId);
+    if (c.text.size() >= 2) {
+        handler_chat::BringUp();
+        handler_chat::Line(prefix + c.text, c.on ? kStatusOnColour : kStatusOffColour,
+                           prefix.size() >= 2 ? kPartyLineKind : kOwnLineKind);
+    }
+    if (c.player) c.player->SendMsg(nullptr, kStatusMsg, c.statusId, c.on, third, 0);
+}
+
+}  // namespace
+
+void CGameMode::OnActorStatus(Packet p) {
+    StatusChange change{U32At(p, 4), U8At(p, 8) != 0, S16At(p, 2), 0, 0, 0, false, nullptr, {}};
+    RunStatusChange(*this, change, 0);
+}
+
+void CGameMode::ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, uint32_t remaining,
+                                  int32_t first, int32_t second, int32_t /*third*/, uint32_t total) {
+    StatusChange change{actorId, on != 0, statusId, remaining, first, second, true, nullptr, {}};
+    RunStatusChange(*this, change, int32_t(total));
+}
+
+void CGameMode::OnActorStatus43F(Packet p) {
+    ApplyStatusChange(U32At(p, 4), U8At(p, 8), S16At(p, 2), U32At(p, 9), S32At(p, 13), S32At(p, 17),
+                      S32At(p, 21), 0);
+}
+
+void CGameMode::OnActorStatus8FF(Packet p) {
+    ApplyStatusChange(U32At(p, 2), 1, S16At(p, 6), U32At(p, 8), S32At(p, 12), S32At(p, 16), S32At(p, 20), 0);
+}
+
+void CGameMode::OnActorStatus984(Packet p) {
+    ApplyStatusChange(U32At(p, 2), 1, S16At(p, 6), U32At(p, 12), S32At(p, 16), S32At(p, 20), S32At(p, 24),
+                      U32At(p, 8));
+}
+
+void CGameMode::OnActorStatus983(Packet p) {
+    ApplyStatusChange(U32At(p, 4), U8At(p, 8), S16At(p, 2), U32At(p, 13), S32At(p, 17), S32At(p, 21),
+                      S32At(p, 25), U32At(p, 9));
+}
+
+void CGameMode::OnActorOptions(Packet p) {
+    ApplyActorOptions(U32At(p, 2), S32At(p, 6), S32At(p, 10), S32At(p, 14));
+}
