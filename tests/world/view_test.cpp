@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "actor/game_object.h"
 #include "effect/prim/effect_prim.h"
 #include "math/picking.h"
 #include "math/trig_tables.h"
