@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
+#include "world/world.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test::actor_effects {
