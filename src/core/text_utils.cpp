@@ -159,6 +159,18 @@ void UnderscoreToSpaceInPlace(char* text, size_t length) {
     }
 }
 
+bool StaysBelowFolder(const std::string& name) {
+    if (name.empty() || name.front() == '\\' || name.front() == '/' || name.find(':') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool MakeFolders(std::string path) {
     if (path.empty()) return false;
     for (size_t pos = 0;; ++pos) {

@@ -40,6 +40,9 @@ void MakeLowerAscii(std::string& text);
 void UnderscoreToSpaceInPlace(char* text, size_t length);
 
 // Folder routines on the client's backslash-separated names.
+// True for a relative name that stays inside the folder it is read below: not empty, no drive or
+// leading separator, no ".." part. Names from the servers pass this before they reach a path.
+bool StaysBelowFolder(const std::string& name);
 bool MakeFolders(std::string path);
 void ListFolder(std::list<std::string>& names, const std::string& folder, const std::string& pattern);
 // Deletes the folder and everything below it; a link, inside or as the folder itself, is removed as

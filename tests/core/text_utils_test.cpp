@@ -134,3 +134,15 @@ TEST(Format, CutsAt4095Characters) {
     EXPECT_EQ(FormatStr("%s-%d", "a", 7), "a-7");
     EXPECT_EQ(FormatStr("%s", std::string(5000, 'z').c_str()).size(), 4095u);
 }
+
+TEST(Folders, ServerNamesStayBelowTheirFolder) {
+    const struct {
+        const char* name;
+        bool stays;
+    } cases[] = {
+        {"chime.wav", true}, {"effect\\chime.wav", true}, {"a..b.wav", true},        {"", false},
+        {"..", false},       {"..\\..\\x.wav", false},    {"effect/../../x", false}, {"effect\\..", false},
+        {"\\x.wav", false},  {"/tmp/x.wav", false},       {"c:x.wav", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StaysBelowFolder(c.name), c.stays) << c.name;
+}

@@ -77,8 +77,9 @@ TEST_F(ActorStates, ScreenTimerWrapsOntoTheClock) {
     EXPECT_EQ(Game().m_screenTimerKind, 3);
 }
 
-TEST_F(ActorStates, TimedSoundsFlooredAndRemovedByName) {
-    Pump(Sound("drip.wav", 1, -5) + Sound("bell.wav", 1, 3000) + Sound("gong.wav", 2, 0));
+TEST_F(ActorStates, TimedSoundsFlooredKeptBelowTheirFolderAndRemovedByName) {
+    Pump(Sound("drip.wav", 1, -5) + Sound("bell.wav", 1, 3000) + Sound("gong.wav", 2, 0) +
+         Sound("..\\..\\bell.wav", 1, 500));
     ASSERT_EQ(Game().m_repeatingSounds.size(), 2u);
     EXPECT_EQ(Game().m_repeatingSounds[0].period, 100);
     EXPECT_EQ(Game().m_repeatingSounds[1].nextTime, kNow + 3000);

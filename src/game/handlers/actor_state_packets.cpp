@@ -7,6 +7,7 @@
 #include "context/item_lists.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
+#include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "math/vector3d.h"
@@ -97,6 +98,7 @@ void CGameMode::OnActorTimedState(Packet p) {
 
 void CGameMode::OnSoundEffect(Packet p) {
     const std::string name = TextAt(p, 2, 24);
+    if (!StaysBelowFolder(name)) return;
     const uint8_t action = U8At(p, 26);
     const int32_t period = S32At(p, 27);
     const uint32_t actorId = U32At(p, 31);
