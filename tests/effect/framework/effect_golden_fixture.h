@@ -8,30 +8,17 @@
 #include <vector>
 
 #include "effect_fixture.h"
-#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
-#include "render/texture_cache.h"
-#include "res/resource_cache.h"
-#include "support/display_fixture.h"
-#include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/scene_display_test.h"
 
 namespace effect_testing {
 
-class EffectGoldenFixture : public DisplayTest, protected testing_support::GameFolder {
+class EffectGoldenFixture : public SceneDisplayTest {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneDisplayTest::SetUp());
         m_camera.Register();
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
-    }
-    void TearDown() override {
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
     }
     std::vector<uint32_t> Frame(const std::function<void()>& draw) {
         CSceneRenderer* renderer = g_sceneRendererState.renderer;

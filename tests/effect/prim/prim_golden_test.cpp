@@ -10,10 +10,10 @@
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "res/resource_cache.h"
-#include "support/display_fixture.h"
 #include "support/effect_stage.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/scene_display_test.h"
 #include "writers/bmp_writer.h"
 
 namespace {
@@ -33,22 +33,13 @@ std::string Board() {
     return WriteBmp24(8, 8, pixels);
 }
 
-class PrimGolden : public DisplayTest, protected testing_support::GameFolder {
+class PrimGolden : public SceneDisplayTest {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneDisplayTest::SetUp());
         m_host.Register();
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
         PutData("texture\\effect\\lane_strip.bmp", Strip());
         PutData("texture\\effect\\lane_board.bmp", Board());
-    }
-    void TearDown() override {
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
     }
 
     testing_support::RecordingActorHost m_host;

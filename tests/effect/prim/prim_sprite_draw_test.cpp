@@ -12,10 +12,10 @@
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "res/resource_cache.h"
-#include "support/display_fixture.h"
 #include "support/effect_stage.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/scene_display_test.h"
 #include "writers/action_writer.h"
 #include "writers/sprite_writer.h"
 
@@ -67,15 +67,11 @@ ActionFile SpinnerAction() {
     return file;
 }
 
-class SpriteDrawing : public DisplayTest, protected testing_support::GameFolder {
+class SpriteDrawing : public SceneDisplayTest {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneDisplayTest::SetUp());
         m_host.Register();
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
         PutData("sprite\\effect\\spinner.spr", WriteSprite(SpinnerSprite()));
         PutData("sprite\\effect\\spinner.act", WriteAction(SpinnerAction()));
         m_renderer = g_sceneRendererState.renderer;
@@ -86,9 +82,7 @@ protected:
     }
     void TearDown() override {
         m_host.owned.clear();  // they hold their resources
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
+        SceneDisplayTest::TearDown();
     }
 
     // A sprite primitive of the id with the spinner's resources, elements at the screen offsets.

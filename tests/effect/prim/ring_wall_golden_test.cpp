@@ -9,31 +9,22 @@
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "res/resource_cache.h"
-#include "support/display_fixture.h"
 #include "support/effect_stage.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/scene_display_test.h"
 #include "writers/numbered_strip_writer.h"
 
 namespace {
 
-class RingWallGolden : public DisplayTest, protected testing_support::GameFolder {
+class RingWallGolden : public SceneDisplayTest {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneDisplayTest::SetUp());
         m_host.Register();
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
         PutData("texture\\effect\\numbered_wall.bmp", WriteNumberedStrip(512, 32));
         m_strip = g_textureCache.GetTexture("effect\\numbered_wall.bmp");
         m_view.MakeLookAt({14, -30, -46}, {0, -3, 0}, {0, -1, 0});
-    }
-    void TearDown() override {
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
     }
 
     // A primitive whose layers k < layers stand on rings of radius 4 + k, turned 90 degrees apart.

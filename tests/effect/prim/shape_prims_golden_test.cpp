@@ -10,10 +10,10 @@
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "res/resource_cache.h"
-#include "support/display_fixture.h"
 #include "support/effect_stage.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/scene_display_test.h"
 #include "writers/bmp_writer.h"
 
 namespace {
@@ -37,24 +37,15 @@ std::string Bands() {
     return WriteBmp24(16, 16, pixels);
 }
 
-class ShapeGolden : public DisplayTest, protected testing_support::GameFolder {
+class ShapeGolden : public SceneDisplayTest {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneDisplayTest::SetUp());
         m_host.Register();
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
         PutData("texture\\effect\\shape_tiles.bmp", Tiles());
         PutData("texture\\effect\\shape_bands.bmp", Bands());
         m_stage.effect.m_screenX = kWidth / 2;
         m_stage.effect.m_screenY = kHeight / 2;
-    }
-    void TearDown() override {
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
     }
 
     CEffectPrim* Launch(int32_t id, Vector3d offset = {}) {
