@@ -39,6 +39,7 @@ constexpr char kWalkChatTalkKeys[] =
     "wait cell 82 80\n"
     "click cell 82 83\n"
     "wait cell 82 83\n"
+    "wait frames 30  # the camera settles before the next aim\n"
     "click cell 80 83\n"
     "wait cell 80 83\n"
     "click cell 80 83  # where the player stands: no walk\n"
