@@ -237,7 +237,7 @@ TEST_F(CombatPackets, AMonstersSkillHitsNeverShoutAndTheSecondLayoutCarriesItsEx
     EXPECT_EQ(Count(kShoutMsg), 0);
 }
 
-TEST_F(CombatPackets, TheBindingSkillAimedAtThePlayerIsIgnoredWhole) {
+TEST_F(CombatPackets, TheHoldingSkillAtThePlayerIsIgnoredWhole) {
     Pump(SkillHit1DE(2242, kActorId, kAccountId));
     EXPECT_TRUE(m_actor->messages.empty());
     EXPECT_TRUE(ModeMessages().empty());

@@ -63,7 +63,7 @@ TEST(SkillRows, NoSkillHasTwoRowsAndEveryStepsActorIsOneItsRowNeedsOrChecksItsel
             EXPECT_LT(rows[i - 1].last, rows[i].first) << rows[i].first;
         }
         for (const auto& s : skill_rows::Steps().subspan(rows[i].stepAt, rows[i].stepCount)) {
-            for (Who who : {s.who, s.op == Op::Aim || s.op == Op::Link ? s.other : Who::None}) {
+            for (Who who : {s.who, s.op == Op::EffectToward || s.op == Op::Link ? s.other : Who::None}) {
                 if (who == Who::None || rows[i].needs == Needs::Any || rows[i].needs == Needs::Both) continue;
                 EXPECT_EQ(rows[i].needs, who == Who::User ? Needs::User : Needs::Target) << rows[i].first;
             }

@@ -71,7 +71,7 @@ void RunStep(const Use& u, const Step& s) {
     switch (s.op) {
         case Op::Effect: Launch(on, s.id); break;
         case Op::Renew: Renew(on, s.id); break;
-        case Op::Aim:
+        case Op::EffectToward:
             if (CGameActor* at = Actor(u, s.other)) AimAt(Launch(on, s.id), at->m_pos);
             break;
         case Op::Link:

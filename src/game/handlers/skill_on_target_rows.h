@@ -11,14 +11,14 @@ enum class Who : uint8_t { None, User, Target };
 // Any: each step needs only its own actor; Both: the row is skipped unless user and target are there.
 enum class Needs : uint8_t { Any, User, Target, Both };
 enum class Op : uint8_t {
-    Effect,   // effect id on who
-    Renew,    // one attached copy of id removed from who, then the effect again
-    Aim,      // effect id on who, aimed at other's position
-    Link,     // effect id on who, linked to other
-    Sound,    // text, at the listener
-    Shake,    // the view shakes
-    Motion,   // the user's timed motion from values
-    Message,  // actor message id to who with values[0]
+    Effect,        // effect id on who
+    Renew,         // one attached copy of id removed from who, then the effect again
+    EffectToward,  // effect id on who, turned toward the other one's position
+    Link,          // effect id on who, linked to other
+    Sound,         // text, at the listener
+    Shake,         // the view shakes
+    Motion,        // the user's timed motion from values
+    Message,       // actor message id to who with values[0]
 };
 
 struct Step {
