@@ -72,40 +72,50 @@ void Matrix::MakeLookAt(const Vector3d& eye, const Vector3d& at, const Vector3d&
     *this = {{x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z, -Dot(x, eye), -Dot(y, eye), -Dot(z, eye)}};
 }
 
-void Matrix::Append(const Matrix& t) {
-    Matrix product;
-    MatrixMultiply(product, *this, t);
-    *this = product;
-}
-
+// Each append gives what the product with the built matrix gives (its zero terms add nothing)
+// without the full product: effects append several to every particle of every frame.
 void Matrix::AppendTranslation(const Vector3d& v) {
-    Matrix t;
-    t.MakeTranslation(v.x, v.y, v.z);
-    Append(t);
+    m[9] += v.x;
+    m[10] += v.y;
+    m[11] += v.z;
 }
 
 void Matrix::AppendXRotation(float radians) {
-    Matrix t;
-    t.MakeXRotation(radians);
-    Append(t);
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (int row = 0; row < 4; ++row) {
+        float* r = &m[row * 3];
+        const float y = r[1], z = r[2];
+        r[1] = y * c - z * s;
+        r[2] = y * s + z * c;
+    }
 }
 
 void Matrix::AppendYRotation(float radians) {
-    Matrix t;
-    t.MakeYRotation(radians);
-    Append(t);
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (int row = 0; row < 4; ++row) {
+        float* r = &m[row * 3];
+        const float x = r[0], z = r[2];
+        r[0] = x * c + z * s;
+        r[2] = z * c - x * s;
+    }
 }
 
 void Matrix::AppendZRotation(float radians) {
-    Matrix t;
-    t.MakeZRotation(radians);
-    Append(t);
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (int row = 0; row < 4; ++row) {
+        float* r = &m[row * 3];
+        const float x = r[0], y = r[1];
+        r[0] = x * c - y * s;
+        r[1] = x * s + y * c;
+    }
 }
 
 void Matrix::AppendScale(float sx, float sy, float sz) {
-    Matrix t;
-    t.MakeScale(sx, sy, sz);
-    Append(t);
+    for (int row = 0; row < 4; ++row) {
+        m[row * 3] *= sx;
+        m[row * 3 + 1] *= sy;
+        m[row * 3 + 2] *= sz;
+    }
 }
 
 bool Matrix::IsIdentity() const {

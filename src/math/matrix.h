@@ -27,9 +27,6 @@ struct Matrix {
     void AppendScale(float sx, float sy, float sz);
 
     bool IsIdentity() const;
-
-private:
-    void Append(const Matrix& t);
 };
 
 inline constexpr Matrix IdentityMatrix = {{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}};

@@ -120,6 +120,35 @@ TEST(Matrix, WhatIsAppendedLastIsAppliedLast) {
     ExpectNear(Transformed({1, 0, 0}, product), {0, 0, 1});
 }
 
+// The appends skip the product's zero terms; what they give must not differ from it by a bit.
+TEST(Matrix, AppendsGiveTheFullProductExactly) {
+    struct Case {
+        const char* name;
+        void (*append)(Matrix&);
+        void (*make)(Matrix&);
+    };
+    const Case cases[] = {
+        {"x rotation", [](Matrix& m) { m.AppendXRotation(0.7f); }, [](Matrix& t) { t.MakeXRotation(0.7f); }},
+        {"y rotation", [](Matrix& m) { m.AppendYRotation(-2.3f); },
+         [](Matrix& t) { t.MakeYRotation(-2.3f); }},
+        {"z rotation", [](Matrix& m) { m.AppendZRotation(4.1f); }, [](Matrix& t) { t.MakeZRotation(4.1f); }},
+        {"scale", [](Matrix& m) { m.AppendScale(1.5f, -0.25f, 7); },
+         [](Matrix& t) { t.MakeScale(1.5f, -0.25f, 7); }},
+        {"translation",
+         [](Matrix& m) {
+             m.AppendTranslation({0.1f, -3e4f, 17});
+         },
+         [](Matrix& t) { t.MakeTranslation(0.1f, -3e4f, 17); }},
+    };
+    for (const Case& c : cases) {
+        Matrix appended = Skewed(), built, product;
+        c.append(appended);
+        c.make(built);
+        MatrixMultiply(product, Skewed(), built);
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(appended.m[i], product.m[i]) << c.name << " element " << i;
+    }
+}
+
 TEST(Matrix, MultiplyAndInverseMayWriteOverAnOperand) {
     const Matrix a = Skewed();
     Matrix b;
