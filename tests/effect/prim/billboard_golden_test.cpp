@@ -16,10 +16,11 @@
 
 namespace {
 
-constexpr int32_t kPulseId = 58, kBoomerangId = 42, kStreaksId = 44, kFlareId = 52, kGlowRingId = 99;
+constexpr int32_t kGoldenPulseId = 58, kGoldenBoomerangId = 42, kGoldenStreaksId = 44, kGoldenFlareId = 52,
+                  kGoldenGlowRingId = 99;
 
 // A light square with a bright bar down its left side and along its foot, so a mirrored quad shows.
-std::string MarkedSquare() {
+std::string BillboardMarkedSquare() {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) pixels.push_back(x < 4 || y >= 12 ? 0xFFFFFFu : 0x707070u);
@@ -35,7 +36,7 @@ protected:
         m_host.longitude = 0;
         m_host.latitude = 0;
         SeedEffectRand(1070);
-        PutData("texture\\effect\\marked_square.bmp", MarkedSquare());
+        PutData("texture\\effect\\marked_square.bmp", BillboardMarkedSquare());
         m_square = g_textureCache.GetTexture("effect\\marked_square.bmp");
     }
 
@@ -72,7 +73,7 @@ TEST_F(BillboardGolden, TheColourSchemesSideBySide) {
     // Schemes 0 to 23 in rows of eight, then scheme 9's sub-schemes 1 to 6; the empty places are the
     // schemes that draw nothing.
     for (int i = 0; i < 30; ++i) {
-        CEffectPrim* prim = Launch(kPulseId);
+        CEffectPrim* prim = Launch(kGoldenPulseId);
         PrimLayer& layer = prim->m_layers[0];
         layer.state = 1;
         layer.alpha = 180;
@@ -87,7 +88,7 @@ TEST_F(BillboardGolden, TheColourSchemesSideBySide) {
 }
 
 TEST_F(BillboardGolden, AGhostTrailBehindItsHead) {
-    CEffectPrim* prim = Launch(kBoomerangId);
+    CEffectPrim* prim = Launch(kGoldenBoomerangId);
     prim->m_offset = {100, 0, 0};
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -104,7 +105,7 @@ TEST_F(BillboardGolden, AGhostTrailBehindItsHead) {
 }
 
 TEST_F(BillboardGolden, SparkRingStreaksAndAFlareInOneFrame) {
-    CEffectPrim* flare = Launch(kFlareId);
+    CEffectPrim* flare = Launch(kGoldenFlareId);
     PrimLayer& f = flare->m_layers[0];
     f.state = 1;
     f.size = 4;
@@ -116,7 +117,7 @@ TEST_F(BillboardGolden, SparkRingStreaksAndAFlareInOneFrame) {
     m_stage.Run(140);
 
     m_stage.effect.m_pos = {0, 10, 0};
-    CEffectPrim* streaks = Launch(kStreaksId);
+    CEffectPrim* streaks = Launch(kGoldenStreaksId);
     for (int k = 0; k < 4; ++k) {
         PrimLayer& s = streaks->m_layers[k];
         s.state = 1;
@@ -130,7 +131,7 @@ TEST_F(BillboardGolden, SparkRingStreaksAndAFlareInOneFrame) {
     }
 
     m_stage.effect.m_pos = {-25, 0, 0};
-    CEffectPrim* ring = Launch(kGlowRingId);
+    CEffectPrim* ring = Launch(kGoldenGlowRingId);
     PrimLayer& r = ring->m_layers[0];
     r.state = 1;
     r.radius = 2.5f;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int32_t kMotes = 33, kToward = 45, kWisps = 49, kPulse = 58, kScatter = 59;
+constexpr int32_t kLayerMotes = 33, kLayerToward = 45, kLayerWisps = 49, kLayerPulse = 58, kLayerScatter = 59;
 
 class BillboardLayers : public BillboardStage {
 protected:
@@ -36,7 +36,7 @@ TEST_F(BillboardLayers, EveryStepFacesTheCameraAndFollowsTheOwner) {
     for (const Case& c : cases) {
         m_host.longitude = c.longitude;
         m_host.latitude = c.latitude;
-        CEffectPrim* prim = Launch(kPulse);
+        CEffectPrim* prim = Launch(kLayerPulse);
         m_stage.effect.m_pos = {3, -4, 5};
         m_stage.Run(1);
         EXPECT_EQ(prim->m_layers[0].angle, c.yaw) << c.longitude;
@@ -71,7 +71,7 @@ TEST_F(BillboardLayers, SchemesGiveColourBlendAndCornerOrder) {
         {-1, 0, 200, false, 0, false, false, 0},
     };
     for (const Case& c : cases) {
-        CEffectPrim* prim = LaunchLive(kPulse, c.alpha);
+        CEffectPrim* prim = LaunchLive(kLayerPulse, c.alpha);
         prim->m_layers[0].scheme() = uint8_t(c.scheme);
         prim->m_layers[0].bytes[3] = c.sub;
         const auto drawn = Drawn(prim);
@@ -87,7 +87,7 @@ TEST_F(BillboardLayers, SchemesGiveColourBlendAndCornerOrder) {
 }
 
 TEST_F(BillboardLayers, LayersNeedStateOneAndAlphaAtLeastOne) {
-    CEffectPrim* prim = LaunchLive(kPulse);
+    CEffectPrim* prim = LaunchLive(kLayerPulse);
     prim->m_layers[1] = prim->m_layers[0];
     prim->m_layers[1].alpha = 0;
     prim->m_layers[2] = prim->m_layers[0];
@@ -99,14 +99,14 @@ TEST_F(BillboardLayers, LayersNeedStateOneAndAlphaAtLeastOne) {
 TEST_F(BillboardLayers, TheDimmedMapCapsAlphaAtOneHundredWithoutAllocating) {
     for (const char* map : {"lum_vale01", "lum_vale01x", "Lum_vale01"}) {
         SetMapName(map);
-        CEffectPrim* prim = LaunchLive(kPulse, 150);
+        CEffectPrim* prim = LaunchLive(kLayerPulse, 150);
         const bool dimmed = std::strcmp(map, "lum_vale01") == 0;
         auto drawn = Drawn(prim);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(AlphaOf(drawn[0]), dimmed ? 100u : 150u) << map;
         EXPECT_EQ(prim->m_layers[0].alpha, dimmed ? 100 : 150) << map << ": the lowered alpha is kept";
     }
-    CEffectPrim* prim = LaunchLive(kPulse, 150);
+    CEffectPrim* prim = LaunchLive(kLayerPulse, 150);
     Drawn(prim);
     m_renderer.ClearLists();
     const effect_testing::AllocationCounter counter;
@@ -124,7 +124,7 @@ TEST_F(BillboardLayers, PhaseIsResetOutsideATurnAndBreathesTheRadius) {
     const Case cases[] = {{360.5f, 0, 0, 2},   {-2, 0, 0, 2},    {90, 0, 90, 2.1f},
                           {270, 0, 270, 1.9f}, {0, 10.0f, 0, 6}, {0, 9.99f, 0, 2}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = LaunchLive(kPulse);
+        CEffectPrim* prim = LaunchLive(kLayerPulse);
         prim->m_layers[0].depth() = c.phase;
         prim->m_layers[0].values[9] = c.sideShift;
         const auto drawn = Drawn(prim);
@@ -136,7 +136,7 @@ TEST_F(BillboardLayers, PhaseIsResetOutsideATurnAndBreathesTheRadius) {
 }
 
 TEST_F(BillboardLayers, MotesInModeZeroStayDarkWhileTheOwnerStandsLow) {
-    CEffectPrim* prim = LaunchLive(kMotes, 1);
+    CEffectPrim* prim = LaunchLive(kLayerMotes, 1);
     PrimLayer& mote = prim->m_layers[0];
     mote.values[6] = -10;  // above the owner at y 0
     for (int step = 0; step < 5; ++step) {
@@ -155,7 +155,7 @@ TEST_F(BillboardLayers, MotesDriftByModeAndModeFourAlwaysTowardPlusX) {
     };
     const Case cases[] = {{4, 270, true}, {4, 90, true}, {1, 270, false}, {3, 270, false}, {99, 270, false}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = LaunchLive(kMotes, 50);
+        CEffectPrim* prim = LaunchLive(kLayerMotes, 50);
         PrimLayer& mote = prim->m_layers[0];
         mote.values[7] = c.mode;
         mote.turn = 1000;
@@ -172,7 +172,7 @@ TEST_F(BillboardLayers, MotesDriftByModeAndModeFourAlwaysTowardPlusX) {
 }
 
 TEST_F(BillboardLayers, FlipBookMotesTurnTheirTextureEveryFourteenSteps) {
-    CEffectPrim* prim = LaunchLive(kMotes, 50);
+    CEffectPrim* prim = LaunchLive(kLayerMotes, 50);
     PrimLayer& mote = prim->m_layers[0];
     mote.scheme() = 23;
     mote.turn = 1000;
@@ -185,7 +185,7 @@ TEST_F(BillboardLayers, FlipBookMotesTurnTheirTextureEveryFourteenSteps) {
 }
 
 TEST_F(BillboardLayers, SpraysWaitOutTheirDelayThenFanAroundTheTarget) {
-    CEffectPrim* prim = LaunchLive(kToward, 0);
+    CEffectPrim* prim = LaunchLive(kLayerToward, 0);
     prim->m_offset = {100, 0, 0};
     PrimLayer& spark = prim->m_layers[0];
     spark.counter = -5;
@@ -209,7 +209,7 @@ TEST_F(BillboardLayers, SpraysWaitOutTheirDelayThenFanAroundTheTarget) {
 }
 
 TEST_F(BillboardLayers, ScatteredSpraysBlinkOnceLaterLayersEarlier) {
-    CEffectPrim* prim = Launch(kScatter);
+    CEffectPrim* prim = Launch(kLayerScatter);
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
         layer.alpha = 255;
@@ -229,7 +229,7 @@ TEST_F(BillboardLayers, ScatteredSpraysBlinkOnceLaterLayersEarlier) {
 
 TEST_F(BillboardLayers, WispsRiseFadeAndRestartHigherWhenAsked) {
     for (const uint8_t higher : {0, 1}) {
-        CEffectPrim* prim = LaunchLive(kWisps, 0);
+        CEffectPrim* prim = LaunchLive(kLayerWisps, 0);
         m_stage.effect.m_pos = {0, 10, 0};
         PrimLayer& wisp = prim->m_layers[0];
         wisp.bytes[1] = higher;
@@ -248,7 +248,7 @@ TEST_F(BillboardLayers, WispsRiseFadeAndRestartHigherWhenAsked) {
 }
 
 TEST_F(BillboardLayers, APulseBrightensTwentyStepsAndFadesFromTheHundredAndFirst) {
-    CEffectPrim* prim = LaunchLive(kPulse, 0);
+    CEffectPrim* prim = LaunchLive(kLayerPulse, 0);
     m_stage.Run(100);
     EXPECT_EQ(prim->m_layers[0].alpha, 80);
     EXPECT_EQ(prim->m_layers[0].depth(), 300);

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int32_t kBoomerang = 42, kPuffs = 47, kArc = 53, kImpact = 87, kSeeker = 97, kStraight = 116,
-                  kFalling = 127;
-constexpr int kShakeMsg = 122, kTargetMsg = 14, kSeekerEffect = 416;
+constexpr int32_t kGhostBoomerang = 42, kGhostPuffs = 47, kGhostArc = 53, kGhostImpact = 87,
+                  kGhostSeeker = 97, kGhostStraight = 116, kGhostFalling = 127;
+constexpr int kGhostShakeMsg = 122, kGhostTargetMsg = 14, kGhostSeekerEffect = 416;
 
 class GhostTrails : public BillboardStage {
 protected:
@@ -25,7 +25,7 @@ protected:
     }
     int ShakesSent() const {
         int shakes = 0;
-        for (const auto& m : m_host.modeMessages) shakes += m.message == kShakeMsg;
+        for (const auto& m : m_host.modeMessages) shakes += m.message == kGhostShakeMsg;
         return shakes;
     }
 };
@@ -33,7 +33,7 @@ protected:
 }  // namespace
 
 TEST_F(GhostTrails, BoomerangFliesOutTurnsBackAndFades) {
-    CEffectPrim* prim = LaunchHead(kBoomerang);
+    CEffectPrim* prim = LaunchHead(kGhostBoomerang);
     prim->m_offset = {0, 0, 100};  // straight along +z
     PrimLayer& head = prim->m_layers[0];
     head.size = 10;
@@ -60,7 +60,7 @@ TEST_F(GhostTrails, BoomerangFliesOutTurnsBackAndFades) {
 }
 
 TEST_F(GhostTrails, SchemeOneVeersOffAtTripleSpeedOnTheSeededSequence) {
-    CEffectPrim* prim = LaunchHead(kBoomerang, 0);
+    CEffectPrim* prim = LaunchHead(kGhostBoomerang, 0);
     prim->m_offset = {100, 0, 0};
     PrimLayer& head = prim->m_layers[0];
     head.scheme() = 1;
@@ -76,7 +76,7 @@ TEST_F(GhostTrails, SchemeOneVeersOffAtTripleSpeedOnTheSeededSequence) {
 }
 
 TEST_F(GhostTrails, TurningBackDoesNotWrapAcrossZero) {
-    CEffectPrim* prim = LaunchHead(kBoomerang);
+    CEffectPrim* prim = LaunchHead(kGhostBoomerang);
     PrimLayer& head = prim->m_layers[0];
     m_stage.effect.m_pos = {100 * CosDeg(358), 0, 100 * SinDeg(358)};
     head.counter = 1;
@@ -98,7 +98,7 @@ TEST_F(GhostTrails, TrailCopiesLagByOneStepForSchemeOneAndThreeOtherwise) {
     };
     const Case cases[] = {{1, 9, {1, 2, 3}}, {0, 9, {1, 4, 7}}, {0, 10, {2, 5, 8}}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = LaunchHead(kBoomerang, 200);
+        CEffectPrim* prim = LaunchHead(kGhostBoomerang, 200);
         prim->m_offset = {1000, 0, 0};
         PrimLayer* l = prim->m_layers;
         l[0].scheme() = c.scheme;
@@ -119,7 +119,7 @@ TEST_F(GhostTrails, SeekerLeavesAnEffectOnThePlayerEveryFourthStep) {
     m_host.player = &player;
     for (const int effectsOn : {1, 0}) {
         g_clientContext.GameOptionFlags().m_isEffectOn = effectsOn;
-        CEffectPrim* prim = LaunchHead(kSeeker);
+        CEffectPrim* prim = LaunchHead(kGhostSeeker);
         prim->m_offset = {100, 0, 0};
         prim->m_layers[0].values[1] = 1;
         std::vector<int> launchedOn;
@@ -130,9 +130,9 @@ TEST_F(GhostTrails, SeekerLeavesAnEffectOnThePlayerEveryFourthStep) {
         }
         EXPECT_EQ(launchedOn, effectsOn ? (std::vector<int>{4, 8, 12}) : std::vector<int>{}) << effectsOn;
         for (const auto& effect : m_host.effects) {
-            EXPECT_EQ(effect->m_effectId, kSeekerEffect);
+            EXPECT_EQ(effect->m_effectId, kGhostSeekerEffect);
             ASSERT_EQ(effect->m_messages.size(), 1u);
-            EXPECT_EQ(effect->m_messages[0].message, kTargetMsg);
+            EXPECT_EQ(effect->m_messages[0].message, kGhostTargetMsg);
         }
         if (effectsOn) {
             EXPECT_FLOAT_EQ(m_host.effects[0]->m_targetX, 4) << "the head's place at step 4";
@@ -157,7 +157,7 @@ TEST_F(GhostTrails, FallingImpactShakesTheCameraOnce) {
     const Case cases[] = {{0, -100, 33}, {4, -300, 54}};
     for (const Case& c : cases) {
         m_host.modeMessages.clear();
-        CEffectPrim* prim = LaunchHead(kImpact);
+        CEffectPrim* prim = LaunchHead(kGhostImpact);
         PrimLayer& head = prim->m_layers[0];
         head.kind() = c.kind;
         head.corners[2].y = c.startY;
@@ -175,7 +175,7 @@ TEST_F(GhostTrails, FallingImpactShakesTheCameraOnce) {
 }
 
 TEST_F(GhostTrails, ArcFlightPeaksLandsAndFades) {
-    CEffectPrim* prim = LaunchHead(kArc);
+    CEffectPrim* prim = LaunchHead(kGhostArc);
     prim->m_offset = {100, 0, 0};
     PrimLayer& head = prim->m_layers[0];
     head.bytes[1] = 10;
@@ -190,7 +190,7 @@ TEST_F(GhostTrails, ArcFlightPeaksLandsAndFades) {
     EXPECT_NEAR(head.corners[0].x, 10, 1e-4f);
 
     // No flight steps at all: over before it starts.
-    CEffectPrim* still = LaunchHead(kArc);
+    CEffectPrim* still = LaunchHead(kGhostArc);
     still->m_offset = {100, 0, 0};
     still->m_layers[0].values[1] = 1;
     m_stage.Run(3);
@@ -199,7 +199,7 @@ TEST_F(GhostTrails, ArcFlightPeaksLandsAndFades) {
 }
 
 TEST_F(GhostTrails, StraightAndFallingHeadsBrightenAndFade) {
-    CEffectPrim* straight = LaunchHead(kStraight, 0);
+    CEffectPrim* straight = LaunchHead(kGhostStraight, 0);
     m_stage.Run(5);
     EXPECT_EQ(straight->m_layers[0].alpha, 225);
     m_stage.Run(9);
@@ -208,7 +208,7 @@ TEST_F(GhostTrails, StraightAndFallingHeadsBrightenAndFade) {
     EXPECT_EQ(straight->m_layers[0].alpha, 215);
 
     // Kind 0 falls for no steps: it fades from the first and never moves.
-    CEffectPrim* falling = LaunchHead(kFalling, 100);
+    CEffectPrim* falling = LaunchHead(kGhostFalling, 100);
     m_stage.effect.m_pos = {5, 0, 0};
     falling->m_layers[0].values[1] = 3;
     m_stage.Run(12);
@@ -219,7 +219,7 @@ TEST_F(GhostTrails, StraightAndFallingHeadsBrightenAndFade) {
 
 TEST_F(GhostTrails, BobbingPuffsShedOnlyIntoLayersLaunchedLive) {
     for (const uint8_t trailState : {0, 1}) {
-        CEffectPrim* prim = LaunchHead(kPuffs, 200);
+        CEffectPrim* prim = LaunchHead(kGhostPuffs, 200);
         for (int k = 1; k <= 3; ++k) prim->m_layers[k].state = trailState;
         m_stage.effect.m_pos = {0, 20, 0};
         m_stage.Run(12);

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int32_t kSparkRing = 35, kRadialStreaks = 44, kWallStrips = 48, kFireworks = 52, kSparkGlow = 99;
+constexpr int32_t kFlareSuiteSparkRing = 35, kFlareSuiteRadialStreaks = 44, kFlareSuiteWallStrips = 48,
+                  kFlareSuiteFireworks = 52, kFlareSuiteSparkGlow = 99;
 
 class SparksStreaksFlares : public BillboardStage {
 protected:
@@ -36,7 +37,7 @@ TEST_F(SparksStreaksFlares, SparksRiseFallAndRespawnBelowTwelve) {
     };
     const Case cases[] = {{0, 0, 25, false}, {10, 24, 12, false}, {10, 23.9f, 0, true}, {8, 100, 125, false}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = LaunchRing(kSparkGlow);
+        CEffectPrim* prim = LaunchRing(kFlareSuiteSparkGlow);
         float* spark = prim->m_layers[0].values;  // the first spark: timer, intensity, texture, angle
         spark[0] = c.timer;
         spark[1] = c.intensity;
@@ -54,7 +55,7 @@ TEST_F(SparksStreaksFlares, SparksRiseFallAndRespawnBelowTwelve) {
         m_stage.Run(1);
     }
     // Launched at timer 10 and intensity 70 it falls at once and respawns on its fifth step.
-    CEffectPrim* prim = LaunchRing(kSparkGlow);
+    CEffectPrim* prim = LaunchRing(kFlareSuiteSparkGlow);
     float* spark = prim->m_layers[0].values;
     spark[0] = 10;
     spark[1] = 70;
@@ -67,7 +68,7 @@ TEST_F(SparksStreaksFlares, SparksRiseFallAndRespawnBelowTwelve) {
 }
 
 TEST_F(SparksStreaksFlares, GlowPassesAreCappedByTheLayerCounter) {
-    CEffectPrim* prim = LaunchRing(kSparkGlow);
+    CEffectPrim* prim = LaunchRing(kFlareSuiteSparkGlow);
     prim->m_layers[0].kind() = 1;
     m_stage.Run(4);
     const auto drawn = Drawn(prim);
@@ -80,7 +81,7 @@ TEST_F(SparksStreaksFlares, GlowPassesAreCappedByTheLayerCounter) {
 }
 
 TEST_F(SparksStreaksFlares, ARedLayerTurnsEveryLaterLayerRed) {
-    CEffectPrim* prim = LaunchRing(kSparkRing, 4);
+    CEffectPrim* prim = LaunchRing(kFlareSuiteSparkRing, 4);
     prim->m_layers[1].kind() = 1;
     const auto drawn = Drawn(prim);
     ASSERT_EQ(drawn.size(), 4u * 8u);
@@ -99,7 +100,7 @@ TEST_F(SparksStreaksFlares, SparksOnTheFarHalfShowTheirTextureFlipped) {
     const Case cases[] = {{100, 0, true}, {200, 0, false}, {100, 2, true}, {100, 1, false}, {200, 4, true}};
     m_host.longitude = 320;
     for (const Case& c : cases) {
-        CEffectPrim* prim = LaunchRing(kSparkRing);
+        CEffectPrim* prim = LaunchRing(kFlareSuiteSparkRing);
         for (size_t i = 0; i < prim->m_textures.size(); ++i)
             prim->m_textures[i] = reinterpret_cast<CTexture*>(uintptr_t{0x40} * (i + 1));
         float* spark = prim->m_layers[0].values;
@@ -127,7 +128,7 @@ TEST_F(SparksStreaksFlares, SparksOnTheFarHalfShowTheirTextureFlipped) {
 }
 
 TEST_F(SparksStreaksFlares, StreaksWaitShootOutFlashAndFade) {
-    CEffectPrim* prim = Launch(kRadialStreaks);
+    CEffectPrim* prim = Launch(kFlareSuiteRadialStreaks);
     PrimLayer& streak = prim->m_layers[0];
     streak.state = 1;
     streak.counter = -20;
@@ -157,7 +158,7 @@ TEST_F(SparksStreaksFlares, StreakColourBlendAndPlaceByFlag) {
                           {2, 0x3737FF, kAdditiveDest, true},
                           {7, 0xC8C8FF, kBlendedDest, false}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = Launch(kRadialStreaks);
+        CEffectPrim* prim = Launch(kFlareSuiteRadialStreaks);
         PrimLayer& streak = prim->m_layers[0];
         streak.state = 1;
         streak.alpha = 90;
@@ -186,7 +187,7 @@ TEST_F(SparksStreaksFlares, StripsWaveBetweenTenAndThirtyByTheirKind) {
     };
     const Case cases[] = {{1, 90, 0xFF9B9B, kBlendedDest}, {3, 180, 0xFFFF64, kAdditiveDest}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = Launch(kWallStrips);
+        CEffectPrim* prim = Launch(kFlareSuiteWallStrips);
         PrimLayer& strip = prim->m_layers[0];
         strip.state = 1;
         strip.alpha = 77;
@@ -216,7 +217,7 @@ TEST_F(SparksStreaksFlares, StripsWaveBetweenTenAndThirtyByTheirKind) {
 }
 
 TEST_F(SparksStreaksFlares, FlaresRiseBurstFlashWhiteAndRestart) {
-    CEffectPrim* prim = Launch(kFireworks);
+    CEffectPrim* prim = Launch(kFlareSuiteFireworks);
     prim->m_textures.assign(3, nullptr);
     PrimLayer& flare = prim->m_layers[0];
     flare.state = 1;
@@ -254,7 +255,7 @@ TEST_F(SparksStreaksFlares, FlaresRiseBurstFlashWhiteAndRestart) {
 }
 
 TEST_F(SparksStreaksFlares, TheFlaresCopyLagsOneToThreeSteps) {
-    CEffectPrim* prim = Launch(kFireworks);
+    CEffectPrim* prim = Launch(kFlareSuiteFireworks);
     PrimLayer& flare = prim->m_layers[0];
     flare.state = 1;
     std::vector<float> lags;

@@ -21,45 +21,31 @@ struct BillboardLook {
 
 constexpr BillboardLook kBillboardNone = {false, 0, 0, 0, 0, false, false};
 
-constexpr BillboardLook Blended(uint8_t r, uint8_t g, uint8_t b, bool mirrored = true) {
+constexpr BillboardLook BillboardBlended(uint8_t r, uint8_t g, uint8_t b, bool mirrored = true) {
     return {true, r, g, b, kBillboardAlphaBlend, mirrored, false};
 }
-constexpr BillboardLook Added(uint8_t r, uint8_t g, uint8_t b, bool mirrored = true) {
+constexpr BillboardLook BillboardAdded(uint8_t r, uint8_t g, uint8_t b, bool mirrored = true) {
     return {true, r, g, b, kBillboardAdditive, mirrored, false};
 }
 
-// By layer 0's scheme 0..23; scheme 9 reads its sub-scheme instead.
+// By layer 0's scheme 0..23 (the first of each row at the end); scheme 9 reads its sub-scheme 0..6.
+// clang-format off
 constexpr BillboardLook kBillboardSchemes[24] = {
-    Blended(255, 255, 255, false),
-    Added(150, 150, 250, false),
-    Added(130, 130, 250),
-    Added(200, 200, 100),
-    Blended(255, 255, 255),
-    kBillboardNone,
-    kBillboardNone,
-    Added(255, 255, 255),
-    Blended(135, 255, 135),
-    kBillboardNone,
-    Added(250, 250, 150),
-    Added(220, 250, 220),
-    Blended(252, 171, 143),
-    Added(250, 100, 100),
-    Blended(94, 0, 0),
-    Blended(255, 200, 255, false),
-    Blended(0, 0, 0),
-    Blended(255, 180, 180),
-    {true, 255, 255, 255, kBillboardAdditive, true, true},
-    kBillboardNone,
-    kBillboardNone,
-    kBillboardNone,
-    kBillboardNone,
-    Added(255, 255, 255),
+    BillboardBlended(255, 255, 255, false), BillboardAdded(150, 150, 250, false),              // 0
+    BillboardAdded(130, 130, 250), BillboardAdded(200, 200, 100), BillboardBlended(255, 255, 255),  // 2
+    kBillboardNone, kBillboardNone, BillboardAdded(255, 255, 255), BillboardBlended(135, 255, 135), // 5
+    kBillboardNone, BillboardAdded(250, 250, 150), BillboardAdded(220, 250, 220),                // 9
+    BillboardBlended(252, 171, 143), BillboardAdded(250, 100, 100), BillboardBlended(94, 0, 0),  // 12
+    BillboardBlended(255, 200, 255, false), BillboardBlended(0, 0, 0), BillboardBlended(255, 180, 180), // 15
+    {true, 255, 255, 255, kBillboardAdditive, true, true}, kBillboardNone, kBillboardNone,        // 18
+    kBillboardNone, kBillboardNone, BillboardAdded(255, 255, 255),                                // 21
 };
-
 constexpr BillboardLook kBillboardSubSchemes[7] = {
-    kBillboardNone,         Blended(255, 135, 135), Blended(255, 205, 135), Blended(255, 255, 135),
-    Blended(255, 255, 255), Blended(135, 135, 255), Added(255, 255, 255),
+    kBillboardNone, BillboardBlended(255, 135, 135), BillboardBlended(255, 205, 135),             // 0
+    BillboardBlended(255, 255, 135), BillboardBlended(255, 255, 255), BillboardBlended(135, 135, 255), // 3
+    BillboardAdded(255, 255, 255),                                                                // 6
 };
+// clang-format on
 
 constexpr int kBillboardSubSchemeRow = 9;
 

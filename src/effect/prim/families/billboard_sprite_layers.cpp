@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr float kMoteFrozenMode = 99;
-constexpr int32_t kMoteFlipBookScheme = 23, kMoteDarkCounter = 300;
+constexpr float kBillboardMoteFrozenMode = 99;
+constexpr int32_t kBillboardFlipBookScheme = 23, kBillboardMoteDarkCounter = 300;
 
 // Sweeps current toward target by a degree; on passing it, a new random turning point behind.
-void WalkMoteAngle(float& current, float& target) {
+void BillboardWalkAngle(float& current, float& target) {
     if (current < target) {
         current = std::min(current + 1, 359.0f);
         if (target < current) {
@@ -33,12 +33,12 @@ void WalkMoteAngle(float& current, float& target) {
     }
 }
 
-void WalkMoteAngles(PrimLayer& layer) {
-    WalkMoteAngle(layer.values[0], layer.values[1]);
-    WalkMoteAngle(layer.values[2], layer.values[3]);
+void BillboardWalkAngles(PrimLayer& layer) {
+    BillboardWalkAngle(layer.values[0], layer.values[1]);
+    BillboardWalkAngle(layer.values[2], layer.values[3]);
 }
 
-void FadeInMote(const CEffectPrim& prim, PrimLayer& layer, int mode, int32_t n) {
+void BillboardFadeInMote(const CEffectPrim& prim, PrimLayer& layer, int mode, int32_t n) {
     switch (mode) {
         case 0:
             if (n < 80 && layer.values[6] > prim.m_pos.y) layer.alpha = int16_t(layer.alpha + 2);
@@ -55,18 +55,18 @@ void FadeInMote(const CEffectPrim& prim, PrimLayer& layer, int mode, int32_t n) 
     }
 }
 
-float MoteOffset(int range) { return float(EffectRand() % range - range / 2); }
+float BillboardMoteOffset(int range) { return float(EffectRand() % range - range / 2); }
 
 // A faded mote starts again somewhere around the owner, its reach and height by mode.
-void RespawnMote(const CEffectPrim& prim, PrimLayer& layer, int mode) {
+void BillboardRespawnMote(const CEffectPrim& prim, PrimLayer& layer, int mode) {
     layer.counter = 0;
     layer.alpha = 0;
     Vector3d& centre = layer.corners[0];
     float dx = 0, dz = 0;
     if (mode == 0 || mode == 2 || mode == 3 || mode == 5) {
-        if (mode == 0 && layer.values[6] < prim.m_pos.y) layer.counter = kMoteDarkCounter;
-        dx = MoteOffset(300);
-        dz = MoteOffset(300);
+        if (mode == 0 && layer.values[6] < prim.m_pos.y) layer.counter = kBillboardMoteDarkCounter;
+        dx = BillboardMoteOffset(300);
+        dz = BillboardMoteOffset(300);
         if (mode == 3) {
             const CActorHost* host = GetActorHost();
             const float ground = host ? host->GetGroundHeight(prim.m_pos.x + dx, prim.m_pos.z + dz) : 0;
@@ -83,7 +83,7 @@ void RespawnMote(const CEffectPrim& prim, PrimLayer& layer, int mode) {
     centre.z = prim.m_pos.z + dz;
 }
 
-void DriftMote(PrimLayer& layer, int mode) {
+void BillboardDriftMote(PrimLayer& layer, int mode) {
     const float s1 = SinDeg(BillboardDegrees(layer.values[0])),
                 s2 = SinDeg(BillboardDegrees(layer.values[2]));
     struct Drift {
@@ -142,17 +142,18 @@ bool CEffectPrim::StepAmbientMotes() {
     PrimFaceCameraAndFollow(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != 1) continue;
-        if (layer.values[7] < kMoteFrozenMode) {
+        if (layer.values[7] < kBillboardMoteFrozenMode) {
             const int mode = BillboardDegrees(layer.values[7]);
             const int32_t n = ++layer.counter;
-            if (layer.scheme() == kMoteFlipBookScheme && n % 14 == 0 && ++layer.flag() > 5) layer.flag() = 0;
-            FadeInMote(*this, layer, mode, n);
+            if (layer.scheme() == kBillboardFlipBookScheme && n % 14 == 0 && ++layer.flag() > 5)
+                layer.flag() = 0;
+            BillboardFadeInMote(*this, layer, mode, n);
             if (n > layer.turn) {
                 layer.alpha = int16_t(layer.alpha - 1);
-                if (layer.alpha <= 0) RespawnMote(*this, layer, mode);
+                if (layer.alpha <= 0) BillboardRespawnMote(*this, layer, mode);
             }
-            WalkMoteAngles(layer);
-            DriftMote(layer, mode);
+            BillboardWalkAngles(layer);
+            BillboardDriftMote(layer, mode);
         }
         BillboardTurn(layer.depth(), 1);
     }
@@ -167,7 +168,7 @@ bool CEffectPrim::StepFloatingIcons() {
         if (n < 50) layer.alpha = int16_t(layer.alpha + 5);
         // Unbounded below as the draw skips it; held short of wrapping round to a bright value.
         if (n > layer.turn) layer.alpha = int16_t(std::max(layer.alpha - 5, SHRT_MIN));
-        WalkMoteAngles(layer);
+        BillboardWalkAngles(layer);
         layer.corners[0].x += 0.1f * SinDeg(BillboardDegrees(layer.values[0]));
         layer.corners[0].z += 0.1f * SinDeg(BillboardDegrees(layer.values[2]));
         BillboardTurn(layer.depth(), 1);

@@ -14,56 +14,56 @@
 
 namespace {
 
-constexpr int kHeadLossFlying = 150, kHeadLossFalling = 100, kTrailLoss = 25;
-constexpr int kCameraShakeMsg = 122, kTrailEffectId = 416, kTrailTargetMsg = 14;
-constexpr uint8_t kEveryStepTrailScheme = 1;
+constexpr int kGhostHeadLossFlying = 150, kGhostHeadLossFalling = 100, kGhostTrailLoss = 25;
+constexpr int kGhostCameraShakeMsg = 122, kGhostTrailEffectId = 416, kGhostTrailTargetMsg = 14;
+constexpr uint8_t kGhostEveryStepScheme = 1;
 
 // The copies move one place down the chain, the oldest first, once the head has counted far enough.
 void ShiftGhostTrail(CEffectPrim& prim, int32_t n, int headLoss) {
     PrimLayer* l = prim.m_layers;
-    if (n > 3) CopyBillboardLayer(l[2], l[3], kTrailLoss);
-    if (n > 2) CopyBillboardLayer(l[1], l[2], kTrailLoss);
+    if (n > 3) CopyBillboardLayer(l[2], l[3], kGhostTrailLoss);
+    if (n > 2) CopyBillboardLayer(l[1], l[2], kGhostTrailLoss);
     if (n > 1) CopyBillboardLayer(l[0], l[1], headLoss);
 }
 
 // Faces the camera, follows the owner and counts the head; 0 or less when the head waits or is off.
-int32_t CountHead(CEffectPrim& prim) {
+int32_t GhostCountHead(CEffectPrim& prim) {
     PrimFaceCameraAndFollow(prim);
     PrimLayer& head = prim.m_layers[0];
     return head.state == 1 ? ++head.counter : 0;
 }
 
-void FlyAlongTurn(PrimLayer& head) {
+void GhostFlyAlongTurn(PrimLayer& head) {
     head.corners[0].x += CosDeg(head.turn) * head.values[1];
     head.corners[0].z += SinDeg(head.turn) * head.values[1];
 }
 
-void AimAtTarget(CEffectPrim& prim) {
+void GhostAimAtTarget(CEffectPrim& prim) {
     PrimLayer& head = prim.m_layers[0];
     AngleFromVector(prim.m_offset.x - head.corners[0].x, prim.m_offset.z - head.corners[0].z, &head.turn);
 }
 
-void FadeHead(PrimLayer& head, int by) { head.alpha = int16_t(std::max(head.alpha - by, 0)); }
+void GhostFadeHead(PrimLayer& head, int by) { head.alpha = int16_t(std::max(head.alpha - by, 0)); }
 
 // What the boomerang and the seeker share before they move: brightening, trail, spin and aim.
-void StartFlyingStep(CEffectPrim& prim, int32_t n) {
+void GhostStartFlyingStep(CEffectPrim& prim, int32_t n) {
     PrimLayer& head = prim.m_layers[0];
-    const bool everyStep = head.scheme() == kEveryStepTrailScheme;
+    const bool everyStep = head.scheme() == kGhostEveryStepScheme;
     if (everyStep) {
         if (n <= 10) head.alpha = int16_t(head.alpha + 25);
         if (head.alpha >= 255) head.alpha = 255;
     }
-    if (everyStep || n % 3 == 0) ShiftGhostTrail(prim, n, kHeadLossFlying);
+    if (everyStep || n % 3 == 0) ShiftGhostTrail(prim, n, kGhostHeadLossFlying);
     BillboardTurn(head.angle2, -15);
-    if (n == 1) AimAtTarget(prim);
+    if (n == 1) GhostAimAtTarget(prim);
 }
 
-void SendCameraShake() {
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kCameraShakeMsg, 0, 0, 0, 0);
+void GhostSendCameraShake() {
+    if (CActorHost* host = GetActorHost()) host->SendMsg(kGhostCameraShakeMsg, 0, 0, 0, 0);
 }
 
 // The falling head hangs at its offset from the owner, the offset dropping by the head's speed.
-void DropHead(CEffectPrim& prim, bool spin) {
+void GhostDropHead(CEffectPrim& prim, bool spin) {
     PrimLayer& head = prim.m_layers[0];
     if (spin) {
         BillboardTurn(head.angle2, -15);
@@ -76,14 +76,14 @@ void DropHead(CEffectPrim& prim, bool spin) {
 }  // namespace
 
 bool CEffectPrim::StepBoomerang() {
-    const int32_t n = CountHead(*this);
+    const int32_t n = GhostCountHead(*this);
     if (n <= 0) return true;
     PrimLayer& head = m_layers[0];
-    StartFlyingStep(*this, n);
+    GhostStartFlyingStep(*this, n);
     uint8_t& phase = head.bytes[1];
     if (phase == 0) {
         if (float(n) * head.values[1] > head.size) {
-            if (head.scheme() == kEveryStepTrailScheme) {
+            if (head.scheme() == kGhostEveryStepScheme) {
                 phase = 2;
                 head.values[1] *= 3;
                 const int veer = EffectRand() % 45;
@@ -102,25 +102,25 @@ bool CEffectPrim::StepBoomerang() {
         else
             BillboardTurn(head.turn, 5);
     } else {
-        FadeHead(head, 12);
+        GhostFadeHead(head, 12);
         head.corners[0].y -= head.values[2];
     }
-    FlyAlongTurn(head);
+    GhostFlyAlongTurn(head);
     return true;
 }
 
 bool CEffectPrim::StepSeekerEmitting() {
-    const int32_t n = CountHead(*this);
+    const int32_t n = GhostCountHead(*this);
     if (n <= 0) return true;
-    StartFlyingStep(*this, n);
-    FlyAlongTurn(m_layers[0]);
+    GhostStartFlyingStep(*this, n);
+    GhostFlyAlongTurn(m_layers[0]);
     if (n % 4 != 0) return true;
     const CActorHost* host = GetActorHost();
     CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player) return true;
-    if (CQelEffect* made = player->LaunchEffect(kTrailEffectId, {}, 0)) {
+    if (CQelEffect* made = player->LaunchEffect(kGhostTrailEffectId, {}, 0)) {
         const Vector3d point = m_layers[0].corners[0];
-        made->SendMsg(this, kTrailTargetMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+        made->SendMsg(this, kGhostTrailTargetMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
     }
     return true;
 }
@@ -130,14 +130,14 @@ bool CEffectPrim::StepArcFlight() {
     PrimLayer& head = m_layers[0];
     if (head.state != 1) return true;
     const int32_t n = ++head.counter;
-    if (n > 0 && n % 2 == 1) ShiftGhostTrail(*this, n, kHeadLossFlying);
+    if (n > 0 && n % 2 == 1) ShiftGhostTrail(*this, n, kGhostHeadLossFlying);
     BillboardTurn(head.angle2, head.scheme() == 15 ? 45 : 10);
-    if (n == 1) AimAtTarget(*this);
+    if (n == 1) GhostAimAtTarget(*this);
     // A flight of no steps is over before it starts.
     const auto length = float(int8_t(head.bytes[1]));
     const float t = length != 0 ? float(n) / length : std::numeric_limits<float>::infinity();
     if (t > 1.05f) {
-        FadeHead(head, 20);
+        GhostFadeHead(head, 20);
         return true;
     }
     float& base = head.corners[2].y;
@@ -145,53 +145,53 @@ bool CEffectPrim::StepArcFlight() {
     const float h = SinDeg(TruncClamped(std::min(t, 1.0f) * 180, -360, 360));
     const float rise = head.scheme() == 0 ? 10.0f : head.scheme() == 15 ? 1.0f : 30.0f;
     head.corners[0].y = base - h * rise;
-    FlyAlongTurn(head);
+    GhostFlyAlongTurn(head);
     return true;
 }
 
 bool CEffectPrim::StepStraightFlight() {
-    const int32_t n = CountHead(*this);
+    const int32_t n = GhostCountHead(*this);
     if (n <= 0) return true;
     PrimLayer& head = m_layers[0];
-    if (n % 3 == 0) ShiftGhostTrail(*this, n, kHeadLossFlying);
+    if (n % 3 == 0) ShiftGhostTrail(*this, n, kGhostHeadLossFlying);
     BillboardTurn(head.angle2, -15);
     if (n <= 5) head.alpha = int16_t(std::min(head.alpha + 45, 255));
-    if (n >= 15) FadeHead(head, 10);
-    FlyAlongTurn(head);
+    if (n >= 15) GhostFadeHead(head, 10);
+    GhostFlyAlongTurn(head);
     return true;
 }
 
 bool CEffectPrim::StepFallingImpact() {
-    const int32_t n = CountHead(*this);
+    const int32_t n = GhostCountHead(*this);
     if (n <= 0) return true;
     PrimLayer& head = m_layers[0];
-    ShiftGhostTrail(*this, n, kHeadLossFalling);
+    ShiftGhostTrail(*this, n, kGhostHeadLossFalling);
     if (n <= 10) head.alpha = int16_t(head.alpha + 20);
     if (head.kind() == 4) {
-        DropHead(*this, true);
+        GhostDropHead(*this, true);
         if (head.corners[2].y >= -60 && head.angle2 >= 250 && head.angle2 <= 280) {
             head.kind() = 0;
-            SendCameraShake();
+            GhostSendCameraShake();
         }
     } else if (n > 32) {
-        if (head.kind() == 0 && n == 33) SendCameraShake();
-        FadeHead(head, 5);
+        if (head.kind() == 0 && n == 33) GhostSendCameraShake();
+        GhostFadeHead(head, 5);
     } else {
-        DropHead(*this, head.kind() == 0 || n <= 24);
+        GhostDropHead(*this, head.kind() == 0 || n <= 24);
     }
     return true;
 }
 
 bool CEffectPrim::StepFallingTrail() {
-    const int32_t n = CountHead(*this);
+    const int32_t n = GhostCountHead(*this);
     if (n <= 0) return true;
     PrimLayer& head = m_layers[0];
-    ShiftGhostTrail(*this, n, kHeadLossFalling);
+    ShiftGhostTrail(*this, n, kGhostHeadLossFalling);
     if (n <= 10) head.alpha = int16_t(head.alpha + 20);
     if (n >= int8_t(head.kind()))
-        FadeHead(head, 10);
+        GhostFadeHead(head, 10);
     else
-        DropHead(*this, true);
+        GhostDropHead(*this, true);
     return true;
 }
 

@@ -11,19 +11,19 @@
 
 namespace {
 
-constexpr int32_t kFlareRiseSteps = 154, kFlareCycleSteps = 2000;
-constexpr int16_t kFlareBurstAlpha = 250;
-constexpr uint8_t kFlareRising = 0, kFlareBurst = 1;
+constexpr int32_t kFireworkRiseSteps = 154, kFireworkCycleSteps = 2000;
+constexpr int16_t kFireworkBurstAlpha = 250;
+constexpr uint8_t kFireworkRising = 0, kFireworkBurst = 1;
 
 // The white frames of the flash window: texture 1 on the 15th and 19th step of each 20, 2 on the 17th.
-uint8_t FlareFlash(int32_t n, int8_t offset) {
+uint8_t FireworkFlash(int32_t n, int8_t offset) {
     if (n < offset + 160 || n > offset + 180) return 0;
     const int32_t m = n % 20;
     if (m == 15 || m == 19) return 1;
     return m == 17 ? 2 : 0;
 }
 
-void FlyFlare(PrimLayer& layer) {
+void FlyFirework(PrimLayer& layer) {
     const int a = layer.angle2, b = layer.angle3;
     const float v = layer.radius;
     Vector3d& at = layer.corners[0];
@@ -37,22 +37,23 @@ void FlyFlare(PrimLayer& layer) {
 }
 
 // The flare rises again from beside the owner; its alpha stays as its last burst left it.
-void RestartFlare(const CEffectPrim& prim, PrimLayer& layer) {
+void RestartFirework(const CEffectPrim& prim, PrimLayer& layer) {
     layer.counter = 0;
-    layer.bytes[1] = kFlareRising;
+    layer.bytes[1] = kFireworkRising;
     layer.angle3 = int16_t(EffectRand() % 360);
     layer.corners[0] = prim.m_pos;
     layer.corners[0].x -= 15;
     layer.radius = float(EffectRand() % 100) * 0.004f + 0.4f;
 }
 
-struct FlareColour {
+struct FireworkColour {
     uint8_t red, green, blue;
 };
 
-FlareColour FlareColourOf(uint8_t flag) {
-    static constexpr FlareColour kColours[] = {{70, 70, 255}, {255, 70, 70}, {70, 255, 70}, {255, 255, 90}};
-    return flag < std::size(kColours) ? kColours[flag] : FlareColour{255, 70, 255};
+FireworkColour FireworkColourOf(uint8_t flag) {
+    static constexpr FireworkColour kColours[] = {
+        {70, 70, 255}, {255, 70, 70}, {70, 255, 70}, {255, 255, 90}};
+    return flag < std::size(kColours) ? kColours[flag] : FireworkColour{255, 70, 255};
 }
 
 }  // namespace
@@ -64,18 +65,18 @@ bool CEffectPrim::StepFireworks() {
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
         if (n % 3 == 0) layer.corners[2] = layer.corners[0];
-        layer.bytes[3] = FlareFlash(n, int8_t(layer.scheme()));
+        layer.bytes[3] = FireworkFlash(n, int8_t(layer.scheme()));
         BillboardTurn(layer.turn, 5);
-        if (layer.bytes[1] == kFlareRising) {
+        if (layer.bytes[1] == kFireworkRising) {
             layer.corners[0].y -= 0.25f;
-            if (n > kFlareRiseSteps) {
-                layer.bytes[1] = kFlareBurst;
-                layer.alpha = kFlareBurstAlpha;
+            if (n > kFireworkRiseSteps) {
+                layer.bytes[1] = kFireworkBurst;
+                layer.alpha = kFireworkBurstAlpha;
             }
-        } else if (layer.bytes[1] == kFlareBurst) {
-            FlyFlare(layer);
+        } else if (layer.bytes[1] == kFireworkBurst) {
+            FlyFirework(layer);
         }
-        if (layer.counter > kFlareCycleSteps) RestartFlare(*this, layer);
+        if (layer.counter > kFireworkCycleSteps) RestartFirework(*this, layer);
     }
     return true;
 }
@@ -84,7 +85,7 @@ void CEffectPrim::DrawFireworks(const Matrix& view) {
     const int16_t yaw = m_layers[0].angle, pitch = m_layers[1].angle;
     int32_t counter = 0;
     for (const PrimLayer& layer : m_layers) {
-        FlareColour colour = FlareColourOf(layer.bytes[0]);
+        FireworkColour colour = FireworkColourOf(layer.bytes[0]);
         if (layer.state != 1 || layer.alpha < 1) continue;
         const uint8_t flash = layer.bytes[3];
         if (flash) colour = {255, 255, 255};

@@ -9,33 +9,33 @@
 
 namespace {
 
-constexpr uint16_t kStreakAdditive = 0, kStreakAlphaBlend = 1;
+constexpr uint16_t kRadialAdditive = 0, kRadialAlphaBlend = 1;
 
-struct StreakLook {
+struct RadialLook {
     uint8_t red, green, blue;
     uint16_t blend;
     uint8_t onTop;
 };
 
-StreakLook StreakLookOf(uint8_t flag) {
+RadialLook RadialStreakLookOf(uint8_t flag) {
     switch (flag) {
-        case 0: return {225, 225, 80, kStreakAdditive, 0};
-        case 1: return {255, 255, 255, kStreakAdditive, 0};
-        case 2: return {55, 55, 255, kStreakAdditive, 1};
-        default: return {200, 200, 255, kStreakAlphaBlend, 0};
+        case 0: return {225, 225, 80, kRadialAdditive, 0};
+        case 1: return {255, 255, 255, kRadialAdditive, 0};
+        case 2: return {55, 55, 255, kRadialAdditive, 1};
+        default: return {200, 200, 255, kRadialAlphaBlend, 0};
     }
 }
 
-StreakLook StripLookOf(float kind) {
-    if (kind == 1) return {255, 155, 155, kStreakAlphaBlend, 0};
-    if (kind == 2) return {155, 255, 155, kStreakAlphaBlend, 0};
-    if (kind == 3) return {255, 255, 100, kStreakAdditive, 0};
-    if (kind == 4) return {255, 150, 150, kStreakAdditive, 0};
-    return {255, 255, 255, kStreakAdditive, 0};
+RadialLook RadialStripLookOf(float kind) {
+    if (kind == 1) return {255, 155, 155, kRadialAlphaBlend, 0};
+    if (kind == 2) return {155, 255, 155, kRadialAlphaBlend, 0};
+    if (kind == 3) return {255, 255, 100, kRadialAdditive, 0};
+    if (kind == 4) return {255, 150, 150, kRadialAdditive, 0};
+    return {255, 255, 255, kRadialAdditive, 0};
 }
 
-void EmitStreakQuad(CEffectPrim& prim, int32_t& counter, const PrimLayer& layer, const Vector3d (&c)[4],
-                    const Matrix& view, StreakLook look) {
+void EmitRadialQuad(CEffectPrim& prim, int32_t& counter, const PrimLayer& layer, const Vector3d (&c)[4],
+                    const Matrix& view, RadialLook look) {
     prim.EmitQuad(&counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], view, look.blend, 0, 0, look.red,
                   look.green, look.blue, 0, 1, 0, 1, look.onTop);
 }
@@ -71,7 +71,7 @@ void CEffectPrim::DrawRadialStreaks(const Matrix& view) {
             const float up = rho * SinDeg(tilt) + eta * CosDeg(tilt);
             c[i] = {out * CosDeg(heading), up, out * SinDeg(heading)};
         }
-        EmitStreakQuad(*this, counter, layer, c, view, StreakLookOf(layer.bytes[0]));
+        EmitRadialQuad(*this, counter, layer, c, view, RadialStreakLookOf(layer.bytes[0]));
     }
 }
 
@@ -95,7 +95,7 @@ void CEffectPrim::DrawWallStrips(const Matrix& view) {
         // A smaller y is higher: the strip stands up from its foot line.
         const float top = -layer.size;
         const Vector3d c[4] = {{a.x, 0, a.z}, {b.x, 0, b.z}, {b.x, top, b.z}, {a.x, top, a.z}};
-        EmitStreakQuad(*this, counter, layer, c, view, StripLookOf(layer.values[0]));
+        EmitRadialQuad(*this, counter, layer, c, view, RadialStripLookOf(layer.values[0]));
     }
 }
 
