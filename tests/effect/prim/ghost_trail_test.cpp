@@ -66,10 +66,15 @@ TEST_F(GhostTrails, SchemeOneVeersOffAtTripleSpeedOnTheSeededSequence) {
     head.scheme() = 1;
     head.size = 10;
     head.values[1] = 2;
+    // The veer draws its size first, then its side: the fixture's seed gives these two.
+    SeedEffectRand(107);
+    const int veer = EffectRand() % 45;
+    const int side = EffectRand() % 2 == 0 ? 1 : -1;
+    SeedEffectRand(107);
     m_stage.Run(6);
     EXPECT_EQ(head.bytes[1], 2) << "scheme 1 skips the turn back";
     EXPECT_FLOAT_EQ(head.values[1], 6);
-    EXPECT_TRUE(head.turn <= 44 || head.turn >= 316) << head.turn;
+    EXPECT_EQ(head.turn, (side * veer + 360) % 360);
     EXPECT_EQ(head.alpha, 150) << "six brightening steps";
     m_stage.Run(1);
     EXPECT_EQ(head.alpha, 150 + 25 - 12) << "still brightening, and fading on the way off";
