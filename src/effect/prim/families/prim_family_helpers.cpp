@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "actor/actor_host.h"
+#include "effect/framework/effect_math.h"
 #include "effect/qel_effect.h"
 #include "render/scene_renderer.h"
 
@@ -73,4 +75,22 @@ Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector
     Vector3d p;
     p.Transform({x, y, z}, m);
     return {p.x + base.x, p.y + base.y, p.z + base.z};
+}
+
+PrimFacing CameraFacingAngles() {
+    const CActorHost* host = GetActorHost();
+    const float longitude = host ? host->GetCameraLongitude() : 0;
+    const float latitude = host ? host->GetCameraLatitude() : 0;
+    // The view keeps both within a turn; the bounds only keep a wild value from overflowing.
+    const auto yaw = int16_t(TruncClamped(360 - longitude, -720, 720));
+    auto pitch = int16_t(TruncClamped(450 - latitude, -720, 720));
+    if (pitch >= 360) pitch = int16_t(pitch - 360);
+    return {yaw, pitch};
+}
+
+void PrimFaceCameraAndFollow(CEffectPrim& prim) {
+    const PrimFacing facing = CameraFacingAngles();
+    prim.m_layers[0].angle = facing.yaw;
+    prim.m_layers[1].angle = facing.pitch;
+    if (prim.m_owner) prim.m_pos = prim.m_owner->m_pos;
 }

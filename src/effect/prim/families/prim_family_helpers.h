@@ -1,5 +1,5 @@
-// What several primitive families share: the owner's anchor, the texture frame cycle, and triangle
-// records filled from world or screen corners and handed to the renderer.
+// What several primitive families share: the owner's anchor, the texture frame cycle, the camera-facing
+// angles, and triangle records filled from world or screen corners and handed to the renderer.
 #pragma once
 #include <cstdint>
 
@@ -36,3 +36,12 @@ void SubmitScreenTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const uin
 int PrimSegmentCount(float step, int limit);
 // The world point of local (x, y, z) through the matrix, moved by base.
 Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base);
+// The camera-facing angles: yaw = 360 - longitude and pitch = 450 - latitude (less 360 from 360 on),
+// each truncated to whole degrees.
+struct PrimFacing {
+    int16_t yaw, pitch;
+};
+PrimFacing CameraFacingAngles();
+// Yaw into layer 0's angle and pitch into layer 1's, then the owner's position into m_pos: how
+// every billboard step begins.
+void PrimFaceCameraAndFollow(CEffectPrim& prim);
