@@ -13,12 +13,13 @@
 
 namespace {
 
-constexpr int32_t kTurning = 26, kCluster = 27, kPulsing = 28, kDrift = 29, kOrb = 32, kLightBox = 37,
-                  kSpinning = 39, kFading = 67, kRising = 80, kExpanding = 88, kPulseFade = 161;
-constexpr int32_t kOrbPhaseMsg = 143, kOrbPhaseEffect = 735;
+constexpr int32_t kFloatingTurning = 26, kFloatingCluster = 27, kFloatingPulsing = 28, kFloatingDrift = 29,
+                  kFloatingOrb = 32, kFloatingLightBox = 37, kFloatingSpinning = 39, kFloatingFading = 67,
+                  kFloatingRising = 80, kFloatingExpanding = 88, kFloatingPulseFade = 161;
+constexpr int32_t kFloatingOrbPhaseMsg = 143, kFloatingOrbPhaseEffect = 735;
 
 // The whole-degree angle of a flat point about the centre, 0..359.
-int FlatAngle(const Vector3d& p) {
+int FloatingFlatAngle(const Vector3d& p) {
     const double degrees = std::atan2(double(p.z), double(p.x)) * 180 / 3.14159265358979;
     return int(std::lround(degrees + 360)) % 360;
 }
@@ -34,7 +35,7 @@ TEST_F(SquarePrims, GroundSquaresTurnOnlyInTheTurningSchemes) {
     const Case cases[] = {{101, 0, false}, {15, 0, false}, {100, 0, true}, {110, 0, true}, {114, 0, true},
                           {0, 0, true},    {4, 4, true},   {4, 0, false},  {102, 4, false}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = Launch(kTurning);
+        CEffectPrim* prim = Launch(kFloatingTurning);
         prim->m_scale = c.scale;
         for (PrimLayer& layer : prim->m_layers) {
             layer.state = 1;
@@ -47,7 +48,7 @@ TEST_F(SquarePrims, GroundSquaresTurnOnlyInTheTurningSchemes) {
         prim->Render(m_view);
         for (int k = 0; k < kPrimLayerCount; ++k) {
             const int expected = c.turns ? (k == 0 ? 80 : 77) : 23 * k;
-            EXPECT_EQ(FlatAngle(prim->m_layers[k].corners[2]), expected) << c.scale << " layer " << k;
+            EXPECT_EQ(FloatingFlatAngle(prim->m_layers[k].corners[2]), expected) << c.scale << " layer " << k;
         }
     }
 }
@@ -67,7 +68,7 @@ TEST_F(SquarePrims, GroundSquareSchemesPickColourBlendRepeatsAndDepth) {
                           {0, 0xFFFFFF, kInvSrcAlpha, 4, false},
                           {7, 0xFFFFFF, kOne, 4, false}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = Launch(kPulsing);
+        CEffectPrim* prim = Launch(kFloatingPulsing);
         prim->m_scale = c.scale;
         const uint8_t states[4] = {1, 0, 2, 1};
         for (int k = 0; k < 4; ++k) {
@@ -85,7 +86,7 @@ TEST_F(SquarePrims, GroundSquareSchemesPickColourBlendRepeatsAndDepth) {
 }
 
 TEST_F(SquarePrims, GroundSquarePulsesBetweenFourFifthsAndTheFullRadius) {
-    CEffectPrim* prim = Launch(kPulsing);
+    CEffectPrim* prim = Launch(kFloatingPulsing);
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
     layer.radius = 10;
@@ -106,14 +107,14 @@ TEST_F(SquarePrims, GroundSquareStepsAnimateTheirLayers) {
         std::function<void(const CEffectPrim&)> check;
     };
     const Case cases[] = {
-        {kTurning, [](CEffectPrim& p) { p.m_layers[0].values[4] = 14; }, 2,
+        {kFloatingTurning, [](CEffectPrim& p) { p.m_layers[0].values[4] = 14; }, 2,
          [](const CEffectPrim& p) { EXPECT_EQ(p.m_layers[0].turn, 358) << "turns back through 0"; }},
-        {kPulsing, [](CEffectPrim& p) { p.m_layers[1].angle3 = 358; }, 1,
+        {kFloatingPulsing, [](CEffectPrim& p) { p.m_layers[1].angle3 = 358; }, 1,
          [](const CEffectPrim& p) {
              EXPECT_EQ(p.m_layers[0].angle3, 3);
              EXPECT_EQ(p.m_layers[1].angle3, 1);
          }},
-        {kSpinning,
+        {kFloatingSpinning,
          [](CEffectPrim& p) {
              p.m_layers[0].state = p.m_layers[1].state = 1;
              p.m_layers[0].values[4] = 4;
@@ -126,11 +127,11 @@ TEST_F(SquarePrims, GroundSquareStepsAnimateTheirLayers) {
              EXPECT_EQ(p.m_layers[1].turn, 0);
              EXPECT_EQ(p.m_layers[1].angle3, 2);
          }},
-        {kFading, [](CEffectPrim& p) { p.m_layers[0].alpha = 3; }, 9,
+        {kFloatingFading, [](CEffectPrim& p) { p.m_layers[0].alpha = 3; }, 9,
          [](const CEffectPrim& p) {
              EXPECT_EQ(p.m_layers[0].alpha, 0) << "one every two steps, not below 0";
          }},
-        {kPulseFade,
+        {kFloatingPulseFade,
          [](CEffectPrim& p) {
              p.m_duration = 40;
              p.m_layers[0].alpha = 200;
@@ -155,7 +156,7 @@ TEST_F(SquarePrims, GroundSquareStepsAnimateTheirLayers) {
 
 TEST_F(SquarePrims, ExpandingSquaresGrowSevenPercentAStepFlashInThenFade) {
     for (const float scale : {0.0f, 113.0f}) {
-        CEffectPrim* prim = Launch(kExpanding);
+        CEffectPrim* prim = Launch(kFloatingExpanding);
         prim->m_scale = scale;
         for (int k = 0; k < 3; ++k) {
             prim->m_layers[k].state = uint8_t(k + 1);  // 3 is drawn by nobody, yet animated
@@ -177,7 +178,7 @@ TEST_F(SquarePrims, ExpandingSquaresGrowSevenPercentAStepFlashInThenFade) {
 TEST_F(SquarePrims, BillboardFamiliesFaceTheCameraEveryStep) {
     m_host.longitude = 30;
     m_host.latitude = -40.5f;
-    for (const int32_t id : {kCluster, kDrift, kOrb, kRising}) {
+    for (const int32_t id : {kFloatingCluster, kFloatingDrift, kFloatingOrb, kFloatingRising}) {
         CEffectPrim* prim = Launch(id);
         m_stage.Run(1);
         EXPECT_EQ(prim->m_layers[0].angle, 330) << id;
@@ -186,7 +187,7 @@ TEST_F(SquarePrims, BillboardFamiliesFaceTheCameraEveryStep) {
 }
 
 TEST_F(SquarePrims, ClusterSquaresFadeWithHeightAndOnlyRaisedPointsWobble) {
-    CEffectPrim* prim = Launch(kCluster);
+    CEffectPrim* prim = Launch(kFloatingCluster);
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
     layer.radius = 2;
@@ -229,7 +230,7 @@ TEST_F(SquarePrims, DriftSquaresAlphaFollowsKindAndHeight) {
         {10, -3, 0, 8, 50, 0xFFFFFF},   {10, -6, 0, 8, 20, 0xFFFFFF},   {10, 0.5f, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        CEffectPrim* prim = Launch(kDrift);
+        CEffectPrim* prim = Launch(kFloatingDrift);
         PrimLayer& layer = prim->m_layers[0];
         layer.state = 1;
         layer.radius = 1;
@@ -245,7 +246,7 @@ TEST_F(SquarePrims, DriftSquaresAlphaFollowsKindAndHeight) {
 }
 
 TEST_F(SquarePrims, DriftSquaresFallRiseAndRespawnByKind) {
-    CEffectPrim* falling = Launch(kDrift);
+    CEffectPrim* falling = Launch(kFloatingDrift);
     PrimLayer& fall = falling->m_layers[0];
     fall.state = 1;
     fall.bytes[0] = 14;
@@ -257,7 +258,7 @@ TEST_F(SquarePrims, DriftSquaresFallRiseAndRespawnByKind) {
     EXPECT_NEAR(fall.corners[2].y, -40 + 0.6f, 1e-4f);
     EXPECT_EQ(fall.corners[2].x, 0);
 
-    CEffectPrim* flat = Launch(kDrift);
+    CEffectPrim* flat = Launch(kFloatingDrift);
     PrimLayer& drift = flat->m_layers[0];
     drift.state = 1;
     drift.bytes[0] = 15;
@@ -269,7 +270,7 @@ TEST_F(SquarePrims, DriftSquaresFallRiseAndRespawnByKind) {
     EXPECT_EQ(drift.bytes[1], 0);
     EXPECT_EQ(drift.corners[2].x, 0) << "back at the centre";
 
-    CEffectPrim* rising = Launch(kDrift);
+    CEffectPrim* rising = Launch(kFloatingDrift);
     PrimLayer& rise = rising->m_layers[0];
     rise.state = 1;
     rise.bytes[0] = 11;
@@ -288,7 +289,7 @@ TEST_F(SquarePrims, DriftSquaresFallRiseAndRespawnByKind) {
 
 TEST_F(SquarePrims, RisingSquaresRespawnBelowTheGroundAlongTheirAxis) {
     for (const uint8_t swap : {0, 1}) {
-        CEffectPrim* prim = Launch(kRising);
+        CEffectPrim* prim = Launch(kFloatingRising);
         m_stage.effect.m_pos = {100, 0, 100};
         PrimLayer& layer = prim->m_layers[0];
         layer.state = 1;
@@ -321,7 +322,7 @@ TEST_F(SquarePrims, OrbCirclesByKind) {
     const Case cases[] = {{11, 9, 4, 6, -15}, {13, 9, 2, 6, -15}, {10, 9, 9, 6, -15},
                           {0, 9, 9, 3, -4},   {21, 9, 9, 3, -4},  {1, 9, 4, 3, -4}};
     for (const Case& c : cases) {
-        CEffectPrim* prim = Launch(kOrb);
+        CEffectPrim* prim = Launch(kFloatingOrb);
         PrimLayer& layer = prim->m_layers[0];
         layer.state = 1;
         layer.bytes[0] = uint8_t(c.kind);
@@ -338,7 +339,7 @@ TEST_F(SquarePrims, OrbCirclesByKind) {
 }
 
 TEST_F(SquarePrims, OrbSpiralsOnceItsOwnerSwitchesItsSpawnState) {
-    CEffectPrim* prim = Launch(kOrb);
+    CEffectPrim* prim = Launch(kFloatingOrb);
     prim->m_duration = 1000;
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
@@ -352,7 +353,7 @@ TEST_F(SquarePrims, OrbSpiralsOnceItsOwnerSwitchesItsSpawnState) {
     EXPECT_EQ(prim->m_triangles[0].destBlend, kZero) << "the element body is opaque";
 
     m_stage.effect.m_lastPrim = prim;
-    m_stage.effect.SendMsg(nullptr, kOrbPhaseMsg, kOrbPhaseEffect, 1, 0, 0);
+    m_stage.effect.SendMsg(nullptr, kFloatingOrbPhaseMsg, kFloatingOrbPhaseEffect, 1, 0, 0);
     EXPECT_EQ(prim->m_spawnState, 1);
     m_stage.Run(200);
     EXPECT_EQ(layer.values[6], std::fmod(2 + 200 * 15, 360.0f));
@@ -383,7 +384,7 @@ TEST_F(SquarePrims, OrbDrawsHalosBodyAndCoreByKind) {
         {5, {{1, 100, 0x0000FF}, {0.5f, 100, 0xFFFF00}}},
     };
     for (const Case& c : cases) {
-        CEffectPrim* prim = Launch(kOrb);
+        CEffectPrim* prim = Launch(kFloatingOrb);
         PrimLayer& layer = prim->m_layers[0];
         layer.state = 1;
         layer.bytes[0] = uint8_t(c.kind);
@@ -401,13 +402,13 @@ TEST_F(SquarePrims, OrbDrawsHalosBodyAndCoreByKind) {
             EXPECT_NEAR(first.y, at.second, 1e-3f) << int(c.kind) << " quad " << q;
         }
     }
-    CEffectPrim* unlit = Launch(kOrb);
+    CEffectPrim* unlit = Launch(kFloatingOrb);
     unlit->m_layers[0].state = 1;
     EXPECT_TRUE(Drawn(unlit).empty()) << "alpha 0 draws nothing";
 }
 
 TEST_F(SquarePrims, LightBoxFlaresFadesAndEndsWithItsWallsAtTheirPeak) {
-    CEffectPrim* prim = Launch(kLightBox);
+    CEffectPrim* prim = Launch(kFloatingLightBox);
     prim->m_duration = 200;
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
@@ -425,7 +426,7 @@ TEST_F(SquarePrims, LightBoxFlaresFadesAndEndsWithItsWallsAtTheirPeak) {
     EXPECT_FLOAT_EQ(layer.values[2], 12) << "the walls at their full height";
     EXPECT_NEAR(layer.values[0], 4.45f, 1e-4f);
 
-    CEffectPrim* early = Launch(kLightBox);
+    CEffectPrim* early = Launch(kFloatingLightBox);
     early->m_layers[0].state = 1;
     early->m_layers[0].alpha = -200;
     m_stage.Run(30);
@@ -435,7 +436,7 @@ TEST_F(SquarePrims, LightBoxFlaresFadesAndEndsWithItsWallsAtTheirPeak) {
 }
 
 TEST_F(SquarePrims, LightBoxWallsStandOnAFloorSeenFromBothSides) {
-    CEffectPrim* prim = Launch(kLightBox);
+    CEffectPrim* prim = Launch(kFloatingLightBox);
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
     layer.alpha = 1;

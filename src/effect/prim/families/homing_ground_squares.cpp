@@ -213,11 +213,14 @@ void CEffectPrim::DrawHomingGroundSquares(const Matrix& view) {
     int32_t counter = 0;
     for (const PrimLayer& layer : m_layers) {
         if (layer.state != kHomingLive || layer.alpha < 1) continue;
-        uint8_t red = 80, green = 80;
+        uint8_t red = 80, green = 80, blue = 255;
         uint16_t blendMode = kHomingAdditive;
         switch (layer.bytes[3]) {
             case 0: break;
-            case 1: green = 255; break;
+            case 1:
+                green = 255;
+                blue = 80;
+                break;
             case 2:
                 red = green = 255;
                 blendMode = kHomingBlended;
@@ -227,7 +230,7 @@ void CEffectPrim::DrawHomingGroundSquares(const Matrix& view) {
         Vector3d p[4];
         SquareFlatCorners(p, SquareWrapOnce(layer.angle3 + 90), layer.radius, layer.corners[0]);
         EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, blendMode, 0, 1, red,
-                 green, 255, 0, 1, 0, 1, 0);
+                 green, blue, 0, 1, 0, 1, 0);
     }
 }
 
