@@ -10,6 +10,7 @@
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
 #include "support/game_folder.h"
+#include "support/golden_image.h"
 
 class SceneDisplayTest : public DisplayTest, protected testing_support::GameFolder {
 protected:
@@ -19,6 +20,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Open());
         g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
         ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+    }
+    // One frame: draw queues the scene, which is drawn and compared with the golden image at path
+    // (relative to the source tree).
+    template <class Draw>
+    ::testing::AssertionResult FrameMatchesGolden(const std::string& path, Draw draw) {
+        CSceneRenderer* renderer = g_sceneRendererState.renderer;
+        renderer->ClearFrame(true);
+        draw();
+        if (!renderer->DrawFrame()) return ::testing::AssertionFailure() << "frame not drawn";
+        return testing_support::MatchesGolden(path, ReadScreen(), kWidth, kHeight);
     }
     void TearDown() override {
         CResourceCache::GetInstance().UnloadAll();
