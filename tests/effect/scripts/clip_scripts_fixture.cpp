@@ -1,9 +1,11 @@
 // The scripted effects' clips: written by our own writer, textures of flat colours.
 #include "clip_scripts_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "actor/actor_seams.h"
 #include "writers/bmp_writer.h"
 #include "writers/effect_anim_writer.h"
 
@@ -52,10 +54,10 @@ EffectAnimLayer Stepping(int textures, int32_t animType, float delay) {
     return Textured(textures, {Square(0, 4), Delta(1, animType, delay), Square(40, 4)});
 }
 
-EffectAnimFile Dust() {
+EffectAnimFile Dust(int endFrame = kDustEnd) {
     EffectAnimFile dust;
-    dust.layers = {Textured(1, {}), Textured(1, {Square(0, 4), Square(3, 4)}),
-                   Textured(1, {Square(0, 4), Delta(1, 0, 0), Square(kDustEnd, 4)})};
+    dust.layers = {Textured(1, {}), Textured(1, {Square(0, 4), Square(std::min(3, endFrame), 4)}),
+                   Textured(1, {Square(0, 4), Delta(1, 0, 0), Square(endFrame, 4)})};
     return dust;
 }
 
@@ -94,11 +96,25 @@ void WriteScriptClips(const testing_support::GameFolder& folder) {
     PutClip(folder, kEmptyClip, {});
 }
 
-void WritePlainClip(const testing_support::GameFolder& folder, const std::string& name) {
-    PutClip(folder, name, Dust());
+void WritePlainClip(const testing_support::GameFolder& folder, const std::string& name, int endFrame) {
+    PutClip(folder, name, Dust(endFrame));
 }
 
-ClipWorld::ClipWorld() { WriteScriptClips(*this); }
+ClipWorld::ClipWorld() {
+    WriteScriptClips(*this);
+    s_heard.clear();
+    s_nextRand = 0;
+    m_kept.Keep(g_actorSeams.playWave) = [](const char* name, const Vector3d& at, int32_t, int32_t, float) {
+        s_heard.push_back({name, at});
+    };
+    m_kept.Keep(g_actorSeams.rand) = [] { return s_nextRand++; };
+}
+
+std::vector<std::string> ClipWorld::Heard() {
+    std::vector<std::string> names;
+    for (const HeardWave& wave : s_heard) names.push_back(wave.name);
+    return names;
+}
 
 ClipWorld::~ClipWorld() {
     m_world.host.owned.clear();

@@ -2,10 +2,13 @@
 // fixed camera and a renderer without a device.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "../framework/effect_fixture.h"
 #include "effect_world.h"
+#include "math/vector3d.h"
 #include "support/game_folder.h"
+#include "support/kept_values.h"
 
 namespace clip_scripts_testing {
 
@@ -23,15 +26,29 @@ inline constexpr const char* kSingleClip = "pebble_single.str";
 inline constexpr const char* kEmptyClip = "pebble_empty.str";
 
 // Writes the clips and their flat-colour textures into the folder's "texture\\effect\\"; plain adds
-// the named clip as a copy of the dust clip.
+// the named clip as a copy of the dust clip, or one whose layers end at the frame given.
 void WriteScriptClips(const testing_support::GameFolder& folder);
-void WritePlainClip(const testing_support::GameFolder& folder, const std::string& name);
+void WritePlainClip(const testing_support::GameFolder& folder, const std::string& name,
+                    int endFrame = kDustEnd);
 
-// A game folder with the clips, a camera and a renderer; effects launched on the world's owner.
+// A wave the effects played: its name and its place relative to the player.
+struct HeardWave {
+    std::string name;
+    Vector3d at;
+};
+
+// A game folder with the clips, a camera and a renderer; effects launched on the world's owner; the
+// waves they play go to a sink, and the random numbers come from a sequence the test sets.
 class ClipWorld : public testing::Test, protected testing_support::GameFolder {
 protected:
     ClipWorld();
     ~ClipWorld() override;
+    // The waves heard so far, by name.
+    static std::vector<std::string> Heard();
+
+    static inline std::vector<HeardWave> s_heard;
+    static inline int s_nextRand = 0;  // each draw answers it, then counts it up
+    testing_support::KeptValues m_kept;
 
     testing_support::EffectWorld m_world;
     effect_testing::FixedCameraHost m_camera;

@@ -12,7 +12,6 @@
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
 #include "render/screen_effect_state.h"
-#include "support/kept_values.h"
 
 using clip_scripts_testing::ClipWorld;
 
@@ -35,7 +34,6 @@ protected:
         ++effect->m_frame;
         return goOn;
     }
-    testing_support::KeptValues m_kept;
 };
 
 int fixedRand = 0;
