@@ -90,6 +90,12 @@ void WriteScriptClips(const testing_support::GameFolder& folder) {
                    Textured(2, {Square(0, 20, 40, 0, 1), turning, Square(kTwinEnd, 20, 40, 0, 1)})};
     PutClip(folder, kTwinClip, twin);
 
+    StrKey corner = Square(0, 12);
+    for (int i = 0; i < 8; ++i) corner.state.xy[i] += 12;
+    EffectAnimFile cornered;
+    cornered.layers = {Textured(1, {}), Textured(1, {corner, Square(kDustEnd, 4)})};
+    PutClip(folder, kCornerClip, cornered);
+
     EffectAnimFile single;
     single.layers = {Textured(1, {}), Textured(1, {Square(0, 10)})};
     PutClip(folder, kSingleClip, single);

@@ -21,6 +21,8 @@ inline constexpr const char* kStepsClip = "pebble_steps.str";
 // the right; both end at frame kTwinEnd.
 inline constexpr const char* kTwinClip = "pebble_twin.str";
 inline constexpr int kTwinEnd = 8;
+// One layer of a 24-unit square whose top left corner is the anchor.
+inline constexpr const char* kCornerClip = "pebble_corner.str";
 // One layer of one key, never ending; and a clip of no layers.
 inline constexpr const char* kSingleClip = "pebble_single.str";
 inline constexpr const char* kEmptyClip = "pebble_empty.str";
