@@ -49,6 +49,17 @@ CEffectPrim* LaunchFacingRing(CQelEffect& effect, int32_t a, int32_t d, const ch
     return ring;
 }
 
+// The lens ring of the weapon hits: top and base radii, rising by its height speed and acceleration.
+void LaunchLensRing(CQelEffect& effect, int32_t a, float top, float base, float heightSpeed,
+                    float heightAccel) {
+    CEffectPrim* ring = LaunchFacingRing(effect, a, 15, "effect\\lens2.tga");
+    CQelEffect::SetPrimFadeOut(ring, 3);
+    ring->m_sizeB = top;
+    ring->m_sizeA = base;
+    ring->m_heightSpeed = heightSpeed;
+    ring->m_heightAccel = heightAccel;
+}
+
 void FinishSprite(CEffectPrim* prim, const char* spr, const char* act, int32_t elements) {
     CQelEffect::SetPrimSprite(prim, spr, act);
     prim->m_elementCount = elements;
@@ -214,15 +225,8 @@ bool CQelEffect::ProcessLensRingBurst() {
     if (m_frame != 0) return true;
     PlayEffectWave("effect\\EF_hit3.wav");
     const int32_t a = FacingAngle();
-    const float radii[2][2] = {{1.5f, 1.5f}, {4.0f, 1.5f}}, heightSpeeds[2] = {0.5f, 0.25f};
-    for (int i = 0; i < 2; ++i) {
-        CEffectPrim* ring = LaunchFacingRing(*this, a, 15, "effect\\lens2.tga");
-        SetPrimFadeOut(ring, 3);
-        ring->m_sizeB = radii[i][0];
-        ring->m_sizeA = radii[i][1];
-        ring->m_heightSpeed = heightSpeeds[i];
-        ring->m_heightAccel = 0.2f;
-    }
+    LaunchLensRing(*this, a, 1.5f, 1.5f, 0.5f, 0.2f);
+    LaunchLensRing(*this, a, 4.0f, 1.5f, 0.25f, 0.2f);
     LaunchSparkFan(*this, a, 8, 80, 120, true);
     return true;
 }
@@ -232,12 +236,7 @@ bool CQelEffect::ProcessWideLensRing() {
     if (m_frame != 0) return true;
     PlayEffectWave("effect\\EF_hit4.wav");
     const int32_t a = FacingAngle();
-    CEffectPrim* ring = LaunchFacingRing(*this, a, 15, "effect\\lens2.tga");
-    SetPrimFadeOut(ring, 3);
-    ring->m_sizeB = 4.0f;
-    ring->m_sizeA = 0.5f;
-    ring->m_heightSpeed = 0.25f;
-    ring->m_heightAccel = 0.15f;
+    LaunchLensRing(*this, a, 4.0f, 0.5f, 0.25f, 0.15f);
     LaunchSparkFan(*this, a, 5, 60, 90, true);
     return true;
 }

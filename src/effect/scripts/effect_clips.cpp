@@ -64,6 +64,21 @@ const Matrix* ClipViewMatrix() {
     return host ? host->GetViewMatrix() : nullptr;
 }
 
+// The owner's projected foot, its scale and the clip's anchor on screen.
+StrLayerAnchor ClipAnchor(const CQelEffect& effect, const CSceneRenderer& renderer, const Matrix& view) {
+    StrLayerAnchor anchor;
+    renderer.ProjectVertex(effect.m_owner->m_pos, view, anchor.x, anchor.footY, anchor.rhw);
+    anchor.scale = renderer.ScaleToScreen(anchor.rhw);
+    anchor.x = effect.m_screenX;
+    anchor.y = effect.m_screenY;
+    anchor.mirrored = CJobRules::IsLastingScreenEffect();
+    return anchor;
+}
+
+CTexture* LayerTexture(CEZeffectRes& clip, int32_t layer, const LayerState& state) {
+    return clip.GetTexture(layer, TruncClamped(state.animFrame, 0, INT32_MAX));
+}
+
 }  // namespace
 
 void CQelEffect::LoadStrClip(const char* name) {
@@ -115,22 +130,21 @@ bool CQelEffect::ProcessStrClip(float x, float y, float) {
 }
 
 void CQelEffect::Render(const Matrix& view) {
-    if (!m_strClip || !m_strRes || !m_owner) return;
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!m_strClip || !m_strRes || !m_owner || !renderer) return;
+    // Every layer hangs from the same point: placed once for all of them.
+    const StrLayerAnchor anchor = ClipAnchor(*this, *renderer, view);
     for (int32_t i = 1; i < ClipLayerCount(m_strClip); ++i)
-        if (m_layerDrawn[i]) DrawStrLayers(i, m_layerState[i], view);
+        if (m_layerDrawn[i])
+            SubmitStrLayerQuad(*renderer, LayerTexture(*m_strRes, i, m_layerState[i]), m_layerState[i],
+                               anchor);
 }
 
 void CQelEffect::DrawStrLayers(int32_t layer, const LayerState& state, const Matrix& view) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || !m_strRes || !m_owner) return;
-    StrLayerAnchor anchor;
-    renderer->ProjectVertex(m_owner->m_pos, view, anchor.x, anchor.footY, anchor.rhw);
-    anchor.scale = renderer->ScaleToScreen(anchor.rhw);
-    anchor.x = m_screenX;
-    anchor.y = m_screenY;
-    anchor.mirrored = CJobRules::IsLastingScreenEffect();
-    CTexture* texture = m_strRes->GetTexture(layer, TruncClamped(state.animFrame, 0, INT32_MAX));
-    SubmitStrLayerQuad(*renderer, texture, state, anchor);
+    SubmitStrLayerQuad(*renderer, LayerTexture(*m_strRes, layer, state), state,
+                       ClipAnchor(*this, *renderer, view));
 }
 
 void CQelEffect::PlayEffectWave(const char* name) const { PlayWaveFromPlayer(name, m_pos); }
