@@ -13,14 +13,6 @@ namespace {
 constexpr float kStrAngleUnitsPerDegree = 2.8444444444444f;  // 1024 units to a full turn
 constexpr uint32_t kStrLayerFlags = 5;
 
-void AddStrKeyDelta(LayerState& state, const LayerState& key) {
-    for (int i = 0; i < 2; ++i) state.pos[i] += key.pos[i];
-    for (int i = 0; i < 8; ++i) state.uv[i] += key.uv[i];
-    for (int i = 0; i < 8; ++i) state.xy[i] += key.xy[i];
-    for (int i = 0; i < 4; ++i) state.color[i] += key.color[i];
-    state.angle += key.angle;
-}
-
 // A colour channel held to 0..255 before conversion; NaN gives 0. Inline: it runs four times a quad.
 uint32_t StrChannel(float c) { return c > 0 ? (c < 255 ? uint32_t(c) : 255u) : 0u; }
 
@@ -28,31 +20,6 @@ uint32_t StrChannel(float c) { return c > 0 ? (c < 255 ? uint32_t(c) : 255u) : 0
 float TexelShare(uint32_t used, uint32_t whole) { return whole > 0 ? float(used) / float(whole) : 1.0f; }
 
 }  // namespace
-
-const StrKey* ApplyStrLayerKey(const std::vector<StrKey>& keys, int32_t frame, int32_t& keyIndex,
-                               int32_t& layersDone, int32_t& sinceKey, LayerState& state) {
-    if (keys.empty() || keyIndex < 0 || size_t(keyIndex) >= keys.size()) return nullptr;
-    size_t k = size_t(keyIndex);
-    sinceKey = frame - keys[k].frame;
-    if (sinceKey < 0) return nullptr;
-    if (sinceKey != 0 && k + 1 < keys.size() && keys[k + 1].frame == frame) {
-        ++k;
-        keyIndex = int32_t(k);
-        if (k + 1 >= keys.size()) {
-            // The last key still applies on this step.
-            keyIndex = -1;
-            ++layersDone;
-        }
-    }
-    const StrKey& key = keys[k];
-    if (key.type == 0) {
-        state = key.state;
-        if (keyIndex != -1 && k + 1 < keys.size() && keys[k + 1].frame == key.frame) ++keyIndex;
-    } else {
-        AddStrKeyDelta(state, key.state);
-    }
-    return &key;
-}
 
 void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const LayerState& st,
                         const StrLayerAnchor& anchor) {
