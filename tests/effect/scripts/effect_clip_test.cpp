@@ -229,3 +229,31 @@ TEST_F(EffectClip, LayerZeroIsNeverDrawnAndACornerAtTheAnchorSitsAboveTheFoot) {
     }
     g_screenEffectState = {};
 }
+
+TEST_F(EffectClip, TheOtherClipScriptsLoopPlayAtTheLaunchPointOrSoundTheHit) {
+    for (const char* name : {"ShockWave.str", "suicide.str", "FireHit1.str", "FireHit2.str", "FireHit3.str"})
+        clip_scripts_testing::WritePlainClip(*this, name);
+    // A looping clip starts again where a plain one would end its effect.
+    CQelEffect* looped = m_world.Launch(145, 100);
+    for (int i = 0; i < 3 * (clip_scripts_testing::kDustEnd + 1); ++i) m_world.Pass();
+    EXPECT_TRUE(m_world.Alive(looped));
+    EXPECT_LE(looped->m_frame, clip_scripts_testing::kDustEnd + 1);
+
+    // The launch point clip is placed over the target point; the owner keeps its place.
+    m_world.owner.m_pos = {0, 0, 0};
+    CQelEffect* atPoint = m_world.Launch(185, 100);
+    atPoint->m_targetX = 4;
+    m_world.Pass();
+    float there[4];
+    m_renderer.renderer.ProjectPoint(Vector3d{4, 0, 0}, m_camera.view, there);
+    EXPECT_FLOAT_EQ(atPoint->m_screenX, there[0]);
+    EXPECT_EQ(m_world.owner.m_pos.x, 0);
+
+    // The fire hit sounds one of the enemy fire hits on its first frame only.
+    s_heard.clear();
+    CQelEffect* hit = m_world.Launch(49, 100);
+    for (int i = 0; i < 3; ++i) m_world.Pass();
+    ASSERT_EQ(s_heard.size(), 1u);
+    EXPECT_EQ(s_heard[0].name.rfind("_enemy_hit_fire", 0), 0u) << s_heard[0].name;
+    EXPECT_TRUE(m_world.Alive(hit));
+}
