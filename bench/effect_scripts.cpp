@@ -1,15 +1,21 @@
 // The scripted effects' frame driver over 200 running effects of mixed ids (always-run and ordinary,
 // ten primitives each), a frame with a tick then one without, against the same scripts called
-// straight; and a primitive's launch and end against a bare new and delete of one.
+// straight; a primitive's launch and end against a bare new and delete of one; and one step and
+// draw of a 60-layer clip against its 59 quads computed in a plain loop.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "actor/render_object.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "render/scene_renderer.h"
+#include "res/effect_anim_res.h"
 #include "support/bench_actor_host.h"
+#include "writers/effect_anim_writer.h"
 
 namespace {
 
@@ -96,5 +102,113 @@ void BM_NewDeletePrim(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NewDeletePrim)->Unit(benchmark::kMicrosecond);
+
+constexpr int kClipLayers = 60, kClipFrames = 1000;
+
+// 60 layers turning and sliding for kClipFrames frames, each a 32-unit square without textures.
+class ClipScene {
+public:
+    ClipScene() {
+        m_renderer.SetScreenSize(640, 480);
+        g_sceneRendererState.renderer = &m_renderer;
+        EffectAnimFile file;
+        for (int i = 0; i < kClipLayers; ++i) {
+            StrKey start;
+            start.state.pos[0] = 300.0f + float(i);
+            start.state.pos[1] = 240;
+            const float xs[4] = {-16, 16, 16, -16}, ys[4] = {-16, -16, 16, 16};
+            for (int c = 0; c < 4; ++c) {
+                start.state.xy[c] = xs[c];
+                start.state.xy[4 + c] = ys[c];
+            }
+            start.state.uv[2] = start.state.uv[3] = 1;
+            for (float& c : start.state.color) c = 200;
+            StrKey turning;
+            turning.frame = 1;
+            turning.type = 1;
+            turning.state.angle = 3;
+            turning.state.pos[0] = 0.1f;
+            turning.state.animType = 3;
+            turning.state.delay = 0.5f;
+            StrKey end = start;
+            end.frame = kClipFrames;
+            file.layers.push_back({{}, {start, turning, end}});
+        }
+        const std::string bytes = WriteEffectAnim(file);
+        m_clip.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        m_effect.InitStrEffect(&m_owner, kClipFreeId, {});
+        // As the cache would hand it over; the effect lets go of its use when it goes.
+        m_clip.AddRef();
+        m_effect.m_strRes = &m_clip;
+        m_effect.m_strClip = &m_clip.m_layers;
+        m_effect.m_layersToFinish = kClipLayers;
+        m_effect.ResetStrLayers();
+        m_texture = m_clip.GetTexture(1, 0);
+    }
+    ~ClipScene() { g_sceneRendererState.renderer = nullptr; }
+    ClipScene(const ClipScene&) = delete;
+    ClipScene& operator=(const ClipScene&) = delete;
+
+    void StepAndDraw() {
+        if (m_effect.m_frame >= kClipFrames) m_effect.ResetStrLayers();
+        benchmark::DoNotOptimize(m_effect.ProcessStrClip(0, -80, 0));
+        ++m_effect.m_frame;
+        m_effect.Render(m_view);
+        m_renderer.ClearLists();
+    }
+
+    // The same quads from the states the clip reached, turned and placed in a plain loop.
+    void BareQuads() {
+        float x = 0, y = 0, rhw = 0;
+        m_renderer.ProjectVertex(m_owner.m_pos, m_view, x, y, rhw);
+        const float scale = m_renderer.ScaleToScreen(rhw);
+        for (int i = 1; i < kClipLayers; ++i) {
+            const LayerState& s = m_effect.m_layerState[i];
+            RenderPrim* prim = m_renderer.AllocPrim();
+            const float a = s.angle / 2.8444444f * 3.141592f / 180, c = std::cos(a), n = std::sin(a);
+            uint32_t diffuse = 0;
+            for (int k : {3, 0, 1, 2})
+                diffuse = diffuse << 8 | uint32_t(std::clamp(s.color[k], 0.0f, 255.0f));
+            for (int v = 0; v < 4; ++v) {
+                TLVertex& out = prim->quad[v];
+                const float cx = s.xy[v], cy = s.xy[4 + v];
+                out.x = scale * (cx * c - cy * n + s.pos[0] - 320) + x;
+                out.y = scale * (s.pos[1] - 240 + cx * n + cy * c) + y - 80;
+                out.z = 0.00003102f;
+                out.rhw = rhw;
+                out.u = v < 2 ? s.uv[0] : s.uv[0] + s.uv[2];
+                out.v = v % 2 ? s.uv[1] : s.uv[1] + s.uv[3];
+                out.diffuse = diffuse;
+                out.specular = 0xFFFFFFFF;
+            }
+            prim->texture = m_texture;
+            m_renderer.AddPrim(prim, 5);
+        }
+        m_renderer.ClearLists();
+    }
+
+private:
+    static constexpr int32_t kClipFreeId = 16;
+    BenchActorHost m_host;
+    CSceneRenderer m_renderer{0, nullptr};
+    CEZeffectRes m_clip;
+    CRenderObject m_owner;
+    CQelEffect m_effect;
+    CTexture* m_texture = nullptr;
+    Matrix m_view = {{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 60}};
+};
+
+void BM_ClipStepAndDraw(benchmark::State& state) {
+    ClipScene scene;
+    for (auto _ : state) scene.StepAndDraw();
+}
+BENCHMARK(BM_ClipStepAndDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_BareClipQuads(benchmark::State& state) {
+    ClipScene scene;
+    for (int i = 0; i < 10; ++i) scene.StepAndDraw();
+    for (auto _ : state) scene.BareQuads();
+}
+BENCHMARK(BM_BareClipQuads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

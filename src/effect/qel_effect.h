@@ -48,7 +48,6 @@ public:
 
     void InitStrEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset);
     bool OnProcess() override;
-    void Render(const Matrix&) override {}
     // Scripts of effect ids 300 to 373, and of 491 and above.
     virtual bool ProcessMidIds();
     virtual bool ProcessHighIds();
@@ -60,8 +59,6 @@ public:
     bool ScriptStandIn() { return true; }
     // An id without a script only counts its frames.
     bool NoScript() { return true; }
-    // Chooses and loads the effect's clip; the clips supply it.
-    void LoadStrClip() {}
 
     CRenderObject* m_owner = nullptr;
     float m_scriptFloat = 0, m_scriptFloat3 = 0, m_scriptFloat4 = 0, m_scriptFloat5 = 0;
@@ -79,8 +76,8 @@ public:
     Vector3d m_savedPos;
     Vector3d m_scriptVec;
     std::vector<CEffectPrim*> m_prims;
-    CEZeffectRes* m_strRes = nullptr;  // one use held
-    const void* m_strClip = nullptr;
+    CEZeffectRes* m_strRes = nullptr;                        // one use held
+    const std::vector<CEZeffectLayer>* m_strClip = nullptr;  // the layers of m_strRes
     LayerState m_layerState[kStrLayerCount] = {};
     int32_t m_layersDone = 0;
     int32_t m_layersToFinish = 0;
@@ -114,6 +111,53 @@ public:
     static void SetPrimFadeOut(CEffectPrim* prim, int32_t divisor);
     // A fixed plane tilted by m_angleX, then turned by m_angleY.
     static void SetPrimPlane(CEffectPrim* prim);
+
+    // --- Effect clips ---
+    // Holds the named clip, letting go of one held before; a name that does not load leaves none.
+    void LoadStrClip(const char* name);
+    // The clip and the effect's frame counter from frame 0, every layer back at its first key.
+    void ResetStrLayers();
+    // One clip step anchored at the owner's projected point moved by (x, y); false without a clip or
+    // once it has ended for good.
+    bool ProcessStrClip(float x, float y, float z);
+    // The layers the last step applied, layer 0 never.
+    void Render(const Matrix& view) override;
+    void DrawStrLayers(int32_t layer, const LayerState& state, const Matrix& view);
+    bool PlayClip();
+    bool PlayClipLooped();
+    bool PlayClipAtLaunchPoint();
+    bool PlayClipWithSound();
+    // The wave at the effect's position, heard from the player.
+    void PlayEffectWave(const char* name) const;
+
+    // --- Sound-and-clip effects: the id's row of sounds, shakes and clip offset ---
+    bool PlaySoundedClip();
+
+    // --- Casting circles ---
+    void LaunchMagicCircle(const char* name, uint8_t kind);
+    void LaunchCastingCircle(int32_t phase, const char* name, uint8_t kind);
+    bool ProcessBeginSpell();
+    bool ProcessGroundRing();
+    bool ProcessCloaking();
+
+    // --- Basic hit, aura and bolt scripts ---
+    // 180 less the owner's heading, in whole degrees 0 to 359: fans open towards the owner's front.
+    int32_t FacingAngle() const;
+    bool ProcessHitBurst();
+    void ProcessHitSparks(bool blueTint);
+    bool ProcessWhiteHitSparks();
+    bool ProcessLensRingBurst();
+    bool ProcessWideLensRing();
+    bool ProcessCrossedFlashes();
+    bool ProcessBlueShockRings();
+    bool ProcessHealingColumn();
+    bool ProcessClimbingRings();
+    bool ProcessGlassWalls();
+    bool ProcessTripleHealingColumn();
+    void ProcessSpiritLash(bool altSprite);
+    bool ProcessSpiritLashBolts();
+    bool ProcessBlessingAura();
+    bool ProcessAgilityAura();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

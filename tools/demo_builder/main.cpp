@@ -9,6 +9,7 @@
 #include "demo_box_pictures.h"
 #include "demo_character.h"
 #include "demo_controls.h"
+#include "demo_effect_clips.h"
 #include "demo_effect_sprites.h"
 #include "demo_effect_textures.h"
 #include "demo_field.h"
@@ -93,6 +94,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSkillUnitFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEffectTextureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoEffectClipFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));

@@ -9,12 +9,9 @@
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
 #include "render/scene_renderer.h"
-#include "render/texture.h"
 #include "res/resource_cache.h"
 
 namespace {
-
-constexpr float kAngleUnitsPerDegree = 2.8444444444444f;  // 1024 units to a full turn
 
 // The texture frame after a delta key of an animation type; n textures, s the key's frame step and
 // d the frames since the key. False when the frame has no meaning (no texture to wrap over).
@@ -54,16 +51,6 @@ bool StepTextureFrame(float& f, const LayerState& key, int n, int d) {
         default: return true;
     }
 }
-
-void AddDelta(LayerState& state, const LayerState& key) {
-    for (int i = 0; i < 2; ++i) state.pos[i] += key.pos[i];
-    for (int i = 0; i < 8; ++i) state.uv[i] += key.uv[i];
-    for (int i = 0; i < 8; ++i) state.xy[i] += key.xy[i];
-    for (int i = 0; i < 4; ++i) state.color[i] += key.color[i];
-    state.angle += key.angle;
-}
-
-uint32_t Channel(float c) { return uint32_t(TruncClamped(c, 0, 255)); }
 
 }  // namespace
 
@@ -112,28 +99,15 @@ void CEZ2STRParticle::Restart() {
 }
 
 void CEZ2STRParticle::StepLayer(int i) {
-    const std::vector<StrKey>& keys = (*m_clipData)[size_t(i)].m_keys;
+    const CEZeffectLayer& layer = (*m_clipData)[size_t(i)];
     m_drawn[i] = false;
-    if (keys.empty() || m_keyIndex[i] == -1) return;
-    const StrKey* key = &keys[size_t(m_keyIndex[i])];
-    if (m_clipFrame < key->frame) return;
-    const size_t next = size_t(m_keyIndex[i]) + 1;
-    if (m_clipFrame != key->frame && next < keys.size() && keys[next].frame == m_clipFrame) {
-        m_keyIndex[i] = next + 1 >= keys.size() ? -1 : int32_t(next);
-        if (m_keyIndex[i] == -1) ++m_finishedLayers;
-        key = &keys[next];
-    }
-    LayerState& state = m_layers[i];
-    if (key->type == 0) {
-        state = key->state;
-        if (m_keyIndex[i] != -1 && size_t(m_keyIndex[i]) + 1 < keys.size() &&
-            keys[size_t(m_keyIndex[i]) + 1].frame == key->frame)
-            ++m_keyIndex[i];
-    } else {
-        AddDelta(state, key->state);
-        const int n = (*m_clipData)[size_t(i)].m_textureCount;
-        if (!StepTextureFrame(state.animFrame, key->state, n, m_clipFrame - key->frame)) return;
-    }
+    int32_t sinceKey = 0;
+    const StrKey* key =
+        ApplyStrLayerKey(layer.m_keys, m_clipFrame, m_keyIndex[i], m_finishedLayers, sinceKey, m_layers[i]);
+    if (!key) return;
+    if (key->type != 0 &&
+        !StepTextureFrame(m_layers[i].animFrame, key->state, layer.m_textureCount, m_clipFrame - key->frame))
+        return;
     m_drawn[i] = true;
 }
 
@@ -164,46 +138,12 @@ void CEZ2STRParticle::RenderLayers(const Matrix& view) {
 void CEZ2STRParticle::RenderLayer(int layer, const LayerState& st, const Matrix& view) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || !m_clip) return;
-    RenderPrim* prim = renderer->AllocPrim();
-    TLVertex* v = prim->quad;
-    const float *x = st.xy, *y = st.xy + 4;
-    const float u = st.uv[0], vv = st.uv[1], us = st.uv[2], vs = st.uv[3];
-    const bool xIncreasing = x[0] < x[1], yIncreasing = y[1] < y[2];
-    const float xs[4] = {xIncreasing ? x[3] : x[2], xIncreasing ? x[0] : x[1], xIncreasing ? x[2] : x[3],
-                         xIncreasing ? x[1] : x[0]};
-    const float ys[4] = {yIncreasing ? y[3] : y[0], yIncreasing ? y[0] : y[3], yIncreasing ? y[2] : y[1],
-                         yIncreasing ? y[1] : y[2]};
-    for (int i = 0; i < 4; ++i) {
-        v[i].u = (i < 2) == xIncreasing ? u : u + us;
-        v[i].v = (i % 2 == 0) == yIncreasing ? vv + vs : vv;
-    }
-    float px = 0, py = 0, rhw = 0;
-    renderer->ProjectVertex(m_pos, view, px, py, rhw);
-    const float s = renderer->ScaleToScreen(rhw);
-    const float a = st.angle / kAngleUnitsPerDegree * kEffectDegToRad;
-    const float cosA = std::cos(a), sinA = std::sin(a);
-    const bool mirrored = CJobRules::IsLastingScreenEffect();
-    CTexture* texture = m_clip->GetTexture(layer, TruncClamped(st.animFrame, 0, INT_MAX));
-    const float su = texture && texture->Width() ? float(texture->UsedWidth()) / float(texture->Width()) : 1;
-    const float sv =
-        texture && texture->Height() ? float(texture->UsedHeight()) / float(texture->Height()) : 1;
-    const uint32_t diffuse =
-        PackArgb(Channel(st.color[3]), Channel(st.color[0]), Channel(st.color[1]), Channel(st.color[2]));
-    for (int i = 0; i < 4; ++i) {
-        const float rx = cosA * xs[i] - sinA * ys[i], ry = cosA * ys[i] + sinA * xs[i];
-        v[i].x = s * (rx + st.pos[0] - 320) + m_screenPos.x;
-        const float dy = s * (ry + st.pos[1] - 240);
-        v[i].y = mirrored ? m_screenPos.y - dy + 2 * (py - m_screenPos.y) : dy + m_screenPos.y;
-        v[i].z = kLayerDepth;
-        v[i].rhw = rhw;
-        v[i].u *= su;
-        v[i].v *= sv;
-        v[i].diffuse = diffuse;
-        v[i].specular = 0xFFFFFFFF;
-    }
-    prim->texture = texture;
-    prim->srcBlend = uint32_t(st.srcBlend);
-    prim->destBlend = uint32_t(st.destBlend);
-    prim->stageMode = uint32_t(st.preset);
-    renderer->AddPrim(prim, 5);
+    StrLayerAnchor anchor;
+    renderer->ProjectVertex(m_pos, view, anchor.x, anchor.footY, anchor.rhw);
+    anchor.scale = renderer->ScaleToScreen(anchor.rhw);
+    anchor.x = m_screenPos.x;
+    anchor.y = m_screenPos.y;
+    anchor.mirrored = CJobRules::IsLastingScreenEffect();
+    SubmitStrLayerQuad(*renderer, m_clip->GetTexture(layer, TruncClamped(st.animFrame, 0, INT_MAX)), st,
+                       anchor);
 }

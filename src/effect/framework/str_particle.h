@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "effect/framework/particle.h"
+#include "effect/str_layer_steps.h"
 #include "res/effect_anim_res.h"
 
 class CEZ2STRParticle : public CParticle {
 public:
     static constexpr int kMaxLayers = 128;
     // The depth every clip layer is drawn at.
-    static constexpr float kLayerDepth = 3.102121991105378e-05f;
+    static constexpr float kLayerDepth = kStrLayerDepth;
 
     CEZ2STRParticle(float x, float y, float z, int32_t renderFlags);
     ~CEZ2STRParticle() override;

@@ -8,6 +8,7 @@
 #include "core/error_box.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_clip_table.h"
 #include "effect/scripts/effect_durations.h"
 #include "res/effect_anim_res.h"
 
@@ -51,7 +52,9 @@ void CQelEffect::InitStrEffect(CGameObject* owner, int32_t effectId, const Vecto
     m_targetX = offset.x;
     m_launchParam = offset.y;
     m_targetZ = offset.z;
-    LoadStrClip();
+    const EffectClipChoice clip = ChooseEffectClip(effectId, AreEffectsReduced());
+    m_clipRepeats = clip.repeats;
+    if (!clip.name.empty()) LoadStrClip(clip.name.c_str());
 }
 
 bool CQelEffect::OnProcess() {

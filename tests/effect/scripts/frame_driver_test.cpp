@@ -28,7 +28,7 @@ TEST_F(FrameDriver, RunsCountsAndEndsByTicksAndDuration) {
         int32_t frame;
     } cases[] = {
         {"an ordinary id keeps still without a tick", 16, -1, 0, 3, true, 0},
-        {"an always-run id counts without a tick", 25, -1, 0, 3, true, 3},
+        {"an always-run id counts without a tick", 37, -1, 0, 3, true, 3},
         {"an always-run id from a range", 530, -1, 0, 1, true, 1},
         {"ticks count frames", 16, -1, 2, 3, true, 3},
         {"the table's 0 runs once", 161, -1, 1, 1, false, 1},

@@ -1,0 +1,9 @@
+// The demo data's effect clips: hit flares, the cure and level-up clips, a dust puff, their
+// textures, and the hit and healing waves that sound with them.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+// Files by their names in the data archive.
+std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles();
