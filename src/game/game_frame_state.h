@@ -16,8 +16,9 @@ struct GameFrameState {
     uint8_t timerShown = 0;
     uint32_t timerValue = 0;
     int32_t timerKind = 0;
-    uint32_t timerStartTime = 0;  // kind 0's first frame; 0 before it
-    uint32_t rankStartTime = 0;   // set with the player's counters
+    uint32_t timerStartTime = 0;    // kind 0's first frame; 0 before it
+    uint32_t rankStartTime = 0;     // set with the player's counters
+    int32_t timeAttackCounter = 0;  // frames of the time-attack sprite drawn, three a picture
     // The illustration the window shows, so an unchanged request is not loaded again.
     int32_t illustShownKind = -1;
     std::string illustShownName;
