@@ -11,6 +11,7 @@
 #include "context/job_rules.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/prohibition_log.h"
 #include "context/skill_lists.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kMenuAddTextMsg = 31, kMenuShowMsg = 30, kMenuSeparatorMsg = 72;
 constexpr int kCompanionPickKind = 4;
+constexpr int kProhibitionCountText = 713;
 
 struct CompanionRow {
     int command, text;
@@ -38,6 +40,13 @@ constexpr CompanionRow kPetRows[] = {{33, 596}, {29, 592}, {30, 593}, {32, 595},
 std::string MenuText(int message, const std::string& name) {
     std::string text = GetMsgStr(message);
     if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+// The text's first "%d" replaced by the number, as MenuText does for the name.
+std::string FillNumber(std::string text, int number) {
+    if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
     return text;
 }
 
@@ -161,5 +170,9 @@ void CGameMode::AddPlayerMenuRows(CGameActor& actor, const std::string& name) {
     if (!serverType3) {
         AddMenuRow(23, MenuText(389, name));
         AddMenuRow(24, MenuText(390, name));
+        const int given = g_clientContext.ProhibitionLog().CountProhibitionLogEntries(actor.m_gid);
+        AddMenuRow(35, FillNumber(GetMsgStr(kProhibitionCountText), given));
     }
+    AddMenuRow(34,
+               GetActorName(status.m_accountId) + " : " + std::to_string(actor.m_gid) + " (GID) : " + name);
 }

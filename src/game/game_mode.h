@@ -118,6 +118,8 @@ public:
     virtual void DrawMiniMapMark(MiniMapMark mark);
     void ShowQuestProgressBalloon(const QuestListEntry& quest, int entry);
     void GetStateIconTooltip(int x, int y);
+    // The tooltip made or blanked, then filled with the icon's lines (state_icon_tooltip.cpp).
+    void FillStateIconTooltip(int icon, int timeLine, const std::string& timeText);
     // The remaining time's text; iconFound gets the icon whose time it is.
     std::string FormatStateIconTime(int iconId, int& iconFound);
     bool GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour);

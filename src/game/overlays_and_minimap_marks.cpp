@@ -1,17 +1,24 @@
-// Overlays, mini-map marks and state-icon tooltips: the name balloons' lifetime, the target-mode
-// titles, the quest progress balloon and the state icons' remaining times. The mini-map marks, the
-// tooltip and the time-attack sprite are least stand-ins until they are built: nothing is shown.
+// Overlays: the name balloons' lifetime, the target-mode titles, the quest progress balloon, the
+// state icons' remaining times and the equipped arrow's line, and the time-attack sprite.
 #include <cstdio>
 
 #include "actor/game_actor.h"
+#include "app/mode_screen.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
 #include "context/id_classes.h"
+#include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
+#include "data/inventory_item.h"
 #include "data/skill_queries.h"
+#include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "replay/replay_mgr.h"
+#include "res/action_res.h"
+#include "res/resource_cache.h"
+#include "res/sprite_res.h"
 #include "ui/controls/name_balloon_text.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
@@ -22,6 +29,9 @@ constexpr uint32_t kTargetTitleColour = 0x32FF32, kQuestProgressColour = 0x00FFF
 constexpr int kTargetTitleWrap = 35, kQuestProgressWrap = 72, kTargetHintText = 234;
 constexpr int kHoursText = 1697, kMinutesText = 1807, kSecondsText = 1808, kQuestDoneText = 2030;
 constexpr uint32_t kUnlimitedStatusEnd = 999999;
+constexpr int kArrowStateIcon = 695;
+constexpr uint32_t kArrowLineColour = 0xFABEBE;
+constexpr int kTimeAttackTicks = 3, kTimeAttackY = 120;
 // A shown progress balloon lives 5000 ms of its 20000.
 constexpr uint32_t kQuestBalloonHeadStartMs = 15000;
 
@@ -112,8 +122,6 @@ void CGameMode::UpdateOverlays() {
     if (MakeTitle(m_targetModeHint)) SetTitle(*m_targetModeHint, GetMsgStr(kTargetHintText), h * 400 / 480);
 }
 
-void CGameMode::DrawMiniMapMark(MiniMapMark) {}
-
 void CGameMode::ShowQuestProgressBalloon(const QuestListEntry& quest, int entry) {
     if (entry < 0 || static_cast<size_t>(entry) >= QuestListEntry::kMaxHunts) return;
     const auto i = static_cast<size_t>(entry);
@@ -131,8 +139,6 @@ void CGameMode::ShowQuestProgressBalloon(const QuestListEntry& quest, int entry)
     PlaceCentred(*balloon, (g_windowMgr.GetScreenHeight() - 480) / 2 + 100);
     balloon->m_fontColor = kQuestProgressColour;
 }
-
-void CGameMode::GetStateIconTooltip(int, int) {}
 
 std::string CGameMode::FormatStateIconTime(int iconId, int& iconFound) {
     iconFound = -1;
@@ -159,5 +165,27 @@ std::string CGameMode::FormatStateIconTime(int iconId, int& iconFound) {
     return {};
 }
 
-bool CGameMode::GetStateIcon695Text(int, std::string&, uint32_t&) { return false; }
-void CGameMode::PlayTimeAttackSprite() {}
+bool CGameMode::GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour) {
+    if (iconId != kArrowStateIcon) return false;
+    const int index = g_clientContext.EquipmentSets().m_arrowIndex;
+    if (!g_clientContext.ItemLists().HasInventoryIndex(index)) return true;
+    const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(index);
+    char line[160];
+    std::snprintf(line, sizeof line, "%s : %d", item.GetDisplayName().c_str(), item.m_num);
+    text = line;
+    colour = kArrowLineColour;
+    return true;
+}
+
+void CGameMode::PlayTimeAttackSprite() {
+    int32_t& counter = g_gameFrameStateObject.Object().timeAttackCounter;
+    CResourceCache& cache = CResourceCache::GetInstance();
+    const auto* act = dynamic_cast<const CActRes*>(cache.Get("이팩트\\TimeAttack.act"));
+    const auto* spr = dynamic_cast<const CSprRes*>(cache.Get("이팩트\\TimeAttack.spr"));
+    if (!act || !spr || counter / kTimeAttackTicks >= act->GetMotionCount(0)) return;
+    const SprImage* first = spr->GetImage(0, 0);
+    const int halfWidth = first ? first->width * (first->isHalfW ? 2 : 1) / 2 : 0;
+    DrawActSprite(g_windowMgr.GetScreenWidth() / 2 - halfWidth, kTimeAttackY, act, spr, 0,
+                  counter / kTimeAttackTicks, 1.0f, 0, 0xFFFFFFFF);
+    ++counter;
+}

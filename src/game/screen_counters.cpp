@@ -1,12 +1,121 @@
-// The counters and overlays the game mode draws itself, and the drag record's reset. The drawers
-// are least stand-ins until they are built: nothing is drawn.
-#include "game/game_mode.h"
+// The counters and overlays the game mode draws itself: the targeting level, the rank numbers, the
+// timer, the drag icon, the illustration window's place and the mini-map's triangle marker.
+#include <cmath>
+#include <string>
 
-void CGameMode::DrawNumberFont() {}
-void CGameMode::DrawRankFont() {}
-void CGameMode::DrawTimeFont(uint32_t, int) {}
-void CGameMode::DrawTimedRank() {}
-void CGameMode::DrawDragIcon() {}
+#include "actor/player.h"
+#include "app/mode_screen.h"
+#include "app/mouse_input.h"
+#include "game/counter_glyphs.h"
+#include "game/game_frame_state.h"
+#include "game/game_mode.h"
+#include "render/scene_renderer.h"
+#include "res/action_res.h"
+#include "res/resource_cache.h"
+#include "res/sprite_res.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/world.h"
+
+namespace screen_counters {
+
+constexpr uint32_t kCursorNumberColor = 0xFAFFFFFF, kGlyphColor = 0xFFFFFFFF, kDragIconColor = 0xFAFFFFFF;
+constexpr uint32_t kTimerShownMs = 5000, kTimeAttackMs = 3000;
+constexpr int kAmountWnd = 15, kIllustWnd = 78;
+constexpr int kIllustModeMsg = 34, kIllustPictureMsg = 78;
+constexpr float kMarkerRhw = 0.0999f;
+constexpr uint32_t kMarkerFlags = kPrimScreen | kPrimBlended;
+
+struct Font {
+    const CActRes* act;
+    const CSprRes* spr;
+};
+
+Font LoadFont(const std::string& name) {
+    CResourceCache& cache = CResourceCache::GetInstance();
+    return {dynamic_cast<const CActRes*>(cache.Get((name + ".act").c_str())),
+            dynamic_cast<const CSprRes*>(cache.Get((name + ".spr").c_str()))};
+}
+
+// Glyph indices are actions, or frames of action 0.
+void DrawGlyphs(const std::vector<CounterGlyph>& glyphs, const Font& font, bool asFrames, float zoom,
+                uint32_t colour) {
+    for (const CounterGlyph& g : glyphs)
+        DrawActSprite(g.x, g.y, font.act, font.spr, asFrames ? 0 : g.index, asFrames ? g.index : 0, zoom, 0,
+                      colour);
+}
+
+}  // namespace screen_counters
+
+void CGameMode::DrawNumberFont() {
+    using namespace screen_counters;
+    if (m_targetMode == 0 || m_targetSkillLevel == 0) return;
+    const int level = m_targetSkillLevel > 9999 ? 9999 : int(m_targetSkillLevel);
+    DrawGlyphs(CursorNumberGlyphs(level, g_mouse.m_x, g_mouse.m_y, float(m_cursorNumberOffsetX),
+                                  float(m_cursorNumberOffsetY)),
+               LoadFont("이팩트\\숫자"), true, 2.0f, kCursorNumberColor);
+}
+
+void CGameMode::DrawRankFont() {
+    using namespace screen_counters;
+    const CPlayer* player = m_world ? m_world->m_player : nullptr;
+    if (!player || player->m_counterKind <= 0 || player->m_counterValue <= 0) return;
+    DrawGlyphs(RankGlyphs(player->m_counterKind, player->m_counterValue, g_windowMgr.GetScreenWidth(),
+                          g_windowMgr.GetScreenHeight()),
+               LoadFont("이팩트\\RankFont"), false, 1.0f, kGlyphColor);
+}
+
+void CGameMode::DrawTimeFont(uint32_t value, int kind) {
+    using namespace screen_counters;
+    GameFrameState& frame = g_gameFrameStateObject.Object();
+    const uint32_t now = m_clock();
+    uint32_t durationMs = 0, seconds = 0;
+    bool split = true;
+    switch (kind) {
+        case 0:
+            if (frame.timerStartTime == 0) frame.timerStartTime = now;
+            if (now - frame.timerStartTime > kTimerShownMs) {
+                frame.timerStartTime = 0;
+                frame.timerShown = 0;
+            }
+            durationMs = value;
+            break;
+        case 1:
+            if (value == 0) frame.timerShown = 0;
+            durationMs = now - value;
+            break;
+        case 2:
+            if (value == now) frame.timerShown = 0;
+            durationMs = value - now;
+            break;
+        case 3:
+            seconds = frame.timerValue-- / 30;
+            if (seconds == 0) frame.timerShown = 0;
+            split = false;
+            break;
+        default: return;
+    }
+    if (split) seconds = durationMs / 1000;
+    DrawGlyphs(TimerGlyphs(seconds, split, g_windowMgr.GetScreenWidth()), LoadFont("이팩트\\TimeFont"), false,
+               1.0f, kGlyphColor);
+}
+
+void CGameMode::DrawTimedRank() {
+    using namespace screen_counters;
+    const CPlayer* player = m_world ? m_world->m_player : nullptr;
+    if (!player || player->m_counterKind <= 1 || player->m_counterValue != 1) return;
+    const uint32_t start = g_gameFrameStateObject.Object().rankStartTime;
+    DrawTimeFont(start, 1);
+    if (m_clock() - start < kTimeAttackMs) PlayTimeAttackSprite();
+}
+
+void CGameMode::DrawDragIcon() {
+    using namespace screen_counters;
+    if (m_drag.m_source == 0) return;
+    if (UIWindow* amount = g_windowMgr.GetWindow(kAmountWnd); amount && amount->IsShow()) return;
+    if (m_drag.m_picture.empty()) return ResetDragRecord();
+    DrawGlyphs({{g_mouse.m_x, g_mouse.m_y, 0}}, LoadFont(m_drag.m_picture), false, 1.0f, kDragIconColor);
+}
 
 // The second item word, the item type, the second name and the kind keep their values.
 void CGameMode::ResetDragRecord() {
@@ -19,5 +128,60 @@ void CGameMode::ResetDragRecord() {
     for (int32_t& card : m_drag.m_cards) card = 0;
 }
 
-void CGameMode::PlaceIllustration() {}
-void CGameMode::DrawMarkerTriangle(float, float, float, uint32_t) {}
+void CGameMode::PlaceIllustration() {
+    using namespace screen_counters;
+    if (m_illustPosition == -1) {
+        if (g_windowMgr.GetWindow(kIllustWnd)) g_windowMgr.DeleteWindow(kIllustWnd);
+        return;
+    }
+    if (m_illustName.empty()) return;
+    GameFrameState& frame = g_gameFrameStateObject.Object();
+    UIWindow* window = g_windowMgr.GetWindow(kIllustWnd);
+    if (window && frame.illustShownKind == m_illustPosition && frame.illustShownName == m_illustName) return;
+    if (!window && !(window = g_windowMgr.MakeWindow(kIllustWnd))) return;
+    frame.illustShownKind = m_illustPosition;
+    frame.illustShownName = m_illustName;
+    const auto name = reinterpret_cast<intptr_t>(m_illustName.c_str());
+    auto mode = [&](int value) { window->SendMsg(nullptr, kIllustModeMsg, value, 0, 0, 0); };
+    auto load = [&] { window->SendMsg(nullptr, kIllustPictureMsg, name, 0, 0, 0); };
+    mode(-1);
+    const int w = g_windowMgr.GetScreenWidth(), h = g_windowMgr.GetScreenHeight();
+    int centreX = 160, top = 0;
+    switch (m_illustPosition) {
+        case 0:
+        case 1:
+        case 2:
+            load();
+            centreX = m_illustPosition == 0 ? 200 : m_illustPosition == 1 ? w / 2 : w - 200;
+            top = h - window->m_h;
+            break;
+        case 3:
+        case 4:
+            if (m_illustPosition == 3) mode(-2);
+            load();
+            mode(m_illustPosition);
+            centreX = w / 2;
+            top = h / 2 - window->m_h / 2;
+            break;
+        default: break;
+    }
+    window->Move(centreX - window->m_w / 2, top);
+}
+
+void CGameMode::DrawMarkerTriangle(float x, float y, float size, uint32_t colour) {
+    using namespace screen_counters;
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer) return;
+    const float side = std::sqrt(3.0f) * size;
+    const float corners[4][2] = {
+        {x, y - 2 * size}, {x - side, y + size}, {x + side, y + size}, {x - side, y + size}};
+    const float z = (1 - 10 * kMarkerRhw) * 1500 / 1490;
+    RenderPrim* prim = renderer->AllocPrim();
+    prim->texture = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        TLVertex& v = prim->quad[i];
+        v.x = corners[i][0], v.y = corners[i][1], v.z = z, v.rhw = kMarkerRhw, v.diffuse = colour;
+        v.u = float(i & 1), v.v = float(i >> 1);
+    }
+    renderer->AddPrim(prim, kMarkerFlags);
+}

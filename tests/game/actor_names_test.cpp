@@ -15,6 +15,7 @@
 #include "context/context_owners.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/game_input_state.h"
 #include "game/request_fixture.h"
@@ -206,7 +207,10 @@ TEST_F(ActorMenu, RowsFollowThePlayersStanding) {
 
     g_clientContext.PlayerStatus().m_accountId = 900;
     g_adminAids = {900};
-    EXPECT_EQ(OpenMenu(), (std::vector<int32_t>{28, 42, 4, 20, 10, 12, 44, 23, 24}));
+    EXPECT_EQ(OpenMenu(), (std::vector<int32_t>{28, 42, 4, 20, 10, 12, 44, 23, 24, 35, 34}));
+    g_serviceSettings.serverType = 3;
+    EXPECT_EQ(OpenMenu(), (std::vector<int32_t>{28, 42, 4, 20, 12, 44, 34}));
+    g_serviceSettings.serverType = 0;
 }
 
 TEST_F(ActorMenu, NoMenuForDragsOwnPlayerOrUnnamedActors) {

@@ -81,6 +81,27 @@ SpriteFile Digits() {
     return sprite;
 }
 
+// The rank and timer fonts: the ten digits, then the separator (two dots), one picture an action.
+SpriteFile CounterFont() {
+    SpriteFile sprite = Digits();
+    sprite.indexed.push_back(Draw(8, 12, [](int x, int y) -> uint8_t {
+        return (x == 3 || x == 4) && (y == 3 || y == 4 || y == 8 || y == 9) ? 1 : 0;
+    }));
+    return sprite;
+}
+
+// A bar that fills from the left over six pictures.
+SpriteFile FillingBar() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(240, 120, 40);
+    for (int step = 1; step <= 6; ++step)
+        sprite.indexed.push_back(Draw(64, 12, [step](int x, int y) -> uint8_t {
+            if (y == 0 || y == 11 || x == 0 || x == 63) return 2;
+            return x < step * 63 / 6 ? 4 : 0;
+        }));
+    return sprite;
+}
+
 // Emotion icons: a round face, its mouth growing with the picture's index.
 SpriteFile Emotions() {
     SpriteFile sprite;
@@ -144,6 +165,16 @@ std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
         {"data\\sprite\\shadow.act", WriteAction(Animate(1, 1, 32, 16, 1, 4.0f))},
         {"data\\sprite\\이팩트\\숫자.spr", WriteSprite(Digits())},
         {"data\\sprite\\이팩트\\숫자.act", WriteAction(Animate(1, 10, 8, 12, 10, 4.0f))},
+        // The rank and timer fonts, and the time-attack banner.
+        {"data\\sprite\\이팩트\\RankFont.spr", WriteSprite(CounterFont())},
+        {"data\\sprite\\이팩트\\RankFont.act", WriteAction(Animate(11, 1, 8, 12, 11, 4.0f))},
+        {"data\\sprite\\이팩트\\TimeFont.spr", WriteSprite(CounterFont())},
+        {"data\\sprite\\이팩트\\TimeFont.act", WriteAction(Animate(11, 1, 8, 12, 11, 4.0f))},
+        {"data\\sprite\\이팩트\\TimeAttack.spr", WriteSprite(FillingBar())},
+        {"data\\sprite\\이팩트\\TimeAttack.act", WriteAction(Animate(1, 6, 64, 12, 6, 4.0f))},
+        // Message balloons by action, drawn as the emotion faces.
+        {"data\\sprite\\이팩트\\msg.spr", WriteSprite(Emotions())},
+        {"data\\sprite\\이팩트\\msg.act", WriteAction(Animate(4, 2, 16, 16, 4, 4.0f))},
         // Emotions by action (action 10 is the looping one), and the hit flash.
         {"data\\sprite\\이팩트\\emotion.spr", WriteSprite(Emotions())},
         {"data\\sprite\\이팩트\\emotion.act", WriteAction(Animate(12, 2, 16, 16, 4, 6.0f))},

@@ -20,6 +20,7 @@
 #include "demo_login_texts.h"
 #include "demo_make_char_pictures.h"
 #include "demo_marker_pictures.h"
+#include "demo_minimap_pictures.h"
 #include "demo_models.h"
 #include "demo_notifier_pictures.h"
 #include "demo_pictures.h"
@@ -106,6 +107,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoImageFrameFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoMiniMapPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));

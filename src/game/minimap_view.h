@@ -1,0 +1,11 @@
+// The part of the map's overview picture that the mini-map shows.
+#pragma once
+
+// Left, top, right, bottom as fractions of the picture.
+struct MiniMapWindow {
+    float left, top, right, bottom;
+    bool operator==(const MiniMapWindow&) const = default;
+};
+
+// The window of 1 / zoom around the fraction (u, v), kept inside the picture with its size.
+MiniMapWindow MiniMapWindowAround(float u, float v, float zoom);

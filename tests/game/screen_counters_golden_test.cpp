@@ -1,0 +1,48 @@
+// The screen counters on a 400 x 300 screen drawn by the real display device with the demo fonts,
+// against a golden image: a targeting level of 12345 shown as 9999 beside the cursor, a timer of
+// kind 1 started 3 725 000 ms ago ("01 02 05") and the dragged item's icon.
+#include <gtest/gtest.h>
+
+#include "app/mouse_input.h"
+#include "game/game_frame_state.h"
+#include "render/scene_renderer.h"
+#include "res/resource_cache.h"
+#include "support/display_fixture.h"
+#include "support/game_stage.h"
+#include "support/golden_image.h"
+
+namespace {
+
+class ScreenCountersGolden : public DisplayTest {
+public:
+    static void SetUpTestSuite() { SetUpSizedSuite(400, 300); }
+
+protected:
+    void TearDown() override {
+        g_mouse.SetPosition(0, 0);
+        CResourceCache::GetInstance().UnloadAll();
+        DisplayTest::TearDown();
+    }
+    testing_support::StageGame m_game;
+};
+
+TEST_F(ScreenCountersGolden, LevelTimerAndDragIcon) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
+    testing_support::StageClock::now = 4000000;
+    g_mouse.SetPosition(60, 120);
+    m_game.m_targetMode = 1;
+    m_game.m_targetSkillLevel = 12345;
+    m_game.m_drag.m_source = 2;
+    m_game.m_drag.m_picture = "이팩트\\emotion";
+
+    g_sceneRendererState.renderer->ClearFrame(true);
+    g_displayDevice.Clear(0xFF203040);
+    m_game.DrawTimeFont(4000000 - 3725000, 1);
+    m_game.DrawDragIcon();
+    m_game.DrawNumberFont();
+    ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/screen_counters_400.ppm", ReadScreen(),
+                                               g_displayDevice.Width(), g_displayDevice.Height()));
+}
+
+}  // namespace
