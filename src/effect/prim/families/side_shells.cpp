@@ -23,16 +23,6 @@ void ShellHeading(const CRenderObject* source, PrimLayer& layer, float reach) {
     layer.corners[1].z = reach * SinDeg(side);
 }
 
-// The angles of an arc walked from start in steps of sweep / divisions, a full turn closing on start.
-template <typename Visit>
-void WalkShellArc(int32_t sweep, int32_t divisions, int32_t start, Visit visit) {
-    const int32_t step = sweep / divisions;
-    for (int32_t s = 0, j = 0; s <= sweep; s += step, ++j) {
-        const int32_t angle = sweep == 360 && s == 360 ? start : SolidWrap360(start + s);
-        visit(j, angle);
-    }
-}
-
 struct BandPoints {
     Vector3d inner, outer;
 };
@@ -44,7 +34,7 @@ void DrawShellBand(CEffectPrim& prim, int32_t* counter, const PrimLayer& layer, 
     if (layer.state != 1 || layer.alpha < 1) return;
     if (!SolidArcWalkable(layer.angle2, kHaloSegments, {layer.angle3, layer.turn})) return;
     BandPoints prev{};
-    WalkShellArc(layer.angle2, kHaloSegments, layer.angle3, [&](int32_t j, int32_t psi) {
+    SolidWalkArc(layer.angle2, kHaloSegments, layer.angle3, [&](int32_t j, int32_t psi) {
         const BandPoints cur = pointsAt(psi);
         for (int i = 0; j > 0 && i < repeat; ++i)
             prim.EmitStripQuad(counter, std::min(j - 1, kHaloLastCell), uint16_t(layer.alpha), prev.inner,
@@ -81,7 +71,7 @@ void CEffectPrim::DrawHalfSphere(const Matrix& view) {
         const QuadPaint paint = {layer.alpha, kQuadBlended, 250, 250, 255, false};
         for (int32_t phi = 0; phi < kShellBands * kShellBandDegrees; phi += kShellBandDegrees) {
             int32_t prev = 0;
-            WalkShellArc(layer.angle2, kShellBands, layer.turn, [&](int32_t j, int32_t lambda) {
+            SolidWalkArc(layer.angle2, kShellBands, layer.turn, [&](int32_t j, int32_t lambda) {
                 if (j > 0)
                     EmitFullQuad(*this, &counter, paint, point(phi, prev), point(phi, lambda),
                                  point(phi + kShellBandDegrees, lambda), point(phi + kShellBandDegrees, prev),

@@ -39,3 +39,11 @@ void SolidFollowOwner(CEffectPrim& prim);
 const CRenderObject* SolidSourceActor(const CEffectPrim& prim);
 // The layer's flag byte, read from a const layer.
 inline uint8_t SolidFlag(const PrimLayer& layer) { return layer.bytes[0]; }
+// Visits (point index, angle) along an arc walked from start in steps of sweep / divisions while
+// within the sweep; a full turn closes exactly on start. Only for arcs SolidArcWalkable allowed.
+template <typename Visit>
+void SolidWalkArc(int32_t sweep, int32_t divisions, int32_t start, Visit visit) {
+    const int32_t step = sweep / divisions;
+    for (int32_t s = 0, j = 0; s <= sweep; s += step, ++j)
+        visit(j, sweep == 360 && s == 360 ? start : SolidWrap360(start + s));
+}
