@@ -21,7 +21,8 @@ void CrescentAlphaStep(PrimLayer& layer, int32_t n, int32_t duration, float fade
         layer.alpha = int16_t(std::min(layer.alpha + 5, int(kCrescentAlphaLimit)));
     if (fadeParameter > 50) {
         const float limit = 200 - 5 * (fadeParameter - 50);
-        if (float(layer.alpha) > limit) layer.alpha = int16_t(SolidWholeDegree(limit));
+        // Below 0 the alpha ends at 0 anyway.
+        if (float(layer.alpha) > limit) layer.alpha = int16_t(std::max(limit, 0.0f));
     }
     if (layer.alpha < 0) layer.alpha = 0;
 }
