@@ -20,9 +20,10 @@ constexpr float kFenceTop = -1;
 
 Vector3d WingSum(const Vector3d& a, const Vector3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
-// The layer's alpha times 0.7 in single precision, truncated, the given number of times over.
+// The layer's alpha times the single-precision 0.7, the product kept wide (100 gives 69, not 70) and
+// truncated, the given number of times over.
 int WingFadedAlpha(int alpha, int times) {
-    for (int k = 0; k < times; ++k) alpha = int(float(alpha) * 0.7f);
+    for (int k = 0; k < times; ++k) alpha = int(double(alpha) * double(0.7f));
     return alpha;
 }
 
