@@ -20,7 +20,11 @@ protected:
         m_renderer.SetScreenSize(640, 480);
         g_sceneRendererState.renderer = &m_renderer;
     }
-    ~TargetDecal() override { g_sceneRendererState.renderer = nullptr; }
+    // The mark has no file here: its failed name must not outlive the test.
+    ~TargetDecal() override {
+        g_sceneRendererState.renderer = nullptr;
+        g_textureCache.DestroyAll();
+    }
 
     CEffectPrim* Launch(Vector3d at) {
         CEffectPrim* prim = m_stage.Launch(kDecalId, at);
@@ -115,5 +119,4 @@ TEST_F(TargetDecal, TheTextureIsLookedUpOncePerDraw) {
     ASSERT_EQ(m_host.cellQuads.size(), 196u);
     CTexture* texture = g_textureCache.GetTexture("effect\\magic_target.tga");
     for (const auto& quad : m_host.cellQuads) EXPECT_EQ(quad.texture, texture);
-    g_textureCache.DestroyAll();
 }
