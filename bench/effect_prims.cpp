@@ -1,7 +1,8 @@
 // A logic and drawn frame of 1000 effect primitives and 25 full ring walls of four layers (step, skip
 // test, draw dispatch, triangle records, lists cleared) on a renderer without a device: a mix of
 // rings, cone walls, planes, sprites and rows of four quads, against as many triangles projected by
-// the same calls and queued in a plain loop.
+// the same calls and queued in a plain loop; and one target decal over uneven ground against its 98
+// cells laid with the texture looked up once.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -11,8 +12,12 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "math/matrix.h"
+#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
+#include "render/texture_cache.h"
+#include "res/altitude_res.h"
 #include "support/bench_actor_host.h"
+#include "world/ground.h"
 
 namespace {
 
@@ -172,5 +177,112 @@ void BM_RawTriangles(benchmark::State& state) {
     state.counters["triangles"] = double(triangles.size());
 }
 BENCHMARK(BM_RawTriangles)->Unit(benchmark::kMicrosecond);
+
+// A ground of 16 x 16 attribute cells of 5 units whose heights wave along both axes.
+class WavyGround : public C3dGround {
+public:
+    static constexpr int kCells = 16;
+    WavyGround() {
+        m_grid.SetSize(kCells, kCells);
+        for (int row = 0; row < kCells; ++row)
+            for (int column = 0; column < kCells; ++column)
+                for (int k = 0; k < 4; ++k)
+                    m_grid.GetCell(column, row)->h[k] =
+                        float((column + (k & 1)) % 3 - (row + (k >> 1)) % 2) * 2;
+        m_attributes = &m_grid;
+    }
+    bool GetCellHeights(Vector3d corners[4], int32_t a, int32_t b) const override {
+        if (!C3dGround::GetCellHeights(corners, a, b)) return false;
+        for (int k = 0; k < 4; ++k) {
+            corners[k].x = float(a / 2 * 2 + (k & 1) * 2) * 5;
+            corners[k].z = float(b / 2 * 2 + (k >> 1) * 2) * 5;
+        }
+        return true;
+    }
+
+private:
+    C3dAttr m_grid;
+};
+
+// The bench host with its cell quads laid on the wavy ground.
+class DecalBenchHost : public BenchActorHost {
+public:
+    void DrawCellQuad(const Matrix& view, int32_t a, int32_t b, uint32_t colour, CTexture* texture,
+                      const float* uv) override {
+        ground.DrawCellQuad(view, a, b, colour, texture, uv);
+    }
+    WavyGround ground;
+};
+
+class DecalScene {
+public:
+    DecalScene() {
+        BuildTrigTables();
+        m_renderer.SetScreenSize(800, 600);
+        g_sceneRendererState.renderer = &m_renderer;
+        m_view.MakeLookAt({40, -60, -20}, {40, 0, 40}, {0, -1, 0});
+        m_owner.m_duration = 1 << 30;
+        m_decal.Init(&m_owner, kDecalId, {});
+        m_decal.m_pos = {40, 0, 40};
+        m_decal.m_duration = 1 << 30;
+        m_decal.m_layers[0].state = 1;
+        m_decal.m_layers[0].turn = 30;
+        m_decal.m_layers[0].size = 1.5f;
+        m_decal.OnProcess();
+    }
+    ~DecalScene() {
+        g_sceneRendererState.renderer = nullptr;
+        g_textureCache.DestroyAll();
+    }
+    DecalScene(const DecalScene&) = delete;
+    DecalScene& operator=(const DecalScene&) = delete;
+
+    static constexpr int32_t kDecalId = 112;
+    CSceneRenderer m_renderer{0, nullptr};
+    Matrix m_view;
+    DecalBenchHost m_host;
+    CQelEffect m_owner;
+    CEffectPrim m_decal;
+};
+
+void BM_TargetDecal(benchmark::State& state) {
+    DecalScene scene;
+    for (auto _ : state) {
+        scene.m_decal.Render(scene.m_view);
+        scene.m_renderer.ClearLists();
+    }
+    state.counters["cells"] = 98;
+}
+BENCHMARK(BM_TargetDecal)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same cells and coordinates laid directly, the texture looked up once outside the loop.
+void BM_TargetDecalCached(benchmark::State& state) {
+    DecalScene scene;
+    CTexture* texture = g_textureCache.GetTexture("effect\\magic_target.tga");
+    const PrimLayer& layer = scene.m_decal.m_layers[0];
+    const float s = g_trigTables.sin[layer.turn], c = g_trigTables.cos[layer.turn];
+    int32_t cx = 0, cz = 0;
+    scene.m_host.WorldToCell(scene.m_decal.m_pos.x, scene.m_decal.m_pos.z, &cx, &cz);
+    for (auto _ : state) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const float scale = layer.size + 0.1f * float(pass);
+            const uint32_t colour = pass ? 0x559999FFu : 0xAA9999FFu;
+            for (int i = 0; i < 7; ++i)
+                for (int j = 0; j < 7; ++j) {
+                    float uv[8];
+                    for (int k = 0; k < 4; ++k) {
+                        const float r = float(i + (k >> 1)) - 3.5f, q = float(j + (k & 1)) - 3.5f;
+                        uv[2 * k] = ((r * s + q * c) * scale + 3.5f) / 7;
+                        uv[2 * k + 1] = ((r * c - q * s) * scale + 3.5f) / 7;
+                    }
+                    scene.m_host.ground.DrawCellQuad(scene.m_view, cx - 3 + j, cz - 3 + i, colour, texture,
+                                                     uv);
+                }
+        }
+        scene.m_renderer.ClearLists();
+    }
+    state.counters["cells"] = 98;
+}
+BENCHMARK(BM_TargetDecalCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

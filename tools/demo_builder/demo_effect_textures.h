@@ -1,4 +1,5 @@
-// The demo data's effect textures: the numbered strip that the effects' walls are cut from.
+// The demo data's effect textures: the numbered strip that the effects' walls are cut from, and the
+// target mark of the ground decal.
 #pragma once
 #include <string>
 #include <utility>

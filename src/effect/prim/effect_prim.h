@@ -89,6 +89,10 @@ public:
     void EmitStripQuad(int32_t* counter, int32_t cell, uint16_t alpha, Vector3d p0, Vector3d p1, Vector3d p2,
                        Vector3d p3, const Matrix& view, uint8_t slot);
     void ApplyOwnerTint(uint8_t* red, uint8_t* green, uint8_t* blue) const;
+    // EmitQuad's variant that reads the first texture as 21 bands along v; blend 0 is additive.
+    void EmitBandQuad(int32_t* counter, int32_t segment, uint16_t alpha, Vector3d p0, Vector3d p1,
+                      Vector3d p2, Vector3d p3, const Matrix& view, uint8_t blend, uint8_t red, uint8_t green,
+                      uint8_t blue);
 
     // Guards against launcher mistakes; each reports the broken limit in debug builds.
     // The texture of a slot; one past the array holds the last, an empty array none.

@@ -133,6 +133,20 @@ void CEffectPrim::EmitQuad(int32_t* counter, uint16_t alpha, Vector3d p0, Vector
                   onTop == 1);
 }
 
+void CEffectPrim::EmitBandQuad(int32_t* counter, int32_t segment, uint16_t alpha, Vector3d p0, Vector3d p1,
+                               Vector3d p2, Vector3d p3, const Matrix& view, uint8_t blend, uint8_t red,
+                               uint8_t green, uint8_t blue) {
+    ApplyOwnerTint(&red, &green, &blue);
+    if (*counter >= kPrimTriangleLimit || !g_sceneRendererState.renderer) return;
+    const float vNear = float(segment) / 21, vFar = float(segment + 1) / 21;
+    Corner c[4] = {{p0, 1, vNear}, {p1, 1, vFar}, {p2, 0, vFar}, {p3, 0, vNear}};
+    for (Corner& corner : c) corner.p = {corner.p.x + m_pos.x, corner.p.y + m_pos.y, corner.p.z + m_pos.z};
+    uint32_t dest = blend ? kBlendInvSrcAlpha : kBlendOne;
+    if (m_owner && m_owner->m_destBlendOverride != -1) dest = uint32_t(m_owner->m_destBlendOverride);
+    EmitTriangles(*this, counter, c, view, Packed(alpha, red, green, blue), TextureAt(0), kBlendSrcAlpha,
+                  dest, false);
+}
+
 void CEffectPrim::EmitStripQuad(int32_t* counter, int32_t cell, uint16_t alpha, Vector3d p0, Vector3d p1,
                                 Vector3d p2, Vector3d p3, const Matrix& view, uint8_t slot) {
     if (*counter >= kPrimTriangleLimit || !g_sceneRendererState.renderer) return;

@@ -6,6 +6,7 @@
 #include "actor/actor_host.h"
 #include "effect/framework/effect_math.h"
 #include "effect/qel_effect.h"
+#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 
 namespace {
@@ -93,4 +94,30 @@ void PrimFaceCameraAndFollow(CEffectPrim& prim) {
     prim.m_layers[0].angle = facing.yaw;
     prim.m_layers[1].angle = facing.pitch;
     if (prim.m_owner) prim.m_pos = prim.m_owner->m_pos;
+}
+
+int PrimWrapDegree(int degrees) { return (degrees % 360 + 360) % 360; }
+
+float PrimSin(int degrees) { return g_trigTables.sin[PrimWrapDegree(degrees)]; }
+
+float PrimCos(int degrees) { return g_trigTables.cos[PrimWrapDegree(degrees)]; }
+
+Vector3d PrimAlongXZ(int degrees, float length) {
+    return {length * PrimCos(degrees), 0, length * PrimSin(degrees)};
+}
+
+uint16_t PrimRecordAlpha(int alpha) { return uint16_t(std::clamp(alpha, 0, 255)); }
+
+int16_t PrimTubeSide(const Vector3d& a, const Vector3d& b) {
+    int16_t angle = 0;
+    AngleFromVector(a.x - b.x, a.z - b.z, &angle);
+    return int16_t(PrimWrapDegree(angle + 90));
+}
+
+void PrimTubeOffsets(float size, int16_t side, float lift, Vector3d (&out)[4]) {
+    for (int k = 0; k < 4; ++k) {
+        const int phi = 120 * k;
+        const float across = size * PrimCos(phi);
+        out[k] = {across * PrimCos(side), size * g_trigTables.sin[phi] + lift, across * PrimSin(side)};
+    }
 }

@@ -45,3 +45,16 @@ PrimFacing CameraFacingAngles();
 // Yaw into layer 0's angle and pitch into layer 1's, then the owner's position into m_pos: how
 // every billboard step begins.
 void PrimFaceCameraAndFollow(CEffectPrim& prim);
+// Whole degrees brought into 0..359, and the degree tables read there.
+int PrimWrapDegree(int degrees);
+float PrimSin(int degrees);
+float PrimCos(int degrees);
+// (cos d, 0, sin d) times length: a direction in the horizontal plane.
+Vector3d PrimAlongXZ(int degrees, float length);
+// An alpha as the triangle records hold it: below 0 as 0, above 255 as 255.
+uint16_t PrimRecordAlpha(int alpha);
+// The side angle of a tube segment from a to b: the direction of a - b in x-z plus 90, 0..359.
+int16_t PrimTubeSide(const Vector3d& a, const Vector3d& b);
+// The four cross-section offsets of a three-sided tube at 0, 120, 240 and 360 degrees around an end,
+// radius size, turned to the side angle and lifted by lift.
+void PrimTubeOffsets(float size, int16_t side, float lift, Vector3d (&out)[4]);
