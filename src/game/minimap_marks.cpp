@@ -18,7 +18,7 @@ namespace minimap_marks {
 
 constexpr float kSquare = 128, kTop = 16, kBottom = 144, kLeftFromRight = 144, kRightFromRight = 16;
 constexpr float kMarkDepth = 0.0999f;
-constexpr uint32_t kWhite = 0xFFFFFFFF, kMarkerRim = 0xAAFFFFFF, kSquareRim = 0x99FFFFFF,
+constexpr uint32_t kMarkWhite = 0xFFFFFFFF, kMarkerRim = 0xAAFFFFFF, kSquareRim = 0x99FFFFFF,
                    kArrowShadow = 0x77333333;
 constexpr int kZoomWnd = 14, kZoomMarkCommand = 6, kZoomMarkNoBitmap = 411, kZoomMarkBitmap = 413;
 
@@ -105,7 +105,7 @@ void CGameMode::DrawMiniMapMark(MiniMapMark mark) {
                               reinterpret_cast<intptr_t>(&q), 0);
             [[fallthrough]];
         case 0:
-        case 5: Quad(q, kWhite, Picture(mark.bitmap)); break;
+        case 5: Quad(q, kMarkWhite, Picture(mark.bitmap)); break;
         default: break;
     }
 }
