@@ -158,6 +158,30 @@ TEST_F(GlowFamilies, GlowOrbColoursBlendsAndSlotsByVariant) {
     EXPECT_TRUE(Drawn(unlit).empty());
 }
 
+TEST_F(GlowFamilies, GlowOrbOuterSquareSwellsToThreeTimesAndSnapsBack) {
+    m_host.latitude = 90;  // pitch and yaw 0: the squares lie as laid out
+    const struct {
+        int steps;
+        float swell;  // of S
+    } cases[] = {{17, 1 + 2 * SinDeg(85)}, {18, 1}, {9, 1 + 2 * SinDeg(45)}, {36, 1}};
+    for (const auto& c : cases) {
+        CEffectPrim* orb = Launch(kGlowOrb);
+        PrimLayer& layer = orb->m_layers[0];
+        layer.radius = 2;
+        m_stage.Run(c.steps);
+        const float pulse = SinDeg(int(layer.depth())) * 2 * 0.05f;
+        const int turned = 2 * c.steps % 360;
+        const auto drawn = Drawn(orb);
+        ASSERT_EQ(drawn.size(), 4u);
+        const Vector3d centre = layer.corners[0];
+        for (const auto& [triangle, size] : {std::pair{0, 2 + pulse}, std::pair{2, c.swell * 2 + pulse}})
+            ExpectAt(drawn[size_t(triangle)]->vertices[0],
+                     Plus3(centre, {size * CosDeg(turned), 0, size * SinDeg(turned)}),
+                     triangle ? "outer corner" : "inner corner, turned 2 degrees a step");
+        layer.state = 0;
+    }
+}
+
 TEST_F(GlowFamilies, OrbWithBurstsRisesToAlpha200UncappedAndStaggersItsBursts) {
     const struct {
         int16_t launched, after250;
