@@ -1,9 +1,12 @@
-// What several primitive families share: anchor, texture frame cycle, triangle records.
+// What several primitive families share: anchor, texture frame cycle, triangle records, facing.
 #include "effect/prim/families/prim_family_helpers.h"
 
 #include <algorithm>
 
+#include "actor/actor_host.h"
+#include "effect/framework/effect_math.h"
 #include "effect/qel_effect.h"
+#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 
 namespace {
@@ -73,4 +76,43 @@ Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector
     Vector3d p;
     p.Transform({x, y, z}, m);
     return {p.x + base.x, p.y + base.y, p.z + base.z};
+}
+
+PrimFacing PrimCameraFacing(float longitude, float latitude) {
+    const int yaw = TruncClamped(360 - longitude, -32000, 32000);
+    int pitch = TruncClamped(450 - latitude, -32000, 32000);
+    if (pitch >= 360) pitch -= 360;
+    return {int16_t(yaw), int16_t(pitch)};
+}
+
+void PrimFaceCamera(CEffectPrim& prim) {
+    const CActorHost* host = GetActorHost();
+    if (!host) return;
+    const PrimFacing facing = PrimCameraFacing(host->GetCameraLongitude(), host->GetCameraLatitude());
+    prim.m_layers[0].angle = facing.yaw;
+    prim.m_layers[1].angle = facing.pitch;
+}
+
+void PrimFacingCorners(const CEffectPrim& prim, float r, const int (&angles)[4], float dx, float dz,
+                       Vector3d (&out)[4]) {
+    for (int i = 0; i < 4; ++i) out[i] = {r * CosDeg(angles[i]) + dx, 0, r * SinDeg(angles[i]) + dz};
+    RotateQuadXY(&out[0], &out[1], &out[2], &out[3], prim.m_layers[0].angle, prim.m_layers[1].angle);
+}
+
+int PrimDegrees(float angle) { return TruncClamped(angle, -1000000, 1000000); }
+
+void PrimSwayAngle(float& angle, float& target) {
+    if (angle < target) {
+        angle = std::min(angle + 3, 359.0f);
+        if (target < angle) {
+            const int whole = PrimDegrees(angle);
+            target = whole > 0 ? float(EffectRand() % whole) : 0;
+        }
+    } else {
+        angle = std::max(angle - 2, 0.0f);
+        if (target >= angle) {
+            const int whole = PrimDegrees(angle);
+            target = float(359 - (whole > 0 ? EffectRand() % whole : 0));
+        }
+    }
 }
