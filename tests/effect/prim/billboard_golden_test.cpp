@@ -1,6 +1,6 @@
 // The camera-facing families drawn on the real display device and compared with their golden
-// images: glow quads and ring stacks, the panels with their squares, the ribbon rings, and the
-// ring burst with the spiral column and the orb.
+// images: glow quads and ring stacks, the panels with their squares, the ribbon rings, the sparks,
+// and the ring burst with the spiral column and the orb.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -181,4 +181,30 @@ TEST_F(BillboardGolden, RingBurstSpiralColumnAndOrb) {
     core.values[6] = 90;
     m_stage.Run(24);
     EXPECT_TRUE(DrawsLike("ring_burst_spiral_column_and_orb.ppm"));
+}
+
+TEST_F(BillboardGolden, SparkBillboards) {
+    ViewFrom(300);
+    CEffectPrim* drift = Launch(111, Owner({-30, 10, 0}));
+    for (int k = 0; k < 2; ++k) {
+        PrimLayer& sparks = Layer(drift, k, 0, 3);
+        sparks.size = 0.6f;
+        sparks.values[15] = float(4 * k);
+        for (int a = 0; a < 12; a += 2) {
+            sparks.values[a] = float(40 * a + 20 * k);
+            sparks.values[a + 1] = 300;
+        }
+        sparks.corners[2] = sparks.corners[0] = sparks.corners[3] = {float(12 * k), -6, 0};
+    }
+    CEffectPrim* burst = Launch(115, Owner({10, 10, 0}));
+    PrimLayer& thrown = Layer(burst, 0, 0, 3);
+    thrown.size = 1.5f;
+    thrown.values[15] = 1;
+    thrown.values[12] = thrown.values[13] = thrown.values[14] = 230;
+    const float directions[] = {0, 60, 120, 20, 240, 45};
+    for (int i = 0; i < 6; ++i) thrown.values[i < 4 ? 2 * i : 8 + 2 * (i - 4)] = directions[i];
+    CEffectPrim* arc = Launch(109, Owner({40, 30, 0}));
+    Layer(arc, 0, 0, 4);
+    m_stage.Run(12);
+    EXPECT_TRUE(DrawsLike("spark_billboards.ppm"));
 }

@@ -23,9 +23,9 @@ TEST_F(BillboardPrims, AColumnFadesInHoldsAndEndsItsLayer) {
 TEST_F(BillboardPrims, ALongLivedColumnKeepsItsHelixWithinOneTurn) {
     // Two columns on the same turn of the helix, one of them past the 16-bit counter.
     CEffectPrim* old = Launch(136);
-    LiveLayer(old, 0, 255).counter = 32740;
+    LiveLayer(old, 0, 255).counter = 32990;
     CEffectPrim* young = Launch(136);
-    LiveLayer(young, 0, 255).counter = 32740 % 360;
+    LiveLayer(young, 0, 255).counter = 32990 % 360;
     for (int step = 0; step < 40; ++step) {
         m_stage.Run(1);
         const std::vector<const RenderPrim*> drawn = Drawn();
@@ -36,7 +36,7 @@ TEST_F(BillboardPrims, ALongLivedColumnKeepsItsHelixWithinOneTurn) {
                 EXPECT_EQ(drawn[t]->vertices[k].y, drawn[t + 144]->vertices[k].y) << step << " " << t;
             }
     }
-    EXPECT_EQ(old->m_layers[0].counter, 32780);
+    EXPECT_EQ(old->m_layers[0].counter, 33030);
 }
 
 TEST_F(BillboardPrims, FourColumnsMeetTheQuadLimitOfThePrimitive) {
