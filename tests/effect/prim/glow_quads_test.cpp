@@ -1,5 +1,7 @@
 // Glow quads: the camera-facing turn every billboard family shares, the per-id steps and the quads
 // each colour scheme draws.
+#include <utility>
+
 #include "billboard_prim_fixture.h"
 
 namespace {

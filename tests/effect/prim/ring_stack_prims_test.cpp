@@ -1,5 +1,7 @@
 // Ring stacks and the ring burst: ramps, fades and the swelling of the stack by kind, a delayed
 // layer, and the quads each kind draws.
+#include <string>
+
 #include "billboard_prim_fixture.h"
 
 namespace {

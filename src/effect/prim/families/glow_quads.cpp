@@ -114,7 +114,8 @@ void CEffectPrim::DrawGlowQuads(const Matrix& view) {
     int32_t counter = 0;
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kGlowLive || layer.alpha < 1) continue;
-        const GlowScheme* scheme = GlowSchemeOf(int8_t(layer.scheme()));
+        const int schemeNumber = int8_t(layer.scheme());
+        const GlowScheme* scheme = GlowSchemeOf(schemeNumber);
         if (!scheme) continue;
         const float r = layer.radius * (1 + 0.05f * SinDeg(PrimDegrees(layer.depth())));
         int angles[4];
@@ -124,16 +125,17 @@ void CEffectPrim::DrawGlowQuads(const Matrix& view) {
                 angles[i] = angles[i - 1] - steps[i - 1];
                 if (angles[i] < 0) angles[i] += 360;
             }
-        const int schemeNumber = int8_t(layer.scheme());
+        // Two schemes sit their glow off the centre point.
         const float dx = schemeNumber == 3 ? 3.1f : 0;
         const float dz = schemeNumber == 3 || schemeNumber >= 17 ? 6.0f : 0;
         Vector3d c[4];
         PrimFacingCorners(*this, r, angles, dx, dz, c);
         for (Vector3d& corner : c) corner.Add(layer.corners[0]);
+        // The mirrored order 2, 1, 4, 3 flips the texture left to right.
+        static constexpr int kDirect[4] = {0, 1, 2, 3}, kMirrored[4] = {1, 0, 3, 2};
+        const int* o = scheme->mirrored ? kMirrored : kDirect;
         for (int q = 0; q < scheme->quads; ++q) {
             const uint8_t* rgb = scheme->rgb[q];
-            const int o[4] = {scheme->mirrored ? 1 : 0, scheme->mirrored ? 0 : 1, scheme->mirrored ? 3 : 2,
-                              scheme->mirrored ? 2 : 3};
             EmitQuad(&counter, uint16_t(layer.alpha), c[o[0]], c[o[1]], c[o[2]], c[o[3]], view,
                      scheme->blendMode, layer.flag(), 1, rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
         }
