@@ -31,6 +31,11 @@ protected:
         for (int i = 0; i < textures; ++i) prim->m_textures.push_back(Texture(i));
         return prim;
     }
+    // Ends a primitive of a table row at the next step, so that the next row starts alone.
+    void End(CEffectPrim* prim) {
+        prim->m_duration = 0;
+        m_stage.Run(1);
+    }
     // A live layer of the primitive with the alpha and radius.
     static PrimLayer& LiveLayer(CEffectPrim* prim, int k, int16_t alpha = 0, float radius = 10) {
         PrimLayer& layer = prim->m_layers[k];

@@ -65,8 +65,7 @@ TEST_F(BillboardPrims, APulseSetsItsAlphaAndSpinByKind) {
         m_stage.Run(c.steps);
         EXPECT_EQ(prim->m_layers[0].alpha, c.alpha) << c.kind;
         EXPECT_EQ(prim->m_layers[0].angle2, c.angle2) << c.kind;
-        prim->m_duration = 0;
-        m_stage.Run(1);
+        End(prim);
     }
 }
 
@@ -103,8 +102,7 @@ TEST_F(BillboardPrims, AFlipbookShowsEachTextureEightStepsForKindZeroElseSix) {
         EXPECT_EQ(prim->m_layers[0].flag(), 1) << kind;
         m_stage.Run(length);
         EXPECT_EQ(prim->m_layers[0].flag(), 0) << kind << " wraps at the texture count";
-        prim->m_duration = 0;
-        m_stage.Run(1);
+        End(prim);
     }
 }
 

@@ -20,8 +20,7 @@ TEST_F(BillboardPrims, AFramedPanelTurnsLighterFromItsFirstLighterLayerOn) {
         EXPECT_EQ(Alpha(drawn[0]), 101u);
         EXPECT_EQ(drawn[7]->texture, Texture(0));
         EXPECT_EQ(drawn[8]->texture, Texture(1));
-        prim->m_duration = 0;
-        m_stage.Run(1);
+        End(prim);
     }
 }
 
@@ -47,8 +46,7 @@ TEST_F(BillboardPrims, AGridColoursAndFadesByItsMode) {
         const std::vector<const RenderPrim*> drawn = Drawn();
         ASSERT_EQ(drawn.size(), 84u) << "seven columns of six squares";
         EXPECT_EQ(Rgb(drawn[0]), c.rgb);
-        prim->m_duration = 0;
-        m_stage.Run(1);
+        End(prim);
     }
 }
 

@@ -33,8 +33,7 @@ TEST_F(BillboardPrims, AnArcIsWalkedInWholeDegreeStepsWithItsCellsCappedAtTheLas
             const int expected = q + c.lastCells >= c.quads ? 19 : int(q);
             EXPECT_EQ(Cell(drawn[2 * q]), expected) << c.id << " arc " << c.arc << " quad " << q;
         }
-        prim->m_duration = 0;
-        m_stage.Run(1);
+        End(prim);
     }
 }
 

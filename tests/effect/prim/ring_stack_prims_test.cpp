@@ -41,8 +41,7 @@ TEST_F(BillboardPrims, StacksRampFadeAndSwellByKind) {
         EXPECT_EQ(Ring(prim, 9), c.ring9) << row;
         EXPECT_EQ(Ring(prim, 10), c.ring10) << row;
         EXPECT_NEAR(prim->m_layers[0].radius, c.radius, 2e-3f * c.radius) << row;
-        prim->m_duration = 0;
-        m_stage.Run(1);
+        End(prim);
     }
 }
 
@@ -90,7 +89,6 @@ TEST_F(BillboardPrims, EachStackKindDrawsItsQuadsPerVisibleRing) {
         EXPECT_EQ(drawn[0]->destBlend, c.firstDest) << int(c.kind);
         EXPECT_EQ(Rgb(drawn[2]), c.secondRgb) << int(c.kind);
         EXPECT_EQ(drawn[2]->destBlend, c.secondDest) << int(c.kind);
-        prim->m_duration = 0;
-        m_stage.Run(1);
+        End(prim);
     }
 }

@@ -4,7 +4,6 @@
 
 #include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/prim_rows.h"
-#include "effect/qel_effect.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -12,10 +11,6 @@ namespace {
 constexpr uint8_t kPanelLive = 1;
 constexpr float kPanelBorder = 50;
 constexpr uint16_t kPanelAdditive = 0, kPanelAlphaBlend = 1;
-
-void PanelFollowOwner(CEffectPrim& p) {
-    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
-}
 
 // One quad of the panel plane turned to face the camera, relative to the primitive, full texture.
 void PanelQuad(CEffectPrim& p, int32_t* counter, Vector3d c0, Vector3d c1, Vector3d c2, Vector3d c3,
@@ -57,7 +52,7 @@ void CEffectPrim::DrawFramedPanel(const Matrix& view) {
 
 bool CEffectPrim::StepFramedPanel() {
     PrimFaceCamera(*this);
-    PanelFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kPanelLive) continue;
         ++layer.counter;
@@ -86,7 +81,7 @@ void CEffectPrim::DrawGridPanel(const Matrix& view) {
 
 bool CEffectPrim::StepGridPanel() {
     PrimFaceCamera(*this);
-    PanelFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kPanelLive) continue;
         if (layer.size >= 30) layer.size -= 30;

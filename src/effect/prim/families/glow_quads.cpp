@@ -4,7 +4,6 @@
 
 #include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/prim_rows.h"
-#include "effect/qel_effect.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -58,10 +57,6 @@ void GlowKeepCentre(CEffectPrim& p, PrimLayer& layer, bool onOwner) {
     if (!onOwner) return;
     layer.corners[0].x = p.m_pos.x;
     layer.corners[0].z = p.m_pos.z;
-}
-
-void GlowFollowOwner(CEffectPrim& p) {
-    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
 }
 
 // The alpha rule of primitive 82 while its counter is below 300; kinds it does not name keep theirs.
@@ -144,7 +139,7 @@ void CEffectPrim::DrawGlowQuads(const Matrix& view) {
 
 bool CEffectPrim::StepGlowPulse() {
     PrimFaceCamera(*this);
-    GlowFollowOwner(*this);
+    PrimFollowOwner(*this);
     PrimLayer& layer = m_layers[0];
     if (layer.state != kGlowLive) return true;
     const int n = ++layer.counter;
@@ -180,7 +175,7 @@ bool CEffectPrim::StepGlowFlash() {
 
 bool CEffectPrim::StepGlowFlipbook() {
     PrimFaceCamera(*this);
-    GlowFollowOwner(*this);
+    PrimFollowOwner(*this);
     PrimLayer& layer = m_layers[0];
     if (layer.state != kGlowLive) return true;
     const int n = ++layer.counter;

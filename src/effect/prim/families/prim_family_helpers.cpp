@@ -78,6 +78,10 @@ Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector
     return {p.x + base.x, p.y + base.y, p.z + base.z};
 }
 
+void PrimFollowOwner(CEffectPrim& prim) {
+    if (prim.m_owner) prim.m_pos = prim.m_owner->m_pos;
+}
+
 PrimFacing PrimCameraFacing(float longitude, float latitude) {
     const int yaw = TruncClamped(360 - longitude, -32000, 32000);
     int pitch = TruncClamped(450 - latitude, -32000, 32000);

@@ -37,6 +37,8 @@ int PrimSegmentCount(float step, int limit);
 // The world point of local (x, y, z) through the matrix, moved by base.
 Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base);
 
+// The primitive moves to its owner's position; without an owner it stays.
+void PrimFollowOwner(CEffectPrim& prim);
 // The camera-facing turn of the billboard families, whole degrees: yaw = 360 - longitude and
 // pitch = 450 - latitude (less 360 from 360 on), each truncated toward zero.
 struct PrimFacing {

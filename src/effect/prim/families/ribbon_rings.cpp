@@ -5,7 +5,6 @@
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/prim_rows.h"
-#include "effect/qel_effect.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -59,10 +58,6 @@ private:
     bool m_hasPrevious = false;
     RibbonEdge m_previous;
 };
-
-void RibbonFollowOwner(CEffectPrim& p) {
-    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
-}
 
 // The start angle advances by the layer's angular speed, whole degrees.
 void RibbonTurn(PrimLayer& layer) {
@@ -119,7 +114,7 @@ void CEffectPrim::DrawConeRing(const Matrix& view) {
 }
 
 bool CEffectPrim::StepHoopSpin() {
-    RibbonFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kRibbonLive) continue;
         ++layer.counter;
@@ -129,7 +124,7 @@ bool CEffectPrim::StepHoopSpin() {
 }
 
 bool CEffectPrim::StepHoopTumble() {
-    RibbonFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kRibbonLive) continue;
         const int n = ++layer.counter;
@@ -148,7 +143,7 @@ bool CEffectPrim::StepHoopTumble() {
 }
 
 bool CEffectPrim::StepGroundRing() {
-    RibbonFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kRibbonLive) continue;
         if (layer.angle3 < 0) layer.angle3 = 0;
@@ -170,7 +165,7 @@ bool CEffectPrim::StepGroundRing() {
 }
 
 bool CEffectPrim::StepConeRing() {
-    RibbonFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kRibbonLive) continue;
         const int n = ++layer.counter;

@@ -6,7 +6,6 @@
 #include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/families/ring_stack_rules.h"
 #include "effect/prim/prim_rows.h"
-#include "effect/qel_effect.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -19,10 +18,6 @@ constexpr float kColumnRadius = 10, kColumnClimb = 2;
 // The orb's renderer lists: the glow behind, then the core.
 constexpr int32_t kOrbGlowFlags = 5, kOrbCoreFlags = 257;
 
-void BurstFollowOwner(CEffectPrim& p) {
-    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
-}
-
 // Whole degrees 0..359 of any whole angle.
 int BurstFold(int angle) {
     angle %= 360;
@@ -33,7 +28,7 @@ int BurstFold(int angle) {
 
 bool CEffectPrim::StepRingBurst() {
     PrimFaceCamera(*this);
-    if (m_layers[0].kind() == 1) BurstFollowOwner(*this);
+    if (m_layers[0].kind() == 1) PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kBurstLive) continue;
         const int n = ++layer.counter;
@@ -68,7 +63,7 @@ void CEffectPrim::DrawRingBurst(const Matrix& view) {
 
 bool CEffectPrim::StepSpiralColumn() {
     PrimFaceCamera(*this);
-    BurstFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kBurstLive) continue;
         const int n = ++layer.counter;
@@ -121,7 +116,7 @@ bool CEffectPrim::StepOrbPulse() {
     PrimLayer& layer = m_layers[0];
     if (layer.state != kBurstLive) return true;
     PrimFaceCamera(*this);
-    BurstFollowOwner(*this);
+    PrimFollowOwner(*this);
     ++layer.counter;
     // Up by 4 to 255, down by 2 to 0, and up again.
     if (layer.values[9] == 0) {

@@ -51,10 +51,6 @@ bool SparkColours(float kind, uint8_t (&rgb)[3][3]) {
 
 uint16_t SparkAlpha(float alpha) { return uint16_t(std::clamp(alpha, 0.0f, 65535.0f)); }
 
-void SparkFollowOwner(CEffectPrim& p) {
-    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
-}
-
 // The facing square moved to a point, emitted additive over the full texture of slot 0.
 void SparkSquare(CEffectPrim& p, int32_t* counter, const Vector3d (&square)[4], const Vector3d& at,
                  const Matrix& view, uint16_t alpha, const uint8_t (&rgb)[3]) {
@@ -94,7 +90,7 @@ void CEffectPrim::DrawSparkBillboards(const Matrix& view) {
 
 bool CEffectPrim::StepSparkDrift() {
     PrimFaceCamera(*this);
-    SparkFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kSparkLive) continue;
         const int n = ++layer.counter;
@@ -128,7 +124,7 @@ bool CEffectPrim::StepSparkDrift() {
 
 bool CEffectPrim::StepSparkBurst() {
     PrimFaceCamera(*this);
-    SparkFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kSparkLive) continue;
         const int n = ++layer.counter;
@@ -175,7 +171,7 @@ void CEffectPrim::DrawArcGlow(const Matrix& view) {
 
 bool CEffectPrim::StepArcGlow() {
     PrimFaceCamera(*this);
-    SparkFollowOwner(*this);
+    PrimFollowOwner(*this);
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kSparkLive) continue;
         const int n = ++layer.counter;
