@@ -364,8 +364,8 @@ public:
     void DrawSpiralColumn(const Matrix& view);
     bool StepOrbPulse();
     void DrawOrbPulse(const Matrix& view);
-    void DrawColumnPass(const Matrix& view, int32_t layer, float scale, uint16_t blendMode, int32_t red,
-                        int32_t green, int32_t blue);
+    void DrawColumnPass(const Matrix& view, int32_t* counter, int32_t layer, float scale, uint16_t blendMode,
+                        int32_t red, int32_t green, int32_t blue);
     // Marching shapes.
     bool StepShapeRow();
     void DrawShapeRow(const Matrix& view);

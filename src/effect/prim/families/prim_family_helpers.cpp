@@ -1,4 +1,4 @@
-// What several primitive families share: anchor, texture frame cycle, triangle records.
+// What several primitive families share: anchor, texture frame cycle, triangle records, facing.
 #include "effect/prim/families/prim_family_helpers.h"
 
 #include <algorithm>
@@ -80,20 +80,15 @@ Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector
 
 PrimFacing CameraFacingAngles() {
     const CActorHost* host = GetActorHost();
-    const float longitude = host ? host->GetCameraLongitude() : 0;
-    const float latitude = host ? host->GetCameraLatitude() : 0;
-    // The view keeps both within a turn; the bounds only keep a wild value from overflowing.
-    const auto yaw = int16_t(TruncClamped(360 - longitude, -720, 720));
-    auto pitch = int16_t(TruncClamped(450 - latitude, -720, 720));
-    if (pitch >= 360) pitch = int16_t(pitch - 360);
-    return {yaw, pitch};
+    return host ? PrimCameraFacing(host->GetCameraLongitude(), host->GetCameraLatitude())
+                : PrimCameraFacing(0, 0);
 }
 
 void PrimFaceCameraAndFollow(CEffectPrim& prim) {
     const PrimFacing facing = CameraFacingAngles();
     prim.m_layers[0].angle = facing.yaw;
     prim.m_layers[1].angle = facing.pitch;
-    if (prim.m_owner) prim.m_pos = prim.m_owner->m_pos;
+    PrimFollowOwner(prim);
 }
 
 int PrimWrapDegree(int degrees) { return (degrees % 360 + 360) % 360; }
@@ -119,5 +114,48 @@ void PrimTubeOffsets(float size, int16_t side, float lift, Vector3d (&out)[4]) {
         const int phi = 120 * k;
         const float across = size * PrimCos(phi);
         out[k] = {across * PrimCos(side), size * g_trigTables.sin[phi] + lift, across * PrimSin(side)};
+    }
+}
+
+void PrimFollowOwner(CEffectPrim& prim) {
+    if (prim.m_owner) prim.m_pos = prim.m_owner->m_pos;
+}
+
+PrimFacing PrimCameraFacing(float longitude, float latitude) {
+    const int yaw = TruncClamped(360 - longitude, -32000, 32000);
+    int pitch = TruncClamped(450 - latitude, -32000, 32000);
+    if (pitch >= 360) pitch -= 360;
+    return {int16_t(yaw), int16_t(pitch)};
+}
+
+void PrimFaceCamera(CEffectPrim& prim) {
+    const CActorHost* host = GetActorHost();
+    if (!host) return;
+    const PrimFacing facing = PrimCameraFacing(host->GetCameraLongitude(), host->GetCameraLatitude());
+    prim.m_layers[0].angle = facing.yaw;
+    prim.m_layers[1].angle = facing.pitch;
+}
+
+void PrimFacingCorners(const CEffectPrim& prim, float r, const int (&angles)[4], float dx, float dz,
+                       Vector3d (&out)[4]) {
+    for (int i = 0; i < 4; ++i) out[i] = {r * CosDeg(angles[i]) + dx, 0, r * SinDeg(angles[i]) + dz};
+    RotateQuadXY(&out[0], &out[1], &out[2], &out[3], prim.m_layers[0].angle, prim.m_layers[1].angle);
+}
+
+int PrimDegrees(float angle) { return TruncClamped(angle, -1000000, 1000000); }
+
+void PrimSwayAngle(float& angle, float& target) {
+    if (angle < target) {
+        angle = std::min(angle + 3, 359.0f);
+        if (target < angle) {
+            const int whole = PrimDegrees(angle);
+            target = whole > 0 ? float(EffectRand() % whole) : 0;
+        }
+    } else {
+        angle = std::max(angle - 2, 0.0f);
+        if (target >= angle) {
+            const int whole = PrimDegrees(angle);
+            target = float(359 - (whole > 0 ? EffectRand() % whole : 0));
+        }
     }
 }

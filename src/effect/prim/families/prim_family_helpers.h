@@ -36,15 +36,6 @@ void SubmitScreenTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const uin
 int PrimSegmentCount(float step, int limit);
 // The world point of local (x, y, z) through the matrix, moved by base.
 Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base);
-// The camera-facing angles: yaw = 360 - longitude and pitch = 450 - latitude (less 360 from 360 on),
-// each truncated to whole degrees.
-struct PrimFacing {
-    int16_t yaw, pitch;
-};
-PrimFacing CameraFacingAngles();
-// Yaw into layer 0's angle and pitch into layer 1's, then the owner's position into m_pos: how
-// every billboard step begins.
-void PrimFaceCameraAndFollow(CEffectPrim& prim);
 // Whole degrees brought into 0..359, and the degree tables read there.
 int PrimWrapDegree(int degrees);
 float PrimSin(int degrees);
@@ -58,3 +49,31 @@ int16_t PrimTubeSide(const Vector3d& a, const Vector3d& b);
 // The four cross-section offsets of a three-sided tube at 0, 120, 240 and 360 degrees around an end,
 // radius size, turned to the side angle and lifted by lift.
 void PrimTubeOffsets(float size, int16_t side, float lift, Vector3d (&out)[4]);
+
+// The primitive moves to its owner's position; without an owner it stays.
+void PrimFollowOwner(CEffectPrim& prim);
+// The camera-facing turn of the billboard families, whole degrees: yaw = 360 - longitude and
+// pitch = 450 - latitude (less 360 from 360 on), each truncated toward zero.
+struct PrimFacing {
+    int16_t yaw, pitch;
+};
+PrimFacing PrimCameraFacing(float longitude, float latitude);
+// Stores the running camera's facing turn in m_layers[0].angle (yaw) and m_layers[1].angle (pitch);
+// without a running game the last turn stays.
+void PrimFaceCamera(CEffectPrim& prim);
+// The running camera's facing turn (that of a camera at longitude and latitude 0 without a game).
+PrimFacing CameraFacingAngles();
+// Yaw into layer 0's angle and pitch into layer 1's, then the owner's position into m_pos: how
+// every billboard step begins.
+void PrimFaceCameraAndFollow(CEffectPrim& prim);
+// The corner angles of the upright square that most billboards draw.
+inline constexpr int kPrimSquareAngles[4] = {45, 135, 225, 315};
+// Corners (r cos a, 0, r sin a) at the angles, moved by (dx, 0, dz) in their plane, then turned by
+// the primitive's facing yaw and pitch.
+void PrimFacingCorners(const CEffectPrim& prim, float r, const int (&angles)[4], float dx, float dz,
+                       Vector3d (&out)[4]);
+// A float angle truncated to whole degrees; a wild or NaN value stays in range for the tables' folding.
+int PrimDegrees(float angle);
+// A wandering angle and its turning point: up by 3 (at most 359), down by 2 (at least 0), with a new
+// random turning point on the far side each time it is passed.
+void PrimSwayAngle(float& angle, float& target);
