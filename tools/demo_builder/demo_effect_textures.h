@@ -1,4 +1,5 @@
-// The demo data's effect textures: the numbered strip that the effects' walls are cut from.
+// The demo data's effect textures: the numbered strip that the effects' walls are cut from, and the
+// bands, rims and bubbles of the ring effects and auras.
 #pragma once
 #include <string>
 #include <utility>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/mode_bridge.h"
 #include "effect/classes/casting_rings.h"
@@ -66,20 +67,20 @@ struct SparkLook {
 constexpr SparkLook kSparkLooks[] = {
     {2.0f, 10, 0.4f}, {2.0f, 10, 0.6f}, {0.4f, 40, 0.4f}, {2.0f, 10, 0.4f}, {2.0f, 10, 0.3f}};
 
-const HealSchedule* ScheduleOf(int32_t kind) {
+const HealSchedule* HealScheduleOf(int32_t kind) {
     for (const HealSchedule& row : kHealSchedules)
         if (row.kind == kind) return &row;
     return nullptr;
 }
 
-void FadeRing(CParticle& p, int32_t fade) {
+void FadeHealRing(CParticle& p, int32_t fade) {
     if (fade >= 0 && p.m_age >= fade)
         p.m_alpha = std::max(0, p.m_alpha - 2);
     else if (p.m_age < 16)
         p.m_alpha = std::min(180, p.m_alpha + 5);
 }
 
-CParticle* TakeRingSegment(CEffect& effect, int32_t index, int32_t half, const HealRingLook& look) {
+CParticle* TakeHealRingSegment(CEffect& effect, int32_t index, int32_t half, const HealRingLook& look) {
     CParticle* p = TakeEffectParticle(effect, index, half);
     if (!p) return nullptr;
     p->m_data[1] = 360;
@@ -106,7 +107,7 @@ void CHealEffect::Init() {
 }
 
 void CHealEffect::RunSchedule() {
-    const HealSchedule* row = ScheduleOf(m_kind);
+    const HealSchedule* row = HealScheduleOf(m_kind);
     if (!row) return;
     const int32_t first = m_step == 0 ? row->firstAt0 : m_step == 1 ? row->firstAt1 : -1;
     const int32_t second = m_step == 0 ? row->secondAt0 : m_step == 1 ? row->secondAt1 : -1;
@@ -124,7 +125,7 @@ void CHealEffect::MakeFirstRings(int32_t variant) {
     for (int32_t half = 0; half < 2; ++half) {
         const int32_t start = EffectRand() % 360;
         for (int32_t i = 0; i < kRingSegments; ++i) {
-            CParticle* p = TakeRingSegment(*this, i, half, look);
+            CParticle* p = TakeHealRingSegment(*this, i, half, look);
             if (!p) continue;
             p->m_data[0] = 90;
             p->m_speed = variant == 3 ? float(spread) : look.width;
@@ -146,7 +147,7 @@ void CHealEffect::MakeSecondRings(int32_t variant) {
     for (int32_t pass = 0; pass < 2; ++pass) {
         const int32_t start = EffectRand() % 360;
         for (int32_t i = 0; i < kRingSegments; ++i) {
-            CParticle* p = TakeRingSegment(*this, i, pass, look);
+            CParticle* p = TakeHealRingSegment(*this, i, pass, look);
             if (!p) continue;
             p->m_angle = float(start);
             p->m_speed = look.width;
@@ -221,13 +222,13 @@ void CHealEffect::UpdateParticles() {
     };
     for (CParticle* p : m_firstRings) {
         p->m_pos = m_pos;
-        FadeRing(*p, m_firstFade);
+        FadeHealRing(*p, m_firstFade);
         BuildRisingRingSegment(*p, m_firstChain, widthOf(*p, (4 - p->m_step) * p->m_age + 34 * p->m_index));
         ++p->m_age;
     }
     for (CParticle* p : m_secondRings) {
         p->m_pos = m_pos;
-        FadeRing(*p, m_secondFade);
+        FadeHealRing(*p, m_secondFade);
         BuildRisingRingSegment(*p, m_secondChain, widthOf(*p, 2 * (p->m_age + 17 * p->m_index)));
         ++p->m_age;
     }

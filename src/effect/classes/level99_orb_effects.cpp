@@ -15,12 +15,12 @@ namespace {
 // Two sway angles in data words 2 and 3, their targets in words 4 and 5.
 constexpr size_t kMoteSway = 2, kMoteTarget = 4;
 
-void StartMote(CParticle& p, Vector3d& offset) {
+void StartAuraMote(CParticle& p, Vector3d& offset) {
     offset = {0, float(EffectRand() % 100), 0};
     for (size_t k = 0; k < 4; ++k) p.m_data[kMoteSway + k] = float(EffectRand() % 360);
 }
 
-void SwayMote(CParticle& p) {
+void SwayAuraMote(CParticle& p) {
     for (size_t k = 0; k < 2; ++k) {
         const int32_t a = TruncClamped(p.m_data[kMoteSway + k], -360000, 360000);
         const int32_t b = TruncClamped(p.m_data[kMoteTarget + k], -360000, 360000);
@@ -47,7 +47,7 @@ void CLevel99OrbEffect::Init() {
             p->m_scale = m_look.scale;
             if (m_look.tinted) p->SetColor(80, 80, 255);
             p->m_alpha = 0;
-            StartMote(*p, m_offsets[size_t(j + kMoteColumns * row)]);
+            StartAuraMote(*p, m_offsets[size_t(j + kMoteColumns * row)]);
             m_motes.push_back(p);
         }
 }
@@ -55,10 +55,10 @@ void CLevel99OrbEffect::Init() {
 void CLevel99OrbEffect::MoveMote(CParticle& p, Vector3d& offset) {
     const float rise = p.m_speed;
     if (offset.y < -30) {
-        StartMote(p, offset);
+        StartAuraMote(p, offset);
         p.m_alpha = 0;
     } else if (offset.y < 0) {
-        SwayMote(p);
+        SwayAuraMote(p);
         offset.x += SinDeg(TruncClamped(p.m_data[kMoteSway], -360000, 360000)) * rise;
         offset.z += SinDeg(TruncClamped(p.m_data[kMoteSway + 1], -360000, 360000)) * rise;
         p.m_alpha = offset.y >= -20 ? 255 : std::max(0, p.m_alpha - 4);

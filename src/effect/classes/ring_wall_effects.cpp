@@ -15,7 +15,7 @@ constexpr int32_t kWallSegments = 22;
 constexpr float kWallLength = 120.0f;
 
 // p0, the wall's height value, lives in the particle's third data word.
-float& WallHeight(CParticle& p) { return p.m_data[2]; }
+float& RingWallHeight(CParticle& p) { return p.m_data[2]; }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void CVeldaChantEffect::UpdateParticles() {
         } else if (f >= 20) {
             height = std::max(0.0f, p->m_speed * SinDeg(f - 20));
         }
-        WallHeight(*p) = height;
+        RingWallHeight(*p) = height;
         TurnAndStretch(*p, height);
         ++p->m_age;
     }
@@ -107,7 +107,7 @@ void CMappillarEffect::UpdateParticles() {
         else if (f <= 290)
             height = p->m_speed * SinDeg(f - 200);
         height = std::max(0.0f, height);
-        WallHeight(*p) = height;
+        RingWallHeight(*p) = height;
         TurnAndStretch(*p, height);
         ++p->m_age;
     }

@@ -20,7 +20,7 @@ protected:
 };
 
 // The drawn height of a wall segment: the far length 120 times the matrix's vertical scale.
-float WallHeight(const CParticle& p) { return 120 * p.m_matrix.m[4]; }
+float DrawnWallHeight(const CParticle& p) { return 120 * p.m_matrix.m[4]; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ TEST_F(RingBandEffects, TheChantWallRisesSinksFromFrame141AndEndsAfterItsLifetim
     int32_t done = 0;
     for (const Case& c : cases) {
         for (; done <= c.frame; ++done) m_mgr->Process();
-        for (const CParticle* p : segments) EXPECT_NEAR(WallHeight(*p), c.height, 0.01f) << c.frame;
+        for (const CParticle* p : segments) EXPECT_NEAR(DrawnWallHeight(*p), c.height, 0.01f) << c.frame;
     }
     for (; done < 350; ++done) m_mgr->Process();
     EXPECT_TRUE(m_mgr->HasEffect(0, CVeldaChantEffect::kKind));
@@ -53,8 +53,8 @@ TEST_F(RingBandEffects, PillarRowsRiseThirtyFramesApartTheLastRowFirst) {
     ASSERT_EQ(pillars.m_particles.size(), 88u);
     // Row r is at frame k + 30 r at update k: row 3 passes frame 200 at update 111, row 2 at 141.
     for (int update = 0; update <= 111; ++update) pillars.UpdateParticles();
-    EXPECT_GT(WallHeight(*pillars.m_particles[3 * 22 + 5]), 0);
-    EXPECT_EQ(WallHeight(*pillars.m_particles[2 * 22 + 5]), 0);
+    EXPECT_GT(DrawnWallHeight(*pillars.m_particles[3 * 22 + 5]), 0);
+    EXPECT_EQ(DrawnWallHeight(*pillars.m_particles[2 * 22 + 5]), 0);
     pillars.FreeParticles();
 }
 

@@ -3,6 +3,7 @@
 // image.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@
 namespace {
 
 // A band picture: bright in the middle rows, dark at the top and bottom edges.
-std::vector<uint32_t> Band(uint32_t red, uint32_t green, uint32_t blue) {
+std::vector<uint32_t> GoldenBand(uint32_t red, uint32_t green, uint32_t blue) {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -31,7 +32,7 @@ std::vector<uint32_t> Band(uint32_t red, uint32_t green, uint32_t blue) {
 }
 
 // A ring picture: a circle's rim on black.
-std::vector<uint32_t> Rim(uint32_t colour) {
+std::vector<uint32_t> GoldenRim(uint32_t colour) {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -47,16 +48,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EffectGoldenFixture::SetUp());
         m_actors.Register();
         m_actors.player = &m_player;
-        for (const char* name : {"ring_blue", "ring_white", "cloud11"}) Put(name, Band(200, 220, 255));
+        for (const char* name : {"ring_blue", "ring_white", "cloud11"}) Put(name, GoldenBand(200, 220, 255));
         // Dim: the chain's twelve rows of each ring overlap under additive blending.
-        Put("hero_005", Band(24, 40, 60));
+        Put("hero_005", GoldenBand(24, 40, 60));
         for (const char* name :
              {"hero_011", "hero_001", "hero_021", "hero_002", "hero_031", "hero_003", "cir0002", "emp shock"})
-            Put(name, Rim(0xFFE0C060));
+            Put(name, GoldenRim(0xFFE0C060));
         for (int image = 1; image <= CLevel150Effect::kBubbleImages; ++image) {
             const std::string name =
                 std::string("W_bubble") + (image < 10 ? "0" : "") + std::to_string(image);
-            Put(name.c_str(), Rim(0xFF80A0FF + uint32_t(image)));
+            Put(name.c_str(), GoldenRim(0xFF80A0FF + uint32_t(image)));
         }
         g_clientContext.GameOptionFlags().m_isEffectOn = 1;
         CEffectMgr::GetInstance()->Clear();
