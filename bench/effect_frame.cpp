@@ -1,13 +1,17 @@
 // A logic and drawn frame of 200 effects of 20 particles each (advance, camera-facing quads queued,
 // lists cleared) on a renderer without a device, against the same 4000 quads transformed,
 // projected, queued and cleared in a plain loop; and likewise 100 coin throws with 50 rings of
-// five orbs against their quads in a plain loop.
+// five orbs against their quads in a plain loop; and 50 actor auras with their sub auras and a map
+// chain against their quads in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "effect/classes/energy_orb_effect.h"
+#include "effect/classes/level150_effect.h"
+#include "effect/classes/level150_sub_effect.h"
+#include "effect/classes/map_chain_effect.h"
 #include "effect/classes/throw_item_effect.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_host.h"
@@ -98,6 +102,27 @@ protected:
     CEffectMgr m_mgr;
 };
 
+// The quads turned to the camera, placed, projected and queued, then cleared: what the particles'
+// own drawing does, in a plain loop. Without keepDepth every vertex is drawn at depth 0.
+void QueueTurnedQuads(const std::vector<CParticle*>& particles, CSceneRenderer& renderer, const Matrix& view,
+                      float turn, bool keepDepth) {
+    for (CParticle* p : particles) {
+        Matrix world = p->m_matrix;
+        world.AppendYRotation(turn);
+        world.AppendTranslation(p->m_pos);
+        Matrix toScreen;
+        MatrixMultiply(toScreen, world, view);
+        for (int i = 0; i < 4; ++i) {
+            float out[4];
+            renderer.ProjectPoint({p->m_corners[i].x, p->m_corners[i].y, p->m_corners[i].z}, toScreen, out);
+            if (!keepDepth) out[2] = 0;
+            p->m_prim.SetVertexXYZW(i, out);
+        }
+        renderer.AddPrim(&p->m_prim, kAdditive);
+    }
+    renderer.ClearLists();
+}
+
 class EffectScene : public BenchStage {
 public:
     EffectScene() {
@@ -132,24 +157,7 @@ void BM_BareQuads(benchmark::State& state) {
     const std::vector<CParticle*> particles = scene.Particles();
     CSceneRenderer& renderer = scene.Renderer();
     const float turn = kLongitude * 3.141592f / 180;
-    for (auto _ : state) {
-        for (CParticle* p : particles) {
-            Matrix world = p->m_matrix;
-            world.AppendYRotation(turn);
-            world.AppendTranslation(p->m_pos);
-            Matrix toScreen;
-            MatrixMultiply(toScreen, world, scene.View());
-            for (int i = 0; i < 4; ++i) {
-                float out[4];
-                renderer.ProjectPoint({p->m_corners[i].x, p->m_corners[i].y, p->m_corners[i].z}, toScreen,
-                                      out);
-                out[2] = 0;
-                p->m_prim.SetVertexXYZW(i, out);
-            }
-            renderer.AddPrim(&p->m_prim, kAdditive);
-        }
-        renderer.ClearLists();
-    }
+    for (auto _ : state) QueueTurnedQuads(particles, renderer, scene.View(), turn, false);
     state.counters["quads"] = double(particles.size());
 }
 BENCHMARK(BM_BareQuads)->Unit(benchmark::kMicrosecond);
@@ -227,5 +235,58 @@ void BM_BareThrownQuads(benchmark::State& state) {
     state.counters["quads"] = double(particles.size());
 }
 BENCHMARK(BM_BareThrownQuads)->Unit(benchmark::kMicrosecond);
+
+constexpr int kAuraBearers = 50;
+
+// Fifty auras of kind 978, each with its 979 sub aura, in a 10 by 5 grid, and one map chain.
+class AuraScene : public BenchStage {
+public:
+    AuraScene() {
+        m_mgr.Register(CLevel150Effect::kBlueKind, std::make_unique<CEffectAllocator<CLevel150Effect>>());
+        m_mgr.Register(CLevel150SubEffect::kBlueKind,
+                       std::make_unique<CEffectAllocator<CLevel150SubEffect>>());
+        m_mgr.Register(CMapChainEffect::kKind, std::make_unique<CEffectAllocator<CMapChainEffect>>());
+        for (int i = 0; i < kAuraBearers; ++i) {
+            const float x = float(i % 10 - 5) * 8, z = float(i / 10 - 2) * 8;
+            m_mgr.CreateEffect(0, CLevel150Effect::kBlueKind, x, 0, z, 0);
+            m_mgr.CreateEffect(0, CLevel150SubEffect::kBlueKind, x, 0, z, 0);
+        }
+        m_mgr.CreateEffect(0, CMapChainEffect::kKind, 0, 0, 30, 0);
+    }
+    std::vector<CParticle*> Particles() const {
+        std::vector<CParticle*> out;
+        for (CEffect* effect : m_mgr.GetOwnerEffects(0)) {
+            if (auto* aura = dynamic_cast<CLevel150Effect*>(effect)) {
+                out.insert(out.end(), aura->m_columns.begin(), aura->m_columns.end());
+                out.insert(out.end(), aura->m_rings.begin(), aura->m_rings.end());
+            } else if (auto* sub = dynamic_cast<CLevel150SubEffect*>(effect)) {
+                out.insert(out.end(), sub->m_planes.begin(), sub->m_planes.end());
+            } else if (auto* chain = dynamic_cast<CMapChainEffect*>(effect)) {
+                out.insert(out.end(), chain->m_particles.begin(), chain->m_particles.end());
+            }
+        }
+        return out;
+    }
+};
+
+void BM_Auras(benchmark::State& state) {
+    AuraScene scene;
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    state.counters["quads"] = double(scene.Particles().size());
+}
+BENCHMARK(BM_Auras)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
+void BM_BareAuraQuads(benchmark::State& state) {
+    AuraScene scene;
+    scene.Frame();
+    const std::vector<CParticle*> particles = scene.Particles();
+    CSceneRenderer& renderer = scene.Renderer();
+    const float turn = kLongitude * 3.141592f / 180;
+    for (auto _ : state) QueueTurnedQuads(particles, renderer, scene.View(), turn, true);
+    state.counters["quads"] = double(particles.size());
+}
+BENCHMARK(BM_BareAuraQuads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The demo data's effect textures.
 #include "demo_effect_textures.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "writers/numbered_strip_writer.h"
@@ -22,9 +23,55 @@ std::string TargetMarkPicture() {
     return WriteTga(kSide, kSide, pixels, 32, false);
 }
 
+constexpr uint16_t kRingSide = 32;
+
+uint32_t RingShade(uint32_t colour, float level) {
+    const auto channel = [&](int shift) { return uint32_t(float(colour >> shift & 0xFF) * level) << shift; };
+    return 0xFF000000 | channel(16) | channel(8) | channel(0);
+}
+
+// A band across the picture: bright along its middle row, fading to black at both edges.
+std::string RingBand(uint32_t colour) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kRingSide; ++y)
+        for (int x = 0; x < kRingSide; ++x)
+            pixels.push_back(RingShade(colour, 1.0f - std::fabs(float(2 * y + 1 - kRingSide)) / kRingSide));
+    return WriteTga(kRingSide, kRingSide, pixels, 32, false);
+}
+
+// A soft rim of a circle, for the floor decals, the flat rings and the bubbles.
+std::string RingRim(uint32_t colour, float radius) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kRingSide; ++y)
+        for (int x = 0; x < kRingSide; ++x) {
+            const float d =
+                std::hypot(float(2 * x + 1 - kRingSide), float(2 * y + 1 - kRingSide)) / kRingSide;
+            pixels.push_back(RingShade(colour, std::fmax(0.0f, 1.0f - 6 * std::fabs(d - radius))));
+        }
+    return WriteTga(kRingSide, kRingSide, pixels, 32, false);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
-    return {{"data\\texture\\effect\\numbered_wall.bmp", WriteNumberedStrip(512, 32)},
-            {"data\\texture\\effect\\magic_target.tga", TargetMarkPicture()}};
+    const std::string folder = "data\\texture\\effect\\";
+    std::vector<std::pair<std::string, std::string>> files = {
+        {folder + "numbered_wall.bmp", WriteNumberedStrip(512, 32)},
+        {folder + "magic_target.tga", TargetMarkPicture()},
+        {folder + "ring_blue.tga", RingBand(0x6080FF)},
+        {folder + "ring_white.tga", RingBand(0xE0FFE0)},
+        {folder + "alpha_down.tga", RingBand(0xC0E0C0)},
+        {folder + "hero_005.tga", RingBand(0x304868)},
+        {folder + "cloud11.tga", RingBand(0xFFC0A0)},
+        {folder + "cir0002.tga", RingRim(0x8090FF, 0.8f)},
+        {folder + "emp shock.tga", RingRim(0xA0B0FF, 0.6f)},
+    };
+    const char* decals[] = {"hero_011", "hero_001", "hero_021", "hero_002", "hero_031", "hero_003"};
+    for (int i = 0; i < 6; ++i)
+        files.emplace_back(folder + decals[i] + ".tga", RingRim(0xE0B040, 0.35f + 0.1f * float(i)));
+    for (int i = 1; i <= 27; ++i) {
+        const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+        files.emplace_back(folder + "W_bubble" + number + ".tga", RingRim(0x90B0FF, 0.2f + 0.02f * float(i)));
+    }
+    return files;
 }

@@ -1,5 +1,5 @@
 // The demo data's effect textures: the numbered strip that the effects' walls are cut from, and the
-// target mark of the ground decal.
+// target mark of the ground decal, and the bands, rims and bubbles of the ring effects and auras.
 #pragma once
 #include <string>
 #include <utility>

@@ -22,3 +22,12 @@ void GiveBackParticles(std::vector<CParticle*>& particles) {
         if (pools) pools->GiveBackParticle(p);
     particles.clear();
 }
+
+void SetParticlesColor(const std::vector<CParticle*>& particles, int red, int green, int blue) {
+    for (CParticle* p : particles) p->SetColor(red, green, blue);
+}
+
+void SetParticlesDestBlend(const std::vector<CParticle*>& particles, int value) {
+    if (value == -1) return;
+    for (CParticle* p : particles) p->m_destBlend = value;
+}

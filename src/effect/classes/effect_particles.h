@@ -11,3 +11,7 @@ class CParticle;
 CParticle* TakeEffectParticle(const CEffect& effect, int32_t index, int32_t step);
 // Every particle back to its pool, the list emptied.
 void GiveBackParticles(std::vector<CParticle*>& particles);
+// CParticle::SetColor on every particle; -1 keeps a component.
+void SetParticlesColor(const std::vector<CParticle*>& particles, int red, int green, int blue);
+// Every particle's destination blend, unless value is -1.
+void SetParticlesDestBlend(const std::vector<CParticle*>& particles, int value);

@@ -4,7 +4,14 @@
 #include "effect/classes/energy_orb_effect.h"
 #include "effect/classes/evils_paw_effect.h"
 #include "effect/classes/ez2str_effect.h"
+#include "effect/classes/level150_effect.h"
+#include "effect/classes/level150_sub_effect.h"
+#include "effect/classes/level99_effect.h"
+#include "effect/classes/level99_orb_effects.h"
+#include "effect/classes/magic_floor_effect.h"
+#include "effect/classes/map_chain_effect.h"
 #include "effect/classes/pending_effect.h"
+#include "effect/classes/ring_wall_effects.h"
 #include "effect/classes/rotate_item_effect.h"
 #include "effect/classes/scatter_effect.h"
 #include "effect/classes/smoke_effect.h"
@@ -26,17 +33,17 @@ std::unique_ptr<CAllocator> Make() {
 
 // A row's class stands in the comment until it is built; its row then names it.
 constexpr Registration kRegistrations[] = {
-    {200, &Make<CPendingEffect>},         // CLevel99Effect
-    {976, &Make<CPendingEffect>},         // CLevel99Orb1Effect
-    {977, &Make<CPendingEffect>},         // CLevel99Orb2Effect
+    {200, &Make<CLevel99Effect>},         // CLevel99Effect
+    {976, &Make<CLevel99Orb1Effect>},     // CLevel99Orb1Effect
+    {977, &Make<CLevel99Orb2Effect>},     // CLevel99Orb2Effect
     {44, &Make<CSmokeEffect>},            // CSmokeEffect
     {974, &Make<CEmitterEffect>},         // CEmitterEffect
-    {978, &Make<CPendingEffect>},         // CLevel150Effect
-    {979, &Make<CPendingEffect>},         // CLevel150SubEffect
-    {1024, &Make<CPendingEffect>},        // CMapChainEffect
-    {1025, &Make<CPendingEffect>},        // CMagicFloorEffect
-    {1022, &Make<CPendingEffect>},        // CLevel150Effect
-    {1023, &Make<CPendingEffect>},        // CLevel150SubEffect
+    {978, &Make<CLevel150Effect>},        // CLevel150Effect
+    {979, &Make<CLevel150SubEffect>},     // CLevel150SubEffect
+    {1024, &Make<CMapChainEffect>},       // CMapChainEffect
+    {1025, &Make<CMagicFloorEffect>},     // CMagicFloorEffect
+    {1022, &Make<CLevel150Effect>},       // CLevel150Effect
+    {1023, &Make<CLevel150SubEffect>},    // CLevel150SubEffect
     {204, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {205, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {206, &Make<CEZ2STREffect>},          // CEZ2STREffect
@@ -91,7 +98,7 @@ constexpr Registration kRegistrations[] = {
     {435, &Make<CPendingEffect>},         // CWhirlHeelEffect
     {1039, &Make<CEvilsPawEffect>},       // CEvilsPawEffect
     {1056, &Make<CPendingEffect>},        // CCommonFloorEffect
-    {1059, &Make<CPendingEffect>},        // CVeldaChantEffect
+    {1059, &Make<CVeldaChantEffect>},     // CVeldaChantEffect
 };
 
 }  // namespace
