@@ -43,7 +43,6 @@ Vector3d OnFlatCircle(float r, int degrees, float y) {
     return {r * CosDeg(FoldDegrees(degrees)), y, r * SinDeg(FoldDegrees(degrees))};
 }
 
-Vector3d Plus(const Vector3d& a, const Vector3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 void CameraSquare(const CEffectPrim& prim, float r, const int (&degrees)[4], Vector3d (&out)[4]) {
     for (int k = 0; k < 4; ++k) out[k] = OnFlatCircle(r, degrees[k]);

@@ -17,7 +17,6 @@ void WanderDegree(float& angle, float& target);
 int FoldDegrees(int degrees);
 // The point r from the centre at the whole degrees in the x-z plane.
 Vector3d OnFlatCircle(float r, int degrees, float y = 0);
-Vector3d Plus(const Vector3d& a, const Vector3d& b);
 // The corners of a square standing on its point, at 45, 135, 225 and 315 degrees.
 inline constexpr int kDiagonalSquareDegrees[4] = {45, 135, 225, 315};
 // Four points of radius r at the whole degrees, turned by the stored pitch and yaw to face the camera.

@@ -40,8 +40,6 @@ float HillProfile(int j) {
     return fromEdge < 6 ? kEdge[fromEdge] : 1.0f;
 }
 
-Vector3d Plus(const Vector3d& a, const Vector3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-
 }  // namespace
 
 void CEffectPrim::DrawBubbleRings(const Matrix& view) {
