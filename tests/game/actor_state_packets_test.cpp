@@ -14,6 +14,7 @@
 #include "data/inventory_item.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
+#include "world/world.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test::actor_states {
