@@ -159,6 +159,8 @@ public:
     void StoreStateValue(int32_t value) { m_stateValue = value; }
     void SetPendingValue(int32_t value) { m_isMarked = value; }
     void SetAltOutfit(int32_t value) { m_altOutfit = value; }
+    // The clock tick at which the server's timed state of the actor runs out.
+    void SetTimedStateEnd(uint32_t end) { m_timedStateEnd = end; }
     // A fading copy of a character of that look at the position; alpha -1 keeps the copy's own.
     static void MakeHallucinationCopy(int32_t job, int32_t sex, int32_t head, const Vector3d& position,
                                       int32_t alpha);
@@ -258,6 +260,7 @@ public:
     int32_t m_healthState = 0;
     int32_t m_stateValue = 0;
     int32_t m_altOutfit = 0;
+    uint32_t m_timedStateEnd = 0;
     // Written by the damage messages before they enter state 4.
     float m_slideToX = 0, m_slideToZ = 0;
     int32_t m_ambientCounter = 3600;

@@ -129,6 +129,8 @@ public:
     int32_t m_bodyState = 0, m_healthState = 0;
     // The player's side on a battlefield, as 0x2dd tells it.
     int32_t m_battleSide = 0;
+    // The tick at which the player last became rank 1 on a ranked map; 0 while not rank 1.
+    uint32_t m_firstRankTime = 0;
     int m_statusDisplayValues[2] = {};
     int m_statBonuses[6] = {};
     int m_statRaiseCosts[6] = {};

@@ -458,9 +458,19 @@ public:
     void OnScreenTimer(Packet p);
     void OnActorCastCancel(Packet p);
     void OnItemUsedBy(Packet p);
+    void OnDevotionLinks(Packet p);
     void OnActorTimedState(Packet p);
     void OnSoundEffect(Packet p);
     void OnNpcTextInput(Packet p);
+    // (handlers/actor_look_value_packets.cpp)
+    void OnActorLookChange1D7(Packet p);
+    // --- map state (handlers/map_state_packets.cpp)
+    void OnMapProperty(Packet p);
+    void OnMapKind(Packet p);
+    void OnMapKind1D6(Packet p);
+    void OnCellTypeChange(Packet p);
+    void OnPlayerRank(Packet p);
+    void OnChangeBgm(Packet p);
     // The on-screen timer: its value, kind (0-3) and whether it is shown.
     uint32_t m_screenTimerValue = 0;
     int32_t m_screenTimerKind = 0;

@@ -81,6 +81,25 @@ TEST_F(ActorEffects, RecoveryAddsSaturatedAndShowsItsNumber) {
     EXPECT_EQ(EffectIds(*other), (std::vector<int32_t>{331, 664, 400}));
 }
 
+TEST_F(ActorEffects, PlayerHpRecoverySaturatesAtBothEnds) {
+    testing_support::PutRecordingPlayer(Game(), 5, 5);
+    struct Case {
+        int32_t hp;
+        int16_t amount;
+        int32_t after;
+    };
+    const Case cases[] = {{INT32_MAX - 3, 500, INT32_MAX},
+                          {INT32_MAX, INT16_MAX, INT32_MAX},
+                          {INT32_MIN + 10, INT16_MIN, INT32_MIN},
+                          {-5, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hp);
+        Status().SetHp(uint32_t(c.hp));
+        Pump(Fixed(0x13d, 6, {{2, 2, 5}, {4, 2, uint16_t(c.amount)}}));
+        EXPECT_EQ(int32_t(Status().GetHp()), c.after);
+    }
+}
+
 TEST_F(ActorEffects, EffectByTypeFindsWorldActorsOnly) {
     RecordingActor* other = AddActor(kOtherId);
     for (uint32_t type : {0u, 4u, 9u, 10u, 0xFFFFFFFFu})

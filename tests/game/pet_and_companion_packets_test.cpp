@@ -108,6 +108,9 @@ TEST_F(PetAndCompanionPackets, PetStateKindsReachTheActorInView) {
     EXPECT_EQ(Pets().m_petJob, 1031);
     EXPECT_EQ(Pets().m_petHunger, 15);
     EXPECT_EQ(pet->Numbers(), (std::vector<int32_t>{34, 34}));
+    EXPECT_NE(pet->m_objectType, 100);
+    Pump(Fixed(0x1a4, 11, {{2, 1, 5}, {3, 4, kPetId}}) + Fixed(0x1a4, 11, {{2, 1, 5}, {3, 4, 9999}}));
+    EXPECT_EQ(pet->m_objectType, 100) << "picked and standing as a pet";
 }
 
 TEST_F(PetAndCompanionPackets, PetTalkEmotesOrSpeaksOnlyWithThePetInView) {

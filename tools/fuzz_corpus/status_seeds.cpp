@@ -1,5 +1,5 @@
-// Seeds of the game packet target for the actor status, effect, orb and state packets: an actor
-// appears, then one packet per id with real values, from the stream.
+// Seeds of the game packet target for the actor status, effect, orb, state and map state packets: an
+// actor appears, then one packet per id with real values, from the stream.
 #include <string>
 #include <vector>
 
@@ -68,6 +68,14 @@ std::vector<std::string> StatusSeeds() {
         Fixed(0x1d2, 10, {{2, 4, kMonk}, {6, 4, 5000}}),
         SoundPacket(1, 0),
         Fixed(0x1d4, 6, {{2, 4, kMonk}}),
+        Fixed(0x1cf, 28, {{2, 4, kMonk}, {6, 4, kMonk}, {14, 4, 7102}}),
+        Fixed(0x1d7, 11, {{2, 4, kMonk}, {6, 1, 2}, {7, 4, 0x08390501}}),
+        Fixed(0x99b, 8, {{2, 2, 31}, {4, 4, 0x7FF}}),
+        Fixed(0x199, 4, {{2, 2, 3}}),
+        Fixed(0x1d6, 4, {{2, 2, 19}}),
+        Fixed(0x192, 24, {{2, 2, 0xFFFF}, {4, 2, 3}, {6, 2, 1}}),
+        Fixed(0x19a, 14, {{2, 4, kMonk}, {6, 4, 8}, {10, 4, 1200}}),
+        chat_packets::Named(Fixed(0x7fe, 26), 2, "harbour_tune"),
     };
 }
 

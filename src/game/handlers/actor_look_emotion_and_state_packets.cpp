@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/player_look_fields.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -20,21 +21,6 @@ namespace {
 constexpr int kEmotionMsg = 21, kStateChangeMsg = 43, kSkillKindMsg = 47, kAttackTargetMsg = 60,
               kPlaceAtCellMsg = 61, kProgressMsg = 82, kProgressEndMsg = 83;
 constexpr int kCartWnd = 40;
-
-// The player's copy of a look type in the client context, or null for a type outside 1..8.
-int* PlayerLook(CPlayerStatus& s, uint8_t type) {
-    switch (type) {
-        case 1: return &s.m_head;
-        case 2: return &s.m_weapon;
-        case 3: return &s.m_accessory1;
-        case 4: return &s.m_accessory2;
-        case 5: return &s.m_accessory3;
-        case 6: return &s.m_headPalette;
-        case 7: return &s.m_bodyPalette;
-        case 8: return &s.m_shield;
-        default: return nullptr;
-    }
-}
 
 void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
     switch (type) {
@@ -77,7 +63,7 @@ void CGameMode::OnActorLookChange(Packet p) {
         if (type == 0) {
             if (status.m_bodyPalette < 2) status.m_bodyPalette = 0;
             status.SetPlayerJob(value);
-        } else if (int* copy = PlayerLook(status, type)) {
+        } else if (int* copy = PlayerLookField(status, type)) {
             *copy = value;
         }
     }

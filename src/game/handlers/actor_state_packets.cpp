@@ -1,9 +1,11 @@
 // Single changes of actors in view: revival, skill objects' talk and triggers, state values, job
-// changes, cast cancels, item use, timed states, sounds at actors, NPC text input and the screen timer.
+// changes, cast cancels, item use, protection links, timed states, sounds at actors, NPC text input
+// and the screen timer.
 #include <algorithm>
 
 #include "actor/game_actor.h"
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "context/item_lists.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
@@ -21,6 +23,7 @@ constexpr int kStateRevivedMsg = 98, kStateTalkMsg = 7, kStateTriggeredMsg = 119
 constexpr int kCastCancelMsgs[] = {84, 87, 83};
 constexpr int kNpcTextEditWnd = 100, kNpcTextEditSetNpcMsg = 28;
 constexpr int kStateValueKind = 4;
+constexpr int kLinkRemoveMsg = 109, kLinkEffect = 232, kLinkEndsMsg = 14, kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
 constexpr int32_t kSoundPeriodFloorMs = 100;
 
@@ -91,9 +94,28 @@ void CGameMode::OnItemUsedBy(Packet p) {
     if (succeeded) PlayItemUseEffect(itemId, int32_t(id));
 }
 
+void CGameMode::OnDevotionLinks(Packet p) {
+    if (g_clientContext.GameOptionFlags().m_isEffectOn == 0) return;
+    const uint32_t sourceId = U32At(p, 2);
+    CGameActor* source = LookupActor(sourceId);
+    if (!source) return;
+    for (int i = 0; i < kLinkTargets; ++i) source->SendMsg(nullptr, kLinkRemoveMsg, kLinkEffect, 0, 0, 0);
+    for (int i = 0; i < kLinkTargets; ++i) {
+        const uint32_t targetId = U32At(p, 6 + 4 * i);
+        if (targetId == 0) continue;
+        CGameObject* link = source->LaunchEffectObject(kLinkEffect);
+        // The link's two ends go as floats, the form the effect's target vector takes.
+        const Vector3d ends{float(sourceId), float(targetId), 0};
+        if (link) link->SendMsg(nullptr, kLinkEndsMsg, reinterpret_cast<intptr_t>(&ends), 0, 0, 0);
+    }
+}
+
 void CGameMode::OnActorTimedState(Packet p) {
     const uint32_t id = U32At(p, 2);
-    g_clientContext.PlayerStatus().SetActorTimedState(id, S32At(p, 6));
+    const int32_t duration = S32At(p, 6);
+    g_clientContext.PlayerStatus().SetActorTimedState(id, duration);
+    // Wraps with the clock, as every tick does.
+    if (CGameActor* actor = LookupActor(id)) actor->SetTimedStateEnd(m_clock() + uint32_t(duration));
 }
 
 void CGameMode::OnSoundEffect(Packet p) {

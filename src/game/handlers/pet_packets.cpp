@@ -2,6 +2,7 @@
 // window.
 #include <string>
 
+#include "actor/actor_states.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -119,6 +120,10 @@ void CGameMode::OnPetStateChange(Packet p) {
             if (!actor) break;
             actor->m_stateValue = value;
             actor->SetState(0, 1);
+            break;
+        case 5:
+            // Picking and the standing state treat the actor as a pet from now on.
+            if (actor) actor->m_objectType = kPetObjectType;
             break;
         default: break;
     }

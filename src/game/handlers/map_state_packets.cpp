@@ -1,0 +1,175 @@
+// How the current map behaves: its property bits and kind with the combat flags they raise, single
+// cell types, the players' ranks on ranked maps and a piece of music in place of the map's own.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "actor/actor_message_steps.h"
+#include "actor/game_actor.h"
+#include "actor/player.h"
+#include "actor/status_restore.h"
+#include "app/client_info.h"
+#include "app/sound_system.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
+#include "context/job_rules.h"
+#include "context/map_properties.h"
+#include "context/map_property_mgr.h"
+#include "context/play_wave.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "game/request_sender.h"
+#include "net/packet_fields.h"
+#include "net/packet_length_table.h"
+#include "res/altitude_res.h"
+#include "world/world.h"
+
+namespace {
+
+namespace hc = handler_chat;
+
+constexpr uint16_t kMapPropertyAnswer = 0x447;
+constexpr int kNoBlessingMsg = 2381, kNoCostumeMsg = 1772, kFreeFightMsg = 855;
+constexpr uint32_t kMapNoticeColour = 0xFFFF64, kFreeFightColour = 0x9B9BFF, kRankLineColour = 0xFFFF;
+constexpr int kRankRoseMsg = 582, kRankFellMsg = 583, kRankShownTop = 10;
+constexpr int kRankValuesMsg = 114, kRankRemoveEffectMsg = 109, kRankEffect = 159, kRankNumberMsg = 44;
+constexpr int32_t kBlessedJob = 4047;
+constexpr uint8_t kMaxStateRefreshes = 2;
+
+// Combat flags 1 to 4 of the world; a map kind with no world loaded has none to raise.
+void RaiseCombatFlag(CWorld* world, int n) {
+    if (world) world->m_mapFlags[n - 1] = 1;
+}
+bool CombatFlag(const CWorld* world, int n) { return world && world->m_mapFlags[n - 1] != 0; }
+
+CGameOptionFlags& Flags() { return g_clientContext.GameOptionFlags(); }
+CMapProperties& Properties() { return g_clientContext.MapProperties(); }
+void DefaultEffectStyle() { Flags().m_isMinEffect = Flags().m_isMinEffectUser; }
+void EffectStyleFromProperty() {
+    if (Properties().GetMinEffectProperty()) Flags().m_isMinEffect = 1;
+}
+
+// The blessing's job line: the job and its mounted form share it.
+bool IsBlessedJob(int32_t job) { return CJobRules::GetUnmountedJob(job) == kBlessedJob; }
+
+// A music name stays a plain file name inside the music folder.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name.find_first_of("\\/:") == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+void CGameMode::OnMapProperty(Packet p) {
+    const int mapKey = U16At(p, 2);
+    Properties().ApplyMapPropertyFlags(mapKey, U32At(p, 4));
+    if (Properties().GetWorldFlagAProperty()) RaiseCombatFlag(m_world.get(), 2);
+    if (Properties().GetWorldFlagBProperty()) RaiseCombatFlag(m_world.get(), 4);
+    if (IsBlessedJob(g_clientContext.JobRules().GetEffectiveJob()) &&
+        Properties().GetCurrentMapProperty(41) == 0)
+        hc::Line(GetMsgStr(kNoBlessingMsg), kMapNoticeColour);
+    if (Properties().GetCurrentMapProperty(20)) hc::Line(GetMsgStr(kNoCostumeMsg), kMapNoticeColour);
+    const int length = GetPacketLengthTable().GetLength(kMapPropertyAnswer).second;
+    PacketBuilder answer(kMapPropertyAnswer, size_t(std::max(length, 2)));
+    SendRequest(answer);
+}
+
+void CGameMode::OnMapKind(Packet p) {
+    DefaultEffectStyle();
+    switch (U16At(p, 2)) {
+        case 1:
+        case 5: RaiseCombatFlag(m_world.get(), 1); break;
+        case 2: RaiseCombatFlag(m_world.get(), 3); break;
+        case 3:
+            RaiseCombatFlag(m_world.get(), 2);
+            Flags().m_isMinEffect = 1;
+            break;
+        case 4: hc::Line(GetMsgStr(kFreeFightMsg), kFreeFightColour); break;
+        default: break;
+    }
+    EffectStyleFromProperty();
+    if (g_serviceSettings.serviceType != 0)
+        if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
+}
+
+void CGameMode::OnMapKind1D6(Packet p) {
+    const int kind = U16At(p, 2);
+    DefaultEffectStyle();
+    Properties().m_mapType = kind;
+    if (kind == 5 || kind == 6) {
+        RaiseCombatFlag(m_world.get(), 1);
+    } else if (kind != 11 && kind != 12) {
+        if (Properties().GetWorldFlagAProperty() || kind == 8 || kind == 18) {
+            RaiseCombatFlag(m_world.get(), 2);
+            Flags().m_isMinEffect = 1;
+        } else if (kind == 19) {
+            RaiseCombatFlag(m_world.get(), 4);
+            RaiseCombatFlag(m_world.get(), 1);
+        }
+    }
+    EffectStyleFromProperty();
+    if (g_statusRestoreCount > kMaxStateRefreshes) return;
+    RestoreStateEffects(GetPlayer());
+    ++g_statusRestoreCount;
+}
+
+void CGameMode::OnCellTypeChange(Packet p) {
+    C3dAttr* grid = m_world ? m_world->m_attr : nullptr;
+    const int32_t x = U16At(p, 2), y = U16At(p, 4);
+    if (!grid || x >= grid->m_width || y >= grid->m_height) return;
+    if (CAttrCell* cell = grid->GetCell(x, y)) cell->type = U16At(p, 6);
+}
+
+void CGameMode::OnPlayerRank(Packet p) {
+    if (!Properties().m_mapRuleFlags[1] && !CombatFlag(m_world.get(), 1)) return;
+    const uint32_t id = U32At(p, 2);
+    const int32_t rank = S32At(p, 6), points = S32At(p, 10);
+    CGameActor* actor = nullptr;
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    if (id == status.m_accountId) {
+        CPlayer* player = m_world ? m_world->m_player : nullptr;
+        if (!player) return;
+        const int32_t stored = player->m_counterValue;
+        if (rank != 1)
+            status.m_firstRankTime = 0;
+        else if (stored != 1)
+            status.m_firstRankTime = m_clock();
+        if (rank != stored) {
+            const bool rose = stored > kRankShownTop && rank <= kRankShownTop;
+            const bool fell = stored <= kRankShownTop && rank > kRankShownTop;
+            if (rose || fell) {
+                const char* name = g_clientContext.PlayerName().GetPlayerName();
+                hc::Line(FormatMsgText(GetMsgStr(rose ? kRankRoseMsg : kRankFellMsg), {name, rank}),
+                         kRankLineColour);
+            }
+            PlayWave("effect\\number_change.wav", player->m_pos);
+        }
+        player->m_counterKind = points;
+        player->m_counterValue = rank;
+        actor = player;
+    } else {
+        actor = FindActor(id);
+        const auto state = actor ? uint32_t(actor->m_effectState) : 0u;
+        if (!actor || CJobRules::IsStateBit1(state) || CJobRules::IsStateBit2(state) ||
+            CJobRules::IsStateBit6(state))
+            return;
+    }
+    if (IsAdminAid(actor->m_gid) && !IsListedSelfForType7(7)) return;
+    actor->SendMsg(nullptr, kRankValuesMsg, points, rank, 0, 0);
+    actor->SendMsg(nullptr, kRankRemoveEffectMsg, kRankEffect, 0, 0, 0);
+    if (rank > kRankShownTop) return;
+    if (CGameObject* effect = actor->LaunchEffectObject(kRankEffect))
+        effect->SendMsg(nullptr, kRankNumberMsg, rank, 0, 0, 0);
+}
+
+void CGameMode::OnChangeBgm(Packet p) {
+    const std::string name = TextAt(p, 2, 24);
+    if (!Flags().m_isBgmOn || !IsPlainName(name)) return;
+    PlayBgm("bgm\\" + name + ".mp3", 1);
+    m_bgmChangePending = 1;
+}
