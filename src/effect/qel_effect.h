@@ -159,6 +159,64 @@ public:
     bool ProcessBlessingAura();
     bool ProcessAgilityAura();
 
+    // --- Sprite-animation effects ---
+    // Called every frame; launches on the kind's frame only (30 for kind 30, else 0).
+    void LaunchSpriteAnim(int8_t kind);
+    // The festive sprites of 363, 364, 509, 519 and 545, on frame 0.
+    void LaunchEventSprite(int8_t kind);
+    // Where the effect looks at its target point, turned with the view: whole degrees 0 to 359.
+    int32_t TargetHeading() const;
+
+    // --- High-id dispatch: the owner operations the high-id scripts share ---
+    // Follows the owner, then plays the wave heard from the player.
+    void PlayOwnerWave(const char* name);
+    // At full volume wherever the effect is.
+    static void PlayListenerWave(const char* name);
+    // Mode message 122: the view shakes for 650 ms.
+    static void ShakeView();
+    // -1 alpha: the owner keeps its own.
+    void TintOwner(int32_t red, int32_t green, int32_t blue);
+    void GlowOwner(int32_t red, int32_t green, int32_t blue);
+    void RestoreOwner();
+    // Glow on even frames of first..last, restore on odd ones; an even last frame leaves the tint.
+    void FlickerOwner(int32_t red, int32_t green, int32_t blue, int32_t first, int32_t last);
+    // Sender none: 109 (effect id) removes the owner's effect of the id, 88 (number, colour, kind)
+    // shows a rising number.
+    void SendOwnerMsg(int32_t message, intptr_t a1, intptr_t a2, intptr_t a3);
+    // The render-flag parameters, by the bits they serve: 0x10 the overlay step; 0x2 and 0x80000 the
+    // copies' alpha; 0x1000 and 0x2000 the image frame; 0x4000 and 0x40000 the flash copies' age.
+    static uint8_t& OwnerOverlayStep(CRenderObject& owner);
+    static uint8_t& OwnerCopyAlpha(CRenderObject& owner);
+    static int16_t& OwnerImageFrame(CRenderObject& owner);
+    static uint8_t& OwnerFlashAge(CRenderObject& owner);
+    // The one-operation scripts: clip steps, a gold tint, the sprite animation of the id.
+    bool StepClipAbove();
+    bool StepClipBelow();
+    bool StepClipLow();
+    bool TintOwnerGold();
+    bool LaunchMappedSpriteAnim();
+
+    // --- Particle sprite scripts ---
+    // The small glittering particle's sprite and act.
+    static void SetPrimParticleSprite(CEffectPrim* prim);
+    bool ProcessParticleCloud();
+    // A 145-frame cycle for as long as the effect lives.
+    bool ProcessRingWave();
+    bool ProcessParticleColumn();
+    bool ProcessLightningFlash();
+
+    // --- Thrown sprite and stone scripts ---
+    // On frame 0, count red sparks flying in arcs to the target point, rolled -90, 0, 90 degrees.
+    void LaunchSeekingSparks(int32_t count);
+    bool ProcessRedSparks();
+    bool ProcessLoneRedSpark();
+    bool ProcessBlueSparks();
+    bool ProcessWaterBall();
+    // Steps towards the target point, a stone every third frame, until it stands within reach.
+    bool ProcessStoneLine();
+    bool ProcessHangingStones();
+    bool ProcessStoneBurst();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

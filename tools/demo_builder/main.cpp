@@ -23,6 +23,7 @@
 #include "demo_minimap_pictures.h"
 #include "demo_models.h"
 #include "demo_notifier_pictures.h"
+#include "demo_particle_sprites.h"
 #include "demo_pictures.h"
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
@@ -90,6 +91,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     };
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEffectSpriteFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoParticleSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoCharacterFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));

@@ -1,0 +1,98 @@
+// The owner operations the high-id scripts share (sounds, shake, tints, render-flag parameters,
+// owner messages), and the high-id scripts made of one of them.
+#include <cstdint>
+
+#include "actor/actor_host.h"
+#include "actor/actor_seams.h"
+#include "actor/render_flags.h"
+#include "effect/qel_effect.h"
+
+namespace {
+
+constexpr int32_t kHighShakeMsg = 122;
+// The reach of an effect's wave: heard up to 250 units, at full volume within 40.
+constexpr int32_t kHighWaveFar = 250, kHighWaveNear = 40;
+constexpr float kHighClipAboveY = -80;
+
+}  // namespace
+
+void CQelEffect::PlayOwnerWave(const char* name) {
+    if (m_owner) m_pos = m_owner->m_pos;
+    PlayEffectWave(name);
+}
+
+void CQelEffect::PlayListenerWave(const char* name) {
+    if (name && *name) g_actorSeams.playWave(name, Vector3d{}, kHighWaveFar, kHighWaveNear, 1.0f);
+}
+
+void CQelEffect::ShakeView() {
+    if (CActorHost* host = GetActorHost()) host->SendMsg(kHighShakeMsg, 0, 0, 0, 0);
+}
+
+void CQelEffect::TintOwner(int32_t red, int32_t green, int32_t blue) {
+    m_owner->SetArgb(-1, red, green, blue);
+}
+
+void CQelEffect::GlowOwner(int32_t red, int32_t green, int32_t blue) {
+    m_owner->m_renderFlags |= kFlagAdditive;
+    TintOwner(red, green, blue);
+}
+
+void CQelEffect::RestoreOwner() { TintOwner(255, 255, 255); }
+
+void CQelEffect::FlickerOwner(int32_t red, int32_t green, int32_t blue, int32_t first, int32_t last) {
+    if (m_frame < first || m_frame > last) return;
+    if (m_frame % 2 == 0)
+        GlowOwner(red, green, blue);
+    else
+        RestoreOwner();
+}
+
+void CQelEffect::SendOwnerMsg(int32_t message, intptr_t a1, intptr_t a2, intptr_t a3) {
+    m_owner->SendMsg(nullptr, message, a1, a2, a3, 0);
+}
+
+// The owner's drawing keeps the scripts' owner fields under its own names: the drawn flag is m_drawn,
+// the state m_state, and each render-flag parameter is the counter of the bit it serves.
+uint8_t& CQelEffect::OwnerOverlayStep(CRenderObject& owner) { return owner.m_fxShrinkStep; }
+uint8_t& CQelEffect::OwnerCopyAlpha(CRenderObject& owner) { return owner.m_fxCopyAlpha; }
+int16_t& CQelEffect::OwnerImageFrame(CRenderObject& owner) { return owner.m_effectTick; }
+uint8_t& CQelEffect::OwnerFlashAge(CRenderObject& owner) { return owner.m_fadeStep; }
+
+bool CQelEffect::StepClipAbove() {
+    ProcessStrClip(0, kHighClipAboveY, 0);
+    return true;
+}
+
+bool CQelEffect::StepClipBelow() { return ProcessStrClip(0, 40, 0); }
+
+bool CQelEffect::StepClipLow() { return ProcessStrClip(0, -25, 0); }
+
+bool CQelEffect::TintOwnerGold() {
+    TintOwner(251, 200, 4);
+    return true;
+}
+
+namespace {
+
+struct HighSpriteAnimRow {
+    int16_t firstId, lastId;
+    int8_t firstKind;  // the kind of firstId; the ids after it take the kinds after it
+};
+
+constexpr HighSpriteAnimRow kHighSpriteAnimRows[] = {
+    {570, 571, 0},  {576, 580, 2},    {583, 583, 7},    {585, 589, 9},    {631, 631, 16},
+    {634, 634, 19}, {638, 642, 21},   {645, 645, 28},   {647, 647, 29},   {682, 686, 32},
+    {707, 707, 37}, {729, 730, 38},   {739, 739, 53},   {740, 740, 52},   {741, 741, 51},
+    {742, 742, 54}, {743, 743, 50},   {912, 912, 61},   {919, 919, 63},   {947, 958, 70},
+    {961, 962, 82}, {1026, 1026, 84}, {1028, 1028, 85}, {1041, 1041, 86}, {1053, 1053, 87},
+};
+
+}  // namespace
+
+bool CQelEffect::LaunchMappedSpriteAnim() {
+    for (const HighSpriteAnimRow& row : kHighSpriteAnimRows)
+        if (m_effectId >= row.firstId && m_effectId <= row.lastId)
+            LaunchSpriteAnim(int8_t(row.firstKind + (m_effectId - row.firstId)));
+    return true;
+}
