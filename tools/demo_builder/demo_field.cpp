@@ -1,11 +1,10 @@
 // The demo data's game map "demo_field": a wide grass field with pillars near the player's start
-// and far from it, a pond beside the start, and a magic floor and a map chain on either side of it.
+// and far from it, and a pond beside the start.
 #include "demo_field.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <tuple>
 
 #include "demo_models.h"
 #include "writers/altitude_writer.h"
@@ -115,16 +114,6 @@ std::string FieldWorld() {
     glimmer.effectId = 47;
     glimmer.interval = 80;
     world.objects.push_back(glimmer);
-    // A magic floor west of the pond and a spinning map chain east of it, placed map decorations.
-    for (const auto& [name, id, x] :
-         {std::tuple{"magic floor", 1025, -70.0f}, std::tuple{"map chain", 1024, 70.0f}}) {
-        WorldEffect decoration;
-        decoration.name = name;
-        decoration.position[0] = kPondX + x;
-        decoration.position[2] = kPondZ;
-        decoration.effectId = id;
-        world.objects.push_back(decoration);
-    }
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column)
             world.objects.push_back(DemoPillar(-350.0f + 100.0f * static_cast<float>(column),

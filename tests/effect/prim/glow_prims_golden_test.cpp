@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
@@ -34,6 +35,8 @@ class GlowPrimGolden : public SceneDisplayTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(SceneDisplayTest::SetUp());
+        // The sparks draw random numbers: the same sequence whatever ran before.
+        SeedEffectRand(108);
         m_host.Register();
         // Facing the test's camera, which looks along +z: the quads stand in the screen plane.
         m_host.longitude = 0;
