@@ -159,6 +159,24 @@ public:
     bool ProcessBlessingAura();
     bool ProcessAgilityAura();
 
+    // --- Skill-hit and self-cast scripts ---
+    // The owner's projected point into m_screenX and m_screenY, where screen-space primitives stand.
+    void ProjectOwnerToScreen();
+    bool ProcessRingColumn();
+    bool ProcessShrinkingSign();
+    bool ProcessGlowSwirl();
+    bool ProcessYellowRingBlast();
+    bool ProcessSpriteBurstOut();
+    bool ProcessRisingSprites();
+    // The sign over the owner with its streaks: rising, or sinking.
+    void ProcessAgilitySign(bool sinking);
+    bool ProcessRisingSign();
+    bool ProcessSinkingSign();
+    bool ProcessWaterSprite();
+    bool ProcessIceShards();
+    bool ProcessPoisonSplash();
+    bool ProcessDelayedGlowSwirl();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
