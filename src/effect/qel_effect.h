@@ -177,6 +177,20 @@ public:
     bool ProcessPoisonSplash();
     bool ProcessDelayedGlowSwirl();
 
+    // --- Bolt, arrow and missile scripts ---
+    // Bolts one every 10 frames from frame 12, m_scriptInt2 of them; a ring where one lands.
+    void ProcessBoltVolley(bool fire);
+    bool ProcessIceVolley();
+    bool ProcessFireVolley();
+    bool ProcessFireballStream();
+    bool ProcessFireTrio();
+    bool ProcessSpearStream();
+    bool ProcessScreenBlasts();
+    bool ProcessLargeExplosion();
+    bool ProcessLightningBall();
+    bool ProcessSpringingSprites();
+    bool ProcessFacingRingPulses();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
