@@ -191,6 +191,24 @@ public:
     bool ProcessSpringingSprites();
     bool ProcessFacingRingPulses();
 
+    // --- Frost, earth, wall and storm scripts ---
+    // A crystal a frame every 2 units from 5 out towards the target until one is within 2.5 of it.
+    void ProcessFrostTrail(int32_t variant);
+    bool ProcessFrostLine();
+    bool ProcessFrostMark();
+    // Stone spikes (variant 0) or ice ones (2) with a shake of the view.
+    void ProcessSpikeBurst(int32_t variant);
+    bool ProcessEarthSpikes();
+    bool ProcessIceSpikes();
+    bool ProcessCrystalBurst();
+    void ProcessWallSlabs(const char* texture);
+    bool ProcessIceWall();
+    bool ProcessStoneWall();
+    bool ProcessTurningRings();
+    bool ProcessDriftingMist();
+    bool ProcessScreenFireRing();
+    bool ProcessStorm();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
