@@ -209,6 +209,18 @@ public:
     bool ProcessScreenFireRing();
     bool ProcessStorm();
 
+    // --- Orbiting light, portal and marker scripts ---
+    // A light turning 5 degrees a frame round the owner, a sprite every second frame.
+    void ProcessCirclingLight(float alpha, bool shadow);
+    bool ProcessLightOrbit();
+    bool ProcessDimOrbit();
+    bool ProcessGlowOrbit();
+    bool ProcessLightBurst();
+    bool ProcessTeleportColumn();
+    bool ProcessPortalRings();
+    bool ProcessStandingPortal();
+    bool ProcessGroundMarker();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
