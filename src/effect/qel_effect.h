@@ -217,6 +217,68 @@ public:
     bool ProcessHangingStones();
     bool ProcessStoneBurst();
 
+    // --- Skill-hit and self-cast scripts ---
+    // The owner's projected point into m_screenX and m_screenY, where screen-space primitives stand.
+    void ProjectOwnerToScreen();
+    bool ProcessRingColumn();
+    bool ProcessShrinkingSign();
+    bool ProcessGlowSwirl();
+    bool ProcessYellowRingBlast();
+    bool ProcessSpriteBurstOut();
+    bool ProcessRisingSprites();
+    // The sign over the owner with its streaks: rising, or sinking.
+    void ProcessAgilitySign(bool sinking);
+    bool ProcessRisingSign();
+    bool ProcessSinkingSign();
+    bool ProcessWaterSprite();
+    bool ProcessIceShards();
+    bool ProcessPoisonSplash();
+    bool ProcessDelayedGlowSwirl();
+
+    // --- Bolt, arrow and missile scripts ---
+    // Bolts one every 10 frames from frame 12, m_scriptInt2 of them; a ring where one lands.
+    void ProcessBoltVolley(bool fire);
+    bool ProcessIceVolley();
+    bool ProcessFireVolley();
+    bool ProcessFireballStream();
+    bool ProcessFireTrio();
+    bool ProcessSpearStream();
+    bool ProcessScreenBlasts();
+    bool ProcessLargeExplosion();
+    bool ProcessLightningBall();
+    bool ProcessSpringingSprites();
+    bool ProcessFacingRingPulses();
+
+    // --- Frost, earth, wall and storm scripts ---
+    // A crystal a frame every 2 units from 5 out towards the target until one is within 2.5 of it.
+    void ProcessFrostTrail(int32_t variant);
+    bool ProcessFrostLine();
+    bool ProcessFrostMark();
+    // Stone spikes (variant 0) or ice ones (2) with a shake of the view.
+    void ProcessSpikeBurst(int32_t variant);
+    bool ProcessEarthSpikes();
+    bool ProcessIceSpikes();
+    bool ProcessCrystalBurst();
+    void ProcessWallSlabs(const char* texture);
+    bool ProcessIceWall();
+    bool ProcessStoneWall();
+    bool ProcessTurningRings();
+    bool ProcessDriftingMist();
+    bool ProcessScreenFireRing();
+    bool ProcessStorm();
+
+    // --- Orbiting light, portal and marker scripts ---
+    // A light turning 5 degrees a frame round the owner, a sprite every second frame.
+    void ProcessCirclingLight(float alpha, bool shadow);
+    bool ProcessLightOrbit();
+    bool ProcessDimOrbit();
+    bool ProcessGlowOrbit();
+    bool ProcessLightBurst();
+    bool ProcessTeleportColumn();
+    bool ProcessPortalRings();
+    bool ProcessStandingPortal();
+    bool ProcessGroundMarker();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

@@ -1,0 +1,306 @@
+// Frost, earth, wall and storm scripts: the frost trail to a target point, crystal and spike bursts
+// that shake the view, wall slabs, turning rings, drifting mist, a screen fire ring and a storm.
+#include <cstdint>
+#include <cstdio>
+
+#include "actor/actor_host.h"
+#include "actor/actor_seams.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "effect/scripts/effect_clip_table.h"
+#include "math/matrix.h"
+#include "math/trig_tables.h"
+#include "math/vector3d.h"
+
+namespace {
+
+constexpr int32_t kFrostScreenPrim = 0, kFrostSpritePrim = 5, kFrostMistPrim = 7, kFrostCrystalPrim = 9,
+                  kFrostRingPrim = 12, kFrostFacingRingPrim = 13;
+constexpr const char* kFrostIceTex = "effect\\ice.tga";
+constexpr const char* kFrostStoneTex = "effect\\stone.bmp";
+constexpr uint32_t kFrostOwnerLock = 0x1, kFrostOwnColours = 0x200;
+constexpr int32_t kFrostAdditiveBlend = 0x200;
+constexpr int32_t kFrostShakeMsg = 122, kFrostShakeStrengthMsg = 135;
+// Walls stay until their owner removes them.
+constexpr int32_t kFrostLasting = 9999;
+constexpr float kFrostArrival = 2.5f;
+
+int32_t FrostRand(int32_t n) { return g_actorSeams.rand() % n; }
+
+// A point r out from the owner at heading a, y up.
+Vector3d FrostAround(float r, int32_t a, float y) { return {r * SinDeg(a), y, -r * CosDeg(a)}; }
+
+// The crystal stood at its tilt and heading; its second matrix keeps the pose.
+void StandCrystal(CEffectPrim* crystal, float angleY, float angleX) {
+    crystal->m_angleY = angleY;
+    crystal->m_angleX = angleX;
+    CQelEffect::SetPrimPlane(crystal);
+    crystal->m_matrix2 = crystal->m_matrix;
+}
+
+// A crystal shooting up at 3 and slowing to a stop over twice its life, fading its last 10 frames.
+void GrowCrystal(CEffectPrim* crystal, float lifeForAccel, const char* texture) {
+    crystal->m_speed = 3;
+    crystal->m_speedAccel = crystal->m_speed / lifeForAccel * -2;
+    crystal->m_period = 20;
+    crystal->m_fadeOutFrame = crystal->m_duration - 10;
+    CQelEffect::SetPrimTextures(crystal, {texture});
+}
+
+void ShakeViewForSpikes() {
+    CActorHost* host = GetActorHost();
+    if (!host) return;
+    host->SendMsg(kFrostShakeMsg, 1, 0, 0, 0);
+    float strengths[3] = {1.0f, 0.24f, 0.2f};
+    host->SendMsg(kFrostShakeStrengthMsg, reinterpret_cast<intptr_t>(&strengths[0]),
+                  reinterpret_cast<intptr_t>(&strengths[1]), reinterpret_cast<intptr_t>(&strengths[2]), 0);
+}
+
+// A spike of the burst: launched, a heading drawn and one draw spent, as the burst always has.
+CEffectPrim* LaunchSpike(CQelEffect& effect, int32_t& a) {
+    CEffectPrim* spike = effect.LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
+    spike->m_duration = 240;
+    a = FrostRand(360);
+    (void)g_actorSeams.rand();
+    return spike;
+}
+
+void FinishSpike(CEffectPrim* spike, float speed, float speedAccel, int32_t period, const char* texture) {
+    spike->m_speed = speed;
+    spike->m_speedAccel = speedAccel;
+    spike->m_alpha = 250;
+    spike->m_period = period;
+    spike->m_fadeOutFrame = spike->m_duration - 10;
+    CQelEffect::SetPrimTextures(spike, {texture});
+}
+
+}  // namespace
+
+void CQelEffect::ProcessFrostTrail(int32_t variant) {
+    if (AreEffectsReduced()) return;
+    if (m_frame == 0) {
+        SetAngleTowards(m_targetX, m_targetZ);
+        Matrix turn;
+        turn.MakeYRotation(DegToRad(int(-m_angle)));
+        m_savedPos.Transform({0, 0, 5}, turn);
+        Vector3d::Subtract(m_scriptVec, m_scriptVec, m_savedPos);
+        m_savedPos.Transform({0, 0, 2}, turn);
+    }
+    if (m_scriptInt1) return;
+    const Vector3d home = m_pos;
+    m_pos.Add(m_scriptVec);
+    if (DistanceTo(m_targetX, m_targetZ) <= kFrostArrival) m_scriptInt1 = 1;
+    m_pos = home;
+    CEffectPrim* crystal = LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
+    crystal->m_duration = 40;
+    crystal->m_flags |= kFrostOwnerLock;
+    crystal->m_layers[0].bytes[0] = variant == 3 ? 3 : 0;
+    const int32_t a = FrostRand(360);
+    const float s = float(FrostRand(10) + 5) / 10;
+    crystal->m_ownerOffset = FrostAround(s, a, 30);
+    crystal->m_ownerOffset.Add(m_scriptVec);
+    crystal->m_scale = float(FrostRand(40) + 60) / 100;
+    crystal->m_height = float(FrostRand(30) + 150) / 10;
+    const float angleY = float(FrostRand(360));
+    StandCrystal(crystal, angleY, float(FrostRand(30) + 75));
+    GrowCrystal(crystal, float(crystal->m_duration), kFrostIceTex);
+    Vector3d::Subtract(m_scriptVec, m_scriptVec, m_savedPos);
+}
+
+bool CQelEffect::ProcessFrostLine() {
+    ProcessFrostTrail(0);
+    return true;
+}
+
+bool CQelEffect::ProcessFrostMark() {
+    ProcessFrostTrail(3);
+    return true;
+}
+
+void CQelEffect::ProcessSpikeBurst(int32_t variant) {
+    if (m_frame != 0) return;
+    const bool ice = variant == 2;
+    if (ice) {
+        char name[64];
+        std::snprintf(name, sizeof name, "effect\\EF_SleetDart%d.wav", FrostRand(3) + 1);
+        PlayEffectWave(name);
+    } else {
+        PlayEffectWave("effect\\vizrel_earthspike.wav");
+    }
+    const char* texture = ice ? kFrostIceTex : kFrostStoneTex;
+    ShakeViewForSpikes();
+    int32_t a = 0;
+    CEffectPrim* centre = LaunchSpike(*this, a);
+    centre->m_flags = kFrostOwnerLock | 0x2;
+    centre->m_ownerOffset = {0, 10, 0};
+    centre->m_scale = float(FrostRand(50) + 300) / 100;
+    centre->m_height = 18;
+    const float angleY = float(FrostRand(360));
+    StandCrystal(centre, angleY, float(FrostRand(20) + 80));
+    FinishSpike(centre, 1, 0.01f, 15, texture);
+    centre->m_changeFrame = 12;
+    centre->m_nextSpeed = -1.2f;
+    centre->m_nextSpeedAccel = 0;
+    for (int32_t o = 60; o <= 360; o += 60) {
+        const int32_t b = FrostRand(o) + o - 60;
+        CEffectPrim* spike = LaunchSpike(*this, a);
+        spike->m_flags |= kFrostOwnerLock;
+        spike->m_ownerOffset = FrostAround(3.5f, a, 20);
+        spike->m_scale = float(FrostRand(100) + 400) / 100;
+        spike->m_height = 20;
+        StandCrystal(spike, float(b), 100);
+        FinishSpike(spike, 1.5f, 0, 2, texture);
+    }
+}
+
+bool CQelEffect::ProcessEarthSpikes() {
+    ProcessSpikeBurst(0);
+    return true;
+}
+
+bool CQelEffect::ProcessIceSpikes() {
+    ProcessSpikeBurst(2);
+    return true;
+}
+
+bool CQelEffect::ProcessCrystalBurst() {
+    if (m_frame != 0) return true;
+    PlayEffectWave("effect\\EF_RimeLancer2.wav");
+    for (int i = 0; i < 8; ++i) {
+        CEffectPrim* crystal = LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
+        crystal->m_duration = 40;
+        crystal->m_flags |= kFrostOwnerLock;
+        const int32_t a = FrostRand(360);
+        const float s = float(FrostRand(4) + 1) / 10;
+        crystal->m_ownerOffset = FrostAround(s, a, 30);
+        crystal->m_scale = float(FrostRand(250) + 100) / 100;
+        crystal->m_height = float(FrostRand(100) + 200) / 10;
+        const float angleY = float(FrostRand(360));
+        StandCrystal(crystal, angleY, float(FrostRand(20) + 80));
+        crystal->m_alpha = 200;
+        GrowCrystal(crystal, float(crystal->m_duration), kFrostIceTex);
+    }
+    return true;
+}
+
+void CQelEffect::ProcessWallSlabs(const char* texture) {
+    if (m_frame != 0) return;
+    PlayEffectWave("effect\\vizrel_icewall.wav");
+    m_duration = kFrostLasting;
+    for (int32_t i : {-2, 0, 2}) {
+        CEffectPrim* slab = LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
+        slab->m_duration = kFrostLasting;
+        slab->m_flags |= kFrostOwnerLock;
+        const int32_t a = FrostRand(360);
+        slab->m_ownerOffset = {0, 30, -float(i) * CosDeg(a)};
+        (void)g_actorSeams.rand();
+        slab->m_scale = 2.5f;
+        slab->m_height = float(FrostRand(100) + 300) / 10;
+        const float angleY = float(FrostRand(360));
+        StandCrystal(slab, angleY, float(FrostRand(6) + 87));
+        slab->m_alpha = 200;
+        // The slabs rise as a 40-frame crystal would, however long they stay.
+        GrowCrystal(slab, 40, texture);
+    }
+}
+
+bool CQelEffect::ProcessIceWall() {
+    ProcessWallSlabs(kFrostIceTex);
+    return true;
+}
+
+bool CQelEffect::ProcessStoneWall() {
+    ProcessWallSlabs(kFrostStoneTex);
+    return true;
+}
+
+bool CQelEffect::ProcessTurningRings() {
+    if (m_frame != 0 && m_frame != 5) return true;
+    CEffectPrim* ring = LaunchPrim(kFrostFacingRingPrim, 0, 0, 0);
+    ring->m_duration = 20 - m_frame;
+    ring->m_angleY = float(FacingAngle() + 20 * m_frame);
+    SetPrimPlane(ring);
+    ring->m_sizeB = 8;
+    ring->m_sizeBSpeed = 0.5f;
+    ring->m_sizeBAccel = -0.03f;
+    ring->m_sizeA = 3;
+    ring->m_sizeASpeed = 0.5f;
+    ring->m_sizeAAccel = -0.03f;
+    ring->m_height = 3.5f;
+    ring->m_alpha = float(240 - 7 * m_frame);
+    SetPrimFadeOut(ring, 2);
+    SetPrimTextures(ring, {"effect\\ring_blue.tga"});
+    if (m_frame != 0) return true;
+    CEffectPrim* glow = LaunchPrim(kFrostRingPrim, 0, 0, 0);
+    glow->m_duration = 50;
+    glow->m_renderFlags |= kFrostAdditiveBlend;
+    glow->m_angleX = 90;
+    glow->m_radius = 8;
+    glow->m_radiusSpeed = 0.7f;
+    glow->m_radiusAccel = -(glow->m_radiusSpeed / 30);
+    glow->m_sizeA = 5;
+    glow->m_changeFrame = 20;
+    glow->m_nextSpeedAccel = 0;
+    glow->m_nextSpeed = 0.08f;
+    glow->m_alpha = 45;
+    glow->m_fadeOutFrame = 35;
+    glow->CopyParamsToElements();
+    SetPrimTextures(glow, {"effect\\ring_yellow.tga"});
+    return true;
+}
+
+bool CQelEffect::ProcessDriftingMist() {
+    if (m_frame % 130 != 0) return true;
+    m_duration = 200;
+    CEffectPrim* mist = LaunchPrim(kFrostMistPrim, 0, 0, 0);
+    mist->m_duration = 300;
+    mist->m_radius = 0.1f;
+    mist->m_radiusSpeed = 0.2f;
+    mist->m_riseSpeed = 0.1f;
+    mist->m_riseAccel = 0.005f;
+    mist->m_angleY = 2;
+    mist->m_angleYSpeed = 15;
+    mist->m_angleYAccel = -0.01f;
+    mist->m_scale = 1.2f;
+    mist->m_matrix.MakeYRotation(DegToRad(2));
+    mist->m_ownerOffset.Transform({0, -30, mist->m_radius}, mist->m_matrix);
+    SetPrimSprite(mist, "이팩트\\particle1.spr", "이팩트\\particle1.act");
+    mist->CopyParamsToElements();
+    return true;
+}
+
+bool CQelEffect::ProcessScreenFireRing() {
+    ProjectOwnerToScreen();
+    const int32_t a = FrostRand(360);
+    if (m_frame != 0) return true;
+    CEffectPrim* ring = LaunchPrim(kFrostScreenPrim, 0, 0, 0);
+    ring->m_duration = 30;
+    ring->m_ownerOffset.y = -20;
+    ring->m_width = 10;
+    ring->m_height = 10;
+    ring->m_widthSpeed = 5.7f;
+    ring->m_heightSpeed = 5.7f;
+    ring->m_angleZ = float(a);
+    ring->m_angleZSpeed = -18;
+    ring->m_angleZAccel = ring->m_angleZSpeed / float(ring->m_duration) / -2.5f;
+    SetPrimFadeOut(ring, 2);
+    SetPrimTextures(ring, {"effect\\FireRing.tga"});
+    ring->m_layers[0].state = 0;
+    return true;
+}
+
+bool CQelEffect::ProcessStorm() {
+    if (m_owner) m_pos = m_owner->m_pos;
+    if (m_frame != 0) return true;
+    PlayEffectWave("effect\\EF_StormCrash.wav");
+    CEffectPrim* storm = LaunchPrim(kFrostSpritePrim, 0, 0, 0);
+    storm->m_duration = m_duration;
+    storm->m_renderFlags |= kFrostAdditiveBlend;
+    storm->m_flags |= kFrostOwnColours;
+    storm->m_ownerOffset.y = -4.5f;
+    storm->m_frameDelay = 2;
+    storm->m_scale = 2.5f;
+    SetPrimSprite(storm, "이팩트\\썬더스톰.spr", "이팩트\\썬더스톰.act");
+    storm->CopyParamsToElements();
+    return true;
+}

@@ -1,0 +1,239 @@
+// Orbiting light, portal and marker scripts: lights circling the owner and the burst that throws
+// them outwards, teleport and portal rings, and the target marker lying on the ground.
+#include <cstdint>
+
+#include "actor/actor_host.h"
+#include "actor/actor_seams.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "math/matrix.h"
+#include "math/trig_tables.h"
+#include "math/vector3d.h"
+
+namespace {
+
+constexpr int32_t kOrbitSpritePrim = 5, kOrbitRingPrim = 12, kOrbitCylinderPrim = 13, kOrbitSquarePrim = 15;
+constexpr const char* kOrbitLightSpr = "이팩트\\Sight.spr";
+constexpr const char* kOrbitLightAct = "이팩트\\Sight.act";
+constexpr const char* kOrbitShadowSpr = "Shadow.spr";
+constexpr const char* kOrbitShadowAct = "Shadow.act";
+constexpr const char* kOrbitBlueRingTex = "effect\\ring_blue.tga";
+constexpr uint32_t kOrbitTargetFlag = 0x400, kOrbitOwnerLock = 0x1, kOrbitLyingFlag = 0x800;
+// The owner drops its running effect of the id in the message's first argument.
+constexpr int32_t kOrbitDropEffectMsg = 109, kOrbitLightEffectId = 22;
+constexpr float kOrbitRadius = 15;
+
+void OrbitFollow(CQelEffect& effect) {
+    if (effect.m_owner) effect.m_pos = effect.m_owner->m_pos;
+}
+
+CEffectPrim* LaunchOrbitSprite(CQelEffect& effect, int32_t d, Vector3d offset, float scale, float scaleSpeed,
+                               float alpha, float alphaSpeed) {
+    CEffectPrim* sprite = effect.LaunchPrim(kOrbitSpritePrim, 0, 0, 0);
+    sprite->m_duration = d;
+    sprite->m_ownerOffset = offset;
+    sprite->m_scale = scale;
+    sprite->m_scaleSpeed = scaleSpeed;
+    sprite->m_alpha = alpha;
+    sprite->m_alphaSpeed = alphaSpeed;
+    return sprite;
+}
+
+void FinishOrbitSprite(CEffectPrim* sprite, const char* spr, const char* act) {
+    CQelEffect::SetPrimSprite(sprite, spr, act);
+    sprite->CopyParamsToElements();
+}
+
+// The ground ring of the portals, spreading from 8 units out.
+void LaunchPortalRing(CQelEffect& effect) {
+    CEffectPrim* ring = effect.LaunchPrim(kOrbitRingPrim, 0, 0, 0);
+    ring->m_duration = 30;
+    ring->m_ownerOffset.y = -1;
+    ring->m_sizeA = 8;
+    ring->m_angleX = 90;
+    ring->m_matrix.MakeXRotation(DegToRad(90));
+    ring->m_radiusSpeed = 1;
+    ring->m_radiusAccel = ring->m_radiusSpeed / float(ring->m_duration) * -0.5f;
+    CQelEffect::SetPrimFadeOut(ring, 2);
+    ring->CopyParamsToElements();
+    CQelEffect::SetPrimTextures(ring, {kOrbitBlueRingTex});
+}
+
+// One wave of the burst: eight lights or their shadows flying out, launched at frame c.
+void LaunchBurstWave(CQelEffect& effect, int32_t c, bool shadows) {
+    for (int32_t j = 0; j < 8; ++j) {
+        const int32_t a = -45 * j;
+        const float s = SinDeg(a), co = CosDeg(a);
+        const float r = float(c / 5 + 5);
+        CEffectPrim* light = effect.LaunchPrim(kOrbitSpritePrim, 0, 0, 0);
+        light->m_duration = 85 - c;
+        light->m_flags |= kOrbitTargetFlag;
+        light->m_ownerOffset = {r * s, shadows ? 0 : float(c / 3 - 20), -r * co};
+        light->m_velocity = {s, 0, -co};
+        light->m_frameDelay = shadows ? 3 : g_actorSeams.rand() % 2 + 3;
+        light->m_scale = shadows ? 1 - float(c) / 30 : 2.5f - float(c) / 10;
+        light->m_alpha = float(150 - 2 * c);
+        light->m_accel = {};
+        light->m_nextVelocity = {0.5f * s, 0, -0.5f * co};
+        light->m_changeFrame = 35 - c;
+        light->m_nextAccel = {-0.004f, 0, 0.004f};
+        light->m_fadeOutFrame = 65 - c;
+        if (shadows)
+            FinishOrbitSprite(light, kOrbitShadowSpr, kOrbitShadowAct);
+        else
+            FinishOrbitSprite(light, kOrbitLightSpr, kOrbitLightAct);
+    }
+}
+
+// A turning blue cylinder of the standing portal, as long as the effect.
+void LaunchPortalCylinder(CQelEffect& effect, float radius, float turn, float height) {
+    CEffectPrim* cylinder = effect.LaunchPrim(kOrbitCylinderPrim, 0, 0, 0);
+    cylinder->m_duration = effect.m_duration;
+    cylinder->m_arcHalfAngle = 36;
+    cylinder->m_sizeB = radius;
+    cylinder->m_sizeA = radius;
+    cylinder->m_angleYSpeed = turn;
+    cylinder->m_height = height;
+    cylinder->m_alphaMax = 128;
+    cylinder->m_alpha = 0;
+    cylinder->m_alphaSpeed = cylinder->m_alphaMax / 6;
+    cylinder->m_fadeOutFrame = cylinder->m_duration - 6;
+    CQelEffect::SetPrimTextures(cylinder, {kOrbitBlueRingTex});
+}
+
+// A crossed square of the target marker, turned by angleY, shrinking to frame 20 and shifting colour.
+void LaunchMarkerSquare(CQelEffect& effect, float angleY) {
+    CEffectPrim* square = effect.LaunchPrim(kOrbitSquarePrim, 0, 0, 0);
+    square->m_duration = effect.m_duration;
+    square->m_flags |= kOrbitLyingFlag;
+    square->m_angleY = angleY;
+    square->m_angleYSpeed = 4.5f;
+    square->m_angleZ = 90;
+    square->m_nextWidthAccel = 0;
+    square->m_nextHeightAccel = 0;
+    square->m_width = 30;
+    square->m_height = 30;
+    square->m_widthSpeed = -1;
+    square->m_heightSpeed = -1;
+    square->m_changeFrame = 20;
+    square->m_nextWidthSpeed = 0;
+    square->m_nextHeightSpeed = 0;
+    square->m_colourHoldSteps = 20;
+    square->m_red = 250;
+    square->m_blue = 150;
+    square->m_blueSpeed = -15;
+    square->m_green = 150;
+    square->m_greenSpeed = -15;
+    CQelEffect::SetPrimTextures(square, {"effect\\LockOn128.tga"});
+}
+
+}  // namespace
+
+void CQelEffect::ProcessCirclingLight(float alpha, bool shadow) {
+    OrbitFollow(*this);
+    ProjectOwnerToScreen();
+    if (m_frame % 2 != 0) return;
+    const int32_t a = -5 * m_frame;
+    const float s = SinDeg(a), c = CosDeg(a);
+    CEffectPrim* light =
+        LaunchOrbitSprite(*this, 20, {kOrbitRadius * s, -20, -kOrbitRadius * c}, 2.5f, -0.1f, alpha, -3);
+    light->m_accel.y = 0.1f;
+    light->m_frameDelay = 3;
+    FinishOrbitSprite(light, kOrbitLightSpr, kOrbitLightAct);
+    if (!shadow) return;
+    CEffectPrim* below =
+        LaunchOrbitSprite(*this, 20, {kOrbitRadius * s, 0, -kOrbitRadius * c}, 1.5f, -0.06f, 120, -1);
+    below->m_frameDelay = 2;
+    FinishOrbitSprite(below, kOrbitShadowSpr, kOrbitShadowAct);
+}
+
+bool CQelEffect::ProcessLightOrbit() {
+    ProcessCirclingLight(150, true);
+    return true;
+}
+
+bool CQelEffect::ProcessDimOrbit() {
+    ProcessCirclingLight(50, false);
+    return true;
+}
+
+bool CQelEffect::ProcessGlowOrbit() {
+    OrbitFollow(*this);
+    const int32_t a = int32_t(float(-5 * m_frame) / 1.3f);
+    if (m_frame % 3 != 0) return true;
+    const float s = SinDeg(a), c = CosDeg(a);
+    CEffectPrim* glow =
+        LaunchOrbitSprite(*this, 25, {kOrbitRadius * s, -10, -kOrbitRadius * c}, 3, -0.1f, 250, -3);
+    glow->m_fadeOutFrame = glow->m_duration - 6;
+    FinishOrbitSprite(glow, "이팩트\\particle2.spr", "이팩트\\particle2.act");
+    CEffectPrim* below =
+        LaunchOrbitSprite(*this, 25, {kOrbitRadius * s, 0, -kOrbitRadius * c}, 1.5f, -0.06f, 150, -2.5f);
+    below->m_frameDelay = 2;
+    below->m_fadeOutFrame = below->m_duration - 6;
+    FinishOrbitSprite(below, kOrbitShadowSpr, kOrbitShadowAct);
+    return true;
+}
+
+bool CQelEffect::ProcessLightBurst() {
+    ProjectOwnerToScreen();
+    if (m_frame == 0) {
+        if (m_owner) m_owner->SendMsg(this, kOrbitDropEffectMsg, kOrbitLightEffectId, 0, 0, 0);
+        PlayEffectWave("effect\\vizrel_glarescythe.wav");
+    }
+    if (m_frame > 15 || m_frame % 5 != 0) return true;
+    LaunchBurstWave(*this, m_frame, false);
+    LaunchBurstWave(*this, m_frame, true);
+    if (m_frame != 10) return true;
+    CEffectPrim* ring = LaunchPrim(kOrbitRingPrim, 0, 0, 0);
+    ring->m_duration = 30;
+    ring->m_angleX = 90;
+    ring->m_radiusSpeed = 2.5f;
+    ring->m_radiusAccel = ring->m_radiusSpeed / float(ring->m_duration) / -1.5f;
+    ring->m_sizeA = -10;
+    ring->m_alpha = 150;
+    ring->m_fadeOutFrame = ring->m_duration - 10;
+    ring->CopyParamsToElements();
+    SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
+    return true;
+}
+
+bool CQelEffect::ProcessTeleportColumn() {
+    if (m_frame != 0) return true;
+    PlayEffectWave("effect\\EF_Teleportation.wav");
+    CEffectPrim* column = LaunchPrim(kOrbitCylinderPrim, 0, 0, 0);
+    column->m_duration = 60;
+    column->m_flags |= kOrbitOwnerLock;
+    column->m_sizeB = 4;
+    column->m_sizeA = 4;
+    column->m_heightSpeed = 5;
+    column->m_heightAccel = 0.25f;
+    column->m_angleYSpeed = 2;
+    column->m_fadeOutFrame = 0;
+    SetPrimTextures(column, {kOrbitBlueRingTex});
+    return true;
+}
+
+bool CQelEffect::ProcessPortalRings() {
+    if (m_frame % 14 != 0) return true;
+    PlayEffectWave("effect\\EF_ReadyPortal.wav");
+    LaunchPortalRing(*this);
+    return true;
+}
+
+bool CQelEffect::ProcessStandingPortal() {
+    if (m_frame == 0) {
+        LaunchPortalCylinder(*this, 3.5f, 4, 40);
+        LaunchPortalCylinder(*this, 4, 5, 50);
+    }
+    if (m_frame % 14 == 0) LaunchPortalRing(*this);
+    return true;
+}
+
+bool CQelEffect::ProcessGroundMarker() {
+    OrbitFollow(*this);
+    if (const CActorHost* host = GetActorHost()) m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z) - 2;
+    if (m_frame != 0) return true;
+    LaunchMarkerSquare(*this, 0);
+    LaunchMarkerSquare(*this, 45);
+    return true;
+}
