@@ -159,6 +159,29 @@ public:
     bool ProcessBlessingAura();
     bool ProcessAgilityAura();
 
+    // --- Burst and spray scripts ---
+    // The owner's projected point becomes the effect's screen anchor.
+    void AnchorToOwnerOnScreen();
+    void FollowOwnerPosition();
+    // Style 0 the thunder ball, 1 the soft twirl ball; a flash every 20 frames.
+    void LaunchThunderBurst(uint8_t style);
+    // Style 1 small silent bubbles every 9 frames; any other a bubble every 5, with sounds.
+    void SprayPoisonBubbles(uint8_t style);
+    // Smoke at the launch offset (m_targetX, m_launchParam, m_targetZ).
+    void LaunchChimneySmoke();
+    bool ProcessThunderBurst();
+    bool ProcessPoisonBubbles();
+    bool SmallBubbles();
+    bool ChimneySmoke();
+    bool ProcessPillarAura();
+    bool ProcessHawkStrike();
+    bool ProcessRisingRing();
+    bool ProcessSlashRing();
+    bool PurpleBubbles();
+    bool ProcessSteamPuff();
+    bool ProcessDarkBreath();
+    bool ProcessPillarBurst();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
