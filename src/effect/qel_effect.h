@@ -182,6 +182,19 @@ public:
     bool ProcessDarkBreath();
     bool ProcessPillarBurst();
 
+    // --- Clip scripts with primitives, and light pillars ---
+    // A column of light rising by heightSpeed, life frames long.
+    void LaunchLightPillar(float heightSpeed, int32_t life);
+    bool ProcessBlessingPillars();
+    bool ProcessIceShards();
+    bool ProcessHolySparkles();
+    bool ProcessDoubleBlast();
+    bool ProcessShakingHitSparks();
+    bool ProcessLightColumn();
+    // Tints the owner from frame 0 and takes the tint off on the frame it ends, after frame 150.
+    bool Concentration();
+    bool ProcessLightColumnStream();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
