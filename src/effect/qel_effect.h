@@ -172,8 +172,8 @@ public:
     void PlayOwnerWave(const char* name);
     // At full volume wherever the effect is.
     static void PlayListenerWave(const char* name);
-    // Mode message 122: the view shakes for 650 ms.
-    static void ShakeView();
+    // Mode message 122: the view shakes for 650 ms, or 200 ms for kind 1.
+    static void ShakeView(intptr_t kind = 0);
     // -1 alpha: the owner keeps its own.
     void TintOwner(int32_t red, int32_t green, int32_t blue);
     void GlowOwner(int32_t red, int32_t green, int32_t blue);
@@ -278,6 +278,42 @@ public:
     bool ProcessPortalRings();
     bool ProcessStandingPortal();
     bool ProcessGroundMarker();
+
+    // --- Burst and spray scripts ---
+    // The owner's projected point becomes the effect's screen anchor.
+    void AnchorToOwnerOnScreen();
+    void FollowOwnerPosition();
+    // Style 0 the thunder ball, 1 the soft twirl ball; a flash every 20 frames.
+    void LaunchThunderBurst(uint8_t style);
+    // Style 1 small silent bubbles every 9 frames; any other a bubble every 5, with sounds.
+    void SprayPoisonBubbles(uint8_t style);
+    // Smoke at the launch offset (m_targetX, m_launchParam, m_targetZ).
+    void LaunchChimneySmoke();
+    bool ProcessThunderBurst();
+    bool ProcessPoisonBubbles();
+    bool SmallBubbles();
+    bool ChimneySmoke();
+    bool ProcessPillarAura();
+    bool ProcessHawkStrike();
+    bool ProcessRisingRing();
+    bool ProcessSlashRing();
+    bool PurpleBubbles();
+    bool ProcessSteamPuff();
+    bool ProcessDarkBreath();
+    bool ProcessPillarBurst();
+
+    // --- Clip scripts with primitives, and light pillars ---
+    // A column of light rising by heightSpeed, life frames long.
+    void LaunchLightPillar(float heightSpeed, int32_t life);
+    bool ProcessBlessingPillars();
+    bool ProcessPillarShards();
+    bool ProcessHolySparkles();
+    bool ProcessDoubleBlast();
+    bool ProcessShakingHitSparks();
+    bool ProcessLightColumn();
+    // Tints the owner from frame 0 and takes the tint off on the frame it ends, after frame 150.
+    bool Concentration();
+    bool ProcessLightColumnStream();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -25,8 +25,8 @@ void CQelEffect::PlayListenerWave(const char* name) {
     if (name && *name) g_actorSeams.playWave(name, Vector3d{}, kHighWaveFar, kHighWaveNear, 1.0f);
 }
 
-void CQelEffect::ShakeView() {
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kHighShakeMsg, 0, 0, 0, 0);
+void CQelEffect::ShakeView(intptr_t kind) {
+    if (CActorHost* host = GetActorHost()) host->SendMsg(kHighShakeMsg, kind, 0, 0, 0);
 }
 
 void CQelEffect::TintOwner(int32_t red, int32_t green, int32_t blue) {
