@@ -159,6 +159,20 @@ public:
     bool ProcessBlessingAura();
     bool ProcessAgilityAura();
 
+    // --- Ambient scatter scripts ---
+    // Additive, the effect's life, one texture; it becomes m_lastPrim.
+    CEffectPrim* LaunchStandardPrim(int32_t primId, const char* texture);
+    bool ProcessCherryPetals();
+    bool LaunchMapleLeaves();
+    bool LaunchPetalBurst();
+    void LaunchGhostOrBat(int8_t kind);
+    void LaunchAngelSprite(int8_t kind, int32_t ignored);
+    // Launches on frame 0 only; callers call it once per layer on every frame.
+    void LaunchWeatherLayer(int8_t kind);
+    void LaunchScatteredItems(int8_t kind);
+    bool ProcessFireworks();
+    void PlayFireworkSound();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
