@@ -173,6 +173,26 @@ public:
     bool ProcessFireworks();
     void PlayFireworkSound();
 
+    // --- Ring scripts ---
+    void LaunchRingWave(const char* texture, int8_t kind);
+    // Takes the owner's position on its launch frame only.
+    void LaunchExpandingRings(const char* texture, int8_t kind);
+    void LaunchRisingRings(const char* texture, int8_t kind);
+    // Launches on frame 5; with angle 0 it then plays the effect's clip and answers for it.
+    bool LaunchGreenMagicCircle(int32_t angle);
+    // Launches whenever called.
+    bool LaunchBlueMagicCircle(int32_t angle);
+    bool LaunchBlueCircleOnce(int32_t angle);
+    void LaunchTripleRing(const char* texture, int8_t kind);
+    void LaunchTripleRingLow(const char* texture);
+    void LaunchQuadRing(const char* texture);
+    void LaunchSpinningRing(const char* texture, int8_t size, float, float);
+    // One launch on each of frames 0 to 3.
+    void LaunchPulsingRings(const char* texture, int8_t size, float, float);
+    // A mark at the case code's offset (x, z); once per call.
+    void LaunchGroundMark(const char* texture, float x, float z);
+    void BeginSpellCircles(const char* texture);
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
