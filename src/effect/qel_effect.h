@@ -193,6 +193,18 @@ public:
     void LaunchGroundMark(const char* texture, float x, float z);
     void BeginSpellCircles(const char* texture);
 
+    // --- Ground circle, halo and decal scripts ---
+    void LaunchGreatRood(int32_t alpha, int8_t black);
+    void LaunchCrossRings(int8_t black);
+    // Kinds 4 and 14 take m_scriptFloat as their speed when it is above 0.
+    void LaunchGroundCircle(const char* texture, int8_t kind);
+    void LaunchTwinHalo(const char* texture);
+    void LaunchTwinHaloSized(const char* texture, int8_t kind);
+    void LaunchOrbitingMotes(const char* texture, int8_t heightStep, int8_t mode);
+    void LaunchGrowingDecal(const char* texture, int8_t kind);
+    // Heads the way m_targetX gives, in whole degrees.
+    void LaunchFootprint(const char* texture, int8_t large);
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
