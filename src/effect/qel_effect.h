@@ -171,6 +171,8 @@ public:
     void LaunchWeatherLayer(int8_t kind);
     void LaunchScatteredItems(int8_t kind);
     bool ProcessFireworks();
+    bool ProcessBlueSprays();
+    bool ProcessGreenSprays();
     void PlayFireworkSound();
 
     // --- Ring scripts ---

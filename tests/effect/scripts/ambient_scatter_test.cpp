@@ -202,4 +202,34 @@ TEST_F(AmbientScatter, ScatteredItemsAndFireworksLaunchOnFrameZeroOnly) {
     EXPECT_EQ(burst.corners[3].x, m_player.m_pos.x - 15);
 }
 
+TEST_F(AmbientScatter, SpraysFanThreeWaysFromTheTableRows) {
+    struct Case {
+        int32_t effectId;
+        size_t launched;
+        int32_t green;
+    };
+    for (const Case& c : {Case{378, 3, -1}, Case{383, 15, 255}}) {
+        CQelEffect* effect = m_world.Launch(c.effectId, 30);
+        effect->m_targetX = effect->m_pos.x + 100;
+        effect->m_targetZ = effect->m_pos.z;
+        for (int frame = 0; frame < 8; ++frame) m_world.Pass();
+        ASSERT_EQ(effect->m_prims.size(), c.launched) << c.effectId;
+        for (size_t i = 0; i < 3; ++i) {
+            const CEffectPrim* spray = effect->m_prims[i];
+            EXPECT_EQ(spray->m_primId, 8);
+            EXPECT_EQ(spray->m_angleZ, -90.0f + 90.0f * float(i)) << c.effectId;
+            EXPECT_EQ(spray->m_elementCount, 7);
+            if (c.green > 0) {
+                EXPECT_EQ(spray->m_green, c.green);
+            }
+            // Fanning away from the target, at twice the speed that its reach over its life takes.
+            if (c.effectId == 378) {
+                EXPECT_FLOAT_EQ(spray->m_radius, 50) << i;
+                EXPECT_FLOAT_EQ(spray->m_angleY, -270) << i;
+            }
+            EXPECT_FLOAT_EQ(spray->m_speed, 2 * spray->m_radius / 60) << c.effectId;
+        }
+    }
+}
+
 }  // namespace
