@@ -173,6 +173,8 @@ public:
     bool ProcessFireworks();
     bool ProcessBlueSprays();
     bool ProcessGreenSprays();
+    // One streak on each of frames 0 to 2; the kind is fixed by its caller.
+    void LaunchLeapingStreaks(int8_t kind);
     void PlayFireworkSound();
 
     // --- Ring scripts ---

@@ -1,5 +1,5 @@
-// Fans of glowing sprite particles: the blue-white sprays fanning away from a target point and the
-// green-white sprays rising around the owner.
+// Fans of glowing particles: the blue-white sprays fanning away from a target point, the green-white
+// sprays rising around the owner and the streaks leaping past a target point.
 #include <cstdint>
 
 #include "actor/actor_seams.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kSprayPrim = 8, kSprayFrames = 60, kSprayElements = 7;
+constexpr int32_t kSprayPrim = 8, kSprayFrames = 60, kSprayElements = 7, kStreakPrim = 100;
 constexpr float kSprayRolls[] = {-90, 0, 90};
 
 int32_t SprayRand(int32_t n) { return g_actorSeams.rand() % n; }
@@ -80,4 +80,31 @@ bool CQelEffect::ProcessGreenSprays() {
         FinishSpray(prim);
     }
     return true;
+}
+
+void CQelEffect::LaunchLeapingStreaks(int8_t) {
+    if (m_owner) m_pos = m_owner->m_pos;
+    if (m_frame > 2) return;
+    CEffectPrim* prim = LaunchStandardPrim(kStreakPrim, "effect\\white02.bmp");
+    prim->m_scale = 0;
+    prim->m_offset = {m_targetX, m_launchParam, m_targetZ};
+    prim->m_pos = m_pos;
+    int16_t away = 0;
+    AngleFromVector(m_pos.x - m_targetX, m_pos.z - m_targetZ, &away);
+    for (PrimLayer& layer : prim->m_layers) {
+        layer.counter = 231 - SprayRand(21);
+        layer.size = 0.06f;
+        layer.alpha = int16_t(125 + SprayRand(121));
+        int32_t heading = away + SprayRand(121) - 60;
+        if (heading < 0) heading += 360;
+        if (heading >= 360) heading -= 360;
+        layer.angle3 = int16_t(heading);
+        layer.radius = float(6 + SprayRand(7));
+        for (float& value : layer.values) value = 0;
+        for (uint8_t& byte : layer.bytes) byte = 0;
+        layer.corners[0] = m_pos;
+        layer.corners[1].x = 0.8f + 0.1f * float(SprayRand(7));
+        layer.corners[1].y = 3.0f;
+        layer.angle = 3;
+    }
 }

@@ -232,4 +232,22 @@ TEST_F(AmbientScatter, SpraysFanThreeWaysFromTheTableRows) {
     }
 }
 
+TEST_F(AmbientScatter, StreaksLeapOnThreeFramesHeadedAwayFromTheTarget) {
+    m_kept.Keep(g_actorSeams.rand) = [] { return s_fixedDraw; };
+    s_fixedDraw = 0;  // the least turn from straight away: -60
+    CQelEffect* effect = m_world.Launch(430, 30);
+    effect->m_targetX = m_world.owner.m_pos.x;
+    effect->m_targetZ = m_world.owner.m_pos.z + 100;
+    const auto ids = Run(effect, 5, [](CQelEffect& e) { e.LaunchLeapingStreaks(3); });
+    EXPECT_EQ(ids, std::vector<int32_t>(3, 100));
+    int16_t away = 0;
+    AngleFromVector(0, -100, &away);
+    const int32_t expected = (away - 60 + 360) % 360;
+    for (const PrimLayer& layer : effect->m_prims[0]->m_layers) {
+        EXPECT_EQ(layer.angle3, expected);
+        EXPECT_EQ(layer.counter, 231);
+        EXPECT_GE(layer.angle3, 0);
+    }
+}
+
 }  // namespace
