@@ -315,6 +315,56 @@ public:
     bool Concentration();
     bool ProcessLightColumnStream();
 
+    // --- Ambient scatter scripts ---
+    // Additive, the effect's life, one texture; it becomes m_lastPrim.
+    CEffectPrim* LaunchStandardPrim(int32_t primId, const char* texture);
+    bool ProcessCherryPetals();
+    bool LaunchMapleLeaves();
+    bool LaunchPetalBurst();
+    void LaunchGhostOrBat(int8_t kind);
+    void LaunchAngelSprite(int8_t kind, int32_t ignored);
+    // Launches on frame 0 only; callers call it once per layer on every frame.
+    void LaunchWeatherLayer(int8_t kind);
+    void LaunchScatteredItems(int8_t kind);
+    bool ProcessFireworks();
+    bool ProcessBlueSprays();
+    bool ProcessGreenSprays();
+    // One streak on each of frames 0 to 2; the kind is fixed by its caller.
+    void LaunchLeapingStreaks(int8_t kind);
+    void PlayFireworkSound();
+
+    // --- Ring scripts ---
+    void LaunchRingWave(const char* texture, int8_t kind);
+    // Takes the owner's position on its launch frame only.
+    void LaunchExpandingRings(const char* texture, int8_t kind);
+    void LaunchRisingRings(const char* texture, int8_t kind);
+    // Launches on frame 5; with angle 0 it then plays the effect's clip and answers for it.
+    bool LaunchGreenMagicCircle(int32_t angle);
+    // Launches whenever called.
+    bool LaunchBlueMagicCircle(int32_t angle);
+    bool LaunchBlueCircleOnce(int32_t angle);
+    void LaunchTripleRing(const char* texture, int8_t kind);
+    void LaunchTripleRingLow(const char* texture);
+    void LaunchQuadRing(const char* texture);
+    void LaunchSpinningRing(const char* texture, int8_t size, float, float);
+    // One launch on each of frames 0 to 3.
+    void LaunchPulsingRings(const char* texture, int8_t size, float, float);
+    // A mark at the case code's offset (x, z); once per call.
+    void LaunchGroundMark(const char* texture, float x, float z);
+    void BeginSpellCircles(const char* texture);
+
+    // --- Ground circle, halo and decal scripts ---
+    void LaunchGreatRood(int32_t alpha, int8_t black);
+    void LaunchCrossRings(int8_t black);
+    // Kinds 4 and 14 take m_scriptFloat as their speed when it is above 0.
+    void LaunchGroundCircle(const char* texture, int8_t kind);
+    void LaunchTwinHalo(const char* texture);
+    void LaunchTwinHaloSized(const char* texture, int8_t kind);
+    void LaunchOrbitingMotes(const char* texture, int8_t heightStep, int8_t mode);
+    void LaunchGrowingDecal(const char* texture, int8_t kind);
+    // Heads the way m_targetX gives, in whole degrees.
+    void LaunchFootprint(const char* texture, int8_t large);
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

@@ -1,0 +1,181 @@
+// Flat pictures on the ground under an actor and halos behind it: magic-circle discs, the beam
+// cross and its rings, twin halos, circling motes, growing decals and footprints.
+#include <cstdint>
+
+#include "actor/actor_seams.h"
+#include "actor/render_object.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+
+namespace {
+
+constexpr int32_t kGroundDiscPrim = 26, kGroundMotesPrim = 27, kGroundHaloPrim = 28, kGroundCrossPrim = 34,
+                  kGroundCrossRingPrim = 37, kGroundDecalPrim = 39, kGroundFootPrim = 67;
+constexpr int32_t kGroundRestartFrame = 99999998, kGroundEndlessDuration = 99999999;
+
+int32_t GroundAngle() { return g_actorSeams.rand() % 360; }
+
+void GroundFollowOwner(CQelEffect& effect) {
+    if (effect.m_owner) effect.m_pos = effect.m_owner->m_pos;
+}
+
+// Layers from first on are neither drawn nor animated.
+void GroundLayersOff(CEffectPrim* prim, int first) {
+    for (int k = first; k < kPrimLayerCount; ++k) prim->m_layers[k].state = 0;
+}
+
+// The beam of each quarter of the cross: its turn and the two ends' bytes.
+struct CrossBeam {
+    int16_t turn;
+    uint8_t from, to;
+};
+constexpr CrossBeam kCrossBeams[] = {{180, 23, 23}, {90, 23, 233}, {0, 233, 233}, {270, 233, 23}};
+
+void GroundHalos(CEffectPrim* prim, float speed, int16_t alpha) {
+    for (int k = 0; k < 2; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.radius = speed;
+        layer.alpha = alpha;
+        layer.values[0] = -1;
+        layer.angle3 = int16_t(180 * k);
+    }
+    GroundLayersOff(prim, 2);
+}
+
+}  // namespace
+
+void CQelEffect::LaunchGreatRood(int32_t alpha, int8_t black) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    if (m_owner) PlayWaveFromPlayer("effect\\tem_great rood.wav", m_owner->m_pos);
+    CEffectPrim* prim =
+        LaunchStandardPrim(kGroundCrossPrim, black ? "effect\\ring_black.tga" : "effect\\ring_white.tga");
+    prim->m_scale = black ? 12.0f : 1.0f;
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.counter = 0;
+        layer.angle2 = 90;
+        layer.size = 120;
+        layer.alpha = int16_t(alpha);
+        layer.radius = 19.9f;
+        layer.angle3 = 90;
+        layer.bytes[4] = uint8_t(black);
+        layer.turn = kCrossBeams[k].turn;
+        layer.bytes[0] = kCrossBeams[k].from;
+        layer.bytes[1] = kCrossBeams[k].to;
+    }
+}
+
+void CQelEffect::LaunchCrossRings(int8_t black) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundCrossRingPrim,
+                                           black ? "effect\\ring_black.tga" : "effect\\ring_yellow.tga");
+    prim->m_scale = 1.0f;
+    for (int k = 0; k < 2; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.counter = 0;
+        layer.size = 60;
+        layer.turn = int16_t(90 * k);
+        layer.alpha = 0;
+        layer.values[0] = 24;
+        layer.values[1] = 3.2f;
+        layer.values[2] = 0;
+    }
+    GroundLayersOff(prim, 2);
+}
+
+void CQelEffect::LaunchGroundCircle(const char* texture, int8_t kind) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundDiscPrim, texture);
+    const bool layered = kind == 4 || kind == 14;
+    prim->m_scale = layered ? 111.0f : kind == 5 ? 112.0f : 110.0f;
+    PrimLayer& layer = prim->m_layers[0];
+    layer.state = 1;
+    GroundLayersOff(prim, 1);
+    if (kind == 2 || kind == 3)
+        layer.radius = 40;
+    else if (layered)
+        layer.radius = m_scriptFloat > 0 ? m_scriptFloat : 40;
+    else
+        layer.radius = 30;
+    const bool bright = kind == 0 || kind == 2;
+    const bool glowing = layered || kind == 5;
+    layer.turn = bright || glowing ? 0 : 358;
+    layer.alpha = bright ? 200 : glowing ? 250 : 50;
+    layer.values[0] = bright || glowing ? -0.5f : -0.4f;
+    layer.values[4] = float(kind);
+}
+
+void CQelEffect::LaunchTwinHalo(const char* texture) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundHaloPrim, texture);
+    prim->m_scale = 4.0f;
+    GroundHalos(prim, 46, 25);
+}
+
+void CQelEffect::LaunchTwinHaloSized(const char* texture, int8_t kind) {
+    GroundFollowOwner(*this);
+    if (m_frame == kGroundRestartFrame) {
+        m_frame = 0;
+        m_duration = kGroundEndlessDuration;
+    }
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundHaloPrim, texture);
+    prim->m_scale = kind == 1 ? 15.0f : kind == 2 ? 17.0f : kind == 3 ? 18.0f : 4.0f;
+    GroundHalos(prim, kind == 3 ? 24.0f : 15.0f, 200);
+}
+
+void CQelEffect::LaunchOrbitingMotes(const char* texture, int8_t heightStep, int8_t mode) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundMotesPrim, texture);
+    prim->m_scale = 0;
+    for (PrimLayer& layer : prim->m_layers) {
+        layer.state = 1;
+        layer.size = 0.15f;
+        layer.radius = 1;
+        for (int i = 0; i < 8; ++i) layer.values[i] = float(GroundAngle());
+        for (Vector3d& point : layer.corners) point = {0, -2.0f * float(heightStep), 0};
+        layer.bytes[0] = 1;
+        layer.bytes[1] = mode == 2 ? 2 : 0;
+    }
+}
+
+void CQelEffect::LaunchGrowingDecal(const char* texture, int8_t kind) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundDecalPrim, texture);
+    PrimLayer& layer = prim->m_layers[0];
+    layer.state = 1;
+    GroundLayersOff(prim, 1);
+    layer.radius = kind == 2 || kind == 4 ? 12.0f : kind == 3 ? 10.0f : 7.0f;
+    layer.turn = kind == 3 ? 225 : 0;
+    layer.alpha = kind == 3 ? 250 : kind == 4 ? 200 : 100;
+    prim->m_scale = kind == 3 ? 111.0f : kind == 4 ? 4.0f : 5.0f;
+    layer.angle3 = int16_t(GroundAngle());
+    layer.values[0] = -2;
+    layer.values[4] = float(kind);
+}
+
+void CQelEffect::LaunchFootprint(const char* texture, int8_t large) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundFootPrim, texture);
+    prim->m_renderFlags = 1;
+    prim->m_scale = large ? 100.0f : 0.0f;
+    PrimLayer& layer = prim->m_layers[0];
+    layer.state = 1;
+    GroundLayersOff(prim, 1);
+    layer.counter = 0;
+    layer.radius = large ? 6.0f : 5.0f;
+    layer.angle3 = 0;
+    layer.turn = int16_t(int32_t(m_targetX));
+    layer.alpha = 150;
+    layer.values[0] = -0.2f;
+}

@@ -1,0 +1,248 @@
+// Rings on or around an actor: waves of rings going out one after another, four-quarter magic
+// circles, stacked, nested, spinning and pulsing rings, and ring marks on the ground.
+#include <cstdint>
+
+#include "actor/actor_seams.h"
+#include "actor/render_object.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+
+namespace {
+
+constexpr int32_t kRingStackPrim = 23, kRingNestPrim = 24, kRingWavePrim = 31, kRingSpinPrim = 36,
+                  kRingRisePrim = 41, kRingQuarterPrim = 75, kRingMarkPrim = 110, kRingPulsePrim = 169;
+constexpr int32_t kRingRestartFrame = 99999998, kRingEndlessDuration = 99999999;
+
+int32_t RingRand(int32_t n) { return g_actorSeams.rand() % n; }
+
+void RingFollowOwner(CQelEffect& effect) {
+    if (effect.m_owner) effect.m_pos = effect.m_owner->m_pos;
+}
+
+// An active layer from frame 0 with its points cleared.
+PrimLayer& RingLayerOn(CEffectPrim* prim, int k, int16_t span) {
+    PrimLayer& layer = prim->m_layers[k];
+    layer.state = 1;
+    layer.counter = 0;
+    layer.angle2 = span;
+    for (float& value : layer.values) value = 0;
+    for (uint8_t& byte : layer.bytes) byte = 0;
+    layer.corners[0].y = 0;
+    return layer;
+}
+
+// The four quarters of a magic circle, turned from angle.
+void RingQuarters(CEffectPrim* prim, int32_t angle, float size, uint8_t done) {
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.counter = 0;
+        layer.size = size;
+        layer.turn = int16_t(angle + 90 * k);
+        layer.alpha = 0;
+        layer.radius = 2;
+        layer.values[0] = 1;
+        layer.bytes[0] = done;
+    }
+}
+
+struct StackedRing {
+    float size, speed;
+    int16_t turn, width;
+};
+
+constexpr StackedRing kStackedRings[] = {{15, 3.9f, 0, 55}, {13, 4.1f, 90, 50}, {11, 4.3f, 180, 45}};
+
+void RingStack(CEffectPrim* prim, int16_t alpha, int16_t hold, float extraSpeed) {
+    for (int k = 0; k < 3; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 315);
+        layer.size = kStackedRings[k].size;
+        layer.turn = kStackedRings[k].turn;
+        layer.alpha = alpha;
+        layer.angle = hold;
+        layer.radius = kStackedRings[k].speed + extraSpeed;
+        layer.angle3 = kStackedRings[k].width;
+    }
+    prim->m_layers[3].state = 0;
+}
+
+}  // namespace
+
+void CQelEffect::LaunchRingWave(const char* texture, int8_t kind) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingWavePrim, texture);
+    prim->m_scale = kind == 3 ? 17.0f : 0.0f;
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 360);
+        layer.size = kind == 2 ? 15 : 25;
+        layer.angle3 = kind == 2 ? 70 : 80;
+        layer.turn = int16_t(90 * k);
+        layer.alpha = 0;
+        layer.radius = float(k + 1);
+        layer.angle = kind;
+    }
+}
+
+void CQelEffect::LaunchExpandingRings(const char* texture, int8_t kind) {
+    if (m_frame != 0) return;
+    RingFollowOwner(*this);
+    CEffectPrim* prim = LaunchStandardPrim(kRingRisePrim, texture);
+    prim->m_scale = kind == 2 ? 7.0f : kind == 3 ? 6.0f : 4.0f;
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 360);
+        layer.counter = 30 * k;
+        layer.size = 120;
+        layer.turn = int16_t(90 * k);
+        layer.alpha = kind == 1 ? 70 : 50;
+        layer.radius = (kind == 1 ? 11 : 2) + 0.5f * float(k);
+        layer.angle = 0;
+        layer.angle3 = 89;
+    }
+}
+
+void CQelEffect::LaunchRisingRings(const char* texture, int8_t kind) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingRisePrim, texture);
+    prim->m_scale = 5.0f;
+    if (kind != 0) return;
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 360);
+        layer.counter = 200;
+        layer.size = 120;
+        layer.turn = int16_t(90 * k);
+        layer.alpha = 40;
+        layer.radius = 6 + 0.5f * float(k);
+        layer.angle3 = int16_t(83 - k);
+        layer.angle = 1;
+    }
+}
+
+bool CQelEffect::LaunchGreenMagicCircle(int32_t angle) {
+    RingFollowOwner(*this);
+    if (m_frame == 5) {
+        CEffectPrim* prim = LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_green.tga");
+        prim->m_scale = 9.0f;
+        RingQuarters(prim, angle, 2, 0);
+    }
+    return angle == 0 ? ProcessStrClip(0, 0, 0) : true;
+}
+
+bool CQelEffect::LaunchBlueMagicCircle(int32_t angle) {
+    RingFollowOwner(*this);
+    CEffectPrim* prim = LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_blue.tga");
+    prim->m_scale = 4.0f;
+    RingQuarters(prim, angle, 1.5f, 0);
+    return true;
+}
+
+bool CQelEffect::LaunchBlueCircleOnce(int32_t angle) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return true;
+    CEffectPrim* prim = LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_blue.tga");
+    prim->m_scale = 4.0f;
+    RingQuarters(prim, angle, 0, 1);
+    return true;
+}
+
+void CQelEffect::LaunchTripleRing(const char* texture, int8_t kind) {
+    RingFollowOwner(*this);
+    if (m_frame == kRingRestartFrame) {
+        m_frame = 0;
+        m_duration = kRingEndlessDuration;
+    }
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingStackPrim, texture);
+    prim->m_scale = kind == 1 ? 7.0f : 4.0f;
+    RingStack(prim, 120, 0, 0);
+}
+
+void CQelEffect::LaunchTripleRingLow(const char* texture) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingStackPrim, texture);
+    prim->m_scale = 0;
+    RingStack(prim, 50, 1, 9);
+}
+
+void CQelEffect::LaunchQuadRing(const char* texture) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    static constexpr int16_t kTurns[] = {180, 270, 0, 90};
+    CEffectPrim* prim = LaunchStandardPrim(kRingNestPrim, texture);
+    prim->m_scale = 0;
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 360);
+        layer.alpha = 0;
+        layer.angle3 = 90;
+        layer.size = float(40 - k);
+        layer.turn = kTurns[k];
+        layer.radius = 8.0f - 0.1f * float(k);
+    }
+}
+
+void CQelEffect::LaunchSpinningRing(const char* texture, int8_t size, float, float) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingSpinPrim, texture);
+    prim->m_scale = float(size);
+    PrimLayer& layer = RingLayerOn(prim, 0, 360);
+    layer.size = 15;
+    layer.turn = int16_t(RingRand(360));
+    layer.alpha = int16_t(RingRand(100));
+    layer.radius = 2.6f;
+    layer.angle3 = 80;
+    for (int k = 1; k < kPrimLayerCount; ++k) prim->m_layers[k].state = 0;
+}
+
+void CQelEffect::LaunchPulsingRings(const char* texture, int8_t size, float, float) {
+    RingFollowOwner(*this);
+    if (m_frame < 0 || m_frame > 3) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingPulsePrim, texture);
+    prim->m_scale = float(size);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 360);
+        layer.size = float(15 + k);
+        layer.turn = int16_t(RingRand(360));
+        layer.alpha = int16_t(RingRand(100));
+        const float base = 2.0f * float(m_frame) + 0.5f * float(k + 1);
+        layer.corners[1].x = base;
+        const float wobble = 0.1f * float(RingRand(21));
+        layer.radius = k % 2 == 0 ? base - wobble : base + wobble;
+        layer.angle3 = 80;
+    }
+}
+
+void CQelEffect::LaunchGroundMark(const char* texture, float x, float z) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingMarkPrim, texture);
+    prim->m_scale = 10.0f;
+    struct MarkRing {
+        float size, speed;
+        int16_t width;
+    };
+    static constexpr MarkRing kMarkRings[] = {{12, 2.3f, 86}, {25, 2.0f, 90}};
+    for (int k = 0; k < 2; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 360);
+        layer.size = kMarkRings[k].size;
+        layer.turn = int16_t(RingRand(360));
+        layer.alpha = 0;
+        layer.radius = kMarkRings[k].speed;
+        layer.angle3 = kMarkRings[k].width;
+        layer.angle = int16_t(int16_t(m_duration) - 25);
+        layer.corners[0] = {x, 1234.5f, z};
+        for (uint8_t& byte : layer.bytes) byte = 33;
+    }
+    prim->m_layers[2].state = 0;
+    prim->m_layers[3].state = 0;
+}
+
+void CQelEffect::BeginSpellCircles(const char* texture) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    if (m_owner) PlayWaveFromPlayer("effect\\EF_BeginSpell.wav", m_owner->m_pos);
+    LaunchCastingCircle(45, texture, 3);
+    LaunchCastingCircle(25, texture, 3);
+}
