@@ -43,7 +43,6 @@ Vector3d OnFlatCircle(float r, int degrees, float y) {
     return {r * CosDeg(FoldDegrees(degrees)), y, r * SinDeg(FoldDegrees(degrees))};
 }
 
-
 void CameraSquare(const CEffectPrim& prim, float r, const int (&degrees)[4], Vector3d (&out)[4]) {
     for (int k = 0; k < 4; ++k) out[k] = OnFlatCircle(r, degrees[k]);
     RotateQuadXY(&out[0], &out[1], &out[2], &out[3], prim.m_layers[0].angle, prim.m_layers[1].angle);
