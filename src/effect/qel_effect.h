@@ -280,8 +280,6 @@ public:
     bool ProcessGroundMarker();
 
     // --- Burst and spray scripts ---
-    // The owner's projected point becomes the effect's screen anchor.
-    void AnchorToOwnerOnScreen();
     void FollowOwnerPosition();
     // Style 0 the thunder ball, 1 the soft twirl ball; a flash every 20 frames.
     void LaunchThunderBurst(uint8_t style);

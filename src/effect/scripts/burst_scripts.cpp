@@ -176,16 +176,6 @@ void CQelEffect::FollowOwnerPosition() {
     if (m_owner) m_pos = m_owner->m_pos;
 }
 
-void CQelEffect::AnchorToOwnerOnScreen() {
-    const CEffectHost* host = GetEffectHost();
-    const Matrix* view = host ? host->GetViewMatrix() : nullptr;
-    if (!view || !m_owner || !g_sceneRendererState.renderer) return;
-    float at[4];
-    g_sceneRendererState.renderer->ProjectPoint(m_owner->m_pos, *view, at);
-    m_screenX = at[0];
-    m_screenY = at[1];
-}
-
 void CQelEffect::LaunchThunderBurst(uint8_t style) {
     const ThunderLook& look = kThunderLooks[style == 1 ? 1 : 0];
     FollowOwnerPosition();
@@ -253,7 +243,7 @@ bool CQelEffect::ChimneySmoke() {
 
 bool CQelEffect::ProcessPillarAura() {
     if (m_frame == 0) m_duration = 300;
-    AnchorToOwnerOnScreen();
+    ProjectOwnerToScreen();
     if (m_frame == 0) PlayEffectWave("effect\\anvil_vigourswelling_a.wav");
     if (m_frame == 30) PlayEffectWave("effect\\anvil_vigourswelling_b.wav");
     if (m_frame != 0) return true;
@@ -299,7 +289,7 @@ bool CQelEffect::ProcessHawkStrike() {
 }
 
 bool CQelEffect::ProcessRisingRing() {
-    AnchorToOwnerOnScreen();
+    ProjectOwnerToScreen();
     if (m_frame != 0) return true;
     const bool lasting = m_effectId == 128;
     if (lasting) {
@@ -368,7 +358,7 @@ bool CQelEffect::ProcessDarkBreath() {
 }
 
 bool CQelEffect::ProcessPillarBurst() {
-    AnchorToOwnerOnScreen();
+    ProjectOwnerToScreen();
     if (m_frame == 0)
         for (int i = 0; i < 20; ++i) {
             CEffectPrim* pillar = LaunchTurningPillar(*this, 40);

@@ -165,7 +165,7 @@ void CQelEffect::LaunchLightPillar(float heightSpeed, int32_t life) {
 }
 
 bool CQelEffect::ProcessBlessingPillars() {
-    AnchorToOwnerOnScreen();
+    ProjectOwnerToScreen();
     if (m_frame == 30) {
         PlayEffectWave("effect\\EF_Sigilo.wav");
         PlayEffectWave("effect\\EF_Smite.wav");
