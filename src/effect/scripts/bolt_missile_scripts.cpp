@@ -1,4 +1,4 @@
-// Bolt, arrow and missile scripts: bolt volleys raining on a target, aimed fireballs and spears,
+// Bolt, arrow and missile scripts: bolt volleys raining on a target, fire globes and spears sent at it,
 // screen blasts, a large explosion, a lightning ball, springing sprites and pulsing facing rings.
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +22,7 @@ constexpr const char* kMissileFireballAct = "이팩트\\fireball.act";
 constexpr const char* kMissileParticleSpr = "이팩트\\particle1.spr";
 constexpr const char* kMissileParticleAct = "이팩트\\particle1.act";
 // The bolt's flags: 0x10 reports where it is to the effect, 0x4 lets it land.
-constexpr uint32_t kMissileBoltFlags = 0x14, kMissileAimedFlags = 0x120, kMissileBallFlags = 0x440;
+constexpr uint32_t kMissileBoltFlags = 0x14, kMissilePointedFlags = 0x120, kMissileBallFlags = 0x440;
 constexpr int32_t kMissileBallBlend = 0x2;
 constexpr int32_t kVolleyFirstFrame = 12, kVolleyBeat = 10;
 
@@ -47,10 +47,10 @@ void AimAtTarget(const CQelEffect& effect, CEffectPrim* prim, float turn = 0) {
 }
 
 // A fireball or spear flying from 15 units up to the target point.
-CEffectPrim* LaunchAimedSprite(CQelEffect& effect, int32_t d, float scale, float turn = 0) {
+CEffectPrim* LaunchPointedSprite(CQelEffect& effect, int32_t d, float scale, float turn = 0) {
     CEffectPrim* prim = effect.LaunchPrim(kMissileSpritePrim, 0, 0, 0);
     prim->m_duration = d;
-    prim->m_flags |= kMissileAimedFlags;
+    prim->m_flags |= kMissilePointedFlags;
     prim->m_ownerOffset = {0, -15, 0};
     AimAtTarget(effect, prim, turn);
     prim->m_scale = scale;
@@ -58,7 +58,7 @@ CEffectPrim* LaunchAimedSprite(CQelEffect& effect, int32_t d, float scale, float
     return prim;
 }
 
-void TintAimed(CEffectPrim* prim, int32_t red, int32_t green, int32_t blue, float alpha) {
+void TintPointed(CEffectPrim* prim, int32_t red, int32_t green, int32_t blue, float alpha) {
     prim->m_red = red;
     prim->m_green = green;
     prim->m_blue = blue;
@@ -106,7 +106,7 @@ void LaunchVolleyBolt(CQelEffect& effect, bool fire) {
             bolt, {"effect\\불화살1.tga", "effect\\불화살2.tga", "effect\\불화살3.tga", "effect\\불화살4.tga",
                    "effect\\불화살5.tga", "effect\\불화살6.tga"});
     } else {
-        CQelEffect::SetPrimTextures(bolt, {"effect\\icearrow.tga"});
+        CQelEffect::SetPrimTextures(bolt, {"effect\\ice_dart.tga"});
     }
     bolt->m_layers[0].state = 0;
 }
@@ -192,9 +192,10 @@ bool CQelEffect::ProcessFireVolley() {
 bool CQelEffect::ProcessFireballStream() {
     if (m_frame < 20 || m_frame > 32 || m_frame % 4 != 0) return true;
     PlayEffectWave(kMissileFireballWave);
-    CEffectPrim* ball = LaunchAimedSprite(*this, 20, 1.3f);
+    CEffectPrim* ball = LaunchPointedSprite(*this, 20, 1.3f);
     // Each later ball fainter and more orange.
-    if (m_frame > 20) TintAimed(ball, 246, 199, 76, m_frame == 24 ? 180.0f : m_frame == 28 ? 130.0f : 80.0f);
+    if (m_frame > 20)
+        TintPointed(ball, 246, 199, 76, m_frame == 24 ? 180.0f : m_frame == 28 ? 130.0f : 80.0f);
     MissileSprite(ball, kMissileFireballSpr, kMissileFireballAct);
     return true;
 }
@@ -209,8 +210,8 @@ bool CQelEffect::ProcessFireTrio() {
     constexpr Burst kBursts[] = {{0, 0, 155, 155, 255}, {6, -5, 155, 255, 155}, {12, 5, 255, 155, 155}};
     for (const Burst& burst : kBursts) {
         if (m_frame < burst.first || m_frame > burst.first + 3) continue;
-        CEffectPrim* ball = LaunchAimedSprite(*this, 20, 1.0f, burst.turn);
-        TintAimed(ball, burst.red, burst.green, burst.blue, float(200 - 40 * (m_frame - burst.first)));
+        CEffectPrim* ball = LaunchPointedSprite(*this, 20, 1.0f, burst.turn);
+        TintPointed(ball, burst.red, burst.green, burst.blue, float(200 - 40 * (m_frame - burst.first)));
         MissileSprite(ball, kMissileFireballSpr, kMissileFireballAct);
     }
     return true;
@@ -219,7 +220,7 @@ bool CQelEffect::ProcessFireTrio() {
 bool CQelEffect::ProcessSpearStream() {
     if (m_frame > 12 || m_frame % 4 != 0) return true;
     PlayEffectWave(kMissileFireballWave);
-    CEffectPrim* spear = LaunchAimedSprite(*this, 15, 1.0f);
+    CEffectPrim* spear = LaunchPointedSprite(*this, 15, 1.0f);
     if (m_frame > 0) spear->m_alpha = m_frame == 4 ? 180.0f : m_frame == 8 ? 130.0f : 80.0f;
     // The effect draws no sprite of its own; its action follows the owner's heading on the screen.
     if (m_owner) SetAction(DirectionOf(m_owner->m_angle, true), 1, 1);

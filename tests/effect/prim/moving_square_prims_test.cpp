@@ -33,7 +33,7 @@ protected:
         m_host.actors.push_back(actor.get());
         return actor.get();
     }
-    // A homing square: a head of the given speed and a live trail, aimed at the target id.
+    // A homing square: a head of the given speed and a live trail, pointed at the target id.
     CEffectPrim* LaunchHoming(int32_t id, uint32_t targetId, float speed = 2) {
         CEffectPrim* prim = Launch(id);
         prim->m_duration = 1000;
@@ -77,7 +77,7 @@ TEST_F(MovingSquares, SlidingSquaresRiseFadeOutAndSpeedUp) {
     EXPECT_EQ(layer.state, 0) << "gone at step 29";
 }
 
-TEST_F(MovingSquares, AimedSquaresHeadForTheTargetWithinTheirSpread) {
+TEST_F(MovingSquares, PointedSquaresHeadForTheTargetWithinTheirSpread) {
     for (const uint8_t narrow : {0, 1}) {
         int widest = 0;
         for (int round = 0; round < 30; ++round) {
@@ -90,7 +90,7 @@ TEST_F(MovingSquares, AimedSquaresHeadForTheTargetWithinTheirSpread) {
                 layer.counter = -1;
             }
             prim->StepGroundQuadAim();
-            EXPECT_EQ(prim->m_layers[0].turn, 0) << "a waiting layer is not aimed";
+            EXPECT_EQ(prim->m_layers[0].turn, 0) << "a waiting layer is not pointed";
             prim->StepGroundQuadAim();
             for (const PrimLayer& layer : prim->m_layers) {
                 const int off = layer.turn > 180 ? layer.turn - 360 : layer.turn;
@@ -223,7 +223,7 @@ TEST_F(MovingSquares, HomingSquaresWhoseTargetLeavesMidFlight) {
     }
 }
 
-TEST_F(MovingSquares, StrikeWithoutATargetIsNeverAimed) {
+TEST_F(MovingSquares, StrikeWithoutATargetIsNeverPointed) {
     CEffectPrim* prim = LaunchHoming(kMovingStrike, 99);
     PrimLayer& head = prim->m_layers[0];
     head.turn = 77;

@@ -107,7 +107,7 @@ TEST_F(BoltMissile, BoltsFallFromAboveBesideTheOwnerAndTheEffectKeepsTheirBearin
     EXPECT_TRUE(std::isfinite(bolt->m_angleX) && std::isfinite(bolt->m_angleY));
 }
 
-TEST_F(BoltMissile, AimedMissilesReachTheTargetAtTheEndOfTheirLife) {
+TEST_F(BoltMissile, PointedMissilesReachTheTargetAtTheEndOfTheirLife) {
     struct Case {
         int32_t id;
         float targetX, targetZ;

@@ -13,8 +13,8 @@ namespace {
 
 class ThrownSprites : public ClipWorld {
 protected:
-    // An effect on the owner at the origin aimed at (x, z).
-    CQelEffect* Aimed(int32_t id, float x, float z) {
+    // An effect on the owner at the origin pointed at (x, z).
+    CQelEffect* Pointed(int32_t id, float x, float z) {
         CQelEffect* effect = m_world.Launch(id, 100);
         effect->m_targetX = x;
         effect->m_targetZ = z;
@@ -34,14 +34,14 @@ TEST_F(ThrownSprites, StoneLineStopsWithinReachOfItsTarget) {
     // Its own position never moves: within 2.5 it lays the one stone of frame 0.
     for (const Case& c : {Case{2.5f, 1}, Case{2.6f, 4}, Case{0, 1}}) {
         SCOPED_TRACE(c.targetX);
-        CQelEffect* effect = Aimed(123, c.targetX, 0);
+        CQelEffect* effect = Pointed(123, c.targetX, 0);
         for (int i = 0; i < 10; ++i) m_world.Pass();
         EXPECT_EQ(effect->m_prims.size(), c.stones);
     }
 }
 
 TEST_F(ThrownSprites, StoneLineWalksTowardsItsTargetThreeStepsPerStone) {
-    CQelEffect* effect = Aimed(123, 0, 60);
+    CQelEffect* effect = Pointed(123, 0, 60);
     for (int i = 0; i < 7; ++i) m_world.Pass();
     ASSERT_EQ(effect->m_prims.size(), 3u);
     const float steps[] = {1, 4, 7};
@@ -55,7 +55,7 @@ TEST_F(ThrownSprites, StoneLineWalksTowardsItsTargetThreeStepsPerStone) {
 }
 
 TEST_F(ThrownSprites, SeekingSparksRollOneByOneFromMinusNinety) {
-    CQelEffect* lone = Aimed(1052, 0, 30);
+    CQelEffect* lone = Pointed(1052, 0, 30);
     m_world.Pass();
     ASSERT_EQ(lone->m_prims.size(), 1u);
     const CEffectPrim* spark = lone->m_lastPrim;
@@ -65,7 +65,7 @@ TEST_F(ThrownSprites, SeekingSparksRollOneByOneFromMinusNinety) {
     EXPECT_EQ(spark->m_elementCount, 7);
     EXPECT_FLOAT_EQ(spark->m_speed, 30.0f / 60 * 2);
 
-    CQelEffect* fan = Aimed(217, 0, 30);
+    CQelEffect* fan = Pointed(217, 0, 30);
     m_world.Pass();
     ASSERT_EQ(fan->m_prims.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -80,7 +80,7 @@ TEST_F(ThrownSprites, WaterBallArrivesOnItsLastFrameWhateverTheDistance) {
     };
     for (const Case& c : {Case{0, 0}, Case{40, 1}, Case{-100, 2.5f}}) {
         SCOPED_TRACE(c.targetZ);
-        CQelEffect* effect = Aimed(117, 0, c.targetZ);
+        CQelEffect* effect = Pointed(117, 0, c.targetZ);
         effect->ProcessWaterBall();
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* ball = effect->m_lastPrim;

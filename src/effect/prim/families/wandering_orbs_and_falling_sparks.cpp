@@ -1,4 +1,4 @@
-// Wandering orbs (155, 170): two drifting glows per layer on randomly re-aimed headings that fade in,
+// Wandering orbs (155, 170): two drifting glows per layer on randomly re-pointed headings that fade in,
 // hold and fade out. Falling sparks (157): one spark per layer that drops onto the ground and fades.
 #include <algorithm>
 
