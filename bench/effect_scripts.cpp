@@ -1,12 +1,14 @@
 // The scripted effects' frame driver over 200 running effects of mixed ids (always-run and ordinary,
 // ten primitives each), a frame with a tick then one without, against the same scripts called
-// straight; a primitive's launch and end against a bare new and delete of one; and one step and
-// draw of a 60-layer clip against its 59 quads computed in a plain loop.
+// straight, both over the first kCycleFrames frames of a freshly built scene, since the scripts
+// launch primitives that nothing here steps or ends; a primitive's launch and end against a bare new and
+// delete of one; and one step and draw of a 60-layer clip against its 59 quads computed in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "actor/render_object.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr int kEffects = 200, kPrimsEach = 10, kLaunches = 1000;
+constexpr int kEffects = 200, kPrimsEach = 10, kLaunches = 1000, kCycleFrames = 30;
 constexpr int32_t kPlainPrimId = 17;
 // Ordinary, always-run, mid-range, high and script-less ids.
 constexpr int32_t kMixedIds[] = {16, 25, 330, 700, 530, 1058, 42, 312, 503, 905};
@@ -66,16 +68,24 @@ public:
     std::vector<CQelEffect*> m_effects;
 };
 
-void BM_ScriptFrame(benchmark::State& state) {
-    ScriptScene scene;
-    for (auto _ : state) scene.DriverFrame();
+// Each iteration runs one cycle on a scene built anew outside the timing, so every iteration does
+// the same work; the figure is per cycle of kCycleFrames frames.
+template <void (ScriptScene::*Frame)()>
+void RunSceneCycles(benchmark::State& state) {
+    std::optional<ScriptScene> scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.reset();
+        scene.emplace();
+        state.ResumeTiming();
+        for (int frame = 0; frame < kCycleFrames; ++frame) (*scene.*Frame)();
+    }
 }
+
+void BM_ScriptFrame(benchmark::State& state) { RunSceneCycles<&ScriptScene::DriverFrame>(state); }
 BENCHMARK(BM_ScriptFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_DirectScripts(benchmark::State& state) {
-    ScriptScene scene;
-    for (auto _ : state) scene.DirectFrame();
-}
+void BM_DirectScripts(benchmark::State& state) { RunSceneCycles<&ScriptScene::DirectFrame>(state); }
 BENCHMARK(BM_DirectScripts)->Unit(benchmark::kMicrosecond);
 
 void BM_LaunchPrim(benchmark::State& state) {
