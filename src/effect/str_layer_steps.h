@@ -1,6 +1,7 @@
 // The steps of a ".str" clip layer that every clip player shares: its keys followed frame by frame,
 // and its state drawn as one screen quad.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,12 +15,20 @@ inline constexpr float kStrLayerDepth = 3.102121991105378e-05f;
 
 // A delta key's per-frame increments: position, texture rectangle, corners, colour and angle.
 // Inline, as the key steps below: both run for every layer of every clip each frame.
+// The increments are read before any sum is written, so the adds run as vectors even though the
+// compiler cannot rule out that state and key overlap.
 inline void AddStrKeyDelta(LayerState& state, const LayerState& key) {
-    for (int i = 0; i < 2; ++i) state.pos[i] += key.pos[i];
-    for (int i = 0; i < 8; ++i) state.uv[i] += key.uv[i];
-    for (int i = 0; i < 8; ++i) state.xy[i] += key.xy[i];
-    for (int i = 0; i < 4; ++i) state.color[i] += key.color[i];
-    state.angle += key.angle;
+    float pos[2], uv[8], xy[8], color[4];
+    std::copy_n(key.pos, 2, pos);
+    std::copy_n(key.uv, 8, uv);
+    std::copy_n(key.xy, 8, xy);
+    std::copy_n(key.color, 4, color);
+    const float angle = key.angle;
+    for (int i = 0; i < 2; ++i) state.pos[i] += pos[i];
+    for (int i = 0; i < 8; ++i) state.uv[i] += uv[i];
+    for (int i = 0; i < 8; ++i) state.xy[i] += xy[i];
+    for (int i = 0; i < 4; ++i) state.color[i] += color[i];
+    state.angle += angle;
 }
 
 // Follows a layer's keys on the frame. Returns the key applied (an absolute key's state copied, a

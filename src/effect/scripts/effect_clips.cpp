@@ -113,7 +113,8 @@ bool CQelEffect::ProcessStrClip(float x, float y, float) {
     m_screenX = at[0] + x;
     m_screenY = at[1] + y;
     const std::vector<CEZeffectLayer>& layers = *m_strClip;
-    for (int32_t i = 0; i < ClipLayerCount(m_strClip); ++i) {
+    const int32_t layerCount = ClipLayerCount(m_strClip);
+    for (int32_t i = 0; i < layerCount; ++i) {
         m_layerDrawn[i] = 0;
         const CEZeffectLayer& layer = layers[size_t(i)];
         int32_t sinceKey = 0;
@@ -134,7 +135,8 @@ void CQelEffect::Render(const Matrix& view) {
     if (!m_strClip || !m_strRes || !m_owner || !renderer) return;
     // Every layer hangs from the same point: placed once for all of them.
     const StrLayerAnchor anchor = ClipAnchor(*this, *renderer, view);
-    for (int32_t i = 1; i < ClipLayerCount(m_strClip); ++i)
+    const int32_t layerCount = ClipLayerCount(m_strClip);
+    for (int32_t i = 1; i < layerCount; ++i)
         if (m_layerDrawn[i])
             SubmitStrLayerQuad(*renderer, LayerTexture(*m_strRes, i, m_layerState[i]), m_layerState[i],
                                anchor);
