@@ -363,6 +363,22 @@ public:
     // Heads the way m_targetX gives, in whole degrees.
     void LaunchFootprint(const char* texture, int8_t large);
 
+    // --- Ambient, weather and coin scripts ---
+    // One smoke column at the launch offset (x, y, z), living as long as the effect.
+    void LaunchSmokeColumn(float x, float y, float z);
+    // A sprite over the owner sized and paced by its creator (m_scriptFloat, m_scriptFloat3), both
+    // raised to their minimum of 1 first; the caller sets the sprite.
+    CEffectPrim* LaunchPlacedSprite(int32_t duration);
+    bool ProcessChimneyColumns();
+    bool ProcessBlowingSand();
+    bool ProcessTorchFlame();
+    bool ProcessFestiveSprite();
+    bool ProcessPond();
+    // Follows the player, not the owner; no flakes start in the last 160 frames.
+    bool ProcessSnowAroundPlayer();
+    // Coins at frame 20 unless effects are reduced, the clip every frame; ends at frame 100.
+    bool ProcessCoinShower();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

@@ -208,17 +208,7 @@ void CQelEffect::SprayPoisonBubbles(uint8_t style) {
 
 void CQelEffect::LaunchChimneySmoke() {
     FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* smoke = LaunchPrim(kBurstSpritePrim, m_targetX, m_launchParam, m_targetZ);
-    smoke->m_duration = m_duration;
-    smoke->m_angleZSpeed = 0.75f;
-    smoke->m_matrix.MakeXRotation(DegToRad(75 + BurstRand(30)));
-    smoke->m_matrix.AppendYRotation(DegToRad(BurstRand(360)));
-    smoke->m_ownerOffset.y = -9;
-    smoke->m_speed = float(3 + BurstRand(3)) / 10;
-    smoke->m_scale = 1.5f;
-    SetPrimFadeOut(smoke, 3);
-    BurstSprite(smoke, "이팩트\\굴뚝연기.spr", "이팩트\\굴뚝연기.act");
+    if (m_frame == 0) LaunchSmokeColumn(m_targetX, m_launchParam, m_targetZ);
 }
 
 bool CQelEffect::ProcessThunderBurst() {
