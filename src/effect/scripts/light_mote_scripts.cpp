@@ -44,9 +44,9 @@ CEffectPrim* LaunchMotePrim(CQelEffect& effect, int32_t primId, std::initializer
 }
 
 // The star sprays' four pairs by primitive.
-constexpr float kStarSprays[2][4] = {{70, 130, 190, 250}, {40, 80, 120, 160}};
+constexpr float kMoteStarSprays[2][4] = {{70, 130, 190, 250}, {40, 80, 120, 160}};
 
-void LaunchStars(CQelEffect& effect, int32_t primId, int8_t count, int8_t mode) {
+void MoteLaunchStars(CQelEffect& effect, int32_t primId, int8_t count, int8_t mode) {
     MoteFollowOwner(effect);
     if (effect.m_frame != 0) return;
     const bool small = primId == kMoteSmallStarPrim;
@@ -66,7 +66,7 @@ void LaunchStars(CQelEffect& effect, int32_t primId, int8_t count, int8_t mode) 
         float* const heights[3] = {&layer.corners[0].y, &layer.corners[3].y, &layer.corners[1].y};
         for (int s = 0; s < 4; ++s) {
             layer.values[4 * s] = 10;
-            layer.values[4 * s + 1] = kStarSprays[small ? 1 : 0][s];
+            layer.values[4 * s + 1] = kMoteStarSprays[small ? 1 : 0][s];
             layer.values[4 * s + 2] = float(MoteRand(5));
             layer.values[4 * s + 3] = MoteAngle();
             if (s < 3) *heights[s] = float(-MoteRand(10));
@@ -150,11 +150,11 @@ void CQelEffect::LaunchWhiteLightMotes(int8_t kind) {
 }
 
 void CQelEffect::LaunchStarBurst(int8_t count, int8_t mode) {
-    LaunchStars(*this, kMoteStarPrim, count, mode);
+    MoteLaunchStars(*this, kMoteStarPrim, count, mode);
 }
 
 void CQelEffect::LaunchSmallStarBurst(int8_t count, int8_t mode) {
-    LaunchStars(*this, kMoteSmallStarPrim, count, mode);
+    MoteLaunchStars(*this, kMoteSmallStarPrim, count, mode);
 }
 
 void CQelEffect::LaunchTargetLightBurst(const char* texture, int8_t kind) {

@@ -65,25 +65,25 @@ void LaunchLinkBand(CQelEffect& effect, const char* texture, int16_t alpha, floa
     band.values[4] = mode;
     band.corners[1] = effect.m_pos;
     band.values[0] = float(int32_t(id));
-    if (const CGameActor* linked = LinkedActor(id)) {
+    // The band looks its actor up by the whole id, never by the rounded float.
+    if (int32_t(id) > 0) prim->SetTargetId(id);
+    if (const CGameActor* linked = LinkedActor(id))
         band.corners[3] = linked->m_pos;
-        prim->SetTargetId(id);
-    } else {
+    else
         band.state = 0;
-    }
     LinkLayersOff(prim, 1);
 }
 
 // The walls' and bands' look by kind.
-struct PrisonLook {
+struct LinkPrisonLook {
     float baseRadius;
     int16_t wallAlpha, wallHold, bandHold;
     float wallReach, bandSpeed, bandSpeedStart, bandReach, bandLength;
 };
 
-PrisonLook PrisonLookOf(int8_t c, int32_t duration) {
+LinkPrisonLook LinkPrisonLookOf(int8_t c, int32_t duration) {
     const bool wide = c == 0 || c == 10 || c == 20;
-    PrisonLook look{};
+    LinkPrisonLook look{};
     look.baseRadius = wide ? 30.0f : 20.0f;
     look.wallAlpha = wide ? 65 : 32;
     look.wallHold = c == 0 || c == 10 ? 2415 : c == 20 ? 2170 : c == 21 ? 2140 : 2385;
@@ -103,7 +103,7 @@ PrisonLook PrisonLookOf(int8_t c, int32_t duration) {
 }
 
 // The streaks' look by the kind's tens.
-struct StreakLook {
+struct LinkStreakLook {
     float width;
     int32_t widthSteps;
     int32_t reachBase;
@@ -111,7 +111,7 @@ struct StreakLook {
     float speedBase;
     int32_t speedSteps;
 };
-constexpr StreakLook kStreakLooks[] = {
+constexpr LinkStreakLook kLinkStreakLooks[] = {
     {0.3f, 4, 20, 0, 1.5f, 21},
     {0.5f, 6, 40, 10, 1.0f, 11},
     {0.4f, 4, 30, 20, 1.5f, 21},
@@ -141,7 +141,7 @@ void CQelEffect::LaunchPrisonColumns(const char* texture, int8_t kind) {
     if (m_frame != 0) return;
     CEffectPrim* prim = LaunchStandardPrim(kLinkPrisonPrim, texture);
     prim->m_scale = 0;
-    const PrisonLook look = PrisonLookOf(kind, m_duration);
+    const LinkPrisonLook look = LinkPrisonLookOf(kind, m_duration);
     for (int k = 0; k < 2; ++k) {
         PrimLayer& wall = prim->m_layers[k];
         wall.state = 1;
@@ -169,14 +169,14 @@ void CQelEffect::LaunchPrisonColumns(const char* texture, int8_t kind) {
 void CQelEffect::LaunchFloorGlow(const char* texture, int8_t kind) {
     LinkFollowOwner(*this);
     if (m_frame != 0) return;
-    struct GlowLook {
+    struct LinkGlowLook {
         float size;
         int16_t alpha, hold;
         float growth;
     };
-    static constexpr GlowLook kGlowLooks[] = {
+    static constexpr LinkGlowLook kLinkGlowLooks[] = {
         {50, 30, 864, 5.0f}, {16, 120, 1880, 2.5f}, {32, 30, 29999, 2.5f}};
-    const GlowLook& look = kGlowLooks[kind == 0 ? 0 : kind == 1 ? 1 : 2];
+    const LinkGlowLook& look = kLinkGlowLooks[kind == 0 ? 0 : kind == 1 ? 1 : 2];
     CEffectPrim* prim = LaunchStandardPrim(kLinkFloorGlowPrim, texture);
     prim->m_scale = 1.0f;
     PrimLayer& glow = prim->m_layers[0];
@@ -234,7 +234,7 @@ void CQelEffect::LaunchLineStreaks(int16_t kind) {
         LaunchStandardPrim(kLinkStreakPrim, kind >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga");
     prim->m_renderFlags = kLinkBlendOwnColours;
     const int32_t tens = kind / 10;
-    const StreakLook& look = kStreakLooks[tens < 0 ? 0 : tens > 2 ? 2 : tens];
+    const LinkStreakLook& look = kLinkStreakLooks[tens < 0 ? 0 : tens > 2 ? 2 : tens];
     const bool right = kind % 10 == 1;
     const int16_t heading = LinkHeadingToTarget(*this);
     for (PrimLayer& streak : prim->m_layers) {

@@ -55,7 +55,7 @@ CardLook CardLookOf(int8_t kind) {
 }
 
 // The icon's picture: some kinds draw one of a set.
-const char* IconTexture(const char* given, int8_t kind) {
+const char* CardIconTexture(const char* given, int8_t kind) {
     static constexpr const char* kGems[] = {"effect\\레드키루몬.bmp", "effect\\블루키루몬.bmp",
                                             "effect\\옐로우키루몬.bmp"};
     static constexpr const char* kSpells[] = {
@@ -98,7 +98,7 @@ void CQelEffect::LaunchSpriteCard(const char* texture, int8_t kind) {
 void CQelEffect::LaunchFloatingIcon(const char* texture, int8_t kind) {
     CardFollowOwner(*this);
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kCardIconPrim, IconTexture(texture, kind));
+    CEffectPrim* prim = LaunchStandardPrim(kCardIconPrim, CardIconTexture(texture, kind));
     prim->m_scale = 0;
     CardLayersOff(prim);
     PrimLayer& icon = prim->m_layers[0];

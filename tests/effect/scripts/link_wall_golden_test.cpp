@@ -24,7 +24,7 @@ namespace {
 constexpr uint32_t kGoldenLinkedId = (1u << 24) + 3, kGoldenOtherId = (1u << 24) + 2;
 
 // Bright in the middle row, fading to the top and bottom edges.
-std::string GlowPicture() {
+std::string LinkGlowPicture() {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -43,7 +43,7 @@ protected:
         SeedEffectRand(1570);
         m_kept.Keep(g_actorSeams.rand) = [] { return EffectRand(); };
         for (const char* name : {"cloud11.tga", "alpha_center.tga", "alpha_down.tga"})
-            PutData(std::string("texture\\effect\\") + name, GlowPicture());
+            PutData(std::string("texture\\effect\\") + name, LinkGlowPicture());
     }
     void TearDown() override {
         m_world.host.owned.clear();

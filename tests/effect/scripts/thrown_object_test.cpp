@@ -16,7 +16,7 @@ namespace {
 
 using ThrownObjectScripts = ScriptSteps;
 
-bool LayerFinite(const PrimLayer& layer) {
+bool ThrownLayerFinite(const PrimLayer& layer) {
     for (float v : layer.values)
         if (!std::isfinite(v)) return false;
     for (const Vector3d& p : layer.corners)
@@ -47,7 +47,7 @@ TEST_F(ThrownObjectScripts, TheArcsStepAndArrivalFollowTheKindAndDistance) {
         const CEffectPrim* prim = effect->m_prims[0];
         const PrimLayer& flight = prim->m_layers[0];
         EXPECT_EQ(prim->m_primId, 53);
-        EXPECT_TRUE(LayerFinite(flight)) << int(c.kind) << " at " << c.distance;
+        EXPECT_TRUE(ThrownLayerFinite(flight)) << int(c.kind) << " at " << c.distance;
         EXPECT_EQ(flight.size, c.distance);
         EXPECT_FLOAT_EQ(flight.values[1], c.step) << int(c.kind) << " at " << c.distance;
         EXPECT_FLOAT_EQ(flight.values[2], c.heightStep) << int(c.kind) << " at " << c.distance;
