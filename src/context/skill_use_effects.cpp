@@ -1,4 +1,5 @@
 // The built-in effects and sounds of a skill used on a target, run step by step from its row.
+#include "context/actor_id_param.h"
 #include "context/skill_effect_hooks.h"
 #include "context/skill_effects.h"
 #include "context/skill_use_effect_rows.h"
@@ -36,7 +37,7 @@ struct SkillUse {
             case UseMark::ToTarget: hooks.sendEffectTarget(effect, hooks.actorPosition(target)); break;
             case UseMark::ToCaster: hooks.sendEffectTarget(effect, hooks.actorPosition(caster)); break;
             case UseMark::ToTargetId:
-                hooks.sendEffectTarget(effect, {0.0f, static_cast<float>(hooks.actorId(target)), 0.0f});
+                hooks.sendEffectTarget(effect, {0.0f, ActorIdAsLaunchParam(hooks.actorId(target)), 0.0f});
                 break;
             case UseMark::Hits: hooks.sendEffectCount(effect, hits); break;
             case UseMark::Count1: hooks.sendEffectCount(effect, 1); break;

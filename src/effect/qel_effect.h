@@ -379,6 +379,66 @@ public:
     // Coins at frame 20 unless effects are reduced, the clip every frame; ends at frame 100.
     bool ProcessCoinShower();
 
+    // --- Thrown object and burst scripts ---
+    // Flies to the target point (x, height, z from the launch arguments); kinds 10 and 11 leave on
+    // frames 5 and 10.
+    void ThrowItemArc(const char* texture, int8_t kind);
+    void ThrowSpinningWeapon(const char* texture);
+    bool ProcessFlungShields();
+    void LaunchFallingItem(const char* texture, int8_t kind);
+    void LaunchCenterGlowRing(const char* texture, int8_t step, int8_t kind);
+    // Bursts at the target point; the case code calls them many times a frame.
+    void LaunchHitFlash(int8_t kind);
+    void LaunchCoinBurst(const char* texture);
+    void LaunchIconBurst(const char* texture, float speed, int8_t mode);
+    void LaunchRisingSparks(const char* texture, int8_t mode);
+    void LaunchHealSparkle();
+    bool ProcessShockPicture();
+    void LaunchWeddingConfetti(const char* texture, int8_t silent);
+    bool ProcessThrownBottles();
+
+    // --- Sprite card and icon scripts ---
+    // Sizes of the scaled kinds follow m_scriptFloat when it is above 0.
+    void LaunchSpriteCard(const char* texture, int8_t kind);
+    // Kinds 2, 5 and 8 draw their own picture.
+    void LaunchFloatingIcon(const char* texture, int8_t kind);
+    void LaunchTwirl(const char* texture, int8_t size);
+    void LaunchCrossFlare(const char* texture, int8_t kind);
+    void LaunchFlatPictures(const char* texture, int8_t kind);
+    bool ProcessFlatPictures();
+
+    // --- Light mote and sparkle scripts ---
+    void LaunchLightMotes(int8_t kind);
+    void LaunchWhiteLightMotes(int8_t kind);
+    // At most four layers of stars, whatever the count.
+    void LaunchStarBurst(int8_t count, int8_t mode);
+    void LaunchSmallStarBurst(int8_t count, int8_t mode);
+    void LaunchTargetLightBurst(const char* texture, int8_t kind);
+    void LaunchSoulLight(const char* texture);
+    // A negative start frame delays the billboard.
+    void LaunchRisingBillboard(const char* texture, int32_t startFrame, int8_t kind);
+    // These two stay where the effect is; kind 0 and the fans launch on frame 35.
+    void LaunchDodgeSparkle(const char* texture, int8_t kind);
+    void LaunchFanSparks(const char* texture, int16_t direction);
+    bool ProcessElectricRings();
+
+    // --- Link, wall and streak scripts ---
+    // The linked actor's id comes bit for bit in m_launchParam; a band to no actor stays dark.
+    void LaunchActorLink(int8_t kind);
+    void LaunchThinActorLink();
+    void LaunchWideActorLink();
+    bool ProcessActorLink();
+    // Kinds 10 to 19 hold their walls for as long as the effect runs.
+    void LaunchPrisonColumns(const char* texture, int8_t kind);
+    void LaunchFloorGlow(const char* texture, int8_t kind);
+    void LaunchShockwave(int16_t angle);
+    // Launches on frame 40.
+    void LaunchSlashArcs(int16_t side);
+    void LaunchLineStreaks(int16_t kind);
+    // Mode message 122, then 135 with its three strengths.
+    static void ShakeViewForSpikes();
+    bool ProcessEarthAndIceSpikes();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

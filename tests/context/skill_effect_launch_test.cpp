@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "context/actor_id_param.h"
 #include "context/skill_effects.h"
 #include "context_fixture.h"
 #include "core/mode_bridge.h"
@@ -25,6 +26,9 @@ std::string PointText(const Vector3d& p) {
     return text;
 }
 
+// The point that carries an actor id to an effect, as the recorder writes it.
+std::string IdPointText(uint32_t id) { return PointText({0, ActorIdAsLaunchParam(id), 0}); }
+
 // What the hooks were asked, one line each, in order. Launches read "C26", "T26" or "P26" by the
 // object they went to; the messages to a launched effect follow it.
 struct EffectRecorder {
@@ -37,6 +41,7 @@ struct EffectRecorder {
     bool hasPlayer = true;
     C3dAttr altitude;
     std::deque<CQelEffect> effects;
+    Vector3d lastTarget;
 
     EffectRecorder() {
         caster.m_gid = 1;
@@ -76,6 +81,7 @@ SkillEffectHooks RecordingHooks() {
         return &g_effectRecorder->effects.emplace_back();
     };
     hooks.sendEffectTarget = [](CQelEffect*, const Vector3d& point) {
+        g_effectRecorder->lastTarget = point;
         RecordLine("  14 " + PointText(point));
     };
     hooks.sendEffectCount = [](CQelEffect*, int count) { RecordLine("  44 " + std::to_string(count)); };
@@ -161,12 +167,12 @@ TEST_F(SkillEffectLaunch, BuiltInRows) {
     } cases[] = {
         {14, 4, {"T26", "  44 4"}},
         {271, 1, {"mode 122", "wave effect\\mon_나찰 멸천권.wav", "T266"}},
-        {469, 1, {"T425", "C553", "  14 (0,2,0)", "T431", "T554"}},
+        {469, 1, {"T425", "C553", "  14 " + IdPointText(2), "T431", "T554"}},
         {523, 1, {"A613 CT -1", "wave effect\\닌자_던지기.wav"}},
         {2022,
          1,
          {"C768", "C834", "C836", "  14 (30,-5,40)", "C121", "  14 (30,-5,40)", "C143", "  14 (10,0,20)"}},
-        {540, 6, {"C621", "  14 (0,2,0)", "  44 6"}},
+        {540, 6, {"C621", "  14 " + IdPointText(2), "  44 6"}},
         {2055, 6, {"C265", "  14 (30,-5,40)", "  44 3"}},
         {56, 2, {"C148", "  44 2", "  14 (10,0,20)"}},
         {2288, 1, {"P810", "  14 (10,0,20)", "P810", "  14 (30,-5,40)"}},
@@ -183,6 +189,14 @@ TEST_F(SkillEffectLaunch, BuiltInRows) {
         {1, 1, {}},  // no row
     };
     for (const auto& c : cases) EXPECT_EQ(Use(c.skill, c.hits), c.want) << "skill " << c.skill;
+}
+
+TEST_F(SkillEffectLaunch, ATargetIdAboveWhatAFloatHoldsReachesTheEffectExactly) {
+    for (const uint32_t id : {2u, (1u << 24) + 1, 0xfffffffeu}) {
+        m_recorder.target.m_gid = id;
+        Use(469);
+        EXPECT_EQ(ActorIdFromLaunchParam(m_recorder.lastTarget.y), id);
+    }
 }
 
 TEST_F(SkillEffectLaunch, BranchesOnAttachedEffectsAndTheGameModesAnswer) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
@@ -20,7 +19,6 @@ constexpr const char* kFrostIceTex = "effect\\ice.tga";
 constexpr const char* kFrostStoneTex = "effect\\stone.bmp";
 constexpr uint32_t kFrostOwnerLock = 0x1, kFrostOwnColours = 0x200;
 constexpr int32_t kFrostAdditiveBlend = 0x200;
-constexpr int32_t kFrostShakeMsg = 122, kFrostShakeStrengthMsg = 135;
 // Walls stay until their owner removes them.
 constexpr int32_t kFrostLasting = 9999;
 constexpr float kFrostArrival = 2.5f;
@@ -45,15 +43,6 @@ void GrowCrystal(CEffectPrim* crystal, float lifeForAccel, const char* texture) 
     crystal->m_period = 20;
     crystal->m_fadeOutFrame = crystal->m_duration - 10;
     CQelEffect::SetPrimTextures(crystal, {texture});
-}
-
-void ShakeViewForSpikes() {
-    CActorHost* host = GetActorHost();
-    if (!host) return;
-    host->SendMsg(kFrostShakeMsg, 1, 0, 0, 0);
-    float strengths[3] = {1.0f, 0.24f, 0.2f};
-    host->SendMsg(kFrostShakeStrengthMsg, reinterpret_cast<intptr_t>(&strengths[0]),
-                  reinterpret_cast<intptr_t>(&strengths[1]), reinterpret_cast<intptr_t>(&strengths[2]), 0);
 }
 
 // A spike of the burst: launched, a heading drawn and one draw spent, as the burst always has.
