@@ -35,15 +35,19 @@ class RingSlashGolden : public effect_testing::EffectGoldenFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(EffectGoldenFixture::SetUp());
+        m_world.host.Register();
         Put("ring_blue", GoldenBandPixels(120, 170, 255));
         Put("alpha_down", GoldenBandPixels(90, 90, 90));
         Put("purpleslash", GoldenBandPixels(200, 90, 255));
         SeedEffectRand(7);
         s_draws = 0;
         m_kept.Keep(g_actorSeams.rand) = [] { return (s_draws++ * 7919) % 32768; };
-        // Looking down at the owner from above and in front.
+        LookFrom(160);
+    }
+    // Looking down at the owner from above and in front.
+    void LookFrom(float distance) {
         m_camera.view.MakeXRotation(-0.8f);
-        m_camera.view.AppendTranslation({0, 0, 90});
+        m_camera.view.AppendTranslation({0, 0, distance});
     }
     void TearDown() override {
         m_world.host.owned.clear();
@@ -84,6 +88,7 @@ TEST_F(RingSlashGolden, EndlessRingAura) {
 TEST_F(RingSlashGolden, SlashFan) {
     CQelEffect* effect = m_world.Launch(1060, 300);
     effect->m_targetX = 30;
+    LookFrom(320);
     EXPECT_TRUE(DrawnAfter(
         effect, 40,
         [](CQelEffect& e) {
