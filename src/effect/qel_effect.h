@@ -364,6 +364,8 @@ public:
     void LaunchFootprint(const char* texture, int8_t large);
 
     // --- Ring-set scripts ---
+    // LaunchStandardPrim with every texture named and its size.
+    CEffectPrim* LaunchListedPrim(int32_t primId, std::initializer_list<const char*> textures, float size);
     void LaunchHealColumn(const char* texture, int8_t kind);
     void LaunchPurpleRings(const char* texture);
     // Kinds 2 and 3 mark the shield's layer; any other kind leaves it 0.

@@ -102,8 +102,7 @@ void CQelEffect::LaunchTeleportRings(const char* texture, int16_t sizeStep) {
     if (m_frame != 0) return;
     FollowOwnerPosition();
     PlayEffectWave("effect\\EF_Teleportation.wav");
-    CEffectPrim* prim = LaunchStandardPrim(kGlowTeleportPrim, texture);
-    prim->m_scale = 4;
+    CEffectPrim* prim = LaunchListedPrim(kGlowTeleportPrim, {texture}, 4);
     struct TeleportRing {
         int16_t alpha;
         float radius;
@@ -129,8 +128,7 @@ void CQelEffect::LaunchTeleportRings(const char* texture, int16_t sizeStep) {
 
 void CQelEffect::LaunchBlueArcRings(const char* texture) {
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowArcPrim, texture);
-    prim->m_scale = 4;
+    CEffectPrim* prim = LaunchListedPrim(kGlowArcPrim, {texture}, 4);
     prim->m_offset = {m_targetX, m_launchParam, m_targetZ};
     prim->m_ownerOffset = m_savedPos;
     const float q = m_savedPos.y == 0 ? 0.0f : 1.0f;
@@ -174,8 +172,7 @@ void CQelEffect::LaunchBlueFan(const char* texture) {
 void CQelEffect::LaunchCloudFan(const char* texture) {
     FollowOwnerPosition();
     if (m_frame != 0 && m_frame != 4) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowCloudFanPrim, texture);
-    prim->m_scale = 4;
+    CEffectPrim* prim = LaunchListedPrim(kGlowCloudFanPrim, {texture}, 4);
     GlowAllOff(prim);
     for (int j = 0; j < kPrimLayerCount; ++j) {
         PrimLayer& layer = GlowLayer(prim, j, 8, 8, 360, 0);
@@ -188,8 +185,7 @@ void CQelEffect::LaunchCloudFan(const char* texture) {
 void CQelEffect::LaunchWings(const char* texture) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowWingsPrim, texture);
-    prim->m_scale = 4;
+    CEffectPrim* prim = LaunchListedPrim(kGlowWingsPrim, {texture}, 4);
     for (int k = 0; k < 2; ++k) {
         PrimLayer& layer = GlowLayer(prim, k, 10, 2, 0, 200);
         layer.values[0] = -8;
@@ -201,24 +197,21 @@ void CQelEffect::LaunchWings(const char* texture) {
 void CQelEffect::LaunchIvyBurst(const char* texture, int32_t angle, int8_t kind) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowIvyPrim, texture);
-    prim->m_scale = kind == 1 ? 10.0f : 4.0f;
+    CEffectPrim* prim = LaunchListedPrim(kGlowIvyPrim, {texture}, kind == 1 ? 10.0f : 4.0f);
     GlowIvyLeaves(prim, angle, false);
 }
 
 void CQelEffect::LaunchFireIvyBurst(const char* texture, int32_t angle, int32_t) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowFireIvyPrim, texture);
-    prim->m_scale = 10;
+    CEffectPrim* prim = LaunchListedPrim(kGlowFireIvyPrim, {texture}, 10);
     GlowIvyLeaves(prim, angle, true);
 }
 
 void CQelEffect::LaunchLightOrbs(const char* texture, int32_t) {
     FollowOwnerPosition();
     if (m_frame != 30) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowOrbsPrim, texture);
-    prim->m_scale = 0;
+    CEffectPrim* prim = LaunchListedPrim(kGlowOrbsPrim, {texture}, 0);
     static constexpr int kOrbCorners[] = {2, 0, 3};
     for (int j = 0; j < kPrimLayerCount; ++j) {
         PrimLayer& layer = GlowLayer(prim, j, 1, 2.5f + 0.1f * float(GlowRand(6)), 0, 0);
@@ -236,8 +229,7 @@ void CQelEffect::LaunchLightOrbs(const char* texture, int32_t) {
 void CQelEffect::LaunchCloudRings(int8_t kind) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowCloudArcPrim, "effect\\cloud11.tga");
-    prim->m_scale = kind == 1 ? 8.0f : 5.0f;
+    CEffectPrim* prim = LaunchListedPrim(kGlowCloudArcPrim, {"effect\\cloud11.tga"}, kind == 1 ? 8.0f : 5.0f);
     for (int j = 0; j < kPrimLayerCount; ++j) {
         const float fj = float(j);
         const float radius = kind == 1   ? 3 + 2 * fj

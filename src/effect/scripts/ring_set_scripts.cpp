@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/spark_layer.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -34,15 +35,6 @@ struct RingSpec {
     float radius, speed;
     int16_t width, turn, hold;
 };
-
-// Additive, the effect's life, the textures named; it becomes m_lastPrim.
-CEffectPrim* RingSetLaunch(CQelEffect& effect, int32_t primId, std::initializer_list<const char*> textures,
-                           float size) {
-    CEffectPrim* prim = effect.LaunchStandardPrim(primId, *textures.begin());
-    if (textures.size() > 1) CQelEffect::SetPrimTextures(prim, textures);
-    prim->m_scale = size;
-    return prim;
-}
 
 PrimLayer& RingSetLayer(CEffectPrim* prim, int k, const RingSpec& ring) {
     PrimLayer& layer = prim->m_layers[k];
@@ -86,25 +78,15 @@ void RingSetCloudArcs(CEffectPrim* prim, const float (&radii)[4], const float (&
 // Sparkles rising from random points of a 13 x 13 square around the effect.
 void RingSetSparkles(CQelEffect& effect, std::initializer_list<const char*> textures, float speedBase,
                      float riseBase, uint8_t done) {
-    CEffectPrim* prim = RingSetLaunch(effect, kRingSetSparklePrim, textures, 0);
+    CEffectPrim* prim = effect.LaunchListedPrim(kRingSetSparklePrim, textures, 0);
     prim->m_pos = effect.m_pos;
+    const Vector3d& at = effect.m_pos;
     for (PrimLayer& layer : prim->m_layers) {
-        layer.state = 1;
-        layer.counter = 0;
-        layer.radius = speedBase + 0.1f * float(RingSetRand(10));
-        layer.values[8] = 0;
-        layer.alpha = 0;
-        layer.corners[0].x = effect.m_pos.x + float(RingSetRand(13) - 6);
-        layer.corners[0].z = effect.m_pos.z + float(RingSetRand(13) - 6);
-        layer.corners[0].y = effect.m_pos.y;
-        layer.turn = 0;
-        layer.values[1] = 0;
-        layer.values[2] = riseBase + 0.01f * float(RingSetRand(40));
-        layer.angle2 = 0;
-        layer.bytes[0] = 0;
-        layer.bytes[1] = done;
-        layer.bytes[2] = 11;
-        layer.values[7] = 0;
+        const float speed = speedBase + 0.1f * float(RingSetRand(10));
+        const float x = at.x + float(RingSetRand(13) - 6);
+        const float z = at.z + float(RingSetRand(13) - 6);
+        const float rise = riseBase + 0.01f * float(RingSetRand(40));
+        FillSparkLayer(layer, {0, speed, {x, at.y, z}, 0, rise, done, 11});
     }
 }
 
@@ -160,11 +142,19 @@ void RingSetAuraParticle(CQelEffect& effect) {
 
 }  // namespace
 
+CEffectPrim* CQelEffect::LaunchListedPrim(int32_t primId, std::initializer_list<const char*> textures,
+                                          float size) {
+    CEffectPrim* prim = LaunchStandardPrim(primId, *textures.begin());
+    if (textures.size() > 1) SetPrimTextures(prim, textures);
+    prim->m_scale = size;
+    return prim;
+}
+
 void CQelEffect::LaunchHealColumn(const char* texture, int8_t kind) {
     FollowOwnerPosition();
     const bool small = kind == 1;
     if (m_frame == 0) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {texture}, small ? 5.0f : 9.0f);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, small ? 5.0f : 9.0f);
         const int16_t hold = small ? 30 : 60;
         PrimLayer& first = RingSetLayer(prim, 0, {40, 4.6f, 90, RingSetTurn(), hold});
         if (small) {
@@ -186,7 +176,7 @@ void CQelEffect::LaunchPurpleRings(const char* texture) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
     PlayEffectWave("effect\\EF_Teleportation.wav");
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {texture}, 4);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 4);
     RingSetLayer(prim, 3, {20, 2.4f, 84, 0, 60});
     RingSetLayer(prim, 2, {45, 2.2f, 86, 90, 60});
     RingSetLayer(prim, 1, {70, 2, 88, 180, 60});
@@ -197,7 +187,7 @@ void CQelEffect::LaunchGuardShield(const char* texture, int8_t kind) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
     PlayEffectWave("effect\\bulwa_guard.wav");
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetShieldPrim, {texture, "effect\\guardK2.tga"}, 11);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetShieldPrim, {texture, "effect\\guardK2.tga"}, 11);
     PrimLayer& layer = RingSetLayer(prim, 0, {7.8f, 1.0f, 0, 0, 0});
     layer.angle2 = 0;
     layer.values[0] = 0;
@@ -208,7 +198,7 @@ void CQelEffect::LaunchBlessingShield(const char* texture) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
     PlayEffectWave("effect\\anvil_surge_strength_sword_bic.wav");
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetShieldPrim, {texture, "effect\\a01.bmp"}, 11);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetShieldPrim, {texture, "effect\\a01.bmp"}, 11);
     PrimLayer& layer = RingSetLayer(prim, 0, {10, 1, 0, 0, 0});
     layer.angle2 = 0;
     layer.bytes[0] = 1;
@@ -218,7 +208,7 @@ void CQelEffect::LaunchHealRings(const char* texture, int8_t kind) {
     FollowOwnerPosition();
     const bool white = kind == 0 || kind == 1;
     if (m_frame == 0) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {texture}, kind == 2 ? 4.0f : 9.0f);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, kind == 2 ? 4.0f : 9.0f);
         const int16_t hold = kind == 0 ? 60 : 40;
         const float inner = kind == 0 ? 12.0f : 18.0f;
         RingSetLayer(prim, 0, {60, 4.6f, 90, 0, hold});
@@ -231,7 +221,7 @@ void CQelEffect::LaunchHealRings(const char* texture, int8_t kind) {
     }
     if (kind != 1) return;
     if (m_frame == 1) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {kRingSetAlphaDown}, 9);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {kRingSetAlphaDown}, 9);
         RingSetLayer(prim, 0, {90, 4.2f, 90, 0, 40});
         RingSetLayer(prim, 1, {90, 4.3f, 90, 90, 40});
         RingSetLayer(prim, 2, {10, 5.3f, 46, RingSetTurn(), 30});
@@ -247,14 +237,14 @@ void CQelEffect::LaunchPortalRipples() {
         PlayEffectWave("effect\\EF_ReadyPortal.wav");
     }
     if (m_frame != 0) return;
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetRipplePrim, {kRingSetBlue}, 5);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetRipplePrim, {kRingSetBlue}, 5);
     RingSetRipples(prim, 100, -10, -20);
     prim->m_layers[3].angle = 1;
 }
 
 void CQelEffect::LaunchPeriodicRipples() {
     if (m_frame % 100 != 0) return;
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetRipplePrim, {"effect\\ring_white.tga"}, 16);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetRipplePrim, {"effect\\ring_white.tga"}, 16);
     RingSetRipples(prim, 100, -10, -20);
     prim->m_layers[3].angle = 1;
 }
@@ -262,28 +252,28 @@ void CQelEffect::LaunchPeriodicRipples() {
 void CQelEffect::LaunchWarpRings(int8_t kind) {
     const bool red = kind == 3;
     if (m_frame == 0) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {red ? kRingSetRed : kRingSetViolet}, 4);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {red ? kRingSetRed : kRingSetViolet}, 4);
         for (int k = 0; k < 3; ++k)
             RingSetDone(RingSetLayer(prim, k, {50, float(4 - k), 90, RingSetTurn(), 1400}), 1);
     } else if (m_frame == 1) {
         FollowOwnerPosition();
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetRipplePrim, {red ? kRingSetRed : kRingSetBlue}, 4);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetRipplePrim, {red ? kRingSetRed : kRingSetBlue}, 4);
         RingSetRipples(prim, 3111, red ? -20 : -10, red ? -40 : -20);
     } else if (m_frame == 2) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetArcPrim, {kRingSetCloud}, red ? 10.0f : 4.0f);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetArcPrim, {kRingSetCloud}, red ? 10.0f : 4.0f);
         RingSetCloudArcs(prim, {1.5f, 3.5f, 5.5f, 7.5f}, {9, 7.5f, 6, 4.5f}, 0);
     }
 }
 
 void CQelEffect::LaunchVioletBurstRings(int8_t kind) {
     if (m_frame == 0) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {kRingSetViolet}, 4);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {kRingSetViolet}, 4);
         const float speeds[] = {7, 5.5f, 4};
         const int16_t hold = kind == 1 ? -1 : 1400;
         for (int k = 0; k < 3; ++k)
             RingSetDone(RingSetLayer(prim, k, {80, speeds[k], 90, RingSetTurn(), hold}), 3);
     } else if (m_frame == 2) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetArcPrim, {kRingSetCloud}, 4);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetArcPrim, {kRingSetCloud}, 4);
         RingSetCloudArcs(prim, {2.5f, 5, 7.5f, 10}, {13, 11, 9, 8}, 3);
     }
 }
@@ -292,7 +282,7 @@ void CQelEffect::LaunchPortalRings() {
     FollowOwnerPosition();
     if (m_frame != 0) return;
     PlayWaveFromPlayer("effect\\EF_Portal.wav", m_pos, -150);
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {kRingSetBlue}, 4);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {kRingSetBlue}, 4);
     const RingSpec rings[] = {
         {30, 3.7f, 90, 0, 1400}, {30, 3.4f, 90, 0, 1400}, {4, 3.6f, 10, 0, 1400}, {4, 3.7f, 5, 0, 1400}};
     for (int k = 0; k < kPrimLayerCount; ++k) {
@@ -306,7 +296,7 @@ void CQelEffect::LaunchEndlessRingAura(const char* texture) {
     if (m_frame == kRingSetAuraRestart) m_frame = 0;
     if (m_frame == 1 || m_frame == 2) {
         FollowOwnerPosition();
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetFunnelPrim, {texture}, m_frame == 1 ? 11.0f : 4.0f);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetFunnelPrim, {texture}, m_frame == 1 ? 11.0f : 4.0f);
         RingSetAuraRings(prim, m_frame - 1);
     }
     if (m_frame == 0) RingSetAuraDisc(*this);
@@ -316,7 +306,7 @@ void CQelEffect::LaunchEndlessRingAura(const char* texture) {
 void CQelEffect::LaunchBlackRingPulse(const char* texture) {
     FollowOwnerPosition();
     if (m_frame != 1 && m_frame != 2) return;
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetShockPrim, {texture}, 12);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetShockPrim, {texture}, 12);
     RingSetAuraRings(prim, m_frame - 1);
 }
 
@@ -325,7 +315,7 @@ bool CQelEffect::LaunchGlassWallRings(const char* texture) {
     const int32_t f = m_frame;
     if (f == 0) {
         PlayEffectWave(kRingSetGlassWave);
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {texture}, 10);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 10);
         RingSetLayer(prim, 0, {34, 3.6f, 90, RingSetTurn(), 5500});
         RingSetLayer(prim, 1, {37, 3.3f, 90, RingSetTurn(), 3080});
         RingSetLayer(prim, 2, {40, 3, 90, RingSetTurn(), 3080});
@@ -338,17 +328,17 @@ bool CQelEffect::LaunchGlassWallWaves(const char* texture, int8_t kind) {
     FollowOwnerPosition();
     const float speeds[] = {3.6f, 3.3f, 3};
     if (m_frame == 0) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {texture}, 16);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
         for (int k = 0; k < 3; ++k)
             RingSetLayer(prim, k, {float(13 + k), speeds[k], 25, RingSetTurn(), 3080});
     } else if (m_frame == 30) {
         PlayEffectWave(kRingSetGlassWave);
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {texture}, 16);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
         const float first = kind == 0 ? 34.0f : 24.0f;
         for (int k = 0; k < 3; ++k)
             RingSetLayer(prim, k, {first + float(3 * k), speeds[k], 90, RingSetTurn(), 3080});
     } else if (m_frame == 60 && kind == 0) {
-        CEffectPrim* prim = RingSetLaunch(*this, kRingSetWavePrim, {texture}, 16);
+        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
         const float slow[] = {1.3f, 1.0f, 0.7f};
         for (int k = 0; k < 3; ++k)
             RingSetLayer(prim, k, {float(74 + 3 * k), slow[k], 90, RingSetTurn(), 3080});
@@ -363,7 +353,7 @@ void CQelEffect::LaunchShrinkingRings(const char* texture) {
     if (m_frame == 30) PlayEffectWave("effect\\EF_MightyBurst.wav");
     if (m_frame < 25 || m_frame > 55 || m_frame % 3 != 0) return;
     if (++m_scriptInt1 >= 11) return;
-    CEffectPrim* prim = RingSetLaunch(*this, kRingSetGroundPrim, {texture}, 5);
+    CEffectPrim* prim = LaunchListedPrim(kRingSetGroundPrim, {texture}, 5);
     const int32_t g = m_frame - 25;
     for (int j = 0; j < 2; ++j)
         RingSetLayer(prim, j,

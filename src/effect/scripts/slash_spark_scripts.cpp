@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/spark_layer.h"
 #include "math/vector3d.h"
 
 namespace {
@@ -19,14 +20,6 @@ constexpr const char* kSlashPurpleTexture = "effect\\purpleslash.tga";
 
 int32_t SlashRand(int32_t n) { return g_actorSeams.rand() % n; }
 int32_t SlashRand16() { return g_actorSeams.rand() & 0xF; }
-
-// Additive, the effect's life, size 0, the textures named; it becomes m_lastPrim.
-CEffectPrim* SlashLaunch(CQelEffect& effect, int32_t primId, std::initializer_list<const char*> textures) {
-    CEffectPrim* prim = effect.LaunchStandardPrim(primId, *textures.begin());
-    if (textures.size() > 1) CQelEffect::SetPrimTextures(prim, textures);
-    prim->m_scale = 0;
-    return prim;
-}
 
 // Runs from the effect towards the target point.
 void SlashAtTarget(CQelEffect& effect, CEffectPrim* prim) {
@@ -45,43 +38,17 @@ PrimLayer& SlashLayer(CEffectPrim* prim, int k, const Vector3d& at, int32_t star
     return layer;
 }
 
-// A spark from start at speed, climbing by rise; the caller has drawn its values in their order.
-struct SparkSpec {
-    int32_t start;
-    float speed;
-    Vector3d at;
-    float drift, rise;
-    uint8_t kind, look;
-};
-
-void SparkLayer(PrimLayer& layer, const SparkSpec& spark) {
-    layer.state = 1;
-    layer.counter = spark.start;
-    layer.radius = spark.speed;
-    layer.corners[0] = spark.at;
-    layer.values[8] = 0;
-    layer.alpha = 0;
-    layer.turn = 0;
-    layer.values[1] = spark.drift;
-    layer.values[2] = spark.rise;
-    layer.angle2 = 0;
-    layer.bytes[0] = 0;
-    layer.bytes[1] = spark.kind;
-    layer.bytes[2] = spark.look;
-    layer.values[7] = 0;
-}
-
 // Four sparkles falling from random points around at, at 1.2 or 2 units a frame and more.
 void SlashSparkles(CQelEffect& effect, std::initializer_list<const char*> textures, const Vector3d& at,
                    int32_t spread, float speedBase, float speedStep, uint8_t look) {
-    CEffectPrim* prim = SlashLaunch(effect, kSlashSparklePrim, textures);
+    CEffectPrim* prim = effect.LaunchListedPrim(kSlashSparklePrim, textures, 0);
     prim->m_pos = effect.m_pos;
     for (PrimLayer& layer : prim->m_layers) {
         const float speed = speedBase + speedStep * float(SlashRand(10));
         const float x = at.x + float(SlashRand(2 * spread + 1) - spread);
         const float z = at.z + float(SlashRand(2 * spread + 1) - spread);
         const float rise = 0.1f + 0.01f * float(SlashRand(20));
-        SparkLayer(layer, {0, speed, {x, at.y - 6, z}, 0, rise, 1, look});
+        FillSparkLayer(layer, {0, speed, {x, at.y - 6, z}, 0, rise, 1, look});
     }
 }
 
@@ -120,10 +87,11 @@ void CQelEffect::LaunchLensFlecks(const char* texture, uint8_t style) {
 void CQelEffect::LaunchSonicSlashes(int8_t kind) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = kind == 1 ? SlashLaunch(*this, kSlashSonicPrim,
-                                                {"effect\\sonic_wave1.tga", "effect\\sonic_wave2.tga",
-                                                 "effect\\sonic_wave3.tga", "effect\\sonic_wave4.tga"})
-                                  : SlashLaunch(*this, kSlashSonicPrim, {kSlashPurpleTexture});
+    CEffectPrim* prim = kind == 1 ? LaunchListedPrim(kSlashSonicPrim,
+                                                     {"effect\\sonic_wave1.tga", "effect\\sonic_wave2.tga",
+                                                      "effect\\sonic_wave3.tga", "effect\\sonic_wave4.tga"},
+                                                     0)
+                                  : LaunchListedPrim(kSlashSonicPrim, {kSlashPurpleTexture}, 0);
     SlashAtTarget(*this, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 28, 20);
@@ -137,14 +105,14 @@ void CQelEffect::LaunchSonicSlashes(int8_t kind) {
 void CQelEffect::LaunchThunderSparks() {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = SlashLaunch(*this, kSlashThunderPrim, {kSlashThunderTexture});
+    CEffectPrim* prim = LaunchListedPrim(kSlashThunderPrim, {kSlashThunderTexture}, 0);
     SlashAtTarget(*this, prim);
     for (PrimLayer& layer : prim->m_layers) {
         const int32_t start = SlashRand(10) - 40;
         const float speed = 0.1f + 0.05f * float(SlashRand16());
         const float drift = 0.75f + 0.01f * float(SlashRand(50));
         const float rise = 0.01f * float(SlashRand(200)) - 1;
-        SparkLayer(layer, {start, speed, {m_targetX, m_launchParam - 8, m_targetZ}, drift, rise, 0, 2});
+        FillSparkLayer(layer, {start, speed, {m_targetX, m_launchParam - 8, m_targetZ}, drift, rise, 0, 2});
     }
 }
 
@@ -152,7 +120,7 @@ void CQelEffect::LaunchPurpleSlashes(int16_t angle) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
     const int32_t lag = SlashRand(6);
-    CEffectPrim* prim = SlashLaunch(*this, kSlashPurplePrim, {kSlashPurpleTexture});
+    CEffectPrim* prim = LaunchListedPrim(kSlashPurplePrim, {kSlashPurpleTexture}, 0);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = SlashLayer(prim, k, m_pos, -28 - lag + k, 20);
         layer.turn = angle;
@@ -165,7 +133,7 @@ void CQelEffect::LaunchPurpleSlashes(int16_t angle) {
 void CQelEffect::LaunchWindSlashes(const char* texture) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = SlashLaunch(*this, kSlashWindPrim, {texture});
+    CEffectPrim* prim = LaunchListedPrim(kSlashWindPrim, {texture}, 0);
     SlashAtTarget(*this, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 3, 20);
@@ -182,7 +150,7 @@ void CQelEffect::LaunchWindBlasts(const char* texture) {
     if (m_frame < 0 || m_frame >= 5) return;
     // Each later frame's blasts stand 5 units to one side of the first ones.
     static constexpr float kShifts[5][2] = {{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}};
-    CEffectPrim* prim = SlashLaunch(*this, kSlashBlastPrim, {texture});
+    CEffectPrim* prim = LaunchListedPrim(kSlashBlastPrim, {texture}, 0);
     SlashAtTarget(*this, prim);
     const Vector3d at{m_pos.x + kShifts[m_frame][0], m_pos.y, m_pos.z + kShifts[m_frame][1]};
     for (int k = 0; k < kPrimLayerCount; ++k) {
@@ -199,7 +167,7 @@ void CQelEffect::LaunchCrossCuts(const char* texture, int8_t kind) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
     const bool slow = kind == 2 || kind == 3;
-    CEffectPrim* prim = SlashLaunch(*this, kSlashCrossPrim, {texture});
+    CEffectPrim* prim = LaunchListedPrim(kSlashCrossPrim, {texture}, 0);
     SlashAtTarget(*this, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -222,7 +190,7 @@ void CQelEffect::LaunchCrossCuts(const char* texture, int8_t kind) {
 void CQelEffect::LaunchWindSwirls(const char* texture, int8_t kind) {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = SlashLaunch(*this, kSlashSwirlPrim, {texture});
+    CEffectPrim* prim = LaunchListedPrim(kSlashSwirlPrim, {texture}, 0);
     SlashAtTarget(*this, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -263,7 +231,7 @@ void CQelEffect::LaunchEnergyBursts(int8_t kind) {
 void CQelEffect::LaunchThunderSpray() {
     FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = SlashLaunch(*this, kSlashSparklePrim, {kSlashThunderTexture});
+    CEffectPrim* prim = LaunchListedPrim(kSlashSparklePrim, {kSlashThunderTexture}, 0);
     prim->m_pos = m_pos;
     for (PrimLayer& layer : prim->m_layers) {
         const int32_t start = SlashRand(10) - 10;
@@ -272,7 +240,7 @@ void CQelEffect::LaunchThunderSpray() {
         const float z = m_pos.z + float(SlashRand(9) - 4);
         const float drift = 0.01f * float(SlashRand(10));
         const float rise = 0.2f + 0.01f * float(SlashRand(40));
-        SparkLayer(layer, {start, speed, {x, m_pos.y, z}, drift, rise, 0, 10});
+        FillSparkLayer(layer, {start, speed, {x, m_pos.y, z}, drift, rise, 0, 10});
     }
 }
 

@@ -43,8 +43,7 @@ void LaunchTrailSet(CQelEffect& effect, const TrailLook& look) {
     const Vector3d& at = effect.m_pos;
     const float dx = effect.m_targetX - at.x, dz = effect.m_targetZ - at.z;
     const float d = FloatSqrt(dx * dx + dz * dz);
-    CEffectPrim* prim = effect.LaunchStandardPrim(kTrailCloudPrim, look.texture);
-    prim->m_scale = 0;
+    CEffectPrim* prim = effect.LaunchListedPrim(kTrailCloudPrim, {look.texture}, 0);
     prim->m_offset = {effect.m_targetX, effect.m_launchParam, effect.m_targetZ};
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -105,8 +104,7 @@ void CQelEffect::LaunchIvyStrike(bool seeking) {
     const float dx = m_targetX - m_pos.x, dz = m_targetZ - m_pos.z;
     const float d = FloatSqrt(dx * dx + dz * dz);
     CEffectPrim* prim =
-        LaunchStandardPrim(seeking ? kTrailSeekingIvyPrim : kTrailIvyPrim, "effect\\blue_ivy.bmp");
-    prim->m_scale = 0;
+        LaunchListedPrim(seeking ? kTrailSeekingIvyPrim : kTrailIvyPrim, {"effect\\blue_ivy.bmp"}, 0);
     prim->m_offset = {m_targetX, m_launchParam, m_targetZ};
     PrimLayer& ivy = prim->m_layers[0];
     ivy.state = 1;
