@@ -211,8 +211,14 @@ TEST_F(RingSets, HoldValuesAreKeptAsGiven) {
 
 TEST_F(RingSets, ShrinkingRingPairsNarrowAndTurnWithTheirFrame) {
     CQelEffect* effect = m_world.Launch(339);
-    Steps(effect, 100, [](CQelEffect& e) { e.LaunchShrinkingRings("effect\\ring_yellow.tga"); });
-    EXPECT_EQ(effect->m_scriptInt1, 10);
+    effect->m_scriptInt1 = 7;  // frame 0 starts the count afresh
+    std::vector<int32_t> counted;
+    Steps(effect, 100, [&](CQelEffect& e) {
+        const size_t before = e.m_prims.size();
+        e.LaunchShrinkingRings("effect\\ring_yellow.tga");
+        if (e.m_prims.size() > before) counted.push_back(e.m_scriptInt1);
+    });
+    EXPECT_EQ(counted, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     ASSERT_EQ(effect->m_prims.size(), 10u);
     for (size_t i = 0; i < effect->m_prims.size(); ++i) {
         const float g = float(2 + 3 * i);
