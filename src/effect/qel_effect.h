@@ -439,6 +439,110 @@ public:
     static void ShakeViewForSpikes();
     bool ProcessEarthAndIceSpikes();
 
+    // --- Ring-set scripts ---
+    // LaunchStandardPrim with every texture named and its size.
+    CEffectPrim* LaunchListedPrim(int32_t primId, std::initializer_list<const char*> textures, float size);
+    void LaunchHealColumn(const char* texture, int8_t kind);
+    void LaunchPurpleRings(const char* texture);
+    // Kinds 2 and 3 mark the shield's layer; any other kind leaves it 0.
+    void LaunchGuardShield(const char* texture, int8_t kind);
+    void LaunchBlessingShield(const char* texture);
+    // Kinds 0 and 1 sparkle and sound; kind 1 adds a second ring set and sparkles; kind 2 is silent.
+    void LaunchHealRings(const char* texture, int8_t kind);
+    // A hum every 14 frames, each time at the owner.
+    void LaunchPortalRipples();
+    // Ripples every 100 frames where the effect stands.
+    void LaunchPeriodicRipples();
+    void LaunchWarpRings(int8_t kind);
+    // Kind 1 rings keep the hold value -1.
+    void LaunchVioletBurstRings(int8_t kind);
+    void LaunchPortalRings();
+    // Starts over one frame before its endless life would end.
+    void LaunchEndlessRingAura(const char* texture);
+    void LaunchBlackRingPulse(const char* texture);
+    // False on the frame that reaches the effect's duration.
+    bool LaunchGlassWallRings(const char* texture);
+    bool LaunchGlassWallWaves(const char* texture, int8_t kind);
+    // Ten ring pairs on frames 27 to 54, counted in m_scriptInt1.
+    void LaunchShrinkingRings(const char* texture);
+    bool GlassRings();
+    bool ProcessGlassWall();
+    bool ProcessBlackRingPulse();
+    bool ProcessVioletBurstRings();
+    bool ProcessLastingVioletRings();
+    bool ProcessGuardShield();
+
+    // --- Disc, arc and glow layer scripts ---
+    void LaunchLateFlashDisc(const char* texture);
+    // Level 0 glows at 50; levels 1 to 10 from 130 down to 40.
+    void LaunchFollowingGlow(uint8_t level);
+    // Launches anew whenever the count starts over, one frame before its endless life would end.
+    void LaunchPoisonGlow(uint8_t kind);
+    void LaunchTeleportRings(const char* texture, int16_t sizeStep);
+    // At the target point; slower while m_savedPos has a height.
+    void LaunchBlueArcRings(const char* texture);
+    void LaunchWhiteDisc(const char* texture);
+    void LaunchBlueFan(const char* texture);
+    // On frames 0 and 4.
+    void LaunchCloudFan(const char* texture);
+    void LaunchWings(const char* texture);
+    // One primitive per call, its leaves turned by angle.
+    void LaunchIvyBurst(const char* texture, int32_t angle, int8_t kind);
+    void LaunchFireIvyBurst(const char* texture, int32_t angle, int32_t unused);
+    // On frame 30, one primitive per call.
+    void LaunchLightOrbs(const char* texture, int32_t unused);
+    // Kinds 2 and 3 are fixed arc sets; the others draw their speeds.
+    void LaunchCloudRings(int8_t kind);
+    bool ProcessLevelGlow();
+    bool ProcessWhiteGlow();
+    bool ProcessWhiteHalfDisc();
+    bool ProcessBlueArcRings();
+
+    // --- Slash, spark and sphere scripts ---
+    void LaunchLensFlecks(const char* texture, uint8_t style);
+    void LaunchSonicSlashes(int8_t kind);
+    void LaunchThunderSparks();
+    void LaunchPurpleSlashes(int16_t angle);
+    void LaunchWindSlashes(const char* texture);
+    // One primitive on each of frames 0 to 4, shifted 5 units to a side after the first.
+    void LaunchWindBlasts(const char* texture);
+    void LaunchCrossCuts(const char* texture, int8_t kind);
+    void LaunchWindSwirls(const char* texture, int8_t kind);
+    // No texture list: the bursts draw untextured.
+    void LaunchEnergyBursts(int8_t kind);
+    void LaunchThunderSpray();
+    // Every fourth frame of 0 to 80, or of 40 to 120 for kind 2; the texture is not used.
+    void LaunchSparkleShower(const char* unused, int8_t kind);
+    void LaunchTargetSparkles(const char* unused, int8_t kind);
+    // m_targetX counts the spheres, five at most; the ones past five only mark the first.
+    void LaunchOrbitingSpheres(int8_t kind);
+    bool ProcessOrbitingSpheres();
+    bool ProcessLateSparkleShower();
+    bool ProcessEnergyBursts();
+    bool ProcessTargetSparkles();
+
+    // --- Target trail, sprite and cue scripts ---
+    // An ivy running from the owner to the target point; seeking takes the homing primitive, silent.
+    void LaunchIvyStrike(bool seeking);
+    // Eight cloud trails on frames 0 and 1, hits on 10, 20 and 30.
+    void LaunchDashTrails();
+    // Sixteen light trails on frames 0 to 3.
+    void LaunchShotTrails();
+    // Thirty-six thin trails on frames 0 to 8.
+    void LaunchVolleyTrails();
+    // Its action by the quadrant of TargetHeading.
+    void LaunchFacingSprite(int8_t kind);
+    void LaunchManifestationSprite();
+    void LaunchStopSprite(int8_t kind);
+    void PlayMagicRodSound();
+    // Mode message 166 on frame 0, only from an effect on the player's own actor.
+    void SayRandomLine(int8_t kind);
+    bool ProcessIvyStrike();
+    bool ProcessSeekingIvyStrike();
+    bool ProcessFacingSprite();
+    bool ProcessStopSprite();
+    bool ProcessRandomLine();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

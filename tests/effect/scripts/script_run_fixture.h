@@ -22,13 +22,19 @@ protected:
     // Runs the id's script on frames 0 to frames - 1, its primitives held still.
     Run RunScript(CQelEffect* effect, int frames) {
         const CQelEffect::Script script = ScriptOf(effect->m_effectId);
+        return RunSteps(effect, frames, [&] { (effect->*script)(); });
+    }
+
+    // Calls step once on each of frames 0 to frames - 1, as a script of the effect.
+    template <typename Step>
+    Run RunSteps(CQelEffect* effect, int frames, Step step) {
         std::vector<std::string> byFrame;
         Run run;
         for (int f = 0; f < frames; ++f) {
             effect->m_frame = f;
             const size_t before = effect->m_prims.size();
             const size_t heardBefore = s_heard.size();
-            (effect->*script)();
+            step();
             byFrame.push_back(Ids(*effect, before));
             for (size_t h = heardBefore; h < s_heard.size(); ++h)
                 run.heard.push_back(s_heard[h].name + "@" + std::to_string(f));
@@ -48,7 +54,8 @@ protected:
     }
 
     static CQelEffect::Script ScriptOf(int32_t id) {
-        return id >= 491 ? CQelEffect::HighScript(id) : CQelEffect::MainScript(id);
+        if (id >= 491) return CQelEffect::HighScript(id);
+        return id >= 300 && id <= 373 ? CQelEffect::MidScript(id) : CQelEffect::MainScript(id);
     }
 
     // The ids launched since before, runs of one id as "id*n".

@@ -1,0 +1,334 @@
+// Primitives whose four layers are four small objects of their own: slashes and cuts, lens flecks,
+// thunder sparks, sparkle showers and the spheres orbiting the owner.
+#include <cstdint>
+#include <initializer_list>
+
+#include "actor/actor_seams.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "effect/scripts/spark_layer.h"
+#include "math/vector3d.h"
+
+namespace {
+
+constexpr int32_t kSlashLensPrim = 44, kSlashSonicPrim = 86, kSlashThunderPrim = 45, kSlashPurplePrim = 92,
+                  kSlashWindPrim = 119, kSlashBlastPrim = 126, kSlashCrossPrim = 122, kSlashSwirlPrim = 125,
+                  kSlashEnergyPrim = 120, kSlashSparklePrim = 59, kSlashSpherePrim = 32;
+constexpr int32_t kSlashMostSpheres = 5;
+constexpr const char* kSlashThunderTexture = "effect\\thunder_center.bmp";
+constexpr const char* kSlashPurpleTexture = "effect\\purpleslash.tga";
+
+int32_t SlashRand(int32_t n) { return g_actorSeams.rand() % n; }
+int32_t SlashRand16() { return g_actorSeams.rand() & 0xF; }
+
+// Runs from the effect towards the target point.
+void SlashAtTarget(CQelEffect& effect, CEffectPrim* prim) {
+    prim->m_offset = {effect.m_targetX, effect.m_launchParam, effect.m_targetZ};
+    prim->m_pos = effect.m_pos;
+}
+
+// A slash starting a little below the effect, from frame start.
+PrimLayer& SlashLayer(CEffectPrim* prim, int k, const Vector3d& at, int32_t start, float speed) {
+    PrimLayer& layer = prim->m_layers[k];
+    layer.state = 1;
+    layer.counter = start;
+    layer.radius = speed;
+    layer.alpha = 0;
+    layer.corners[0] = {at.x, at.y - 10 + float(SlashRand(5)), at.z};
+    return layer;
+}
+
+// Four sparkles falling from random points around at, at 1.2 or 2 units a frame and more.
+void SlashSparkles(CQelEffect& effect, std::initializer_list<const char*> textures, const Vector3d& at,
+                   int32_t spread, float speedBase, float speedStep, uint8_t look) {
+    CEffectPrim* prim = effect.LaunchListedPrim(kSlashSparklePrim, textures, 0);
+    prim->m_pos = effect.m_pos;
+    for (PrimLayer& layer : prim->m_layers) {
+        const float speed = speedBase + speedStep * float(SlashRand(10));
+        const float x = at.x + float(SlashRand(2 * spread + 1) - spread);
+        const float z = at.z + float(SlashRand(2 * spread + 1) - spread);
+        const float rise = 0.1f + 0.01f * float(SlashRand(20));
+        FillSparkLayer(layer, {0, speed, {x, at.y - 6, z}, 0, rise, 1, look});
+    }
+}
+
+// The sphere's texture: the kinds 10 to 13 are the four elements.
+const char* SphereTexture(int8_t kind) {
+    switch (kind) {
+        case 10: return "effect\\fire-1.bmp";
+        case 11: return "effect\\lightning-1.bmp";
+        case 12: return "effect\\water-1.bmp";
+        case 13: return "effect\\stone-1.bmp";
+        default: return kSlashThunderTexture;
+    }
+}
+
+}  // namespace
+
+void CQelEffect::LaunchLensFlecks(const char* texture, uint8_t style) {
+    if (m_frame != 0) return;
+    FollowOwnerPosition();
+    CEffectPrim* prim = LaunchStandardPrim(kSlashLensPrim, texture);
+    m_pos.y -= 9;
+    for (PrimLayer& layer : prim->m_layers) {
+        layer.state = 1;
+        layer.counter = -20 - SlashRand(10);
+        layer.radius = -10;
+        layer.values[0] = 2.0f;
+        layer.angle3 = int16_t(SlashRand(360));
+        layer.angle2 = int16_t(SlashRand(360));
+        layer.values[1] = 1.0f;
+        layer.alpha = 0;
+        layer.bytes[0] = style;
+        layer.bytes[1] = 16;
+    }
+}
+
+void CQelEffect::LaunchSonicSlashes(int8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = kind == 1 ? LaunchListedPrim(kSlashSonicPrim,
+                                                     {"effect\\sonic_wave1.tga", "effect\\sonic_wave2.tga",
+                                                      "effect\\sonic_wave3.tga", "effect\\sonic_wave4.tga"},
+                                                     0)
+                                  : LaunchListedPrim(kSlashSonicPrim, {kSlashPurpleTexture}, 0);
+    SlashAtTarget(*this, prim);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 28, 20);
+        layer.turn = 0;
+        layer.values[1] = 0.8f;
+        layer.bytes[0] = 0;
+        layer.bytes[1] = uint8_t(kind);
+    }
+}
+
+void CQelEffect::LaunchThunderSparks() {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchListedPrim(kSlashThunderPrim, {kSlashThunderTexture}, 0);
+    SlashAtTarget(*this, prim);
+    for (PrimLayer& layer : prim->m_layers) {
+        const int32_t start = SlashRand(10) - 40;
+        const float speed = 0.1f + 0.05f * float(SlashRand16());
+        const float drift = 0.75f + 0.01f * float(SlashRand(50));
+        const float rise = 0.01f * float(SlashRand(200)) - 1;
+        FillSparkLayer(layer, {start, speed, {m_targetX, m_launchParam - 8, m_targetZ}, drift, rise, 0, 2});
+    }
+}
+
+void CQelEffect::LaunchPurpleSlashes(int16_t angle) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    const int32_t lag = SlashRand(6);
+    CEffectPrim* prim = LaunchListedPrim(kSlashPurplePrim, {kSlashPurpleTexture}, 0);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = SlashLayer(prim, k, m_pos, -28 - lag + k, 20);
+        layer.turn = angle;
+        layer.values[1] = 0.8f;
+        layer.bytes[0] = 0;
+        layer.bytes[1] = 0;
+    }
+}
+
+void CQelEffect::LaunchWindSlashes(const char* texture) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchListedPrim(kSlashWindPrim, {texture}, 0);
+    SlashAtTarget(*this, prim);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 3, 20);
+        layer.turn = 0;
+        layer.angle3 = int16_t(k);
+        layer.values[1] = 0.8f;
+        layer.bytes[0] = 0;
+        layer.bytes[3] = 0;
+    }
+}
+
+void CQelEffect::LaunchWindBlasts(const char* texture) {
+    FollowOwnerPosition();
+    if (m_frame < 0 || m_frame >= 5) return;
+    // Each later frame's blasts stand 5 units to one side of the first ones.
+    static constexpr float kShifts[5][2] = {{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}};
+    CEffectPrim* prim = LaunchListedPrim(kSlashBlastPrim, {texture}, 0);
+    SlashAtTarget(*this, prim);
+    const Vector3d at{m_pos.x + kShifts[m_frame][0], m_pos.y, m_pos.z + kShifts[m_frame][1]};
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = SlashLayer(prim, k, at, k - 3, 20);
+        layer.turn = int16_t(SlashRand(360));
+        layer.angle3 = int16_t(k);
+        layer.values[1] = 1.5f;
+        layer.bytes[0] = 0;
+        layer.bytes[3] = 1;
+    }
+}
+
+void CQelEffect::LaunchCrossCuts(const char* texture, int8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    const bool slow = kind == 2 || kind == 3;
+    CEffectPrim* prim = LaunchListedPrim(kSlashCrossPrim, {texture}, 0);
+    SlashAtTarget(*this, prim);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.counter = 0;
+        layer.radius = slow ? 6.0f : 25.0f;
+        layer.bytes[3] = slow ? 2 : 0;
+        layer.alpha = 0;
+        layer.corners[0] = {m_pos.x, m_pos.y - 10, m_pos.z};
+        layer.turn = 0;
+        layer.angle3 = int16_t(k);
+        layer.values[1] = 2.0f;
+        layer.bytes[0] = 0;
+        layer.bytes[1] = 0;
+        layer.bytes[2] = kind == 1 || kind == 3 ? 1 : 0;
+        layer.bytes[4] = slow ? 1 : 0;
+    }
+}
+
+void CQelEffect::LaunchWindSwirls(const char* texture, int8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchListedPrim(kSlashSwirlPrim, {texture}, 0);
+    SlashAtTarget(*this, prim);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.counter = 0;
+        layer.radius = 10 + 0.5f * float(SlashRand(11));
+        layer.alpha = 0;
+        layer.corners[0] = {m_pos.x, m_pos.y - 10, m_pos.z};
+        layer.turn = 0;
+        layer.angle3 = int16_t(k);
+        layer.values[1] = 1 + 0.1f * float(SlashRand(21));
+        layer.bytes[0] = 0;
+        layer.bytes[1] = 0;
+        layer.bytes[2] = uint8_t(kind);
+        layer.bytes[3] = 1;
+    }
+}
+
+void CQelEffect::LaunchEnergyBursts(int8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    // Untextured: the primitive draws its bursts without a texture list.
+    CEffectPrim* prim = LaunchPrim(kSlashEnergyPrim, 0, 0, 0);
+    m_lastPrim = prim;
+    prim->m_duration = m_duration;
+    prim->m_motionCount = 0;
+    prim->m_textures.clear();
+    prim->m_scale = 0;
+    SlashAtTarget(*this, prim);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 3, 0);
+        layer.turn = 0;
+        layer.values[1] = 0.8f;
+        layer.bytes[0] = uint8_t(kind);
+    }
+}
+
+void CQelEffect::LaunchThunderSpray() {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchListedPrim(kSlashSparklePrim, {kSlashThunderTexture}, 0);
+    prim->m_pos = m_pos;
+    for (PrimLayer& layer : prim->m_layers) {
+        const int32_t start = SlashRand(10) - 10;
+        const float speed = 0.1f + 0.03f * float(SlashRand16());
+        const float x = m_pos.x + float(SlashRand(9) - 4);
+        const float z = m_pos.z + float(SlashRand(9) - 4);
+        const float drift = 0.01f * float(SlashRand(10));
+        const float rise = 0.2f + 0.01f * float(SlashRand(40));
+        FillSparkLayer(layer, {start, speed, {x, m_pos.y, z}, drift, rise, 0, 10});
+    }
+}
+
+void CQelEffect::LaunchSparkleShower(const char*, int8_t kind) {
+    FollowOwnerPosition();
+    const int32_t first = kind == 2 ? 40 : 0;
+    if (m_frame < first || m_frame > first + 80 || m_frame % 4 != 0) return;
+    const uint8_t look = kind == 0 ? 11 : kind == 3 ? 13 : 1;
+    SlashSparkles(*this, {"effect\\pok1.tga", "effect\\pok3.tga"}, m_pos, 5, 2, 0.1f, look);
+}
+
+void CQelEffect::LaunchTargetSparkles(const char*, int8_t kind) {
+    if (m_frame != 0) return;
+    const Vector3d target{m_targetX, m_launchParam, m_targetZ};
+    if (kind == 1)
+        SlashSparkles(*this, {"effect\\thunder_ball_0002.bmp", "effect\\thunder_ball_0003.bmp"}, target, 4,
+                      1.2f, 0.08f, 1);
+    else if (kind == 2)
+        SlashSparkles(*this, {"effect\\meteo_comet_b.bmp", "effect\\meteo_comet_c.bmp"}, target, 4, 1.2f,
+                      0.08f, 7);
+    else
+        SlashSparkles(*this, {"effect\\pok1.tga", "effect\\pok3.tga"}, target, 4, 1.2f, 0.08f, 11);
+}
+
+void CQelEffect::LaunchOrbitingSpheres(int8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    // The launch value counts the spheres; those past the fifth only mark the first ones.
+    const float wanted = m_targetX;
+    if (!(wanted >= 1)) return;
+    const int32_t count = wanted >= kSlashMostSpheres ? kSlashMostSpheres : int32_t(wanted);
+    for (int32_t i = 0; i < count; ++i) {
+        CEffectPrim* prim = LaunchStandardPrim(kSlashSpherePrim, SphereTexture(kind));
+        PrimLayer& layer = prim->m_layers[0];
+        layer.state = 1;
+        for (int a = 0; a < 6; ++a) layer.values[a] = float(SlashRand(360));
+        const float left = wanted - float(i);
+        layer.values[6] = float(72 * i);
+        layer.values[7] = -15;
+        layer.radius = 2.0f;
+        layer.values[10] = 0;
+        layer.bytes[0] = 0;
+        if (kind == 1) {
+            layer.values[7] = -14;
+            layer.radius = 1.3f;
+            layer.values[10] = 1.0f;
+        } else if (kind == 3) {
+            if (wanted <= 5) layer.values[6] = 360 * float(i) / wanted;
+            layer.radius = wanted > 5 && left >= 6 ? 2.0f : 1.0f;
+            layer.bytes[0] = 1;
+        } else if (wanted > 10) {
+            layer.bytes[0] = left >= 11 ? 21 : 20;
+        } else if (wanted > 5 && left >= 6) {
+            layer.bytes[0] = 20;
+        }
+        if (kind >= 10) {
+            layer.values[6] += float(SlashRand(360));
+            if (layer.values[6] >= 360) layer.values[6] -= 360;
+            layer.bytes[0] = uint8_t(kind);
+            layer.radius = 6.0f;
+        }
+        layer.values[8] = float(SlashRand(360));
+        layer.alpha = 0;
+        layer.counter = 0;
+    }
+}
+
+bool CQelEffect::ProcessOrbitingSpheres() {
+    // 228, 504, 629 and the four element spheres 735 to 738.
+    const int8_t kind = m_effectId == 504   ? 1
+                        : m_effectId == 629 ? 3
+                        : m_effectId >= 735 ? int8_t(m_effectId - 725)
+                                            : 0;
+    LaunchOrbitingSpheres(kind);
+    return true;
+}
+
+bool CQelEffect::ProcessLateSparkleShower() {
+    LaunchSparkleShower("effect\\white02.bmp", 2);
+    return true;
+}
+
+bool CQelEffect::ProcessEnergyBursts() {
+    LaunchEnergyBursts(0);
+    return true;
+}
+
+bool CQelEffect::ProcessTargetSparkles() {
+    LaunchTargetSparkles("effect\\thunder_ball_0001.bmp", 1);
+    return true;
+}
