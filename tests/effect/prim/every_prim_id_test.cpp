@@ -273,3 +273,28 @@ TEST_F(EveryPrimId, EachRunsItsWholeDurationAndThePlaceholdersDrawNothing) {
         }
     }
 }
+
+TEST_F(EveryPrimId, EachWithEveryLayerLitStaysInsideItsRecords) {
+    CErrorBoxesToLog toLog;
+    testing_support::LogCapture boxes([](const testing_support::LogLine&) { return true; });
+    auto* texture = reinterpret_cast<CTexture*>(uintptr_t{0x100});
+    for (int32_t id = 0; id <= kPrimMaxId; ++id) {
+        CEffectPrim* prim = m_stage.Launch(id);
+        prim->m_textures = {texture};
+        for (PrimLayer& layer : prim->m_layers) {
+            layer.state = 1;
+            layer.alpha = 200;
+            layer.angle2 = 360;
+            layer.size = 4;
+            layer.radius = 6;
+        }
+        for (int step = 0; step < 60 && !m_stage.Live().empty(); ++step) {
+            m_stage.Run(1);
+            DrawnNow();
+        }
+        prim = m_stage.Live().empty() ? nullptr : m_stage.Live().front();
+        if (prim) prim->m_duration = 0;
+        m_stage.Run(1);
+        EXPECT_TRUE(m_stage.Live().empty()) << id;
+    }
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effect/prim/families/prim_family_helpers.h"
+#include "effect/prim/families/solid_quads.h"
 #include "effect/prim/prim_rows.h"
 #include "math/trig_tables.h"
 
@@ -121,7 +122,7 @@ bool CEffectPrim::StepShapeShot() {
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kShapeLive) continue;
         const int32_t n = ++layer.counter;
-        layer.angle2 = int16_t(layer.angle2 + 1 >= 360 ? layer.angle2 + 1 - 360 : layer.angle2 + 1);
+        layer.angle2 = int16_t(SolidWrap360(layer.angle2 + 1));
         if (n < 10) layer.alpha = int16_t(ClampShapeAlpha(layer.alpha + 25));
         if (n > 40) layer.alpha = int16_t(ClampShapeAlpha(layer.alpha - 5));
     }
