@@ -43,11 +43,6 @@ void CEffectPrim::SendMsg(CGameObject*, int32_t message, intptr_t, intptr_t, int
     if (message == kPrimOwnerGoneMsg) m_owner = nullptr;
 }
 
-bool CEffectPrim::StandInStep() {
-    AlphaStep();
-    return true;
-}
-
 CTexture* CEffectPrim::TextureAt(int slot) const {
     if (m_textures.empty()) {
         LimitBroken("no textures");

@@ -515,8 +515,6 @@ public:
     uint32_t m_targetId = 0;
 
 private:
-    // What a family not yet built does each step.
-    bool StandInStep();
     uint32_t PackedArgb(float alpha) const;
     // The element's place, shape and alpha from the current values; its colour stays.
     void TakeCurrentValues(PrimElement& e) const;

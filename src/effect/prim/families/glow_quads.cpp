@@ -41,14 +41,6 @@ const GlowScheme* GlowSchemeOf(int scheme) {
     return nullptr;
 }
 
-// The steps down from the spin angle to the next three corners, by the corner spacing.
-const int* GlowCornerSteps(float spacing) {
-    static constexpr int kSteps[3][3] = {{90, 90, 90}, {60, 120, 60}, {130, 50, 130}};
-    for (int i = 0; i < 3; ++i)
-        if (spacing == float(i)) return kSteps[i];
-    return nullptr;
-}
-
 int16_t GlowClampAlpha(int alpha) { return int16_t(std::clamp(alpha, 0, 255)); }
 
 // The quad's centre back at its base height; followers also take the primitive's x and z.
@@ -114,12 +106,7 @@ void CEffectPrim::DrawGlowQuads(const Matrix& view) {
         if (!scheme) continue;
         const float r = layer.radius * (1 + 0.05f * SinDeg(PrimDegrees(layer.depth())));
         int angles[4];
-        angles[0] = angles[1] = angles[2] = angles[3] = layer.angle2;
-        if (const int* steps = GlowCornerSteps(layer.values[10]))
-            for (int i = 1; i < 4; ++i) {
-                angles[i] = angles[i - 1] - steps[i - 1];
-                if (angles[i] < 0) angles[i] += 360;
-            }
+        PrimSpacedCornerAngles(layer.angle2, layer.values[10], angles);
         // Two schemes sit their glow off the centre point.
         const float dx = schemeNumber == 3 ? 3.1f : 0;
         const float dz = schemeNumber == 3 || schemeNumber >= 17 ? 6.0f : 0;

@@ -101,6 +101,18 @@ Vector3d PrimAlongXZ(int degrees, float length) {
     return {length * PrimCos(degrees), 0, length * PrimSin(degrees)};
 }
 
+Vector3d PrimTiltedSpoke(int degrees, float length, int tilt, float lift) {
+    const float across = PrimCos(degrees) * length;
+    return {across * PrimCos(tilt), across * PrimSin(tilt) + lift, PrimSin(degrees) * length};
+}
+
+void PrimAdvanceFloatFrame(float& frame, int32_t count) {
+    frame += 1;
+    if (frame >= float(count)) frame = 0;
+}
+
+uint8_t PrimFloatFrameSlot(float frame) { return uint8_t(TruncClamped(frame, 0, 255)); }
+
 uint16_t PrimRecordAlpha(int alpha) { return uint16_t(std::clamp(alpha, 0, 255)); }
 
 int16_t PrimTubeSide(const Vector3d& a, const Vector3d& b) {
@@ -140,6 +152,18 @@ void PrimFacingCorners(const CEffectPrim& prim, float r, const int (&angles)[4],
                        Vector3d (&out)[4]) {
     for (int i = 0; i < 4; ++i) out[i] = {r * CosDeg(angles[i]) + dx, 0, r * SinDeg(angles[i]) + dz};
     RotateQuadXY(&out[0], &out[1], &out[2], &out[3], prim.m_layers[0].angle, prim.m_layers[1].angle);
+}
+
+void PrimSpacedCornerAngles(int start, float spacing, int (&out)[4]) {
+    static constexpr int kSteps[3][3] = {{90, 90, 90}, {60, 120, 60}, {130, 50, 130}};
+    out[0] = out[1] = out[2] = out[3] = start;
+    for (int s = 0; s < 3; ++s) {
+        if (spacing != float(s)) continue;
+        for (int i = 1; i < 4; ++i) {
+            out[i] = out[i - 1] - kSteps[s][i - 1];
+            if (out[i] < 0) out[i] += 360;
+        }
+    }
 }
 
 int PrimDegrees(float angle) { return TruncClamped(angle, -1000000, 1000000); }

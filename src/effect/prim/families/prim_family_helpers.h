@@ -42,6 +42,23 @@ float PrimSin(int degrees);
 float PrimCos(int degrees);
 // (cos d, 0, sin d) times length: a direction in the horizontal plane.
 Vector3d PrimAlongXZ(int degrees, float length);
+// (cos d L cos t, cos d L sin t + lift, sin d L): the point at heading d and length L in the horizontal
+// plane tilted by t about the z axis and moved by lift.
+Vector3d PrimTiltedSpoke(int degrees, float length, int tilt, float lift);
+// A texture frame kept as a float moves on by one and starts over once it reaches the count.
+void PrimAdvanceFloatFrame(float& frame, int32_t count);
+// The texture slot of a float frame: truncated toward zero, 0..255.
+uint8_t PrimFloatFrameSlot(float frame);
+// The distances j * spacing + first of a row of count quads marching inward, in order: a row ends
+// past 100 units and skips the distances of 0 or less.
+template <typename Visit>
+void PrimForMarchRow(int count, float spacing, float first, Visit visit) {
+    for (int j = 0; j < count; ++j) {
+        const float d = float(j) * spacing + first;
+        if (d > 100) return;
+        if (d > 0) visit(d);
+    }
+}
 // An alpha as the triangle records hold it: below 0 as 0, above 255 as 255.
 uint16_t PrimRecordAlpha(int alpha);
 // The side angle of a tube segment from a to b: the direction of a - b in x-z plus 90, 0..359.
@@ -72,6 +89,10 @@ inline constexpr int kPrimSquareAngles[4] = {45, 135, 225, 315};
 // the primitive's facing yaw and pitch.
 void PrimFacingCorners(const CEffectPrim& prim, float r, const int (&angles)[4], float dx, float dz,
                        Vector3d (&out)[4]);
+// The four corner angles of a camera-facing shape: the first at start, each next one lower by the
+// steps of the spacing (0 square, 1 and 2 rectangles), below 0 taken round once; any other spacing
+// puts all four at start.
+void PrimSpacedCornerAngles(int start, float spacing, int (&out)[4]);
 // A float angle truncated to whole degrees; a wild or NaN value stays in range for the tables' folding.
 int PrimDegrees(float angle);
 // A wandering angle and its turning point: up by 3 (at most 359), down by 2 (at least 0), with a new

@@ -169,10 +169,7 @@ void CEffectPrim::DrawLightRays(const Matrix& view) {
         if (layer.state != 1 || layer.alpha <= 0) continue;
         const float mode = layer.values[4], r = layer.radius, lift = layer.values[0];
         const int e = layer.turn, a = layer.angle3;
-        const auto point = [&](int theta) {
-            return Vector3d{r * PrimCos(theta) * PrimCos(e), r * PrimCos(theta) * PrimSin(e) + lift,
-                            r * PrimSin(theta)};
-        };
+        const auto point = [&](int theta) { return PrimTiltedSpoke(theta, r, e, lift); };
         const Vector3d origin{0, lift, 0};
         RaysLook first{0, 250, 250, 0}, second{250, 0, 0, 0};
         if (mode == 2) first = {0, 0, 250, 0}, second = {250, 250, 0, 0};
