@@ -1,5 +1,6 @@
 // Flat pictures on the ground under an actor and halos behind it: magic-circle discs, the beam
-// cross and its rings, twin halos, circling motes, growing decals and footprints.
+// cross and its rings, twin halos, circling motes, growing decals, footprints, and two glows, one
+// turning and one facing the camera.
 #include <cstdint>
 
 #include "actor/actor_host.h"

@@ -1,5 +1,6 @@
 // Rings on or around an actor: waves of rings going out one after another, four-quarter magic
-// circles, stacked, nested, spinning and pulsing rings, and ring marks on the ground.
+// circles, stacked, nested, wide, spinning and pulsing rings, ring marks on the ground, a target
+// marker, and the clip-only script that steps its clip at the foot point.
 #include <cstdint>
 
 #include "actor/actor_seams.h"
