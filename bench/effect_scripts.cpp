@@ -1,8 +1,9 @@
 // The scripted effects' frame driver over 200 running effects of mixed ids (always-run and ordinary,
 // ten primitives each), a frame with a tick then one without, against the same scripts called
 // straight, both over the first kCycleFrames frames of a freshly built scene, since the scripts
-// launch primitives that nothing here steps or ends; a primitive's launch and end against a bare new and
-// delete of one; and one step and draw of a 60-layer clip against its 59 quads computed in a plain loop.
+// launch primitives that nothing here steps or ends; a primitive's launch and end against a bare new
+// and delete of one; one step and draw of a 60-layer clip against its 59 quads computed in a plain
+// loop; and a weather frame that launches nothing against as many empty member calls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -220,5 +221,38 @@ void BM_BareClipQuads(benchmark::State& state) {
     for (auto _ : state) scene.BareQuads();
 }
 BENCHMARK(BM_BareClipQuads)->Unit(benchmark::kMicrosecond);
+
+// Effect 515's frame after its first: 80 weather-layer calls that launch nothing, against 80 calls
+// of a member that does nothing.
+constexpr int kWeatherCalls = 80;
+constexpr int32_t kGroundFogId = 515, kGroundFogKind = 3;
+
+void BM_WeatherLayerFrame(benchmark::State& state) {
+    BenchActorHost host;
+    CRenderObject owner;
+    CQelEffect effect;
+    effect.InitStrEffect(&owner, kGroundFogId, {});
+    effect.m_duration = 1 << 30;
+    effect.m_frame = 1;
+    for (auto _ : state)
+        for (int i = 0; i < kWeatherCalls; ++i) effect.LaunchWeatherLayer(kGroundFogKind);
+    if (!effect.m_prims.empty()) state.SkipWithError("a weather layer launched after frame 0");
+}
+BENCHMARK(BM_WeatherLayerFrame)->Unit(benchmark::kNanosecond);
+
+void BM_EmptyMemberCalls(benchmark::State& state) {
+    BenchActorHost host;
+    CRenderObject owner;
+    CQelEffect effect;
+    effect.InitStrEffect(&owner, kGroundFogId, {});
+    // Called through a pointer the compiler cannot see through, as a call it cannot leave out.
+    CQelEffect::Script empty = &CQelEffect::NoScript;
+    for (auto _ : state)
+        for (int i = 0; i < kWeatherCalls; ++i) {
+            benchmark::DoNotOptimize(empty);
+            benchmark::DoNotOptimize((effect.*empty)());
+        }
+}
+BENCHMARK(BM_EmptyMemberCalls)->Unit(benchmark::kNanosecond);
 
 }  // namespace

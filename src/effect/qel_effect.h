@@ -314,8 +314,9 @@ public:
     bool ProcessLightColumnStream();
 
     // --- Ambient scatter scripts ---
-    // Additive, the effect's life, one texture; it becomes m_lastPrim.
-    CEffectPrim* LaunchStandardPrim(int32_t primId, const char* texture);
+    // Additive, the effect's life, textureCount texture slots of which only the first is filled;
+    // it becomes m_lastPrim.
+    CEffectPrim* LaunchStandardPrim(int32_t primId, const char* texture, int32_t textureCount = 1);
     bool ProcessCherryPetals();
     bool LaunchMapleLeaves();
     bool LaunchPetalBurst();
@@ -350,6 +351,13 @@ public:
     // A mark at the case code's offset (x, z); once per call.
     void LaunchGroundMark(const char* texture, float x, float z);
     void BeginSpellCircles(const char* texture);
+    // The ring wave of effect 261: speeding up, its hold given by value.
+    void LaunchSurgingRingWave(const char* texture, int8_t value);
+    void LaunchWideRings(const char* texture);
+    // Its caller decides on which frames it runs.
+    void LaunchTargetMarker();
+    // Clip only, at the owner's projected foot point.
+    bool StepClipAtFoot();
 
     // --- Ground circle, halo and decal scripts ---
     void LaunchGreatRood(int32_t alpha, int8_t black);
@@ -362,6 +370,26 @@ public:
     void LaunchGrowingDecal(const char* texture, int8_t kind);
     // Heads the way m_targetX gives, in whole degrees.
     void LaunchFootprint(const char* texture, int8_t large);
+    void LaunchTurningGlow(const char* texture);
+    // Takes the owner's position on frame 0 only and faces the camera as it stands then.
+    void LaunchCameraFacingGlow(const char* texture, int32_t ignored);
+
+    // --- Column, water and flame scripts ---
+    // These launch on frame 0 only; their callers call most of them once per piece on every frame.
+    // The water sheets take the owner's position on frame 0 only.
+    void LaunchWaterfall(const char* ignored, int8_t side, int8_t speedKind, int8_t set);
+    void LaunchSplashDrops(int8_t swap, int8_t narrow);
+    void LaunchWaterCurtain(int32_t side, int8_t shape, int8_t set);
+    // The columns leave their top in m_targetX, m_launchParam and m_targetZ.
+    void LaunchCloudColumn(const char* texture, int8_t kind);
+    void LaunchUpperGlowColumn(const char* texture, int8_t mark);
+    void LaunchWhiteSpark(const char* texture);
+    bool ProcessHealingFountain();
+    // From the target point (m_targetX, m_launchParam, m_targetZ) to the owner.
+    void LaunchFlyingTorch(int8_t mark);
+    void LaunchSnowBolt(int8_t mark);
+    // m_scriptFloat, when above 0, is the flame's speed.
+    void LaunchTorchFlame(int8_t kind);
 
     // --- Ambient, weather and coin scripts ---
     // One smoke column at the launch offset (x, y, z), living as long as the effect.

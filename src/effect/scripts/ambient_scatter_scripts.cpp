@@ -1,5 +1,6 @@
 // Pieces strewn around an actor or the player: falling petals and leaves, rising ghosts and bats,
 // angels and feathers, weather quads, scattered item pictures and the repeating firework sound.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -86,15 +87,6 @@ Vector3d ScatterSquareAbove(const CQelEffect& effect, float rise) {
     return {x, y, z};
 }
 
-// A standard launch with textureCount entries, the first named and the rest left empty.
-CEffectPrim* ScatterLaunchTextured(CQelEffect& effect, int32_t primId, int32_t textureCount,
-                                   const char* first) {
-    CEffectPrim* prim = effect.LaunchStandardPrim(primId, first);
-    prim->m_motionCount = textureCount;
-    prim->m_textures.resize(size_t(textureCount), nullptr);
-    return prim;
-}
-
 bool ScatterOnWideStarMap() {
     CActorHost* host = GetActorHost();
     const auto* name =
@@ -179,7 +171,7 @@ const ScatterAngelSprite* ScatterFindAngelSprite(int8_t kind) {
 }
 
 void ScatterLaunchRingBurst(CQelEffect& effect, int32_t turnOffset) {
-    CEffectPrim* ring = ScatterLaunchTextured(effect, kScatterRingBurstPrim, 1, "effect\\ring_blue.tga");
+    CEffectPrim* ring = effect.LaunchStandardPrim(kScatterRingBurstPrim, "effect\\ring_blue.tga");
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = ring->m_layers[k];
         layer.state = 1;
@@ -195,12 +187,15 @@ void ScatterLaunchRingBurst(CQelEffect& effect, int32_t turnOffset) {
 
 }  // namespace
 
-CEffectPrim* CQelEffect::LaunchStandardPrim(int32_t primId, const char* texture) {
+CEffectPrim* CQelEffect::LaunchStandardPrim(int32_t primId, const char* texture, int32_t textureCount) {
     CEffectPrim* prim = LaunchPrim(primId, 0, 0, 0);
     m_lastPrim = prim;
     prim->m_renderFlags = 5;
     prim->m_duration = m_duration;
     SetPrimTextures(prim, {texture});
+    // The empty slots are never drawn.
+    prim->m_motionCount = textureCount;
+    prim->m_textures.resize(size_t(std::max(textureCount, 1)), nullptr);
     return prim;
 }
 
@@ -316,11 +311,11 @@ void CQelEffect::LaunchWeatherLayer(int8_t kind) {
     if (m_frame != 0) return;
     CEffectPrim* prim = nullptr;
     if (kind == 9) {
-        prim = ScatterLaunchTextured(*this, kScatterWeatherPrim, 6, "effect\\star01.bmp");
+        prim = LaunchStandardPrim(kScatterWeatherPrim, "effect\\star01.bmp", 6);
         SetPrimTextures(prim, {"effect\\star01.bmp", "effect\\star02.bmp", "effect\\star03.bmp",
                                "effect\\star04.bmp", "effect\\star05.bmp", "effect\\star06.bmp"});
     } else {
-        prim = ScatterLaunchTextured(*this, kScatterWeatherPrim, 3, ScatterWeatherTexture(kind));
+        prim = LaunchStandardPrim(kScatterWeatherPrim, ScatterWeatherTexture(kind), 3);
     }
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -351,7 +346,7 @@ void CQelEffect::LaunchScatteredItems(int8_t kind) {
     const char* picture = kind == 0   ? "유저인터페이스\\item\\하얀누벨.bmp"
                           : kind == 1 ? "유저인터페이스\\item\\화이트미네리케.bmp"
                                       : kMixed[ScatterRand(3)];
-    CEffectPrim* prim = ScatterLaunchTextured(*this, kScatterItemPrim, 1, picture);
+    CEffectPrim* prim = LaunchStandardPrim(kScatterItemPrim, picture);
     for (PrimLayer& layer : prim->m_layers) {
         layer.counter = 0;
         layer.values[7] = 3.0f;
@@ -374,7 +369,7 @@ bool CQelEffect::ProcessFireworks() {
     ScatterFollowPlayer(*this);
     if (m_frame != 0) return true;
     m_pos.x -= 15;
-    CEffectPrim* prim = ScatterLaunchTextured(*this, kScatterFireworkPrim, 3, "effect\\pok1.tga");
+    CEffectPrim* prim = LaunchStandardPrim(kScatterFireworkPrim, "effect\\pok1.tga", 3);
     SetPrimTextures(prim, {"effect\\pok1.tga", "effect\\pok3.tga", "effect\\pok2.tga"});
     for (PrimLayer& layer : prim->m_layers) {
         layer.counter = -300 - ScatterRand(50);

@@ -1,16 +1,22 @@
 // Flat pictures on the ground under an actor and halos behind it: magic-circle discs, the beam
-// cross and its rings, twin halos, circling motes, growing decals and footprints.
+// cross and its rings, twin halos, circling motes, growing decals, footprints, and two glows, one
+// turning and one facing the camera.
 #include <cstdint>
 
+#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/render_object.h"
+#include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 
 namespace {
 
 constexpr int32_t kGroundDiscPrim = 26, kGroundMotesPrim = 27, kGroundHaloPrim = 28, kGroundCrossPrim = 34,
-                  kGroundCrossRingPrim = 37, kGroundDecalPrim = 39, kGroundFootPrim = 67;
+                  kGroundCrossRingPrim = 37, kGroundDecalPrim = 39, kGroundFootPrim = 67,
+                  kGroundFacingGlowPrim = 93, kGroundTurningGlowPrim = 114;
+// Beyond any turn the camera makes; keeps 360 less it within the layer's 16 bits.
+constexpr int32_t kGroundLongitudeLimit = 32000;
 constexpr int32_t kGroundRestartFrame = 99999998, kGroundEndlessDuration = 99999999;
 
 int32_t GroundAngle() { return g_actorSeams.rand() % 360; }
@@ -178,4 +184,39 @@ void CQelEffect::LaunchFootprint(const char* texture, int8_t large) {
     layer.turn = int16_t(int32_t(m_targetX));
     layer.alpha = 150;
     layer.values[0] = -0.2f;
+}
+
+void CQelEffect::LaunchTurningGlow(const char* texture) {
+    GroundFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kGroundTurningGlowPrim, texture);
+    prim->m_scale = 5.0f;
+    PrimLayer& layer = prim->m_layers[0];
+    layer.state = 1;
+    GroundLayersOff(prim, 1);
+    layer.radius = 1.6f;
+    layer.angle3 = int16_t(GroundAngle());
+    layer.turn = int16_t(GroundAngle());
+    layer.alpha = 0;
+    layer.values[0] = -12;
+    layer.bytes[0] = uint8_t(g_actorSeams.rand() % 31);
+}
+
+void CQelEffect::LaunchCameraFacingGlow(const char* texture, int32_t) {
+    if (m_frame != 0) return;
+    GroundFollowOwner(*this);
+    CEffectPrim* prim = LaunchStandardPrim(kGroundFacingGlowPrim, texture);
+    const CActorHost* host = GetActorHost();
+    const float longitude = host ? host->GetCameraLongitude() : 0.0f;
+    const auto facing = int16_t(360 - TruncClamped(longitude, -kGroundLongitudeLimit, kGroundLongitudeLimit));
+    PrimLayer& layer = prim->m_layers[0];
+    layer.angle = facing;
+    layer.state = 1;
+    GroundLayersOff(prim, 1);
+    layer.counter = 0;
+    layer.alpha = 0;
+    layer.radius = 50;
+    layer.angle2 = 180;
+    layer.turn = 0;
+    layer.angle3 = facing;
 }

@@ -1,5 +1,6 @@
 // Rings on or around an actor: waves of rings going out one after another, four-quarter magic
-// circles, stacked, nested, spinning and pulsing rings, and ring marks on the ground.
+// circles, stacked, nested, wide, spinning and pulsing rings, ring marks on the ground, a target
+// marker, and the clip-only script that steps its clip at the foot point.
 #include <cstdint>
 
 #include "actor/actor_seams.h"
@@ -10,13 +11,18 @@
 namespace {
 
 constexpr int32_t kRingStackPrim = 23, kRingNestPrim = 24, kRingWavePrim = 31, kRingSpinPrim = 36,
-                  kRingRisePrim = 41, kRingQuarterPrim = 75, kRingMarkPrim = 110, kRingPulsePrim = 169;
+                  kRingRisePrim = 41, kRingQuarterPrim = 75, kRingMarkPrim = 110, kRingTargetPrim = 112,
+                  kRingWidePrim = 113, kRingPulsePrim = 169;
 constexpr int32_t kRingRestartFrame = 99999998, kRingEndlessDuration = 99999999;
 
 int32_t RingRand(int32_t n) { return g_actorSeams.rand() % n; }
 
 void RingFollowOwner(CQelEffect& effect) {
     if (effect.m_owner) effect.m_pos = effect.m_owner->m_pos;
+}
+
+void RingLayersOffFrom(CEffectPrim* prim, int first) {
+    for (int k = first; k < kPrimLayerCount; ++k) prim->m_layers[k].state = 0;
 }
 
 // An active layer from frame 0 with its points cleared.
@@ -63,7 +69,20 @@ void RingStack(CEffectPrim* prim, int16_t alpha, int16_t hold, float extraSpeed)
         layer.radius = kStackedRings[k].speed + extraSpeed;
         layer.angle3 = kStackedRings[k].width;
     }
-    prim->m_layers[3].state = 0;
+    RingLayersOffFrom(prim, 3);
+}
+
+// Four rings growing at 1, 2, 3 and 4, a quarter turn apart.
+void RingWaveLayers(CEffectPrim* prim, bool narrow, int16_t hold) {
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 360);
+        layer.size = narrow ? 15 : 25;
+        layer.angle3 = narrow ? 70 : 80;
+        layer.turn = int16_t(90 * k);
+        layer.alpha = 0;
+        layer.radius = float(k + 1);
+        layer.angle = hold;
+    }
 }
 
 }  // namespace
@@ -73,15 +92,16 @@ void CQelEffect::LaunchRingWave(const char* texture, int8_t kind) {
     if (m_frame != 0) return;
     CEffectPrim* prim = LaunchStandardPrim(kRingWavePrim, texture);
     prim->m_scale = kind == 3 ? 17.0f : 0.0f;
-    for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = RingLayerOn(prim, k, 360);
-        layer.size = kind == 2 ? 15 : 25;
-        layer.angle3 = kind == 2 ? 70 : 80;
-        layer.turn = int16_t(90 * k);
-        layer.alpha = 0;
-        layer.radius = float(k + 1);
-        layer.angle = kind;
-    }
+    RingWaveLayers(prim, kind == 2, kind);
+}
+
+void CQelEffect::LaunchSurgingRingWave(const char* texture, int8_t value) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingWavePrim, texture);
+    prim->m_scale = 0;
+    prim->m_speedAccel = 99.0f;
+    RingWaveLayers(prim, false, value);
 }
 
 void CQelEffect::LaunchExpandingRings(const char* texture, int8_t kind) {
@@ -193,7 +213,7 @@ void CQelEffect::LaunchSpinningRing(const char* texture, int8_t size, float, flo
     layer.alpha = int16_t(RingRand(100));
     layer.radius = 2.6f;
     layer.angle3 = 80;
-    for (int k = 1; k < kPrimLayerCount; ++k) prim->m_layers[k].state = 0;
+    RingLayersOffFrom(prim, 1);
 }
 
 void CQelEffect::LaunchPulsingRings(const char* texture, int8_t size, float, float) {
@@ -235,8 +255,7 @@ void CQelEffect::LaunchGroundMark(const char* texture, float x, float z) {
         layer.corners[0] = {x, 1234.5f, z};
         for (uint8_t& byte : layer.bytes) byte = 33;
     }
-    prim->m_layers[2].state = 0;
-    prim->m_layers[3].state = 0;
+    RingLayersOffFrom(prim, 2);
 }
 
 void CQelEffect::BeginSpellCircles(const char* texture) {
@@ -246,3 +265,29 @@ void CQelEffect::BeginSpellCircles(const char* texture) {
     LaunchCastingCircle(45, texture, 3);
     LaunchCastingCircle(25, texture, 3);
 }
+
+void CQelEffect::LaunchWideRings(const char* texture) {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingWidePrim, texture);
+    prim->m_scale = 4.0f;
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = RingLayerOn(prim, k, 315);
+        layer.size = 15;
+        layer.turn = int16_t(RingRand(360));
+        layer.alpha = 0;
+        layer.radius = 20 - 0.5f * float(k);
+        layer.angle3 = 50;
+    }
+}
+
+void CQelEffect::LaunchTargetMarker() {
+    RingFollowOwner(*this);
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchStandardPrim(kRingTargetPrim, "effect\\magic_target.tga");
+    prim->m_layers[0].state = 1;
+    prim->m_layers[0].turn = 0;
+    RingLayersOffFrom(prim, 1);
+}
+
+bool CQelEffect::StepClipAtFoot() { return ProcessStrClip(0, 0, 0); }

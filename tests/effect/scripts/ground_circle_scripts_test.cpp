@@ -105,4 +105,32 @@ TEST_F(GroundScripts, SizedHalosRestartEndlessly) {
     EXPECT_EQ(halo->m_layers[2].state, 0);
 }
 
+TEST_F(GroundScripts, TheFacingGlowTakesPositionAndCameraOnFrameZeroOnly) {
+    m_world.host.longitude = 30;
+    m_world.owner.m_pos = {5, 0, 7};
+    CQelEffect* effect = m_world.Launch(410, 30);
+    effect->LaunchCameraFacingGlow("effect\\alpha_center.tga", 0);
+    m_world.owner.m_pos = {50, 0, 70};
+    m_world.host.longitude = 90;
+    effect->m_frame = 1;
+    effect->LaunchCameraFacingGlow("effect\\alpha_center.tga", 0);
+    ASSERT_EQ(effect->m_prims.size(), 1u);
+    EXPECT_EQ(effect->m_pos.x, 5);
+    const CEffectPrim* glow = effect->m_prims[0];
+    EXPECT_EQ(glow->m_primId, 93);
+    EXPECT_EQ(glow->m_layers[0].angle, 330);
+    EXPECT_EQ(glow->m_layers[0].angle3, 330);
+    EXPECT_EQ(glow->m_layers[0].radius, 50);
+    EXPECT_EQ(glow->m_layers[1].state, 0);
+
+    CQelEffect* turning = m_world.Launch(517, 30);
+    turning->LaunchTurningGlow("effect\\white02.bmp");
+    const CEffectPrim* white = turning->m_prims.at(0);
+    EXPECT_EQ(white->m_primId, 114);
+    EXPECT_EQ(white->m_scale, 5.0f);
+    EXPECT_FLOAT_EQ(white->m_layers[0].radius, 1.6f);
+    EXPECT_EQ(white->m_layers[0].values[0], -12);
+    EXPECT_LT(white->m_layers[0].bytes[0], 31);
+}
+
 }  // namespace

@@ -128,4 +128,33 @@ TEST_F(RingScripts, BeginSpellCirclesSoundOnceAndLaunchTwoCastingCircles) {
     EXPECT_EQ(Heard(), std::vector<std::string>{"effect\\EF_BeginSpell.wav"});
 }
 
+TEST_F(RingScripts, SurgingWaveWideRingsAndTheTargetMarkerLaunchOnFrameZero) {
+    CQelEffect* effect = m_world.Launch(261, 30);
+    const auto frames = ByFrame(effect, 2, [](CQelEffect& e) {
+        e.LaunchSurgingRingWave("effect\\ring_yellow.tga", 6);
+        e.LaunchWideRings("effect\\ring_blue.tga");
+        e.LaunchTargetMarker();
+    });
+    EXPECT_EQ(frames[0], (std::vector<int32_t>{31, 113, 112}));
+    EXPECT_TRUE(frames[1].empty());
+    const CEffectPrim* wave = effect->m_prims[0];
+    const CEffectPrim* wide = effect->m_prims[1];
+    EXPECT_EQ(wave->m_speedAccel, 99.0f);
+    EXPECT_EQ(wave->m_scale, 0.0f);
+    EXPECT_EQ(wide->m_scale, 4.0f);
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        EXPECT_EQ(wave->m_layers[k].size, 25);
+        EXPECT_EQ(wave->m_layers[k].angle3, 80);
+        EXPECT_EQ(wave->m_layers[k].radius, float(k + 1));
+        EXPECT_EQ(wave->m_layers[k].angle, 6);
+        EXPECT_EQ(wide->m_layers[k].angle2, 315);
+        EXPECT_EQ(wide->m_layers[k].size, 15);
+        EXPECT_EQ(wide->m_layers[k].radius, 20 - 0.5f * float(k));
+        EXPECT_EQ(wide->m_layers[k].angle3, 50);
+    }
+    const CEffectPrim* marker = effect->m_prims[2];
+    EXPECT_EQ(marker->m_layers[0].state, 1);
+    for (int k = 1; k < kPrimLayerCount; ++k) EXPECT_EQ(marker->m_layers[k].state, 0) << k;
+}
+
 }  // namespace
