@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "../framework/effect_fixture.h"
 #include "actor/skill_unit.h"
@@ -20,20 +19,17 @@ namespace {
 
 constexpr uint32_t kUnitId = 40;
 
+// The manager's own registration rows make the three classes.
 class GroundMarkers : public EffectMgrTest {
 protected:
     GroundMarkers() {
         m_ground.player = &m_player;
         m_ground.actors = {&m_actor};
         m_ground.skillObjects = {&m_unit};
-        m_mgr->Register(CCellRangeEffect::kKind, std::make_unique<CEffectAllocator<CCellRangeEffect>>());
-        m_mgr->Register(CSquareRangeEffect::kTimedKind,
-                        std::make_unique<CEffectAllocator<CSquareRangeEffect>>());
-        m_mgr->Register(CCommonFloorEffect::kKind, std::make_unique<CEffectAllocator<CCommonFloorEffect>>());
     }
     ~GroundMarkers() override { m_mgr->Clear(); }
     CCellRangeEffect* MakeCellRange(uint32_t owner, float x, float z) {
-        return static_cast<CCellRangeEffect*>(
+        return dynamic_cast<CCellRangeEffect*>(
             m_mgr->CreateEffect(owner, CCellRangeEffect::kKind, x, 0, z, 0));
     }
 
@@ -102,7 +98,7 @@ TEST_F(GroundMarkers, CellRangeWithoutItsOwnerAtInitHasNoMarkersButLivesWhileThe
 
 TEST_F(GroundMarkers, TimedSquareCountsOnlyTheFramesItIsAdvanced) {
     auto* square =
-        static_cast<CSquareRangeEffect*>(m_mgr->CreateEffect(0, CSquareRangeEffect::kTimedKind, 0, 0, 0, 0));
+        dynamic_cast<CSquareRangeEffect*>(m_mgr->CreateEffect(0, CSquareRangeEffect::kTimedKind, 0, 0, 0, 0));
     ASSERT_NE(square, nullptr);
     ASSERT_EQ(square->m_particles.size(), 1u);
     const CParticle& p = *square->m_particles[0];
@@ -122,7 +118,7 @@ TEST_F(GroundMarkers, TimedSquareCountsOnlyTheFramesItIsAdvanced) {
 
 TEST_F(GroundMarkers, FloorDecalsTurnByWholeDegreesAndStayHalfATurnApart) {
     auto* floor =
-        static_cast<CCommonFloorEffect*>(m_mgr->CreateEffect(0, CCommonFloorEffect::kKind, 0, 0, 0, 0));
+        dynamic_cast<CCommonFloorEffect*>(m_mgr->CreateEffect(0, CCommonFloorEffect::kKind, 0, 0, 0, 0));
     ASSERT_NE(floor, nullptr);
     ASSERT_EQ(floor->m_particles.size(), 2u);
     // A script speed with a fraction: each turn still lands on a whole degree.
@@ -140,7 +136,7 @@ TEST_F(GroundMarkers, FloorDecalsTurnByWholeDegreesAndStayHalfATurnApart) {
 
 TEST_F(GroundMarkers, FloorDecalsTakeTheScriptWordsColourAndTexture) {
     auto* floor =
-        static_cast<CCommonFloorEffect*>(m_mgr->CreateEffect(0, CCommonFloorEffect::kKind, 3, 0, 4, 0));
+        dynamic_cast<CCommonFloorEffect*>(m_mgr->CreateEffect(0, CCommonFloorEffect::kKind, 3, 0, 4, 0));
     ASSERT_NE(floor, nullptr);
     ASSERT_TRUE(floor->SetScriptFloat(16, 9.5f));
     ASSERT_TRUE(floor->SetScriptInt(17, 33));
