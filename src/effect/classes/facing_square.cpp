@@ -4,24 +4,31 @@
 #include "effect/classes/effect_particles.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
+#include "math/matrix.h"
 #include "math/trig_tables.h"
 
-Matrix CameraFacingTurn() {
+FacingTurn CameraFacingTurn() {
     const CEffectHost* host = GetEffectHost();
     const int32_t latitude = host ? TruncClamped(host->GetCameraLatitude(), -360000, 360000) : 0;
     const int32_t longitude = host ? TruncClamped(host->GetCameraLongitude(), -360000, 360000) : 0;
     Matrix facing;
     facing.MakeXRotation(DegToRad(450 - latitude));
     facing.AppendYRotation(DegToRad(-longitude));
-    return facing;
+    FacingTurn turn;
+    turn.xAxis = {facing.m[0], facing.m[1], facing.m[2]};
+    turn.zAxis = {facing.m[6], facing.m[7], facing.m[8]};
+    return turn;
 }
 
-FacingSquare TurnFacingSquare(const Matrix& facing, int32_t spin) {
+FacingSquare TurnFacingSquare(const FacingTurn& facing, int32_t spin) {
     constexpr int kSquareCorner[4] = {1, 3, 2, 0};
+    const Vector3d& x = facing.xAxis;
+    const Vector3d& z = facing.zAxis;
     FacingSquare square;
     for (int k = 0; k < 4; ++k) {
         const int32_t at = (spin + 90 * k) % 360;
-        square.corners[kSquareCorner[k]].Transform({CosDeg(at), 0, SinDeg(at)}, facing);
+        const float c = CosDeg(at), s = SinDeg(at);
+        square.corners[kSquareCorner[k]] = {c * x.x + s * z.x, c * x.y + s * z.y, c * x.z + s * z.z};
     }
     return square;
 }

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-#include "math/matrix.h"
 #include "math/vector3d.h"
 
 class CParticle;
@@ -13,8 +12,13 @@ struct FacingSquare {
     Vector3d corners[4];
 };
 
-// The camera's turn that stands a flat square up before it; identity while no view runs.
-Matrix CameraFacingTurn();
-FacingSquare TurnFacingSquare(const Matrix& facing, int32_t spin);
+// The camera's turn that stands a flat square up before it, as the images of the x and z axes
+// (a flat square has no y); the x axis alone while no view runs.
+struct FacingTurn {
+    Vector3d xAxis{1, 0, 0}, zAxis{0, 0, 1};
+};
+
+FacingTurn CameraFacingTurn();
+FacingSquare TurnFacingSquare(const FacingTurn& facing, int32_t spin);
 // The square at the radius, moved by move, into the particle's corners.
 void PlaceFacingSquare(CParticle& p, const FacingSquare& square, const Vector3d& move, float radius);

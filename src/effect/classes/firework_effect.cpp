@@ -86,12 +86,14 @@ void CPalGokEffect::MoveRocket(CParticle& p, int32_t entry) {
         if (a >= kBurstAge) {
             m_rocketState[e] = 1;
             p.m_alpha = 250;
+            // Heading and elevation hold for the whole flight.
+            const int32_t w = TruncClamped(p.m_data[1], 0, 360), h = TruncClamped(p.m_data[0], 0, 360);
+            m_burstDirections[e] = {CosDeg(h) * CosDeg(w), SinDeg(w), SinDeg(h) * CosDeg(w)};
         }
     } else {
         const float s = p.m_scale;
-        const int32_t w = TruncClamped(p.m_data[1], 0, 360), h = TruncClamped(p.m_data[0], 0, 360);
-        trail[0] =
-            Plus(trail[0], {CosDeg(h) * CosDeg(w) * s, SinDeg(w) * s + 0.02f, SinDeg(h) * CosDeg(w) * s});
+        const Vector3d& d = m_burstDirections[e];
+        trail[0] = Plus(trail[0], {d.x * s, d.y * s + 0.02f, d.z * s});
         p.m_scale *= 0.98f;
         p.m_alpha = std::max(0, p.m_alpha - (1 + EffectRand() % 2));
     }
@@ -113,7 +115,7 @@ void CPalGokEffect::UpdateParticles() {
 }
 
 void CPalGokEffect::RenderParticles() {
-    const Matrix facing = CameraFacingTurn();
+    const FacingTurn facing = CameraFacingTurn();
     for (size_t n = 0; n < m_rockets.size(); ++n) {
         CParticle& p = *m_rockets[n];
         if (p.m_alpha <= 0) continue;

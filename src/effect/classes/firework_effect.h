@@ -34,6 +34,8 @@ public:
     // 0 none, 1 and 2 the two twinkle pictures.
     std::array<int32_t, kRockets> m_twinkle{};
     std::array<int32_t, kRockets> m_twinkleStart{};
+    // The unit direction of each burst, fixed as it bursts.
+    std::array<Vector3d, kRockets> m_burstDirections{};
     std::vector<CParticle*> m_rockets;
     // One per rocket, in the same order: its fainter trailing copy. The renderer keeps a queued
     // quad's address until the frame is drawn, so one particle cannot be queued twice.
