@@ -2,13 +2,16 @@
 // lists cleared) on a renderer without a device, against the same 4000 quads transformed,
 // projected, queued and cleared in a plain loop; and likewise 100 coin throws with 50 rings of
 // five orbs against their quads in a plain loop; and 50 actor auras with their sub auras and a map
-// chain against their quads in a plain loop.
+// chain against their quads in a plain loop; and one firework display in full flight against its
+// quads in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "effect/classes/energy_orb_effect.h"
+#include "effect/classes/firework_effect.h"
 #include "effect/classes/level150_effect.h"
 #include "effect/classes/level150_sub_effect.h"
 #include "effect/classes/map_chain_effect.h"
@@ -288,5 +291,56 @@ void BM_BareAuraQuads(benchmark::State& state) {
     state.counters["quads"] = double(particles.size());
 }
 BENCHMARK(BM_BareAuraQuads)->Unit(benchmark::kMicrosecond);
+
+// Past the last first burst (about 504 frames), so every rocket shows with its trailing copy.
+constexpr int kFireworkWarmUp = 510;
+
+// One firework display without an owner, run until every rocket has burst, then held there: each
+// frame puts the rockets' ages and alphas back, so they never fade out of the count.
+class FireworkScene : public BenchStage {
+public:
+    FireworkScene() {
+        m_mgr.Register(CPalGokEffect::kKind, std::make_unique<CEffectAllocator<CPalGokEffect>>());
+        m_fireworks = static_cast<CPalGokEffect*>(m_mgr.CreateEffect(0, CPalGokEffect::kKind, 0, 0, 0, 0));
+        for (int frame = 0; frame < kFireworkWarmUp; ++frame) m_mgr.Process();
+        for (const CParticle* p : m_fireworks->m_rockets) m_held.push_back({p->m_age, p->m_alpha});
+    }
+    void Frame() {
+        for (size_t i = 0; i < m_held.size(); ++i) {
+            m_fireworks->m_rockets[i]->m_age = m_held[i].first;
+            m_fireworks->m_rockets[i]->m_alpha = m_held[i].second;
+        }
+        BenchStage::Frame();
+    }
+    std::vector<CParticle*> Particles() const {
+        std::vector<CParticle*> out(m_fireworks->m_rockets);
+        out.insert(out.end(), m_fireworks->m_copies.begin(), m_fireworks->m_copies.end());
+        return out;
+    }
+
+private:
+    CPalGokEffect* m_fireworks = nullptr;
+    std::vector<std::pair<int32_t, int32_t>> m_held;
+};
+
+void BM_Fireworks(benchmark::State& state) {
+    FireworkScene scene;
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    state.counters["quads"] = double(scene.Particles().size());
+}
+BENCHMARK(BM_Fireworks)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
+void BM_BareFireworkQuads(benchmark::State& state) {
+    FireworkScene scene;
+    scene.Frame();
+    const std::vector<CParticle*> particles = scene.Particles();
+    CSceneRenderer& renderer = scene.Renderer();
+    const float turn = kLongitude * 3.141592f / 180;
+    for (auto _ : state) QueueTurnedQuads(particles, renderer, scene.View(), turn, true);
+    state.counters["quads"] = double(particles.size());
+}
+BENCHMARK(BM_BareFireworkQuads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

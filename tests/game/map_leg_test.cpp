@@ -156,16 +156,23 @@ protected:
     LoginServerScript m_script{LoginServerScript::Leg::Map, Settings()};
 };
 
-TEST_F(MapLegAnswers, TheWorldShowsTheGuideAndTheJellyAndTheTickComesBack) {
+TEST_F(MapLegAnswers, TheWorldShowsTheGuideTheJellyAndAGroundUnitAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 2u);
+    ASSERT_EQ(actors.size(), 3u);
     const std::pair<uint32_t, uint16_t> expected[] = {{110001, 100}, {120001, 1002}};
-    for (size_t i = 0; i < actors.size(); ++i) {
+    for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x857);
         EXPECT_EQ(U32At(actors[i], 5), expected[i].first);
         EXPECT_EQ(uint16_t(uint8_t(actors[i][19]) | uint8_t(actors[i][20]) << 8), expected[i].second);
     }
     EXPECT_NE(actors[0].find("Guide"), std::string::npos);
+    // A unit of range 2, visible, on its cell.
+    const std::string& unit = actors[2];
+    EXPECT_EQ(GetPacketId(unit.data()), 0x8c7);
+    EXPECT_EQ(U32At(unit, 4), LoginServerScript::kMarkUnitId);
+    EXPECT_EQ(uint8_t(unit[16]), LoginServerScript::kMarkKind);
+    EXPECT_EQ(uint8_t(unit[17]), 2);
+    EXPECT_EQ(uint8_t(unit[18]), 1);
     const std::vector<std::string> tick = Send(WithId(0x35f, 6, 4321));
     ASSERT_EQ(tick.size(), 1u);
     EXPECT_EQ(GetPacketId(tick[0].data()), 0x7f);

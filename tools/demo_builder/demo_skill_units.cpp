@@ -1,9 +1,10 @@
 // The demo data's pictures and model of ground skill units and markers: the graffiti alphabet, the
-// ground target circle and one trap.
+// ground target circle, one trap and the cell markers of a unit's range.
 #include "demo_skill_units.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
@@ -94,11 +95,22 @@ std::string TrapTexture() {
     return WriteBmp24(16, 16, pixels);
 }
 
+// A violet diamond on black: one cell marker of a unit's range, drawn over the ground.
+std::string CellMarker() {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.push_back(std::abs(2 * x - 15) + std::abs(2 * y - 15) < 14 ? 0xB070E0u : 0x000000u);
+    return WriteBmp24(16, 16, pixels);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoSkillUnitFiles() {
     return {{"data\\texture\\effect\\alpabet.bmp", Alphabet()},
             {"data\\texture\\effect\\magic_target.tga", TargetCircle()},
             {"data\\model\\외부소품\\트랩01.rsm", Trap()},
-            {"data\\texture\\demo\\trap.bmp", TrapTexture()}};
+            {"data\\texture\\demo\\trap.bmp", TrapTexture()},
+            {"data\\texture\\effect\\spikeseed.bmp", CellMarker()},
+            {"data\\texture\\torch_violet08.bmp", CellMarker()}};
 }

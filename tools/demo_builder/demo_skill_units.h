@@ -1,5 +1,5 @@
 // The demo data's pictures and model of ground skill units and markers: the graffiti alphabet, the
-// ground target circle and one trap.
+// ground target circle, one trap and the cell markers of a unit's range.
 #pragma once
 #include <string>
 #include <utility>

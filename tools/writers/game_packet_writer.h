@@ -24,4 +24,8 @@ std::string ActorName(uint16_t id, uint32_t actorId, std::string_view name);
 std::string ActorNameFull(uint32_t actorId, std::string_view name, std::string_view party,
                           std::string_view guild, std::string_view position);
 
+// A ground skill unit coming into view (0x8c7), visible, without a text.
+std::string SkillUnitEntry(uint32_t unitId, uint32_t creatorId, int16_t x, int16_t y, uint8_t kind,
+                           uint8_t range);
+
 }  // namespace game_packets

@@ -45,6 +45,10 @@ public:
     static constexpr uint32_t kGuideId = 110001, kJellyId = 120001;
     static constexpr uint16_t kGuideJob = 100, kJellyJob = 1002;
     static constexpr int kGuideX = 83, kGuideY = 80, kJellyX = 76, kJellyY = 80;
+    // A ground skill unit another player left on the pond's slope: its cell markers show its range.
+    static constexpr uint32_t kMarkUnitId = 130001, kMarkCasterId = 140001;
+    static constexpr uint8_t kMarkKind = 252, kMarkRange = 2;
+    static constexpr int kMarkX = 80, kMarkY = 76;
     // What the guide says when talked to.
     static constexpr std::string_view kGuideLine = "Welcome to the meadow, traveller.";
 

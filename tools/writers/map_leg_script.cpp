@@ -48,7 +48,9 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0x87c: return login_packets::ZoneAccept(kServerTime, kStartX, kStartY, kStartDir);
         case 0x7d:
             return StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
-                   StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly");
+                   StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
+                   game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY, kMarkKind,
+                                                kMarkRange);
         case 0x35f: m_tick = MapLegU32(packet + 2); return game_packets::ServerTick(m_tick);
         case 0x437: {
             int32_t x = 0, y = 0, direction = 0;

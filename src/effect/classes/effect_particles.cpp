@@ -5,9 +5,10 @@
 #include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/particle.h"
 
-CParticle* TakeEffectParticle(const CEffect& effect, int32_t index, int32_t step) {
+CParticle* TakeEffectParticle(const CEffect& effect, int32_t index, int32_t step, int32_t renderFlags) {
     CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance();
-    CParticle* p = pools ? pools->TakeParticle(effect.m_pos.x, effect.m_pos.y, effect.m_pos.z, 5) : nullptr;
+    CParticle* p =
+        pools ? pools->TakeParticle(effect.m_pos.x, effect.m_pos.y, effect.m_pos.z, renderFlags) : nullptr;
     if (!p) return nullptr;
     p->m_tag = effect.m_kind;
     p->m_index = index;
@@ -30,4 +31,10 @@ void SetParticlesColor(const std::vector<CParticle*>& particles, int red, int gr
 void SetParticlesDestBlend(const std::vector<CParticle*>& particles, int value) {
     if (value == -1) return;
     for (CParticle* p : particles) p->m_destBlend = value;
+}
+
+void SetParticleCorner(CParticle& p, int i, const Vector3d& at) {
+    p.m_corners[i].x = at.x;
+    p.m_corners[i].y = at.y;
+    p.m_corners[i].z = at.z;
 }

@@ -8,10 +8,9 @@
 #include "core/mode_bridge.h"
 #include "effect/classes/casting_rings.h"
 #include "effect/classes/effect_particles.h"
-#include "effect/framework/effect_host.h"
+#include "effect/classes/facing_square.h"
 #include "effect/framework/effect_math.h"
 #include "effect/framework/particle.h"
-#include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/texture_cache.h"
 
@@ -193,24 +192,8 @@ void CHealEffect::MoveSpark(CParticle& p, bool dimmed) {
     p.m_move.y -= p.m_data[2];
     if (dimmed && p.m_alpha > 100) p.m_alpha = 100;
 
-    const CEffectHost* host = GetEffectHost();
-    const int32_t latitude = host ? TruncClamped(host->GetCameraLatitude(), -360000, 360000) : 0;
-    const int32_t longitude = host ? TruncClamped(host->GetCameraLongitude(), -360000, 360000) : 0;
-    Matrix facing;
-    facing.MakeXRotation(DegToRad(450 - latitude));
-    facing.AppendYRotation(DegToRad(-longitude));
-    facing.AppendTranslation(p.m_move);
-    // The square's four points go to corners 1, 3, 2 and 0.
-    constexpr int kSparkCorner[4] = {1, 3, 2, 0};
-    const int32_t spin = TruncClamped(p.m_data[1], 0, 359);
-    for (int k = 0; k < 4; ++k) {
-        const int32_t at = spin + 90 * k;
-        Vector3d point;
-        point.Transform({p.m_scale * CosDeg(at), 0, p.m_scale * SinDeg(at)}, facing);
-        p.m_corners[kSparkCorner[k]].x = point.x;
-        p.m_corners[kSparkCorner[k]].y = point.y;
-        p.m_corners[kSparkCorner[k]].z = point.z;
-    }
+    const FacingSquare square = TurnFacingSquare(CameraFacingTurn(), TruncClamped(p.m_data[1], 0, 359));
+    PlaceFacingSquare(p, square, p.m_move, p.m_scale);
 }
 
 void CHealEffect::UpdateParticles() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "effect/classes/effect_particles.h"
+#include "effect/classes/floor_decals.h"
 #include "effect/framework/effect_math.h"
 #include "effect/framework/particle.h"
 
@@ -14,7 +15,6 @@ constexpr const char* kFloorDecalTextures[CMagicFloorEffect::kDecals] = {
     "effect\\hero_002.tga", "effect\\hero_031.tga", "effect\\hero_003.tga"};
 // Degrees a frame of decal i: the pairs turn at +1, +2 and -1.
 constexpr int32_t kFloorDecalTurn[CMagicFloorEffect::kDecals] = {1, 1, 2, 2, -1, -1};
-constexpr float kFloorQuarterTurn = 1.570796f;
 
 }  // namespace
 
@@ -65,13 +65,7 @@ void CMagicFloorEffect::UpdateParticles() {
     for (CParticle* p : m_decals) {
         p->m_pos = m_pos;
         const size_t turn = size_t(std::clamp(p->m_index, 0, kDecals - 1));
-        int32_t angle = TruncClamped(p->m_angle + float(kFloorDecalTurn[turn]), -3600000, 3600000);
-        if (angle > 359) angle -= 360;
-        if (angle < 0) angle += 360;
-        p->m_angle = float(angle);
-        p->m_matrix.MakeScale(p->m_scale, p->m_scale, 1);
-        p->m_matrix.AppendZRotation(p->m_angle * kEffectDegToRad);
-        p->m_matrix.AppendXRotation(kFloorQuarterTurn);
+        TurnFloorDecal(*p, float(kFloorDecalTurn[turn]));
         ++p->m_age;
     }
     for (CParticle* p : m_bands) MoveBand(*p);
@@ -103,16 +97,4 @@ void CMagicFloorEffect::FreeParticles() {
     GiveBackParticles(m_bands);
 }
 
-void CMagicFloorEffect::SetupParticles() {
-    for (CParticle* p : m_decals) {
-        p->m_renderFlags = 5;
-        p->m_pos = m_pos;
-        p->m_scale = GetScriptFloat(16);
-        p->m_angle = float(GetScriptInt(17));
-        p->m_alpha = GetScriptInt(19);
-        p->m_srcBlend = 5;
-        p->m_destBlend = 7;
-        p->ResetCorners();
-        p->m_age = 0;
-    }
-}
+void CMagicFloorEffect::SetupParticles() { SetupDecalsFromScript(*this, m_decals); }

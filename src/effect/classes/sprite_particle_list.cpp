@@ -24,12 +24,13 @@ void SpriteParticleList::RenderAll() const {
     for (CSpriteParticle* p : particles) p->Render();
 }
 
+void GiveBackSpriteParticle(CSpriteParticle* p) {
+    // Let go of the sprite and action now: the cache may unload them while the particle waits.
+    p->Reset();
+    if (CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance()) pools->GiveBackParticle(p);
+}
+
 void SpriteParticleList::GiveBackAll() {
-    CEffectMemoryMgr* pools = CEffectMemoryMgr::GetInstance();
-    for (CSpriteParticle* p : particles) {
-        // Let go of the sprite and action now: the cache may unload them while the particle waits.
-        p->Reset();
-        if (pools) pools->GiveBackParticle(p);
-    }
+    for (CSpriteParticle* p : particles) GiveBackSpriteParticle(p);
     particles.clear();
 }

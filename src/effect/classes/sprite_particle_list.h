@@ -6,6 +6,9 @@
 class CEffect;
 class CSpriteParticle;
 
+// Lets go of its sprite and action, then back to its pool.
+void GiveBackSpriteParticle(CSpriteParticle* p);
+
 struct SpriteParticleList {
     // count particles at the effect's position, tagged with its kind, indexed from firstIndex; a
     // particle the pool does not give is skipped.

@@ -4,6 +4,7 @@
 #include "effect/classes/energy_orb_effect.h"
 #include "effect/classes/evils_paw_effect.h"
 #include "effect/classes/ez2str_effect.h"
+#include "effect/classes/ground_marker_effects.h"
 #include "effect/classes/level150_effect.h"
 #include "effect/classes/level150_sub_effect.h"
 #include "effect/classes/level99_effect.h"
@@ -77,14 +78,14 @@ constexpr Registration kRegistrations[] = {
     {736, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
     {989, &Make<CThrowItemEffect>},       // CThrowItemEffect
     {990, &Make<CSpriteEffect>},          // CSpriteEffect
-    {991, &Make<CPendingEffect>},         // CSquareRangeEffect
+    {991, &Make<CSquareRangeEffect>},     // CSquareRangeEffect
     {996, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {997, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {998, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {999, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {1005, &Make<CEnergyOrbEffect>},      // CEnergyOrbEffect
     {1002, &Make<CScatterEffect>},        // CScatterEffect
-    {1007, &Make<CPendingEffect>},        // CCellRangeEffect
+    {1007, &Make<CCellRangeEffect>},      // CCellRangeEffect
     {1008, &Make<CEZ2STREffect>},         // CEZ2STREffect
     {1009, &Make<CEZ2STREffect>},         // CEZ2STREffect
     {1010, &Make<CEZ2STREffect>},         // CEZ2STREffect
@@ -97,7 +98,7 @@ constexpr Registration kRegistrations[] = {
     {1013, &Make<CCherryBlossomEffect>},  // CCherryBlossomEffect
     {435, &Make<CPendingEffect>},         // CWhirlHeelEffect
     {1039, &Make<CEvilsPawEffect>},       // CEvilsPawEffect
-    {1056, &Make<CPendingEffect>},        // CCommonFloorEffect
+    {1056, &Make<CCommonFloorEffect>},    // CCommonFloorEffect
     {1059, &Make<CVeldaChantEffect>},     // CVeldaChantEffect
 };
 
