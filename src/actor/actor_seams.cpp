@@ -24,10 +24,10 @@ uint32_t ServerTime() { return g_clientContext.PlayerStatus().GetServerTime(); }
 
 constinit ActorSeams g_actorSeams{&platform::NowMs, &PlayWaveAt, &StdRand, &ServerTime};
 
-void PlayWaveFromPlayer(const char* name, const Vector3d& at) {
+void PlayWaveFromPlayer(const char* name, const Vector3d& at, float height) {
     if (!name || !*name) return;
     const CActorHost* host = GetActorHost();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Vector3d from = player ? player->m_pos : Vector3d{};
-    g_actorSeams.playWave(name, Vector3d{at.x - from.x, 0, at.z - from.z}, 250, 40, 1.0f);
+    g_actorSeams.playWave(name, Vector3d{at.x - from.x, height, at.z - from.z}, 250, 40, 1.0f);
 }

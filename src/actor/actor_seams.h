@@ -19,5 +19,6 @@ extern ActorSeams g_actorSeams;
 
 inline uint32_t ActorNow() { return g_actorSeams.now(); }
 inline uint32_t ActorServerNow() { return g_actorSeams.serverNow(); }
-// The wave at the point's offset from the player, on the ground plane; nothing for an empty name.
-void PlayWaveFromPlayer(const char* name, const Vector3d& at);
+// The wave at the point's offset from the player, on the ground plane or at the height given;
+// nothing for an empty name.
+void PlayWaveFromPlayer(const char* name, const Vector3d& at, float height = 0);
