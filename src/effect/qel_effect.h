@@ -10,6 +10,7 @@
 #include "res/effect_anim_res.h"
 
 class CEffectPrim;
+struct PrimLayer;
 
 // The clip layers an effect animates.
 inline constexpr int kStrLayerCount = 128;
@@ -390,6 +391,10 @@ public:
     static void FillCircleLayers(CEffectPrim* prim, int32_t phase, uint8_t kind, const CircleLayout& layout);
     // The casting circle's radii by kind at speed 4.1 and width 80; a life below 61 staggers them.
     void FillCastingLayers(CEffectPrim* prim, int32_t phase, uint8_t kind);
+    // Additive, the effect's life, as m_lastPrim; the caller gives the textures.
+    CEffectPrim* LaunchAdditivePrim(int32_t primId);
+    // Layer 0 on from its first frame, the others off.
+    static PrimLayer& OnlyLayerZero(CEffectPrim* prim);
     // Appends the names made by the pattern's one number field from first to last.
     static void AddPrimNumberedTextures(CEffectPrim* prim, const char* pattern, int32_t first, int32_t last,
                                         int32_t step = 1);

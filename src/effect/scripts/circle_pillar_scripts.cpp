@@ -25,26 +25,6 @@ constexpr const char* kCircleBeginWave = "effect\\EF_BeginSpell.wav";
 constexpr const char* kBubblePictures = "effect\\W_bubble%02d.tga";
 constexpr int32_t kBubblePictureCount = 27;
 
-void CircleFollowOwner(CQelEffect& effect) {
-    if (effect.m_owner) effect.m_pos = effect.m_owner->m_pos;
-}
-
-CEffectPrim* LaunchCirclePrim(CQelEffect& effect, int32_t primId) {
-    CEffectPrim* prim = effect.LaunchPrim(primId, 0, 0, 0);
-    effect.m_lastPrim = prim;
-    prim->m_renderFlags = kCircleAdditive;
-    prim->m_duration = effect.m_duration;
-    return prim;
-}
-
-// Layer 0 alone, from its first frame.
-PrimLayer& OnlyCircleLayerZero(CEffectPrim* prim) {
-    for (PrimLayer& layer : prim->m_layers) layer.state = 0;
-    prim->m_layers[0].state = 1;
-    prim->m_layers[0].counter = 0;
-    return prim->m_layers[0];
-}
-
 // A rotation from a script value, or the fallback when it is out of 0..360 or not a number.
 int16_t CircleRotation(float value, int16_t fallback) {
     return value >= 0 && value <= 360 ? int16_t(value) : fallback;
@@ -52,7 +32,7 @@ int16_t CircleRotation(float value, int16_t fallback) {
 
 void SpellCircles(CQelEffect& effect, const char* wave, float waveHeight, const char* first,
                   const char* second, uint8_t kind) {
-    CircleFollowOwner(effect);
+    effect.FollowOwnerPosition();
     if (effect.m_frame != 0) return;
     PlayWaveFromPlayer(wave, effect.m_pos, waveHeight);
     effect.LaunchCastingCircle(45, first, kind);
@@ -74,6 +54,21 @@ constexpr ZorvaSet kZorvaSets[2][2] = {
 };
 
 }  // namespace
+
+CEffectPrim* CQelEffect::LaunchAdditivePrim(int32_t primId) {
+    CEffectPrim* prim = LaunchPrim(primId, 0, 0, 0);
+    m_lastPrim = prim;
+    prim->m_renderFlags = kCircleAdditive;
+    prim->m_duration = m_duration;
+    return prim;
+}
+
+PrimLayer& CQelEffect::OnlyLayerZero(CEffectPrim* prim) {
+    for (PrimLayer& layer : prim->m_layers) layer.state = 0;
+    prim->m_layers[0].state = 1;
+    prim->m_layers[0].counter = 0;
+    return prim->m_layers[0];
+}
 
 void CQelEffect::AddPrimNumberedTextures(CEffectPrim* prim, const char* pattern, int32_t first, int32_t last,
                                          int32_t step) {
@@ -117,23 +112,23 @@ void CQelEffect::FillCastingLayers(CEffectPrim* prim, int32_t phase, uint8_t kin
 }
 
 void CQelEffect::LaunchTwinRingCircle(int32_t phase, const char* texture, uint8_t kind) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
     m_duration = std::max(m_duration, kTwinRingFrames);
-    CEffectPrim* prim = LaunchCirclePrim(*this, kTwinRingPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kTwinRingPrim);
     SetPrimTextures(prim, {texture});
     prim->m_scale = 4.0f;
     FillCastingLayers(prim, phase, kind);
 }
 
 void CQelEffect::LaunchBubbleCircle(int32_t phase, const char*, uint8_t kind) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
     // Kinds 4 and up have no pictures: no caller passes one.
     assert(kind < 4);
     if (kind >= 4) return;
     m_duration = std::max(m_duration, kBubbleCircleFrames);
-    CEffectPrim* prim = LaunchCirclePrim(*this, kBubbleCirclePrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kBubbleCirclePrim);
     if (kind < 2)
         AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
     else
@@ -145,10 +140,10 @@ void CQelEffect::LaunchBubbleCircle(int32_t phase, const char*, uint8_t kind) {
 }
 
 void CQelEffect::LaunchBubbleRing(int32_t phase, const char*, uint8_t kind) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
     m_duration = std::max(m_duration, kBubbleCircleFrames);
-    CEffectPrim* prim = LaunchCirclePrim(*this, kBubbleRingPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kBubbleRingPrim);
     AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
     prim->m_scale = kind == 1 ? 4.0f : 0.0f;
     FillCircleLayers(prim, phase, kind,
@@ -156,11 +151,11 @@ void CQelEffect::LaunchBubbleRing(int32_t phase, const char*, uint8_t kind) {
 }
 
 void CQelEffect::LaunchFireCircle(int32_t, const char*, uint8_t kind) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
     PlayWaveFromPlayer(kCircleBeginWave, m_pos, kCircleWaveHeight);
     m_duration = std::max(m_duration, kFireCircleFrames);
-    CEffectPrim* prim = LaunchCirclePrim(*this, kFireCirclePrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kFireCirclePrim);
     if (kind == 10)
         AddPrimNumberedTextures(prim, "effect\\YBfire_%02d.bmp", 1, 4);
     else
@@ -202,7 +197,7 @@ bool CQelEffect::ProcessWhiteSpellCircles() {
 }
 
 void CQelEffect::LaunchZorvaRings(uint8_t secondSet) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame == 0) {
         m_duration = std::max(m_duration, kZorvaFrames);
         SpellCircles(*this, kCircleBeginWave, 0, "effect\\ring_white.tga", "effect\\ring_white.tga", 2);
@@ -210,7 +205,7 @@ void CQelEffect::LaunchZorvaRings(uint8_t secondSet) {
     }
     if (m_frame != 1 && m_frame != 21) return;
     const ZorvaSet& set = kZorvaSets[secondSet ? 1 : 0][m_frame == 1 ? 0 : 1];
-    CEffectPrim* prim = LaunchCirclePrim(*this, kZorvaPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kZorvaPrim);
     SetPrimTextures(prim, {set.textures[0], set.textures[1], set.textures[2]});
     prim->m_scale = 0.0f;
     for (PrimLayer& layer : prim->m_layers) layer.state = 0;
@@ -233,9 +228,9 @@ bool CQelEffect::ProcessZorvaRings() {
 }
 
 void CQelEffect::LaunchDoubleDisc(const char* texture, uint8_t kind) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchCirclePrim(*this, kDoubleDiscPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kDoubleDiscPrim);
     prim->m_renderFlags = 1 | kCircleAdditive;
     SetPrimTextures(prim, {texture});
     prim->m_scale = kind == 1 ? 15.0f : kind == 2 ? 17.0f : kind == 3 ? 18.0f : 4.0f;
@@ -254,7 +249,7 @@ void CQelEffect::LaunchDoubleDisc(const char* texture, uint8_t kind) {
 void CQelEffect::LaunchRippleRings(int8_t kind) {
     // Stays where the effect last stood: the case code may have moved it.
     if (m_frame < 0 || m_frame % 100 != 0) return;
-    CEffectPrim* prim = LaunchCirclePrim(*this, kRipplePrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kRipplePrim);
     SetPrimTextures(prim, {"effect\\ring_white.tga"});
     prim->m_scale = kind == 1 ? 8.0f : kind == 2 ? 6.0f : 4.0f;
     for (int k = 0; k < 3; ++k) {
@@ -276,9 +271,9 @@ void CQelEffect::LaunchRippleRings(int8_t kind) {
 }
 
 void CQelEffect::LaunchBubbleStream(const char*, int8_t kind) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchCirclePrim(*this, kBubbleStreamPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kBubbleStreamPrim);
     AddPrimNumberedTextures(prim, kBubblePictures, 2, 26, 2);
     int16_t towards = 0;
     AngleFromVector(m_targetX - m_pos.x, m_targetZ - m_pos.z, &towards);
@@ -299,16 +294,16 @@ void CQelEffect::LaunchBubbleStream(const char*, int8_t kind) {
 }
 
 void CQelEffect::LaunchAnimatedPillar(const char*, int8_t kind, int32_t rotation) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchCirclePrim(*this, kAnimatedPillarPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kAnimatedPillarPrim);
     if (kind == 1)
         AddPrimNumberedTextures(prim, "effect\\torch_red%02d.bmp", 1, 13);
     else if (kind == 2)
         AddPrimNumberedTextures(prim, "effect\\W_c_%02d.tga", 0, 50);
     else
         AddPrimNumberedTextures(prim, "effect\\dust%02d.bmp", 1, 9);
-    PrimLayer& layer = OnlyCircleLayerZero(prim);
+    PrimLayer& layer = OnlyLayerZero(prim);
     if (kind == 2) {
         layer.radius = m_scriptFloat >= 5.0f ? m_scriptFloat : 20.0f;
         layer.turn = CircleRotation(m_scriptFloat3, 45);
@@ -330,14 +325,14 @@ bool CQelEffect::ProcessWaterPillar() {
 }
 
 void CQelEffect::LaunchWaterColumn(int8_t) {
-    CircleFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchCirclePrim(*this, kWaterColumnPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kWaterColumnPrim);
     AddPrimNumberedTextures(prim, "effect\\W_C_water_%02d.tga", 0, 29);
     AddPrimNumberedTextures(prim, "effect\\W_B_water_%02d.tga", 0, 29);
     AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
     AddPrimNumberedTextures(prim, "effect\\W_A_water_%02d.tga", 0, 29);
-    PrimLayer& layer = OnlyCircleLayerZero(prim);
+    PrimLayer& layer = OnlyLayerZero(prim);
     layer.alpha = 230;
     layer.corners[0].z = 0;
     layer.radius = m_scriptFloat >= 20.0f ? m_scriptFloat : 40.0f;

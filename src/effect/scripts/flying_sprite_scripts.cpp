@@ -152,13 +152,6 @@ void SummonMotion(CEffectPrim* prim, int8_t kind) {
     prim->SetAction(action, 16, 1);
 }
 
-// Layer 0 alone, from its first frame.
-void OnlyFirstLayer(CEffectPrim* prim) {
-    for (PrimLayer& layer : prim->m_layers) layer.state = 0;
-    prim->m_layers[0].state = 1;
-    prim->m_layers[0].counter = 0;
-}
-
 enum class MonsterLauncher : uint8_t { Lumka, Summon, Character, Ring };
 
 struct MonsterRow {
@@ -235,7 +228,7 @@ void CQelEffect::LaunchRocketPunch() {
 }
 
 void CQelEffect::LaunchLumkaSprites(int8_t kind) {
-    if (m_owner) m_pos = m_owner->m_pos;
+    FollowOwnerPosition();
     if (m_frame < 0 || m_frame > 9) return;
     CEffectPrim* prim = LaunchPrim(kLumkaPrim, 0, 0, 0);
     m_lastPrim = prim;
@@ -263,12 +256,12 @@ void CQelEffect::LaunchLumkaSprites(int8_t kind) {
 }
 
 void CQelEffect::LaunchSummonSprite(int8_t kind) {
-    if (m_owner) m_pos = m_owner->m_pos;
+    FollowOwnerPosition();
     if (m_frame < 0 || m_frame >= SummonFrameLimit(kind)) return;
     CEffectPrim* prim = LaunchPrim(kSummonPrim, 0, 0, 0);
     m_lastPrim = prim;
     prim->m_duration = m_duration - m_frame;
-    OnlyFirstLayer(prim);
+    OnlyLayerZero(prim);
     const SummonLayout layout = SummonLayoutOf(kind);
     int32_t angle = 0;
     float radius = 0;
@@ -303,7 +296,7 @@ void CQelEffect::LaunchCharacterSprite(int32_t) {
     prim->m_duration = m_duration - m_frame;
     prim->m_renderFlags = kFlyingAdditive;
     prim->m_flags |= kFlyingOwnColours;
-    OnlyFirstLayer(prim);
+    OnlyLayerZero(prim);
     prim->m_scale = 1.0f;
     prim->m_pos = m_pos;
     prim->m_layers[0].bytes[0] = prim->m_layers[0].bytes[2] = 0;

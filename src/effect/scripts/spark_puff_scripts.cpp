@@ -20,19 +20,6 @@ constexpr int32_t kMostThunderOrbs = 5;
 
 int32_t SparkRand(int32_t n) { return g_actorSeams.rand() % n; }
 
-// The effect on its owner, a primitive of the effect's life drawn additively, as m_lastPrim.
-CEffectPrim* LaunchSparkPrim(CQelEffect& effect, int32_t primId) {
-    CEffectPrim* prim = effect.LaunchPrim(primId, 0, 0, 0);
-    effect.m_lastPrim = prim;
-    prim->m_renderFlags = kSparkLayerAdditive;
-    prim->m_duration = effect.m_duration;
-    return prim;
-}
-
-void SparkFollowOwner(CQelEffect& effect) {
-    if (effect.m_owner) effect.m_pos = effect.m_owner->m_pos;
-}
-
 void ClearSparkPoints(PrimLayer& layer) {
     std::fill(std::begin(layer.values), std::end(layer.values), 0.0f);
     std::fill(std::begin(layer.bytes), std::end(layer.bytes), uint8_t(0));
@@ -64,9 +51,9 @@ void FinishPuffLayer(PrimLayer& layer, float baseY, float sizeBase, uint8_t sche
 }
 
 void RingSparks(CQelEffect& effect, const char* texture, int8_t kind, bool homing) {
-    SparkFollowOwner(effect);
+    effect.FollowOwnerPosition();
     if (effect.m_frame != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(effect, kRingSparkPrim);
+    CEffectPrim* prim = effect.LaunchAdditivePrim(kRingSparkPrim);
     CQelEffect::SetPrimTextures(prim, {texture});
     const bool giant = kind == 12 && !homing;
     switch (kind) {
@@ -116,9 +103,9 @@ void RingSparks(CQelEffect& effect, const char* texture, int8_t kind, bool homin
 
 // Streaks of primitive 56 flying towards the target; the line storm's thinner and longer.
 void Streaks(CQelEffect& effect, int8_t kind, const char* texture, bool lineStorm) {
-    SparkFollowOwner(effect);
+    effect.FollowOwnerPosition();
     if (effect.m_frame != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(effect, kSparkStreakPrim);
+    CEffectPrim* prim = effect.LaunchAdditivePrim(kSparkStreakPrim);
     if (!lineStorm) prim->m_renderFlags = kThrowStreakBlend;
     CQelEffect::SetPrimTextures(prim, {texture});
     int16_t towards = 0;
@@ -149,9 +136,9 @@ void Streaks(CQelEffect& effect, int8_t kind, const char* texture, bool lineStor
 }  // namespace
 
 void CQelEffect::LaunchSnowPuffs(const char*, int8_t kind) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame < 0 || m_frame > 100 || m_frame % 8 != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kPuffPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kPuffPrim);
     SetPrimTextures(prim, {"effect\\E9_snow03.tga", "effect\\E9_snow02.tga"});
     prim->m_scale = 0.0f;
     prim->m_pos = m_pos;
@@ -171,11 +158,11 @@ void CQelEffect::LaunchSnowPuffs(const char*, int8_t kind) {
 }
 
 void CQelEffect::LaunchBurstPuffs(const char*, int8_t kind) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame == 0 && kind == 0) PlayWaveFromPlayer("_heal_effect.wav", m_pos, -40);
     if (m_frame == 0 && kind == 1) PlayWaveFromPlayer("effect\\무렌.wav", m_pos, -80);
     if (m_frame < 0 || m_frame > 20 || m_frame % 4 != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kPuffPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kPuffPrim);
     SetPrimTextures(prim, {"effect\\pok1.tga", "effect\\pok3.tga"});
     prim->m_scale = 0.0f;
     prim->m_pos = m_pos;
@@ -208,9 +195,9 @@ bool CQelEffect::ProcessBurstPuffs() {
 }
 
 void CQelEffect::LaunchSparkFan(int32_t, int32_t hold) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kSparkFanPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kSparkFanPrim);
     SetPrimTextures(prim, {"effect\\elec1.tga"});
     prim->m_scale = 0.0f;
     int32_t facing = m_owner ? SparkWhole(m_owner->m_angle - 90) : -90;
@@ -233,21 +220,18 @@ void CQelEffect::LaunchSparkFan(int32_t, int32_t hold) {
 }
 
 void CQelEffect::LaunchSparkStar(const char* texture, int32_t) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kSparkStarPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kSparkStarPrim);
     SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
     prim->m_pos = m_pos;
-    for (PrimLayer& layer : prim->m_layers) layer.state = 0;
-    PrimLayer& layer = prim->m_layers[0];
-    layer.state = 1;
-    layer.counter = 0;
+    PrimLayer& layer = OnlyLayerZero(prim);
     layer.radius = 1.0f;
     layer.alpha = 0;
     layer.corners[0] = m_pos;
-    layer.angle2 = 45;
     FinishPuffLayer(layer, m_pos.y, 0.1f, 1);
+    layer.angle2 = 45;
 }
 
 void CQelEffect::LaunchRingSparks(const char* texture, int8_t kind) {
@@ -259,7 +243,7 @@ void CQelEffect::LaunchHomingRingSparks(const char* texture, int8_t kind) {
 }
 
 void CQelEffect::LaunchMeteorVolley(uint8_t variant) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame == 0) {
         PlayEffectWave("effect\\vizrel_meteo.wav");
         PlayEffectWave("effect\\fowler_boomsnare.wav");
@@ -267,13 +251,10 @@ void CQelEffect::LaunchMeteorVolley(uint8_t variant) {
     if (m_frame == 10 || m_frame == 20 || m_frame == 50 || m_frame == 80)
         PlayEffectWave("effect\\hx_quadcyclone.wav");
     if (m_frame < 0 || m_frame > 75 || m_frame % 25 != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kMeteorPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kMeteorPrim);
     AddPrimNumberedTextures(prim, "effect\\tv-%d.bmp", 1, 8);
     prim->m_scale = 0.0f;
-    for (PrimLayer& layer : prim->m_layers) layer.state = 0;
-    PrimLayer& layer = prim->m_layers[0];
-    layer.state = 1;
-    layer.counter = 0;
+    PrimLayer& layer = OnlyLayerZero(prim);
     layer.radius = m_scriptFloat > 0 ? m_scriptFloat : 30.0f;
     SparkExtra(layer, 7) = m_pos.y - 10;
     constexpr uint8_t kStormSchemes[4] = {20, 18, 17, 19};
@@ -290,9 +271,9 @@ void CQelEffect::LaunchMeteorVolley(uint8_t variant) {
 }
 
 void CQelEffect::LaunchIcePillars(const char* texture, int8_t kind) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kIcePillarPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kIcePillarPrim);
     SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
@@ -319,15 +300,13 @@ bool CQelEffect::ProcessIcePillars() {
 }
 
 void CQelEffect::LaunchThunderOrbs(int32_t) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     // Below one orb (or not a number) there is nothing to spread over the circle.
     if (m_frame != 0 || !(m_targetX >= 1)) return;
     const int32_t orbs = int32_t(std::min(m_targetX, float(kMostThunderOrbs)));
     for (int32_t i = 0; i < orbs; ++i) {
-        CEffectPrim* prim = LaunchSparkPrim(*this, kThunderOrbPrim);
-        for (PrimLayer& layer : prim->m_layers) layer.state = 0;
-        PrimLayer& orb = prim->m_layers[0];
-        orb.state = 1;
+        CEffectPrim* prim = LaunchAdditivePrim(kThunderOrbPrim);
+        PrimLayer& orb = OnlyLayerZero(prim);
         for (int v = 0; v < 6; ++v) orb.values[v] = float(SparkRand(360));
         orb.values[6] = float(i) * 360 / m_targetX;
         orb.values[7] = -15;
@@ -362,9 +341,9 @@ void CQelEffect::LaunchLineStorm(int8_t kind) {
 }
 
 void CQelEffect::LaunchFrostShards(int32_t, int32_t) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kFrostShardPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kFrostShardPrim);
     // One time in ten the shards are water drops, and faster.
     const bool water = SparkRand(10) == 0;
     SetPrimTextures(prim, {water ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp"});
@@ -402,17 +381,14 @@ void CQelEffect::LaunchFrostShards(int32_t, int32_t) {
 }
 
 void CQelEffect::LaunchLightShaft(const char* texture, int8_t kind) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kLightShaftPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kLightShaftPrim);
     prim->m_renderFlags |= 1;
     prim->m_renderFlags |= kSparkLayerAdditive;
     SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    for (PrimLayer& layer : prim->m_layers) layer.state = 0;
-    PrimLayer& layer = prim->m_layers[0];
-    layer.state = 1;
-    layer.counter = 0;
+    PrimLayer& layer = OnlyLayerZero(prim);
     layer.radius = 2.5f;
     layer.values[10] = m_launchParam;
     layer.values[13] = layer.values[14] = layer.values[15] = 0;
@@ -428,9 +404,9 @@ bool CQelEffect::ProcessLightShaft() {
 }
 
 void CQelEffect::LaunchFallingBolts(const char* texture, int32_t) {
-    SparkFollowOwner(*this);
+    FollowOwnerPosition();
     if (m_frame < 0 || m_frame >= 1000 || m_frame % 10 != 0) return;
-    CEffectPrim* prim = LaunchSparkPrim(*this, kFallingBoltPrim);
+    CEffectPrim* prim = LaunchAdditivePrim(kFallingBoltPrim);
     SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
     for (PrimLayer& layer : prim->m_layers) {

@@ -237,3 +237,24 @@ TEST_F(SparkPuffs, StreaksHeadForTheTargetAndTheLineStormPicksItsTexture) {
         EXPECT_GE(storm->m_layers[k].bytes[0], 30);
     }
 }
+
+TEST_F(SparkPuffs, SparkFanOpensBesideTheOwnersHeadingAndTheStarSpansFortyFive) {
+    m_world.owner.m_angle = 30;
+    CQelEffect* effect = SparkBare(m_world);
+    effect->LaunchSparkFan(0, 1);
+    const int16_t alphas[4] = {250, 110, 80, 50};
+    for (int k = 0; k < 4; ++k) {
+        const PrimLayer& layer = effect->m_lastPrim->m_layers[k];
+        EXPECT_EQ(layer.angle3, 300);  // 30 - 90, made positive
+        EXPECT_EQ(layer.alpha, alphas[k]);
+        EXPECT_EQ(layer.angle, 1);
+        EXPECT_EQ(layer.corners[0].y, -10);
+        EXPECT_EQ(layer.corners[1].y, 20);
+    }
+    effect->LaunchSparkStar("effect\\white01.bmp", 0);
+    const CEffectPrim* star = effect->m_lastPrim;
+    EXPECT_EQ(star->m_primId, 136);
+    EXPECT_EQ(star->m_layers[0].angle2, 45);
+    EXPECT_EQ(star->m_layers[0].state, 1);
+    EXPECT_EQ(star->m_layers[1].state, 0);
+}
