@@ -10,6 +10,7 @@
 #include "res/effect_anim_res.h"
 
 class CEffectPrim;
+struct PrimLayer;
 
 // The clip layers an effect animates.
 inline constexpr int kStrLayerCount = 128;
@@ -570,6 +571,90 @@ public:
     bool ProcessFacingSprite();
     bool ProcessStopSprite();
     bool ProcessRandomLine();
+
+    // --- Flying and monster sprite effects ---
+    // Twelve fireballs in three flights of four, each flying to the target point in 20 frames; 913
+    // in paler blues.
+    void LaunchFireballVolley();
+    // Four punches on frames 0, 2, 4 and 6, the first in its own colours; 935 the additive green twin.
+    void LaunchRocketPunch();
+    void LaunchLumkaSprites(int8_t kind);
+    // One monster sprite a frame around the owner, each standing on the ground under its own place.
+    void LaunchSummonSprite(int8_t kind);
+    void LaunchCharacterSprite(int32_t ignored);
+    void LaunchMonsterSpriteRing(int8_t kind);
+    bool ProcessFireballVolley();
+    bool ProcessRocketPunch();
+    // The lumka, summon, character and ring launchers with the kind of the effect id.
+    bool ProcessMonsterSprites();
+
+    // --- Casting circles, ripple rings and water pillars ---
+    // Per layer 0..3 of a circle: radius and width; one speed for all.
+    struct CircleLayout {
+        float radii[4] = {};
+        float speed = 0;
+        int16_t widths[4] = {};
+    };
+    // The four-layer circle: turns 180, 270, 0, 90 and alphas phase + 135, 90, 45, 0, kind held.
+    static void FillCircleLayers(CEffectPrim* prim, int32_t phase, uint8_t kind, const CircleLayout& layout);
+    // The casting circle's radii by kind at speed 4.1 and width 80; a life below 61 staggers them.
+    void FillCastingLayers(CEffectPrim* prim, int32_t phase, uint8_t kind);
+    // Additive, the effect's life, as m_lastPrim; the caller gives the textures.
+    CEffectPrim* LaunchAdditivePrim(int32_t primId);
+    // Layer 0 on from its first frame, the others off.
+    static PrimLayer& OnlyLayerZero(CEffectPrim* prim);
+    // Appends the names made by the pattern's one number field from first to last.
+    static void AddPrimNumberedTextures(CEffectPrim* prim, const char* pattern, int32_t first, int32_t last,
+                                        int32_t step = 1);
+    void LaunchTwinRingCircle(int32_t phase, const char* texture, uint8_t kind);
+    void LaunchBubbleCircle(int32_t phase, const char* texture, uint8_t kind);
+    void LaunchBubbleRing(int32_t phase, const char* texture, uint8_t kind);
+    void LaunchFireCircle(int32_t phase, const char* texture, uint8_t kind);
+    void BlueSpellCircles();
+    void BlackSpellCircles(uint8_t quiet);
+    void LaunchZorvaRings(uint8_t secondSet);
+    void LaunchDoubleDisc(const char* texture, uint8_t kind);
+    // On every hundredth frame, where the effect stands.
+    void LaunchRippleRings(int8_t kind);
+    void LaunchBubbleStream(const char* texture, int8_t kind);
+    void LaunchAnimatedPillar(const char* texture, int8_t kind, int32_t rotation);
+    void LaunchWaterColumn(int8_t kind);
+    bool ProcessBlueSpellCircles();
+    bool ProcessBlackSpellCircles();
+    bool ProcessWhiteYellowCircles();
+    bool ProcessWhiteSpellCircles();
+    bool ProcessZorvaRings();
+    bool ProcessWaterPillar();
+    bool ProcessWaterColumn();
+    bool ProcessFireCircle();
+
+    // --- Sparks, puffs, meteors and shards ---
+    // m_launchParam is the target point's height here.
+    void LaunchSparkFan(int32_t ignored, int32_t hold);
+    void LaunchSparkStar(const char* texture, int32_t ignored);
+    // Frames 0, 8 ... 96.
+    void LaunchSnowPuffs(const char* ignored, int8_t kind);
+    // Frames 0, 4 ... 20.
+    void LaunchBurstPuffs(const char* ignored, int8_t kind);
+    void LaunchRingSparks(const char* texture, int8_t kind);
+    void LaunchHomingRingSparks(const char* texture, int8_t kind);
+    // A meteor on frames 0, 25, 50 and 75 falling on the target point.
+    void LaunchMeteorVolley(uint8_t variant);
+    void LaunchIcePillars(const char* texture, int8_t kind);
+    // m_targetX orbs, at most 5; none below 1.
+    void LaunchThunderOrbs(int32_t ignored);
+    void LaunchThrowStreaks(int8_t kind, const char* texture);
+    void LaunchLineStorm(int8_t kind);
+    // Reads the direction, size and packed code from m_scriptFloat's values 1, 0 and 2.
+    void LaunchFrostShards(int32_t ignored, int32_t ignored2);
+    void LaunchLightShaft(const char* texture, int8_t kind);
+    // Every tenth frame below 1000.
+    void LaunchFallingBolts(const char* texture, int32_t ignored);
+    bool ProcessBurstPuffs();
+    bool ProcessIcePillars();
+    bool ProcessThunderOrbs();
+    bool ProcessLightShaft();
+    bool ProcessFallingBolts();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -23,7 +23,9 @@ void StartFade(float& alpha, float& speed, float alphaMin, float stepsLeft, floa
 }  // namespace
 
 uint32_t CEffectPrim::PackedArgb(float alpha) const {
-    return uint32_t(int32_t(alpha)) << 24 | (uint32_t(m_red) & 0xFF) << 16 | (uint32_t(m_green) & 0xFF) << 8 |
+    // A fade that overshoots (or a script's negative alpha) packs as none or full, never wrapped.
+    const float shown = alpha > 0 ? std::min(alpha, 255.0f) : 0.0f;
+    return uint32_t(shown) << 24 | (uint32_t(m_red) & 0xFF) << 16 | (uint32_t(m_green) & 0xFF) << 8 |
            (uint32_t(m_blue) & 0xFF);
 }
 

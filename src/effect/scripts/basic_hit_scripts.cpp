@@ -78,8 +78,8 @@ CEffectPrim* LaunchThrownSprite(CQelEffect& effect, int32_t primId, float yaw) {
 }
 
 // The fan of flying sparks at the facing angle a; speeds from speedBase + r(speedRange) hundredths.
-void LaunchSparkFan(CQelEffect& effect, int32_t a, int count, int32_t speedBase, int32_t speedRange,
-                    bool shrink) {
+void LaunchHitSparkFan(CQelEffect& effect, int32_t a, int count, int32_t speedBase, int32_t speedRange,
+                       bool shrink) {
     for (int i = 0; i < count; ++i) {
         CEffectPrim* prim = LaunchThrownSprite(effect, kFlyingSpritePrim, float(a - 40 + HitRand(80)));
         prim->m_speed = float(speedBase + HitRand(speedRange)) / 100;
@@ -182,7 +182,7 @@ bool CQelEffect::ProcessHitBurst() {
     ring->m_height = 3.5f;
     SetPrimFadeOut(ring, 2);
     if (AreEffectsReduced()) return true;
-    LaunchSparkFan(*this, a, 2, 60, 90, false);
+    LaunchHitSparkFan(*this, a, 2, 60, 90, false);
     LaunchFallingFan(*this, a, 2);
     return true;
 }
@@ -227,7 +227,7 @@ bool CQelEffect::ProcessLensRingBurst() {
     const int32_t a = FacingAngle();
     LaunchLensRing(*this, a, 1.5f, 1.5f, 0.5f, 0.2f);
     LaunchLensRing(*this, a, 4.0f, 1.5f, 0.25f, 0.2f);
-    LaunchSparkFan(*this, a, 8, 80, 120, true);
+    LaunchHitSparkFan(*this, a, 8, 80, 120, true);
     return true;
 }
 
@@ -237,7 +237,7 @@ bool CQelEffect::ProcessWideLensRing() {
     PlayEffectWave("effect\\EF_hit4.wav");
     const int32_t a = FacingAngle();
     LaunchLensRing(*this, a, 4.0f, 0.5f, 0.25f, 0.15f);
-    LaunchSparkFan(*this, a, 5, 60, 90, true);
+    LaunchHitSparkFan(*this, a, 5, 60, 90, true);
     return true;
 }
 

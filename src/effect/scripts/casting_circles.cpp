@@ -11,7 +11,7 @@ namespace {
 
 constexpr int32_t kMagicCirclePrim = 23, kWideMagicCirclePrim = 25, kCastingCirclePrim = 30;
 constexpr uint8_t kWideMagicCircleKind = 33;
-constexpr int32_t kMagicCircleFrames = 70, kCastingCircleFrames = 56, kStaggerUpTo = 60;
+constexpr int32_t kMagicCircleFrames = 70, kCastingCircleFrames = 56;
 constexpr int32_t kAdditiveBlend = 5;
 constexpr const char* kBeginSpellWave = "effect\\EF_BeginSpell.wav";
 
@@ -27,19 +27,6 @@ constexpr CircleLayerRow kMagicCircleLayers[kPrimLayerCount] = {
     {180, 315, 22.0f, 90, 57, 5.0f},
     {180, 315, 19.0f, 180, 45, 5.5f},
     {70, 360, 250.0f, 0, 89, 4.0f},
-};
-
-// Per layer: the alpha added to the phase, the rotation and the radii for kinds 2, 22 and the rest.
-struct CastingLayerRow {
-    int16_t alphaOverPhase, rotation;
-    float radiusKind2, radiusKind22, radius;
-};
-
-constexpr CastingLayerRow kCastingCircleLayers[kPrimLayerCount] = {
-    {135, 180, 25.0f, 15.0f, 20.0f},
-    {90, 270, 24.0f, 14.0f, 19.0f},
-    {45, 0, 23.0f, 13.0f, 18.0f},
-    {0, 90, 22.0f, 12.0f, 17.0f},
 };
 
 float CastingCircleScale(uint8_t kind) {
@@ -121,21 +108,7 @@ void CQelEffect::LaunchCastingCircle(int32_t phase, const char* name, uint8_t ki
     m_lastPrim = prim;
     StartCirclePrim(prim, m_duration, name);
     prim->m_scale = CastingCircleScale(kind);
-    // A short cast shows its rings one after another rather than all at once.
-    const bool staggered = m_duration <= kStaggerUpTo;
-    for (int i = 0; i < kPrimLayerCount; ++i) {
-        PrimLayer& layer = prim->m_layers[i];
-        const CastingLayerRow& row = kCastingCircleLayers[i];
-        ClearCircleLayer(layer);
-        layer.angle2 = 360;
-        layer.angle = kind;
-        layer.angle3 = 80;
-        layer.radius = 4.1f;
-        layer.alpha = staggered ? 0 : int16_t(phase + row.alphaOverPhase);
-        layer.counter = staggered ? -5 * i : 0;
-        layer.turn = row.rotation;
-        layer.size = kind == 2 ? row.radiusKind2 : kind == 22 ? row.radiusKind22 : row.radius;
-    }
+    FillCastingLayers(prim, phase, kind);
 }
 
 bool CQelEffect::ProcessBeginSpell() {
