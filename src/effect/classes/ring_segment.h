@@ -22,6 +22,7 @@ struct UprightRingForm {
     float length = 0;
     // Added to the far point's height alone.
     float farLift = 0;
+    // Each segment turns trunc(span / stepDivisor) degrees beyond the one before.
     int32_t stepDivisor = kRingStepDivisor;
     // Index 20 takes the particle's angle itself, closing the ring where it began.
     bool angleAtTwenty = false;

@@ -26,7 +26,7 @@ constexpr VolcanoLook kVolcanoLooks[] = {
     {938, "effect\\ring_brown.tga", 20, 5},
 };
 
-// The low, steep kind and the slow kind.
+// The low kind, the slow kind and the one that tints its rings blue.
 constexpr int32_t kVolcanoLowKind = 223, kVolcanoSlowKind = 261, kVolcanoBlueKind = 886;
 
 const VolcanoLook* VolcanoLookOf(int32_t kind) {
