@@ -239,4 +239,26 @@ TEST_F(MapLegAnswers, ChatEchoesUntilGoodbyeAndTheGuideTalks) {
     EXPECT_TRUE(m_script.Closing());
 }
 
+// The guide casts the skill the line names on itself after the echo; other lines bring no skill.
+TEST_F(MapLegAnswers, AWhirlOrSpinLineMakesTheGuideCastItsSkill) {
+    const struct {
+        const char* line;
+        uint16_t skill;
+    } cases[] = {{"Demo : whirl", LoginServerScript::kGuideWhirlSkill},
+                 {"Demo : spin", LoginServerScript::kGuideSpinSkill},
+                 {"Demo : whirl away", 0}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> got = Send(Say(c.line));
+        ASSERT_EQ(got.size(), c.skill ? 2u : 1u) << c.line;
+        if (!c.skill) continue;
+        const std::string& skill = got[1];
+        ASSERT_EQ(skill.size(), 33u);
+        EXPECT_EQ(GetPacketId(skill.data()), 0x1de);
+        EXPECT_EQ(uint16_t(uint8_t(skill[2]) | uint8_t(skill[3]) << 8), c.skill);
+        EXPECT_EQ(U32At(skill, 4), LoginServerScript::kGuideId);
+        EXPECT_EQ(U32At(skill, 8), LoginServerScript::kGuideId);
+        EXPECT_EQ(skill[32], 6);
+    }
+}
+
 }  // namespace

@@ -92,6 +92,8 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\wav\\_enemy_hit_fire2.wav", WriteToneWave({}, 90)},
         {"data\\wav\\_heal_effect.wav", WriteToneWave({}, 120)},
         {"data\\wav\\effect\\Novitar_cure.wav", WriteToneWave({}, 110)},
+        // The whirl the guide's skill raises.
+        {"data\\wav\\effect\\T_비엔타로쿠.wav", WriteToneWave({}, 100)},
     };
     const uint32_t colours[] = {0xFFF0C0, 0xFFC080, 0xFF9060, 0xF06040};
     for (int i = 0; i < 4; ++i)

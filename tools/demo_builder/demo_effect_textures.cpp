@@ -63,6 +63,7 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "alpha_down.tga", RingBand(0xC0E0C0)},
         {folder + "hero_005.tga", RingBand(0x304868)},
         {folder + "cloud11.tga", RingBand(0xFFC0A0)},
+        {folder + "storm2.tga", RingBand(0x4050FF)},
         {folder + "cir0002.tga", RingRim(0x8090FF, 0.8f)},
         {folder + "emp shock.tga", RingRim(0xA0B0FF, 0.6f)},
     };

@@ -3,9 +3,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "render/embedded_fonts.h"
 #include "writers/eot_writer.h"
+#include "writers/login_server_script.h"
 
 namespace {
 
@@ -170,6 +172,27 @@ std::vector<uint8_t> SampleFont() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The guide's skills: each one ribbon effect on its user, without sounds, and a name to shout.
+std::string SkillEffectScript() {
+    using Script = LoginServerScript;
+    const std::string whirl = std::to_string(Script::kGuideWhirlSkill);
+    const std::string spin = std::to_string(Script::kGuideSpinSkill);
+    return "local demoSkillEffects = {[" + whirl + "] = " + std::to_string(Script::kWhirlEffect) + ", [" +
+           spin + "] = " + std::to_string(Script::kSpinEffect) + "}\n" + "local demoSkillNames = {[" + whirl +
+           "] = 'Meadow Whirl', [" + spin + "] = 'Meadow Spin'}\n" +
+           "function GetSkillName(id) return demoSkillNames[id] or 'Unknown-Skill' end\n"
+           "function HaveSkillEffectInfo(id) return demoSkillEffects[id] ~= nil end\n"
+           "function GetEffectWaveFileName(id) return '' end\n"
+           "function GetEffectNum(id) return 1 end\n"
+           "function GetEffectID(id, i) return demoSkillEffects[id] or -1 end\n"
+           "function IsOnTarget(id) return false end\n"
+           "function GetTargetEffectWaveFileName(id) return '' end\n"
+           "function GetTargetEffectNum(id) return 0 end\n"
+           "function GetGroundEffectNum(id) return 0 end\n"
+           "function GetBeginEffectID(id) return -1 end\n"
+           "function GetBeginMotionType(id) return -1 end\n";
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
@@ -185,6 +208,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "wndInfo.lua", std::string(kWindowLayouts) + kHotKeyBehaviours},
         {folder + "HotKey.lua", kHotKeys},
         {folder + "SkillInfoz\\SkillInfo_F.lua", kSkillIdNames},
+        {folder + "SkillEffectInfo\\SkillEffectInfo_F.lua", SkillEffectScript()},
         {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},
     };
 }

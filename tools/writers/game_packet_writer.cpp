@@ -113,4 +113,18 @@ std::string SkillUnitEntry(uint32_t unitId, uint32_t creatorId, int16_t x, int16
     return Str(p);
 }
 
+std::string SkillDamage(uint16_t skill, uint32_t userId, uint32_t targetId, uint32_t tick, int32_t damage,
+                        int16_t level, int16_t hits, uint8_t actionType) {
+    PacketBuilder p(0x1de, 33);
+    p.U16(2, skill);
+    p.U32(4, userId);
+    p.U32(8, targetId);
+    p.U32(12, tick);
+    p.U32(24, static_cast<uint32_t>(damage));
+    p.U16(28, static_cast<uint16_t>(level));
+    p.U16(30, static_cast<uint16_t>(hits));
+    p.U8(32, actionType);
+    return Str(p);
+}
+
 }  // namespace game_packets

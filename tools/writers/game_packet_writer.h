@@ -23,6 +23,10 @@ std::string PlayerMove(int32_t srcX, int32_t srcY, int32_t dstX, int32_t dstY, u
 std::string ActorName(uint16_t id, uint32_t actorId, std::string_view name);
 std::string ActorNameFull(uint32_t actorId, std::string_view name, std::string_view party,
                           std::string_view guild, std::string_view position);
+// A skill's effect on a target with its damage (0x1de): the skill, user, target, server tick, the
+// motion times 0, the damage, level, hit count and action type.
+std::string SkillDamage(uint16_t skill, uint32_t userId, uint32_t targetId, uint32_t tick, int32_t damage,
+                        int16_t level, int16_t hits, uint8_t actionType);
 
 // A ground skill unit coming into view (0x8c7), visible, without a text.
 std::string SkillUnitEntry(uint32_t unitId, uint32_t creatorId, int16_t x, int16_t y, uint8_t kind,

@@ -51,6 +51,10 @@ public:
     static constexpr int kMarkX = 80, kMarkY = 76;
     // What the guide says when talked to.
     static constexpr std::string_view kGuideLine = "Welcome to the meadow, traveller.";
+    // The guide's two skills, cast on itself when the player's chat line ends " : whirl" or
+    // " : spin"; the demo's skill-effect script names their ribbon effects.
+    static constexpr uint16_t kGuideWhirlSkill = 9001, kGuideSpinSkill = 9002;
+    static constexpr int32_t kWhirlEffect = 435, kSpinEffect = 986;
 
     LoginServerScript(Leg leg, LoginScriptSettings settings);
 

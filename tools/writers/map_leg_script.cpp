@@ -64,7 +64,16 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             const auto* text = reinterpret_cast<const char*>(packet + 4);
             const std::string line(text, strnlen(text, static_cast<size_t>(length - 4)));
             m_closing = EndsWith(line, " : bye");
-            return chat_packets::WithText(0x8e, 4, line);
+            const std::string echo = chat_packets::WithText(0x8e, 4, line);
+            const uint16_t skill = EndsWith(line, " : whirl")  ? kGuideWhirlSkill
+                                   : EndsWith(line, " : spin") ? kGuideSpinSkill
+                                                               : 0;
+            if (skill == 0) return echo;
+            // Level -2: the skill shows no use effect of its own, only the one its script names.
+            constexpr int16_t kWithoutUseEffect = -2;
+            constexpr uint8_t kSkillHitAction = 6;
+            return echo + game_packets::SkillDamage(skill, kGuideId, kGuideId, m_tick, 0, kWithoutUseEffect,
+                                                    1, kSkillHitAction);
         }
         case 0x888:
         case 0x368: {

@@ -27,20 +27,29 @@ void JoinRingSegment(CParticle& p, const RingChain& chain, const Vector3d& base,
 
 }  // namespace
 
-int32_t RingSegmentAngle(const CParticle& p, bool angleAtTwenty) {
+int32_t RingSegmentAngle(const CParticle& p, bool angleAtTwenty, int32_t stepDivisor) {
     if (angleAtTwenty && p.m_index == 20) return TruncClamped(p.m_angle, -360000, 360000) % 360;
-    const int32_t step = TruncClamped(p.m_data[1], -360000, 360000) / 20;
+    const int32_t step = TruncClamped(p.m_data[1], -360000, 360000) / stepDivisor;
     return TruncClamped(float(p.m_index * step) + p.m_angle, -3600000, 3600000) % 360;
 }
 
+Vector3d RingFarPoint(const Vector3d& base, int32_t theta, int32_t tilt, float length) {
+    const float reach = length * CosDeg(tilt);
+    return {base.x + reach * CosDeg(theta), base.y - length * SinDeg(tilt), base.z + reach * SinDeg(theta)};
+}
+
+void JoinRibbonSegment(CParticle& p, RingChain& chain, const Vector3d& base, const Vector3d& far) {
+    JoinRingSegment(p, chain, base, far, p.m_index != 0, true);
+    chain.base = base;
+    chain.far = far;
+}
+
 void BuildUprightSegment(CParticle& p, RingChain& chain, const UprightRingForm& form) {
-    const int32_t theta = RingSegmentAngle(p, form.angleAtTwenty);
+    const int32_t theta = RingSegmentAngle(p, form.angleAtTwenty, form.stepDivisor);
     const int32_t phi = TruncClamped(p.m_data[0], -360000, 360000);
-    const float cosTheta = CosDeg(theta), sinTheta = SinDeg(theta);
-    const float reach = form.length * CosDeg(phi);
-    const Vector3d base{p.m_scale * cosTheta, form.y0, p.m_scale * sinTheta};
-    const Vector3d far{base.x + reach * cosTheta, form.y0 - form.length * SinDeg(phi),
-                       base.z + reach * sinTheta};
+    const Vector3d base{p.m_scale * CosDeg(theta), form.y0, p.m_scale * SinDeg(theta)};
+    Vector3d far = RingFarPoint(base, theta, phi, form.length);
+    far.y += form.farLift;
     const bool drawn = p.m_index >= form.firstDrawn && p.m_index <= form.lastDrawn;
     JoinRingSegment(p, chain, base, far, drawn, drawn || form.leadAlways);
     chain.base = base;

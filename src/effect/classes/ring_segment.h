@@ -13,10 +13,17 @@ struct RingChain {
     Vector3d far;
 };
 
+// The usual segment step: trunc(span / 20) degrees.
+inline constexpr int32_t kRingStepDivisor = 20;
+
 // How one class builds an upright segment: base height y0, far length, which indices get corners.
 struct UprightRingForm {
     float y0 = 0;
     float length = 0;
+    // Added to the far point's height alone.
+    float farLift = 0;
+    // Each segment turns trunc(span / stepDivisor) degrees beyond the one before.
+    int32_t stepDivisor = kRingStepDivisor;
     // Index 20 takes the particle's angle itself, closing the ring where it began.
     bool angleAtTwenty = false;
     int32_t firstDrawn = 1;
@@ -26,8 +33,13 @@ struct UprightRingForm {
     bool leadAlways = false;
 };
 
-// The whole-degree angle of segment i: trunc(i * trunc(span / 20) + angle) mod 360.
-int32_t RingSegmentAngle(const CParticle& p, bool angleAtTwenty);
+// The whole-degree angle of segment i: trunc(i * trunc(span / divisor) + angle) mod 360.
+int32_t RingSegmentAngle(const CParticle& p, bool angleAtTwenty, int32_t stepDivisor = kRingStepDivisor);
+// The point length beyond base along the wall tilted by tilt from the ground, at the angle theta.
+Vector3d RingFarPoint(const Vector3d& base, int32_t theta, int32_t tilt, float length);
+// The ribbon chaining: corners 1 and 3 take far and base, corners 0 and 2 the chain's points unless
+// the index is 0; the chain then holds base and far.
+void JoinRibbonSegment(CParticle& p, RingChain& chain, const Vector3d& base, const Vector3d& far);
 // A ring standing on the vertical axis; tilt m_data[0], span m_data[1], radius m_scale.
 void BuildUprightSegment(CParticle& p, RingChain& chain, const UprightRingForm& form);
 // A band of width 2 * m_speed along a circle of radius m_scale standing in a plane turned by the

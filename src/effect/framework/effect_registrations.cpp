@@ -14,10 +14,12 @@
 #include "effect/classes/pending_effect.h"
 #include "effect/classes/ring_wall_effects.h"
 #include "effect/classes/rotate_item_effect.h"
+#include "effect/classes/rotate_line_effect.h"
 #include "effect/classes/scatter_effect.h"
 #include "effect/classes/smoke_effect.h"
 #include "effect/classes/sprite_effect.h"
 #include "effect/classes/throw_item_effect.h"
+#include "effect/classes/whirl_heel_effect.h"
 #include "effect/framework/effect_mgr.h"
 
 namespace {
@@ -69,8 +71,8 @@ constexpr Registration kRegistrations[] = {
     {981, &Make<CThrowItemEffect>},       // CThrowItemEffect
     {982, &Make<CThrowItemEffect>},       // CThrowItemEffect
     {984, &Make<CRotateItemEffect>},      // CRotateItemEffect
-    {986, &Make<CPendingEffect>},         // CRotateLineEffect
-    {1000, &Make<CPendingEffect>},        // CRotateLineEffect
+    {986, &Make<CRotateLineEffect>},      // CRotateLineEffect
+    {1000, &Make<CRotateLineEffect>},     // CRotateLineEffect
     {228, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
     {737, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
     {738, &Make<CEnergyOrbEffect>},       // CEnergyOrbEffect
@@ -96,7 +98,7 @@ constexpr Registration kRegistrations[] = {
     {994, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {993, &Make<CEZ2STREffect>},          // CEZ2STREffect
     {1013, &Make<CCherryBlossomEffect>},  // CCherryBlossomEffect
-    {435, &Make<CPendingEffect>},         // CWhirlHeelEffect
+    {435, &Make<CWhirlHeelEffect>},       // CWhirlHeelEffect
     {1039, &Make<CEvilsPawEffect>},       // CEvilsPawEffect
     {1056, &Make<CCommonFloorEffect>},    // CCommonFloorEffect
     {1059, &Make<CVeldaChantEffect>},     // CVeldaChantEffect
