@@ -157,8 +157,16 @@ protected:
 };
 
 TEST_F(MapLegAnswers, TheWorldShowsTheGuideAndTheJellyAndTheTickComesBack) {
-    const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 2u);
+    std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
+    ASSERT_EQ(actors.size(), 5u);
+    // The player's three statuses follow the actors.
+    for (size_t i = 2; i < 5; ++i) {
+        EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
+        EXPECT_EQ(uint16_t(uint8_t(actors[i][2]) | uint8_t(actors[i][3]) << 8), 948 + i);
+        EXPECT_EQ(U32At(actors[i], 4), LoginServerScript::kAccountId);
+        EXPECT_EQ(actors[i][8], 1);
+    }
+    actors.resize(2);
     const std::pair<uint32_t, uint16_t> expected[] = {{110001, 100}, {120001, 1002}};
     for (size_t i = 0; i < actors.size(); ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x857);
