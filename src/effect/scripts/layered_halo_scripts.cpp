@@ -40,20 +40,20 @@ CEffectPrim* LaunchHaloPrim(CQelEffect& effect, int32_t primId, const char* text
     return prim;
 }
 
-struct ArcLayer {
+struct HaloArcLayer {
     int16_t span;
     float radius;
     int16_t rotation;
     float speed;
     int16_t width;
 };
-constexpr ArcLayer kFireArcLayers[kHaloLayerCount] = {
+constexpr HaloArcLayer kFireArcLayers[kHaloLayerCount] = {
     {315, 25, 0, 2.4f, 70}, {315, 22, 90, 2.7f, 57}, {315, 19, 180, 3.0f, 45}, {360, 30, 0, 2.2f, 90}};
-constexpr ArcLayer kArcHaloLayers[2][kHaloLayerCount] = {
+constexpr HaloArcLayer kArcHaloLayers[2][kHaloLayerCount] = {
     {{315, 27, 0, 4.5f, 85}, {315, 28, 90, 5.0f, 80}, {315, 29, 180, 5.5f, 70}, {315, 30, 270, 5.0f, 75}},
     {{315, 30, 90, 5.5f, 50}, {315, 29, 180, 6.0f, 55}, {315, 28, 270, 6.5f, 65}, {315, 27, 0, 6.0f, 60}}};
 
-PrimLayer& FillArcLayer(CEffectPrim* prim, int32_t k, const ArcLayer& arc) {
+PrimLayer& FillHaloArcLayer(CEffectPrim* prim, int32_t k, const HaloArcLayer& arc) {
     PrimLayer& layer = ClearHaloLayer(prim, k);
     layer.angle2 = arc.span;
     layer.size = arc.radius;
@@ -64,13 +64,13 @@ PrimLayer& FillArcLayer(CEffectPrim* prim, int32_t k, const ArcLayer& arc) {
     return layer;
 }
 
-struct LetterRow {
+struct HaloLetterRow {
     int32_t frame;
     const char* textures[kHaloLayerCount];
     int32_t firstDelay;
     float firstPlace, placeStep;
 };
-constexpr LetterRow kLetterRows[] = {
+constexpr HaloLetterRow kHaloLetterRows[] = {
     {1,
      {"effect\\soul_l.tga", "effect\\soul_u.tga", "effect\\soul_o.tga", "effect\\soul_s.tga"},
      -60,
@@ -100,7 +100,7 @@ void CQelEffect::LaunchFireArcHalo(const char* texture, int32_t) {
     FollowOwnerPosition();
     CEffectPrim* prim = LaunchHaloPrim(*this, kHaloFirePrim, texture);
     prim->m_scale = 13.0f;
-    for (int32_t k = 0; k < kHaloLayerCount; ++k) FillArcLayer(prim, k, kFireArcLayers[k]);
+    for (int32_t k = 0; k < kHaloLayerCount; ++k) FillHaloArcLayer(prim, k, kFireArcLayers[k]);
 }
 
 void CQelEffect::LaunchArcHalo(const char* texture, int32_t size, uint8_t style) {
@@ -109,7 +109,7 @@ void CQelEffect::LaunchArcHalo(const char* texture, int32_t size, uint8_t style)
     CEffectPrim* prim = LaunchHaloPrim(*this, kHaloArcPrim, texture);
     prim->m_scale = float(size);
     for (int32_t k = 0; k < kHaloLayerCount; ++k) {
-        PrimLayer& layer = FillArcLayer(prim, k, kArcHaloLayers[style == 1 ? 1 : 0][k]);
+        PrimLayer& layer = FillHaloArcLayer(prim, k, kArcHaloLayers[style == 1 ? 1 : 0][k]);
         layer.corners[1].x = float(layer.angle3);
         layer.corners[1].y = layer.size;
     }
@@ -152,7 +152,7 @@ void CQelEffect::LaunchGlowDisc(const char* texture) {
 
 void CQelEffect::LaunchLetterRow(int32_t) {
     FollowOwnerPosition();
-    for (const LetterRow& row : kLetterRows) {
+    for (const HaloLetterRow& row : kHaloLetterRows) {
         if (m_frame != row.frame) continue;
         CEffectPrim* prim = LaunchHaloPrim(*this, kHaloPicturePrim, row.textures[0]);
         SetPrimTextures(prim, {row.textures[0], row.textures[1], row.textures[2], row.textures[3]});

@@ -12,18 +12,18 @@ constexpr int32_t kMarkerPlanePrim = 15;
 constexpr int32_t kMarkerWrapFrame = 9998, kMarkerLife = 9999;
 constexpr int32_t kLockOnGreenLevel = 11;
 
-struct MarkerColour {
+struct GroundMarkColour {
     int32_t red, green, blue;
 };
 
 // White at level 0, reddening to pure red at 10; level 11 is green.
-MarkerColour LockOnColour(int32_t level) {
+GroundMarkColour LockOnColour(int32_t level) {
     if (level == kLockOnGreenLevel) return {0, 250, 0};
     const int32_t fade = (10 - level) * 25;
     return {250, fade, fade};
 }
 
-CEffectPrim* LaunchMarkerPlane(CQelEffect& effect, const char* texture, float turnSpeed) {
+CEffectPrim* LaunchOwnerMarkPlane(CQelEffect& effect, const char* texture, float turnSpeed) {
     CEffectPrim* mark = effect.LaunchPrim(kMarkerPlanePrim, 0, 0, 0);
     effect.m_lastPrim = mark;
     mark->m_duration = kMarkerLife;
@@ -35,13 +35,13 @@ CEffectPrim* LaunchMarkerPlane(CQelEffect& effect, const char* texture, float tu
 }
 
 // Follows the owner on the ground and launches the mark again each time the frame counter wraps.
-void StepGroundMarker(CQelEffect& effect, const char* texture, float turnSpeed, MarkerColour colour) {
+void StepGroundMarker(CQelEffect& effect, const char* texture, float turnSpeed, GroundMarkColour colour) {
     effect.FollowOwnerPosition();
     if (const CActorHost* host = GetActorHost())
         effect.m_pos.y = host->GetGroundHeight(effect.m_pos.x, effect.m_pos.z) - 2;
     if (effect.m_frame == kMarkerWrapFrame) effect.m_frame = 0;
     if (effect.m_frame != 0) return;
-    CEffectPrim* mark = LaunchMarkerPlane(effect, texture, turnSpeed);
+    CEffectPrim* mark = LaunchOwnerMarkPlane(effect, texture, turnSpeed);
     mark->m_angleZ = 90.0f;
     mark->m_red = colour.red;
     mark->m_green = colour.green;
@@ -61,6 +61,6 @@ bool CQelEffect::ProcessPartyMark() {
 }
 
 bool CQelEffect::ProcessCurseMark() {
-    if (m_frame == 0) LaunchMarkerPlane(*this, "effect\\curse.bmp", 4.5f)->m_ownerOffset.y = -30;
+    if (m_frame == 0) LaunchOwnerMarkPlane(*this, "effect\\curse.bmp", 4.5f)->m_ownerOffset.y = -30;
     return true;
 }

@@ -41,7 +41,7 @@ CEffectPrim* LaunchRayLayers(CQelEffect& effect, int32_t primId, const char* tex
 }
 
 // The head grows by a step, the trail points move up behind it.
-void PreGrowRay(PrimLayer& layer) {
+void PreGrowRayLayer(PrimLayer& layer) {
     const int32_t trail = int32_t(layer.corners[1].y);
     for (int32_t step = 0; step < kRayPreGrowSteps; ++step) {
         layer.values[0] = std::min(layer.values[0] + kRayPreGrowStep, kRayHeadLimit);
@@ -50,7 +50,7 @@ void PreGrowRay(PrimLayer& layer) {
 }
 
 // Eight bolts 45 degrees apart from two calls; low fans start 5 units higher up.
-void LaunchLightningFan(CQelEffect& effect, int32_t first, uint8_t style, int32_t startAngle, bool low) {
+void LaunchBoltFan(CQelEffect& effect, int32_t first, uint8_t style, int32_t startAngle, bool low) {
     effect.FollowOwnerPosition();
     if (effect.m_frame < first || effect.m_frame > first + 3) return;
     CEffectPrim* fan = LaunchRayLayers(effect, kLightningFanPrim, kLightningTexture, style,
@@ -101,7 +101,7 @@ void CQelEffect::LaunchRayFountain(uint8_t kind) {
         }
         layer.values[0] = 0;
         layer.corners[1].x = 0.6f + 0.1f * float(RayRand(7));
-        if (kind == 1) PreGrowRay(layer);
+        if (kind == 1) PreGrowRayLayer(layer);
     });
 }
 
@@ -120,15 +120,15 @@ void CQelEffect::LaunchDelayedRayFountain(uint8_t kind) {
 }
 
 void CQelEffect::LaunchLateLightningFan(uint8_t style, int32_t startAngle) {
-    LaunchLightningFan(*this, 20, style, startAngle, false);
+    LaunchBoltFan(*this, 20, style, startAngle, false);
 }
 
 void CQelEffect::LaunchMidLightningFan(uint8_t style, int32_t startAngle) {
-    LaunchLightningFan(*this, 11, style, startAngle, false);
+    LaunchBoltFan(*this, 11, style, startAngle, false);
 }
 
 void CQelEffect::LaunchLowLightningFan(uint8_t style, int32_t startAngle) {
-    LaunchLightningFan(*this, 0, style, startAngle, true);
+    LaunchBoltFan(*this, 0, style, startAngle, true);
 }
 
 void CQelEffect::LaunchLightningAtTarget(uint8_t style, int32_t) {

@@ -26,13 +26,13 @@ constexpr uint32_t kIconFixedOnScreen = 0x4;
 // The icon mode of the screen primitive: it keeps running while effects are switched off.
 constexpr uint8_t kIconStateMode = 98;
 
-struct IconColumn {
+struct StatusIconColumn {
     int32_t width = 0, height = 0;          // of the screen, the height less its bottom margin
     int32_t down = 0, count = 0, left = 0;  // b, c and d of the layout
     std::vector<int32_t> shown;
 };
 
-void LaunchStatusIcon(CQelEffect& effect, IconColumn& column, int32_t id, const std::string& icon) {
+void LaunchStatusIcon(CQelEffect& effect, StatusIconColumn& column, int32_t id, const std::string& icon) {
     if (column.count * kIconRowStep + kIconTop < column.height) {
         column.down += kIconRowStep;
     } else {
@@ -60,7 +60,7 @@ void LaunchStatusIcon(CQelEffect& effect, IconColumn& column, int32_t id, const 
 void BuildStatusIcons(CQelEffect& effect) {
     const CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return;
-    IconColumn column;
+    StatusIconColumn column;
     column.width = renderer->GetWidth();
     column.height = renderer->GetHeight() - kIconBottomMargin;
     // Copied: the icon lookups run scripts, which could change the list under a live iterator.

@@ -47,7 +47,7 @@ protected:
     effect_script_testing::ScriptedAnswers m_answers;
 };
 
-constexpr uint32_t kRgb = 0x00FFFFFF;
+constexpr uint32_t kMarkerTestRgb = 0x00FFFFFF;
 
 }  // namespace
 
@@ -215,7 +215,7 @@ TEST_F(OwnerMarkers, AfterImagesCopyACharacterInTheirColourOrTheirMode) {
         RunScript(effect, c.frames);
         const std::vector<CCharacterCopy*> copies = Copies();
         EXPECT_EQ(copies.size(), c.copies) << c.what;
-        EXPECT_EQ(m_character.m_color & kRgb, c.ownerRgb) << c.what;
+        EXPECT_EQ(m_character.m_color & kMarkerTestRgb, c.ownerRgb) << c.what;
         for (const CCharacterCopy* copy : copies) {
             EXPECT_EQ(copy->m_color, c.copyArgb) << c.what;
             EXPECT_FLOAT_EQ(copy->m_pos.x, 1500) << c.what;
@@ -230,7 +230,7 @@ TEST_F(OwnerMarkers, AFlickerTurnsWhiteOnADrawOfAMultipleOfFourteen) {
     effect->SendMsg(nullptr, 44, 65534, 128, 0, 0);
     s_nextRand = 14;
     RunScript(effect, 1);
-    EXPECT_EQ(m_character.m_color & kRgb, 0xFAFAFAu);
+    EXPECT_EQ(m_character.m_color & kMarkerTestRgb, 0xFAFAFAu);
     EXPECT_TRUE(Copies().empty());
 }
 
@@ -243,10 +243,10 @@ TEST_F(OwnerMarkers, ATintedOwnerMixesTheTintIntoItselfAndItsCopies) {
     CQelEffect* effect = LaunchOnCharacter(166, 9999);
     effect->SendMsg(nullptr, 44, 65535, 128, 0, 0);
     RunScript(effect, 6);
-    EXPECT_EQ(m_character.m_color & kRgb, 0xAF644Bu);
+    EXPECT_EQ(m_character.m_color & kMarkerTestRgb, 0xAF644Bu);
     const std::vector<CCharacterCopy*> copies = Copies();
     ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(copies[0]->m_color & kRgb, 0xAF644Bu);
+    EXPECT_EQ(copies[0]->m_color & kMarkerTestRgb, 0xAF644Bu);
 }
 
 TEST_F(OwnerMarkers, OnlyACharacterIsCopiedButAnyOwnerIsColoured) {
