@@ -388,6 +388,7 @@ public:
     void LaunchLetterRow(int32_t unused);
     void LaunchWhirlDisc(const char* texture, uint8_t kind);
     bool ProcessMoonPicture();
+    bool ProcessSkillPictures();
     bool ProcessCrownQuads();
 
     // --- Ray and lightning layer scripts ---
@@ -406,6 +407,8 @@ public:
     bool ProcessRayBurst();
     bool ProcessRayFountain();
     bool ProcessDelayedRayFountain();
+    bool ProcessTargetLightning();
+    bool ProcessMidLightningFans();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -212,3 +212,10 @@ bool CQelEffect::ProcessCrownQuads() {
     }
     return true;
 }
+
+bool CQelEffect::ProcessSkillPictures() {
+    // 803: ten random pictures 30 frames apart; 808: the fixed skill's five times.
+    const bool fixed = m_effectId == 808;
+    for (int16_t i = 0; i < (fixed ? 5 : 10); ++i) LaunchPictureDisc("", int16_t(30 * i + 1), fixed ? 2 : 0);
+    return true;
+}

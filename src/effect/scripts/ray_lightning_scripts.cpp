@@ -168,3 +168,15 @@ bool CQelEffect::ProcessDelayedRayFountain() {
     LaunchDelayedRayFountain(3);
     return true;
 }
+
+bool CQelEffect::ProcessTargetLightning() {
+    LaunchLightningAtTarget(0, 0);
+    LaunchLightningAtTarget(0, 0);
+    return true;
+}
+
+bool CQelEffect::ProcessMidLightningFans() {
+    LaunchMidLightningFan(0, 0);
+    LaunchMidLightningFan(0, 180);
+    return true;
+}

@@ -78,17 +78,13 @@ TEST_F(LayeredHalo, EachRowLaunchesOnItsFramesWithItsLayerValues) {
          0,
          {"n=0 s=0 a=0 t=0 w=0 r=18 h=0 p=0 v=0,0,0,0 f=0 k=1 e=0,0,0,0,0"}},
         {803,
-         [](CQelEffect& e) {
-             for (int16_t i = 0; i < 10; ++i) e.LaunchPictureDisc("", int16_t(30 * i + 1), 0);
-         },
+         Scripted(803),
          300,
          "1:68|31:68|61:68|91:68|121:68|151:68|181:68|211:68|241:68|271:68",
          0,
          {"n=0 s=0 a=0 t=0 w=0 r=5 h=0 p=0 v=1,0,0,0 f=0 k=4 e=0,0,0,0,0"}},
         {808,
-         [](CQelEffect& e) {
-             for (int16_t i = 0; i < 5; ++i) e.LaunchPictureDisc("", int16_t(30 * i + 1), 2);
-         },
+         Scripted(808),
          300,
          "1:68|31:68|61:68|91:68|121:68",
          0,

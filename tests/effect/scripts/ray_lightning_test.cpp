@@ -62,18 +62,14 @@ TEST_F(RayLightning, EachRowLaunchesOnItsFramesWithItsLayerValues) {
         {432, Fan(&CQelEffect::LaunchLateLightningFan), 30, "20:101*2|21:101*2|22:101*2|23:101*2", kBolts,
          "n=0 s=0.1 a=0 t=0 w=0 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0,20",
          "n=0 s=0.1 a=0 t=0 w=45 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0.01,20"},
-        {888, Fan(&CQelEffect::LaunchMidLightningFan), 30, "11:101*2|12:101*2|13:101*2|14:101*2", kBolts,
+        {888, Scripted(888), 30, "11:101*2|12:101*2|13:101*2|14:101*2", kBolts,
          "n=0 s=0.1 a=0 t=0 w=0 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0,20",
          "n=0 s=0.1 a=0 t=0 w=45 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0.01,20"},
         {781, Fan(&CQelEffect::LaunchLowLightningFan), 30, "0:101*2|1:101*2|2:101*2|3:101*2", kBolts,
          "n=0 s=0.1 a=0 t=0 w=0 r=0 h=0 p=3 v=0,0,0,0 f=0 k=0 e=4,-7,6,0,20",
          "n=0 s=0.1 a=0 t=0 w=45 r=0 h=0 p=3 v=0,0,0,0 f=0 k=0 e=4,-7,6,0.01,20"},
-        {433,
-         [](CQelEffect& e) {
-             e.LaunchLightningAtTarget(0, 0);
-             e.LaunchLightningAtTarget(0, 0);
-         },
-         30, "0:102*2", kBolts, "n=0 s=0.1 a=0 t=0 w=90 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0.2,20",
+        {433, Scripted(433), 30, "0:102*2", kBolts,
+         "n=0 s=0.1 a=0 t=0 w=90 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0.2,20",
          "n=0 s=0.1 a=0 t=0 w=90 r=0 h=0 p=0 v=180,0,0,0 f=0 k=0 e=4,-2,6,0.21,20"},
     };
     m_world.owner.m_pos = {4, -2, 6};
