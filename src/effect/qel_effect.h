@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actor/render_object.h"
@@ -655,6 +656,52 @@ public:
     bool ProcessThunderOrbs();
     bool ProcessLightShaft();
     bool ProcessFallingBolts();
+
+    // --- Owner markers, status icons and after-images ---
+    // Set once message 44 has put a colour (or a colour mode) into m_pos; until then m_pos is a place.
+    bool m_hasColourPreset = false;
+    bool ProcessLockOnMark();
+    bool ProcessPartyMark();
+    bool ProcessCurseMark();
+    // The player's status icons down the right edge of the screen, rebuilt on refresh.
+    bool ProcessStatusIcons();
+    bool ProcessBlurImages();
+    bool ProcessHalluImages();
+    bool ProcessSingleHalluImage();
+    bool ProcessRedHalluImages();
+
+    // --- Layered halo, picture, letter and whirl scripts ---
+    // The picture file of a skill under the item folder; empty for a name that is no plain file name.
+    static std::string SkillPicturePath(int32_t skillId);
+    void LaunchFireArcHalo(const char* texture, int32_t unused);
+    void LaunchArcHalo(const char* texture, int32_t size, uint8_t style);
+    // On frame launchFrame only; a later frame or kind 2 takes a skill's picture instead.
+    void LaunchPictureDisc(const char* texture, int16_t launchFrame, int16_t kind);
+    void LaunchGlowDisc(const char* texture);
+    void LaunchLetterRow(int32_t unused);
+    void LaunchWhirlDisc(const char* texture, uint8_t kind);
+    bool ProcessMoonPicture();
+    bool ProcessSkillPictures();
+    bool ProcessCrownQuads();
+
+    // --- Ray and lightning layer scripts ---
+    // Rays on frames 0 to 3; the style goes to each layer.
+    void LaunchRayBurst(uint8_t style);
+    // Kind 1 on frames 0 and 1, grown ahead; kind 3 on frames 0 to 4; any other kind never.
+    void LaunchRayFountain(uint8_t kind);
+    // Frames 6 to 9.
+    void LaunchDelayedRayFountain(uint8_t kind);
+    // Four bolts from startAngle, 45 degrees apart, on frames 20 to 23, 11 to 14 and 0 to 3.
+    void LaunchLateLightningFan(uint8_t style, int32_t startAngle);
+    void LaunchMidLightningFan(uint8_t style, int32_t startAngle);
+    void LaunchLowLightningFan(uint8_t style, int32_t startAngle);
+    // Frame 0: four bolts at the target point.
+    void LaunchLightningAtTarget(uint8_t style, int32_t unused);
+    bool ProcessRayBurst();
+    bool ProcessRayFountain();
+    bool ProcessDelayedRayFountain();
+    bool ProcessTargetLightning();
+    bool ProcessMidLightningFans();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -156,9 +156,16 @@ protected:
     LoginServerScript m_script{LoginServerScript::Leg::Map, Settings()};
 };
 
-TEST_F(MapLegAnswers, TheWorldShowsTheGuideTheJellyAndAGroundUnitAndTheTickComesBack) {
+TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 3u);
+    ASSERT_EQ(actors.size(), 6u);
+    // The player's three statuses follow the actors and the unit.
+    for (size_t i = 3; i < 6; ++i) {
+        EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
+        EXPECT_EQ(uint16_t(uint8_t(actors[i][2]) | uint8_t(actors[i][3]) << 8), 947 + i);
+        EXPECT_EQ(U32At(actors[i], 4), LoginServerScript::kAccountId);
+        EXPECT_EQ(actors[i][8], 1);
+    }
     const std::pair<uint32_t, uint16_t> expected[] = {{110001, 100}, {120001, 1002}};
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x857);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "writers/bmp_writer.h"
 #include "writers/numbered_strip_writer.h"
 #include "writers/tga_writer.h"
 
@@ -51,6 +52,18 @@ std::string RingRim(uint32_t colour, float radius) {
     return WriteTga(kRingSide, kRingSide, pixels, 32, false);
 }
 
+// A status icon: a disc of the colour with a pale rim on a clear ground, 16 pixels across.
+std::string StatusIconPicture(uint32_t colour) {
+    constexpr int kSide = 16;
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float d = std::hypot(float(2 * x + 1 - kSide), float(2 * y + 1 - kSide)) / kSide;
+            pixels.push_back(d > 1.0f ? 0x00000000u : d > 0.8f ? 0xFFF0F0F0u : 0xFF000000u | colour);
+        }
+    return WriteTga(kSide, kSide, pixels, 32, false);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
@@ -66,6 +79,14 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "storm2.tga", RingBand(0x4050FF)},
         {folder + "cir0002.tga", RingRim(0x8090FF, 0.8f)},
         {folder + "emp shock.tga", RingRim(0xA0B0FF, 0.6f)},
+        // The status icons' second picture.
+        {folder + "white02.bmp", WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF))},
+        {folder + "demo_state_sun.tga", StatusIconPicture(0xE0A020)},
+        {folder + "demo_state_leaf.tga", StatusIconPicture(0x40B050)},
+        {folder + "demo_state_wave.tga", StatusIconPicture(0x3070D0)},
+        // The demo skill's picture, which the skill-picture effects show.
+        {"data\\texture\\유저인터페이스\\item\\DEMO_BASICS.bmp",
+         WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xC08040))},
     };
     const char* decals[] = {"hero_011", "hero_001", "hero_021", "hero_002", "hero_031", "hero_003"};
     for (int i = 0; i < 6; ++i)

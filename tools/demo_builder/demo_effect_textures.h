@@ -1,5 +1,6 @@
 // The demo data's effect textures: the numbered strip that the effects' walls are cut from, and the
-// target mark of the ground decal, and the bands, rims and bubbles of the ring effects and auras.
+// target mark of the ground decal, the bands, rims and bubbles of the ring effects and auras, the
+// status icons and the demo skill's picture.
 #pragma once
 #include <string>
 #include <utility>

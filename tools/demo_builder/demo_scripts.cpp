@@ -166,6 +166,17 @@ constexpr char kSkillIdNames[] =
     "function GetSkillIdName(id) return SkillIdNames[id] end\n"
     "function IsLevelUseSkill(id) return false end\n";
 
+// Icons of three made-up statuses of the demo peer: 950 and 951 from the first passes, 952 only in
+// pass 2; every other status keeps the client's own table.
+constexpr char kStatusIcons[] =
+    "StatusIcons = { [950] = { [0] = 'effect\\\\demo_state_sun.tga' },\n"
+    "  [951] = { [1] = 'effect\\\\demo_state_leaf.tga' }, [952] = { [2] = 'effect\\\\demo_state_wave.tga' } "
+    "}\n"
+    "function GetEFSTImgFileName(id, pass)\n"
+    "  local icons = StatusIcons[id]\n"
+    "  return icons and icons[pass] or ''\n"
+    "end\n";
+
 // A free face of the build machine stands in for each decorative face.
 std::vector<uint8_t> SampleFont() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -209,6 +220,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "HotKey.lua", kHotKeys},
         {folder + "SkillInfoz\\SkillInfo_F.lua", kSkillIdNames},
         {folder + "SkillEffectInfo\\SkillEffectInfo_F.lua", SkillEffectScript()},
+        {folder + "StateIcon\\StateIconImgInfo.lua", kStatusIcons},
         {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},
     };
 }

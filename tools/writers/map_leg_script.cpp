@@ -1,5 +1,5 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
-// walks, chats, asks names and talks to the guide.
+// carries three statuses, walks, chats, asks names and talks to the guide.
 #include <cstring>
 
 #include "game/packed_cells.h"
@@ -28,6 +28,14 @@ std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y,
     return game_packets::ActorAppearance(0x857, values);
 }
 
+// The player's made-up statuses, whose icons the demo's scripts name (one only in their third pass).
+std::string DemoStatuses(uint32_t playerId) {
+    std::string statuses;
+    for (uint32_t status : {950u, 951u, 952u})
+        statuses += chat_packets::Fixed(0x196, 9, {{2, 2, status}, {4, 4, playerId}, {8, 1, 1}});
+    return statuses;
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -50,7 +58,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             return StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                    StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
                    game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY, kMarkKind,
-                                                kMarkRange);
+                                                kMarkRange) +
+                   DemoStatuses(kAccountId);
         case 0x35f: m_tick = MapLegU32(packet + 2); return game_packets::ServerTick(m_tick);
         case 0x437: {
             int32_t x = 0, y = 0, direction = 0;

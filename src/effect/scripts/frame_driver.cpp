@@ -139,6 +139,7 @@ void CQelEffect::TakeValue(intptr_t value, intptr_t preset, intptr_t extra) {
     if (value == kQelColourModeValue) {
         if (preset == 128) m_pos = {-1, -1, -1};
         if (preset == 130) m_pos = {-2, -2, -2};
+        m_hasColourPreset = m_hasColourPreset || preset == 128 || preset == 130;
         return;
     }
     if (value != kQelColourPresetValue) {
@@ -161,8 +162,9 @@ void CQelEffect::TakeValue(intptr_t value, intptr_t preset, intptr_t extra) {
             m_pos = {250, 150, 150};
             m_duration = int32_t(extra);
             break;
-        default: break;
+        default: return;
     }
+    m_hasColourPreset = true;
 }
 
 void CQelEffect::KeepAlive(int32_t frames) {
