@@ -42,6 +42,32 @@ int VerticalStart(const char* text, int length) {
     return tag < length ? tag + 3 : 0;
 }
 
+void DrawOutlinedText(CFontDC& font, int x, int y, const char* text, int length, uint32_t colour,
+                      uint32_t outline) {
+    const int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& step : around) Draw(font, x + step[0], y + step[1], text, length, outline);
+    Draw(font, x, y, text, length, colour);
+}
+
+// One character per row from (x, y), each centred in the column of the widest; drawChar(x, y, the
+// character, its length) draws one.
+template <typename DrawChar>
+void EachVerticalTextChar(CFontDC& font, int x, int y, const char* text, int len, DrawChar drawChar) {
+    const std::string_view whole(text, size_t(WholeLength(text, len)));
+    const size_t start = size_t(VerticalStart(text, int(whole.size())));
+    int column = 0;
+    for (size_t at = start; at < whole.size(); at = g_uiServices.CharNext(whole, at))
+        column =
+            std::max(column, int(Extent(font, text + at, int(g_uiServices.CharNext(whole, at) - at)).cx));
+    for (size_t at = start; at < whole.size();) {
+        const size_t next = g_uiServices.CharNext(whole, at);
+        const platform::gdi::Size size = Extent(font, text + at, int(next - at));
+        drawChar(x + (column - size.cx) / 2, y, text + at, int(next - at));
+        y += size.cy;
+        at = next;
+    }
+}
+
 }  // namespace
 
 void UIWindow::TextOut(int x, int y, const char* text, int len, int face, int height, uint32_t colour) {
@@ -65,10 +91,7 @@ void UIWindow::TextOutWithOutline(int x, int y, const char* text, int len, uint3
                                   int face, int height, int weight) {
     CFontDC font;
     if (!text || !Bind(font, m_dc, face, height, weight)) return;
-    const int length = WholeLength(text, len);
-    const int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    for (const auto& step : around) Draw(font, x + step[0], y + step[1], text, length, outline);
-    Draw(font, x, y, text, length, colour);
+    DrawOutlinedText(font, x, y, text, WholeLength(text, len), colour, outline);
 }
 
 void UIWindow::TextOutDouble(int x, int y, const char* text, uint32_t colour1, uint32_t colour2, int len,
@@ -77,30 +100,22 @@ void UIWindow::TextOutDouble(int x, int y, const char* text, uint32_t colour1, u
     TextOut(x - 1, y, text, len, face, height, colour2);
 }
 
+// The name balloon's column is measured one character per row, so the outlined text is laid out so.
 void UIWindow::TextOutVerticalOutline(int x, int y, const char* text, int len, uint32_t colour,
                                       uint32_t outline, int face, int height, int weight) {
-    if (!text) return;
-    TextOutWithOutline(x + GetTextHeight(text, len, face, height, weight), y, text, len, colour, outline,
-                       face, height, weight);
+    CFontDC font;
+    if (!text || !Bind(font, m_dc, face, height, weight)) return;
+    EachVerticalTextChar(font, x, y, text, len, [&](int cx, int cy, const char* c, int n) {
+        DrawOutlinedText(font, cx, cy, c, n, colour, outline);
+    });
 }
 
 void UIWindow::TextOutVertical(int x, int y, const char* text, int len, int face, int height,
                                uint32_t colour) {
     CFontDC font;
     if (!text || !Bind(font, m_dc, face, height, 0)) return;
-    const std::string_view whole(text, size_t(WholeLength(text, len)));
-    const size_t start = size_t(VerticalStart(text, int(whole.size())));
-    int column = 0;
-    for (size_t at = start; at < whole.size(); at = g_uiServices.CharNext(whole, at))
-        column =
-            std::max(column, int(Extent(font, text + at, int(g_uiServices.CharNext(whole, at) - at)).cx));
-    for (size_t at = start; at < whole.size();) {
-        const size_t next = g_uiServices.CharNext(whole, at);
-        const platform::gdi::Size size = Extent(font, text + at, int(next - at));
-        Draw(font, x + (column - size.cx) / 2, y, text + at, int(next - at), colour);
-        y += size.cy;
-        at = next;
-    }
+    EachVerticalTextChar(font, x, y, text, len,
+                         [&](int cx, int cy, const char* c, int n) { Draw(font, cx, cy, c, n, colour); });
 }
 
 void UIWindow::TextOutEx(int x, int y, const char* text, int len, int* colour, int face, int height) {

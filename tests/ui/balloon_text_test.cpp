@@ -8,9 +8,12 @@
 
 #include "core/service_settings.h"
 #include "render/dc.h"
+#include "support/game_folder.h"
 #include "ui/controls/name_balloon_text.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui_fixture.h"
+#include "writers/bmp_writer.h"
+#include "writers/emblem_writer.h"
 
 namespace {
 
@@ -192,4 +195,24 @@ TEST_F(BalloonTextTest, AnEmblemWidensTheBalloonOnlyWhenItsFileIsThere) {
     EXPECT_EQ(upright->m_emblemName, "guild.ebm");
     EXPECT_EQ(upright->GetWidth(), 24);
     EXPECT_EQ(upright->GetHeight(), upright->m_measured + 25);
+}
+
+TEST_F(BalloonTextTest, TheEmblemIsDrawnAndUprightLinesRunDownTheColumn) {
+    const testing_support::GameFolder folder;
+    folder.Put("_tmpEmblem/guild.ebm",
+               WriteEmblem(WriteBmp24(24, 24, std::vector<uint32_t>(24 * 24, 0x3060C0))));
+    g_serviceSettings.serviceType = 1;
+    auto* flat = Make<UINameBalloonText>();
+    flat->FormatName({"Hero", "", "", ""}, true);
+    flat->SetEmblem("guild.ebm");
+    flat->OnDraw();
+    EXPECT_EQ(CountInRows(*flat, 0, flat->m_h, 0x3060C0), 24 * 24);
+
+    auto* upright = Make<UIVerticalNameBalloonText>();
+    upright->FormatName({"Hero", "", "", ""}, true);
+    upright->SetEmblem("guild.ebm");
+    upright->OnDraw();
+    EXPECT_EQ(CountInRows(*upright, 0, 24, 0x3060C0), 24 * 24);
+    // Below the emblem, the last letter's row still holds text.
+    EXPECT_GT(CountInRows(*upright, upright->m_h - 12, upright->m_h, 0xFFFFFF), 0);
 }

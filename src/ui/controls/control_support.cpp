@@ -4,14 +4,18 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "res/bitmap_res.h"
+#include "res/emblem_res.h"
 #include "res/resource_cache.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 
 namespace {
 
+// A guild emblem is a resource of its own kind that holds its decoded bitmap.
 CBitmapRes* LoadBitmapFile(const char* file) {
-    return dynamic_cast<CBitmapRes*>(CResourceCache::GetInstance().Get(file));
+    CRes* res = CResourceCache::GetInstance().Get(file);
+    if (auto* emblem = dynamic_cast<CEmblemRes*>(res)) return &emblem->m_bitmap;
+    return dynamic_cast<CBitmapRes*>(res);
 }
 
 }  // namespace
