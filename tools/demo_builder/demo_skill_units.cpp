@@ -95,12 +95,12 @@ std::string TrapTexture() {
     return WriteBmp24(16, 16, pixels);
 }
 
-// A violet diamond on black: one cell marker of a unit's range, drawn over the ground.
+// A violet diamond on the see-through key colour: one cell marker of a unit's range, drawn over the ground.
 std::string CellMarker() {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            pixels.push_back(std::abs(2 * x - 15) + std::abs(2 * y - 15) < 14 ? 0xB070E0u : 0x000000u);
+            pixels.push_back(std::abs(2 * x - 15) + std::abs(2 * y - 15) < 14 ? 0xB070E0u : 0xFF00FFu);
     return WriteBmp24(16, 16, pixels);
 }
 
