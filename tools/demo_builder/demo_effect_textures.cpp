@@ -79,6 +79,8 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "storm2.tga", RingBand(0x4050FF)},
         {folder + "cir0002.tga", RingRim(0x8090FF, 0.8f)},
         {folder + "emp shock.tga", RingRim(0xA0B0FF, 0.6f)},
+        // The bolts of the guide's volley: a pale streak.
+        {folder + "ice_dart.tga", RingBand(0xC0E8FF)},
         // The status icons' second picture.
         {folder + "white02.bmp", WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF))},
         {folder + "demo_state_sun.tga", StatusIconPicture(0xE0A020)},
