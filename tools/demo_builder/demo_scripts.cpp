@@ -183,8 +183,8 @@ std::vector<uint8_t> SampleFont() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The guide's skills: each ribbon one effect on its user, without sounds, and a name to shout. The
-// bolt skill has only a name here: the client's own rows launch its volley, told the hit count.
+// The guide's skills: each one ribbon effect on its user, without sounds, and a name to shout.
+// The bolt skill has only its name here: the client's own rows launch its volley with the hit count.
 std::string SkillEffectScript() {
     using Script = LoginServerScript;
     const std::string whirl = std::to_string(Script::kGuideWhirlSkill);
