@@ -268,4 +268,21 @@ TEST_F(MapLegAnswers, AWhirlOrSpinLineMakesTheGuideCastItsSkill) {
     }
 }
 
+// The bolt line makes the guide cast its bolt skill on the jelly, a multi-hit use whose hit count is
+// its level: the count the client's skill rows hand the volley.
+TEST_F(MapLegAnswers, ABoltsLineMakesTheGuideRainItsLevelOfBoltsOnTheJelly) {
+    const std::vector<std::string> got = Send(Say("Demo : bolts"));
+    ASSERT_EQ(got.size(), 2u);
+    const std::string& skill = got[1];
+    ASSERT_EQ(skill.size(), 33u);
+    EXPECT_EQ(GetPacketId(skill.data()), 0x1de);
+    const auto u16At = [&](size_t at) { return uint16_t(uint8_t(skill[at]) | uint8_t(skill[at + 1]) << 8); };
+    EXPECT_EQ(u16At(2), LoginServerScript::kGuideBoltSkill);
+    EXPECT_EQ(U32At(skill, 4), LoginServerScript::kGuideId);
+    EXPECT_EQ(U32At(skill, 8), LoginServerScript::kJellyId);
+    EXPECT_EQ(u16At(28), 3) << "the level";
+    EXPECT_EQ(u16At(30), 3) << "one hit for each level";
+    EXPECT_EQ(skill[32], 8) << "the multi-hit type, which keeps the hit count";
+}
+
 }  // namespace

@@ -99,6 +99,13 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
     for (int i = 0; i < 4; ++i)
         files.emplace_back("data\\texture\\effect\\demo_flare" + std::to_string(i) + ".bmp",
                            FlarePicture(colours[i], i));
+    // The guide's bolt volley picks one of three; the jelly's hits one of four.
+    for (int i = 1; i <= 3; ++i)
+        files.emplace_back("data\\wav\\effect\\EF_SleetDart" + std::to_string(i) + ".wav",
+                           WriteToneWave({}, 130 + 10 * i));
+    for (int i = 1; i <= 4; ++i)
+        files.emplace_back("data\\wav\\_hit_fist" + std::to_string(i) + ".wav",
+                           WriteToneWave({}, 30 + 10 * i));
     for (int i = 2; i <= 6; ++i)
         files.emplace_back("data\\wav\\effect\\EF_hit" + std::to_string(i) + ".wav",
                            WriteToneWave({}, 40 + 10 * i));

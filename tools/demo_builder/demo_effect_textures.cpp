@@ -79,6 +79,10 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "storm2.tga", RingBand(0x4050FF)},
         {folder + "cir0002.tga", RingRim(0x8090FF, 0.8f)},
         {folder + "emp shock.tga", RingRim(0xA0B0FF, 0.6f)},
+        // The guide's bolt volley: its pale streaks, and the shards and puff of their hits.
+        {folder + "ice_dart.tga", RingBand(0xC0E8FF)},
+        {folder + "ice.tga", RingRim(0xD0F0FF, 0.5f)},
+        {folder + "smoke.tga", RingRim(0xB0B0B0, 0.0f)},
         // The status icons' second picture.
         {folder + "white02.bmp", WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF))},
         {folder + "demo_state_sun.tga", StatusIconPicture(0xE0A020)},

@@ -184,13 +184,15 @@ std::vector<uint8_t> SampleFont() {
 }
 
 // The guide's skills: each one ribbon effect on its user, without sounds, and a name to shout.
+// The bolt skill has only its name here: the client's own rows launch its volley with the hit count.
 std::string SkillEffectScript() {
     using Script = LoginServerScript;
     const std::string whirl = std::to_string(Script::kGuideWhirlSkill);
     const std::string spin = std::to_string(Script::kGuideSpinSkill);
+    const std::string bolt = std::to_string(Script::kGuideBoltSkill);
     return "local demoSkillEffects = {[" + whirl + "] = " + std::to_string(Script::kWhirlEffect) + ", [" +
            spin + "] = " + std::to_string(Script::kSpinEffect) + "}\n" + "local demoSkillNames = {[" + whirl +
-           "] = 'Meadow Whirl', [" + spin + "] = 'Meadow Spin'}\n" +
+           "] = 'Meadow Whirl', [" + spin + "] = 'Meadow Spin', [" + bolt + "] = 'Meadow Sleet'}\n" +
            "function GetSkillName(id) return demoSkillNames[id] or 'Unknown-Skill' end\n"
            "function HaveSkillEffectInfo(id) return demoSkillEffects[id] ~= nil end\n"
            "function GetEffectWaveFileName(id) return '' end\n"

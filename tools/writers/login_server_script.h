@@ -55,6 +55,10 @@ public:
     // " : spin"; the demo's skill-effect script names their ribbon effects.
     static constexpr uint16_t kGuideWhirlSkill = 9001, kGuideSpinSkill = 9002;
     static constexpr int32_t kWhirlEffect = 435, kSpinEffect = 986;
+    // The guide's bolt skill, cast on the jelly when the line ends " : bolts": the client's own
+    // skill rows rain one bolt for each of its hits.
+    static constexpr uint16_t kGuideBoltSkill = 14;
+    static constexpr int16_t kGuideBoltLevel = 3;
 
     LoginServerScript(Leg leg, LoginScriptSettings settings);
 

@@ -40,6 +40,16 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The guide's bolts on the jelly, one hit for each level: type 8 keeps the hit count.
+std::string GuideBolts(uint32_t tick) {
+    using Script = LoginServerScript;
+    constexpr int32_t kBoltDamage = 30;
+    constexpr uint8_t kMultiHitAction = 8;
+    return game_packets::SkillDamage(Script::kGuideBoltSkill, Script::kGuideId, Script::kJellyId, tick,
+                                     kBoltDamage, Script::kGuideBoltLevel, Script::kGuideBoltLevel,
+                                     kMultiHitAction);
+}
+
 }  // namespace
 
 std::string LoginServerScript::NameOf(uint32_t actorId) const {
@@ -77,6 +87,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             const uint16_t skill = EndsWith(line, " : whirl")  ? kGuideWhirlSkill
                                    : EndsWith(line, " : spin") ? kGuideSpinSkill
                                                                : 0;
+            if (EndsWith(line, " : bolts")) return echo + GuideBolts(m_tick);
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
             constexpr int16_t kWithoutUseEffect = -2;

@@ -1,0 +1,66 @@
+// The whole client on the demo map against the scripted servers: a chat line makes the guide rain
+// its bolt skill on the jelly, whose volley, textures, sounds and skill name the demo data holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client_process.h"
+#include "road_legs.h"
+#include "support/test_env.h"
+#include "writers/login_server_script.h"
+
+using namespace smoke;
+
+namespace {
+
+// The volley ends at frame 160 or so; 200 frames see its bolts land and the hits on the jelly.
+constexpr char kGuideBoltKeys[] =
+    "wait window 20 60000\n"
+    "key Return\n"
+    "wait window 2 60000\n"
+    "key Return\n"
+    "wait window 3 60000\n"
+    "text demo\n"
+    "key Tab\n"
+    "text demo\n"
+    "key Return\n"
+    "wait state 6 60000  # the character-server list\n"
+    "wait window 2 60000\n"
+    "key Return\n"
+    "wait state 7 60000  # the character list\n"
+    "wait window 5 60000\n"
+    "key Return\n"
+    "wait mode 1 90000\n"
+    "wait actor 110001\n"
+    "wait actor 120001\n"
+    "wait frames 30\n"
+    "key Return  # opens the chat line\n"
+    "key End\n"
+    "text bolts\n"
+    "key Return\n"
+    "wait frames 200\n"
+    "close\n";
+
+}  // namespace
+
+TEST(GuideBolts, TheGuidesBoltVolleyRunsWithoutAMissingFileOrScript) {
+    testing_support::TempDir game, home, work;
+    smoke::CopyDemoFolder(game.path());
+    LoginScriptSettings settings;
+    settings.characters = 1;
+    settings.slots = 3;
+    settings.demoLooks = true;
+    RoadLeg map(LoginServerScript::Leg::Map, settings);
+    settings.mapPort = map.Port();
+    RoadLeg character(LoginServerScript::Leg::Character, settings);
+    settings.charPort = character.Port();
+    RoadLeg account(LoginServerScript::Leg::Account, settings);
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", account.Port()));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kGuideBoltKeys));
+    for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
+    std::vector<std::string> lines;
+    for (const std::string& packet : map.script->Packets())
+        if (IdOf(packet) == 0xf3) lines.push_back(packet.substr(4, packet.find('\0', 4) - 4));
+    EXPECT_EQ(lines, std::vector<std::string>{"Demo : bolts"});
+}
