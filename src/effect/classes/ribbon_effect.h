@@ -6,8 +6,7 @@
 
 #include "effect/classes/ring_segment.h"
 #include "effect/framework/effect.h"
-
-class CParticle;
+#include "effect/framework/particle.h"
 
 class CRibbonEffect : public CEffect {
 public:
