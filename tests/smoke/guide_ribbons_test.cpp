@@ -2,6 +2,8 @@
 // two ribbon skills, whose effects, textures, sound and skill names the demo data all holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,16 +35,43 @@ constexpr char kGuideSkillKeys[] =
     "wait mode 1 90000\n"
     "wait actor 110001\n"
     "wait frames 30\n"
+    "key PrintScreen  # the guide before the whirl\n"
+    "wait frames 5\n"
     "key Return  # opens the chat line\n"
     "key End\n"
     "text whirl\n"
     "key Return\n"
-    "wait frames 20\n"
+    "wait time 500  # at most 30 effect frames: a pumped frame may run several\n"
+    "key PrintScreen\n"
+    "wait time 5000  # the whirl is over\n"
+    "key PrintScreen  # the guide before the spin\n"
+    "wait frames 5\n"
     "key End\n"
     "text spin\n"
     "key Return\n"
-    "wait frames 20\n"
+    "wait time 500\n"
+    "key PrintScreen\n"
+    "wait frames 5\n"
     "close\n";
+
+// The share of pixels of the screen's region above and beside the guide, three cells east of the
+// player, that differ from those of the earlier shot; the region keeps clear of the guide's own
+// motion, the player's chat bubble and the chat window.
+double ChangedAboveTheGuide(const Screenshot& before, const Screenshot& after) {
+    const int w = before.width, h = before.height;
+    int changed = 0, total = 0;
+    for (int y = h / 8; y < h * 5 / 12; ++y)
+        for (int x = w * 3 / 5; x < w * 4 / 5; ++x) {
+            const uint32_t a = before.pixels[size_t(y) * w + x], b = after.pixels[size_t(y) * w + x];
+            int most = 0;
+            for (int shift : {0, 8, 16})
+                most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            ++total;
+            // Well above the pictures' compression noise.
+            if (most > 24) ++changed;
+        }
+    return double(changed) / total;
+}
 
 }  // namespace
 
@@ -65,4 +94,18 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     for (const std::string& packet : map.script->Packets())
         if (IdOf(packet) == 0xf3) lines.push_back(packet.substr(4, packet.find('\0', 4) - 4));
     EXPECT_EQ(lines, (std::vector<std::string>{"Demo : whirl", "Demo : spin"}));
+
+    // Shots before and half a second after each cast, well within the spin's 60 and the whirl's 100
+    // effect frames: the whirl's storm and the spin's ribbons stand over the guide, and nothing
+    // there changes between the two shots without an effect.
+    const std::vector<Screenshot> shots = Screenshots(game.path());
+    ASSERT_EQ(shots.size(), 4u);
+    for (const Screenshot& shot : shots) {
+        ASSERT_GT(shot.width, 200);
+        ASSERT_EQ(shot.pixels.size(), size_t(shot.width) * shot.height);
+        ASSERT_EQ(shot.width, shots[0].width);
+    }
+    EXPECT_LT(ChangedAboveTheGuide(shots[0], shots[2]), 0.005) << "the guide between the casts";
+    EXPECT_GT(ChangedAboveTheGuide(shots[0], shots[1]), 0.3) << "the whirl";
+    EXPECT_GT(ChangedAboveTheGuide(shots[2], shots[3]), 0.03) << "the spin";
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -102,12 +103,33 @@ uint32_t U32At(const std::string& p, size_t at) {
 
 uint16_t IdOf(const std::string& p) { return static_cast<uint16_t>(uint8_t(p[0]) | uint8_t(p[1]) << 8); }
 
-std::vector<uint32_t> OnlyScreenshot(const fs::path& game, int& width, int& height) {
+namespace {
+
+// The run's screenshot files in name order, which their numbers make the order they were taken.
+std::vector<fs::path> ScreenshotFiles(const fs::path& game) {
     std::vector<fs::path> shots;
     if (fs::is_directory(game / "ScreenShot"))
         for (const auto& entry : fs::directory_iterator(game / "ScreenShot")) shots.push_back(entry.path());
+    std::ranges::sort(shots);
+    return shots;
+}
+
+}  // namespace
+
+std::vector<uint32_t> OnlyScreenshot(const fs::path& game, int& width, int& height) {
+    const std::vector<fs::path> shots = ScreenshotFiles(game);
     if (shots.size() != 1) return {};
     return DecodeJpeg(testing_support::ReadFile(shots[0].string()), width, height);
+}
+
+std::vector<Screenshot> Screenshots(const fs::path& game) {
+    std::vector<Screenshot> decoded;
+    for (const fs::path& shot : ScreenshotFiles(game)) {
+        Screenshot s;
+        s.pixels = DecodeJpeg(testing_support::ReadFile(shot.string()), s.width, s.height);
+        decoded.push_back(std::move(s));
+    }
+    return decoded;
 }
 
 }  // namespace smoke

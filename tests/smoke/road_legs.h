@@ -41,4 +41,11 @@ uint16_t IdOf(const std::string& packet);
 // not exactly one.
 std::vector<uint32_t> OnlyScreenshot(const std::filesystem::path& game, int& width, int& height);
 
+struct Screenshot {
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB row by row; empty when it could not be decoded
+    int width = 0, height = 0;
+};
+// Every screenshot the run left, in the order it took them.
+std::vector<Screenshot> Screenshots(const std::filesystem::path& game);
+
 }  // namespace smoke
