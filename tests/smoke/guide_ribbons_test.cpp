@@ -1,5 +1,6 @@
 // The whole client on the demo map against the scripted servers: chat lines make the guide cast his
-// two ribbon skills, whose effects, textures, sound and skill names the demo data all holds.
+// two ribbon skills, whose effects, textures, sound and skill names the demo data all holds, and
+// tell the player it used a potion, whose sparkle clip the demo data holds too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,10 @@ constexpr char kGuideSkillKeys[] =
     "text spin\n"
     "key Return\n"
     "wait frames 20\n"
+    "key End\n"
+    "text potion\n"
+    "key Return\n"
+    "wait frames 30\n"
     "close\n";
 
 }  // namespace
@@ -64,5 +69,5 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     std::vector<std::string> lines;
     for (const std::string& packet : map.script->Packets())
         if (IdOf(packet) == 0xf3) lines.push_back(packet.substr(4, packet.find('\0', 4) - 4));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Demo : whirl", "Demo : spin"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Demo : whirl", "Demo : spin", "Demo : potion"}));
 }
