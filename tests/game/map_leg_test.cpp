@@ -285,4 +285,16 @@ TEST_F(MapLegAnswers, ABoltsLineMakesTheGuideRainItsLevelOfBoltsOnTheJelly) {
     EXPECT_EQ(skill[32], 8) << "the multi-hit type, which keeps the hit count";
 }
 
+// A potion line tells the player it used the demo potion, after the echo.
+TEST_F(MapLegAnswers, APotionLineTellsThePlayerItUsedThePotion) {
+    const std::vector<std::string> got = Send(Say("Demo : potion"));
+    ASSERT_EQ(got.size(), 2u);
+    const std::string& used = got[1];
+    ASSERT_EQ(used.size(), 13u);
+    EXPECT_EQ(GetPacketId(used.data()), 0x1c8);
+    EXPECT_EQ(uint16_t(uint8_t(used[4]) | uint8_t(used[5]) << 8), LoginServerScript::kDemoPotionItem);
+    EXPECT_EQ(U32At(used, 6), LoginServerScript::kAccountId);
+    EXPECT_EQ(used[12], 1);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The whole client on the demo map against the scripted servers: chat lines make the guide cast his
-// two ribbon skills, whose effects, textures, sound and skill names the demo data all holds.
+// two ribbon skills, whose effects, textures, sound and skill names the demo data all holds, and
+// tell the player it used a potion, whose sparkle clip the demo data holds too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,10 @@ constexpr char kGuideSkillKeys[] =
     "wait time 500\n"
     "key PrintScreen\n"
     "wait frames 5\n"
+    "key End\n"
+    "text potion\n"
+    "key Return\n"
+    "wait frames 30\n"
     "close\n";
 
 // The share of pixels of the screen's region above and beside the guide, three cells east of the
@@ -93,7 +98,7 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     std::vector<std::string> lines;
     for (const std::string& packet : map.script->Packets())
         if (IdOf(packet) == 0xf3) lines.push_back(packet.substr(4, packet.find('\0', 4) - 4));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Demo : whirl", "Demo : spin"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Demo : whirl", "Demo : spin", "Demo : potion"}));
 
     // Shots before and half a second after each cast, well within the spin's 60 and the whirl's 100
     // effect frames: the whirl's storm and the spin's ribbons stand over the guide, and nothing

@@ -14,6 +14,8 @@
 #include "app/startup_state.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "effect/classes/smoke_effect.h"
+#include "effect/framework/effect_mgr.h"
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "res/altitude_res.h"
@@ -327,8 +329,9 @@ TEST_F(WorldLoad, TheDemoFieldMakesItsNearPillarsAtOnceAndTheFarOnesAfter) {
     EXPECT_EQ(World().m_insertIndex, 64);
 }
 
-// The effect manager runs none of the field's placed effects: its glimmer is an emitter of the world's.
-TEST_F(WorldLoad, TheDemoFieldsPlacedEffectRunsAsAnEmitter) {
+// The field's glimmer is an emitter of the world's; its chimney smoke, a kind the manager knows, runs
+// in the manager.
+TEST_F(WorldLoad, TheDemoFieldsGlimmerRunsAsAnEmitterAndItsSmokeInTheManager) {
     ASSERT_NO_FATAL_FAILURE(EnterDemoField());
     std::vector<const CEffectMaker*> emitters;
     for (const CGameObject* object : World().m_ownedObjects)
@@ -336,6 +339,7 @@ TEST_F(WorldLoad, TheDemoFieldsPlacedEffectRunsAsAnEmitter) {
     ASSERT_EQ(emitters.size(), 1u);
     EXPECT_EQ(emitters[0]->m_effectId, 47);
     EXPECT_EQ(emitters[0]->m_interval, 80);
+    EXPECT_TRUE(CEffectMgr::GetInstance()->HasEffect(0, CSmokeEffect::kSmokeKind));
 }
 
 namespace {

@@ -79,6 +79,7 @@ std::string FlareClip(const float colour[3], float size, int frames) {
 std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
     const float fire[3] = {255, 120, 40}, hotter[3] = {255, 200, 60}, deep[3] = {220, 60, 30};
     const float cure[3] = {90, 255, 140}, gold[3] = {255, 230, 90}, grey[3] = {170, 160, 150};
+    const float potion[3] = {255, 70, 90}, mark[3] = {255, 40, 40};
     std::vector<std::pair<std::string, std::string>> files = {
         {"data\\texture\\effect\\FireHit1.str", FlareClip(fire, 20, 24)},
         {"data\\texture\\effect\\FireHit2.str", FlareClip(hotter, 24, 28)},
@@ -87,6 +88,9 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\texture\\effect\\cure_min.str", FlareClip(cure, 18, 24)},
         {"data\\texture\\effect\\LevelUP.str", FlareClip(gold, 40, 60)},
         {"data\\texture\\effect\\dust.str", FlareClip(grey, 10, 16)},
+        // The red potion's sparkle on an item use, and the mark that stays over its owner.
+        {"data\\texture\\effect\\빨간리케.str", FlareClip(potion, 14, 20)},
+        {"data\\texture\\effect\\red_cross.str", FlareClip(mark, 12, 30)},
         // The enemy hit sounds of fire, the basic hits' sounds and the healing sound.
         {"data\\wav\\_enemy_hit_fire1.wav", WriteToneWave({}, 70)},
         {"data\\wav\\_enemy_hit_fire2.wav", WriteToneWave({}, 90)},

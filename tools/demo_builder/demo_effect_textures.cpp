@@ -52,6 +52,18 @@ std::string RingRim(uint32_t colour, float radius) {
     return WriteTga(kRingSide, kRingSide, pixels, 32, false);
 }
 
+// An orb: a glow of the colour, full at the centre and gone at the rim, on black for additive drawing.
+std::string OrbGlow(uint32_t colour) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kRingSide; ++y)
+        for (int x = 0; x < kRingSide; ++x) {
+            const float d =
+                std::hypot(float(2 * x + 1 - kRingSide), float(2 * y + 1 - kRingSide)) / kRingSide;
+            pixels.push_back(RingShade(colour, std::fmax(0.0f, 1.0f - d)));
+        }
+    return WriteBmp24(kRingSide, kRingSide, pixels);
+}
+
 // A status icon: a disc of the colour with a pale rim on a clear ground, 16 pixels across.
 std::string StatusIconPicture(uint32_t colour) {
     constexpr int kSide = 16;
@@ -83,6 +95,13 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "ice_dart.tga", RingBand(0xC0E8FF)},
         {folder + "ice.tga", RingRim(0xD0F0FF, 0.5f)},
         {folder + "smoke.tga", RingRim(0xB0B0B0, 0.0f)},
+        // The orbiting orbs by kind, their cores, and the fog that circles instead.
+        {folder + "FireOrb.bmp", OrbGlow(0xFF7030)},
+        {folder + "LightningOrb.bmp", OrbGlow(0xF0F070)},
+        {folder + "WaterOrb.bmp", OrbGlow(0x4090FF)},
+        {folder + "StoneOrb.bmp", OrbGlow(0xB09070)},
+        {folder + "thunder_center.bmp", OrbGlow(0xFFFFFF)},
+        {folder + "fog1.tga", RingRim(0x808890, 0.3f)},
         // The status icons' second picture.
         {folder + "white02.bmp", WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF))},
         {folder + "demo_state_sun.tga", StatusIconPicture(0xE0A020)},

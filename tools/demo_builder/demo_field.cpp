@@ -114,6 +114,13 @@ std::string FieldWorld() {
     glimmer.effectId = 47;
     glimmer.interval = 80;
     world.objects.push_back(glimmer);
+    // Chimney smoke on the far side of the pond, placed once and left for the map's life.
+    WorldEffect smoke;
+    smoke.name = "smoke";
+    smoke.position[0] = kPondX - 50;
+    smoke.position[2] = kPondZ - 10;
+    smoke.effectId = 44;
+    world.objects.push_back(smoke);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column)
             world.objects.push_back(DemoPillar(-350.0f + 100.0f * static_cast<float>(column),

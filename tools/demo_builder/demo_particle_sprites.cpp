@@ -1,5 +1,5 @@
-// Three soft round particles in their own colours, a torch's flame as a warm one, and the ice mine:
-// a frost ring that opens over four motions.
+// Three soft round particles in their own colours, a torch's flame as a warm one, a chimney's grey
+// puff, and the ice mine: a frost ring that opens over four motions.
 #include "demo_particle_sprites.h"
 
 #include <cstdint>
@@ -76,6 +76,8 @@ std::vector<std::pair<std::string, std::string>> DemoParticleSpriteFiles() {
         {"data\\sprite\\이팩트\\particle6.act", WriteAction(Still(kMoteSize))},
         {"data\\sprite\\이팩트\\torch_01.spr", WriteSprite(Mote(0xFFA040))},
         {"data\\sprite\\이팩트\\torch_01.act", WriteAction(Still(kMoteSize))},
+        {"data\\sprite\\이팩트\\굴뚝연기.spr", WriteSprite(Mote(0xB8B4B0))},
+        {"data\\sprite\\이팩트\\굴뚝연기.act", WriteAction(Still(kMoteSize))},
         {"data\\sprite\\이팩트\\icemine.spr", WriteSprite(FrostRing())},
         {"data\\sprite\\이팩트\\icemine.act", WriteAction(OpeningRing())},
     };

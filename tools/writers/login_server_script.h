@@ -54,6 +54,8 @@ public:
     // The guide's two skills, cast on itself when the player's chat line ends " : whirl" or
     // " : spin"; the demo's skill-effect script names their ribbon effects.
     static constexpr uint16_t kGuideWhirlSkill = 9001, kGuideSpinSkill = 9002;
+    // The item the player is told it used on a " : potion" line, which shows the potion's sparkle.
+    static constexpr uint16_t kDemoPotionItem = 501;
     static constexpr int32_t kWhirlEffect = 435, kSpinEffect = 986;
     // The guide's bolt skill, cast on the jelly when the line ends " : bolts": the client's own
     // skill rows rain one bolt for each of its hits.

@@ -84,6 +84,9 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             const std::string line(text, strnlen(text, static_cast<size_t>(length - 4)));
             m_closing = EndsWith(line, " : bye");
             const std::string echo = chat_packets::WithText(0x8e, 4, line);
+            if (EndsWith(line, " : potion"))
+                return echo + chat_packets::Fixed(0x1c8, 13,
+                                                  {{4, 2, kDemoPotionItem}, {6, 4, kAccountId}, {12, 1, 1}});
             const uint16_t skill = EndsWith(line, " : whirl")  ? kGuideWhirlSkill
                                    : EndsWith(line, " : spin") ? kGuideSpinSkill
                                                                : 0;
