@@ -3,13 +3,14 @@
 // projected, queued and cleared in a plain loop; and likewise 100 coin throws with 50 rings of
 // five orbs against their quads in a plain loop; and 50 actor auras with their sub auras and a map
 // chain against their quads in a plain loop; and one firework display in full flight against its
-// quads in a plain loop.
+// quads in a plain loop; and 30 emitters of 40 particles against their quads moved in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "effect/classes/emitter_effect.h"
 #include "effect/classes/energy_orb_effect.h"
 #include "effect/classes/firework_effect.h"
 #include "effect/classes/level150_effect.h"
@@ -342,5 +343,62 @@ void BM_BareFireworkQuads(benchmark::State& state) {
     state.counters["quads"] = double(particles.size());
 }
 BENCHMARK(BM_BareFireworkQuads)->Unit(benchmark::kMicrosecond);
+
+constexpr int kEmitters = 30;
+// Long enough for every emitter to have all of its particles in flight.
+constexpr int kEmitterWarmUp = 120;
+
+// Thirty emitters of 40 particles in a 6 by 5 grid around the player's place, warmed up.
+class EmitterScene : public BenchStage {
+public:
+    EmitterScene() {
+        m_mgr.Register(CEmitterEffect::kKind, std::make_unique<CEffectAllocator<CEmitterEffect>>());
+        for (int i = 0; i < kEmitters; ++i)
+            m_emitters.push_back(static_cast<CEmitterEffect*>(m_mgr.CreateEffect(
+                0, CEmitterEffect::kKind, float(i % 6 - 3) * 10, 0, float(i / 6 - 2) * 10, 0)));
+        for (int frame = 0; frame < kEmitterWarmUp; ++frame) m_mgr.Process();
+    }
+    // The particles in flight, for the plain loop.
+    std::vector<CParticle*> Particles() const {
+        std::vector<CParticle*> out;
+        for (const CEmitterEffect* emitter : m_emitters)
+            for (CParticle* p : emitter->Particles())
+                if (emitter->UseSet().IsInUse(p)) out.push_back(p);
+        return out;
+    }
+
+private:
+    std::vector<CEmitterEffect*> m_emitters;
+};
+
+void BM_Emitters(benchmark::State& state) {
+    EmitterScene scene;
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    state.counters["quads"] = double(scene.Particles().size());
+}
+BENCHMARK(BM_Emitters)->Unit(benchmark::kMicrosecond);
+
+// The floor: the flying quads moved a step along their velocity, then turned to the camera,
+// placed, projected and queued, then cleared.
+void BM_BareEmitterQuads(benchmark::State& state) {
+    EmitterScene scene;
+    scene.Frame();
+    const std::vector<CParticle*> particles = scene.Particles();
+    CSceneRenderer& renderer = scene.Renderer();
+    std::vector<std::pair<Vector3d, Vector3d>> start;  // position and velocity
+    for (const CParticle* p : particles) start.emplace_back(p->m_pos, p->m_dir);
+    const float turn = kLongitude * 3.141592f / 180, step = 1.0f / 60;
+    for (auto _ : state) {
+        // One step from where the frame left them, so the quads stay in view however long it runs.
+        for (size_t i = 0; i < particles.size(); ++i) {
+            const auto& [pos, dir] = start[i];
+            particles[i]->m_pos = {pos.x + step * dir.x, pos.y + step * dir.y, pos.z + step * dir.z};
+        }
+        QueueTurnedQuads(particles, renderer, scene.View(), turn, true);
+    }
+    state.counters["quads"] = double(particles.size());
+}
+BENCHMARK(BM_BareEmitterQuads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

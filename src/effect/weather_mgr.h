@@ -1,40 +1,68 @@
-// The weather manager: scene light, ambient effects and the weather of each map.
+// CWeatherMgr: the looping weather effects of each map and the scene's light colours.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/static_object.h"
+#include "math/vector3d.h"
 
-// Least stand-in until the effect framework is built: keeps the map weather pairs and notes what
-// the game mode starts, launching no effect.
+class CGameActor;
+class CQelEffect;
+
 class CWeatherMgr {
 public:
-    // The ambient effect of a kind (0-10); 0 for a kind without one.
-    static int AmbientEffectId(int kind);
-
-    void AddMapWeather(const std::string& mapName, const std::string& weatherName);
+    // One "weather" entry of the client settings: a map name and a kind ("snow", "sakura", "pangsu").
+    void AddMapWeather(const std::string& mapName, const std::string& kind);
     const std::vector<std::pair<std::string, std::string>>& GetMapWeather() const { return m_mapWeather; }
-    // The weather the map-weather table gives the map.
-    void StartMapWeather(const std::string& mapName) { m_weatherMap = mapName; }
-    // The map's looping ambient effect, and letting it end.
-    void LaunchLoop() { m_loopRunning = true; }
-    void StopLoop() { m_loopRunning = false; }
-    // Forgets the running ambient effect, so the next launch of its kind starts again.
-    void ForgetRunning() { m_running = 0; }
-    // The ambient effect of the kind, unless the same kind runs.
-    void LaunchAmbient(int kind);
-    // Effect 301 once and 297 160 times on the player.
-    void LaunchFireworks() { ++m_fireworks; }
+    // Every entry of the map, in reading order, while effects are switched on.
+    void StartMapWeather(const std::string& mapName);
 
-    std::string m_weatherMap;
-    bool m_loopRunning = false;
-    std::vector<int> m_launchedEffects;
-    int m_fireworks = 0;
+    // Looping effects on the player; each launch is tracked, none while the tracked one is stopping.
+    void LaunchLoop();
+    void LaunchSakura();
+    // The fixed looping effect of an index (0-10); 6 and unknown indices launch nothing.
+    void LaunchByIndex(int index);
+    // Effect 301 once and 297 160 times; nothing is tracked.
+    void LaunchPalgok();
+    // The tracked effect ends 300 frames from now.
+    void StopLoop();
+    // Forgets the tracked effect, leaving it to run.
+    void ClearLoop() { m_loopEffect = nullptr; }
+
+    void SetDarken(bool on) { m_darken = on; }
+    // Once per game-mode frame: the darkening fade and the combined scene light.
+    void UpdateTint();
+    static Vector3d GetLightDirection();
+    // The map's colours as the world file hands them over: diffuse is both the current light and
+    // the target of the recovery.
+    void SetMapLight(const Vector3d& diffuse, const Vector3d& ambient);
+
+    // The tracked effect while its owner still holds it, else null.
+    CQelEffect* GetLoopEffect() const;
+
+    bool m_darken = false;
+    Vector3d m_light{1.0f, 1.0f, 1.0f};
+    Vector3d m_mapLight{};
+    Vector3d m_ambient{};
+    // 1 - (1 - ambient) * (1 - light) per channel, read by the ground and model renderers.
+    Vector3d m_sceneLight{1.0f, 1.0f, 1.0f};
 
 private:
+    // The player becomes the launch owner, whatever the effect launches.
+    CGameActor* TakePlayerAsOwner();
+    // The launch owner looked up again by id: the actor a map change freed is never touched.
+    CGameActor* FindLaunchOwner() const;
+    void CombineSceneLight();
+    // The launch rule of the looping effects.
+    void LaunchTracked(int32_t effectId);
+
     std::vector<std::pair<std::string, std::string>> m_mapWeather;
-    int m_running = 0;  // the effect id of the running ambient effect, 0 for none
+    uint32_t m_launchOwnerId = 0;
+    bool m_hasLaunchOwner = false;
+    // Only compared until the owner confirms it still holds it.
+    CQelEffect* m_loopEffect = nullptr;
 };
 
 // Built and destroyed by the static-object list.

@@ -9,7 +9,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "effect/framework/effect_mgr.h"
-#include "effect/screen_tint.h"
+#include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -71,7 +71,7 @@ void CGameMode::OnUpdate() {
         g_displayDevice.RestoreAllSurfaces();
         g_windowMgr.InvalidateAllWindows();
     }
-    CScreenTint::Update();
+    g_weatherMgr.UpdateTint();
     if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) return;
     DrawFrame();
     ProcessScreenShot();

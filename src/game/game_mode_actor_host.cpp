@@ -9,8 +9,8 @@
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
-#include "effect/screen_tint.h"
 #include "effect/scripts/effect_durations.h"
+#include "effect/weather_mgr.h"
 #include "game/camera_limits.h"
 #include "game/game_mode.h"
 #include "game/skill_attack_range.h"
@@ -92,7 +92,7 @@ void CGameMode::SetHitEffect(uint32_t ownerId, bool on, int32_t value) {
         effects->SetLevelAura(CEffectMgr::FindOwner(ownerId), on, value != 0);
 }
 
-void CGameMode::SetScreenDarken(bool on) { on ? CScreenTint::SetDarken() : CScreenTint::ClearDarken(); }
+void CGameMode::SetScreenDarken(bool on) { g_weatherMgr.SetDarken(on); }
 
 int32_t CGameMode::GetFrameTickCount() const { return g_frameMarkers.tickCount; }
 

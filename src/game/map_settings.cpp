@@ -85,22 +85,22 @@ void LaunchMapAmbientEffects(const std::string& name) {
     const std::string stripped = StripInstancePrefix(name);
     for (const AmbientRow& row : kAmbientRows)
         if (IsNameInList(row.maps, name) || IsNameInList(row.instances, stripped)) {
-            for (int kind : row.kinds) weather.LaunchAmbient(kind);
+            for (int kind : row.kinds) weather.LaunchByIndex(kind);
             break;
         }
-    if (stripped == "1@lava") weather.LaunchAmbient(kLavaKind);
+    if (stripped == "1@lava") weather.LaunchByIndex(kLavaKind);
     if (IsInstanceNameAt(name, "6@tower"))
-        weather.LaunchAmbient(kTowerSixKind);
+        weather.LaunchByIndex(kTowerSixKind);
     else if (IsInstanceNameAt(name, "5@tower"))
-        weather.LaunchAmbient(kTowerFiveKind);
+        weather.LaunchByIndex(kTowerFiveKind);
     else if (name == "5@tower")
-        weather.LaunchAmbient(kTowerFiveKind);
+        weather.LaunchByIndex(kTowerFiveKind);
     else if (name == "6@tower")
-        weather.LaunchAmbient(kTowerSixKind);
+        weather.LaunchByIndex(kTowerSixKind);
     else if (IsInstanceNameAt(name, "1@mist"))
-        weather.LaunchAmbient(kMistKind);
+        weather.LaunchByIndex(kMistKind);
     const int service = g_serviceSettings.serviceType;
-    if ((service == 8 || service == 9) && name == "tiruru.rsw") weather.LaunchFireworks();
+    if ((service == 8 || service == 9) && name == "tiruru.rsw") weather.LaunchPalgok();
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ void CGameMode::ShowTipOfTheDayOnce() {
 
 void CGameMode::StartAmbientEffects() {
     CWeatherMgr& weather = g_weatherMgrObject.Object();
-    weather.ForgetRunning();
+    weather.ClearLoop();
     weather.StartMapWeather(m_mapName);
     const bool on = g_clientContext.GameOptionFlags().m_isEffectOn != 0;
     const std::string_view name(m_mapName);

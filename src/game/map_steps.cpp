@@ -9,7 +9,6 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/resource_names.h"
-#include "effect/screen_tint.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
 #include "world/view.h"
@@ -59,7 +58,6 @@ void CGameMode::ResetWorldForMapChange() {
     m_mousePointer = nullptr;  // went with the world's objects
     m_world->CreatePlayer();
     m_world->CreateMapEffects();
-    CScreenTint::Clear();
     CreateTargetMarker();
     if (const CGameActor* player = GetPlayer()) m_view->m_lookAt = m_view->m_targetLookAt = player->m_pos;
 }

@@ -10,10 +10,12 @@
 #include "context/player_status.h"
 #include "core/error_box.h"
 #include "effect/framework/effect_mgr.h"
+#include "effect/weather_mgr.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/resource_cache.h"
+#include "res/scene_light.h"
 #include "res/sound_mode.h"
 #include "res/world_res.h"
 #include "world/ground15.h"
@@ -72,6 +74,7 @@ void CWorld::LoadWorld() {
     if (g_sceneRendererState.renderer)
         g_sceneRendererState.renderer->SetDirectionalLight(m_mapLight.direction, m_mapLight.diffuse,
                                                            m_mapLight.ambient);
+    g_weatherMgr.SetMapLight(SceneLightColours.diffuse, SceneLightColours.ambient);
     if (!LoadGridAndGround(*map)) return;
     PlaceModels(*map);
     BuildQuadTree();

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "actor/game_actor.h"
 #include "actor/mouse_pointer.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
@@ -36,6 +37,18 @@ using testing_support::GameStage;
 namespace {
 
 class GameEntry : public testing_support::FreshStateTest {};
+
+// The effect ids that applying the stage's map settings launched on the player, in order.
+std::vector<int> LaunchedOnThePlayer(GameStage& stage) {
+    CGameActor* player = stage.game.GetPlayer();
+    const size_t before = player ? player->m_effectList.size() : 0;
+    stage.game.ApplyMapSettings();
+    std::vector<int> launched;
+    if (player)
+        for (size_t i = before; i < player->m_effectList.size(); ++i)
+            launched.push_back(player->m_effectList[i].effectId);
+    return launched;
+}
 
 // Which of the windows the entry may make are open (the party-quest window, 159, needs the Lua
 // layout that a stage lacks).
@@ -199,36 +212,34 @@ TEST_F(GameEntry, AmbientEffectsFollowTheMapNameWhileTheSwitchIsOn) {
         {"1@mire", false, 0, {}, false},         {"tiruru.rsw", true, 8, {}, true},
         {"tiruru.rsw", true, 0, {}, false},      {"unlisted.rsw", true, 0, {}, false},
     };
-    CWeatherMgr& weather = g_weatherMgrObject.Object();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
-        weather.m_launchedEffects.clear();
-        weather.m_fireworks = 0;
         g_serviceSettings.serviceType = c.service;
         g_clientContext.GameOptionFlags().m_isEffectOn = c.switchOn;
         std::strcpy(stage.game.m_mapName, c.map);
-        stage.game.ApplyMapSettings();
-        EXPECT_EQ(weather.m_launchedEffects, c.effects);
-        EXPECT_EQ(weather.m_fireworks, c.fireworks ? 1 : 0);
-        EXPECT_EQ(weather.m_weatherMap, c.map);
+        std::vector<int> expected = c.effects;
+        if (c.fireworks) {
+            expected.push_back(301);
+            expected.insert(expected.end(), 160, 297);
+        }
+        EXPECT_EQ(LaunchedOnThePlayer(stage), expected);
     }
 }
 
-// The snow loop of the winter maps ends with the switch off; other maps leave it alone.
-TEST_F(GameEntry, TheWinterLoopEndsOnlyOnTheWinterMaps) {
+// The snow loop of the winter maps starts with the switch on; a map change forgets the tracked one.
+TEST_F(GameEntry, TheWinterLoopStartsOnlyOnTheWinterMapsWithTheSwitchOn) {
     GameStage stage;
     stage.Enter();
-    CWeatherMgr& weather = g_weatherMgrObject.Object();
-    const std::tuple<const char*, bool, bool> cases[] = {{"wint.rsw", true, true},
-                                                         {"wint.rsw", false, false},
-                                                         {"kelt.rsw", false, true},
-                                                         {"wint_vale01.rsw", false, false}};
-    for (const auto& [map, switchOn, running] : cases) {
-        weather.m_loopRunning = true;
+    const std::tuple<const char*, bool, std::vector<int>> cases[] = {{"wint.rsw", true, {162}},
+                                                                     {"wint.rsw", false, {}},
+                                                                     {"plainfield.rsw", true, {}},
+                                                                     {"wint_vale01.rsw", true, {162}}};
+    for (const auto& [map, switchOn, effects] : cases) {
+        SCOPED_TRACE(map);
         g_clientContext.GameOptionFlags().m_isEffectOn = switchOn;
         std::strcpy(stage.game.m_mapName, map);
-        stage.game.ApplyMapSettings();
-        EXPECT_EQ(weather.m_loopRunning, running) << map << " " << switchOn;
+        EXPECT_EQ(LaunchedOnThePlayer(stage), effects);
+        EXPECT_EQ(g_weatherMgr.GetLoopEffect() != nullptr, !effects.empty());
     }
 }
 

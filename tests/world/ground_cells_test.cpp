@@ -81,8 +81,7 @@ TEST_F(GroundCells, SurfaceColoursByStyle) {
     m_ground.SetWater(-100, 0, 3, 50, 2, 0);
     GroundSurface& top = *m_ground.m_cells[0].top;
     for (GroundVertex& v : top.v) v.colour = 0xFF804020;
-    SceneLightColours.ambient = {0.5f, 0.5f, 0.5f};
-    SceneLightColours.diffuse = {0, 0, 0};  // the scene colour factor is 0.5
+    g_weatherMgr.SetMapLight({0, 0, 0}, {0.5f, 0.5f, 0.5f});  // the scene colour factor is 0.5
     g_sceneRendererState.lightMapOn = false;
     struct Case {
         bool plain, seeThrough, darkness;

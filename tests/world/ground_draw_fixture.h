@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "actor/darkness_flag.h"
+#include "effect/weather_mgr.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
-#include "res/scene_light.h"
 #include "support/kept_values.h"
 #include "support/log_capture.h"
 #include "world/ground15.h"
@@ -16,7 +16,7 @@
 class GroundDraw : public testing::Test {
 protected:
     GroundDraw() : m_renderer(0, nullptr) {
-        m_kept.Keep(SceneLightColours, DarknessFlag, g_sceneRendererState.lightMapOn,
+        m_kept.Keep(g_weatherMgr, DarknessFlag, g_sceneRendererState.lightMapOn,
                     g_displaySettings.multiTexture);
         BuildTrigTables();  // start-up's
         m_renderer.SetScreenSize(256, 192);

@@ -150,7 +150,7 @@ TEST_F(Water, TypeFourIsOpaqueInTheAmbientColourOutsideDarkness) {
     TestGround source(1, 1);
     source.SetHeights(0, 0, 10, 10, 10, 10);
     Build(source);
-    SceneLightColours.ambient = {1.0f, 0.5f, 0.25f};
+    g_weatherMgr.m_ambient = {1.0f, 0.5f, 0.25f};
     struct Case {
         int32_t type;
         bool darkness;

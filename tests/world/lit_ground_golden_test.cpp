@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "effect/weather_mgr.h"
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
-#include "res/scene_light.h"
 #include "support/display_fixture.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
@@ -74,7 +74,7 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     C3dGround15 ground;
     ground.Build(source.res, light, diffuse, ambient);
     // As the world file hands its light over: the models' scene colour factor comes from it.
-    SceneLightColours = {diffuse, diffuse, ambient};  // the fixture's rebuild puts the start colours back
+    g_weatherMgr.SetMapLight(diffuse, ambient);  // the fixture's rebuild puts the start colours back
 
     ModelFile file = BoxModelFile(5);
     file.shadeType = 1;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "actor/darkness_flag.h"
+#include "effect/weather_mgr.h"
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
-#include "res/scene_light.h"
 #include "support/kept_values.h"
 #include "support/log_capture.h"
 #include "world/ground15.h"
@@ -17,7 +17,7 @@ namespace {
 class ModelNode : public testing::Test {
 protected:
     ModelNode() : m_renderer(0, nullptr) {
-        m_kept.Keep(SceneLightColours, DarknessFlag, g_sceneRendererState.lightMapOn);
+        m_kept.Keep(g_weatherMgr, DarknessFlag, g_sceneRendererState.lightMapOn);
         m_renderer.SetScreenSize(256, 192);
         m_kept.Keep(g_sceneRendererState.renderer) = &m_renderer;
         EXPECT_TRUE(ParseModel(m_model, BoxModelFile()));
@@ -126,8 +126,7 @@ TEST_F(ModelNode, MirroredDrawsExactlyTheOtherFaces) {
 
 TEST_F(ModelNode, ColourSourcesInOrder) {
     m_instance.ApplyLighting(kUp, kHalf, kQuarter, nullptr);  // shade type 0: white faces
-    SceneLightColours.ambient = {0.5f, 0.5f, 0.5f};
-    SceneLightColours.diffuse = {0.0f, 0.0f, 0.0f};  // scene factor 0.5
+    g_weatherMgr.SetMapLight({0, 0, 0}, {0.5f, 0.5f, 0.5f});  // scene factor 0.5
     struct Case {
         bool darkness, seeThrough, lightmapOn;
         uint32_t colour;

@@ -121,6 +121,20 @@ std::string FieldWorld() {
     smoke.position[2] = kPondZ - 10;
     smoke.effectId = 44;
     world.objects.push_back(smoke);
+    // A mist emitter and a paw print in the far corner, both set up by the field's effect-tool
+    // script; out of the start view, so the field's pictures stay as they were.
+    WorldEffect mist;
+    mist.name = "mist";
+    mist.position[0] = -300;
+    mist.position[2] = 300;
+    mist.effectId = 974;
+    world.objects.push_back(mist);
+    WorldEffect paw;
+    paw.name = "paw";
+    paw.position[0] = -310;
+    paw.position[2] = 310;
+    paw.effectId = 1039;
+    world.objects.push_back(paw);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column)
             world.objects.push_back(DemoPillar(-350.0f + 100.0f * static_cast<float>(column),

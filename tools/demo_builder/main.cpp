@@ -12,6 +12,7 @@
 #include "demo_effect_clips.h"
 #include "demo_effect_sprites.h"
 #include "demo_effect_textures.h"
+#include "demo_effect_tool.h"
 #include "demo_field.h"
 #include "demo_image_frames.h"
 #include "demo_keypad_pictures.h"
@@ -98,6 +99,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoSkillUnitFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEffectTextureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEffectClipFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoEffectToolFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
