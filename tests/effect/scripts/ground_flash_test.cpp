@@ -1,0 +1,67 @@
+// The ground flash by kind: its sound, colour and timing, and the rows that call it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "script_steps.h"
+
+namespace {
+
+using GroundFlashes = clip_scripts_testing::ScriptSteps;
+
+}  // namespace
+
+TEST_F(GroundFlashes, KindPicksSoundColourAndTiming) {
+    const struct {
+        uint8_t kind;
+        std::vector<std::string> waves;
+        int32_t red, green, blue;
+        int32_t trigger, fade;
+    } cases[] = {
+        {0, {"effect\\fowler_detecting.wav"}, 255, 255, 255, 17, 40},
+        {1, {}, 255, 255, 255, 17, 40},
+        {2, {"effect\\orisan_hallowmark.wav"}, 255, 255, 255, 17, 40},
+        {3, {}, 255, 255, 255, 10, 30},
+        {4, {"effect\\tem_great rood.wav"}, 255, 140, 140, 17, 40},
+        {5, {"effect\\DISSECT.wav"}, 210, 250, 210, 17, 40},
+        {6, {}, 10, 10, 10, 10, 30},
+        {7, {}, 250, 210, 140, 17, 40},
+        {8, {}, 140, 255, 140, 17, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        s_heard.clear();
+        CQelEffect* effect = m_world.Launch(1060, 300);
+        for (effect->m_frame = 0; effect->m_frame < 5; ++effect->m_frame) effect->LaunchGroundFlash(c.kind);
+        EXPECT_EQ(Heard(), c.waves);
+        ASSERT_EQ(effect->m_prims.size(), 1u);
+        const CEffectPrim* flash = effect->m_prims[0];
+        EXPECT_EQ(effect->m_lastPrim, flash);
+        EXPECT_EQ(flash->m_primId, 15);
+        EXPECT_EQ(flash->m_duration, 57);
+        EXPECT_EQ((std::vector<int32_t>{flash->m_red, flash->m_green, flash->m_blue}),
+                  (std::vector<int32_t>{c.red, c.green, c.blue}));
+        EXPECT_EQ(flash->m_changeFrame, c.trigger);
+        EXPECT_EQ(flash->m_fadeOutFrame, c.fade);
+        EXPECT_FLOAT_EQ(flash->m_nextWidthAccel, 0.1f / 30);
+    }
+}
+
+TEST_F(GroundFlashes, RowsCallTheFlashWithTheirKind) {
+    const struct {
+        int32_t id;
+        std::vector<std::string> waves;
+    } rows[] = {{119, {"effect\\fowler_detecting.wav"}},
+                {725, {"effect\\orisan_hallowmark.wav"}},
+                {778, {}},
+                {780, {"effect\\tem_great rood.wav"}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        s_heard.clear();
+        EXPECT_EQ(LaunchLog(m_world.Launch(row.id, 100), 60), "0:15");
+        EXPECT_EQ(Heard(), row.waves);
+    }
+}
