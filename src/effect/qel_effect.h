@@ -743,6 +743,9 @@ public:
     // Frame 0 only; kinds 0, 2, 4 and 5 play a sound, 4 to 8 are coloured.
     void LaunchGroundFlash(uint8_t kind);
     bool ProcessGroundFlash();
+    // Frame 0 only; white picks the white ring texture over the red one.
+    void LaunchStackedRings(uint8_t white);
+    bool ProcessStackedRings();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -65,3 +65,22 @@ TEST_F(GroundFlashes, RowsCallTheFlashWithTheirKind) {
         EXPECT_EQ(Heard(), row.waves);
     }
 }
+
+TEST_F(GroundFlashes, StackedRingsDifferOnlyInTextureAndTheWhiteOnesThrowSparks) {
+    const struct {
+        int32_t id;
+        const char* log;
+    } rows[] = {{138, "0:13*3"}, {718, "0:13*3,137*3"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        CQelEffect* effect = m_world.Launch(row.id, 300);
+        EXPECT_EQ(LaunchLog(effect, 2), row.log);
+        const float heights[3] = {27.5f, 15.5f, 7.5f}, tops[3] = {4, 5, 6};
+        for (int i = 0; i < 3; ++i) {
+            const CEffectPrim* ring = effect->m_prims[size_t(i)];
+            EXPECT_EQ(ring->m_height, heights[i]);
+            EXPECT_EQ(ring->m_sizeB, tops[i]);
+            EXPECT_EQ(ring->m_duration, 300);
+        }
+    }
+}
