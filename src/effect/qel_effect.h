@@ -746,6 +746,7 @@ public:
     // Frame 0 only; white picks the white ring texture over the red one.
     void LaunchStackedRings(uint8_t white);
     bool ProcessStackedRings();
+    bool ProcessContractingRings();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

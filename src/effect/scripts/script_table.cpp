@@ -150,7 +150,7 @@ constexpr Row kMainRows[] = {
     {137, &CQelEffect::ScriptStandIn},
     {138, &CQelEffect::ProcessStackedRings},
     {139, &CQelEffect::PlayClip},
-    {140, &CQelEffect::ScriptStandIn},
+    {140, &CQelEffect::ProcessContractingRings},
     {141, &CQelEffect::PlayClip},
     {142, &CQelEffect::ProcessStoneBurst},
     {143, &CQelEffect::PlayClip},

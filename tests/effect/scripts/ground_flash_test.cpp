@@ -84,3 +84,17 @@ TEST_F(GroundFlashes, StackedRingsDifferOnlyInTextureAndTheWhiteOnesThrowSparks)
         }
     }
 }
+
+TEST_F(GroundFlashes, ContractingRingsShrinkButTheFirstKeepsItsSize) {
+    CQelEffect* effect = m_world.Launch(140, 400);
+    EXPECT_EQ(LaunchLog(effect, 80), "0:13 25:13 50:13 75:13");
+    const CEffectPrim* first = effect->m_prims[0];
+    EXPECT_EQ(first->m_duration, 400);
+    EXPECT_EQ(first->m_fadeOutFrame, 360);
+    EXPECT_EQ(first->m_sizeASpeed, 0.0f);
+    EXPECT_EQ(first->m_sizeBSpeed, 0.0f);
+    const CEffectPrim* later = effect->m_prims[1];
+    EXPECT_EQ(later->m_duration, 60);
+    EXPECT_EQ(later->m_fadeOutFrame, 30);
+    EXPECT_LT(later->m_sizeASpeed, 0.0f);
+}
