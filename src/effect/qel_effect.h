@@ -747,6 +747,8 @@ public:
     void LaunchStackedRings(uint8_t white);
     bool ProcessStackedRings();
     bool ProcessContractingRings();
+    bool ProcessVioletPaneCross();
+    bool ProcessGreenPaneCross();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -1,6 +1,7 @@
 // The ground flash by kind: its sound, colour and timing, and the rows that call it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,4 +98,38 @@ TEST_F(GroundFlashes, ContractingRingsShrinkButTheFirstKeepsItsSize) {
     EXPECT_EQ(later->m_duration, 60);
     EXPECT_EQ(later->m_fadeOutFrame, 30);
     EXPECT_LT(later->m_sizeASpeed, 0.0f);
+}
+
+TEST_F(GroundFlashes, PaneCrossTurnsWithTheOwnerAtLaunchOnly) {
+    const struct {
+        int32_t id;
+        float ownerAngle;
+        float half;
+        float alpha;
+    } rows[] = {{114, 180, 5.0f, 0}, {114, 90, 5.0f, 0}, {137, 180, 2.5f, 180}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        m_world.owner.m_angle = row.ownerAngle;
+        CQelEffect* effect = m_world.Launch(row.id, 100);
+        EXPECT_EQ(LaunchLog(effect, 1), "0:15*4");
+        EXPECT_EQ(effect->m_duration, 9999);
+        const int32_t a = int32_t(180 - row.ownerAngle);
+        std::vector<Vector3d> offsets;
+        for (const CEffectPrim* pane : effect->m_prims) {
+            offsets.push_back(pane->m_ownerOffset);
+            EXPECT_NEAR(std::hypot(pane->m_ownerOffset.x, pane->m_ownerOffset.z), row.half, 1e-4);
+            EXPECT_EQ(pane->m_fadeOutFrame, 9964);
+            EXPECT_EQ(pane->m_alpha, row.alpha);
+        }
+        EXPECT_EQ(effect->m_prims[0]->m_angleY, float(a + 90));
+        EXPECT_EQ(effect->m_prims[1]->m_angleY, float(a));
+        // The first pane lies along the facing: on z at a = 0, on x at a = 90.
+        EXPECT_NEAR(std::fabs(effect->m_prims[0]->m_ownerOffset.x), a == 90 ? row.half : 0.0f, 1e-4);
+        m_world.owner.m_angle += 45;
+        EXPECT_EQ(LaunchLog(effect, 5), "");
+        for (size_t i = 0; i < offsets.size(); ++i) {
+            EXPECT_EQ(effect->m_prims[i]->m_ownerOffset.x, offsets[i].x);
+            EXPECT_EQ(effect->m_prims[i]->m_ownerOffset.z, offsets[i].z);
+        }
+    }
 }
