@@ -703,6 +703,53 @@ public:
     bool ProcessTargetLightning();
     bool ProcessMidLightningFans();
 
+    // --- Counters, beams, notes, spirals and shockwaves ---
+    // m_scriptFloat is the composite's speed and m_scriptFloat3 its turn; m_launchParam the target's
+    // height. Each launcher acts on its own frames only.
+    void LaunchCounterPicture(const char* texture, int32_t kind, int32_t ignored);
+    void LaunchCompositePicture(const char* first, const char* second, int32_t ignored);
+    void LaunchLineBeam(uint8_t kind, const char* texture);
+    // Frames 0, 10 and 20.
+    void LaunchNoteStream(const char* texture, uint8_t kind);
+    void LaunchNoteSwirl(const char* texture, uint8_t kind);
+    void LaunchNoteRing(const char* texture, uint8_t kind);
+    // Frames 0 and 10.
+    void LaunchFrostSpiral(const char* texture, uint8_t kind);
+    void LaunchLightSpheres(const char* texture, uint8_t kind, int32_t ignored);
+    void LaunchTreeGlow(const char* texture, uint8_t kind);
+    void LaunchCloudHits();
+    void LaunchWideCloudHits();
+    // Frames 0 to 2, four spokes 30 degrees apart each; the twin kind two primitives on frames 0 and 1.
+    void LaunchShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
+    void LaunchSlowShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
+    void LaunchWideShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
+    void LaunchStillShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
+    void LaunchTwinShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
+    bool ProcessCountdownDigit();
+    bool ProcessSpellPicture();
+    bool ProcessKissPicture();
+    bool ProcessCompositePicture();
+    bool ProcessNoteBeam();
+    bool ProcessBareBeam();
+    bool ProcessNoteSwirl();
+    bool ProcessNoteRing();
+    bool ProcessFrostSpiral();
+    bool ProcessLightSpheres();
+    bool ProcessSlowRings();
+    bool ProcessCloudHits();
+    bool ProcessShockwaveSpokes();
+
+    // --- Ground ring, cross and flash scripts ---
+    // Frame 0 only; kinds 0, 2, 4 and 5 play a sound, 4 to 8 are coloured.
+    void LaunchGroundFlash(uint8_t kind);
+    bool ProcessGroundFlash();
+    // Frame 0 only; white picks the white ring texture over the red one.
+    void LaunchStackedRings(uint8_t white);
+    bool ProcessStackedRings();
+    bool ProcessContractingRings();
+    bool ProcessVioletPaneCross();
+    bool ProcessGreenPaneCross();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

@@ -46,6 +46,11 @@ struct PrimLayer {
     uint8_t& flag() { return bytes[0]; }
     uint8_t& scheme() { return bytes[2]; }
     uint8_t& kind() { return bytes[4]; }
+    // Extra value i: the twelve floats of the four corner vectors, x, y and z of each in turn.
+    float& extra(int i) {
+        Vector3d& v = corners[i / 3];
+        return i % 3 == 0 ? v.x : i % 3 == 1 ? v.y : v.z;
+    }
 };
 
 // One element of a multi-element primitive: a trail segment, a copy.

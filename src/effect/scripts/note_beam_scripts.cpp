@@ -1,0 +1,191 @@
+// Single pictures and flying notes built from a primitive's layer records: countdown digits, composite
+// pictures, the line beam towards the target and the notes that stream, swirl or ring around it.
+#include <cstdint>
+#include <cstdio>
+
+#include "actor/actor_seams.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+
+namespace {
+
+constexpr int32_t kCounterPicturePrim = 147, kCompositePicturePrim = 148, kLineBeamPrim = 154,
+                  kNoteStreamPrim = 155, kNoteRingPrim = 156, kNoteSwirlPrim = 170;
+constexpr int32_t kFirstCountdownId = 758, kLastCountdownId = 767;
+
+int32_t NoteRand(int32_t n) { return g_actorSeams.rand() % n; }
+
+int16_t TowardsTarget(const CQelEffect& effect) {
+    int16_t angle = 0;
+    AngleFromVector(effect.m_targetX - effect.m_pos.x, effect.m_targetZ - effect.m_pos.z, &angle);
+    return angle;
+}
+
+// Degrees brought into 0 to 360 by one turn either way.
+float WrapNoteAngle(float degrees) {
+    if (degrees < 0) return degrees + 360;
+    if (degrees >= 360) return degrees - 360;
+    return degrees;
+}
+
+bool OnNoteFrame(int32_t frame) { return frame == 0 || frame == 10 || frame == 20; }
+
+// One flying note: the stream keeps its turns within 45 degrees of the target line, the swirl turns
+// anywhere.
+void FillNoteLayer(PrimLayer& layer, float size, int16_t towards, bool swirl, uint8_t kind) {
+    layer.size = size;
+    layer.radius = 3.0f + 0.1f * float(NoteRand(21));
+    layer.counter = 0;
+    layer.angle3 = towards;
+    layer.corners[2] = Vector3d{0, -5, 0};
+    layer.corners[0] = Vector3d{0, -5, 0};
+    const float w = towards;
+    auto turn = [&] { return swirl ? w + float(NoteRand(360)) : w + float(NoteRand(91) - 45); };
+    layer.values[0] = w;
+    layer.values[1] = turn();
+    layer.values[2] = turn();
+    layer.values[3] = layer.values[4] = 180;
+    layer.values[5] = w;
+    layer.values[6] = turn();
+    layer.values[7] = turn();
+    layer.values[8] = layer.values[9] = 180;
+    layer.values[12] = layer.values[13] = 0;
+    for (int i = 0; i <= 9; ++i) layer.values[i] = WrapNoteAngle(layer.values[i]);
+    layer.bytes[0] = kind;
+}
+
+}  // namespace
+
+void CQelEffect::LaunchCounterPicture(const char* texture, int32_t kind, int32_t) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kCounterPicturePrim);
+    SetPrimTextures(prim, {texture});
+    prim->m_scale = 0.0f;
+    PrimLayer& layer = OnlyLayerZero(prim);
+    layer.radius = kind == 1 || kind == 2 ? 21.0f : 13.0f;
+    layer.kind() = kind == 1 ? 6 : kind == 2 ? 7 : 5;
+    layer.values[0] = 0;
+    layer.alpha = 0;
+    layer.bytes[0] = 0;
+    for (int i = 1; i <= 20; ++i) layer.values[i] = 0;
+}
+
+void CQelEffect::LaunchCompositePicture(const char* first, const char* second, int32_t) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kCompositePicturePrim);
+    SetPrimTextures(prim, {first, second});
+    PrimLayer& layer = OnlyLayerZero(prim);
+    layer.radius = m_scriptFloat >= 5.0f ? m_scriptFloat : 20.0f;
+    const float turn = m_scriptFloat3;
+    layer.turn = turn >= 0 && turn <= 360 ? int16_t(turn) : int16_t(45);
+    layer.angle3 = int16_t(NoteRand(360));
+    layer.values[0] = -2.0f;
+    layer.values[1] = 0;
+}
+
+void CQelEffect::LaunchLineBeam(uint8_t kind, const char* texture) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kLineBeamPrim);
+    SetPrimTextures(prim, {texture});
+    PrimLayer& layer = OnlyLayerZero(prim);
+    layer.radius = 100.0f;
+    layer.values[0] = 50.0f;
+    layer.size = 5.0f;
+    layer.values[2] = 80.0f;
+    layer.angle3 = TowardsTarget(*this);
+    layer.alpha = 0;
+    layer.bytes[0] = kind;
+}
+
+void CQelEffect::LaunchNoteStream(const char* texture, uint8_t kind) {
+    FollowOwnerPosition();
+    if (!OnNoteFrame(m_frame)) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kNoteStreamPrim);
+    SetPrimTextures(prim, {texture});
+    prim->m_scale = 0.0f;
+    PrimLayer& layer = OnlyLayerZero(prim);
+    FillNoteLayer(layer, 0.8f + 0.01f * float(NoteRand(21)), TowardsTarget(*this), false, kind);
+}
+
+void CQelEffect::LaunchNoteSwirl(const char* texture, uint8_t kind) {
+    FollowOwnerPosition();
+    if (!OnNoteFrame(m_frame)) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kNoteSwirlPrim);
+    SetPrimTextures(prim, {texture});
+    prim->m_scale = 0.0f;
+    const int16_t towards = TowardsTarget(*this);
+    for (PrimLayer& layer : prim->m_layers) {
+        layer.state = 1;
+        FillNoteLayer(layer, 0.4f + 0.001f * float(NoteRand(21)), towards, true, kind);
+    }
+}
+
+void CQelEffect::LaunchNoteRing(const char* texture, uint8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kNoteRingPrim);
+    SetPrimTextures(prim, {texture});
+    prim->m_scale = 0.0f;
+    PrimLayer& layer = OnlyLayerZero(prim);
+    layer.radius = 6.0f;
+    layer.values[8] = 0;
+    layer.alpha = 120;
+    layer.extra(0) = m_pos.x;
+    layer.extra(2) = m_pos.z;
+    layer.extra(7) = m_pos.y - 6;
+    layer.turn = int16_t(NoteRand(360));
+    layer.angle2 = 45;
+    layer.bytes[0] = 0;
+    layer.bytes[1] = kind == 1 ? 1 : 0;
+}
+
+bool CQelEffect::ProcessCountdownDigit() {
+    if (m_effectId < kFirstCountdownId || m_effectId > kLastCountdownId) return true;
+    char name[64];
+    std::snprintf(name, sizeof name, "effect\\회전카운터%d.tga", m_effectId - kFirstCountdownId + 1);
+    LaunchCounterPicture(name, 0, 0);
+    return true;
+}
+
+bool CQelEffect::ProcessSpellPicture() {
+    LaunchCounterPicture("effect\\orisan_spell.bmp", m_effectId == 862 ? 2 : 1, 0);
+    return true;
+}
+
+bool CQelEffect::ProcessKissPicture() {
+    LaunchCounterPicture("effect\\kiss2.bmp", 2, 0);
+    return true;
+}
+
+bool CQelEffect::ProcessCompositePicture() {
+    LaunchCompositePicture("effect\\W_Comp_00.tga", "effect\\W_Comp_24.tga", 0);
+    return true;
+}
+
+bool CQelEffect::ProcessNoteBeam() {
+    const uint8_t kind = m_effectId == 858 ? 1 : 0;
+    LaunchLineBeam(kind, "effect\\line3.tga");
+    LaunchNoteStream("effect\\melody_a.bmp", kind);
+    LaunchNoteStream("effect\\melody_b.bmp", kind);
+    return true;
+}
+
+bool CQelEffect::ProcessBareBeam() {
+    LaunchLineBeam(2, "effect\\line3.tga");
+    return true;
+}
+
+bool CQelEffect::ProcessNoteSwirl() {
+    for (const char* texture :
+         {"effect\\melody_a.bmp", "effect\\melody_b.bmp", "effect\\melody_a.bmp", "effect\\melody_b.bmp"})
+        LaunchNoteSwirl(texture, 1);
+    return true;
+}
+
+bool CQelEffect::ProcessNoteRing() {
+    LaunchNoteRing("effect\\melody_a.bmp", m_effectId == 860 ? 1 : 0);
+    return true;
+}

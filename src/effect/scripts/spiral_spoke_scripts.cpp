@@ -1,0 +1,263 @@
+// Flat figures from a primitive's layer records: frost spirals, spheres of light motes, the tree glow,
+// three slow rings, clouds drifting to the target with hit sounds, and the shockwave spokes.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "actor/actor_seams.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "math/trig_tables.h"
+
+namespace {
+
+constexpr int32_t kFrostSpiralPrim = 132, kLightSpherePrim = 159, kTreeGlowPrim = 160, kSlowRingPrim = 60,
+                  kCloudPrim = 69;
+constexpr float kLightSphereRadius = 70.0f;
+constexpr int32_t kLightSphereCalls = 40;
+
+int32_t SpokeRand(int32_t n) { return g_actorSeams.rand() % n; }
+
+int16_t SpokeTowardsTarget(const CQelEffect& effect) {
+    int16_t angle = 0;
+    AngleFromVector(effect.m_targetX - effect.m_pos.x, effect.m_targetZ - effect.m_pos.z, &angle);
+    return angle;
+}
+
+// One primitive of four spokes, the k-th pointing (frame * 4 + k) * step degrees round.
+struct SpokeLook {
+    int32_t prim;
+    float speed;
+    float radius;  // 0 leaves the layer's own
+    int16_t alpha;
+    int32_t step;
+    bool clearP1, clearP10;
+    float p2, p3;  // 0 leaves them
+};
+
+void LaunchSpokes(CQelEffect& effect, const char* texture, const SpokeLook& look) {
+    CEffectPrim* prim = effect.LaunchAdditivePrim(look.prim);
+    CQelEffect::SetPrimTextures(prim, {texture});
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.counter = 0;
+        layer.radius = look.speed;
+        if (look.radius != 0) layer.size = look.radius;
+        layer.alpha = look.alpha;
+        layer.angle3 = int16_t((effect.m_frame * kPrimLayerCount + k) * look.step);
+        layer.turn = 0;
+        layer.values[0] = -5.0f;
+        if (look.clearP1) layer.values[1] = 0;
+        if (look.clearP10) layer.values[10] = 0;
+        if (look.p2 != 0) layer.values[2] = look.p2;
+        if (look.p3 != 0) layer.values[3] = look.p3;
+    }
+}
+
+void SpokesOnFrames(CQelEffect& effect, const char* texture, const SpokeLook& look, int32_t lastFrame) {
+    effect.FollowOwnerPosition();
+    if (effect.m_frame < 0 || effect.m_frame > lastFrame) return;
+    LaunchSpokes(effect, texture, look);
+}
+
+// The clouds of 892 and the wide, fast ones of 1030.
+struct CloudLook {
+    float spread, spreadStep;
+    float behind;  // 0 draws it from r(100)
+    float speedBase, speedStep, p4;
+};
+
+void LaunchClouds(CQelEffect& effect, const CloudLook& look) {
+    effect.FollowOwnerPosition();
+    if (effect.m_frame == 0 || effect.m_frame == 1) {
+        CEffectPrim* prim = effect.LaunchAdditivePrim(kCloudPrim);
+        CQelEffect::SetPrimTextures(prim, {"effect\\cloud11.tga"});
+        prim->m_scale = 0.0f;
+        prim->m_offset = Vector3d{effect.m_targetX, effect.m_launchParam, effect.m_targetZ};
+        const Vector3d& at = effect.m_pos;
+        for (PrimLayer& layer : prim->m_layers) {
+            layer.state = 1;
+            layer.counter = -SpokeRand(20);
+            const int16_t away = SpokeTowardsTarget(effect);
+            layer.turn = away;
+            layer.extra(0) = at.x + look.spreadStep * float(SpokeRand(100)) - look.spread;
+            layer.extra(2) = at.z + look.spreadStep * float(SpokeRand(100)) - look.spread;
+            layer.extra(1) = at.y;
+            layer.values[1] = look.behind != 0 ? look.behind : 0.15f * float(SpokeRand(100));
+            // The cloud starts behind the owner, away from the target.
+            layer.extra(0) -= CosDeg(away) * layer.values[1];
+            layer.extra(2) -= SinDeg(away) * layer.values[1];
+            layer.extra(3) = layer.extra(0);
+            layer.extra(5) = layer.extra(2);
+            layer.extra(4) = at.y;
+            layer.size = 0.25f;
+            layer.values[0] = 8.0f + 0.04f * float(SpokeRand(100));
+            layer.radius = look.speedBase + look.speedStep * float(SpokeRand(100));
+            layer.values[4] = look.p4;
+        }
+    }
+    if (effect.m_frame == 10) effect.PlayEffectWave("effect\\EF_hit2.wav");
+    if (effect.m_frame == 20) effect.PlayEffectWave("effect\\EF_hit4.wav");
+}
+
+}  // namespace
+
+void CQelEffect::LaunchFrostSpiral(const char* texture, uint8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0 && m_frame != 10) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kFrostSpiralPrim);
+    SetPrimTextures(prim, {texture});
+    prim->m_scale = 1.0f;
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = 1;
+        layer.counter = -20 * k;
+        layer.angle2 = int16_t(SpokeRand(360));
+        layer.size = 10.0f;
+        layer.turn = int16_t(SpokeRand(360));
+        layer.alpha = 100;
+        layer.values[4] = 10.0f;
+        layer.values[3] = float(k);
+        layer.values[5] = float(kind);
+    }
+}
+
+void CQelEffect::LaunchLightSpheres(const char* texture, uint8_t kind, int32_t) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kLightSpherePrim);
+    SetPrimTextures(prim, {texture});
+    for (PrimLayer& layer : prim->m_layers) {
+        layer.state = 1;
+        layer.values[4] = 0;
+        // Each mote waits its own 0 to 100 frames, so a sphere fills in over time.
+        layer.counter = -SpokeRand(101);
+        layer.radius = 4.0f;
+        layer.alpha = 0;
+        const int16_t u = int16_t(SpokeRand(360)), v = int16_t(SpokeRand(360));
+        layer.angle3 = u;
+        layer.turn = v;
+        layer.values[0] = -5.0f;
+        layer.values[1] = 0.5f;
+        layer.bytes[2] = kind;
+        layer.extra(0) = kLightSphereRadius * CosDeg(u) * CosDeg(v);
+        layer.extra(1) = kLightSphereRadius * CosDeg(u) * SinDeg(v) - 5;
+        layer.extra(2) = kLightSphereRadius * SinDeg(u);
+    }
+}
+
+void CQelEffect::LaunchTreeGlow(const char* texture, uint8_t kind) {
+    FollowOwnerPosition();
+    if (m_frame != 0) return;
+    CEffectPrim* prim = LaunchAdditivePrim(kTreeGlowPrim);
+    SetPrimTextures(prim, {texture});
+    prim->m_scale = 0.0f;
+    PrimLayer& layer = OnlyLayerZero(prim);
+    const bool tall = kind == 30 || kind == 31;
+    layer.radius = tall ? 36.0f : 5.0f;
+    layer.extra(7) = tall ? m_pos.y : m_pos.y - 10;
+    layer.bytes[2] = kind == 30 ? 19 : kind == 31 ? 21 : 2;
+    layer.values[10] = 0;
+    layer.angle2 = 135;
+    layer.values[8] = 0;
+    layer.alpha = 0;
+    layer.extra(0) = m_pos.x;
+    layer.extra(2) = m_pos.z;
+    layer.turn = int16_t(SpokeRand(360));
+    layer.bytes[0] = 0;
+    layer.kind() = kind;
+}
+
+void CQelEffect::LaunchCloudHits() { LaunchClouds(*this, CloudLook{3.0f, 0.06f, 0.0f, 20.0f, 0.2f, 4.0f}); }
+
+void CQelEffect::LaunchWideCloudHits() {
+    LaunchClouds(*this, CloudLook{15.0f, 0.3f, 100.0f, 100.0f, 0.5f, 5.0f});
+}
+
+void CQelEffect::LaunchShockwaveSpokes(const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(*this, texture, SpokeLook{162, 100.0f, 0, 255, 30, false, false, 0, 0}, 2);
+}
+
+void CQelEffect::LaunchSlowShockwaveSpokes(const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(*this, texture, SpokeLook{163, 50.0f, 0, 255, 30, true, false, 0, 0}, 2);
+}
+
+void CQelEffect::LaunchWideShockwaveSpokes(const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(*this, texture, SpokeLook{164, 100.0f, 15.0f, 255, 30, true, false, 0, 0}, 2);
+}
+
+void CQelEffect::LaunchStillShockwaveSpokes(const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(*this, texture, SpokeLook{165, 0.0f, 15.0f, 0, 30, true, true, 0, 0}, 2);
+}
+
+void CQelEffect::LaunchTwinShockwaveSpokes(const char* texture, int32_t, int32_t) {
+    FollowOwnerPosition();
+    if (m_frame < 0 || m_frame > 1) return;
+    LaunchSpokes(*this, texture, SpokeLook{166, 6.0f, 0, 205, 45, false, false, 0.01f, 0});
+    LaunchSpokes(*this, texture, SpokeLook{166, 10.5f, 0, 255, 45, false, false, 0.015f, 1.0f});
+}
+
+bool CQelEffect::ProcessFrostSpiral() {
+    // 861, 865 ... 877 are kinds 2 to 8 in order.
+    constexpr int16_t kSpiralIds[] = {861, 865, 867, 871, 873, 875, 877};
+    const auto* at = std::find(std::begin(kSpiralIds), std::end(kSpiralIds), m_effectId);
+    LaunchFrostSpiral("effect\\freeze_a.bmp", uint8_t(2 + (at - std::begin(kSpiralIds))));
+    return true;
+}
+
+bool CQelEffect::ProcessLightSpheres() {
+    const uint8_t kind = m_effectId == 908 ? 1 : m_effectId == 909 ? 2 : m_effectId == 910 ? 3 : 0;
+    for (int32_t i = 0; i < kLightSphereCalls; ++i) LaunchLightSpheres("effect\\alpha_center.tga", kind, 0);
+    if (m_frame == 0) {
+        if (kind == 0) PlayEffectWave("effect\\VG_OVERSUNDER.wav");
+        if (kind == 2) PlayEffectWave("effect\\VG_RALLYING.wav");
+        if (kind == 3) PlayEffectWave("effect\\VG_EXHORTATION.wav");
+    }
+    return true;
+}
+
+bool CQelEffect::ProcessSlowRings() {
+    FollowOwnerPosition();
+    if (m_frame != 0) return true;
+    CEffectPrim* prim = LaunchAdditivePrim(kSlowRingPrim);
+    SetPrimTextures(prim, {"effect\\white02.bmp"});
+    prim->m_scale = 16.0f;
+    constexpr float kRingRadii[3] = {74.0f, 77.0f, 80.0f}, kRingSpeeds[3] = {1.3f, 1.0f, 0.7f};
+    for (int k = 0; k < kPrimLayerCount; ++k) {
+        PrimLayer& layer = prim->m_layers[k];
+        layer.state = k < 3 ? 1 : 0;
+        if (k == 3) continue;
+        layer.counter = 0;
+        layer.angle2 = 360;
+        layer.turn = int16_t(SpokeRand(360));
+        layer.alpha = 0;
+        layer.angle3 = 90;
+        layer.angle = 3080;
+        layer.extra(1) = 0;
+        std::fill(std::begin(layer.values), std::end(layer.values), 0.0f);
+        std::fill(std::begin(layer.bytes), std::end(layer.bytes), uint8_t(0));
+        layer.size = kRingRadii[k];
+        layer.radius = kRingSpeeds[k];
+    }
+    return true;
+}
+
+bool CQelEffect::ProcessCloudHits() {
+    if (m_effectId == 1030)
+        LaunchWideCloudHits();
+    else
+        LaunchCloudHits();
+    return true;
+}
+
+bool CQelEffect::ProcessShockwaveSpokes() {
+    switch (m_effectId) {
+        case 895: LaunchShockwaveSpokes("effect\\alpha_center.tga", 0, 0); break;
+        case 896: LaunchSlowShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+        case 897: LaunchWideShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+        case 898: LaunchStillShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+        default: LaunchTwinShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+    }
+    return true;
+}

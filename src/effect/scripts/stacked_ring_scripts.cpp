@@ -1,0 +1,62 @@
+// Turning ground rings: three stacked ones, tall and narrow at the top to low and wide at the bottom,
+// and the yellow ones that contract every 25 frames around one that lasts.
+#include <cstdint>
+
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+
+namespace {
+
+constexpr int32_t kStackedRingPrim = 13, kContractingRingPeriod = 25, kContractingRingLife = 60;
+
+}  // namespace
+
+void CQelEffect::LaunchStackedRings(uint8_t white) {
+    if (m_frame != 0) return;
+    for (int32_t i = 1; i <= 3; ++i) {
+        const int32_t n = 4 - i;
+        CEffectPrim* ring = LaunchPrim(kStackedRingPrim, 0, 0, 0);
+        m_lastPrim = ring;
+        ring->m_duration = m_duration;
+        ring->m_angleYSpeed = -3.0f;
+        ring->m_sizeB = float(i + 3);
+        ring->m_sizeA = float(i) + 1.5f;
+        ring->m_height = float(2 * n * (n + 1)) + 3.5f;
+        ring->m_angleZSpeed = -0.5f;
+        ring->m_alpha = 240.0f;
+        SetPrimTextures(ring, {white ? "effect\\ring_white.tga" : "effect\\magic_red.tga"});
+    }
+}
+
+bool CQelEffect::ProcessStackedRings() {
+    const bool white = m_effectId == 718;
+    LaunchStackedRings(white ? 1 : 0);
+    if (white)
+        for (int i = 0; i < 3; ++i) LaunchRingSparks("effect\\ring_white.tga", 11);
+    return true;
+}
+
+bool CQelEffect::ProcessContractingRings() {
+    if (m_frame < 0 || m_frame % kContractingRingPeriod != 0) return true;
+    CEffectPrim* ring = LaunchPrim(kStackedRingPrim, 0, 0, 0);
+    m_lastPrim = ring;
+    ring->m_angleYSpeed = 1.5f;
+    ring->m_angleYAccel = 0.03f;
+    ring->m_sizeA = 7.5f;
+    ring->m_height = 7.5f;
+    ring->m_alpha = 240.0f;
+    SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
+    if (m_frame == 0) {
+        // The first ring stays, unshrinking, for the whole effect.
+        ring->m_duration = m_duration;
+        ring->m_sizeB = 11.0f;
+        SetPrimFadeOut(ring, 10);
+        return true;
+    }
+    ring->m_duration = kContractingRingLife;
+    ring->m_sizeB = 10.5f;
+    ring->m_sizeASpeed = ring->m_sizeBSpeed = -0.12f;
+    ring->m_sizeAAccel = ring->m_sizeBAccel = 0.003f;
+    SetPrimFadeOut(ring, 2);
+    return true;
+}
