@@ -47,20 +47,10 @@ constexpr char kGuideBoltKeys[] =
 TEST(GuideBolts, TheGuidesBoltVolleyRunsWithoutAMissingFileOrScript) {
     testing_support::TempDir game, home, work;
     smoke::CopyDemoFolder(game.path());
-    LoginScriptSettings settings;
-    settings.characters = 1;
-    settings.slots = 3;
-    settings.demoLooks = true;
-    RoadLeg map(LoginServerScript::Leg::Map, settings);
-    settings.mapPort = map.Port();
-    RoadLeg character(LoginServerScript::Leg::Character, settings);
-    settings.charPort = character.Port();
-    RoadLeg account(LoginServerScript::Leg::Account, settings);
-    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", account.Port()));
+    DemoRoad road;
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
     ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kGuideBoltKeys));
-    for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
-    std::vector<std::string> lines;
-    for (const std::string& packet : map.script->Packets())
-        if (IdOf(packet) == 0xf3) lines.push_back(packet.substr(4, packet.find('\0', 4) - 4));
+    road.Stop();
+    const std::vector<std::string> lines = road.SaidLines();
     EXPECT_EQ(lines, std::vector<std::string>{"Demo : bolts"});
 }

@@ -70,22 +70,14 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     testing_support::TempDir game, home, work;
     smoke::CopyDemoFolder(game.path());
 
-    LoginScriptSettings settings;
-    settings.characters = 1;
-    settings.slots = 3;
-    settings.demoLooks = true;
-    RoadLeg map(LoginServerScript::Leg::Map, settings);
-    settings.mapPort = map.Port();
-    RoadLeg character(LoginServerScript::Leg::Character, settings);
-    settings.charPort = character.Port();
-    RoadLeg account(LoginServerScript::Leg::Account, settings, 2);  // the typo, then the password
-    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", account.Port()));
+    DemoRoad road(2);  // the typo, then the password
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
     ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kRoadKeys));
 
     // The legs stop before their records are read.
-    for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
+    road.Stop();
     std::vector<std::string> taken, chat;
-    for (RoadLeg* leg : {&account, &character, &map})
+    for (const RoadLeg* leg : {&road.account, &road.character, &road.map})
         for (const std::string& packet : leg->script->Packets()) {
             if (IdOf(packet) == 0xf3 || IdOf(packet) == 0x96) {
                 chat.push_back(packet);
@@ -136,7 +128,7 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     const std::string& zone = taken[5];
     ASSERT_EQ(zone.size(), 19u);
     EXPECT_EQ(U32At(zone, 2), LoginServerScript::kAccountId);
-    EXPECT_EQ(U32At(zone, 6), map.script->Characters().front().charId);
+    EXPECT_EQ(U32At(zone, 6), road.map.script->Characters().front().charId);
     EXPECT_EQ(U32At(zone, 10), LoginServerScript::kLoginId1);
     EXPECT_EQ(uint8_t(zone[18]), LoginServerScript::kSex);
 

@@ -59,6 +59,37 @@ RoadLeg::RoadLeg(LoginServerScript::Leg leg, const LoginScriptSettings& settings
     : script(std::make_unique<LoginServerScript>(leg, settings)),
       peer(std::make_unique<ScriptedPeer>(ServeClients(script.get(), clients), kRoadLimitMs)) {}
 
+namespace {
+
+LoginScriptSettings DemoRoadSettings(uint16_t mapPort = 0, uint16_t charPort = 0) {
+    LoginScriptSettings settings;
+    settings.characters = 1;
+    settings.slots = 3;
+    settings.demoLooks = true;
+    settings.mapPort = mapPort;
+    settings.charPort = charPort;
+    return settings;
+}
+
+}  // namespace
+
+DemoRoad::DemoRoad(int accountClients)
+    : map(LoginServerScript::Leg::Map, DemoRoadSettings()),
+      character(LoginServerScript::Leg::Character, DemoRoadSettings(map.Port())),
+      account(LoginServerScript::Leg::Account, DemoRoadSettings(map.Port(), character.Port()),
+              accountClients) {}
+
+void DemoRoad::Stop() {
+    for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
+}
+
+std::vector<std::string> DemoRoad::SaidLines() const {
+    std::vector<std::string> lines;
+    for (const std::string& packet : map.script->Packets())
+        if (IdOf(packet) == 0xf3) lines.push_back(packet.substr(4, packet.find('\0', 4) - 4));
+    return lines;
+}
+
 void WriteClientInfo(const std::string& path, uint16_t port) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     CFile file;

@@ -25,6 +25,18 @@ struct RoadLeg {
     std::unique_ptr<testing_support::ScriptedPeer> peer;
 };
 
+// The demo account's three scripted servers, one character in three slots with the demo looks, each
+// leg told the next one's port; accountClients clients log in to the account server.
+struct DemoRoad {
+    explicit DemoRoad(int accountClients = 1);
+    // Stops the servers before their records are read.
+    void Stop();
+    // The texts of the chat lines the map server took, in order.
+    std::vector<std::string> SaidLines() const;
+
+    RoadLeg map, character, account;
+};
+
 // The demo's client information, pointed at port; the client is told to read it by its name.
 void WriteClientInfo(const std::string& path, uint16_t port);
 

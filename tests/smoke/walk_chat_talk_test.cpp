@@ -90,24 +90,16 @@ TEST(WalkChatTalk, ThePlayerWalksChatsAndTalksToTheGuide) {
     testing_support::TempDir game, home, work;
     smoke::CopyDemoFolder(game.path());
 
-    LoginScriptSettings settings;
-    settings.characters = 1;
-    settings.slots = 3;
-    settings.demoLooks = true;
-    RoadLeg map(LoginServerScript::Leg::Map, settings);
-    settings.mapPort = map.Port();
-    RoadLeg character(LoginServerScript::Leg::Character, settings);
-    settings.charPort = character.Port();
-    RoadLeg account(LoginServerScript::Leg::Account, settings);
-    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", account.Port()));
+    DemoRoad road;
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
     ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kWalkChatTalkKeys));
 
-    for (RoadLeg* leg : {&account, &character, &map}) leg->peer.reset();
+    road.Stop();
     // Keep-alives, the readiness's companions and the name requests of the pointer passing over
     // actors aside; the zone entry before the map's readiness too.
     std::vector<std::string> taken;
     int guideNames = 0;
-    for (const std::string& packet : map.script->Packets()) {
+    for (const std::string& packet : road.map.script->Packets()) {
         const uint16_t id = IdOf(packet);
         if (id == 0x35f || id == 0x1c0 || id == 0x8c9 || id == 0x87c) continue;
         if (id == 0x888 || id == 0x368) {
