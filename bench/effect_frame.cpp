@@ -208,12 +208,16 @@ private:
     std::vector<CThrowItemEffect*> m_throws;
 };
 
-void BM_ThrownAndOrbs(benchmark::State& state) {
-    ThrowScene scene;
+// A scene's frames, one a run after a first that sets it up, with the quads it draws.
+template <class Scene>
+void RunSceneFrames(benchmark::State& state) {
+    Scene scene;
     scene.Frame();
     for (auto _ : state) scene.Frame();
     state.counters["quads"] = double(scene.Particles().size());
 }
+
+void BM_ThrownAndOrbs(benchmark::State& state) { RunSceneFrames<ThrowScene>(state); }
 BENCHMARK(BM_ThrownAndOrbs)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same quads placed by their own matrices, projected and queued, then cleared.
@@ -273,12 +277,7 @@ public:
     }
 };
 
-void BM_Auras(benchmark::State& state) {
-    AuraScene scene;
-    scene.Frame();
-    for (auto _ : state) scene.Frame();
-    state.counters["quads"] = double(scene.Particles().size());
-}
+void BM_Auras(benchmark::State& state) { RunSceneFrames<AuraScene>(state); }
 BENCHMARK(BM_Auras)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
@@ -324,12 +323,7 @@ private:
     std::vector<std::pair<int32_t, int32_t>> m_held;
 };
 
-void BM_Fireworks(benchmark::State& state) {
-    FireworkScene scene;
-    scene.Frame();
-    for (auto _ : state) scene.Frame();
-    state.counters["quads"] = double(scene.Particles().size());
-}
+void BM_Fireworks(benchmark::State& state) { RunSceneFrames<FireworkScene>(state); }
 BENCHMARK(BM_Fireworks)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
@@ -371,12 +365,7 @@ private:
     std::vector<CEmitterEffect*> m_emitters;
 };
 
-void BM_Emitters(benchmark::State& state) {
-    EmitterScene scene;
-    scene.Frame();
-    for (auto _ : state) scene.Frame();
-    state.counters["quads"] = double(scene.Particles().size());
-}
+void BM_Emitters(benchmark::State& state) { RunSceneFrames<EmitterScene>(state); }
 BENCHMARK(BM_Emitters)->Unit(benchmark::kMicrosecond);
 
 // The floor: the flying quads moved a step along their velocity, then turned to the camera,
