@@ -171,7 +171,7 @@ TEST_F(SkillOnTarget, OnlyThePlayersStealWritesAChatLineAndAnyStealShowsOnTheTar
     EXPECT_EQ(EffectIds(*m_target), (std::vector<int32_t>{274, 268, 274, 268}));
 }
 
-TEST_F(SkillOnTarget, AThrownSphereLeavesTheUsersRingAndIsAimedAtTheTarget) {
+TEST_F(SkillOnTarget, AThrownSphereLeavesTheUsersRingAndHeadsForTheTarget) {
     m_user->m_orbValue[0] = 3;
     Pump(Use(2219, 1, kTargetId, kUserId, 1));
     EXPECT_EQ(EffectIds(*m_target), std::vector<int32_t>{971});
@@ -184,7 +184,7 @@ TEST_F(SkillOnTarget, AThrownSphereLeavesTheUsersRingAndIsAimedAtTheTarget) {
 TEST_F(SkillOnTarget, PuttingTheHomunculusAtThePlayerForgetsItEvenUnseenAndWithoutSuccess) {
     g_clientContext.Companions().m_homunId = 4411;
     Pump(Use(244, 1, kAccountId + 1, 99999, 0));
-    EXPECT_EQ(g_clientContext.Companions().m_homunId, 4411) << "aimed at someone else";
+    EXPECT_EQ(g_clientContext.Companions().m_homunId, 4411) << "meant for someone else";
     Pump(Use(244, 1, kAccountId, 99999, 0));
     EXPECT_EQ(g_clientContext.Companions().m_homunId, 0);
 }

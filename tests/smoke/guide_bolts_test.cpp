@@ -15,32 +15,16 @@ using namespace smoke;
 namespace {
 
 // The volley ends at frame 160 or so; 200 frames see its bolts land and the hits on the jelly.
-constexpr char kGuideBoltKeys[] =
-    "wait window 20 60000\n"
-    "key Return\n"
-    "wait window 2 60000\n"
-    "key Return\n"
-    "wait window 3 60000\n"
-    "text demo\n"
-    "key Tab\n"
-    "text demo\n"
-    "key Return\n"
-    "wait state 6 60000  # the character-server list\n"
-    "wait window 2 60000\n"
-    "key Return\n"
-    "wait state 7 60000  # the character list\n"
-    "wait window 5 60000\n"
-    "key Return\n"
-    "wait mode 1 90000\n"
-    "wait actor 110001\n"
-    "wait actor 120001\n"
-    "wait frames 30\n"
-    "key Return  # opens the chat line\n"
-    "key End\n"
-    "text bolts\n"
-    "key Return\n"
-    "wait frames 200\n"
-    "close\n";
+const std::string kGuideBoltKeys = std::string(kDemoAccountToMapKeys) +
+                                   "wait actor 110001\n"
+                                   "wait actor 120001\n"
+                                   "wait frames 30\n"
+                                   "key Return  # opens the chat line\n"
+                                   "key End\n"
+                                   "text bolts\n"
+                                   "key Return\n"
+                                   "wait frames 200\n"
+                                   "close\n";
 
 }  // namespace
 
@@ -49,7 +33,7 @@ TEST(GuideBolts, TheGuidesBoltVolleyRunsWithoutAMissingFileOrScript) {
     smoke::CopyDemoFolder(game.path());
     DemoRoad road;
     ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
-    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kGuideBoltKeys));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kGuideBoltKeys.c_str()));
     road.Stop();
     const std::vector<std::string> lines = road.SaidLines();
     EXPECT_EQ(lines, std::vector<std::string>{"Demo : bolts"});

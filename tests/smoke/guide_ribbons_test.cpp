@@ -17,23 +17,8 @@ using namespace smoke;
 
 namespace {
 
-constexpr char kGuideSkillKeys[] =
-    "wait window 20 60000\n"
-    "key Return\n"
-    "wait window 2 60000\n"
-    "key Return\n"
-    "wait window 3 60000\n"
-    "text demo\n"
-    "key Tab\n"
-    "text demo\n"
-    "key Return\n"
-    "wait state 6 60000  # the character-server list\n"
-    "wait window 2 60000\n"
-    "key Return\n"
-    "wait state 7 60000  # the character list\n"
-    "wait window 5 60000\n"
-    "key Return\n"
-    "wait mode 1 90000\n"
+const std::string kGuideSkillKeys =
+    std::string(kDemoAccountToMapKeys) +
     "wait actor 110001\n"
     "wait frames 30\n"
     "key PrintScreen  # the guide before the whirl\n"
@@ -85,7 +70,7 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     smoke::CopyDemoFolder(game.path());
     DemoRoad road;
     ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
-    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kGuideSkillKeys));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kGuideSkillKeys.c_str()));
     road.Stop();
     const std::vector<std::string> lines = road.SaidLines();
     EXPECT_EQ(lines, (std::vector<std::string>{"Demo : whirl", "Demo : spin", "Demo : potion"}));

@@ -37,6 +37,26 @@ struct DemoRoad {
     RoadLeg map, character, account;
 };
 
+// The demo account's keys from the notice to the map: its id and password, the first server and
+// the first character.
+inline constexpr char kDemoAccountToMapKeys[] =
+    "wait window 20 60000\n"
+    "key Return\n"
+    "wait window 2 60000\n"
+    "key Return\n"
+    "wait window 3 60000\n"
+    "text demo\n"
+    "key Tab\n"
+    "text demo\n"
+    "key Return\n"
+    "wait state 6 60000  # the character-server list\n"
+    "wait window 2 60000\n"
+    "key Return\n"
+    "wait state 7 60000  # the character list\n"
+    "wait window 5 60000\n"
+    "key Return\n"
+    "wait mode 1 90000\n";
+
 // The demo's client information, pointed at port; the client is told to read it by its name.
 void WriteClientInfo(const std::string& path, uint16_t port);
 

@@ -17,23 +17,8 @@ using namespace smoke;
 
 namespace {
 
-constexpr char kWalkChatTalkKeys[] =
-    "wait window 20 60000\n"
-    "key Return\n"
-    "wait window 2 60000\n"
-    "key Return\n"
-    "wait window 3 60000\n"
-    "text demo\n"
-    "key Tab\n"
-    "text demo\n"
-    "key Return\n"
-    "wait state 6 60000  # the character-server list\n"
-    "wait window 2 60000\n"
-    "key Return\n"
-    "wait state 7 60000  # the character list\n"
-    "wait window 5 60000\n"
-    "key Return\n"
-    "wait mode 1 90000\n"
+const std::string kWalkChatTalkKeys =
+    std::string(kDemoAccountToMapKeys) +
     "wait actor 110001\n"
     "click cell 82 80\n"
     "wait cell 82 80\n"
@@ -92,7 +77,7 @@ TEST(WalkChatTalk, ThePlayerWalksChatsAndTalksToTheGuide) {
 
     DemoRoad road;
     ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
-    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kWalkChatTalkKeys));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kWalkChatTalkKeys.c_str()));
 
     road.Stop();
     // Keep-alives, the readiness's companions and the name requests of the pointer passing over

@@ -35,7 +35,7 @@ float FlightHeading(CEffectPrim* prim, const CQelEffect& effect, float turn) {
     return heading;
 }
 
-// Aimed along minus the heading at a speed that covers the distance in the primitive's life.
+// Pointed along minus the heading at a speed that covers the distance in the primitive's life.
 void AimFlight(CEffectPrim* prim, const CQelEffect& effect, float heading) {
     prim->m_angleY = -heading;
     prim->m_speed = -(prim->DistanceTo(effect.m_targetX, effect.m_targetZ) / float(prim->m_duration));

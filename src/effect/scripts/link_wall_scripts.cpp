@@ -1,5 +1,5 @@
 // Lines and walls: bands joining the owner to another actor, prison walls and bands, floor glows, a
-// four-quarter shockwave, slash arcs and line streaks aimed at the target point, and the earth and
+// four-quarter shockwave, slash arcs and line streaks pointed at the target point, and the earth and
 // ice spikes of effect 522 with their shake.
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Ray and lightning layer scripts: white ray bursts and fountains, fans of electric bolts and bolts
-// aimed at the target point. Each primitive carries four rays in its four layers.
+// pointed at the target point. Each primitive carries four rays in its four layers.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>

@@ -62,7 +62,7 @@ constexpr SpriteAnimKind AnimFirecracker(const char* sprite) {
             .wave = "effect\\itempangsu.wav",
             .waveAtListener = true};
 }
-constexpr SpriteAnimKind AnimBreeze(int32_t delay, int32_t action) {
+constexpr SpriteAnimKind AnimDrift(int32_t delay, int32_t action) {
     return {.sprite = "몬스터\\wafter.spr",
             .delay = delay,
             .offsetY = -1,
@@ -188,8 +188,8 @@ constexpr std::array<SpriteAnimKind, kAnimKindCount> AnimKinds() {
              .red = 155,
              .green = 255,
              .blue = 155};
-    k[64] = AnimBreeze(3, 0);
-    k[65] = AnimBreeze(2, 4);
+    k[64] = AnimDrift(3, 0);
+    k[65] = AnimDrift(2, 4);
     constexpr const char* kSkillPictures[12] = {
         "이팩트\\파라몬.spr",       "이팩트\\쿠메도린.spr",   "이팩트\\시모라벤투카.spr",
         "이팩트\\도르킨.spr",       "이팩트\\헤리바노스.spr", "이팩트\\누파세린.spr",

@@ -85,7 +85,7 @@ TEST_F(FlyingSprites, GreenPunchPacksItsNegativeAlphaAsNone) {
     }
 }
 
-TEST_F(FlyingSprites, SpriteAimedAtItsOwnPlaceStandsAndEndsOnItsFirstStep) {
+TEST_F(FlyingSprites, SpriteSentToItsOwnPlaceStandsAndEndsOnItsFirstStep) {
     CQelEffect* effect = m_world.Launch(806);
     LaunchLog(effect, 1);
     CEffectPrim* punch = effect->m_prims[0];
