@@ -185,12 +185,20 @@ public:
     // Sender none: 109 (effect id) removes the owner's effect of the id, 88 (number, colour, kind)
     // shows a rising number.
     void SendOwnerMsg(int32_t message, intptr_t a1, intptr_t a2, intptr_t a3);
-    // The render-flag parameters, by the bits they serve: 0x10 the overlay step; 0x2 and 0x80000 the
-    // copies' alpha; 0x1000 and 0x2000 the image frame; 0x4000 and 0x40000 the flash copies' age.
-    static uint8_t& OwnerOverlayStep(CRenderObject& owner);
-    static uint8_t& OwnerCopyAlpha(CRenderObject& owner);
-    static int16_t& OwnerImageFrame(CRenderObject& owner);
-    static uint8_t& OwnerFlashAge(CRenderObject& owner);
+    // Adds the bit when the owner's drawing has cleared it; true when this call added it.
+    bool SetOwnerBit(uint32_t bit);
+    // Only a frame that finds the bit clear sets it and stores the value in the bit's parameter.
+    void SetOwnerBitWith(uint32_t bit, int32_t value);
+    // Into the parameter the bit's drawing reads; a bit without one stores nothing.
+    static void StoreOwnerParam(CRenderObject& owner, uint32_t bit, int32_t value);
+    // Each component 0..254.
+    void RandomTintOwner();
+    // Adds to the owner's heading, brought back under 360 once.
+    void SpinOwner(float degrees);
+    // On the given frame: follow the owner and play the wave.
+    void CueAt(int32_t frame, const char* name);
+    // The scripts' random numbers: 0..n-1.
+    static int32_t ScriptRand(int32_t n);
     // The one-operation scripts: clip steps, a gold tint, the sprite animation of the id.
     bool StepClipAbove();
     bool StepClipBelow();

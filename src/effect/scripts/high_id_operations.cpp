@@ -52,12 +52,55 @@ void CQelEffect::SendOwnerMsg(int32_t message, intptr_t a1, intptr_t a2, intptr_
     m_owner->SendMsg(nullptr, message, a1, a2, a3, 0);
 }
 
-// The owner's drawing keeps the scripts' owner fields under its own names: the drawn flag is m_drawn,
-// the state m_state, and each render-flag parameter is the counter of the bit it serves.
-uint8_t& CQelEffect::OwnerOverlayStep(CRenderObject& owner) { return owner.m_fxShrinkStep; }
-uint8_t& CQelEffect::OwnerCopyAlpha(CRenderObject& owner) { return owner.m_fxCopyAlpha; }
-int16_t& CQelEffect::OwnerImageFrame(CRenderObject& owner) { return owner.m_effectTick; }
-uint8_t& CQelEffect::OwnerFlashAge(CRenderObject& owner) { return owner.m_fadeStep; }
+bool CQelEffect::SetOwnerBit(uint32_t bit) {
+    if (m_owner->m_renderFlags & bit) return false;
+    m_owner->m_renderFlags |= bit;
+    return true;
+}
+
+void CQelEffect::SetOwnerBitWith(uint32_t bit, int32_t value) {
+    if (SetOwnerBit(bit)) StoreOwnerParam(*m_owner, bit, value);
+}
+
+// The owner's drawing keeps each parameter under its own name: the overlay and growth steps, the
+// copies' alpha, the frame of the frame-driven passes, and the age of the flash copies.
+void CQelEffect::StoreOwnerParam(CRenderObject& owner, uint32_t bit, int32_t value) {
+    switch (bit) {
+        case kFlagShrink: owner.m_fxShrinkStep = uint8_t(value); break;
+        case kFlagGrow: owner.m_fxGrowStep = uint8_t(value); break;
+        case kFlagRedCopies:
+        case kFlagOutline:
+        case kFlagGreenCopies: owner.m_fxCopyAlpha = uint8_t(value); break;
+        case kFlagSquash:
+        case kFlagSpin:
+        case kFlagHop:
+        case kFlagWhiteFlash:
+        case kFlagAfterImages:
+        case kFlagJitter:
+        case kFlagRise: owner.m_effectTick = int16_t(value); break;
+        case kFlagBlueFlash:
+        case kFlagFall:
+        case kFlagRedFlash: owner.m_fadeStep = uint8_t(value); break;
+        case kFlagFootprints: owner.m_fxSpareStep = uint8_t(value); break;
+        default: break;
+    }
+}
+
+void CQelEffect::RandomTintOwner() {
+    const int32_t red = ScriptRand(255), green = ScriptRand(255), blue = ScriptRand(255);
+    TintOwner(red, green, blue);
+}
+
+void CQelEffect::SpinOwner(float degrees) {
+    m_owner->m_angle += degrees;
+    if (m_owner->m_angle > 360) m_owner->m_angle -= 360;
+}
+
+void CQelEffect::CueAt(int32_t frame, const char* name) {
+    if (m_frame == frame) PlayOwnerWave(name);
+}
+
+int32_t CQelEffect::ScriptRand(int32_t n) { return g_actorSeams.rand() % n; }
 
 bool CQelEffect::StepClipAbove() {
     ProcessStrClip(0, kHighClipAboveY, 0);

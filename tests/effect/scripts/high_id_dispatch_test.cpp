@@ -146,3 +146,31 @@ TEST_F(HighIds, SoundsShakeAndOwnerMessages) {
     EXPECT_EQ(m_world.owner.told[0].first, nullptr);
     EXPECT_EQ(m_world.owner.told[0].second, 109);
 }
+
+TEST_F(HighIds, OwnerBitsStoreTheirParameterOnlyWhenFoundClear) {
+    CQelEffect* effect = m_world.Launch(1060, 20);
+    CRenderObject& owner = m_world.owner;
+    owner.m_renderFlags = 0;
+    effect->SetOwnerBitWith(kFlagShrink, 7);
+    effect->SetOwnerBitWith(kFlagShrink, 9);  // found set: keeps 7
+    effect->SetOwnerBitWith(kFlagAfterImages, 300);
+    effect->SetOwnerBitWith(kFlagRedFlash, 12);
+    EXPECT_EQ(owner.m_renderFlags, uint32_t(kFlagShrink | kFlagAfterImages | kFlagRedFlash));
+    EXPECT_EQ(owner.m_fxShrinkStep, 7);
+    EXPECT_EQ(owner.m_effectTick, 300);
+    EXPECT_EQ(owner.m_fadeStep, 12);
+    EXPECT_FALSE(effect->SetOwnerBit(kFlagShrink));
+    EXPECT_TRUE(effect->SetOwnerBit(kFlagGlow));
+
+    owner.m_angle = 350;
+    effect->SpinOwner(30);
+    EXPECT_FLOAT_EQ(owner.m_angle, 20);
+    effect->SpinOwner(340);  // exactly 360 stays
+    EXPECT_FLOAT_EQ(owner.m_angle, 360);
+
+    effect->m_frame = 4;
+    effect->CueAt(3, "effect\\pebble_knock.wav");
+    EXPECT_TRUE(s_heard.empty());
+    effect->CueAt(4, "effect\\pebble_knock.wav");
+    EXPECT_EQ(s_heard.size(), 1u);
+}
