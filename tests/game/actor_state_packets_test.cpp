@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "context/actor_id_param.h"
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "data/inventory_item.h"
+#include "effect/qel_effect.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
 #include "world/world.h"
@@ -142,6 +144,14 @@ TEST_F(ActorStates, ProtectionLinksAreReplacedOnlyWhileEffectsAreOn) {
     Pump(links(4100, {0, 0, 0, 0, 0}));
     EXPECT_EQ(source->Numbers(), std::vector<int32_t>(5, 109));
     EXPECT_EQ(source->m_effectList.size(), 2u);
+    // An id past a float's whole numbers reaches the link exactly.
+    constexpr uint32_t kFarId = 0x01000001;
+    Pump(links(4100, {kFarId, 0, 0, 0, 0}));
+    const CQelEffect* link = source->m_effectList.back().effect;
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->m_effectId, 232);
+    EXPECT_EQ(ActorIdFromLaunchParam(link->m_launchParam), kFarId);
+    EXPECT_EQ(ActorIdFromLaunchParam(link->m_targetX), 4100u);
     g_clientContext.GameOptionFlags().m_isEffectOn = 0;
     source->messages.clear();
     Pump(links(4100, {4200, 0, 0, 0, 0}));

@@ -158,7 +158,7 @@ protected:
 
 TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 6u);
+    ASSERT_EQ(actors.size(), 7u);
     // The player's three statuses follow the actors and the unit.
     for (size_t i = 3; i < 6; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
@@ -166,7 +166,12 @@ TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTick
         EXPECT_EQ(U32At(actors[i], 4), LoginServerScript::kAccountId);
         EXPECT_EQ(actors[i][8], 1);
     }
-    const std::pair<uint32_t, uint16_t> expected[] = {{110001, 100}, {120001, 1002}};
+    // Then the guide's link to the jelly.
+    EXPECT_EQ(GetPacketId(actors[6].data()), 0x1cf);
+    EXPECT_EQ(U32At(actors[6], 2), LoginServerScript::kGuideId);
+    EXPECT_EQ(U32At(actors[6], 6), LoginServerScript::kJellyId);
+    EXPECT_EQ(U32At(actors[6], 10), 0u);
+    const std::pair<uint32_t, uint16_t> expected[] = {{110001, 100}, {LoginServerScript::kJellyId, 1002}};
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x857);
         EXPECT_EQ(U32At(actors[i], 5), expected[i].first);
@@ -208,7 +213,7 @@ TEST_F(MapLegAnswers, NamesComeByEitherRequest) {
         uint32_t id;
         const char* name;
     } cases[] = {{0x888, 0x95, 110001, "Guide"},
-                 {0x368, 0x194, 120001, "Jelly"},
+                 {0x368, 0x194, LoginServerScript::kJellyId, "Jelly"},
                  {0x888, 0x95, DemoCharacter(0, "Demo").charId, "Demo"},
                  {0x368, 0, 999, nullptr}};
     for (const auto& c : cases) {

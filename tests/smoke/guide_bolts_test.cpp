@@ -17,7 +17,9 @@ namespace {
 // The volley ends at frame 160 or so; 200 frames see its bolts land and the hits on the jelly.
 const std::string kGuideBoltKeys = std::string(kDemoAccountToMapKeys) +
                                    "wait actor 110001\n"
-                                   "wait actor 120001\n"
+                                   "wait actor " +
+                                   std::to_string(LoginServerScript::kJellyId) +
+                                   "\n"
                                    "wait frames 30\n"
                                    "key Return  # opens the chat line\n"
                                    "key End\n"

@@ -41,8 +41,9 @@ public:
     static constexpr std::string_view kMapName = "demo_field.gat";
     static constexpr uint32_t kServerTime = 123456;
     static constexpr int kStartX = 80, kStartY = 80, kStartDir = 3;
-    // Who stands on the demo map: an NPC to talk to three cells from the start, and a monster.
-    static constexpr uint32_t kGuideId = 110001, kJellyId = 120001;
+    // Who stands on the demo map: an NPC to talk to three cells from the start, and a monster whose
+    // id is past a float's whole numbers, as the guide's protective link to it carries it.
+    static constexpr uint32_t kGuideId = 110001, kJellyId = 16800001;
     static constexpr uint16_t kGuideJob = 100, kJellyJob = 1002;
     static constexpr int kGuideX = 83, kGuideY = 80, kJellyX = 76, kJellyY = 80;
     // A ground skill unit another player left on the pond's slope: its cell markers show its range.

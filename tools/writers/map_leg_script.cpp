@@ -1,5 +1,5 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
-// carries three statuses, walks, chats, asks names and talks to the guide.
+// carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly.
 #include <cstring>
 
 #include "game/packed_cells.h"
@@ -36,6 +36,12 @@ std::string DemoStatuses(uint32_t playerId) {
     return statuses;
 }
 
+// The guide's protective link to the jelly: a band between the two.
+std::string GuideLink() {
+    using Script = LoginServerScript;
+    return chat_packets::Fixed(0x1cf, 28, {{2, 4, Script::kGuideId}, {6, 4, Script::kJellyId}});
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -69,7 +75,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
                    StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
                    game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY, kMarkKind,
                                                 kMarkRange) +
-                   DemoStatuses(kAccountId);
+                   DemoStatuses(kAccountId) + GuideLink();
         case 0x35f: m_tick = MapLegU32(packet + 2); return game_packets::ServerTick(m_tick);
         case 0x437: {
             int32_t x = 0, y = 0, direction = 0;

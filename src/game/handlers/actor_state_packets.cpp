@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actor/game_actor.h"
+#include "context/actor_id_param.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
@@ -104,8 +105,9 @@ void CGameMode::OnDevotionLinks(Packet p) {
         const uint32_t targetId = U32At(p, 6 + 4 * i);
         if (targetId == 0) continue;
         CGameObject* link = source->LaunchEffectObject(kLinkEffect);
-        // The link's two ends go as floats, the form the effect's target vector takes.
-        const Vector3d ends{float(sourceId), float(targetId), 0};
+        // The ends ride in the effect's float target vector bit for bit: an id above 2^24 would
+        // lose its low bits as a float number, and the link would find no actor.
+        const Vector3d ends{ActorIdAsLaunchParam(sourceId), ActorIdAsLaunchParam(targetId), 0};
         if (link) link->SendMsg(nullptr, kLinkEndsMsg, reinterpret_cast<intptr_t>(&ends), 0, 0, 0);
     }
 }
