@@ -30,9 +30,9 @@ function ReadEvilsPawInfoz(name) FeedRows(SetMirksPawInfo, name) end
 constexpr char kFieldScript[] = R"(-- Effect-tool values of the demo field
 _demo_field_effect_version = 2
 _demo_field_emitterInfo = {
-  {0, 6, 200, 150, 255, 255},
-  {0, 7, 20, 40},
-  {0, 8, 6, 12},
+  {0, 6, 40, 30, 70, 255},
+  {0, 7, 4, 8},
+  {0, 8, 4, 8},
   {0, 11, 0.8},
   {0, 0},
 }

@@ -114,25 +114,25 @@ std::string FieldWorld() {
     glimmer.effectId = 47;
     glimmer.interval = 80;
     world.objects.push_back(glimmer);
-    // Chimney smoke on the far side of the pond, placed once and left for the map's life.
+    // Chimney smoke west of the pond, placed once and left for the map's life.
     WorldEffect smoke;
     smoke.name = "smoke";
     smoke.position[0] = kPondX - 50;
-    smoke.position[2] = kPondZ - 10;
+    smoke.position[2] = kPondZ + 15;
     smoke.effectId = 44;
     world.objects.push_back(smoke);
-    // A mist emitter and a paw print in the far corner, both set up by the field's effect-tool
-    // script; out of the start view, so the field's pictures stay as they were.
+    // A mist emitter and a paw print north-west of the start, both set up by the field's effect-tool
+    // script; west of the guide, so his casts stay the only change above him.
     WorldEffect mist;
     mist.name = "mist";
-    mist.position[0] = -300;
-    mist.position[2] = 300;
+    mist.position[0] = -45;
+    mist.position[2] = 25;
     mist.effectId = 974;
     world.objects.push_back(mist);
     WorldEffect paw;
     paw.name = "paw";
-    paw.position[0] = -310;
-    paw.position[2] = 310;
+    paw.position[0] = -25;
+    paw.position[2] = 40;
     paw.effectId = 1039;
     world.objects.push_back(paw);
     for (int row = 0; row < 8; ++row) {
