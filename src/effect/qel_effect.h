@@ -758,6 +758,65 @@ public:
     bool ProcessVioletPaneCross();
     bool ProcessGreenPaneCross();
 
+    // --- High-id scripts 800-899 ---
+    // 800 red, 899 blue.
+    bool ProcessRingSparkRows();
+    // 804 and 970 to 973.
+    bool ProcessMeteorStorm();
+    bool ProcessPrisonWalls();
+    bool ProcessHitFlashes();
+    // The eight item pictures of 820, the notes of 869.
+    bool ProcessIconBursts();
+    // 822, 825, 827, 828 and 829: decals, clouds or pillars over rippling rings.
+    bool ProcessRippleDecals();
+    // 830, 831, 834 and 880.
+    bool ProcessSpellCircleRows();
+    // 836 and 904 thrown streaks, 893 the line storm.
+    bool ProcessStreakRows();
+    bool ProcessFrostShardRain();
+    bool ProcessShockHalos();
+    // The tree glow over the rippling glass wall; the wall's answer is not used.
+    bool ProcessTreeGlowWall();
+    // 885 the glow ring, 889 the rising sparks.
+    bool ProcessDragonStrike();
+    // 894 and 905: the billboard from the owner's position on frame 3.
+    bool ProcessExplosionBillboard();
+    // Glows on frames 0, 1, 5, 6 ... in a new random colour every frame.
+    bool ProcessDazzlingColours();
+    bool ProcessBlackBlink();
+    // 832 blue, 943 green.
+    bool ProcessPulseBubbleStream();
+    // Line streaks, a shake on frame 44 and a pale glow on frames 20 to 100, without a sound.
+    void LaunchHeavyBlow();
+    bool ProcessHeavyBlowStreaks();
+    // 886 blue, 936 red, 937 yellow, 938 brown: after-images by frame and a glow up to frame 30.
+    bool ProcessAfterImageRingWave();
+    // Turns the owner 954 degrees over frames 0 to 45, whatever its state.
+    bool ProcessDanceTurn();
+    // 823 the raised draw order, 963 the grey shade, 1003 the blue copies.
+    bool ProcessOwnerShade();
+
+    // --- High-id scripts 900-1057 ---
+    // 906 the shield, 930 the spears.
+    bool ProcessFallingStrike();
+    bool ProcessNeedleThruster();
+    bool ProcessTwinSpriteAnims();
+    bool ProcessTwinLightShafts();
+    // Also the script of 791, after that id's own sound.
+    bool ProcessSnowBoltPulse();
+    // Bits only on frames 10 to 34 whose number modulo 4 is 0 or 1; no tint.
+    bool ProcessWhiteRingPulse();
+    bool ProcessPulsingBlueRings();
+    bool ProcessArcaneStones();
+    // 945 and 1045.
+    bool ProcessEndlessWeather();
+    // One translucent copy of a character owner a frame, 5 units behind it; none from another owner.
+    bool ProcessIllusionTrail();
+    // 1015 success, 1016 to 1018 failure: a sound on frame 0, then the clip until it ends.
+    bool ProcessResultClip();
+    // The clip raised by an actor's head offset; other owners have none.
+    bool ProcessHeadClip();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
