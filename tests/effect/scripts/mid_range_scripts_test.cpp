@@ -38,7 +38,7 @@ protected:
         return out;
     }
 
-    static bool Carries(const CQelEffect& effect, const CTexture* texture) {
+    static bool MidCarries(const CQelEffect& effect, const CTexture* texture) {
         for (const CEffectPrim* prim : effect.m_prims)
             for (const CTexture* t : prim->m_textures)
                 if (t == texture) return true;
@@ -47,13 +47,13 @@ protected:
 };
 
 // The kind a launcher was given, as its first piece keeps it.
-auto ColumnKind(int kind) {
+auto MidColumnKind(int kind) {
     return [kind](const CEffectPrim& p) { EXPECT_EQ(p.m_layers[0].bytes[0], kind); };
 }
-auto HealHold(int hold) {
+auto MidHealHold(int hold) {
     return [hold](const CEffectPrim& p) { EXPECT_EQ(p.m_layers[0].angle, hold); };
 }
-auto FlyerKind(int kind) {
+auto MidFlyerKind(int kind) {
     return [kind](const CEffectPrim& p) { EXPECT_EQ(p.m_layers[0].bytes[2], kind); };
 }
 
@@ -70,15 +70,15 @@ TEST_F(MidRangeScripts, EachRowLaunchesItsPiecesWithItsTexturesAndCues) {
         {301, 301, "", {"effect\\폭죽.wav@300"}, nullptr, {}},
         {302, 3, "0:51", {}, nullptr, {}},
         {304, 3, "0:57", {"effect\\EF_Teleportation.wav@0"}, "effect\\Magic_Violet.tga", {}},
-        {307, 3, "0:66", {}, "effect\\cloud11.tga", ColumnKind(0)},
-        {322, 3, "0:66", {}, "effect\\cloud11.tga", ColumnKind(1)},
-        {323, 3, "0:66", {}, "effect\\cloud11.tga", ColumnKind(2)},
-        {324, 3, "0:66", {}, "effect\\cloud11.tga", ColumnKind(10)},
+        {307, 3, "0:66", {}, "effect\\cloud11.tga", MidColumnKind(0)},
+        {322, 3, "0:66", {}, "effect\\cloud11.tga", MidColumnKind(1)},
+        {323, 3, "0:66", {}, "effect\\cloud11.tga", MidColumnKind(2)},
+        {324, 3, "0:66", {}, "effect\\cloud11.tga", MidColumnKind(10)},
         {308, 3, "0:53", {}, "유저인터페이스\\item\\굼.bmp", {}},
         {309, 3, "0:58", {"_heal_effect.wav@0"}, nullptr, {}},
         {310, 3, "0:59*20", {}, nullptr, {}},
-        {312, 3, "0:60", {"_heal_effect.wav@0"}, "effect\\alpha_down.tga", HealHold(60)},
-        {320, 3, "0:60", {"_heal_effect.wav@0"}, "effect\\alpha_down.tga", HealHold(30)},
+        {312, 3, "0:60", {"_heal_effect.wav@0"}, "effect\\alpha_down.tga", MidHealHold(60)},
+        {320, 3, "0:60", {"_heal_effect.wav@0"}, "effect\\alpha_down.tga", MidHealHold(30)},
         {313, 3, "0:60", {"_heal_effect.wav@0"}, "effect\\ring_white.tga", {}},
         {325, 3, "0-1:60|2:59", {"_heal_effect.wav@0"}, "effect\\ring_white.tga", {}},
         {314, 3, "0:60", {"effect\\EF_Teleportation.wav@0"}, "effect\\ring_purple.tga", {}},
@@ -109,9 +109,9 @@ TEST_F(MidRangeScripts, EachRowLaunchesItsPiecesWithItsTexturesAndCues) {
         {347, 3, "0:78*50", std::vector<std::string>(50, "effect\\wedding.wav@0"), "effect\\white02.bmp", {}},
         {348, 3, "0:82,81*80", {}, "effect\\thunder_center.bmp", {}},
         {357, 3, "", {}, nullptr, {}},
-        {358, 3, "0-2:84", {}, nullptr, FlyerKind(0)},
-        {359, 3, "0-2:84", {}, nullptr, FlyerKind(1)},
-        {360, 3, "0-2:84", {}, nullptr, FlyerKind(2)},
+        {358, 3, "0-2:84", {}, nullptr, MidFlyerKind(0)},
+        {359, 3, "0-2:84", {}, nullptr, MidFlyerKind(1)},
+        {360, 3, "0-2:84", {}, nullptr, MidFlyerKind(2)},
         {362, 3, "0:29", {}, nullptr, {}},
         {363, 3, "0:5", {"effect\\sweetheart.wav@0"}, nullptr, {}},
         {364, 3, "0:5", {"effect\\sweetheart.wav@0"}, nullptr, {}},
@@ -130,7 +130,7 @@ TEST_F(MidRangeScripts, EachRowLaunchesItsPiecesWithItsTexturesAndCues) {
         EXPECT_EQ(out.endedAt, -1);
         if (row.first && !effect->m_prims.empty()) row.first(*effect->m_prims[0]);
         if (row.texture) {
-            EXPECT_TRUE(Carries(*effect, g_textureCache.GetTexture(row.texture))) << row.texture;
+            EXPECT_TRUE(MidCarries(*effect, g_textureCache.GetTexture(row.texture))) << row.texture;
         }
         m_world.host.DeleteOwnedObject(effect);
     }
