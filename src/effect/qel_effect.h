@@ -817,6 +817,18 @@ public:
     // The clip raised by an actor's head offset; other owners have none.
     bool ProcessHeadClip();
 
+    // --- Mid-range scripts ---
+    // The mid-range ids whose script is a fixed call, or a few, of the shared launchers.
+    bool ProcessMidLaunchers();
+    // The id's cue on frame 0, before the first clip step; the effect ends with its clip.
+    bool ProcessCuedClip();
+    // Frame 0: the begin-spell cue and twenty red marks drawing a heart.
+    bool ProcessHeartMarks();
+    // The bits of id - 349 pick the sheet's side, speed and set; 40 splash launches a frame, 20 narrow.
+    bool ProcessWaterCurtains();
+    // A thunder card with eighty white sparks.
+    bool ProcessThunderCardSparks();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
