@@ -758,6 +758,29 @@ public:
     bool ProcessVioletPaneCross();
     bool ProcessGreenPaneCross();
 
+    // --- High-id scripts 600-699 ---
+    // The id's sound on its frame, if it has one; most follow the owner, a few sound at the listener.
+    void PlayStrikeCue();
+    // From frame 21 a jittering copy, tinted red on even frames and white on odd ones.
+    bool ProcessJoltingHit();
+    // Frame 0: the owner drops its running effect 604.
+    bool ProcessChargeRemoval();
+    bool ProcessCuedClip();
+    bool ProcessCuedClipStep();
+    bool ProcessCuedSpriteAnim();
+    // Blue or red copies restarted every fourth frame.
+    bool ProcessCopyFlashes();
+    // Frame 0: the digit 1 over the owner through owner message 88.
+    bool ProcessDigitCue();
+    // The enlarged copies' alpha growing or fading with the frame.
+    bool ProcessDoubleGlowRamp();
+    // The cue, then the id's fixed set of launcher calls.
+    bool ProcessLaunchSet();
+
+    // --- Sprite card and icon rows ---
+    // Every card, icon, twirl or flare the id's row names, in its order.
+    bool ProcessSpriteCardRows();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
