@@ -63,9 +63,12 @@ constexpr int32_t kStrikeFullGlow = 200;
 void CQelEffect::PlayStrikeCue() {
     for (const StrikeCue& cue : kStrikeCues) {
         if (cue.id != m_effectId || cue.frame != m_frame) continue;
-        if (!cue.atListener) return PlayOwnerWave(cue.wave);
-        if (m_owner) m_pos = m_owner->m_pos;
-        return PlayListenerWave(cue.wave);
+        if (cue.atListener) {
+            if (m_owner) m_pos = m_owner->m_pos;
+            PlayListenerWave(cue.wave);
+        } else {
+            PlayOwnerWave(cue.wave);
+        }
     }
 }
 
