@@ -69,11 +69,14 @@ TEST_F(StrikeScripts, EachIdLaunchesAndPlaysOnItsFrames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         s_heard.clear();
+        m_world.host.modeMessages.clear();
         CQelEffect* effect = m_world.Launch(c.id, 300);
         effect->m_scriptInt2 = c.count;
         const Run run = RunScript(effect, c.frames);
         EXPECT_EQ(run.launched, c.launched) << "count " << c.count;
         EXPECT_EQ(Joined(run.heard), c.heard) << "count " << c.count;
+        // Of these only the wyrm dread shakes the view.
+        EXPECT_EQ(m_world.host.modeMessages.size(), c.id == 668 ? 1u : 0u);
         m_world.host.DeleteOwnedObject(effect);
     }
 }
