@@ -820,14 +820,36 @@ public:
     // --- Mid-range scripts ---
     // The mid-range ids whose script is a fixed call, or a few, of the shared launchers.
     bool ProcessMidLaunchers();
-    // The id's cue on frame 0, before the first clip step; the effect ends with its clip.
-    bool ProcessCuedClip();
     // Frame 0: the begin-spell cue and twenty red marks drawing a heart.
     bool ProcessHeartMarks();
     // The bits of id - 349 pick the sheet's side, speed and set; 40 splash launches a frame, 20 narrow.
     bool ProcessWaterCurtains();
     // A thunder card with eighty white sparks.
     bool ProcessThunderCardSparks();
+
+    // --- High-id scripts 600-699 ---
+    // The id's sound on its frame, if it has one; most follow the owner, a few sound at the listener.
+    void PlayStrikeCue();
+    // From frame 21 a jittering copy, tinted red on even frames and white on odd ones.
+    bool ProcessJoltingHit();
+    // Frame 0: the owner drops its running effect 604.
+    bool ProcessChargeRemoval();
+    // The id's cue (305, 306 and 311 on frame 0), then the clip; the effect ends with its clip.
+    bool ProcessCuedClip();
+    bool ProcessCuedClipStep();
+    bool ProcessCuedSpriteAnim();
+    // Blue or red copies restarted every fourth frame.
+    bool ProcessCopyFlashes();
+    // Frame 0: the digit 1 over the owner through owner message 88.
+    bool ProcessDigitCue();
+    // The enlarged copies' alpha growing or fading with the frame.
+    bool ProcessDoubleGlowRamp();
+    // The cue, then the id's fixed set of launcher calls.
+    bool ProcessLaunchSet();
+
+    // --- Sprite card and icon rows ---
+    // Every card, icon, twirl or flare the id's row names, in its order.
+    bool ProcessSpriteCardRows();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

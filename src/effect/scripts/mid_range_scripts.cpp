@@ -1,5 +1,5 @@
-// The mid-range scripts: fixed calls of the shared launchers, the cued clips, the heart of red
-// marks, the water curtains and the thunder card.
+// The mid-range scripts: fixed calls of the shared launchers, the heart of red marks, the water
+// curtains and the thunder card.
 #include <cstdint>
 
 #include "effect/qel_effect.h"
@@ -98,14 +98,6 @@ bool CQelEffect::ProcessMidLaunchers() {
         default: break;
     }
     return true;
-}
-
-bool CQelEffect::ProcessCuedClip() {
-    const char* wave = m_effectId == 305   ? "effect\\p_success.wav"
-                       : m_effectId == 306 ? "effect\\p_failed.wav"
-                                           : "effect\\노라비탄.wav";
-    CueAt(0, wave);
-    return PlayClip();
 }
 
 bool CQelEffect::ProcessHeartMarks() {
