@@ -758,6 +758,25 @@ public:
     bool ProcessVioletPaneCross();
     bool ProcessGreenPaneCross();
 
+    // --- High-id scripts 700 to 799 ---
+    // Another id's script on this effect, run as that id; what it answers (true for an id without one).
+    bool RunScriptOf(int32_t effectId);
+    // A clip over the owner with one wave on the row's frame.
+    bool ProcessCuedClip();
+    // Only an actor owner turns: in state 0, or for 775 also in state 2.
+    bool ProcessCasterSpin();
+    // Five cues heard from the listener at falling heights, and the row's cross cuts.
+    bool ProcessFlyingKick();
+    bool ProcessOwnerPulses();
+    void LaunchGlowCards(const char* glow, int8_t moteKind);
+    // Glows the owner on frames 0 to 10 with a cue on frame 20.
+    void LaunchChargedSlashes(int32_t red, int32_t green, int32_t blue);
+    bool ProcessHighLaunchers();
+
+    // --- Thrown picture and light mote rows ---
+    bool ThrowMappedPicture();
+    bool LaunchMappedLightMotes();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
