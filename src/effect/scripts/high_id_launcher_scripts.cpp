@@ -1,6 +1,6 @@
 // High-id scripts that pair launchers, each with its own cue or owner flicker: sphere and glow
-// cards, prison columns, charges with sonic slashes, weapon bursts, lightning and spark fans, and a
-// stasis of rising thunder balls.
+// cards, a water curtain, prison columns, charges with sonic slashes, weapon bursts, lightning and spark
+// fans, and a stasis of rising thunder balls.
 #include <cstdint>
 #include <iterator>
 
@@ -60,6 +60,11 @@ bool CQelEffect::ProcessHighLaunchers() {
             LaunchLightMotes(4);
             break;
         case 710: LaunchGlowCards("effect\\glow02.bmp", 5); break;
+        case 711:
+            LaunchWaterCurtain(0, 10, 10);
+            LaunchLightMotes(6);
+            LaunchLightMotes(6);
+            break;
         case 712: LaunchGlowCards("effect\\glow03.bmp", 7); break;
         case 715:
         case 716:

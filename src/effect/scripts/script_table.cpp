@@ -691,7 +691,7 @@ constexpr Row kHighRows[] = {
     {708, &CQelEffect::ProcessCuedClip},
     {709, &CQelEffect::StepClipAbove},
     {710, &CQelEffect::ProcessHighLaunchers},
-    {711, &CQelEffect::ScriptStandIn},
+    {711, &CQelEffect::ProcessHighLaunchers},
     {712, &CQelEffect::ProcessHighLaunchers},
     {713, &CQelEffect::LaunchMappedLightMotes},
     {714, &CQelEffect::LaunchMappedLightMotes},
