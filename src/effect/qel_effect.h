@@ -836,6 +836,7 @@ public:
     bool ProcessChargeRemoval();
     // The id's cue (305, 306 and 311 on frame 0), then the clip; the effect ends with its clip.
     bool ProcessCuedClip();
+    // The id's cue, then a clip step whose end does not end the effect (the 600s and 700s).
     bool ProcessCuedClipStep();
     bool ProcessCuedSpriteAnim();
     // Blue or red copies restarted every fourth frame.
@@ -850,6 +851,23 @@ public:
     // --- Sprite card and icon rows ---
     // Every card, icon, twirl or flare the id's row names, in its order.
     bool ProcessSpriteCardRows();
+
+    // --- High-id scripts 700 to 799 ---
+    // Another id's script on this effect, run as that id; what it answers (true for an id without one).
+    bool RunScriptOf(int32_t effectId);
+    // Only an actor owner turns: in state 0, or for 775 also in state 2.
+    bool ProcessCasterSpin();
+    // Five cues heard from the listener at falling heights, and the row's cross cuts.
+    bool ProcessFlyingKick();
+    bool ProcessOwnerPulses();
+    void LaunchGlowCards(const char* glow, int8_t moteKind);
+    // Glows the owner on frames 0 to 10 with a cue on frame 20.
+    void LaunchChargedSlashes(int32_t red, int32_t green, int32_t blue);
+    bool ProcessHighLaunchers();
+
+    // --- Thrown picture and light mote rows ---
+    bool ThrowMappedPicture();
+    bool LaunchMappedLightMotes();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -8,11 +8,15 @@
 
 namespace {
 
+// Where a cue sounds: following the owner, at full volume wherever the effect is, or where the effect
+// stands without following.
+enum class StrikeCueFrom : uint8_t { Owner, Listener, Effect };
+
 struct StrikeCue {
     int16_t id;
     int16_t frame;
     const char* wave;
-    bool atListener = false;  // full volume wherever the effect is
+    StrikeCueFrom from = StrikeCueFrom::Owner;
 };
 
 // With the cued clips of the mid range, whose clip shares the 600s' step.
@@ -38,13 +42,22 @@ constexpr StrikeCue kStrikeCues[] = {
     {637, 10, "effect\\오카미랜도.wav"},
     {643, 20, "effect\\무셀바로킨.wav"},
     {644, 0, "effect\\베니르도칸.wav"},
-    {648, 25, "effect\\사르도미벤.wav", true},
+    {648, 25, "effect\\사르도미벤.wav", StrikeCueFrom::Listener},
     {652, 0, "effect\\EF_hit2.wav"},
     {666, 0, "effect\\earth_quake.wav"},
     {668, 1, "effect\\wyrmdread.wav"},
     {669, 1, "effect\\gashw.wav"},
     {676, 10, "effect\\EF_DecAlacrity.wav"},
     {677, 1, "effect\\gashw.wav"},
+    // The 700s' clip steps; 749 is silent.
+    {708, 0, "effect\\vizrel_sleetgale.wav", StrikeCueFrom::Effect},
+    {727, 1, "scarlet_b.wav"},
+    {728, 1, "abyss_f.wav"},
+    {734, 1, "forkstrike.wav"},
+    {745, 1, "trued.wav"},
+    {746, 1, "boltsquall.wav"},
+    {747, 1, "psalmeno.wav"},
+    {748, 1, "psalmeno.wav"},
 };
 
 struct StrikeAnim {
@@ -67,11 +80,13 @@ constexpr int32_t kStrikeFullGlow = 200;
 void CQelEffect::PlayStrikeCue() {
     for (const StrikeCue& cue : kStrikeCues) {
         if (cue.id != m_effectId || cue.frame != m_frame) continue;
-        if (cue.atListener) {
-            if (m_owner) m_pos = m_owner->m_pos;
-            PlayListenerWave(cue.wave);
-        } else {
-            PlayOwnerWave(cue.wave);
+        switch (cue.from) {
+            case StrikeCueFrom::Owner: PlayOwnerWave(cue.wave); break;
+            case StrikeCueFrom::Listener:
+                if (m_owner) m_pos = m_owner->m_pos;
+                PlayListenerWave(cue.wave);
+                break;
+            case StrikeCueFrom::Effect: PlayEffectWave(cue.wave); break;
         }
     }
 }
