@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "clip_scripts_fixture.h"
+#include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "render/texture_cache.h"
 #include "script_run_fixture.h"
+#include "writers/bmp_writer.h"
+#include "writers/tga_writer.h"
 
 namespace {
 
@@ -169,6 +173,30 @@ TEST_F(CueClipScripts, RepeatedLaunchersLaunchTheirCountTimesWhatOneCallLaunches
         ASSERT_GT(expected[0], 0u);
         for (size_t& count : expected) count *= c.calls;
         EXPECT_EQ(scripted, expected);
+    }
+}
+
+TEST_F(CueClipScripts, EachLauncherTakesItsRowsTexture) {
+    struct Case {
+        int32_t id;
+        const char* texture;
+    };
+    const Case cases[] = {
+        {239, "effect\\ring_red.tga"},    {240, "effect\\ring_blue.tga"}, {241, "effect\\magic_green.tga"},
+        {248, "effect\\ring_yellow.tga"}, {253, "effect\\ring_blue.tga"}, {262, "effect\\alpha_center.tga"},
+        {266, "effect\\lens1.tga"},       {274, "effect\\coin_a.bmp"},    {276, "effect\\lens2.tga"}};
+    for (const Case& c : cases) {
+        const std::string name = c.texture;
+        PutData("texture\\" + name, name.ends_with(".bmp") ? WriteBmp24(2, 2, {0, 0, 0, 0})
+                                                           : WriteTga(2, 2, {0, 0, 0, 0}, 32, false));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CQelEffect* effect = m_world.Launch(c.id, 50);
+        effect->ProcessCuedLaunches();
+        ASSERT_FALSE(effect->m_prims.empty());
+        ASSERT_FALSE(effect->m_prims[0]->m_textures.empty());
+        EXPECT_EQ(effect->m_prims[0]->m_textures[0], g_textureCache.GetTexture(c.texture));
     }
 }
 
