@@ -10,10 +10,13 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "launch_counts.h"
 #include "render/texture_cache.h"
 #include "script_run_fixture.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
+
+using launch_counts_testing::LaunchesByFrame;
 
 namespace {
 
@@ -37,19 +40,6 @@ protected:
             ++lived;
         }
         return lived;
-    }
-
-    // The primitives launched on each of frames 0 to frames - 1 by the step.
-    template <typename Step>
-    static std::vector<size_t> LaunchesByFrame(CQelEffect* effect, int frames, Step step) {
-        std::vector<size_t> counts;
-        for (int f = 0; f < frames; ++f) {
-            effect->m_frame = f;
-            const size_t before = effect->m_prims.size();
-            step(*effect);
-            counts.push_back(effect->m_prims.size() - before);
-        }
-        return counts;
     }
 
     static constexpr Vector3d kFirstStand{30, 0, 40}, kLaterStand{50, 0, 60};

@@ -2,16 +2,19 @@
 // sparks' order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "launch_counts.h"
 #include "render/texture_cache.h"
 #include "writers/tga_writer.h"
 
 using clip_scripts_testing::ClipWorld;
+using launch_counts_testing::LaunchesByFrame;
 
 namespace {
 
@@ -117,6 +120,38 @@ TEST_F(LaunchSequences, TheFanSparksGoRoundTheQuartersInTheirPictureOrder) {
     const size_t launched = effect->m_prims.size();
     m_world.Pass();
     EXPECT_EQ(effect->m_prims.size(), launched);
+}
+
+TEST_F(LaunchSequences, RepeatedLaunchersLaunchTheirCountTimesWhatOneCallLaunches) {
+    // Besides the repeated calls, 381 lays one card.
+    struct Case {
+        int32_t id;
+        size_t calls;
+        std::function<void(CQelEffect&)> once;
+        std::function<void(CQelEffect&)> besides = [](CQelEffect&) {};
+    };
+    const Case cases[] = {
+        {381, 80, [](CQelEffect& e) { e.LaunchWhiteSpark("effect\\white02.bmp"); },
+         [](CQelEffect& e) { e.LaunchSpriteCard("effect\\thunder_center.bmp", 0); }},
+        {462, 30, [](CQelEffect& e) { e.LaunchDodgeSparkle("effect\\whitelight.tga", 1); }},
+        {439, 4,
+         [](CQelEffect& e) {
+             e.LaunchLineStreaks(0);
+             e.LaunchLineStreaks(1);
+         }},
+    };
+    constexpr int kFrames = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::vector<size_t> scripted = LaunchesByFrame(
+            m_world.Launch(c.id, 50), kFrames, [](CQelEffect& e) { e.ProcessLaunchSequence(); });
+        const std::vector<size_t> once = LaunchesByFrame(m_world.Launch(c.id, 50), kFrames, c.once);
+        const std::vector<size_t> besides = LaunchesByFrame(m_world.Launch(c.id, 50), kFrames, c.besides);
+        std::vector<size_t> expected;
+        for (int f = 0; f < kFrames; ++f) expected.push_back(besides[f] + c.calls * once[f]);
+        EXPECT_GT(once[0], 0u);
+        EXPECT_EQ(scripted, expected);
+    }
 }
 
 }  // namespace
