@@ -869,6 +869,20 @@ public:
     bool ThrowMappedPicture();
     bool LaunchMappedLightMotes();
 
+    // --- Sound cue and clip scripts ---
+    // The waves of the id's cues due on this frame, before anything else of the script; true when
+    // one played.
+    bool PlaySequenceCues();
+    // The cues, then a clip step over the owner: most ids end with their clip, some only count frames.
+    bool PlayCuedClip();
+    // The cues, then launchers called the id's number of times every frame.
+    bool ProcessCuedLaunches();
+
+    // --- Launch sequence scripts ---
+    bool ProcessLaunchSequence();
+    // The storm disc with its cloud rings; 435 and 459 spin the owner through their first frames.
+    bool ProcessWhirlSequence();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

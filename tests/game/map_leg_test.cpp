@@ -191,6 +191,18 @@ TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTick
     EXPECT_EQ(U32At(tick[0], 2), 4321u);
 }
 
+TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
+    LoginScriptSettings settings = Settings();
+    settings.demoWeather = true;
+    m_script = LoginServerScript(LoginServerScript::Leg::Map, settings);
+    const std::vector<std::string> world = Send(PacketBuilder(0x7d, 2));
+    ASSERT_EQ(world.size(), 8u);
+    EXPECT_EQ(GetPacketId(world[7].data()), 0x1f3);
+    EXPECT_EQ(world[7].size(), 10u);
+    EXPECT_EQ(U32At(world[7], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(world[7], 6), uint32_t(LoginServerScript::kMistEffect));
+}
+
 // Each walk starts where the last one ended, at the cell's centre.
 TEST_F(MapLegAnswers, EachWalkStartsWhereTheLastEnded) {
     const int32_t road[][4] = {{80, 80, 82, 80}, {82, 80, 82, 83}, {82, 83, 80, 83}};

@@ -52,8 +52,8 @@ std::string RingRim(uint32_t colour, float radius) {
     return WriteTga(kRingSide, kRingSide, pixels, 32, false);
 }
 
-// An orb: a glow of the colour, full at the centre and gone at the rim, on black for additive drawing.
-std::string OrbGlow(uint32_t colour) {
+// A glow of the colour, full at the centre and gone at the rim, on black for additive drawing.
+std::vector<uint32_t> GlowPixels(uint32_t colour) {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < kRingSide; ++y)
         for (int x = 0; x < kRingSide; ++x) {
@@ -61,7 +61,14 @@ std::string OrbGlow(uint32_t colour) {
                 std::hypot(float(2 * x + 1 - kRingSide), float(2 * y + 1 - kRingSide)) / kRingSide;
             pixels.push_back(RingShade(colour, std::fmax(0.0f, 1.0f - d)));
         }
-    return WriteBmp24(kRingSide, kRingSide, pixels);
+    return pixels;
+}
+
+std::string OrbGlow(uint32_t colour) { return WriteBmp24(kRingSide, kRingSide, GlowPixels(colour)); }
+
+// A puff of the low mist: a dim glow, so that forty of them overlapping stay see-through.
+std::string MistPuff(uint32_t colour) {
+    return WriteTga(kRingSide, kRingSide, GlowPixels(colour), 32, false);
 }
 
 // A status icon: a disc of the colour with a pale rim on a clear ground, 16 pixels across.
@@ -102,6 +109,10 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "StoneOrb.bmp", OrbGlow(0xB09070)},
         {folder + "thunder_center.bmp", OrbGlow(0xFFFFFF)},
         {folder + "fog1.tga", RingRim(0x808890, 0.3f)},
+        // The low mist the test server lets settle over the map: three puffs of slightly different greys.
+        {folder + "cloud1.tga", MistPuff(0x303438)},
+        {folder + "cloud2.tga", MistPuff(0x34383C)},
+        {folder + "cloud4.tga", MistPuff(0x383C40)},
         // The status icons' second picture.
         {folder + "white02.bmp", WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF))},
         {folder + "demo_state_sun.tga", StatusIconPicture(0xE0A020)},

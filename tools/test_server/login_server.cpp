@@ -81,10 +81,11 @@ int RunLoginServer(uint16_t port, uint32_t limitMs) {
     LoginScriptSettings settings;
     settings.charPort = legs[1].port;
     settings.mapPort = legs[2].port;
-    // One character the demo data can draw, on three slots.
+    // One character the demo data can draw, on three slots, and a mist over the map it enters.
     settings.characters = 1;
     settings.slots = 3;
     settings.demoLooks = true;
+    settings.demoWeather = true;
     std::printf("account \"demo\", password \"demo\"; serving for %u s\n", limitMs / 1000);
     std::fflush(stdout);
     const uint32_t start = platform::NowMs();

@@ -23,6 +23,8 @@ struct LoginScriptSettings {
     int slots = 9;       // the paged list's normal, creatable and playable slot counts
     // The listed characters as the demo data can draw them: job 0, head 1, on the demo field.
     bool demoLooks = false;
+    // The map leg lets a low mist settle around the player as the map is entered.
+    bool demoWeather = false;
 };
 
 class LoginServerScript {
@@ -58,6 +60,8 @@ public:
     // The item the player is told it used on a " : potion" line, which shows the potion's sparkle.
     static constexpr uint16_t kDemoPotionItem = 501;
     static constexpr int32_t kWhirlEffect = 435, kSpinEffect = 986;
+    // The low mist of demoWeather.
+    static constexpr int32_t kMistEffect = 229;
     // The guide's bolt skill, cast on the jelly when the line ends " : bolts": the client's own
     // skill rows rain one bolt for each of its hits.
     static constexpr uint16_t kGuideBoltSkill = 14;

@@ -70,12 +70,16 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
     constexpr uint8_t kNpcType = 6, kMonsterType = 5;
     switch (id) {
         case 0x87c: return login_packets::ZoneAccept(kServerTime, kStartX, kStartY, kStartDir);
-        case 0x7d:
-            return StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
-                   StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
-                   game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY, kMarkKind,
-                                                kMarkRange) +
-                   DemoStatuses(kAccountId) + GuideLink();
+        case 0x7d: {
+            std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
+                                StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
+                                game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY,
+                                                             kMarkKind, kMarkRange) +
+                                DemoStatuses(kAccountId) + GuideLink();
+            if (m_settings.demoWeather)
+                world += chat_packets::Fixed(0x1f3, 10, {{2, 4, kAccountId}, {6, 4, uint32_t(kMistEffect)}});
+            return world;
+        }
         case 0x35f: m_tick = MapLegU32(packet + 2); return game_packets::ServerTick(m_tick);
         case 0x437: {
             int32_t x = 0, y = 0, direction = 0;
