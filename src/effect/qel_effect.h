@@ -758,6 +758,32 @@ public:
     bool ProcessVioletPaneCross();
     bool ProcessGreenPaneCross();
 
+    // --- Ground ring, cross and flash scripts: rising pictures and splashes ---
+    // Frame 0 only: the weapon hit's blue ring with dark sparks thrown to both sides.
+    void LaunchRingSplash();
+    bool ProcessRingSplash();
+    bool ProcessWaterPool();
+    bool ProcessFireIvy();
+    bool ProcessWaterBallSplash();
+    // The silent coloured flash over a clip step that never ends the effect.
+    bool ProcessClipGroundFlash();
+
+    // --- Glow motes, sparkles, after-images and cloaking ---
+    // Each frame: the owner followed on screen, and on even frames one 50-frame primitive around it;
+    // the glow motes play their sound on frame 0.
+    void LaunchGlowMotes(uint8_t kind);
+    void LaunchRisingSparkles(int32_t ignored);
+    // Kind 2 blue to white, any other red to white.
+    void LaunchFallingSparkles(uint8_t kind);
+    bool ProcessGlowMotes();
+    bool ProcessClipRisingSparkles();
+    // m_scriptFloat above 1 is the cloud's height over the owner.
+    bool ProcessThunderCloud();
+    // Copies of a character owner every 20 and every 10 frames, the counter wrapping at 9998.
+    bool ProcessBlueAfterImages();
+    bool ProcessPaleAfterImages();
+    bool ProcessBlackCloaking();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
