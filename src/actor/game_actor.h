@@ -187,6 +187,9 @@ public:
     bool IsVisibleToPlayer() const;
     CGameObject* LaunchEffectObject(int32_t effectId);
     void CheckDeferredDeath();
+    // The marker effect (164, the status icons) launched into m_markerEffect; markers still attached
+    // are ended first, so showing the interface again never stacks a second column (marker_effect.cpp).
+    CQelEffect* AttachMarkerEffect();
 
     // Movement and the small motion operations (actor_motion.cpp).
     // A timed path from the source cell to the goal, starting at m_moveStartTime; a path already over
@@ -294,6 +297,8 @@ public:
     CGameObject* m_msgSprite2 = nullptr;
     CGameObject* m_emotion34Sprite = nullptr;
     CGameObject* m_cursorSprite = nullptr;
+    // The last marker launched; never followed, as it may have ended on its own.
+    CGameObject* m_markerEffect = nullptr;
     std::vector<CGameObject*> m_children;
     int32_t m_jobOverride[4] = {-1, -1, -1, -1};
     int32_t m_jobOverrideMax = 0;

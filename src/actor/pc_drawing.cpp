@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "actor/actor_host.h"
-#include "actor/footprint_port.h"
 #include "actor/pc_draw_frame.h"
 #include "actor/pc_job_sets.h"
 #include "actor/render_flags.h"
@@ -65,8 +64,8 @@ float PcEffectUnit() {
 }
 
 void CPc::Render(const Matrix& view) {
-    if (CJobRules::IsStateBit14(uint32_t(m_effectState))) LeaveFootprintOf(*this, 1);
-    if (m_renderFlags & kFlagFootprints) LeaveFootprintOf(*this, 2);
+    if (CJobRules::IsStateBit14(uint32_t(m_effectState))) SpawnTrailMarks(1);
+    if (m_renderFlags & kFlagFootprints) SpawnTrailMarks(2);
     const auto hasPlayerState = g_clientContext.Owners().hasPlayerState;
     if (hasPlayerState && hasPlayerState(kSilhouetteStatus)) {
         if (!(m_isVisible && m_showBody) && !CJobRules::IsStateBit6(uint32_t(m_effectState)))

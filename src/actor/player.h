@@ -92,6 +92,11 @@ public:
     static int32_t MapWeaponClassForJob(int32_t job, int32_t weaponClass);
     static bool IsGlowClass(int32_t weaponClass);
 
+    // Before drawing, on frames with a logic tick: every period-th step, a mark where a moving
+    // character stands, left and right in turn, launched through a dummy launcher (pc_trail_marks.cpp).
+    // Variant 1 is the effect-state trail (period 12), 2 the render flag's (period 7, once the trail
+    // is older than the period); any other variant only counts.
+    void SpawnTrailMarks(uint32_t variant);
     // Drawing (pc_drawing.cpp and its neighbours). flag 1 submits the weapon additively.
     void DrawLayers(const Matrix& view, int32_t flag);
     void DrawOperatorBody(const Matrix& view);
@@ -116,8 +121,9 @@ public:
     int32_t m_accessory3 = 0;
     int32_t m_shield = 0;
     int32_t m_extraLook = 0;
-    int32_t m_footprintCount = 0;
-    Vector3d m_footprintPos;
+    // The trail marks' step, 1 to twice the period, and where the last mark was checked.
+    int32_t m_trailStep = 0;
+    Vector3d m_trailPos;
     int32_t m_drawPlain = 0;
     std::string m_headPaletteName;
     UIWindow* m_hpGauge = nullptr;  // the hit-point bar under the character
@@ -221,7 +227,6 @@ public:
     int32_t m_skillId = 0, m_skillLevel = 0;
     int32_t m_skillCellX = 0, m_skillCellY = 0;
     int32_t m_deferredWalkX = -1, m_deferredWalkY = -1;
-    CGameObject* m_markerEffect = nullptr;
 
 private:
     // Orders are dropped while seated or hidden.

@@ -883,6 +883,36 @@ public:
     // The storm disc with its cloud rings; 435 and 459 spin the owner through their first frames.
     bool ProcessWhirlSequence();
 
+    // --- Ground ring, cross and flash scripts: rising pictures and splashes ---
+    // Frame 0 only: the weapon hit's blue ring with dark sparks thrown to both sides.
+    void LaunchRingSplash();
+    bool ProcessRingSplash();
+    bool ProcessWaterPool();
+    bool ProcessFireIvy();
+    bool ProcessWaterBallSplash();
+    // The silent coloured flash over a clip step that never ends the effect.
+    bool ProcessClipGroundFlash();
+
+    // --- Glow motes, sparkles, after-images and cloaking ---
+    // Each frame: the owner followed on screen, and on even frames one 50-frame primitive around it;
+    // the glow motes play their sound on frame 0.
+    void LaunchGlowMotes(uint8_t kind);
+    void LaunchRisingSparkles(int32_t ignored);
+    // Kind 2 blue to white, any other red to white.
+    void LaunchFallingSparkles(uint8_t kind);
+    bool ProcessGlowMotes();
+    bool ProcessClipRisingSparkles();
+    // Frames 0-60 a glowing blue flicker, with large motes.
+    bool ProcessBlueGlowPulse();
+    // Frames 4-90 a flicker, with falling sparkles (and for 864 rising ones).
+    bool ProcessSparkleBlink();
+    // m_scriptFloat above 1 is the cloud's height over the owner.
+    bool ProcessThunderCloud();
+    // Copies of a character owner every 20 and every 10 frames, the counter wrapping at 9998.
+    bool ProcessBlueAfterImages();
+    bool ProcessPaleAfterImages();
+    bool ProcessBlackCloaking();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

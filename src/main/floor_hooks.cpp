@@ -2,7 +2,6 @@
 #include "main/floor_hooks.h"
 
 #include "actor/actor_host.h"
-#include "actor/footprint_port.h"
 #include "app/language.h"
 #include "app/mode.h"
 #include "app/mode_host.h"
@@ -21,7 +20,6 @@
 #include "core/on_off_bridge.h"
 #include "core/skill_tree_bridge.h"
 #include "data/data_hooks.h"
-#include "effect/footprint.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/framework/effect_tool_script.h"
@@ -198,7 +196,6 @@ void RegisterFloorHooks() {
     SetActorHostSource(&RunningActorHost);
     SetEffectHostSource(&RunningEffectHost);
     RegisterEffectToolNatives();
-    SetFootprintMaker(&LeaveFootprint);
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());
     SetResHooks({.acquireTexture = &AcquireTexture,

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "actor/footprint_port.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/player_status.h"
@@ -297,20 +296,21 @@ TEST_F(PcDrawing, UnderStatus184HiddenCharactersAreSilhouettes) {
     }
 }
 
-TEST_F(PcDrawing, FootprintsCountTheirCalls) {
-    CPc pc;
-    Dress(pc);
-    pc.m_pos = {3, 0, 4};
-    pc.m_effectState = 1 << 14;
-    pc.m_renderFlags = 0x8000;
-    SetFootprintMaker([](CPc& p, int32_t) {
-        ++p.m_footprintCount;
-        p.m_footprintPos = p.m_pos;
-    });
-    DrawnLayers(pc);
-    SetFootprintMaker(nullptr);
-    EXPECT_EQ(pc.m_footprintCount, 2);
-    EXPECT_EQ(pc.m_footprintPos.x, 3);
+TEST_F(PcDrawing, EachTrailStepsTheTrailMarksOncePerDraw) {
+    const struct {
+        int32_t effectState;
+        uint32_t renderFlags;
+        int32_t steps;
+    } cases[] = {{0, 0, 0}, {1 << 14, 0, 1}, {0, 0x8000, 1}, {1 << 14, 0x8000, 2}};
+    for (const auto& c : cases) {
+        CPc pc;
+        Dress(pc);
+        pc.m_pos = {3, 0, 4};
+        pc.m_effectState = c.effectState;
+        pc.m_renderFlags = c.renderFlags;
+        DrawnLayers(pc);
+        EXPECT_EQ(pc.m_trailStep, c.steps) << c.effectState << " " << c.renderFlags;
+    }
 }
 
 class PcGolden : public PcDrawing {

@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/after_image_copy.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ void StepAfterImages(CQelEffect& effect, const AfterImageRule& rule) {
 }
 
 }  // namespace
+
+CCharacterCopy* MakeBlurCopy(CQelEffect& effect) { return MakeAfterImageCopy(effect, AfterImageKind::Blur); }
 
 bool CQelEffect::ProcessBlurImages() {
     if (m_owner) StepAfterImages(*this, {AfterImageKind::Blur, 5, 30, true});

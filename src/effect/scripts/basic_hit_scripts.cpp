@@ -49,6 +49,15 @@ CEffectPrim* LaunchFacingRing(CQelEffect& effect, int32_t a, int32_t d, const ch
     return ring;
 }
 
+// The weapon hit's flat blue ring, half faded by its end.
+void LaunchBlueHitRing(CQelEffect& effect, int32_t a) {
+    CEffectPrim* ring = LaunchFacingRing(effect, a, 10, "effect\\ring_blue.tga");
+    ring->m_sizeB = 10.0f;
+    ring->m_sizeA = 5.0f;
+    ring->m_height = 3.5f;
+    CQelEffect::SetPrimFadeOut(ring, 2);
+}
+
 // The lens ring of the weapon hits: top and base radii, rising by its height speed and acceleration.
 void LaunchLensRing(CQelEffect& effect, int32_t a, float top, float base, float heightSpeed,
                     float heightAccel) {
@@ -176,14 +185,27 @@ int32_t CQelEffect::FacingAngle() const {
 bool CQelEffect::ProcessHitBurst() {
     if (m_frame != 0) return true;
     const int32_t a = FacingAngle();
-    CEffectPrim* ring = LaunchFacingRing(*this, a, 10, "effect\\ring_blue.tga");
-    ring->m_sizeB = 10.0f;
-    ring->m_sizeA = 5.0f;
-    ring->m_height = 3.5f;
-    SetPrimFadeOut(ring, 2);
+    LaunchBlueHitRing(*this, a);
     if (AreEffectsReduced()) return true;
     LaunchHitSparkFan(*this, a, 2, 60, 90, false);
     LaunchFallingFan(*this, a, 2);
+    return true;
+}
+
+// The weapon hit's ring and sparks, the sparks dark, whatever the effect level.
+void CQelEffect::LaunchRingSplash() {
+    if (m_frame != 0) return;
+    const int32_t a = FacingAngle();
+    LaunchBlueHitRing(*this, a);
+    const size_t firstSpark = m_prims.size();
+    LaunchHitSparkFan(*this, a, 2, 60, 90, false);
+    LaunchFallingFan(*this, a, 2);
+    for (size_t i = firstSpark; i < m_prims.size(); ++i)
+        m_prims[i]->m_red = m_prims[i]->m_green = m_prims[i]->m_blue = 20;
+}
+
+bool CQelEffect::ProcessRingSplash() {
+    LaunchRingSplash();
     return true;
 }
 

@@ -1,0 +1,161 @@
+// Soft glow motes and coloured sparkles that rise or fall around the owner, one every other frame,
+// and the thunderstorm cloud hanging over it.
+#include <algorithm>
+#include <cstdint>
+
+#include "actor/render_flags.h"
+#include "effect/prim/effect_prim.h"
+#include "effect/qel_effect.h"
+#include "math/matrix.h"
+#include "math/trig_tables.h"
+
+namespace {
+
+constexpr int32_t kMotePrim = 16, kMoteLife = 50, kMoteFadeFrames = 20;
+constexpr const char* kMoteTexture = "effect\\ac_center2.tga";
+constexpr float kMoteMaxAlpha = 60.0f, kSparkleMaxAlpha = 200.0f, kSparkleAccel = 0.015f;
+constexpr int32_t kThunderCloudPrim = 127;
+constexpr float kThunderCloudHeight = 50.0f;
+
+// A new mote nearest to nearest + 6 units around the owner in a random direction.
+CEffectPrim* LaunchMoteAround(CQelEffect& effect, int32_t nearest) {
+    CEffectPrim* mote = effect.LaunchPrim(kMotePrim, 0, 0, 0);
+    effect.m_lastPrim = mote;
+    mote->m_duration = kMoteLife;
+    mote->m_matrix.MakeYRotation(DegToRad(CQelEffect::ScriptRand(360)));
+    mote->m_ownerOffset.Transform({0, 0, float(nearest + CQelEffect::ScriptRand(7))}, mote->m_matrix);
+    return mote;
+}
+
+void TiltMote(CEffectPrim* mote, float tilt) { mote->m_matrix.MakeXRotation(DegToRad(int(tilt))); }
+
+// Fades in over 20 frames and out over the last 20.
+void FinishMote(CEffectPrim* mote, float maxAlpha) {
+    mote->m_alpha = 0;
+    mote->m_alphaMax = maxAlpha;
+    mote->m_alphaSpeed = maxAlpha / kMoteFadeFrames;
+    mote->m_fadeOutFrame = mote->m_duration - kMoteFadeFrames;
+    CQelEffect::SetPrimTextures(mote, {kMoteTexture});
+}
+
+void FollowOwnerOnScreen(CQelEffect& effect) {
+    effect.ProjectOwnerToScreen();
+    if (effect.m_owner) effect.m_pos = effect.m_owner->m_pos;
+}
+
+// A thin streak of light drifting up (rising) or down, its colour left to the caller.
+CEffectPrim* LaunchSparkle(CQelEffect& effect, bool rising) {
+    CEffectPrim* sparkle = LaunchMoteAround(effect, 3);
+    sparkle->m_ownerOffset.y -= rising ? 20.0f : 5.0f;
+    TiltMote(sparkle, -90);
+    sparkle->m_speedAccel = rising ? kSparkleAccel : -kSparkleAccel;
+    sparkle->m_width = float(30 + CQelEffect::ScriptRand(60)) / 10;
+    sparkle->m_height = 0.18f;
+    return sparkle;
+}
+
+void FinishSparkle(CEffectPrim* sparkle) {
+    FinishMote(sparkle, kSparkleMaxAlpha);
+    sparkle->m_layers[0].state = 0;
+}
+
+}  // namespace
+
+void CQelEffect::LaunchGlowMotes(uint8_t kind) {
+    FollowOwnerOnScreen(*this);
+    if (m_frame == 0) PlayEffectWave(kind == 3 ? "effect\\벨라 모키센.wav" : "effect\\EF_IncAlacrity.wav");
+    if (m_frame % 2 != 0) return;
+    CEffectPrim* mote = LaunchMoteAround(*this, 2);
+    TiltMote(mote, 90);
+    // The larger kinds are wider, faster and thinner.
+    const bool large = kind >= 2;
+    mote->m_speed = float((large ? 40 : 20) + ScriptRand(50)) / 100;
+    mote->m_width = float((large ? 40 : 20) + ScriptRand(100)) / 10;
+    mote->m_height = large ? 0.05f * float(ScriptRand(6)) + 0.1f : 0.1f * float(ScriptRand(4)) + 0.1f;
+    FinishMote(mote, kMoteMaxAlpha);
+}
+
+void CQelEffect::LaunchRisingSparkles(int32_t /*ignored*/) {
+    FollowOwnerOnScreen(*this);
+    if (m_frame % 2 != 0) return;
+    CEffectPrim* sparkle = LaunchSparkle(*this, true);
+    // Pastels and white: each component full on a third of the draws.
+    sparkle->m_red = ScriptRand(3) == 0 ? 255 : 140;
+    sparkle->m_green = ScriptRand(3) == 0 ? 255 : 140;
+    sparkle->m_blue = ScriptRand(3) == 0 ? 255 : 140;
+    FinishSparkle(sparkle);
+}
+
+void CQelEffect::LaunchFallingSparkles(uint8_t kind) {
+    FollowOwnerOnScreen(*this);
+    if (m_frame % 2 != 0) return;
+    CEffectPrim* sparkle = LaunchSparkle(*this, false);
+    // Blue to white for kind 2, red to white otherwise.
+    const int32_t pale = ScriptRand(256);
+    if (kind == 2) {
+        sparkle->m_red = sparkle->m_green = pale;
+    } else {
+        sparkle->m_green = sparkle->m_blue = pale;
+    }
+    FinishSparkle(sparkle);
+}
+
+bool CQelEffect::ProcessGlowMotes() {
+    LaunchGlowMotes(0);
+    return true;
+}
+
+bool CQelEffect::ProcessClipRisingSparkles() {
+    LaunchRisingSparkles(0);
+    return StepClipAbove();
+}
+
+bool CQelEffect::ProcessThunderCloud() {
+    if (m_owner) m_pos = m_owner->m_pos;
+    if (m_frame != 0) return true;
+    const float h = m_scriptFloat > 1 ? m_scriptFloat : kThunderCloudHeight;
+    CEffectPrim* cloud = LaunchStandardPrim(kThunderCloudPrim, "effect\\썬더스톰파티클.tga");
+    cloud->m_scale = 0.0f;
+    PrimLayer& layer = cloud->m_layers[0];
+    layer.state = 1;
+    layer.counter = 0;
+    layer.radius = 1.0f;
+    layer.alpha = 0;
+    layer.extra(6) = 0;
+    layer.extra(7) = -h;
+    layer.extra(8) = 0;
+    layer.turn = 0;
+    layer.values[1] = 1.0f;
+    layer.angle2 = int16_t(ScriptRand(360));
+    layer.bytes[0] = 0;
+    layer.bytes[2] = 2;
+    // Only the low byte of the whole height is kept; a height past any map is held first.
+    layer.bytes[4] = uint8_t(int64_t(std::min(h, 1e9f)));
+    for (int i = 1; i < 4; ++i) {
+        cloud->m_layers[i].state = 1;
+        cloud->m_layers[i].alpha = 0;
+    }
+    return true;
+}
+
+// 777 and 779: a pale blue pulse with large motes, 779's with its own sound.
+bool CQelEffect::ProcessBlueGlowPulse() {
+    constexpr int32_t kBluePulseLast = 60;
+    if (m_frame <= kBluePulseLast) SetOwnerBit(kFlagGlow);
+    FlickerOwner(155, 155, 255, 0, kBluePulseLast);
+    LaunchGlowMotes(m_effectId == 777 ? 2 : 3);
+    return true;
+}
+
+// 847 pink with red sparkles falling, 848 purple with blue ones, 864 as 848 with sparkles rising too.
+bool CQelEffect::ProcessSparkleBlink() {
+    constexpr int32_t kBlinkFirst = 4, kBlinkLast = 90;
+    const bool pink = m_effectId == 847;
+    if (pink)
+        FlickerOwner(255, 89, 182, kBlinkFirst, kBlinkLast);
+    else
+        FlickerOwner(182, 89, 255, kBlinkFirst, kBlinkLast);
+    LaunchFallingSparkles(pink ? 1 : 2);
+    if (m_effectId == 864) LaunchRisingSparkles(6);
+    return true;
+}

@@ -1,0 +1,46 @@
+// An owner tinted in a fixed colour that leaves blur copies behind it at a steady beat, and an owner
+// cloaked black.
+#include <cstdint>
+
+#include "actor/hallu_pc.h"
+#include "effect/qel_effect.h"
+#include "effect/scripts/after_image_copy.h"
+
+namespace {
+
+// The frame counter starts again here, so the effect never reaches its duration.
+constexpr int32_t kTintedImageWrapFrame = 9998;
+constexpr int32_t kTintedImageColourMsg = 0;
+
+struct TintedImages {
+    int32_t red, green, blue;
+    int32_t every;  // frames between copies
+};
+
+void StepTintedImages(CQelEffect& effect, const TintedImages& look) {
+    // The effect draws nothing itself: its position holds the colour.
+    effect.m_pos = {float(look.red), float(look.green), float(look.blue)};
+    effect.TintOwner(look.red, look.green, look.blue);
+    if (effect.m_frame == kTintedImageWrapFrame) effect.m_frame = 0;
+    if (effect.m_frame % look.every != 0) return;
+    if (CCharacterCopy* copy = MakeBlurCopy(effect))
+        copy->SendMsg(&effect, kTintedImageColourMsg, look.red, look.green, look.blue, 0);
+}
+
+}  // namespace
+
+bool CQelEffect::ProcessBlueAfterImages() {
+    if (m_owner) StepTintedImages(*this, {155, 155, 255, 20});
+    return true;
+}
+
+bool CQelEffect::ProcessPaleAfterImages() {
+    if (m_owner) StepTintedImages(*this, {225, 225, 255, 10});
+    return true;
+}
+
+bool CQelEffect::ProcessBlackCloaking() {
+    ProcessCloaking();
+    if (m_owner) TintOwner(0, 0, 0);
+    return true;
+}
