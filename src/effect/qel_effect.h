@@ -817,6 +817,31 @@ public:
     // The clip raised by an actor's head offset; other owners have none.
     bool ProcessHeadClip();
 
+    // --- High-id scripts 491-599 ---
+    // A glow window of the id, some pulsing, some with a cue (500, 502, 505, 521, 538, 599).
+    bool FlickerWithCue();
+    // 501: turns the caster faster and faster, only an actor in state 0.
+    bool SpinCaster();
+    // The id's render bit and its parameter by frame (540, 542-544, 548-550).
+    bool FadeOwnerCopies();
+    // 563: the view shakes every fifth frame of 0..95.
+    bool QuakeView();
+    // 553: five cues falling in height, and the cross cuts.
+    bool FlyingKick();
+    // 503: the soul light and its letters, a cue at launch and one above the owner at frame 145.
+    bool SoulLightLetters();
+    // A cue on frame 0, then the clip answers (565-568, 593-598).
+    bool ClipWithCue();
+    // Eighty weather layers or scattered items a frame (515, 516, 573-575, 592).
+    bool ScatterLayers();
+    // The launchers of the id with their cues (494-499, 512, 518, 537, 547, 555, 572, 582, 584, 590).
+    bool CueAndLaunch();
+
+    // --- Launchers run with the arguments of their effect id ---
+    // Water curtains, cloud columns, torches, event and sprite animations, streaks and floor glow
+    // (405, 430, 509, 519, 545, 557-560, 581, 612, 689-691, 696, 719, 787, 1054).
+    bool LaunchWithIdArguments();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();

@@ -1,0 +1,154 @@
+// Ids 491-599 that run shared launchers with their cues: thrown and falling items, bursts, a flying
+// kick, a soul light, clips with a cue, and layers scattered eighty at a time.
+#include <cstdint>
+
+#include "actor/actor_seams.h"
+#include "effect/qel_effect.h"
+
+namespace {
+
+constexpr int32_t kCuedWaveFar = 250, kCuedWaveNear = 40;
+
+// 553's cues: frames and the height each is heard at, relative to the listener.
+struct CuedKickCue {
+    int16_t frame;
+    int16_t height;
+};
+constexpr CuedKickCue kCuedKickCues[] = {{5, 0}, {20, -15}, {35, -30}, {50, -45}, {65, -50}};
+
+constexpr int32_t kCuedSoulFrame = 145;
+constexpr float kCuedSoulHeight = -50;
+
+struct CuedClipRow {
+    int16_t firstId, lastId;
+    const char* cue;
+};
+constexpr CuedClipRow kCuedClipRows[] = {
+    {565, 565, "effect\\h_nightglow_1.wav"}, {566, 566, "effect\\h_nightglow_2.wav"},
+    {567, 567, "effect\\h_nightglow_3.wav"}, {568, 568, "levelup.wav"},
+    {593, 598, "_heal_effect.wav"},
+};
+
+// The potions 497-499: the bottle and the kind of its fall, then the sparkle's kind.
+struct CuedPotionRow {
+    const char* bottle;
+    int8_t fallKind, sparkleKind;
+};
+constexpr CuedPotionRow kCuedPotions[] = {
+    {"유저인터페이스\\레드미네리케.bmp", 1, 1},
+    {"유저인터페이스\\옐로우미네리케.bmp", 2, 2},
+    {"유저인터페이스\\화이트미네리케.bmp", 3, 0},
+};
+
+constexpr int kCuedScatterCalls = 80, kCuedBurstCalls = 4;
+
+}  // namespace
+
+bool CQelEffect::FlyingKick() {
+    for (const CuedKickCue& cue : kCuedKickCues) {
+        if (m_frame != cue.frame) continue;
+        if (m_owner) m_pos = m_owner->m_pos;
+        g_actorSeams.playWave("effect\\T_카도루민.wav", Vector3d{0, float(cue.height), 0}, kCuedWaveFar,
+                              kCuedWaveNear, 1.0f);
+    }
+    LaunchCrossCuts("effect\\270바람.tga", 0);
+    LaunchCrossCuts("effect\\270바람.tga", 1);
+    return true;
+}
+
+bool CQelEffect::SoulLightLetters() {
+    if (m_owner) m_pos = m_owner->m_pos;
+    if (m_frame == 0) PlayEffectWave("effect\\T_캐스팅.wav");
+    if (m_frame == kCuedSoulFrame) PlayWaveFromPlayer("effect\\T_영혼.wav", m_pos, kCuedSoulHeight);
+    LaunchSoulLight("effect\\whitelight.tga");
+    LaunchLetterRow(0);
+    return true;
+}
+
+bool CQelEffect::ClipWithCue() {
+    for (const CuedClipRow& row : kCuedClipRows)
+        if (m_effectId >= row.firstId && m_effectId <= row.lastId) CueAt(0, row.cue);
+    return PlayClip();
+}
+
+bool CQelEffect::ScatterLayers() {
+    for (int i = 0; i < kCuedScatterCalls; ++i) {
+        switch (m_effectId) {
+            case 515: LaunchWeatherLayer(3); break;
+            case 516: LaunchWeatherLayer(4); break;
+            case 592: LaunchWeatherLayer(5); break;
+            case 573:
+            case 574:
+            case 575: LaunchScatteredItems(int8_t(m_effectId - 573)); break;
+            default: return true;
+        }
+    }
+    return true;
+}
+
+bool CQelEffect::CueAndLaunch() {
+    switch (m_effectId) {
+        case 494: ThrowSpinningWeapon("effect\\카샤.bmp"); break;
+        case 495:
+            if (m_frame == 1 || m_frame == 11 || m_frame == 21 || m_frame == 31)
+                PlayOwnerWave("effect\\자르텐.wav");
+            for (int i = 0; i < kCuedBurstCalls; ++i) {
+                LaunchIconBurst("effect\\shield.bmp", 5.0f, 0);
+                LaunchIconBurst("effect\\sword.bmp", 9.0f, 0);
+            }
+            break;
+        case 496:
+            LaunchBlessingShield("effect\\a01.bmp");
+            FlickerOwner(250, 250, 250, 10, 30);
+            break;
+        case 497:
+        case 498:
+        case 499: {
+            const CuedPotionRow& potion = kCuedPotions[m_effectId - 497];
+            LaunchFallingItem(potion.bottle, potion.fallKind);
+            LaunchRisingBillboard("effect\\bbbb.bmp", -16, potion.sparkleKind);
+            break;
+        }
+        case 512:
+            // The heavy blow shakes the view at frame 44; its sound follows.
+            LaunchHeavyBlow();
+            CueAt(44, "effect\\타벨로긴.wav");
+            break;
+        case 518:
+            CueAt(30, "effect\\vizrel_flame_spire_b.wav");
+            for (int i = 0; i < kCuedBurstCalls; ++i) LaunchLightOrbs("effect\\whitelight.tga", 0);
+            break;
+        case 537:
+            if (m_frame == 5) ShakeView();
+            LaunchFireArcHalo("effect\\ring_black.tga", 33);
+            break;
+        case 547:
+            CueAt(10, "effect\\T_바람마법.wav");
+            LaunchWindSlashes("effect\\270바람.tga");
+            break;
+        case 555:
+            CueAt(0, "effect\\T_에너지방출.wav");
+            LaunchEnergyBursts(1);
+            break;
+        case 572:
+            CueAt(10, "effect\\T_누레시아벤.wav");
+            LaunchSparkleShower("effect\\white02.bmp", 3);
+            break;
+        case 582:
+            LaunchAngelSprite(11, 0);
+            LaunchAngelSprite(10, 0);
+            break;
+        case 584:
+            CueAt(5, "effect\\하코비렌.wav");
+            LaunchSpriteAnim(8);
+            break;
+        case 590:
+            if (m_frame == 15) {
+                LaunchBlueMagicCircle(0);
+                LaunchBlueMagicCircle(45);
+            }
+            break;
+        default: break;
+    }
+    return true;
+}
