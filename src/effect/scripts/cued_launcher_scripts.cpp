@@ -72,16 +72,14 @@ bool CQelEffect::ClipWithCue() {
 }
 
 bool CQelEffect::ScatterLayers() {
+    // 573-575 scatter items of kinds 0-2; 515, 516 and 592 lay weather of kinds 3-5.
+    const bool items = m_effectId >= 573 && m_effectId <= 575;
+    const auto kind = int8_t(items ? m_effectId - 573 : m_effectId == 515 ? 3 : m_effectId == 516 ? 4 : 5);
     for (int i = 0; i < kCuedScatterCalls; ++i) {
-        switch (m_effectId) {
-            case 515: LaunchWeatherLayer(3); break;
-            case 516: LaunchWeatherLayer(4); break;
-            case 592: LaunchWeatherLayer(5); break;
-            case 573:
-            case 574:
-            case 575: LaunchScatteredItems(int8_t(m_effectId - 573)); break;
-            default: return true;
-        }
+        if (items)
+            LaunchScatteredItems(kind);
+        else
+            LaunchWeatherLayer(kind);
     }
     return true;
 }

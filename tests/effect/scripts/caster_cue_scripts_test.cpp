@@ -121,6 +121,30 @@ TEST_F(CasterCueScripts, EachIdLaunchesAndPlaysOnItsFrames) {
     }
 }
 
+TEST_F(CasterCueScripts, ScatteredLayersTakeTheKindOfTheirId) {
+    // Weather keeps its kind in each layer; the items of kinds 0 and 1 have their own pictures.
+    struct Case {
+        int32_t id;
+        float weatherKind;
+        const char* picture;
+    } cases[] = {{515, 3, nullptr},
+                 {516, 4, nullptr},
+                 {592, 5, nullptr},
+                 {573, 0, "유저인터페이스\\item\\하얀누벨.bmp"},
+                 {574, 0, "유저인터페이스\\item\\화이트미네리케.bmp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CQelEffect* effect = m_world.Launch(c.id);
+        EXPECT_TRUE(effect->ProcessHighIds());
+        ASSERT_EQ(effect->m_prims.size(), 80u);
+        const CEffectPrim& last = *effect->m_prims.back();
+        if (c.picture)
+            EXPECT_EQ(last.m_textures[0], g_textureCache.GetTexture(c.picture));
+        else
+            EXPECT_FLOAT_EQ(last.m_layers[0].values[7], c.weatherKind);
+    }
+}
+
 TEST_F(CasterCueScripts, CasterBitsTintsAndParametersFollowTheFrames) {
     constexpr uint32_t kGlowAdd = kFlagGlow | kFlagAdditive;
     struct Probe {
