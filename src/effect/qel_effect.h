@@ -812,8 +812,6 @@ public:
     bool ProcessEndlessWeather();
     // One translucent copy of a character owner a frame, 5 units behind it; none from another owner.
     bool ProcessIllusionTrail();
-    // 1015 success, 1016 to 1018 failure: a sound on frame 0, then the clip until it ends.
-    bool ProcessResultClip();
     // The clip raised by an actor's head offset; other owners have none.
     bool ProcessHeadClip();
 
@@ -855,7 +853,7 @@ public:
     // --- High-id scripts 700 to 799 ---
     // Another id's script on this effect, run as that id; what it answers (true for an id without one).
     bool RunScriptOf(int32_t effectId);
-    // Only an actor owner turns: in state 0, or for 775 also in state 2.
+    // 501 and 775: only an actor owner turns, in state 0, or for 775 also in state 2.
     bool ProcessCasterSpin();
     // Five cues heard from the listener at falling heights, and the row's cross cuts.
     bool ProcessFlyingKick();
@@ -912,6 +910,25 @@ public:
     bool ProcessBlueAfterImages();
     bool ProcessPaleAfterImages();
     bool ProcessBlackCloaking();
+
+    // --- High-id scripts 491-599 ---
+    // A glow window of the id, some pulsing, some with a cue (500, 502, 505, 521, 538, 599).
+    bool FlickerWithCue();
+    // The id's render bit and its parameter by frame (540, 542-544, 548-550).
+    bool FadeOwnerCopies();
+    // 563: the view shakes every fifth frame of 0..95.
+    bool QuakeView();
+    // 503: the soul light and its letters, a cue at launch and one above the owner at frame 145.
+    bool SoulLightLetters();
+    // Eighty weather layers or scattered items a frame (515, 516, 573-575, 592).
+    bool ScatterLayers();
+    // The launchers of the id with their cues (494-499, 512, 518, 537, 547, 555, 572, 582, 584, 590).
+    bool CueAndLaunch();
+
+    // --- Launchers run with the arguments of their effect id ---
+    // Water curtains, cloud columns, torches, event and sprite animations, streaks and floor glow
+    // (405, 430, 509, 519, 545, 557-560, 581, 612, 689-691, 696, 719, 787, 1054).
+    bool LaunchWithIdArguments();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

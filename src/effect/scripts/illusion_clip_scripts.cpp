@@ -1,5 +1,5 @@
-// The illusion trail that leaves translucent copies of a character behind it, and the clips that
-// end their effect: the result clips with their sound and the clip at an actor's head.
+// The illusion trail that leaves translucent copies of a character behind it, and the clip at an
+// actor's head.
 #include <cstdint>
 
 #include "actor/actor_host.h"
@@ -28,11 +28,6 @@ bool CQelEffect::ProcessIllusionTrail() {
     copy->SetArgb(kIllusionAlpha, kIllusionGrey, kIllusionGrey, kIllusionGrey);
     host->AddOwnedObject(copy);
     return true;
-}
-
-bool CQelEffect::ProcessResultClip() {
-    CueAt(0, m_effectId == 1015 ? "effect\\p_success.wav" : "effect\\p_failed.wav");
-    return PlayClip();
 }
 
 bool CQelEffect::ProcessHeadClip() {

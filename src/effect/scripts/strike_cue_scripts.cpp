@@ -19,11 +19,21 @@ struct StrikeCue {
     StrikeCueFrom from = StrikeCueFrom::Owner;
 };
 
-// With the cued clips of the mid range, whose clip shares the 600s' step.
+// With the other cued clips of the mid range and the high ids, whose clips share the 600s' steps.
 constexpr StrikeCue kStrikeCues[] = {
     {305, 0, "effect\\p_success.wav"},
     {306, 0, "effect\\p_failed.wav"},
     {311, 0, "effect\\노라비탄.wav"},
+    {565, 0, "effect\\h_nightglow_1.wav"},
+    {566, 0, "effect\\h_nightglow_2.wav"},
+    {567, 0, "effect\\h_nightglow_3.wav"},
+    {568, 0, "levelup.wav"},
+    {593, 0, "_heal_effect.wav"},
+    {594, 0, "_heal_effect.wav"},
+    {595, 0, "_heal_effect.wav"},
+    {596, 0, "_heal_effect.wav"},
+    {597, 0, "_heal_effect.wav"},
+    {598, 0, "_heal_effect.wav"},
     {602, 20, "effect\\ef_hit6.wav"},
     {608, 45, "_heal_effect.wav"},
     {609, 50, "praline_die.wav"},
@@ -58,6 +68,10 @@ constexpr StrikeCue kStrikeCues[] = {
     {746, 1, "boltsquall.wav"},
     {747, 1, "psalmeno.wav"},
     {748, 1, "psalmeno.wav"},
+    {1015, 0, "effect\\p_success.wav"},
+    {1016, 0, "effect\\p_failed.wav"},
+    {1017, 0, "effect\\p_failed.wav"},
+    {1018, 0, "effect\\p_failed.wav"},
 };
 
 struct StrikeAnim {
