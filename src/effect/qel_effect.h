@@ -758,6 +758,18 @@ public:
     bool ProcessVioletPaneCross();
     bool ProcessGreenPaneCross();
 
+    // --- Owner appearance scripts ---
+    // Modifier bits of the owner's drawing and their parameter ramps.
+    bool ProcessOwnerModifiers();
+    // Tints of the owner, with their sound cues, view shakes and launchers.
+    bool OwnerTints();
+    // 457 and 463: an actor owner takes a pose; any other owner is left as it is.
+    bool ProcessOwnerPose();
+
+    // --- Ring and ground picture rows: one routine with the id's own arguments ---
+    bool LaunchRingOfRow();
+    bool LaunchGroundPictureOfRow();
+
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.
     bool EndInvalid();
