@@ -109,7 +109,7 @@ TEST_F(OwnerAppearance, ModifierBitsAndTheirParameters) {
         // 417's bit at any frame, its parameter only below 15.
         {417, 14, kSet, true, "0x100 tick=14"},
         {417, 15, kSet, true, "0x100"},
-        {417, 15, kFlagWhiteFlash, false, "0x100"},
+        {417, 10, kFlagWhiteFlash, false, "0x100"},
         {420, 45, kSet, true, "0x10 shrink=45"},
         {420, 46, kSet, true, "0x10"},
         {421, 3, kSet, true, "0x10 shrink=45"},
@@ -137,6 +137,7 @@ TEST_F(OwnerAppearance, ModifierBitsAndTheirParameters) {
         {446, 25, kSet, true, "0x20000 fade=25"},
         {449, 50, kSet, true, "0x4000 fade=50"},
         {449, 51, kSet, true, "0x4000"},
+        {449, 10, kFlagBlueFlash, false, "0x4000"},
         {466, 5, kSet, true, "0x0 heard=effect\\T_하르모쿠.wav"},
         {466, 13, kSet, true, "0x0"},
         {466, 49, kSet, true, "0x40 tick=35"},

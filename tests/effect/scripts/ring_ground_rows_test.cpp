@@ -3,17 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "render/texture_cache.h"
+#include "res/resource_cache.h"
 #include "script_run_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
 class RingGroundRows : public script_run_testing::ScriptRun {};
+
+constexpr const char* kMissingFile = "Can't find file ";
+
+// Without a display no texture can be made: the names the script asked for show in the misses.
+std::set<std::string> MissedNames(const testing_support::LogCapture& missing) {
+    std::set<std::string> names;
+    for (const testing_support::LogLine& line : missing.Lines()) {
+        std::string name = line.text.substr(line.text.find(kMissingFile) + std::string(kMissingFile).size());
+        while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+        names.insert(name);
+    }
+    return names;
+}
 
 // Fields a row does not decide are not checked.
 constexpr float kAny = -1;
@@ -65,11 +81,16 @@ TEST_F(RingGroundRows, EachRowLaunchesWhatItsArgumentsSay) {
     for (const ArgsCase& c : cases) {
         SCOPED_TRACE(c.id);
         CQelEffect* effect = m_world.Launch(c.id, 300);
+        g_textureCache.DestroyAll();
+        CResourceCache::GetInstance().UnloadAll();
+        const testing_support::LogCapture missing([](const testing_support::LogLine& line) {
+            return line.text.find(kMissingFile) != std::string::npos;
+        });
         EXPECT_EQ(RunScript(effect, 4).launched, c.launched);
+        EXPECT_EQ(MissedNames(missing), std::set<std::string>{c.texture});
         ASSERT_FALSE(effect->m_prims.empty());
         const CEffectPrim& prim = *effect->m_prims[0];
-        ASSERT_EQ(prim.m_textures.size(), 1u);
-        EXPECT_EQ(prim.m_textures[0], g_textureCache.GetTexture(c.texture));
+        EXPECT_EQ(prim.m_textures.size(), 1u);
         if (c.scale != kAny) {
             EXPECT_FLOAT_EQ(prim.m_scale, c.scale);
         }
