@@ -760,11 +760,11 @@ public:
 
     // --- Owner appearance scripts ---
     // Modifier bits of the owner's drawing and their parameter ramps.
-    bool ProcessOwnerModifiers();
+    bool OwnerModifiers();
     // Tints of the owner, with their sound cues, view shakes and launchers.
     bool OwnerTints();
     // 457 and 463: an actor owner takes a pose; any other owner is left as it is.
-    bool ProcessOwnerPose();
+    bool OwnerPose();
 
     // --- Ring and ground picture rows: one routine with the id's own arguments ---
     bool LaunchRingOfRow();

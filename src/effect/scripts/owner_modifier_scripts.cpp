@@ -16,7 +16,7 @@ constexpr int32_t kModifierFullStep = 45;
 
 }  // namespace
 
-bool CQelEffect::ProcessOwnerModifiers() {
+bool CQelEffect::OwnerModifiers() {
     const int32_t f = m_frame;
     CRenderObject& owner = *m_owner;
     switch (m_effectId) {
@@ -90,7 +90,7 @@ bool CQelEffect::ProcessOwnerModifiers() {
 }
 
 // Only an actor has a pose: on any other owner these play their sound and sparkles alone.
-bool CQelEffect::ProcessOwnerPose() {
+bool CQelEffect::OwnerPose() {
     auto* actor = dynamic_cast<CGameActor*>(m_owner);
     if (m_effectId == 457) {
         CueAt(5, "effect\\T_카도루민.wav");
