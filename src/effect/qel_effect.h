@@ -57,8 +57,6 @@ public:
                  intptr_t a4) override;
     // Ends no sooner than frames from now.
     void KeepAlive(int32_t frames);
-    // What a scripted id does until its own script lands: it goes on.
-    bool ScriptStandIn() { return true; }
     // An id without a script only counts its frames.
     bool NoScript() { return true; }
 
@@ -929,6 +927,18 @@ public:
     // Water curtains, cloud columns, torches, event and sprite animations, streaks and floor glow
     // (405, 430, 509, 519, 545, 557-560, 581, 612, 689-691, 696, 719, 787, 1054).
     bool LaunchWithIdArguments();
+
+    // --- Owner appearance scripts ---
+    // Modifier bits of the owner's drawing and their parameter ramps.
+    bool OwnerModifiers();
+    // Tints of the owner, with their sound cues, view shakes and launchers.
+    bool OwnerTints();
+    // 457 and 463: an actor owner takes a pose; any other owner is left as it is.
+    bool OwnerPose();
+
+    // --- Ring and ground picture rows: one routine with the id's own arguments ---
+    bool LaunchRingOfRow();
+    bool LaunchGroundPictureOfRow();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

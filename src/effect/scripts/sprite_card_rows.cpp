@@ -69,6 +69,11 @@ constexpr SpriteCardRow kSpriteCardRows[] = {
     {755, kCardRowCard, "effect\\마법진1-3.bmp", 19},
     {783, kCardRowTwirl, "effect\\slash01.tga", 8},
     {784, kCardRowTwirl, "effect\\썬더스톰파티클.tga", 8},
+    {788, kCardRowCard, "effect\\베놈_상태.bmp", 22},
+    {789, kCardRowCard, "effect\\빙결_상태.bmp", 22},
+    {790, kCardRowCard, "effect\\발화_상태.bmp", 22},
+    {902, kCardRowCard, "pe_fur1_01.bmp", 1},
+    {940, kCardRowCard, "effect\\얼음결정체1.tga", 22},
 };
 
 }  // namespace

@@ -68,6 +68,11 @@ TEST_F(SpriteCardRows, EveryIdLaunchesItsPictureWithItsKindOnFrameZeroOnly) {
         {701, 82, "effect\\glow11.bmp", 15},
         {702, 82, "effect\\glow12b .bmp", 14},
         {755, 82, "effect\\마법진1-3.bmp", 19},
+        {788, 82, "effect\\베놈_상태.bmp", 22},
+        {789, 82, "effect\\빙결_상태.bmp", 22},
+        {790, 82, "effect\\발화_상태.bmp", 22},
+        {940, 82, "effect\\얼음결정체1.tga", 22},
+        {902, 82, "pe_fur1_01.bmp", 1},
     };
     for (int card = 1; card <= 14; ++card) {
         const std::string number = (card < 10 ? "0" : "") + std::to_string(card);
