@@ -30,9 +30,11 @@ function ReadEvilsPawInfoz(name) FeedRows(SetMirksPawInfo, name) end
 constexpr char kFieldScript[] = R"(-- Effect-tool values of the demo field
 _demo_field_effect_version = 2
 _demo_field_emitterInfo = {
-  {0, 6, 40, 30, 70, 255},
+  {0, 5, 8, 2, 8},
+  {0, 6, 25, 20, 45, 255},
   {0, 7, 4, 8},
   {0, 8, 4, 8},
+  {0, 14, 12},
   {0, 11, 0.8},
   {0, 0},
 }
