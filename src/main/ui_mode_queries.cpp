@@ -2,6 +2,7 @@
 // program's composition root.
 #include "main/ui_mode_queries.h"
 
+#include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "login/login_mode.h"
 #include "ui/ui_services.h"
@@ -10,6 +11,9 @@ void RegisterUIModeQueries() {
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_isMinimapZoomOn != 0;
+    };
+    g_uiServices.isMiniMapShown = [] {
+        return CurrentGameMode() && g_gameFrameStateObject.Object().miniMapShown != 0;
     };
     g_uiServices.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();
