@@ -114,6 +114,8 @@ void COptions::SaveOptions() {
     WriteOptionInt(file, "LockMouse", m_bLockMouse != 0);
     WriteOptionInt(file, "ShowBattleFieldIcon", m_bShowBattleFieldIcon != 0);
     WriteOptionInt(file, "MouseExclusive", m_isMouseExclusive != 0);
+    WriteOptionInt(file, "ShowMiniMap", m_isShowMiniMap != 0);
+    WriteOptionInt(file, "ShowTownMarks", m_isShowTownMarks != 0);
     const DisplayOptions& d = g_clientContext.m_display;
     WriteOptionInt(file, "ISFULLSCREENMODE", d.isFullScreenMode);
     WriteOptionInt(file, "WIDTH", d.width);

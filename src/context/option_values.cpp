@@ -108,6 +108,8 @@ void COptions::LoadOptions() {
     m_isMonsterSnap = m_monsterSnapOn_NoSkill != 0;
     m_bShowBattleFieldIcon = GetOptionInt("ShowBattleFieldIcon", 1) != 0;
     m_isMouseExclusive = GetOptionInt("MouseExclusive", 1) != 0;
+    m_isShowMiniMap = GetOptionInt("ShowMiniMap", 0) != 0;
+    m_isShowTownMarks = GetOptionInt("ShowTownMarks", 0) != 0;
 
     DisplayOptions& d = g_clientContext.m_display;
     d.isFullScreenMode = GetOptionInt("ISFULLSCREENMODE", 0);

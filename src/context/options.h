@@ -38,6 +38,10 @@ public:
     int m_channelCopId = 0;
     uint8_t m_isMouseExclusive = 1;
     uint8_t m_isLockItemDrop = 0;
+    // The mini-map in the upper right corner and the town's marks on it; the game mode takes them
+    // when it starts and gives them back when it ends.
+    uint8_t m_isShowMiniMap = 0;
+    uint8_t m_isShowTownMarks = 0;
     // Whether other players may inspect the player's equipment, as the server last told it.
     int32_t m_showEquipOption = 0;
 };

@@ -16,6 +16,7 @@
 #include "context/id_classes.h"
 #include "context/item_lists.h"
 #include "context/login_values.h"
+#include "context/options.h"
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
@@ -23,6 +24,7 @@
 #include "context/resource_names.h"
 #include "core/service_settings.h"
 #include "effect/framework/effect_mgr.h"
+#include "game/game_frame_state.h"
 #include "game/map_names.h"
 #include "game/overlays.h"
 #include "net/connection.h"
@@ -94,6 +96,10 @@ void CGameMode::OnInit(const char* mapName) {
     m_bossMarkX = m_bossMarkY = -1;
     m_bossMarkShown = 0;
     m_copyNames = 0;
+    const COptions& options = g_clientContext.Options();
+    GameFrameState& frame = g_gameFrameStateObject.Object();
+    frame.miniMapShown = options.m_isShowMiniMap;
+    frame.townMarksShown = options.m_isShowTownMarks;
     CReplayMgr& replay = *GetReplayMgr();
     // A played-back recording's state icons are read before the world exists; its other chunks
     // after the map settings.
@@ -229,6 +235,10 @@ void CGameMode::OnExit() {
     (m_isOutdoor ? camera.m_outdoorLatitude : camera.m_indoorLatitude) = camera.currentLatitude;
     (m_isOutdoor ? camera.m_outdoorDistance : camera.m_indoorDistance) = camera.currentDistance;
     if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) CloseChatLog();
+    // The switches go back to the options, which the option file keeps at shutdown.
+    COptions& options = g_clientContext.Options();
+    options.m_isShowMiniMap = g_gameFrameStateObject.Object().miniMapShown != 0;
+    options.m_isShowTownMarks = g_gameFrameStateObject.Object().townMarksShown != 0;
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Clear();
 }
 

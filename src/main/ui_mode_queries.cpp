@@ -3,6 +3,7 @@
 #include "main/ui_mode_queries.h"
 
 #include "actor/player.h"
+#include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "login/login_mode.h"
 #include "ui/ui_services.h"
@@ -31,6 +32,9 @@ void RegisterUIModeQueries() {
         return game && game->m_isMinimapZoomOn != 0;
     };
     g_uiServices.worldAction = &ActOnWorldForInterface;
+    g_uiServices.isMiniMapShown = [] {
+        return CurrentGameMode() && g_gameFrameStateObject.Object().miniMapShown != 0;
+    };
     g_uiServices.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();
         return login && login->AddCharacterMenuItem(command, append);

@@ -187,6 +187,8 @@ constexpr char kGoldenOptionLines[] =
     "OptionInfoList[\"LockMouse\"] = 0\r\n"
     "OptionInfoList[\"ShowBattleFieldIcon\"] = 1\r\n"
     "OptionInfoList[\"MouseExclusive\"] = 1\r\n"
+    "OptionInfoList[\"ShowMiniMap\"] = 0\r\n"
+    "OptionInfoList[\"ShowTownMarks\"] = 0\r\n"
     "OptionInfoList[\"ISFULLSCREENMODE\"] = 0\r\n"
     "OptionInfoList[\"WIDTH\"] = 640\r\n"
     "OptionInfoList[\"HEIGHT\"] = 480\r\n"
@@ -258,6 +260,19 @@ TEST_F(Options, WindowPositionIsReadWithItsDefault) {
     EXPECT_EQ(g_clientContext.Options().GetOptionInt("Window_YPos", 99), 99);
     EXPECT_EQ(g_clientContext.Options().GetOptionString("Window_XPos", "none"), "12");
     EXPECT_FLOAT_EQ(g_clientContext.Options().GetOptionFloat("Window_YPos", 2.5f), 2.5f);
+}
+
+// Each mini-map switch is read on its own, any number but 0 turning it on, and comes back from the file.
+TEST_F(Options, TheMiniMapSwitchesComeBackFromTheOptionFile) {
+    COptions& options = g_clientContext.Options();
+    Load("OptionInfoList['ShowMiniMap'] = 5");
+    EXPECT_EQ(options.m_isShowMiniMap, 1);
+    EXPECT_EQ(options.m_isShowTownMarks, 0);
+    options.m_isShowMiniMap = 0;
+    options.m_isShowTownMarks = 1;
+    SaveAndReload(false);
+    EXPECT_EQ(options.m_isShowMiniMap, 0);
+    EXPECT_EQ(options.m_isShowTownMarks, 1);
 }
 
 }  // namespace

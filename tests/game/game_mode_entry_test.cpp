@@ -14,12 +14,14 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/login_values.h"
+#include "context/options.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/text_tables.h"
 #include "context/view_fog_tables.h"
 #include "core/service_settings.h"
 #include "effect/weather_mgr.h"
+#include "game/game_frame_state.h"
 #include "net/connection.h"
 #include "replay/replay_mgr.h"
 #include "support/fresh_state.h"
@@ -273,6 +275,26 @@ TEST_F(GameEntry, EnteringNamesThePlayerAndTheMiniMapAfterTheMap) {
     ASSERT_NE(stage.game.m_mousePointer, nullptr);
     EXPECT_EQ(stage.game.m_world->m_ownedObjects.back(), stage.game.m_mousePointer);
     EXPECT_EQ(stage.game.m_bossMarkX, -1);
+}
+
+// The mini-map switches come from the options on entering and go back on leaving, so the option
+// file keeps what the player last chose.
+TEST_F(GameEntry, TheMiniMapSwitchesComeFromTheOptionsAndGoBackOnLeaving) {
+    COptions& options = g_clientContext.Options();
+    GameFrameState& frame = g_gameFrameStateObject.Object();
+    options.m_isShowMiniMap = 1;
+    options.m_isShowTownMarks = 0;
+    frame.townMarksShown = 1;
+    GameStage stage;
+    stage.Enter();
+    EXPECT_EQ(frame.miniMapShown, 1);
+    EXPECT_EQ(frame.townMarksShown, 0);
+
+    frame.miniMapShown = 0;
+    frame.townMarksShown = 1;
+    stage.game.OnExit();
+    EXPECT_EQ(options.m_isShowMiniMap, 0);
+    EXPECT_EQ(options.m_isShowTownMarks, 1);
 }
 
 // Names from the server are copied into their fields bounded; the stem drops the last four

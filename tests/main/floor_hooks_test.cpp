@@ -6,8 +6,11 @@
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "core/mode_bridge.h"
+#include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "main/ui_mode_queries.h"
 #include "support/kept_values.h"
+#include "ui/ui_services.h"
 
 namespace {
 
@@ -43,6 +46,23 @@ TEST_F(FloorHooksTest, RequestsFromBelowReachTheCurrentModeOnly) {
     EXPECT_TRUE(IsGameModeRunning());
     // An address comes through whole, not cut to 32 bits.
     EXPECT_EQ(SendMsgToCurrentMode(9, 0, 0, 0, 0), reinterpret_cast<intptr_t>(game.m_mapName));
+}
+
+// The mini-map's hot key asks whether the game mode shows the mini-map: only a running game mode with
+// the switch on does.
+TEST_F(FloorHooksTest, TheMiniMapCountsAsShownOnlyInTheGameModeWithItsSwitchOn) {
+    m_kept.Keep(g_uiServices.isMiniMapShown);
+    uint8_t& shown = m_kept.Keep(g_gameFrameStateObject.Object().miniMapShown);
+    RegisterUIModeQueries();
+    CGameMode game;
+    g_modeHost.m_curMode = &game;
+    for (const int modeNumber : {0, 1})
+        for (const uint8_t on : {0, 1}) {
+            g_modeHost.m_curModeNumber = modeNumber;
+            shown = on;
+            EXPECT_EQ(g_uiServices.IsMiniMapShown(), modeNumber == 1 && on == 1)
+                << modeNumber << " " << int(on);
+        }
 }
 
 }  // namespace

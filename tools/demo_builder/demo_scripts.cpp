@@ -13,10 +13,11 @@ namespace {
 
 constexpr char kScriptFolder[] = "data\\LuaFiles514\\Lua Files\\";
 
-// The table the stored option file fills, and the client's query of it.
+// The table the stored option file fills, and the client's query of it. The demo starts with the
+// mini-map and its town marks shown; the stored file overrides them once the player has played.
 constexpr char kOptionTable[] =
     "-- Options stored by the client in SaveData\\OptionInfo.lua\n"
-    "OptionInfoList = {}\n"
+    "OptionInfoList = { ShowMiniMap = 1, ShowTownMarks = 1 }\n"
     "function l_GetOptionValue(name)\n"
     "  local value = OptionInfoList[name]\n"
     "  if value == nil then return -1 end\n"
