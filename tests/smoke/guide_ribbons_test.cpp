@@ -1,6 +1,6 @@
 // The whole client on the demo map against the scripted servers: chat lines make the guide cast his
 // two ribbon skills, whose effects, textures, sound and skill names the demo data all holds, and
-// tell the player it used a potion, whose sparkle clip the demo data holds too.
+// tell the player it used a potion, whose sparkle clip the demo data holds too and shows over its head.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +41,8 @@ const std::string kGuideSkillKeys =
     "key End\n"
     "text potion\n"
     "key Return\n"
+    "wait time 250  # well within the sparkle's 40 effect frames\n"
+    "key PrintScreen\n"
     "wait frames 30\n"
     "close\n";
 
@@ -63,6 +65,17 @@ double ChangedAboveTheGuide(const Screenshot& before, const Screenshot& after) {
     return double(changed) / total;
 }
 
+// The bright pixels in the strip over the player's head, below its chat line and above the bar
+// across the guide's row: the grass there is dark in red, the potion's additive sparkle is not.
+int BrightOverThePlayer(const Screenshot& shot) {
+    const int w = shot.width, h = shot.height;
+    int bright = 0;
+    for (int y = h * 35 / 100; y < h * 41 / 100; ++y)
+        for (int x = w * 9 / 20; x < w * 11 / 20; ++x)
+            if ((shot.pixels[size_t(y) * w + x] >> 16 & 0xFF) > 150) ++bright;
+    return bright;
+}
+
 }  // namespace
 
 TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
@@ -79,7 +92,7 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     // effect frames: the whirl's storm and the spin's ribbons stand over the guide, and nothing
     // there changes between the two shots without an effect.
     const std::vector<Screenshot> shots = Screenshots(game.path());
-    ASSERT_EQ(shots.size(), 4u);
+    ASSERT_EQ(shots.size(), 5u);
     for (const Screenshot& shot : shots) {
         ASSERT_GT(shot.width, 200);
         ASSERT_EQ(shot.pixels.size(), size_t(shot.width) * shot.height);
@@ -88,4 +101,6 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     EXPECT_LT(ChangedAboveTheGuide(shots[0], shots[2]), 0.005) << "the guide between the casts";
     EXPECT_GT(ChangedAboveTheGuide(shots[0], shots[1]), 0.3) << "the whirl";
     EXPECT_GT(ChangedAboveTheGuide(shots[2], shots[3]), 0.03) << "the spin";
+    EXPECT_LT(BrightOverThePlayer(shots[3]), 20) << "before the potion";
+    EXPECT_GT(BrightOverThePlayer(shots[4]), 100) << "the potion's sparkle";
 }

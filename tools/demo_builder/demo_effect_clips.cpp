@@ -59,15 +59,16 @@ StrKey Grow(int32_t frame, float grow, float fade) {
     return key;
 }
 
-std::string FlareClip(const float colour[3], float size, int frames) {
+// lower moves the whole clip down the screen from the point its effect anchors it at.
+std::string FlareClip(const float colour[3], float size, int frames, float lower = 0) {
     EffectAnimLayer anchor, flare, echo;
     for (int i = 0; i < 4; ++i) {
         flare.textureNames.push_back("demo_flare" + std::to_string(i));
         echo.textureNames.push_back("demo_flare" + std::to_string(3 - i));
     }
     const float fade = 250.0f / float(frames);
-    flare.keys = {Start(0, size, 0, colour), Grow(1, size / 20, fade), Start(frames, 0, 0, colour)};
-    echo.keys = {Start(4, size / 2, -10, colour), Grow(5, size / 15, fade * 1.3f),
+    flare.keys = {Start(0, size, lower, colour), Grow(1, size / 20, fade), Start(frames, 0, 0, colour)};
+    echo.keys = {Start(4, size / 2, lower - 10, colour), Grow(5, size / 15, fade * 1.3f),
                  Start(frames, 0, 0, colour)};
     EffectAnimFile clip;
     clip.layers = {anchor, flare, echo};
@@ -88,8 +89,11 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\texture\\effect\\cure_min.str", FlareClip(cure, 18, 24)},
         {"data\\texture\\effect\\LevelUP.str", FlareClip(gold, 40, 60)},
         {"data\\texture\\effect\\dust.str", FlareClip(grey, 10, 16)},
-        // The red potion's sparkle on an item use, and the mark that stays over its owner.
-        {"data\\texture\\effect\\빨간리케.str", FlareClip(potion, 14, 20)},
+        // The red potion's sparkle on an item use, and the mark that stays over its owner. The
+        // sparkle's clip is anchored well above the owner's feet, higher than the demo's short
+        // figures stand and where their chat line shows: it is drawn lower, over the head, and
+        // lasts long enough to be seen.
+        {"data\\texture\\effect\\빨간리케.str", FlareClip(potion, 16, 40, 50)},
         {"data\\texture\\effect\\red_cross.str", FlareClip(mark, 12, 30)},
         // The enemy hit sounds of fire, the basic hits' sounds and the healing sound.
         {"data\\wav\\_enemy_hit_fire1.wav", WriteToneWave({}, 70)},

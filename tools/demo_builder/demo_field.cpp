@@ -114,11 +114,12 @@ std::string FieldWorld() {
     glimmer.effectId = 47;
     glimmer.interval = 80;
     world.objects.push_back(glimmer);
-    // Chimney smoke west of the pond, placed once and left for the map's life.
+    // Chimney smoke north-west of the pond, placed once and left for the map's life; near enough to
+    // the start that it rises inside the first view, left of the guide.
     WorldEffect smoke;
     smoke.name = "smoke";
-    smoke.position[0] = kPondX - 50;
-    smoke.position[2] = kPondZ + 15;
+    smoke.position[0] = kPondX - 35;
+    smoke.position[2] = kPondZ + 22;
     smoke.effectId = 44;
     world.objects.push_back(smoke);
     // A mist emitter and a paw print north-west of the start, both set up by the field's effect-tool

@@ -1,7 +1,8 @@
 // Three soft round particles in their own colours, a torch's flame as a warm one, a chimney's grey
-// puff, and the ice mine: a frost ring that opens over four motions.
+// cloud of smoke, and the ice mine: a frost ring that opens over four motions.
 #include "demo_particle_sprites.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "writers/action_writer.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr uint16_t kMoteSize = 12, kRingSize = 32;
+constexpr uint16_t kMoteSize = 12, kPuffSize = 40, kRingSize = 32;
 constexpr int kRingMotions = 4;
 
 // A disc fading from its core outwards, in the colour given.
@@ -23,6 +24,31 @@ SpriteFile Mote(uint32_t rgb) {
         }
     SpriteFile sprite;
     sprite.rgba.push_back(disc);
+    return sprite;
+}
+
+// A soft grey cloud of three overlapping lobes, big enough to read as smoke from the camera's
+// distance: each pixel takes the densest lobe over it, thinning towards every rim.
+SpriteFile SmokeCloud() {
+    struct Lobe {
+        float x, y, r;
+    };
+    constexpr Lobe kLobes[] = {{20, 23, 14}, {12, 17, 9}, {27, 14, 10}};
+    SpriteRgbaImage cloud{kPuffSize, kPuffSize, {}};
+    for (int y = 0; y < kPuffSize; ++y)
+        for (int x = 0; x < kPuffSize; ++x) {
+            float density = 0;
+            for (const Lobe& lobe : kLobes) {
+                const float dx = float(x) + 0.5f - lobe.x, dy = float(y) + 0.5f - lobe.y;
+                density = std::max(density, 1 - (dx * dx + dy * dy) / (lobe.r * lobe.r));
+            }
+            const auto alpha = uint32_t(200 * std::clamp(density, 0.0f, 1.0f));
+            // The lobes' tops catch a little more light than their undersides.
+            const uint32_t grey = 0xB0 + uint32_t(0x30 * (kPuffSize - y) / kPuffSize);
+            cloud.pixels.push_back(alpha << 24 | grey << 16 | grey << 8 | (grey - 8));
+        }
+    SpriteFile sprite;
+    sprite.rgba.push_back(cloud);
     return sprite;
 }
 
@@ -76,8 +102,8 @@ std::vector<std::pair<std::string, std::string>> DemoParticleSpriteFiles() {
         {"data\\sprite\\이팩트\\particle6.act", WriteAction(Still(kMoteSize))},
         {"data\\sprite\\이팩트\\torch_01.spr", WriteSprite(Mote(0xFFA040))},
         {"data\\sprite\\이팩트\\torch_01.act", WriteAction(Still(kMoteSize))},
-        {"data\\sprite\\이팩트\\굴뚝연기.spr", WriteSprite(Mote(0xB8B4B0))},
-        {"data\\sprite\\이팩트\\굴뚝연기.act", WriteAction(Still(kMoteSize))},
+        {"data\\sprite\\이팩트\\굴뚝연기.spr", WriteSprite(SmokeCloud())},
+        {"data\\sprite\\이팩트\\굴뚝연기.act", WriteAction(Still(kPuffSize))},
         {"data\\sprite\\이팩트\\icemine.spr", WriteSprite(FrostRing())},
         {"data\\sprite\\이팩트\\icemine.act", WriteAction(OpeningRing())},
     };
