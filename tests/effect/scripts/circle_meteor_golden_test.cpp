@@ -6,14 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../framework/effect_golden_fixture.h"
-#include "actor/actor_seams.h"
-#include "effect/framework/effect_math.h"
-#include "effect/prim/effect_prim.h"
-#include "effect/qel_effect.h"
-#include "effect_world.h"
 #include "math/trig_tables.h"
-#include "support/kept_values.h"
+#include "script_golden_fixture.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
 
@@ -32,34 +26,14 @@ std::vector<uint32_t> Numbered(int i, uint32_t base) {
     return pixels;
 }
 
-class CircleMeteorGolden : public effect_testing::EffectGoldenFixture {
+class CircleMeteorGolden : public effect_testing::ScriptGoldenFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(EffectGoldenFixture::SetUp());
-        m_world.host.Register();  // the display set-up points the actors at no host
-        SeedEffectRand(7);
-        m_kept.Keep(g_actorSeams.rand) = [] { return EffectRand(); };
-        m_kept.Keep(g_actorSeams.playWave) = [](const char*, const Vector3d&, int32_t, int32_t, float) {};
-    }
-    void TearDown() override {
-        m_world.host.owned.clear();
-        EffectGoldenFixture::TearDown();
-    }
+    CircleMeteorGolden() : ScriptGoldenFixture(7) {}
     // Steps every primitive the effect launched, frames times, and draws them.
     std::vector<uint32_t> Shot(CQelEffect* effect, int frames) {
-        for (int f = 0; f < frames; ++f)
-            for (CEffectPrim* prim : std::vector<CEffectPrim*>(effect->m_prims))
-                EXPECT_TRUE(prim->OnProcess());
-        return Frame([&] {
-            for (CEffectPrim* prim : effect->m_prims) prim->Render(m_camera.view);
-        });
+        for (int f = 0; f < frames; ++f) StepPrims(effect);
+        return DrawPrims(effect);
     }
-    static ::testing::AssertionResult Matches(const std::string& name, const std::vector<uint32_t>& screen) {
-        return testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".ppm", screen, kWidth,
-                                              kHeight);
-    }
-    testing_support::KeptValues m_kept;
-    testing_support::EffectWorld m_world;
 };
 
 }  // namespace

@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../framework/effect_golden_fixture.h"
-#include "actor/actor_seams.h"
-#include "effect/framework/effect_math.h"
-#include "effect/prim/effect_prim.h"
-#include "effect/qel_effect.h"
-#include "effect_world.h"
-#include "support/kept_values.h"
+#include "script_golden_fixture.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
 
@@ -28,37 +22,18 @@ std::vector<uint32_t> FramedPicture(uint32_t fill, uint32_t corner) {
     return pixels;
 }
 
-class CounterBeamGolden : public effect_testing::EffectGoldenFixture {
+class CounterBeamGolden : public effect_testing::ScriptGoldenFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(EffectGoldenFixture::SetUp());
-        m_world.host.Register();  // the display set-up points the actors at no host
-        SeedEffectRand(5);
-        m_kept.Keep(g_actorSeams.rand) = [] { return EffectRand(); };
-        m_kept.Keep(g_actorSeams.playWave) = [](const char*, const Vector3d&, int32_t, int32_t, float) {};
-    }
-    void TearDown() override {
-        m_world.host.owned.clear();
-        EffectGoldenFixture::TearDown();
-    }
+    CounterBeamGolden() : ScriptGoldenFixture(5) {}
     // Runs the effect's script and its primitives frames times, then draws the primitives.
     std::vector<uint32_t> Shot(CQelEffect* effect, int frames) {
         const CQelEffect::Script script = CQelEffect::HighScript(effect->m_effectId);
         for (int f = 0; f < frames; ++f, ++effect->m_frame) {
             (effect->*script)();
-            for (CEffectPrim* prim : std::vector<CEffectPrim*>(effect->m_prims))
-                EXPECT_TRUE(prim->OnProcess());
+            StepPrims(effect);
         }
-        return Frame([&] {
-            for (CEffectPrim* prim : effect->m_prims) prim->Render(m_camera.view);
-        });
+        return DrawPrims(effect);
     }
-    static ::testing::AssertionResult Matches(const std::string& name, const std::vector<uint32_t>& screen) {
-        return testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".ppm", screen, kWidth,
-                                              kHeight);
-    }
-    testing_support::KeptValues m_kept;
-    testing_support::EffectWorld m_world;
 };
 
 }  // namespace
