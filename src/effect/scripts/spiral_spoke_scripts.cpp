@@ -207,13 +207,16 @@ bool CQelEffect::ProcessFrostSpiral() {
 }
 
 bool CQelEffect::ProcessLightSpheres() {
+    // By kind: 882 gives 0, 908 to 910 give 1 to 3; 908 is silent and only takes its place at launch.
+    static constexpr const char* kLightSphereWaves[] = {
+        "effect\\VG_OVERSUNDER.wav", nullptr, "effect\\VG_RALLYING.wav", "effect\\VG_EXHORTATION.wav"};
+    constexpr int32_t kLightSphereCueFrame = 10;
     const uint8_t kind = m_effectId == 908 ? 1 : m_effectId == 909 ? 2 : m_effectId == 910 ? 3 : 0;
+    if (kLightSphereWaves[kind])
+        CueAt(kLightSphereCueFrame, kLightSphereWaves[kind]);
+    else if (m_frame == 0 && m_owner)
+        m_pos = m_owner->m_pos;
     for (int32_t i = 0; i < kLightSphereCalls; ++i) LaunchLightSpheres("effect\\alpha_center.tga", kind, 0);
-    if (m_frame == 0) {
-        if (kind == 0) PlayEffectWave("effect\\VG_OVERSUNDER.wav");
-        if (kind == 2) PlayEffectWave("effect\\VG_RALLYING.wav");
-        if (kind == 3) PlayEffectWave("effect\\VG_EXHORTATION.wav");
-    }
     return true;
 }
 

@@ -80,10 +80,29 @@ TEST_F(NoteSpokes, SpokesGoRoundTheCircle) {
     }
 }
 
+TEST_F(NoteSpokes, SphereCuesSoundOnTheTenthFrameAndTheMoteSphereStaysSilent) {
+    const struct {
+        int32_t id;
+        std::vector<std::string> heard;
+    } rows[] = {{882, {"effect\\VG_OVERSUNDER.wav"}},
+                {908, {}},
+                {909, {"effect\\VG_RALLYING.wav"}},
+                {910, {"effect\\VG_EXHORTATION.wav"}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        s_heard.clear();
+        CQelEffect* effect = m_world.Launch(row.id, 500);
+        LaunchLog(effect, 10);
+        EXPECT_TRUE(Heard().empty());
+        LaunchLog(effect, 1);
+        EXPECT_EQ(Heard(), row.heard);
+    }
+}
+
 TEST_F(NoteSpokes, SphereMotesSitOnTheSphereAndStartOverAHundredFrames) {
     CQelEffect* effect = m_world.Launch(882, 500);
     LaunchLog(effect, 1);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"effect\\VG_OVERSUNDER.wav"}));
+    EXPECT_TRUE(Heard().empty()) << "the cue waits for frame 10";
     std::set<int32_t> delays;
     for (const CEffectPrim* prim : effect->m_prims) {
         for (const PrimLayer& layer : prim->m_layers) {
