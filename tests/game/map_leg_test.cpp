@@ -314,4 +314,29 @@ TEST_F(MapLegAnswers, APotionLineTellsThePlayerItUsedThePotion) {
     EXPECT_EQ(used[12], 1);
 }
 
+// An effects line brings the plain effects after the echo, each on its actor, then the player's
+// status again, which refreshes its status icons.
+TEST_F(MapLegAnswers, AnEffectsLineShowsThePlainEffectsThenRefreshesThePlayersStatus) {
+    using Script = LoginServerScript;
+    std::vector<std::pair<uint32_t, int32_t>> expected;
+    for (int32_t effect : Script::kJellyEffects) expected.emplace_back(Script::kJellyId, effect);
+    for (int32_t effect : Script::kPlayerEffects) expected.emplace_back(Script::kAccountId, effect);
+    const std::vector<std::string> got = Send(Say("Demo : effects"));
+    ASSERT_EQ(got.size(), expected.size() + 2);
+    EXPECT_EQ(GetPacketId(got[0].data()), 0x8e);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string& effect = got[i + 1];
+        ASSERT_EQ(effect.size(), 10u);
+        EXPECT_EQ(GetPacketId(effect.data()), 0x1f3);
+        EXPECT_EQ(U32At(effect, 2), expected[i].first);
+        EXPECT_EQ(int32_t(U32At(effect, 6)), expected[i].second);
+    }
+    const std::string& status = got.back();
+    ASSERT_EQ(status.size(), 9u);
+    EXPECT_EQ(GetPacketId(status.data()), 0x196);
+    EXPECT_EQ(uint16_t(uint8_t(status[2]) | uint8_t(status[3]) << 8), Script::kRefreshedStatus);
+    EXPECT_EQ(U32At(status, 4), Script::kAccountId);
+    EXPECT_EQ(status[8], 1);
+}
+
 }  // namespace

@@ -3,8 +3,6 @@
 // tell the player it used a potion, whose sparkle clip the demo data holds too and shows over its head.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,18 +49,7 @@ const std::string kGuideSkillKeys =
 // motion, the player's chat bubble and the chat window.
 double ChangedAboveTheGuide(const Screenshot& before, const Screenshot& after) {
     const int w = before.width, h = before.height;
-    int changed = 0, total = 0;
-    for (int y = h / 8; y < h * 5 / 12; ++y)
-        for (int x = w * 3 / 5; x < w * 4 / 5; ++x) {
-            const uint32_t a = before.pixels[size_t(y) * w + x], b = after.pixels[size_t(y) * w + x];
-            int most = 0;
-            for (int shift : {0, 8, 16})
-                most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
-            ++total;
-            // Well above the pictures' compression noise.
-            if (most > 24) ++changed;
-        }
-    return double(changed) / total;
+    return ChangedShare(before, after, w * 3 / 5, h / 8, w * 4 / 5, h * 5 / 12);
 }
 
 // The bright pixels in the strip over the player's head, below its chat line and above the bar

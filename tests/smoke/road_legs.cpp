@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -161,6 +162,22 @@ std::vector<Screenshot> Screenshots(const fs::path& game) {
         decoded.push_back(std::move(s));
     }
     return decoded;
+}
+
+double ChangedShare(const Screenshot& before, const Screenshot& after, int left, int top, int right,
+                    int bottom) {
+    int changed = 0, total = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const size_t at = size_t(y) * size_t(before.width) + size_t(x);
+            const uint32_t a = before.pixels[at], b = after.pixels[at];
+            int most = 0;
+            for (int shift : {0, 8, 16})
+                most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            ++total;
+            if (most > 24) ++changed;
+        }
+    return total ? double(changed) / total : 0.0;
 }
 
 }  // namespace smoke

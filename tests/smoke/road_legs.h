@@ -79,5 +79,9 @@ struct Screenshot {
 };
 // Every screenshot the run left, in the order it took them.
 std::vector<Screenshot> Screenshots(const std::filesystem::path& game);
+// The share of pixels in the rectangle [left, right) x [top, bottom) whose colour differs between
+// the two shots of one size by well more than their compression noise.
+double ChangedShare(const Screenshot& before, const Screenshot& after, int left, int top, int right,
+                    int bottom);
 
 }  // namespace smoke

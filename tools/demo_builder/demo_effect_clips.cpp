@@ -80,7 +80,7 @@ std::string FlareClip(const float colour[3], float size, int frames, float lower
 std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
     const float fire[3] = {255, 120, 40}, hotter[3] = {255, 200, 60}, deep[3] = {220, 60, 30};
     const float cure[3] = {90, 255, 140}, gold[3] = {255, 230, 90}, grey[3] = {170, 160, 150};
-    const float potion[3] = {255, 70, 90}, mark[3] = {255, 40, 40};
+    const float potion[3] = {255, 70, 90}, mark[3] = {255, 40, 40}, silver[3] = {200, 220, 255};
     std::vector<std::pair<std::string, std::string>> files = {
         {"data\\texture\\effect\\FireHit1.str", FlareClip(fire, 20, 24)},
         {"data\\texture\\effect\\FireHit2.str", FlareClip(hotter, 24, 28)},
@@ -88,6 +88,7 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\texture\\effect\\Cure.str", FlareClip(cure, 30, 40)},
         {"data\\texture\\effect\\cure_min.str", FlareClip(cure, 18, 24)},
         {"data\\texture\\effect\\LevelUP.str", FlareClip(gold, 40, 60)},
+        {"data\\texture\\effect\\JobLvUP.str", FlareClip(silver, 36, 60)},
         {"data\\texture\\effect\\dust.str", FlareClip(grey, 10, 16)},
         // The red potion's sparkle on an item use, and the mark that stays over its owner. The
         // sparkle's clip is anchored well above the owner's feet, higher than the demo's short
@@ -100,6 +101,9 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\wav\\_enemy_hit_fire2.wav", WriteToneWave({}, 90)},
         {"data\\wav\\_heal_effect.wav", WriteToneWave({}, 120)},
         {"data\\wav\\effect\\Novitar_cure.wav", WriteToneWave({}, 110)},
+        // The cast circle's and the hit swirl's sounds.
+        {"data\\wav\\effect\\EF_BeginSpell.wav", WriteToneWave({}, 150)},
+        {"data\\wav\\effect\\EF_Smite.wav", WriteToneWave({}, 60)},
         // The whirl the guide's skill raises.
         {"data\\wav\\effect\\T_비엔타로쿠.wav", WriteToneWave({}, 100)},
     };

@@ -66,8 +66,8 @@ std::vector<uint32_t> GlowPixels(uint32_t colour) {
 
 std::string OrbGlow(uint32_t colour) { return WriteBmp24(kRingSide, kRingSide, GlowPixels(colour)); }
 
-// A puff of the low mist: a dim glow, so that forty of them overlapping stay see-through.
-std::string MistPuff(uint32_t colour) {
+// A glow with its alpha, for the lens flashes, the glow rings and the mist.
+std::string GlowPicture(uint32_t colour) {
     return WriteTga(kRingSide, kRingSide, GlowPixels(colour), 32, false);
 }
 
@@ -109,10 +109,15 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "StoneOrb.bmp", OrbGlow(0xB09070)},
         {folder + "thunder_center.bmp", OrbGlow(0xFFFFFF)},
         {folder + "fog1.tga", RingRim(0x808890, 0.3f)},
-        // The low mist the test server lets settle over the map: three puffs of slightly different greys.
-        {folder + "cloud1.tga", MistPuff(0x303438)},
-        {folder + "cloud2.tga", MistPuff(0x34383C)},
-        {folder + "cloud4.tga", MistPuff(0x383C40)},
+        // The low mist the test server lets settle over the map: three puffs of slightly different
+        // greys, dim, so that forty of them overlapping stay see-through.
+        {folder + "cloud1.tga", GlowPicture(0x303438)},
+        {folder + "cloud2.tga", GlowPicture(0x34383C)},
+        {folder + "cloud4.tga", GlowPicture(0x383C40)},
+        // The weapon hits' lens flashes and the glow rings of the hit swirl.
+        {folder + "lens1.tga", GlowPicture(0xFFFFF0)},
+        {folder + "lens2.tga", GlowPicture(0xC0E0FF)},
+        {folder + "alpha_center.tga", GlowPicture(0xFFE8A0)},
         // The status icons' second picture.
         {folder + "white02.bmp", WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF))},
         {folder + "demo_state_sun.tga", StatusIconPicture(0xE0A020)},

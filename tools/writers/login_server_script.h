@@ -66,6 +66,11 @@ public:
     // skill rows rain one bolt for each of its hits.
     static constexpr uint16_t kGuideBoltSkill = 14;
     static constexpr int16_t kGuideBoltLevel = 3;
+    // The plain effects a line ending " : effects" brings: hits and a cast circle on the jelly, heals
+    // and level-ups on the player, then the player's status again, which refreshes its icons.
+    static constexpr int32_t kJellyEffects[] = {0, 1, 2, 3, 4, 5, 16, 54};
+    static constexpr int32_t kPlayerEffects[] = {7, 14, 157, 158};
+    static constexpr uint32_t kRefreshedStatus = 951;
 
     LoginServerScript(Leg leg, LoginScriptSettings settings);
 

@@ -31,7 +31,7 @@ std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y,
 // The player's made-up statuses, whose icons the demo's scripts name (one only in their third pass).
 std::string DemoStatuses(uint32_t playerId) {
     std::string statuses;
-    for (uint32_t status : {950u, 951u, 952u})
+    for (uint32_t status : {950u, LoginServerScript::kRefreshedStatus, 952u})
         statuses += chat_packets::Fixed(0x196, 9, {{2, 2, status}, {4, 4, playerId}, {8, 1, 1}});
     return statuses;
 }
@@ -40,6 +40,22 @@ std::string DemoStatuses(uint32_t playerId) {
 std::string GuideLink() {
     using Script = LoginServerScript;
     return chat_packets::Fixed(0x1cf, 28, {{2, 4, Script::kGuideId}, {6, 4, Script::kJellyId}});
+}
+
+// A plain effect on an actor (0x1f3).
+std::string ActorEffect(uint32_t actorId, int32_t effectId) {
+    return chat_packets::Fixed(0x1f3, 10, {{2, 4, actorId}, {6, 4, uint32_t(effectId)}});
+}
+
+// The peer's plain effects: the hits and a cast circle on the jelly, the heals and level-ups on the
+// player, then one of its statuses again, which refreshes its status icons.
+std::string DemoEffects(uint32_t playerId) {
+    using Script = LoginServerScript;
+    std::string effects;
+    for (int32_t effect : Script::kJellyEffects) effects += ActorEffect(Script::kJellyId, effect);
+    for (int32_t effect : Script::kPlayerEffects) effects += ActorEffect(playerId, effect);
+    return effects +
+           chat_packets::Fixed(0x196, 9, {{2, 2, Script::kRefreshedStatus}, {4, 4, playerId}, {8, 1, 1}});
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -76,8 +92,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
                                 game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY,
                                                              kMarkKind, kMarkRange) +
                                 DemoStatuses(kAccountId) + GuideLink();
-            if (m_settings.demoWeather)
-                world += chat_packets::Fixed(0x1f3, 10, {{2, 4, kAccountId}, {6, 4, uint32_t(kMistEffect)}});
+            if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }
         case 0x35f: m_tick = MapLegU32(packet + 2); return game_packets::ServerTick(m_tick);
@@ -101,6 +116,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
                                    : EndsWith(line, " : spin") ? kGuideSpinSkill
                                                                : 0;
             if (EndsWith(line, " : bolts")) return echo + GuideBolts(m_tick);
+            if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
             constexpr int16_t kWithoutUseEffect = -2;
