@@ -2,6 +2,7 @@
 // light, and layers scattered eighty at a time.
 #include <cstdint>
 
+#include "actor/actor_seams.h"
 #include "effect/qel_effect.h"
 
 namespace {
