@@ -1,5 +1,5 @@
 // Soft glow motes and coloured sparkles that rise or fall around the owner, one every other frame,
-// and the thunderstorm cloud hanging over it.
+// and the storm cloud hanging over it.
 #include <algorithm>
 #include <cstdint>
 

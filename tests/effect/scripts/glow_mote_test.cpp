@@ -1,4 +1,4 @@
-// Glow motes and sparkles around the owner, the thunderstorm cloud, the tinted after-images and the
+// Glow motes and sparkles around the owner, the storm cloud, the tinted after-images and the
 // black cloak: their beats, their drawn values, and which owners are copied.
 #include <gtest/gtest.h>
 
