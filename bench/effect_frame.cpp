@@ -154,16 +154,20 @@ void BM_EffectFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectFrame)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
-void BM_BareQuads(benchmark::State& state) {
-    EffectScene scene;
+// The floor of a scene: the same quads turned to the camera, placed, projected and queued, then
+// cleared.
+template <class Scene>
+void RunBareTurnedQuads(benchmark::State& state, bool keepDepth) {
+    Scene scene;
     scene.Frame();
     const std::vector<CParticle*> particles = scene.Particles();
     CSceneRenderer& renderer = scene.Renderer();
     const float turn = kLongitude * 3.141592f / 180;
-    for (auto _ : state) QueueTurnedQuads(particles, renderer, scene.View(), turn, false);
+    for (auto _ : state) QueueTurnedQuads(particles, renderer, scene.View(), turn, keepDepth);
     state.counters["quads"] = double(particles.size());
 }
+
+void BM_BareQuads(benchmark::State& state) { RunBareTurnedQuads<EffectScene>(state, false); }
 BENCHMARK(BM_BareQuads)->Unit(benchmark::kMicrosecond);
 
 constexpr int32_t kCoinKind = 982, kFireOrbKind = 735;
@@ -280,16 +284,7 @@ public:
 void BM_Auras(benchmark::State& state) { RunSceneFrames<AuraScene>(state); }
 BENCHMARK(BM_Auras)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
-void BM_BareAuraQuads(benchmark::State& state) {
-    AuraScene scene;
-    scene.Frame();
-    const std::vector<CParticle*> particles = scene.Particles();
-    CSceneRenderer& renderer = scene.Renderer();
-    const float turn = kLongitude * 3.141592f / 180;
-    for (auto _ : state) QueueTurnedQuads(particles, renderer, scene.View(), turn, true);
-    state.counters["quads"] = double(particles.size());
-}
+void BM_BareAuraQuads(benchmark::State& state) { RunBareTurnedQuads<AuraScene>(state, true); }
 BENCHMARK(BM_BareAuraQuads)->Unit(benchmark::kMicrosecond);
 
 // Past the last first burst (about 504 frames), so every rocket shows with its trailing copy.
@@ -326,16 +321,7 @@ private:
 void BM_Fireworks(benchmark::State& state) { RunSceneFrames<FireworkScene>(state); }
 BENCHMARK(BM_Fireworks)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same quads turned to the camera, placed, projected and queued, then cleared.
-void BM_BareFireworkQuads(benchmark::State& state) {
-    FireworkScene scene;
-    scene.Frame();
-    const std::vector<CParticle*> particles = scene.Particles();
-    CSceneRenderer& renderer = scene.Renderer();
-    const float turn = kLongitude * 3.141592f / 180;
-    for (auto _ : state) QueueTurnedQuads(particles, renderer, scene.View(), turn, true);
-    state.counters["quads"] = double(particles.size());
-}
+void BM_BareFireworkQuads(benchmark::State& state) { RunBareTurnedQuads<FireworkScene>(state, true); }
 BENCHMARK(BM_BareFireworkQuads)->Unit(benchmark::kMicrosecond);
 
 constexpr int kEmitters = 30;
