@@ -3,33 +3,16 @@
 // image.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "../framework/effect_golden_fixture.h"
-#include "context/client_context.h"
-#include "context/game_option_flags.h"
 #include "effect/classes/level150_effect.h"
 #include "effect/classes/level99_effect.h"
 #include "effect/classes/magic_floor_effect.h"
 #include "effect/classes/map_chain_effect.h"
-#include "effect/framework/effect_mgr.h"
-#include "writers/tga_writer.h"
+#include "managed_effect_golden_fixture.h"
 
 namespace {
-
-// A band picture: bright in the middle rows, dark at the top and bottom edges.
-std::vector<uint32_t> GoldenBand(uint32_t red, uint32_t green, uint32_t blue) {
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const uint32_t level = uint32_t(255 - std::abs(2 * y - 15) * 16);
-            pixels.push_back(0xFF000000 | (red * level / 255) << 16 | (green * level / 255) << 8 |
-                             blue * level / 255);
-        }
-    return pixels;
-}
 
 // A ring picture: a circle's rim on black.
 std::vector<uint32_t> GoldenRim(uint32_t colour) {
@@ -42,12 +25,12 @@ std::vector<uint32_t> GoldenRim(uint32_t colour) {
     return pixels;
 }
 
-class RingEffectsGolden : public effect_testing::EffectGoldenFixture {
+class RingEffectsGolden : public effect_testing::ManagedEffectGoldenFixture {
 protected:
+    RingEffectsGolden() : ManagedEffectGoldenFixture(11) {}
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(EffectGoldenFixture::SetUp());
-        m_actors.Register();
-        m_actors.player = &m_player;
+        ASSERT_NO_FATAL_FAILURE(ManagedEffectGoldenFixture::SetUp());
+        using effect_testing::GoldenBand;
         for (const char* name : {"ring_blue", "ring_white", "cloud11"}) Put(name, GoldenBand(200, 220, 255));
         // Dim: the chain's twelve rows of each ring overlap under additive blending.
         Put("hero_005", GoldenBand(24, 40, 60));
@@ -59,29 +42,10 @@ protected:
                 std::string("W_bubble") + (image < 10 ? "0" : "") + std::to_string(image);
             Put(name.c_str(), GoldenRim(0xFF80A0FF + uint32_t(image)));
         }
-        g_clientContext.GameOptionFlags().m_isEffectOn = 1;
-        CEffectMgr::GetInstance()->Clear();
-        SeedEffectRand(11);
         // Looking down at the origin from above and in front.
         m_camera.view.MakeXRotation(-0.7f);
         m_camera.view.AppendTranslation({0, 0, 220});
     }
-    void TearDown() override {
-        CEffectMgr::GetInstance()->Clear();
-        EffectGoldenFixture::TearDown();
-    }
-    void Put(const char* name, const std::vector<uint32_t>& pixels) {
-        PutData(std::string("texture\\effect\\") + name + ".tga", WriteTga(16, 16, pixels, 32, false));
-    }
-    // The effect of the kind at the origin after the frames, drawn.
-    ::testing::AssertionResult DrawnAfter(int32_t kind, int frames, const char* golden) {
-        if (!CEffectMgr::GetInstance()->CreateEffect(0, kind, 0, 0, 0, 0))
-            return ::testing::AssertionFailure() << "no effect " << kind;
-        for (int frame = 0; frame < frames; ++frame) CEffectMgr::GetInstance()->Process();
-        return Matches(golden, Frame([] { CEffectMgr::GetInstance()->Render(); }));
-    }
-    testing_support::RecordingActorHost m_actors;
-    testing_support::BareActor m_player;
 };
 
 }  // namespace
