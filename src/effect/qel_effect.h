@@ -824,8 +824,6 @@ public:
     bool ProcessThunderCardSparks();
 
     // --- High-id scripts 600-699 ---
-    // The id's sound on its frame, if it has one; most follow the owner, a few sound at the listener.
-    void PlayStrikeCue();
     // From frame 21 a jittering copy, tinted red on even frames and white on odd ones.
     bool ProcessJoltingHit();
     // Frame 0: the owner drops its running effect 604.
@@ -866,8 +864,8 @@ public:
     bool LaunchMappedLightMotes();
 
     // --- Sound cue and clip scripts ---
-    // The waves of the id's cues due on this frame, before anything else of the script; true when
-    // one played.
+    // The waves of the id's cues due on this frame (one table for every script with fixed-frame
+    // cues), before anything else of the script; true when one played.
     bool PlaySequenceCues();
     // The cues, then a clip step over the owner: most ids end with their clip, some only count frames.
     bool PlayCuedClip();

@@ -31,7 +31,7 @@ constexpr LaunchSetCircle kLaunchSetSecondCircles[] = {
 }  // namespace
 
 bool CQelEffect::ProcessLaunchSet() {
-    PlayStrikeCue();
+    PlaySequenceCues();
     const auto motes = [this](int8_t mode) {
         for (int8_t height = 2; height <= 20; height += 2) LaunchOrbitingMotes(kLaunchSetMotes, height, mode);
     };

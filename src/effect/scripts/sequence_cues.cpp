@@ -1,4 +1,4 @@
-// The waves of the cue-and-clip and launch-sequence scripts, each on one frame of its effect.
+// The waves of the scripts that sound on fixed frames, each on one frame of its effect.
 #include <cstdint>
 
 #include "actor/actor_seams.h"
@@ -7,9 +7,10 @@
 namespace {
 
 enum class CueWhere : uint8_t {
-    Owner,     // the effect moves to its owner first
-    Effect,    // where the effect already is
-    Listener,  // at full volume, wherever the effect is
+    Owner,              // the effect moves to its owner first
+    Effect,             // where the effect already is
+    Listener,           // at full volume, wherever the effect is
+    OwnerThenListener,  // the effect moves to its owner, and the wave is heard at full volume
 };
 
 struct SequenceCue {
@@ -64,6 +65,58 @@ constexpr SequenceCue kSequenceCues[] = {
     {460, 460, 5, "rime_hulk_attack.wav"},
     {462, 462, 15, "effect\\T_회피.wav"},
     {464, 464, 0, "effect\\RESONANCEWAVE.wav"},
+    // The cued clips and strikes of the mid range and the high ids.
+    {305, 305, 0, "effect\\p_success.wav"},
+    {306, 306, 0, "effect\\p_failed.wav"},
+    {311, 311, 0, "effect\\노라비탄.wav"},
+    {565, 565, 0, "effect\\h_nightglow_1.wav"},
+    {566, 566, 0, "effect\\h_nightglow_2.wav"},
+    {567, 567, 0, "effect\\h_nightglow_3.wav"},
+    {568, 568, 0, "levelup.wav"},
+    {593, 593, 0, "_heal_effect.wav"},
+    {594, 594, 0, "_heal_effect.wav"},
+    {595, 595, 0, "_heal_effect.wav"},
+    {596, 596, 0, "_heal_effect.wav"},
+    {597, 597, 0, "_heal_effect.wav"},
+    {598, 598, 0, "_heal_effect.wav"},
+    {602, 602, 20, "effect\\ef_hit6.wav"},
+    {608, 608, 45, "_heal_effect.wav"},
+    {609, 609, 50, "praline_die.wav"},
+    {610, 610, 0, "_heal_effect.wav"},
+    {611, 611, 0, "praline_die.wav"},
+    {621, 621, 0, "effect\\세란.wav"},
+    {623, 623, 28, "effect\\토빈카레.wav"},
+    {624, 624, 1, "effect\\t_바람방출.wav"},
+    {627, 627, 21, "effect\\루파겐.wav"},
+    {628, 628, 0, "effect\\미로세탄.wav"},
+    {630, 630, 0, "effect\\나르디벤초.wav"},
+    {632, 632, 0, "effect\\페모라긴.wav"},
+    {633, 633, 0, "effect\\곤다.wav"},
+    {635, 635, 0, "effect\\카비도.wav"},
+    {636, 636, 0, "effect\\슈렌다.wav"},
+    {637, 637, 10, "effect\\오카미랜도.wav"},
+    {643, 643, 20, "effect\\무셀바로킨.wav"},
+    {644, 644, 0, "effect\\베니르도칸.wav"},
+    {648, 648, 25, "effect\\사르도미벤.wav", 0, CueWhere::OwnerThenListener},
+    {652, 652, 0, "effect\\EF_hit2.wav"},
+    {666, 666, 0, "effect\\earth_quake.wav"},
+    {668, 668, 1, "effect\\wyrmdread.wav"},
+    {669, 669, 1, "effect\\gashw.wav"},
+    {676, 676, 10, "effect\\EF_DecAlacrity.wav"},
+    {677, 677, 1, "effect\\gashw.wav"},
+    // The 700s' clip steps; 749 is silent.
+    {708, 708, 0, "effect\\vizrel_sleetgale.wav", 0, CueWhere::Effect},
+    {727, 727, 1, "scarlet_b.wav"},
+    {728, 728, 1, "abyss_f.wav"},
+    {734, 734, 1, "forkstrike.wav"},
+    {745, 745, 1, "trued.wav"},
+    {746, 746, 1, "boltsquall.wav"},
+    {747, 747, 1, "psalmeno.wav"},
+    {748, 748, 1, "psalmeno.wav"},
+    {1015, 1015, 0, "effect\\p_success.wav"},
+    {1016, 1016, 0, "effect\\p_failed.wav"},
+    {1017, 1017, 0, "effect\\p_failed.wav"},
+    {1018, 1018, 0, "effect\\p_failed.wav"},
 };
 
 }  // namespace
@@ -74,6 +127,7 @@ bool CQelEffect::PlaySequenceCues() {
         if (m_effectId < cue.firstId || m_effectId > cue.lastId || m_frame != cue.frame) continue;
         played = true;
         switch (cue.where) {
+            case CueWhere::OwnerThenListener: FollowOwnerPosition(); [[fallthrough]];
             case CueWhere::Listener: PlayListenerWave(cue.wave); break;
             case CueWhere::Owner: FollowOwnerPosition(); [[fallthrough]];
             case CueWhere::Effect: PlayWaveFromPlayer(cue.wave, m_pos, cue.height); break;

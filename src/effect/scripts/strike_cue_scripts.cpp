@@ -8,72 +8,6 @@
 
 namespace {
 
-// Where a cue sounds: following the owner, at full volume wherever the effect is, or where the effect
-// stands without following.
-enum class StrikeCueFrom : uint8_t { Owner, Listener, Effect };
-
-struct StrikeCue {
-    int16_t id;
-    int16_t frame;
-    const char* wave;
-    StrikeCueFrom from = StrikeCueFrom::Owner;
-};
-
-// With the other cued clips of the mid range and the high ids, whose clips share the 600s' steps.
-constexpr StrikeCue kStrikeCues[] = {
-    {305, 0, "effect\\p_success.wav"},
-    {306, 0, "effect\\p_failed.wav"},
-    {311, 0, "effect\\노라비탄.wav"},
-    {565, 0, "effect\\h_nightglow_1.wav"},
-    {566, 0, "effect\\h_nightglow_2.wav"},
-    {567, 0, "effect\\h_nightglow_3.wav"},
-    {568, 0, "levelup.wav"},
-    {593, 0, "_heal_effect.wav"},
-    {594, 0, "_heal_effect.wav"},
-    {595, 0, "_heal_effect.wav"},
-    {596, 0, "_heal_effect.wav"},
-    {597, 0, "_heal_effect.wav"},
-    {598, 0, "_heal_effect.wav"},
-    {602, 20, "effect\\ef_hit6.wav"},
-    {608, 45, "_heal_effect.wav"},
-    {609, 50, "praline_die.wav"},
-    {610, 0, "_heal_effect.wav"},
-    {611, 0, "praline_die.wav"},
-    {621, 0, "effect\\세란.wav"},
-    {623, 28, "effect\\토빈카레.wav"},
-    {624, 1, "effect\\t_바람방출.wav"},
-    {627, 21, "effect\\루파겐.wav"},
-    {628, 0, "effect\\미로세탄.wav"},
-    {630, 0, "effect\\나르디벤초.wav"},
-    {632, 0, "effect\\페모라긴.wav"},
-    {633, 0, "effect\\곤다.wav"},
-    {635, 0, "effect\\카비도.wav"},
-    {636, 0, "effect\\슈렌다.wav"},
-    {637, 10, "effect\\오카미랜도.wav"},
-    {643, 20, "effect\\무셀바로킨.wav"},
-    {644, 0, "effect\\베니르도칸.wav"},
-    {648, 25, "effect\\사르도미벤.wav", StrikeCueFrom::Listener},
-    {652, 0, "effect\\EF_hit2.wav"},
-    {666, 0, "effect\\earth_quake.wav"},
-    {668, 1, "effect\\wyrmdread.wav"},
-    {669, 1, "effect\\gashw.wav"},
-    {676, 10, "effect\\EF_DecAlacrity.wav"},
-    {677, 1, "effect\\gashw.wav"},
-    // The 700s' clip steps; 749 is silent.
-    {708, 0, "effect\\vizrel_sleetgale.wav", StrikeCueFrom::Effect},
-    {727, 1, "scarlet_b.wav"},
-    {728, 1, "abyss_f.wav"},
-    {734, 1, "forkstrike.wav"},
-    {745, 1, "trued.wav"},
-    {746, 1, "boltsquall.wav"},
-    {747, 1, "psalmeno.wav"},
-    {748, 1, "psalmeno.wav"},
-    {1015, 0, "effect\\p_success.wav"},
-    {1016, 0, "effect\\p_failed.wav"},
-    {1017, 0, "effect\\p_failed.wav"},
-    {1018, 0, "effect\\p_failed.wav"},
-};
-
 struct StrikeAnim {
     int16_t id;
     int8_t kind;
@@ -91,22 +25,8 @@ constexpr int32_t kStrikeFullGlow = 200;
 
 }  // namespace
 
-void CQelEffect::PlayStrikeCue() {
-    for (const StrikeCue& cue : kStrikeCues) {
-        if (cue.id != m_effectId || cue.frame != m_frame) continue;
-        switch (cue.from) {
-            case StrikeCueFrom::Owner: PlayOwnerWave(cue.wave); break;
-            case StrikeCueFrom::Listener:
-                if (m_owner) m_pos = m_owner->m_pos;
-                PlayListenerWave(cue.wave);
-                break;
-            case StrikeCueFrom::Effect: PlayEffectWave(cue.wave); break;
-        }
-    }
-}
-
 bool CQelEffect::ProcessJoltingHit() {
-    PlayStrikeCue();
+    PlaySequenceCues();
     if (m_frame < kStrikeJoltFrom) return true;
     // A plain tint: the red does not glow, since bit 0x1 stays as it is.
     m_owner->m_renderFlags |= kFlagJitter;
@@ -124,19 +44,19 @@ bool CQelEffect::ProcessChargeRemoval() {
 }
 
 bool CQelEffect::ProcessCuedClip() {
-    PlayStrikeCue();
+    PlaySequenceCues();
     return PlayClip();
 }
 
 bool CQelEffect::ProcessCuedClipStep() {
-    PlayStrikeCue();
+    PlaySequenceCues();
     if (m_effectId == 668 && m_frame == 1) ShakeView();
     if (m_effectId == 669) LaunchPoisonGlow(1);
     return StepClipAbove();
 }
 
 bool CQelEffect::ProcessCuedSpriteAnim() {
-    PlayStrikeCue();
+    PlaySequenceCues();
     if (m_effectId == 666 && (m_frame == 0 || m_frame == 35 || m_frame == 70)) ShakeView();
     for (const StrikeAnim& anim : kStrikeAnims)
         if (anim.id == m_effectId) LaunchSpriteAnim(anim.kind);
@@ -150,7 +70,7 @@ bool CQelEffect::ProcessCopyFlashes() {
 
 bool CQelEffect::ProcessDigitCue() {
     if (m_frame != 0) return true;
-    PlayStrikeCue();
+    PlaySequenceCues();
     const uint32_t colour = m_effectId == 654 ? kStrikeDigitMagenta : kStrikeDigitRed;
     SendOwnerMsg(kStrikeNumberMsg, 1, intptr_t(colour), kStrikeDigitKind);
     return true;
