@@ -56,3 +56,15 @@ void MailAuctionLists::FillMails(std::span<const uint8_t> records, size_t count)
 void MailAuctionLists::FillAuctions(std::span<const uint8_t> records, size_t count) {
     FillEntries(auctions, records, count);
 }
+
+MailEntry* MailAuctionLists::FindMail(int32_t mailId) {
+    const auto found = std::ranges::find_if(mails, [&](const MailEntry& m) { return m.MailId() == mailId; });
+    return found == mails.end() ? nullptr : &*found;
+}
+
+bool MailAuctionLists::EraseMail(int32_t mailId) {
+    const MailEntry* mail = FindMail(mailId);
+    if (!mail) return false;
+    mails.erase(mails.begin() + (mail - mails.data()));
+    return true;
+}

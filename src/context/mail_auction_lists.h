@@ -14,8 +14,9 @@ struct MailEntry {
     std::array<uint8_t, kSize> bytes{};
 
     int32_t MailId() const;
-    std::string Title() const;   // 40 bytes at 4
-    std::string Sender() const;  // 24 bytes at 45
+    std::string Title() const;                 // 40 bytes at 4
+    std::string Sender() const;                // 24 bytes at 45
+    uint8_t& ReadFlag() { return bytes[44]; }  // 0 unread
 };
 
 // An auction list entry, 83 bytes kept as received.
@@ -30,6 +31,17 @@ struct AuctionEntry {
 struct NewMailNotice {
     int32_t mailId = 0;
     std::string title, sender;
+};
+
+// The mail the view window shows, as the server sent it.
+struct OpenMail {
+    int32_t mailId = 0;
+    std::string title, sender;
+    int32_t kept = 0;  // sent along, never read
+    int32_t money = 0, itemCount = 0;
+    uint16_t itemId = 0, itemType = 0;
+    uint8_t identified = 0, damaged = 0, refine = 0;
+    std::array<uint16_t, 4> cards{};
 };
 
 // The search the auction window last asked for: its kind and value, or the six values of a search
@@ -49,6 +61,7 @@ struct MailAuctionLists {
     std::vector<MailEntry> mails;
     std::vector<AuctionEntry> auctions;
     NewMailNotice newMail;
+    OpenMail openMail;
     AuctionSearch lastSearch;
     // A mail or auction request waits for its answer; the mail list window sends mail (its busy
     // byte) and has a refresh waiting (its second byte).
@@ -59,4 +72,8 @@ struct MailAuctionLists {
     // Entries from the records after a list's header: at most count, never more than the bytes hold.
     void FillMails(std::span<const uint8_t> records, size_t count);
     void FillAuctions(std::span<const uint8_t> records, size_t count);
+    // The first mail of the list with the id, or null.
+    MailEntry* FindMail(int32_t mailId);
+    // Erases the first mail with the id; false when the list has none.
+    bool EraseMail(int32_t mailId);
 };

@@ -24,10 +24,10 @@ struct GuildMemberInfo {
 };
 
 struct GuildPositionInfo {
-    int32_t m_first = 0;
+    int32_t m_first = 0;  // the rank
     int32_t m_positionId = 0;
     std::string m_title;
-    int32_t m_values[3] = {};
+    int32_t m_values[3] = {};  // invite right, expel right (0 or 1), tribute percentage
 };
 
 struct GuildRelationInfo {
@@ -37,7 +37,7 @@ struct GuildRelationInfo {
 };
 
 struct GuildExpelledInfo {
-    std::string m_texts[3];
+    std::string m_texts[3];  // name, reason; the packets leave the third empty
 };
 
 struct GuildTotalInfoLine {

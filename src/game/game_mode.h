@@ -768,6 +768,14 @@ public:
     void OnGuildAllyRequest(Packet p);
     void OnGuildNotice(Packet p);
     void OnGuildRelationRemoved(Packet p);
+    // Guild lists (handlers/guild_list_packets.cpp).
+    void OnGuildPositionNames(Packet p);
+    void OnGuildPositionList(Packet p);
+    void OnGuildPositionsChanged(Packet p);
+    void OnGuildRelationList(Packet p);
+    void OnGuildRelationAdded(Packet p);
+    void OnGuildExpelledList(Packet p);
+    void OnGuildMemberAdded(Packet p);
     void OnFriendList(Packet p);
     void OnFriendState(Packet p);
     void OnFriendRequest(Packet p);
@@ -833,6 +841,9 @@ public:
     void OnMailSendResult(Packet p);
     void OnMailAttachResult(Packet p);
     void OnMailReturned(Packet p);
+    // The opened mail and a deletion's result (handlers/mail_view_packets.cpp).
+    void OnMailContent(Packet p);
+    void OnMailDeleteResult(Packet p);
     void OnAuctionWindow(Packet p);
     void OnAuctionList(Packet p);
     void OnAuctionResult(Packet p);

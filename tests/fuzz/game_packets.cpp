@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/packet_id_generator.h"
+#include "data/guild_info.h"
 #include "fuzz_support.h"
 #include "game/game_mode.h"
 #include "net/connection.h"
@@ -43,15 +44,23 @@ void QueueReplayRecords(const uint8_t* data, size_t size) {
     }
 }
 
+// Without a guild window the pages' requests are made here, so the handlers waiting for them run.
+void SetGuildListsAsked(bool asked) {
+    CGuildInfo& guild = g_guildInfoObject.Object();
+    guild.m_relationListAsked = guild.m_memberListAsked = guild.m_positionListAsked = asked ? 1 : 0;
+}
+
 }  // namespace game_packets_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PrepareGameFolder();
     if (!CReassemblyPacketMgr::GetInstance()) CReassemblyPacketMgr::CreateInstance();
     if (size < 2) return 0;
-    // The first byte picks the stream or the replay and the greeting wait; the second the pieces' size.
+    // The first byte picks the stream or the replay, the greeting wait and whether the guild pages
+    // have asked for their lists; the second the pieces' size.
     const bool fromReplay = data[0] & 1;
     g_isAwaitingAccountId = data[0] & 2;
+    game_packets_fuzz::SetGuildListsAsked(data[0] & 4);
     const size_t piece = 1 + data[1] % CConnection::kChunkSize;
     g_clientContext.PlayerStatus().m_accountId = game_packets_fuzz::kAccountId;
     auto mode = std::make_unique<CGameMode>();

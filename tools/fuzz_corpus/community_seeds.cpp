@@ -11,8 +11,9 @@ namespace {
 namespace cp = community_packets;
 constexpr uint32_t kSeedAccount = 2000001, kMateAccount = 7001, kGuildId = 88;
 
-// The target's choice bytes: the stream, without the greeting wait, in pieces of 64 bytes.
-const std::string kCommunitySeedHead("\x00\x3f", 2);
+// The target's choice bytes: the stream, without the greeting wait, in pieces of 64 bytes; the guild
+// lists' seeds with the guild pages' requests made.
+const std::string kCommunitySeedHead("\x00\x3f", 2), kGuildListSeedHead("\x04\x3f", 2);
 
 std::string Company() {
     return cp::PartyList("Lanterns",
@@ -66,10 +67,40 @@ std::vector<std::string> CommunityPackets() {
     };
 }
 
+// The guild's lists, their texts filling whole fields or with a word the filter may mask.
+std::vector<std::string> GuildListPackets() {
+    const std::string fullName(24, 'n');
+    return {
+        cp::RecordList(0x166, {cp::Fixed(0, 28, {{0, 4, 2}}, {{4, "Warden"}}),
+                               cp::Fixed(0, 28, {{0, 4, 3}}, {{4, fullName}})}),
+        cp::RecordList(0x160, {cp::Fixed(0, 16, {{0, 4, 2}, {4, 4, 0x11}, {8, 4, 1}, {12, 4, 10}}),
+                               cp::Fixed(0, 16, {{0, 4, 9}, {4, 4, 0xffffffff}, {8, 4, 2}, {12, 4, 200}})}),
+        cp::RecordList(0x174,
+                       {cp::Fixed(0, 40, {{0, 4, 2}, {4, 4, 0x10}, {8, 4, 3}, {12, 4, 5}}, {{16, fullName}}),
+                        cp::Fixed(0, 40, {{0, 4, 77}, {4, 4, 1}}, {{16, "Scout"}})}),
+        cp::RecordList(0x14c, {cp::Fixed(0, 32, {{0, 4, 0}, {4, 4, 31}}, {{8, "Rust Hands"}}),
+                               cp::Fixed(0, 32, {{0, 4, 1}, {4, 4, 32}}, {{8, fullName}})}),
+        cp::Fixed(0x185, 34, {{2, 4, 1}, {6, 4, 33}}, {{10, "Grey Lanterns"}}),
+        cp::RecordList(0x163, {cp::Fixed(0, 64, {}, {{0, "Wren"}, {24, "left the watch", 40}}),
+                               cp::Fixed(0, 64, {}, {{0, fullName}, {24, std::string(40, 'r'), 40}})}),
+        cp::Fixed(0x182, 106,
+                  {{2, 4, 7003},
+                   {6, 4, 603},
+                   {10, 2, 0xffff},
+                   {16, 2, 4011},
+                   {18, 2, 60},
+                   {20, 4, 300},
+                   {24, 4, 1},
+                   {28, 4, 2}},
+                  {{32, "new to the watch", 50}, {82, fullName}}),
+    };
+}
+
 }  // namespace
 
 void AddCommunitySeeds(SeedSet& seeds) {
     std::vector<std::string>& out = seeds["game_packets"];
     const std::string company = Company();
     for (const std::string& packet : CommunityPackets()) out.push_back(kCommunitySeedHead + company + packet);
+    for (const std::string& packet : GuildListPackets()) out.push_back(kGuildListSeedHead + company + packet);
 }

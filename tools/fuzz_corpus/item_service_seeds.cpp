@@ -71,6 +71,11 @@ void AddItemServiceSeeds(SeedSet& seeds) {
         kMailOpen + Fixed(0x249, 3, {{2, 1, 1}}),
         kMailOpen + kHeldItems + Fixed(0x255, 5, {{2, 2, 2}, {4, 1, 0}}),
         kMailOpen + Fixed(0x274, 8),
+        kMailOpen + Variable(0x240, Fixed(0, 4, {{0, 4, 9}}) + Repeat(mail, 2)) +
+            Variable(0x242, Fixed(0, 95, {{0, 4, 5}, {4, 4, 0x6c6c6548}, {80, 2, 1101}, {86, 1, 4}}) +
+                                "\x05hello" + std::string(700, 'x')),
+        kMailOpen + Variable(0x240, Fixed(0, 4, {{0, 4, 9}}) + Repeat(mail, 2)) +
+            Fixed(0x257, 8, {{2, 4, 5}}),
         kAuctionOpen + Variable(0x252, Fixed(0, 8, {{0, 4, 2}, {4, 4, 9}}) + Repeat(auction, 2)),
         kAuctionOpen + Fixed(0x250, 3, {{2, 1, 6}}),
         kAuctionOpen + kHeldItems + Fixed(0x256, 5, {{2, 2, 2}, {4, 1, 1}}),

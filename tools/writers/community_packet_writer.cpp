@@ -36,6 +36,20 @@ std::string Fixed(uint16_t id, size_t length, std::initializer_list<chat_packets
     return Take(p);
 }
 
+std::string RecordList(uint16_t id, const std::vector<std::string>& records) {
+    constexpr size_t kHeader = 4;
+    size_t length = kHeader;
+    for (const std::string& r : records) length += r.size();
+    PacketBuilder p(id, length);
+    p.U16(2, static_cast<uint16_t>(length));
+    size_t at = kHeader;
+    for (const std::string& r : records) {
+        p.Bytes(at, r.data(), r.size());
+        at += r.size();
+    }
+    return Take(p);
+}
+
 std::string PartyList(std::string_view partyName, const std::vector<PartyMember>& members) {
     constexpr size_t kHeader = 28, kRecord = 46;
     PacketBuilder p = Listed(0xfb, kHeader, kRecord, members.size());

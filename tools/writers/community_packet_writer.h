@@ -21,6 +21,10 @@ struct TextField {
 std::string Fixed(uint16_t id, size_t length, std::initializer_list<chat_packets::Field> fields,
                   std::initializer_list<TextField> texts = {});
 
+// A list packet: its length at offset 2, then the records as given (each may be built by Fixed with
+// id 0, its own fields written over it).
+std::string RecordList(uint16_t id, const std::vector<std::string>& records);
+
 struct PartyMember {
     uint32_t accountId;
     std::string name;

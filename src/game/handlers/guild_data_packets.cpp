@@ -12,6 +12,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/community_handler_steps.h"
+#include "game/handlers/guild_member_record.h"
 #include "net/packet_fields.h"
 
 namespace hm = handler_community;
@@ -21,7 +22,7 @@ namespace {
 constexpr uint16_t kGuildInfoWithZobe = 0x1b6;
 constexpr int kGuildInfoWnd = 60, kGuildRedrawMsg = 60;
 constexpr int kForgetGuildMarkMsg = 172;
-constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16, kGuildMemoBytes = 50;
+constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16;
 constexpr size_t kGuildListHeader = 4, kGuildMemberRecord = 104, kGuildPositionRecord = 12,
                  kGuildEmblemHeader = 12;
 // The guild's figures by their place in the information packet, from offset 6 on.
@@ -37,23 +38,6 @@ enum GuildFigure : size_t {
 CGuildInfo& GuildData() { return g_guildInfoObject.Object(); }
 
 bool IsPlayersGuild(int32_t guildId) { return guildId != 0 && guildId == GuildData().m_guildId; }
-
-GuildMemberInfo ReadGuildMember(CGameMode::Packet p, size_t at) {
-    GuildMemberInfo member;
-    member.m_accountId = S32At(p, at);
-    member.m_charId = S32At(p, at + 4);
-    member.m_headStyle = U16At(p, at + 8);
-    member.m_headColour = U16At(p, at + 10);
-    member.m_sex = U16At(p, at + 12);
-    member.m_job = U16At(p, at + 14);
-    member.m_number = U16At(p, at + 16);
-    member.m_contribution = S32At(p, at + 18);
-    member.m_online = S32At(p, at + 22);
-    member.m_positionId = S32At(p, at + 26);
-    member.m_memo = TextAt(p, at + 30, kGuildMemoBytes);
-    member.m_name = TextAt(p, at + 80, kGuildNameBytes);
-    return member;
-}
 
 }  // namespace
 
@@ -92,7 +76,7 @@ void CGameMode::OnGuildMemberList(Packet p) {
     guild.m_figures[kFigureMembers] = static_cast<int32_t>(count);
     guild.ClearMembers();
     for (size_t i = 0; i < count; ++i)
-        guild.AddMember(ReadGuildMember(p, kGuildListHeader + i * kGuildMemberRecord));
+        guild.AddMember(ReadGuildMember(p, kGuildListHeader + i * kGuildMemberRecord, false));
     guild.GetMemberShare();
     RefreshGuildWindows();
 }

@@ -12,6 +12,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/mail_list_refresh.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -60,9 +61,7 @@ void CGameMode::OnMailListData(Packet p) {
         if (!windowOpen || p.size() == kMailListHeader) return;
         if (p.size() > kMailListHeader) mail.FillMails(p.subspan(kMailListHeader), CountedRecords(count));
     }
-    if (!windowOpen || mail.mailSendBusy) return;
-    mail.mailListRefreshWaiting = 0;
-    MailSend(game_ids::kMailListWnd, kMailRefreshMsg);
+    handler_mail::RefreshMailList();
 }
 
 void CGameMode::OnNewMail(Packet p) {

@@ -1,0 +1,21 @@
+// The mail list window's redraw after its list changed.
+#include "game/handlers/mail_list_refresh.h"
+
+#include "context/client_context.h"
+#include "context/mail_auction_lists.h"
+#include "context/window_states.h"
+#include "game/game_mode_ids.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace handler_mail {
+
+void RefreshMailList() {
+    UIWindow* list = g_windowMgr.GetWindow(game_ids::kMailListWnd);
+    MailAuctionLists& mail = g_clientContext.WindowStates().m_mailAuction;
+    if (!list || mail.mailSendBusy) return;
+    mail.mailListRefreshWaiting = 0;
+    list->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
+}
+
+}  // namespace handler_mail

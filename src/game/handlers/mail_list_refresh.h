@@ -1,0 +1,9 @@
+// The mail list window's redraw after its list changed, held back while the window sends mail.
+#pragma once
+
+namespace handler_mail {
+
+// When the list window is open and not busy: its waiting refresh is cleared and it redraws.
+void RefreshMailList();
+
+}  // namespace handler_mail
