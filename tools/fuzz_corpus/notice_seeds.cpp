@@ -70,11 +70,11 @@ std::vector<std::string> NoticeSeeds() {
     };
 }
 
-// Each after the list that names quest 7001, so the records find their quest.
+// Quest 7001 listed with its hunts, so the later records find their quest and slots.
+const quest_packets::QuestDetail kFenQuest{7001, 1798761600, {{1001, 2, "Marshling"}, {1002, 0, "Reedcat"}}};
+
 std::vector<std::string> QuestSeeds() {
-    const quest_packets::QuestDetail fen{7001, 1798761600, {{1001, 2, "Marshling"}, {1002, 0, "Reedcat"}}};
     return {
-        quest_packets::QuestDetails({fen}),
         quest_packets::QuestAdded({7002, 1798761600, {{1003, 1, "Fenwisp"}}}, 1),
         Fixed(0x2b4, 6, {{2, 4, 7001}}),
         quest_packets::HuntCounts(0x2b5, {{7001, 1001, 10, 3}, {7001, 1002, 4, 4}}),
@@ -88,7 +88,8 @@ std::vector<std::string> QuestSeeds() {
 void AddNoticeSeeds(SeedSet& seeds) {
     std::vector<std::string>& out = seeds["game_packets"];
     for (const std::string& packet : NoticeSeeds()) out.push_back(kNoticeSeedHead + packet);
-    const std::string listed = quest_packets::QuestList({{7001, 1}, {7003, 0}});
+    const std::string listed =
+        quest_packets::QuestList({{7001, 1}, {7003, 0}}) + quest_packets::QuestDetails({kFenQuest});
     out.push_back(kNoticeSeedHead + listed);
     for (const std::string& packet : QuestSeeds()) out.push_back(kNoticeSeedHead + listed + packet);
 }
