@@ -1,6 +1,9 @@
 // Small queries the actors, the game mode and a few windows ask often: companions, the player's
 // states, the quest list, per-actor delays, a job's sprite scale and the monster file names.
 #include "context/small_queries.h"
+
+#include <algorithm>
+
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/context_owners.h"
@@ -9,6 +12,7 @@
 #include "context/job_name_tables.h"
 #include "context/party_friends.h"
 #include "context/shortcut_slots.h"
+#include "core/date_time.h"
 #include "res/resource_cache.h"
 
 bool CSmallQueries::IsCompanionId(int id) const {
@@ -19,6 +23,16 @@ bool CSmallQueries::IsCompanionId(int id) const {
 
 bool CSmallQueries::HasPlayerState(uint32_t state) const {
     return g_clientContext.Owners().hasPlayerState && g_clientContext.Owners().hasPlayerState(state);
+}
+
+void QuestListEntry::SetEndDate(int32_t endTime) {
+    DateTimeFields date;
+    CDateTime(std::max(endTime, 0)).GetFields(date);
+    endYear = date.year;
+    endMonth = date.month;
+    endDay = date.day;
+    endHour = endTime == 0 ? 0 : date.hour;
+    endMinute = endTime == 0 ? 0 : date.minute;
 }
 
 bool CSmallQueries::AddQuest(const QuestListEntry& quest) {

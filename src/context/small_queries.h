@@ -21,6 +21,10 @@ struct QuestListEntry {
     int16_t huntCounts[kMaxHunts] = {};
     std::array<std::string, kMaxHunts> huntNames = {};  // each shorter than kHuntNameSize
     int16_t huntRequired[kMaxHunts] = {};
+
+    // The end date in local time from seconds since 1970; a negative time counts as 0, and time 0
+    // keeps its date with hour and minute 0.
+    void SetEndDate(int32_t endTime);
 };
 
 class CSmallQueries {

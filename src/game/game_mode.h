@@ -117,6 +117,11 @@ public:
     // Virtual: every mini-map mark passes here, where a test can watch them.
     virtual void DrawMiniMapMark(MiniMapMark mark);
     void ShowQuestProgressBalloon(const QuestListEntry& quest, int entry);
+    // The same in the notice balloon, with no shadow.
+    void ShowQuestHuntProgress(const QuestListEntry& quest, int slot);
+    // The hunt entry's text in the top balloon, placed and coloured; the balloon goes 5000 ms later.
+    UITransBalloonText* ShowQuestHunt(UITransBalloonText*& balloon, uint32_t& fillTime,
+                                      const QuestListEntry& quest, int entry);
     void GetStateIconTooltip(int x, int y);
     // The tooltip made or blanked, then filled with the icon's lines (state_icon_tooltip.cpp).
     void FillStateIconTooltip(int icon, int timeLine, const std::string& timeText);
@@ -705,6 +710,14 @@ public:
     void OnNavigationTarget(Packet p);
     void OnNaviLinkOption(Packet p);
     void OnQuestList97A(Packet p);
+    // --- quests (handlers/quest_packets.cpp)
+    void OnQuestList(Packet p);
+    void OnQuestDetailList(Packet p);
+    void OnQuestAdded(Packet p);
+    void OnQuestDeleted(Packet p);
+    void OnQuestHuntProgress(Packet p);
+    void OnQuestActive(Packet p);
+    void OnQuestHuntCounts(Packet p);
 
     // --- actor actions and skill damage (handlers/action_and_skill_damage_packets.cpp)
     void OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t serverTick, int32_t attackerMotion,
@@ -787,6 +800,10 @@ public:
     void OnSkillList162(Packet p);
     void OnSkillRemove(Packet p);
     void OnShortcutList(Packet p);
+    // --- single skills (handlers/single_skill_packets.cpp)
+    void OnSkillInfo7E1(Packet p);
+    void OnSkillAdded(Packet p);
+    void OnSkillOffer(Packet p);
     // Skill cool-downs (handlers/skill_cool_down_packets.cpp).
     void OnSkillDelay(Packet p);
     void OnSkillDelayList(Packet p);

@@ -123,10 +123,20 @@ void CGameMode::UpdateOverlays() {
 }
 
 void CGameMode::ShowQuestProgressBalloon(const QuestListEntry& quest, int entry) {
-    if (entry < 0 || static_cast<size_t>(entry) >= QuestListEntry::kMaxHunts) return;
+    ShowQuestHunt(m_questProgressBalloon, m_questBalloonTime, quest, entry);
+}
+
+void CGameMode::ShowQuestHuntProgress(const QuestListEntry& quest, int slot) {
+    if (UITransBalloonText* balloon = ShowQuestHunt(m_broadcastBalloon, m_broadcastBalloonTime, quest, slot))
+        balloon->m_fontColor2 = 0;
+}
+
+UITransBalloonText* CGameMode::ShowQuestHunt(UITransBalloonText*& slot, uint32_t& fillTime,
+                                             const QuestListEntry& quest, int entry) {
+    if (entry < 0 || static_cast<size_t>(entry) >= QuestListEntry::kMaxHunts) return nullptr;
     const auto i = static_cast<size_t>(entry);
-    UITransBalloonText* balloon = FillProgressBalloon();
-    m_questBalloonTime = m_clock() - kQuestBalloonHeadStartMs;
+    UITransBalloonText* balloon = FillTopBalloon(slot, fillTime);
+    fillTime = m_clock() - kQuestBalloonHeadStartMs;
     // The name came from a fixed field that may lack its terminator: it is cut to the field.
     const std::string name = quest.huntNames[i].substr(0, QuestListEntry::kHuntNameSize - 1);
     char text[160];
@@ -138,6 +148,7 @@ void CGameMode::ShowQuestProgressBalloon(const QuestListEntry& quest, int entry)
     balloon->SetText(text, kQuestProgressWrap);
     PlaceCentred(*balloon, (g_windowMgr.GetScreenHeight() - 480) / 2 + 100);
     balloon->m_fontColor = kQuestProgressColour;
+    return balloon;
 }
 
 std::string CGameMode::FormatStateIconTime(int iconId, int& iconFound) {

@@ -1,5 +1,5 @@
-// Seeds of the game packet target for the skill lists, cool-downs, pets, homunculi, mercenaries,
-// companions, target prompts and result notices: one with real values per id, each after the
+// Seeds of the game packet target for the skill lists, single skills, cool-downs, pets, homunculi,
+// mercenaries, companions, target prompts and result notices: one with real values per id, each after the
 // packets that make actors 7001, 7002 and 110000 the pet, the homunculus and the mercenary.
 #include <string>
 #include <vector>
@@ -25,6 +25,8 @@ std::string Companions() {
 std::vector<std::string> CompanionSeeds() {
     const std::vector<PlayerSkillInfo> skills = {ListedSkill(336, 1), ListedSkill(8001, 2),
                                                  ListedSkill(10003, 1)};
+    PlayerSkillInfo offered = ListedSkill(142, 1);
+    offered.m_type = 4;  // used on the player at once
     std::string shortcuts = Fixed(0x7d9, 268, {{2, 1, 1}, {3, 4, 28}, {7, 2, 3}, {254, 1, 0}, {255, 4, 501}});
     return {
         Fixed(0x10e, 11, {{2, 2, 28}, {4, 2, 5}, {6, 2, 40}, {8, 2, 3}, {10, 1, 1}}),
@@ -35,6 +37,9 @@ std::vector<std::string> CompanionSeeds() {
         SkillList(0x29d, skills),
         SkillList(0x162, skills, 4),
         Fixed(0x441, 4, {{2, 2, 28}}),
+        SingleSkill(0x7e1, ListedSkill(8001, 3)),
+        SingleSkill(0x111, ListedSkill(28, 5)),
+        SingleSkill(0x147, offered),
         Fixed(0x2b9, 191, {{2, 1, 1}, {3, 4, 28}, {7, 2, 3}}),
         shortcuts,
         Fixed(0x43d, 8, {{2, 2, 28}, {4, 4, 5000}}),

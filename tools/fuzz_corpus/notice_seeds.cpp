@@ -1,5 +1,5 @@
 // Seeds of the game packet target for the notice, message, party booking, shop search, memorial
-// dungeon, bonus rate, navigation and quest list packets: one with real values per id, from the
+// dungeon, bonus rate, navigation and quest packets: one with real values per id, from the
 // stream.
 #include <string>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "seeds.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/notice_packet_writer.h"
+#include "writers/quest_packet_writer.h"
 
 namespace {
 
@@ -69,9 +70,26 @@ std::vector<std::string> NoticeSeeds() {
     };
 }
 
+// Quest 7001 listed with its hunts, so the later records find their quest and slots.
+const quest_packets::QuestDetail kFenQuest{7001, 1798761600, {{1001, 2, "Marshling"}, {1002, 0, "Reedcat"}}};
+
+std::vector<std::string> QuestSeeds() {
+    return {
+        quest_packets::QuestAdded({7002, 1798761600, {{1003, 1, "Fenwisp"}}}, 1),
+        Fixed(0x2b4, 6, {{2, 4, 7001}}),
+        quest_packets::HuntCounts(0x2b5, {{7001, 1001, 10, 3}, {7001, 1002, 4, 4}}),
+        Fixed(0x2b7, 7, {{2, 4, 7001}, {6, 1, 0}}),
+        quest_packets::HuntCounts(0x8fe, {{7001, 1001, 10, 5}}),
+    };
+}
+
 }  // namespace
 
 void AddNoticeSeeds(SeedSet& seeds) {
     std::vector<std::string>& out = seeds["game_packets"];
     for (const std::string& packet : NoticeSeeds()) out.push_back(kNoticeSeedHead + packet);
+    const std::string listed =
+        quest_packets::QuestList({{7001, 1}, {7003, 0}}) + quest_packets::QuestDetails({kFenQuest});
+    out.push_back(kNoticeSeedHead + listed);
+    for (const std::string& packet : QuestSeeds()) out.push_back(kNoticeSeedHead + listed + packet);
 }

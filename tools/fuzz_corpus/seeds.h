@@ -17,10 +17,10 @@ void AddChatSeeds(SeedSet& seeds);     // the chat, notice, ranking and disconne
 void AddItemSeeds(SeedSet& seeds);     // the item-list packets with real records
 // The party, guild and friend packets, each after a party, a guild and a friend were made.
 void AddCommunitySeeds(SeedSet& seeds);
-void AddCompanionSeeds(SeedSet& seeds);  // skill lists, cool-downs, pets and companions, prompts
+void AddCompanionSeeds(SeedSet& seeds);  // skill lists, single skills, cool-downs, pets, prompts
 // The player's parameters, NPC talk and shops, vending, the cash shop and the party.
 void AddPlayerNpcPartySeeds(SeedSet& seeds);
-// The notice, booking, shop search, memorial dungeon, bonus rate, navigation and quest list packets.
+// The notice, booking, shop search, memorial dungeon, bonus rate, navigation and quest packets.
 void AddNoticeSeeds(SeedSet& seeds);
 // Item services, single items, mail and auction, the point shop and buying stores, store windows open.
 void AddItemServiceSeeds(SeedSet& seeds);

@@ -20,6 +20,19 @@ std::string SkillList(uint16_t id, const std::vector<PlayerSkillInfo>& skills, u
     return WithRecords(id, 4, WriteSkillRecords(skills));
 }
 
+std::string SingleSkill(uint16_t id, const PlayerSkillInfo& skill) {
+    ByteWriter out;
+    out.U16(id);
+    if (id != 0x7e1) return out.Str() + WriteSkillRecords({skill});
+    out.U16(static_cast<uint16_t>(skill.m_skillId));
+    out.U32(skill.m_type);
+    out.U16(static_cast<uint16_t>(skill.m_level));
+    out.U16(static_cast<uint16_t>(skill.m_spCost));
+    out.U16(static_cast<uint16_t>(skill.m_attackRange));
+    out.U8(static_cast<uint8_t>(skill.m_isUpgradable));
+    return out.Str();
+}
+
 PlayerSkillInfo ListedSkill(int id, int level) {
     PlayerSkillInfo skill;
     skill.m_skillId = id;

@@ -19,6 +19,8 @@ std::string WithRecords(uint16_t id, size_t header, const std::string& records,
                         std::initializer_list<chat_packets::Field> fields = {});
 // 0x10f, 0x235 or 0x29d with the skills; 0x162 with the guild's skill points before them.
 std::string SkillList(uint16_t id, const std::vector<PlayerSkillInfo>& skills, uint16_t guildPoints = 0);
+// 0x111 or 0x147: the skill as one list record after the id; 0x7e1: its values without the name.
+std::string SingleSkill(uint16_t id, const PlayerSkillInfo& skill);
 // A skill with the values a list carries; its type is the id times ten, so tests can tell it.
 PlayerSkillInfo ListedSkill(int id, int level);
 // 16-bit values back to back: item indexes.

@@ -8,7 +8,6 @@
 #include "context/login_values.h"
 #include "context/player_name.h"
 #include "context/small_queries.h"
-#include "core/date_time.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -53,14 +52,7 @@ QuestListEntry ReadQuest(std::span<const uint8_t> p, size_t at, size_t hunts) {
     QuestListEntry quest;
     quest.questId = static_cast<int32_t>(U32At(p, at));
     quest.active = U8At(p, at + 4);
-    const int32_t end = S32At(p, at + 9);
-    DateTimeFields date;
-    CDateTime(std::max(end, 0)).GetFields(date);
-    quest.endYear = date.year;
-    quest.endMonth = date.month;
-    quest.endDay = date.day;
-    quest.endHour = end == 0 ? 0 : date.hour;
-    quest.endMinute = end == 0 ? 0 : date.minute;
+    quest.SetEndDate(S32At(p, at + 9));
     quest.huntCount = static_cast<uint8_t>(std::min(hunts, QuestListEntry::kMaxHunts));
     for (size_t i = 0; i < quest.huntCount; ++i) {
         const size_t entry = at + kQuestFixed + i * kHuntSize;

@@ -1,0 +1,175 @@
+// The quest list by packet: the whole list, the listed quests' details, a quest given or deleted,
+// a quest switched on or off, and the hunting progress after each kill.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "context/client_context.h"
+#include "context/player_name.h"
+#include "context/small_queries.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "data/item_tables.h"
+#include "game/game_mode.h"
+#include "game/handlers/chat_handler_lines.h"
+#include "net/packet_fields.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr size_t kQuestPacketListHeader = 8, kQuestPacketListRecord = 5;
+constexpr size_t kQuestPacketDetailHeader = 8, kQuestPacketDetailRecord = 104;
+constexpr size_t kQuestPacketProgressHeader = 6, kQuestPacketCountsHeader = 4, kQuestPacketCountRecord = 12;
+constexpr size_t kQuestPacketHuntSize = 30, kQuestPacketHuntNameBytes = 24;
+constexpr uint32_t kQuestPacketLineColour = 0xFFFF;
+constexpr intptr_t kQuestPacketLineKind = 18;
+constexpr int kQuestPacketAddedMsg = 1374, kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
+// The texts the two formatted lines were written into; a longer line is cut to fit.
+constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
+constexpr int kQuestPacketNotifyWnd = 143, kQuestPacketDisplayWnd = 204, kQuestPacketNewQuestWnd = 205;
+constexpr int kQuestPacketListNumberMsg = 136;
+
+std::vector<QuestListEntry>& ListedQuests() { return g_clientContext.SmallQueries().m_questList; }
+
+QuestListEntry* FindListedQuest(int32_t questId) {
+    std::vector<QuestListEntry>& quests = ListedQuests();
+    const auto found = std::find_if(quests.begin(), quests.end(),
+                                    [questId](const QuestListEntry& q) { return q.questId == questId; });
+    return found != quests.end() ? &*found : nullptr;
+}
+
+// The hunt entry count at `at`, then the entries. The packet carries room for three entries only,
+// so a larger count keeps three and a negative one none.
+void ReadQuestHuntEntries(CGameMode::Packet p, size_t at, QuestListEntry& quest) {
+    const int16_t n = S16At(p, at);
+    const size_t count = std::clamp<int>(n, 0, QuestListEntry::kMaxHunts);
+    quest.huntCount = static_cast<uint8_t>(count);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t entry = at + 2 + i * kQuestPacketHuntSize;
+        quest.huntMonsterIds[i] = U32At(p, entry);
+        quest.huntCounts[i] = S16At(p, entry + 4);
+        quest.huntNames[i] = TextAt(p, entry + 6, kQuestPacketHuntNameBytes);
+    }
+}
+
+// A quest's title comes from game data of any length, so the line is cut to the text it had.
+void QuestChatLine(int msg, std::initializer_list<MsgArg> args, size_t textBytes) {
+    std::string text = FormatCheckedMsg(GetMsgStr(msg), args);
+    if (text.size() >= textBytes) text.resize(textBytes - 1);
+    handler_chat::Line(text, kQuestPacketLineColour, kQuestPacketLineKind);
+}
+
+const char* QuestDisplayTitle(int32_t questId) { return LookupQuestDisplay(questId).m_title; }
+
+struct QuestHuntCount {
+    int32_t questId;
+    uint32_t monsterId;
+    int16_t required, soFar;
+};
+
+QuestHuntCount QuestHuntCountAt(CGameMode::Packet p, size_t at) {
+    return {static_cast<int32_t>(U32At(p, at)), U32At(p, at + 4), S16At(p, at + 8), S16At(p, at + 10)};
+}
+
+void SetQuestHuntCounts(QuestListEntry& quest, size_t slot, const QuestHuntCount& record) {
+    quest.huntCounts[slot] = record.soFar;
+    quest.huntRequired[slot] = record.required;
+}
+
+}  // namespace
+
+void CGameMode::OnQuestList(Packet p) {
+    CSmallQueries& queries = g_clientContext.SmallQueries();
+    queries.ClearQuestList();
+    for (size_t i = 0, count = RecordCount(p, kQuestPacketListHeader, kQuestPacketListRecord); i < count;
+         ++i) {
+        const size_t at = kQuestPacketListHeader + i * kQuestPacketListRecord;
+        QuestListEntry quest;
+        quest.questId = static_cast<int32_t>(U32At(p, at));
+        quest.active = U8At(p, at + 4);
+        queries.AddQuest(quest);
+    }
+    g_clientContext.PlayerName().RefreshQuestWnds();
+}
+
+void CGameMode::OnQuestDetailList(Packet p) {
+    for (size_t i = 0, count = RecordCount(p, kQuestPacketDetailHeader, kQuestPacketDetailRecord); i < count;
+         ++i) {
+        const size_t at = kQuestPacketDetailHeader + i * kQuestPacketDetailRecord;
+        QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, at)));
+        if (!quest) continue;
+        quest->SetEndDate(S32At(p, at + 8));
+        ReadQuestHuntEntries(p, at + 12, *quest);
+    }
+}
+
+void CGameMode::OnQuestAdded(Packet p) {
+    QuestListEntry quest;
+    quest.questId = static_cast<int32_t>(U32At(p, 2));
+    if (FindListedQuest(quest.questId)) return;
+    quest.active = U8At(p, 6);
+    quest.SetEndDate(S32At(p, 11));
+    ReadQuestHuntEntries(p, 15, quest);
+    g_clientContext.SmallQueries().AddQuest(quest);
+    g_clientContext.PlayerName().RefreshQuestWnds();
+    g_windowMgr.MakeWindow(kQuestPacketNotifyWnd);
+    handler_chat::Line(GetMsgStr(kQuestPacketAddedMsg), kQuestPacketLineColour, kQuestPacketLineKind);
+}
+
+void CGameMode::OnQuestDeleted(Packet p) {
+    const auto questId = static_cast<int32_t>(U32At(p, 2));
+    if (QuestListEntry* quest = FindListedQuest(questId)) {
+        ListedQuests().erase(ListedQuests().begin() + (quest - ListedQuests().data()));
+        QuestChatLine(kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)}, kQuestPacketDeletedTextBytes);
+    }
+    g_clientContext.PlayerName().RefreshQuestWnds();
+}
+
+void CGameMode::OnQuestHuntProgress(Packet p) {
+    for (size_t i = 0, count = RecordCount(p, kQuestPacketProgressHeader, kQuestPacketCountRecord); i < count;
+         ++i) {
+        const QuestHuntCount record =
+            QuestHuntCountAt(p, kQuestPacketProgressHeader + i * kQuestPacketCountRecord);
+        for (QuestListEntry& quest : ListedQuests()) {
+            if (quest.questId != record.questId) continue;
+            const uint32_t* slots = quest.huntMonsterIds;
+            const auto hunted = std::find(slots, slots + QuestListEntry::kMaxHunts, record.monsterId);
+            if (hunted == slots + QuestListEntry::kMaxHunts) continue;
+            const auto slot = static_cast<size_t>(hunted - slots);
+            SetQuestHuntCounts(quest, slot, record);
+            ShowQuestHuntProgress(quest, static_cast<int>(slot));
+            QuestChatLine(
+                kQuestPacketProgressMsg,
+                {QuestDisplayTitle(quest.questId), quest.huntNames[slot], record.soFar, record.required},
+                kQuestPacketProgressTextBytes);
+        }
+    }
+    g_clientContext.PlayerName().RefreshQuestWnds();
+    g_clientContext.PlayerName().RefreshQuestDetailWnd();
+}
+
+void CGameMode::OnQuestActive(Packet p) {
+    if (QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, 2))))
+        quest->active = U8At(p, 6);
+    if (UIWindow* display = g_windowMgr.GetWindow(kQuestPacketDisplayWnd)) display->Invalidate();
+    if (UIWindow* quests = g_windowMgr.GetWindow(kQuestPacketNewQuestWnd)) {
+        quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 0, 0, 0, 0);
+        quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 1, 0, 0, 0);
+    }
+}
+
+void CGameMode::OnQuestHuntCounts(Packet p) {
+    for (size_t i = 0, count = RecordCount(p, kQuestPacketCountsHeader, kQuestPacketCountRecord); i < count;
+         ++i) {
+        const QuestHuntCount record =
+            QuestHuntCountAt(p, kQuestPacketCountsHeader + i * kQuestPacketCountRecord);
+        for (QuestListEntry& quest : ListedQuests()) {
+            if (quest.questId != record.questId) continue;
+            for (size_t slot = 0; slot < QuestListEntry::kMaxHunts; ++slot)
+                if (quest.huntMonsterIds[slot] == record.monsterId) SetQuestHuntCounts(quest, slot, record);
+        }
+    }
+    g_clientContext.PlayerName().RefreshQuestWnds();
+}
