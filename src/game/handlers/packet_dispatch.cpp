@@ -104,8 +104,6 @@ constexpr size_t kNamedStorageHeader = 28;
 using IL = ItemRecordLayout;
 
 void Ignore(CGameMode&, Packet) {}
-// handler stand-in: the packet is taken whole and its handler is still to come.
-void StandIn(CGameMode&, Packet) {}
 
 void Answer(CGameMode&, Packet p) {
     const uint16_t answer = FindBareAnswer(U16At(p, 0));
