@@ -173,11 +173,11 @@ int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
             icon.value = S32At(record.payload, 8);
             icon.totalTime = S32At(record.payload, 12);
             icon.remainingTime = S32At(record.payload, 16);
+            // Clock words wrap as the clock does.
+            const auto total = static_cast<uint32_t>(icon.totalTime);
+            const auto remaining = static_cast<uint32_t>(icon.remainingTime);
             if (!IsEndlessIconTime(icon.endTime))
-                CoolTimeRenderer::GetInstance().AddTimer(
-                    icon.id, static_cast<uint32_t>(icon.totalTime),
-                    icon.endTime - static_cast<uint32_t>(icon.remainingTime),
-                    static_cast<uint32_t>(icon.totalTime - icon.remainingTime));
+                CoolTimeRenderer::GetInstance().AddTimer(icon.id, total, icon.endTime - remaining, total - remaining);
             icons.push_back(icon);
         });
     g_statusRestoreCount = kReplayIconsReadRestoreCount;

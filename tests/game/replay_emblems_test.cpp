@@ -16,25 +16,25 @@
 namespace game_test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using EmblemBytes = std::vector<uint8_t>;
 
-size_t CountTag(const Bytes& chunk, uint16_t tag) {
+size_t CountEmblemTag(const EmblemBytes& chunk, uint16_t tag) {
     size_t n = 0;
     TaggedRecordReader reader(chunk);
     for (TaggedRecord r; reader.Next(r);) n += r.tag == tag;
     return n;
 }
 
-Bytes EmblemBlob(const std::string& name, const std::string& content) {
-    Bytes blob;
+EmblemBytes ReplayEmblemBlob(const std::string& name, const std::string& content) {
+    EmblemBytes blob;
     AppendU32(blob, static_cast<uint32_t>(name.size()));
     blob.insert(blob.end(), name.begin(), name.end());
     blob.insert(blob.end(), content.begin(), content.end());
     return blob;
 }
 
-Bytes EmblemChunk(const Bytes& blob) {
-    Bytes chunk;
+EmblemBytes ReplayEmblemChunk(const EmblemBytes& blob) {
+    EmblemBytes chunk;
     AppendTagged(chunk, kReplayEmblemsStart);
     AppendTagged(chunk, kReplayEmblemFile, blob);
     AppendTagged(chunk, kReplayEmblemsEnd);
@@ -52,9 +52,9 @@ TEST_F(ReplayEmblemsTest, TwoActorsOfOneGuildStoreOneEmblem) {
         actor.m_emblemVersion = 2;
     }
     Game().m_nameRecords[7001] = {"Tess", "Band", "", "Chief"};
-    Bytes chunk;
+    EmblemBytes chunk;
     Game().WriteReplayEmblems(chunk);
-    EXPECT_EQ(CountTag(chunk, kReplayEmblemFile), 1u);
+    EXPECT_EQ(CountEmblemTag(chunk, kReplayEmblemFile), 1u);
 
     // Played back into an empty cache: the file comes back and so do the name records.
     platform::fs::RemoveFile("_tmpEmblem/" + name);
@@ -68,24 +68,24 @@ TEST_F(ReplayEmblemsTest, TwoActorsOfOneGuildStoreOneEmblem) {
 TEST_F(ReplayEmblemsTest, PlaybackWritesOnlyNewBareNames) {
     const std::string name = g_clientContext.ResourceNames().MakeEmblemFileName(31, 2);
     testing_support::WriteFile("_tmpEmblem/" + name, "KEPT");
-    Game().ReadReplayEmblems(EmblemChunk(EmblemBlob(name, "NEW")));
+    Game().ReadReplayEmblems(ReplayEmblemChunk(ReplayEmblemBlob(name, "NEW")));
     EXPECT_EQ(testing_support::ReadFile("_tmpEmblem/" + name), "KEPT");
 
     for (const char* hostile : {"..\\x.ebm", "..\\a_1_2.ebm", "sub\\a_1_2.ebm", "a_1_2.bmp", "a_x_2.ebm"}) {
-        Game().ReadReplayEmblems(EmblemChunk(EmblemBlob(hostile, "BAD")));
+        Game().ReadReplayEmblems(ReplayEmblemChunk(ReplayEmblemBlob(hostile, "BAD")));
         EXPECT_FALSE(platform::fs::Exists(std::string("_tmpEmblem\\") + hostile)) << hostile;
     }
     EXPECT_FALSE(platform::fs::Exists("x.ebm"));
     // A name length past its record drops the blob.
-    Bytes blob = EmblemBlob("g_1_2.ebm", "");
+    EmblemBytes blob = ReplayEmblemBlob("g_1_2.ebm", "");
     blob[0] = 200;
-    Game().ReadReplayEmblems(EmblemChunk(blob));
+    Game().ReadReplayEmblems(ReplayEmblemChunk(blob));
     EXPECT_FALSE(platform::fs::Exists("_tmpEmblem/g_1_2.ebm"));
 }
 
 TEST_F(ReplayEmblemsTest, NameRecordsRunningPastTheirBlobAreDropped) {
     Game().m_nameRecords[5] = {"Kept", "", "", ""};
-    Bytes blob;
+    EmblemBytes blob;
     AppendU32(blob, 2);  // two entries promised, one given
     AppendU32(blob, 9);
     for (int i = 0; i < 4; ++i) AppendU32(blob, 0);

@@ -23,13 +23,14 @@
 namespace game_test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using StateBytes = std::vector<uint8_t>;
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+StateBytes StateBytesOf(const std::string& text) { return StateBytes(text.begin(), text.end()); }
 
 // A chunk of the records between its start and end tags.
-Bytes Chunk(uint16_t start, uint16_t end, const std::vector<std::pair<uint16_t, Bytes>>& records) {
-    Bytes out;
+StateBytes StateChunk(uint16_t start, uint16_t end,
+                      const std::vector<std::pair<uint16_t, StateBytes>>& records) {
+    StateBytes out;
     AppendTagged(out, start);
     for (const auto& [tag, payload] : records) AppendTagged(out, tag, payload);
     AppendTagged(out, end);
@@ -37,8 +38,8 @@ Bytes Chunk(uint16_t start, uint16_t end, const std::vector<std::pair<uint16_t, 
 }
 
 // The payloads of the records of a tag.
-std::vector<Bytes> Records(const Bytes& chunk, uint16_t tag) {
-    std::vector<Bytes> found;
+std::vector<StateBytes> StateRecords(const StateBytes& chunk, uint16_t tag) {
+    std::vector<StateBytes> found;
     TaggedRecordReader reader(chunk);
     for (TaggedRecord r; reader.Next(r);)
         if (r.tag == tag) found.emplace_back(r.payload.begin(), r.payload.end());
@@ -100,9 +101,9 @@ TEST_F(ReplayStateTest, ActorImagesMatchTheAnnouncingPackets) {
     v.xSize = 2;
     v.ySize = 3;
     v.posture = 2;
-    Bytes image;
+    StateBytes image;
     Game().BuildActorEntryPacket(standing, image);
-    EXPECT_EQ(image, BytesOf(game_packets::ActorAppearance(0x857, v)));
+    EXPECT_EQ(image, StateBytesOf(game_packets::ActorAppearance(0x857, v)));
 
     RecordingActor& walking = Monster(7002);
     walking.m_state = kStateWalk;
@@ -115,34 +116,35 @@ TEST_F(ReplayStateTest, ActorImagesMatchTheAnnouncingPackets) {
     SplitCellPosition(21.0f, cellY, subY);
     PackMoveData(cellX, cellY, 20, 21, subX, subY, v.cells);
     Game().BuildActorEntryPacket(walking, image);
-    EXPECT_EQ(image, BytesOf(game_packets::ActorAppearance(0x856, v)));
+    EXPECT_EQ(image, StateBytesOf(game_packets::ActorAppearance(0x856, v)));
 
-    Bytes chunk;
+    StateBytes chunk;
     Game().WriteReplayActors(chunk);
-    EXPECT_EQ(Records(chunk, kReplayStandingImage).size(), 1u);
-    EXPECT_EQ(Records(chunk, kReplayMovingImage).size(), 1u);
+    EXPECT_EQ(StateRecords(chunk, kReplayStandingImage).size(), 1u);
+    EXPECT_EQ(StateRecords(chunk, kReplayMovingImage).size(), 1u);
 }
 
 TEST_F(ReplayStateTest, ActorChunkReadsWholeImagesOnly) {
     const std::string whole = game_packets::ActorAppearance(0x857, ValuesOf(7100));
     const std::string shortImage = whole.substr(0, 40);  // its length word still claims the whole
     const size_t actors = Game().m_world->m_actors.size();
-    Bytes chunk = Chunk(kReplayActorsStart, kReplayActorsEnd,
-                        {{kReplayStandingImage, BytesOf(shortImage)},
-                         {kReplayMovingImage, BytesOf(whole)},  // a standing image under the moving tag
-                         {kReplayStandingImage, BytesOf(whole)}});
+    StateBytes chunk =
+        StateChunk(kReplayActorsStart, kReplayActorsEnd,
+                   {{kReplayStandingImage, StateBytesOf(shortImage)},
+                    {kReplayMovingImage, StateBytesOf(whole)},  // a standing image under the moving tag
+                    {kReplayStandingImage, StateBytesOf(whole)}});
     EXPECT_EQ(Game().ReadReplayActors(chunk), static_cast<int32_t>(chunk.size()));
     EXPECT_EQ(Game().m_world->m_actors.size(), actors + 1);
 
     // A record whose length runs past the chunk stops the reading at the offset reached.
-    Bytes damaged;
+    StateBytes damaged;
     AppendTagged(damaged, kReplayActorsStart);
     AppendU16(damaged, kReplayStandingImage);
     AppendU32(damaged, 5000);
     damaged.resize(damaged.size() + 10, 0);
     EXPECT_EQ(Game().ReadReplayActors(damaged), 6);
     EXPECT_EQ(Game().ReadReplayActors({}), -1);
-    EXPECT_EQ(Game().ReadReplayActors(Chunk(kReplayItemsStart, kReplayItemsEnd, {})), -1);
+    EXPECT_EQ(Game().ReadReplayActors(StateChunk(kReplayItemsStart, kReplayItemsEnd, {})), -1);
 }
 
 TEST_F(ReplayStateTest, GroundItemAmountComesFromTheShownName) {
@@ -153,9 +155,9 @@ TEST_F(ReplayStateTest, GroundItemAmountComesFromTheShownName) {
     item->m_label = "Pebble 3 ea";
     Game().m_world->m_ownedObjects.push_back(item);
     Game().m_world->m_items.push_back(item);
-    Bytes chunk;
+    StateBytes chunk;
     Game().WriteReplayItems(chunk);
-    const std::vector<Bytes> images = Records(chunk, kReplayGroundItemImage);
+    const std::vector<StateBytes> images = StateRecords(chunk, kReplayGroundItemImage);
     ASSERT_EQ(images.size(), 1u);
     ASSERT_EQ(images[0].size(), 17u);
     EXPECT_EQ(images[0][13] | images[0][14] << 8, 3);
@@ -166,9 +168,9 @@ TEST_F(ReplayStateTest, StateIconsGetClocksOnlyWithATimeLimit) {
     testing_support::StageClock::now = 1000;
     auto& icons = g_clientContext.PlayerStatus().m_activeStatuses;
     icons = {{40, 999999, 1, 0, 0}, {41, 0, 1, 0, 0}, {42, 61000, 1, 90000, 10000}};
-    Bytes chunk;
+    StateBytes chunk;
     Game().WriteReplayStateIcons(chunk);
-    const std::vector<Bytes> entries = Records(chunk, kReplayIconEntry);
+    const std::vector<StateBytes> entries = StateRecords(chunk, kReplayIconEntry);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[2][4] | entries[2][5] << 8, 60000);  // the remaining time
 
@@ -189,7 +191,7 @@ TEST_F(ReplayStateTest, StateIconsGetClocksOnlyWithATimeLimit) {
 
 TEST_F(ReplayStateTest, ModeFlagsRoundTrip) {
     Game().m_uiBusyA = 1;
-    Bytes chunk;
+    StateBytes chunk;
     Game().WriteReplayModeFlags(chunk);
     Game().m_uiBusyA = 0;
     EXPECT_EQ(Game().ReadReplayModeFlags(chunk), static_cast<int32_t>(chunk.size()));

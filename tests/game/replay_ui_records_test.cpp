@@ -15,11 +15,11 @@
 namespace game_test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using RecordBytes = std::vector<uint8_t>;
 
 // A record of kind 2222: its sub-kind, then the body; the length word counts all.
-Bytes UIRecord(uint16_t kind, const Bytes& body) {
-    Bytes out;
+RecordBytes ReplayedUIRecord(uint16_t kind, const RecordBytes& body) {
+    RecordBytes out;
     AppendU16(out, 2222);
     AppendU16(out, kind);
     AppendU16(out, static_cast<uint16_t>(6 + body.size()));
@@ -27,8 +27,8 @@ Bytes UIRecord(uint16_t kind, const Bytes& body) {
     return out;
 }
 
-Bytes Words(std::initializer_list<int32_t> values) {
-    Bytes out;
+RecordBytes RecordWords(std::initializer_list<int32_t> values) {
+    RecordBytes out;
     for (int32_t v : values) AppendU32(out, static_cast<uint32_t>(v));
     return out;
 }
@@ -42,7 +42,7 @@ protected:
         g_shopCheckBoxFlag = 0;
         PacketPump::TearDown();
     }
-    std::vector<Bytes>& Recorded() { return GetReplayMgr()->m_records; }
+    std::vector<RecordBytes>& Recorded() { return GetReplayMgr()->m_records; }
 };
 
 TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
@@ -56,7 +56,7 @@ TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
     GetReplayMgr()->SetMode(CReplayMgr::kRecording);
     Game().RecordServerWindowAnswer();
     ASSERT_EQ(Recorded().size(), 1u);
-    const Bytes record = Recorded()[0];
+    const RecordBytes record = Recorded()[0];
     EXPECT_EQ(record.size(), 42u);
     EXPECT_EQ(record[4], 42);
 
@@ -71,16 +71,16 @@ TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
 
 TEST_F(ReplayUIRecordsTest, ChatRoomTextsStayInTheirBufferAndRecord) {
     // A = 300 with only 20 title bytes: the title is what the record holds, the password past it empty.
-    Bytes body = Words({300, 5, 0, 0, 0, 0});
+    RecordBytes body = RecordWords({300, 5, 0, 0, 0, 0});
     body.insert(body.end(), 20, 'T');
-    Game().OnServerWindowMsg(UIRecord(904, body));
+    Game().OnServerWindowMsg(ReplayedUIRecord(904, body));
     EXPECT_EQ(Game().m_chatRoomTitle, std::string(20, 'T'));
     EXPECT_EQ(Game().m_chatRoomPassword, "");
 
-    body = Words({300, 2, 0, 0, 0, 0});
+    body = RecordWords({300, 2, 0, 0, 0, 0});
     body.insert(body.end(), 300, 'U');
     body.insert(body.end(), {'p', 'w'});
-    Game().OnServerWindowMsg(UIRecord(904, body));
+    Game().OnServerWindowMsg(ReplayedUIRecord(904, body));
     EXPECT_EQ(Game().m_chatRoomTitle, std::string(199, 'U'));
     EXPECT_EQ(Game().m_chatRoomPassword, "pw");
 }
@@ -91,12 +91,12 @@ TEST_F(ReplayUIRecordsTest, SkillUseRecordReplaysOnlyTheRecordersMessage) {
     EXPECT_FALSE(Game().RecordSkillUse(69, 20000, 1, 2));
     EXPECT_TRUE(Game().RecordSkillUse(69, 10000, 5, 6));
     ASSERT_EQ(Recorded().size(), 1u);
-    EXPECT_EQ(Recorded()[0], UIRecord(905, Words({69, 10000, 5, 6})));
+    EXPECT_EQ(Recorded()[0], ReplayedUIRecord(905, RecordWords({69, 10000, 5, 6})));
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
 
     Stage().m_sent.clear();
-    Game().OnServerWindowMsg(UIRecord(905, Words({11, 10000, 5, 6})));
-    Game().OnServerWindowMsg(UIRecord(905, Words({69, 10000, 5})));  // short
+    Game().OnServerWindowMsg(ReplayedUIRecord(905, RecordWords({11, 10000, 5, 6})));
+    Game().OnServerWindowMsg(ReplayedUIRecord(905, RecordWords({69, 10000, 5})));  // short
     EXPECT_TRUE(ModeMessages().empty());
     Game().OnServerWindowMsg(Recorded()[0]);
     EXPECT_EQ(ModeMessages(), (std::vector<int>{69, 71}));
@@ -112,7 +112,7 @@ TEST_F(ReplayUIRecordsTest, WhisperRecordNeedsTheSecondFlagAndItsWholeLayout) {
     ASSERT_EQ(Recorded().size(), 1u);
     EXPECT_EQ(Recorded()[0].size(), 254u);
 
-    Bytes shortRecord = Recorded()[0];
+    RecordBytes shortRecord = Recorded()[0];
     shortRecord.resize(100);
     shortRecord[4] = 100;
     Game().OnServerWindowMsg(shortRecord);
@@ -125,25 +125,55 @@ TEST_F(ReplayUIRecordsTest, WhisperRecordNeedsTheSecondFlagAndItsWholeLayout) {
 TEST_F(ReplayUIRecordsTest, NavigationRecordNeedsItsWholeLayout) {
     CNaviMgr& navi = g_naviMgrObject.Object();
     const int before = navi.m_requestCount;
-    Bytes body(48, 0);
+    RecordBytes body(48, 0);
     std::copy_n("Pebblet", 7, body.begin());
     body[30] = 2;  // the kind at 36
-    Game().OnServerWindowMsg(UIRecord(910, Bytes(body.begin(), body.begin() + 40)));
+    Game().OnServerWindowMsg(ReplayedUIRecord(910, RecordBytes(body.begin(), body.begin() + 40)));
     EXPECT_EQ(navi.m_requestCount, before);
-    Game().OnServerWindowMsg(UIRecord(910, body));
+    Game().OnServerWindowMsg(ReplayedUIRecord(910, body));
     EXPECT_EQ(navi.m_requestCount, before + 1);
     EXPECT_EQ(navi.m_lastRequest.target, "Pebblet");
     EXPECT_EQ(navi.m_lastRequest.values[0], 2);
 }
 
 TEST_F(ReplayUIRecordsTest, TradeAmountAndLengthChecks) {
-    Game().OnServerWindowMsg(UIRecord(903, Words({77})));
+    Game().OnServerWindowMsg(ReplayedUIRecord(903, RecordWords({77})));
     EXPECT_EQ(Game().m_lastTradeAmount, 77u);
-    Bytes claimsMore = UIRecord(903, Words({88}));
+    RecordBytes claimsMore = ReplayedUIRecord(903, RecordWords({88}));
     claimsMore[4] = 40;  // longer than the bytes
     Game().OnServerWindowMsg(claimsMore);
-    Game().OnServerWindowMsg(UIRecord(903, {1, 2}));
+    Game().OnServerWindowMsg(ReplayedUIRecord(903, {1, 2}));
     EXPECT_EQ(Game().m_lastTradeAmount, 77u);
+}
+
+// An item drop record (901) onto the window from the source, with the drag's value word and kind.
+RecordBytes ItemDropRecord(int32_t window, int32_t source, int32_t value, int32_t itemType) {
+    RecordBytes body = RecordWords({window, 10, 20, source, 3, 0, 0, value, -1, itemType, 0});
+    body.resize(366, 0);
+    return ReplayedUIRecord(901, body);
+}
+
+TEST_F(ReplayUIRecordsTest, ItemDropTestsOnlyWhatItShould) {
+    struct Case {
+        int32_t window, source, value, itemType;
+        uint8_t before, after;
+    };
+    const Case cases[] = {
+        {8, 6, 0, 0, 0, 1},   // an allowed pair
+        {8, 1, 0, 0, 1, 0},   // a refused pair
+        {8, 1, 1, 0, 1, 1},   // value 1 onto another window keeps the flag
+        {22, 9, 1, 2, 1, 0},  // value 1 onto the shop list of a kind below 4 is tested
+        {22, 9, 1, 5, 1, 1},  // ... but not of kind 5
+        {36, 6, 0, 0, 1, 0},  // windows 36 and 159 never keep it
+        {159, 6, 1, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Game().m_dropAllowed = c.before;
+        Stage().m_sent.clear();
+        Game().OnServerWindowMsg(ItemDropRecord(c.window, c.source, c.value, c.itemType));
+        EXPECT_EQ(Game().m_dropAllowed, c.after) << c.window << "/" << c.source;
+        EXPECT_EQ(ModeMessages(), std::vector<int>{18});
+    }
 }
 
 TEST(ReplayDropTable, PairsAndTheShopCheckBox) {
