@@ -177,7 +177,8 @@ int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
             const auto total = static_cast<uint32_t>(icon.totalTime);
             const auto remaining = static_cast<uint32_t>(icon.remainingTime);
             if (!IsEndlessIconTime(icon.endTime))
-                CoolTimeRenderer::GetInstance().AddTimer(icon.id, total, icon.endTime - remaining, total - remaining);
+                CoolTimeRenderer::GetInstance().AddTimer(icon.id, total, icon.endTime - remaining,
+                                                         total - remaining);
             icons.push_back(icon);
         });
     g_statusRestoreCount = kReplayIconsReadRestoreCount;

@@ -126,13 +126,15 @@ TEST_F(ReplayStateTest, ActorImagesMatchTheAnnouncingPackets) {
 
 TEST_F(ReplayStateTest, ActorChunkReadsWholeImagesOnly) {
     const std::string whole = game_packets::ActorAppearance(0x857, ValuesOf(7100));
-    const std::string shortImage = whole.substr(0, 40);  // its length word still claims the whole
+    // Other actors' images, one cut short (its length word still claims the whole), one under the
+    // moving image's tag.
+    const std::string shortImage = game_packets::ActorAppearance(0x857, ValuesOf(7101)).substr(0, 40);
+    const std::string misTagged = game_packets::ActorAppearance(0x857, ValuesOf(7102));
     const size_t actors = Game().m_world->m_actors.size();
-    StateBytes chunk =
-        StateChunk(kReplayActorsStart, kReplayActorsEnd,
-                   {{kReplayStandingImage, StateBytesOf(shortImage)},
-                    {kReplayMovingImage, StateBytesOf(whole)},  // a standing image under the moving tag
-                    {kReplayStandingImage, StateBytesOf(whole)}});
+    StateBytes chunk = StateChunk(kReplayActorsStart, kReplayActorsEnd,
+                                  {{kReplayStandingImage, StateBytesOf(shortImage)},
+                                   {kReplayMovingImage, StateBytesOf(misTagged)},
+                                   {kReplayStandingImage, StateBytesOf(whole)}});
     EXPECT_EQ(Game().ReadReplayActors(chunk), static_cast<int32_t>(chunk.size()));
     EXPECT_EQ(Game().m_world->m_actors.size(), actors + 1);
 
