@@ -29,12 +29,16 @@ std::string CResourceNames::MakeEmblemFileName(int guildId, int version) const {
     return FormatStr("%s_%d_%d.ebm", EmblemSafePrefix(m_emblemPrefix).c_str(), guildId, version);
 }
 
-void CResourceNames::MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version) {
-    if (g_clientContext.IdClasses().IsPlayerGuildId(guildId)) m_playerEmblemVersion = version;
+std::string CResourceNames::EmblemTempFolder() {
     const std::string base = g_clientContext.Owners().getProgramFolder
                                  ? g_clientContext.Owners().getProgramFolder()
                                  : platform::fs::CurrentDirectory();
-    const std::string folder = base + "\\_tmpEmblem\\";
+    return base + "\\_tmpEmblem\\";
+}
+
+void CResourceNames::MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version) {
+    if (g_clientContext.IdClasses().IsPlayerGuildId(guildId)) m_playerEmblemVersion = version;
+    const std::string folder = EmblemTempFolder();
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
     const std::string prefix = EmblemSafePrefix(m_emblemPrefix);
     for (const platform::fs::DirEntry& entry :

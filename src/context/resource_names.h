@@ -48,6 +48,8 @@ public:
     // Guild emblems, named by m_emblemPrefix made safe for a file name.
     std::string MakeEmblemFileName(int guildId, int version) const;
     void MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version);
+    // The emblem cache folder under the program folder, with its closing backslash.
+    static std::string EmblemTempFolder();
 
     // The map name of an instance copy is looked up without its numeric prefix: "0001@tower" as
     // "1@tower".

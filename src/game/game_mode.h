@@ -143,7 +143,7 @@ public:
     int32_t ReadReplayStateIcons(std::span<const uint8_t> chunk);
     int32_t ReadReplayEmblems(std::span<const uint8_t> chunk);
     int32_t ReadReplayModeFlags(std::span<const uint8_t> chunk);
-    void BuildActorEntryPacket(const CGameActor& actor, std::vector<uint8_t>& out);
+    void BuildActorEntryPacket(CGameActor& actor, std::vector<uint8_t>& out);
     void WriteNameRecords(std::vector<uint8_t>& out);
     void SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32_t version);
     void WriteEmblemTemp(std::span<const uint8_t> blob);
@@ -336,6 +336,8 @@ public:
     void SetReplayPaused(int resume);
     void ApplyReplaySpeed();
     void ReplayWindowCommand(std::span<const uint8_t> record);
+    // Record 901: the recorded drop made again where the drop test allows it.
+    void ReplayItemDrop(std::span<const uint8_t> record);
     void ReplayWindowState(std::span<const uint8_t> record);
     void StoreServerWindowTexts(std::span<const uint8_t> record);
     void ReplayModeMessage(std::span<const uint8_t> record);

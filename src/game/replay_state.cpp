@@ -1,22 +1,192 @@
-// The game mode's replay state chunks and the recorded window events. Least stand-ins until they
-// are built: the writers add nothing, the readers find no chunk.
-#include "game/game_mode.h"
+// The game mode's replay state chunks of actors, ground items, skill units, state icons and the
+// mode flags: packet images the ordinary handlers read back, and the records of the rest.
+#include <cstdlib>
+#include <string>
 
-void CGameMode::WriteReplayActors(std::vector<uint8_t>&) {}
-void CGameMode::WriteReplayItems(std::vector<uint8_t>&) {}
-void CGameMode::WriteReplaySkillUnits(std::vector<uint8_t>&) {}
-void CGameMode::WriteReplayStateIcons(std::vector<uint8_t>&) {}
-void CGameMode::WriteReplayEmblems(std::vector<uint8_t>&) {}
-void CGameMode::WriteReplayModeFlags(std::vector<uint8_t>&) {}
-int32_t CGameMode::ReadReplayActors(std::span<const uint8_t>) { return -1; }
-int32_t CGameMode::ReadReplayItems(std::span<const uint8_t>) { return -1; }
-int32_t CGameMode::ReadReplaySkillUnits(std::span<const uint8_t>) { return -1; }
-int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t>) { return -1; }
-int32_t CGameMode::ReadReplayEmblems(std::span<const uint8_t>) { return -1; }
-int32_t CGameMode::ReadReplayModeFlags(std::span<const uint8_t>) { return -1; }
-void CGameMode::BuildActorEntryPacket(const CGameActor&, std::vector<uint8_t>&) {}
-void CGameMode::WriteNameRecords(std::vector<uint8_t>&) {}
-void CGameMode::SaveEmblemFile(std::vector<uint8_t>&, int32_t, int32_t) {}
-void CGameMode::WriteEmblemTemp(std::span<const uint8_t>) {}
-void CGameMode::ReadNameRecords(std::span<const uint8_t>) {}
-void CGameMode::OnServerWindowMsg(std::span<const uint8_t>) {}
+#include "actor/ground_objects.h"
+#include "actor/status_restore.h"
+#include "context/client_context.h"
+#include "context/player_status.h"
+#include "game/game_mode.h"
+#include "game/replay_chunks.h"
+#include "net/packet_builder.h"
+#include "net/packet_fields.h"
+#include "net/packet_framing.h"
+#include "ui/cool_time_renderer.h"
+#include "world/world.h"
+
+namespace {
+
+// A record of a packet image and the handler that reads it back.
+struct ReplayImageRow {
+    uint16_t tag;
+    uint16_t packetId;
+    void (CGameMode::*handler)(CGameMode::Packet);
+};
+constexpr ReplayImageRow kReplayActorImageRows[] = {
+    {kReplayChatRoomImage, 0x00D7, &CGameMode::OnChatRoomShow},
+    {kReplayVendingImage, 0x0131, &CGameMode::OnVendingTitle},
+    {kReplayCastImage, 0x02F0, &CGameMode::OnProgressBarStart},
+    {kReplayBuyingImage, 0x0814, &CGameMode::OnBuyingStoreSign},
+    {kReplayMovingImage, 0x0856, &CGameMode::OnActorAppearance},
+    {kReplayStandingImage, 0x0857, &CGameMode::OnActorAppearance},
+};
+constexpr ReplayImageRow kReplayItemImageRows[] = {
+    {kReplayGroundItemImage, 0x009D, &CGameMode::OnGroundItem}};
+constexpr ReplayImageRow kReplayUnitImageRows[] = {
+    {kReplayUnitImage, 0x011F, &CGameMode::OnSkillUnitEntry},
+    {kReplayUnitImage1C9, 0x01C9, &CGameMode::OnSkillUnitEntry},
+};
+
+// A file could hand a handler any bytes: only a whole packet of the record's id reaches it.
+int32_t ReadImageChunk(CGameMode& mode, std::span<const uint8_t> chunk, uint16_t start, uint16_t end,
+                       std::span<const ReplayImageRow> rows) {
+    return WalkReplayChunk(chunk, start, end, [&](const TaggedRecord& record) {
+        for (const ReplayImageRow& row : rows)
+            if (row.tag == record.tag && IsWholePacketOf(record.payload, row.packetId))
+                (mode.*row.handler)(record.payload);
+    });
+}
+
+constexpr size_t kReplayIconEntrySize = 20;
+constexpr uint32_t kReplayIconNoLimit = 999999;
+constexpr uint8_t kReplayIconsReadRestoreCount = 2;
+
+// 0 means no limit as well; neither gets a clock.
+bool IsEndlessIconTime(uint32_t time) { return time == kReplayIconNoLimit || time == 0; }
+
+// The number a shown name ends with: the digits after the last blank before its last three
+// characters ("Pebble 3 ea" gives 3).
+int32_t AmountOfShownName(const std::string& name) {
+    if (name.size() < 3) return 0;
+    const std::string head = name.substr(0, name.size() - 3);
+    const size_t blank = head.rfind(' ');
+    return blank == std::string::npos ? 0 : std::atoi(head.c_str() + blank + 1);
+}
+
+}  // namespace
+
+int32_t WalkReplayChunk(std::span<const uint8_t> chunk, uint16_t startTag, uint16_t endTag,
+                        const std::function<void(const TaggedRecord&)>& take) {
+    TaggedRecordReader reader(chunk);
+    TaggedRecord record;
+    if (!reader.Next(record) || record.tag != startTag) return -1;
+    while (reader.Next(record)) {
+        if (record.tag == endTag) break;
+        take(record);
+    }
+    return static_cast<int32_t>(reader.Consumed());
+}
+
+void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
+    std::vector<uint8_t> payload;
+    AppendU32(payload, value);
+    AppendTagged(out, tag, payload);
+}
+
+bool IsWholePacketOf(std::span<const uint8_t> bytes, uint16_t id) {
+    if (bytes.size() < 2 || GetPacketId(bytes.data()) != id || bytes.size() > INT32_MAX) return false;
+    const Frame frame = FramePacket(bytes.data(), static_cast<int>(bytes.size()));
+    return frame.status == FrameStatus::Whole && static_cast<size_t>(frame.length) == bytes.size();
+}
+
+void CGameMode::WriteReplayItems(std::vector<uint8_t>& out) {
+    AppendTagged(out, kReplayItemsStart);
+    if (m_world)
+        for (const CItem* item : m_world->m_items) {
+            int32_t x = 0, y = 0, subX = 0, subY = 0;
+            WorldToCellFine(item->m_pos.x, item->m_pos.z, x, y, subX, subY);
+            PacketBuilder image(0x009D, 17);
+            image.U32(2, static_cast<uint32_t>(item->m_groundId));
+            image.U16(6, item->m_itemId);
+            image.U8(8, item->m_identified);
+            image.U16(9, static_cast<uint16_t>(x));
+            image.U16(11, static_cast<uint16_t>(y));
+            image.U16(13, static_cast<uint16_t>(AmountOfShownName(item->m_label)));
+            image.U8(15, static_cast<uint8_t>(subX));
+            image.U8(16, static_cast<uint8_t>(subY));
+            AppendTagged(out, kReplayGroundItemImage, image.Take());
+        }
+    AppendTagged(out, kReplayItemsEnd);
+}
+
+void CGameMode::WriteReplaySkillUnits(std::vector<uint8_t>& out) {
+    AppendTagged(out, kReplayUnitsStart);
+    if (m_world)
+        for (const CSkill* unit : m_world->m_skills) {
+            PacketBuilder image(0x011F, 16);
+            image.U32(2, static_cast<uint32_t>(unit->m_unitId));
+            image.U32(6, static_cast<uint32_t>(unit->m_creatorId));
+            image.U16(10, static_cast<uint16_t>(unit->m_cellX));
+            image.U16(12, static_cast<uint16_t>(unit->m_cellY));
+            image.U8(14, static_cast<uint8_t>(unit->GetEffectiveJob()));
+            image.U8(15, 1);
+            AppendTagged(out, kReplayUnitImage, image.Take());
+        }
+    AppendTagged(out, kReplayUnitsEnd);
+}
+
+void CGameMode::WriteReplayStateIcons(std::vector<uint8_t>& out) {
+    AppendTagged(out, kReplayIconsStart);
+    const uint32_t now = m_clock();
+    for (const ActiveStatus& icon : g_clientContext.PlayerStatus().m_activeStatuses) {
+        std::vector<uint8_t> entry;
+        AppendU32(entry, static_cast<uint32_t>(icon.id));
+        AppendU32(entry, IsEndlessIconTime(icon.endTime) ? icon.endTime : icon.endTime - now);
+        AppendU32(entry, static_cast<uint32_t>(icon.value));
+        AppendU32(entry, static_cast<uint32_t>(icon.totalTime));
+        AppendU32(entry, static_cast<uint32_t>(icon.remainingTime));
+        AppendTagged(out, kReplayIconEntry, entry);
+    }
+    AppendTagged(out, kReplayIconsEnd);
+}
+
+void CGameMode::WriteReplayModeFlags(std::vector<uint8_t>& out) {
+    AppendTagged(out, kReplayFlagsStart);
+    AppendTaggedU32(out, kReplayBusyFlag, static_cast<uint32_t>(m_uiBusyA));
+    AppendTagged(out, kReplayFlagsEnd);
+}
+
+int32_t CGameMode::ReadReplayActors(std::span<const uint8_t> chunk) {
+    return ReadImageChunk(*this, chunk, kReplayActorsStart, kReplayActorsEnd, kReplayActorImageRows);
+}
+
+int32_t CGameMode::ReadReplayItems(std::span<const uint8_t> chunk) {
+    return ReadImageChunk(*this, chunk, kReplayItemsStart, kReplayItemsEnd, kReplayItemImageRows);
+}
+
+int32_t CGameMode::ReadReplaySkillUnits(std::span<const uint8_t> chunk) {
+    return ReadImageChunk(*this, chunk, kReplayUnitsStart, kReplayUnitsEnd, kReplayUnitImageRows);
+}
+
+int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
+    std::vector<ActiveStatus>& icons = g_clientContext.PlayerStatus().m_activeStatuses;
+    // A chunk that is not one leaves the list as it was.
+    if (WalkReplayChunk(chunk, kReplayIconsStart, kReplayIconsEnd, [](const TaggedRecord&) {}) < 0) return -1;
+    icons.clear();
+    const int32_t stop =
+        WalkReplayChunk(chunk, kReplayIconsStart, kReplayIconsEnd, [&](const TaggedRecord& record) {
+            if (record.tag != kReplayIconEntry || record.payload.size() < kReplayIconEntrySize) return;
+            ActiveStatus icon;
+            icon.id = S32At(record.payload, 0);
+            icon.endTime = U32At(record.payload, 4);
+            icon.value = S32At(record.payload, 8);
+            icon.totalTime = S32At(record.payload, 12);
+            icon.remainingTime = S32At(record.payload, 16);
+            // Clock words wrap as the clock does.
+            const auto total = static_cast<uint32_t>(icon.totalTime);
+            const auto remaining = static_cast<uint32_t>(icon.remainingTime);
+            if (!IsEndlessIconTime(icon.endTime))
+                CoolTimeRenderer::GetInstance().AddTimer(icon.id, total, icon.endTime - remaining,
+                                                         total - remaining);
+            icons.push_back(icon);
+        });
+    g_statusRestoreCount = kReplayIconsReadRestoreCount;
+    return stop;
+}
+
+int32_t CGameMode::ReadReplayModeFlags(std::span<const uint8_t> chunk) {
+    return WalkReplayChunk(chunk, kReplayFlagsStart, kReplayFlagsEnd, [this](const TaggedRecord& record) {
+        if (record.tag == kReplayBusyFlag && record.payload.size() >= 4) m_uiBusyA = S32At(record.payload, 0);
+    });
+}

@@ -1,14 +1,180 @@
-// The recorded window events played back. Least stand-ins until they are built: no record acts and
-// no drop is allowed.
-#include "game/game_mode.h"
+// The recorded window events of a replay (packet 2222) played back: the window manager applies
+// its own records, the game mode repeats the drops, texts, skill use and navigation it recorded.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-void CGameMode::ReplayWindowCommand(std::span<const uint8_t>) {}
-void CGameMode::ReplayWindowState(std::span<const uint8_t>) {}
-void CGameMode::StoreServerWindowTexts(std::span<const uint8_t>) {}
-void CGameMode::ReplayModeMessage(std::span<const uint8_t>) {}
-void CGameMode::ReplayWhisperTexts(std::span<const uint8_t>) {}
-void CGameMode::ReplayWindowText(std::span<const uint8_t>) {}
-void CGameMode::ReplayNavigationCommand(std::span<const uint8_t>) {}
-void CGameMode::ReplayNavigation(std::span<const uint8_t>) {}
-bool CGameMode::IsReplayDropAllowed(int, int) { return false; }
-void CGameMode::CopyDragRecord(const DragInfo&) {}
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "data/item_tables.h"
+#include "game/game_mode.h"
+#include "net/packet_fields.h"
+#include "quest/navi_mgr.h"
+#include "ui/replay_ui_records.h"
+#include "ui/shop_check_flag.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr size_t kReplayedUIRecordHead = 6;
+enum ReplayRecordKind : uint16_t {
+    kReplayedTradeAmountRecord = 903,
+    kReplayedChatRoomRecord = 904,
+    kReplayedModeMsgRecord = 905,
+    kReplayedWhisperRecord = 906,
+    kReplayedNaviCommandRecord = 908,
+    kReplayedNavigationRecord = 910,
+};
+// The smallest whole record of each layout the mode reads itself.
+constexpr size_t kReplayedTradeAmountSize = 10, kReplayedChatRoomHead = 30, kReplayedModeMsgSize = 22,
+                 kReplayedWhisperSize = 254, kReplayedNaviCommandHead = 18, kReplayedNavigationSize = 54;
+constexpr size_t kReplayedChatRoomTextBuffer = 200;
+constexpr size_t kReplayedWhisperNameField = 25, kReplayedWhisperTextField = 223;
+constexpr size_t kReplayedNaviTargetField = 30;
+// The navigation window reads its data as texts: it gets the record's rest with zeros after it.
+constexpr size_t kReplayedNaviDataPadding = 256;
+constexpr size_t kReplayedShopTitleKept = 79;
+
+// The only mode message the recorder writes: skill use 69 of the companion skill 10000.
+constexpr int kReplayedSkillUseMsg = 69, kReplayedCompanionSkill = 10000, kReplayedAfterMsg = 71;
+constexpr int kReplayedCancelHeldItemMsg = 18;
+constexpr int kReplayedAmountWnd = 15, kReplayedNaviWnd = 203, kReplayedAmountItemMsg = 29;
+constexpr int kReplayedShopMakeWnd = 41, kReplayedBuyingShopMakeWnd = 174;
+constexpr int32_t kReplayedCardItemType = 6;
+
+// Up to the first zero byte of a buffer of the field's size, the bytes past the record zero.
+std::string ReplayRecordText(std::span<const uint8_t> record, size_t at, size_t declared, size_t field) {
+    return TextAt(record.first(std::min(record.size(), at + std::min(declared, field - 1))), at, field);
+}
+
+// The drop's test is made for value-1 drags only onto the shop and purchase lists, and only for
+// item kinds below 4 or 7.
+bool TestsReplayDrop(int32_t window, const DragInfo& drag) {
+    if (drag.m_value != 1) return true;
+    return (window == 22 || window == 23 || window == 44) && (drag.m_itemType < 4 || drag.m_itemType == 7);
+}
+
+}  // namespace
+
+void CGameMode::OnServerWindowMsg(std::span<const uint8_t> packet) {
+    if (packet.size() < kReplayedUIRecordHead) return;
+    const uint16_t kind = U16At(packet, 2), length = U16At(packet, 4);
+    if (length < kReplayedUIRecordHead || length > packet.size()) return;
+    const std::span<const uint8_t> record = packet.first(length);
+    switch (kind) {
+        case kUIRecordCommand: ReplayWindowCommand(record); break;
+        case kUIRecordItemDrop: ReplayItemDrop(record); break;
+        case kUIRecordEditTexts: ReplayWindowState(record); break;
+        case kReplayedTradeAmountRecord:
+            if (record.size() >= kReplayedTradeAmountSize) m_lastTradeAmount = U32At(record, 6);
+            break;
+        case kReplayedChatRoomRecord: StoreServerWindowTexts(record); break;
+        case kReplayedModeMsgRecord: ReplayModeMessage(record); break;
+        case kReplayedWhisperRecord: ReplayWhisperTexts(record); break;
+        case kUIRecordText: ReplayWindowText(record); break;
+        case kReplayedNaviCommandRecord: ReplayNavigationCommand(record); break;
+        case kUIRecordOpen: g_windowMgr.ApplyUIRecord(record, nullptr); break;
+        case kReplayedNavigationRecord: ReplayNavigation(record); break;
+        default: break;
+    }
+}
+
+void CGameMode::ReplayItemDrop(std::span<const uint8_t> record) {
+    UIRecordPlayback drop;
+    if (!g_windowMgr.ApplyUIRecord(record, &drop) || drop.kind != kUIRecordItemDrop) return;
+    CopyDragRecord(drop.drag);
+    if (TestsReplayDrop(drop.windowId, m_drag))
+        m_dropAllowed = IsReplayDropAllowed(drop.windowId, m_drag.m_source) ? 1 : 0;
+    if (UIWindow* window = g_windowMgr.GetWindow(drop.windowId)) window->OnDrop(drop.x, drop.y, &m_drag);
+    if (drop.windowId == 36 || drop.windowId == 159) m_dropAllowed = 0;
+    if (m_dropAllowed == 1)
+        if (UIWindow* amount = g_windowMgr.GetWindow(kReplayedAmountWnd)) {
+            const int32_t itemId = std::atoi(m_drag.m_name.c_str());
+            const void* entry = m_drag.m_itemType == kReplayedCardItemType
+                                    ? static_cast<const void*>(&GetCardTableEntry(itemId))
+                                    : static_cast<const void*>(&LookupItemTableEntry(itemId));
+            amount->SendMsg(nullptr, kReplayedAmountItemMsg, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
+        }
+    SendMsg(kReplayedCancelHeldItemMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::ReplayWindowCommand(std::span<const uint8_t> record) {
+    g_windowMgr.ApplyUIRecord(record, nullptr);
+}
+
+void CGameMode::ReplayWindowState(std::span<const uint8_t> record) {
+    g_windowMgr.ApplyUIRecord(record, nullptr);
+}
+
+void CGameMode::StoreServerWindowTexts(std::span<const uint8_t> record) {
+    if (record.size() < kReplayedChatRoomHead) return;
+    const int32_t titleLength = std::max(S32At(record, 6), 0),
+                  passwordLength = std::max(S32At(record, 10), 0);
+    const size_t passwordAt = kReplayedChatRoomHead + static_cast<size_t>(titleLength);
+    m_chatRoomTitle = ReplayRecordText(record, kReplayedChatRoomHead, static_cast<size_t>(titleLength),
+                                       kReplayedChatRoomTextBuffer);
+    m_chatRoomPassword = ReplayRecordText(record, passwordAt, static_cast<size_t>(passwordLength),
+                                          kReplayedChatRoomTextBuffer);
+    for (size_t i = 0; i < 4; ++i) m_chatRoomValues[i] = S32At(record, 14 + 4 * i);
+}
+
+void CGameMode::ReplayModeMessage(std::span<const uint8_t> record) {
+    // A file could name any message, many of which take pointers: only the recorder's one runs.
+    if (record.size() < kReplayedModeMsgSize || S32At(record, 6) != kReplayedSkillUseMsg ||
+        S32At(record, 10) != kReplayedCompanionSkill)
+        return;
+    SendMsg(kReplayedSkillUseMsg, kReplayedCompanionSkill, S32At(record, 14), S32At(record, 18), 0);
+    SendMsg(kReplayedAfterMsg, 0, 0, 0, 0);
+}
+
+void CGameMode::ReplayWhisperTexts(std::span<const uint8_t> record) {
+    if (record.size() < kReplayedWhisperSize) return;
+    m_lastWhisperName = TextAt(record, 6, kReplayedWhisperNameField);
+    m_lastWhisperText = TextAt(record, 6 + kReplayedWhisperNameField, kReplayedWhisperTextField);
+}
+
+void CGameMode::ReplayWindowText(std::span<const uint8_t> record) {
+    UIRecordPlayback text;
+    if (!g_windowMgr.ApplyUIRecord(record, &text) || text.kind != kUIRecordText) return;
+    if (text.windowId == kReplayedShopMakeWnd || text.windowId == kReplayedBuyingShopMakeWnd)
+        g_clientContext.ItemLists().m_shopTitle = text.text.substr(0, kReplayedShopTitleKept);
+}
+
+void CGameMode::ReplayNavigationCommand(std::span<const uint8_t> record) {
+    if (record.size() < kReplayedNaviCommandHead || S32At(record, 6) != kReplayedNaviWnd) return;
+    UIWindow* navigation = g_windowMgr.GetWindow(kReplayedNaviWnd);
+    if (!navigation) return;
+    std::vector<uint8_t> data(record.begin() + kReplayedNaviCommandHead, record.end());
+    data.resize(data.size() + kReplayedNaviDataPadding, 0);
+    navigation->SendMsg(nullptr, S32At(record, 10), S32At(record, 14),
+                        reinterpret_cast<intptr_t>(data.data()), 0, 0);
+}
+
+void CGameMode::ReplayNavigation(std::span<const uint8_t> record) {
+    if (record.size() < kReplayedNavigationSize) return;
+    g_naviMgrObject.Object().StartNavigation(TextAt(record, 6, kReplayedNaviTargetField), S32At(record, 36),
+                                             U8At(record, 40), U8At(record, 41), S32At(record, 42),
+                                             S32At(record, 46), S32At(record, 50));
+}
+
+bool CGameMode::IsReplayDropAllowed(int targetWindow, int sourceWindow) {
+    struct DropRow {
+        int target;
+        int sources[2];
+        bool refusedByShopCheckBox;
+    };
+    static constexpr DropRow kRows[] = {
+        {8, {6, 9}, false},    {22, {4, 5}, true},     {160, {4, 5}, false},   {23, {3, 3}, true},
+        {24, {3, 3}, true},    {161, {3, 3}, false},   {31, {1, 1}, false},    {33, {9, 1}, false},
+        {40, {1, 6}, false},   {41, {11, 11}, false},  {42, {10, 10}, false},  {43, {13, 13}, false},
+        {44, {12, 20}, false}, {178, {12, 20}, false}, {175, {19, 19}, false}, {184, {6, 4}, false},
+    };
+    for (const DropRow& row : kRows)
+        if (row.target == targetWindow && (row.sources[0] == sourceWindow || row.sources[1] == sourceWindow))
+            return !(row.refusedByShopCheckBox && g_shopCheckBoxFlag);
+    return false;
+}
+
+void CGameMode::CopyDragRecord(const DragInfo& drag) { m_drag = drag; }

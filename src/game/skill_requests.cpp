@@ -165,8 +165,7 @@ void CGameMode::UseSkillOnActor(const ModeMsg& m) {
     const auto skill = static_cast<uint32_t>(m.a1);
     if (g_windowMgr.GetWindow(kSkillAskWnd)) return;
     if (GetReplayMgr()->IsRecording() && skill == 10000)
-        RecordSkillUse(static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3),
-                       static_cast<int>(m.a4));
+        RecordSkillUse(m.msg, static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3));
     switch (skill) {
         case 10000: return OpenCompanionWindow(kCompanionWnd, m.a2);
         case 40000: return OpenCompanionWindow(kSkillAskWnd, m.a2);

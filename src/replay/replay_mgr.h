@@ -34,6 +34,8 @@ public:
     void WriteHeader(int kind) { m_headerWrites.push_back(kind); }
 
     int m_mode = 0;
+    // The second recording flag: outgoing whispers are recorded too.
+    int m_recordWhispers = 0;
     // The login the replay recorded.
     int m_sex = 0;
     char m_playerName[24] = {};

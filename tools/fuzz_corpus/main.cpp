@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     AddItemServiceSeeds(seeds);
     AddCombatSeeds(seeds);
     AddStatusSeeds(seeds);
+    AddReplayStateSeeds(seeds);
     for (const auto& [target, inputs] : seeds)
         for (size_t i = 0; i < inputs.size(); ++i) {
             const std::string path = std::string(argv[1]) + "/" + target + "/seed-" + std::to_string(i);

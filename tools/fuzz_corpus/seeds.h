@@ -28,3 +28,5 @@ void AddItemSeeds(SeedSet& seeds);
 void AddCombatSeeds(SeedSet& seeds);  // actions, skill hits, skills on a target, ground skills, casts     //
                                       // the item-list packets with real records
 void AddStatusSeeds(SeedSet& seeds);  // actor statuses, effects, orbs and states
+// The game mode's replay state chunks and recorded window events.
+void AddReplayStateSeeds(SeedSet& seeds);

@@ -1,0 +1,52 @@
+// Fuzz target: the game mode's replay state chunks and recorded window events as playback reads
+// them, over a world with a quiet actor; the first byte picks the reader.
+#include <memory>
+#include <span>
+
+#include "actor/game_actor.h"
+#include "app/mode_host.h"
+#include "fuzz_support.h"
+#include "game/game_mode.h"
+#include "replay/replay_mgr.h"
+#include "ui/cool_time_renderer.h"
+#include "ui/window_mgr.h"
+#include "world/world.h"
+
+namespace replay_state_fuzz {
+
+class QuietActor : public CGameActor {
+public:
+    bool OnProcess() override { return true; }
+    void SendMsg(CGameObject*, int32_t, intptr_t, intptr_t, intptr_t, intptr_t) override {}
+};
+
+}  // namespace replay_state_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::PrepareGameFolder();
+    if (size < 1) return 0;
+    auto mode = std::make_unique<CGameMode>();
+    mode->m_world = std::make_unique<CWorld>();
+    mode->m_world->m_gameMode = mode.get();
+    auto* actor = new replay_state_fuzz::QuietActor;
+    actor->m_gid = 7001;
+    mode->m_world->m_ownedObjects.push_back(actor);
+    mode->m_world->m_actors.push_back(actor);
+    g_modeHost.m_curMode = mode.get();
+    GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);
+    const std::span<const uint8_t> bytes(data + 1, size - 1);
+    switch (data[0] % 7) {
+        case 0: mode->ReadReplayActors(bytes); break;
+        case 1: mode->ReadReplayItems(bytes); break;
+        case 2: mode->ReadReplaySkillUnits(bytes); break;
+        case 3: mode->ReadReplayStateIcons(bytes); break;
+        case 4: mode->ReadReplayEmblems(bytes); break;
+        case 5: mode->ReadReplayModeFlags(bytes); break;
+        default: mode->OnServerWindowMsg(bytes); break;
+    }
+    GetReplayMgr()->SetMode(CReplayMgr::kIdle);
+    CoolTimeRenderer::GetInstance().m_clocks.clear();
+    g_modeHost.m_curMode = nullptr;
+    g_windowMgr.RemoveAllWindows();
+    return 0;
+}

@@ -1,0 +1,203 @@
+// The replay's records of the player's own actions: written only while recording, played back
+// within their record, and the drop table with the shop check box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "packet_pump.h"
+#include "quest/navi_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/replay_block.h"
+#include "ui/shop_check_flag.h"
+#include "ui/window_mgr.h"
+
+namespace game_test {
+namespace {
+
+using RecordBytes = std::vector<uint8_t>;
+
+// A record of kind 2222: its sub-kind, then the body; the length word counts all.
+RecordBytes ReplayedUIRecord(uint16_t kind, const RecordBytes& body) {
+    RecordBytes out;
+    AppendU16(out, 2222);
+    AppendU16(out, kind);
+    AppendU16(out, static_cast<uint16_t>(6 + body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+RecordBytes RecordWords(std::initializer_list<int32_t> values) {
+    RecordBytes out;
+    for (int32_t v : values) AppendU32(out, static_cast<uint32_t>(v));
+    return out;
+}
+
+class ReplayUIRecordsTest : public PacketPump {
+protected:
+    void TearDown() override {
+        GetReplayMgr()->SetMode(CReplayMgr::kIdle);
+        GetReplayMgr()->m_records.clear();
+        GetReplayMgr()->m_recordWhispers = 0;
+        g_shopCheckBoxFlag = 0;
+        PacketPump::TearDown();
+    }
+    std::vector<RecordBytes>& Recorded() { return GetReplayMgr()->m_records; }
+};
+
+TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
+    Game().m_chatRoomTitle = "Hello";
+    Game().m_chatRoomPassword = "opensez";
+    const int32_t values[4] = {1, 20, 3, -4};
+    std::copy(values, values + 4, Game().m_chatRoomValues);
+    Game().RecordServerWindowAnswer();
+    EXPECT_TRUE(Recorded().empty());  // not recording
+
+    GetReplayMgr()->SetMode(CReplayMgr::kRecording);
+    Game().RecordServerWindowAnswer();
+    ASSERT_EQ(Recorded().size(), 1u);
+    const RecordBytes record = Recorded()[0];
+    EXPECT_EQ(record.size(), 42u);
+    EXPECT_EQ(record[4], 42);
+
+    Game().m_chatRoomTitle.clear();
+    Game().m_chatRoomPassword.clear();
+    std::fill(Game().m_chatRoomValues, Game().m_chatRoomValues + 4, 0);
+    Game().OnServerWindowMsg(record);
+    EXPECT_EQ(Game().m_chatRoomTitle, "Hello");
+    EXPECT_EQ(Game().m_chatRoomPassword, "opensez");
+    EXPECT_TRUE(std::equal(values, values + 4, Game().m_chatRoomValues));
+}
+
+TEST_F(ReplayUIRecordsTest, ChatRoomTextsStayInTheirBufferAndRecord) {
+    // A = 300 with only 20 title bytes: the title is what the record holds, the password past it empty.
+    RecordBytes body = RecordWords({300, 5, 0, 0, 0, 0});
+    body.insert(body.end(), 20, 'T');
+    Game().OnServerWindowMsg(ReplayedUIRecord(904, body));
+    EXPECT_EQ(Game().m_chatRoomTitle, std::string(20, 'T'));
+    EXPECT_EQ(Game().m_chatRoomPassword, "");
+
+    body = RecordWords({300, 2, 0, 0, 0, 0});
+    body.insert(body.end(), 300, 'U');
+    body.insert(body.end(), {'p', 'w'});
+    Game().OnServerWindowMsg(ReplayedUIRecord(904, body));
+    EXPECT_EQ(Game().m_chatRoomTitle, std::string(199, 'U'));
+    EXPECT_EQ(Game().m_chatRoomPassword, "pw");
+}
+
+TEST_F(ReplayUIRecordsTest, SkillUseRecordReplaysOnlyTheRecordersMessage) {
+    GetReplayMgr()->SetMode(CReplayMgr::kRecording);
+    EXPECT_FALSE(Game().RecordSkillUse(70, 10000, 1, 2));
+    EXPECT_FALSE(Game().RecordSkillUse(69, 20000, 1, 2));
+    EXPECT_TRUE(Game().RecordSkillUse(69, 10000, 5, 6));
+    ASSERT_EQ(Recorded().size(), 1u);
+    EXPECT_EQ(Recorded()[0], ReplayedUIRecord(905, RecordWords({69, 10000, 5, 6})));
+    GetReplayMgr()->SetMode(CReplayMgr::kIdle);
+
+    Stage().m_sent.clear();
+    Game().OnServerWindowMsg(ReplayedUIRecord(905, RecordWords({11, 10000, 5, 6})));
+    Game().OnServerWindowMsg(ReplayedUIRecord(905, RecordWords({69, 10000, 5})));  // short
+    EXPECT_TRUE(ModeMessages().empty());
+    Game().OnServerWindowMsg(Recorded()[0]);
+    EXPECT_EQ(ModeMessages(), (std::vector<int>{69, 71}));
+}
+
+TEST_F(ReplayUIRecordsTest, WhisperRecordNeedsTheSecondFlagAndItsWholeLayout) {
+    g_windowMgr.m_chatText = "see you at the well";
+    GetReplayMgr()->SetMode(CReplayMgr::kRecording);
+    Game().RecordWhisper("Tess");
+    EXPECT_TRUE(Recorded().empty());
+    GetReplayMgr()->m_recordWhispers = 1;
+    Game().RecordWhisper("Tess");
+    ASSERT_EQ(Recorded().size(), 1u);
+    EXPECT_EQ(Recorded()[0].size(), 254u);
+
+    RecordBytes shortRecord = Recorded()[0];
+    shortRecord.resize(100);
+    shortRecord[4] = 100;
+    Game().OnServerWindowMsg(shortRecord);
+    EXPECT_EQ(Game().m_lastWhisperName, "");
+    Game().OnServerWindowMsg(Recorded()[0]);
+    EXPECT_EQ(Game().m_lastWhisperName, "Tess");
+    EXPECT_EQ(Game().m_lastWhisperText, "see you at the well");
+}
+
+TEST_F(ReplayUIRecordsTest, NavigationRecordNeedsItsWholeLayout) {
+    CNaviMgr& navi = g_naviMgrObject.Object();
+    const int before = navi.m_requestCount;
+    RecordBytes body(48, 0);
+    std::copy_n("Pebblet", 7, body.begin());
+    body[30] = 2;  // the kind at 36
+    Game().OnServerWindowMsg(ReplayedUIRecord(910, RecordBytes(body.begin(), body.begin() + 40)));
+    EXPECT_EQ(navi.m_requestCount, before);
+    Game().OnServerWindowMsg(ReplayedUIRecord(910, body));
+    EXPECT_EQ(navi.m_requestCount, before + 1);
+    EXPECT_EQ(navi.m_lastRequest.target, "Pebblet");
+    EXPECT_EQ(navi.m_lastRequest.values[0], 2);
+}
+
+TEST_F(ReplayUIRecordsTest, TradeAmountAndLengthChecks) {
+    Game().OnServerWindowMsg(ReplayedUIRecord(903, RecordWords({77})));
+    EXPECT_EQ(Game().m_lastTradeAmount, 77u);
+    RecordBytes claimsMore = ReplayedUIRecord(903, RecordWords({88}));
+    claimsMore[4] = 40;  // longer than the bytes
+    Game().OnServerWindowMsg(claimsMore);
+    Game().OnServerWindowMsg(ReplayedUIRecord(903, {1, 2}));
+    EXPECT_EQ(Game().m_lastTradeAmount, 77u);
+}
+
+// An item drop record (901) onto the window from the source, with the drag's value word and kind.
+RecordBytes ItemDropRecord(int32_t window, int32_t source, int32_t value, int32_t itemType) {
+    RecordBytes body = RecordWords({window, 10, 20, source, 3, 0, 0, value, -1, itemType, 0});
+    body.resize(366, 0);
+    return ReplayedUIRecord(901, body);
+}
+
+TEST_F(ReplayUIRecordsTest, ItemDropTestsOnlyWhatItShould) {
+    struct Case {
+        int32_t window, source, value, itemType;
+        uint8_t before, after;
+    };
+    const Case cases[] = {
+        {8, 6, 0, 0, 0, 1},   // an allowed pair
+        {8, 1, 0, 0, 1, 0},   // a refused pair
+        {8, 1, 1, 0, 1, 1},   // value 1 onto another window keeps the flag
+        {22, 9, 1, 2, 1, 0},  // value 1 onto the shop list of a kind below 4 is tested
+        {22, 9, 1, 5, 1, 1},  // ... but not of kind 5
+        {36, 6, 0, 0, 1, 0},  // windows 36 and 159 never keep it
+        {159, 6, 1, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Game().m_dropAllowed = c.before;
+        Stage().m_sent.clear();
+        Game().OnServerWindowMsg(ItemDropRecord(c.window, c.source, c.value, c.itemType));
+        EXPECT_EQ(Game().m_dropAllowed, c.after) << c.window << "/" << c.source;
+        EXPECT_EQ(ModeMessages(), std::vector<int>{18});
+    }
+}
+
+TEST(ReplayDropTable, PairsAndTheShopCheckBox) {
+    struct Case {
+        int target, source;
+        bool allowed, allowedWithCheckBox;
+    };
+    const Case cases[] = {
+        {8, 6, true, true},     {8, 1, false, false},   {22, 4, true, false},   {22, 5, true, false},
+        {160, 4, true, true},   {23, 3, true, false},   {24, 3, true, false},   {161, 3, true, true},
+        {31, 1, true, true},    {33, 9, true, true},    {40, 6, true, true},    {41, 11, true, true},
+        {44, 20, true, true},   {178, 12, true, true},  {175, 19, true, true},  {184, 4, true, true},
+        {184, 5, false, false}, {43, 12, false, false}, {999, 6, false, false},
+    };
+    for (const Case& c : cases) {
+        g_shopCheckBoxFlag = 0;
+        EXPECT_EQ(CGameMode::IsReplayDropAllowed(c.target, c.source), c.allowed)
+            << c.target << "/" << c.source;
+        g_shopCheckBoxFlag = 1;
+        EXPECT_EQ(CGameMode::IsReplayDropAllowed(c.target, c.source), c.allowedWithCheckBox)
+            << c.target << "/" << c.source;
+    }
+    g_shopCheckBoxFlag = 0;
+}
+
+}  // namespace
+}  // namespace game_test

@@ -1,0 +1,80 @@
+// Seeds of the replay state target: one chunk of each kind the game mode reads, and its recorded
+// window events, each behind the byte that picks its reader.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/replay_chunks.h"
+#include "seeds.h"
+#include "writers/actor_appearance_writer.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Of(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+std::string Seed(uint8_t reader, uint16_t start, uint16_t end,
+                 const std::vector<std::pair<uint16_t, Bytes>>& records) {
+    Bytes out{reader};
+    AppendTagged(out, start);
+    for (const auto& [tag, payload] : records) AppendTagged(out, tag, payload);
+    AppendTagged(out, end);
+    return std::string(out.begin(), out.end());
+}
+
+Bytes Words(std::initializer_list<uint32_t> values) {
+    Bytes out;
+    for (uint32_t v : values) AppendU32(out, v);
+    return out;
+}
+
+std::string WindowEvent(uint16_t kind, const Bytes& body) {
+    Bytes out{6};
+    AppendU16(out, 2222);
+    AppendU16(out, kind);
+    AppendU16(out, static_cast<uint16_t>(6 + body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return std::string(out.begin(), out.end());
+}
+
+}  // namespace
+
+void AddReplayStateSeeds(SeedSet& seeds) {
+    std::vector<std::string>& out = seeds["replay_state"];
+    game_packets::Appearance v;
+    v.actorId = 7001;
+    v.type = 5;
+    v.job = 1002;
+    v.name = "Pell";
+    out.push_back(Seed(0, kReplayActorsStart, kReplayActorsEnd,
+                       {{kReplayStandingImage, Of(game_packets::ActorAppearance(0x857, v))},
+                        {kReplayMovingImage, Of(game_packets::ActorAppearance(0x856, v))}}));
+    Bytes item{0x9d, 0, 1, 2, 3, 4, 0, 2, 1, 10, 0, 11, 0, 3, 0, 8, 8};
+    out.push_back(Seed(1, kReplayItemsStart, kReplayItemsEnd, {{kReplayGroundItemImage, item}}));
+    Bytes unit{0x1f, 1, 1, 0, 0, 0, 0x59, 0x1b, 0, 0, 10, 0, 11, 0, 0x7e, 1};
+    out.push_back(Seed(2, kReplayUnitsStart, kReplayUnitsEnd, {{kReplayUnitImage, unit}}));
+    out.push_back(Seed(3, kReplayIconsStart, kReplayIconsEnd,
+                       {{kReplayIconEntry, Words({42, 60000, 1, 90000, 10000})},
+                        {kReplayIconEntry, Words({40, 999999, 1, 0, 0})}}));
+    Bytes names = Words({1, 7001, 4});
+    names.insert(names.end(), {'T', 'e', 's', 's'});
+    for (int i = 0; i < 3; ++i) AppendU32(names, 0);
+    Bytes emblem = Words({9});
+    for (char c : std::string("g_31_2.ebmEMBLEM")) emblem.push_back(static_cast<uint8_t>(c));
+    out.push_back(Seed(4, kReplayEmblemsStart, kReplayEmblemsEnd,
+                       {{kReplayNameRecords, names},
+                        {kReplayEmblemFile, emblem},
+                        {kReplayGuildId, Words({31})},
+                        {kReplayEmblemVersion, Words({2})}}));
+    out.push_back(Seed(5, kReplayFlagsStart, kReplayFlagsEnd, {{kReplayBusyFlag, Words({1})}}));
+    Bytes room = Words({5, 2, 1, 20, 3, 0});
+    room.insert(room.end(), {'H', 'e', 'l', 'l', 'o', 'p', 'w'});
+    out.push_back(WindowEvent(904, room));
+    out.push_back(WindowEvent(903, Words({7})));
+    out.push_back(WindowEvent(905, Words({69, 10000, 1, 2})));
+    out.push_back(WindowEvent(906, Bytes(248, 'a')));
+    out.push_back(WindowEvent(908, Words({203, 1, 2, 0x41414141})));
+    out.push_back(WindowEvent(910, Bytes(48, 'b')));
+    out.push_back(WindowEvent(901, Bytes(366, 1)));
+}
