@@ -21,8 +21,14 @@ float TexelShare(uint32_t used, uint32_t whole) { return whole > 0 ? float(used)
 
 }  // namespace
 
-void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const LayerState& st,
-                        const StrLayerAnchor& anchor) {
+StrTexelShare StrTexelShareOf(const CTexture* texture) {
+    if (!texture) return {};
+    return {TexelShare(texture->UsedWidth(), texture->Width()),
+            TexelShare(texture->UsedHeight(), texture->Height())};
+}
+
+void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const StrTexelShare& share,
+                        const LayerState& st, const StrLayerAnchor& anchor) {
     // Corners ordered so the quad keeps its winding whichever way the file's corners run: by
     // whether x rises from corner 0 to 1 and y from corner 1 to 2, the corner each vertex takes and
     // whether it takes the far texture edge.
@@ -34,10 +40,8 @@ void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const Layer
     TLVertex* v = prim->quad;
     const float *x = st.xy, *y = st.xy + 4;
     const int xRising = x[1] > x[0], yRising = y[2] > y[1];
-    const float uShare = texture ? TexelShare(texture->UsedWidth(), texture->Width()) : 1.0f;
-    const float vShare = texture ? TexelShare(texture->UsedHeight(), texture->Height()) : 1.0f;
-    const float us[2] = {st.uv[0] * uShare, (st.uv[0] + st.uv[2]) * uShare};
-    const float vs[2] = {st.uv[1] * vShare, (st.uv[1] + st.uv[3]) * vShare};
+    const float us[2] = {st.uv[0] * share.u, (st.uv[0] + st.uv[2]) * share.u};
+    const float vs[2] = {st.uv[1] * share.v, (st.uv[1] + st.uv[3]) * share.v};
     const float a = st.angle / kStrAngleUnitsPerDegree * kEffectDegToRad;
     const float cosA = std::cos(a), sinA = std::sin(a);
     const uint32_t diffuse = PackArgb(StrChannel(st.color[3]), StrChannel(st.color[0]),

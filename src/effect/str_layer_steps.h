@@ -1,7 +1,6 @@
 // The steps of a ".str" clip layer that every clip player shares: its keys followed frame by frame,
 // and its state drawn as one screen quad.
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,20 +14,16 @@ inline constexpr float kStrLayerDepth = 3.102121991105378e-05f;
 
 // A delta key's per-frame increments: position, texture rectangle, corners, colour and angle.
 // Inline, as the key steps below: both run for every layer of every clip each frame.
-// The increments are read before any sum is written, so the adds run as vectors even though the
-// compiler cannot rule out that state and key overlap.
+// The increments are copied out whole before any sum is written: the compiler cannot rule out that
+// state and key overlap, and one copy of the record moves as vectors where copies of its arrays
+// came back as single floats.
 inline void AddStrKeyDelta(LayerState& state, const LayerState& key) {
-    float pos[2], uv[8], xy[8], color[4];
-    std::copy_n(key.pos, 2, pos);
-    std::copy_n(key.uv, 8, uv);
-    std::copy_n(key.xy, 8, xy);
-    std::copy_n(key.color, 4, color);
-    const float angle = key.angle;
-    for (int i = 0; i < 2; ++i) state.pos[i] += pos[i];
-    for (int i = 0; i < 8; ++i) state.uv[i] += uv[i];
-    for (int i = 0; i < 8; ++i) state.xy[i] += xy[i];
-    for (int i = 0; i < 4; ++i) state.color[i] += color[i];
-    state.angle += angle;
+    const LayerState delta = key;
+    for (int i = 0; i < 2; ++i) state.pos[i] += delta.pos[i];
+    for (int i = 0; i < 8; ++i) state.uv[i] += delta.uv[i];
+    for (int i = 0; i < 8; ++i) state.xy[i] += delta.xy[i];
+    for (int i = 0; i < 4; ++i) state.color[i] += delta.color[i];
+    state.angle += delta.angle;
 }
 
 // Follows a layer's keys on the frame. Returns the key applied (an absolute key's state copied, a
@@ -70,6 +65,18 @@ struct StrLayerAnchor {
     bool mirrored = false;
 };
 
-// Queues the layer's state as one quad of the texture, flags 5.
-void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const LayerState& state,
-                        const StrLayerAnchor& anchor);
+// How far a texture's image reaches across and down its surface: the scale of a layer's texture
+// coordinates; 1 on a side of 0 and without a texture.
+struct StrTexelShare {
+    float u = 1, v = 1;
+};
+StrTexelShare StrTexelShareOf(const CTexture* texture);
+
+// Queues the layer's state as one quad of the texture, flags 5; share is the texture's, worked out
+// once for the layers that draw one texture.
+void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const StrTexelShare& share,
+                        const LayerState& state, const StrLayerAnchor& anchor);
+inline void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const LayerState& state,
+                               const StrLayerAnchor& anchor) {
+    SubmitStrLayerQuad(renderer, texture, StrTexelShareOf(texture), state, anchor);
+}

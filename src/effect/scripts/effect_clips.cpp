@@ -136,10 +136,18 @@ void CQelEffect::Render(const Matrix& view) {
     // Every layer hangs from the same point: placed once for all of them.
     const StrLayerAnchor anchor = ClipAnchor(*this, *renderer, view);
     const int32_t layerCount = ClipLayerCount(m_strClip);
-    for (int32_t i = 1; i < layerCount; ++i)
-        if (m_layerDrawn[i])
-            SubmitStrLayerQuad(*renderer, LayerTexture(*m_strRes, i, m_layerState[i]), m_layerState[i],
-                               anchor);
+    // Neighbouring layers mostly draw one texture: its share is worked out when the texture changes.
+    CTexture* shared = nullptr;
+    StrTexelShare share;
+    for (int32_t i = 1; i < layerCount; ++i) {
+        if (!m_layerDrawn[i]) continue;
+        CTexture* texture = LayerTexture(*m_strRes, i, m_layerState[i]);
+        if (texture != shared) {
+            shared = texture;
+            share = StrTexelShareOf(texture);
+        }
+        SubmitStrLayerQuad(*renderer, texture, share, m_layerState[i], anchor);
+    }
 }
 
 void CQelEffect::DrawStrLayers(int32_t layer, const LayerState& state, const Matrix& view) {
