@@ -5,5 +5,3 @@
 void CGameMode::RecordServerWindowAnswer() {}
 bool CGameMode::RecordSkillUse(int, int, int, int) { return false; }
 void CGameMode::RecordWhisper(const std::string&) {}
-void CGameMode::SetReplayPaused(int) {}
-void CGameMode::ApplyReplaySpeed() {}
