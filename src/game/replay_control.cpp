@@ -80,9 +80,11 @@ intptr_t CGameMode::ReplayControl(const ModeMsg& m) {
         case kRecordStartMsg: StartReplayRecording(); break;
         case kRecordStopMsg: {
             StopReplayRecording();
-            // The whole path fits the line: a longer one is cut at its end.
-            std::string line = platform::fs::CurrentDirectory() + "/" + GetReplayFileMgr()->m_name +
-                               GetMsgStr(kRecordSavedText);
+            // The file's full path, shown with the host's separators; a line longer than its buffer
+            // is cut at the end.
+            std::string path = GetReplayFileMgr()->m_name;
+            std::replace(path.begin(), path.end(), '\\', '/');
+            std::string line = platform::fs::CurrentDirectory() + "/" + path + GetMsgStr(kRecordSavedText);
             if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kReplayChatColour, 0, 0);
             break;

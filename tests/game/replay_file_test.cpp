@@ -150,6 +150,29 @@ TEST_F(ReplayFile, TheChatOptionLeavesOutOnlyTheChatPackets) {
     EXPECT_FALSE(replay.RecordBuffer(Packet(0x95, 30), CReplayMgr::kStampNow, 0)) << "no file is open";
 }
 
+// A file copied while it is recorded cannot be played: before the first periodic rewrite its
+// directory is empty, after it the header chunk says the recording is under way.
+TEST_F(ReplayFile, OnlyAClosedRecordingPlays) {
+    CReplayMgr writer;
+    writer.OpenStore(std::make_unique<MemoryReplayStore>(), CReplayMgr::kOpenForWriting);
+    writer.WriteHeader(CReplayMgr::kHeaderStart);
+    writer.BeginPacketChunk();
+    const auto* memory = dynamic_cast<const MemoryReplayStore*>(writer.Store());
+    const auto opens = [memory] {
+        CReplayMgr reader;
+        return reader.OpenStore(std::make_unique<MemoryReplayStore>(memory->m_bytes),
+                                CReplayMgr::kOpenForReading);
+    };
+    EXPECT_FALSE(opens()) << "no directory yet";
+    for (int frame = 1; frame < 1200; ++frame) writer.WriteHeader(CReplayMgr::kHeaderPeriodic);
+    EXPECT_FALSE(opens()) << "1199 frames";
+    writer.WriteHeader(CReplayMgr::kHeaderPeriodic);
+    EXPECT_FALSE(opens()) << "the rewrite marks the recording as under way";
+    EXPECT_EQ(writer.m_periodicCalls, 0);
+    writer.WriteHeader(CReplayMgr::kHeaderFinal);
+    EXPECT_TRUE(opens());
+}
+
 void PutU32At(ReplayBytes& file, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
