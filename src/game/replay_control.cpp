@@ -29,16 +29,18 @@
 
 namespace {
 
-constexpr int kRecordStartMsg = 270, kRecordStopMsg = 271, kPlayMsg = 272, kHoldMsg = 273,
-              kStopPlaybackMsg = 274, kSpeedUpMsg = 275, kSpeedDownMsg = 276, kEndPlaybackMsg = 277;
-constexpr int kReplayNameTakenText = 1989, kRecordStartText = 1990, kRecordSavedText = 1991;
+constexpr int kReplayRecordStartMsg = 270, kReplayRecordStopMsg = 271, kReplayPlayMsg = 272,
+              kReplayHoldMsg = 273, kReplayStopMsg = 274, kReplaySpeedUpMsg = 275, kReplaySpeedDownMsg = 276,
+              kReplayEndMsg = 277;
+constexpr int kReplayNameTakenText = 1989, kReplayRecordStartText = 1990, kReplayRecordSavedText = 1991;
 constexpr uint32_t kReplayChatColour = 0x62B0FF;
-constexpr int kLoginStateReplayOpen = 25, kLoginStateReplayList = 26;
+constexpr int kReplayLoginStateOpen = 25, kReplayLoginStateList = 26;
 constexpr size_t kReplayNameBuffer = 64, kReplayStopLine = 260;
-constexpr uint16_t kMapKindPacket = 0x01D6;
-constexpr uint16_t kPlayerSkillsPacket = 0x010F, kHomunSkillsPacket = 0x0235, kMercenarySkillsPacket = 0x029D;
+constexpr uint16_t kReplayMapKindPacket = 0x01D6;
+constexpr uint16_t kReplayPlayerSkillsPacket = 0x010F, kReplayHomunSkillsPacket = 0x0235,
+                   kReplayMercenarySkillsPacket = 0x029D;
 constexpr size_t kReplaySkillNameField = 24;
-constexpr int kContextChunkIds[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr int kReplayContextChunkIds[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
 
 ReplayDate LocalReplayDate() {
     DateTimeFields fields;
@@ -77,36 +79,37 @@ std::vector<uint8_t> ReplaySkillListImage(uint16_t packetId, const CSkillLists::
 intptr_t CGameMode::ReplayControl(const ModeMsg& m) {
     CReplayMgr& replay = *GetReplayMgr();
     switch (m.msg) {
-        case kRecordStartMsg: StartReplayRecording(); break;
-        case kRecordStopMsg: {
+        case kReplayRecordStartMsg: StartReplayRecording(); break;
+        case kReplayRecordStopMsg: {
             StopReplayRecording();
             // The file's full path, shown with the host's separators; a line longer than its buffer
             // is cut at the end.
             std::string path = GetReplayFileMgr()->m_name;
             std::replace(path.begin(), path.end(), '\\', '/');
-            std::string line = platform::fs::CurrentDirectory() + "/" + path + GetMsgStr(kRecordSavedText);
+            std::string line =
+                platform::fs::CurrentDirectory() + "/" + path + GetMsgStr(kReplayRecordSavedText);
             if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kReplayChatColour, 0, 0);
             break;
         }
-        case kPlayMsg:
+        case kReplayPlayMsg:
             SetReplayPaused(1);
             replay.SetMode(CReplayMgr::kPlaybackRunning);
             break;
-        case kHoldMsg:
+        case kReplayHoldMsg:
             SetReplayPaused(0);
             replay.SetMode(CReplayMgr::kPlaybackHeld);
             break;
-        case kStopPlaybackMsg:
-        case kEndPlaybackMsg:
+        case kReplayStopMsg:
+        case kReplayEndMsg:
             g_startupState.firstLoginState =
-                m.msg == kStopPlaybackMsg ? kLoginStateReplayOpen : kLoginStateReplayList;
-            replay.SetMode(m.msg == kStopPlaybackMsg ? CReplayMgr::kPlaybackHeld : CReplayMgr::kIdle);
+                m.msg == kReplayStopMsg ? kReplayLoginStateOpen : kReplayLoginStateList;
+            replay.SetMode(m.msg == kReplayStopMsg ? CReplayMgr::kPlaybackHeld : CReplayMgr::kIdle);
             g_modeHost.Switch(0, "login.rsw");
             break;
-        case kSpeedUpMsg:
-        case kSpeedDownMsg:
-            if (m.msg == kSpeedUpMsg)
+        case kReplaySpeedUpMsg:
+        case kReplaySpeedDownMsg:
+            if (m.msg == kReplaySpeedUpMsg)
                 replay.SpeedUp();
             else
                 replay.SpeedDown();
@@ -144,7 +147,8 @@ void CGameMode::StartReplayRecording() {
             g_windowMgr.ErrorMsg(GetMsgStr(kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kRecordStartText)), kReplayChatColour, 0, 0);
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kReplayRecordStartText)), kReplayChatColour,
+                        0, 0);
     replay.SetMode(CReplayMgr::kRecording);
 
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {
@@ -156,7 +160,7 @@ void CGameMode::StartReplayRecording() {
         chunk(id, bytes);
     };
     chunk(23, g_naviMgrObject.Object().WriteReplayState());
-    for (int id : kContextChunkIds) chunk(id, WriteContextReplayChunk(id));
+    for (int id : kReplayContextChunkIds) chunk(id, WriteContextReplayChunk(id));
     modeChunk(21, &CGameMode::WriteReplayEmblems);
     modeChunk(17, &CGameMode::WriteReplayStateIcons);
     modeChunk(14, &CGameMode::WriteReplayActors);
@@ -170,15 +174,15 @@ void CGameMode::StartReplayRecording() {
     replay.BeginPacketChunk();
 
     std::vector<uint8_t> mapKind;
-    AppendU16(mapKind, kMapKindPacket);
+    AppendU16(mapKind, kReplayMapKindPacket);
     AppendU16(mapKind, static_cast<uint16_t>(mapType));
     replay.RecordBuffer(mapKind, CReplayMgr::kNoStamp, 0);
     const CSkillLists& skills = g_clientContext.SkillLists();
-    replay.RecordBuffer(ReplaySkillListImage(kPlayerSkillsPacket, skills.m_playerSkills),
+    replay.RecordBuffer(ReplaySkillListImage(kReplayPlayerSkillsPacket, skills.m_playerSkills),
                         CReplayMgr::kNoStamp, 0);
-    replay.RecordBuffer(ReplaySkillListImage(kHomunSkillsPacket, skills.m_homunSkills), CReplayMgr::kNoStamp,
-                        0);
-    replay.RecordBuffer(ReplaySkillListImage(kMercenarySkillsPacket, skills.m_mercSkills),
+    replay.RecordBuffer(ReplaySkillListImage(kReplayHomunSkillsPacket, skills.m_homunSkills),
+                        CReplayMgr::kNoStamp, 0);
+    replay.RecordBuffer(ReplaySkillListImage(kReplayMercenarySkillsPacket, skills.m_mercSkills),
                         CReplayMgr::kNoStamp, 0);
     replay.StartClock();
 }

@@ -17,11 +17,11 @@ namespace {
 
 constexpr char kReplayExtension[] = ".qrp";
 // "QuarnellReplay_0001.qrp": the number's four digits at 15 to 18.
-constexpr size_t kNumberedNameLength = 23, kNumberAt = 15, kNumberDigits = 4;
-constexpr int kLastNumber = 9999;
+constexpr size_t kReplayNumberedNameLength = 23, kReplayNumberAt = 15, kReplayNumberDigits = 4;
+constexpr int kReplayLastNumber = 9999;
 
 // A typed name names a file of the folder, never a path out of it.
-bool IsBareFileName(const std::string& name) {
+bool IsBareReplayName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
 }
 
@@ -30,8 +30,8 @@ bool IsBareFileName(const std::string& name) {
 ReplayFileName ReplayFileName::Parse(const std::string& fileName) {
     ReplayFileName entry;
     entry.name = fileName.substr(0, CReplayFileMgr::kNameField - 1);
-    if (fileName.size() == kNumberedNameLength)
-        entry.number = std::atoi(fileName.substr(kNumberAt, kNumberDigits).c_str());
+    if (fileName.size() == kReplayNumberedNameLength)
+        entry.number = std::atoi(fileName.substr(kReplayNumberAt, kReplayNumberDigits).c_str());
     return entry;
 }
 
@@ -75,7 +75,7 @@ bool CReplayFileMgr::IsSaveNameTaken() const {
 int CReplayFileMgr::MakeNextFileName() {
     ScanFolder();
     if (m_isUserDefinedName) {
-        if (!IsBareFileName(m_name)) return 0;
+        if (!IsBareReplayName(m_name)) return 0;
         if (m_isRepeatedFileCheck && IsSaveNameTaken()) {
             m_name.clear();
             return kNameTaken;
@@ -84,7 +84,7 @@ int CReplayFileMgr::MakeNextFileName() {
         return 1;
     }
     int number = 1;
-    while (number < kLastNumber &&
+    while (number < kReplayLastNumber &&
            std::any_of(m_entries.begin(), m_entries.end(),
                        [number](const ReplayFileName& e) { return e.number == number; }))
         ++number;

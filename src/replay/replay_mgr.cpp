@@ -18,12 +18,12 @@ CReplayMgr* GetReplayMgr() { return &g_replayMgrObject.Get(); }
 namespace {
 
 constexpr int kReplayFileVersion = 5;
-constexpr size_t kHeaderTextSize = 100;
-constexpr uint16_t kDirectoryTerminator = 111;
-constexpr int kPeriodicRewriteEvery = 1200;
-constexpr uint16_t kHeaderBegin = 950, kHeaderEnd = 951, kHeaderMagicTag = 960;
-constexpr uint16_t kChatPacketIds[] = {0x8d, 0x8e, 0x97, 0x109, 0x17f, 0x2dc};
-constexpr int kChattingOption = 6;
+constexpr size_t kReplayHeaderTextSize = 100;
+constexpr uint16_t kReplayDirectoryTerminator = 111;
+constexpr int kReplayPeriodicRewriteEvery = 1200;
+constexpr uint16_t kReplayHeaderBegin = 950, kReplayHeaderEnd = 951, kReplayHeaderMagicTag = 960;
+constexpr uint16_t kReplayChatPacketIds[] = {0x8d, 0x8e, 0x97, 0x109, 0x17f, 0x2dc};
+constexpr int kReplayChattingOption = 6;
 
 struct ReplaySpeedRow {
     float speed, timeScale, motionFactor;
@@ -32,20 +32,20 @@ constexpr ReplaySpeedRow kReplaySpeeds[] = {
     {0.25f, 4.0f, 1.4f}, {0.5f, 2.0f, 1.2f}, {1.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 0.8f}, {4.0f, 0.25f, 0.6f},
 };
 
-void PutU32(uint8_t* at, uint32_t value) {
+void ReplayPutU32(uint8_t* at, uint32_t value) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
+void AppendReplayTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
     uint8_t bytes[4];
-    PutU32(bytes, value);
+    ReplayPutU32(bytes, value);
     AppendTagged(out, tag, bytes);
 }
 
 // The head's text: the version line and the warning, zero-padded, CR LF at 95.
-std::array<uint8_t, kHeaderTextSize> BuildHeaderText() {
-    std::array<uint8_t, kHeaderTextSize> text{};
-    char line[kHeaderTextSize] = {};
+std::array<uint8_t, kReplayHeaderTextSize> BuildReplayHeaderText() {
+    std::array<uint8_t, kReplayHeaderTextSize> text{};
+    char line[kReplayHeaderTextSize] = {};
     std::snprintf(line, sizeof line,
                   "<< Quarnell Replay File Version 0.%02d >>\r\n \xA1\xD8 Do not modify file! ",
                   kReplayFileVersion);
@@ -56,11 +56,11 @@ std::array<uint8_t, kHeaderTextSize> BuildHeaderText() {
 }
 
 template <size_t N>
-std::span<const uint8_t> AsBytes(const char (&field)[N]) {
+std::span<const uint8_t> ReplayFieldBytes(const char (&field)[N]) {
     return {reinterpret_cast<const uint8_t*>(field), N};
 }
 
-void CopyField(char* field, size_t size, const char* text) {
+void ReplayCopyField(char* field, size_t size, const char* text) {
     std::memset(field, 0, size);
     std::memcpy(field, text, strnlen(text, size));
 }
@@ -119,8 +119,8 @@ bool CReplayMgr::SetClientInfo(const ReplayDate& date, const char* name, const c
     m_recordDate = uint32_t{date.year} | uint32_t{date.month} << 16 | uint32_t{date.day} << 24;
     m_recordTime = uint32_t{date.zero} | uint32_t{date.hour} << 8 | uint32_t{date.minute} << 16 |
                    uint32_t{date.second} << 24;
-    CopyField(m_playerName, sizeof m_playerName, name);
-    CopyField(m_mapName, sizeof m_mapName, mapName);
+    ReplayCopyField(m_playerName, sizeof m_playerName, name);
+    ReplayCopyField(m_mapName, sizeof m_mapName, mapName);
     m_mapType = mapType;
     m_cellX = cellX;
     m_cellY = cellY;
@@ -219,8 +219,9 @@ float CReplayMgr::GetMotionSpeedFactor() const {
 bool CReplayMgr::ShouldRecordPacket(uint16_t id) const {
     if (id == kUiRecordId) return true;
     if (GetPacketLengthTable().GetFlag(id) == 0) return false;
-    if (std::find(std::begin(kChatPacketIds), std::end(kChatPacketIds), id) != std::end(kChatPacketIds))
-        return m_optionBlock[kChattingOption] != 0;
+    if (std::find(std::begin(kReplayChatPacketIds), std::end(kReplayChatPacketIds), id) !=
+        std::end(kReplayChatPacketIds))
+        return m_optionBlock[kReplayChattingOption] != 0;
     return true;
 }
 
@@ -244,8 +245,8 @@ bool CReplayMgr::WriteRecord(std::span<const uint8_t> packet, int timing, int ex
         if (timing == kStampNowPlus) ms += static_cast<uint32_t>(extra);
     }
     std::vector<uint8_t> record(kRecordHeaderSize + packet.size());
-    PutU32(&record[0], frames);
-    PutU32(&record[4], ms);
+    ReplayPutU32(&record[0], frames);
+    ReplayPutU32(&record[4], ms);
     record[8] = static_cast<uint8_t>(packet.size());
     record[9] = static_cast<uint8_t>(packet.size() >> 8);
     std::copy(packet.begin(), packet.end(), record.begin() + kRecordHeaderSize);
@@ -334,22 +335,22 @@ bool CReplayMgr::WriteChunkVector(int id, const std::vector<uint8_t>& bytes, int
 
 std::vector<uint8_t> CReplayMgr::BuildHeaderChunk() const {
     std::vector<uint8_t> out;
-    AppendTagged(out, kHeaderBegin);
-    AppendTaggedU32(out, 961, m_serviceType);
-    AppendTaggedU32(out, 962, m_serverType);
-    AppendTaggedU32(out, 963, static_cast<uint32_t>(m_sex));
-    AppendTagged(out, 964, AsBytes(m_playerName));
-    AppendTagged(out, 965, AsBytes(m_mapName));
-    AppendTaggedU32(out, 966, m_mapType);
-    AppendTaggedU32(out, 967, m_cellX);
-    AppendTaggedU32(out, 968, m_cellY);
-    AppendTaggedU32(out, 969, m_startDirection);
-    AppendTaggedU32(out, 970, m_totalTime);
-    AppendTaggedU32(out, 971, m_packetTotal);
-    AppendTaggedU32(out, 972, m_dataEnd);
+    AppendTagged(out, kReplayHeaderBegin);
+    AppendReplayTaggedU32(out, 961, m_serviceType);
+    AppendReplayTaggedU32(out, 962, m_serverType);
+    AppendReplayTaggedU32(out, 963, static_cast<uint32_t>(m_sex));
+    AppendTagged(out, 964, ReplayFieldBytes(m_playerName));
+    AppendTagged(out, 965, ReplayFieldBytes(m_mapName));
+    AppendReplayTaggedU32(out, 966, m_mapType);
+    AppendReplayTaggedU32(out, 967, m_cellX);
+    AppendReplayTaggedU32(out, 968, m_cellY);
+    AppendReplayTaggedU32(out, 969, m_startDirection);
+    AppendReplayTaggedU32(out, 970, m_totalTime);
+    AppendReplayTaggedU32(out, 971, m_packetTotal);
+    AppendReplayTaggedU32(out, 972, m_dataEnd);
     AppendTagged(out, 973, m_optionBlock);
-    AppendTaggedU32(out, kHeaderMagicTag, m_magicCopy);
-    AppendTagged(out, kHeaderEnd);
+    AppendReplayTaggedU32(out, kReplayHeaderMagicTag, m_magicCopy);
+    AppendTagged(out, kReplayHeaderEnd);
     return out;
 }
 
@@ -364,24 +365,24 @@ bool CReplayMgr::WriteHeader(int kind) {
             uint8_t* at = directory + 10 * i;
             at[0] = static_cast<uint8_t>(m_directory[i].id);
             at[1] = static_cast<uint8_t>(m_directory[i].id >> 8);
-            PutU32(at + 2, m_directory[i].length);
-            PutU32(at + 6, m_directory[i].offset);
+            ReplayPutU32(at + 2, m_directory[i].length);
+            ReplayPutU32(at + 6, m_directory[i].offset);
         }
         return m_store->WriteAt(kDirectoryOffset, directory);
     };
     if (kind == kHeaderStart) {
-        m_directory[kDirectorySize - 1] = {kDirectoryTerminator, 0, 0};
+        m_directory[kDirectorySize - 1] = {kReplayDirectoryTerminator, 0, 0};
         if (!WriteChunkVector(kHeaderChunk, BuildHeaderChunk(), kAppendChunk)) return false;
-        std::array<uint8_t, kHeaderTextSize + 12> head{};
-        const auto text = BuildHeaderText();
+        std::array<uint8_t, kReplayHeaderTextSize + 12> head{};
+        const auto text = BuildReplayHeaderText();
         std::copy(text.begin(), text.end(), head.begin());
-        PutU32(&head[kHeaderRecordOffset], m_magic);
-        PutU32(&head[kHeaderRecordOffset + 4], m_recordDate);
-        PutU32(&head[kHeaderRecordOffset + 8], m_recordTime);
+        ReplayPutU32(&head[kHeaderRecordOffset], m_magic);
+        ReplayPutU32(&head[kHeaderRecordOffset + 4], m_recordDate);
+        ReplayPutU32(&head[kHeaderRecordOffset + 8], m_recordTime);
         return m_store->WriteAt(0, head);
     }
     if (kind == kHeaderPeriodic) {
-        if (++m_periodicCalls != kPeriodicRewriteEvery) return true;
+        if (++m_periodicCalls != kReplayPeriodicRewriteEvery) return true;
         m_magic = m_magicCopy = kInProgressMagic;
         if (!WriteChunkVector(kHeaderChunk, BuildHeaderChunk(), kRewriteChunk) || !writeDirectory())
             return false;
@@ -419,7 +420,7 @@ bool CReplayMgr::ReadHeader() {
 bool CReplayMgr::ParseHeaderChunk(std::span<const uint8_t> chunk) {
     TaggedRecordReader records(chunk);
     TaggedRecord record;
-    if (!records.Next(record) || record.tag != kHeaderBegin) return false;
+    if (!records.Next(record) || record.tag != kReplayHeaderBegin) return false;
     const auto u32 = [&record](uint32_t& field) {
         ByteReader in(record.payload.data(), record.payload.size());
         const uint32_t value = in.U32();
@@ -432,8 +433,8 @@ bool CReplayMgr::ParseHeaderChunk(std::span<const uint8_t> chunk) {
     uint32_t sex = static_cast<uint32_t>(m_sex);
     while (records.Next(record)) {
         switch (record.tag) {
-            case kHeaderEnd: m_sex = static_cast<int>(sex); return true;
-            case kHeaderMagicTag:
+            case kReplayHeaderEnd: m_sex = static_cast<int>(sex); return true;
+            case kReplayHeaderMagicTag:
                 u32(m_magicCopy);
                 if (m_magicCopy != m_magic) return false;
                 break;
