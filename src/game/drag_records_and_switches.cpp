@@ -98,12 +98,15 @@ bool CGameMode::IsInputFree() const {
     return true;
 }
 
-// The recorder keeps no clock yet: the play time is 0.
+// Finishes the file with its total time; the play time packed as hours, minutes and seconds.
 uint32_t CGameMode::StopReplayRecording() {
     CReplayMgr* replay = GetReplayMgr();
     if (!replay->IsRecording()) return 0;
     replay->SetMode(CReplayMgr::kIdle);
-    return 0;
+    replay->UpdateElapsed();
+    const uint32_t playTime = replay->GetPlayTimeHMS();
+    replay->Close();
+    return playTime;
 }
 
 void CGameMode::NotifyPlayerStatus(uint32_t) {}

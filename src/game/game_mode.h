@@ -257,6 +257,8 @@ public:
     intptr_t GuildRequest(const ModeMsg& m);
     intptr_t MailRequest(const ModeMsg& m);
     intptr_t ReplayControl(const ModeMsg& m);
+    // Message 270: opens the next replay file and writes its chunks and start packets.
+    void StartReplayRecording();
     intptr_t MsgTalkType(const ModeMsg& m);
 
     // --- chat commands (talk_types.cpp)

@@ -1,5 +1,188 @@
-// Starting, stopping and steering replay recording and playback by mode message. Least stand-in
-// until it is built: nothing changes.
-#include "game/game_mode.h"
+// Starting, stopping and steering replay recording and playback by mode message.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
-intptr_t CGameMode::ReplayControl(const ModeMsg&) { return 0; }
+#include "actor/game_actor.h"
+#include "app/mode_host.h"
+#include "app/startup_state.h"
+#include "context/client_context.h"
+#include "context/login_values.h"
+#include "context/map_properties.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
+#include "context/replay_state_readers.h"
+#include "context/skill_lists.h"
+#include "core/date_time.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "game/game_mode.h"
+#include "platform/fs.h"
+#include "platform/wall_clock.h"
+#include "quest/navi_mgr.h"
+#include "replay/replay_file_mgr.h"
+#include "replay/replay_mgr.h"
+#include "ui/replay_block.h"
+#include "ui/window_mgr.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kReplayRecordStartMsg = 270, kReplayRecordStopMsg = 271, kReplayPlayMsg = 272,
+              kReplayHoldMsg = 273, kReplayStopMsg = 274, kReplaySpeedUpMsg = 275, kReplaySpeedDownMsg = 276,
+              kReplayEndMsg = 277;
+constexpr int kReplayNameTakenText = 1989, kReplayRecordStartText = 1990, kReplayRecordSavedText = 1991;
+constexpr uint32_t kReplayChatColour = 0x62B0FF;
+constexpr int kReplayLoginStateOpen = 25, kReplayLoginStateList = 26;
+constexpr size_t kReplayNameBuffer = 64, kReplayStopLine = 260;
+constexpr uint16_t kReplayMapKindPacket = 0x01D6;
+constexpr uint16_t kReplayPlayerSkillsPacket = 0x010F, kReplayHomunSkillsPacket = 0x0235,
+                   kReplayMercenarySkillsPacket = 0x029D;
+constexpr size_t kReplaySkillNameField = 24;
+constexpr int kReplayContextChunkIds[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
+
+ReplayDate LocalReplayDate() {
+    DateTimeFields fields;
+    CDateTime(platform::WallClockSeconds()).GetFields(fields);
+    ReplayDate date;
+    date.year = fields.year;
+    date.month = static_cast<uint8_t>(fields.month);
+    date.day = static_cast<uint8_t>(fields.day);
+    date.hour = static_cast<uint8_t>(fields.hour);
+    date.minute = static_cast<uint8_t>(fields.minute);
+    date.second = static_cast<uint8_t>(fields.second);
+    return date;
+}
+
+// A skill-list packet as its handler reads it: id, length 4 + 37 * n, then 37 bytes per skill.
+std::vector<uint8_t> ReplaySkillListImage(uint16_t packetId, const CSkillLists::SkillList& skills) {
+    std::vector<uint8_t> out;
+    AppendU16(out, packetId);
+    AppendU16(out, static_cast<uint16_t>(4 + 37 * skills.size()));
+    for (const PlayerSkillInfo& skill : skills) {
+        AppendU16(out, static_cast<uint16_t>(skill.m_skillId));
+        AppendU32(out, skill.m_type);
+        AppendU16(out, static_cast<uint16_t>(skill.m_level));
+        AppendU16(out, static_cast<uint16_t>(skill.m_spCost));
+        AppendU16(out, static_cast<uint16_t>(skill.m_attackRange));
+        char name[kReplaySkillNameField] = {};
+        std::memcpy(name, skill.m_skillName.data(), std::min(skill.m_skillName.size(), sizeof name - 1));
+        out.insert(out.end(), name, name + sizeof name);
+        out.push_back(static_cast<uint8_t>(skill.m_isUpgradable));
+    }
+    return out;
+}
+
+}  // namespace
+
+intptr_t CGameMode::ReplayControl(const ModeMsg& m) {
+    CReplayMgr& replay = *GetReplayMgr();
+    switch (m.msg) {
+        case kReplayRecordStartMsg: StartReplayRecording(); break;
+        case kReplayRecordStopMsg: {
+            StopReplayRecording();
+            // The file's full path, shown with the host's separators; a line longer than its buffer
+            // is cut at the end.
+            std::string path = GetReplayFileMgr()->m_name;
+            std::replace(path.begin(), path.end(), '\\', '/');
+            std::string line =
+                platform::fs::CurrentDirectory() + "/" + path + GetMsgStr(kReplayRecordSavedText);
+            if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kReplayChatColour, 0, 0);
+            break;
+        }
+        case kReplayPlayMsg:
+            SetReplayPaused(1);
+            replay.SetMode(CReplayMgr::kPlaybackRunning);
+            break;
+        case kReplayHoldMsg:
+            SetReplayPaused(0);
+            replay.SetMode(CReplayMgr::kPlaybackHeld);
+            break;
+        case kReplayStopMsg:
+        case kReplayEndMsg:
+            g_startupState.firstLoginState =
+                m.msg == kReplayStopMsg ? kReplayLoginStateOpen : kReplayLoginStateList;
+            replay.SetMode(m.msg == kReplayStopMsg ? CReplayMgr::kPlaybackHeld : CReplayMgr::kIdle);
+            g_modeHost.Switch(0, "login.rsw");
+            break;
+        case kReplaySpeedUpMsg:
+        case kReplaySpeedDownMsg:
+            if (m.msg == kReplaySpeedUpMsg)
+                replay.SpeedUp();
+            else
+                replay.SpeedDown();
+            if (CGameMode* game = CurrentGameMode()) game->ApplyReplaySpeed();
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+void CGameMode::StartReplayRecording() {
+    CReplayMgr& replay = *GetReplayMgr();
+    replay.ResetHeader();
+    const ReplayDate date = LocalReplayDate();
+    int32_t cellX = 0, cellY = 0;
+    if (const CGameActor* player = GetPlayer()) WorldToCell(player->m_pos.x, player->m_pos.z, &cellX, &cellY);
+    g_windowMgr.ClearWndFlags();
+    char name[kReplayNameBuffer] = {};
+    std::strncpy(name, g_clientContext.PlayerName().GetPlayerName(), sizeof name - 1);
+    char mapName[sizeof g_clientContext.LoginValues().m_curMapName + 1] = {};
+    std::memcpy(mapName, g_clientContext.LoginValues().m_curMapName, sizeof mapName - 1);
+    const uint32_t mapType = static_cast<uint32_t>(g_clientContext.MapProperties().m_mapType);
+    replay.SetClientInfo(date, name, mapName, mapType, static_cast<uint32_t>(cellX),
+                         static_cast<uint32_t>(cellY),
+                         static_cast<uint32_t>(g_clientContext.PlayerStatus().GetStartDir()),
+                         static_cast<uint32_t>(g_serviceSettings.serviceType),
+                         static_cast<uint32_t>(g_serviceSettings.serverType),
+                         static_cast<uint32_t>(g_clientContext.PlayerName().GetSex()));
+    CReplayFileMgr* files = GetReplayFileMgr();
+    files->SetReplayMgr(&replay);
+    const int opened = files->OpenReplay(CReplayFileMgr::kOpenForWriting);
+    if (opened == 0 || opened == CReplayFileMgr::kNameTaken) {
+        replay.SetMode(CReplayMgr::kIdle);
+        if (opened == CReplayFileMgr::kNameTaken)
+            g_windowMgr.ErrorMsg(GetMsgStr(kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
+        return;
+    }
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kReplayRecordStartText)), kReplayChatColour,
+                        0, 0);
+    replay.SetMode(CReplayMgr::kRecording);
+
+    const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {
+        replay.WriteChunkVector(id, bytes, CReplayMgr::kAppendChunk);
+    };
+    const auto modeChunk = [this, &chunk](int id, void (CGameMode::*writer)(std::vector<uint8_t>&)) {
+        std::vector<uint8_t> bytes;
+        (this->*writer)(bytes);
+        chunk(id, bytes);
+    };
+    chunk(23, g_naviMgrObject.Object().WriteReplayState());
+    for (int id : kReplayContextChunkIds) chunk(id, WriteContextReplayChunk(id));
+    modeChunk(21, &CGameMode::WriteReplayEmblems);
+    modeChunk(17, &CGameMode::WriteReplayStateIcons);
+    modeChunk(14, &CGameMode::WriteReplayActors);
+    modeChunk(15, &CGameMode::WriteReplayItems);
+    modeChunk(16, &CGameMode::WriteReplaySkillUnits);
+    modeChunk(22, &CGameMode::WriteReplayModeFlags);
+    chunk(19, g_windowMgr.GetReplayOptionBlock());
+    chunk(18, g_windowMgr.GetReplayState());
+    chunk(20, UIWindowMgr::GetEmptyReplayBlock());
+    replay.WriteHeader(CReplayMgr::kHeaderStart);
+    replay.BeginPacketChunk();
+
+    std::vector<uint8_t> mapKind;
+    AppendU16(mapKind, kReplayMapKindPacket);
+    AppendU16(mapKind, static_cast<uint16_t>(mapType));
+    replay.RecordBuffer(mapKind, CReplayMgr::kNoStamp, 0);
+    const CSkillLists& skills = g_clientContext.SkillLists();
+    replay.RecordBuffer(ReplaySkillListImage(kReplayPlayerSkillsPacket, skills.m_playerSkills),
+                        CReplayMgr::kNoStamp, 0);
+    replay.RecordBuffer(ReplaySkillListImage(kReplayHomunSkillsPacket, skills.m_homunSkills),
+                        CReplayMgr::kNoStamp, 0);
+    replay.RecordBuffer(ReplaySkillListImage(kReplayMercenarySkillsPacket, skills.m_mercSkills),
+                        CReplayMgr::kNoStamp, 0);
+    replay.StartClock();
+}

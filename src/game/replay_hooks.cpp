@@ -1,6 +1,5 @@
 // The game mode's replay hooks: the player's own actions the server's packets do not show, written
-// as records of kind 2222 while recording. Pausing and speed stay stand-ins until playback control
-// is built.
+// as records of kind 2222 while recording.
 #include <algorithm>
 
 #include "game/game_mode.h"
@@ -68,5 +67,3 @@ void CGameMode::RecordWhisper(const std::string& name) {
     HandHookRecordToRecorder(record);
 }
 
-void CGameMode::SetReplayPaused(int) {}
-void CGameMode::ApplyReplaySpeed() {}

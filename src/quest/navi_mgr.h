@@ -8,6 +8,7 @@
 
 #include "context/navigation.h"
 #include "core/static_object.h"
+#include "ui/replay_block.h"
 
 class C3dAttr;
 
@@ -49,7 +50,14 @@ public:
     void SetAttr(const C3dAttr* attr) { m_attr = attr; }
     // Least stand-in until routes run: counts the resumptions asked for after a map change.
     void ResumeRoute() { ++m_resumeCount; }
-    // Least stand-in until the navigation state is recorded: nothing is read, -1.
+    // Least stand-ins until the navigation state is recorded: an empty block is written, nothing
+    // is read (-1).
+    std::vector<uint8_t> WriteReplayState() const {
+        std::vector<uint8_t> out;
+        AppendTagged(out, 8000);
+        AppendTagged(out, 8001);
+        return out;
+    }
     int32_t ReadReplayState(std::span<const uint8_t>) { return -1; }
     // Least stand-in until routes run: counts the resets asked for when the game is left.
     void ResetRoute() { ++m_resetCount; }

@@ -14,6 +14,7 @@
 #include "net/connection.h"
 #include "net/start_wait.h"
 #include "replay/replay_mgr.h"
+#include "support/replay_memory.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
@@ -32,16 +33,17 @@ constexpr uint32_t kActorIds[] = {kAccountId, 7001, 7002, 110000};
 
 bool NoMapServer(const ServerAddress&) { return false; }
 
-// The records of a replay: a 16-bit length, then that many bytes.
+// The records of a replay: a 16-bit length, then that many bytes; played back from memory.
 void QueueReplayRecords(const uint8_t* data, size_t size) {
-    CReplayMgr* replay = GetReplayMgr();
+    std::vector<std::vector<uint8_t>> packets;
     for (size_t at = 0; at + 2 <= size;) {
         const size_t length = static_cast<size_t>(data[at] | data[at + 1] << 8);
         at += 2;
         const size_t take = std::min(length, size - at);
-        replay->m_playbackPackets.emplace_back(data + at, data + at + take);
+        packets.emplace_back(data + at, data + at + take);
         at += take;
     }
+    testing_support::PlayBackPackets(*GetReplayMgr(), packets);
 }
 
 // Without a guild window the pages' requests are made here, so the handlers waiting for them run.
@@ -78,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     connection.ResetQueues();
     CReplayMgr* replay = GetReplayMgr();
     if (fromReplay) {
-        replay->SetMode(CReplayMgr::kPlaybackRunning);
         game_packets_fuzz::QueueReplayRecords(data + 2, size - 2);
         mode->ProcessPackets();
     } else {
@@ -88,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             mode->ProcessPackets();
         }
     }
-    replay->SetMode(CReplayMgr::kIdle);
-    replay->m_playbackPackets.clear();
+    *replay = CReplayMgr{};
     g_modeHost.m_curMode = nullptr;
     connection.Disconnect();
     connection.ResetQueues();

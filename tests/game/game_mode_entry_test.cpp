@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/kept_values.h"
+#include "support/replay_memory.h"
 #include "support/scripted_peer.h"
 #include "ui/window_mgr.h"
 #include "world/camera_settings.h"
@@ -69,11 +71,25 @@ std::vector<int> MessagesSent(const testing_support::StageGame& game) {
 
 }  // namespace
 
+// The chunk ids whose bytes the manager read, in order, told by where each chunk lies.
+std::vector<int> ChunksRead(const CReplayMgr& replay) {
+    std::vector<int> ids;
+    const auto* memory = dynamic_cast<const MemoryReplayStore*>(replay.Store());
+    if (!memory) return ids;
+    for (uint32_t offset : memory->m_readOffsets)
+        for (const ReplayChunkEntry& entry : replay.m_directory)
+            if (entry.length != 0 && entry.offset == offset && entry.id != CReplayMgr::kHeaderChunk)
+                ids.push_back(entry.id);
+    return ids;
+}
+
 // Mode 6 holds a played-back recording at its start: its icons come first, the rest after the map
 // settings, then the packets. The control window replaces the windows a live game has.
 TEST_F(GameEntry, APlaybackReadsItsChunksInOrderAndNoOtherModeReadsAny) {
-    const std::vector<int> playback = {17, 6,  4,  8,  9,  7,  10, 11, 12, 13,
-                                       21, 14, 15, 16, 22, 23, 19, 18, 20, CReplayMgr::kPacketStream};
+    const std::vector<int> playback = {17, 6, 4, 8, 9, 7, 10, 11, 12, 13, 21, 14, 15, 16, 22, 23, 19, 18, 20};
+    std::vector<std::pair<int, testing_support::ReplayBytes>> chunks;
+    for (int id = 3; id <= 23; ++id) chunks.push_back({id, {uint8_t(id)}});
+    const testing_support::ReplayBytes file = testing_support::BuildReplayBytes({{0x95, 0}}, chunks);
     struct Case {
         int mode;
         std::vector<int> reads;
@@ -91,13 +107,20 @@ TEST_F(GameEntry, APlaybackReadsItsChunksInOrderAndNoOtherModeReadsAny) {
         SCOPED_TRACE(c.mode);
         CReplayMgr& replay = *GetReplayMgr();
         replay = CReplayMgr{};
+        ASSERT_TRUE(replay.OpenStore(std::make_unique<MemoryReplayStore>(file), CReplayMgr::kOpenForReading));
+        dynamic_cast<MemoryReplayStore*>(replay.Store())->m_readOffsets.clear();
         replay.m_mode = c.mode;
         replay.m_speedFactor = 4;
+        replay.m_playClock = 5;
+        replay.m_offset = 0;
         GameStage stage;
         stage.Enter();
-        EXPECT_EQ(replay.m_chunkReads, c.reads);
+        EXPECT_EQ(ChunksRead(replay), c.reads);
+        EXPECT_EQ(replay.m_offset, c.mode == 6 ? replay.m_directory[CReplayMgr::kPacketChunk].offset : 0u)
+            << "the packets are sought last";
         EXPECT_EQ(replay.m_speedFactor, c.mode == 6 ? 1.0f : 4.0f);
-        EXPECT_EQ(replay.m_counterResets, 1);
+        EXPECT_EQ(replay.m_playClock, c.mode == 3 || c.mode == 8 ? 5u : 0u)
+            << "counters reset but across a map change";
         EXPECT_EQ(OpenWindows(), c.windows);
         EXPECT_EQ(replay.m_mode, c.modeAfter);
     }

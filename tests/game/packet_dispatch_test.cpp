@@ -19,6 +19,7 @@
 #include "packet_pump.h"
 #include "quest/entry_queue_mgr.h"
 #include "replay/replay_mgr.h"
+#include "support/replay_memory.h"
 #include "support/scripted_peer.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "writers/game_packet_writer.h"
@@ -170,31 +171,33 @@ TEST_F(PacketDispatch, TheEntryQueuePacketsReachTheQueueManager) {
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_packetsSeen, ids);
 }
 
-TEST_F(PacketDispatch, WhileRecordingEveryTakenPacketIsOfferedBeforeItsHandlerUnknownOnesToo) {
+TEST_F(PacketDispatch, WhileRecordingTheTakenPacketsOfRecordedIdsAreKept) {
     CReplayMgr* replay = GetReplayMgr();
-    replay->SetMode(CReplayMgr::kRecording);
+    testing_support::RecordIntoMemory(*replay);
     const std::string marker = Marker();
     Pump(marker + Zeroed(0x74));
-    ASSERT_EQ(replay->m_records.size(), 2u);
-    EXPECT_EQ(replay->m_records[0], std::vector<uint8_t>(marker.begin(), marker.end()));
-    EXPECT_EQ(replay->m_records[1][0], 0x74);
-    EXPECT_EQ(replay->m_headerWrites, std::vector<int>{12});
+    EXPECT_EQ(replay->m_periodicCalls, 1) << "the header's periodic rewrite is asked once a frame";
+    const auto records = testing_support::ReplayPackets(testing_support::RecordedBytes(*replay));
+    ASSERT_EQ(records.size(), 1u) << "0x74 carries no record flag";
+    EXPECT_EQ(records[0], std::vector<uint8_t>(marker.begin(), marker.end()));
     replay->SetMode(CReplayMgr::kIdle);
 }
 
 TEST_F(PacketDispatch, PlaybackFeedsOnlyTheRecordingAndARecordTooLongForTheBufferEndsIt) {
     CReplayMgr* replay = GetReplayMgr();
-    replay->SetMode(CReplayMgr::kPlaybackRunning);
     g_clientContext.LoginValues().m_loginTime = kNow - 7200000;
     const std::string marker = Marker();
     std::vector<uint8_t> tooLong(20481, 0);
     tooLong[0] = 0x95;
-    replay->m_playbackPackets = {std::vector<uint8_t>(marker.begin(), marker.end()), tooLong,
-                                 std::vector<uint8_t>(marker.begin(), marker.end())};
+    const std::vector<uint8_t> markerBytes(marker.begin(), marker.end());
+    testing_support::PlayBackPackets(*replay, {markerBytes, tooLong, markerBytes});
     Arrive(ActorName(0x95, kMarkerId, "from the wire"));
     Game().ProcessPackets();
     EXPECT_TRUE(MarkerSeen());
-    EXPECT_TRUE(replay->m_playbackPackets.empty());
+    EXPECT_EQ(replay->m_packetCount, 1u) << "nothing is played after the long record";
+    std::vector<uint8_t> buffer(UINT16_MAX);
+    uint16_t id = 0, length = 0;
+    EXPECT_FALSE(replay->ReadNextPacket(buffer, &id, &length)) << "the stream has ended";
     EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 30) << "the connection is not read";
     EXPECT_EQ(Game().m_broadcastBalloon, nullptr) << "no notice during playback";
     replay->SetMode(CReplayMgr::kIdle);

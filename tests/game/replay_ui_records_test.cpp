@@ -7,6 +7,7 @@
 
 #include "packet_pump.h"
 #include "quest/navi_mgr.h"
+#include "replay_memory.h"
 #include "replay/replay_mgr.h"
 #include "ui/replay_block.h"
 #include "ui/shop_check_flag.h"
@@ -36,13 +37,19 @@ RecordBytes RecordWords(std::initializer_list<int32_t> values) {
 class ReplayUIRecordsTest : public PacketPump {
 protected:
     void TearDown() override {
-        GetReplayMgr()->SetMode(CReplayMgr::kIdle);
-        GetReplayMgr()->m_records.clear();
-        GetReplayMgr()->m_recordWhispers = 0;
+        *GetReplayMgr() = CReplayMgr{};
         g_shopCheckBoxFlag = 0;
         PacketPump::TearDown();
     }
-    std::vector<RecordBytes>& Recorded() { return GetReplayMgr()->m_records; }
+    // Recording into memory, then held idle until a test turns recording on.
+    void SetUp() override {
+        PacketPump::SetUp();
+        testing_support::RecordIntoMemory(*GetReplayMgr());
+        GetReplayMgr()->SetMode(CReplayMgr::kIdle);
+    }
+    std::vector<RecordBytes> Recorded() {
+        return testing_support::ReplayPackets(testing_support::RecordedBytes(*GetReplayMgr()));
+    }
 };
 
 TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {

@@ -8,6 +8,7 @@
 #include "context/shortcut_slots.h"
 #include "packet_pump.h"
 #include "replay/replay_mgr.h"
+#include "support/replay_memory.h"
 #include "writers/companion_packet_writer.h"
 
 namespace game_test {
@@ -35,9 +36,8 @@ protected:
     }
     // The bytes come from the replay, played back on its clock at 900.
     static void Play(const std::string& bytes) {
-        GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);
+        testing_support::PlayBackPackets(*GetReplayMgr(), {std::vector<uint8_t>(bytes.begin(), bytes.end())});
         GetReplayMgr()->m_playClock = 900;
-        GetReplayMgr()->m_playbackPackets.emplace_back(bytes.begin(), bytes.end());
     }
     static CShortcutSlots& Bars() { return g_clientContext.ShortcutSlots(); }
     static std::vector<SkillCoolDown> Records() {

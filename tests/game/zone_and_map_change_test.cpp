@@ -16,6 +16,7 @@
 #include "packet_pump.h"
 #include "platform/clock.h"
 #include "replay/replay_mgr.h"
+#include "support/replay_memory.h"
 #include "support/scripted_peer.h"
 #include "ui/window_mgr.h"
 #include "writers/game_packet_writer.h"
@@ -96,11 +97,10 @@ TEST_F(ZoneAndMapChange, TheSameMapRebuildsTheWorldWithoutASwitch) {
 }
 
 TEST_F(ZoneAndMapChange, DuringPlaybackTheServerChangeStoresAndDisconnectsButConnectsNowhere) {
-    GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);
     Game().m_actorNames[4] = "seen";
     Game().m_memberNames[5] = "member";
     const std::string change = game_packets::MapServerChange("far_field.gat", 7, 8, kLoopback, 6121);
-    GetReplayMgr()->m_playbackPackets.emplace_back(change.begin(), change.end());
+    testing_support::PlayBackPackets(*GetReplayMgr(), {std::vector<uint8_t>(change.begin(), change.end())});
     Game().ProcessPackets();
     const CLoginValues& login = g_clientContext.LoginValues();
     EXPECT_EQ(CurrentMap(), "far_field");

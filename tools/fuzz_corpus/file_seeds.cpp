@@ -5,6 +5,7 @@
 #include "context/prohibition_log_file.h"
 #include "core/lua_chunk.h"
 #include "net/connection.h"
+#include "replay/replay_mgr.h"
 #include "seeds.h"
 #include "ui/replay_block.h"
 #include "ui/window_mgr.h"
@@ -109,6 +110,27 @@ std::vector<std::string> UIReplayBlocks() {
             seed(2, UIWindowMgr::GetEmptyReplayBlock()), seed(3, texts)};
 }
 
+// Replay files: one with a state chunk and two packets, and one with no packet.
+std::vector<std::string> ReplayFiles() {
+    const auto file = [](const std::vector<std::vector<uint8_t>>& packets) {
+        CReplayMgr writer;
+        auto store = std::make_unique<MemoryReplayStore>();
+        const MemoryReplayStore* bytes = store.get();
+        writer.OpenStore(std::move(store), CReplayMgr::kOpenForWriting);
+        writer.SetClientInfo({2021, 3, 4, 0, 5, 6, 7}, "Seedling", "seed_field", 2, 10, 11, 4, 0, 0, 1);
+        std::vector<uint8_t> state;
+        AppendTagged(state, 1000);
+        AppendTagged(state, 1001);
+        writer.WriteChunkVector(3, state, CReplayMgr::kAppendChunk);
+        writer.WriteHeader(CReplayMgr::kHeaderStart);
+        writer.BeginPacketChunk();
+        for (const auto& packet : packets) writer.WriteRecord(packet, CReplayMgr::kStampNow, 0);
+        writer.WriteHeader(CReplayMgr::kHeaderFinal);
+        return std::string(bytes->m_bytes.begin(), bytes->m_bytes.end());
+    };
+    return {file({{0xD6, 0x01, 3, 0}, {0x95, 0, 1, 2, 3, 4}}), file({})};
+}
+
 // The interface's replay records: a command, a drop, edit texts, a shop title and an open.
 std::vector<std::string> UIRecords() {
     const auto record = [](uint16_t kind, uint16_t length, int32_t windowId, std::vector<uint8_t> body) {
@@ -144,6 +166,7 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["packet"] = {Packets()};
     seeds["ui_replay_blocks"] = UIReplayBlocks();
     seeds["ui_records"] = UIRecords();
+    seeds["replay_file"] = ReplayFiles();
     seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",
                             "\xB0\xA1^00ff0 ^abc", "|0aline one\r\nline two\r^nItemID^0\n\xB0"};
     seeds["rich_text"] = {

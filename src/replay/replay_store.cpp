@@ -1,0 +1,47 @@
+// The replay stores.
+#include "replay/replay_store.h"
+
+#include <algorithm>
+
+#include "platform/file_io.h"
+
+namespace {
+
+class FileReplayStore : public ReplayStore {
+public:
+    bool Open(const std::string& name, bool forWriting) {
+        return m_file.Open(name, forWriting ? platform::FileMode::CreateReadWrite : platform::FileMode::Read);
+    }
+    bool WriteAt(uint32_t offset, std::span<const uint8_t> bytes) override {
+        return m_file.Seek(offset, platform::SeekOrigin::Begin) &&
+               m_file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    }
+    bool ReadAt(uint32_t offset, std::span<uint8_t> out) override {
+        return m_file.ReadAt(offset, out.data(), out.size()) == out.size();
+    }
+    uint64_t Size() const override { return m_file.Size(); }
+
+private:
+    platform::File m_file;
+};
+
+}  // namespace
+
+std::unique_ptr<ReplayStore> OpenReplayFileStore(const std::string& name, bool forWriting) {
+    auto store = std::make_unique<FileReplayStore>();
+    if (!store->Open(name, forWriting)) return nullptr;
+    return store;
+}
+
+bool MemoryReplayStore::WriteAt(uint32_t offset, std::span<const uint8_t> bytes) {
+    if (m_bytes.size() < size_t{offset} + bytes.size()) m_bytes.resize(size_t{offset} + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + offset);
+    return true;
+}
+
+bool MemoryReplayStore::ReadAt(uint32_t offset, std::span<uint8_t> out) {
+    m_readOffsets.push_back(offset);
+    if (offset > m_bytes.size() || out.size() > m_bytes.size() - offset) return false;
+    std::copy_n(m_bytes.begin() + offset, out.size(), out.begin());
+    return true;
+}

@@ -1,0 +1,33 @@
+// Where a replay's bytes live: a file on disk, or memory for tools and tests.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class ReplayStore {
+public:
+    virtual ~ReplayStore() = default;
+    virtual bool WriteAt(uint32_t offset, std::span<const uint8_t> bytes) = 0;
+    // True only when every byte asked for was read.
+    virtual bool ReadAt(uint32_t offset, std::span<uint8_t> out) = 0;
+    virtual uint64_t Size() const = 0;
+};
+
+// The file by the client's name, created (truncated) for writing or opened for reading; null when
+// that fails.
+std::unique_ptr<ReplayStore> OpenReplayFileStore(const std::string& name, bool forWriting);
+
+// Bytes held in memory; reads are noted by offset so that a reader's order can be followed.
+class MemoryReplayStore : public ReplayStore {
+public:
+    MemoryReplayStore() = default;
+    explicit MemoryReplayStore(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+    bool WriteAt(uint32_t offset, std::span<const uint8_t> bytes) override;
+    bool ReadAt(uint32_t offset, std::span<uint8_t> out) override;
+    uint64_t Size() const override { return m_bytes.size(); }
+
+    std::vector<uint8_t> m_bytes;
+    std::vector<uint32_t> m_readOffsets;
+};
