@@ -319,7 +319,7 @@ public:
     HRESULT DrawPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t count, uint32_t flags);
     HRESULT DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                                  const uint16_t* indices, uint32_t indexCount, uint32_t flags);
-    // Draws what is batched; the layer calls it before anything reads or writes the target.
+    // Draws what is batched; the layer calls it before anything reads or writes the target or a texture.
     void Flush();
 
 private:
@@ -328,7 +328,8 @@ private:
     Device3D(DirectDraw* owner, Surface* target);
     ~Device3D() override;
     void Append(const uint8_t* vertices, uint32_t stride, const uint32_t* order, uint32_t count);
-    bool ApplyState();  // false when the states have no shader to draw with
+    // Ends the run gathered under the current states; it is drawn at the next flush.
+    void CloseRun();
     // Lets the gathered draw go on with texture as another stage-0 layer; false when it cannot.
     bool JoinLayers(Surface* texture);
 

@@ -1,6 +1,8 @@
 // The 3D device: render and texture-stage states, clears, scenes and pre-transformed primitives.
-// Consecutive primitives drawn with the same states are gathered and drawn by one GL call; so are
-// those that differ only in a stage-0 texture of the same size and kind, read as layers of one array.
+// Consecutive primitives drawn with the same states are gathered into a run drawn by one GL call; so
+// are those that differ only in a stage-0 texture of the same size and kind, read as layers of one
+// array. The runs wait for a flush (the end of the scene, or anything touching the target or a
+// texture), which sends all their vertices in one upload and draws each at its offset.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -212,20 +214,61 @@ bool LayerAlike(const Surface* a, const Surface* b) {
            (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT);
 }
 
+// Drawing reads no render state above these.
+constexpr uint32_t kDrawnRenderStates = 64;
+static_assert(D3DRENDERSTATE_TEXTUREFACTOR < kDrawnRenderStates);
+
+// What a run of gathered vertices is drawn with, kept until its flush. Surfaces are counted.
+struct RunState {
+    Surface* target;
+    Viewport viewport;
+    uint32_t renderStates[kDrawnRenderStates];
+    uint32_t stageStates[kDrawnStages][kStageStateCount];
+    Surface* textures[kDrawnStages];
+    // The stage-0 textures of the run when they differ, which its vertices name by index.
+    std::vector<Surface*> layers;
+};
+
+struct Run {
+    RunState state;
+    GLint first;
+    GLsizei count;
+};
+
+// Binds the run's target, states and textures; false when they have no shader to draw with.
+bool ApplyState(const RunState& state);
+
+void ReleaseRun(RunState& s) {
+    s.target->Release();
+    for (Surface* t : s.textures)
+        if (t) t->Release();
+    for (Surface* t : s.layers) t->Release();
+    s.layers.clear();
+}
+
 }  // namespace
 
 struct Device3D::Batch {
-    std::vector<GlVertex> vertices;
-    std::vector<uint32_t> order;  // scratch: triangle-list order of one primitive
-    // Counted: the stage-0 textures of the gathered vertices when they differ, which name theirs by
-    // index; empty while they share m_textures[0].
+    std::vector<GlVertex> vertices;  // of every run since the last flush
+    std::vector<uint32_t> order;     // scratch: triangle-list order of one primitive
+    std::vector<Run> runs;           // closed, in drawing order
+    size_t runStart = 0;             // the first vertex of the run being gathered
+    // Counted: the layers of the run being gathered; empty while it keeps to m_textures[0].
     std::vector<Surface*> layers;
     float layer = 0;  // of the vertices appended now
 
+    bool Gathering() const { return vertices.size() > runStart; }
     void ForgetLayers() {
         for (Surface* s : layers) s->Release();
         layers.clear();
         layer = 0;
+    }
+    void Forget() {
+        for (Run& run : runs) ReleaseRun(run.state);
+        runs.clear();
+        vertices.clear();
+        runStart = 0;
+        ForgetLayers();
     }
 };
 
@@ -274,8 +317,8 @@ Device3D::~Device3D() {
     gl::SetActiveDevice(nullptr);
     for (Surface*& t : m_textures)
         if (t) t->Release(), t = nullptr;
+    m_batch->Forget();
     m_target->Release();
-    m_batch->ForgetLayers();
     delete m_batch;
     m_owner->Release();
 }
@@ -310,14 +353,14 @@ HRESULT Device3D::SetViewport(const Viewport& v) {
     if (v.width == 0 || v.height == 0 || v.x + v.width > m_target->m_desc.width ||
         v.y + v.height > m_target->m_desc.height)
         return DDERR_INVALIDPARAMS;
-    Flush();
+    CloseRun();
     m_viewport = v;
     return DD_OK;
 }
 
 HRESULT Device3D::SetRenderTarget(Surface* target, uint32_t) {
     if (!target || !target->IsTarget()) return DDERR_INVALIDPARAMS;
-    Flush();
+    CloseRun();
     target->AddRef();
     m_target->Release();
     m_target = target;
@@ -326,7 +369,7 @@ HRESULT Device3D::SetRenderTarget(Surface* target, uint32_t) {
 
 HRESULT Device3D::SetRenderState(uint32_t state, uint32_t value) {
     if (state >= kRenderStateCount) return DDERR_INVALIDPARAMS;
-    if (m_renderStates[state] != value) Flush(), m_renderStates[state] = value;
+    if (m_renderStates[state] != value) CloseRun(), m_renderStates[state] = value;
     return DD_OK;
 }
 
@@ -342,7 +385,7 @@ HRESULT Device3D::SetTextureStageState(uint32_t stage, uint32_t state, uint32_t 
         SetTextureStageState(stage, D3DTSS_ADDRESSU, value);
         SetTextureStageState(stage, D3DTSS_ADDRESSV, value);
     }
-    if (m_stageStates[stage][state] != value) Flush(), m_stageStates[stage][state] = value;
+    if (m_stageStates[stage][state] != value) CloseRun(), m_stageStates[stage][state] = value;
     return DD_OK;
 }
 
@@ -355,7 +398,7 @@ HRESULT Device3D::GetTextureStageState(uint32_t stage, uint32_t state, uint32_t*
 HRESULT Device3D::SetTexture(uint32_t stage, Surface* texture) {
     if (stage >= kStageCount || (texture && texture->IsTarget())) return DDERR_INVALIDPARAMS;
     if (m_textures[stage] == texture) return DD_OK;
-    if (stage != 0 || !JoinLayers(texture)) Flush();
+    if (stage != 0 || !JoinLayers(texture)) CloseRun();
     if (texture) texture->AddRef();
     if (m_textures[stage]) m_textures[stage]->Release();
     m_textures[stage] = texture;
@@ -365,7 +408,7 @@ HRESULT Device3D::SetTexture(uint32_t stage, Surface* texture) {
 bool Device3D::JoinLayers(Surface* texture) {
     Batch& b = *m_batch;
     Surface* current = m_textures[0];
-    if (b.vertices.empty() || !g_pipeline.canLayer || !texture || !current || !LayerAlike(texture, current))
+    if (!b.Gathering() || !g_pipeline.canLayer || !texture || !current || !LayerAlike(texture, current))
         return false;
     const SurfaceDesc& desc = SurfaceAccess::Desc(texture);
     const size_t layerBytes = size_t(desc.width) * desc.height * 4;
@@ -498,37 +541,62 @@ void Device3D::Append(const uint8_t* vertices, uint32_t stride, const uint32_t* 
     }
 }
 
-void Device3D::Flush() {
-    std::vector<GlVertex>& vertices = m_batch->vertices;
-    if (vertices.empty()) return;
-    if (!gl::OnMainThread()) return;
-    if ((m_batch->layers.empty() || FillLayerArray(m_batch->layers)) && ApplyState()) {
-        glBindVertexArray(g_pipeline.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
-        glDrawArrays(GL_TRIANGLES, StreamVertices(vertices), GLsizei(vertices.size()));
+void Device3D::CloseRun() {
+    Batch& b = *m_batch;
+    if (!b.Gathering()) return;
+    Run& run = b.runs.emplace_back();
+    RunState& s = run.state;
+    s.target = m_target;
+    s.target->AddRef();
+    s.viewport = m_viewport;
+    std::copy_n(m_renderStates, kDrawnRenderStates, s.renderStates);
+    for (uint32_t stage = 0; stage < kDrawnStages; ++stage) {
+        std::copy_n(m_stageStates[stage], kStageStateCount, s.stageStates[stage]);
+        s.textures[stage] = m_textures[stage];
+        if (s.textures[stage]) s.textures[stage]->AddRef();
     }
-    vertices.clear();
-    m_batch->ForgetLayers();
+    s.layers.swap(b.layers);
+    b.layer = 0;
+    run.first = GLint(b.runStart);
+    run.count = GLsizei(b.vertices.size() - b.runStart);
+    b.runStart = b.vertices.size();
 }
 
-bool Device3D::ApplyState() {
+void Device3D::Flush() {
+    CloseRun();
+    Batch& b = *m_batch;
+    if (b.runs.empty() || !gl::OnMainThread()) return;
+    glBindVertexArray(g_pipeline.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
+    const GLint base = StreamVertices(b.vertices);
+    for (const Run& run : b.runs)
+        if ((run.state.layers.empty() || FillLayerArray(run.state.layers)) && ApplyState(run.state))
+            glDrawArrays(GL_TRIANGLES, base + run.first, run.count);
+    b.Forget();
+}
+
+namespace {
+
+bool ApplyState(const RunState& state) {
     Pipeline& p = g_pipeline;
-    const SurfaceGl& target = SurfaceAccess::Gl(m_target);
-    const uint32_t* rs = m_renderStates;
+    const SurfaceGl& target = SurfaceAccess::Gl(state.target);
+    const uint32_t* rs = state.renderStates;
+    const Viewport& viewport = state.viewport;
     const gl::TargetSize size = gl::BindTarget(target);
     glEnable(GL_SCISSOR_TEST);
-    const int vy = target.fbo ? int(m_viewport.y) : size.height - int(m_viewport.y + m_viewport.height);
-    glScissor(GLint(m_viewport.x), vy, GLsizei(m_viewport.width), GLsizei(m_viewport.height));
+    const int vy = target.fbo ? int(viewport.y) : size.height - int(viewport.y + viewport.height);
+    glScissor(GLint(viewport.x), vy, GLsizei(viewport.width), GLsizei(viewport.height));
 
     // Stages: the first disabled one ends the chain; the states of the stages after it are left out of
     // the key, as nothing reads them.
     FragmentKey key;
-    while (key.stages < int(kDrawnStages) && m_stageStates[key.stages][D3DTSS_COLOROP] != D3DTOP_DISABLE)
+    while (key.stages < int(kDrawnStages) && state.stageStates[key.stages][D3DTSS_COLOROP] != D3DTOP_DISABLE)
         ++key.stages;
     for (int s = 0; s < int(kDrawnStages); ++s) {
-        const uint32_t* st = m_stageStates[s];
+        const uint32_t* st = state.stageStates[s];
         glActiveTexture(GL_TEXTURE0 + s);
-        const GLuint texture = m_textures[s] ? gl::Mirror(m_textures[s]) : 0;
+        Surface* const bound = state.textures[s];
+        const GLuint texture = bound ? gl::Mirror(bound) : 0;
         glBindTexture(GL_TEXTURE_2D, texture);
         const GLuint sampler = p.samplers[s];
         glBindSampler(GLuint(s), sampler);
@@ -538,10 +606,10 @@ bool Device3D::ApplyState() {
             key.color[s][3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
             key.alpha[s][0] = GLint(st[D3DTSS_ALPHAOP]), key.alpha[s][1] = GLint(st[D3DTSS_ALPHAARG1]);
             key.alpha[s][2] = GLint(st[D3DTSS_ALPHAARG2]);
-            if (texture) key.kind[s] = (SurfaceAccess::Desc(m_textures[s]).flags & DDSD_CKSRCBLT) ? 2 : 1;
+            if (texture) key.kind[s] = (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT) ? 2 : 1;
             if (key.kind[s] == 2 && rs[D3DRENDERSTATE_COLORKEYENABLE]) key.colorKey = 1;
         }
-        if (s == 0 && !m_batch->layers.empty()) key.layered = 1, glBindSampler(kLayerUnit, sampler);
+        if (s == 0 && !state.layers.empty()) key.layered = 1, glBindSampler(kLayerUnit, sampler);
         Pipeline::SamplerState want{Address(st[D3DTSS_ADDRESSU]),
                                     Address(st[D3DTSS_ADDRESSV]),
                                     st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR,
@@ -590,7 +658,7 @@ bool Device3D::ApplyState() {
     } else {
         glDisable(GL_BLEND);
     }
-    const bool hasDepth = SurfaceAccess::Z(m_target) || target.fbo == 0;
+    const bool hasDepth = SurfaceAccess::Z(state.target) || target.fbo == 0;
     if (hasDepth && rs[D3DRENDERSTATE_ZENABLE]) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(CompareFunc(rs[D3DRENDERSTATE_ZFUNC]));
@@ -612,5 +680,7 @@ bool Device3D::ApplyState() {
     }
     return true;
 }
+
+}  // namespace
 
 }  // namespace platform

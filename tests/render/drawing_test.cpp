@@ -127,6 +127,49 @@ TEST_F(DisplayTest, QuadsSwitchingTexturesInOneSceneEachShowTheirOwn) {
     EXPECT_TRUE(Near(shown(kTextures + 1), 0x123456, 2)) << std::hex << shown(kTextures + 1);
 }
 
+// A scene's draws wait for its end and go up together: each keeps the states and the texture it was
+// drawn with, even a texture freed before the scene ends.
+TEST_F(DisplayTest, DrawsKeepTheirStatesAndTexturesUntilTheSceneEnds) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    const uint32_t red = 0xFFFF0000, halfWhite = 0x80FFFFFF;
+    CTexture opaque(1, 1, 4);
+    opaque.Update(0, 0, 1, 1, &red, false, 0);
+    auto faint = std::make_unique<CTexture>(1, 1, 4);
+    faint->Update(0, 0, 1, 1, &halfWhite, false, 0);
+    const auto quad = [&](CTexture* texture, float x0, float x1) {
+        const TLVertex v[4] = {{x0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
+                               {x1, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0},
+                               {x0, 16, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1},
+                               {x1, 16, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1}};
+        d->SetTexture(0, texture->GetSurface());
+        EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, v, 4, 0), 0);
+    };
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+    d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    g_displayDevice.Clear(0xFF0000FF);
+    ASSERT_EQ(d->BeginScene(), 0);
+    quad(&opaque, 0, 16);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+    quad(faint.get(), 8, 24);
+    d->SetTexture(0, nullptr);
+    faint.reset();
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
+    quad(&opaque, 32, 48);
+    ASSERT_EQ(d->EndScene(), 0);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+    const std::vector<uint32_t> screen = ReadScreen();
+    const struct {
+        int x;
+        uint32_t want;
+    } spots[] = {{4, 0xFF0000}, {12, 0xFF8080}, {20, 0x8080FF}, {28, 0x0000FF}, {40, 0xFF0000}};
+    for (const auto& spot : spots)
+        EXPECT_TRUE(Near(At(screen, spot.x, 8), spot.want, 2))
+            << spot.x << " " << std::hex << At(screen, spot.x, 8);
+}
+
 TEST_F(DisplayTest, ScenesAndPrimitivesAnswerTheirResultCodes) {
     Open();
     Device3D* d = g_displayDevice.Device();
