@@ -190,7 +190,7 @@ void C3dGrannyGameActor::RenderLit(const Matrix& view) {
     pass.light.intensity = kLitIntensity;
     pass.light.alpha = m_alpha;
     pass.onMesh = [this](int mesh, std::span<const GrannyPNT332Vertex> vertices, CTexture* own) {
-        LaunchMeshEffect(mesh, vertices);
+        if (own) LaunchMeshEffect(mesh, vertices);
         return own;
     };
     DrawGrannyMeshes(*m_modelRes, m_meshes, pass);

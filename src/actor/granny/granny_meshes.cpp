@@ -69,9 +69,10 @@ void DrawGrannyMeshes(C3dGrannyModelRes& res, CGrannyMeshBuffers& buffers, const
                                                   &mesh.matrix, nullptr);
             res.SetDeformBuffer(nullptr);
         }
-        if (!mesh.vertices || !mesh.texture) continue;
-        CTexture* texture = mesh.texture;
-        if (pass.onMesh) texture = pass.onMesh(i, {mesh.vertices, size_t(mesh.vertexCount)}, texture);
+        if (!mesh.vertices) continue;
+        CTexture* texture = pass.onMesh
+                                ? pass.onMesh(i, {mesh.vertices, size_t(mesh.vertexCount)}, mesh.texture)
+                                : mesh.texture;
         if (!texture || !renderer || !mesh.list.vertices) continue;
         Matrix t;
         MatrixMultiply(t, pass.meshMatrix ? mesh.matrix : IdentityMatrix, *pass.model);
@@ -94,7 +95,8 @@ void DrawGrannyMeshes(C3dGrannyModelRes& res, CGrannyMeshBuffers& buffers, const
         }
         mesh.list.vertexCount = n;
         mesh.list.texture = texture;
-        if (mesh.list.vertexCount) renderer->AddPrim(&mesh.list, 0);
+        // The opaque list's alpha test would cut a fading model off at once: it fades blended.
+        if (mesh.list.vertexCount) renderer->AddPrim(&mesh.list, pass.light.alpha < 255 ? kPrimBlended : 0);
     }
 }
 

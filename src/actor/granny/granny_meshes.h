@@ -79,8 +79,9 @@ struct GrannyMeshPass {
     bool meshMatrix = true;
     // Whether the meshes are deformed afresh; otherwise what the last pass kept is projected again.
     bool deform = true;
-    // Called for each mesh with render data before it is drawn: the mesh, its vertices as the
-    // resource gave them, and its own texture; answers the texture to draw with (null skips it).
+    // Called for each mesh with vertices before it is drawn: the mesh, its vertices as the resource
+    // gave them, and its own texture (perhaps null); answers the texture to draw with (null skips
+    // it). Without it a mesh draws with its own.
     std::function<CTexture*(int mesh, std::span<const platform::GrannyPNT332Vertex> vertices, CTexture* own)>
         onMesh;
 };
