@@ -66,7 +66,7 @@ void DrawGrannyMeshes(C3dGrannyModelRes& res, CGrannyMeshBuffers& buffers, const
         if (pass.deform) {
             res.SetDeformBuffer(mesh.deformed.data());
             mesh.vertices = res.GetMeshRenderData(i, &mesh.texture, &mesh.indices, &mesh.triangles,
-                                                  &mesh.matrix, nullptr);
+                                                  &mesh.matrix, pass.pose);
             res.SetDeformBuffer(nullptr);
         }
         if (!mesh.vertices) continue;

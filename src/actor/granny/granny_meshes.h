@@ -24,6 +24,12 @@ public:
     void Setup(const C3dGrannyModelRes& res);
     int Count() const { return int(m_meshes.size()); }
     const RenderTriList& TriList(int mesh) const { return m_meshes[size_t(mesh)]->list; }
+    // The vertices the last deforming pass kept for the mesh, in model space; empty before one.
+    std::span<const platform::GrannyPNT332Vertex> Vertices(int mesh) const {
+        const Mesh& m = *m_meshes[size_t(mesh)];
+        return m.vertices ? std::span(m.vertices, size_t(m.vertexCount))
+                          : std::span<const platform::GrannyPNT332Vertex>();
+    }
 
 private:
     friend void DrawGrannyMeshes(C3dGrannyModelRes&, CGrannyMeshBuffers&, const struct GrannyMeshPass&);
@@ -79,6 +85,8 @@ struct GrannyMeshPass {
     bool meshMatrix = true;
     // Whether the meshes are deformed afresh; otherwise what the last pass kept is projected again.
     bool deform = true;
+    // The pose the meshes follow; null for their own model's.
+    platform::GrannyWorldPose* pose = nullptr;
     // Called for each mesh with vertices before it is drawn: the mesh, its vertices as the resource
     // gave them, and its own texture (perhaps null); answers the texture to draw with (null skips
     // it). Without it a mesh draws with its own.
