@@ -113,6 +113,8 @@ TEST_F(GrannyGolden, Job1181LaunchesItsEffectAtVertex64OfMesh28WhenTheMeshHasIt)
     for (int vertices : {3, 64, 65, 80}) {
         GltfModel model = granny_test::TentModel(28);
         model.meshes[28] = granny_test::FanMesh(vertices);
+        // The largest keeps one triangle: its 80 vertices, all deformed, outnumber its 3 corners.
+        if (vertices == 80) model.meshes[28].indices.resize(3);
         const std::string name = "tent" + std::to_string(vertices) + "_7.gr2";
         PutTent(name.c_str(), model);
         m_host.effects.clear();
