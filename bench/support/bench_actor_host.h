@@ -59,6 +59,7 @@ public:
     void ClearRepeatRequests() override {}
     void SetFollowTimes(uint32_t, uint32_t) override {}
     void PlaceCorpse(const Vector3d&, const char*, const char*, int32_t, int32_t, float) override {}
+    void PlaceGrannyCorpse(float, float, float, float, const char*) override {}
     void MakeAttackArrowEffect(const Vector3d&, uint32_t, float, int32_t) override {}
     void MakeRootmaulAttackEffect(uint32_t, int32_t, float) override {}
     bool IsEffectRegistered(int32_t) const override { return false; }
@@ -67,6 +68,7 @@ public:
     bool CreateManagedEffect(uint32_t, int32_t, const Vector3d&, int32_t) override { return false; }
     void SetHitEffect(uint32_t, bool, int32_t) override {}
     void SetScreenDarken(bool) override {}
+    void GetLightHeading(Vector3d& out) const override { out = {0, -1000, 0}; }
     int32_t GetFrameTickCount() const override { return frameTicks; }
 
     // A sprite of the benchmark's mark files, told its owner and kind; kept until its owner drops it.

@@ -67,6 +67,8 @@ public:
     // from the position to the target after delay ticks, a ground attack on the target.
     virtual void PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
                              int32_t action, int32_t motion, float angle) = 0;
+    // A skeletal model's corpse at the position, turned by the yaw (degrees).
+    virtual void PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName) = 0;
     virtual void MakeAttackArrowEffect(const Vector3d& position, uint32_t targetId, float delay,
                                        int32_t job) = 0;
     virtual void MakeRootmaulAttackEffect(uint32_t targetId, int32_t job, float value) = 0;
@@ -83,6 +85,8 @@ public:
     virtual void SetHitEffect(uint32_t ownerId, bool on, int32_t value) = 0;
     // The screen darkened or back to its light.
     virtual void SetScreenDarken(bool on) = 0;
+    // The direction the scene's light shines along, which lights the skeletal models.
+    virtual void GetLightHeading(Vector3d& out) const = 0;
     // The logic ticks the running frame stepped (0 for a frame that ran none).
     virtual int32_t GetFrameTickCount() const = 0;
 

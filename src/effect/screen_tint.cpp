@@ -6,3 +6,5 @@
 Vector3d CScreenTint::GetAmbient() { return g_weatherMgr.m_ambient; }
 
 Vector3d CScreenTint::GetColourFactor() { return g_weatherMgr.m_sceneLight; }
+
+Vector3d CScreenTint::HeadingVector() { return CWeatherMgr::GetLightDirection(); }

@@ -2,7 +2,7 @@
 // balloon's place and its style kept in the registry.
 #include <cstring>
 
-#include "actor/granny_game_actor.h"
+#include "actor/granny/granny_game_actor.h"
 #include "actor/npc.h"
 #include "app/client_info.h"
 #include "context/client_context.h"

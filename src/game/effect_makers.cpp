@@ -1,9 +1,10 @@
 // The game mode's effect makers: each makes one short-lived object, hands it to the world and starts
-// it with its placing message. The 3D corpse waits for the skeletal actors.
+// it with its placing message.
 #include <new>
 
 #include "actor/actor_states.h"
 #include "actor/dummy_effect_launcher.h"
+#include "actor/granny/granny_corpse3d.h"
 #include "actor/msg_effect.h"
 #include "actor/projectiles.h"
 #include "actor/short_lived_sprites.h"
@@ -123,7 +124,14 @@ void CGameMode::PlaceCorpse(float x, float y, float z, const char* actName, cons
     corpse->m_curMotion = motion;
 }
 
-void CGameMode::PlaceGrannyCorpse(float, float, float, float, const char*) {}
+void CGameMode::PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName) {
+    if (!m_world) return;
+    auto* corpse = new (std::nothrow) CGrannyCorpse3d(modelName ? modelName : "");
+    if (!corpse) return;
+    corpse->m_pos = {x, y, z};
+    corpse->m_yaw = yaw;
+    AddOwnedObject(corpse);
+}
 
 void CGameMode::MakeNumberEffect(const Vector3d& position, int value, uint32_t colour, int fourth) {
     using namespace effect_makers;

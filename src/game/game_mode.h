@@ -276,7 +276,7 @@ public:
     void MakeRootmaulAttackEffect(uint32_t targetId, int32_t attackerJob, float delay) override;
     void PlaceCorpse(float x, float y, float z, const char* actName, const char* sprName, int32_t action,
                      int32_t motion, float angle);
-    void PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName);
+    void PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName) override;
     void MakeNumberEffect(const Vector3d& position, int value, uint32_t colour, int fourth);
     void MakeBlowEffect(float x, float y, float z);
     void AddOwnedObject(CGameObject* object) override;
@@ -913,6 +913,7 @@ public:
                              int32_t count) override;
     void SetHitEffect(uint32_t ownerId, bool on, int32_t value) override;
     void SetScreenDarken(bool on) override;
+    void GetLightHeading(Vector3d& out) const override;
     int32_t GetFrameTickCount() const override;
     float GetCameraLongitude() const override;
     float GetCameraLatitude() const override;

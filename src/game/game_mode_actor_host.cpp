@@ -9,6 +9,7 @@
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
+#include "effect/screen_tint.h"
 #include "effect/scripts/effect_durations.h"
 #include "effect/weather_mgr.h"
 #include "game/camera_limits.h"
@@ -93,6 +94,8 @@ void CGameMode::SetHitEffect(uint32_t ownerId, bool on, int32_t value) {
 }
 
 void CGameMode::SetScreenDarken(bool on) { g_weatherMgr.SetDarken(on); }
+
+void CGameMode::GetLightHeading(Vector3d& out) const { out = CScreenTint::HeadingVector(); }
 
 int32_t CGameMode::GetFrameTickCount() const { return g_frameMarkers.tickCount; }
 

@@ -199,8 +199,21 @@ void GrannySampleModelAnimations(GrannyModelInstance* instance, int firstBone, i
 // offset4x4 may be null.
 void GrannyBuildWorldPose(const GrannySkeleton* skeleton, int firstBone, int boneCount,
                           const GrannyLocalPose* local, const float* offset4x4, GrannyWorldPose* world);
+// Seconds the control has still to play before it holds its last frame, at the instance's clock;
+// a control that loops for ever has all the time there is, one without an instance none.
+float GrannyGetControlDurationLeft(const GrannyControl* control);
 // Controls belong to their callers, who free them; a completed one keeps holding its last frame
 // until they do, so nothing is freed here (freeing it would leave the caller a dangling control).
 void GrannyFreeCompletedModelControls(GrannyModelInstance* instance);
+
+// The system clock: a steady clock in seconds, kept in a record of its own.
+struct GrannySystemClock {
+    uint8_t Data[16];
+};
+void GrannyGetSystemSeconds(GrannySystemClock* out);
+float GrannyGetSecondsElapsed(const GrannySystemClock* start, const GrannySystemClock* end);
+// Tests put their own clock in place; null brings the steady clock back.
+using GrannySecondsSource = double (*)();
+void GrannySetSecondsSource(GrannySecondsSource source);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/skeletal_internal.h"
 
@@ -323,6 +324,13 @@ void GrannyBuildWorldPose(const GrannySkeleton* skeleton, int firstBone, int bon
         Multiply(w, w, parent >= 0 ? &world->world[size_t(parent) * 16] : offset4x4 ? offset4x4 : kIdentity);
         Multiply(&world->composites[size_t(b) * 16], skeleton->Bones[b].InverseWorld4x4, w);
     }
+}
+
+float GrannyGetControlDurationLeft(const GrannyControl* control) {
+    if (!control || !control->instance) return 0;
+    if (control->loopCount <= 0) return std::numeric_limits<float>::max();
+    const float end = control->start + control->animation->Duration * float(control->loopCount);
+    return end - control->instance->clock;
 }
 
 void GrannyFreeCompletedModelControls(GrannyModelInstance*) {}

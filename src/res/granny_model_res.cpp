@@ -225,6 +225,11 @@ int C3dGrannyModelRes::GetMeshTriangleCount(int meshIndex) const {
     return r ? GrannyGetMeshIndexCount(r->mesh) / 3 : 0;
 }
 
+int C3dGrannyModelRes::GetMeshVertexCount(int meshIndex) const {
+    const GrannyMeshRecord* r = Record(meshIndex);
+    return r ? GrannyGetMeshVertexCount(r->mesh) : 0;
+}
+
 const GrannyPNT332Vertex* C3dGrannyModelRes::GetRigidVertices(int meshIndex) const {
     const GrannyMeshRecord* r = Record(meshIndex);
     return r && GrannyMeshIsRigid(r->mesh) ? r->rigidVertices.data() : nullptr;

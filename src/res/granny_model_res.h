@@ -83,6 +83,8 @@ public:
     // The model's own world pose, valid until the next sampling; null without meshes.
     platform::GrannyWorldPose* SampleWorldPose(float seconds, platform::GrannyModelInstance* instance);
     int GetMeshTriangleCount(int meshIndex) const;
+    // The vertices a mesh's render data holds, and so what its deform buffer must hold.
+    int GetMeshVertexCount(int meshIndex) const;
     const platform::GrannyPNT332Vertex* GetRigidVertices(int meshIndex) const;
     // The mesh's vertices (copied rigid ones, or the deform buffer filled), or null when it cannot
     // be drawn; worldPose may be null for the model's own.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "actor/granny_game_actor.h"
+#include "actor/granny/granny_game_actor.h"
 #include "actor/npc.h"
 #include "app/client_info.h"
 #include "context/client_context.h"

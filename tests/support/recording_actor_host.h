@@ -65,6 +65,9 @@ public:
     void PlaceCorpse(const Vector3d&, const char*, const char*, int32_t, int32_t, float) override {
         makerCalls.emplace_back("corpse");
     }
+    void PlaceGrannyCorpse(float, float, float, float yaw, const char* modelName) override {
+        makerCalls.push_back("3d corpse " + std::string(modelName) + " " + std::to_string(int(yaw)));
+    }
     void MakeAttackArrowEffect(const Vector3d&, uint32_t, float, int32_t) override {
         makerCalls.emplace_back("arrow");
     }
@@ -85,6 +88,7 @@ public:
         makerCalls.push_back("hit effect " + std::to_string(on) + " " + std::to_string(value));
     }
     void SetScreenDarken(bool on) override { makerCalls.push_back(on ? "darken" : "lighten"); }
+    void GetLightHeading(Vector3d& out) const override { out = lightHeading; }
     int32_t GetFrameTickCount() const override { return frameTicks; }
 
     CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
@@ -145,6 +149,8 @@ public:
     void StepEffects();
 
     float longitude = 0, latitude = -45, distance = 400, groundHeight = 0, replayTimeScale = 1;
+    // The scene light the skeletal models are lit by: from above, as the weather manager gives it.
+    Vector3d lightHeading{0, -1000, 0};
     CGameActor* player = nullptr;
     std::vector<CGameActor*> actors;
     std::vector<CGameActor*> skillObjects;

@@ -256,26 +256,34 @@ std::string WriteGltfBinary(const GltfModel& model) {
 
 GltfModel FlagModel() {
     GltfModel m;
-    m.bones = {{"pole", -1, {0, 0, 0}, {0, 0, 0, 1}}, {"cloth", 0, {0, 10, 0}, {0, 0, 0, 1}}};
-    GltfMesh cloth{"cloth", -1, {}, {0, 1, 2, 2, 1, 3}, 0};
-    for (int i = 0; i < 4; ++i) {
-        GltfVertex v;
-        v.position[0] = float(i % 2) * 8, v.position[1] = 10 - float(i / 2) * 6;
-        v.uv[0] = float(i % 2), v.uv[1] = float(i / 2);
-        v.joints[0] = 1;
-        cloth.vertices.push_back(v);
-    }
-    GltfMesh cap{"cap", 0, {}, {0, 1, 2}, -1};
+    // Built along z, as models named with "90" are: standing them up turns z into height.
+    m.bones = {{"pole", -1, {0, 0, 0}, {0, 0, 0, 1}}, {"cloth", 0, {0, 0, 10}, {0, 0, 0, 1}}};
+    // A quad on the cloth bone from x0 to x1 and z0 to z1 at depth y, texture rows from the top.
+    const auto quad = [](const char* name, float x0, float x1, float z0, float z1, float y, int material) {
+        GltfMesh mesh{name, -1, {}, {0, 1, 2, 2, 1, 3, 0, 2, 1, 2, 3, 1}, material};
+        for (int i = 0; i < 4; ++i) {
+            GltfVertex v;
+            v.position[0] = i % 2 ? x1 : x0, v.position[1] = y, v.position[2] = i / 2 ? z0 : z1;
+            v.normal[0] = 0, v.normal[1] = -1, v.normal[2] = 0;
+            v.uv[0] = float(i % 2), v.uv[1] = float(i / 2);
+            v.joints[0] = 1;
+            mesh.vertices.push_back(v);
+        }
+        return mesh;
+    };
+    GltfMesh pole{"pole", 0, {}, {0, 1, 2, 0, 2, 1}, 0};
     for (int i = 0; i < 3; ++i) {
         GltfVertex v;
-        v.position[0] = float(i) - 1, v.position[1] = i == 1 ? 12.0f : 10.0f;
-        cap.vertices.push_back(v);
+        v.position[0] = i == 1 ? 0.6f : 0.0f, v.position[2] = i == 2 ? 14.0f : 0.0f;
+        v.uv[0] = 0.5f, v.uv[1] = 0.5f;
+        pole.vertices.push_back(v);
     }
-    m.meshes = {cloth, cap};
+    // The emblem's square is mesh 1: the flag's drawing puts the guild's emblem on it.
+    m.meshes = {quad("cloth", 0, 10, 6, 14, 0, 0), quad("emblem", 3, 7, 8, 12, -0.2f, -1), pole};
     m.images = {{"guildflag.bmp", 2, 2, {0xFFC02020, 0xFFF0F0F0, 0xFFF0F0F0, 0xFFC02020}}};
     m.materials = {0};
     m.animations = {
         {"wave",
-         {{1, "rotation", false, {0, 0.5f, 1}, {0, 0, 0, 1, 0, 0.258819f, 0, 0.9659258f, 0, 0, 0, 1}}}}};
+         {{1, "rotation", false, {0, 0.5f, 1}, {0, 0, 0, 1, 0, 0, 0.130526f, 0.9914449f, 0, 0, 0, 1}}}}};
     return m;
 }

@@ -62,6 +62,7 @@ std::string WriteGltfBinary(const GltfModel& model);
 // An RGBA PNG (colour type 6, 8 bits) of the pixels.
 std::string WritePng(int width, int height, const std::vector<uint32_t>& argb);
 
-// A flag on a pole: bone "pole" at the origin, bone "cloth" 10 up, a skinned cloth strip, a rigid
-// cap on the pole, one textured material and a looping "wave" animation of one second.
+// A flag on a pole, built along z: bone "pole" at the origin, bone "cloth" 10 up, a skinned cloth,
+// the emblem's square on it (mesh 1, without material), a rigid pole, one textured material and a
+// looping "wave" animation of one second.
 GltfModel FlagModel();
