@@ -60,6 +60,7 @@ bool AnyMouseOwningWindowOpen() {
 }  // namespace
 
 void CGameMode::OnUpdate() {
+    const uint64_t messagesBefore = platform::MessagesRemoved(), packetsBefore = m_packetsHandled;
     ProcessMessages();
     ProcessPackets();
     if (!GetReplayMgr()->AdvanceClock())
@@ -73,7 +74,7 @@ void CGameMode::OnUpdate() {
     }
     g_weatherMgr.UpdateTint();
     if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) return;
-    DrawFrame();
+    if (TakeFrame(messagesBefore, packetsBefore)) DrawFrame();
     ProcessScreenShot();
     SendStatusRaises();
 }
