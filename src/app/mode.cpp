@@ -25,8 +25,10 @@ namespace {
 
 constexpr uint32_t kFadeMs = 255;
 constexpr uint32_t kBalloonLifeMs = 100;
-// The longest a paced loop sleeps before it polls the connection and steps the logic again.
-constexpr uint32_t kPacedLoopPollMs = 16;
+// The longest a paced loop sleeps before it polls the connection and steps the logic again: while
+// anything moves it wakes at the display's rate anyway, so this only delays the packets that end a
+// still second (a twentieth of a second at most), and it keeps idling at a few per cent of a core.
+constexpr uint32_t kPacedLoopPollMs = 50;
 constexpr int kMsgQuit = 2;
 constexpr int kMsgScreenShot = 68;
 constexpr int kMgrMsgCursorType = 15;
