@@ -74,7 +74,8 @@ void CGameMode::OnUpdate() {
     }
     g_weatherMgr.UpdateTint();
     if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) return;
-    if (TakeFrame(messagesBefore, packetsBefore)) DrawFrame();
+    // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
+    if (TakeFrame(messagesBefore, packetsBefore) || m_screenShotRequest) DrawFrame();
     ProcessScreenShot();
     SendStatusRaises();
 }
