@@ -55,9 +55,12 @@ bool CFramePacing::TakeFrame(uint32_t now) {
     return true;
 }
 
-void CFramePacing::Wait(uint32_t now, uint32_t maxMs) const {
+uint32_t CFramePacing::WaitMs(uint32_t now, uint32_t maxMs) const {
     uint32_t at = 0;
-    uint32_t wait = maxMs;
-    if (NextWanted(now, at)) wait = Before(now, at) ? std::min(at - now, maxMs) : 0;
-    if (wait > 0) platform::WaitMessage(wait);
+    if (!NextWanted(now, at)) return maxMs;
+    return Before(now, at) ? std::min(at - now, maxMs) : 0;
+}
+
+void CFramePacing::Wait(uint32_t now, uint32_t maxMs) const {
+    if (const uint32_t wait = WaitMs(now, maxMs); wait > 0) platform::WaitMessage(wait);
 }

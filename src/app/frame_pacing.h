@@ -16,6 +16,8 @@ public:
     // Waits for a message until the next frame is wanted, for at most maxMs (the loop's other work,
     // such as the connection, needs its turn).
     void Wait(uint32_t now, uint32_t maxMs) const;
+    // How long Wait would wait.
+    uint32_t WaitMs(uint32_t now, uint32_t maxMs) const;
     uint64_t FramesDrawn() const { return m_frames; }
     // The shortest time between two frames: none when presenting waits for the vertical blank,
     // otherwise one refresh of the display.

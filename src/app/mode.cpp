@@ -25,6 +25,10 @@ namespace {
 
 constexpr uint32_t kFadeMs = 255;
 constexpr uint32_t kBalloonLifeMs = 100;
+// The longest a paced loop sleeps before it polls the connection and steps the logic again: while
+// anything moves it wakes at the display's rate anyway, so this only delays the packets that end a
+// still second (a twentieth of a second at most), and it keeps idling at a few per cent of a core.
+constexpr uint32_t kPacedLoopPollMs = 50;
 constexpr int kMsgQuit = 2;
 constexpr int kMsgScreenShot = 68;
 constexpr int kMgrMsgCursorType = 15;
@@ -76,10 +80,15 @@ int CMode::RunLoop(AfterFrame after) {
             OnChangeState(m_curState);
         }
         OnUpdate();
-        if (after == AfterFrame::CountStateFrame)
+        if (after == AfterFrame::CountStateFrame) {
             ++m_stateFrameCount;
-        else
-            platform::WaitMessage(std::max(CFramePacing::FramePeriodLeft(frameStart, platform::NowMs()), 1u));
+            continue;
+        }
+        // A frame that was wanted but not drawn (an inactive full screen) would otherwise spin the
+        // loop, so it lasts a display frame at least.
+        const uint32_t now = platform::NowMs();
+        platform::WaitMessage(std::max(
+            {m_pacing.WaitMs(now, kPacedLoopPollMs), CFramePacing::FramePeriodLeft(frameStart, now), 1u}));
     }
     FadeOut(false);
     return 1;
@@ -135,6 +144,10 @@ void CMode::DrawFadeIn() {
     if (elapsed < kFadeMs)
         DrawFilledRect(0, 0, g_clientContext.m_display.width, g_clientContext.m_display.height,
                        (kFadeMs - elapsed) << 24);
+}
+
+bool CMode::IsFadeInRunning() const {
+    return m_isFadeInPending || platform::NowMs() - m_fadeStartTime < kFadeMs;
 }
 
 void CMode::FadeOut(bool withLogo) {

@@ -25,6 +25,8 @@ public:
     void ExpireBalloonText();
     void SetCursor(int type);
     void DrawFadeIn();
+    // The fade in is yet to start or still darkens the screen.
+    bool IsFadeInRunning() const;
     void FadeOut(bool withLogo);
     int DrawCursor();
     void ProcessScreenShot();
@@ -55,9 +57,9 @@ public:
 
 protected:
     // The run-loop protocol both modes follow: apply a pending state change, run one frame, then
-    // either count the frame (login, which paces its own drawing) or wait out the rest of the
-    // display's frame period, waking for input (game); fade out at the end.
-    enum class AfterFrame { CountStateFrame, CapFrameRate };
+    // either count the frame (login, which paces its own waiting) or wait for input until the next
+    // frame is wanted, the connection's turn at the latest (game); fade out at the end.
+    enum class AfterFrame { CountStateFrame, WaitForNextFrame };
     int RunLoop(AfterFrame after);
 };
 

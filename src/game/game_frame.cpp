@@ -60,6 +60,7 @@ bool AnyMouseOwningWindowOpen() {
 }  // namespace
 
 void CGameMode::OnUpdate() {
+    const uint64_t messagesBefore = platform::MessagesRemoved(), packetsBefore = m_packetsHandled;
     ProcessMessages();
     ProcessPackets();
     if (!GetReplayMgr()->AdvanceClock())
@@ -73,7 +74,8 @@ void CGameMode::OnUpdate() {
     }
     g_weatherMgr.UpdateTint();
     if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) return;
-    DrawFrame();
+    // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
+    if (TakeFrame(messagesBefore, packetsBefore) || m_screenShotRequest) DrawFrame();
     ProcessScreenShot();
     SendStatusRaises();
 }

@@ -204,7 +204,7 @@ void CGameMode::ApplyReplayEntryChunks() {
     if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, replay.m_isChatShown);
 }
 
-int CGameMode::Run() { return RunLoop(AfterFrame::CapFrameRate); }
+int CGameMode::Run() { return RunLoop(AfterFrame::WaitForNextFrame); }
 
 void CGameMode::OnChangeState(int) {}
 

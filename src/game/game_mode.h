@@ -1094,6 +1094,8 @@ public:
     static CGameActor* NewAppearingActor(CGameMode& mode, bool forJob, int32_t job);
     // The clock of the mode's throttles and time stamps; tests set their own.
     uint32_t (*m_clock)() = &DefaultClock;
+    // Every packet handled counts: the frame after one is drawn.
+    uint64_t m_packetsHandled = 0;
 
 private:
     static uint32_t DefaultClock();
@@ -1108,6 +1110,14 @@ private:
     void ApplyReplayWindows();
     void StepLogic();
     void DrawFrame();
+    // Whether this frame is drawn, given the messages removed and packets handled before it.
+    bool TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore);
+    // What the scene's picture depends on beyond the animations, folded into one number.
+    uint64_t SceneKey() const;
+    // Something on screen moves from frame to frame.
+    bool IsSceneAnimating() const;
+
+    uint64_t m_drawnSceneKey = 0;
 };
 
 // The current mode while it is the game mode, else null.

@@ -2,6 +2,8 @@
 // that give the colour-kind items their effect.
 #include "game/item_use_rows.h"
 
+#include <cstddef>
+
 namespace item_use_rows {
 
 struct Span {

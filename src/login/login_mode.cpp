@@ -172,7 +172,8 @@ void CLoginMode::DrawFrame(bool withCornerText) {
         platform::SleepMs(16);
         return;
     }
-    if (TakeFrame(messagesBefore) && g_sceneRendererState.renderer)
+    // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
+    if ((TakeFrame(messagesBefore) || m_screenShotRequest) && g_sceneRendererState.renderer)
         DrawScene(withCornerText);
     else
         g_windowMgr.ProcessWindows();

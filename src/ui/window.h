@@ -95,6 +95,8 @@ public:
     UIWindow* FindPrevFocus(UIWindow* current);
     void DoDraw(bool force);
     void InvalidateAll();
+    // Whether this window or a shown child waits to be redrawn or is fading.
+    bool WantsRedraw() const;
     void ResetStates();
     void FlushScreenDraws();
     // The 902 replay record of the edit children's texts; its length (14: no edit child, nothing

@@ -33,6 +33,13 @@ void UIWindow::InvalidateAll() {
         if (child->m_show) child->InvalidateAll();
 }
 
+bool UIWindow::WantsRedraw() const {
+    if (m_isDirty || m_alpha != m_alphaTarget) return true;
+    for (const UIWindow* child : m_children)
+        if (child->m_show && child->WantsRedraw()) return true;
+    return false;
+}
+
 void UIWindow::ResetStates() {
     m_state = 0;
     Invalidate();

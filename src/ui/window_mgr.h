@@ -73,6 +73,8 @@ public:
     bool ProcessDrop(int x, int y, DragInfo* drag);
     void InvalidateAllWindows();
     void InvalidateDataWindows();
+    // Whether a shown window's picture changes in the next frame.
+    bool WantsFrame() const;
     void AddUniqueWindow(UIWindow* window);
     void OnSecondTick();
     // Called by every window's destructor: no list, map or pointer of the manager names it afterwards.

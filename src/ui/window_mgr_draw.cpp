@@ -61,6 +61,19 @@ void UIWindowMgr::OnDraw() {
         if (window->m_show) DrawWindow(window);
 }
 
+bool UIWindowMgr::WantsFrame() const {
+    // The focus edit's window is redrawn every frame for the caret, whose phases are due times of
+    // their own; what is typed into it comes as input.
+    const UIWindow* caretWindow = m_focusEdit ? m_focusEdit->GetRoot() : nullptr;
+    for (const UIWindow* window : m_drawList) {
+        if (!window->m_show) continue;
+        if (window == caretWindow ? window->m_alpha != window->m_alphaTarget
+                                  : window->m_id == kRedrawnEveryFrameWnd || window->WantsRedraw())
+            return true;
+    }
+    return false;
+}
+
 void UIWindowMgr::InvalidateAllWindows() {
     for (UIWindow* window : m_drawList) window->InvalidateAll();
 }

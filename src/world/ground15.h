@@ -34,6 +34,8 @@ public:
     // One logic tick of the water: the texture frame and the wave phase.
     void UpdateWater();
     CTexture* GetWaterTexture();
+    // Whether the last frame presented showed water: its animation moves the picture only then.
+    bool IsWaterShown() const;
     int32_t GetHalfCellValue(int32_t a, int32_t b, float& red, float& green, float& blue) const override;
     bool GetCellHeights(Vector3d corners[4], int32_t a, int32_t b) const override;
 
@@ -47,6 +49,7 @@ public:
     std::vector<GroundSurface> m_surfaces;
     std::vector<Vector3d> m_halfCellLight;  // (2 x width) x (2 x height), index a + b * 2 * width
     std::vector<GroundCell> m_cells;        // index column + row * width
+    int32_t m_waterDrawnFrame = -2;         // the renderer's frame number when water was last drawn
 
 private:
     template <typename DrawCell>

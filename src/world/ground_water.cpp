@@ -59,6 +59,11 @@ CTexture* C3dGround15::GetWaterTexture() {
     return m_waterTexture;
 }
 
+bool C3dGround15::IsWaterShown() const {
+    const CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    return renderer && renderer->TotalFrames() - m_waterDrawnFrame <= 1;
+}
+
 void C3dGround15::DrawWater(const Matrix& view, int32_t column, int32_t row, GroundCell& cell) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || !cell.top || !std::isfinite(m_waterLevel) || !std::isfinite(m_waveHeight)) return;
@@ -79,6 +84,7 @@ void C3dGround15::DrawWater(const Matrix& view, int32_t column, int32_t row, Gro
           (xyzw[1][1] - xyzw[0][1]) * (xyzw[2][0] - xyzw[0][0])))
         return;
 
+    m_waterDrawnFrame = renderer->TotalFrames();
     RenderPrim* quad = renderer->AllocPrim();
     const uint32_t colour = WaterColour(*this);
     constexpr float kStep = 0.25f;

@@ -112,6 +112,13 @@ void C3dModelInstance::Render(const Matrix& view, bool clip) {
     m_fadeRequest = 0;
 }
 
+bool C3dModelInstance::IsChanging() const {
+    if (m_fadeRequest == 1 ? m_alpha > kFadedAlpha : m_alpha != 255) return true;
+    if (!m_root || m_frameCount <= 1 || NextFrame(m_frame, m_speed) == m_frame || !m_root->IsAnimated())
+        return false;
+    return m_playMode == kLoop || (m_playMode == kPlayOnce && NextFrame(m_frame, m_speed) < m_frameCount);
+}
+
 void C3dModelInstance::SetAnimFrame(int32_t frame) {
     if (m_root) m_root->SetFrame(frame);
     m_dirty = 1;

@@ -55,6 +55,8 @@ public:
     // Play once: the new frame. Loop: the loops completed, or the new frame when none was.
     int32_t UpdateFrame();
     void ComputeBounds();
+    // Whether the next drawing shows it otherwise: a see-through fade under way or a running animation.
+    bool IsChanging() const;
     void MarkSeeThroughByRay(const Ray& ray);
     void MarkSeeThroughIfHit(const Ray& ray);
     bool IsInside(const Vector3d& point);

@@ -58,6 +58,12 @@ void C3dNode::SetFrame(int32_t frame) {
     for (auto& child : m_children) child->SetFrame(frame);
 }
 
+bool C3dNode::IsAnimated() const {
+    if (m_posTrack.m_keys.size() > 1 || m_rotTrack.m_keys.size() > 1) return true;
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [](const auto& child) { return child->IsAnimated(); });
+}
+
 void C3dNode::GetBoundingBox(float box[6], const Matrix& parent) const {
     Matrix m;
     MatrixMultiply(m, m_local, parent);

@@ -41,6 +41,8 @@ public:
     virtual void Render(const Matrix& parent, bool mirrored, bool clip);
 
     void SetFrame(int32_t frame);
+    // Whether a frame moves this node or a descendant: a position or rotation track of several keys.
+    bool IsAnimated() const;
     // Widens box (min x, y, z, max x, y, z) by every vertex of the subtree.
     void GetBoundingBox(float box[6], const Matrix& parent) const;
     void ComputeWorldBoxes(const Matrix& parent, const Matrix& world);

@@ -31,7 +31,7 @@ class ScriptedMode : public CMode {
 public:
     explicit ScriptedMode(int number) : m_number(number) {}
     int Run() override {
-        return RunLoop(m_number == 0 ? AfterFrame::CountStateFrame : AfterFrame::CapFrameRate);
+        return RunLoop(m_number == 0 ? AfterFrame::CountStateFrame : AfterFrame::WaitForNextFrame);
     }
     void OnInit(const char* map) override { g_events.push_back(std::to_string(m_number) + " init " + map); }
     void OnExit() override { g_events.push_back(std::to_string(m_number) + " exit"); }

@@ -69,6 +69,13 @@ CEffect* CEffectMgr::FindEffect(uint32_t ownerId, int32_t kind) const {
     return nullptr;
 }
 
+bool CEffectMgr::HasShownEffects() const {
+    for (const auto& [owner, effects] : m_live)
+        for (const CEffect* effect : effects)
+            if (!effect->m_culled) return true;
+    return false;
+}
+
 CEffect* CEffectMgr::AllocateEffect(int32_t kind) const {
     const auto found = m_allocators.find(kind);
     return found != m_allocators.end() ? found->second->Create() : nullptr;

@@ -46,6 +46,8 @@ public:
     CEffect* CreateEffect(uint32_t ownerId, int32_t kind, float x, float y, float z, uint32_t targetId);
     CEffect* FindEffect(uint32_t ownerId, int32_t kind) const;
     bool HasEffect(uint32_t ownerId, int32_t kind) const { return FindEffect(ownerId, kind) != nullptr; }
+    // Whether a live effect is near enough the player to be drawn, so the picture moves.
+    bool HasShownEffects() const;
     CEffect* AllocateEffect(int32_t kind) const;
 
     void ReleaseEffect(uint32_t ownerId, int32_t kind);

@@ -319,6 +319,7 @@ void CGameMode::ProcessPackets() {
             connection->CloseOnProtocolError();
             return;
         }
+        ++m_packetsHandled;
         treatment(*this, Packet(g_receiveBuffer.data(), length));
     }
 }

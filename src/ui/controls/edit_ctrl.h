@@ -28,6 +28,7 @@ public:
     virtual void DrawText();
     // Cut after the last whole character within the maximum, then padded with spaces to it.
     virtual void ClampLength();
+    bool MayShowCaret() const;
 
     const char* GetText();
     int GetTextLength() const;
@@ -60,7 +61,6 @@ protected:
     // The language object while this control is the focus edit, else null.
     UITextInput* FocusInput() const;
     int MeasurePrefix(const std::string& text, int bytes);
-    bool MayShowCaret() const;
     // The input-method window with that id under the edit at pixel offset p.
     void PlaceImeWindow(int id, int p);
 

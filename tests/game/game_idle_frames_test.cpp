@@ -1,0 +1,146 @@
+// The game mode draws only when something changed or moves, on a clock the test moves: a still map
+// draws nothing, input draws for a while, and each kind of movement draws while it lasts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "actor/render_object.h"
+#include "app/frame_pacing.h"
+#include "effect/framework/effect.h"
+#include "effect/framework/effect_mgr.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "render/scene_renderer.h"
+#include "support/display_fixture.h"
+#include "support/game_stage.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
+#include "world/ground15.h"
+#include "world/world.h"
+
+using testing_support::GameStage;
+using testing_support::StageClock;
+
+namespace {
+
+// An ownerless effect that stays near the player, or away from it, whatever it is asked.
+template <int32_t Kind, bool Culled>
+class FixedCullEffect : public CEffect {
+public:
+    static constexpr int32_t kKind = Kind;
+    FixedCullEffect() : CEffect(kKind) {}
+    bool Update() override { return m_culled = Culled; }
+};
+using NearEffect = FixedCullEffect<59990, false>;
+using FarEffect = FixedCullEffect<59991, true>;
+
+// A sprite-less object that steps one unit a tick while it walks.
+class WalkingObject : public CRenderObject {
+public:
+    bool OnProcess() override {
+        if (m_walking) m_pos.x += 1;
+        return true;
+    }
+    bool m_walking = true;
+};
+
+class GameIdleFrames : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Open());
+        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+        if (!CEffectMgr::GetInstance()) CEffectMgr::CreateInstance();
+        CEffectMgr::GetInstance()->Register(NearEffect::kKind,
+                                            std::make_unique<CEffectAllocator<NearEffect>>());
+        CEffectMgr::GetInstance()->Register(FarEffect::kKind,
+                                            std::make_unique<CEffectAllocator<FarEffect>>());
+        platform::UseManualClock(true, 50000);
+        m_stage.emplace();
+        ASSERT_NO_FATAL_FAILURE(m_stage->Enter(platform::NowMs()));
+        // The stage's water lies over its flat ground; still, it lies under it (heights grow downward).
+        m_stage->game.m_world->m_ground->m_waterLevel = kDryLevel;
+        // The fade in and the first drawing of the windows play out.
+        FramesOver(2 * CFramePacing::kSettleMs);
+    }
+    void TearDown() override {
+        m_stage.reset();
+        platform::UseManualClock(false);
+        DisplayTest::TearDown();
+    }
+    // Runs the mode's frames for ms of the manual clock, waiting between them as its run loop does;
+    // the frames drawn.
+    uint64_t FramesOver(uint32_t ms) {
+        CGameMode& game = m_stage->game;
+        const uint64_t before = game.m_pacing.FramesDrawn();
+        const uint32_t start = platform::NowMs();
+        while (platform::NowMs() - start < ms) {
+            StageClock::now = platform::NowMs();
+            game.OnUpdate();
+            platform::WaitMessage(std::max(game.m_pacing.WaitMs(platform::NowMs(), 16), 1u));
+        }
+        return game.m_pacing.FramesDrawn() - before;
+    }
+    // Enough frames that the scene is drawn as it moves, not once now and then.
+    static constexpr uint64_t kMovingFrames = 30;
+    static constexpr float kDryLevel = 100.0f;
+
+    std::optional<GameStage> m_stage;
+};
+
+TEST_F(GameIdleFrames, AStillMapDrawsNothingAndInputDrawsAgainForAWhile) {
+    EXPECT_EQ(FramesOver(1000), 0u);
+    platform::PostMessage(platform::MainWindow(), platform::WM_MOUSEMOVE, 0, platform::MakeLParam(5, 5));
+    const uint64_t settling = FramesOver(CFramePacing::kSettleMs + 100);
+    EXPECT_GE(settling, kMovingFrames);
+    EXPECT_LE(settling, uint64_t(CFramePacing::kSettleMs / CFramePacing::FramePeriodMs() + 1));
+    EXPECT_EQ(FramesOver(1000), 0u);
+}
+
+TEST_F(GameIdleFrames, WhatMovesDrawsWhileItMoves) {
+    CGameMode& game = m_stage->game;
+    CEffectMgr& effects = *CEffectMgr::GetInstance();
+    CEffect* effect = nullptr;
+    auto* walker = new WalkingObject();
+    walker->m_walking = false;
+    game.m_world->m_ownedObjects.push_back(walker);
+    C3dGround15& ground = *game.m_world->m_ground;
+    auto* window = new UIWindow();
+    window->Create(8, 8);
+    g_windowMgr.AddWindow(window);
+    struct Case {
+        const char* name;
+        std::function<void()> start, stop;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"an effect near the player",
+         [&] { effect = effects.CreateEffect(0, NearEffect::kKind, 0, 0, 0, 0); },
+         [&] { effects.ReleaseEffectObject(effect, true); }, true},
+        {"an effect away from the player",
+         [&] { effect = effects.CreateEffect(0, FarEffect::kKind, 0, 0, 0, 0); },
+         [&] { effects.ReleaseEffectObject(effect, true); }, false},
+        {"water in view", [&] { ground.m_waterLevel = 0; }, [&] { ground.m_waterLevel = kDryLevel; }, true},
+        {"a walking object", [&] { walker->m_walking = true; }, [&] { walker->m_walking = false; }, true},
+        {"a fading window", [&] { window->m_alpha = 0; }, [&] { window->m_alpha = window->m_alphaTarget; },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        const uint64_t frames = FramesOver(1000);
+        if (c.moves)
+            EXPECT_GE(frames, kMovingFrames);
+        else
+            EXPECT_EQ(frames, 0u);
+        c.stop();
+        FramesOver(CFramePacing::kSettleMs + 100);
+        EXPECT_EQ(FramesOver(1000), 0u);
+    }
+}
+
+}  // namespace
