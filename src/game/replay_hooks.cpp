@@ -66,4 +66,3 @@ void CGameMode::RecordWhisper(const std::string& name) {
     record.Text(6 + kHookWhisperNameChars + 1, g_windowMgr.m_chatText, kHookWhisperTextChars);
     HandHookRecordToRecorder(record);
 }
-

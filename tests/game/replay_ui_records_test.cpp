@@ -7,8 +7,8 @@
 
 #include "packet_pump.h"
 #include "quest/navi_mgr.h"
-#include "replay_memory.h"
 #include "replay/replay_mgr.h"
+#include "replay_memory.h"
 #include "ui/replay_block.h"
 #include "ui/shop_check_flag.h"
 #include "ui/window_mgr.h"
