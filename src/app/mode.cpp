@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/window.h"
 #include "render/display_device.h"
+#include "render/embedded_fonts.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
@@ -79,7 +80,10 @@ int CMode::RunLoop(AfterFrame after) {
             m_nextState = -1;
             OnChangeState(m_curState);
         }
+        const bool shownBefore = platform::FramesPresented() > 0;
         OnUpdate();
+        // What start-up left for later loads once a frame is on screen and the loop goes on.
+        if (shownBefore && !g_mainWindowState.quitRequested) CEmbedFont::InstallPending();
         if (after == AfterFrame::CountStateFrame) {
             ++m_stateFrameCount;
             continue;

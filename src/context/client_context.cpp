@@ -168,10 +168,7 @@ void CClientContext::Create() {
     Options().LoadOptions();
     if (g_serviceSettings.serviceType != 0) return;
     CEmbedFont::LoadT2Embed();
-    for (const char* fontFile : kEmbeddedFontFiles) {
-        EmbeddedFontRef font = nullptr;
-        CEmbedFont::FindFontFile(&font, fontFile);
-    }
+    CEmbedFont::FindFontFilesLater();
 }
 
 // Later loads read what earlier ones filled, and every step runs whatever the ones before found.

@@ -91,6 +91,9 @@ void QuitAfterFirstFrame();
 // Whether that quit is asked for, so the way out can skip what only a watching player needs.
 bool IsQuittingAfterFirstFrame();
 
+// Frames presented so far by this process.
+uint64_t FramesPresented();
+
 // The display's refresh rate (60 when it is not known), and whether presenting waits for its
 // vertical blank; a loop that presents without that wait paces itself at the rate.
 int DisplayRefreshHz();

@@ -31,6 +31,7 @@ struct Context {
 } g_ctx;
 // Outlives the context: the way out runs after the first present.
 bool g_quitAfterFirstFrame = false;
+uint64_t g_framesPresented = 0;
 
 // Mirrors are converted through a buffer of at most this many texels.
 constexpr uint32_t kMirrorBandTexels = 1 << 16;
@@ -368,6 +369,7 @@ void CopyTarget(const SurfaceGl& src, const Rect& s, const SurfaceGl& dst, const
 void Present() {
     FlushActiveDevice();
     SDL_GL_SwapWindow(MainSdlWindow());
+    ++g_framesPresented;
     CollectGarbage();
     if (g_ctx.timeFirstFrame) {
         // The frame is on screen only once the renderer has finished it.
@@ -413,6 +415,8 @@ void QuitAfterFirstFrame() {
 }
 
 bool IsQuittingAfterFirstFrame() { return gl::g_quitAfterFirstFrame; }
+
+uint64_t FramesPresented() { return gl::g_framesPresented; }
 
 int DisplayRefreshHz() {
     SDL_DisplayMode mode{};

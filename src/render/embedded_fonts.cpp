@@ -26,15 +26,36 @@ void CEmbedFont::LoadT2Embed() {
     s_instance->m_library = InstallEot;
 }
 
-int32_t CEmbedFont::FindFontFile(EmbeddedFontRef* out, const char* fileName) {
-    const std::string path = platform::fs::CurrentDirectory() + "\\System\\Font\\" + fileName;
+std::string CEmbedFont::FontFilePath(const char* fileName) {
+    return platform::fs::CurrentDirectory() + "\\System\\Font\\" + fileName;
+}
+
+void CEmbedFont::RequireFontFile(const std::string& path) {
     platform::File probe;
-    if (!probe.Open(path, platform::FileMode::Read)) {
-        ShowErrorBox(FormatStr("%s 파일 없음!", path.c_str()));
-        std::exit(0);
-    }
+    if (probe.Open(path, platform::FileMode::Read)) return;
+    ShowErrorBox(FormatStr("%s 파일 없음!", path.c_str()));
+    std::exit(0);
+}
+
+int32_t CEmbedFont::FindFontFile(EmbeddedFontRef* out, const char* fileName) {
+    const std::string path = FontFilePath(fileName);
+    RequireFontFile(path);
     if (!s_instance) return 0;
     return LoadFont(out, fileName, path.c_str());
+}
+
+void CEmbedFont::FindFontFilesLater() {
+    for (const char* fileName : kEmbeddedFontFiles) RequireFontFile(FontFilePath(fileName));
+    s_installPending = true;
+}
+
+void CEmbedFont::InstallPending() {
+    if (!s_installPending) return;
+    s_installPending = false;
+    for (const char* fileName : kEmbeddedFontFiles) {
+        EmbeddedFontRef font = nullptr;
+        FindFontFile(&font, fileName);
+    }
 }
 
 int32_t CEmbedFont::LoadFont(EmbeddedFontRef* out, const char* fileName, const char* path) {
@@ -53,6 +74,7 @@ int32_t CEmbedFont::LoadFont(EmbeddedFontRef* out, const char* fileName, const c
 
 void CEmbedFont::UnloadAll() {
     platform::gdi::RemovePrivateFonts();
+    s_installPending = false;
     delete s_instance;
     s_instance = nullptr;
 }

@@ -123,6 +123,7 @@ gdi::HFONT CFontCache::GetFont(int faceKind, int height, int charset, bool bold)
             return e.font;
     gdi::LogFont lf;
     if (IsEmbedded(faceKind)) {
+        CEmbedFont::InstallPending();
         lf.height = -13;  // the embedded faces are drawn 13 pixels high whatever height is asked
         lf.charset = gdi::DEFAULT_CHARSET;
         lf.outPrecision = gdi::OUT_RASTER_PRECIS;

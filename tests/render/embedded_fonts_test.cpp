@@ -105,3 +105,42 @@ TEST(EmbeddedFontDeathTest, MissingFontFolderEndsTheProcessNamingThePath) {
         },
         ::testing::ExitedWithCode(0), "System\\\\Font\\\\Quill_10\\.eot");
 }
+
+// Start-up only checks that the faces are there; they are installed when a font of an embedded kind is
+// first made, and a missing file still ends the process before any is.
+TEST_F(EmbeddedFontTest, FacesFoundAtStartInstallAtTheirFirstFont) {
+    for (const char* name : kEmbeddedFontFiles)
+        WriteFile(dir / (std::string("System/Font/") + name), WriteEot(font, Wide(name)));
+    char before[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    CEmbedFont::FindFontFilesLater();
+    EmbeddedFontRef ref = nullptr;
+    const std::string last = dir.path() + "/System/Font/" + kEmbeddedFontFiles[8];
+    EXPECT_EQ(CEmbedFont::LoadFont(&ref, kEmbeddedFontFiles[8], last.c_str()), 1) << "installed at start";
+    CDCBitmap dc(64, 32);
+    CFontDC text;
+    text.Attach(&dc);
+    text.SelectFont(kFirstEmbeddedFace + 1, 17, 0);
+    platform::gdi::Size size{};
+    text.GetTextExtent(&size, "Wg", 2, 129);
+    text.Detach();
+    ASSERT_EQ(chdir(before), 0);
+    EXPECT_GT(size.cx, 0);
+    for (const char* name : kEmbeddedFontFiles) {
+        const std::string path = dir.path() + "/System/Font/" + name;
+        EXPECT_EQ(CEmbedFont::LoadFont(&ref, name, path.c_str()), 2) << name;
+    }
+
+    TempDir partial;
+    for (const char* name : kEmbeddedFontFiles)
+        if (name != kEmbeddedFontFiles[4])
+            WriteFile(partial / (std::string("System/Font/") + name), WriteEot(font, Wide(name)));
+    EXPECT_EXIT(
+        {
+            if (chdir(partial.path().c_str()) != 0) std::_Exit(3);
+            CEmbedFont::FindFontFilesLater();
+            std::_Exit(4);
+        },
+        ::testing::ExitedWithCode(0), "System\\\\Font\\\\Cinder_10\\.eot");
+}
