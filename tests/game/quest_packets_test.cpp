@@ -12,6 +12,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/item_text_tables.h"
+#include "game_stage.h"
 #include "platform/wall_clock.h"
 #include "recording_window.h"
 #include "ui/controls/trans_balloon_text.h"

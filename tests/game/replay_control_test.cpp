@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actor/game_actor.h"
+#include "actor/player.h"
 #include "app/mode_host.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
@@ -24,6 +25,7 @@
 #include "replay/replay_mgr.h"
 #include "request_fixture.h"
 #include "support/replay_memory.h"
+#include "ui/window_mgr.h"
 
 namespace {
 
