@@ -25,6 +25,7 @@ namespace {
 using chat_packets::Fixed;
 using quest_packets::HuntCountRecord;
 using quest_packets::QuestDetail;
+using testing_support::StageClock;
 
 constexpr uint32_t kQuestLineColour = 0xFFFF;
 constexpr intptr_t kQuestLineKind = 18;
