@@ -246,6 +246,7 @@ void CGrannyPc::Render(const Matrix& view) {
         DrawGrannyMeshes(*res, m_partMeshes[size_t(part)], pass);
     }
     if (deform) UpdateShadow(model);
+    DrawShadow(view);
     float sx, sy, rhw;
     renderer->ProjectVertex(m_pos, view, sx, sy, rhw);
     float rect[5] = {float(renderer->GetWidth()), float(renderer->GetHeight()), 0, 0, rhw};
@@ -292,4 +293,31 @@ void CGrannyPc::UpdateShadow(const Matrix& model) {
     std::vector<uint32_t> pixels(m_shadowAlpha.size());
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint32_t(m_shadowAlpha[i]) << 24;
     m_shadowTexture->Update(0, 0, kShadowSide, kShadowSide, pixels.data(), false, 0);
+}
+
+// The image lies flat on the ground under the character, turned back by the heading its points were
+// turned by, so that each cell falls under the points that marked it.
+void CGrannyPc::DrawShadow(const Matrix& view) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer || !m_shadowTexture) return;
+    const CActorHost* host = GetActorHost();
+    const float ground = host ? host->GetGroundHeight(m_pos.x, m_pos.z) : m_pos.y;
+    const float radians = m_yaw * 3.14159265f / 180, c = std::cos(radians), s = std::sin(radians);
+    constexpr float kWorldSide = kShadowSide / kPcShadowScale;
+    constexpr float kCornerU[4] = {0, 1, 0, 1}, kCornerV[4] = {0, 0, 1, 1};
+    RenderPrim* prim = renderer->AllocPrim();
+    for (int i = 0; i < 4; ++i) {
+        const float a = (kCornerU[i] - 0.5f) * kWorldSide, b = (kCornerV[i] - 0.5f) * kWorldSide;
+        float xyzw[4];
+        renderer->ProjectPoint({m_pos.x + a * c + b * s, ground, m_pos.z - a * s + b * c}, view, xyzw);
+        if (!std::all_of(xyzw, xyzw + 4, [](float f) { return std::isfinite(f); })) return;
+        prim->SetVertexXYZW(i, xyzw);
+        prim->quad[i].diffuse = 0xFFFFFFFF;
+        prim->quad[i].u = kCornerU[i];
+        prim->quad[i].v = kCornerV[i];
+    }
+    prim->texture = m_shadowTexture.get();
+    prim->srcBlend = 5;
+    prim->destBlend = 6;
+    renderer->AddPrim(prim, kPrimBlended);
 }

@@ -92,4 +92,5 @@ private:
     platform::GrannyWorldPose* AdvanceAnimation();
     void TurnTowardFacing();
     void UpdateShadow(const Matrix& model);
+    void DrawShadow(const Matrix& view);
 };
