@@ -29,7 +29,8 @@ std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y,
     return game_packets::ActorAppearance(0x857, values);
 }
 
-// The guild flag's standing entry: its guild split over accessories 2 and 3, its emblem version.
+// The guild flag's standing entry: its guild split over accessories 2 and 3, its emblem version;
+// facing north, its emblem side is the one the camera sees.
 std::string GuildFlag() {
     using Script = LoginServerScript;
     constexpr uint8_t kFlagType = 6;
@@ -42,7 +43,7 @@ std::string GuildFlag() {
     values.guild = Script::kFlagGuild;
     values.emblem = Script::kFlagEmblemVersion;
     values.level = 1;
-    PackCellDir(Script::kFlagX, Script::kFlagY, 0, values.cells);
+    PackCellDir(Script::kFlagX, Script::kFlagY, 4, values.cells);
     return game_packets::ActorAppearance(0x857, values);
 }
 
