@@ -145,17 +145,6 @@ protected:
     bool FinishFrame(bool stays);
 
 private:
-    // The appearance records (pc_messages.cpp): standing (entering takes the id, speed and entry
-    // effect), walking (from the source position or along the path only); withWord for the records
-    // with the weapon word and the robe.
-    void Stand(ActorAppearInfo& r, bool enters, bool withWord, intptr_t entryKind);
-    void Walk(ActorMoveInfo& r, bool fromSource, bool withWord);
-    void ShowHpGauge(int32_t current, int32_t maximum);
-    void RefreshJobLook();
-    // The states of SetState that take more than a line (pc_states.cpp).
-    void EnterStand(int32_t action, uint8_t force);
-    void EnterAttackState(int32_t state, uint8_t force);
-    void EnterPerformance(int32_t action);
     // The job number the weapon files are asked with.
     int32_t WeaponFileJob() const;
     void SetWeaponLayer(int32_t weaponClass, int32_t itemId);

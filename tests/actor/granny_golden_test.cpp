@@ -1,13 +1,16 @@
 // Skeletal models drawn: the tent actor lit, the guild flag carrying its emblem, a corpse half faded;
-// and job 1181's effect on mesh 28, which a mesh too small for it goes without.
+// job 1181's effect on mesh 28, which a mesh too small for it goes without; and the skeletal
+// character's shadow on the ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "actor/actor_states.h"
 #include "actor/granny/granny_corpse3d.h"
 #include "actor/granny/granny_game_actor.h"
+#include "actor/granny/granny_pc.h"
 #include "actor/granny_fixture.h"
 #include "context/client_context.h"
 #include "context/resource_names.h"
@@ -126,4 +129,38 @@ TEST_F(GrannyGolden, Job1181LaunchesItsEffectAtVertex64OfMesh28WhenTheMeshHasIt)
             EXPECT_EQ(m_host.effects[0]->m_effectId, 373);
         }
     }
+}
+
+// The shadow image, marked by the character's points, lies on the ground centred under it.
+TEST_F(GrannyGolden, TheSkeletalCharacterCastsItsShadowOnTheGround) {
+    for (const char* part :
+         {"SWM@hd기본_3.gr2", "hr기본_99.gr2", "SWM@bd기본_3.gr2", "SWM@pt기본_3.gr2", "SWM@le기본_3.gr2"})
+        PutTent(part);
+    CGrannyPc pc;
+    pc.SetAppearance(1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+    pc.m_gid = 40;
+    pc.m_pos = {0, 5, 0};
+    m_host.groundHeight = 5;
+    pc.OnProcess();
+    m_view.MakeXRotation(-0.35f);
+    m_view.AppendTranslation({0, 0, 400});  // far enough for the whole image to lie before the eye
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    renderer->ClearFrame(true);
+    pc.Render(m_view);
+    ASSERT_NE(pc.m_shadowTexture, nullptr);
+    const RenderPrim* shadow = nullptr;
+    for (const RenderPrim* prim : renderer->Queued(kPrimBlended))
+        if (prim->texture == pc.m_shadowTexture.get()) shadow = prim;
+    ASSERT_NE(shadow, nullptr);
+    // The diagonals of a projected square cross where its centre projects.
+    float cx, cy, rhw;
+    renderer->ProjectVertex({0, 5, 0}, m_view, cx, cy, rhw);
+    const TLVertex* q = shadow->quad;
+    const float d1x = q[3].x - q[0].x, d1y = q[3].y - q[0].y, d2x = q[2].x - q[1].x, d2y = q[2].y - q[1].y;
+    const float t = ((q[1].x - q[0].x) * d2y - (q[1].y - q[0].y) * d2x) / (d1x * d2y - d1y * d2x);
+    EXPECT_NEAR(q[0].x + t * d1x, cx, 1);
+    EXPECT_NEAR(q[0].y + t * d1y, cy, 1);
+    EXPECT_GT(
+        std::count_if(pc.m_shadowAlpha.begin(), pc.m_shadowAlpha.end(), [](uint8_t a) { return a != 0; }), 0);
+    EXPECT_TRUE(renderer->DrawFrame());
 }

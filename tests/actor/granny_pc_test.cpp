@@ -1,13 +1,16 @@
 // The skeletal player character: its part names, five parts from one fixture, motions by action,
-// the turn in steps of 16 degrees and the ground shadow kept inside its image.
+// the turn in steps of 16 degrees, the ground shadow kept inside its image, and the sprite
+// character's records and states.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "actor/actor_records.h"
 #include "actor/actor_states.h"
 #include "actor/granny/granny_pc.h"
 #include "actor/granny_fixture.h"
+#include "ui/controls/gauge.h"
 
 using granny_test::GrannyActorTest;
 
@@ -103,4 +106,68 @@ TEST_F(GrannyPcTest, TheModelTurnsSixteenDegreesAFrame) {
         m_pc.OnProcess();
         EXPECT_FLOAT_EQ(m_pc.m_yaw, yaw);
     }
+}
+
+// The sprite character's records: 124 refreshes as 3 does, the look through SetAppearance; the
+// hit-point bar comes and goes, and message 114 keeps the rank values.
+TEST_F(GrannyPcTest, RecordsPlaceTheCharacterAndTheBarAndRankValuesAreKept) {
+    for (int32_t message : {3, 124}) {
+        CGrannyPc pc;
+        ActorAppearInfo r;
+        r.id = 601;
+        r.job = 1;
+        r.cellX = 3;
+        r.cellY = 4;
+        r.posture = 2;
+        r.objectType = 7;  // the head
+        r.unused1[0] = 2;  // the weapon
+        r.unused2[1] = 1;  // the head turn
+        pc.SendMsg(nullptr, message, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+        EXPECT_EQ(pc.m_state, kStateSit) << message;
+        EXPECT_EQ(pc.m_headDir, 1) << message;
+        EXPECT_EQ(pc.m_curMotion, 1) << message;
+        EXPECT_EQ(pc.m_head, 7) << message;
+        EXPECT_EQ(pc.GetWeapon(), 2) << message;
+        EXPECT_EQ(pc.m_cellX, 3) << message;
+        EXPECT_NE(pc.m_partModels[CGrannyPc::kBasePart], nullptr) << message;
+        EXPECT_EQ(pc.m_motion, 6) << "sitting, " << message;
+    }
+    m_pc.SendMsg(nullptr, 34, 40, 90, 0, 0);
+    const auto* gauge = dynamic_cast<const UIPcGage*>(m_pc.m_hpGauge);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->m_cur1, 40);
+    EXPECT_EQ(gauge->m_max1, 90);
+    m_pc.SendMsg(nullptr, 34, 30, 90, 0, 0);
+    EXPECT_EQ(m_pc.m_hpGauge, gauge) << "one bar, updated";
+    m_pc.SendMsg(nullptr, 35, 0, 0, 0, 0);
+    EXPECT_EQ(m_pc.m_hpGauge, nullptr);
+    m_pc.SendMsg(nullptr, 114, 4, 1200, 0, 0);
+    EXPECT_EQ(m_pc.m_counterKind, 4);
+    EXPECT_EQ(m_pc.m_counterValue, 1200);
+}
+
+TEST(GrannyPcStates, StatesPlayTheirFixedActionGroups) {
+    struct Case {
+        int32_t state, job, sex, action;
+    } cases[] = {
+        {kStateStand, 1, 0, 32}, {kStateSit, 1, 0, 16}, {kStateFacingPose, 1, 0, 96},
+        {7, 1, 0, 96},           {7, 4068, 0, 32},      {7, 4015, 1, 32},
+        {7, 15, 0, 32},          {7, 15, 1, 96},        {7, 24, 0, 96},
+        {kStateAttack, 1, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CGrannyPc::StateAction(c.state, c.job, c.sex), c.action) << c.state << " job " << c.job;
+}
+
+// Sitting plays the sit motion; death plays the fall and no later state leaves it.
+TEST_F(GrannyPcTest, SittingLoopsAndDeathHoldsItsMotion) {
+    m_pc.SetState(kStateSit, 1);
+    EXPECT_EQ(m_pc.m_state, kStateSit);
+    EXPECT_EQ(m_pc.m_motion, 6);
+    m_pc.SetState(kStateDead, 1);
+    EXPECT_EQ(m_pc.m_state, kStateDead);
+    EXPECT_EQ(m_pc.m_motion, 3);
+    m_pc.SetState(kStateStand, 1);
+    EXPECT_EQ(m_pc.m_state, kStateDead);
+    EXPECT_TRUE(m_pc.OnProcess());
 }

@@ -142,6 +142,9 @@ protected:
         p.Text(4, text, text.size());
         return p;
     }
+    static uint16_t U16At(const std::string& p, size_t at) {
+        return uint16_t(uint8_t(p[at]) | uint8_t(p[at + 1]) << 8);
+    }
     static uint32_t U32At(const std::string& p, size_t at) {
         return uint8_t(p[at]) | uint8_t(p[at + 1]) << 8 | uint8_t(p[at + 2]) << 16 |
                uint32_t(uint8_t(p[at + 3])) << 24;
@@ -158,7 +161,7 @@ protected:
 
 TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 7u);
+    ASSERT_EQ(actors.size(), 8u);
     // The player's three statuses follow the actors and the unit.
     for (size_t i = 3; i < 6; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
@@ -171,6 +174,15 @@ TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTick
     EXPECT_EQ(U32At(actors[6], 2), LoginServerScript::kGuideId);
     EXPECT_EQ(U32At(actors[6], 6), LoginServerScript::kJellyId);
     EXPECT_EQ(U32At(actors[6], 10), 0u);
+    // Last the guild flag, its guild split over accessories 2 (high) and 3 (low), its emblem version.
+    const std::string& flag = actors[7];
+    EXPECT_EQ(GetPacketId(flag.data()), 0x857);
+    EXPECT_EQ(U32At(flag, 5), LoginServerScript::kFlagId);
+    EXPECT_EQ(U16At(flag, 19), LoginServerScript::kFlagJob);
+    EXPECT_EQ(U16At(flag, 29), LoginServerScript::kFlagGuild >> 16);
+    EXPECT_EQ(U16At(flag, 31), LoginServerScript::kFlagGuild & 0xFFFF);
+    EXPECT_EQ(U32At(flag, 41), LoginServerScript::kFlagGuild);
+    EXPECT_EQ(U16At(flag, 45), LoginServerScript::kFlagEmblemVersion);
     const std::pair<uint32_t, uint16_t> expected[] = {{110001, 100}, {LoginServerScript::kJellyId, 1002}};
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x857);
@@ -196,11 +208,11 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
     settings.demoWeather = true;
     m_script = LoginServerScript(LoginServerScript::Leg::Map, settings);
     const std::vector<std::string> world = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(world.size(), 8u);
-    EXPECT_EQ(GetPacketId(world[7].data()), 0x1f3);
-    EXPECT_EQ(world[7].size(), 10u);
-    EXPECT_EQ(U32At(world[7], 2), LoginServerScript::kAccountId);
-    EXPECT_EQ(U32At(world[7], 6), uint32_t(LoginServerScript::kMistEffect));
+    ASSERT_EQ(world.size(), 9u);
+    EXPECT_EQ(GetPacketId(world[8].data()), 0x1f3);
+    EXPECT_EQ(world[8].size(), 10u);
+    EXPECT_EQ(U32At(world[8], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(world[8], 6), uint32_t(LoginServerScript::kMistEffect));
 }
 
 // Each walk starts where the last one ended, at the cell's centre.

@@ -14,6 +14,7 @@
 #include "demo_effect_textures.h"
 #include "demo_effect_tool.h"
 #include "demo_field.h"
+#include "demo_guild_flag.h"
 #include "demo_image_frames.h"
 #include "demo_keypad_pictures.h"
 #include "demo_list_controls.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::pair<std::string, std::string>> diskFiles = DemoDiskFiles();
     for (auto& file : DemoSkinFiles()) diskFiles.push_back(std::move(file));
+    for (auto& file : DemoGuildFlagDiskFiles()) diskFiles.push_back(std::move(file));
     for (const auto& [name, content] : diskFiles) {
         if (!WriteWholeFile(root + "/" + name, content)) {
             std::fprintf(stderr, "demo_builder: cannot write %s/%s\n", root.c_str(), name.c_str());

@@ -48,6 +48,11 @@ public:
     static constexpr uint32_t kGuideId = 110001, kJellyId = 16800001;
     static constexpr uint16_t kGuideJob = 100, kJellyJob = 1002;
     static constexpr int kGuideX = 83, kGuideY = 80, kJellyX = 76, kJellyY = 80;
+    // A guild's flag standing west of the start, off the player's spot the road tests sample, whose
+    // emblem file the demo folder holds.
+    static constexpr uint32_t kFlagId = 110002, kFlagGuild = 7301;
+    static constexpr uint16_t kFlagJob = 722, kFlagEmblemVersion = 1;
+    static constexpr int kFlagX = 74, kFlagY = 83;
     // A ground skill unit another player left on the pond's slope: its cell markers show its range.
     static constexpr uint32_t kMarkUnitId = 130001, kMarkCasterId = 140001;
     static constexpr uint8_t kMarkKind = 252, kMarkRange = 2;

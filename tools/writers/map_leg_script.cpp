@@ -1,5 +1,6 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
-// carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly.
+// carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly;
+// a guild's flag stands near.
 #include <cstring>
 
 #include "game/packed_cells.h"
@@ -25,6 +26,24 @@ std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y,
     values.level = 1;
     values.name = name;
     PackCellDir(x, y, 0, values.cells);
+    return game_packets::ActorAppearance(0x857, values);
+}
+
+// The guild flag's standing entry: its guild split over accessories 2 and 3, its emblem version;
+// facing north, its emblem side is the one the camera sees.
+std::string GuildFlag() {
+    using Script = LoginServerScript;
+    constexpr uint8_t kFlagType = 6;
+    game_packets::Appearance values;
+    values.type = kFlagType;
+    values.actorId = Script::kFlagId;
+    values.job = Script::kFlagJob;
+    values.acc2 = uint16_t(Script::kFlagGuild >> 16);
+    values.acc3 = uint16_t(Script::kFlagGuild & 0xFFFF);
+    values.guild = Script::kFlagGuild;
+    values.emblem = Script::kFlagEmblemVersion;
+    values.level = 1;
+    PackCellDir(Script::kFlagX, Script::kFlagY, 4, values.cells);
     return game_packets::ActorAppearance(0x857, values);
 }
 
@@ -91,7 +110,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
                                 game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY,
                                                              kMarkKind, kMarkRange) +
-                                DemoStatuses(kAccountId) + GuideLink();
+                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }

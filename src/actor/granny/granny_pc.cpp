@@ -7,6 +7,9 @@
 
 #include "actor/actor_host.h"
 #include "actor/actor_states.h"
+#include "actor/pc_shared_messages.h"
+#include "actor/pc_shared_states.h"
+#include "actor/player_orders.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
@@ -36,7 +39,10 @@ CGrannyPc::CGrannyPc() : m_shadowAlpha(size_t(kShadowSide * kShadowSide)) {
     m_shadowPoints.reserve(4900 / sizeof(float) / 3);
 }
 
-CGrannyPc::~CGrannyPc() { FreeParts(); }
+CGrannyPc::~CGrannyPc() {
+    FreeParts();
+    RemovePcHpGauge(m_hpGauge);
+}
 
 int32_t CGrannyPc::MotionOfAction(int32_t action) {
     switch (action) {
@@ -146,15 +152,44 @@ void CGrannyPc::ProcessMotion() {
         m_state != kStateAttack || (attack && GrannyGetControlDurationLeft(attack) < kPcAttackEnding);
 }
 
+int32_t CGrannyPc::StateAction(int32_t state, int32_t job, int32_t sex) {
+    using player_orders::InList;
+    constexpr int32_t kPerformanceState = 7;
+    switch (state) {
+        case kStateStand: return 32;
+        case kStateSit: return 16;
+        case kStateFacingPose: return 96;
+        case kPerformanceState:
+            if (InList(job,
+                       {14, 19, 20, 4015, 4020, 4021, 4037, 4042, 4043, 4066, 4068, 4069, 4073, 4075, 4076}))
+                return 32;
+            if (InList(job, {15, 4016, 4038, 4070, 4077})) return sex == 1 ? 96 : 32;
+            return 96;
+        default: return 0;
+    }
+}
+
+void CGrannyPc::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                        intptr_t a4) {
+    if (!HandlePcMessage(*this, {m_headDir, m_hpGauge, m_counterKind, m_counterValue, m_shield}, message, a1,
+                         a2, false))
+        CGameActor::SendMsg(sender, message, a1, a2, a3, a4);
+}
+
+bool CGrannyPc::ProcessState() { return ProcessPcState(*this); }
+
 void CGrannyPc::SetState(int32_t state, uint8_t force) {
-    CGameActor::SetState(state, force);
-    if (m_state == kStateDead && m_partModels[kBasePart]) PlayMotion(kPcDeadMotion, 1);
+    const int32_t before = m_state;
+    SetPcState(*this, {m_headDir, m_weapon}, state, force, StateAction(state, GetEffectiveJob(), m_sex));
+    if (m_state == kStateDead && before != kStateDead && m_partModels[kBasePart])
+        PlayMotion(kPcDeadMotion, 1);
 }
 
 bool CGrannyPc::OnProcess() {
     ProcessMotion();
     ProcessAmbientEffects();
     ProcessDelayedMsgs();
+    PlacePcHpGauge(*this, m_hpGauge);
     UpdateGagePos();
     const bool stays = ProcessState();
     TurnTowardFacing();
@@ -211,6 +246,7 @@ void CGrannyPc::Render(const Matrix& view) {
         DrawGrannyMeshes(*res, m_partMeshes[size_t(part)], pass);
     }
     if (deform) UpdateShadow(model);
+    DrawShadow(view);
     float sx, sy, rhw;
     renderer->ProjectVertex(m_pos, view, sx, sy, rhw);
     float rect[5] = {float(renderer->GetWidth()), float(renderer->GetHeight()), 0, 0, rhw};
@@ -257,4 +293,31 @@ void CGrannyPc::UpdateShadow(const Matrix& model) {
     std::vector<uint32_t> pixels(m_shadowAlpha.size());
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint32_t(m_shadowAlpha[i]) << 24;
     m_shadowTexture->Update(0, 0, kShadowSide, kShadowSide, pixels.data(), false, 0);
+}
+
+// The image lies flat on the ground under the character, turned back by the heading its points were
+// turned by, so that each cell falls under the points that marked it.
+void CGrannyPc::DrawShadow(const Matrix& view) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer || !m_shadowTexture) return;
+    const CActorHost* host = GetActorHost();
+    const float ground = host ? host->GetGroundHeight(m_pos.x, m_pos.z) : m_pos.y;
+    const float radians = m_yaw * 3.14159265f / 180, c = std::cos(radians), s = std::sin(radians);
+    constexpr float kWorldSide = kShadowSide / kPcShadowScale;
+    constexpr float kCornerU[4] = {0, 1, 0, 1}, kCornerV[4] = {0, 0, 1, 1};
+    RenderPrim* prim = renderer->AllocPrim();
+    for (int i = 0; i < 4; ++i) {
+        const float a = (kCornerU[i] - 0.5f) * kWorldSide, b = (kCornerV[i] - 0.5f) * kWorldSide;
+        float xyzw[4];
+        renderer->ProjectPoint({m_pos.x + a * c + b * s, ground, m_pos.z - a * s + b * c}, view, xyzw);
+        if (!std::all_of(xyzw, xyzw + 4, [](float f) { return std::isfinite(f); })) return;
+        prim->SetVertexXYZW(i, xyzw);
+        prim->quad[i].diffuse = 0xFFFFFFFF;
+        prim->quad[i].u = kCornerU[i];
+        prim->quad[i].v = kCornerV[i];
+    }
+    prim->texture = m_shadowTexture.get();
+    prim->srcBlend = 5;
+    prim->destBlend = 6;
+    renderer->AddPrim(prim, kPrimBlended);
 }

@@ -21,6 +21,11 @@ public:
     ~CGrannyPc() override;
 
     bool OnProcess() override;
+    // The sprite character's appearance records (every look through SetAppearance), hit-point bar,
+    // head turn, job look and rank values; every other message goes to the actor's.
+    void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
+                 intptr_t a4) override;
+    bool ProcessState() override;
     void Render(const Matrix& view) override;
     void SetAction(int32_t action, int32_t ignored, int32_t playOnce) override;
     void ProcessMotion() override;
@@ -45,6 +50,9 @@ public:
 
     // The motion an action plays.
     static int32_t MotionOfAction(int32_t action);
+    // The action group a state plays: 32 standing, 16 sitting, 96 the facing pose and, for most
+    // jobs, the performance.
+    static int32_t StateAction(int32_t state, int32_t job, int32_t sex);
     // The hair part's file for the base part's: the text after '@', "hd" made "hr", and what
     // follows its first '_' made "99" (a name without '_' gains "_99" before its extension).
     static std::string HairPartName(const std::string& baseName);
@@ -56,6 +64,9 @@ public:
                            std::vector<uint8_t>& alpha);
 
     int32_t m_pcStateValue = 0, m_pcStateValue2 = 0;
+    int32_t m_headDir = 0;
+    UIWindow* m_hpGauge = nullptr;  // the hit-point bar under the character
+    int32_t m_counterValue = 0, m_counterKind = 0;
     int32_t m_head = 0, m_headPalette = 0, m_weapon = 0;
     int32_t m_accessory1 = 0, m_accessory2 = 0, m_accessory3 = 0, m_shield = 0;
     std::array<C3dGrannyModelRes*, kPartCount> m_partModels{};
@@ -81,4 +92,5 @@ private:
     platform::GrannyWorldPose* AdvanceAnimation();
     void TurnTowardFacing();
     void UpdateShadow(const Matrix& model);
+    void DrawShadow(const Matrix& view);
 };
