@@ -11,6 +11,7 @@
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "game/game_frame_state.h"
+#include "platform/clock.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "support/display_fixture.h"
@@ -128,6 +129,8 @@ TEST_F(GameFrame, TicksStepTheLogicAndTheFrameIsDrawnOnlyWhenItCan) {
         {"inactive full screen", period, false, false, {1, 1, 1, 1, 1, 2, 0, 0, 0}},
         {"failed frame", 0, true, true, {0, 1, 1, 0, 0, 2, 1, 0, 0}},
     };
+    // The frame pacing reads the platform clock: it moves with the stage's, whatever the machine's speed.
+    platform::UseManualClock(true, 50000);
     ResetFrameTimer();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +142,7 @@ TEST_F(GameFrame, TicksStepTheLogicAndTheFrameIsDrawnOnlyWhenItCan) {
         const int water = game.m_world->m_ground->m_waterCounter, effects = stepCounter->m_frame;
         const int presents = renderer->TotalFrames(), clocks = renderer->m_clockDigitFrames;
         StageClock::now += c.elapsedMs;
+        platform::SleepMs(c.elapsedMs);
         game.OnUpdate();
         counts.ticks = g_frameMarkers.tickCount;
         counts.water = game.m_world->m_ground->m_waterCounter - water;
@@ -148,5 +152,6 @@ TEST_F(GameFrame, TicksStepTheLogicAndTheFrameIsDrawnOnlyWhenItCan) {
         EXPECT_EQ(counts, c.expected);
         g_sceneRendererState.renderer = working;
     }
+    platform::UseManualClock(false);
     g_mainWindowState.isAppActive = 0;
 }

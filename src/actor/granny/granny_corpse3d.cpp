@@ -41,14 +41,6 @@ void CGrannyCorpse3d::Render(const Matrix& view) {
     if (!m_modelRes || !m_modelInstance) return;
     m_modelRes->SampleWorldPose(seconds, m_modelInstance);
     const Matrix model = GrannyModelMatrix(m_modelName.c_str(), m_yaw, m_pos);
-    Matrix inverse;
-    MatrixInverse(inverse, view);
-    GrannyMeshPass pass;
-    pass.model = &model;
-    pass.view = &view;
-    pass.light.direction.Transform(kCorpseLight, inverse);
-    pass.light.direction.Normalize();
-    pass.light.intensity = kCorpseIntensity;
-    pass.light.alpha = m_alpha;
-    DrawGrannyMeshes(*m_modelRes, m_meshes, pass);
+    DrawGrannyMeshes(*m_modelRes, m_meshes,
+                     GrannyLitPass(model, view, kCorpseLight, kCorpseIntensity, m_alpha));
 }

@@ -137,12 +137,7 @@ bool C3dGrannyGameActor::OnProcess() {
 }
 
 void C3dGrannyGameActor::TurnTowardFacing() {
-    if (m_angle > 360) m_angle = float(int(m_angle) % 360);
-    if (m_firstProcess) {
-        m_firstProcess = 0;
-        m_yaw = 180 - m_angle;
-        return;
-    }
+    if (TakeFirstGrannyHeading(m_angle, m_firstProcess, m_yaw)) return;
     const int target = 180 - int(m_angle);
     m_yaw = WrapGrannyYaw(m_yaw);
     int d = int(m_yaw - float(target));
@@ -180,15 +175,7 @@ void C3dGrannyGameActor::RenderLit(const Matrix& view) {
     renderer->ProjectVertex(m_pos, view, sx, sy, rhw);
     Vector3d heading;
     if (CActorHost* host = GetActorHost()) host->GetLightHeading(heading);
-    Matrix inverse;
-    MatrixInverse(inverse, view);
-    GrannyMeshPass pass;
-    pass.model = &model;
-    pass.view = &view;
-    pass.light.direction.Transform(heading, inverse);
-    pass.light.direction.Normalize();
-    pass.light.intensity = kLitIntensity;
-    pass.light.alpha = m_alpha;
+    GrannyMeshPass pass = GrannyLitPass(model, view, heading, kLitIntensity, m_alpha);
     pass.onMesh = [this](int mesh, std::span<const GrannyPNT332Vertex> vertices, CTexture* own) {
         if (own) LaunchMeshEffect(mesh, vertices);
         return own;

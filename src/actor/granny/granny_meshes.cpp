@@ -100,6 +100,28 @@ void DrawGrannyMeshes(C3dGrannyModelRes& res, CGrannyMeshBuffers& buffers, const
     }
 }
 
+GrannyMeshPass GrannyLitPass(const Matrix& model, const Matrix& view, const Vector3d& worldLight,
+                             int intensity, uint8_t alpha) {
+    Matrix inverse;
+    MatrixInverse(inverse, view);
+    GrannyMeshPass pass;
+    pass.model = &model;
+    pass.view = &view;
+    pass.light.direction.Transform(worldLight, inverse);
+    pass.light.direction.Normalize();
+    pass.light.intensity = intensity;
+    pass.light.alpha = alpha;
+    return pass;
+}
+
+bool TakeFirstGrannyHeading(float& angle, uint8_t& firstProcess, float& yaw) {
+    if (angle > 360) angle = float(int(angle) % 360);
+    if (!firstProcess) return false;
+    firstProcess = 0;
+    yaw = 180 - angle;
+    return true;
+}
+
 Vector3d GrannyViewEye(const Matrix& view) {
     Matrix inverse;
     MatrixInverse(inverse, view);

@@ -94,6 +94,14 @@ struct GrannyMeshPass {
         onMesh;
 };
 
+// A pass of the model through the view, lit from a world direction brought into the view's frame.
+GrannyMeshPass GrannyLitPass(const Matrix& model, const Matrix& view, const Vector3d& worldLight,
+                             int intensity, uint8_t alpha);
+
+// The heading's common first step: the facing angle brought under 360 and, on the first step,
+// the yaw set straight to face it. True when that first step took the heading.
+bool TakeFirstGrannyHeading(float& angle, uint8_t& firstProcess, float& yaw);
+
 // Deforms, projects, lights and submits every mesh of the model at its current pose.
 void DrawGrannyMeshes(C3dGrannyModelRes& res, CGrannyMeshBuffers& buffers, const GrannyMeshPass& pass);
 

@@ -197,12 +197,7 @@ bool CGrannyPc::OnProcess() {
 }
 
 void CGrannyPc::TurnTowardFacing() {
-    if (m_angle > 360) m_angle = float(int(m_angle) % 360);
-    if (m_firstProcess) {
-        m_firstProcess = 0;
-        m_yaw = 180 - m_angle;
-        return;
-    }
+    if (TakeFirstGrannyHeading(m_angle, m_firstProcess, m_yaw)) return;
     int d = int(m_yaw - float(180 - int(m_angle))) % 360;
     if (d < 0) d += 360;
     if (d > kPcYawStep) m_yaw += d < 180 ? -kPcYawStep : kPcYawStep;
