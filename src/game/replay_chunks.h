@@ -2,7 +2,6 @@
 // its end tag, each a 16-bit tag, a 32-bit length and the payload.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -37,12 +36,6 @@ enum ReplayStateTag : uint16_t {
     kReplayIconsEnd = 19001,
     kReplayIconEntry = 19011,
 };
-
-// Calls take for every record between the start tag and the end tag. Answers -1 for a chunk that
-// does not begin with its start tag, else the offset after the end tag, or after the last whole
-// record when a record runs past the chunk or the end tag is missing.
-int32_t WalkReplayChunk(std::span<const uint8_t> chunk, uint16_t startTag, uint16_t endTag,
-                        const std::function<void(const TaggedRecord&)>& take);
 
 // A record whose payload is one little-endian 32-bit value.
 void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value);

@@ -64,7 +64,7 @@ std::string_view EmblemBlobName(std::span<const uint8_t> blob, std::span<const u
 
 bool ChunkHasEmblem(std::span<const uint8_t> chunk, std::string_view name) {
     bool found = false;
-    WalkReplayChunk(chunk, kReplayEmblemsStart, kReplayEmblemsEnd, [&](const TaggedRecord& record) {
+    WalkTaggedBlock(chunk, kReplayEmblemsStart, kReplayEmblemsEnd, [&](const TaggedRecord& record) {
         std::span<const uint8_t> content;
         if (record.tag == kReplayEmblemFile && EmblemBlobName(record.payload, content) == name) found = true;
     });
@@ -121,7 +121,7 @@ void CGameMode::SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32
 
 int32_t CGameMode::ReadReplayEmblems(std::span<const uint8_t> chunk) {
     int32_t guildId = 0;
-    return WalkReplayChunk(chunk, kReplayEmblemsStart, kReplayEmblemsEnd, [&](const TaggedRecord& record) {
+    return WalkTaggedBlock(chunk, kReplayEmblemsStart, kReplayEmblemsEnd, [&](const TaggedRecord& record) {
         ByteReader value(record.payload.data(), record.payload.size());
         switch (record.tag) {
             case kReplayEmblemFile: WriteEmblemTemp(record.payload); break;

@@ -41,7 +41,7 @@ constexpr ReplayImageRow kReplayUnitImageRows[] = {
 // A file could hand a handler any bytes: only a whole packet of the record's id reaches it.
 int32_t ReadImageChunk(CGameMode& mode, std::span<const uint8_t> chunk, uint16_t start, uint16_t end,
                        std::span<const ReplayImageRow> rows) {
-    return WalkReplayChunk(chunk, start, end, [&](const TaggedRecord& record) {
+    return WalkTaggedBlock(chunk, start, end, [&](const TaggedRecord& record) {
         for (const ReplayImageRow& row : rows)
             if (row.tag == record.tag && IsWholePacketOf(record.payload, row.packetId))
                 (mode.*row.handler)(record.payload);
@@ -65,18 +65,6 @@ int32_t AmountOfShownName(const std::string& name) {
 }
 
 }  // namespace
-
-int32_t WalkReplayChunk(std::span<const uint8_t> chunk, uint16_t startTag, uint16_t endTag,
-                        const std::function<void(const TaggedRecord&)>& take) {
-    TaggedRecordReader reader(chunk);
-    TaggedRecord record;
-    if (!reader.Next(record) || record.tag != startTag) return -1;
-    while (reader.Next(record)) {
-        if (record.tag == endTag) break;
-        take(record);
-    }
-    return static_cast<int32_t>(reader.Consumed());
-}
 
 void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
     std::vector<uint8_t> payload;
@@ -162,10 +150,10 @@ int32_t CGameMode::ReadReplaySkillUnits(std::span<const uint8_t> chunk) {
 int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
     std::vector<ActiveStatus>& icons = g_clientContext.PlayerStatus().m_activeStatuses;
     // A chunk that is not one leaves the list as it was.
-    if (WalkReplayChunk(chunk, kReplayIconsStart, kReplayIconsEnd, [](const TaggedRecord&) {}) < 0) return -1;
+    if (WalkTaggedBlock(chunk, kReplayIconsStart, kReplayIconsEnd, [](const TaggedRecord&) {}) < 0) return -1;
     icons.clear();
     const int32_t stop =
-        WalkReplayChunk(chunk, kReplayIconsStart, kReplayIconsEnd, [&](const TaggedRecord& record) {
+        WalkTaggedBlock(chunk, kReplayIconsStart, kReplayIconsEnd, [&](const TaggedRecord& record) {
             if (record.tag != kReplayIconEntry || record.payload.size() < kReplayIconEntrySize) return;
             ActiveStatus icon;
             icon.id = S32At(record.payload, 0);
@@ -186,7 +174,7 @@ int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
 }
 
 int32_t CGameMode::ReadReplayModeFlags(std::span<const uint8_t> chunk) {
-    return WalkReplayChunk(chunk, kReplayFlagsStart, kReplayFlagsEnd, [this](const TaggedRecord& record) {
+    return WalkTaggedBlock(chunk, kReplayFlagsStart, kReplayFlagsEnd, [this](const TaggedRecord& record) {
         if (record.tag == kReplayBusyFlag && record.payload.size() >= 4) m_uiBusyA = S32At(record.payload, 0);
     });
 }

@@ -29,3 +29,15 @@ private:
     std::span<const uint8_t> m_bytes;
     size_t m_pos = 0;
 };
+
+// -1 unless the block opens with the tag open; otherwise hands each record up to the closing tag
+// to visit and gives the bytes of the whole records read, the closing one included. A damaged
+// record, or one running past the block, ends the walk there.
+template <class Visit>
+int32_t WalkTaggedBlock(std::span<const uint8_t> bytes, uint16_t open, uint16_t close, Visit visit) {
+    TaggedRecordReader reader(bytes);
+    TaggedRecord record;
+    if (!reader.Next(record) || record.tag != open) return -1;
+    while (reader.Next(record) && record.tag != close) visit(record);
+    return static_cast<int32_t>(reader.Consumed());
+}

@@ -15,18 +15,6 @@ constexpr uint16_t kStateOpen = 20000, kStateClose = 20001, kWindowStateBase = 2
 constexpr uint16_t kOptionOpen = 25000, kOptionItemShop = 25010, kOptionClose = 25001;
 constexpr uint16_t kEmptyOpen = 26000, kEmptyClose = 26001;
 
-// -1 unless the block opens with the tag open; otherwise hands each record up to the closing tag
-// to visit and gives the bytes of the whole records read, the closing one included. A damaged
-// record ends the walk.
-template <class Visit>
-int WalkBlock(std::span<const uint8_t> bytes, uint16_t open, uint16_t close, Visit visit) {
-    TaggedRecordReader reader(bytes);
-    TaggedRecord record;
-    if (!reader.Next(record) || record.tag != open) return -1;
-    while (reader.Next(record) && record.tag != close) visit(record);
-    return int(reader.Consumed());
-}
-
 }  // namespace
 
 std::vector<uint8_t> UIWindowMgr::GetReplayState() {
@@ -43,7 +31,7 @@ std::vector<uint8_t> UIWindowMgr::GetReplayState() {
 }
 
 int UIWindowMgr::ApplyReplayState(std::span<const uint8_t> bytes) {
-    return WalkBlock(bytes, kStateOpen, kStateClose, [this](const TaggedRecord& record) {
+    return WalkTaggedBlock(bytes, kStateOpen, kStateClose, [this](const TaggedRecord& record) {
         if (record.tag < kWindowStateBase || record.tag > kWindowStateLast) return;
         UIWindow* window = MakeWindow(record.tag - kWindowStateBase);
         if (window && !record.payload.empty())
@@ -62,7 +50,7 @@ std::vector<uint8_t> UIWindowMgr::GetReplayOptionBlock() const {
 }
 
 int UIWindowMgr::ApplyReplayOptionBlock(std::span<const uint8_t> bytes) {
-    return WalkBlock(bytes, kOptionOpen, kOptionClose, [this](const TaggedRecord& record) {
+    return WalkTaggedBlock(bytes, kOptionOpen, kOptionClose, [this](const TaggedRecord& record) {
         if (record.tag != kOptionItemShop) return;
         // The option holds 4 bytes, whatever length the record claims.
         uint8_t value[4] = {uint8_t(m_itemShopOption), uint8_t(m_itemShopOption >> 8),
@@ -81,5 +69,5 @@ std::vector<uint8_t> UIWindowMgr::GetEmptyReplayBlock() {
 }
 
 int UIWindowMgr::SkipReplayBlock(std::span<const uint8_t> bytes) {
-    return WalkBlock(bytes, kEmptyOpen, kEmptyClose, [](const TaggedRecord&) {});
+    return WalkTaggedBlock(bytes, kEmptyOpen, kEmptyClose, [](const TaggedRecord&) {});
 }
