@@ -16,21 +16,6 @@ namespace {
 constexpr float kAltitudeFar = 999999.0f;
 constexpr uint32_t kCellBytes = 20;
 
-// Half the grid's extent along one axis, in world units.
-float HalfExtent(int32_t count, int32_t cellSize) {
-    return static_cast<float>(count) * static_cast<float>(cellSize) * 0.5f;
-}
-
-// Truncation toward zero, so a position up to one cell below the grid's low edge still lands in
-// cell 0; the comparison also keeps NaN and huge values away from the integer conversion. The
-// last check is on the cell itself: an empty axis has no cell 0, and a large count rounds up as a float.
-bool AxisToCell(float v, int32_t count, int32_t cellSize, int32_t& cell) {
-    const float f = (v + HalfExtent(count, cellSize)) / static_cast<float>(cellSize);
-    if (!(f > -1.0f && f < static_cast<float>(count))) return false;
-    cell = static_cast<int32_t>(f);
-    return cell < count;
-}
-
 }  // namespace
 
 bool C3dAttr::Load(const char* path) {
@@ -104,7 +89,8 @@ CAttrCell* C3dAttr::GetCell(int32_t column, int32_t row) {
 }
 
 bool C3dAttr::WorldToCell(float x, float z, int32_t& column, int32_t& row) const {
-    return AxisToCell(x, m_width, m_cellSize, column) && AxisToCell(z, m_height, m_cellSize, row);
+    return OffsetToCell(x + HalfExtent(m_width), m_width, column) &&
+           OffsetToCell(z + HalfExtent(m_height), m_height, row);
 }
 
 int32_t C3dAttr::GetCellTypeAt(float x, float z) const {
@@ -115,18 +101,6 @@ int32_t C3dAttr::GetCellTypeAt(float x, float z) const {
         return 1;
     }
     return GetCell(column, row)->type;
-}
-
-float C3dAttr::GetHeight(float x, float z) const {
-    int32_t column, row;
-    if (!WorldToCell(x, z, column, row)) return 0.0f;
-    const CAttrCell& c = *GetCell(column, row);
-    const float s = static_cast<float>(m_cellSize);
-    const float fz = (z + HalfExtent(m_height, m_cellSize)) - s * static_cast<float>(row);
-    const float fx = (x + HalfExtent(m_width, m_cellSize)) - s * static_cast<float>(column);
-    const float a = c.h[0] + (c.h[2] - c.h[0]) * fz / s;
-    const float b = c.h[1] + (c.h[3] - c.h[1]) * fz / s;
-    return a + fx * (b - a) / s;
 }
 
 bool C3dAttr::IsPassable(int32_t column, int32_t row) const {

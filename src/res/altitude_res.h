@@ -37,8 +37,22 @@ public:
     const CAttrCell* GetCell(int32_t column, int32_t row) const;
     // Outside the grid: two number boxes (x, then z, truncated) and the answer 1.
     int32_t GetCellTypeAt(float x, float z) const;
-    // The one ground-height query of the client; 0 outside the grid.
-    float GetHeight(float x, float z) const;
+    // The one ground-height query of the client; 0 outside the grid. Inline: walkers and the camera
+    // ask per step, and a caller's loop keeps the grid's constants out of each query.
+    float GetHeight(float x, float z) const {
+        const float s = static_cast<float>(m_cellSize);
+        const float tx = x + HalfExtent(m_width), tz = z + HalfExtent(m_height);
+        int32_t column, row;
+        if (!OffsetToCell(tx, m_width, column) || !OffsetToCell(tz, m_height, row)) return 0.0f;
+        // Both cells are inside the grid: no second check through GetCell.
+        const CAttrCell& c =
+            m_cells[static_cast<size_t>(row) * static_cast<size_t>(m_width) + static_cast<size_t>(column)];
+        const float fz = tz - s * static_cast<float>(row);
+        const float fx = tx - s * static_cast<float>(column);
+        const float a = c.h[0] + (c.h[2] - c.h[0]) * fz / s;
+        const float b = c.h[1] + (c.h[3] - c.h[1]) * fz / s;
+        return a + fx * (b - a) / s;
+    }
     bool IsPassable(int32_t column, int32_t row) const;
     // lowest starts at 999999 and highest at -999999; cells outside the grid are skipped.
     void GetHeightRange(const CellRect& rect, float& lowest, float& highest) const;
@@ -54,4 +68,19 @@ public:
 
 private:
     bool Parse(const uint8_t* data, uint32_t size);
+
+    // Half the grid's extent along an axis of count cells, in world units.
+    float HalfExtent(int32_t count) const {
+        return static_cast<float>(count) * static_cast<float>(m_cellSize) * 0.5f;
+    }
+    // The cell along an axis of count cells at an offset from the grid's low edge. Truncation goes
+    // toward zero, so an offset up to one cell below the edge still lands in cell 0; the comparison
+    // also keeps NaN and huge values away from the integer conversion. The last check is on the cell
+    // itself: an empty axis has no cell 0, and a large count rounds up as a float.
+    bool OffsetToCell(float offset, int32_t count, int32_t& cell) const {
+        const float f = offset / static_cast<float>(m_cellSize);
+        if (!(f > -1.0f && f < static_cast<float>(count))) return false;
+        cell = static_cast<int32_t>(f);
+        return cell < count;
+    }
 };
