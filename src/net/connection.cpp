@@ -5,7 +5,6 @@
 
 #include "core/error_box.h"
 #include "core/packet_id_generator.h"
-#include "net/packet_framing.h"
 #include "net/packet_length_table.h"
 #include "platform/clock.h"
 
@@ -147,27 +146,6 @@ void CConnection::SetHoldSends(bool hold) {
         m_sendQueue.Append(n, m_heldQueue.GetData());
         m_heldQueue.Consume(n);
         FlushSends();
-    }
-}
-
-bool CConnection::RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut) {
-    for (;;) {
-        const Frame frame = FramePacket(m_recvQueue.GetData(), m_recvQueue.GetSize());
-        switch (frame.status) {
-            case FrameStatus::Unframeable: CloseOnProtocolError(); return false;
-            case FrameStatus::Malformed: m_recvQueue.Consume(frame.length); continue;
-            case FrameStatus::Incomplete:
-            case FrameStatus::Whole: break;
-        }
-        // Known from its length field on: waiting for the rest would only stall the stream.
-        if (static_cast<size_t>(frame.length) > destination.size()) {
-            CloseOnProtocolError();
-            return false;
-        }
-        if (frame.status == FrameStatus::Incomplete) return false;
-        m_recvQueue.Take(frame.length, destination.data());
-        if (lengthOut) *lengthOut = static_cast<uint16_t>(frame.length);
-        return true;
     }
 }
 

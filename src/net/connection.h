@@ -1,10 +1,12 @@
 // The one TCP connection to the servers: a non-blocking socket polled once a frame, with its queues.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "core/static_object.h"
 #include "net/byte_queue.h"
+#include "net/packet_framing.h"
 #include "platform/socket.h"
 
 // Where to connect: dotted IPv4 text (NUL-terminated) and the port in host byte order.
@@ -38,6 +40,7 @@ public:
     // than its id's fixed part is dropped unseen. A length field below the 4-byte header, or a
     // packet longer than the destination, leaves a stream that can no longer be cut: a protocol
     // error (CloseOnProtocolError), after which nothing more is taken.
+    // Inline: the game and login loops take every received packet through it.
     bool RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut);
     // For a stream the connection or its owner cannot follow any more: what waits to be sent
     // gets its last chance to go out, then the socket closes and the received bytes are dropped;
@@ -71,6 +74,31 @@ protected:
     // Writes what the socket takes now; paced, it stops while the send delay runs.
     bool WriteSendQueue(bool paced);
 };
+
+inline bool CConnection::RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut) {
+    for (;;) {
+        const Frame frame = FramePacket(m_recvQueue.GetData(), m_recvQueue.GetSize());
+        switch (frame.status) {
+            case FrameStatus::Unframeable: CloseOnProtocolError(); return false;
+            case FrameStatus::Malformed: m_recvQueue.Consume(frame.length); continue;
+            case FrameStatus::Incomplete:
+            case FrameStatus::Whole: break;
+        }
+        // Known from its length field on: waiting for the rest would only stall the stream.
+        if (static_cast<size_t>(frame.length) > destination.size()) {
+            CloseOnProtocolError();
+            return false;
+        }
+        if (frame.status == FrameStatus::Incomplete) return false;
+        // Taken bytes stay where they are until the next append, so they are copied after the
+        // queue lets go of them, while its offsets are still at hand.
+        const uint8_t* packet = m_recvQueue.GetData();
+        m_recvQueue.Consume(frame.length);
+        std::memcpy(destination.data(), packet, static_cast<size_t>(frame.length));
+        if (lengthOut) *lengthOut = static_cast<uint16_t>(frame.length);
+        return true;
+    }
+}
 
 // Sees each packet the connection is given to send, its id not yet scrambled: the one place where
 // requests can be watched whether or not a socket is open.
