@@ -127,7 +127,7 @@ bool InitSoundSystem() {
     return true;
 }
 
-void ShutdownSoundSystem() {
+void ShutdownSoundSystem(bool processExit) {
     g_bgmFadeThreads.StopAll();
     if (g_sound.provider) {
         ReleaseSlots(g_sound.samples3d);
@@ -142,7 +142,8 @@ void ShutdownSoundSystem() {
         CloseBgmStream();
     }
     ReleaseSlots(g_sound.samples);
-    snd::CloseDigitalDriver(g_sound.driver);
+    snd::CloseDigitalDriver(g_sound.driver,
+                            processExit ? snd::DeviceClose::LeaveToExit : snd::DeviceClose::WaitForDevice);
     g_sound.driver = nullptr;
     snd::Shutdown();
 }

@@ -8,7 +8,9 @@ struct WaveTag;
 
 // Opens the driver with the setup settings; false when the driver cannot open.
 bool InitSoundSystem();
-void ShutdownSoundSystem();
+// processExit: the program ends next, so the output device is silenced and left to the exit rather
+// than waited for.
+void ShutdownSoundSystem(bool processExit = false);
 
 // Loop count 0 loops for ever. The name of the music already playing changes nothing.
 void PlayBgm(const std::string& file, int loopCount);

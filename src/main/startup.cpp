@@ -116,7 +116,7 @@ void EnsureSetupOptions() {
 }
 
 void Shutdown() {
-    ShutdownSoundSystem();
+    ShutdownSoundSystem(true);
     g_windowMgr.ReleaseCenterPicture();
     GetConnection()->Disconnect();
     CloseWinsock();

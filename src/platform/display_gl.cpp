@@ -24,6 +24,7 @@ struct Context {
     GLuint pictureProgram = 0, vao = 0, vbo = 0, sampler = 0;
     GLint uTarget = -1, uFlip = -1, uKeyed = -1, uFill = -1, uColor = -1;
     Device3D* device = nullptr;
+    bool pictureProgramFailed = false;  // not tried again in the same context
     // Set by QuitAfterFirstFrame until the first present.
     bool timeFirstFrame = false;
     uint32_t firstFrameFromMs = 0;
@@ -65,8 +66,13 @@ void main() {
     o_color = vec4(t.rgb, 1.0);
 })";
 
+// Made at the first picture drawn or filled rather than with the context: the first frames often
+// draw none, and every program compiled before them delays them and stays in memory.
 bool MakePictureProgram() {
+    if (g_ctx.pictureProgram) return true;
+    if (g_ctx.pictureProgramFailed) return false;
     g_ctx.pictureProgram = CompileProgram(kPictureVertex, kPictureFragment);
+    g_ctx.pictureProgramFailed = !g_ctx.pictureProgram;
     if (!g_ctx.pictureProgram) return false;
     g_ctx.uTarget = glGetUniformLocation(g_ctx.pictureProgram, "u_target");
     g_ctx.uFlip = glGetUniformLocation(g_ctx.pictureProgram, "u_flip");
@@ -164,7 +170,7 @@ bool AcquireContext() {
     // pacing to the loops.
     g_ctx.vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     g_ctx.mainThread = std::this_thread::get_id();
-    if (epoxy_gl_version() < 33 || !MakePictureProgram()) {
+    if (epoxy_gl_version() < 33) {
         SDL_GL_DeleteContext(g_ctx.context);
         g_ctx = Context{};
         return false;
@@ -333,6 +339,7 @@ void WriteTarget(const SurfaceGl& gl, const Rect& r, const std::vector<uint32_t>
 void DrawPicture(const SurfaceGl& dst, const Rect& d, uint32_t texture, uint32_t texWidth, uint32_t texHeight,
                  const Rect& s, bool keyed) {
     FlushActiveDevice();
+    if (!MakePictureProgram()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindSampler(0, g_ctx.sampler);
@@ -345,6 +352,7 @@ void DrawPicture(const SurfaceGl& dst, const Rect& d, uint32_t texture, uint32_t
 
 void FillTarget(const SurfaceGl& gl, const Rect& r, uint32_t rgba) {
     FlushActiveDevice();
+    if (!MakePictureProgram()) return;
     glUseProgram(g_ctx.pictureProgram);
     glUniform1i(g_ctx.uFill, 1);
     glUniform4f(g_ctx.uColor, (rgba & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,

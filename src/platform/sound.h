@@ -39,7 +39,10 @@ bool IsStarted();
 // Opens the output device. When no device can open, a silent device takes its place so the client
 // runs the same without sound hardware. Null only when even that fails or a driver is already open.
 Driver OpenDigitalDriver(int rate, int bits, int channels);
-void CloseDigitalDriver(Driver driver);
+// Closing waits for the device to play out what it holds, a few buffers (over a tenth of a second).
+// A process on its way out may silence the driver and leave the device to the exit instead.
+enum class DeviceClose { WaitForDevice, LeaveToExit };
+void CloseDigitalDriver(Driver driver, DeviceClose close = DeviceClose::WaitForDevice);
 // The output format actually in use; false without an open driver.
 bool QueryDriverFormat(int& rate, int& bits, int& channels);
 // True when the silent stand-in device plays instead of a real one.

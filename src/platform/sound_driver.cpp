@@ -82,15 +82,18 @@ Driver OpenDigitalDriver(int rate, int bits, int channels) {
     return s.driver.get();
 }
 
-void CloseDigitalDriver(Driver driver) {
+void CloseDigitalDriver(Driver driver, DeviceClose close) {
     SoundState& s = State();
     if (!driver || driver != s.driver.get()) return;
     CloseAll3d();
     CloseAllStreams();
     Mix_HaltChannel(-1);
     s.voices.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Left open, the mixer goes on feeding the device silence until the process ends.
+    if (close == DeviceClose::WaitForDevice) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     s.driver.reset();
 }
 
