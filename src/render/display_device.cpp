@@ -265,9 +265,9 @@ int32_t CDisplayDevice::Release() {
         std::lock_guard guard(m_textureFormats.lock);
         std::fill(std::begin(m_textureFormats.found), std::end(m_textureFormats.found), false);
     }
+    m_drawsOnWindow = false;
     // The full-screen back buffer belongs to the primary's chain; our lookup added the reference dropped
     // here.
-    m_drawsOnWindow = false;
     ReleaseAndClear(m_backBuffer);
     ReleaseAndClear(m_zBuffer);
     ReleaseAndClear(m_renderTarget);
