@@ -91,6 +91,11 @@ void QuitAfterFirstFrame();
 // Whether that quit is asked for, so the way out can skip what only a watching player needs.
 bool IsQuittingAfterFirstFrame();
 
+// Whether a double-buffered window can be drawn on as its own back buffer (no copy when presenting):
+// the window's rows can be drawn top first, as a target's are, and a swap keeps the presented frame,
+// so what reads the back buffer after presenting finds it there.
+bool CanDrawOnWindow();
+
 // Frames presented so far by this process.
 uint64_t FramesPresented();
 
@@ -129,6 +134,8 @@ public:
     HRESULT BltFast(int32_t x, int32_t y, Surface* src, const Rect* srcRect, uint32_t flags);
     HRESULT GetAttachedSurface(const SurfaceCaps& caps, Surface** out);
     HRESULT AddAttachedSurface(Surface* surface);
+    // Presents the window's frame buffer drawn on directly; only the primary surface flips so.
+    HRESULT Flip();
     HRESULT IsLost() const;
     HRESULT Restore();
     HRESULT SetClipper(class Clipper* clipper);

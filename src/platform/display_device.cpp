@@ -633,7 +633,7 @@ bool ApplyState(const RunState& state) {
     glUseProgram(variant->program);
     Variant::Uniforms u{};
     u.target[0] = float(size.width), u.target[1] = float(size.height);
-    u.flip = target.fbo ? 1.0f : -1.0f;
+    u.flip = gl::RowsFlipped(target) ? -1.0f : 1.0f;
     ArgbToFloats(rs[D3DRENDERSTATE_TEXTUREFACTOR], u.factor);
     ArgbToFloats(rs[D3DRENDERSTATE_FOGCOLOR], u.fogColor);
     u.alphaRef = GLint(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF);
@@ -668,12 +668,12 @@ bool ApplyState(const RunState& state) {
     glDepthMask(hasDepth && rs[D3DRENDERSTATE_ZENABLE] && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE
                                                                                           : GL_FALSE);
     // Screen y runs down in the vertices: a clockwise triangle on screen is counter-clockwise in GL's
-    // numbers on our top-first targets, and clockwise again on the window's upside-down frame buffer.
+    // numbers on our top-first targets, and clockwise again on a window frame buffer drawn upside down.
     const uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];
     if (cull == D3DCULL_CW || cull == D3DCULL_CCW) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        const bool cullGlCcw = (cull == D3DCULL_CW) == (target.fbo != 0);
+        const bool cullGlCcw = (cull == D3DCULL_CW) != gl::RowsFlipped(target);
         glFrontFace(cullGlCcw ? GL_CW : GL_CCW);
     } else {
         glDisable(GL_CULL_FACE);

@@ -29,6 +29,10 @@ struct Context {
     bool timeFirstFrame = false;
     uint32_t firstFrameFromMs = 0;
     bool vsync = false;
+    // The window's frame buffer is drawn with its rows top first (as our own ones are, so the fill
+    // rules agree pixel for pixel), and a swap leaves the presented frame in the back buffer.
+    bool windowUpright = false;
+    bool swapKeepsFrame = false;
 } g_ctx;
 // Outlives the context: the way out runs after the first present.
 bool g_quitAfterFirstFrame = false;
@@ -113,7 +117,7 @@ void DrawQuad(const SurfaceGl& dst, const Rect& d, float u0, float v0, float u1,
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glUniform2f(g_ctx.uTarget, float(viewport[2]), float(viewport[3]));
-    glUniform1f(g_ctx.uFlip, dst.fbo ? 1.0f : -1.0f);
+    glUniform1f(g_ctx.uFlip, RowsFlipped(dst) ? -1.0f : 1.0f);
     glBindVertexArray(g_ctx.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g_ctx.vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
@@ -123,6 +127,23 @@ void DrawQuad(const SurfaceGl& dst, const Rect& d, float u0, float v0, float u1,
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// Clears the back buffer to an odd colour, swaps and reads it back: drivers that copy on a swap keep
+// it, those that exchange buffers do not. Runs before the swap interval is set, so it never waits.
+bool ProbeSwapKeepsFrame() {
+    constexpr GLubyte kProbe[4] = {3, 1, 2, 255};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(kProbe[0] / 255.0f, kProbe[1] / 255.0f, kProbe[2] / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(MainSdlWindow());
+    GLubyte read[4] = {};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return std::equal(read, read + 3, kProbe);
 }
 
 }  // namespace
@@ -166,6 +187,9 @@ bool AcquireContext() {
     g_ctx.context = SDL_GL_CreateContext(window);
     if (!g_ctx.context) return false;
     SDL_GL_MakeCurrent(window, g_ctx.context);
+    g_ctx.windowUpright = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
+    SDL_GL_SetSwapInterval(0);
+    g_ctx.swapKeepsFrame = ProbeSwapKeepsFrame();
     // Adaptive first (a late frame is shown at once), then plain; drivers without either leave the
     // pacing to the loops.
     g_ctx.vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
@@ -262,8 +286,11 @@ bool AttachDepth(SurfaceGl& gl) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+bool RowsFlipped(const SurfaceGl& gl) { return !gl.fbo && !g_ctx.windowUpright; }
+
 TargetSize BindTarget(const SurfaceGl& gl) {
     glBindFramebuffer(GL_FRAMEBUFFER, gl.fbo);
+    if (g_ctx.windowUpright) glClipControl(gl.fbo ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     int w = int(gl.width), h = int(gl.height);
     if (!gl.fbo) DrawableSize(w, h);
     glViewport(0, 0, w, h);
@@ -328,12 +355,22 @@ void ReadTarget(const SurfaceGl& gl, const Rect& r, std::vector<uint32_t>& rgba)
 }
 
 void WriteTarget(const SurfaceGl& gl, const Rect& r, const std::vector<uint32_t>& rgba) {
-    if (!gl.fbo) return;  // the window's frame buffer is only presented to
     FlushActiveDevice();
-    glBindTexture(GL_TEXTURE_2D, gl.colorTex);
+    const int w = r.right - r.left, h = r.bottom - r.top;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rgba.data());
+    if (gl.fbo) {
+        glBindTexture(GL_TEXTURE_2D, gl.colorTex);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return;
+    }
+    // The window's frame buffer takes the pixels as a picture drawn one to one.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    DrawPicture(gl, r, texture, uint32_t(w), uint32_t(h), {0, 0, w, h}, false);
+    glDeleteTextures(1, &texture);
 }
 
 void DrawPicture(const SurfaceGl& dst, const Rect& d, uint32_t texture, uint32_t texWidth, uint32_t texHeight,
@@ -423,6 +460,8 @@ void QuitAfterFirstFrame() {
 }
 
 bool IsQuittingAfterFirstFrame() { return gl::g_quitAfterFirstFrame; }
+
+bool CanDrawOnWindow() { return gl::g_ctx.users > 0 && gl::g_ctx.windowUpright && gl::g_ctx.swapKeepsFrame; }
 
 uint64_t FramesPresented() { return gl::g_framesPresented; }
 

@@ -120,6 +120,9 @@ struct TargetSize {
     int width, height;
 };
 TargetSize BindTarget(const SurfaceGl& gl);
+// Whether a target's frame buffer holds its rows bottom up as drawn (the window's, without a way to
+// turn its origin to the top).
+bool RowsFlipped(const SurfaceGl& gl);
 void Present();
 void DrawableSize(int& width, int& height);
 int MaxTextureSize();

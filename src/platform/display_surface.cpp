@@ -262,6 +262,12 @@ HRESULT Surface::AddAttachedSurface(Surface* surface) {
     return DD_OK;
 }
 
+HRESULT Surface::Flip() {
+    if (!(m_desc.caps.caps & DDSCAPS_PRIMARYSURFACE) || !gl::OnMainThread()) return DDERR_INVALIDPARAMS;
+    gl::Present();
+    return DD_OK;
+}
+
 // GL contexts are not lost when the window loses the screen.
 HRESULT Surface::IsLost() const { return DD_OK; }
 HRESULT Surface::Restore() { return DD_OK; }

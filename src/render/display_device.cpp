@@ -183,7 +183,12 @@ int32_t CDisplayDevice::CreateSurfaces(const SurfaceDesc* mode, uint32_t flags) 
     clipper->SetHWnd(0, m_window);
     m_primary->SetClipper(clipper);
     clipper->Release();
-    if (!m_fullScreen && doubled) {
+    m_primary->GetSurfaceDesc(&m_primaryDesc);
+    // Drawn straight on the window when its frame stays readable after presenting and the sizes
+    // agree; otherwise on a surface of our own, copied to the window at each present.
+    m_drawsOnWindow = !m_fullScreen && doubled && CanDrawOnWindow() &&
+                      m_primaryDesc.width == uint32_t(m_width) && m_primaryDesc.height == uint32_t(m_height);
+    if (!m_fullScreen && doubled && !m_drawsOnWindow) {
         SurfaceDesc back;
         back.flags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
         back.caps.caps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE;
@@ -191,7 +196,6 @@ int32_t CDisplayDevice::CreateSurfaces(const SurfaceDesc* mode, uint32_t flags) 
         if (HRESULT hr = m_directDraw->CreateSurface(back, &m_backBuffer); hr < 0)
             return hr == DDERR_OUTOFVIDEOMEMORY ? hr : kDisplayNoBackBuffer;
     }
-    m_primary->GetSurfaceDesc(&m_primaryDesc);
     MeasurePixelFormat();
     m_renderTarget = m_backBuffer ? m_backBuffer : m_primary;
     m_renderTarget->AddRef();
@@ -261,6 +265,7 @@ int32_t CDisplayDevice::Release() {
         std::lock_guard guard(m_textureFormats.lock);
         std::fill(std::begin(m_textureFormats.found), std::end(m_textureFormats.found), false);
     }
+    m_drawsOnWindow = false;
     // The full-screen back buffer belongs to the primary's chain; our lookup added the reference dropped
     // here.
     ReleaseAndClear(m_backBuffer);
@@ -285,6 +290,7 @@ int32_t CDisplayDevice::Release() {
 
 int32_t CDisplayDevice::ShowFrame(bool wait) {
     if (!m_primary) return kDisplayNothingToPresent;
+    if (m_drawsOnWindow) return m_primary->Flip();
     if (!m_backBuffer) return m_primary->IsLost();
     GetClientRect(m_window, &m_destRect);
     if (wait) {

@@ -106,6 +106,8 @@ private:
     platform::PixelFormat m_zBufferFormat;
     platform::SurfaceDesc m_primaryDesc;
     uint32_t m_fullScreen = 0;
+    // The window's frame buffer is the render target and presenting copies nothing.
+    bool m_drawsOnWindow = false;
     platform::Surface* m_backup = nullptr;
     uint32_t m_redShift, m_redLoss, m_greenShift, m_greenLoss, m_blueShift, m_blueLoss, m_alphaShift,
         m_alphaLoss;

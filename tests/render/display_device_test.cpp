@@ -58,6 +58,23 @@ TEST_F(DisplayTest, SingleBufferedWindowDrawsOnThePrimaryAndPresentsNothing) {
     EXPECT_EQ(g_displayDevice.ShowFrame(true), DD_OK);
 }
 
+// The fade-out reads the frame back after presenting it, wherever it was drawn.
+TEST_F(DisplayTest, DoubleBufferedWindowPresentsEachFrameAndKeepsItReadable) {
+    Open();
+    SurfaceDesc desc;
+    g_displayDevice.RenderTarget()->GetSurfaceDesc(&desc);
+    EXPECT_EQ((desc.caps.caps & DDSCAPS_PRIMARYSURFACE) != 0, CanDrawOnWindow());
+    g_displayDevice.Clear(0xFF00FF00);
+    DrawQuad(nullptr, 4, 4, 12, 12, 0xFFFF0000);
+    const std::vector<uint32_t> drawn = ReadScreen();
+    ASSERT_NE(At(drawn, 8, 8), At(drawn, 20, 20));
+    const uint64_t before = FramesPresented();
+    EXPECT_EQ(g_displayDevice.ShowFrame(true), DD_OK);
+    EXPECT_EQ(g_displayDevice.ShowFrame(false), DD_OK);
+    EXPECT_EQ(FramesPresented(), before + 2);
+    EXPECT_EQ(ReadScreen(), drawn);
+}
+
 struct FormatCase {
     DisplayFormat format;
     uint32_t bits, red, green, blue;
