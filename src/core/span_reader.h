@@ -30,18 +30,15 @@ inline uint16_t LoadU16(const uint8_t* at) { return LoadField<uint16_t>(at); }
 class RecordSpan {
 public:
     RecordSpan(const uint8_t* data, size_t count, size_t recordBytes)
-        : m_data(data), m_count(count), m_recordBytes(recordBytes) {}
-
-    const uint8_t* Record(size_t index) const { return m_data + index * m_recordBytes; }
-    size_t Count() const { return m_count; }
+        : m_data(data), m_end(data + count * recordBytes), m_recordBytes(recordBytes) {}
 
     // Fills out with one element per record, each made once by read(record bytes) straight in its
     // place: out is sized once, and no element is first set to its defaults and then overwritten,
     // which would cost as much again as the reading.
     template <typename T, typename Read>
     void ReadInto(std::vector<T>& out, Read read) const {
-        out.assign(Iterator<T, Read>{Record(0), m_recordBytes, read},
-                   Iterator<T, Read>{Record(m_count), m_recordBytes, read});
+        out.assign(Iterator<T, Read>{m_data, m_recordBytes, read},
+                   Iterator<T, Read>{m_end, m_recordBytes, read});
     }
 
 private:
@@ -73,7 +70,7 @@ private:
     };
 
     const uint8_t* m_data;
-    size_t m_count;
+    const uint8_t* m_end;
     size_t m_recordBytes;
 };
 
