@@ -19,7 +19,9 @@ void CQuadTreeNode::Build(int depth) {
     m_max.y = 999999.0f;
     if (depth >= kMaxDepth) return;
     for (int i = 0; i < 4; ++i) {
-        auto child = std::make_unique<CQuadTreeNode>();
+        // Every member has its initialiser: this skips only the blanket zeroing before them, which
+        // costs more than the rest of building a node.
+        auto child = std::make_unique_for_overwrite<CQuadTreeNode>();
         child->m_parent = this;
         const bool highX = i & 1, highZ = i & 2;
         child->m_min.x = highX ? m_centre.x : m_min.x;
