@@ -51,17 +51,13 @@ bool C3dAttr::Parse(const uint8_t* data, uint32_t size) {
         return false;
     }
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    std::optional<SpanReader> cells = TakeRecords(in, count, kCellBytes);
-    if (!cells) return false;
-    // Each cell is built once from its bytes rather than set to its defaults first.
+    const std::optional<RecordSpan> records = TakeRecords(in, count, kCellBytes);
+    if (!records) return false;
     Reset();
-    m_cells.clear();
-    m_cells.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        CAttrCell& cell = m_cells.emplace_back();
-        for (float& h : cell.h) h = cells->F32();
-        cell.type = cells->I32();
-    }
+    records->ReadInto(m_cells, [](const uint8_t* record) {
+        return CAttrCell{{LoadF32(record), LoadF32(record + 4), LoadF32(record + 8), LoadF32(record + 12)},
+                         LoadI32(record + 16)};
+    });
     m_width = width;
     m_height = height;
     return true;

@@ -19,20 +19,23 @@ bool Fits(const ByteReader& in, int64_t count, uint64_t size) {
     return in.Ok() && count >= 0 && static_cast<uint64_t>(count) * size <= in.Remaining();
 }
 
-void ReadSurface(SpanReader& in, GndSurface& s) {
-    for (float& u : s.u) u = in.F32();
-    for (float& v : s.v) v = in.F32();
-    s.texture = in.I16();
-    s.lightmap = in.U16();
-    for (uint8_t& c : s.colour) c = in.U8();
-}
+// Lambdas, so each is inlined into the loop over the records; built whole, so no copy of a
+// half-written element goes through the stack.
+constexpr auto ReadSurface = [](const uint8_t* record) {
+    return GndSurface{
+        {LoadF32(record), LoadF32(record + 4), LoadF32(record + 8), LoadF32(record + 12)},
+        {LoadF32(record + 16), LoadF32(record + 20), LoadF32(record + 24), LoadF32(record + 28)},
+        LoadI16(record + 32),
+        LoadU16(record + 34),
+        {record[36], record[37], record[38], record[39]}};
+};
 
-void ReadCube(SpanReader& in, GndCube& c) {
-    for (float& h : c.h) h = in.F32();
-    c.top = in.I32();
-    c.front = in.I32();
-    c.side = in.I32();
-}
+constexpr auto ReadCube = [](const uint8_t* record) {
+    return GndCube{{LoadF32(record), LoadF32(record + 4), LoadF32(record + 8), LoadF32(record + 12)},
+                   LoadI32(record + 16),
+                   LoadI32(record + 20),
+                   LoadI32(record + 24)};
+};
 
 }  // namespace
 
@@ -84,11 +87,13 @@ bool CGndRes::Parse() {
         m_rawLightmaps = in.Take(static_cast<size_t>(m_lightmapCount) * kLightmapBytes);
     } else {
         if (!Fits(in, m_lightmapCount, kIndexBytes)) return Fail();
-        m_lightmapIndex.resize(static_cast<size_t>(m_lightmapCount));
-        std::optional<SpanReader> records = TakeRecords(in, m_lightmapIndex.size(), kIndexBytes);
+        const size_t count = static_cast<size_t>(m_lightmapCount);
+        const std::optional<RecordSpan> records = TakeRecords(in, count, kIndexBytes);
         if (!records) return Fail();
-        for (auto& record : m_lightmapIndex)
-            for (int32_t& block : record) block = records->I32();
+        records->ReadInto(m_lightmapIndex, [](const uint8_t* record) {
+            return std::array<int32_t, 4>{LoadI32(record), LoadI32(record + 4), LoadI32(record + 8),
+                                          LoadI32(record + 12)};
+        });
         m_blockCount = in.I32();
         if (!Fits(in, m_blockCount, kBlockBytes)) return Fail();
         m_blocks = in.Take(static_cast<size_t>(m_blockCount) * kBlockBytes);
@@ -99,21 +104,23 @@ bool CGndRes::Parse() {
 
     m_surfaceCount = in.I32();
     if (!Fits(in, m_surfaceCount, kSurfaceBytes)) return Fail();
-    m_surfaces.resize(static_cast<size_t>(m_surfaceCount));
-    std::optional<SpanReader> surfaces = TakeRecords(in, m_surfaces.size(), kSurfaceBytes);
+    const std::optional<RecordSpan> surfaces =
+        TakeRecords(in, static_cast<size_t>(m_surfaceCount), kSurfaceBytes);
     if (!surfaces) return Fail();
-    for (GndSurface& s : m_surfaces) {
-        ReadSurface(*surfaces, s);
-        // The ground builder looks the name up by this index.
-        if (s.texture < 0 || s.texture >= m_textureCount) return Fail();
-    }
+    surfaces->ReadInto(m_surfaces, ReadSurface);
+    // The ground builder looks the name up by this index.
+    const int32_t textureCount = m_textureCount;
+    if (std::any_of(m_surfaces.begin(), m_surfaces.end(), [textureCount](const GndSurface& s) {
+            return s.texture < 0 || s.texture >= textureCount;
+        }))
+        return Fail();
 
     if (m_width < 0 || m_height < 0 || !Fits(in, static_cast<int64_t>(m_width) * m_height, kCubeBytes))
         return Fail();
-    m_cubes.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    std::optional<SpanReader> cubes = TakeRecords(in, m_cubes.size(), kCubeBytes);
+    const size_t cubeCount = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+    const std::optional<RecordSpan> cubes = TakeRecords(in, cubeCount, kCubeBytes);
     if (!cubes) return Fail();
-    for (GndCube& c : m_cubes) ReadCube(*cubes, c);
+    cubes->ReadInto(m_cubes, ReadCube);
     return in.Ok() || Fail();
 }
 

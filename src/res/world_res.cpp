@@ -1,11 +1,13 @@
 // Reading ".rsw" world files, version by version.
 #include "res/world_res.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/byte_reader.h"
 #include "core/error_box.h"
 #include "core/file.h"
+#include "core/span_reader.h"
 #include "math/matrix.h"
 #include "res/res_hooks.h"
 #include "res/scene_light.h"
@@ -15,13 +17,6 @@ namespace {
 enum ObjectType : int32_t { kModel = 1, kLight = 2, kSound = 3, kEffect = 4 };
 constexpr size_t kLightBytes = 108;
 
-// A fixed-size text field: the text up to its first NUL, at most limit characters.
-std::string Text(ByteReader& in, size_t size, size_t limit) {
-    const char* p = reinterpret_cast<const char*>(in.Take(size));
-    return p ? std::string(p, strnlen(p, limit < size ? limit : size)) : std::string();
-}
-std::string Text(ByteReader& in, size_t size) { return Text(in, size, size); }
-
 Vector3d ReadWorldVector(ByteReader& in) {
     Vector3d v;
     v.x = in.F32();
@@ -30,40 +25,71 @@ Vector3d ReadWorldVector(ByteReader& in) {
     return v;
 }
 
-void ReadModel(ByteReader& in, bool named, WorldModelRecord& m) {
+// Objects are records of a fixed size per kind and version: each is checked once as a whole, then
+// its fields are read at their offsets.
+constexpr size_t kNamedModelBytes = 52, kModelBytes = 196;  // the named part comes first
+constexpr size_t kSoundBytes = 188, kCycleBytes = 4;        // the cycle ends the record
+constexpr size_t kEffectBytes = 116;
+
+// A text field of size bytes at at: the text up to its first NUL, at most limit characters.
+std::string FieldText(const uint8_t* at, size_t size, size_t limit) {
+    const char* text = reinterpret_cast<const char*>(at);
+    return std::string(text, strnlen(text, limit < size ? limit : size));
+}
+std::string FieldText(const uint8_t* at, size_t size) { return FieldText(at, size, size); }
+
+// The same for a field read from in: empty once in has failed.
+std::string Text(ByteReader& in, size_t size) {
+    const uint8_t* at = in.Take(size);
+    return at ? FieldText(at, size) : std::string();
+}
+
+Vector3d VectorAt(const uint8_t* at) { return {LoadF32(at), LoadF32(at + 4), LoadF32(at + 8)}; }
+
+bool ReadModel(ByteReader& in, bool named, WorldModelRecord& m) {
+    const uint8_t* at = in.Take(named ? kNamedModelBytes + kModelBytes : kModelBytes);
+    if (!at) return false;
     if (named) {
-        m.name = Text(in, 40);
-        m.animType = in.I32();
-        m.animSpeed = in.F32();
-        m.blockType = in.I32();
+        m.name = FieldText(at, 40);
+        m.animType = LoadI32(at + 40);
+        m.animSpeed = LoadF32(at + 44);
+        m.blockType = LoadI32(at + 48);
+        at += kNamedModelBytes;
     }
-    m.fileName = Text(in, 80);
-    m.nodeName = Text(in, 80);
-    m.position = ReadWorldVector(in);
-    m.rotation = ReadWorldVector(in);
-    m.scale = ReadWorldVector(in);
+    m.fileName = FieldText(at, 80);
+    m.nodeName = FieldText(at + 80, 80);
+    m.position = VectorAt(at + 160);
+    m.rotation = VectorAt(at + 172);
+    m.scale = VectorAt(at + 184);
     if (!(m.animSpeed > 0.0f) || m.animSpeed > 100.0f) m.animSpeed = 1.0f;
+    return true;
 }
 
 // Before major version 2 the record lacks its cycle, and the names keep at most 79 characters.
-void ReadSound(ByteReader& in, bool withCycle, WorldSoundRecord& s) {
+bool ReadSound(ByteReader& in, bool withCycle, WorldSoundRecord& s) {
+    const uint8_t* at = in.Take(withCycle ? kSoundBytes + kCycleBytes : kSoundBytes);
+    if (!at) return false;
     const size_t limit = withCycle ? 80 : 79;
-    s.name = Text(in, 80, limit);
-    s.waveName = Text(in, 80, limit);
-    s.position = ReadWorldVector(in);
-    s.volume = in.F32();
-    s.width = in.I32();
-    s.height = in.I32();
-    s.range = in.F32();
-    s.cycle = withCycle ? in.F32() : 4.0f;
+    s.name = FieldText(at, 80, limit);
+    s.waveName = FieldText(at + 80, 80, limit);
+    s.position = VectorAt(at + 160);
+    s.volume = LoadF32(at + 172);
+    s.width = LoadI32(at + 176);
+    s.height = LoadI32(at + 180);
+    s.range = LoadF32(at + 184);
+    s.cycle = withCycle ? LoadF32(at + kSoundBytes) : 4.0f;
+    return true;
 }
 
-void ReadEffect(ByteReader& in, WorldEffectRecord& e) {
-    e.name = Text(in, 80);
-    e.position = ReadWorldVector(in);
-    e.effectId = in.I32();
-    e.interval = in.F32();
-    for (float& p : e.params) p = in.F32();
+bool ReadEffect(ByteReader& in, WorldEffectRecord& e) {
+    const uint8_t* at = in.Take(kEffectBytes);
+    if (!at) return false;
+    e.name = FieldText(at, 80);
+    e.position = VectorAt(at + 80);
+    e.effectId = LoadI32(at + 92);
+    e.interval = LoadF32(at + 96);
+    for (int k = 0; k < 4; ++k) e.params[k] = LoadF32(at + 100 + 4 * k);
+    return true;
 }
 
 }  // namespace
@@ -151,6 +177,8 @@ bool C3dWorldRes::ParseBody(ByteReader& in) {
     // Every object takes at least its 4-byte type, which bounds the count before the loop.
     const int32_t count = in.I32();
     if (!in.Ok() || count < 0 || static_cast<uint64_t>(count) * 4 > in.Remaining()) return false;
+    // Most objects are models; the reserve stays within what the bytes left could hold.
+    m_models.reserve(std::min(static_cast<size_t>(count), in.Remaining() / kModelBytes));
     for (int32_t i = 0; i < count; ++i)
         if (!ReadObject(in)) return false;
 
@@ -163,25 +191,10 @@ bool C3dWorldRes::ParseBody(ByteReader& in) {
 
 bool C3dWorldRes::ReadObject(ByteReader& in) {
     switch (in.I32()) {
-        case kModel: {
-            auto model = std::make_unique<WorldModelRecord>();
-            ReadModel(in, From(3), *model);
-            m_models.push_back(std::move(model));
-            break;
-        }
+        case kModel: return ReadModel(in, From(3), m_models.emplace_back());
         case kLight: in.Take(kLightBytes); break;
-        case kSound: {
-            auto sound = std::make_unique<WorldSoundRecord>();
-            ReadSound(in, m_major >= 2, *sound);
-            m_sounds.push_back(std::move(sound));
-            break;
-        }
-        case kEffect: {
-            auto effect = std::make_unique<WorldEffectRecord>();
-            ReadEffect(in, *effect);
-            m_effects.push_back(std::move(effect));
-            break;
-        }
+        case kSound: return ReadSound(in, m_major >= 2, m_sounds.emplace_back());
+        case kEffect: return ReadEffect(in, m_effects.emplace_back());
         default: break;  // nothing more belongs to an unknown object
     }
     return in.Ok();

@@ -60,9 +60,10 @@ public:
     // Deletes the records and the quadtree.
     void Reset() override;
 
-    std::vector<std::unique_ptr<WorldModelRecord>> m_models;
-    std::vector<std::unique_ptr<WorldEffectRecord>> m_effects;
-    std::vector<std::unique_ptr<WorldSoundRecord>> m_sounds;
+    // Filled once by the load and not changed after it, so a record's address stays put.
+    std::vector<WorldModelRecord> m_models;
+    std::vector<WorldEffectRecord> m_effects;
+    std::vector<WorldSoundRecord> m_sounds;
     std::unique_ptr<CQuadTreeNode, QuadTreeDeleter> m_quadTree;  // version 2.1 only
     std::string m_groundFile;
     std::string m_attrFile;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/byte_reader.h"
+#include "core/span_reader.h"
 #include "res/altitude_res.h"
 #include "world/grid_cell.h"
 #include "world/ground15.h"
@@ -18,7 +19,9 @@ void CQuadTreeNode::Build(int depth) {
     m_max.y = 999999.0f;
     if (depth >= kMaxDepth) return;
     for (int i = 0; i < 4; ++i) {
-        auto child = std::make_unique<CQuadTreeNode>();
+        // Every member has its initialiser: this skips only the blanket zeroing before them, which
+        // costs more than the rest of building a node.
+        auto child = std::make_unique_for_overwrite<CQuadTreeNode>();
         child->m_parent = this;
         const bool highX = i & 1, highZ = i & 2;
         child->m_min.x = highX ? m_centre.x : m_min.x;
@@ -30,17 +33,34 @@ void CQuadTreeNode::Build(int depth) {
     }
 }
 
+namespace {
+
+// The nodes of a full subtree whose root is at depth.
+size_t SubtreeNodes(int depth) {
+    size_t nodes = 0, level = 1;
+    for (int d = depth; d <= CQuadTreeNode::kMaxDepth; ++d, level *= 4) nodes += level;
+    return nodes;
+}
+
+Vector3d StoredVector(const uint8_t* at) { return {LoadF32(at), LoadF32(at + 4), LoadF32(at + 8)}; }
+
+}  // namespace
+
 bool CQuadTreeNode::Load(ByteReader& in, int depth) {
-    float f[12];
-    for (float& value : f) value = in.F32();
-    if (!in.Ok()) return false;
-    m_max.Set(f[0], f[1], f[2]);
-    m_min.Set(f[3], f[4], f[5]);
-    m_halfExtent.Set(f[6], f[7], f[8]);
-    m_centre.Set(f[9], f[10], f[11]);
+    // The whole subtree's bytes are checked once; the nodes then read theirs unchecked.
+    const uint8_t* at = in.Take(SubtreeNodes(depth) * kStoredNodeBytes);
+    return at && LoadNodes(at, depth);
+}
+
+bool CQuadTreeNode::LoadNodes(const uint8_t*& at, int depth) {
+    m_max = StoredVector(at);
+    m_min = StoredVector(at + 12);
+    m_halfExtent = StoredVector(at + 24);
+    m_centre = StoredVector(at + 36);
+    at += kStoredNodeBytes;
     if (depth >= kMaxDepth) return true;
     for (auto& child : m_children) {
-        if (!child || !child->Load(in, depth + 1)) return false;
+        if (!child || !child->LoadNodes(at, depth + 1)) return false;
     }
     return true;
 }

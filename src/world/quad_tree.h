@@ -59,6 +59,9 @@ public:
     int32_t m_attrRect[4] = {0, 0, 0, 0};
 
 private:
+    // Load after the bytes are checked: at moves past each node read.
+    bool LoadNodes(const uint8_t*& at, int depth);
+
     CQuadTreeNode* m_parent = nullptr;
     std::array<std::unique_ptr<CQuadTreeNode>, 4> m_children;
 };

@@ -118,7 +118,7 @@ void CWorld::PlaceModels(const C3dWorldRes& map) {
         const auto percent = static_cast<int64_t>(100 * k / n);
         if (percent != lastPercent) m_gameMode->ShowLoadProgress(static_cast<int32_t>(percent));
         lastPercent = percent;
-        const WorldModelRecord& placement = *map.m_models[k - 1];
+        const WorldModelRecord& placement = map.m_models[k - 1];
         Vector3d offset;
         Vector3d::Subtract(offset, placement.position, start);
         // A NaN distance is not far: such a placement is made (and placed nowhere) at once.
@@ -152,13 +152,13 @@ void CWorld::CreateMapEffects() {
     if (!map) return;
     CEffectMgr* effects = CEffectMgr::GetInstance();
     for (const auto& effect : map->m_effects) {
-        if (effects && effects->IsRegistered(effect->effectId))
-            effects->CreateEffect(0, effect->effectId, effect->position.x, effect->position.y,
-                                  effect->position.z, 0);
+        if (effects && effects->IsRegistered(effect.effectId))
+            effects->CreateEffect(0, effect.effectId, effect.position.x, effect.position.y, effect.position.z,
+                                  0);
         else
-            m_ownedObjects.push_back(MakeMaker<CEffectMaker>(*effect));
+            m_ownedObjects.push_back(MakeMaker<CEffectMaker>(effect));
     }
     if (effects) effects->LoadEffectScripts();
     if (g_soundOn == 0) return;
-    for (const auto& sound : map->m_sounds) m_ownedObjects.push_back(MakeMaker<CSoundMaker>(*sound));
+    for (const auto& sound : map->m_sounds) m_ownedObjects.push_back(MakeMaker<CSoundMaker>(sound));
 }

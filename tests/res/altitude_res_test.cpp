@@ -55,6 +55,26 @@ TEST_F(Altitude, EveryVersionReadsBack) {
     }
 }
 
+// One grid object read again keeps its storage: grids that outgrow it, shrink and grow within it
+// must each come back whole, with nothing left of the one before.
+TEST_F(Altitude, ReloadedGridsOfOtherSizesReadBackWhole) {
+    C3dAttr attr;
+    for (auto [width, height] : {std::pair{2, 2}, std::pair{3, 4}, std::pair{1, 2}, std::pair{2, 3}}) {
+        AltitudeMap map = FlatAltitude(width, height);
+        for (int i = 0; i < width * height; ++i)
+            map.cells[i] = {{i + 0.5f, -i * 1.0f, width * 100.0f, height * 100.0f}, i + width};
+        PutData("again.gat", WriteAltitude(map));
+        ASSERT_TRUE(attr.Load("again.gat")) << width << "x" << height;
+        ASSERT_EQ(attr.m_cells.size(), map.cells.size());
+        for (int i = 0; i < width * height; ++i) {
+            const CAttrCell& cell = *attr.GetCell(i % width, i / width);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(cell.h[k], map.cells[i].h[k]) << width << "x" << height << " " << i;
+            EXPECT_EQ(cell.type, map.cells[i].type);
+        }
+    }
+}
+
 TEST_F(Altitude, UnsupportedVersionLoadsAnEmptyGrid) {
     for (auto [major, minor] : {std::pair{1, 3}, std::pair{2, 0}, std::pair{0, 2}}) {
         AltitudeMap map = FlatAltitude(2, 2, 4.0f);

@@ -14,10 +14,10 @@ TEST(DemoModel, LoginMapModelsLoadFromTheArchive) {
     ASSERT_TRUE(world.Load("login.rsw"));
     ASSERT_FALSE(world.m_models.empty());
     for (const auto& record : world.m_models) {
-        SCOPED_TRACE(record->fileName);
+        SCOPED_TRACE(record.fileName);
         C3dModelRes model;
-        ASSERT_TRUE(model.Load(("model\\" + record->fileName).c_str()));
-        ASSERT_NE(model.FindNode(record->nodeName), nullptr);
+        ASSERT_TRUE(model.Load(("model\\" + record.fileName).c_str()));
+        ASSERT_NE(model.FindNode(record.nodeName), nullptr);
         for (const auto& node : model.m_nodes) EXPECT_FALSE(node->m_mesh.m_faces.empty());
     }
     g_archiveSet.RemoveAll();
@@ -31,7 +31,7 @@ TEST(DemoModel, NoFaceOfTheDemoFieldsModelsLiesInTheGroundPlane) {
     ASSERT_TRUE(world.Load("demo_field.rsw"));
     ASSERT_FALSE(world.m_models.empty());
     C3dModelRes model;
-    ASSERT_TRUE(model.Load(("model\\" + world.m_models.front()->fileName).c_str()));
+    ASSERT_TRUE(model.Load(("model\\" + world.m_models.front().fileName).c_str()));
     for (const auto& node : model.m_nodes) {
         const auto& vertices = node->m_mesh.m_vertices;
         ASSERT_FALSE(vertices.empty());

@@ -98,7 +98,7 @@ TEST_F(World, EveryVersionReadsBackWithItsDefaults) {
         EXPECT_EQ(world.m_bounds[3], from(6) ? 88 : 500);
 
         ASSERT_EQ(world.m_models.size(), 2u);
-        const WorldModelRecord& m = *world.m_models[0];
+        const WorldModelRecord& m = world.m_models[0];
         EXPECT_EQ(m.name, from(3) ? "tree01" : "");
         EXPECT_EQ(m.animType, from(3) ? 2 : 0);
         EXPECT_EQ(m.animSpeed, from(3) ? 3.5f : 1.0f);
@@ -110,7 +110,7 @@ TEST_F(World, EveryVersionReadsBackWithItsDefaults) {
         EXPECT_EQ(m.scale.z, 2);
 
         ASSERT_EQ(world.m_sounds.size(), 1u);
-        const WorldSoundRecord& s = *world.m_sounds[0];
+        const WorldSoundRecord& s = world.m_sounds[0];
         EXPECT_EQ(s.name, "birds");
         EXPECT_EQ(s.waveName, "birds.wav");
         EXPECT_EQ(s.position.y, -7);
@@ -121,7 +121,7 @@ TEST_F(World, EveryVersionReadsBackWithItsDefaults) {
         EXPECT_EQ(s.cycle, major >= 2 ? 9.0f : 4.0f);
 
         ASSERT_EQ(world.m_effects.size(), 1u);
-        const WorldEffectRecord& e = *world.m_effects[0];
+        const WorldEffectRecord& e = world.m_effects[0];
         EXPECT_EQ(e.name, "smoke");
         EXPECT_EQ(e.position.z, 12);
         EXPECT_EQ(e.effectId, 47);
@@ -158,7 +158,7 @@ TEST_F(World, AnimationSpeedOutsideItsRangeBecomesOne) {
     ASSERT_TRUE(m_world.Load("w.rsw"));
     ASSERT_EQ(m_world.m_models.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(m_world.m_models[i]->animSpeed, cases[i].second) << i;
+        EXPECT_EQ(m_world.m_models[i].animSpeed, cases[i].second) << i;
 }
 
 TEST_F(World, SoundNamesBeforeVersionTwoKeepSeventyNineCharacters) {
@@ -172,8 +172,8 @@ TEST_F(World, SoundNamesBeforeVersionTwoKeepSeventyNineCharacters) {
         PutData("w.rsw", WriteWorld(map));
         ASSERT_TRUE(m_world.Load("w.rsw"));
         const size_t expected = major == 1 ? 79 : 80;
-        EXPECT_EQ(m_world.m_sounds[0]->name.size(), expected);
-        EXPECT_EQ(m_world.m_sounds[0]->waveName.size(), expected);
+        EXPECT_EQ(m_world.m_sounds[0].name.size(), expected);
+        EXPECT_EQ(m_world.m_sounds[0].waveName.size(), expected);
     }
 }
 
