@@ -80,15 +80,18 @@ size_t ScanZeros(const uint8_t* p, size_t limit) {
 }
 
 // Bit i set when p[i] is 0, for the 64 bytes from p: a colour stretch or run up to 64 long is measured
-// with no loop, so its end costs no mispredicted branch.
-uint64_t ZeroMask64(const uint8_t* p) {
+// with no loop, so its end costs no mispredicted branch. With Copy, the bytes also go to out.
+template <bool Copy>
+uint64_t ZeroMask64(const uint8_t* p, uint8_t* out) {
     uint64_t mask = 0;
 #ifdef __SSE2__
     for (int at = 0; at < 64; at += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        if constexpr (Copy) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), v);
         mask |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())))) << at;
     }
 #else
+    if constexpr (Copy) std::memcpy(out, p, 64);
     for (int at = 0; at < 64; ++at) mask |= uint64_t(p[at] == 0) << at;
 #endif
     return mask;
@@ -169,10 +172,15 @@ QN_WIDE inline size_t ScanZerosWide(const uint8_t* p, size_t limit) {
     return n + ScanZeros(p + n, limit - n);
 }
 
-QN_WIDE inline uint64_t ZeroMask64Wide(const uint8_t* p) {
+template <bool Copy>
+QN_WIDE inline uint64_t ZeroMask64Wide(const uint8_t* p, uint8_t* out) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    if constexpr (Copy) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), low);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), high);
+    }
     return uint64_t(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, zero)))) |
            uint64_t(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, zero)))) << 32;
 }
@@ -222,7 +230,10 @@ struct NarrowScan {
         return ScanNonZero<Copy>(p, limit, out);
     }
     static size_t Zeros(const uint8_t* p, size_t limit) { return ScanZeros(p, limit); }
-    static uint64_t Mask64(const uint8_t* p) { return ZeroMask64(p); }
+    template <bool Copy = false>
+    static uint64_t Mask64(const uint8_t* p, uint8_t* out = nullptr) {
+        return ZeroMask64<Copy>(p, out);
+    }
     static size_t Tally(const uint8_t* p, size_t size, MarkerTally& tally) {
         return TallyBlocks(p, size, tally);
     }
@@ -238,7 +249,10 @@ struct WideScan {
         return ScanNonZeroWide<Copy>(p, limit, out);
     }
     QN_WIDE static size_t Zeros(const uint8_t* p, size_t limit) { return ScanZerosWide(p, limit); }
-    QN_WIDE static uint64_t Mask64(const uint8_t* p) { return ZeroMask64Wide(p); }
+    template <bool Copy = false>
+    QN_WIDE static uint64_t Mask64(const uint8_t* p, uint8_t* out = nullptr) {
+        return ZeroMask64Wide<Copy>(p, out);
+    }
     QN_WIDE static size_t Tally(const uint8_t* p, size_t size, MarkerTally& tally) {
         return TallyBlocksWide(p, size, tally);
     }
@@ -304,8 +318,8 @@ struct Encode {
         // off the masks of the 128 pixels ahead, loaded together. The output never outgrows twice the
         // pixels read, so the 64 bytes stored at out stay inside its room.
         while (count - i >= kBlockAhead) {
-            std::memcpy(out, pixels + i, 64);
-            const uint64_t zeros = Scan::Mask64(pixels + i), after = Scan::Mask64(pixels + i + 64);
+            const uint64_t zeros = Scan::template Mask64<true>(pixels + i, out);
+            const uint64_t after = Scan::Mask64(pixels + i + 64);
             if (zeros == 0) {
                 i += 64, out += 64;
                 continue;
