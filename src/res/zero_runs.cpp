@@ -1,6 +1,6 @@
 // The zero-run streams of palette images: colour bytes and runs are found eight, sixteen or (where the
-// processor has the instructions, checked at run time) thirty-two bytes at a time, so each operation
-// reads every pixel once.
+// processor has the instructions, checked at run time) thirty-two bytes at a time, or read off masks of
+// the 64 or 128 bytes ahead, so that a short stretch or run ends without a mispredicted loop.
 #include "res/zero_runs.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ struct MarkerTally {
     bool adjacentZeros = false;
 };
 
-// Tallies the bytes before i of p[0, size - 1) byte by byte.
+// Tallies p[from, size - 1) byte by byte.
 void TallyTail(const uint8_t* p, size_t from, size_t size, MarkerTally& tally) {
     for (size_t i = from; i + 1 < size; ++i) {
         if (p[i] != 0) continue;
@@ -305,9 +305,8 @@ struct Cover {
     }
 };
 
-// The pixels left at i when stores of 64 bytes may run ahead: 128 more let a stretch be measured from
-// any point of the one before it.
-constexpr size_t kBlockAhead = 128;
+// What the encoding's one-step path reads ahead of the current pixel: the masks of two 64-pixel blocks.
+constexpr size_t kEncodeAhead = 128;
 
 struct Encode {
     template <class Scan>
@@ -317,7 +316,7 @@ struct Encode {
         // A stretch and the run after it take one step when the run is at most 64 long: both are read
         // off the masks of the 128 pixels ahead, loaded together. The output never outgrows twice the
         // pixels read, so the 64 bytes stored at out stay inside its room.
-        while (count - i >= kBlockAhead) {
+        while (count - i >= kEncodeAhead) {
             const uint64_t zeros = Scan::template Mask64<true>(pixels + i, out);
             const uint64_t after = Scan::Mask64(pixels + i + 64);
             if (zeros == 0) {
