@@ -60,7 +60,7 @@ void KeepHalved(const uint8_t* plain, int width, int height, Halving halving, Sp
     HalveRecord(image, halving);
 }
 
-// Encoded images are checked while they are copied or expanded, so each pixel is read once.
+// Encoded images are checked before they are copied, or while they are expanded.
 bool ReadPaletteImage(ByteReader& in, uint16_t version, Halving halving, SprImage& image) {
     if (!ReadSize(in, image)) return false;
     const int width = image.width, height = image.height;
@@ -79,8 +79,9 @@ bool ReadPaletteImage(ByteReader& in, uint16_t version, Halving halving, SprImag
     if (!bytes) return false;
     const std::span<const uint8_t> encoded{bytes, length};
     if (!halving.Any()) {
-        image.data.resize(length);
-        return CopyCoveringZeroRuns(encoded, pixelCount, image.data.data());
+        if (!ZeroRunsCoverCount(encoded, pixelCount)) return false;
+        image.data.assign(bytes, bytes + length);
+        return true;
     }
     std::vector<uint8_t> plain(pixelCount);
     if (!ExpandZeroRuns(encoded, plain.data(), pixelCount)) return false;

@@ -1,6 +1,6 @@
 // The zero-run streams of palette images: colour bytes and runs are found eight, sixteen or (where the
-// processor has the instructions, checked at run time) thirty-two bytes at a time, so each operation
-// reads every pixel once.
+// processor has the instructions, checked at run time) thirty-two bytes at a time, or read off masks of
+// the 64 or 128 bytes ahead, so that a short stretch or run ends without a mispredicted loop.
 #include "res/zero_runs.h"
 
 #include <algorithm>
@@ -79,6 +79,63 @@ size_t ScanZeros(const uint8_t* p, size_t limit) {
     return n;
 }
 
+// Bit i set when p[i] is 0, for the 64 bytes from p: a colour stretch or run up to 64 long is measured
+// with no loop, so its end costs no mispredicted branch. With Copy, the bytes also go to out.
+template <bool Copy>
+uint64_t ZeroMask64(const uint8_t* p, uint8_t* out) {
+    uint64_t mask = 0;
+#ifdef __SSE2__
+    for (int at = 0; at < 64; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        if constexpr (Copy) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), v);
+        mask |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())))) << at;
+    }
+#else
+    if constexpr (Copy) std::memcpy(out, p, 64);
+    for (int at = 0; at < 64; ++at) mask |= uint64_t(p[at] == 0) << at;
+#endif
+    return mask;
+}
+
+// A stream's zero bytes taken as run markers: how many there are and the sum of the bytes after them.
+// That is only what the stream means when no two zeros stand together (no count of 0).
+struct MarkerTally {
+    size_t markers = 0, counts = 0;
+    bool adjacentZeros = false;
+};
+
+// Tallies p[from, size - 1) byte by byte.
+void TallyTail(const uint8_t* p, size_t from, size_t size, MarkerTally& tally) {
+    for (size_t i = from; i + 1 < size; ++i) {
+        if (p[i] != 0) continue;
+        tally.adjacentZeros |= p[i + 1] == 0;
+        ++tally.markers;
+        tally.counts += p[i + 1];
+    }
+}
+
+// Tallies p[0, size - 1) sixteen bytes at a time, with no branch on the data; answers where it stopped.
+size_t TallyBlocks(const uint8_t* p, size_t size, MarkerTally& tally) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero, adjacent = zero;
+    for (; i + 17 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const __m128i zeros = _mm_cmpeq_epi8(v, zero);
+        adjacent = _mm_or_si128(adjacent, _mm_and_si128(zeros, _mm_cmpeq_epi8(next, zero)));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(next, zeros), zero));
+        tally.markers += size_t(std::popcount(unsigned(_mm_movemask_epi8(zeros))));
+    }
+    alignas(16) uint64_t lanes[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), sums);
+    tally.counts += size_t(lanes[0] + lanes[1]);
+    tally.adjacentZeros |= _mm_movemask_epi8(adjacent) != 0;
+#endif
+    return i;
+}
+
 #ifdef QN_WIDE_SCAN
 #define QN_WIDE [[gnu::target("avx2")]]
 
@@ -115,6 +172,39 @@ QN_WIDE inline size_t ScanZerosWide(const uint8_t* p, size_t limit) {
     return n + ScanZeros(p + n, limit - n);
 }
 
+template <bool Copy>
+QN_WIDE inline uint64_t ZeroMask64Wide(const uint8_t* p, uint8_t* out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    if constexpr (Copy) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), low);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), high);
+    }
+    return uint64_t(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, zero)))) |
+           uint64_t(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, zero)))) << 32;
+}
+
+// TallyBlocks thirty-two bytes at a time.
+QN_WIDE inline size_t TallyBlocksWide(const uint8_t* p, size_t size, MarkerTally& tally) {
+    size_t i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i sums = zero, adjacent = zero;
+    for (; i + 33 <= size; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
+        const __m256i zeros = _mm256_cmpeq_epi8(v, zero);
+        adjacent = _mm256_or_si256(adjacent, _mm256_and_si256(zeros, _mm256_cmpeq_epi8(next, zero)));
+        sums = _mm256_add_epi64(sums, _mm256_sad_epu8(_mm256_and_si256(next, zeros), zero));
+        tally.markers += size_t(std::popcount(unsigned(_mm256_movemask_epi8(zeros))));
+    }
+    alignas(32) uint64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), sums);
+    tally.counts += size_t(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
+    tally.adjacentZeros |= _mm256_movemask_epi8(adjacent) != 0;
+    return i + TallyBlocks(p + i, size - i, tally);
+}
+
 bool HasWideScan() {
     static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
     return wide;
@@ -140,6 +230,13 @@ struct NarrowScan {
         return ScanNonZero<Copy>(p, limit, out);
     }
     static size_t Zeros(const uint8_t* p, size_t limit) { return ScanZeros(p, limit); }
+    template <bool Copy = false>
+    static uint64_t Mask64(const uint8_t* p, uint8_t* out = nullptr) {
+        return ZeroMask64<Copy>(p, out);
+    }
+    static size_t Tally(const uint8_t* p, size_t size, MarkerTally& tally) {
+        return TallyBlocks(p, size, tally);
+    }
     // The low 16 bits of palette[p[i]] for span indices.
     static void LookUp(const uint8_t* p, size_t span, const uint32_t* palette, uint16_t* texel) {
         LookUpByFour(p, span, palette, texel);
@@ -152,6 +249,13 @@ struct WideScan {
         return ScanNonZeroWide<Copy>(p, limit, out);
     }
     QN_WIDE static size_t Zeros(const uint8_t* p, size_t limit) { return ScanZerosWide(p, limit); }
+    template <bool Copy = false>
+    QN_WIDE static uint64_t Mask64(const uint8_t* p, uint8_t* out = nullptr) {
+        return ZeroMask64Wide<Copy>(p, out);
+    }
+    QN_WIDE static size_t Tally(const uint8_t* p, size_t size, MarkerTally& tally) {
+        return TallyBlocksWide(p, size, tally);
+    }
     // Eight entries gathered at once and narrowed together.
     QN_WIDE static void LookUp(const uint8_t* p, size_t span, const uint32_t* palette, uint16_t* texel) {
         size_t i = 0;
@@ -170,23 +274,28 @@ struct WideScan {
 };
 #endif
 
-// Walks the stream, copying it to out with Copy; false as soon as it cannot cover exactly pixelCount.
-template <bool Copy>
-struct Walk {
+// Whether the stream covers exactly pixelCount pixels. When no count is 0, every zero byte is a marker
+// and the answer is a sum with no branch on the data; otherwise the stream is walked run by run.
+struct Cover {
     template <class Scan>
-    static bool Run(std::span<const uint8_t> encoded, size_t pixelCount, uint8_t* out) {
+    static bool Run(std::span<const uint8_t> encoded, size_t pixelCount) {
         const uint8_t* const begin = encoded.data();
-        const uint8_t* const end = begin + encoded.size();
+        const size_t size = encoded.size();
+        if (size == 0) return pixelCount == 0;
+        MarkerTally tally;
+        TallyTail(begin, Scan::Tally(begin, size, tally), size, tally);
+        // A last 0 is then a marker without its count.
+        if (!tally.adjacentZeros)
+            return begin[size - 1] != 0 && size - 2 * tally.markers + tally.counts == pixelCount;
+        const uint8_t* const end = begin + size;
         const uint8_t* p = begin;
         size_t covered = 0;
         while (p < end) {
-            const size_t span =
-                Scan::template NonZero<Copy>(p, size_t(end - p), Copy ? out + (p - begin) : nullptr);
+            const size_t span = Scan::template NonZero<false>(p, size_t(end - p), nullptr);
             covered += span;
             p += span;
             if (p < end) {
                 if (p + 1 == end) return false;  // a 0 without its count
-                if constexpr (Copy) out[p - begin] = 0, out[p + 1 - begin] = p[1];
                 covered += p[1] != 0 ? p[1] : 1;
                 p += 2;
             }
@@ -196,11 +305,35 @@ struct Walk {
     }
 };
 
+// What the encoding's one-step path reads ahead of the current pixel: the masks of two 64-pixel blocks.
+constexpr size_t kEncodeAhead = 128;
+
 struct Encode {
     template <class Scan>
     static size_t Run(const uint8_t* pixels, size_t count, uint8_t* out) {
         uint8_t* const start = out;
         size_t i = 0;
+        // A stretch and the run after it take one step when the run is at most 64 long: both are read
+        // off the masks of the 128 pixels ahead, loaded together. The output never outgrows twice the
+        // pixels read, so the 64 bytes stored at out stay inside its room.
+        while (count - i >= kEncodeAhead) {
+            const uint64_t zeros = Scan::template Mask64<true>(pixels + i, out);
+            const uint64_t after = Scan::Mask64(pixels + i + 64);
+            if (zeros == 0) {
+                i += 64, out += 64;
+                continue;
+            }
+            const unsigned span = unsigned(std::countr_zero(zeros));
+            i += span, out += span;
+            // The 64 pixels from the run's first on.
+            const uint64_t colours = ~(zeros >> span | after << 1 << (63 - span));
+            const size_t run = colours != 0
+                                   ? size_t(std::countr_zero(colours))
+                                   : 64 + Scan::Zeros(pixels + i + 64, std::min(count - i - 64, size_t(191)));
+            *out++ = 0;
+            *out++ = static_cast<uint8_t>(run);
+            i += run;
+        }
         while (i < count) {
             const size_t span = Scan::template NonZero<true>(pixels + i, count - i, out);
             i += span;
@@ -216,12 +349,41 @@ struct Encode {
     }
 };
 
+// What two steps of the expansion below may read and write ahead: two stretches of up to 64 with their
+// run markers in the stream; in the image, two 64-byte stores and two runs of up to 255 cleared 32 bytes
+// at a time.
+constexpr size_t kExpandStreamAhead = 2 * 64 + 4, kExpandImageAhead = 2 * (64 + 256);
+
 struct Expand {
     template <class Scan>
     static bool Run(std::span<const uint8_t> encoded, uint8_t* out, size_t count) {
         const uint8_t* p = encoded.data();
         const uint8_t* const end = p + encoded.size();
         size_t at = 0;
+        // A stretch up to 64 long is one 64-byte copy whose overshoot the run after it clears. Answers
+        // the stream bytes it took.
+        auto step = [&](uint64_t zeros) {
+            std::memcpy(out + at, p, 64);
+            if (zeros == 0) {
+                p += 64, at += 64;
+                return size_t(64);
+            }
+            const size_t span = size_t(std::countr_zero(zeros));
+            p += span, at += span;
+            const size_t run = p[1] != 0 ? p[1] : 1;
+            std::memset(out + at, 0, 64);
+            for (size_t cleared = 64; cleared < run; cleared += 32) std::memset(out + at + cleared, 0, 32);
+            at += run;
+            p += 2;
+            return span + 2;
+        };
+        // Two steps from the masks of the 128 stream bytes ahead, loaded together, so that finding a
+        // marker waits on the one before it only for a shift. No run can reach past the image here.
+        while (size_t(end - p) >= kExpandStreamAhead && count - at >= kExpandImageAhead) {
+            const uint64_t first = Scan::Mask64(p), second = Scan::Mask64(p + 64);
+            const size_t took = step(first);
+            step(took < 64 ? first >> took | second << (64 - took) : took == 64 ? second : Scan::Mask64(p));
+        }
         while (p < end) {
             const size_t rest = count - at, left = size_t(end - p);
             const size_t span = Scan::template NonZero<true>(p, rest < left ? rest : left, out + at);
@@ -305,11 +467,7 @@ size_t EncodeZeroRunsTo(const uint8_t* pixels, size_t count, uint8_t* out) {
 }
 
 bool ZeroRunsCoverCount(std::span<const uint8_t> encoded, size_t pixelCount) {
-    return RunWidest<Walk<false>>(encoded, pixelCount, static_cast<uint8_t*>(nullptr));
-}
-
-bool CopyCoveringZeroRuns(std::span<const uint8_t> encoded, size_t pixelCount, uint8_t* out) {
-    return RunWidest<Walk<true>>(encoded, pixelCount, out);
+    return RunWidest<Cover>(encoded, pixelCount);
 }
 
 bool ExpandZeroRuns(std::span<const uint8_t> encoded, uint8_t* out, size_t count) {

@@ -10,8 +10,6 @@ size_t EncodeZeroRunsTo(const uint8_t* pixels, size_t count, uint8_t* out);
 
 // True when the stream is well formed and stands for exactly pixelCount pixels.
 bool ZeroRunsCoverCount(std::span<const uint8_t> encoded, size_t pixelCount);
-// ZeroRunsCoverCount that also copies the stream to out (room for its size) on the way.
-bool CopyCoveringZeroRuns(std::span<const uint8_t> encoded, size_t pixelCount, uint8_t* out);
 
 // Writes the stream's colour indices into out, which holds count zeros, so runs of 0 are only skipped:
 // a count byte of 0 stands for one pixel; a stream that ends early leaves the rest 0 and one that runs

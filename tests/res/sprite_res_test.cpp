@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 #include "render/display_device.h"
 #include "res/palette_res.h"
@@ -102,6 +104,96 @@ TEST(ZeroRuns, CountZeroIsOnePixelAndBadStreamsAreBounded) {
     EXPECT_EQ(CSprRes::DecodeZeroRuns(Pixels{1, 0, 200, 2}, 3, 1), (Pixels{1, 0, 0}));
     EXPECT_EQ(CSprRes::DecodeZeroRuns(Pixels{1, 2}, 2, 2), (Pixels{1, 2, 0, 0}));
     EXPECT_EQ(CSprRes::DecodeZeroRuns(Pixels{1, 0}, 3, 1), (Pixels{1, 0, 0}));
+}
+
+namespace {
+
+// The encoding read one byte at a time, as a yardstick for the block-wise readers.
+struct PlainReading {
+    Pixels pixels;
+    bool exact = true;  // the stream covered exactly the pixels
+};
+
+PlainReading ReadByteByByte(const Pixels& stream, size_t count) {
+    PlainReading r{Pixels(count), true};
+    size_t at = 0;
+    for (size_t i = 0; i < stream.size();) {
+        if (stream[i] != 0) {
+            if (at == count) return r.exact = false, r;
+            r.pixels[at++] = stream[i++];
+            continue;
+        }
+        if (i + 1 == stream.size()) return r.exact = false, r;
+        const size_t run = stream[i + 1] != 0 ? stream[i + 1] : 1;
+        if (run > count - at) return r.exact = false, r;
+        at += run, i += 2;
+    }
+    r.exact = at == count;
+    return r;
+}
+
+Pixels EncodeByteByByte(const Pixels& pixels) {
+    Pixels stream;
+    for (size_t i = 0; i < pixels.size();) {
+        size_t run = 0;
+        while (i + run < pixels.size() && pixels[i + run] == 0 && run < 255) ++run;
+        if (run == 0)
+            stream.push_back(pixels[i++]);
+        else
+            stream.insert(stream.end(), {0, uint8_t(run)}), i += run;
+    }
+    return stream;
+}
+
+// Stretches and runs of lengths around the 64-byte steps and the 255 cap, in a random order.
+Pixels MixedStretches(unsigned seed, size_t count) {
+    const size_t lengths[] = {1, 2, 31, 62, 63, 64, 65, 66, 127, 128, 129, 200, 254, 255, 256, 300, 600};
+    std::mt19937 rng(seed);
+    Pixels pixels;
+    while (pixels.size() < count) {
+        const size_t stretch = lengths[rng() % std::size(lengths)] % 140,
+                     run = lengths[rng() % std::size(lengths)];
+        for (size_t i = 0; i < stretch; ++i) pixels.push_back(uint8_t(1 + rng() % 255));
+        pixels.insert(pixels.end(), run, 0);
+    }
+    pixels.resize(count);
+    return pixels;
+}
+
+}  // namespace
+
+// Long images whose stretches and runs end anywhere in the readers' 64-byte steps, read back whole and
+// then with their streams damaged: cut anywhere, a count made 0, a byte dropped or a count raised.
+TEST(ZeroRuns, LongStreamsReadAsByteByByte) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        const size_t count = 900 + seed * 1500;
+        const Pixels pixels = MixedStretches(seed, count);
+        const Pixels encoded = CSprRes::EncodeZeroRuns(pixels.data(), int(count), 1);
+        ASSERT_EQ(encoded, EncodeByteByByte(pixels));
+        EXPECT_EQ(CSprRes::DecodeZeroRuns(encoded, int(count), 1), pixels);
+        EXPECT_TRUE(CSprRes::ZeroRunsCover(encoded, count));
+
+        std::mt19937 rng(seed);
+        std::vector<std::pair<const char*, Pixels>> damaged;
+        for (int i = 0; i < 40; ++i) {
+            Pixels cut = encoded, zeroCount = encoded, dropped = encoded, raised = encoded;
+            cut.resize(rng() % encoded.size());
+            dropped.erase(dropped.begin() + std::ptrdiff_t(rng() % encoded.size()));
+            // The marker found from a random byte on.
+            const size_t marker = size_t(
+                std::find(encoded.begin() + std::ptrdiff_t(rng() % encoded.size()), encoded.end() - 1, 0) -
+                encoded.begin());
+            if (marker + 1 < encoded.size()) zeroCount[marker + 1] = 0, raised[marker + 1] = 255;
+            damaged.insert(damaged.end(),
+                           {{"cut", cut}, {"count 0", zeroCount}, {"dropped", dropped}, {"raised", raised}});
+        }
+        for (const auto& [what, stream] : damaged) {
+            const PlainReading expected = ReadByteByByte(stream, count);
+            EXPECT_EQ(CSprRes::DecodeZeroRuns(stream, int(count), 1), expected.pixels) << what;
+            EXPECT_EQ(CSprRes::ZeroRunsCover(stream, count), expected.exact) << what;
+        }
+    }
 }
 
 TEST(ZeroRuns, ShrinkKeepsEverySecondColumnAndRow) {
