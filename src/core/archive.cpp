@@ -193,6 +193,9 @@ void CGPak::FinishTable() {
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const CArchiveEntry& a, const CArchiveEntry& b) {
         return CHashedName::Less(a.name, b.name);
     });
+    m_hashes.resize(m_entries.size());
+    std::transform(m_entries.begin(), m_entries.end(), m_hashes.begin(),
+                   [](const CArchiveEntry& e) { return e.name.GetHash(); });
     uint32_t largest = 0;
     for (const CArchiveEntry& e : m_entries)
         if (InFile(static_cast<uint64_t>(e.offset) + kArchiveHeaderSize, e.storedSize, m_file->GetSize()))
@@ -207,18 +210,24 @@ void CGPak::Clear() {
     m_tableStart = 0;
     m_entries.clear();
     m_entries.shrink_to_fit();
+    m_hashes.clear();
+    m_hashes.shrink_to_fit();
     m_workBuffer.clear();
     m_workBuffer.shrink_to_fit();
     m_file = nullptr;
 }
 
-bool CGPak::FindEntry(const CHashedName& key, CArchiveEntry* out) const {
-    const auto it = std::lower_bound(
-        m_entries.begin(), m_entries.end(), key,
-        [](const CArchiveEntry& e, const CHashedName& k) { return CHashedName::Less(e.name, k); });
-    if (it == m_entries.end() || CHashedName::NotEqual(it->name, key)) return false;
-    if (out) *out = *it;
-    return true;
+// Entries of one hash are in strcmp order, so the first not below the key is it or none is.
+const CArchiveEntry* CGPak::Find(const CHashedName& key) const {
+    const uint32_t hash = key.GetHash();
+    for (auto at = std::lower_bound(m_hashes.begin(), m_hashes.end(), hash);
+         at != m_hashes.end() && *at == hash; ++at) {
+        const CArchiveEntry& entry = m_entries[static_cast<size_t>(at - m_hashes.begin())];
+        const int order = std::strcmp(entry.name.GetText(), key.GetText());
+        if (order == 0) return &entry;
+        if (order > 0) break;
+    }
+    return nullptr;
 }
 
 bool CGPak::IsReadable(const CArchiveEntry& entry) const {

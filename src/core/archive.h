@@ -80,8 +80,9 @@ public:
 
     // Reads the header and the table; on failure the table stays empty and nothing is found.
     bool Open(CMemFile* file);
-    // Needs no lock: the table never changes after Open.
-    bool FindEntry(const CHashedName& key, CArchiveEntry* out) const;
+    // The entry of that name, or null; valid until the archive is opened again or cleared. Needs
+    // no lock: the table never changes after Open.
+    const CArchiveEntry* Find(const CHashedName& key) const;
     // Whether the entry's bytes lie in the file and can make its real size; checked before a
     // caller allocates for it, so a bad table cannot make us allocate more than the file holds.
     bool IsReadable(const CArchiveEntry& entry) const;
@@ -103,6 +104,7 @@ private:
     uint32_t m_entryCount = 0;
     uint32_t m_tableStart = 0;
     std::vector<CArchiveEntry> m_entries;
+    std::vector<uint32_t> m_hashes;  // of m_entries, in the same order: a search touches only these
     std::vector<uint8_t> m_workBuffer;
     CInflater m_inflater;  // used under m_lock
     CMemFile* m_file = nullptr;

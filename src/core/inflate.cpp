@@ -30,7 +30,7 @@ constexpr uint32_t InflateEntry(uint32_t kind, uint32_t value, uint32_t extra = 
 constexpr uint32_t WithCodeLength(uint32_t entry, uint32_t length) { return entry + length + (length << 8); }
 
 // The entry's value plus the extra bits that followed its code in bits (as they were before the drop).
-uint32_t ValueWithExtra(uint32_t entry, uint64_t bits) {
+[[gnu::always_inline]] inline uint32_t ValueWithExtra(uint32_t entry, uint64_t bits) {
     return (entry >> 16) +
            static_cast<uint32_t>((bits & ((uint64_t{1} << (entry & 63)) - 1)) >> (entry >> 8 & 15));
 }
@@ -156,7 +156,7 @@ bool BuildInflateTable(const uint8_t* lengths, uint32_t count, const uint32_t* s
 
 namespace {
 
-uint64_t LoadLittle64(const uint8_t* p) {
+[[gnu::always_inline]] inline uint64_t LoadLittle64(const uint8_t* p) {
     uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = v << 8 | p[i];
     return v;
@@ -172,7 +172,7 @@ struct InflateBits {
     uint32_t padding = 0;
 
     // Leaves at least 56 bits: a length code and its extra bits, then a distance code and its.
-    void Refill() {
+    [[gnu::always_inline]] void Refill() {
         if (end - in >= 8) {
             // Whole bytes only are counted; the bits loaded above them are the same bytes' and
             // get loaded again where they belong.
@@ -189,11 +189,11 @@ struct InflateBits {
             }
         }
     }
-    void Drop(uint32_t n) {
+    [[gnu::always_inline]] void Drop(uint32_t n) {
         bits >>= n;
         count -= n;
     }
-    uint32_t Take(uint32_t n) {
+    [[gnu::always_inline]] uint32_t Take(uint32_t n) {
         const uint32_t v = static_cast<uint32_t>(bits & ((uint64_t{1} << n) - 1));
         Drop(n);
         return v;
@@ -214,7 +214,7 @@ struct InflateLookUp {
           mainMask((1u << t.mainBits) - 1),
           subMask((1u << t.subBits) - 1) {}
 
-    uint32_t operator()(uint64_t bits) const {
+    [[gnu::always_inline]] uint32_t operator()(uint64_t bits) const {
         const uint32_t e = entries[bits & mainMask];
         if ((e & kInflateKindMask) != kInflateLink) return e;
         return entries[(e >> 16) + ((bits >> mainBits) & subMask)];
