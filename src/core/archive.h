@@ -98,13 +98,20 @@ private:
     bool ReadTable();
     bool ReadTableOld();
     void FinishTable();
+    size_t SlotOf(uint32_t hash) const;
     void Clear();
 
     uint32_t m_version = 0;
     uint32_t m_entryCount = 0;
     uint32_t m_tableStart = 0;
     std::vector<CArchiveEntry> m_entries;
-    std::vector<uint32_t> m_hashes;  // of m_entries, in the same order: a search touches only these
+    // The entries by name hash, open addressing at most half full: a lookup takes about one probe.
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t index = 0;  // into m_entries, plus 1; 0 while free
+    };
+    std::vector<Slot> m_slots;
+    uint32_t m_slotShift = 0;
     std::vector<uint8_t> m_workBuffer;
     CInflater m_inflater;  // used under m_lock
     CMemFile* m_file = nullptr;

@@ -113,7 +113,6 @@ bool BuildInflateTable(const uint8_t* lengths, uint32_t count, const uint32_t* s
     table.mainBits = mainBits;
     table.subBits = subBits;
     const uint32_t mainSize = 1u << mainBits;
-    if (incomplete) std::fill_n(table.entries, mainSize, InflateEntry(kInflateBad, 0));
 
     // The first code of each length, then the symbols in code order.
     uint32_t next[16] = {}, firstIndex[16] = {};
@@ -128,16 +127,23 @@ bool BuildInflateTable(const uint8_t* lengths, uint32_t count, const uint32_t* s
     for (uint32_t s = 0; s < count; ++s)
         if (lengths[s] != 0) sorted[firstIndex[lengths[s]]++] = static_cast<uint16_t>(s);
 
+    // Codes are sent first bit first: the table is indexed by a code's bits reversed. A code of
+    // length len is written once among the first 2^len entries; doubling the table before each
+    // longer length copies it to every index that ends in its bits. Whatever no code covers
+    // (only in an incomplete code) stays bad.
+    uint32_t i = 0;
+    table.entries[0] = InflateEntry(kInflateBad, 0);
+    for (uint32_t len = 1, size = 1; len <= mainBits; ++len, size *= 2) {
+        std::memcpy(table.entries + size, table.entries, size * sizeof(uint32_t));
+        for (const uint32_t end = i + perLength[len]; i < end; ++i)
+            table.entries[ReverseCode(next[len]++, len)] = WithCodeLength(symbols[sorted[i]], len);
+    }
+    // Longer codes: a block of entries for each prefix of mainBits bits, which links to it.
     uint32_t nextBlock = mainSize, lastPrefix = ~0u;
-    for (uint32_t i = 0; i < index; ++i) {
+    for (; i < index; ++i) {
         const uint32_t symbol = sorted[i], len = lengths[symbol];
-        // Codes are sent first bit first: the table is indexed by the code's bits reversed.
         const uint32_t reversed = ReverseCode(next[len]++, len);
         const uint32_t entry = WithCodeLength(symbols[symbol], len);
-        if (len <= mainBits) {
-            for (uint32_t at = reversed; at < mainSize; at += 1u << len) table.entries[at] = entry;
-            continue;
-        }
         const uint32_t prefix = reversed & (mainSize - 1);
         if (prefix != lastPrefix) {
             if (nextBlock + (1u << subBits) > table.capacity) return false;
