@@ -295,8 +295,15 @@ struct InflateLookUp {
         if ((e & kInflateKindMask) != kInflateCopy) break;
         const uint32_t distance = ValueWithExtra(e, b.bits);
         b.Drop(e & 63);
-        b.Refill();
-        const uint32_t next = litAt(b.bits);
+        // The next look-up goes before the refill where the bits for it are there, as they mostly are.
+        uint32_t next;
+        if (b.count >= 15) {
+            next = litAt(b.bits);
+            b.Refill();
+        } else {
+            b.Refill();
+            next = litAt(b.bits);
+        }
         if (distance > static_cast<size_t>(out - dest) || length > static_cast<size_t>(outEnd - out)) break;
         CopyInflateMatch(out, distance, length, outEnd);
         out += length;
