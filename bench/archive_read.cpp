@@ -217,7 +217,7 @@ void BM_LibdeflateSmallTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_LibdeflateSmallTexts)->Unit(benchmark::kMillisecond);
 
-// One lower-bound search per archive: the cost grows by one search per archive in front.
+// One hashed probe per archive: the cost grows by one probe per archive in front.
 void BM_LookupBehindArchives(benchmark::State& state) {
     const Corpus& c = GetCorpus();
     OpenArchives(static_cast<int>(state.range(0)));

@@ -193,6 +193,17 @@ void CGPak::FinishTable() {
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const CArchiveEntry& a, const CArchiveEntry& b) {
         return CHashedName::Less(a.name, b.name);
     });
+    uint32_t slotBits = 4;
+    while ((size_t{1} << slotBits) < m_entries.size() * 2) ++slotBits;
+    m_slotShift = 32 - slotBits;
+    m_slots.assign(size_t{1} << slotBits, Slot{});
+    for (uint32_t i = 0; i < m_entries.size(); ++i) {
+        const CHashedName& name = m_entries[i].name;
+        if (i > 0 && !CHashedName::NotEqual(m_entries[i - 1].name, name)) continue;  // keeps the first
+        size_t at = SlotOf(name.GetHash());
+        while (m_slots[at].index != 0) at = (at + 1) & (m_slots.size() - 1);
+        m_slots[at] = {name.GetHash(), i + 1};
+    }
     uint32_t largest = 0;
     for (const CArchiveEntry& e : m_entries)
         if (InFile(static_cast<uint64_t>(e.offset) + kArchiveHeaderSize, e.storedSize, m_file->GetSize()))
@@ -207,18 +218,25 @@ void CGPak::Clear() {
     m_tableStart = 0;
     m_entries.clear();
     m_entries.shrink_to_fit();
+    m_slots.clear();
+    m_slots.shrink_to_fit();
     m_workBuffer.clear();
     m_workBuffer.shrink_to_fit();
     m_file = nullptr;
 }
 
-bool CGPak::FindEntry(const CHashedName& key, CArchiveEntry* out) const {
-    const auto it = std::lower_bound(
-        m_entries.begin(), m_entries.end(), key,
-        [](const CArchiveEntry& e, const CHashedName& k) { return CHashedName::Less(e.name, k); });
-    if (it == m_entries.end() || CHashedName::NotEqual(it->name, key)) return false;
-    if (out) *out = *it;
-    return true;
+// Multiplying spreads the name hash's low bits over the top ones, which pick the slot.
+size_t CGPak::SlotOf(uint32_t hash) const { return (hash * 0x9E3779B1u) >> m_slotShift; }
+
+const CArchiveEntry* CGPak::Find(const CHashedName& key) const {
+    if (m_slots.empty()) return nullptr;
+    const uint32_t hash = key.GetHash();
+    for (size_t at = SlotOf(hash);; at = (at + 1) & (m_slots.size() - 1)) {
+        const Slot slot = m_slots[at];
+        if (slot.index == 0) return nullptr;
+        const CArchiveEntry& entry = m_entries[slot.index - 1];
+        if (slot.hash == hash && std::strcmp(entry.name.GetText(), key.GetText()) == 0) return &entry;
+    }
 }
 
 bool CGPak::IsReadable(const CArchiveEntry& entry) const {

@@ -80,8 +80,9 @@ public:
 
     // Reads the header and the table; on failure the table stays empty and nothing is found.
     bool Open(CMemFile* file);
-    // Needs no lock: the table never changes after Open.
-    bool FindEntry(const CHashedName& key, CArchiveEntry* out) const;
+    // The entry of that name, or null; valid until the archive is opened again or cleared. Needs
+    // no lock: the table never changes after Open.
+    const CArchiveEntry* Find(const CHashedName& key) const;
     // Whether the entry's bytes lie in the file and can make its real size; checked before a
     // caller allocates for it, so a bad table cannot make us allocate more than the file holds.
     bool IsReadable(const CArchiveEntry& entry) const;
@@ -97,12 +98,20 @@ private:
     bool ReadTable();
     bool ReadTableOld();
     void FinishTable();
+    size_t SlotOf(uint32_t hash) const;
     void Clear();
 
     uint32_t m_version = 0;
     uint32_t m_entryCount = 0;
     uint32_t m_tableStart = 0;
     std::vector<CArchiveEntry> m_entries;
+    // The entries by name hash, open addressing at most half full: a lookup takes about one probe.
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t index = 0;  // into m_entries, plus 1; 0 while free
+    };
+    std::vector<Slot> m_slots;
+    uint32_t m_slotShift = 0;
     std::vector<uint8_t> m_workBuffer;
     CInflater m_inflater;  // used under m_lock
     CMemFile* m_file = nullptr;

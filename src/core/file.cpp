@@ -178,11 +178,11 @@ FileBytes CArchiveSet::ReadFromPaks(std::string_view name, uint32_t& outSize) {
     CHashedName key;
     if (!key.Set(name)) return nullptr;  // longer than any archive name
     for (Pak& p : m_paks) {
-        CArchiveEntry entry;
-        if (!p.pak->FindEntry(key, &entry) || !p.pak->IsReadable(entry)) continue;
-        FileBytes block = AllocateBlock(entry.realSize);
-        if (block && p.pak->ReadEntry(entry, block.get())) {
-            outSize = entry.realSize;
+        const CArchiveEntry* entry = p.pak->Find(key);
+        if (!entry || !p.pak->IsReadable(*entry)) continue;
+        FileBytes block = AllocateBlock(entry->realSize);
+        if (block && p.pak->ReadEntry(*entry, block.get())) {
+            outSize = entry->realSize;
             return block;
         }
     }
@@ -194,7 +194,7 @@ bool CArchiveSet::IsExist(std::string_view name, bool diskOnly) {
         CHashedName key;
         if (key.Set(name))
             for (const Pak& p : m_paks)
-                if (p.pak->FindEntry(key, nullptr)) return true;
+                if (p.pak->Find(key)) return true;
     }
     return platform::fs::Exists(name);
 }

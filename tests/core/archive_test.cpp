@@ -51,9 +51,24 @@ TEST(Archive, LookupIgnoresCaseButNotSlashes) {
     ASSERT_TRUE(archive.ok);
     EXPECT_EQ(archive.Read("Data\\Sprite\\X.SPR"), "abc");
     EXPECT_EQ(archive.Read("data/sprite/x.spr"), std::nullopt);
-    CArchiveEntry entry;
-    EXPECT_TRUE(archive.pak->FindEntry(CHashedName("data\\sprite\\x.spr"), nullptr));
-    EXPECT_FALSE(archive.pak->FindEntry(CHashedName("data\\sprite\\y.spr"), &entry));
+    EXPECT_NE(archive.pak->Find(CHashedName("data\\sprite\\x.spr")), nullptr);
+    EXPECT_EQ(archive.pak->Find(CHashedName("data\\sprite\\y.spr")), nullptr);
+}
+
+// "b[", "a|" and "c:" hash alike: the search lands on the hash, the name decides; a name listed
+// twice finds its first record.
+TEST(Archive, NamesOfOneHashAreToldApart) {
+    ArchiveWriter writer;
+    writer.Add("data\\b[.txt", "second");
+    writer.Add("data\\a|.txt", "first");
+    writer.Add("data\\b[.txt", "again");
+    OpenedArchive archive(writer.Finish());
+    ASSERT_TRUE(archive.ok);
+    ASSERT_EQ(CHashedName("data\\b[.txt").GetHash(), CHashedName("data\\a|.txt").GetHash());
+    ASSERT_EQ(CHashedName("data\\c:.txt").GetHash(), CHashedName("data\\a|.txt").GetHash());
+    EXPECT_EQ(archive.Read("data\\a|.txt"), "first");
+    EXPECT_EQ(archive.Read("data\\B[.txt"), "second");
+    EXPECT_EQ(archive.pak->Find(CHashedName("data\\c:.txt")), nullptr);
 }
 
 TEST(Archive, HeaderChecks) {

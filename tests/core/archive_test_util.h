@@ -30,11 +30,11 @@ public:
 
     // The content of an entry as the archive set reads it; nullopt when it cannot be read.
     std::optional<std::string> Read(const std::string& name) {
-        CArchiveEntry entry;
-        if (!pak->FindEntry(CHashedName(name), &entry) || !pak->IsReadable(entry)) return std::nullopt;
-        std::string out(entry.realSize + 8, '\x55');
-        if (!pak->ReadEntry(entry, reinterpret_cast<uint8_t*>(out.data()))) return std::nullopt;
-        out.resize(entry.realSize);
+        const CArchiveEntry* entry = pak->Find(CHashedName(name));
+        if (!entry || !pak->IsReadable(*entry)) return std::nullopt;
+        std::string out(entry->realSize + 8, '\x55');
+        if (!pak->ReadEntry(*entry, reinterpret_cast<uint8_t*>(out.data()))) return std::nullopt;
+        out.resize(entry->realSize);
         return out;
     }
 
