@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,13 +32,7 @@ constexpr int kModelNumber = 9;
 GltfModel Column(bool animated) {
     GltfModel m;
     GltfAnimation sway{"sway", {}};
-    for (int b = 0; b < kBones; ++b) {
-        char name[16];
-        std::snprintf(name, sizeof name, "c%d", b);
-        m.bones.push_back({name, b - 1, {0, b ? 2.0f : 0.0f, 0}, {0, 0, 0, 1}});
-        const float s = std::sin(0.05f), c = std::cos(0.05f);
-        sway.channels.push_back({b, "rotation", false, {0, 0.5f, 1}, {0, 0, 0, 1, s, 0, 0, c, 0, 0, 0, 1}});
-    }
+    AddBendingChain(m, sway, kBones, "c", 2.0f, 0, 0.05f);
     GltfMesh skin{"skin", -1, {}, {}, 0};
     for (int r = 0; r < kRings; ++r) {
         for (int k = 0; k < kRingVertices; ++k) {

@@ -2,8 +2,6 @@
 // deform step alone next to a textbook skinning loop over the same vertices and matrices.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,13 +17,7 @@ namespace {
 GltfModel Chain(int bones, int vertices) {
     GltfModel m;
     GltfAnimation bend{"bend", {}};
-    for (int b = 0; b < bones; ++b) {
-        char name[16];
-        std::snprintf(name, sizeof name, "b%d", b);
-        m.bones.push_back({name, b - 1, {0, b ? 5.0f : 0.0f, 0}, {0, 0, 0, 1}});
-        const float s = std::sin(0.1f), c = std::cos(0.1f);
-        bend.channels.push_back({b, "rotation", false, {0, 0.5f, 1}, {0, 0, 0, 1, 0, 0, s, c, 0, 0, 0, 1}});
-    }
+    AddBendingChain(m, bend, bones, "b", 5.0f, 2, 0.1f);
     GltfMesh skin{"skin", -1, {}, {}, -1};
     for (int i = 0; i < vertices; ++i) {
         GltfVertex v;

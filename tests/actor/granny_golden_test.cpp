@@ -15,12 +15,10 @@
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "effect/qel_effect.h"
-#include "math/trig_tables.h"
 #include "render/scene_renderer.h"
-#include "render/texture_cache.h"
-#include "support/display_fixture.h"
 #include "support/golden_image.h"
 #include "support/recording_actor_host.h"
+#include "support/scene_display_test.h"
 #include "writers/bmp_writer.h"
 #include "writers/emblem_writer.h"
 
@@ -29,24 +27,15 @@ using granny_test::kTentModel;
 namespace {
 
 // The camera 90 units back, tilted down a little; models at the origin stand at the screen's centre.
-class GrannyGolden : public DisplayTest, protected granny_test::GrannyFolder {
+class GrannyGolden : public SceneDisplayTestIn<granny_test::GrannyFolder> {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
-        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+        ASSERT_NO_FATAL_FAILURE(SceneDisplayTestIn::SetUp());
         m_host.Register();
         PutTent();
         PutMotions();
         m_view.MakeXRotation(-0.35f);
         m_view.AppendTranslation({0, 0, 90});
-    }
-    void TearDown() override {
-        CResourceCache::GetInstance().UnloadAll();
-        g_textureCache.DestroyAll();
-        DisplayTest::TearDown();
     }
     std::vector<uint32_t> Draw(CGameObject& object) {
         CSceneRenderer* renderer = g_sceneRendererState.renderer;

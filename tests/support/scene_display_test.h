@@ -1,5 +1,6 @@
 // A display test with the scene renderer on the opened device, the degree tables built and a test
-// folder; each test leaves the resource and texture caches empty.
+// folder (a GameFolder, or one that writes more of its own); each test leaves the resource and
+// texture caches empty.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,12 +13,13 @@
 #include "support/game_folder.h"
 #include "support/golden_image.h"
 
-class SceneDisplayTest : public DisplayTest, protected testing_support::GameFolder {
+template <class Folder>
+class SceneDisplayTestIn : public DisplayTest, protected Folder {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();
         BuildTrigTables();
-        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(this->Open());
         g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
         ASSERT_NE(g_sceneRendererState.renderer, nullptr);
     }
@@ -37,3 +39,5 @@ protected:
         DisplayTest::TearDown();
     }
 };
+
+using SceneDisplayTest = SceneDisplayTestIn<testing_support::GameFolder>;

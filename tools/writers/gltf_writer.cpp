@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -252,6 +253,22 @@ std::string WriteGltfBinary(const GltfModel& model) {
     if (!materials.empty()) body += ",\"materials\":" + Builder::Join(materials);
     if (!animations.empty()) body += ",\"animations\":" + Builder::Join(animations);
     return WriteGlb(b.Json(body), b.Bin());
+}
+
+void AddBendingChain(GltfModel& model, GltfAnimation& animation, int bones, const char* prefix, float spacing,
+                     int axis, float halfRadians) {
+    std::vector<float> bent = {0, 0, 0, 1};
+    bent[size_t(axis)] = std::sin(halfRadians);
+    bent[3] = std::cos(halfRadians);
+    const int first = int(model.bones.size());
+    for (int b = 0; b < bones; ++b) {
+        model.bones.push_back(
+            {prefix + std::to_string(b), b ? first + b - 1 : -1, {0, b ? spacing : 0.0f, 0}, {0, 0, 0, 1}});
+        std::vector<float> values = {0, 0, 0, 1};
+        values.insert(values.end(), bent.begin(), bent.end());
+        values.insert(values.end(), {0, 0, 0, 1});
+        animation.channels.push_back({first + b, "rotation", false, {0, 0.5f, 1}, values});
+    }
 }
 
 GltfModel FlagModel() {

@@ -62,6 +62,12 @@ std::string WriteGltfBinary(const GltfModel& model);
 // An RGBA PNG (colour type 6, 8 bits) of the pixels.
 std::string WritePng(int width, int height, const std::vector<uint32_t>& argb);
 
+// Appends a chain of bones to the model, named prefix and number, each spacing above its parent,
+// and to the animation a channel per bone that turns it about the axis (0 x, 1 y, 2 z) by twice
+// halfRadians at half a second and back at one: a column bending along its length.
+void AddBendingChain(GltfModel& model, GltfAnimation& animation, int bones, const char* prefix, float spacing,
+                     int axis, float halfRadians);
+
 // A flag on a pole, built along z: bone "pole" at the origin, bone "cloth" 10 up, a skinned cloth,
 // the emblem's square on it (mesh 1, without material), a rigid pole, one textured material and a
 // looping "wave" animation of one second.
