@@ -234,8 +234,8 @@ const CArchiveEntry* CGPak::Find(const CHashedName& key) const {
     for (size_t at = SlotOf(hash);; at = (at + 1) & (m_slots.size() - 1)) {
         const Slot slot = m_slots[at];
         if (slot.index == 0) return nullptr;
-        const CArchiveEntry& entry = m_entries[slot.index - 1];
-        if (slot.hash == hash && std::strcmp(entry.name.GetText(), key.GetText()) == 0) return &entry;
+        // The hash in the slot spares loading the entry of every other name met on the way.
+        if (slot.hash == hash && m_entries[slot.index - 1].name == key) return &m_entries[slot.index - 1];
     }
 }
 
