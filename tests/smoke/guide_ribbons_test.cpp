@@ -39,7 +39,11 @@ const std::string kGuideSkillKeys =
     "key End\n"
     "text potion\n"
     "key Return\n"
-    "wait time 250  # well within the sparkle's 40 effect frames\n"
+    "wait time 150  # three shots within the sparkle's 40 effect frames\n"
+    "key PrintScreen\n"
+    "wait time 250\n"
+    "key PrintScreen\n"
+    "wait time 250\n"
     "key PrintScreen\n"
     "wait frames 30\n"
     "close\n";
@@ -79,7 +83,7 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     // effect frames: the whirl's storm and the spin's ribbons stand over the guide, and nothing
     // there changes between the two shots without an effect.
     const std::vector<Screenshot> shots = Screenshots(game.path());
-    ASSERT_EQ(shots.size(), 5u);
+    ASSERT_EQ(shots.size(), 7u);
     for (const Screenshot& shot : shots) {
         ASSERT_GT(shot.width, 200);
         ASSERT_EQ(shot.pixels.size(), size_t(shot.width) * shot.height);
@@ -89,5 +93,5 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     EXPECT_GT(ChangedAboveTheGuide(shots[0], shots[1]), 0.3) << "the whirl";
     EXPECT_GT(ChangedAboveTheGuide(shots[2], shots[3]), 0.03) << "the spin";
     EXPECT_LT(BrightOverThePlayer(shots[3]), 20) << "before the potion";
-    EXPECT_GT(BrightOverThePlayer(shots[4]), 100) << "the potion's sparkle";
+    EXPECT_GT(MostOverShots(shots, 4, BrightOverThePlayer), 100) << "the potion's sparkle";
 }

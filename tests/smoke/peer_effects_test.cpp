@@ -25,7 +25,11 @@ const std::string kPeerEffectKeys = std::string(kDemoAccountToMapKeys) + "wait a
                                     "key End\n"
                                     "text effects\n"
                                     "key Return\n"
-                                    "wait time 400\n"
+                                    "wait time 200\n"
+                                    "key PrintScreen  # three shots over the effects' course\n"
+                                    "wait time 250\n"
+                                    "key PrintScreen\n"
+                                    "wait time 250\n"
                                     "key PrintScreen\n"
                                     "wait frames 200  # the level-up clips run their course\n"
                                     "close\n";
@@ -54,7 +58,7 @@ TEST(PeerEffects, ThePeersPlainEffectsRunWithoutAMissingFileOrScript) {
     road.Stop();
     EXPECT_EQ(road.SaidLines(), std::vector<std::string>{"Demo : effects"});
     const std::vector<Screenshot> shots = Screenshots(game.path());
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 4u);
     for (const Screenshot& shot : shots) {
         ASSERT_GT(shot.width, 200);
         ASSERT_EQ(shot.pixels.size(), size_t(shot.width) * size_t(shot.height));
@@ -62,7 +66,10 @@ TEST(PeerEffects, ThePeersPlainEffectsRunWithoutAMissingFileOrScript) {
     }
     // The jelly stands four cells west of the player: its hits and cast circle cover it.
     const int w = shots[0].width, h = shots[0].height;
-    EXPECT_GT(ChangedShare(shots[0], shots[1], w / 5, h / 4, w * 2 / 5, h / 2), 0.3) << "the jelly's hits";
+    const auto jellyChanged = [&](const Screenshot& shot) {
+        return ChangedShare(shots[0], shot, w / 5, h / 4, w * 2 / 5, h / 2);
+    };
+    EXPECT_GT(MostOverShots(shots, 1, jellyChanged), 0.3) << "the jelly's hits";
     EXPECT_LT(GoldOverThePlayer(shots[0]), 20) << "before the effects";
-    EXPECT_GT(GoldOverThePlayer(shots[1]), 200) << "the player's level-ups";
+    EXPECT_GT(MostOverShots(shots, 1, GoldOverThePlayer), 200) << "the player's level-ups";
 }

@@ -2,6 +2,7 @@
 // client information pointed at them, a clean run of the client on a key script, and the packets
 // and screenshot it leaves.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -83,5 +84,14 @@ std::vector<Screenshot> Screenshots(const std::filesystem::path& game);
 // the two shots of one size by well more than their compression noise.
 double ChangedShare(const Screenshot& before, const Screenshot& after, int left, int top, int right,
                     int bottom);
+// The most that measure gives over the shots from first on. A run that stalls while loading what an
+// effect needs can take a shot before or after the effect's brightest frames, so a check of an effect
+// looks at a few shots spread over its course.
+template <class Measure>
+double MostOverShots(const std::vector<Screenshot>& shots, size_t first, Measure measure) {
+    double most = 0;
+    for (size_t i = first; i < shots.size(); ++i) most = std::max(most, double(measure(shots[i])));
+    return most;
+}
 
 }  // namespace smoke
