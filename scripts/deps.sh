@@ -11,7 +11,6 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   fonts-nanum fonts-wqy-microhei fonts-liberation2 fonts-tlwg-loma-ttf
   libturbojpeg0-dev
-  libzip-dev
   libtinygltf-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
 )

@@ -139,3 +139,59 @@ TEST(Zip, DamagedArchivesAndLimits) {
     EXPECT_TRUE(platform::zip::Extract(dir / "two.zip", target, &report, {.entries = 1}));
     EXPECT_EQ(TreeOf(target), std::set<std::string>{"a.bmp"});
 }
+
+TEST(Zip, UnpacksDataOfManyPiecesWholeAndFindsTheEndPastAComment) {
+    TempDir dir;
+    const std::string target = dir / "target";
+    stdfs::create_directory(target);
+    std::string noise(200000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::string plain(70000, 'p');
+    // A comment after the end record that looks like an end record whose comment runs past the file
+    // is no end record.
+    std::string archive = WriteZip({{"noise.bin", noise, true}, {"plain.bin", plain}, {"empty.txt", ""}});
+    const std::string comment = std::string("PK\x05\x06", 4) + std::string(16, '\0') + "\xFF\xFF" + "made";
+    archive[archive.size() - 2] = static_cast<char>(comment.size());
+    testing_support::WriteFile(dir / "a.zip", archive + comment);
+    std::vector<platform::zip::Entry> entries;
+    ASSERT_TRUE(platform::zip::List(dir / "a.zip", entries));
+    EXPECT_EQ(entries.size(), 3u);
+    ASSERT_TRUE(platform::zip::Extract(dir / "a.zip", target));
+    EXPECT_EQ(testing_support::ReadFile(target + "/noise.bin"), noise);
+    EXPECT_EQ(testing_support::ReadFile(target + "/plain.bin"), plain);
+    EXPECT_EQ(testing_support::ReadFile(target + "/empty.txt"), "");
+}
+
+TEST(Zip, DamagedOrUnreadableEntryData) {
+    // Each case changes one byte of an archive of two entries: "a.txt" stored (local header at 0, its
+    // data at 35) and "b.txt" deflated (local header at 39, its data at 74), then their central records.
+    const std::string whole = WriteZip({{"a.txt", "fine"}, {"b.txt", std::string(5000, 'b'), true}});
+    const size_t central = whole.find(std::string("PK\x01\x02", 4));
+    struct DamageCase {
+        const char* what;
+        size_t at;
+        char value;
+        bool sound;
+        std::set<std::string> files;
+    };
+    // clang-format off
+    const DamageCase cases[] = {
+        {"stored data changed",      35,           'F',  false, {"b.txt"}},
+        {"bad deflate block",        74,           0x07, false, {"a.txt"}},
+        {"local header overwritten", 0,            'X',  false, {"b.txt"}},
+        {"unknown method",           central + 10, 12,   true,  {"b.txt"}},
+        {"encrypted",                central + 8,  1,    true,  {"b.txt"}},
+        {"directory signature",      central,      'X',  false, {}},
+    };
+    // clang-format on
+    for (const DamageCase& c : cases) {
+        TempDir dir;
+        const std::string target = dir / "target";
+        stdfs::create_directory(target);
+        std::string archive = whole;
+        archive[c.at] = c.value;
+        testing_support::WriteFile(dir / "a.zip", archive);
+        EXPECT_EQ(platform::zip::Extract(dir / "a.zip", target), c.sound) << c.what;
+        EXPECT_EQ(TreeOf(target), c.files) << c.what;
+    }
+}
