@@ -195,8 +195,8 @@ bool FillLayerArray(const std::vector<Surface*>& layers) {
     const auto width = GLsizei(first.width), height = GLsizei(first.height);
     glActiveTexture(GL_TEXTURE0 + kLayerUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, g_pipeline.layerArray);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, GLsizei(layers.size()), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl::MirrorFormat(first)), width, height,
+                 GLsizei(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
     for (size_t i = 0; i < layers.size(); ++i) {
         const GLuint mirror = gl::Mirror(layers[i]);
@@ -211,7 +211,8 @@ bool FillLayerArray(const std::vector<Surface*>& layers) {
 bool LayerAlike(const Surface* a, const Surface* b) {
     const SurfaceDesc &da = SurfaceAccess::Desc(a), &db = SurfaceAccess::Desc(b);
     return da.width == db.width && da.height == db.height &&
-           (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT);
+           (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT) &&
+           gl::MirrorFormat(da) == gl::MirrorFormat(db);
 }
 
 // Drawing reads no render state above these.

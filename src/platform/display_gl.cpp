@@ -38,9 +38,6 @@ struct Context {
 bool g_quitAfterFirstFrame = false;
 uint64_t g_framesPresented = 0;
 
-// Mirrors are converted through a buffer of at most this many texels.
-constexpr uint32_t kMirrorBandTexels = 1 << 16;
-
 std::mutex g_garbageLock;
 std::vector<GLuint> g_garbageTextures, g_garbageBuffers, g_garbageRenderbuffers;
 
@@ -309,34 +306,11 @@ uint32_t Mirror(Surface* surface) {
     ForgetStaleMirror(gl);
     const uint32_t version = gl.version.load();
     if (gl.mirrorTex && gl.mirrorVersion == version) return gl.mirrorTex;
-    const SurfaceDesc& desc = SurfaceAccess::Desc(surface);
     const std::vector<uint8_t>& pixels = SurfaceAccess::Pixels(surface);
     if (pixels.empty()) return 0;
-    const uint32_t bytes = BytesPerPixel(desc.pixelFormat);
-    const bool keyed = (desc.flags & DDSD_CKSRCBLT) != 0;
     if (!gl.mirrorTex) glGenTextures(1, &gl.mirrorTex);
     glBindTexture(GL_TEXTURE_2D, gl.mirrorTex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(desc.width), GLsizei(desc.height), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    // Converted a band of rows at a time, so that a large surface needs no second copy of itself.
-    const uint32_t bandRows = std::max(1u, kMirrorBandTexels / desc.width);
-    std::vector<uint32_t> rgba(size_t(desc.width) * std::min(bandRows, desc.height));
-    const PixelCodec codec(desc.pixelFormat);
-    for (uint32_t top = 0; top < desc.height; top += bandRows) {
-        const uint32_t rows = std::min(bandRows, desc.height - top);
-        for (uint32_t y = 0; y < rows; ++y) {
-            const uint8_t* row = pixels.data() + size_t(top + y) * uint32_t(desc.pitch);
-            for (uint32_t x = 0; x < desc.width; ++x) {
-                const uint32_t p = ReadPixel(row + x * bytes, bytes);
-                uint32_t c = codec.ToRgba(p);
-                if (keyed && p >= desc.srcBltKey.low && p <= desc.srcBltKey.high) c &= 0x00FFFFFF;
-                rgba[size_t(y) * desc.width + x] = c;
-            }
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(top), GLsizei(desc.width), GLsizei(rows), GL_RGBA,
-                        GL_UNSIGNED_BYTE, rgba.data());
-    }
+    UploadPixels(SurfaceAccess::Desc(surface), pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.mirrorVersion = version;
     return gl.mirrorTex;

@@ -1,10 +1,66 @@
-// Target copies kept in a picture surface's texture mirror alone, and reading such a mirror back.
+// A picture surface's texture mirror: its pixels uploaded, target copies kept in it alone, and reading
+// such a mirror back.
 #include <epoxy/gl.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "platform/display_internal.h"
 
 namespace platform::gl {
 namespace {
+
+// Mirrors are converted through a buffer of at most this many texels.
+constexpr uint32_t kMirrorBandTexels = 1 << 16;
+
+struct PackedLayout {
+    GLenum internalFormat, format, type;
+};
+
+// The GL layout that holds a 16-bit surface's pixels as they are: the driver keeps two bytes a texel
+// where converted pixels take four, and reads them as the conversion would.
+std::optional<PackedLayout> PackedLayoutOf(const SurfaceDesc& desc) {
+    const PixelFormat& f = desc.pixelFormat;
+    if (f.bitCount != 16 || (desc.flags & DDSD_CKSRCBLT) || desc.pitch % 2 != 0) return std::nullopt;
+    const uint32_t alpha = (f.flags & DDPF_ALPHAPIXELS) ? f.alphaMask : 0;
+    const auto masks = [&](uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+        return alpha == a && f.redMask == r && f.greenMask == g && f.blueMask == b;
+    };
+    if (masks(0, 0xF800, 0x07E0, 0x001F)) return PackedLayout{GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    if (masks(0, 0x7C00, 0x03E0, 0x001F))
+        return PackedLayout{GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};  // the spare bit is no alpha
+    if (masks(0x8000, 0x7C00, 0x03E0, 0x001F))
+        return PackedLayout{GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
+    if (masks(0xF000, 0x0F00, 0x00F0, 0x000F))
+        return PackedLayout{GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
+    return std::nullopt;
+}
+
+// Converted a band of rows at a time, so that a large surface needs no second copy of itself.
+void UploadConverted(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
+    const uint32_t bytes = BytesPerPixel(desc.pixelFormat);
+    const bool keyed = (desc.flags & DDSD_CKSRCBLT) != 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(desc.width), GLsizei(desc.height), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    const uint32_t bandRows = std::max(1u, kMirrorBandTexels / desc.width);
+    std::vector<uint32_t> rgba(size_t(desc.width) * std::min(bandRows, desc.height));
+    const PixelCodec codec(desc.pixelFormat);
+    for (uint32_t top = 0; top < desc.height; top += bandRows) {
+        const uint32_t rows = std::min(bandRows, desc.height - top);
+        for (uint32_t y = 0; y < rows; ++y) {
+            const uint8_t* row = pixels.data() + size_t(top + y) * uint32_t(desc.pitch);
+            for (uint32_t x = 0; x < desc.width; ++x) {
+                const uint32_t p = ReadPixel(row + x * bytes, bytes);
+                uint32_t c = codec.ToRgba(p);
+                if (keyed && p >= desc.srcBltKey.low && p <= desc.srcBltKey.high) c &= 0x00FFFFFF;
+                rgba[size_t(y) * desc.width + x] = c;
+            }
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(top), GLsizei(desc.width), GLsizei(rows), GL_RGBA,
+                        GL_UNSIGNED_BYTE, rgba.data());
+    }
+}
 
 // 32-bit pixels with no alpha and no key: the colour bytes survive the trip through them unchanged and
 // an upload gives every texel full alpha, as a target holds it (draws leave its alpha alone; clears and
@@ -16,6 +72,21 @@ bool MirrorKeepsTargetBytes(const SurfaceDesc& desc) {
 }
 
 }  // namespace
+
+uint32_t MirrorFormat(const SurfaceDesc& desc) {
+    const std::optional<PackedLayout> packed = PackedLayoutOf(desc);
+    return packed ? packed->internalFormat : GL_RGBA8;
+}
+
+void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
+    const std::optional<PackedLayout> packed = PackedLayoutOf(desc);
+    if (!packed) return UploadConverted(desc, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, desc.pitch / 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(packed->internalFormat), GLsizei(desc.width), GLsizei(desc.height),
+                 0, packed->format, packed->type, pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
 
 bool CopyTargetToMirror(const SurfaceGl& src, const Rect& s, Surface* picture, const Rect& d) {
     const SurfaceDesc& desc = SurfaceAccess::Desc(picture);
