@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/gdi_internal.h"
 
 namespace platform::gdi {
@@ -19,6 +20,8 @@ namespace platform::gdi {
 struct FaceData {
     FT_Face face = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> bytes;  // memory faces read from here
+    File file;                                          // file faces read from here through stream
+    FT_StreamRec stream{};
     ~FaceData() {
         if (face) FT_Done_Face(face);
     }
@@ -118,10 +121,26 @@ std::shared_ptr<FaceData> OpenPrivate(PrivateFont& font) {
     return OpenMemory(font.bytes);
 }
 
+// A read of FreeType's stream; a count of 0 asks whether it may seek to offset (0 answers yes).
+unsigned long ReadFaceFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                           unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    return static_cast<unsigned long>(
+        static_cast<const File*>(stream->descriptor.pointer)->ReadAt(offset, buffer, count));
+}
+
+// The file is read a piece at a time as FreeType asks, not mapped: a mapping of a large face keeps
+// every page near a touched glyph resident.
 std::shared_ptr<FaceData> OpenFile(const char* path, int index) {
     auto data = std::make_shared<FaceData>();
-    if (!Library() || FT_New_Face(g_library, path, index, &data->face) != 0)
-        return data->face = nullptr, nullptr;
+    if (!Library() || !data->file.Open(path, FileMode::Read)) return nullptr;
+    data->stream.size = static_cast<unsigned long>(data->file.Size());
+    data->stream.descriptor.pointer = &data->file;
+    data->stream.read = ReadFaceFile;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &data->stream;
+    if (FT_Open_Face(g_library, &args, index, &data->face) != 0) return data->face = nullptr, nullptr;
     return data;
 }
 
