@@ -76,6 +76,30 @@ TEST_F(DisplayTest, TextureKindsConvertPictures) {
     EXPECT_EQ(PixelOf(keyed.GetSurface(), 0, 0), 0x1Fu);
 }
 
+// The 16-bit texture kinds reach the driver in their own layouts: each channel lands where the
+// conversion puts it, and opaque texels stay opaque.
+TEST_F(DisplayTest, SixteenBitTexturesDrawTheirColours) {
+    Open();
+    g_displayDevice.Device()->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    g_displayDevice.Device()->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    // Four 2 x 2 blocks, so that filtering at any block's centre reads only its colour.
+    const uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF884400};
+    uint32_t picture[16];
+    for (int i = 0; i < 16; ++i) picture[i] = colours[(i / 8) * 2 + (i % 4) / 2];
+    for (int kind : {0, 1, 2}) {
+        CTexture texture(4, 4, kind);
+        texture.Update(0, 0, 4, 4, picture, false, 0);
+        g_displayDevice.Clear(0xFF808080);
+        DrawQuad(texture.GetSurface(), 0, 0, 16, 16, 0xFFFFFFFF);
+        const std::vector<uint32_t> screen = ReadScreen();
+        for (int block = 0; block < 4; ++block) {
+            const uint32_t drawn = At(screen, 4 + (block % 2) * 8, 4 + (block / 2) * 8);
+            EXPECT_TRUE(Near(drawn, colours[block] & 0xFFFFFF, 12))
+                << "kind " << kind << " block " << block << std::hex << " drawn " << drawn;
+        }
+    }
+}
+
 // The formats belong to the device they were found on: once it is gone, no texture is made with them.
 TEST_F(DisplayTest, TextureFormatsGoWithTheirDevice) {
     Open();
