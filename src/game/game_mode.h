@@ -1111,7 +1111,7 @@ private:
     void StepLogic();
     void DrawFrame();
     // Whether this frame is drawn, given the messages removed and packets handled before it.
-    bool TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore);
+    CFramePacing::FrameKind TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore);
     // What the scene's picture depends on beyond the animations, folded into one number.
     uint64_t SceneKey() const;
     // Something on screen moves from frame to frame.

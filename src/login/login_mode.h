@@ -179,7 +179,7 @@ private:
     void StartReplay();
     void DrawFrame(bool withCornerText);
     // Tells the pacing what changed since the frame began and what is due; true when it draws.
-    bool TakeFrame(uint64_t messagesBefore);
+    CFramePacing::FrameKind TakeFrame(uint64_t messagesBefore);
     void DrawScene(bool withCornerText);
     void PaintTitle();
     void StoreBillingBlock(Packet p, size_t at);
