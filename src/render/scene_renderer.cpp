@@ -206,7 +206,7 @@ platform::Rect CSceneRenderer::TopmostRect() const {
 
 void CSceneRenderer::DrawTopmost() {
     if (m_topList.empty()) return;
-    const bool kept = m_underTopmost->Save(TopmostRect());
+    const bool kept = m_underTopmost->Save(g_displayDevice.RenderTarget(), TopmostRect());
     if (m_device->BeginScene() < 0) return;
     DrawTopList();
     m_device->EndScene();
@@ -220,7 +220,8 @@ bool CSceneRenderer::CanRedrawTopmostAlone() const {
 }
 
 bool CSceneRenderer::RedrawTopmost(bool wait) {
-    const bool redrawn = m_device && CanRedrawTopmostAlone() && m_underTopmost->Restore();
+    const bool redrawn =
+        m_device && CanRedrawTopmostAlone() && m_underTopmost->Restore(g_displayDevice.RenderTarget());
     m_topmostKept = false;
     m_frameWidth = g_displayDevice.Width();
     m_frameHeight = g_displayDevice.Height();

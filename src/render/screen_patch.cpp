@@ -26,20 +26,18 @@ bool CScreenPatch::MakeSurface(int width, int height) {
     return m_owner->CreateSurface(desc, &m_surface) >= 0;
 }
 
-bool CScreenPatch::Save(const Rect& rect) {
+bool CScreenPatch::Save(Surface* target, const Rect& rect) {
     m_kept = false;
     m_rect = rect;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return m_kept = true;
-    Surface* target = g_displayDevice.RenderTarget();
     if (!target || !MakeSurface(width, height)) return false;
     m_kept = m_surface->Blt(nullptr, target, &m_rect, DDBLT_WAIT, nullptr) >= 0;
     return m_kept;
 }
 
-bool CScreenPatch::Restore() {
+bool CScreenPatch::Restore(Surface* target) {
     if (!m_kept) return false;
     if (m_rect.right <= m_rect.left || m_rect.bottom <= m_rect.top) return true;
-    Surface* target = g_displayDevice.RenderTarget();
     return target && target->Blt(&m_rect, m_surface, nullptr, DDBLT_WAIT, nullptr) >= 0;
 }

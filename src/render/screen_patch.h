@@ -1,4 +1,4 @@
-// A rectangle of the render target kept aside, so what is drawn over it can be taken away again.
+// A rectangle of a target surface kept aside, so what is drawn over it can be taken away again.
 #pragma once
 #include "platform/display.h"
 
@@ -11,9 +11,9 @@ public:
 
     // Keeps the target's pixels under rect (within the target); an empty rect keeps nothing and
     // succeeds. False when they cannot be kept: Restore then puts nothing back.
-    bool Save(const platform::Rect& rect);
-    // Puts the kept pixels back where they were taken; true when there was nothing to put back.
-    bool Restore();
+    bool Save(platform::Surface* target, const platform::Rect& rect);
+    // Puts the kept pixels back where they were taken from; true when there was nothing to put back.
+    bool Restore(platform::Surface* target);
     void Forget() { m_kept = false; }
 
 private:
