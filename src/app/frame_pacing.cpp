@@ -57,7 +57,9 @@ CFramePacing::FrameKind CFramePacing::TakeFrame(uint32_t now) {
     uint32_t at = 0;
     if (!NextWanted(now, at) || Before(now, at)) return kNoFrame;
     const bool whole = m_moving || (m_hasDue && !Before(now, m_due));
-    m_hasDue = m_hasCursorDue = false;
+    // The cursor redrawn alone leaves what falls due later to its own frame.
+    if (whole) m_hasDue = false;
+    m_hasCursorDue = false;
     m_lastFrame = now;
     ++(whole ? m_frames : m_cursorFrames);
     return whole ? kWholeFrame : kCursorFrame;

@@ -14,7 +14,8 @@ public:
     // The cursor's picture changes at ms, and the device can redraw the cursor alone over the last frame.
     void CursorDueAt(uint32_t ms);
     // What this frame draws: nothing, the whole frame, or the cursor alone when nothing else is due. A
-    // frame drawn is counted and what fell due is spent (a whole frame draws the cursor too).
+    // frame drawn is counted and what it shows is spent: all that was due for a whole one, which draws
+    // the cursor too, and the cursor's picture for a cursor frame.
     enum FrameKind { kNoFrame, kWholeFrame, kCursorFrame };
     FrameKind TakeFrame(uint32_t now);
     // Waits for a message until the next frame is wanted, for at most maxMs (the loop's other work,
