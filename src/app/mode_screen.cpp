@@ -82,9 +82,9 @@ void DrawTexturedQuad(const platform::Rect& rect, int angle, float rhw, uint32_t
 
 namespace {
 
-// DrawActSprite onto the list the flags choose.
+// DrawActSprite, on the screen list or over the finished frame.
 int QueueActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame, float zoom,
-                   float angle, uint32_t color, uint32_t flags) {
+                   float angle, uint32_t color, bool topmost) {
     if (!g_sceneRendererState.renderer || !act || !spr) return 0;
     const CMotion& motion = act->GetMotion(action, frame);
     const int degrees = int(angle);
@@ -119,7 +119,10 @@ int QueueActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int act
         RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
         prim->texture = texture;
         FillQuad(prim, xy, kSpriteZ, kSpriteRhw, color, uv);
-        g_sceneRendererState.renderer->AddPrim(prim, flags);
+        if (topmost)
+            g_sceneRendererState.renderer->AddTopmostPrim(prim);
+        else
+            g_sceneRendererState.renderer->AddPrim(prim, kScreenFlags);
         ++drawn;
     }
     return drawn;
@@ -129,7 +132,7 @@ int QueueActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int act
 
 int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame, float zoom,
                   float angle, uint32_t color) {
-    return QueueActSprite(x, y, act, spr, action, frame, zoom, angle, color, kScreenFlags);
+    return QueueActSprite(x, y, act, spr, action, frame, zoom, angle, color, false);
 }
 
 int CMode::DrawCursor() {
@@ -163,7 +166,7 @@ int CMode::DrawCursor() {
     // Over everything else, so that it alone can be redrawn over the kept frame.
     return QueueActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)),
                           int(m_cursorOffsetY + float(g_mouse.m_y)), act, spr, m_cursorType, m_cursorFrame,
-                          1.0f, 0, kCursorColor, kScreenFlags | kPrimTopmost);
+                          1.0f, 0, kCursorColor, true);
 }
 
 void CMode::MarkCursorFrameDue() {

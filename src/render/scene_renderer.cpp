@@ -99,7 +99,6 @@ TLVertex* CSceneRenderer::AllocVertices(int n) {
 }
 
 CSceneRenderer::ListChoice CSceneRenderer::ListFor(uint32_t flags) {
-    if (flags & kPrimTopmost) return {&m_topList, nullptr, false};
     if (!(flags & kPrimBlended)) {
         if (flags & kPrimGround) return {&m_groundList, nullptr, false};
         if (flags & kPrimLightMap) return {&m_lightMapList, nullptr, false};
@@ -125,6 +124,11 @@ void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
     else
         list.keyed->push_back(
             {list.midKey ? MidKey(*prim) : FirstKey(*prim), prim, static_cast<uint32_t>(list.keyed->size())});
+}
+
+void CSceneRenderer::AddTopmostPrim(RenderPrim* prim) {
+    if (m_vertexFogSupported) ApplyFog(*prim);
+    m_topList.push_back(prim);
 }
 
 std::vector<const RenderPrim*> CSceneRenderer::Queued(uint32_t flags) const {

@@ -23,10 +23,9 @@ class Device3D;
 struct Rect;
 }  // namespace platform
 
-// Flags of CSceneRenderer::AddPrim. Topmost entries (the mouse cursor) are blended screen quads drawn
-// after every list, over the finished frame.
+// Flags of CSceneRenderer::AddPrim.
 constexpr uint32_t kPrimBlended = 0x1, kPrimAdditive = 0x2, kPrimOwnBlend = 0x4, kPrimDepthWrite = 0x100,
-                   kPrimScreen = 0x200, kPrimGround = 0x800, kPrimLightMap = 0x1000, kPrimTopmost = 0x10000;
+                   kPrimScreen = 0x200, kPrimGround = 0x800, kPrimLightMap = 0x1000;
 
 class CSceneRenderer {
 public:
@@ -43,11 +42,14 @@ public:
     TLVertex* AllocVertices(int n);
 
     void AddPrim(RenderPrim* prim, uint32_t flags);
+    // A blended screen quad drawn after every list, over the finished frame (the mouse cursor).
+    void AddTopmostPrim(RenderPrim* prim);
     void AddTriangle(RenderTriangle* triangle, uint32_t flags);
     void AddPrim2Tex(RenderPrim2Tex* prim);
     // What this frame has queued so far, for inspection: the list that AddPrim's flags choose, in
-    // the order of submission, and the two-texture list.
+    // the order of submission, the topmost entries and the two-texture list.
     std::vector<const RenderPrim*> Queued(uint32_t flags) const;
+    const std::vector<RenderPrim*>& QueuedTopmost() const { return m_topList; }
     const std::vector<RenderPrim2Tex*>& Queued2Tex() const { return m_ground2TexList; }
 
     int32_t ClearFrame(bool clearColor);

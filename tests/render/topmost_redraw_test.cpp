@@ -13,7 +13,6 @@ using namespace platform;
 
 namespace {
 
-constexpr uint32_t kTopmostFlags = kPrimBlended | kPrimScreen | kPrimTopmost;
 constexpr int kPointerSide = 20;
 
 struct Spot {
@@ -42,24 +41,27 @@ protected:
         DisplayTest::TearDown();
     }
     static CSceneRenderer& Renderer() { return *g_sceneRendererState.renderer; }
-    static void Quad(uint32_t flags, float x0, float y0, float x1, float y1, const uint32_t (&colours)[4],
-                     CTexture* texture = nullptr) {
+    static RenderPrim* Quad(float x0, float y0, float x1, float y1, const uint32_t (&colours)[4],
+                            CTexture* texture = nullptr) {
         RenderPrim* prim = Renderer().AllocPrim();
         prim->texture = texture;
         for (int i = 0; i < 4; ++i)
             prim->quad[i] = {(i & 1) ? x1 : x0, (i >> 1) ? y1 : y0, 0.5f,         1.0f,
                              colours[i],        0xFF000000,         float(i & 1), float(i >> 1)};
-        Renderer().AddPrim(prim, flags);
+        return prim;
     }
     // Shaded so that every pixel differs from its neighbours, with a window-like panel over it.
     static void QueueScene() {
-        Quad(0, 0, 0, float(kWidth), float(kHeight), {0xFF102030, 0xFFF02010, 0xFF20E040, 0xFF4010F0});
-        Quad(kPrimBlended | kPrimScreen, 30, 40, 150, 120, {0x80FFFFFF, 0x80000000, 0x8000FF00, 0x80FF00FF});
+        Renderer().AddPrim(
+            Quad(0, 0, float(kWidth), float(kHeight), {0xFF102030, 0xFFF02010, 0xFF20E040, 0xFF4010F0}), 0);
+        Renderer().AddPrim(Quad(30, 40, 150, 120, {0x80FFFFFF, 0x80000000, 0x8000FF00, 0x80FF00FF}),
+                           kPrimBlended | kPrimScreen);
     }
     void QueuePointer(Spot at) {
         const uint32_t white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
-        Quad(kTopmostFlags, float(at.x) + 0.5f, float(at.y) + 0.5f, float(at.x + kPointerSide) + 0.5f,
-             float(at.y + kPointerSide) + 0.5f, white, m_pointer.get());
+        Renderer().AddTopmostPrim(Quad(float(at.x) + 0.5f, float(at.y) + 0.5f,
+                                       float(at.x + kPointerSide) + 0.5f, float(at.y + kPointerSide) + 0.5f,
+                                       white, m_pointer.get()));
     }
     std::vector<uint32_t> DrawWhole(Spot pointer) {
         Renderer().ClearFrame(true);
@@ -137,7 +139,7 @@ TEST_F(TopmostRedraw, TheKeptFrameIsTrustedOnlyUntilSomethingElseDrawsOrPresents
         // What was queued is dropped, so the next whole frame draws only its own.
         QueuePointer({40, 40});
         EXPECT_FALSE(Renderer().RedrawTopmost(false));
-        EXPECT_TRUE(Renderer().Queued(kTopmostFlags).empty());
+        EXPECT_TRUE(Renderer().QueuedTopmost().empty());
     }
 }
 
