@@ -1,5 +1,6 @@
 // One game-mode frame on the demo field with 200 actor stand-ins and 20 owned objects, one logic tick
-// each, against the camera's own update and drawing of the same scene.
+// each, against the camera's own update and drawing of the same scene; and on the bare demo field,
+// the cursor's next picture redrawn alone against the whole frame that shows it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,8 +16,10 @@
 #include "core/file.h"
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
+#include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/offscreen_display.h"
+#include "ui/window_mgr.h"
 #include "world/view.h"
 #include "world/world.h"
 
@@ -39,10 +42,11 @@ public:
     void ShowLoadProgress(int32_t) override {}
 };
 
-// The demo field entered by the game mode, its far models in place, actors in rows around the player.
+// The demo field entered by the game mode, its far models in place; with a crowd, actors in rows around
+// the player.
 class DemoFieldScene {
 public:
-    DemoFieldScene() : m_previous(std::filesystem::current_path()) {
+    explicit DemoFieldScene(bool crowd = true) : m_previous(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
         const char* demo = std::getenv("QN_DEMO_DIR");
@@ -58,7 +62,7 @@ public:
         if (!world.IsLoaded()) return;
         if (world.m_loadThread.joinable()) world.m_loadThread.join();
         const Vector3d centre = world.m_player->m_pos;
-        for (int i = 0; i < kActors; ++i) {
+        for (int i = 0; crowd && i < kActors; ++i) {
             auto* actor = new Bystander;
             actor->m_gid = uint32_t(100000 + i);
             actor->m_pos = {centre.x + float(i % kColumns - kColumns / 2) * 5, centre.y,
@@ -66,7 +70,7 @@ public:
             world.m_ownedObjects.push_back(actor);
             world.m_actors.push_back(actor);
         }
-        for (int i = 0; i < kOwnedObjects; ++i) world.m_ownedObjects.push_back(new CMousePointer);
+        for (int i = 0; crowd && i < kOwnedObjects; ++i) world.m_ownedObjects.push_back(new CMousePointer);
         m_game.m_isFadeInPending = 0;
         m_ok = true;
     }
@@ -123,5 +127,52 @@ void BM_ViewFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(frame());
 }
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond);
+
+// The cursor's pictures follow one another on a clock that moves one picture a frame; the first frame
+// is drawn whole, so the device keeps a frame to redraw the cursor over.
+class CursorFrames {
+public:
+    CursorFrames() : m_scene(false) {
+        if (!m_scene.Ok()) return;
+        g_mouse.SetPosition(kWidth / 2, kHeight / 2);
+        platform::UseManualClock(true, 50000);
+        m_scene.m_game.OnUpdate();
+    }
+    ~CursorFrames() { platform::UseManualClock(false); }
+    bool Ok() const { return m_scene.Ok() && m_scene.m_game.m_cursorAnimates; }
+    void NextPicture() { platform::SleepMs(m_scene.m_game.m_cursorNextFrameMs - platform::NowMs()); }
+
+    DemoFieldScene m_scene;
+};
+
+void BM_CursorRedrawnAlone(benchmark::State& state) {
+    CursorFrames frames;
+    if (!frames.Ok()) return state.SkipWithError("no display device, demo data or animated cursor");
+    CGameMode& game = frames.m_scene.m_game;
+    for (auto _ : state) {
+        frames.NextPicture();
+        if (!game.RedrawCursorAlone(false)) return state.SkipWithError("the device keeps no frame");
+    }
+}
+BENCHMARK(BM_CursorRedrawnAlone)->Unit(benchmark::kMillisecond);
+
+// What the game mode draws in a whole frame of the idle field: the view, the windows and the cursor.
+void BM_CursorRedrawnWithTheScene(benchmark::State& state) {
+    CursorFrames frames;
+    if (!frames.Ok()) return state.SkipWithError("no display device, demo data or animated cursor");
+    CGameMode& game = frames.m_scene.m_game;
+    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
+    for (auto _ : state) {
+        frames.NextPicture();
+        renderer.ClearWithBackColor();
+        game.m_view->Render();
+        g_windowMgr.BeginFrame();
+        g_windowMgr.OnDraw();
+        game.DrawCursor();
+        renderer.DrawFrame();
+        renderer.Flip(false);
+    }
+}
+BENCHMARK(BM_CursorRedrawnWithTheScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,12 @@ namespace {
 // Times wrap at 2^32 ms, so they are compared by their signed difference.
 bool Before(uint32_t a, uint32_t b) { return int32_t(a - b) < 0; }
 
+// The earlier of a due time held and ms.
+void KeepEarlierDue(bool& has, uint32_t& due, uint32_t ms) {
+    if (!has || Before(ms, due)) due = ms;
+    has = true;
+}
+
 }  // namespace
 
 void CFramePacing::MarkChanged(uint32_t now) {
@@ -19,10 +25,9 @@ void CFramePacing::MarkChanged(uint32_t now) {
     DueAt(now);
 }
 
-void CFramePacing::DueAt(uint32_t ms) {
-    if (!m_hasDue || Before(ms, m_due)) m_due = ms;
-    m_hasDue = true;
-}
+void CFramePacing::DueAt(uint32_t ms) { KeepEarlierDue(m_hasDue, m_due, ms); }
+
+void CFramePacing::CursorDueAt(uint32_t ms) { KeepEarlierDue(m_hasCursorDue, m_cursorDue, ms); }
 
 uint32_t CFramePacing::FramePeriodMs() {
     if (platform::PresentWaitsForVBlank()) return 0;
@@ -36,23 +41,28 @@ uint32_t CFramePacing::FramePeriodLeft(uint32_t frameStart, uint32_t now) {
 }
 
 bool CFramePacing::NextWanted(uint32_t now, uint32_t& at) const {
-    const bool moving = m_moving && Before(now, m_movingUntil);
-    if (!moving && !m_hasDue) return false;
-    at = moving ? now : m_due;
-    if (moving && m_hasDue && Before(m_due, at)) at = m_due;
+    bool has = m_moving && Before(now, m_movingUntil);
+    at = now;
+    if (m_hasDue) KeepEarlierDue(has, at, m_due);
+    if (m_hasCursorDue) KeepEarlierDue(has, at, m_cursorDue);
+    if (!has) return false;
     // Without a vertical-blank wait in the present, the display's rate caps the loop.
-    if (m_frames > 0 && Before(at, m_lastFrame + FramePeriodMs())) at = m_lastFrame + FramePeriodMs();
+    if (m_frames + m_cursorFrames > 0 && Before(at, m_lastFrame + FramePeriodMs()))
+        at = m_lastFrame + FramePeriodMs();
     return true;
 }
 
-bool CFramePacing::TakeFrame(uint32_t now) {
+CFramePacing::FrameKind CFramePacing::TakeFrame(uint32_t now) {
     if (m_moving && !Before(now, m_movingUntil)) m_moving = false;
     uint32_t at = 0;
-    if (!NextWanted(now, at) || Before(now, at)) return false;
-    m_hasDue = false;
+    if (!NextWanted(now, at) || Before(now, at)) return kNoFrame;
+    const bool whole = m_moving || (m_hasDue && !Before(now, m_due));
+    // The cursor redrawn alone leaves what falls due later to its own frame.
+    if (whole) m_hasDue = false;
+    m_hasCursorDue = false;
     m_lastFrame = now;
-    ++m_frames;
-    return true;
+    ++(whole ? m_frames : m_cursorFrames);
+    return whole ? kWholeFrame : kCursorFrame;
 }
 
 uint32_t CFramePacing::WaitMs(uint32_t now, uint32_t maxMs) const {

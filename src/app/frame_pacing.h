@@ -9,16 +9,23 @@ public:
     // Input, a packet, a state change: draw now and keep drawing for a short while, so the fades and
     // animations the change starts play out (a screen that animates throughout marks every frame).
     void MarkChanged(uint32_t now);
-    // Something on screen changes at ms: a cursor frame, a caret phase.
+    // Something on screen changes at ms: a caret phase, a timer.
     void DueAt(uint32_t ms);
-    // True when this frame is to be drawn; it is then counted and what fell due is spent.
-    bool TakeFrame(uint32_t now);
+    // The cursor's picture changes at ms, and the device can redraw the cursor alone over the last frame.
+    void CursorDueAt(uint32_t ms);
+    // What this frame draws: nothing, the whole frame, or the cursor alone when nothing else is due. A
+    // frame drawn is counted and what it shows is spent: all that was due for a whole one, which draws
+    // the cursor too, and the cursor's picture for a cursor frame.
+    enum FrameKind { kNoFrame, kWholeFrame, kCursorFrame };
+    FrameKind TakeFrame(uint32_t now);
     // Waits for a message until the next frame is wanted, for at most maxMs (the loop's other work,
     // such as the connection, needs its turn).
     void Wait(uint32_t now, uint32_t maxMs) const;
     // How long Wait would wait.
     uint32_t WaitMs(uint32_t now, uint32_t maxMs) const;
+    // Whole frames drawn, and frames that redrew the cursor alone.
     uint64_t FramesDrawn() const { return m_frames; }
+    uint64_t CursorFramesDrawn() const { return m_cursorFrames; }
     // The shortest time between two frames: none when presenting waits for the vertical blank,
     // otherwise one refresh of the display.
     static uint32_t FramePeriodMs();
@@ -36,6 +43,8 @@ private:
     bool m_moving = false;
     uint32_t m_due = 0;
     bool m_hasDue = false;
+    uint32_t m_cursorDue = 0;
+    bool m_hasCursorDue = false;
     uint32_t m_lastFrame = 0;
-    uint64_t m_frames = 0;
+    uint64_t m_frames = 0, m_cursorFrames = 0;
 };

@@ -28,7 +28,13 @@ public:
     // The fade in is yet to start or still darkens the screen.
     bool IsFadeInRunning() const;
     void FadeOut(bool withLogo);
+    // Queues the cursor's current picture over everything else in the frame.
     int DrawCursor();
+    // The cursor's next picture falls due: it alone is to be redrawn where the device allows it.
+    void MarkCursorFrameDue();
+    // Draws the cursor's current picture over the last frame in place of its previous one and presents
+    // it; false when the whole frame is to be drawn instead.
+    bool RedrawCursorAlone(bool waitForVerticalBlank);
     void ProcessScreenShot();
 
     int m_curState = 0;

@@ -9,6 +9,7 @@
 #include "math/trig_tables.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "render/sprite_texture.h"
 #include "render/texture.h"
@@ -79,8 +80,11 @@ void DrawTexturedQuad(const platform::Rect& rect, int angle, float rhw, uint32_t
     g_sceneRendererState.renderer->AddPrim(prim, kScreenFlags);
 }
 
-int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame, float zoom,
-                  float angle, uint32_t color) {
+namespace {
+
+// DrawActSprite, on the screen list or over the finished frame.
+int QueueActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame, float zoom,
+                   float angle, uint32_t color, bool topmost) {
     if (!g_sceneRendererState.renderer || !act || !spr) return 0;
     const CMotion& motion = act->GetMotion(action, frame);
     const int degrees = int(angle);
@@ -115,10 +119,20 @@ int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int acti
         RenderPrim* prim = g_sceneRendererState.renderer->AllocPrim();
         prim->texture = texture;
         FillQuad(prim, xy, kSpriteZ, kSpriteRhw, color, uv);
-        g_sceneRendererState.renderer->AddPrim(prim, kScreenFlags);
+        if (topmost)
+            g_sceneRendererState.renderer->AddTopmostPrim(prim);
+        else
+            g_sceneRendererState.renderer->AddPrim(prim, kScreenFlags);
         ++drawn;
     }
     return drawn;
+}
+
+}  // namespace
+
+int DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame, float zoom,
+                  float angle, uint32_t color) {
+    return QueueActSprite(x, y, act, spr, action, frame, zoom, angle, color, false);
 }
 
 int CMode::DrawCursor() {
@@ -149,6 +163,24 @@ int CMode::DrawCursor() {
     }
     m_cursorNextFrameMs = m_cursorAniStart + (step + 1) * stepMs;
     g_windowMgr.SendMsg(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
-    return DrawActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)), int(m_cursorOffsetY + float(g_mouse.m_y)),
-                         act, spr, m_cursorType, m_cursorFrame, 1.0f, 0, kCursorColor);
+    // Over everything else, so that it alone can be redrawn over the kept frame.
+    return QueueActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)),
+                          int(m_cursorOffsetY + float(g_mouse.m_y)), act, spr, m_cursorType, m_cursorFrame,
+                          1.0f, 0, kCursorColor, true);
+}
+
+void CMode::MarkCursorFrameDue() {
+    if (!m_cursorAnimates || !platform::IsPointerOverMainWindow()) return;
+    const CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (renderer && renderer->CanRedrawTopmostAlone())
+        m_pacing.CursorDueAt(m_cursorNextFrameMs);
+    else
+        m_pacing.DueAt(m_cursorNextFrameMs);
+}
+
+bool CMode::RedrawCursorAlone(bool waitForVerticalBlank) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer || !renderer->CanRedrawTopmostAlone()) return false;
+    DrawCursor();
+    return renderer->RedrawTopmost(waitForVerticalBlank);
 }

@@ -75,7 +75,10 @@ void CGameMode::OnUpdate() {
     g_weatherMgr.UpdateTint();
     if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) return;
     // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
-    if (TakeFrame(messagesBefore, packetsBefore) || m_screenShotRequest) DrawFrame();
+    const CFramePacing::FrameKind frame = TakeFrame(messagesBefore, packetsBefore);
+    const bool cursorAlone = frame == CFramePacing::kCursorFrame && !m_screenShotRequest && CanRender() &&
+                             RedrawCursorAlone(false);
+    if (!cursorAlone && (frame != CFramePacing::kNoFrame || m_screenShotRequest)) DrawFrame();
     ProcessScreenShot();
     SendStatusRaises();
 }
@@ -133,9 +136,9 @@ void CGameMode::DrawFrame() {
     }
     if (frame.timerShown) DrawTimeFont(frame.timerValue, frame.timerKind);
     DrawDragIcon();
-    DrawCursor();
     DrawNumberFont();
     DrawFadeIn();
+    DrawCursor();
     if (!renderer->DrawFrame()) return;
     renderer->DrawClockDigits();
     renderer->Flip(false);

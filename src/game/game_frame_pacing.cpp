@@ -95,7 +95,7 @@ bool CGameMode::IsSceneAnimating() const {
                        [](const auto& instance) { return instance && instance->IsChanging(); });
 }
 
-bool CGameMode::TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore) {
+CFramePacing::FrameKind CGameMode::TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore) {
     const uint32_t now = platform::NowMs();
     if (platform::MessagesRemoved() != messagesBefore || m_nextState != -1 || g_windowMgr.m_modalWnd ||
         IsSceneAnimating())
@@ -103,10 +103,10 @@ bool CGameMode::TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore) {
     const uint64_t key = SceneKey();
     if (key != m_drawnSceneKey || m_packetsHandled != packetsBefore) m_pacing.DueAt(now);
     if (ShowsCaret()) m_pacing.DueAt((now / kGameCaretPhaseMs + 1) * kGameCaretPhaseMs);
-    if (m_cursorAnimates && platform::IsPointerOverMainWindow()) m_pacing.DueAt(m_cursorNextFrameMs);
+    MarkCursorFrameDue();
     if (g_gameFrameStateObject.Object().timerShown)
         m_pacing.DueAt((now / kGameTimerStepMs + 1) * kGameTimerStepMs);
-    if (!m_pacing.TakeFrame(now)) return false;
-    m_drawnSceneKey = key;
-    return true;
+    const CFramePacing::FrameKind frame = m_pacing.TakeFrame(now);
+    if (frame != CFramePacing::kNoFrame) m_drawnSceneKey = key;
+    return frame;
 }

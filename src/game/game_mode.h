@@ -1110,8 +1110,8 @@ private:
     void ApplyReplayWindows();
     void StepLogic();
     void DrawFrame();
-    // Whether this frame is drawn, given the messages removed and packets handled before it.
-    bool TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore);
+    // What this frame draws, given the messages removed and packets handled before it.
+    CFramePacing::FrameKind TakeFrame(uint64_t messagesBefore, uint64_t packetsBefore);
     // What the scene's picture depends on beyond the animations, folded into one number.
     uint64_t SceneKey() const;
     // Something on screen moves from frame to frame.

@@ -173,7 +173,11 @@ void CLoginMode::DrawFrame(bool withCornerText) {
         return;
     }
     // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
-    if ((TakeFrame(messagesBefore) || m_screenShotRequest) && g_sceneRendererState.renderer)
+    const CFramePacing::FrameKind frame = TakeFrame(messagesBefore);
+    const bool cursorAlone =
+        frame == CFramePacing::kCursorFrame && !m_screenShotRequest && RedrawCursorAlone(true);
+    if (!cursorAlone && (frame != CFramePacing::kNoFrame || m_screenShotRequest) &&
+        g_sceneRendererState.renderer)
         DrawScene(withCornerText);
     else
         g_windowMgr.ProcessWindows();
@@ -182,7 +186,7 @@ void CLoginMode::DrawFrame(bool withCornerText) {
     m_pacing.Wait(platform::NowMs(), connected ? kPollMs : kUnconnectedPollMs);
 }
 
-bool CLoginMode::TakeFrame(uint64_t messagesBefore) {
+CFramePacing::FrameKind CLoginMode::TakeFrame(uint64_t messagesBefore) {
     const uint32_t now = platform::NowMs();
     if (platform::MessagesRemoved() != messagesBefore || m_isFadeInPending || m_stateFrameCount == 0 ||
         m_nextState != -1)
@@ -193,7 +197,7 @@ bool CLoginMode::TakeFrame(uint64_t messagesBefore) {
         if (m_curState == state) m_pacing.MarkChanged(now);
     if (g_windowMgr.m_modalWnd) m_pacing.MarkChanged(now);
     if (g_windowMgr.GetFocusEdit()) m_pacing.DueAt((now / kCaretPhaseMs + 1) * kCaretPhaseMs);
-    if (m_cursorAnimates && platform::IsPointerOverMainWindow()) m_pacing.DueAt(m_cursorNextFrameMs);
+    MarkCursorFrameDue();
     return m_pacing.TakeFrame(now);
 }
 
@@ -208,9 +212,9 @@ void CLoginMode::DrawScene(bool withCornerText) {
     m_title->DrawToScreen(16, g_clientContext.m_display.height - kTitleHeight - 16, kTitleWidth, kTitleHeight,
                           0xFFFFFFFF);
     g_windowMgr.OnDraw();
-    DrawCursor();
     DrawFadeIn();
     // Screen text is queued with the frame's lists, so the corner text goes in before they are drawn.
     if (withCornerText) g_windowMgr.DrawCornerText();
+    DrawCursor();
     if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(true);
 }

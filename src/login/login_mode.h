@@ -178,8 +178,8 @@ private:
     void ShowReplayFiles();
     void StartReplay();
     void DrawFrame(bool withCornerText);
-    // Tells the pacing what changed since the frame began and what is due; true when it draws.
-    bool TakeFrame(uint64_t messagesBefore);
+    // Tells the pacing what changed since the frame began and what is due; what the frame draws.
+    CFramePacing::FrameKind TakeFrame(uint64_t messagesBefore);
     void DrawScene(bool withCornerText);
     void PaintTitle();
     void StoreBillingBlock(Packet p, size_t at);

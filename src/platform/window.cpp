@@ -36,6 +36,8 @@ struct State {
     bool focused = false;
     bool composing = false;  // as of the events translated so far
     uint64_t removed = 0;
+    // Where tests put the pointer: 1 over the main window, 0 away from it, -1 where the system says.
+    int pointerOverForTests = -1;
 } g_state;
 
 std::array<bool, 256> g_keyDown{};  // as of the messages removed so far
@@ -313,7 +315,12 @@ bool DriverHasDisplay() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-bool IsPointerOverMainWindow() { return g_state.window && SDL_GetMouseFocus() == g_state.window; }
+bool IsPointerOverMainWindow() {
+    if (g_state.pointerOverForTests >= 0) return g_state.pointerOverForTests == 1;
+    return g_state.window && SDL_GetMouseFocus() == g_state.window;
+}
+
+void SetPointerOverMainWindowForTests(int over) { g_state.pointerOverForTests = over < 0 ? -1 : over != 0; }
 
 void PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam) {
     g_state.queue.push_back({{window, message, wParam, lParam}, {}});

@@ -92,6 +92,9 @@ bool WaitMessage(uint32_t timeoutMs);
 uint64_t MessagesRemoved();
 // Whether the pointer is over the main window, where the client draws its own cursor.
 bool IsPointerOverMainWindow();
+// Tests place the pointer: 1 over the main window, 0 away from it, -1 gives the answer back to the system
+// (the offscreen driver has no pointer to move).
+void SetPointerOverMainWindowForTests(int over);
 void PostMessage(WindowHandle window, uint32_t message, WParam wParam, LParam lParam);
 // The key's state as of the messages removed from the queue so far: bit 15 set while it is held.
 int16_t GetKeyState(uint32_t virtualKey);

@@ -70,6 +70,8 @@ public:
     // Unlocks the back buffer and the primary surface so a message box can be seen over the frame.
     void ShowDesktopSurface();
     bool IsFullScreen() const { return m_fullScreen != 0; }
+    // Whether the render target still holds the last frame after presenting it.
+    bool KeepsFrame() const { return m_drawsOnWindow || m_backBuffer; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 

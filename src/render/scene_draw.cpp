@@ -221,3 +221,19 @@ void CSceneRenderer::DrawLists() {
     SetBlend(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
     SetStageState(0, D3DTSS_MIPFILTER, D3DTFP_NONE);
 }
+
+// The states the screen lists draw with, set again: a redraw of the topmost entries alone comes
+// without the lists before it.
+void CSceneRenderer::DrawTopList() {
+    SetState(D3DRENDERSTATE_ZENABLE, 0);
+    SetState(D3DRENDERSTATE_ZWRITEENABLE, 0);
+    SetState(D3DRENDERSTATE_FOGENABLE, 0);
+    SetState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE);
+    SetState(D3DRENDERSTATE_ALPHATESTENABLE, 1);
+    SetState(D3DRENDERSTATE_ALPHAREF, 1);
+    SetState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+    SetBlend(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
+    SetStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
+    DrawList(m_topList);
+    SetStageState(0, D3DTSS_MIPFILTER, D3DTFP_NONE);
+}

@@ -2,6 +2,7 @@
 #include "render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -9,6 +10,7 @@
 #include "platform/display.h"
 #include "render/display_device.h"
 #include "render/projection.h"
+#include "render/screen_patch.h"
 #include "res/sprite_res.h"
 
 CStaticObject<SceneRendererState> g_sceneRendererStateObject;
@@ -39,7 +41,10 @@ float FirstKey(const RenderPrim& prim) {
 void SetRenderListsClearedHook(RenderListsClearedHook hook) { g_listsCleared = hook; }
 
 CSceneRenderer::CSceneRenderer(int pixelFormatKind, platform::Device3D* device)
-    : m_pixelFormatKind(pixelFormatKind), m_secondStart(platform::NowMs()), m_device(device) {
+    : m_pixelFormatKind(pixelFormatKind),
+      m_secondStart(platform::NowMs()),
+      m_device(device),
+      m_underTopmost(std::make_unique<CScreenPatch>()) {
     for (auto* list : {&m_opaqueList, &m_groundList, &m_lightMapList, &m_ownBlendList})
         list->reserve(kListReserve);
     for (auto* list : {&m_depthBlendList, &m_depthAdditiveList, &m_blendList, &m_additiveList, &m_screenList,
@@ -121,6 +126,11 @@ void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
             {list.midKey ? MidKey(*prim) : FirstKey(*prim), prim, static_cast<uint32_t>(list.keyed->size())});
 }
 
+void CSceneRenderer::AddTopmostPrim(RenderPrim* prim) {
+    if (m_vertexFogSupported) ApplyFog(*prim);
+    m_topList.push_back(prim);
+}
+
 std::vector<const RenderPrim*> CSceneRenderer::Queued(uint32_t flags) const {
     const ListChoice list = const_cast<CSceneRenderer*>(this)->ListFor(flags);
     if (list.plain) return {list.plain->begin(), list.plain->end()};
@@ -147,7 +157,8 @@ void CSceneRenderer::AddPrim2Tex(RenderPrim2Tex* prim) {
 
 void CSceneRenderer::ClearLists() {
     if (g_listsCleared) g_listsCleared();
-    for (auto* list : {&m_opaqueList, &m_groundList, &m_lightMapList, &m_ownBlendList}) list->clear();
+    for (auto* list : {&m_opaqueList, &m_groundList, &m_lightMapList, &m_ownBlendList, &m_topList})
+        list->clear();
     for (auto* list : {&m_depthBlendList, &m_depthAdditiveList, &m_blendList, &m_additiveList, &m_screenList,
                        &m_additiveScreenList})
         list->clear();
@@ -159,22 +170,69 @@ void CSceneRenderer::ClearLists() {
 }
 
 int32_t CSceneRenderer::ClearFrame(bool clearColor) {
+    m_topmostKept = false;
     return clearColor ? g_displayDevice.Clear(0xFF000000) : g_displayDevice.ClearZ();
 }
 
-int32_t CSceneRenderer::ClearWithBackColor() { return g_displayDevice.Clear(m_backColor); }
+int32_t CSceneRenderer::ClearWithBackColor() {
+    m_topmostKept = false;
+    return g_displayDevice.Clear(m_backColor);
+}
 
 bool CSceneRenderer::DrawFrame() {
     m_frameWidth = g_displayDevice.Width();
     m_frameHeight = g_displayDevice.Height();
+    m_topmostKept = false;
     if (!m_device || m_device->BeginScene() < 0) {
         ClearLists();
         return false;
     }
     DrawLists();
-    ClearLists();
     m_device->EndScene();
+    DrawTopmost();
+    ClearLists();
     return true;
+}
+
+platform::Rect CSceneRenderer::TopmostRect() const {
+    float left = float(m_frameWidth), top = float(m_frameHeight), right = 0, bottom = 0;
+    for (const RenderPrim* prim : m_topList)
+        for (uint32_t i = 0; prim->vertices && i < prim->vertexCount; ++i) {
+            const TLVertex& v = prim->vertices[i];
+            left = std::min(left, v.x), right = std::max(right, v.x);
+            top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+        }
+    // A pixel more on each side takes in whatever filtering reaches past the corners.
+    const auto inside = [](float at, int limit) { return int(std::clamp(at, 0.0f, float(limit))); };
+    return {inside(std::floor(left) - 1, m_frameWidth), inside(std::floor(top) - 1, m_frameHeight),
+            inside(std::ceil(right) + 1, m_frameWidth), inside(std::ceil(bottom) + 1, m_frameHeight)};
+}
+
+void CSceneRenderer::DrawTopmost() {
+    if (m_topList.empty()) return;
+    const bool kept = m_underTopmost->Save(g_displayDevice.RenderTarget(), TopmostRect());
+    if (m_device->BeginScene() < 0) return;
+    DrawTopList();
+    m_device->EndScene();
+    m_topmostKept = kept;
+    m_presentsAtTopmost = platform::FramesPresented();
+}
+
+bool CSceneRenderer::CanRedrawTopmostAlone() const {
+    return m_topmostKept && g_displayDevice.KeepsFrame() &&
+           platform::FramesPresented() == m_presentsAtTopmost + 1;
+}
+
+bool CSceneRenderer::RedrawTopmost(bool wait) {
+    const bool redrawn =
+        m_device && CanRedrawTopmostAlone() && m_underTopmost->Restore(g_displayDevice.RenderTarget());
+    m_topmostKept = false;
+    m_frameWidth = g_displayDevice.Width();
+    m_frameHeight = g_displayDevice.Height();
+    if (redrawn) DrawTopmost();
+    ClearLists();
+    if (redrawn) Flip(wait);
+    return redrawn;
 }
 
 int32_t CSceneRenderer::Flip(bool wait) {
@@ -212,4 +270,7 @@ bool CSceneRenderer::LockBackBuffer() {
 
 void CSceneRenderer::SaveScreen() { g_displayDevice.SaveBackBuffer(); }
 
-int32_t CSceneRenderer::RestoreScreen() { return g_displayDevice.RestoreBackBuffer(); }
+int32_t CSceneRenderer::RestoreScreen() {
+    m_topmostKept = false;
+    return g_displayDevice.RestoreBackBuffer();
+}

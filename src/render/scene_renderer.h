@@ -2,6 +2,7 @@
 // drawn once, in a fixed order, with the states of each list; also the projection, fog and light.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "render/texture_pages.h"
 
 class CBitmapRes;
+class CScreenPatch;
 class CTexture;
 struct Matrix;
 struct SprImage;
@@ -18,7 +20,8 @@ struct Ray;
 struct Vector3d;
 namespace platform {
 class Device3D;
-}
+struct Rect;
+}  // namespace platform
 
 // Flags of CSceneRenderer::AddPrim.
 constexpr uint32_t kPrimBlended = 0x1, kPrimAdditive = 0x2, kPrimOwnBlend = 0x4, kPrimDepthWrite = 0x100,
@@ -39,11 +42,14 @@ public:
     TLVertex* AllocVertices(int n);
 
     void AddPrim(RenderPrim* prim, uint32_t flags);
+    // A blended screen quad drawn after every list, over the finished frame (the mouse cursor).
+    void AddTopmostPrim(RenderPrim* prim);
     void AddTriangle(RenderTriangle* triangle, uint32_t flags);
     void AddPrim2Tex(RenderPrim2Tex* prim);
     // What this frame has queued so far, for inspection: the list that AddPrim's flags choose, in
-    // the order of submission, and the two-texture list.
+    // the order of submission, the topmost entries and the two-texture list.
     std::vector<const RenderPrim*> Queued(uint32_t flags) const;
+    const std::vector<RenderPrim*>& QueuedTopmost() const { return m_topList; }
     const std::vector<RenderPrim2Tex*>& Queued2Tex() const { return m_ground2TexList; }
 
     int32_t ClearFrame(bool clearColor);
@@ -52,6 +58,13 @@ public:
     void DrawLists();
     void ClearLists();
     int32_t Flip(bool wait);
+    // Whether the last presented frame is still on the target with what its topmost entries covered
+    // kept, so they alone can be drawn again over it.
+    bool CanRedrawTopmostAlone() const;
+    // Puts back what the last frame's topmost entries covered, draws the topmost entries queued now
+    // over that frame and presents it. False when that cannot be done: whatever was queued is dropped
+    // and the whole frame is to be drawn.
+    bool RedrawTopmost(bool wait);
     // The on-screen clock, drawn into the finished frame before it is presented. Least stand-in
     // until the clock is built: it counts the frames it was asked for.
     void DrawClockDigits() { ++m_clockDigitFrames; }
@@ -144,6 +157,11 @@ private:
     void DrawOwnBlendList();
     void Draw2TexList();
     void DrawGround();
+    // The topmost entries in a scene of their own, after what they cover is kept.
+    void DrawTopmost();
+    void DrawTopList();
+    // What the topmost entries cover, within the screen.
+    platform::Rect TopmostRect() const;
     void ApplyFog(RenderPrim& prim) const;
 
     int m_pixelFormatKind;
@@ -190,6 +208,13 @@ private:
     PrimList m_ownBlendList;
     KeyedList m_screenList;
     KeyedList m_additiveScreenList;
+    PrimList m_topList;
+
+    // What the last frame's topmost entries covered, and the presented-frame count when it was kept:
+    // one present later, that frame is the one on the target.
+    std::unique_ptr<CScreenPatch> m_underTopmost;
+    bool m_topmostKept = false;
+    uint64_t m_presentsAtTopmost = 0;
 
     RecordPool<RenderPrim> m_blockPool;
     RecordPool<RenderPrim> m_quadPool;

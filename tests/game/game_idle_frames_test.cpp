@@ -1,14 +1,17 @@
 // The game mode draws only when something changed or moves, on a clock the test moves: a still map
-// draws nothing, input draws for a while, and each kind of movement draws while it lasts.
+// draws nothing, input draws for a while, and each kind of movement draws while it lasts; the cursor's
+// animation alone redraws the cursor alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "actor/render_object.h"
 #include "app/frame_pacing.h"
+#include "app/mouse_input.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "platform/clock.h"
@@ -16,10 +19,14 @@
 #include "render/scene_renderer.h"
 #include "support/display_fixture.h"
 #include "support/game_stage.h"
+#include "support/test_env.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "world/ground15.h"
 #include "world/world.h"
+#include "writers/action_writer.h"
+#include "writers/palette_writer.h"
+#include "writers/sprite_writer.h"
 
 using testing_support::GameStage;
 using testing_support::StageClock;
@@ -61,6 +68,7 @@ protected:
                                             std::make_unique<CEffectAllocator<FarEffect>>());
         platform::UseManualClock(true, 50000);
         m_stage.emplace();
+        if (m_withCursorPictures) WriteCursorPictures();
         ASSERT_NO_FATAL_FAILURE(m_stage->Enter(platform::NowMs()));
         // The stage's water lies over its flat ground; still, it lies under it (heights grow downward).
         m_stage->game.m_world->m_ground->m_waterLevel = kDryLevel;
@@ -69,6 +77,7 @@ protected:
     }
     void TearDown() override {
         m_stage.reset();
+        platform::SetPointerOverMainWindowForTests(-1);
         platform::UseManualClock(false);
         DisplayTest::TearDown();
     }
@@ -85,11 +94,61 @@ protected:
         }
         return game.m_pacing.FramesDrawn() - before;
     }
+    // Runs the mode until it has redrawn the cursor alone once.
+    void RunToCursorFrame() {
+        CGameMode& game = m_stage->game;
+        const uint64_t before = game.m_pacing.CursorFramesDrawn();
+        for (int wakes = 0; wakes < 100 && game.m_pacing.CursorFramesDrawn() == before; ++wakes) {
+            platform::WaitMessage(std::max(game.m_pacing.WaitMs(platform::NowMs(), 16), 1u));
+            StageClock::now = platform::NowMs();
+            game.OnUpdate();
+        }
+        ASSERT_EQ(game.m_pacing.CursorFramesDrawn(), before + 1);
+    }
+    // The whole frame a moment later, within the same picture of the cursor.
+    std::vector<uint32_t> WholeFrameNow() {
+        CGameMode& game = m_stage->game;
+        platform::WaitMessage(CFramePacing::FramePeriodMs() + 1);
+        StageClock::now = platform::NowMs();
+        const uint64_t before = game.m_pacing.FramesDrawn();
+        game.m_pacing.DueAt(platform::NowMs());
+        game.OnUpdate();
+        EXPECT_EQ(game.m_pacing.FramesDrawn(), before + 1);
+        return ReadScreen();
+    }
     // Enough frames that the scene is drawn as it moves, not once now and then.
     static constexpr uint64_t kMovingFrames = 30;
     static constexpr float kDryLevel = 100.0f;
 
+    // The stage has no cursor unless asked for one before it starts drawing: an arrow whose four
+    // pictures differ in length.
+    bool m_withCursorPictures = false;
+    static void WriteCursorPictures() {
+        SpriteFile sprite;
+        sprite.palette = SamplePalette();
+        ActionFile action;
+        action.actions.emplace_back();
+        for (uint8_t length = 10; length < 18; length += 2) {
+            SpriteIndexedImage image{12, 20, {}};
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 12; ++x)
+                    image.pixels.push_back(x <= y && y < length ? uint8_t(1 + x % 3) : 0);
+            ActLayer layer;
+            layer.sprIndex = int32_t(sprite.indexed.size());
+            layer.width = 12, layer.height = 20;
+            action.actions[0].push_back(ActMotion{{}, {}, {layer}, -1, {}});
+            sprite.indexed.push_back(std::move(image));
+        }
+        action.delays.push_back(4.0f);
+        testing_support::WriteFile("data/sprite/cursors.spr", WriteSprite(sprite));
+        testing_support::WriteFile("data/sprite/cursors.act", WriteAction(action));
+    }
     std::optional<GameStage> m_stage;
+};
+
+class GameCursorFrames : public GameIdleFrames {
+protected:
+    GameCursorFrames() { m_withCursorPictures = true; }
 };
 
 TEST_F(GameIdleFrames, AStillMapDrawsNothingAndInputDrawsAgainForAWhile) {
@@ -144,3 +203,34 @@ TEST_F(GameIdleFrames, WhatMovesDrawsWhileItMoves) {
 }
 
 }  // namespace
+
+TEST_F(GameCursorFrames, TheCursorsAnimationAloneRedrawsTheCursorAloneAsAWholeFrameWouldShowIt) {
+    CGameMode& game = m_stage->game;
+    platform::SetPointerOverMainWindowForTests(1);
+    g_mouse.SetPosition(100, 80);
+    game.m_pacing.MarkChanged(platform::NowMs());
+    FramesOver(CFramePacing::kSettleMs + 100);
+    ASSERT_TRUE(game.m_cursorAnimates);
+
+    const uint64_t cursorFrames = game.m_pacing.CursorFramesDrawn();
+    EXPECT_EQ(FramesOver(1000), 0u);
+    EXPECT_GE(game.m_pacing.CursorFramesDrawn() - cursorFrames, 8u);
+
+    ASSERT_NO_FATAL_FAILURE(RunToCursorFrame());
+    const int picture = game.m_cursorFrame;
+    std::vector<uint32_t> alone = ReadScreen();
+    EXPECT_EQ(WholeFrameNow(), alone);
+    EXPECT_EQ(game.m_cursorFrame, picture);
+
+    // Moved, it leaves the scene behind as it was.
+    g_mouse.SetPosition(20, 150);
+    ASSERT_NO_FATAL_FAILURE(RunToCursorFrame());
+    alone = ReadScreen();
+    EXPECT_EQ(WholeFrameNow(), alone);
+
+    platform::SetPointerOverMainWindowForTests(0);
+    FramesOver(200);
+    const uint64_t away = game.m_pacing.CursorFramesDrawn();
+    EXPECT_EQ(FramesOver(1000), 0u);
+    EXPECT_EQ(game.m_pacing.CursorFramesDrawn(), away);
+}

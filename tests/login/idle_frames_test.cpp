@@ -1,4 +1,5 @@
-// The login loop draws only when something changed or fell due, on a clock the test moves.
+// The login loop draws only when something changed or fell due, on a clock the test moves; the
+// pacing tells a frame that redraws the cursor alone from a whole one.
 #include "app/frame_pacing.h"
 #include "login/login_state.h"
 #include "login_fixture.h"
@@ -60,3 +61,29 @@ TEST(FramePacingTest, DueTimesDrawOnceAtTheirTimeAndWaitsEndThere) {
 }
 
 }  // namespace
+
+TEST(FramePacingTest, TheCursorDueAloneRedrawsTheCursorAloneAndAWholeFrameSpendsItToo) {
+    platform::UseManualClock(true, 9000);
+    CFramePacing pacing;
+    pacing.CursorDueAt(9096);
+    EXPECT_EQ(pacing.WaitMs(9000, 1000), 96u);
+    EXPECT_EQ(pacing.TakeFrame(9050), CFramePacing::kNoFrame);
+    EXPECT_EQ(pacing.TakeFrame(9096), CFramePacing::kCursorFrame);
+    EXPECT_EQ(pacing.TakeFrame(9150), CFramePacing::kNoFrame);
+    // Anything else due by then makes the frame whole, and the whole frame shows the cursor too.
+    pacing.CursorDueAt(9192);
+    pacing.DueAt(9180);
+    EXPECT_EQ(pacing.TakeFrame(9192), CFramePacing::kWholeFrame);
+    EXPECT_EQ(pacing.TakeFrame(9300), CFramePacing::kNoFrame);
+    // A whole frame due later keeps its time after the cursor's frame.
+    pacing.CursorDueAt(9400);
+    pacing.DueAt(9500);
+    EXPECT_EQ(pacing.TakeFrame(9400), CFramePacing::kCursorFrame);
+    EXPECT_EQ(pacing.WaitMs(9400, 1000), 100u);
+    pacing.MarkChanged(9420);
+    pacing.CursorDueAt(9420);
+    EXPECT_EQ(pacing.TakeFrame(9420), CFramePacing::kWholeFrame);
+    EXPECT_EQ(pacing.FramesDrawn(), 2u);
+    EXPECT_EQ(pacing.CursorFramesDrawn(), 2u);
+    platform::UseManualClock(false);
+}
