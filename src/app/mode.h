@@ -28,7 +28,7 @@ public:
     // The fade in is yet to start or still darkens the screen.
     bool IsFadeInRunning() const;
     void FadeOut(bool withLogo);
-    // Queues the cursor's current picture over everything else in the frame.
+    // Queues the cursor's current picture over everything else in the frame, under the fade-in while it runs.
     int DrawCursor();
     // The cursor's next picture falls due: it alone is to be redrawn where the device allows it.
     void MarkCursorFrameDue();

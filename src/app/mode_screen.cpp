@@ -163,10 +163,11 @@ int CMode::DrawCursor() {
     }
     m_cursorNextFrameMs = m_cursorAniStart + (step + 1) * stepMs;
     g_windowMgr.SendMsg(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
-    // Over everything else, so that it alone can be redrawn over the kept frame.
+    // Over everything else, so that it alone can be redrawn over the kept frame; while the fade-in darkens
+    // the screen it stays in the frame's order, under the fade.
     return QueueActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)),
                           int(m_cursorOffsetY + float(g_mouse.m_y)), act, spr, m_cursorType, m_cursorFrame,
-                          1.0f, 0, kCursorColor, true);
+                          1.0f, 0, kCursorColor, !IsFadeInRunning());
 }
 
 void CMode::MarkCursorFrameDue() {

@@ -136,9 +136,9 @@ void CGameMode::DrawFrame() {
     }
     if (frame.timerShown) DrawTimeFont(frame.timerValue, frame.timerKind);
     DrawDragIcon();
+    DrawCursor();
     DrawNumberFont();
     DrawFadeIn();
-    DrawCursor();
     if (!renderer->DrawFrame()) return;
     renderer->DrawClockDigits();
     renderer->Flip(false);

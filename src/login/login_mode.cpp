@@ -212,9 +212,9 @@ void CLoginMode::DrawScene(bool withCornerText) {
     m_title->DrawToScreen(16, g_clientContext.m_display.height - kTitleHeight - 16, kTitleWidth, kTitleHeight,
                           0xFFFFFFFF);
     g_windowMgr.OnDraw();
+    DrawCursor();
     DrawFadeIn();
     // Screen text is queued with the frame's lists, so the corner text goes in before they are drawn.
     if (withCornerText) g_windowMgr.DrawCornerText();
-    DrawCursor();
     if (g_sceneRendererState.renderer->DrawFrame()) g_sceneRendererState.renderer->Flip(true);
 }
