@@ -37,6 +37,7 @@ struct Context {
 // Outlives the context: the way out runs after the first present.
 bool g_quitAfterFirstFrame = false;
 uint64_t g_framesPresented = 0;
+uint64_t g_picturesUploaded = 0;
 
 // Mirrors are converted through a buffer of at most this many texels.
 constexpr uint32_t kMirrorBandTexels = 1 << 16;
@@ -315,6 +316,7 @@ uint32_t Mirror(Surface* surface) {
     const uint32_t bytes = BytesPerPixel(desc.pixelFormat);
     const bool keyed = (desc.flags & DDSD_CKSRCBLT) != 0;
     if (!gl.mirrorTex) glGenTextures(1, &gl.mirrorTex);
+    ++g_picturesUploaded;
     glBindTexture(GL_TEXTURE_2D, gl.mirrorTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(desc.width), GLsizei(desc.height), 0, GL_RGBA,
@@ -464,6 +466,8 @@ bool IsQuittingAfterFirstFrame() { return gl::g_quitAfterFirstFrame; }
 bool CanDrawOnWindow() { return gl::g_ctx.users > 0 && gl::g_ctx.windowUpright && gl::g_ctx.swapKeepsFrame; }
 
 uint64_t FramesPresented() { return gl::g_framesPresented; }
+
+uint64_t PicturesUploaded() { return gl::g_picturesUploaded; }
 
 int DisplayRefreshHz() {
     SDL_DisplayMode mode{};
