@@ -17,24 +17,22 @@ using namespace platform;
 
 namespace {
 
-uint32_t Convert(int kind, uint32_t v, bool black, bool& write) {
+template <int kKind>
+uint32_t Convert(uint32_t v, bool black, bool& write) {
     write = true;
     const uint32_t a = v >> 24, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
-    switch (kind) {
-        case 0: {
-            const uint32_t t = (a >> 7) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
-            return t == 0xFC1F || (black && (t & 0x7FFF) == 0) ? 0 : t;
-        }
-        case 1: {
-            const uint32_t t = (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4;
-            return (t & 0xFFF) == 0xF0F || (black && (t & 0xFFF) == 0) ? 0 : t;
-        }
-        case 2: {
-            const uint32_t t = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
-            write = !(black && t == 0xF81F);
-            return t;
-        }
-        default: return v;
+    if constexpr (kKind == 0) {
+        const uint32_t t = (a >> 7) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
+        return t == 0xFC1F || (black && (t & 0x7FFF) == 0) ? 0 : t;
+    } else if constexpr (kKind == 1) {
+        const uint32_t t = (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4;
+        return (t & 0xFFF) == 0xF0F || (black && (t & 0xFFF) == 0) ? 0 : t;
+    } else if constexpr (kKind == 2) {
+        const uint32_t t = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+        write = !(black && t == 0xF81F);
+        return t;
+    } else {
+        return v;
     }
 }
 
@@ -58,15 +56,26 @@ struct PictureWalk {
     int m, columns, rows, kind;
     bool black;
 
+    // The kind is chosen once, so the loop over the texels converts without asking it again.
     template <class Visit>
     bool Run(const SurfaceDesc& locked, Visit visit) const {
+        switch (kind) {
+            case 0: return RunKind<0>(locked, visit);
+            case 1: return RunKind<1>(locked, visit);
+            case 2: return RunKind<2>(locked, visit);
+            default: return RunKind<4>(locked, visit);
+        }
+    }
+
+    template <int kKind, class Visit>
+    bool RunKind(const SurfaceDesc& locked, Visit visit) const {
         const uint32_t bytes = (locked.pixelFormat.bitCount + 7) / 8;
         auto* row = static_cast<uint8_t*>(locked.surface);
         for (int j = 0; j < rows; ++j, row += locked.pitch) {
             const uint32_t* source = pixels + sourceRow * size_t(j);
             for (int i = 0; i < columns; ++i) {
                 bool write = true;
-                const uint32_t t = Convert(kind, source[size_t(i) * size_t(m)], black, write);
+                const uint32_t t = Convert<kKind>(source[size_t(i) * size_t(m)], black, write);
                 if (write && !visit(row, i, bytes, t)) return false;
             }
         }
