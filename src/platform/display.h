@@ -98,6 +98,8 @@ bool CanDrawOnWindow();
 
 // Frames presented so far by this process.
 uint64_t FramesPresented();
+// Picture surfaces whose pixels were sent to GL so far by this process.
+uint64_t PicturesUploaded();
 
 // The display's refresh rate (60 when it is not known), and whether presenting waits for its
 // vertical blank; a loop that presents without that wait paces itself at the rate.

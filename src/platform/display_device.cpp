@@ -29,6 +29,9 @@ static_assert(sizeof(GlVertex) == 44);
 // begun.
 constexpr size_t kMostLayers = 64, kMostLayerBytes = size_t(16) << 20;
 
+// Layered runs of one scene, each with an array of its own; past them arrays are used again.
+constexpr size_t kMostLayerArrays = 32;
+
 // The vertex ring starts small and doubles at each wrap up to a few frames of busy drawing, so a
 // quiet screen (the login) holds little.
 constexpr GLsizeiptr kRingFirstVertices = 1 << 13, kRingLargestVertices = 1 << 16;
@@ -101,7 +104,14 @@ struct Pipeline {
     } samplerStates[kDrawnStages];
     bool samplersSet[kDrawnStages] = {};
     bool canLayer = false;  // the context copies between textures
-    GLuint layerArray = 0;
+    // The arrays of the layered runs, in the order the last scene drew them, with the pictures each
+    // holds (surface serial and mirror version by layer).
+    struct LayerArray {
+        GLuint texture = 0;
+        std::vector<std::pair<uint64_t, uint32_t>> held;
+    };
+    std::vector<LayerArray> layerArrays;
+    size_t layerArraysUsed = 0;  // by the scene being drawn
 } g_pipeline;
 
 // Null when the variant does not compile; a failed compilation is kept too (a variant without a
@@ -156,7 +166,6 @@ bool MakePipeline() {
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(40));
     glGenSamplers(kDrawnStages, p.samplers);
     p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
-    if (p.canLayer) glGenTextures(1, &p.layerArray);
     return true;
 }
 
@@ -188,23 +197,50 @@ GLint StreamVertices(const std::vector<GlVertex>& vertices) {
     return first;
 }
 
-// Gives the pipeline's array texture fresh storage holding the layers' mirrors in their order, so
-// draws still reading the previous contents are not waited for; false when a mirror cannot be made.
+// Binds the next array of the scene holding the layers' mirrors in their order; false when a mirror
+// cannot be made. Each layered run of a scene has an array of its own, kept for the next scene: the
+// same run drawn again (frame after frame) finds its pictures in place, and no array that a draw of
+// this scene reads is written, which would make the renderer finish the scene half-way.
 bool FillLayerArray(const std::vector<Surface*>& layers) {
+    Pipeline& p = g_pipeline;
+    if (p.layerArraysUsed == kMostLayerArrays) p.layerArraysUsed = 0;
+    if (p.layerArraysUsed == p.layerArrays.size()) glGenTextures(1, &p.layerArrays.emplace_back().texture);
+    Pipeline::LayerArray& array = p.layerArrays[p.layerArraysUsed++];
+    bool held = array.held.size() == layers.size();
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (!gl::Mirror(layers[i])) {
+            array.held.clear();
+            return false;
+        }
+        const SurfaceGl& mirror = SurfaceAccess::Gl(layers[i]);
+        held = held && array.held[i] == std::pair(mirror.serial, mirror.mirrorVersion);
+    }
+    glActiveTexture(GL_TEXTURE0 + kLayerUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, array.texture);
+    if (held) return true;
     const SurfaceDesc& first = SurfaceAccess::Desc(layers.front());
     const auto width = GLsizei(first.width), height = GLsizei(first.height);
-    glActiveTexture(GL_TEXTURE0 + kLayerUnit);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, g_pipeline.layerArray);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl::MirrorFormat(first)), width, height,
-                 GLsizei(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl::MirrorFormat(first)), width, height, GLsizei(layers.size()),
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+    array.held.clear();
     for (size_t i = 0; i < layers.size(); ++i) {
-        const GLuint mirror = gl::Mirror(layers[i]);
-        if (!mirror) return false;
-        glCopyImageSubData(mirror, GL_TEXTURE_2D, 0, 0, 0, 0, g_pipeline.layerArray, GL_TEXTURE_2D_ARRAY, 0,
+        const SurfaceGl& mirror = SurfaceAccess::Gl(layers[i]);
+        glCopyImageSubData(mirror.mirrorTex, GL_TEXTURE_2D, 0, 0, 0, 0, array.texture, GL_TEXTURE_2D_ARRAY, 0,
                            0, 0, GLint(i), width, height, 1);
+        array.held.emplace_back(mirror.serial, mirror.mirrorVersion);
     }
     return true;
+}
+
+// The arrays the scene did not use are let go; the next scene starts with the first.
+void EndLayerArrays() {
+    Pipeline& p = g_pipeline;
+    if (!gl::OnMainThread()) return;
+    for (size_t i = p.layerArraysUsed; i < p.layerArrays.size(); ++i)
+        glDeleteTextures(1, &p.layerArrays[i].texture);
+    p.layerArrays.resize(std::min(p.layerArrays.size(), p.layerArraysUsed));
+    p.layerArraysUsed = 0;
 }
 
 // Textures that one layered draw can hold together.
@@ -467,6 +503,7 @@ HRESULT Device3D::BeginScene() {
 HRESULT Device3D::EndScene() {
     if (!m_inScene) return D3DERR_SCENE_NOT_IN_SCENE;
     Flush();
+    EndLayerArrays();
     m_inScene = false;
     gl::CollectGarbage();
     return DD_OK;

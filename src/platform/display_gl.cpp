@@ -37,6 +37,7 @@ struct Context {
 // Outlives the context: the way out runs after the first present.
 bool g_quitAfterFirstFrame = false;
 uint64_t g_framesPresented = 0;
+uint64_t g_picturesUploaded = 0;
 
 std::mutex g_garbageLock;
 std::vector<GLuint> g_garbageTextures, g_garbageBuffers, g_garbageRenderbuffers;
@@ -309,6 +310,7 @@ uint32_t Mirror(Surface* surface) {
     const std::vector<uint8_t>& pixels = SurfaceAccess::Pixels(surface);
     if (pixels.empty()) return 0;
     if (!gl.mirrorTex) glGenTextures(1, &gl.mirrorTex);
+    ++g_picturesUploaded;
     glBindTexture(GL_TEXTURE_2D, gl.mirrorTex);
     UploadPixels(SurfaceAccess::Desc(surface), pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -438,6 +440,8 @@ bool IsQuittingAfterFirstFrame() { return gl::g_quitAfterFirstFrame; }
 bool CanDrawOnWindow() { return gl::g_ctx.users > 0 && gl::g_ctx.windowUpright && gl::g_ctx.swapKeepsFrame; }
 
 uint64_t FramesPresented() { return gl::g_framesPresented; }
+
+uint64_t PicturesUploaded() { return gl::g_picturesUploaded; }
 
 int DisplayRefreshHz() {
     SDL_DisplayMode mode{};

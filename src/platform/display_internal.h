@@ -49,6 +49,8 @@ void WritePixel(uint8_t* at, uint32_t bytes, uint32_t value);
 // The GL objects of a surface. A 3D target draws into its frame buffer (0 is the window's); a picture
 // surface gets a texture mirror, refreshed when its pixels changed since the last upload.
 struct SurfaceGl {
+    // Tells this surface from any other of the process, a later one at the same address included.
+    const uint64_t serial = NextSerial();
     bool target = false;
     uint32_t width = 0, height = 0;  // of a target
     uint32_t fbo = 0, colorTex = 0, depthRb = 0;
@@ -63,6 +65,12 @@ struct SurfaceGl {
     Rect lockRect;
     uint32_t lockFlags = 0;
     std::vector<uint8_t> lockSnapshot;
+
+private:
+    static uint64_t NextSerial() {
+        static std::atomic<uint64_t> next{1};
+        return next++;
+    }
 };
 
 struct SurfaceAccess {

@@ -144,6 +144,7 @@ HRESULT Surface::Lock(const Rect* rect, SurfaceDesc* out, uint32_t flags) {
         out->surface = m_pixels.data();
     } else {
         if (!MakePixels()) return DDERR_OUTOFVIDEOMEMORY;
+        m_gl->lockFlags = flags;
         *out = m_desc;
         out->surface = m_pixels.data() + size_t(r.top) * uint32_t(m_desc.pitch) + size_t(r.left) * bytes;
     }
@@ -155,7 +156,8 @@ HRESULT Surface::Unlock(const Rect*) {
     if (!m_locked) return DDERR_NOTLOCKED;
     m_locked = false;
     if (!IsTarget()) {
-        ++m_gl->version;
+        // Pixels only read leave the mirror as it is.
+        if (!(m_gl->lockFlags & DDLOCK_READONLY)) ++m_gl->version;
         return DD_OK;
     }
     if (!(m_gl->lockFlags & DDLOCK_READONLY) && m_pixels != m_gl->lockSnapshot) {

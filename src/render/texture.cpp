@@ -17,24 +17,22 @@ using namespace platform;
 
 namespace {
 
-uint32_t Convert(int kind, uint32_t v, bool black, bool& write) {
+template <int kKind>
+uint32_t Convert(uint32_t v, bool black, bool& write) {
     write = true;
     const uint32_t a = v >> 24, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
-    switch (kind) {
-        case 0: {
-            const uint32_t t = (a >> 7) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
-            return t == 0xFC1F || (black && (t & 0x7FFF) == 0) ? 0 : t;
-        }
-        case 1: {
-            const uint32_t t = (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4;
-            return (t & 0xFFF) == 0xF0F || (black && (t & 0xFFF) == 0) ? 0 : t;
-        }
-        case 2: {
-            const uint32_t t = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
-            write = !(black && t == 0xF81F);
-            return t;
-        }
-        default: return v;
+    if constexpr (kKind == 0) {
+        const uint32_t t = (a >> 7) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
+        return t == 0xFC1F || (black && (t & 0x7FFF) == 0) ? 0 : t;
+    } else if constexpr (kKind == 1) {
+        const uint32_t t = (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | b >> 4;
+        return (t & 0xFFF) == 0xF0F || (black && (t & 0xFFF) == 0) ? 0 : t;
+    } else if constexpr (kKind == 2) {
+        const uint32_t t = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+        write = !(black && t == 0xF81F);
+        return t;
+    } else {
+        return v;
     }
 }
 
@@ -44,6 +42,46 @@ void Put(uint8_t* row, int i, uint32_t bytes, uint32_t value) {
     else
         reinterpret_cast<uint32_t*>(row)[i] = value;
 }
+
+uint32_t Get(const uint8_t* row, int i, uint32_t bytes) {
+    return bytes == 2 ? reinterpret_cast<const uint16_t*>(row)[i] : reinterpret_cast<const uint32_t*>(row)[i];
+}
+
+// A picture's pixels, every m-th of every n-th row, converted to the kind's texels of a locked rectangle:
+// visit(row, column, texel) for each texel the conversion writes, until it returns false. Returns
+// whether every visit returned true.
+struct PictureWalk {
+    const uint32_t* pixels;
+    size_t sourceRow;  // pixels from one texel row to the next
+    int m, columns, rows, kind;
+    bool black;
+
+    // The kind is chosen once, so the loop over the texels converts without asking it again.
+    template <class Visit>
+    bool Run(const SurfaceDesc& locked, Visit visit) const {
+        switch (kind) {
+            case 0: return RunKind<0>(locked, visit);
+            case 1: return RunKind<1>(locked, visit);
+            case 2: return RunKind<2>(locked, visit);
+            default: return RunKind<4>(locked, visit);
+        }
+    }
+
+    template <int kKind, class Visit>
+    bool RunKind(const SurfaceDesc& locked, Visit visit) const {
+        const uint32_t bytes = (locked.pixelFormat.bitCount + 7) / 8;
+        auto* row = static_cast<uint8_t*>(locked.surface);
+        for (int j = 0; j < rows; ++j, row += locked.pitch) {
+            const uint32_t* source = pixels + sourceRow * size_t(j);
+            for (int i = 0; i < columns; ++i) {
+                bool write = true;
+                const uint32_t t = Convert<kKind>(source[size_t(i) * size_t(m)], black, write);
+                if (write && !visit(row, i, bytes, t)) return false;
+            }
+        }
+        return true;
+    }
+};
 
 // A palette image into a cell of locked 16-bit texels, the rest of the cell transparent. The image is
 // expanded straight into the texels when the cell holds it and lies inside the texture; otherwise it
@@ -145,19 +183,22 @@ void CTexture::Update(int x, int y, int w, int h, const uint32_t* pixels, bool b
     const int columns = w / m, rows = h / n;
     if (columns == 0 || rows == 0) return;
     const Rect rect{x / m, y / n, x / m + columns, y / n + rows};
+    const PictureWalk walk{pixels, size_t(rowLength ? rowLength : w) * size_t(n), m, columns, rows, m_kind,
+                           black};
+    // A picture drawn again as it was (a window redrawn for its caret's sake) leaves the texture, and
+    // so its copy on the device, untouched.
     SurfaceDesc locked;
+    if (m_surface->Lock(&rect, &locked, DDLOCK_WAIT | DDLOCK_READONLY) < 0) return;
+    const bool held = walk.Run(locked, [](const uint8_t* row, int i, uint32_t bytes, uint32_t t) {
+        return Get(row, i, bytes) == t;
+    });
+    m_surface->Unlock(&rect);
+    if (held) return;
     if (m_surface->Lock(&rect, &locked, DDLOCK_WAIT | DDLOCK_WRITEONLY) < 0) return;
-    const uint32_t bytes = (locked.pixelFormat.bitCount + 7) / 8;
-    const size_t sourceRow = size_t(rowLength ? rowLength : w) * size_t(n);
-    auto* row = static_cast<uint8_t*>(locked.surface);
-    for (int j = 0; j < rows; ++j, row += locked.pitch) {
-        const uint32_t* source = pixels + sourceRow * size_t(j);
-        for (int i = 0; i < columns; ++i) {
-            bool write = true;
-            const uint32_t t = Convert(m_kind, source[size_t(i) * size_t(m)], black, write);
-            if (write) Put(row, i, bytes, t);
-        }
-    }
+    walk.Run(locked, [](uint8_t* row, int i, uint32_t bytes, uint32_t t) {
+        Put(row, i, bytes, t);
+        return true;
+    });
     m_surface->Unlock(&rect);
     UpdateMipLevels({0, 0, int32_t(m_width), int32_t(m_height)});
 }

@@ -127,6 +127,47 @@ TEST_F(DisplayTest, QuadsSwitchingTexturesInOneSceneEachShowTheirOwn) {
     EXPECT_TRUE(Near(shown(kTextures + 1), 0x123456, 2)) << std::hex << shown(kTextures + 1);
 }
 
+// Layered draws repeated scene after scene show their textures as they are at each scene: one changed
+// between the scenes, and another texture drawn in the place of one.
+TEST_F(DisplayTest, LayeredDrawsRepeatedInLaterScenesShowTheirTexturesAsTheyAreThen) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    std::vector<std::unique_ptr<CTexture>> textures;
+    for (uint32_t colour : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}) {
+        textures.push_back(std::make_unique<CTexture>(1, 1, 4));
+        textures.back()->Update(0, 0, 1, 1, &colour, false, 0);
+    }
+    const auto quad = [&](size_t texture, float x0) {
+        const float x1 = x0 + 4;
+        const TLVertex v[4] = {{x0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
+                               {x1, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0},
+                               {x0, 4, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1},
+                               {x1, 4, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1}};
+        d->SetTexture(0, textures[texture]->GetSurface());
+        EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, v, 4, 0), 0);
+    };
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    const auto scene = [&](size_t first, size_t second) {
+        g_displayDevice.Clear(0xFF000000);
+        EXPECT_EQ(d->BeginScene(), 0);
+        quad(first, 0);
+        quad(second, 8);
+        EXPECT_EQ(d->EndScene(), 0);
+        const std::vector<uint32_t> screen = ReadScreen();
+        return std::vector<uint32_t>{At(screen, 2, 2), At(screen, 10, 2)};
+    };
+    using Shown = std::vector<uint32_t>;
+    EXPECT_EQ(scene(0, 1), (Shown{0xFF0000, 0x00FF00}));
+    EXPECT_EQ(scene(0, 1), (Shown{0xFF0000, 0x00FF00}));
+    const uint32_t changed = 0xFF123456;
+    textures[1]->Update(0, 0, 1, 1, &changed, false, 0);
+    EXPECT_EQ(scene(0, 1), (Shown{0xFF0000, 0x123456}));
+    EXPECT_EQ(scene(0, 2), (Shown{0xFF0000, 0x0000FF}));
+    EXPECT_EQ(scene(2, 0), (Shown{0x0000FF, 0xFF0000}));
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
 // A scene's draws wait for its end and go up together: each keeps the states and the texture it was
 // drawn with, even a texture freed before the scene ends.
 TEST_F(DisplayTest, DrawsKeepTheirStatesAndTexturesUntilTheSceneEnds) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "render/texture.h"
 #include "res/palette_res.h"
@@ -98,6 +99,35 @@ TEST_F(DisplayTest, SixteenBitTexturesDrawTheirColours) {
                 << "kind " << kind << " block " << block << std::hex << " drawn " << drawn;
         }
     }
+}
+
+// An update that leaves every texel as it was does not send the texture to the device again; one that
+// changes only the last texel does, and that texel shows.
+TEST_F(DisplayTest, TextureIsSentAgainOnlyWhenAnUpdateChangesIt) {
+    Open();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+    CTexture texture(4, 4, 4);
+    std::vector<uint32_t> picture(16, 0xFFFF8008);
+    texture.Update(0, 0, 4, 4, picture.data(), false, 0);
+    const auto drawnCorners = [&] {
+        g_displayDevice.Clear(0xFF0000FF);
+        texture.DrawSurface(0, 0, 4, 4, 0xFFFFFFFF);
+        EXPECT_TRUE(g_sceneRendererState.renderer->DrawFrame());
+        const std::vector<uint32_t> screen = ReadScreen();
+        return std::vector<uint32_t>{At(screen, 0, 0), At(screen, 3, 3)};
+    };
+    const std::vector<uint32_t> first = drawnCorners();
+    ASSERT_EQ(first, (std::vector<uint32_t>{0xFF8008, 0xFF8008}));
+    const uint64_t uploads = PicturesUploaded();
+    texture.Update(0, 0, 4, 4, picture.data(), false, 0);
+    EXPECT_EQ(drawnCorners(), first);
+    EXPECT_EQ(PicturesUploaded(), uploads);
+
+    picture.back() = 0xFF0080FF;
+    texture.Update(0, 0, 4, 4, picture.data(), false, 0);
+    EXPECT_EQ(drawnCorners(), (std::vector<uint32_t>{0xFF8008, 0x0080FF}));
+    EXPECT_EQ(PicturesUploaded(), uploads + 1);
 }
 
 // The formats belong to the device they were found on: once it is gone, no texture is made with them.
