@@ -127,18 +127,12 @@ Variant* FindVariant(const FragmentKey& key) {
     return p.last;
 }
 
-// The variant of the states a new device starts with stands for all: the device is made only when
-// the shader compiles.
-bool MakePipeline() {
-    if (g_pipeline.vao && g_pipeline.generation == gl::Generation()) return true;
+// No variant is compiled ahead: on a cold shader cache each costs tens of milliseconds, and the
+// states a new device starts with are seldom the ones first drawn.
+void MakePipeline() {
+    if (g_pipeline.vao && g_pipeline.generation == gl::Generation()) return;
     Pipeline& p = g_pipeline;
     p = Pipeline{};
-    FragmentKey first;
-    first.stages = 1;
-    first.color[0][0] = D3DTOP_MODULATE, first.color[0][1] = D3DTA_TEXTURE, first.color[0][2] = D3DTA_CURRENT;
-    first.alpha[0][0] = D3DTOP_SELECTARG1, first.alpha[0][1] = D3DTA_TEXTURE,
-    first.alpha[0][2] = D3DTA_CURRENT;
-    if (!FindVariant(first)) return false;
     p.generation = gl::Generation();
     glGenVertexArrays(1, &p.vao);
     glGenBuffers(1, &p.vbo);
@@ -157,7 +151,6 @@ bool MakePipeline() {
     glGenSamplers(kDrawnStages, p.samplers);
     p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     if (p.canLayer) glGenTextures(1, &p.layerArray);
-    return true;
 }
 
 // Vertices stream through one buffer: each flush writes behind the previous one without waiting for
@@ -278,7 +271,7 @@ HRESULT Direct3D::CreateDevice(const Guid&, Surface* target, Device3D** out) {
     if (!out) return DDERR_INVALIDPARAMS;
     *out = nullptr;
     if (!target || !SurfaceAccess::Gl(target).target || !gl::OnMainThread()) return DDERR_INVALIDPARAMS;
-    if (!MakePipeline()) return E_FAIL;
+    MakePipeline();
     *out = new Device3D(m_owner, target);
     return DD_OK;
 }
