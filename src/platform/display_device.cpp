@@ -102,6 +102,9 @@ struct Pipeline {
     bool samplersSet[kDrawnStages] = {};
     bool canLayer = false;  // the context copies between textures
     GLuint layerArray = 0;
+    // One opaque white texel, sampled by stages that have no texture: they then share the variant
+    // (and the driver's compiled code) of textured draws in the same states.
+    GLuint white = 0;
 } g_pipeline;
 
 // Null when the variant does not compile; a failed compilation is kept too (a variant without a
@@ -151,6 +154,11 @@ void MakePipeline() {
     glGenSamplers(kDrawnStages, p.samplers);
     p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     if (p.canLayer) glGenTextures(1, &p.layerArray);
+    const uint32_t whiteTexel = 0xFFFFFFFF;
+    glGenTextures(1, &p.white);
+    glBindTexture(GL_TEXTURE_2D, p.white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whiteTexel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
 // Vertices stream through one buffer: each flush writes behind the previous one without waiting for
@@ -589,8 +597,9 @@ bool ApplyState(const RunState& state) {
         const uint32_t* st = state.stageStates[s];
         glActiveTexture(GL_TEXTURE0 + s);
         Surface* const bound = state.textures[s];
-        const GLuint texture = bound ? gl::Mirror(bound) : 0;
-        glBindTexture(GL_TEXTURE_2D, texture);
+        const GLuint mirror = bound ? gl::Mirror(bound) : 0;
+        const bool standIn = !mirror && s < key.stages;
+        glBindTexture(GL_TEXTURE_2D, standIn ? p.white : mirror);
         const GLuint sampler = p.samplers[s];
         glBindSampler(GLuint(s), sampler);
         if (s < key.stages) {
@@ -599,12 +608,16 @@ bool ApplyState(const RunState& state) {
             key.color[s][3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
             key.alpha[s][0] = GLint(st[D3DTSS_ALPHAOP]), key.alpha[s][1] = GLint(st[D3DTSS_ALPHAARG1]);
             key.alpha[s][2] = GLint(st[D3DTSS_ALPHAARG2]);
-            if (texture) key.kind[s] = (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT) ? 2 : 1;
+            key.kind[s] = mirror && (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT) ? 2 : 1;
             if (key.kind[s] == 2 && rs[D3DRENDERSTATE_COLORKEYENABLE]) key.colorKey = 1;
         }
         if (s == 0 && !state.layers.empty()) key.layered = 1, glBindSampler(kLayerUnit, sampler);
-        Pipeline::SamplerState want{Address(st[D3DTSS_ADDRESSU]),
-                                    Address(st[D3DTSS_ADDRESSV]),
+        // The white texel must not be filtered with a border colour.
+        auto address = [&](uint32_t a) {
+            return standIn && Address(a) == GL_CLAMP_TO_BORDER ? GL_CLAMP_TO_EDGE : Address(a);
+        };
+        Pipeline::SamplerState want{address(st[D3DTSS_ADDRESSU]),
+                                    address(st[D3DTSS_ADDRESSV]),
                                     st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR,
                                     st[D3DTSS_MINFILTER] == D3DTFN_POINT ? GL_NEAREST : GL_LINEAR,
                                     {}};

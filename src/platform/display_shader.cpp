@@ -96,10 +96,6 @@ const char* PassesText(int func) {
 }
 
 void AppendSample(std::string& out, const FragmentKey& key, int s) {
-    if (key.kind[s] == 0) {
-        out += "        tex = vec4(1.0);\n";
-        return;
-    }
     const std::string uv = key.color[s][3] == 0 ? "v_uv.xy" : "v_uv.zw";
     out += s == 1        ? "        tex = texture(u_texture[1], " + uv + ");\n"
            : key.layered ? "        tex = texture(u_layers, vec3(" + uv + ", v_layer));\n"

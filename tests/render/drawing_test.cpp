@@ -118,6 +118,15 @@ TEST_F(DisplayTest, StageOperationsCombineTheirArguments) {
         EXPECT_TRUE(Near(At(ReadScreen(), 8, 8), c.want, 2))
             << c.op << "/" << c.arg1 << " " << std::hex << At(ReadScreen(), 8, 8);
     }
+    // A stage without a texture reads it as white everywhere, a border colour notwithstanding.
+    d->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    d->SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_BORDER);
+    d->SetTextureStageState(0, D3DTSS_BORDERCOLOR, 0xFF000000);
+    g_displayDevice.Clear(0xFFFF00FF);
+    DrawQuad(nullptr, 4, 4, 12, 12, 0xFF204060);
+    const std::vector<uint32_t> screen = ReadScreen();
+    for (int at : {4, 8, 11}) EXPECT_EQ(At(screen, at, at), 0x204060u) << at;
 }
 
 // Draws that switch textures are gathered into few GL draws; each quad must still show its own
