@@ -112,6 +112,9 @@ struct Pipeline {
     };
     std::vector<LayerArray> layerArrays;
     size_t layerArraysUsed = 0;  // by the scene being drawn
+    // One opaque white texel, sampled by stages that have no texture: they then share the variant
+    // (and the driver's compiled code) of textured draws in the same states.
+    GLuint white = 0;
 } g_pipeline;
 
 // Null when the variant does not compile; a failed compilation is kept too (a variant without a
@@ -137,18 +140,12 @@ Variant* FindVariant(const FragmentKey& key) {
     return p.last;
 }
 
-// The variant of the states a new device starts with stands for all: the device is made only when
-// the shader compiles.
-bool MakePipeline() {
-    if (g_pipeline.vao && g_pipeline.generation == gl::Generation()) return true;
+// No variant is compiled ahead: on a cold shader cache each costs tens of milliseconds, and the
+// states a new device starts with are seldom the ones first drawn.
+void MakePipeline() {
+    if (g_pipeline.vao && g_pipeline.generation == gl::Generation()) return;
     Pipeline& p = g_pipeline;
     p = Pipeline{};
-    FragmentKey first;
-    first.stages = 1;
-    first.color[0][0] = D3DTOP_MODULATE, first.color[0][1] = D3DTA_TEXTURE, first.color[0][2] = D3DTA_CURRENT;
-    first.alpha[0][0] = D3DTOP_SELECTARG1, first.alpha[0][1] = D3DTA_TEXTURE,
-    first.alpha[0][2] = D3DTA_CURRENT;
-    if (!FindVariant(first)) return false;
     p.generation = gl::Generation();
     glGenVertexArrays(1, &p.vao);
     glGenBuffers(1, &p.vbo);
@@ -166,7 +163,11 @@ bool MakePipeline() {
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(40));
     glGenSamplers(kDrawnStages, p.samplers);
     p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
-    return true;
+    const uint32_t whiteTexel = 0xFFFFFFFF;
+    glGenTextures(1, &p.white);
+    glBindTexture(GL_TEXTURE_2D, p.white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whiteTexel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
 // Vertices stream through one buffer: each flush writes behind the previous one without waiting for
@@ -315,7 +316,7 @@ HRESULT Direct3D::CreateDevice(const Guid&, Surface* target, Device3D** out) {
     if (!out) return DDERR_INVALIDPARAMS;
     *out = nullptr;
     if (!target || !SurfaceAccess::Gl(target).target || !gl::OnMainThread()) return DDERR_INVALIDPARAMS;
-    if (!MakePipeline()) return E_FAIL;
+    MakePipeline();
     *out = new Device3D(m_owner, target);
     return DD_OK;
 }
@@ -634,8 +635,9 @@ bool ApplyState(const RunState& state) {
         const uint32_t* st = state.stageStates[s];
         glActiveTexture(GL_TEXTURE0 + s);
         Surface* const bound = state.textures[s];
-        const GLuint texture = bound ? gl::Mirror(bound) : 0;
-        glBindTexture(GL_TEXTURE_2D, texture);
+        const GLuint mirror = bound ? gl::Mirror(bound) : 0;
+        const bool standIn = !mirror && s < key.stages;
+        glBindTexture(GL_TEXTURE_2D, standIn ? p.white : mirror);
         const GLuint sampler = p.samplers[s];
         glBindSampler(GLuint(s), sampler);
         if (s < key.stages) {
@@ -644,12 +646,16 @@ bool ApplyState(const RunState& state) {
             key.color[s][3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
             key.alpha[s][0] = GLint(st[D3DTSS_ALPHAOP]), key.alpha[s][1] = GLint(st[D3DTSS_ALPHAARG1]);
             key.alpha[s][2] = GLint(st[D3DTSS_ALPHAARG2]);
-            if (texture) key.kind[s] = (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT) ? 2 : 1;
+            key.kind[s] = mirror && (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT) ? 2 : 1;
             if (key.kind[s] == 2 && rs[D3DRENDERSTATE_COLORKEYENABLE]) key.colorKey = 1;
         }
         if (s == 0 && !state.layers.empty()) key.layered = 1, glBindSampler(kLayerUnit, sampler);
-        Pipeline::SamplerState want{Address(st[D3DTSS_ADDRESSU]),
-                                    Address(st[D3DTSS_ADDRESSV]),
+        // The white texel must not be filtered with a border colour.
+        auto address = [&](uint32_t a) {
+            return standIn && Address(a) == GL_CLAMP_TO_BORDER ? GL_CLAMP_TO_EDGE : Address(a);
+        };
+        Pipeline::SamplerState want{address(st[D3DTSS_ADDRESSU]),
+                                    address(st[D3DTSS_ADDRESSV]),
                                     st[D3DTSS_MAGFILTER] == D3DTFG_POINT ? GL_NEAREST : GL_LINEAR,
                                     st[D3DTSS_MINFILTER] == D3DTFN_POINT ? GL_NEAREST : GL_LINEAR,
                                     {}};

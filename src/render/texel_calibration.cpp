@@ -1,8 +1,10 @@
 // The measurement of the sub-texel offset at which textured screen quads map texels onto pixels 1:1.
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -74,9 +76,11 @@ private:
         for (size_t i = 0; i < count; ++i)
             DrawTile(m_device, int(i % m_across), int(i / m_across), offsets[start + i], m_texW, m_texH);
         m_device->EndScene();
+        // Only the rows of tiles drawn are read back.
+        const Rect drawn{0, 0, m_screen.right, int((count + m_across - 1) / m_across) * kTile};
         Surface* target = m_copy.GetSurface();
         SurfaceDesc locked;
-        if (!target || target->Blt(&m_screen, m_renderTarget, &m_screen, DDBLT_WAIT, nullptr) < 0 ||
+        if (!target || target->Blt(&drawn, m_renderTarget, &drawn, DDBLT_WAIT, nullptr) < 0 ||
             target->Lock(nullptr, &locked, DDLOCK_WAIT) < 0)
             return false;
         const uint32_t bytes = (locked.pixelFormat.bitCount + 7) / 8;
@@ -179,8 +183,22 @@ bool CDisplayDevice::CalibrateTexelOffset(bool exhaustive) {
     if (!m_device || m_width / kTile * (m_height / kTile) <= 0) return false;
     CTexture texture(4, 4, 0);
     texture.Update(0, 0, 4, 4, kPattern, false, 0);
-    m_device->SetRenderState(D3DRENDERSTATE_ALPHATESTENABLE, 0);
-    m_device->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
+    // The pattern is drawn by stage 0 alone, blended and alpha-tested as the client's textured quads
+    // are (the test set to pass everything, the blend over black), so that the shader made and
+    // specialised for it here is the one the first frame draws with.
+    const std::pair<uint32_t, uint32_t> borrowed[] = {{D3DRENDERSTATE_ALPHAFUNC, D3DCMP_GREATEREQUAL},
+                                                      {D3DRENDERSTATE_ALPHAREF, 0},
+                                                      {D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA},
+                                                      {D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA}};
+    uint32_t kept[std::size(borrowed)] = {}, secondStage = 0;
+    for (size_t i = 0; i < std::size(borrowed); ++i) {
+        m_device->GetRenderState(borrowed[i].first, &kept[i]);
+        m_device->SetRenderState(borrowed[i].first, borrowed[i].second);
+    }
+    m_device->GetTextureStageState(1, D3DTSS_COLOROP, &secondStage);
+    m_device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    m_device->SetRenderState(D3DRENDERSTATE_ALPHATESTENABLE, 1);
+    m_device->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
     m_device->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
     m_device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_LINEAR);
     m_device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR);
@@ -200,5 +218,9 @@ bool CDisplayDevice::CalibrateTexelOffset(bool exhaustive) {
     m_device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_LINEAR);
     m_device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR);
     m_device->SetTexture(0, nullptr);
+    m_device->SetTextureStageState(1, D3DTSS_COLOROP, secondStage);
+    for (size_t i = 0; i < std::size(borrowed); ++i) m_device->SetRenderState(borrowed[i].first, kept[i]);
+    m_device->SetRenderState(D3DRENDERSTATE_ALPHATESTENABLE, 0);
+    m_device->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
     return ok;
 }

@@ -122,6 +122,24 @@ TEST_F(DisplayTest, QuickTexelCalibrationAgreesWithTryingEveryOffset) {
     }
 }
 
+// The device opens with a second stage that adds its texture's colour: the pattern must still come
+// through (its black quarters black in the tiles last drawn), and the states it borrowed are handed back.
+TEST_F(DisplayTest, TexelCalibrationSeesThePatternAndRestoresTheStates) {
+    Open();
+    Device3D* device = g_displayDevice.Device();
+    ASSERT_TRUE(g_displayDevice.CalibrateTexelOffset());
+    const std::vector<uint32_t> screen = ReadScreen();
+    EXPECT_TRUE(Near(At(screen, 0, 0), 0x000000, 16)) << std::hex << At(screen, 0, 0);
+    EXPECT_TRUE(Near(At(screen, 3, 0), 0xFFFFFF, 16)) << std::hex << At(screen, 3, 0);
+    uint32_t value = 0;
+    device->GetTextureStageState(1, D3DTSS_COLOROP, &value);
+    EXPECT_EQ(value, D3DTOP_MODULATEALPHA_ADDCOLOR);
+    device->GetRenderState(D3DRENDERSTATE_ALPHAREF, &value);
+    EXPECT_EQ(value, 240u);
+    device->GetRenderState(D3DRENDERSTATE_ALPHAFUNC, &value);
+    EXPECT_EQ(value, D3DCMP_GREATEREQUAL);
+}
+
 // The offset measured on a driver is kept in the settings and taken as it is at the next start; one
 // kept for another driver, or out of range, is measured again and replaced.
 TEST_F(DisplayTest, TexelOffsetIsMeasuredOncePerDriver) {

@@ -80,6 +80,55 @@ TEST_F(DisplayTest, RenderStatesReachTheDrawnPixels) {
     }
 }
 
+// Each stage operation and argument modifier, on the texture factor (0x80 alpha, 0x4080C0) and the
+// diffuse colour (opaque, 0x204060).
+TEST_F(DisplayTest, StageOperationsCombineTheirArguments) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    struct Case {
+        uint32_t op, arg1;
+        uint32_t want;
+    } cases[] = {
+        {D3DTOP_SELECTARG1, D3DTA_TFACTOR, 0x4080C0},
+        {D3DTOP_SELECTARG2, D3DTA_TFACTOR, 0x204060},
+        {D3DTOP_MODULATE, D3DTA_TFACTOR, 0x082048},
+        {D3DTOP_MODULATE2X, D3DTA_TFACTOR, 0x104090},
+        {D3DTOP_MODULATE4X, D3DTA_TFACTOR, 0x2080FF},
+        {D3DTOP_ADD, D3DTA_TFACTOR, 0x60C0FF},
+        {D3DTOP_ADDSIGNED, D3DTA_TFACTOR, 0x0040A0},
+        {D3DTOP_ADDSIGNED2X, D3DTA_TFACTOR, 0x0080FF},
+        {D3DTOP_SUBTRACT, D3DTA_TFACTOR, 0x204060},
+        {D3DTOP_ADDSMOOTH, D3DTA_TFACTOR, 0x58A0D8},
+        {D3DTOP_BLENDDIFFUSEALPHA, D3DTA_TFACTOR, 0x4080C0},
+        {D3DTOP_BLENDFACTORALPHA, D3DTA_TFACTOR, 0x306090},
+        {D3DTOP_MODULATEALPHA_ADDCOLOR, D3DTA_TFACTOR, 0x50A0F0},
+        {D3DTOP_SELECTARG1, D3DTA_TFACTOR | D3DTA_COMPLEMENT, 0xBF7F3F},
+        {D3DTOP_SELECTARG1, D3DTA_TFACTOR | D3DTA_ALPHAREPLICATE, 0x808080},
+        {D3DTOP_SELECTARG1, D3DTA_DIFFUSE | D3DTA_COMPLEMENT | D3DTA_ALPHAREPLICATE, 0x000000},
+    };
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_TEXTUREFACTOR, 0x804080C0);
+    d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    for (const Case& c : cases) {
+        d->SetTextureStageState(0, D3DTSS_COLOROP, c.op);
+        d->SetTextureStageState(0, D3DTSS_COLORARG1, c.arg1);
+        g_displayDevice.Clear(0xFFFF00FF);
+        DrawQuad(nullptr, 4, 4, 12, 12, 0xFF204060);
+        EXPECT_TRUE(Near(At(ReadScreen(), 8, 8), c.want, 2))
+            << c.op << "/" << c.arg1 << " " << std::hex << At(ReadScreen(), 8, 8);
+    }
+    // A stage without a texture reads it as white everywhere, a border colour notwithstanding.
+    d->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    d->SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_BORDER);
+    d->SetTextureStageState(0, D3DTSS_BORDERCOLOR, 0xFF000000);
+    g_displayDevice.Clear(0xFFFF00FF);
+    DrawQuad(nullptr, 4, 4, 12, 12, 0xFF204060);
+    const std::vector<uint32_t> screen = ReadScreen();
+    for (int at : {4, 8, 11}) EXPECT_EQ(At(screen, at, at), 0x204060u) << at;
+}
+
 // Draws that switch textures are gathered into few GL draws; each quad must still show its own
 // texture: past the most one draw gathers, across a texture of another size, and after a texture
 // changes between two of its draws.
