@@ -221,8 +221,8 @@ bool FillLayerArray(const std::vector<Surface*>& layers) {
     if (held) return true;
     const SurfaceDesc& first = SurfaceAccess::Desc(layers.front());
     const auto width = GLsizei(first.width), height = GLsizei(first.height);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl::MirrorFormat(first)), width, height, GLsizei(layers.size()),
-                 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl::MirrorFormat(first)), width, height,
+                 GLsizei(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
     array.held.clear();
     for (size_t i = 0; i < layers.size(); ++i) {
