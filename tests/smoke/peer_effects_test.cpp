@@ -15,24 +15,24 @@ using namespace smoke;
 
 namespace {
 
-const std::string kPeerEffectKeys = std::string(kDemoAccountToMapKeys) + "wait actor " +
-                                    std::to_string(LoginServerScript::kJellyId) +
-                                    "\n"
-                                    "wait frames 30\n"
-                                    "key PrintScreen  # before the effects\n"
-                                    "wait frames 5\n"
-                                    "key Return  # opens the chat line\n"
-                                    "key End\n"
-                                    "text effects\n"
-                                    "key Return\n"
-                                    "wait time 200\n"
-                                    "key PrintScreen  # three shots over the effects' course\n"
-                                    "wait time 250\n"
-                                    "key PrintScreen\n"
-                                    "wait time 250\n"
-                                    "key PrintScreen\n"
-                                    "wait frames 200  # the level-up clips run their course\n"
-                                    "close\n";
+// A loaded machine can hold up the effects' start by the time their files take to load, so the shots
+// go on well into their course.
+const std::string kShotEvery250Ms = "wait time 250\nkey PrintScreen\n";
+const std::string kPeerEffectKeys =
+    std::string(kDemoAccountToMapKeys) + "wait actor " + std::to_string(LoginServerScript::kJellyId) +
+    "\n"
+    "wait frames 30\n"
+    "key PrintScreen  # before the effects\n"
+    "wait frames 5\n"
+    "key Return  # opens the chat line\n"
+    "key End\n"
+    "text effects\n"
+    "key Return\n"
+    "wait time 200\n"
+    "key PrintScreen  # six shots over the effects' course\n" +
+    kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms +
+    "wait frames 200  # the level-up clips run their course\n"
+    "close\n";
 
 // The warm bright pixels over the player, above its feet and around its chat line: the level-up
 // clips are gold, the grass and the chat line are not.
@@ -58,7 +58,7 @@ TEST(PeerEffects, ThePeersPlainEffectsRunWithoutAMissingFileOrScript) {
     road.Stop();
     EXPECT_EQ(road.SaidLines(), std::vector<std::string>{"Demo : effects"});
     const std::vector<Screenshot> shots = Screenshots(game.path());
-    ASSERT_EQ(shots.size(), 4u);
+    ASSERT_EQ(shots.size(), 7u);
     for (const Screenshot& shot : shots) {
         ASSERT_GT(shot.width, 200);
         ASSERT_EQ(shot.pixels.size(), size_t(shot.width) * size_t(shot.height));
