@@ -14,6 +14,12 @@ namespace {
 constexpr uint32_t kZipEndSignature = 0x06054b50;
 constexpr uint32_t kZipCentralSignature = 0x02014b50;
 constexpr uint32_t kZipLocalSignature = 0x04034b50;
+constexpr uint32_t kZip64EndSignature = 0x06064b50;
+constexpr uint32_t kZip64LocatorSignature = 0x07064b50;
+constexpr size_t kZip64EndSize = 56;
+constexpr size_t kZip64LocatorSize = 20;
+constexpr uint16_t kZip64ExtraId = 1;
+constexpr uint32_t kZip64Marker = 0xFFFFFFFF;
 constexpr size_t kZipEndSize = 22;
 constexpr size_t kZipCentralSize = 46;
 constexpr size_t kZipLocalSize = 30;
@@ -30,6 +36,30 @@ uint16_t ZipU16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] 
 uint32_t ZipU32(const uint8_t* at) {
     return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
            static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
+}
+
+uint64_t ZipU64(const uint8_t* at) { return ZipU32(at) | uint64_t{ZipU32(at + 4)} << 32; }
+
+// The zip64 extra field of a central record carries, in this order, the unpacked size, the packed size
+// and the local header's offset, each only where the record's own field holds the marker.
+bool ReadZip64Extra(std::span<const uint8_t> extra, uint64_t& size, uint64_t& packedSize, uint64_t& offset) {
+    uint64_t* const wanted[] = {&size, &packedSize, &offset};
+    while (extra.size() >= 4) {
+        const uint16_t id = ZipU16(extra.data()), length = ZipU16(extra.data() + 2);
+        if (length > extra.size() - 4) return false;
+        if (id == kZip64ExtraId) {
+            size_t at = 4;
+            for (uint64_t* field : wanted) {
+                if (*field != kZip64Marker) continue;
+                if (at + 8 > 4u + length) return false;
+                *field = ZipU64(extra.data() + at);
+                at += 8;
+            }
+            return true;
+        }
+        extra = extra.subspan(4u + length);
+    }
+    return size != kZip64Marker && packedSize != kZip64Marker && offset != kZip64Marker;
 }
 
 bool ReadExactly(const File& file, uint64_t offset, std::span<uint8_t> into) {
@@ -98,6 +128,9 @@ bool Directory::Open(std::string_view path) {
     for (size_t at = tailSize - kZipEndSize + 1; at-- > 0;) {
         const uint8_t* end = tail.data() + at;
         if (ZipU32(end) != kZipEndSignature || at + kZipEndSize + ZipU16(end + 20) > tailSize) continue;
+        bool zip64 = false;
+        const bool read64 = ReadZip64Directory(tailStart + at, zip64);
+        if (zip64) return read64;
         const bool onePart =
             ZipU16(end + 4) == 0 && ZipU16(end + 6) == 0 && ZipU16(end + 8) == ZipU16(end + 10);
         return onePart && ReadDirectory(ZipU32(end + 16), ZipU32(end + 12), ZipU16(end + 10), tailStart + at);
@@ -105,13 +138,29 @@ bool Directory::Open(std::string_view path) {
     return false;
 }
 
-bool Directory::ReadDirectory(uint32_t offset, uint32_t size, uint16_t count, uint64_t endOffset) {
-    if (uint64_t{offset} + size > endOffset) return false;
-    std::vector<uint8_t> bytes(size);
+bool Directory::ReadZip64Directory(uint64_t endAt, bool& found) {
+    std::array<uint8_t, kZip64LocatorSize> locator{};
+    found = endAt >= kZip64LocatorSize && ReadExactly(m_file, endAt - kZip64LocatorSize, locator) &&
+            ZipU32(locator.data()) == kZip64LocatorSignature;
+    if (!found) return false;
+    const uint64_t recordAt = ZipU64(&locator[8]);
+    std::array<uint8_t, kZip64EndSize> end{};
+    if (ZipU32(&locator[4]) != 0 || ZipU32(&locator[16]) != 1 || endAt < kZip64LocatorSize + kZip64EndSize ||
+        recordAt > endAt - kZip64LocatorSize - kZip64EndSize || !ReadExactly(m_file, recordAt, end) ||
+        ZipU32(end.data()) != kZip64EndSignature)
+        return false;
+    const bool onePart =
+        ZipU32(&end[16]) == 0 && ZipU32(&end[20]) == 0 && ZipU64(&end[24]) == ZipU64(&end[32]);
+    return onePart && ReadDirectory(ZipU64(&end[48]), ZipU64(&end[40]), ZipU64(&end[32]), recordAt);
+}
+
+bool Directory::ReadDirectory(uint64_t offset, uint64_t size, uint64_t count, uint64_t endOffset) {
+    if (offset > endOffset || size > endOffset - offset) return false;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (!ReadExactly(m_file, offset, bytes)) return false;
     m_directoryOffset = offset;
     size_t at = 0;
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint64_t i = 0; i < count; ++i) {
         if (bytes.size() - at < kZipCentralSize) return false;
         const uint8_t* fields = bytes.data() + at;
         const size_t nameLength = ZipU16(fields + 28);
@@ -124,7 +173,10 @@ bool Directory::ReadDirectory(uint32_t offset, uint32_t size, uint16_t count, ui
         record.packedSize = ZipU32(fields + 20);
         record.entry.size = ZipU32(fields + 24);
         record.localOffset = ZipU32(fields + 42);
-        if (record.localOffset >= offset) return false;
+        const std::span<const uint8_t> extra(fields + kZipCentralSize + nameLength, ZipU16(fields + 30));
+        if (!ReadZip64Extra(extra, record.entry.size, record.packedSize, record.localOffset) ||
+            record.localOffset >= offset)
+            return false;
         record.entry.name.assign(reinterpret_cast<const char*>(fields + kZipCentralSize), nameLength);
         record.entry.isDirectory = record.entry.name.ends_with('/') || record.entry.name.ends_with('\\');
         record.entry.isLink = IsLinkEntry(fields[5], ZipU32(fields + 38));
@@ -145,8 +197,8 @@ bool Directory::Unpack(const Record& record,
     if (!Supported(record) || !ReadExactly(m_file, record.localOffset, local) ||
         ZipU32(local.data()) != kZipLocalSignature)
         return false;
-    uint64_t offset = uint64_t{record.localOffset} + kZipLocalSize + ZipU16(&local[26]) + ZipU16(&local[28]);
-    if (offset + record.packedSize > m_directoryOffset) return false;
+    uint64_t offset = record.localOffset + kZipLocalSize + ZipU16(&local[26]) + ZipU16(&local[28]);
+    if (offset > m_directoryOffset || record.packedSize > m_directoryOffset - offset) return false;
 
     uint64_t total = 0;
     uLong crc = crc32(0, nullptr, 0);

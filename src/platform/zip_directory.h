@@ -16,13 +16,14 @@ struct Record {
     uint16_t flags = 0;
     uint16_t method = 0;
     uint32_t crc = 0;
-    uint32_t packedSize = 0;
-    uint32_t localOffset = 0;
+    uint64_t packedSize = 0;
+    uint64_t localOffset = 0;
 };
 
 class Directory {
 public:
-    // False when the file is missing or no single-part zip whose directory and records lie inside it.
+    // False when the file is missing or no single-part zip (zip64 or not) whose directory and records
+    // lie inside it.
     bool Open(std::string_view path);
     const std::vector<Record>& Records() const { return m_records; }
 
@@ -34,7 +35,10 @@ public:
     bool Unpack(const Record& record, const std::function<bool(std::span<const uint8_t>)>& sink) const;
 
 private:
-    bool ReadDirectory(uint32_t offset, uint32_t size, uint16_t count, uint64_t endOffset);
+    // Reads the directory a zip64 end record names when a zip64 locator stands before the end record at
+    // endAt; found says whether one does.
+    bool ReadZip64Directory(uint64_t endAt, bool& found);
+    bool ReadDirectory(uint64_t offset, uint64_t size, uint64_t count, uint64_t endOffset);
 
     File m_file;
     uint64_t m_directoryOffset = 0;

@@ -195,3 +195,35 @@ TEST(Zip, DamagedOrUnreadableEntryData) {
         EXPECT_EQ(TreeOf(target), c.files) << c.what;
     }
 }
+
+TEST(Zip, Zip64ArchivesUnpackAndTheirDamagedRecordsAreRefused) {
+    const std::string plain(3000, 'p');
+    const std::string whole = WriteZip({{"pics/a.bmp", plain, true}, {"b.txt", "fine"}}, true);
+    const size_t central = whole.find(std::string("PK\x01\x02", 4));
+    const size_t locator = whole.find(std::string("PK\x06\x07", 4));
+    struct Zip64Case {
+        const char* what;
+        size_t at;  // the byte changed, or npos for the archive as written
+        char value;
+        bool sound;
+    };
+    // clang-format off
+    const Zip64Case cases[] = {
+        {"as written",                        std::string::npos, 0,   true},
+        {"locator names no zip64 end record", locator + 8,       1,   false},
+        {"central record without its extra",  central + 46 + 10, 'X', false},
+    };
+    // clang-format on
+    for (const Zip64Case& c : cases) {
+        TempDir dir;
+        const std::string target = dir / "target";
+        stdfs::create_directory(target);
+        std::string archive = whole;
+        if (c.at != std::string::npos) archive[c.at] = c.value;
+        testing_support::WriteFile(dir / "a.zip", archive);
+        EXPECT_EQ(platform::zip::Extract(dir / "a.zip", target), c.sound) << c.what;
+        if (!c.sound) continue;
+        EXPECT_EQ(testing_support::ReadFile(target + "/pics/a.bmp"), plain);
+        EXPECT_EQ(testing_support::ReadFile(target + "/b.txt"), "fine");
+    }
+}

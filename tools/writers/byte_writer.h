@@ -17,6 +17,10 @@ public:
         U16(static_cast<uint16_t>(v));
         U16(static_cast<uint16_t>(v >> 16));
     }
+    void U64(uint64_t v) {
+        U32(static_cast<uint32_t>(v));
+        U32(static_cast<uint32_t>(v >> 32));
+    }
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     void F32(float v) {
         uint32_t bits;

@@ -18,5 +18,6 @@ struct ZipWriterEntry {
     std::optional<uint32_t> declaredSize;  // the unpacked size written in the headers, when not the data's
 };
 
-// The whole archive: local headers with their data, the central directory and its end record.
-std::string WriteZip(const std::vector<ZipWriterEntry>& entries);
+// The whole archive: local headers with their data, the central directory and its end record. In the
+// zip64 form every size and offset stands in zip64 fields, as tools that write a stream do.
+std::string WriteZip(const std::vector<ZipWriterEntry>& entries, bool zip64 = false);
