@@ -3,6 +3,7 @@
 // then the item, skill, party and walk requests a test sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -78,21 +79,28 @@ TEST_F(MapLeg, ItemSkillPartyAndWalkRequestsReachTheMapServerWithTheirLengths) {
     stage.game.SendMsg(69, 28, 0x77, 2, 0);
     stage.game.SendMsg(59, reinterpret_cast<intptr_t>("Quillon"), 0, 0, 0);
     stage.game.SendMsg(138, 61, 47, 0, 0);
+    const std::pair<uint16_t, size_t> expected[] = {{0x0998, 8}, {0x083C, 10}, {0x0870, 26}, {0x0437, 5}};
+    // The requests reach the peer in order, after the map's own; the bytes may come in more than one go.
     std::vector<std::string> packets;
+    size_t first = 0;
     ASSERT_TRUE(testing_support::PollUntil(connection, [&] {
         LoginServerScript script(LoginServerScript::Leg::Map, {});
         script.Feed(peer.Received());
         packets = script.Packets();
-        return packets.size() >= 6;
+        first = size_t(
+            std::find_if(packets.begin(), packets.end(),
+                         [&](const std::string& p) { return GetPacketId(p.data()) == expected[0].first; }) -
+            packets.begin());
+        return packets.size() - first >= std::size(expected);
     })) << packets.size();
-    const std::pair<uint16_t, size_t> expected[] = {{0x0998, 8}, {0x083C, 10}, {0x0870, 26}, {0x0437, 5}};
     for (size_t i = 0; i < std::size(expected); ++i) {
-        const std::string& packet = packets[packets.size() - std::size(expected) + i];
+        const std::string& packet = packets[first + i];
         EXPECT_EQ(GetPacketId(packet.data()), expected[i].first);
         ASSERT_EQ(packet.size(), expected[i].second);
     }
     int32_t x = 0, y = 0, direction = -1;
-    DecodeCellDir(reinterpret_cast<const uint8_t*>(packets.back().data()) + 2, x, y, direction);
+    DecodeCellDir(reinterpret_cast<const uint8_t*>(packets[first + std::size(expected) - 1].data()) + 2, x, y,
+                  direction);
     EXPECT_EQ((std::vector<int32_t>{x, y, direction}), (std::vector<int32_t>{61, 47, 0}));
 }
 
