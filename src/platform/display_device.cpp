@@ -234,10 +234,11 @@ bool FillLayerArray(const std::vector<Surface*>& layers) {
     return true;
 }
 
-// The arrays the scene did not use are let go; the next scene starts with the first.
+// The arrays the scene did not use are let go; the next scene starts with the first. A scene without
+// layered draws (the cursor's, drawn after the frame's own) leaves them to the next frame.
 void EndLayerArrays() {
     Pipeline& p = g_pipeline;
-    if (!gl::OnMainThread()) return;
+    if (!gl::OnMainThread() || p.layerArraysUsed == 0) return;
     for (size_t i = p.layerArraysUsed; i < p.layerArrays.size(); ++i)
         glDeleteTextures(1, &p.layerArrays[i].texture);
     p.layerArrays.resize(std::min(p.layerArrays.size(), p.layerArraysUsed));

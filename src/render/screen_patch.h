@@ -14,7 +14,6 @@ public:
     bool Save(platform::Surface* target, const platform::Rect& rect);
     // Puts the kept pixels back where they were taken from; true when there was nothing to put back.
     bool Restore(platform::Surface* target);
-    void Forget() { m_kept = false; }
 
 private:
     // A picture of the rectangle's size in 32-bit pixels, so any display format is kept losslessly.
