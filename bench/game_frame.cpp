@@ -1,6 +1,7 @@
 // One game-mode frame on the demo field with 200 actor stand-ins and 20 owned objects, one logic tick
 // each, against the camera's own update and drawing of the same scene; and on the bare demo field,
-// the cursor's next picture redrawn alone against the whole frame that shows it.
+// the cursor's next picture redrawn alone against the whole frame that shows it, and an idle frame (one
+// tick, drawn and presented) in the processor time of the whole process, the renderer's threads too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "render/scene_renderer.h"
 #include "support/offscreen_display.h"
 #include "ui/window_mgr.h"
@@ -174,5 +176,58 @@ void BM_CursorRedrawnWithTheScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CursorRedrawnWithTheScene)->Unit(benchmark::kMillisecond);
+
+// The bare field left alone: the water, the models and the effects move every tick, so each frame
+// period brings one tick and one whole frame. The clocks move by hand, so no frame waits for the display.
+class IdleFieldFrames {
+public:
+    IdleFieldFrames() : m_scene(false) {
+        if (!m_scene.Ok()) return;
+        g_mouse.SetPosition(kWidth / 2, kHeight / 2);
+        platform::UseManualClock(true, 50000);
+        m_scene.m_game.OnUpdate();
+    }
+    ~IdleFieldFrames() { platform::UseManualClock(false); }
+    bool Ok() const { return m_scene.Ok(); }
+    void NextPeriod() {
+        m_scene.Tick();
+        platform::SleepMs(g_frameTimer.framePeriod);
+    }
+
+    DemoFieldScene m_scene;
+};
+
+void BM_IdleFieldFrame(benchmark::State& state) {
+    IdleFieldFrames frames;
+    if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
+    const uint64_t presentedBefore = platform::FramesPresented();
+    for (auto _ : state) {
+        frames.NextPeriod();
+        frames.m_scene.m_game.OnUpdate();
+    }
+    state.counters["frames"] = benchmark::Counter(double(platform::FramesPresented() - presentedBefore),
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdleFieldFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same frame's drawing alone: the camera, the view, the windows and the cursor, presented.
+void BM_IdleFieldDrawnAlone(benchmark::State& state) {
+    IdleFieldFrames frames;
+    if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
+    CGameMode& game = frames.m_scene.m_game;
+    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
+    for (auto _ : state) {
+        frames.NextPeriod();
+        game.m_view->Update();
+        renderer.ClearWithBackColor();
+        game.m_view->Render();
+        g_windowMgr.BeginFrame();
+        g_windowMgr.OnDraw();
+        game.DrawCursor();
+        renderer.DrawFrame();
+        renderer.Flip(false);
+    }
+}
+BENCHMARK(BM_IdleFieldDrawnAlone)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
