@@ -15,6 +15,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/file.h"
+#include "effect/framework/effect_mgr.h"
 #include "game/game_mode.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"
@@ -22,6 +23,7 @@
 #include "render/scene_renderer.h"
 #include "support/offscreen_display.h"
 #include "ui/window_mgr.h"
+#include "world/ground15.h"
 #include "world/view.h"
 #include "world/world.h"
 
@@ -210,14 +212,19 @@ void BM_IdleFieldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFieldFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The same frame's drawing alone: the camera, the view, the windows and the cursor, presented.
+// The same tick's scene work and the same drawing without the game mode around them: the effects, the
+// objects, the water and the camera moved, then the view, the windows and the cursor drawn and presented.
 void BM_IdleFieldDrawnAlone(benchmark::State& state) {
     IdleFieldFrames frames;
     if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
     CGameMode& game = frames.m_scene.m_game;
+    CWorld& world = *game.m_world;
     CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     for (auto _ : state) {
         frames.NextPeriod();
+        if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Process();
+        world.ProcessObjects();
+        if (world.m_ground) world.m_ground->UpdateWater();
         game.m_view->Update();
         renderer.ClearWithBackColor();
         game.m_view->Render();
