@@ -277,6 +277,44 @@ struct Run {
 // Binds the run's target, states and textures; false when they have no shader to draw with.
 bool ApplyState(const RunState& state);
 
+// A texture argument whose alpha is the texel's own.
+bool TexelAlpha(uint32_t argument) { return (argument & ~D3DTA_ALPHAREPLICATE) == D3DTA_TEXTURE; }
+
+// The alpha test fails every fragment whose alpha is zero.
+bool ZeroAlphaFails(const uint32_t* rs) {
+    if (!rs[D3DRENDERSTATE_ALPHATESTENABLE]) return false;
+    const uint32_t func = rs[D3DRENDERSTATE_ALPHAFUNC], ref = rs[D3DRENDERSTATE_ALPHAREF] & 0xFF;
+    return func == D3DCMP_NEVER || func == D3DCMP_GREATER ||
+           ((func == D3DCMP_GREATEREQUAL || func == D3DCMP_EQUAL) && ref > 0);
+}
+
+// A run that the alpha test discards whole: its fragments take stage 0's texel alpha (times something
+// of at most one) and every texel it reads is fully transparent. Such a draw changes neither colour nor
+// depth, yet the renderer would shade each pixel it covers.
+bool DrawsNothing(const RunState& state) {
+    const uint32_t* rs = state.renderStates;
+    if (rs[D3DRENDERSTATE_ALPHATESTENABLE] && rs[D3DRENDERSTATE_ALPHAFUNC] == D3DCMP_NEVER) return true;
+    const uint32_t *st0 = state.stageStates[0], *st1 = state.stageStates[1];
+    const uint32_t op = st0[D3DTSS_ALPHAOP];
+    const bool texelAlpha = op == D3DTOP_SELECTARG1   ? TexelAlpha(st0[D3DTSS_ALPHAARG1])
+                            : op == D3DTOP_SELECTARG2 ? TexelAlpha(st0[D3DTSS_ALPHAARG2])
+                            : op == D3DTOP_MODULATE || op == D3DTOP_MODULATE2X || op == D3DTOP_MODULATE4X
+                                ? TexelAlpha(st0[D3DTSS_ALPHAARG1]) || TexelAlpha(st0[D3DTSS_ALPHAARG2])
+                                : false;
+    // A border colour reaches the samples outside the texture.
+    if (!ZeroAlphaFails(rs) || st0[D3DTSS_COLOROP] == D3DTOP_DISABLE || !texelAlpha ||
+        st0[D3DTSS_ADDRESSU] == D3DTADDRESS_BORDER || st0[D3DTSS_ADDRESSV] == D3DTADDRESS_BORDER ||
+        (st1[D3DTSS_COLOROP] != D3DTOP_DISABLE && st1[D3DTSS_ALPHAOP] != D3DTOP_DISABLE))
+        return false;
+    // Key texels are drawn opaque black where the colour key is off.
+    const auto clear = [](Surface* texture) {
+        return texture && !(SurfaceAccess::Desc(texture).flags & DDSD_CKSRCBLT) && gl::Mirror(texture) &&
+               SurfaceAccess::Gl(texture).mirrorClear;
+    };
+    return state.layers.empty() ? clear(state.textures[0])
+                                : std::all_of(state.layers.begin(), state.layers.end(), clear);
+}
+
 void ReleaseRun(RunState& s) {
     s.target->Release();
     for (Surface* t : s.textures)
@@ -610,7 +648,8 @@ void Device3D::Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
     const GLint base = StreamVertices(b.vertices);
     for (const Run& run : b.runs)
-        if ((run.state.layers.empty() || FillLayerArray(run.state.layers)) && ApplyState(run.state))
+        if (!DrawsNothing(run.state) && (run.state.layers.empty() || FillLayerArray(run.state.layers)) &&
+            ApplyState(run.state))
             glDrawArrays(GL_TRIANGLES, base + run.first, run.count);
     b.Forget();
 }

@@ -298,6 +298,7 @@ TargetSize BindTarget(const SurfaceGl& gl) {
 void ForgetStaleMirror(SurfaceGl& gl) {
     if (gl.generation == g_ctx.generation) return;
     gl.mirrorTex = gl.mirrorVersion = 0;
+    gl.mirrorClear = false;
     gl.generation = g_ctx.generation;
 }
 
@@ -315,6 +316,7 @@ uint32_t Mirror(Surface* surface) {
     UploadPixels(SurfaceAccess::Desc(surface), pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.mirrorVersion = version;
+    gl.mirrorClear = TexelsAllClear(SurfaceAccess::Desc(surface), pixels);
     return gl.mirrorTex;
 }
 

@@ -56,6 +56,8 @@ struct SurfaceGl {
     uint32_t fbo = 0, colorTex = 0, depthRb = 0;
     uint32_t mirrorTex = 0;
     uint32_t mirrorVersion = 0;
+    // Every texel of the mirror has zero alpha: no draw that takes its alpha from it passes an alpha test.
+    bool mirrorClear = false;
     std::atomic<uint32_t> version{1};
     uint32_t generation = 0;  // of the GL context that made the objects
     // A whole target copied into the mirror leaves it the only copy: the pixels are read from it at
@@ -109,6 +111,8 @@ uint32_t Mirror(Surface* surface);
 // Defines the bound texture as a surface's pixels, in a 16-bit layout of GL's where the surface has
 // one (and no colour key, which needs an alpha of its own), otherwise converted to RGBA bytes.
 void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels);
+// No texel of a surface with alpha has any: it samples as fully transparent, however filtered.
+bool TexelsAllClear(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels);
 // The internal format UploadPixels gives a surface's mirror; only mirrors alike in it copy into one another.
 uint32_t MirrorFormat(const SurfaceDesc& desc);
 void ReadTarget(const SurfaceGl& gl, const Rect& rect, std::vector<uint32_t>& rgba);

@@ -88,6 +88,21 @@ void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
+bool TexelsAllClear(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
+    const PixelFormat& f = desc.pixelFormat;
+    const uint32_t bytes = BytesPerPixel(f);
+    if (!(f.flags & DDPF_ALPHAPIXELS) || f.alphaMask == 0 || bytes == 0 || desc.width == 0 ||
+        desc.height == 0 || desc.pitch < 0 ||
+        pixels.size() < size_t(desc.pitch) * (desc.height - 1) + size_t(desc.width) * bytes)
+        return false;
+    for (uint32_t y = 0; y < desc.height; ++y) {
+        const uint8_t* row = pixels.data() + size_t(y) * uint32_t(desc.pitch);
+        for (uint32_t x = 0; x < desc.width; ++x)
+            if (ReadPixel(row + x * bytes, bytes) & f.alphaMask) return false;
+    }
+    return true;
+}
+
 bool CopyTargetToMirror(const SurfaceGl& src, const Rect& s, Surface* picture, const Rect& d) {
     const SurfaceDesc& desc = SurfaceAccess::Desc(picture);
     const int w = s.right - s.left, h = s.bottom - s.top;
@@ -104,6 +119,7 @@ bool CopyTargetToMirror(const SurfaceGl& src, const Rect& s, Surface* picture, c
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.left, s.top, w, h, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.mirrorVersion = ++gl.version;
+    gl.mirrorClear = false;
     gl.pixelsOnGl = true;
     return true;
 }

@@ -2,6 +2,7 @@
 // colour, render states (alpha test, blending, fog), and off-screen surfaces blitted with clipping.
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 #include "render/scene_renderer.h"
 #include "render/surface.h"
@@ -78,6 +79,99 @@ TEST_F(DisplayTest, RenderStatesReachTheDrawnPixels) {
         d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
         d->SetRenderState(D3DRENDERSTATE_ALPHAREF, 240);
     }
+}
+
+// A texture with no alpha anywhere, drawn red-on-clear under an alpha test that fails zero alpha, shows
+// nothing; it shows wherever its alpha does not decide the test: the diffuse alpha chosen, a test that
+// zero passes, a second stage giving its own alpha, a border colour filtered in, no test at all, or a
+// visible texture sharing its gathered draw.
+TEST_F(DisplayTest, FullyTransparentTexturesShowOnlyWhereTheirAlphaDoesNotDecide) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    constexpr uint32_t kClearBlue = 0x0000FF, kRed = 0xFF0000;
+    CTexture clear(4, 4, 4), green(4, 4, 4);
+    const std::vector<uint32_t> clearTexels(16, 0x00FF0000), greenTexels(16, 0xFF00FF00);
+    clear.Update(0, 0, 4, 4, clearTexels.data(), false, 0);
+    green.Update(0, 0, 4, 4, greenTexels.data(), false, 0);
+    using States = std::vector<std::pair<uint32_t, uint32_t>>;
+    const States test = {{D3DRENDERSTATE_ALPHATESTENABLE, 1},
+                         {D3DRENDERSTATE_ALPHAFUNC, D3DCMP_GREATEREQUAL},
+                         {D3DRENDERSTATE_ALPHAREF, 1}};
+    struct Case {
+        const char* name;
+        States renderStates;
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> stageStates;
+        uint32_t want;  // at the quad's centre; 0 for anything but the clear colour at its corner
+    } cases[] = {
+        {"texel alpha", test, {}, kClearBlue},
+        {"texel alpha, first argument", test, {{0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}}, kClearBlue},
+        {"diffuse alpha", test, {{0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2}}, kRed},
+        {"zero passes",
+         {{D3DRENDERSTATE_ALPHATESTENABLE, 1},
+          {D3DRENDERSTATE_ALPHAFUNC, D3DCMP_LESS},
+          {D3DRENDERSTATE_ALPHAREF, 0x80}},
+         {},
+         kRed},
+        {"second stage's alpha",
+         test,
+         {{1, D3DTSS_COLOROP, D3DTOP_SELECTARG2},
+          {1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
+          {1, D3DTSS_ALPHAARG1, D3DTA_TFACTOR}},
+         kRed},
+        {"border",
+         test,
+         {{0, D3DTSS_ADDRESS, D3DTADDRESS_BORDER},
+          {0, D3DTSS_BORDERCOLOR, 0xFF00FF00},
+          {0, D3DTSS_MAGFILTER, D3DTFG_LINEAR}},
+         0},
+        {"no test, added",
+         {{D3DRENDERSTATE_ALPHABLENDENABLE, 1},
+          {D3DRENDERSTATE_SRCBLEND, D3DBLEND_ONE},
+          {D3DRENDERSTATE_DESTBLEND, D3DBLEND_ONE}},
+         {},
+         kRed | kClearBlue},
+    };
+    for (const Case& c : cases) {
+        d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+        d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+        d->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+        d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        for (auto [state, value] : c.renderStates) d->SetRenderState(state, value);
+        for (auto [stage, state, value] : c.stageStates) d->SetTextureStageState(stage, state, value);
+        g_displayDevice.Clear(0xFF0000FF);
+        DrawQuad(clear.GetSurface(), 4, 4, 12, 12, 0xFFFFFFFF);
+        const std::vector<uint32_t> screen = ReadScreen();
+        if (c.want)
+            EXPECT_TRUE(Near(At(screen, 8, 8), c.want, 2)) << c.name << " " << std::hex << At(screen, 8, 8);
+        else
+            EXPECT_NE(At(screen, 4, 4), kClearBlue) << c.name;
+        for (auto [state, value] : c.renderStates) d->SetRenderState(state, 0);
+        for (auto [stage, state, value] : c.stageStates) d->SetTextureStageState(stage, state, 0);
+        d->SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_WRAP);
+        d->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_POINT);
+        d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+        d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    }
+
+    // Two textures alike in size are read as layers of one draw: the visible one shows.
+    for (auto [state, value] : test) d->SetRenderState(state, value);
+    g_displayDevice.Clear(0xFF0000FF);
+    ASSERT_EQ(d->BeginScene(), 0);
+    for (CTexture* texture : {&clear, &green}) {
+        const float x0 = texture == &clear ? 4.0f : 20.0f, x1 = x0 + 8;
+        const TLVertex v[4] = {{x0, 4, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
+                               {x1, 4, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0},
+                               {x0, 12, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1},
+                               {x1, 12, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1}};
+        d->SetTexture(0, texture->GetSurface());
+        EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, v, 4, 0), 0);
+    }
+    ASSERT_EQ(d->EndScene(), 0);
+    const std::vector<uint32_t> screen = ReadScreen();
+    EXPECT_EQ(At(screen, 8, 8), kClearBlue);
+    EXPECT_TRUE(Near(At(screen, 24, 8), 0x00FF00, 2)) << std::hex << At(screen, 24, 8);
+    for (auto [state, value] : test) d->SetRenderState(state, 0);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
 }
 
 // Each stage operation and argument modifier, on the texture factor (0x80 alpha, 0x4080C0) and the
