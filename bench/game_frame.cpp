@@ -132,21 +132,32 @@ void BM_ViewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond);
 
-// The cursor's pictures follow one another on a clock that moves one picture a frame; the first frame
-// is drawn whole, so the device keeps a frame to redraw the cursor over.
-class CursorFrames {
+// The bare field on a clock moved by hand, so no frame waits for the display; its first frame is drawn
+// whole (the device keeps it for the cursor's own redraws). Left alone, the water, the models and the
+// effects move every tick, so each frame period brings one tick and one whole frame.
+class ManualClockField {
 public:
-    CursorFrames() : m_scene(false) {
+    ManualClockField() : m_scene(false) {
         if (!m_scene.Ok()) return;
         g_mouse.SetPosition(kWidth / 2, kHeight / 2);
         platform::UseManualClock(true, 50000);
         m_scene.m_game.OnUpdate();
     }
-    ~CursorFrames() { platform::UseManualClock(false); }
-    bool Ok() const { return m_scene.Ok() && m_scene.m_game.m_cursorAnimates; }
-    void NextPicture() { platform::SleepMs(m_scene.m_game.m_cursorNextFrameMs - platform::NowMs()); }
+    ~ManualClockField() { platform::UseManualClock(false); }
+    bool Ok() const { return m_scene.Ok(); }
+    void NextPeriod() {
+        m_scene.Tick();
+        platform::SleepMs(g_frameTimer.framePeriod);
+    }
 
     DemoFieldScene m_scene;
+};
+
+// The cursor's pictures follow one another on a clock that moves one picture a frame.
+class CursorFrames : public ManualClockField {
+public:
+    bool Ok() const { return ManualClockField::Ok() && m_scene.m_game.m_cursorAnimates; }
+    void NextPicture() { platform::SleepMs(m_scene.m_game.m_cursorNextFrameMs - platform::NowMs()); }
 };
 
 void BM_CursorRedrawnAlone(benchmark::State& state) {
@@ -179,28 +190,8 @@ void BM_CursorRedrawnWithTheScene(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorRedrawnWithTheScene)->Unit(benchmark::kMillisecond);
 
-// The bare field left alone: the water, the models and the effects move every tick, so each frame
-// period brings one tick and one whole frame. The clocks move by hand, so no frame waits for the display.
-class IdleFieldFrames {
-public:
-    IdleFieldFrames() : m_scene(false) {
-        if (!m_scene.Ok()) return;
-        g_mouse.SetPosition(kWidth / 2, kHeight / 2);
-        platform::UseManualClock(true, 50000);
-        m_scene.m_game.OnUpdate();
-    }
-    ~IdleFieldFrames() { platform::UseManualClock(false); }
-    bool Ok() const { return m_scene.Ok(); }
-    void NextPeriod() {
-        m_scene.Tick();
-        platform::SleepMs(g_frameTimer.framePeriod);
-    }
-
-    DemoFieldScene m_scene;
-};
-
 void BM_IdleFieldFrame(benchmark::State& state) {
-    IdleFieldFrames frames;
+    ManualClockField frames;
     if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
     const uint64_t presentedBefore = platform::FramesPresented();
     for (auto _ : state) {
@@ -215,7 +206,7 @@ BENCHMARK(BM_IdleFieldFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(bench
 // The same tick's scene work and the same drawing without the game mode around them: the effects, the
 // objects, the water and the camera moved, then the view, the windows and the cursor drawn and presented.
 void BM_IdleFieldDrawnAlone(benchmark::State& state) {
-    IdleFieldFrames frames;
+    ManualClockField frames;
     if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
     CGameMode& game = frames.m_scene.m_game;
     CWorld& world = *game.m_world;
