@@ -1,8 +1,8 @@
 // The 3D device: render and texture-stage states, clears, scenes and pre-transformed primitives.
-// Consecutive primitives drawn with the same states are gathered into a run drawn by one GL call; so
-// are those that differ only in a stage-0 texture of the same size and kind, read as layers of one
-// array. The runs wait for a flush (the end of the scene, or anything touching the target or a
-// texture), which sends all their vertices in one upload and draws each at its offset.
+// Consecutive primitives drawn with the same states are gathered into a run drawn by one GL call; once
+// a frame is on screen, so are those that differ only in a stage-0 texture of the same size and kind,
+// read as layers of one array. The runs wait for a flush (the end of the scene, or anything touching the
+// target or a texture), which sends all their vertices in one upload and draws each at its offset.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -112,9 +112,11 @@ struct Pipeline {
     };
     std::vector<LayerArray> layerArrays;
     size_t layerArraysUsed = 0;  // by the scene being drawn
-    // One opaque white texel, sampled by stages that have no texture: they then share the variant
-    // (and the driver's compiled code) of textured draws in the same states.
-    GLuint white = 0;
+    // Opaque white texels, sampled by stages that have no texture, by the mirror format they have: a
+    // stage samples one in the format of the last picture it drew, so it shares the variant of textured
+    // draws in the same states, and the driver's code compiled for that format.
+    std::vector<std::pair<uint32_t, GLuint>> whites;
+    PixelFormat standInLike[kDrawnStages];
 } g_pipeline;
 
 // Null when the variant does not compile; a failed compilation is kept too (a variant without a
@@ -163,11 +165,29 @@ void MakePipeline() {
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(40));
     glGenSamplers(kDrawnStages, p.samplers);
     p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
-    const uint32_t whiteTexel = 0xFFFFFFFF;
-    glGenTextures(1, &p.white);
-    glBindTexture(GL_TEXTURE_2D, p.white);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whiteTexel);
+    std::fill(std::begin(p.standInLike), std::end(p.standInLike), DisplayPixelFormat(32));
+}
+
+// An opaque white texel in the mirror format a picture of the format gets; binds it to the active unit.
+GLuint WhiteTexel(const PixelFormat& like) {
+    SurfaceDesc desc;
+    desc.width = desc.height = 1;
+    desc.pixelFormat = like;
+    desc.pitch = int32_t(BytesPerPixel(like));
+    const uint32_t format = gl::MirrorFormat(desc);
+    // Converted mirrors all hold RGBA bytes; all ones in a 32-bit format is white in them.
+    if (format == GL_RGBA8) desc.pixelFormat = DisplayPixelFormat(32), desc.pitch = 4;
+    std::vector<std::pair<uint32_t, GLuint>>& whites = g_pipeline.whites;
+    const auto made =
+        std::find_if(whites.begin(), whites.end(), [&](const auto& w) { return w.first == format; });
+    if (made != whites.end()) return made->second;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    gl::UploadPixels(desc, std::vector<uint8_t>(sizeof(uint32_t), 0xFF));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    whites.emplace_back(format, texture);
+    return texture;
 }
 
 // Vertices stream through one buffer: each flush writes behind the previous one without waiting for
@@ -485,7 +505,9 @@ HRESULT Device3D::SetTexture(uint32_t stage, Surface* texture) {
 bool Device3D::JoinLayers(Surface* texture) {
     Batch& b = *m_batch;
     Surface* current = m_textures[0];
-    if (!b.Gathering() || !g_pipeline.canLayer || !texture || !current || !LayerAlike(texture, current))
+    // The first frame draws plain: the layered shader would be one more compiled before it shows.
+    if (!b.Gathering() || !g_pipeline.canLayer || FramesPresented() == 0 || !texture || !current ||
+        !LayerAlike(texture, current))
         return false;
     const SurfaceDesc& desc = SurfaceAccess::Desc(texture);
     const size_t layerBytes = size_t(desc.width) * desc.height * 4;
@@ -677,7 +699,9 @@ bool ApplyState(const RunState& state) {
         Surface* const bound = state.textures[s];
         const GLuint mirror = bound ? gl::Mirror(bound) : 0;
         const bool standIn = !mirror && s < key.stages;
-        glBindTexture(GL_TEXTURE_2D, standIn ? p.white : mirror);
+        const bool keyed = mirror && (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT);
+        if (mirror && !keyed && s < key.stages) p.standInLike[s] = SurfaceAccess::Desc(bound).pixelFormat;
+        glBindTexture(GL_TEXTURE_2D, standIn ? WhiteTexel(p.standInLike[s]) : mirror);
         const GLuint sampler = p.samplers[s];
         glBindSampler(GLuint(s), sampler);
         if (s < key.stages) {
@@ -686,7 +710,7 @@ bool ApplyState(const RunState& state) {
             key.color[s][3] = GLint(st[D3DTSS_TEXCOORDINDEX] & 1);
             key.alpha[s][0] = GLint(st[D3DTSS_ALPHAOP]), key.alpha[s][1] = GLint(st[D3DTSS_ALPHAARG1]);
             key.alpha[s][2] = GLint(st[D3DTSS_ALPHAARG2]);
-            key.kind[s] = mirror && (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT) ? 2 : 1;
+            key.kind[s] = keyed ? 2 : 1;
             if (key.kind[s] == 2 && rs[D3DRENDERSTATE_COLORKEYENABLE]) key.colorKey = 1;
         }
         if (s == 0 && !state.layers.empty()) key.layered = 1, glBindSampler(kLayerUnit, sampler);

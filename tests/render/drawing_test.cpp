@@ -223,6 +223,26 @@ TEST_F(DisplayTest, StageOperationsCombineTheirArguments) {
     for (int at : {4, 8, 11}) EXPECT_EQ(At(screen, at, at), 0x204060u) << at;
 }
 
+// A stage without a texture reads white after a picture of any kind, whose layout its white then takes.
+TEST_F(DisplayTest, AStageWithoutATextureReadsWhiteAfterPicturesOfEveryKind) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    const uint32_t black = 0xFF000000;
+    for (int kind : {0, 1, 2, 4}) {
+        CTexture picture(1, 1, kind);
+        picture.Update(0, 0, 1, 1, &black, false, 0);
+        g_displayDevice.Clear(0xFFFF00FF);
+        DrawQuad(picture.GetSurface(), 0, 0, 4, 4, 0xFF204060);
+        DrawQuad(nullptr, 4, 4, 12, 12, 0xFF204060);
+        const std::vector<uint32_t> screen = ReadScreen();
+        EXPECT_EQ(At(screen, 2, 2), 0x000000u) << kind;
+        EXPECT_EQ(At(screen, 8, 8), 0x204060u) << kind;
+    }
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
 // Draws that switch textures are gathered into few GL draws; each quad must still show its own
 // texture: past the most one draw gathers, across a texture of another size, and after a texture
 // changes between two of its draws.
@@ -274,6 +294,8 @@ TEST_F(DisplayTest, QuadsSwitchingTexturesInOneSceneEachShowTheirOwn) {
 // between the scenes, and another texture drawn in the place of one.
 TEST_F(DisplayTest, LayeredDrawsRepeatedInLaterScenesShowTheirTexturesAsTheyAreThen) {
     Open();
+    // Draws are gathered into layers only once a frame is on screen.
+    ASSERT_EQ(g_displayDevice.ShowFrame(false), 0);
     Device3D* d = g_displayDevice.Device();
     std::vector<std::unique_ptr<CTexture>> textures;
     for (uint32_t colour : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}) {
