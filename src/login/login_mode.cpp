@@ -172,6 +172,8 @@ void CLoginMode::DrawFrame(bool withCornerText) {
         platform::SleepMs(16);
         return;
     }
+    // A closing program draws nothing more: the loop ends with this pass, and the fade-out draws its own.
+    if (g_mainWindowState.quitRequested) return;
     // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
     const CFramePacing::FrameKind frame = TakeFrame(messagesBefore);
     const bool cursorAlone =

@@ -1,6 +1,7 @@
 // The login loop draws only when something changed or fell due, on a clock the test moves; the
 // pacing tells a frame that redraws the cursor alone from a whole one.
 #include "app/frame_pacing.h"
+#include "app/main_window.h"
 #include "login/login_state.h"
 #include "login_fixture.h"
 #include "platform/clock.h"
@@ -43,6 +44,15 @@ TEST_F(IdleFramesTest, NothingToDoDrawsNothingAndInputDrawsAgainForAWhile) {
     EXPECT_GE(settling, 10u);
     EXPECT_LE(settling, uint64_t(CFramePacing::kSettleMs / CFramePacing::FramePeriodMs() + 1));
     EXPECT_EQ(FramesOver(1000), 0u);
+}
+
+// A new state's first pass, which draws, finds the window closing.
+TEST_F(IdleFramesTest, AClosingProgramDrawsNoMoreFrames) {
+    m_mode.m_stateFrameCount = 0;
+    g_mainWindowState.quitRequested = 1;
+    m_mode.OnUpdate();
+    g_mainWindowState.quitRequested = 0;
+    EXPECT_EQ(m_mode.m_pacing.FramesDrawn(), 0u);
 }
 
 TEST(FramePacingTest, DueTimesDrawOnceAtTheirTimeAndWaitsEndThere) {
