@@ -171,21 +171,26 @@ void BM_CursorRedrawnAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorRedrawnAlone)->Unit(benchmark::kMillisecond);
 
-// What the game mode draws in a whole frame of the idle field: the view, the windows and the cursor.
+// What the game mode draws in a whole frame of the idle field: the view, the windows and the cursor,
+// presented.
+void DrawWholeFrame(CGameMode& game) {
+    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
+    renderer.ClearWithBackColor();
+    game.m_view->Render();
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    game.DrawCursor();
+    renderer.DrawFrame();
+    renderer.Flip(false);
+}
+
 void BM_CursorRedrawnWithTheScene(benchmark::State& state) {
     CursorFrames frames;
     if (!frames.Ok()) return state.SkipWithError("no display device, demo data or animated cursor");
     CGameMode& game = frames.m_scene.m_game;
-    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     for (auto _ : state) {
         frames.NextPicture();
-        renderer.ClearWithBackColor();
-        game.m_view->Render();
-        g_windowMgr.BeginFrame();
-        g_windowMgr.OnDraw();
-        game.DrawCursor();
-        renderer.DrawFrame();
-        renderer.Flip(false);
+        DrawWholeFrame(game);
     }
 }
 BENCHMARK(BM_CursorRedrawnWithTheScene)->Unit(benchmark::kMillisecond);
@@ -210,20 +215,13 @@ void BM_IdleFieldDrawnAlone(benchmark::State& state) {
     if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
     CGameMode& game = frames.m_scene.m_game;
     CWorld& world = *game.m_world;
-    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     for (auto _ : state) {
         frames.NextPeriod();
         if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Process();
         world.ProcessObjects();
         if (world.m_ground) world.m_ground->UpdateWater();
         game.m_view->Update();
-        renderer.ClearWithBackColor();
-        game.m_view->Render();
-        g_windowMgr.BeginFrame();
-        g_windowMgr.OnDraw();
-        game.DrawCursor();
-        renderer.DrawFrame();
-        renderer.Flip(false);
+        DrawWholeFrame(game);
     }
 }
 BENCHMARK(BM_IdleFieldDrawnAlone)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
