@@ -11,20 +11,6 @@
 
 using namespace platform;
 
-namespace {
-
-// A quad of white vertices over [x0, x1] x [y0, y1] showing the whole of texture.
-void DrawWhiteTexturedQuad(Device3D* d, Surface* texture, float x0, float y0, float x1, float y1) {
-    const TLVertex v[4] = {{x0, y0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
-                           {x1, y0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0},
-                           {x0, y1, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1},
-                           {x1, y1, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1}};
-    d->SetTexture(0, texture);
-    EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, v, 4, 0), 0);
-}
-
-}  // namespace
-
 TEST_F(DisplayTest, CalibratedScreenQuadsMapTexelsOneToOneAndHideTheKey) {
     Open();
     g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
@@ -173,7 +159,7 @@ TEST_F(DisplayTest, FullyTransparentTexturesShowOnlyWhereTheirAlphaDoesNotDecide
     ASSERT_EQ(d->BeginScene(), 0);
     for (CTexture* texture : {&clear, &green}) {
         const float x0 = texture == &clear ? 4.0f : 20.0f, x1 = x0 + 8;
-        DrawWhiteTexturedQuad(d, texture->GetSurface(), x0, 4, x1, 12);
+        DrawQuadInScene(texture->GetSurface(), x0, 4, x1, 12, 0xFFFFFFFF, 0);
     }
     ASSERT_EQ(d->EndScene(), 0);
     const std::vector<uint32_t> screen = ReadScreen();
@@ -273,7 +259,7 @@ TEST_F(DisplayTest, QuadsSwitchingTexturesInOneSceneEachShowTheirOwn) {
     const auto quad = [&](int texture, int slot) {
         const auto [x, y] = corner(slot);
         const float x0 = float(x), y0 = float(y), x1 = x0 + 4, y1 = y0 + 4;
-        DrawWhiteTexturedQuad(d, textures[size_t(texture)]->GetSurface(), x0, y0, x1, y1);
+        DrawQuadInScene(textures[size_t(texture)]->GetSurface(), x0, y0, x1, y1, 0xFFFFFFFF, 0);
     };
     d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
@@ -308,7 +294,7 @@ TEST_F(DisplayTest, LayeredDrawsRepeatedInLaterScenesShowTheirTexturesAsTheyAreT
     }
     const auto quad = [&](size_t texture, float x0) {
         const float x1 = x0 + 4;
-        DrawWhiteTexturedQuad(d, textures[texture]->GetSurface(), x0, 0, x1, 4);
+        DrawQuadInScene(textures[texture]->GetSurface(), x0, 0, x1, 4, 0xFFFFFFFF, 0);
     };
     d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
@@ -343,7 +329,7 @@ TEST_F(DisplayTest, DrawsKeepTheirStatesAndTexturesUntilTheSceneEnds) {
     auto faint = std::make_unique<CTexture>(1, 1, 4);
     faint->Update(0, 0, 1, 1, &halfWhite, false, 0);
     const auto quad = [&](CTexture* texture, float x0, float x1) {
-        DrawWhiteTexturedQuad(d, texture->GetSurface(), x0, 0, x1, 16);
+        DrawQuadInScene(texture->GetSurface(), x0, 0, x1, 16, 0xFFFFFFFF, 0);
     };
     d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);

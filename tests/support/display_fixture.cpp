@@ -102,13 +102,19 @@ uint32_t DisplayTest::PixelOf(Surface* surface, int x, int y) {
 
 void DisplayTest::DrawQuad(Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
                            uint32_t specular) {
+    Device3D* device = g_displayDevice.Device();
+    ASSERT_EQ(device->BeginScene(), 0);
+    DrawQuadInScene(texture, x0, y0, x1, y1, diffuse, specular);
+    ASSERT_EQ(device->EndScene(), 0);
+}
+
+void DisplayTest::DrawQuadInScene(Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
+                                  uint32_t specular) {
     TLVertex quad[4] = {{x0, y0, 0.5f, 1.0f, diffuse, specular, 0, 0},
                         {x1, y0, 0.5f, 1.0f, diffuse, specular, 1, 0},
                         {x0, y1, 0.5f, 1.0f, diffuse, specular, 0, 1},
                         {x1, y1, 0.5f, 1.0f, diffuse, specular, 1, 1}};
     Device3D* device = g_displayDevice.Device();
     device->SetTexture(0, texture);
-    ASSERT_EQ(device->BeginScene(), 0);
-    ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, quad, 4, 0), 0);
-    ASSERT_EQ(device->EndScene(), 0);
+    EXPECT_EQ(device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, quad, 4, 0), 0);
 }

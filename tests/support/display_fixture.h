@@ -45,9 +45,12 @@ protected:
     static uint32_t At(const std::vector<uint32_t>& screen, int x, int y) { return screen[y * kWidth + x]; }
     // One pixel of a surface as stored, read through a lock.
     static uint32_t PixelOf(platform::Surface* surface, int x, int y);
-    // Draws one screen quad straight through the device with the given texture.
+    // Draws one screen quad straight through the device with the given texture, in a scene of its own.
     void DrawQuad(platform::Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
                   uint32_t specular = 0xFFFFFFFF);
+    // The same quad drawn within the scene under way.
+    void DrawQuadInScene(platform::Surface* texture, float x0, float y0, float x1, float y1, uint32_t diffuse,
+                         uint32_t specular = 0xFFFFFFFF);
 
     // The pictures its drawing asks for are in no test folder.
     const testing_support::MissingFileBoxes m_missingFiles;
