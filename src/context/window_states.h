@@ -1,5 +1,5 @@
 // The states of windows that must outlive the windows: quest, mail, auction, rename, memorial
-// dungeon, navigation, store search, party booking and equipment-window switches.
+// dungeon, navigation, store search, party booking, equipment-window switches and the NPC answer guard.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -61,4 +61,9 @@ public:
     int32_t m_memorialQueuePosition = 0, m_memorialDestroyTime = 0;
     uint32_t m_memorialEnterLimit = 0;
     int32_t m_memorialState = 0;
+
+    // The NPC talk and choice windows share one guard against an answer clicked twice: the time of
+    // the last answer either of them accepted.
+    uint32_t m_npcAnswerTime = 0;
+    bool m_npcAnswered = false;
 };

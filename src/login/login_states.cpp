@@ -136,7 +136,7 @@ void CLoginMode::OnChangeState(int state) {
             ApplyPicture();
             m_pictureName.clear();
             UIWindow* agreement = g_windowMgr.MakeWindow(kAgreementWindow);
-            agreement->Create(400, 300);
+            agreement->Resize(400, 300);
             agreement->Move((g_windowMgr.GetScreenWidth() - 640) / 2 + 120,
                             (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
             agreement->SendMsg(nullptr, kWinMsgButton, 160, reinterpret_cast<intptr_t>("btn_disagree"), 0, 0);

@@ -72,7 +72,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
-#include "ui/windows/dialog/tip_of_the_day_list.h"
+#include "ui/windows/dialogs/tip_of_the_day_list.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 #include "world/camera_settings.h"
 #include "world/frame_markers.h"

@@ -30,3 +30,9 @@ bool TaggedRecordReader::Next(TaggedRecord& out) {
     m_pos += 6 + size_t(length);
     return true;
 }
+
+uint32_t OverlayU32(std::span<const uint8_t> payload, uint32_t old) {
+    for (size_t i = 0; i < 4 && i < payload.size(); ++i)
+        old = (old & ~(0xFFu << (8 * i))) | uint32_t(payload[i]) << (8 * i);
+    return old;
+}

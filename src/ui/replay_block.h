@@ -16,6 +16,10 @@ struct TaggedRecord {
     std::span<const uint8_t> payload;
 };
 
+// A 4-byte field restored from a record: the payload's first four bytes, little-endian, laid over
+// old, so a shorter payload replaces only the low bytes it holds.
+uint32_t OverlayU32(std::span<const uint8_t> payload, uint32_t old);
+
 // Walks the records of a block; a header or payload that runs past the bytes ends the walk.
 class TaggedRecordReader {
 public:

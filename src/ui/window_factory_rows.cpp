@@ -10,7 +10,8 @@
 #include "ui/placeholder_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
-#include "ui/windows/dialog/combo_box_wnd.h"
+#include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -72,7 +73,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(13, "UIOptionWnd", 250, 60, kCx, 185, kSy, 300, 0, "OPTIONWNDINFO").F(kSnap | kShow),
     Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
     Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs),
-    Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO"),
+    Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO").MadeBy(&New<UISayDialogWnd>),
     Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO"),
     Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300),
     Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300),

@@ -126,6 +126,11 @@ void UIWindowMgr::DestroyQueuedWindows() {
     while (!m_deleteQueue.empty()) {
         UIWindow* window = m_deleteQueue.front();
         m_deleteQueue.pop_front();
+        // A control queued by its own window leaves that window's children.
+        if (window->m_parent) {
+            window->m_parent->RemoveChild(window);
+            continue;
+        }
         // The window's destructor clears every alias of it and of its descendants, the capture,
         // focus, modal and hover pointers among them, without a focus notification.
         DestroyWindowNow(window);

@@ -5,7 +5,7 @@
 #include "platform/dialog.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
-#include "ui/windows/dialog/email_address_wnd.h"
+#include "ui/windows/dialogs/email_address_wnd.h"
 #include "ui/windows/login/message_box.h"
 
 namespace {

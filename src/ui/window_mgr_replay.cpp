@@ -1,7 +1,5 @@
 // The window manager's three replay blocks: the window states, the interface options and the empty
 // block, each a run of tagged records between an opening and a closing tag.
-#include <algorithm>
-#include <cstring>
 
 #include "ui/replay_block.h"
 #include "ui/window.h"
@@ -53,11 +51,7 @@ int UIWindowMgr::ApplyReplayOptionBlock(std::span<const uint8_t> bytes) {
     return WalkTaggedBlock(bytes, kOptionOpen, kOptionClose, [this](const TaggedRecord& record) {
         if (record.tag != kOptionItemShop) return;
         // The option holds 4 bytes, whatever length the record claims.
-        uint8_t value[4] = {uint8_t(m_itemShopOption), uint8_t(m_itemShopOption >> 8),
-                            uint8_t(m_itemShopOption >> 16), uint8_t(m_itemShopOption >> 24)};
-        if (!record.payload.empty())
-            std::memcpy(value, record.payload.data(), std::min<size_t>(record.payload.size(), sizeof value));
-        m_itemShopOption = int32_t(value[0] | value[1] << 8 | value[2] << 16 | uint32_t(value[3]) << 24);
+        m_itemShopOption = int32_t(OverlayU32(record.payload, uint32_t(m_itemShopOption)));
     });
 }
 

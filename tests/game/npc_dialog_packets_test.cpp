@@ -12,7 +12,9 @@
 #include "core/service_settings.h"
 #include "game/handlers/npc_menu_entries.h"
 #include "net/packet_builder.h"
+#include "platform/window.h"
 #include "recording_window.h"
+#include "ui/ui_services.h"
 
 namespace game_test::npc_dialog {
 namespace {
@@ -80,6 +82,29 @@ TEST_F(NpcDialog, LongTextsAreCutToTheirBuffers) {
     Pump(Talk(0xb4, std::string(3000, 'x')));
     ASSERT_EQ(say->Texts(26).size(), 1u);
     EXPECT_EQ(say->Texts(26)[0].size(), 2051u);
+}
+
+TEST_F(NpcDialog, ReturnOnTheClosePageEndsTheTalkAndEscLeavesItOpen) {
+    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        return Game().SendMsg(msg, v1, v2, v3, v4);
+    };
+    Pump(Talk(0xb4, "Safe travels.") + WithNpc(0xb6));
+    UIWindow* say = g_windowMgr.GetWindow(16);
+    ASSERT_NE(say, nullptr);
+    EXPECT_EQ(Game().m_uiBusyA, 1);
+
+    m_packets->Clear();
+    g_windowMgr.OnKeyDown(platform::VK_ESCAPE, {}, 1);
+    Pump();
+    EXPECT_EQ(g_windowMgr.GetWindow(16), say);
+    EXPECT_TRUE(m_packets->packets.empty());
+
+    g_windowMgr.OnKeyDown(platform::VK_RETURN, {}, 1);
+    Pump();
+    ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0x146});
+    EXPECT_EQ(testing_support::U32Of(m_packets->packets[0], 2), kNpcId);
+    EXPECT_EQ(g_windowMgr.GetWindow(16), nullptr);
+    EXPECT_EQ(Game().m_uiBusyA, 0) << "walking and chat are free again";
 }
 
 TEST(NpcMenu, EntriesSplitAtSeparatorsWithoutEmptyOnes) {

@@ -1,5 +1,5 @@
 // The whole client on the demo map against the scripted servers: the player walks by clicks, chats
-// and talks to the guide.
+// and talks to the guide, then chats again once the talk is closed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,8 +52,17 @@ const std::string kWalkChatTalkKeys =
     "move actor 110001\n"
     "wait frames 5\n"
     "click actor 110001\n"
-    "wait window 16\n"
+    "wait window 16  # the guide's line on his close page\n"
     "wait frames 5\n"
+    "key Return  # closes it: the talk ends\n"
+    "wait frames 5\n"
+    "key Return  # the chat line opens again\n"
+    "key End\n"
+    "text bye\n"
+    "key Return\n"
+    "wait box  # the map server closed the connection\n"
+    "key Return\n"
+    "wait mode 0\n"
     "close\n";
 
 // The cell a walk request asks for.
@@ -96,7 +105,9 @@ TEST(WalkChatTalk, ThePlayerWalksChatsAndTalksToTheGuide) {
     // The guide's name comes with his appearance; a name request on pointing at him is the most.
     EXPECT_LE(guideNames, 1);
     // The player turns to face the guide before the talk.
-    const std::vector<uint16_t> expectedIds = {0x7d, 0x437, 0x437, 0x437, 0xf3, 0xf3, 0xf3, 0x7ec, 0x90};
+    // The talk ends with the close answer, and chat works again after it.
+    const std::vector<uint16_t> expectedIds = {0x7d, 0x437, 0x437, 0x437, 0xf3, 0xf3,
+                                               0xf3, 0x7ec, 0x90,  0x146, 0xf3};
     std::vector<uint16_t> ids;
     for (const std::string& packet : taken) ids.push_back(IdOf(packet));
     ASSERT_EQ(ids, expectedIds);
@@ -109,6 +120,9 @@ TEST(WalkChatTalk, ThePlayerWalksChatsAndTalksToTheGuide) {
     ASSERT_EQ(taken[8].size(), 7u);
     EXPECT_EQ(U32At(taken[8], 2), LoginServerScript::kGuideId);
     EXPECT_EQ(taken[8][6], 1);
+    ASSERT_EQ(taken[9].size(), 6u);
+    EXPECT_EQ(U32At(taken[9], 2), LoginServerScript::kGuideId);
+    EXPECT_EQ(ChatText(taken[10]), "Demo : bye");
 
     // The screenshot: the player at the centre covers the grass.
     int width = 0, height = 0;

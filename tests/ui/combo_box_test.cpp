@@ -11,7 +11,7 @@
 #include "ui/controls/new_combo_box_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
-#include "ui/windows/dialog/combo_box_wnd.h"
+#include "ui/windows/dialogs/combo_box_wnd.h"
 #include "ui_fixture.h"
 
 namespace {

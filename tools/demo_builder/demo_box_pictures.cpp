@@ -1,5 +1,5 @@
 // The message and notice boxes' pictures: the self-closing box's face, the notice window's side
-// edges and its page buttons, drawn as flat plates.
+// edges, its page buttons and the NPC talk's close button, drawn as flat plates.
 #include "demo_box_pictures.h"
 
 #include "demo_controls.h"
@@ -13,5 +13,6 @@ std::vector<std::pair<std::string, std::string>> DemoBoxPictureFiles() {
     };
     AddButtonPlates(files, ui + "btn_next", 42, 20, 0x6080B0, "Next");
     AddButtonPlates(files, ui + "btn_back", 42, 20, 0x80A0B0, "Back");
+    AddButtonPlates(files, ui + "btn_close", 42, 20, 0xB08060, "Close");
     return files;
 }

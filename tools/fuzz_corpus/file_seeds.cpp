@@ -101,6 +101,13 @@ std::vector<std::string> UIReplayBlocks() {
     std::vector<uint8_t> states, texts;
     AppendTagged(states, 20000);
     AppendTagged(states, 20116, std::vector<uint8_t>{1, 2, 3});
+    // The NPC talk window's block: a line, its new-page flag.
+    std::vector<uint8_t> talk;
+    AppendTagged(talk, 22500);
+    AppendTagged(talk, 22503, std::vector<uint8_t>{'H', 'i', '.'});
+    AppendTagged(talk, 22504, std::vector<uint8_t>{1, 0, 0, 0});
+    AppendTagged(talk, 22501);
+    AppendTagged(states, 20116, talk);
     AppendTagged(states, 20117);
     AppendTagged(states, 20001);
     for (uint32_t value : {2u, 5u}) AppendU32(texts, value);

@@ -7,7 +7,7 @@
 #include "ui/controls/control_support.h"
 #include "ui/controls/static_controls.h"
 #include "ui/window_mgr.h"
-#include "ui/windows/dialog/combo_box_wnd.h"
+#include "ui/windows/dialogs/combo_box_wnd.h"
 
 namespace {
 constexpr char kNewComboNoSelect[] = "(No Select)";

@@ -1,5 +1,5 @@
 // The shared combo-box pop-up's list, size and pick.
-#include "ui/windows/dialog/combo_box_wnd.h"
+#include "ui/windows/dialogs/combo_box_wnd.h"
 
 #include "ui/controls/combo_box.h"
 #include "ui/controls/control_messages.h"

@@ -1,0 +1,175 @@
+// The NPC talk window: paging the server's talk, the answer buttons and the 300 ms answer guard,
+// the saved place, and the replay state of its page.
+#include "ui/windows/dialogs/say_dialog_wnd.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/controls/bitmap_button_set.h"
+#include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
+#include "ui/controls/text_viewer.h"
+#include "ui/rect_info.h"
+#include "ui/replay_block.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_answer_guard.h"
+
+namespace {
+
+enum SayDialogMsg : int {
+    kSayNextPage = 25,
+    kSayAddText = 26,
+    kSayRemoveAnswer = 32,
+    kSayClosePage = 63,
+    kSayClear = 75,
+    kSaySetAnswer = 80,
+    kSayAddButton = 85,
+    kSayRemoveButton = 86,
+};
+
+constexpr int kAnswerButtonId = 177;
+constexpr int kNextAnswerMsg = 22, kCloseAnswerMsg = 89;
+constexpr int kTextLeft = 10, kTextTop = 10, kTextMarginW = 20, kTextMarginH = 40;
+constexpr int kButtonRowAbove = 24, kButtonGap = 4;
+constexpr char kButtonFolder[] = "유저인터페이스\\";
+
+constexpr uint16_t kStateOpen = 22500, kStateClose = 22501, kStateLine = 22503, kStateNewPage = 22504;
+// The restore buffer of one line, its terminating zero included.
+constexpr size_t kRestoredLineBuffer = 260;
+
+}  // namespace
+
+void UISayDialogWnd::OnCreate(int w, int h) {
+    m_textView = new UITextViewer;
+    m_textView->Setup(kTextLeft, kTextTop, w - kTextMarginW, h - kTextMarginH, 0);
+    AddChild(m_textView);
+    m_npcId = 0;
+    m_newPage = 0;
+    m_okId = kDefaultWindowId;
+}
+
+void UISayDialogWnd::Resize(int w, int h) {
+    UIFrameWnd::Resize(w, h);
+    if (m_textView) m_textView->Resize(w - kTextMarginW, h - kTextMarginH);
+}
+
+void UISayDialogWnd::StoreInfo() {
+    if (!m_info) return;
+    m_info->x = m_x, m_info->y = m_y, m_info->w = m_w, m_info->h = m_h;
+}
+
+// The item window's body over the whole window.
+void UISayDialogWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
+
+int UISayDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                            intptr_t val4) {
+    switch (msg) {
+        case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
+        case kMsgArrowUp:
+        case kMsgArrowDown: return m_textView->SendMsg(this, msg, 0, 0, 0, 0);
+        case kSayNextPage: ShowAnswerButton(kAnswerButtonId, kNextAnswerMsg, "btn_next"); return 0;
+        case kSayAddText: AddText(reinterpret_cast<const char*>(val1), uint32_t(val2), int(val3)); return 0;
+        case kSayRemoveAnswer:
+            m_okId = kDefaultWindowId;
+            RemoveButton(kAnswerButtonId);
+            Invalidate();
+            return 0;
+        case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
+        case kSayClosePage: ShowAnswerButton(kIdCloseButton, kCloseAnswerMsg, "btn_close"); return 0;
+        case kSayClear: m_textView->Clear(); return 0;
+        case kSaySetAnswer: m_answerMsg = int32_t(val1); return 0;
+        case kSayAddButton: AddButton(int(val1), reinterpret_cast<const char*>(val2)); return 0;
+        case kSayRemoveButton: RemoveButton(int(val1)); return 0;
+        case kMsgApplyReplayState:
+            if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
+            return 0;
+        default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
+}
+
+void UISayDialogWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t replayAnswer) {
+    RecordUIEvent(id, int(val2), int(val3), m_answerMsg);
+    if (g_uiServices.IsReplayPlayback()) m_answerMsg = int32_t(replayAnswer);
+    if (id == kDefaultWindowId) return;
+    if (id != kAnswerButtonId) {
+        g_uiServices.SendModeMsg(m_answerMsg, m_npcId, id, 0, 0);
+        return;
+    }
+    if (!TakeNpcAnswer()) return;
+    g_uiServices.SendModeMsg(m_answerMsg, m_npcId, kAnswerButtonId, 0, 0);
+    m_newPage = 1;
+    SendMsg(this, kSayRemoveAnswer, 0, 0, 0, 0);
+}
+
+void UISayDialogWnd::AddText(const char* text, uint32_t npcId, int lineWidth) {
+    if (text) {
+        if (m_newPage) {
+            m_textView->Clear();
+            m_newPage = 0;
+        }
+        // Flag 1: a carriage return in the text starts a new line.
+        m_textView->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>(text), lineWidth, 1, 0);
+    }
+    m_npcId = npcId;
+}
+
+// A next or close page: Enter answers as okId, every answer sends answerMsg.
+void UISayDialogWnd::ShowAnswerButton(int okId, int answerMsg, const char* name) {
+    m_okId = okId;
+    m_answerMsg = answerMsg;
+    AddButton(kAnswerButtonId, name);
+    Invalidate();
+}
+
+void UISayDialogWnd::AddButton(int id, const char* name) {
+    if (!name) return;
+    // Right-aligned in one row: each new button stands left of the ones already there.
+    const int right = m_buttons.empty() ? m_w : m_buttons.back()->m_x;
+    const std::string base = std::string(kButtonFolder) + name;
+    UIBitmapButton* button = AddBitmapButton(this, base, id, 0, m_h - kButtonRowAbove);
+    button->Move(right - kButtonGap - button->m_w, m_h - kButtonRowAbove);
+    m_buttons.push_back(button);
+}
+
+void UISayDialogWnd::RemoveButton(int id) {
+    const auto it = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                 [id](const UIBitmapButton* button) { return button->m_id == id; });
+    if (it == m_buttons.end()) return;
+    // The press that removes it may still run in the button, so it goes with the manager's queue.
+    (*it)->Move(m_w, m_h);
+    g_windowMgr.RemoveWindow(*it);
+    m_buttons.erase(it);
+}
+
+void UISayDialogWnd::ApplyLayout(WndInfo* info) {
+    m_info = info;
+    if (!m_info) return;
+    if (!m_info->IsValid()) m_info->Reset();
+    Move(m_info->x, m_info->y);
+}
+
+std::vector<uint8_t> UISayDialogWnd::GetReplayState() {
+    std::vector<uint8_t> out;
+    AppendTagged(out, kStateOpen);
+    for (const std::string& line : m_textView->m_rows)
+        AppendTagged(out, kStateLine, std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+    std::vector<uint8_t> flag;
+    AppendU32(flag, uint32_t(m_newPage));
+    AppendTagged(out, kStateNewPage, flag);
+    AppendTagged(out, kStateClose);
+    return out;
+}
+
+void UISayDialogWnd::RestoreReplayState(const uint8_t* block, size_t size) {
+    WalkTaggedBlock(std::span(block, size), kStateOpen, kStateClose, [this](const TaggedRecord& record) {
+        if (record.tag == kStateLine) {
+            // A longer line is cut to what the buffer holds; a zero inside ends it.
+            char line[kRestoredLineBuffer] = {};
+            std::copy_n(record.payload.begin(), std::min(record.payload.size(), sizeof line - 1), line);
+            SendMsg(this, kSayAddText, reinterpret_cast<intptr_t>(line), 0, 0, 0);
+        } else if (record.tag == kStateNewPage) {
+            m_newPage = int32_t(OverlayU32(record.payload, 0));
+        }
+    });
+}
