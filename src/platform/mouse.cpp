@@ -1,12 +1,15 @@
 // The system mouse on SDL2: the pointer's position and motion from SDL's mouse state, the wheel
-// summed from its events, exclusive use by holding the pointer within the window. Relative mouse
-// mode is not used: an absolute pointer (a tablet, a remote desktop, a virtual machine's pointer)
-// gives no motion in it, and the pointer's own position is what the player sees move.
+// summed from its events, the buttons' changes kept in order between reads, exclusive use by holding the
+// pointer within the window. Relative mouse mode is not used: an absolute pointer (a tablet, a remote
+// desktop, a virtual machine's pointer) gives no motion in it, and the pointer's own position is what the
+// player sees move.
 #include "platform/mouse.h"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 #include "platform/window_internal.h"
 
@@ -16,12 +19,45 @@ namespace {
 // SDL keeps no wheel state, so the turns are summed as the events arrive.
 std::atomic<int> g_wheel{0};
 
-int SumWheel(void*, SDL_Event* e) {
+// Each button's changes in the order they came, taken one per read: a press and its release that
+// both fall between two reads still show, one read each. Bounded, for a device nobody reads.
+constexpr size_t kMostButtonChanges = 32;
+std::mutex g_buttonMutex;
+std::deque<bool> g_buttonChanges[4];
+
+int ButtonIndex(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        case SDL_BUTTON_X1: return 3;
+        default: return -1;
+    }
+}
+
+int WatchMouse(void*, SDL_Event* e) {
     if (e->type == SDL_MOUSEWHEEL) {
         const int notches = e->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e->wheel.y : e->wheel.y;
         g_wheel += notches * 120;
+    } else if (e->type == SDL_MOUSEBUTTONDOWN || e->type == SDL_MOUSEBUTTONUP) {
+        const int index = ButtonIndex(e->button.button);
+        if (index < 0) return 1;
+        const std::lock_guard lock(g_buttonMutex);
+        std::deque<bool>& changes = g_buttonChanges[index];
+        if (changes.size() == kMostButtonChanges) changes.pop_front();
+        changes.push_back(e->type == SDL_MOUSEBUTTONDOWN);
     }
     return 1;
+}
+
+// The button's next change not yet read, or its state now when none waits.
+bool NextButtonState(int index, bool now) {
+    const std::lock_guard lock(g_buttonMutex);
+    std::deque<bool>& changes = g_buttonChanges[index];
+    if (changes.empty()) return now;
+    const bool state = changes.front();
+    changes.pop_front();
+    return state;
 }
 
 // A driver without a display has no window manager to give the focus: its one window counts as
@@ -36,16 +72,18 @@ void DropPendingMotion() {
     int dx = 0, dy = 0;
     TakeInjectedMotion(dx, dy);
     g_wheel = 0;
+    const std::lock_guard lock(g_buttonMutex);
+    for (std::deque<bool>& changes : g_buttonChanges) changes.clear();
 }
 
 }  // namespace
 
-MouseDevice::MouseDevice() { SDL_AddEventWatch(SumWheel, nullptr); }
+MouseDevice::MouseDevice() { SDL_AddEventWatch(WatchMouse, nullptr); }
 
 MouseDevice::~MouseDevice() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     Unacquire();
-    SDL_DelEventWatch(SumWheel, nullptr);
+    SDL_DelEventWatch(WatchMouse, nullptr);
 }
 
 bool MouseDevice::SetCooperativeLevel(WindowHandle window, bool exclusive) {
@@ -76,10 +114,8 @@ bool MouseDevice::GetState(MouseState& out) {
     if (PointerInjected()) TakeInjectedMotion(out.dx, out.dy);
     const uint32_t buttons = PointerState(&out.x, &out.y);
     out.wheel = g_wheel.exchange(0);
-    out.buttons[0] = buttons & SDL_BUTTON_LMASK;
-    out.buttons[1] = buttons & SDL_BUTTON_RMASK;
-    out.buttons[2] = buttons & SDL_BUTTON_MMASK;
-    out.buttons[3] = buttons & SDL_BUTTON_X1MASK;
+    const uint32_t masks[4] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK, SDL_BUTTON_X1MASK};
+    for (int i = 0; i < 4; ++i) out.buttons[i] = NextButtonState(i, (buttons & masks[i]) != 0);
     return true;
 }
 

@@ -7,7 +7,8 @@
 namespace platform {
 
 // One read: the pointer's position in the window's client pixels, movement and wheel since the
-// previous read, the buttons held now.
+// previous read; for each button its next change since the previous read, or its state now when it
+// did not change (a press and release between two reads show as pressed, then released).
 struct MouseState {
     int x = 0;
     int y = 0;

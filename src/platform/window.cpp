@@ -168,6 +168,9 @@ void TranslateEvent(const SDL_Event& e) {
             const uint32_t vk = VirtualKeyFromSdl(e.key.keysym.sym);
             if (!vk) break;
             const bool up = e.type == SDL_KEYUP;
+            // The system keeps Print Screen's press: windows hear only its release, so one press
+            // takes one screenshot.
+            if (vk == VK_SNAPSHOT && !up) break;
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU;
             const uint32_t msg = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
             PostKey(msg, vk, KeyLParam(e.key, up));

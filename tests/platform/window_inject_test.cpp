@@ -49,6 +49,7 @@ TEST_F(WindowInjectTest, KeysTextAndCloseTakeTheRoadOfRealInput) {
     ASSERT_TRUE(InjectText("de"));
     ASSERT_TRUE(InjectKey("Tab"));
     ASSERT_TRUE(InjectKey("Return"));
+    ASSERT_TRUE(InjectKey("PrintScreen"));
     ASSERT_TRUE(InjectClose());
     const std::vector<Message> got = InputMessages();
     // clang-format off
@@ -56,6 +57,7 @@ TEST_F(WindowInjectTest, KeysTextAndCloseTakeTheRoadOfRealInput) {
         {WM_CHAR, 'd'}, {WM_CHAR, 'e'},
         {WM_KEYDOWN, VK_TAB}, {WM_CHAR, VK_TAB}, {WM_KEYUP, VK_TAB},
         {WM_KEYDOWN, VK_RETURN}, {WM_CHAR, VK_RETURN}, {WM_KEYUP, VK_RETURN},
+        {WM_KEYUP, VK_SNAPSHOT},  // the system keeps Print Screen's press to itself
         {WM_CLOSE, 0},
     };
     // clang-format on
@@ -125,4 +127,16 @@ TEST_F(WindowInjectTest, ThePointerReachesTheMouseDeviceAndTheMessages) {
     EXPECT_EQ(got[4].wParam & 0xFFFF, 0x0001u);
     ASSERT_TRUE(InjectPointerButton(PointerButton::Primary, false));
     InputMessages();
+
+    // A click whose press and release both fall between two reads counts once, over two reads.
+    ASSERT_TRUE(mouse->GetState(state));
+    ASSERT_TRUE(InjectPointerButton(PointerButton::Primary, true));
+    ASSERT_TRUE(InjectPointerButton(PointerButton::Primary, false));
+    InputMessages();
+    std::vector<bool> reads;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(mouse->GetState(state));
+        reads.push_back(state.buttons[0]);
+    }
+    EXPECT_EQ(reads, (std::vector<bool>{true, false, false}));
 }
