@@ -32,7 +32,18 @@ struct Encoding {
 };
 
 Encoding Narrow(int codePage) { return {IconvName(codePage)}; }
-const Encoding kUtf8{"UTF-8"};
+constexpr char kUtf8Name[] = "UTF-8";
+const Encoding kUtf8{kUtf8Name};
+
+// The bytes of the UTF-8 character at text: its lead byte's length, cut where a continuation byte is
+// missing; 1 for a stray byte.
+size_t Utf8SequenceLength(const char* text, size_t left) {
+    const auto lead = static_cast<uint8_t>(text[0]);
+    const size_t length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    size_t taken = 1;
+    while (taken < length && taken < left && (static_cast<uint8_t>(text[taken]) & 0xC0) == 0x80) ++taken;
+    return taken;
+}
 const Encoding kUtf16{"UTF-16LE", 2, std::string_view("?\0", 2)};
 
 // Converts with iconv; a sequence that cannot be converted becomes '?' so text output never stops.
@@ -54,8 +65,9 @@ std::string Convert(std::string_view text, const Encoding& from, const Encoding&
             outLeft = out.size() - used;
             continue;
         }
-        // EILSEQ or EINVAL: skip one input unit, emit a replacement.
-        const size_t skip = std::min(from.unit, inLeft);
+        // EILSEQ or EINVAL: skip one character, emit one replacement.
+        const size_t skip =
+            from.name == kUtf8Name ? Utf8SequenceLength(in, inLeft) : std::min(from.unit, inLeft);
         in += skip;
         inLeft -= skip;
         if (outLeft < to.question.size()) continue;

@@ -135,6 +135,14 @@ TEST(CodePageStepping, WideConversionsRoundTripAndReplaceWhatTheyCannotHold) {
     EXPECT_EQ(WideToCodePage(u"\u3105", 950), "\xA3\x74");
     EXPECT_EQ(WideToCodePage(u"a\uAC00b", 1252), "a?b");
     EXPECT_EQ(CodePageToWide("a\xFF", 949), u"a?");
+    // Text from the clipboard: one '?' for each character the page cannot hold, however many bytes
+    // it takes; a cut or stray byte is one character.
+    for (const auto& [utf8, expected] :
+         {std::pair<std::string, std::string>{"caf\xC3\xA9 \xE2\x9C\x93", "caf? ?"},
+          {"\xF0\x9F\x99\x82!", "?!"},
+          {"a\xE2\x9C", "a?"},
+          {"\xFF\xFEz", "??z"}})
+        EXPECT_EQ(Utf8ToCodePage(utf8, 949), expected) << utf8;
 }
 
 TEST_F(LanguageTest, LineBreaksNeverSplitACharacter) {
