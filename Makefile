@@ -29,7 +29,7 @@ run: release-config
 	@cmake --build $(RELEASE) -j $(JOBS) --target quarnell demo test_server
 	@$(RELEASE)/test_server --login 6900 86400 >build/test_server.log 2>&1 & peer=$$!; \
 	trap 'kill $$peer 2>/dev/null' EXIT; trap 'exit 130' INT TERM; \
-	cd build/demo && ../release/quarnell
+	cd $(RELEASE)/demo && ../quarnell
 
 # Every suite runs its tests in a shuffled order: one seed per run, printed, and given back through
 # QN_TEST_SEED (1-99999) to repeat that order.

@@ -134,7 +134,7 @@ Route FinderRoute(CGridPathFinder& finder, CPathInfo& path, const Query& q) {
 void MakeGrid(C3dAttr& attr, GridKind kind, std::mt19937& rng) {
     if (kind == GridKind::kDemo) {
         const char* folder = std::getenv("QN_DEMO_DIR");
-        const bool loaded = g_archiveSet.AddPak(std::string(folder ? folder : "build/demo") + "/data.dpf") &&
+        const bool loaded = g_archiveSet.AddPak(std::string(folder ? folder : QN_DEMO_DIR) + "/data.dpf") &&
                             attr.Load("login.gat");
         g_archiveSet.RemoveAll();
         if (!loaded) attr.SetSize(0, 0);

@@ -1,5 +1,7 @@
 // Writes the demo game folder that `make run` starts the client in.
+#include <cctype>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,9 +121,19 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     return files;
 }
 
+// A name written twice would hide one of its writers' files: the build stops on it.
 bool WriteDataArchive(const std::string& path) {
     ArchiveWriter writer;
-    for (const auto& [name, content] : DataArchiveFiles()) writer.Add(name, content);
+    std::set<std::string> names;
+    for (const auto& [name, content] : DataArchiveFiles()) {
+        std::string folded = name;
+        for (char& c : folded) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (!names.insert(folded).second) {
+            std::fprintf(stderr, "demo_builder: %s is written twice\n", name.c_str());
+            return false;
+        }
+        writer.Add(name, content);
+    }
     return WriteWholeFile(path, writer.Finish());
 }
 
@@ -134,7 +146,7 @@ int main(int argc, char** argv) {
     }
     const std::string root = argv[1];
     if (!WriteDataArchive(root + "/data.dpf")) {
-        std::fprintf(stderr, "demo_builder: cannot write %s\n", root.c_str());
+        std::fprintf(stderr, "demo_builder: cannot write %s/data.dpf\n", root.c_str());
         return 1;
     }
     std::vector<std::pair<std::string, std::string>> diskFiles = DemoDiskFiles();
