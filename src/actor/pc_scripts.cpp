@@ -24,8 +24,10 @@ bool AskPcScript(PcScript question, const char* signature, ...) {
     if (!host || !host->GetState() || g_failedOn[index] == host->GetState()) return false;
     va_list args;
     va_start(args, signature);
-    const bool answered = CallLuaFunctionV(host, kNames[index], signature, args);
+    const bool answered = CallLuaFunctionV(host, PcScriptName(question), signature, args);
     va_end(args);
     if (!answered) g_failedOn[index] = host->GetState();
     return answered;
 }
+
+const char* PcScriptName(PcScript question) { return kNames[size_t(question)]; }

@@ -1,14 +1,25 @@
-// The demo archive's map tables and Lua data files load without a box.
+// The demo archive's map tables and Lua data files load without a box, and its scripts answer every
+// question the client asks them by name.
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "actor/pc_scripts.h"
 #include "context/lua_data_files.h"
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
 #include "context/player_name.h"
 #include "context/view_fog_tables.h"
 #include "context_fixture.h"
+#include "core/lua_host.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 
 namespace {
@@ -50,6 +61,45 @@ TEST_F(DemoTables, LuaDataFilesLoadAndTakeTheHotKeyResets) {
     c.LuaDataFiles().LoadLuaDataFiles();
     EXPECT_TRUE(c.PlayerName().ResetTheHotKey());
     for (const auto& box : m_boxes.boxes) ADD_FAILURE() << box.caption << ": " << box.text;
+}
+
+// The script functions the client's sources call by name: the first text of each call through
+// the script host or a call loop, and the character drawing's questions.
+std::set<std::string> ScriptFunctionsCalled() {
+    namespace fs = std::filesystem;
+    const std::regex call(R"re((?:CallLuaFunctionV?\(\s*[^,;]+|\.Call\()\s*,?\s*"(\w+)")re");
+    std::set<std::string> names;
+    const char* source = std::getenv("QN_SOURCE_DIR");
+    if (!source) return names;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(source) / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it)
+            names.insert((*it)[1]);
+    }
+    for (int question = 0; question < int(PcScript::Count); ++question)
+        names.insert(PcScriptName(PcScript(question)));
+    return names;
+}
+
+TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
+    const std::set<std::string> called = ScriptFunctionsCalled();
+    ASSERT_TRUE(called.count("GetStateIconDescript")) << "the scan finds the client's calls";
+    testing_support::GameFolder game;
+    std::filesystem::copy(std::filesystem::path(testing_support::DemoDataArchive()).parent_path(),
+                          game.path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(g_archiveSet.AddPak("data.dpf"));
+    g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+    lua_State* L = g_clientContext.LuaDataFiles().GetLuaHost()->GetState();
+    for (const std::string& name : called) {
+        lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+        EXPECT_TRUE(lua_isfunction(L, -1)) << name << " is called but the demo's scripts do not define it";
+        lua_pop(L, 1);
+    }
+    g_archiveSet.RemoveAll();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "demo_particle_sprites.h"
 #include "demo_pictures.h"
 #include "demo_rich_controls.h"
+#include "demo_query_scripts.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
 #include "demo_skill_units.h"
@@ -117,6 +118,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoMiniMapPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }
