@@ -8,8 +8,8 @@
 
 namespace {
 
-// The body's actions: eight directions of two steps.
-constexpr int kDirections = 8, kSteps = 2;
+// Every action of two steps, alike in each direction.
+constexpr int kSteps = 2;
 // The palette index every piece is painted with; the hair palette recolours it.
 constexpr uint8_t kPaint = 5;
 
@@ -47,7 +47,7 @@ ActionFile Placed(const Piece& piece, bool head) {
     ActLayer none;
     none.sprIndex = -1;
     ActionFile file;
-    for (int a = 0; a < kDirections; ++a) {
+    for (int a = 0; a < kDemoPcActions; ++a) {
         ActMotion motion{
             {}, {}, head ? std::vector<ActLayer>{none, layer} : std::vector<ActLayer>{layer}, -1, {}};
         file.actions.push_back(std::vector<ActMotion>(kSteps, motion));

@@ -2,20 +2,20 @@
 // point, so the previews stand as their anchors place them.
 #include "demo_image_frames.h"
 
+#include "demo_character.h"
 #include "writers/imf_writer.h"
 
 namespace {
 
-// Poses up to 16, the one of a character marked for deletion; every pose as many motions as the
-// body's steps, which the table is asked about frame by frame.
-constexpr int kImageFrameActions = 17;
+// Every action of a player character; each as many motions as the body's steps, which the table is
+// asked about frame by frame.
 constexpr int kImageFrameMotions = 2;
 
 std::string DemoImageFrame() {
     ImfFile file;
     for (int32_t priority : {0, 1}) {
         std::vector<std::vector<ImfMotion>> layer;
-        for (int action = 0; action < kImageFrameActions; ++action)
+        for (int action = 0; action < kDemoPcActions; ++action)
             layer.push_back(std::vector<ImfMotion>(kImageFrameMotions, ImfMotion{priority, 0, 0}));
         file.layers.push_back(std::move(layer));
     }
