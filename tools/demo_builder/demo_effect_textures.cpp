@@ -57,6 +57,19 @@ std::string GlowPicture(uint32_t colour) {
     return WriteTga(kRingSide, kRingSide, GlowPixels(colour), 32, false);
 }
 
+// A soft puff of the colour on a clear ground, its alpha falling from the centre to the rim: for the
+// pictures drawn through their alpha, which a glow on black would turn into a dark square.
+std::string PuffPicture(uint32_t colour) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kRingSide; ++y)
+        for (int x = 0; x < kRingSide; ++x) {
+            const float d =
+                std::hypot(float(2 * x + 1 - kRingSide), float(2 * y + 1 - kRingSide)) / kRingSide;
+            pixels.push_back(uint32_t(std::fmax(0.0f, 1.0f - d) * 255.0f) << 24 | colour);
+        }
+    return WriteTga(kRingSide, kRingSide, pixels, 32, false);
+}
+
 // A status icon: a disc of the colour with a pale rim on a clear ground, 16 pixels across.
 std::string StatusIconPicture(uint32_t colour) {
     constexpr int kSide = 16;
@@ -86,7 +99,7 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         // The guide's bolt volley: its pale streaks, and the shards and puff of their hits.
         {folder + "ice_dart.tga", RingBand(0xC0E8FF)},
         {folder + "ice.tga", RingRim(0xD0F0FF, 0.5f)},
-        {folder + "smoke.tga", RingRim(0xB0B0B0, 0.0f)},
+        {folder + "smoke.tga", PuffPicture(0xB0B0B0)},
         // The orbiting orbs by kind, their cores, and the fog that circles instead.
         {folder + "FireOrb.bmp", OrbGlow(0xFF7030)},
         {folder + "LightningOrb.bmp", OrbGlow(0xF0F070)},
