@@ -322,6 +322,34 @@ TEST_F(MapLegAnswers, ABoltsLineMakesTheGuideRainItsLevelOfBoltsOnTheJelly) {
     EXPECT_EQ(skill[32], 8) << "the multi-hit type, which keeps the hit count";
 }
 
+// An attack on the jelly from afar is refused with the jelly's cell and the reach; from the next
+// cell it hits, with damage. Nobody else can be attacked.
+TEST_F(MapLegAnswers, AnAttackOnTheJellyHitsFromWithinReach) {
+    using Script = LoginServerScript;
+    const auto attack = [](uint32_t target) {
+        PacketBuilder p = WithId(0x369, 7, target);
+        p.U8(6, 7);
+        return p;
+    };
+    EXPECT_TRUE(Send(attack(Script::kGuideId)).empty());
+    std::vector<std::string> got = Send(attack(Script::kJellyId));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(GetPacketId(got[0].data()), 0x139);
+    EXPECT_EQ(U32At(got[0], 2), Script::kJellyId);
+    EXPECT_EQ((std::vector<int>{U16At(got[0], 6), U16At(got[0], 8), U16At(got[0], 14)}),
+              (std::vector<int>{Script::kJellyX, Script::kJellyY, 1}));
+
+    ASSERT_EQ(Send(Walk(Script::kJellyX + 1, Script::kJellyY)).size(), 1u);
+    got = Send(attack(Script::kJellyId));
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].size(), 34u);
+    EXPECT_EQ(GetPacketId(got[0].data()), 0x8c8);
+    EXPECT_EQ(U32At(got[0], 2), Script::kAccountId);
+    EXPECT_EQ(U32At(got[0], 6), Script::kJellyId);
+    EXPECT_GT(int32_t(U32At(got[0], 22)), 0) << "the damage";
+    EXPECT_EQ(U16At(got[0], 27), 1) << "one hit";
+}
+
 // A potion line tells the player it used the demo potion, after the echo.
 TEST_F(MapLegAnswers, APotionLineTellsThePlayerItUsedThePotion) {
     const std::vector<std::string> got = Send(Say("Demo : potion"));

@@ -127,4 +127,18 @@ std::string SkillDamage(uint16_t skill, uint32_t userId, uint32_t targetId, uint
     return Str(p);
 }
 
+std::string ActorAction(uint32_t sourceId, uint32_t targetId, uint32_t tick, int32_t sourceDelay,
+                        int32_t targetDelay, int32_t damage, int16_t hits, uint8_t actionType) {
+    PacketBuilder p(0x8c8, 34);
+    p.U32(2, sourceId);
+    p.U32(6, targetId);
+    p.U32(10, tick);
+    p.U32(14, static_cast<uint32_t>(sourceDelay));
+    p.U32(18, static_cast<uint32_t>(targetDelay));
+    p.U32(22, static_cast<uint32_t>(damage));
+    p.U16(27, static_cast<uint16_t>(hits));
+    p.U8(29, actionType);
+    return Str(p);
+}
+
 }  // namespace game_packets

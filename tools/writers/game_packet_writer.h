@@ -28,6 +28,11 @@ std::string ActorNameFull(uint32_t actorId, std::string_view name, std::string_v
 std::string SkillDamage(uint16_t skill, uint32_t userId, uint32_t targetId, uint32_t tick, int32_t damage,
                         int16_t level, int16_t hits, uint8_t actionType);
 
+// An attack's hit (0x8c8): attacker, target, server tick, the attacker's and the target's motion
+// times, the damage, its hit count and the action type.
+std::string ActorAction(uint32_t sourceId, uint32_t targetId, uint32_t tick, int32_t sourceDelay,
+                        int32_t targetDelay, int32_t damage, int16_t hits, uint8_t actionType);
+
 // A ground skill unit coming into view (0x8c7), visible, without a text.
 std::string SkillUnitEntry(uint32_t unitId, uint32_t creatorId, int16_t x, int16_t y, uint8_t kind,
                            uint8_t range);

@@ -1,10 +1,12 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
 // carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly;
 // a guild's flag stands near.
+#include <cstdlib>
 #include <cstring>
 
 #include "game/packed_cells.h"
 #include "writers/actor_appearance_writer.h"
+#include "writers/actor_state_packet_writer.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/game_packet_writer.h"
 #include "writers/login_packet_writer.h"
@@ -77,6 +79,21 @@ std::string DemoEffects(uint32_t playerId) {
            chat_packets::Fixed(0x196, 9, {{2, 2, Script::kRefreshedStatus}, {4, 4, playerId}, {8, 1, 1}});
 }
 
+// The player's attack on the jelly, answered as a map server would: a hit with its damage from within
+// reach, otherwise the refusal that has the client come within reach first. Other targets get nothing.
+std::string PlayerAttack(uint32_t targetId, int32_t playerX, int32_t playerY, uint32_t tick) {
+    using Script = LoginServerScript;
+    if (targetId != Script::kJellyId) return {};
+    constexpr int16_t kReach = 1;
+    if (std::abs(playerX - Script::kJellyX) > kReach || std::abs(playerY - Script::kJellyY) > kReach)
+        return game_packets::AttackOutOfRange(targetId, int16_t(Script::kJellyX), int16_t(Script::kJellyY),
+                                              int16_t(playerX), int16_t(playerY), kReach);
+    constexpr int32_t kAttackDelay = 432, kHitDelay = 288, kLeastDamage = 8;
+    const int32_t damage = kLeastDamage + int32_t(tick % 9);
+    return game_packets::ActorAction(Script::kAccountId, targetId, tick, kAttackDelay, kHitDelay, damage, 1,
+                                     0);
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -123,6 +140,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             m_playerY = y;
             return move;
         }
+        case 0x369: return PlayerAttack(MapLegU32(packet + 2), m_playerX, m_playerY, m_tick);
         case 0xf3: {
             const auto* text = reinterpret_cast<const char*>(packet + 4);
             const std::string line(text, strnlen(text, static_cast<size_t>(length - 4)));
