@@ -4,6 +4,7 @@ RELEASE := build/release
 DEBUG := build/debug
 TSAN := build/tsan
 SYNTAX := build/syntax
+SYNTAX_CLANG := build/syntax-clang
 CMAKE_FLAGS ?=
 # The test builds: combined sources, platform and client linked once as shared libraries, warnings
 # as errors, and debug information cut to the line tables that sanitizer reports need.
@@ -38,10 +39,15 @@ QN_TEST_SEED := $(shell shuf -i 1-99999 -n 1)
 endif
 # What `make release` and `make bench` compile, every source on its own as they do, without making
 # code: the combined test builds hide an include that one file lacks and another of its batch brings.
-# It costs more CPU than the whole test build, so CI runs it after `make test`, not every test run.
+# Then the same with clang++ and the libFuzzer targets of `make fuzz`, so what either compiler
+# refuses fails here. It costs more CPU than the whole test build, so CI runs it after `make test`,
+# not every test run.
 release-check: deps
 	@cmake -S . -B $(SYNTAX) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SYNTAX) -j $(JOBS) --target all benchmarks
+	@cmake -S . -B $(SYNTAX_CLANG) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON -DQN_FUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SYNTAX_CLANG) -j $(JOBS) --target all benchmarks
 
 # Only what the tests run: the suites with ASan and UBSan, then the suites that start threads again
 # with ThreadSanitizer (the two cannot share a build).
