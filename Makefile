@@ -5,12 +5,13 @@ DEBUG := build/debug
 TSAN := build/tsan
 SYNTAX := build/syntax
 SYNTAX_CLANG := build/syntax-clang
+OPTIMISED := build/optimised
 CMAKE_FLAGS ?=
 # The test builds: combined sources, platform and client linked once as shared libraries, warnings
 # as errors, and debug information cut to the line tables that sanitizer reports need.
 TEST_FLAGS := -DQN_UNITY=ON -DQN_SHARED_CLIENT=ON -DQN_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
-.PHONY: deps run test test-build release-check bench release release-config debug fuzz clean
+.PHONY: deps run test test-build test-optimised release-check bench release release-config debug fuzz clean
 
 deps:
 	@bash scripts/deps.sh
@@ -66,6 +67,16 @@ test: test-build
 	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) bash scripts/leaves_no_files.sh . $(TSAN)/testwork \
 		ctest --test-dir $(TSAN) --output-on-failure -j $(JOBS)
 	@bash scripts/check_format.sh
+
+# The suites built optimised and without sanitizers, as the players' program is: what only the
+# optimiser changes (a freed object's address reused, a check compiled out) shows here. CI does not
+# run it.
+test-optimised: deps
+	@cmake -S . -B $(OPTIMISED) -G Ninja -DCMAKE_BUILD_TYPE=Release $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(OPTIMISED) -j $(JOBS) --target test_programs
+	@echo "Test order seed: $(QN_TEST_SEED) (repeat with QN_TEST_SEED=$(QN_TEST_SEED) make test-optimised)"
+	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) bash scripts/leaves_no_files.sh . $(OPTIMISED)/testwork \
+		ctest --test-dir $(OPTIMISED) --output-on-failure -j $(JOBS)
 
 bench: release
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
