@@ -4,12 +4,14 @@ RELEASE := build/release
 DEBUG := build/debug
 TSAN := build/tsan
 SYNTAX := build/syntax
+SYNTAX_CLANG := build/syntax-clang
+OPTIMISED := build/optimised
 CMAKE_FLAGS ?=
 # The test builds: combined sources, platform and client linked once as shared libraries, warnings
 # as errors, and debug information cut to the line tables that sanitizer reports need.
 TEST_FLAGS := -DQN_UNITY=ON -DQN_SHARED_CLIENT=ON -DQN_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
-.PHONY: deps run test test-build release-check bench release release-config debug fuzz clean
+.PHONY: deps run test test-build test-optimised release-check bench release release-config debug fuzz clean
 
 deps:
 	@bash scripts/deps.sh
@@ -38,10 +40,15 @@ QN_TEST_SEED := $(shell shuf -i 1-99999 -n 1)
 endif
 # What `make release` and `make bench` compile, every source on its own as they do, without making
 # code: the combined test builds hide an include that one file lacks and another of its batch brings.
-# It costs more CPU than the whole test build, so CI runs it after `make test`, not every test run.
+# Then the same with clang++ and the libFuzzer targets of `make fuzz`, so what either compiler
+# refuses fails here. It costs more CPU than the whole test build, so CI runs it after `make test`,
+# not every test run.
 release-check: deps
 	@cmake -S . -B $(SYNTAX) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SYNTAX) -j $(JOBS) --target all benchmarks
+	@cmake -S . -B $(SYNTAX_CLANG) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON -DQN_FUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SYNTAX_CLANG) -j $(JOBS) --target all benchmarks
 
 # Only what the tests run: the suites with ASan and UBSan, then the suites that start threads again
 # with ThreadSanitizer (the two cannot share a build).
@@ -60,6 +67,16 @@ test: test-build
 	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) bash scripts/leaves_no_files.sh . $(TSAN)/testwork \
 		ctest --test-dir $(TSAN) --output-on-failure -j $(JOBS)
 	@bash scripts/check_format.sh
+
+# The suites built optimised and without sanitizers, as the players' program is: what only the
+# optimiser changes (a freed object's address reused, a check compiled out) shows here. CI does not
+# run it.
+test-optimised: deps
+	@cmake -S . -B $(OPTIMISED) -G Ninja -DCMAKE_BUILD_TYPE=Release $(TEST_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(OPTIMISED) -j $(JOBS) --target test_programs
+	@echo "Test order seed: $(QN_TEST_SEED) (repeat with QN_TEST_SEED=$(QN_TEST_SEED) make test-optimised)"
+	GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(QN_TEST_SEED) bash scripts/leaves_no_files.sh . $(OPTIMISED)/testwork \
+		ctest --test-dir $(OPTIMISED) --output-on-failure -j $(JOBS)
 
 bench: release
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format mold
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format mold
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev libdeflate-dev liblua5.1-0-dev lua5.1
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev

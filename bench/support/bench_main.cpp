@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const CStaticObjectsScope staticObjects;
+    const CStaticObjectsScope staticObjects(StaticObjectsFor::Client);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -26,10 +26,13 @@
 //                         on the next two frames
 //   wheel N               N notches of the wheel, positive away from the user
 //   close                 the request to quit that closing the window makes
-// A wait that runs past its time limit (30 s unless given) ends the run, as a bad line does; a move or
-// click waits, within the same limit, for its cell or actor to be on screen.
+// A wait that runs past its time limit (kDefaultLimitMs unless given) ends the run, as a bad line
+// does; a move or click waits, within the same limit, for its cell or actor to be on screen.
 class CKeyScript {
 public:
+    // A wait ends on what it waits for, so the limit only bounds a failed run: it holds for the
+    // sanitizer build on a loaded two-core machine.
+    static constexpr uint32_t kDefaultLimitMs = 120000;
     struct Step {
         enum class Kind {
             WaitWindow,

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kKeyScriptDefaultLimitMs = 30000;
-
 using LineKind = CKeyScript::Step::Kind;
 
 // A whole word as a number within [low, high].
@@ -39,7 +37,7 @@ bool KeyScriptActorId(std::istringstream& words, uint32_t& out) {
 // The optional time limit that ends a wait's line.
 bool KeyScriptLimit(std::istringstream& words, CKeyScript::Step& step) {
     std::string word, extra;
-    long long limit = kKeyScriptDefaultLimitMs;
+    long long limit = CKeyScript::kDefaultLimitMs;
     if (words >> word && !KeyScriptNumber(word, 1, UINT32_MAX, limit)) return false;
     step.limitMs = static_cast<uint32_t>(limit);
     return !(words >> extra);
@@ -101,7 +99,7 @@ bool ParsePointerStep(std::istringstream& words, CKeyScript::Step& step, bool cl
         if (button != "right") return false;
         step.secondary = true;
     }
-    step.limitMs = kKeyScriptDefaultLimitMs;
+    step.limitMs = CKeyScript::kDefaultLimitMs;
     return !(words >> extra);
 }
 

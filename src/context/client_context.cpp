@@ -48,6 +48,7 @@
 #include "render/embedded_fonts.h"
 
 CStaticObject<CClientContext> g_clientContextObject;
+bool g_contextReadsGameData = true;
 constinit CClientContext& g_clientContext = g_clientContextObject.Object();
 
 namespace {
@@ -89,6 +90,7 @@ CClientContext::CClientContext()
       m_companionsObject(std::make_unique<CCompanions>()),
       m_windowStatesObject(std::make_unique<CWindowStates>()),
       m_gameOptionFlagsObject(std::make_unique<CGameOptionFlags>()) {
+    if (!g_contextReadsGameData) return;
     if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init())
         ShowErrorBox("ItemInfo file Init");
 }

@@ -168,3 +168,6 @@ private:
 // Built and destroyed by the static-object list.
 extern CStaticObject<CClientContext> g_clientContextObject;
 extern CClientContext& g_clientContext;
+// Whether a context reads the item information as it is built: the tools build the program-wide
+// objects as the client does, but start no game data.
+extern bool g_contextReadsGameData;

@@ -249,7 +249,7 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     platform::log::OpenFile(platform::log::DefaultFilePath());
     // The program-wide objects, resource kinds among them, exist before anything can use them
     // and go in reverse order once everything has returned.
-    const CStaticObjectsScope staticObjects;
+    const CStaticObjectsScope staticObjects(StaticObjectsFor::Client);
     if (!keyScriptFile.empty()) g_keyScript.Load(keyScriptFile.c_str());
     // A crashed run starts the program again only to show its error dialog.
     const std::string dialogSwitch = std::string(kCrashDialogSwitch) + ' ';

@@ -235,13 +235,15 @@ void Tell(const char* name, bool built) {
 
 std::span<const StaticObjectSlot> GetStaticObjectSlots() { return kSlots; }
 
-void BuildStaticObjects() {
+void BuildStaticObjects(StaticObjectsFor user) {
     if (g_built) return;
     g_built = true;
+    g_contextReadsGameData = user == StaticObjectsFor::Client;
     for (const StaticObjectSlot& slot : kSlots) {
         if (slot.build) slot.build();
         Tell(slot.name, true);
     }
+    g_contextReadsGameData = true;  // a context rebuilt on its own reads it
 }
 
 void DestroyStaticObjects() {

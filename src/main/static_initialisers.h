@@ -12,8 +12,12 @@ struct StaticObjectSlot {
 // Every slot, in build order.
 std::span<const StaticObjectSlot> GetStaticObjectSlots();
 
+// The client reads its game data as the objects are built; a tool builds the same objects but
+// starts no game data, wherever it runs.
+enum class StaticObjectsFor { Client, Tool };
+
 // Builds every slot in order; nothing while they are built already.
-void BuildStaticObjects();
+void BuildStaticObjects(StaticObjectsFor user = StaticObjectsFor::Client);
 // Destroys every slot in reverse order; nothing while they are not built.
 void DestroyStaticObjects();
 bool AreStaticObjectsBuilt();
@@ -25,7 +29,7 @@ void SetStaticObjectObserver(StaticObjectObserver observer);
 // Builds the objects for its lifetime: the start of the process entry and of each tool.
 class CStaticObjectsScope {
 public:
-    CStaticObjectsScope() { BuildStaticObjects(); }
+    explicit CStaticObjectsScope(StaticObjectsFor user) { BuildStaticObjects(user); }
     ~CStaticObjectsScope() { DestroyStaticObjects(); }
     CStaticObjectsScope(const CStaticObjectsScope&) = delete;
     CStaticObjectsScope& operator=(const CStaticObjectsScope&) = delete;

@@ -7,6 +7,7 @@
 #include "support/log_capture.h"
 
 using Kind = CKeyScript::Step::Kind;
+constexpr uint32_t kLimit = CKeyScript::kDefaultLimitMs;
 
 TEST(KeyScript, ReadsEachKindOfLine) {
     CKeyScript script;
@@ -34,9 +35,9 @@ TEST(KeyScript, ReadsEachKindOfLine) {
     };
     // clang-format off
     const Expected expected[] = {
-        {Kind::WaitWindow, 20, 30000, "", 2}, {Kind::WaitMode, 1, 90000, "", 3},
-        {Kind::WaitState, 7, 5, "", 5},       {Kind::WaitFrames, 0, 30000, "", 6},
-        {Kind::WaitBox, 1, 500, "", 7},       {Kind::WaitTime, 40000, 30000, "", 8},
+        {Kind::WaitWindow, 20, kLimit, "", 2}, {Kind::WaitMode, 1, 90000, "", 3},
+        {Kind::WaitState, 7, 5, "", 5},       {Kind::WaitFrames, 0, kLimit, "", 6},
+        {Kind::WaitBox, 1, 500, "", 7},       {Kind::WaitTime, 40000, kLimit, "", 8},
         {Kind::Key, 0, 0, "Return", 9},       {Kind::Text, 0, 0, "two words", 10},
         {Kind::Close, 0, 0, "", 11},
     };
@@ -80,14 +81,14 @@ TEST(KeyScript, ReadsThePointerAndWorldLines) {
     };
     // clang-format off
     const Expected expected[] = {
-        {Kind::WaitActor, 0, 110001, 0, 0, false, 30000, ""},
+        {Kind::WaitActor, 0, 110001, 0, 0, false, kLimit, ""},
         {Kind::WaitCell, 0, 0, 82, -3, false, 900, ""},
-        {Kind::WaitBox, 1, 0, 0, 0, false, 30000, ""},
-        {Kind::WaitBox, 0, 0, 0, 0, false, 30000, ""},
-        {Kind::MoveCell, 0, 0, 80, 83, false, 30000, ""},
-        {Kind::MoveActor, 0, 4294967295u, 0, 0, false, 30000, ""},
-        {Kind::ClickCell, 0, 0, 1, 2, false, 30000, ""},
-        {Kind::ClickActor, 0, 7, 0, 0, true, 30000, ""},
+        {Kind::WaitBox, 1, 0, 0, 0, false, kLimit, ""},
+        {Kind::WaitBox, 0, 0, 0, 0, false, kLimit, ""},
+        {Kind::MoveCell, 0, 0, 80, 83, false, kLimit, ""},
+        {Kind::MoveActor, 0, 4294967295u, 0, 0, false, kLimit, ""},
+        {Kind::ClickCell, 0, 0, 1, 2, false, kLimit, ""},
+        {Kind::ClickActor, 0, 7, 0, 0, true, kLimit, ""},
         {Kind::Hold, 0, 0, 0, 0, false, 0, "Left Shift"},
         {Kind::Release, 0, 0, 0, 0, false, 0, "Left Shift"},
         {Kind::Wheel, -3, 0, 0, 0, false, 0, ""},

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
@@ -88,12 +89,20 @@ TEST_F(ZoneAndMapChange, AnotherMapIsAskedForByItsNameLessTheExtension) {
 }
 
 TEST_F(ZoneAndMapChange, TheSameMapRebuildsTheWorldWithoutASwitch) {
-    const CGameActor* player = Game().GetPlayer();
+    // The old player carries marks a new one is not built with: the allocator may hand the new
+    // object the old one's address, so the addresses prove nothing.
+    g_clientContext.PlayerStatus().m_accountId = 4321;
+    CGameActor* old = Game().GetPlayer();
+    ASSERT_NE(old, nullptr);
+    old->m_gid = 1;
+    old->m_targetId = 77;
     Pump(game_packets::MapChange("home_town.gat", 5, 6));
     EXPECT_EQ(g_modeHost.m_nextMapName[0], 0);
     EXPECT_EQ(Game().m_loopCond, 1);
-    EXPECT_NE(Game().GetPlayer(), nullptr);
-    EXPECT_NE(Game().GetPlayer(), player) << "a new player object";
+    const CGameActor* player = Game().GetPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_gid, 4321u) << "a new player object takes the account's id";
+    EXPECT_EQ(player->m_targetId, 0) << "and nothing of the old one";
 }
 
 TEST_F(ZoneAndMapChange, DuringPlaybackTheServerChangeStoresAndDisconnectsButConnectsNowhere) {

@@ -31,6 +31,7 @@
 #include "net/packet_length_table.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
+#include "support/game_folder.h"
 #include "support/test_env.h"
 #include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
@@ -176,6 +177,23 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     EXPECT_NE(CTimeScheduler::GetInstance(), nullptr);
     EXPECT_EQ(GetPacketLengthTable().GetLength(0x7FFF).first, -1);
     EXPECT_GE(CResourceCache::GetInstance().GetTypeIndex("spr"), 0);  // the prototypes stay registered
+}
+
+// A tool builds the same objects in a game folder and reads none of its data; the client does. The
+// client comes first, so the tests after this one find the item information as empty as before.
+TEST_F(StaticObjectsTest, OnlyTheClientReadsGameDataAsTheObjectsAreBuilt) {
+    const testing_support::GameFolder game;
+    game.Put("System/iteminfo.lub",
+             "function main() AddItem(501, 'a', 'b', 'c', 'd', 0, 1) return true, '' end");
+    for (StaticObjectsFor user : {StaticObjectsFor::Client, StaticObjectsFor::Tool}) {
+        const bool client = user == StaticObjectsFor::Client;
+        SCOPED_TRACE(client ? "client" : "tool");
+        DestroyStaticObjects();
+        BuildStaticObjects(user);
+        ASSERT_NE(CItemInfoMgr::GetInstance(), nullptr);
+        EXPECT_EQ(CItemInfoMgr::GetInstance()->m_data.size(), client ? 1u : 0u);
+        EXPECT_TRUE(g_contextReadsGameData) << "a context rebuilt on its own reads it";
+    }
 }
 
 // Every program-wide object is a row of the list: two whole builds and teardowns leave nothing

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "app/client_info.h"
 #include "render/dc.h"
@@ -25,6 +27,19 @@ std::vector<uint8_t> SampleFont() {
 }
 
 std::u16string Wide(const char* s) { return std::u16string(s, s + std::strlen(s)); }
+
+// The death tests run in the thread-safe style: their process starts the test over, with none of
+// the threads that a fork would strand (the GL driver's exit handler joins them), and ends inside
+// the statement past every destructor. The folders that process made go at its exit.
+void RemoveAtExit(const TempDir& folder) {
+    static std::vector<std::string> folders;
+    static const bool registered = std::atexit([] {
+                                       std::error_code ignored;
+                                       for (const std::string& path : folders)
+                                           std::filesystem::remove_all(path, ignored);
+                                   }) == 0;
+    if (registered) folders.push_back(folder.path());
+}
 
 class EmbeddedFontTest : public ::testing::Test {
 protected:
@@ -95,8 +110,10 @@ TEST_F(EmbeddedFontTest, EmbeddedFacesDrawThirteenPixelsHighWhateverTheHeight) {
 TEST(EmbeddedFontDeathTest, MissingFontFolderEndsTheProcessNamingThePath) {
     TempDir empty;
     const std::string path = empty.path() + "\\System\\Font\\" + kEmbeddedFontFiles[0];
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            RemoveAtExit(empty);
             if (chdir(empty.path().c_str()) != 0) std::_Exit(3);
             CEmbedFont::LoadT2Embed();
             EmbeddedFontRef ref;
@@ -136,8 +153,11 @@ TEST_F(EmbeddedFontTest, FacesFoundAtStartInstallAtTheirFirstFont) {
     for (const char* name : kEmbeddedFontFiles)
         if (name != kEmbeddedFontFiles[4])
             WriteFile(partial / (std::string("System/Font/") + name), WriteEot(font, Wide(name)));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            RemoveAtExit(dir);
+            RemoveAtExit(partial);
             if (chdir(partial.path().c_str()) != 0) std::_Exit(3);
             CEmbedFont::FindFontFilesLater();
             std::_Exit(4);

@@ -72,7 +72,8 @@ bool From(uint8_t major, uint8_t minor, uint8_t n) { return (major == 1 && minor
 TEST_F(World, EveryVersionReadsBackWithItsDefaults) {
     const std::pair<uint8_t, uint8_t> versions[] = {{0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
                                                     {1, 7}, {1, 8}, {1, 9}, {2, 0}, {2, 1}};
-    for (auto [major, minor] : versions) {
+    for (const auto& version : versions) {
+        const uint8_t major = version.first, minor = version.second;  // a lambda below captures them
         SCOPED_TRACE(std::to_string(major) + "." + std::to_string(minor));
         const WorldMap map = SampleWorld(major, minor);
         PutData("w.rsw", WriteWorld(map));

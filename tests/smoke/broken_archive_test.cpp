@@ -51,13 +51,13 @@ TEST(BrokenArchive, StartStopsWithOneBoxNamingTheArchiveAndWhy) {
         const pid_t pid = smoke::StartClient(game.path(), home.path(), errors);
         ASSERT_NE(pid, 0);
         int status = 0;
-        // About 1.5 s in the sanitizer build on an idle machine; the margin is for busy test machines.
-        const bool ended = smoke::WaitForExit(pid, 15000, status);
+        // About 1.5 s in the sanitizer build on an idle machine.
+        const bool ended = smoke::WaitForExit(pid, smoke::kEventLimitMs, status);
         if (!ended) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
         }
-        EXPECT_TRUE(ended) << "still running after 15 s";
+        EXPECT_TRUE(ended) << "still running";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
         const std::string text = testing_support::ReadFile(errors);
         EXPECT_EQ(smoke::Occurrences(text, "[Error]"), 1u) << text;

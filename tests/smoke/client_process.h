@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/key_script.h"
+
 namespace smoke {
+
+// How long a test waits for the client to do what it waits for, as the client's own key-script waits
+// do: each wait ends on its event, so the limit only bounds a failed run.
+constexpr int kEventLimitMs = int(CKeyScript::kDefaultLimitMs);
 
 // Copies the demo game folder to game, without the folders a run must make itself.
 void CopyDemoFolder(const std::string& game);

@@ -27,7 +27,7 @@ void RunClient(const testing_support::TempDir& game, const testing_support::Temp
     const uint32_t start = platform::NowMs();
     int status = 0;
     bool exitedEarly = false;
-    while (!fs::exists(game / "Replay") && platform::NowMs() - start < 30000) {
+    while (!fs::exists(game / "Replay") && platform::NowMs() - start < uint32_t(smoke::kEventLimitMs)) {
         if (waitpid(pid, &status, WNOHANG) == pid) {
             exitedEarly = true;
             break;

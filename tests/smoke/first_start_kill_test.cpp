@@ -42,7 +42,8 @@ TEST(FirstStart, KilledAtAnyMomentLeavesNoneOrAllOfTheDefaults) {
             return fs::exists(store) &&
                    testing_support::ReadFile(store).find("NUMSAMPLETYPE=") != std::string::npos;
         };
-        while (platform::NowMs() - start < (last ? 20000u : run * 25u) && !(last && written()))
+        while (platform::NowMs() - start < (last ? uint32_t(smoke::kEventLimitMs) : run * 25u) &&
+               !(last && written()))
             platform::SleepMs(1);
         kill(pid, SIGKILL);
         int status = 0;

@@ -23,32 +23,32 @@ namespace {
 // with a mistyped password and again, the character-server list after a while, the character
 // selection; then on the map a line said aloud and one whispered, the screenshot and the close.
 constexpr char kRoadKeys[] =
-    "wait window 20 60000\n"
+    "wait window 20\n"
     "key Return\n"
-    "wait state 2 60000  # the connection list\n"
-    "wait window 2 60000\n"
+    "wait state 2  # the connection list\n"
+    "wait window 2\n"
     "key Return\n"
-    "wait state 3 60000  # the login decision\n"
-    "wait window 3 60000\n"
+    "wait state 3  # the login decision\n"
+    "wait window 3\n"
     "text demo\n"
     "key Tab\n"
     "text typo\n"
     "key Return\n"
-    "wait box 1 60000  # the wrong password's box\n"
+    "wait box 1  # the wrong password's box\n"
     "key Return\n"
-    "wait window 3 60000  # the login window again\n"
+    "wait window 3  # the login window again\n"
     "text demo\n"
     "key Tab\n"
     "text demo\n"
     "key Return\n"
-    "wait state 6 60000  # the character-server list\n"
-    "wait window 2 60000\n"
+    "wait state 6  # the character-server list\n"
+    "wait window 2\n"
     "wait time 20000  # the list waits for the player\n"
     "key Return\n"
-    "wait state 7 60000  # the character list\n"
-    "wait window 5 60000\n"
+    "wait state 7  # the character list\n"
+    "wait window 5\n"
     "key Return\n"
-    "wait mode 1 90000\n"
+    "wait mode 1\n"
     "wait frames 20\n"
     "key Return  # opens the chat line\n"
     "key End  # typed text passes after a key pressed in the open line, as each letter's own key does\n"
@@ -180,8 +180,8 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     EXPECT_LT(hairTop, blueTop);
 }
 
-// No server listens: the refusal's box is up within a second of the login, and answering it leads
-// back to the login window.
+// No server listens: the refusal's box is up within seconds of the login (not a connection's time
+// limit later, though the machine may be busy), and answering it leads back to the login window.
 TEST(LoginRoad, ARefusedConnectionIsShownAtOnce) {
     testing_support::TempDir game, home, work;
     smoke::CopyDemoFolder(game.path());
@@ -189,17 +189,17 @@ TEST(LoginRoad, ARefusedConnectionIsShownAtOnce) {
     platform::net::Close(platform::net::ListenLoopback(closedPort));
     ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", closedPort));
     ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(),
-                                       "wait window 20 60000\n"
+                                       "wait window 20\n"
                                        "key Return\n"
-                                       "wait window 2 60000\n"
+                                       "wait window 2\n"
                                        "key Return\n"
-                                       "wait window 3 60000\n"
+                                       "wait window 3\n"
                                        "text demo\n"
                                        "key Tab\n"
                                        "text demo\n"
                                        "key Return\n"
-                                       "wait box 1 1000  # the refusal's box\n"
+                                       "wait box 1 10000  # the refusal's box\n"
                                        "key Return\n"
-                                       "wait window 3 60000\n"
+                                       "wait window 3\n"
                                        "close\n"));
 }

@@ -17,8 +17,8 @@ TEST(MissingClientInfo, ThePlayerIsToldOnceAndTheStartGoesOn) {
                                          {"--key-script", home / "keys.txt", "/account:absent.xml"});
     ASSERT_NE(pid, 0);
     int status = 0;
-    // Seconds in the sanitizer build; the margin is for busy test machines.
-    const bool ended = smoke::WaitForExit(pid, 60000, status);
+    // Seconds in the sanitizer build.
+    const bool ended = smoke::WaitForExit(pid, smoke::kEventLimitMs, status);
     if (!ended) {
         kill(pid, SIGKILL);
         smoke::WaitForExit(pid, 10000, status);

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "client_process.h"
 #include "support/scripted_peer.h"
 #include "writers/login_server_script.h"
 
 namespace smoke {
 
-constexpr int kRoadLimitMs = 150000;  // generous: the client runs under the sanitizers on a busy machine
+// A whole road, login to close, of waits of up to kEventLimitMs each.
+constexpr int kRoadLimitMs = 5 * 60 * 1000;
 
 // One leg of the login servers on a free loopback port, recording what it takes; it serves clients
 // one after the other, and closes a connection its script says goodbye to.
@@ -41,22 +43,22 @@ struct DemoRoad {
 // The demo account's keys from the notice to the map: its id and password, the first server and
 // the first character.
 inline constexpr char kDemoAccountToMapKeys[] =
-    "wait window 20 60000\n"
+    "wait window 20\n"
     "key Return\n"
-    "wait window 2 60000\n"
+    "wait window 2\n"
     "key Return\n"
-    "wait window 3 60000\n"
+    "wait window 3\n"
     "text demo\n"
     "key Tab\n"
     "text demo\n"
     "key Return\n"
-    "wait state 6 60000  # the character-server list\n"
-    "wait window 2 60000\n"
+    "wait state 6  # the character-server list\n"
+    "wait window 2\n"
     "key Return\n"
-    "wait state 7 60000  # the character list\n"
-    "wait window 5 60000\n"
+    "wait state 7  # the character list\n"
+    "wait window 5\n"
     "key Return\n"
-    "wait mode 1 90000\n";
+    "wait mode 1\n";
 
 // The demo's client information, pointed at port; the client is told to read it by its name.
 void WriteClientInfo(const std::string& path, uint16_t port);

@@ -14,9 +14,11 @@ using testing_support::WriteFile;
 
 namespace {
 
-int Dpf(const std::string& arguments) {
+// Standard error goes to the file errors.
+int Dpf(const std::string& arguments, const std::string& errors = "/dev/null") {
     const char* bin = std::getenv("QN_BINARY_DIR");
-    const std::string command = std::string(bin ? bin : ".") + "/dpf " + arguments + " >/dev/null 2>&1";
+    const std::string command =
+        std::string(bin ? bin : ".") + "/dpf " + arguments + " >/dev/null 2>" + errors;
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -51,4 +53,15 @@ TEST(Dpf, PackThenExtractIsExact) {
     EXPECT_NE(Dpf("extract " + (dir / "out.dpf") + " data/none.txt " + (dir / "x")), 0);
     EXPECT_NE(Dpf("pack " + (dir / "o.dpf") + " " + (dir / "in") + " --layout 0x300"), 0);
     EXPECT_NE(Dpf("list " + (dir / "in/data/empty.txt")), 0);
+}
+
+// A tool starts no game data: run where no game folder is, it has nothing to say about one.
+TEST(Dpf, OutsideAGameFolderExtractsWithoutAWord) {
+    TempDir dir;
+    WriteFile(dir / "in/data/a.txt", "a");
+    const std::string archive = dir / "a.dpf", errors = dir / "errors";
+    ASSERT_EQ(Dpf("pack " + archive + " " + (dir / "in")), 0);
+    ASSERT_EQ(Dpf("extract " + archive + " data/a.txt " + (dir / "a.txt"), errors), 0);
+    EXPECT_EQ(ReadFile(dir / "a.txt"), "a");
+    EXPECT_EQ(ReadFile(errors), "");
 }

@@ -22,7 +22,7 @@ void OnCrash() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CStaticObjectsScope staticObjects;
+    const CStaticObjectsScope staticObjects(StaticObjectsFor::Tool);
     if (argc >= 3 && std::strcmp(argv[1], kCrashDialogSwitch) == 0)
         return ShowCrashDialog(argv[2]) == 7 ? 0 : 1;
     LoadMsgStringTable();

@@ -110,7 +110,7 @@ int Extract(const char* path, std::string name, const char* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CStaticObjectsScope staticObjects;
+    const CStaticObjectsScope staticObjects(StaticObjectsFor::Tool);
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "pack") return Pack(argc, argv);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fuzz_corpus <folder>\n");
         return 2;
     }
-    const CStaticObjectsScope staticObjects;  // the packet-length table among them
+    const CStaticObjectsScope staticObjects(StaticObjectsFor::Tool);  // the packet-length table among them
     SeedSet seeds;
     AddResourceSeeds(seeds);
     AddFileSeeds(seeds);

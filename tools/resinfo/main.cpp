@@ -291,7 +291,7 @@ std::string NameUnderData(std::string name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CStaticObjectsScope staticObjects;
+    const CStaticObjectsScope staticObjects(StaticObjectsFor::Tool);
     const bool game = argc >= 2 && std::string(argv[1]) == "--game";
     if (argc < 2 || (game && argc < 4)) {
         std::fprintf(stderr, "usage: resinfo FILE...\n       resinfo --game FOLDER NAME...\n");

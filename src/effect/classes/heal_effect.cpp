@@ -38,9 +38,9 @@ struct HealRingLook {
     int32_t fade;
 };
 
-const char* const kRingWhite = "effect\\ring_white.tga";
-const char* const kAlphaDown = "effect\\alpha_down.tga";
-const char* const kRingBlue = "effect\\ring_blue.tga";
+constexpr const char* kRingWhite = "effect\\ring_white.tga";
+constexpr const char* kAlphaDown = "effect\\alpha_down.tga";
+constexpr const char* kRingBlue = "effect\\ring_blue.tga";
 
 // By variant; the width and radius of variants 3 and 4 take random parts added in MakeFirstRings.
 constexpr HealRingLook kFirstRingLooks[] = {

@@ -19,11 +19,11 @@ struct SaintLayers {
     bool sound;
 };
 
-const char* const kSaintYellow = "effect\\ring_yellow.tga";
-const char* const kSaintWhite = "effect\\ring_white.tga";
-const char* const kSaintRed = "effect\\ring_red.tga";
-const char* const kSaintBlue = "effect\\ring_blue.tga";
-const char* const kSaintBlack = "effect\\ring_black.tga";
+constexpr const char* kSaintYellow = "effect\\ring_yellow.tga";
+constexpr const char* kSaintWhite = "effect\\ring_white.tga";
+constexpr const char* kSaintRed = "effect\\ring_red.tga";
+constexpr const char* kSaintBlue = "effect\\ring_blue.tga";
+constexpr const char* kSaintBlack = "effect\\ring_black.tga";
 
 constexpr SaintLayers kSaintLayerTable[] = {
     {12, kSaintYellow, 0, kSaintYellow, 0, true}, {58, kSaintWhite, 0, kSaintWhite, 0, true},

@@ -2,9 +2,9 @@
 #include "effect/prim/effect_prim.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "effect/qel_effect.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ namespace {
 void LimitBroken(const char* what) {
 #ifndef NDEBUG
     ++g_primLimitsBroken;
-    std::fprintf(stderr, "effect primitive: %s\n", what);
+    platform::log::Printf(platform::log::Category::Render, platform::log::Level::Warn, "effect primitive: %s",
+                          what);
 #else
     (void)what;
 #endif

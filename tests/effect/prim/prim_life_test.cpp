@@ -146,6 +146,7 @@ TEST_F(PrimLife, AnIdWithoutARoutineComplainsEveryStepAndEndsByItsDuration) {
 
 TEST(PrimGuards, LauncherMistakesStayInsideTheRecords) {
     [[maybe_unused]] const int brokenBefore = g_primLimitsBroken;
+    const testing_support::LogCapture log({platform::log::Category::Render});
     CEffectPrim prim;
     EXPECT_EQ(prim.TextureAt(0), nullptr);
     auto* a = reinterpret_cast<CTexture*>(uintptr_t{0x10});
@@ -168,5 +169,6 @@ TEST(PrimGuards, LauncherMistakesStayInsideTheRecords) {
     EXPECT_FALSE(CEffectPrim::LayerCounting(waiting));
 #ifndef NDEBUG
     EXPECT_EQ(g_primLimitsBroken - brokenBefore, 8) << "each mistake reported, a waiting layer not";
+    EXPECT_EQ(log.Count("effect primitive: "), 8u) << "each through the log";
 #endif
 }
