@@ -24,7 +24,7 @@ release: release-config
 
 debug: deps
 	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(DEBUG) -j $(JOBS)
+	@cmake --build $(DEBUG) -j $(JOBS) --target all test_programs
 
 # The client against the scripted login servers on this machine's loopback; the servers stop with it.
 run: release-config
@@ -45,10 +45,10 @@ endif
 # not every test run.
 release-check: deps
 	@cmake -S . -B $(SYNTAX) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(SYNTAX) -j $(JOBS) --target all benchmarks
+	@cmake --build $(SYNTAX) -j $(JOBS) --target all benchmarks test_programs
 	@cmake -S . -B $(SYNTAX_CLANG) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON -DQN_FUZZ=ON \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(SYNTAX_CLANG) -j $(JOBS) --target all benchmarks
+	@cmake --build $(SYNTAX_CLANG) -j $(JOBS) --target all benchmarks test_programs fuzz_all
 
 # Only what the tests run: the suites with ASan and UBSan, then the suites that start threads again
 # with ThreadSanitizer (the two cannot share a build).

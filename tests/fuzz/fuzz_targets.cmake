@@ -5,7 +5,7 @@
 set(QN_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
 set(QN_FUZZ_SEEDS ${CMAKE_BINARY_DIR}/fuzz_seeds)
 
-add_library(qn_fuzz_support STATIC ${QN_FUZZ_DIR}/fuzz_support.cpp
+add_library(qn_fuzz_support STATIC EXCLUDE_FROM_ALL ${QN_FUZZ_DIR}/fuzz_support.cpp
             ${CMAKE_SOURCE_DIR}/tests/support/replay_memory.cpp)
 target_include_directories(qn_fuzz_support PUBLIC ${QN_FUZZ_DIR} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(qn_fuzz_support PUBLIC qn_client)
@@ -19,7 +19,7 @@ else()
     COMMAND ${CMAKE_COMMAND} -E touch ${QN_FUZZ_SEEDS}/.written
     DEPENDS fuzz_corpus
     COMMENT "Writing the fuzz seed corpora")
-  add_custom_target(fuzz_seeds ALL DEPENDS ${QN_FUZZ_SEEDS}/.written)
+  add_custom_target(fuzz_seeds DEPENDS ${QN_FUZZ_SEEDS}/.written)
 endif()
 add_custom_target(fuzz_all DEPENDS fuzz_seeds)
 add_dependencies(test_programs fuzz_seeds)
@@ -29,7 +29,7 @@ list(FILTER QN_FUZZ_SOURCES EXCLUDE REGEX "/(replay_main|fuzz_support)\\.cpp$")
 if(QN_FUZZ)
   foreach(src ${QN_FUZZ_SOURCES})
     get_filename_component(name ${src} NAME_WE)
-    add_executable(fuzz_${name} ${src})
+    add_executable(fuzz_${name} EXCLUDE_FROM_ALL ${src})
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz_${name} PRIVATE qn_fuzz_support)
     add_dependencies(fuzz_all fuzz_${name})
@@ -57,7 +57,7 @@ ${QN_FUZZ_TABLE}};
 }  // namespace
 const std::span<const FuzzReplayTarget> g_fuzzReplayTargets(kFuzzReplayTable);
 " @ONLY)
-add_executable(fuzz_replay ${QN_FUZZ_DIR}/replay_main.cpp ${CMAKE_BINARY_DIR}/fuzz_replay_targets.cpp)
+add_executable(fuzz_replay EXCLUDE_FROM_ALL ${QN_FUZZ_DIR}/replay_main.cpp ${CMAKE_BINARY_DIR}/fuzz_replay_targets.cpp)
 target_link_libraries(fuzz_replay PRIVATE qn_fuzz_support)
 add_dependencies(fuzz_all fuzz_replay)
 add_dependencies(test_programs fuzz_replay)
