@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format mold
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  zlib1g-dev libdeflate-dev liblua5.1-0-dev lua5.1
+  zlib1g-dev libdeflate-dev libpng-dev liblua5.1-0-dev lua5.1
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   libfreetype-dev libfontconfig-dev fonts-dejavu-core

@@ -60,6 +60,6 @@ TEST_F(AttachedSpritesGolden, DamageDigitsAndAnEmotionOverAnActor) {
     ASSERT_TRUE(emotion.OnProcess());
     const std::vector<uint32_t> screen = DrawAsTheyStand(drawn);
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/attached_sprites.ppm", screen, kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/attached_sprites.png", screen, kWidth, kHeight));
     m_host.owned.clear();  // the digits hold sprites of the stage's cache, which goes first
 }

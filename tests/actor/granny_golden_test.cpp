@@ -67,7 +67,7 @@ TEST_F(GrannyGolden, ATentLitFromAboveTurnedAThirdOfAQuarter) {
     Stand(actor, 1002, 210);
     actor.m_pos = {2, 5, 2};  // drawn 2 units back on x and z
     const std::vector<uint32_t> screen = Draw(actor);
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/granny_lit.ppm", screen, kWidth, kHeight));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/granny_lit.png", screen, kWidth, kHeight));
     ASSERT_EQ(m_host.picks.size(), 1u);
     EXPECT_EQ(m_host.picks[0].id, 40u);
 }
@@ -86,7 +86,7 @@ TEST_F(GrannyGolden, TheGuildFlagCarriesItsEmblem) {
     const std::vector<uint32_t> screen = Draw(flag);
     EXPECT_TRUE(m_host.modeMessages.empty());
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/granny_emblem.ppm", screen, kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/granny_emblem.png", screen, kWidth, kHeight));
 }
 
 TEST_F(GrannyGolden, ACorpseHalfFaded) {
@@ -98,7 +98,7 @@ TEST_F(GrannyGolden, ACorpseHalfFaded) {
     granny_test::GrannyTestClock::seconds += 0.25;  // half way through the fall
     const std::vector<uint32_t> screen = Draw(corpse);
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/granny_corpse.ppm", screen, kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/granny_corpse.png", screen, kWidth, kHeight));
 }
 
 TEST_F(GrannyGolden, Job1181LaunchesItsEffectAtVertex64OfMesh28WhenTheMeshHasIt) {

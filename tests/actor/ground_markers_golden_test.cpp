@@ -52,7 +52,7 @@ TEST_F(GroundMarkers, GraffitiLiesOnTheCellsAroundItsCentre) {
     ASSERT_NE(graffiti.m_textTexture, nullptr);
     const std::vector<uint32_t> screen = DrawAsTheyStand({&graffiti});
     EXPECT_EQ(m_host.cellQuads.size(), 18u * 18u);
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/graffiti.ppm", screen, kWidth, kHeight));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/graffiti.png", screen, kWidth, kHeight));
 }
 
 TEST_F(GroundMarkers, TheScopeOfSkill85CoversThirteenCellsASide) {
@@ -65,7 +65,7 @@ TEST_F(GroundMarkers, TheScopeOfSkill85CoversThirteenCellsASide) {
     EXPECT_EQ(m_host.cellQuads.front().a, -6);
     EXPECT_EQ(m_host.cellQuads.front().colour, 0x80FFFFFFu);
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/ground_scope.ppm", screen, kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/ground_scope.png", screen, kWidth, kHeight));
 }
 
 TEST_F(GroundMarkers, ACastBarHalfRunStandsOverItsCircle) {
@@ -89,7 +89,7 @@ TEST_F(GroundMarkers, ACastBarHalfRunStandsOverItsCircle) {
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     ASSERT_TRUE(renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/cast_bar_and_circle.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/cast_bar_and_circle.png", ReadScreen(),
                                                kWidth, kHeight));
 }
 

@@ -127,7 +127,7 @@ TEST_F(NpcDrawing, MercenaryPassesStackOnTheBody) {
     lancer.m_hasShadow = 0;
     const std::vector<uint32_t> screen = Frame({&lancer});
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/npc_mercenary.ppm", screen, kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/npc_mercenary.png", screen, kWidth, kHeight));
     EXPECT_EQ(m_host.picks.size(), 1u);
 }
 
@@ -158,7 +158,7 @@ TEST_F(NpcDrawing, StandingNpcAndStandingAndWalkingMonsters) {
     EXPECT_EQ(walking.m_curAction / 8, 1);
     const std::vector<uint32_t> screen = Frame({&keeper, &standing, &walking});
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/npc_and_monsters.ppm", screen, kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/npc_and_monsters.png", screen, kWidth, kHeight));
 }
 
 }  // namespace

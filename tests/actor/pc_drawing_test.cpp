@@ -352,19 +352,19 @@ protected:
 
 TEST_F(PcGolden, EquippedCharactersInEveryDirection) {
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/pc_directions.ppm", Row(0), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/pc_directions.png", Row(0), kWidth, kHeight));
 }
 
 TEST_F(PcGolden, UpsideDown) {
     g_screenEffectState = {1, 2};
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/pc_upside_down.ppm", Row(0), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/pc_upside_down.png", Row(0), kWidth, kHeight));
     g_screenEffectState = {};
 }
 
 TEST_F(PcGolden, TintedCopies) {
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/actor/golden/pc_tinted.ppm", Row(0x800), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/actor/golden/pc_tinted.png", Row(0x800), kWidth, kHeight));
 }
 
 }  // namespace

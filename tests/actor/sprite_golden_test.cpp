@@ -101,7 +101,7 @@ TEST_F(SpriteGolden, LayersColoursAndEffects) {
             Figure figure;
             c.setUp(figure);
             const std::vector<uint32_t> screen = Frame({&figure});
-            EXPECT_TRUE(testing_support::MatchesGolden(std::string("tests/actor/golden/") + c.name + ".ppm",
+            EXPECT_TRUE(testing_support::MatchesGolden(std::string("tests/actor/golden/") + c.name + ".png",
                                                        screen, kWidth, kHeight))
                 << c.name;
         }
@@ -116,5 +116,5 @@ TEST_F(SpriteGolden, CursorShowsRedAtTheClickedPointAtItsFixedDepth) {
     pointer.SendMsg(nullptr, kPointerShowMsg, reinterpret_cast<intptr_t>(point), 1, 0, 0);
     pointer.OnProcess();
     const std::vector<uint32_t> screen = Frame({&pointer});
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/cursor.ppm", screen, kWidth, kHeight));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/cursor.png", screen, kWidth, kHeight));
 }

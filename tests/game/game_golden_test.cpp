@@ -64,7 +64,7 @@ TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
     // Nothing draws between the loading screen and the end of the entry.
     ASSERT_NO_FATAL_FAILURE(EnterDemoField());
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/game/golden/loading_frame.ppm", ReadScreen(), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/game/golden/loading_frame.png", ReadScreen(), kWidth, kHeight));
 
     // Every far model in place and the fade-in over, the first frame shows the map around the player.
     if (m_game.m_world->m_loadThread.joinable()) m_game.m_world->m_loadThread.join();
@@ -76,7 +76,7 @@ TEST_F(DemoFieldFrames, TheLoadingFrameAndTheFirstFrameMatchTheirGoldenImages) {
     m_game.m_fadeStartTime = platform::NowMs() - 1000;
     m_game.m_cursorAniStart = platform::NowMs();
     m_game.OnUpdate();
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/demo_field_frame.ppm", ReadScreen(), kWidth,
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/demo_field_frame.png", ReadScreen(), kWidth,
                                                kHeight));
 }
 

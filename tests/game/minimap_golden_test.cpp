@@ -55,7 +55,7 @@ TEST_F(MiniMapGolden, MarksOnAZoomedMap) {
     g_displayDevice.Clear(0xFF203040);
     m_game.DrawMiniMapMarks();
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/minimap_marks_256.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/minimap_marks_256.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));
 }
 

@@ -75,7 +75,7 @@ TEST_F(NameOverlaysGolden, TargetModeTitleAndHint) {
     ASSERT_NE(m_game.m_targetModeHint, nullptr);
 
     ASSERT_NO_FATAL_FAILURE(DrawWindows(0xFF304050));
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/target_mode_titles_400.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/target_mode_titles_400.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));
 }
 
@@ -119,7 +119,7 @@ TEST_F(NameOverlaysGolden, BalloonsOfTheFourStylesWithEmblems) {
     }
 
     ASSERT_NO_FATAL_FAILURE(DrawWindows(0xFF405040));
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/name_balloons_400.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/name_balloons_400.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));
 }
 

@@ -76,9 +76,9 @@ public:
 }  // namespace
 
 TEST_F(NoticeBalloonAt640, ThePlayTimeNoticeNearTheTop) {
-    ExpectNoticeMatches("tests/game/golden/notice_balloon_640.ppm");
+    ExpectNoticeMatches("tests/game/golden/notice_balloon_640.png");
 }
 
 TEST_F(NoticeBalloonAt1024, ThePlayTimeNoticeNearTheTop) {
-    ExpectNoticeMatches("tests/game/golden/notice_balloon_1024.ppm");
+    ExpectNoticeMatches("tests/game/golden/notice_balloon_1024.png");
 }

@@ -47,7 +47,7 @@ TEST_F(ScreenCountersGolden, LevelTimerAndDragIcon) {
     m_game.DrawDragIcon();
     m_game.DrawNumberFont();
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/screen_counters_400.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/screen_counters_400.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));
 }
 
@@ -65,7 +65,7 @@ TEST_F(ScreenCountersGolden, RankNumbers) {
     g_displayDevice.Clear(0xFF203040);
     m_game.DrawRankFont();
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/rank_numbers_400.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/rank_numbers_400.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));
 }
 

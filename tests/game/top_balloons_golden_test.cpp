@@ -47,7 +47,7 @@ TEST_F(TopBalloonsGolden, TheNoticeSitsUnderTheAnnouncement) {
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/top_balloons_800.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/top_balloons_800.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));
 }
 

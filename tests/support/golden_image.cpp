@@ -1,9 +1,9 @@
-// Golden images: binary PPM files read and written byte by byte, and the tolerant comparison.
+// Golden images: PNG files read and written through libpng, and the tolerant comparison.
 #include "support/golden_image.h"
 
+#include <png.h>
+
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "test_env.h"
 
@@ -16,32 +16,40 @@ std::string SourcePath(const std::string& path) {
     return std::string(root ? root : ".") + "/" + path;
 }
 
-std::string EncodePpm(const std::vector<uint32_t>& screen, int width, int height) {
-    std::string bytes = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
-    for (uint32_t pixel : screen) {
-        bytes.push_back(char(pixel >> 16 & 0xFF));
-        bytes.push_back(char(pixel >> 8 & 0xFF));
-        bytes.push_back(char(pixel & 0xFF));
-    }
+// 8-bit RGB rows as libpng writes them; what it writes is read back pixel for pixel.
+std::string EncodePng(const std::vector<uint32_t>& screen, int width, int height) {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(screen.size() * 3);
+    for (uint32_t pixel : screen)
+        for (int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(pixel >> shift & 0xFF));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr)) return {};
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) return {};
+    bytes.resize(size);
     return bytes;
 }
 
-// The pixels of a PPM of exactly width x height; empty when the file is not one.
-std::vector<uint32_t> DecodePpm(const std::string& bytes, int width, int height) {
-    std::istringstream in(bytes);
-    std::string magic;
-    int w = 0, h = 0, maxValue = 0;
-    in >> magic >> w >> h >> maxValue;
-    in.get();
-    const size_t count = size_t(width) * size_t(height);
-    if (!in || magic != "P6" || w != width || h != height || maxValue != 255) return {};
-    const size_t start = size_t(in.tellg());
-    if (bytes.size() - start != count * 3) return {};
-    std::vector<uint32_t> pixels(count);
-    for (size_t i = 0; i < count; ++i) {
-        const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + start + i * 3);
-        pixels[i] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+// The pixels of a PNG of exactly width x height; empty when the file is not one.
+std::vector<uint32_t> DecodePng(const std::string& bytes, int width, int height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+    if (image.width != static_cast<png_uint_32>(width) || image.height != static_cast<png_uint_32>(height)) {
+        png_image_free(&image);
+        return {};
     }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint32_t(rgb[i * 3]) << 16 | uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
     return pixels;
 }
 
@@ -59,13 +67,13 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
         return ::testing::AssertionFailure() << "no screen read";
     const char* update = std::getenv("QN_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        WriteFile(SourcePath(path), EncodePpm(screen, width, height));
+        WriteFile(SourcePath(path), EncodePng(screen, width, height));
         return ::testing::AssertionSuccess() << "rewrote " << path;
     }
-    const std::vector<uint32_t> golden = DecodePpm(ReadFile(SourcePath(path)), width, height);
+    const std::vector<uint32_t> golden = DecodePng(ReadFile(SourcePath(path)), width, height);
     if (golden.empty())
         return ::testing::AssertionFailure() << path << " is missing or not a " << width << "x" << height
-                                             << " PPM; run with QN_UPDATE_GOLDEN=1 to write it";
+                                             << " PNG; run with QN_UPDATE_GOLDEN=1 to write it";
     size_t differing = 0, first = 0;
     for (size_t i = 0; i < golden.size(); ++i)
         if (!Near(golden[i], screen[i], tolerance) && differing++ == 0) first = i;

@@ -1,4 +1,4 @@
-// Screens compared with checked-in golden images (binary PPM under the source tree).
+// Screens compared with checked-in golden images (PNG under the source tree).
 #pragma once
 #include <gtest/gtest.h>
 

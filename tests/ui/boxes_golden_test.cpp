@@ -42,7 +42,7 @@ TEST_F(BoxesGoldenTest, EveryKindOfBox) {
     g_windowMgr.AddWindow(autoReturn);
     m_now += 1000;
     autoReturn->OnProcess();
-    ExpectFrameMatches("tests/ui/golden/message_boxes.ppm");
+    ExpectFrameMatches("tests/ui/golden/message_boxes.png");
 }
 
 TEST_F(BoxesGoldenTest, TheNoticeWindow) {
@@ -54,7 +54,7 @@ TEST_F(BoxesGoldenTest, TheNoticeWindow) {
     UIWindow* window = g_windowMgr.MakeWindow(93);
     ASSERT_NE(window, nullptr);
     window->SendMsg(nullptr, 10, 0, 0, 0, 0);  // the page is read again from the file
-    ExpectFrameMatches("tests/ui/golden/notice.ppm");
+    ExpectFrameMatches("tests/ui/golden/notice.png");
 }
 
 }  // namespace

@@ -59,5 +59,5 @@ TEST_F(ChatGoldenTest, ChatBoxesMemberListAndPopupComboOnOnePanel) {
     combo->Move(130, 150);
     panel->AddChild(combo);
 
-    ExpectFrameMatches("tests/ui/golden/chat.ppm");
+    ExpectFrameMatches("tests/ui/golden/chat.png");
 }

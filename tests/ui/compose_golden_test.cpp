@@ -107,5 +107,5 @@ TEST_F(ComposeTest, OverlappingWindowsFadesBackdropsAndQueuedQuadsComposeInDrawL
 
     ASSERT_TRUE(DrawWindowsFrame(0xFF000000));
     EXPECT_EQ(fading->m_alpha, 157u);
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/compose.ppm", ReadScreen(), kWidth, kHeight));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/compose.png", ReadScreen(), kWidth, kHeight));
 }

@@ -113,5 +113,5 @@ TEST_F(ControlsGoldenTest, EveryLookOnOnePanel) {
     g_windowMgr.SetFocusEdit(selected);
     m_input.SetSelection(2, 9);
 
-    ExpectFrameMatches("tests/ui/golden/controls.ppm");
+    ExpectFrameMatches("tests/ui/golden/controls.png");
 }

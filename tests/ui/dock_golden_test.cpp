@@ -43,7 +43,7 @@ TEST_F(DockGoldenTest, ADockedGroupFollowsItsAnchor) {
     EXPECT_EQ(beside->m_x, 80);
     EXPECT_EQ(apart->m_x, 170);
     for (UIWindow* w : {anchor, below, beside, apart}) w->m_alpha = 255;  // no fade in the picture
-    ExpectFrameMatches("tests/ui/golden/dock.ppm");
+    ExpectFrameMatches("tests/ui/golden/dock.png");
 }
 
 }  // namespace

@@ -46,5 +46,5 @@ TEST_F(FactoryGoldenTest, BasicInfoItemEquipmentAndStatusWindowsSitWhereTheTable
     const UIWindow* equipment = g_windowMgr.GetWindow(10);
     EXPECT_EQ(equipment->m_x, 377);  // cx(185)
     EXPECT_EQ(equipment->m_y, 480);  // sy(300)
-    ExpectFrameMatches("tests/ui/golden/factory_1024.ppm");
+    ExpectFrameMatches("tests/ui/golden/factory_1024.png");
 }

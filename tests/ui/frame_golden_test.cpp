@@ -90,7 +90,7 @@ TEST_F(FrameGoldenTest, AFrameWindowShowsItsCommonParts) {
     ASSERT_TRUE(DrawWindowsFrame(0xFF304050));
     EXPECT_TRUE(m_boxes.boxes.empty()) << "a picture is missing";
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/ui/golden/frame_wnd.ppm", ReadScreen(), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/ui/golden/frame_wnd.png", ReadScreen(), kWidth, kHeight));
 
     // The chip's cells come back by column and row; outside it, red.
     int red = 0, green = 0, blue = 0;

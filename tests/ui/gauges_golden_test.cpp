@@ -81,7 +81,7 @@ TEST_F(GaugesGoldenTest, EveryGaugeAndItsEdgeValuesOnOnePanel) {
     playerSeven->m_kind = 7;
     playerSeven->SetThirdPair(&v.player[2][0], &v.player[2][1]);
 
-    ExpectFrameMatches("tests/ui/golden/gauges.ppm");
+    ExpectFrameMatches("tests/ui/golden/gauges.png");
 
     // 24 % is red, 25 % blue (the demo bars' colours), 0 % only the background, and a value
     // above its maximum draws nothing at all.

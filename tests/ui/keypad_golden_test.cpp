@@ -39,7 +39,7 @@ TEST_F(KeypadGoldenTest, TheKeypadDuringAChange) {
     ASSERT_NE(keypad, nullptr);
     for (int id : {251, 252, 259, 254}) keypad->SendMsg(nullptr, kMsgCommand, id, 0, 0, 0);
     EXPECT_EQ(keypad->m_digitCount, 3);
-    ExpectFrameMatches("tests/ui/golden/keypad_change_640.ppm");
+    ExpectFrameMatches("tests/ui/golden/keypad_change_640.png");
     ResetMsgStringTable();
 }
 
@@ -54,6 +54,6 @@ TEST_F(KeypadGoldenTest, TheStorePasswordWindowRepeatingTheNewCode) {
         window->SendMsg(nullptr, kMsgCommand, id, 0, 0, 0);
     EXPECT_EQ(dynamic_cast<UIStorePasswordInputWnd*>(window)->m_entryState,
               UIStorePasswordInputWnd::kRepeatNew);
-    ExpectFrameMatches("tests/ui/golden/store_password_640.ppm");
+    ExpectFrameMatches("tests/ui/golden/store_password_640.png");
     ResetMsgStringTable();
 }

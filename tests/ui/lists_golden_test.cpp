@@ -57,5 +57,5 @@ TEST_F(ListsGoldenTest, ListComboAndBarsOnOnePanel) {
     PlaceBar<UIScrollBar3>(panel, 160, 90, UIScrollBar::kVertical, 90, 10);
     PlaceBar<UIScrollBar4>(panel, 8, 140, UIScrollBar::kHorizontal, 60, 5);
 
-    ExpectFrameMatches("tests/ui/golden/lists.ppm");
+    ExpectFrameMatches("tests/ui/golden/lists.png");
 }

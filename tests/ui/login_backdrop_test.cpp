@@ -163,11 +163,11 @@ using LoginScreen800Test = LoginScreenTest<800, 600>;
 TEST_F(LoginScreen640Test, ShowsTheBackdropWithTheCornerText) {
     const std::vector<uint32_t> screen = DrawLoginScreen();
     EXPECT_EQ(g_windowMgr.m_screenPictures.backdrop.tapeTop, 400);
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/login_640.ppm", screen, 640, 480));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/login_640.png", screen, 640, 480));
 }
 
 TEST_F(LoginScreen800Test, ShowsTheCornerTextOnceTheTapeIsDraggedDown) {
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/login_800.ppm", DrawLoginScreen(), 800, 600));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/login_800.png", DrawLoginScreen(), 800, 600));
     EXPECT_EQ(g_windowMgr.m_screenPictures.backdrop.tapeTop, 500);
     m_mouse = {.x = 300, .y = 560, .primary = 1};
     DrawLoginScreen();
@@ -175,7 +175,7 @@ TEST_F(LoginScreen800Test, ShowsTheCornerTextOnceTheTapeIsDraggedDown) {
     m_mouse = {.x = 300, .y = 580, .primary = 2, .dy = 20};
     const std::vector<uint32_t> dragged = DrawLoginScreen();
     EXPECT_EQ(g_windowMgr.m_screenPictures.backdrop.tapeTop, 520);
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/login_800_dragged.ppm", dragged, 800, 600));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/ui/golden/login_800_dragged.png", dragged, 800, 600));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(LoginGoldenTest, TheServerListAndTheLoginWindow) {
     UIWindow* notice = g_windowMgr.MakeWindow(20);
     ASSERT_NE(notice, nullptr);
     notice->Move(20, 300);
-    ExpectFrameMatches("tests/ui/golden/login_windows.ppm");
+    ExpectFrameMatches("tests/ui/golden/login_windows.png");
 }
 
 }  // namespace

@@ -35,5 +35,5 @@ TEST_F(MakeCharGoldenTest, CreationWindowWithAFigureAndMovedHairBars) {
     window->SendMsg(window->m_hairStyleBar, 8, 11, 0, 0, 0);
     window->SendMsg(window->m_hairColorBar, 8, 7, 0, 0, 0);
     window->m_nameEdit->SetText("Kell");
-    ExpectFrameMatches("tests/ui/golden/make_char.ppm");
+    ExpectFrameMatches("tests/ui/golden/make_char.png");
 }

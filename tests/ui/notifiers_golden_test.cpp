@@ -25,6 +25,6 @@ TEST_F(NotifiersGoldenTest, TheNotifiersAndTheChatMacros) {
     LoadMsgStringTable();  // the built-in texts, no data folder
     g_clientContext.ChatMacros().m_chatMacros = {"/!", "Hello there", "", "/sit", "x", "", "", "", "", "bye"};
     for (int id : {49, 143, 190, 206, 14, 86}) ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
-    ExpectFrameMatches("tests/ui/golden/notifiers_640.ppm");
+    ExpectFrameMatches("tests/ui/golden/notifiers_640.png");
     ResetMsgStringTable();
 }

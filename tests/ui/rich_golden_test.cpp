@@ -96,6 +96,6 @@ TEST_F(RichGoldenTest, ViewersTreeAndMultiLineEditOnOnePanel) {
     g_windowMgr.SetFocusEdit(edit);
     m_input.InsertText("First line\r\nsecond one");
 
-    ExpectFrameMatches("tests/ui/golden/rich_text.ppm");
+    ExpectFrameMatches("tests/ui/golden/rich_text.png");
     g_windowMgr.SetFocusEdit(nullptr);
 }

@@ -111,5 +111,5 @@ TEST_F(SelectCharGoldenTest, TwoPreviewsAndADeletionDate) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->m_x, 33);
     EXPECT_EQ(window->m_y, 65);
-    ExpectFrameMatches("tests/ui/golden/select_char.ppm");
+    ExpectFrameMatches("tests/ui/golden/select_char.png");
 }

@@ -86,5 +86,5 @@ TEST_F(SkinGoldenTest, TheZippedDemoSkinRecoloursTheTitleBarAndBody) {
     AddFrameAndDraw("Ember", 132);
     EXPECT_TRUE(m_boxes.boxes.empty()) << "a picture is missing";
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/ui/golden/skin_frames.ppm", ReadScreen(), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/ui/golden/skin_frames.png", ReadScreen(), kWidth, kHeight));
 }

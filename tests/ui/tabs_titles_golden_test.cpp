@@ -112,7 +112,7 @@ TEST_F(TabsTitlesGoldenTest, TabsTitlesSlotsAndBalloonsOnOnePanel) {
     auto* name = TopAt(new UINameBalloonText, 156, 128, 8, 8);
     name->FormatName({"Hero#7", "Crew", "", ""}, true);
 
-    ExpectFrameMatches("tests/ui/golden/tabs_titles.ppm");
+    ExpectFrameMatches("tests/ui/golden/tabs_titles.png");
 
     // Counts below 1000 stand 14 pixels right of the larger ones; a missing item has no count.
     EXPECT_EQ(LeftmostBlack(*slots[0]) - LeftmostBlack(*slots[1]), 14);

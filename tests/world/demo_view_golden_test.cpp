@@ -70,5 +70,5 @@ TEST_F(DemoView, MatchesItsGoldenImage) {
     view.Render();
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/world/golden/demo_view.ppm", ReadScreen(), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/world/golden/demo_view.png", ReadScreen(), kWidth, kHeight));
 }

@@ -106,5 +106,5 @@ TEST_F(LitGround, MatchesItsGoldenImage) {
     mirrored.Render(view, true);
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/world/golden/lit_ground.ppm", ReadScreen(), kWidth, kHeight));
+        testing_support::MatchesGolden("tests/world/golden/lit_ground.png", ReadScreen(), kWidth, kHeight));
 }

@@ -28,7 +28,7 @@ protected:
         return ReadScreen();
     }
     ::testing::AssertionResult Matches(const char* name, const std::vector<uint32_t>& screen) {
-        return testing_support::MatchesGolden(std::string("tests/effect/framework/golden/") + name + ".ppm",
+        return testing_support::MatchesGolden(std::string("tests/effect/framework/golden/") + name + ".png",
                                               screen, kWidth, kHeight);
     }
     FixedCameraHost m_camera;

@@ -84,7 +84,7 @@ TEST_F(BillboardGolden, TheColourSchemesSideBySide) {
         layer.corners[0] = {float(i % 8) * 10 - 35, float(i / 8) * 10 - 15, 0};
     }
     m_stage.Run(1);
-    EXPECT_TRUE(DrawsLike("billboard_schemes.ppm"));
+    EXPECT_TRUE(DrawsLike("billboard_schemes.png"));
 }
 
 TEST_F(BillboardGolden, AGhostTrailBehindItsHead) {
@@ -101,7 +101,7 @@ TEST_F(BillboardGolden, AGhostTrailBehindItsHead) {
     head.size = 1000;
     head.values[1] = 6;
     m_stage.Run(6);
-    EXPECT_TRUE(DrawsLike("billboard_trail.ppm"));
+    EXPECT_TRUE(DrawsLike("billboard_trail.png"));
 }
 
 TEST_F(BillboardGolden, SparkRingStreaksAndAFlareInOneFrame) {
@@ -143,5 +143,5 @@ TEST_F(BillboardGolden, SparkRingStreaksAndAFlareInOneFrame) {
     // The ring follows the owner; the streaks keep the place they were launched at.
     m_stage.Run(20);
     EXPECT_EQ(f.bytes[1], 1) << "burst";
-    EXPECT_TRUE(DrawsLike("sparks_streaks_flare.ppm"));
+    EXPECT_TRUE(DrawsLike("sparks_streaks_flare.png"));
 }

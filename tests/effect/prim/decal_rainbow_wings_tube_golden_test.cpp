@@ -91,7 +91,7 @@ TEST_F(DecalRainbowWingsTubeGolden, DecalsOverASlopeAndStepAndAtTheMapsCorner) {
     m_stage.Run(1);
     Matrix view;
     view.MakeLookAt({20, -150, -90}, {20, 0, 20}, {0, -1, 0});
-    EXPECT_TRUE(DrawsLike("decal_slope_and_corner.ppm", view));
+    EXPECT_TRUE(DrawsLike("decal_slope_and_corner.png", view));
 }
 
 TEST_F(DecalRainbowWingsTubeGolden, RainbowWingsAndArchTube) {
@@ -125,5 +125,5 @@ TEST_F(DecalRainbowWingsTubeGolden, RainbowWingsAndArchTube) {
     m_stage.effect.m_pos = {40, 45, 0};
     m_stage.Run(1);
     const Matrix view = {{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 600}};
-    EXPECT_TRUE(DrawsLike("rainbow_wings_tube.ppm", view));
+    EXPECT_TRUE(DrawsLike("rainbow_wings_tube.png", view));
 }

@@ -88,7 +88,7 @@ TEST_F(FansArmsConeGolden, RayFans) {
         });
     }
     m_stage.Run(6);
-    EXPECT_TRUE(DrawsLike("ray_fans.ppm"));
+    EXPECT_TRUE(DrawsLike("ray_fans.png"));
 }
 
 TEST_F(FansArmsConeGolden, CurvedArmsAndScrollingBands) {
@@ -105,7 +105,7 @@ TEST_F(FansArmsConeGolden, CurvedArmsAndScrollingBands) {
         layer.values[3] = 1.0f;
     });
     m_stage.Run(90);
-    EXPECT_TRUE(DrawsLike("curved_arms_and_bands.ppm"));
+    EXPECT_TRUE(DrawsLike("curved_arms_and_bands.png"));
 }
 
 TEST_F(FansArmsConeGolden, BubbleCone) {
@@ -123,5 +123,5 @@ TEST_F(FansArmsConeGolden, BubbleCone) {
         layer.angle3 = 50;
     });
     m_stage.Run(7);
-    EXPECT_TRUE(DrawsLike("bubble_cone.ppm"));
+    EXPECT_TRUE(DrawsLike("bubble_cone.png"));
 }

@@ -79,7 +79,7 @@ TEST_F(GlowFamiliesGolden, GlowOrbs) {
         layer.values[6] = flag == 10 ? 0 : 180;
     }
     m_stage.Run(50);
-    EXPECT_TRUE(DrawsLike("glow_orbs.ppm"));
+    EXPECT_TRUE(DrawsLike("glow_orbs.png"));
 }
 
 TEST_F(GlowFamiliesGolden, IceAndTwinBlades) {
@@ -99,7 +99,7 @@ TEST_F(GlowFamiliesGolden, IceAndTwinBlades) {
     v.angle3 = 90;
     v.bytes[0] = 1;
     m_stage.Run(18);
-    EXPECT_TRUE(DrawsLike("ice_and_twin_blades.ppm"));
+    EXPECT_TRUE(DrawsLike("ice_and_twin_blades.png"));
 }
 
 TEST_F(GlowFamiliesGolden, StandingPlateAndFlickerGlow) {
@@ -117,5 +117,5 @@ TEST_F(GlowFamiliesGolden, StandingPlateAndFlickerGlow) {
     g.angle2 = 45;
     g.turn = 30;
     m_stage.Run(40);
-    EXPECT_TRUE(DrawsLike("plate_and_flicker_glow.ppm"));
+    EXPECT_TRUE(DrawsLike("plate_and_flicker_glow.png"));
 }

@@ -112,7 +112,7 @@ TEST_F(GlowPrimGolden, GlowQuadsAndRingStacks) {
         for (int ring = 1; ring <= 10; ++ring) layer.values[ring] = 20.0f * float(ring);
     }
     m_stage.Run(1);
-    EXPECT_TRUE(DrawsLike("glow_quads_and_ring_stacks.ppm"));
+    EXPECT_TRUE(DrawsLike("glow_quads_and_ring_stacks.png"));
 }
 
 TEST_F(GlowPrimGolden, PanelsAndSquares) {
@@ -138,7 +138,7 @@ TEST_F(GlowPrimGolden, PanelsAndSquares) {
         riser.size = 4;
     }
     m_stage.Run(20);
-    EXPECT_TRUE(DrawsLike("panels_and_squares.ppm"));
+    EXPECT_TRUE(DrawsLike("panels_and_squares.png"));
 }
 
 TEST_F(GlowPrimGolden, RibbonRings) {
@@ -167,7 +167,7 @@ TEST_F(GlowPrimGolden, RibbonRings) {
         prim->m_scale = 0;  // white strip cells, alpha blended
     }
     m_stage.Run(6);
-    EXPECT_TRUE(DrawsLike("ribbon_rings.ppm"));
+    EXPECT_TRUE(DrawsLike("ribbon_rings.png"));
 }
 
 TEST_F(GlowPrimGolden, RingBurstSpiralColumnAndOrb) {
@@ -183,7 +183,7 @@ TEST_F(GlowPrimGolden, RingBurstSpiralColumnAndOrb) {
     core.values[7] = -10;
     core.values[6] = 90;
     m_stage.Run(24);
-    EXPECT_TRUE(DrawsLike("ring_burst_spiral_column_and_orb.ppm"));
+    EXPECT_TRUE(DrawsLike("ring_burst_spiral_column_and_orb.png"));
 }
 
 TEST_F(GlowPrimGolden, SparkBillboards) {
@@ -209,5 +209,5 @@ TEST_F(GlowPrimGolden, SparkBillboards) {
     CEffectPrim* arc = Launch(109, Owner({40, 30, 0}));
     Layer(arc, 0, 0, 4);
     m_stage.Run(12);
-    EXPECT_TRUE(DrawsLike("spark_billboards.ppm"));
+    EXPECT_TRUE(DrawsLike("spark_billboards.png"));
 }

@@ -71,6 +71,6 @@ TEST_F(PrimGolden, OpaqueBlendedAdditiveStripAndOnTopQuads) {
     quad(16, 10, 5, 255, 10, 255, 255, 255, 1);
     EXPECT_TRUE(renderer->DrawFrame());
     EXPECT_EQ(counter, 10);
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/effect/prim/golden/test_quads.ppm", ReadScreen(),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/effect/prim/golden/test_quads.png", ReadScreen(),
                                                kWidth, kHeight));
 }

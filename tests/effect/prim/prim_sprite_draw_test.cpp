@@ -136,7 +136,7 @@ TEST_F(SpriteDrawing, ElementRowMirrorsColoursTurnsAndCulls) {
     const TLVertex* turned = drawn[1]->quad;
     const float lean = (turned[1].y - turned[0].y) / (turned[1].x - turned[0].x);
     EXPECT_NEAR(lean, SinDeg(kClipAngle + 15) / CosDeg(kClipAngle + 15), 1e-3f);
-    EXPECT_TRUE(MatchesGolden("sprite_row.ppm"));
+    EXPECT_TRUE(MatchesGolden("sprite_row.png"));
 
     // Unturned, the block's rows give the depths of its edges about the point's own row.
     m_renderer->ClearLists();
@@ -168,7 +168,7 @@ TEST_F(SpriteDrawing, TrailOfFiveElements) {
     m_stage.Run(5);
     m_stage.Draw(m_view);
     EXPECT_EQ(Queued(kSpriteNormal).size(), 10u);
-    EXPECT_TRUE(MatchesGolden("sprite_trail.ppm"));
+    EXPECT_TRUE(MatchesGolden("sprite_trail.png"));
 }
 
 TEST_F(SpriteDrawing, GlowingCopiesAndTheirRims) {
@@ -204,7 +204,7 @@ TEST_F(SpriteDrawing, GlowingCopiesAndTheirRims) {
         EXPECT_EQ(additive[2 + k]->quad[0].diffuse, 120u << 24 | 0x0AFF0Au) << k;
     }
     EXPECT_NEAR(sprites[3]->quad[0].y - sprites[2]->quad[0].y, 55, 1e-3f) << "moved by the offsets";
-    EXPECT_TRUE(MatchesGolden("sprite_glow.ppm"));
+    EXPECT_TRUE(MatchesGolden("sprite_glow.png"));
 
     m_renderer->ClearLists();
     glow->m_layers[0].scheme() = 1;

@@ -70,7 +70,7 @@ TEST_F(RingWallGolden, FourRisingLayers) {
     prim->m_layers[3].angle2 = 360;
     prim->m_scale = 0;
     m_stage.Run(60);
-    EXPECT_TRUE(DrawsLike("ring_wall_layers.ppm"));
+    EXPECT_TRUE(DrawsLike("ring_wall_layers.png"));
 }
 
 TEST_F(RingWallGolden, ShortAndTwistedWalls) {
@@ -89,7 +89,7 @@ TEST_F(RingWallGolden, ShortAndTwistedWalls) {
     wave->m_layers[2].angle = -1;
     m_host.longitude = 30;
     m_stage.Run(40);
-    EXPECT_TRUE(DrawsLike("ring_wall_short_twisted.ppm"));
+    EXPECT_TRUE(DrawsLike("ring_wall_short_twisted.png"));
 }
 
 // One frame each: translucent walls of different primitives at the same depth would be drawn in
@@ -107,6 +107,6 @@ TEST_F(RingWallGolden, TexturedRings) {
     waves->m_layers[1].angle = 10;
     waves->m_layers[2].angle = 10;
     m_stage.Run(45);
-    EXPECT_TRUE(DrawsLike("ring_wall_hills.ppm", hills));
-    EXPECT_TRUE(DrawsLike("ring_wall_waves.ppm", waves));
+    EXPECT_TRUE(DrawsLike("ring_wall_hills.png", hills));
+    EXPECT_TRUE(DrawsLike("ring_wall_waves.png", waves));
 }

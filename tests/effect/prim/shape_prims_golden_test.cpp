@@ -110,7 +110,7 @@ TEST_F(ShapeGolden, RingConeSpherePlanesPyramidAndRibbon) {
     ribbon->m_scale = 3;
     ribbon->m_elementCount = 12;
     m_stage.Run(12);
-    EXPECT_TRUE(DrawsAsGolden("world_shapes.ppm"));
+    EXPECT_TRUE(DrawsAsGolden("world_shapes.png"));
 }
 
 TEST_F(ShapeGolden, ScreenSpriteOrbitBladeWedgesAndRing) {
@@ -144,5 +144,5 @@ TEST_F(ShapeGolden, ScreenSpriteOrbitBladeWedgesAndRing) {
     fan->m_arcHalfAngle = 40;
     fan->m_blue = 90;
     m_stage.Run(1);
-    EXPECT_TRUE(DrawsAsGolden("screen_shapes.ppm"));
+    EXPECT_TRUE(DrawsAsGolden("screen_shapes.png"));
 }

@@ -84,7 +84,7 @@ TEST_F(SolidGolden, TubeBeamBetweenTwoActors) {
     beam->SetTargetId(21);
     Run(20);
     LookFrom(150);
-    EXPECT_TRUE(DrawsAsGolden("tube_beam.ppm"));
+    EXPECT_TRUE(DrawsAsGolden("tube_beam.png"));
 }
 
 TEST_F(SolidGolden, SpinningCards) {
@@ -104,7 +104,7 @@ TEST_F(SolidGolden, SpinningCards) {
     }
     Run(8);
     LookFrom(70);
-    EXPECT_TRUE(DrawsAsGolden("spinning_cards.ppm"));
+    EXPECT_TRUE(DrawsAsGolden("spinning_cards.png"));
 }
 
 TEST_F(SolidGolden, PrismsSpikesBoxesAndBands) {
@@ -196,5 +196,5 @@ TEST_F(SolidGolden, PrismsSpikesBoxesAndBands) {
 
     Run(12);
     LookFrom(240);
-    EXPECT_TRUE(DrawsAsGolden("prisms_spikes_boxes_bands.ppm"));
+    EXPECT_TRUE(DrawsAsGolden("prisms_spikes_boxes_bands.png"));
 }

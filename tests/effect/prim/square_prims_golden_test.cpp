@@ -86,7 +86,7 @@ TEST_F(SquareGolden, GroundSquareSchemes) {
         // The squares follow their owner when stepped; drawn unstepped, they stay where they are put.
         prim->m_pos = {-26 + 26 * float(i % 3), 0, i < 3 ? 14.0f : -12.0f};
     }
-    EXPECT_TRUE(DrawsLike("square_schemes.ppm"));
+    EXPECT_TRUE(DrawsLike("square_schemes.png"));
 }
 
 TEST_F(SquareGolden, OrbKinds) {
@@ -106,7 +106,7 @@ TEST_F(SquareGolden, OrbKinds) {
     m_stage.Run(40);
     for (size_t i = 0; i < orbs.size(); ++i)
         orbs[i]->m_pos = {-26 + 26 * float(i % 3), 0, i < 3 ? 14.0f : -12.0f};
-    EXPECT_TRUE(DrawsLike("square_orbs.ppm"));
+    EXPECT_TRUE(DrawsLike("square_orbs.png"));
 }
 
 TEST_F(SquareGolden, HomingAndAnimatedSquares) {
@@ -155,6 +155,6 @@ TEST_F(SquareGolden, HomingAndAnimatedSquares) {
     m_stage.Run(14);
     spinning->m_pos = {-22, 0, 2};
     crossfade->m_pos = {2, 0, 4};
-    EXPECT_TRUE(DrawsLike("square_homing_animated.ppm"));
+    EXPECT_TRUE(DrawsLike("square_homing_animated.png"));
     m_host.actors.clear();
 }

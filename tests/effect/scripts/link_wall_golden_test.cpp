@@ -63,7 +63,7 @@ protected:
         const std::vector<uint32_t> screen = Frame([&] {
             for (CEffectPrim* prim : prims) prim->Render(view);
         });
-        return testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".ppm", screen, kWidth,
+        return testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".png", screen, kWidth,
                                               kHeight);
     }
 

@@ -79,7 +79,7 @@ protected:
         const std::vector<uint32_t> screen = Frame([&] {
             for (CEffectPrim* prim : effect->m_prims) prim->Render(m_camera.view);
         });
-        return testing_support::MatchesGolden(std::string("tests/effect/scripts/golden/") + golden + ".ppm",
+        return testing_support::MatchesGolden(std::string("tests/effect/scripts/golden/") + golden + ".png",
                                               screen, kWidth, kHeight);
     }
 

@@ -42,7 +42,7 @@ protected:
         });
     }
     static ::testing::AssertionResult Matches(const std::string& name, const std::vector<uint32_t>& screen) {
-        return testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".ppm", screen, kWidth,
+        return testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".png", screen, kWidth,
                                               kHeight);
     }
 

@@ -101,7 +101,7 @@ TEST_F(SkillHitGolden, GlowSwirlIceVolleyAndSnow) {
     for (const auto& shot : shots) {
         const std::vector<uint32_t> screen = RunAndDraw(shot.id, shot.bolts, shot.frames);
         EXPECT_TRUE(testing_support::MatchesGolden(
-            std::string("tests/effect/scripts/golden/") + shot.golden + ".ppm", screen, kWidth, kHeight))
+            std::string("tests/effect/scripts/golden/") + shot.golden + ".png", screen, kWidth, kHeight))
             << shot.golden;
         m_world.host.owned.clear();
     }

@@ -75,7 +75,7 @@ TEST_F(SpriteAnimGolden, ThreeKinds) {
         ASSERT_TRUE(prim->OnProcess());
         const std::vector<uint32_t> screen = Frame([&] { prim->Render(m_camera.view); });
         EXPECT_TRUE(testing_support::MatchesGolden(
-            std::string("tests/effect/scripts/golden/") + shot.golden + ".ppm", screen, kWidth, kHeight))
+            std::string("tests/effect/scripts/golden/") + shot.golden + ".png", screen, kWidth, kHeight))
             << shot.golden;
         m_world.host.DeleteOwnedObject(effect);
     }

@@ -54,7 +54,7 @@ protected:
             for (CEffectPrim* icon : effect->m_prims) icon->Render(m_camera.view);
         });
         EXPECT_TRUE(
-            testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".ppm", screen, W, H));
+            testing_support::MatchesGolden("tests/effect/scripts/golden/" + name + ".png", screen, W, H));
     }
 
     testing_support::EffectWorld m_world;
