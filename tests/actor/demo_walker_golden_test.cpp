@@ -46,7 +46,7 @@ TEST_F(DemoWalkerGolden, EveryLayerWalksInEachDirection) {
         objects.push_back(pc.get());
         row.push_back(std::move(pc));
     }
-    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/demo_walker.ppm", DrawAsTheyStand(objects),
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/demo_walker.png", DrawAsTheyStand(objects),
                                                kWidth, kHeight));
 }
 

@@ -34,12 +34,12 @@ protected:
 TEST_F(NpcTalkGoldenTest, AColouredParagraphWithTheNextButton) {
     UIWindow* say = OpenTalk();
     say->SendMsg(nullptr, kTalkNextPage, 0, 0, 0, 0);
-    ExpectFrameMatches("tests/ui/golden/npc_talk_next.ppm");
+    ExpectFrameMatches("tests/ui/golden/npc_talk_next.png");
 }
 
 TEST_F(NpcTalkGoldenTest, TheClosePage) {
     UIWindow* say = OpenTalk();
     say->SendMsg(nullptr, kTalkRemoveAnswer, 0, 0, 0, 0);
     say->SendMsg(nullptr, kTalkClosePage, 0, 0, 0, 0);
-    ExpectFrameMatches("tests/ui/golden/npc_talk_close.ppm");
+    ExpectFrameMatches("tests/ui/golden/npc_talk_close.png");
 }
