@@ -9,6 +9,7 @@
 #include "actor/ground_objects.h"
 #include "context/client_context.h"
 #include "context/resource_names.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
@@ -80,7 +81,7 @@ void CItem::Place(const GroundItemRecord& record) {
     InventoryItem item;
     item.m_itemName = idText;
     item.m_isIdentified = record.identified;
-    m_label = FormatStr(GetMsgStr(kLabelMsg), item.GetDisplayName().c_str(), record.amount);
+    m_label = FormatCheckedMsg(GetMsgStr(kLabelMsg), {item.GetDisplayName().c_str(), record.amount});
     m_motionStartTime = ActorNow();
 }
 

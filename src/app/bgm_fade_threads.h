@@ -15,7 +15,8 @@ public:
     CBgmFadeThreads(const CBgmFadeThreads&) = delete;
     CBgmFadeThreads& operator=(const CBgmFadeThreads&) = delete;
 
-    // Runs proc(target) on a thread of its own; fades that have ended are joined first.
+    // Runs proc(target) on a thread of its own, or on the caller's when no thread can start; fades
+    // that have ended are joined first.
     void Start(int (*proc)(int), int target);
     // Asks the running fades to give up, waits for them and lets new ones start again.
     void StopAll();

@@ -48,7 +48,7 @@ void CResourceNames::MakeEmblemTempFiles(const uint8_t* data, size_t length, int
         platform::fs::RemoveFile(folder + entry.name);
     }
     platform::File file;
-    if (!file.Open(folder + MakeEmblemFileName(guildId, version), platform::FileMode::CreateReadWrite))
-        return;
-    file.Write(data, static_cast<uint32_t>(length));
+    if (file.Open(folder + MakeEmblemFileName(guildId, version), platform::FileMode::Replace) &&
+        file.Write(data, static_cast<uint32_t>(length)))
+        file.Commit();
 }

@@ -9,6 +9,7 @@
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
+#include "core/message_format.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 
@@ -129,10 +130,10 @@ bool CPartyFriends::SetFriendOffline(uint32_t accountId, uint32_t charId, int of
     if (it == m_friendList.end()) return false;
     it->offline = offline;
     if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1) {
-        char line[256];
-        std::snprintf(line, sizeof line, GetMsgStr(offline ? kFriendLogoutMessage : kFriendLoginMessage),
-                      it->name.c_str());
-        g_clientContext.ShowChatLineOfKind(line, kFriendLineColour, kFriendLineKind);
+        // The table's text, which anyone may edit, is no format of ours: only its %s is filled.
+        const std::string line =
+            FormatMsgText(GetMsgStr(offline ? kFriendLogoutMessage : kFriendLoginMessage), {it->name});
+        g_clientContext.ShowChatLineOfKind(line.c_str(), kFriendLineColour, kFriendLineKind);
     }
     return true;
 }

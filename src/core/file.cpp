@@ -81,7 +81,7 @@ bool CFile::Open(std::string_view name, uint32_t mode, bool useDataPath, bool di
     if ((mode & 1) == 0) return false;
     m_name = std::string(name);
     m_handle = std::make_unique<platform::File>();
-    if (!m_handle->Open(m_name, platform::FileMode::CreateReadWrite)) {
+    if (!m_handle->Open(m_name, platform::FileMode::Replace)) {
         // The name first, then what failed and why: a name alone leaves the player guessing.
         ShowErrorBox(m_name + "\ncannot be written: " + m_handle->OpenError());
         m_handle.reset();
@@ -120,6 +120,7 @@ bool CFile::Seek(int32_t distance, int32_t origin) {
 
 void CFile::Close() {
     if (m_handle) {
+        if (!m_handle->Commit()) ShowErrorBox(m_name + "\ncannot be written: " + m_handle->CommitError());
         m_handle.reset();
     } else {
         m_bytes.reset();

@@ -5,7 +5,9 @@
 //   The name is relative to the data folder, with backslashes; it becomes "data\\sprite\\x.spr"
 //   and is looked up in the open archives (newest first, any ASCII case) and on disk, in the
 //   order g_fileSearchOrder.readFolder chooses. The content is one block, followed by at least 8 zero bytes.
-// Writing:   file.Open("SaveData\\x.lua", CFile::kCreate) creates or truncates a disk file.
+// Writing:   file.Open("SaveData\\x.lua", CFile::kCreate) writes a disk file anew; Close (or the
+//   end of the CFile) puts it in place of the old one at once, so a kill or a full disk midway
+//   leaves the old file whole.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -36,7 +38,8 @@ public:
 
     // Reading (mode 0): useDataPath puts the name in its data-path form first; diskOnly skips
     // the archives. False, silently, when no source has the file (an empty disk file counts as
-    // missing). Writing: false after an error box naming the file. Other modes fail at once.
+    // missing). Writing: false after an error box naming the file, as is a Close that cannot put
+    // the file in place. Other modes fail at once.
     bool Open(std::string_view name, uint32_t mode = kRead, bool useDataPath = true, bool diskOnly = false);
     // Copies count bytes from the position and advances it; fails, copying nothing, when fewer
     // remain. On a written file it reads from the disk file.

@@ -10,6 +10,7 @@
 #include "core/file.h"
 #include "core/lua_chunk.h"
 #include "core/lua_natives.h"
+#include "core/lua_replacing_open.h"
 #include "platform/fs.h"
 
 namespace {
@@ -131,6 +132,7 @@ void CLuaHost::Open() {
         lua_call(m_state, 1, 0);
     }
     ResolveNamesOf(m_state, "io", "open", 1);
+    ReplaceFilesOpenedForWriting(m_state);
     ResolveNamesOf(m_state, "io", "lines", 1);
     ResolveNamesOf(m_state, nullptr, "dofile", 1);
     ResolveNamesOf(m_state, nullptr, "loadfile", 1);

@@ -56,11 +56,16 @@ void Append(std::string& out, const Conversion& c, const MsgArg& arg) {
         out += c.head.find('-') != std::string::npos ? arg.text + fill : fill + arg.text;
         return;
     }
+    // The format is the checked conversion itself (flags, width, precision and its letter), made
+    // here: nothing in it comes from the text but those.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     char buffer[64];
     const int n = c.WantsReal()
                       ? std::snprintf(buffer, sizeof buffer, (c.head + "f").c_str(), arg.real)
                       : std::snprintf(buffer, sizeof buffer, (c.head + *c.letter).c_str(),
                                       *c.letter == 'u' ? static_cast<uint32_t>(arg.number) : arg.number);
+#pragma GCC diagnostic pop
     if (n > 0) out.append(buffer, std::min(size_t(n), sizeof buffer - 1));
 }
 

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/byte_fields.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/data_hooks.h"
 
@@ -15,11 +16,7 @@ constexpr int kLevelSpan = 15;
 constexpr int kLevelCap = 175;
 constexpr size_t kPageRows = 11;
 
-std::string Format(const char* format, int a, int b) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
+std::string Format(const char* format, int a, int b) { return FormatCheckedMsg(format, {a, b}); }
 
 std::string LocalClock(uint32_t seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);

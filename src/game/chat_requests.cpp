@@ -11,6 +11,7 @@
 #include "context/player_name.h"
 #include "context/prohibition_log.h"
 #include "core/file.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
@@ -162,7 +163,7 @@ intptr_t CGameMode::ChatRequest(const ModeMsg& m) {
         case 140:
             if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
                 const std::string line =
-                    FormatStr(GetMsgStr(m.a2 == 0 ? kLogoutMsg : kLoginMsg), m.a1 ? Text(m.a1) : "");
+                    FormatCheckedMsg(GetMsgStr(m.a2 == 0 ? kLogoutMsg : kLoginMsg), {m.a1 ? Text(m.a1) : ""});
                 g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(line.c_str()), kLoginOutColour,
                                     4, 0);
             }

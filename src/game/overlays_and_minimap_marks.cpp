@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/small_queries.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
@@ -77,9 +78,7 @@ void RemoveOverlay(UITransBalloonText*& balloon) {
 
 void AppendTimePart(std::string& text, int value, int message, const char* format) {
     if (value == 0) return;
-    char part[32];
-    std::snprintf(part, sizeof part, format, value);
-    text += part;
+    text += FormatCheckedMsg(format, {value});
     text += GetMsgStr(message);
 }
 

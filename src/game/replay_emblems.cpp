@@ -150,8 +150,10 @@ void CGameMode::WriteEmblemTemp(std::span<const uint8_t> blob) {
     if (platform::fs::Exists(path)) return;
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
     platform::File file;
-    if (!file.Open(path, platform::FileMode::CreateReadWrite)) return;
-    file.Write(content.data(), static_cast<uint32_t>(content.size()));
+    // Whole or not at all: a cut file would stand for the emblem from then on.
+    if (file.Open(path, platform::FileMode::Replace) &&
+        file.Write(content.data(), static_cast<uint32_t>(content.size())))
+        file.Commit();
 }
 
 void CGameMode::ReadNameRecords(std::span<const uint8_t> blob) {

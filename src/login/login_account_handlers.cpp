@@ -9,6 +9,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "core/date_time.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -86,13 +87,14 @@ void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
         ShowBox("비밀 번호 변경 후, 다시 접속 해주시기 바랍니다.", 0);
         OpenPasswordChangePage();
     } else if (code == 17) {
-        if (ShowBox(FormatStr(GetMsgStr(1380), text.c_str()), 2) == kIdAnswerA) SendMsg(kMsgQuit, 0, 0, 0, 0);
+        if (ShowBox(FormatCheckedMsg(GetMsgStr(1380), {text.c_str()}), 2) == kIdAnswerA)
+            SendMsg(kMsgQuit, 0, 0, 0, 0);
     } else if (code == 110) {
         ShowMsgBox(2345, 0);
         OpenWithShell(GetMsgStr(2346));
     } else {
         const int number = LookupMessage(kRefusals, code, 9);
-        message = TakesText(number) ? FormatStr(GetMsgStr(number), text.c_str()) : GetMsgStr(number);
+        message = TakesText(number) ? FormatCheckedMsg(GetMsgStr(number), {text.c_str()}) : GetMsgStr(number);
     }
     if (!message.empty()) ShowBox(message + FormatStr("(%d)", code), 0);
     // A mistyped password is typed again in the login window; the third one ends the program.
@@ -135,11 +137,12 @@ void CLoginMode::OnPlayTimeInfo(Packet p) {
     } else if (a == -1 && b == -1) {
         text = std::string(GetMsgStr(725)) + "\n";
     } else if (a != 0 && b != 0) {
-        text = FormatStr(GetMsgStr(726), a / 1440, a / 60 % 24, a % 60, b / 60, b % 60);
+        text = FormatCheckedMsg(GetMsgStr(726), {a / 1440, a / 60 % 24, a % 60, b / 60, b % 60});
     } else if (a != 0) {
-        text = std::string(GetMsgStr(533)) + "\n" + FormatStr(GetMsgStr(677), a / 1440, a / 60 % 24, a % 60);
+        text = std::string(GetMsgStr(533)) + "\n" +
+               FormatCheckedMsg(GetMsgStr(677), {a / 1440, a / 60 % 24, a % 60});
     } else if (b != 0) {
-        text = std::string(GetMsgStr(541)) + "\n" + FormatStr(GetMsgStr(679), b / 60, b % 60);
+        text = std::string(GetMsgStr(541)) + "\n" + FormatCheckedMsg(GetMsgStr(679), {b / 60, b % 60});
     } else {
         text = "\n";
     }
@@ -157,7 +160,7 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
             OpenServiceWebPage();
         }
     } else if (code == 107) {
-        if (g_serviceSettings.serviceType == 0) message = FormatStr(GetMsgStr(1429), 9);
+        if (g_serviceSettings.serviceType == 0) message = FormatCheckedMsg(GetMsgStr(1429), {9});
     } else {
         message = GetMsgStr(LookupMessage(kDisconnectNotices, code, 3));
     }
@@ -176,8 +179,8 @@ void CLoginMode::OnShutdownNotice(Packet p) {
     const int32_t time = static_cast<int32_t>(U32At(p, 2));
     const int32_t value = static_cast<int32_t>(U32At(p, 6));
     const CDateTime t(time);
-    ShowBox(FormatStr(GetMsgStr(2348), t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(),
-                      t.GetSecond()),
+    ShowBox(FormatCheckedMsg(GetMsgStr(2348), {t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(),
+                                               t.GetMinute(), t.GetSecond()}),
             0);
     if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) {
         auto* schedule = new CPartialShutDownSchedule(value, 3600, 1);

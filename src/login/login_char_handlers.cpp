@@ -5,6 +5,7 @@
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -108,7 +109,7 @@ void CLoginMode::OnRenameConfirm(Packet p) {
     }
     const char* name = g_clientContext.LoginValues().m_renameNewName;
     const std::string newName(name, strnlen(name, sizeof g_clientContext.LoginValues().m_renameNewName));
-    if (ShowBox(FormatStr(GetMsgStr(1213), newName.c_str()), 2) == kIdAnswerA)
+    if (ShowBox(FormatCheckedMsg(GetMsgStr(1213), {newName.c_str()}), 2) == kIdAnswerA)
         SendRenameConfirm();
     else
         CommandCharWindow(310);

@@ -10,6 +10,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "context/text_tables.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -39,7 +40,10 @@ void CopyField(char (&field)[N], intptr_t text) {
 }
 
 std::string HoursMinutesSeconds(int message, uint32_t seconds) {
-    return FormatStr(GetMsgStr(message), seconds / 3600, seconds / 60 % 60, seconds % 60);
+    // Each part is below 2^31 whatever the count of seconds.
+    const auto part = [](uint32_t value) { return static_cast<int32_t>(value); };
+    return FormatCheckedMsg(GetMsgStr(message),
+                            {part(seconds / 3600), part(seconds / 60 % 60), part(seconds % 60)});
 }
 
 }  // namespace
@@ -245,8 +249,8 @@ std::string CLoginMode::BillingText() const {
     };
     const uint32_t kind = u32(1), a = u32(5), b = u32(9);
     switch (kind) {
-        case 100: return FormatStr(GetMsgStr(533), a / 60);
-        case 200: return FormatStr(GetMsgStr(534), a / 3600, a / 60 % 60, a % 60);
+        case 100: return FormatCheckedMsg(GetMsgStr(533), {static_cast<int32_t>(a / 60)});
+        case 200: return HoursMinutesSeconds(534, a);
         case 300: return GetMsgStr(535);
         case 400: return HoursMinutesSeconds(536, b - a);
         case 500: return a != 0 ? HoursMinutesSeconds(537, a) : HoursMinutesSeconds(538, b);

@@ -2,6 +2,7 @@
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -71,7 +72,7 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
             ++m_secondPasswordFailures;
             m_nextState = kStateCharList;
             if (kAllowedFailures - m_secondPasswordFailures > 0) {
-                ShowBox(FormatStr(GetMsgStr(1892), kAllowedFailures - m_secondPasswordFailures), 0);
+                ShowBox(FormatCheckedMsg(GetMsgStr(1892), {kAllowedFailures - m_secondPasswordFailures}), 0);
             } else {
                 ShowMsgBox(1907, 0);
                 SendMsg(2, 0, 0, 0, 0);

@@ -15,6 +15,7 @@
 #include "context/small_queries.h"
 #include "context/state_resets.h"
 #include "context/window_states.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
@@ -71,11 +72,11 @@ std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
         return label;
     }
     switch (server.state) {
-        case 0: return label + FormatStr(GetMsgStr(483), server.userCount);
+        case 0: return label + FormatCheckedMsg(GetMsgStr(483), {server.userCount});
         case 1: return label + GetMsgStr(484);
-        case 2: return label + FormatStr(GetMsgStr(609), server.userCount);
-        case 3: return label + FormatStr(GetMsgStr(762), server.userCount);
-        case 4: return label + FormatStr(GetMsgStr(763), server.userCount);
+        case 2: return label + FormatCheckedMsg(GetMsgStr(609), {server.userCount});
+        case 3: return label + FormatCheckedMsg(GetMsgStr(762), {server.userCount});
+        case 4: return label + FormatCheckedMsg(GetMsgStr(763), {server.userCount});
         default: return label;
     }
 }

@@ -8,7 +8,8 @@ enum class FrameStatus {
     Incomplete,   // more bytes must come before anything can be taken
     Whole,        // the first length bytes are a packet
     Malformed,    // the first length bytes are a packet too short for its id's fixed part: drop it
-    Unframeable,  // a length field below the 4-byte header: no frame can be cut from here on
+    Unframeable,  // an id not in the table, or a length field below the 4-byte header: no frame
+                  // can be cut from here on
 };
 
 struct Frame {
@@ -20,6 +21,9 @@ struct Frame {
 inline Frame FramePacket(const uint8_t* waiting, int count) {
     if (count < 2) return {FrameStatus::Incomplete, 0};
     const int rule = GetPacketLengthTable().GetFrameRule(GetPacketId(waiting));
+    // Refused at once: waiting for the bytes its length field claims would leave the stream deaf
+    // for as long as the peer cares to send nothing.
+    if (rule == 0) return {FrameStatus::Unframeable, 2};
     if (rule > 0) return {count < rule ? FrameStatus::Incomplete : FrameStatus::Whole, rule};
     if (count < 4) return {FrameStatus::Incomplete, 0};
     const int length = waiting[2] | (waiting[3] << 8);

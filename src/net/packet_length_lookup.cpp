@@ -3,14 +3,24 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr uint16_t kWindowMessageId = 0x08AE;
+
+}  // namespace
+
 CPacketLengthTable::CPacketLengthTable() : m_frameRules(0x10000, 0) {
     RegisterAll();
     for (size_t id = 0; id < m_table.size(); ++id) {
         const auto [kind, length] = GetLength(static_cast<int>(id));
-        // A fixed packet holds at least its id, whatever the table says.
+        // A fixed packet holds at least its id, a variable one its id and length, whatever the table
+        // says.
         if (kind == 1) m_frameRules[id] = static_cast<int16_t>(std::max(length, 2));
-        if (kind == 0) m_frameRules[id] = static_cast<int16_t>(-length);
+        if (kind == 0) m_frameRules[id] = static_cast<int16_t>(-std::max(length, 4));
     }
+    // The server-driven window messages have no row of their own, yet the game mode takes them:
+    // they alone among the ids outside the table are framed, by their length field.
+    m_frameRules[kWindowMessageId] = -4;
 }
 
 void CPacketLengthTable::Register(int id, const PacketLengthInfo& info) {

@@ -27,7 +27,8 @@ public:
         return {1, info->m_length};
     }
     // Framing's whole question in one read: a fixed length (at least 2) when positive, otherwise a
-    // packet that carries its own length, at least -rule bytes long (0 for an id not in the table).
+    // packet that carries its own length, at least -rule bytes long (at least 4: its header); 0 for an
+    // id not in the table, which no frame can be cut for (the window messages excepted).
     int GetFrameRule(uint16_t id) const { return m_frameRules[id]; }
     int GetFlag(int id) const {
         const PacketLengthInfo* info = Find(id);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -19,12 +20,47 @@ namespace {
 
 std::atomic<size_t> g_viewLimit{0};
 
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
 std::string ErrorText(int error) {
     char buffer[256];
     return strerror_r(error, buffer, sizeof buffer);  // the GNU form: answers the text
 }
 
-}  // namespace
+std::string MakeTemporaryBeside(const std::string& path, std::string* error) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = ErrorText(errno);
+        return {};
+    }
+    ::close(fd);
+    return temp;
+}
+
+bool FinishReplacement(const std::string& temp, const std::string& path, std::string* error) {
+    int failure = 0;
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) failure = errno;
+    if (fd >= 0) ::close(fd);
+    if (failure == 0 && std::rename(temp.c_str(), path.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(temp.c_str());
+        if (error) *error = ErrorText(failure);
+        return false;
+    }
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
 
 File::~File() { Close(); }
 
@@ -32,6 +68,19 @@ bool File::Open(std::string_view name, FileMode mode) {
     Close();
     m_openError.clear();
     const std::string path = fs::Resolve(name);
+    if (mode == FileMode::Replace) {
+        m_tempPath = MakeTemporaryBeside(path, &m_openError);
+        if (m_tempPath.empty()) return false;
+        m_path = path;
+        m_writeError = 0;
+        m_fd = ::open(m_tempPath.c_str(), O_RDWR | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_openError = ErrorText(errno);
+            Discard();
+            return false;
+        }
+        return true;
+    }
     const int flags = mode == FileMode::Read     ? O_RDONLY
                       : mode == FileMode::Append ? (O_WRONLY | O_CREAT | O_APPEND)
                                                  : (O_RDWR | O_CREAT | O_TRUNC);
@@ -52,6 +101,37 @@ bool File::Open(std::string_view name, FileMode mode) {
 void File::Close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    Discard();
+}
+
+void File::Discard() {
+    if (!m_tempPath.empty()) ::unlink(m_tempPath.c_str());
+    m_tempPath.clear();
+    m_path.clear();
+}
+
+bool File::Commit() {
+    m_commitError.clear();
+    if (m_tempPath.empty() || m_fd < 0) {
+        m_commitError = ErrorText(EBADF);
+        return false;
+    }
+    if (m_writeError != 0) {
+        m_commitError = ErrorText(m_writeError);
+        Close();
+        return false;
+    }
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!closed) {
+        m_commitError = ErrorText(errno);
+        Discard();
+        return false;
+    }
+    const bool done = FinishReplacement(m_tempPath, m_path, &m_commitError);
+    m_tempPath.clear();  // renamed, or already removed
+    m_path.clear();
+    return done;
 }
 
 uint64_t File::Size() const {
@@ -88,7 +168,11 @@ bool File::Write(const void* buffer, uint32_t count) {
     size_t total = 0;
     while (m_fd >= 0 && total < count) {
         const ssize_t n = ::write(m_fd, static_cast<const char*>(buffer) + total, count - total);
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            m_writeError = n < 0 ? errno : ENOSPC;
+            return false;
+        }
         total += static_cast<size_t>(n);
     }
     return m_fd >= 0;

@@ -7,11 +7,13 @@
 
 namespace platform {
 
-enum class FileMode { Read, CreateReadWrite, Append };
+enum class FileMode { Read, CreateReadWrite, Append, Replace };
 enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
 
 // One open file. Read opens an existing file; CreateReadWrite creates or truncates it; Append
-// creates it when missing and writes only at its end.
+// creates it when missing and writes only at its end. Replace writes a temporary file beside the
+// named one, which only Commit puts in its place: a kill, a failed write or a Close before Commit
+// leaves the old file whole.
 class File {
 public:
     File() = default;
@@ -32,13 +34,32 @@ public:
     bool Write(const void* buffer, uint32_t count);
     // Waits until what was written is on the disk.
     bool Sync();
+    // A Replace file: flushed to the disk and renamed over its name; false, the old file kept and
+    // the temporary one removed, when a write or any of these steps failed. Why: CommitError().
+    bool Commit();
+    const std::string& CommitError() const { return m_commitError; }
     bool Seek(int64_t distance, SeekOrigin origin);
 
 private:
     friend class FileMapping;
+    void Discard();
+
     int m_fd = -1;
     std::string m_openError;
+    std::string m_path, m_tempPath;  // a Replace file's name and the file written meanwhile
+    int m_writeError = 0;
+    std::string m_commitError;
 };
+
+// The two halves of a Replace file, for writers that open the temporary file their own way.
+// Creates an empty temporary file beside path ("<path>.XXXXXX"): its name, or empty with the
+// system's reason in error.
+std::string MakeTemporaryBeside(const std::string& path, std::string* error);
+// Flushes temp to the disk and renames it over path, then flushes the folder so the rename
+// survives a power cut; on failure removes temp and gives the reason.
+bool FinishReplacement(const std::string& temp, const std::string& path, std::string* error);
+// The system's words for an error number.
+std::string ErrorText(int error);
 
 // Mapping offsets must be multiples of this.
 uint32_t AllocationGranularity();

@@ -14,12 +14,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 
+#include "platform/file_io.h"
 #include "platform/fs.h"
+#include "platform/log.h"
 
 namespace platform::registry {
 namespace {
@@ -38,6 +39,9 @@ bool g_loaded = false;
 std::map<std::string, Key> g_keys;  // by lowered full path
 int g_batchDepth = 0;
 Changes g_batchChanges;  // what the open batches changed, for their one save
+// The file as read when some line of it could not be read: kept aside before a save drops them.
+std::string g_unreadableSource;
+bool g_reportedUnsaved = false;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -141,10 +145,18 @@ std::optional<Value> DecodeValue(std::string_view text) {
 void ReadStoreLocked() {
     g_loaded = true;
     g_keys.clear();
-    std::ifstream in(ConfigFolder() + "/registry.txt", std::ios::binary);
+    g_unreadableSource.clear();
+    std::string source;
+    File in;  // refuses a folder in the file's place, which a stream would throw at
+    if (in.Open(ConfigFolder() + "/registry.txt", FileMode::Read)) {
+        source.resize(static_cast<size_t>(in.Size()));
+        source.resize(in.ReadAt(0, source.data(), source.size()));
+    }
+    std::istringstream lines(source);
     std::string line;
     Key* current = nullptr;
-    while (std::getline(in, line)) {
+    bool unreadable = false;
+    while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
@@ -154,11 +166,24 @@ void ReadStoreLocked() {
             continue;
         }
         const size_t eq = line.find('=');
-        if (!current || eq == std::string::npos) continue;
+        const auto value =
+            eq == std::string::npos ? std::nullopt : DecodeValue(std::string_view(line).substr(eq + 1));
+        if (!current || !value) {
+            unreadable = true;
+            continue;
+        }
         const std::string name = Unescape(line.substr(0, eq));
-        if (auto v = DecodeValue(std::string_view(line).substr(eq + 1)))
-            current->values[Lower(name)] = StoredValue{name, *v};
+        current->values[Lower(name)] = StoredValue{name, *value};
     }
+    if (unreadable) g_unreadableSource = source;
+}
+
+// Once per session: the settings live on in memory only, and the player should know why.
+void ReportUnsaved(const std::string& reason) {
+    if (g_reportedUnsaved) return;
+    g_reportedUnsaved = true;
+    log::Printf(log::Category::File, log::Level::Error, "Settings cannot be saved to %s: %s",
+                (ConfigFolder() + "/registry.txt").c_str(), reason.c_str());
 }
 
 // Runs work while this process holds the lock file of the settings folder; false when the lock
@@ -166,7 +191,10 @@ void ReadStoreLocked() {
 template <typename Work>
 bool UnderFileLock(const std::string& folder, Work work) {
     const int lock = ::open((folder + "/registry.txt.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0) return false;
+    if (lock < 0) {
+        ReportUnsaved(ErrorText(errno));
+        return false;
+    }
     while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
     }
     work();
@@ -204,14 +232,16 @@ bool MakeFolders(const std::string& path) {
     for (size_t pos = 1; pos <= path.size(); ++pos) {
         if (pos == path.size() || path[pos] == '/') {
             const std::string prefix = path.substr(0, pos);
-            if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+            if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
+                ReportUnsaved(ErrorText(errno));
+                return false;
+            }
         }
     }
     return true;
 }
 
-// The whole store into a uniquely named file beside it, flushed to the disk, then renamed over it;
-// the folder is flushed too, so the rename itself survives a power cut.
+// The whole store replaces the file at once: a crash leaves the old one or the new.
 bool SaveLocked(const std::string& folder) {
     std::ostringstream out;
     out << "# Quarnell settings\n";
@@ -220,28 +250,21 @@ bool SaveLocked(const std::string& folder) {
         for (const auto& [lname, stored] : key.values)
             out << Escape(stored.name) << '=' << EncodeValue(stored.value) << '\n';
     }
-    const std::string file = folder + "/registry.txt";
-    std::string temp = file + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
     const std::string text = out.str();
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0 && errno != EINTR) break;
-        if (n > 0) done += static_cast<size_t>(n);
+    // The lines the reader skipped would be gone with this save.
+    if (!g_unreadableSource.empty()) {
+        File bad;
+        if (bad.Open(folder + "/registry.txt.bad", FileMode::Replace) &&
+            bad.Write(g_unreadableSource.data(), static_cast<uint32_t>(g_unreadableSource.size())))
+            bad.Commit();
     }
-    const bool written = done == text.size() && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
+    File file;
+    if (file.Open(folder + "/registry.txt", FileMode::Replace)) {
+        file.Write(text.data(), static_cast<uint32_t>(text.size()));  // a failed write fails the commit
+        if (file.Commit()) return true;
     }
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    ReportUnsaved(file.OpenError().empty() ? file.CommitError() : file.OpenError());
+    return false;
 }
 
 // Runs change on the store as it is on disk, under the lock file, and saves when change answers
@@ -442,6 +465,7 @@ std::string StoreFile() { return ConfigFolder() + "/registry.txt"; }
 void Reload() {
     std::lock_guard lock(g_mutex);
     g_loaded = false;
+    g_reportedUnsaved = false;
     g_keys.clear();
 }
 

@@ -63,7 +63,10 @@ public:
     Batch& operator=(const Batch&) = delete;
 };
 
-// The file the settings live in, and a re-read of it (tests switch XDG_CONFIG_HOME between cases).
+// A save that fails is logged with the file and the reason, once per session. A store with lines
+// that cannot be read is copied to "registry.txt.bad" before the save that would drop them.
+// The file the settings live in, and a re-read of it that starts a new session (tests switch
+// XDG_CONFIG_HOME between cases).
 std::string StoreFile();
 void Reload();
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "platform/fs.h"
 #include "platform/jpeg.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
@@ -82,17 +81,11 @@ bool CopyBackBuffer(CSceneRenderer& renderer, const CBitmapRes* logo, bool botto
     return readable;
 }
 
-// Written beside the final name, flushed to the disk and renamed onto it, so a full disk, a failed
-// write or a crash never leaves a partial picture under that name.
+// A full disk, a failed write or a crash never leaves a partial picture under the final name.
 bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size) {
-    const std::string temp = std::string(path) + ".tmp";
     platform::File file;
-    if (!file.Open(temp, platform::FileMode::CreateReadWrite)) return false;
-    const bool written = size <= UINT32_MAX && file.Write(bytes, uint32_t(size)) && file.Sync();
-    file.Close();
-    if (written && platform::fs::Rename(temp, path)) return true;
-    platform::fs::RemoveFile(temp);
-    return false;
+    return size <= UINT32_MAX && file.Open(path, platform::FileMode::Replace) &&
+           file.Write(bytes, uint32_t(size)) && file.Commit();
 }
 
 void PutU16(std::vector<uint8_t>& out, uint32_t v) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/message_format.h"
 #include "render/dc.h"
 
 static_assert(sizeof kCornerText - 1 == 39);
@@ -22,11 +23,7 @@ double BackdropAt(int origin, float factor, int unit) { return origin + double(f
 
 bool BackdropBetween(int v, double low, double high) { return low < v && v < high; }
 
-std::string BackdropPicture(const char* format, int a, int b) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
+std::string BackdropPicture(const char* format, int a, int b) { return FormatCheckedMsg(format, {a, b}); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The options: reading them with their defaults and clamps, and the option file written at exit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "context/context_owners.h"
@@ -233,6 +234,27 @@ TEST_F(Options, AnOptionFileThatCannotBeWrittenIsReportedWithTheReason) {
     // The missing switch script's box, then the file's.
     ASSERT_EQ(m_boxes.boxes.size(), 2u);
     EXPECT_EQ(m_boxes.boxes[1].text, "SaveData\\OptionInfo.lua\ncannot be written: Is a directory");
+}
+
+// A save that runs out of disk midway (a file size limit stands for the full disk) keeps the last
+// whole file, and says so.
+TEST_F(Options, ASaveCutShortKeepsTheLastWholeFile) {
+    Load("");
+    g_clientContext.Options().SaveOptions();
+    const std::string whole = ReadDiskFile("savedata/OptionInfo.lua");
+    ASSERT_GT(whole.size(), 600u);
+    g_clientContext.Options().m_bgmVolume = 17;
+    m_boxes.boxes.clear();
+    {
+        testing_support::FileSizeLimit full(300);
+        g_clientContext.Options().SaveOptions();
+    }
+    EXPECT_EQ(ReadDiskFile("savedata/OptionInfo.lua"), whole);
+    ASSERT_FALSE(m_boxes.boxes.empty());
+    EXPECT_EQ(m_boxes.boxes.back().text, "SaveData\\OptionInfo.lua\ncannot be written: File too large");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_game / "savedata"),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left
 }
 
 TEST_F(Options, SkinNamesComeBackByteForByte) {

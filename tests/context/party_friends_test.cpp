@@ -107,6 +107,22 @@ TEST_F(PartyFriends, FriendsLogInAndOutUnderTheSwitch) {
     EXPECT_EQ(c.PartyFriends().GetFriendCount(), 0);
 }
 
+// The message table's text is no format: the name goes in for its one %s, any other conversion (and
+// any % in the name) shows as written.
+TEST_F(PartyFriends, TheLoginLineFillsOnlyTheNameIntoItsText) {
+    std::string table;
+    for (int n = 0; n < kMsgStringCount; ++n)
+        table += (n == 1041 ? std::string("%d %s is here %x %5.2f %s") : "m" + std::to_string(n)) + "#\r\n";
+    WriteDiskFile("data/msgStringTable.txt", table);
+    LoadMsgStringTable();
+    g_clientContext.PartyFriends().AddFriend(MakeMember("Mi%sra", 7));
+    g_clientContext.PartyFriends().SetFriendOffline(7, 1007, 1);
+    g_clientContext.PartyFriends().SetFriendOffline(7, 1007, 0);
+    const std::string colour = "|" + std::to_string(0xFFFF00) + "|0";
+    EXPECT_EQ(s_calls,
+              (std::vector<std::string>{"m1042" + colour, "%d Mi%sra is here %x %5.2f %s" + colour}));
+}
+
 TEST_F(PartyFriends, HiGoesToEveryFriendAndThePendingCountStopsAt40) {
     CClientContext& c = g_clientContext;
     c.PartyFriends().AddFriend(MakeMember("A", 1));

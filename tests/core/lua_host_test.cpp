@@ -242,6 +242,34 @@ TEST_F(LuaHostTest, ScriptFileFunctionsTakeTheClientsNames) {
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
+// A file a script writes keeps its old content until the script closes it, and keeps it for good
+// when the disk fills midway; reading and appending work on the file itself.
+TEST_F(LuaHostTest, FilesOpenedForWritingReplaceTheOldOnlyWhenClosed) {
+    WriteFile(m_dir / "savedata/keys.lua", "old keys");
+    ASSERT_TRUE(
+        Run("file = io.open('SaveData\\\\Keys.lua', 'w') file:write('new keys')\n"
+            "function finish() return file:close() end"));
+    EXPECT_EQ(testing_support::ReadFile(m_dir / "savedata/keys.lua"), "old keys");
+    uint8_t closed = 0;
+    ASSERT_TRUE(CallLuaFunction(&m_host, "finish", ">b", &closed));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(testing_support::ReadFile(m_dir / "savedata/keys.lua"), "new keys");
+
+    ASSERT_TRUE(
+        Run("local f = io.open('SaveData\\\\Keys.lua', 'a') f:write(' more') f:close()\n"
+            "function big() local f = io.open('SaveData\\\\Keys.lua', 'w') f:write(string.rep('x', 4096))\n"
+            "  local ok, message = f:close() return ok and 'closed' or message end"));
+    {
+        testing_support::FileSizeLimit full(1024);
+        EXPECT_EQ(CallForText("big"), "savedata/keys.lua: File too large");
+    }
+    EXPECT_EQ(testing_support::ReadFile(m_dir / "savedata/keys.lua"), "new keys more");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "savedata"),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
 TEST(NLuaStateTest, OwnsAState) {
     NLuaState state;
     EXPECT_TRUE(state.m_ok);

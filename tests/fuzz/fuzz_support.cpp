@@ -1,13 +1,19 @@
 // The fuzz targets' game folder, silent message boxes and a silent log.
 #include "fuzz_support.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include <lua.hpp>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "context/client_context.h"
+#include "context/lua_data_files.h"
 #include "main/static_initialisers.h"
 #include "platform/dialog.h"
 #include "platform/log.h"
@@ -25,6 +31,28 @@ void RemoveFolder() {
     std::error_code ec;
     std::filesystem::remove_all(FolderPath(), ec);
 }
+
+// What the scripts of all states hold at once, and the most they may.
+// Blocks made before a state took this allocator are freed through it too, so the count may fall
+// below zero.
+std::atomic<int64_t> g_luaBytes{0};
+constexpr int64_t kLuaBytesLimit = int64_t(128) << 20;
+constexpr int kLuaInstructionBudget = 5'000'000;
+
+void* BudgetedAlloc(void*, void* block, size_t oldSize, size_t newSize) {
+    if (newSize == 0) {
+        std::free(block);
+        g_luaBytes.fetch_sub(static_cast<int64_t>(oldSize));
+        return nullptr;
+    }
+    const int64_t growth = static_cast<int64_t>(newSize) - static_cast<int64_t>(oldSize);
+    if (growth > 0 && g_luaBytes.load() + growth > kLuaBytesLimit) return nullptr;
+    void* grown = std::realloc(block, newSize);
+    if (grown) g_luaBytes.fetch_add(growth);
+    return grown;
+}
+
+void OutOfInstructions(lua_State* L, lua_Debug*) { luaL_error(L, "fuzz: instruction budget spent"); }
 
 }  // namespace
 
@@ -53,8 +81,31 @@ void PrepareGameFolder() {
 }
 
 void PutGameFile(std::string_view path, const uint8_t* data, size_t size) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     std::ofstream out(std::string(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+void LoadLuaDataFilesWith(std::string_view path, const uint8_t* data, size_t size) {
+    PrepareGameFolder();
+    PutGameFile(path, data, size);
+    CLuaDataFiles& files = g_clientContext.LuaDataFiles();
+    files.m_luaHost.reset();
+    files.LoadLuaDataFiles();
+}
+
 }  // namespace fuzz
+
+// The inputs of some targets are scripts, which may loop or grow without end by right. Every Lua
+// state the client makes comes from here: Lua's own, with a memory ceiling and an instruction
+// budget whose end is an error in the script, as any other.
+extern "C" lua_State* luaL_newstate() {
+    static const auto real = reinterpret_cast<lua_State* (*)()>(dlsym(RTLD_NEXT, "luaL_newstate"));
+    lua_State* L = real ? real() : nullptr;
+    if (!L) return nullptr;
+    lua_setallocf(L, fuzz::BudgetedAlloc, nullptr);
+    lua_sethook(L, fuzz::OutOfInstructions, LUA_MASKCOUNT, fuzz::kLuaInstructionBudget);
+    return L;
+}

@@ -14,7 +14,8 @@ namespace fuzz {
 // without showing them and the log drops every line.
 void PrepareGameFolder();
 
-// Writes the input as a file of the game folder; path uses '/' and is relative to it.
+// Writes the input as a file of the game folder, making its folders; path uses '/' and is relative
+// to it.
 void PutGameFile(std::string_view path, const uint8_t* data, size_t size);
 
 // Writes the input as data\\name and loads it into a fresh Res through its Load, as the
@@ -26,5 +27,23 @@ void LoadResource(const char* name, const uint8_t* data, size_t size, Check chec
     Res res;
     if (res.Load(name)) check(res);
 }
+
+// Writes the input as the data script at path (a disk file, as "System/..." is) and runs it through
+// a fresh Mgr's Init, as start-up does; the manager is handed to check, then goes.
+template <typename Mgr, typename Check>
+void RunDataScript(const char* path, const uint8_t* data, size_t size, Check check) {
+    PrepareGameFolder();
+    PutGameFile(path, data, size);
+    Mgr::DestroyInstance();
+    if (!Mgr::CreateInstance()) return;
+    Mgr& mgr = *Mgr::GetInstance();
+    mgr.Init();
+    check(mgr);
+    Mgr::DestroyInstance();
+}
+
+// Writes the input as the player's file at path and loads the data files into a fresh Lua state, as
+// start-up does (the game folder holds no other script).
+void LoadLuaDataFilesWith(std::string_view path, const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -82,7 +82,7 @@ TEST_F(ConnectionTest, SendsAndReceivesWholePackets) {
 }
 
 TEST_F(ConnectionTest, ReadsAtMostOneChunkPerPoll) {
-    std::string big = Packet(0x0063, 9000);  // an unknown id: framed by its length field
+    std::string big = Packet(0x0840, 9000);  // a variable-length id: framed by its length field
     big[2] = static_cast<char>(9000 & 0xFF);
     big[3] = static_cast<char>(9000 >> 8);
     Peer peer({Peer::Send(big)});
@@ -234,15 +234,18 @@ TEST_F(ConnectionTest, ConnectFailsOnAnAddressThatIsNoAddress) {
     EXPECT_EQ(c.m_socket, net::kInvalidSocket);
 }
 
-// A length field that frames nothing, or a packet larger than the destination, ends the connection;
-// so does an owner that meets an id it cannot follow. Packets before it come out, bytes waiting to
-// go out still reach the peer, and the next poll reports the close as a peer's close is reported.
+// A length field that frames nothing, an id not in the table or a packet larger than the destination
+// ends the connection; so does an owner that meets an id it cannot follow. Packets before it come
+// out, bytes waiting to go out still reach the peer, and the next poll reports the close as a peer's
+// close is reported.
 TEST_F(ConnectionTest, AStreamThatCannotBeCutClosesTheConnectionAfterTheQueuedSends) {
     auto header = [](int id, int length) {
         const char bytes[] = {char(id), char(id >> 8), char(length), char(length >> 8)};
         return std::string(bytes, 4);
     };
-    const int kUnhandled = 0x0063;
+    const int kUnhandled = 0x0840, kNotInTheTable = 0x0063;
+    std::string noise(33, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37 + 11);
     struct Case {
         const char* what;
         std::string bad;
@@ -252,6 +255,8 @@ TEST_F(ConnectionTest, AStreamThatCannotBeCutClosesTheConnectionAfterTheQueuedSe
         {"length 3", header(0x0069, 3)},
         {"longer than the destination", header(0x0069, 30000)},
         {"an id the owner does not handle", header(kUnhandled, 6) + "xy"},
+        // Refused on its first two bytes, however many its length field promises.
+        {"an id not in the table", header(kNotInTheTable, 8805) + noise},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -73,9 +73,9 @@ TEST(PacketLengthTable, LengthsFlagsAndSendSizes) {
 
 TEST(PacketFraming, SameRecordsWhateverTheChunking) {
     const std::vector<std::string> packets = {
-        Fixed(0x0064),       Variable(0x0069, 47),   Fixed(0x007D), Variable(0x01DC, 4),
-        Variable(0x0063, 9), Variable(0x02BF, 6),    Fixed(0x0085), Variable(0x008E, 300),
-        Fixed(0x0187),       Variable(0x0069, 5000), Fixed(0x0073),
+        Fixed(0x0064), Variable(0x0069, 47),  Fixed(0x007D), Variable(0x01DC, 4),
+        Fixed(0x0085), Variable(0x008E, 300), Fixed(0x0187), Variable(0x0069, 5000),
+        Fixed(0x0073), Variable(0x08AE, 9),  // the window messages: outside the table, framed by their length
     };
     std::string stream;
     for (const auto& p : packets) stream += p;
@@ -128,7 +128,7 @@ TEST(PacketFraming, PacketShorterThanItsFixedPartIsDroppedAndTheNextComes) {
 // Without a socket too: the packets before the fault come out, the rest of the stream goes, the
 // outgoing bytes stay, and the next poll reports the close once.
 TEST(PacketFraming, LengthBelowTheHeaderOrBeyondTheDestinationIsAProtocolError) {
-    for (const std::string& bad : {Le16(0x0069) + Le16(0), Le16(0x0069) + Le16(1), Le16(0x0063) + Le16(3),
+    for (const std::string& bad : {Le16(0x0069) + Le16(0), Le16(0x0069) + Le16(1), Le16(0x01DC) + Le16(3),
                                    Le16(0x0069) + Le16(65) + std::string(61, 'x')}) {
         CConnection c;
         c.m_sendQueue.Append(3, "abc");
@@ -138,6 +138,18 @@ TEST(PacketFraming, LengthBelowTheHeaderOrBeyondTheDestinationIsAProtocolError) 
         EXPECT_EQ(c.m_sendQueue.GetSize(), 3);
         EXPECT_FALSE(c.Poll());
         EXPECT_TRUE(c.Poll());
+    }
+}
+
+// Whatever length field may follow: waiting for it would leave the stream deaf for as long as the
+// peer sends nothing more.
+TEST(PacketFraming, AnIdNotInTheTableEndsTheStreamOnItsTwoBytes) {
+    for (const int id : {0x0063, 0x02BF, 0xFFFF}) {
+        CConnection c;
+        Feed(c, Fixed(0x0073) + Le16(id));
+        EXPECT_EQ(Drain(c, 64), (std::vector<std::string>{Fixed(0x0073)})) << std::hex << id;
+        EXPECT_EQ(c.m_recvQueue.GetSize(), 0);
+        EXPECT_FALSE(c.Poll());
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,4 +164,52 @@ TEST_F(RegistryTest, ABatchWritesTheFileOnceWhenItsLastScopeEnds) {
     Reload();
     EXPECT_EQ(QueryDword(Root::LocalMachine, "Batch", "a"), 2u);
     EXPECT_EQ(QueryDword(Root::LocalMachine, "Batch", "b"), 3u);
+}
+
+// Settings that cannot be saved stay in memory, and the log says once per session where and why.
+TEST_F(RegistryTest, ASaveThatFailsIsLoggedOnceWithTheFileAndTheReason) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& folder)> spoil;
+        const char* reason;
+        uint64_t fileLimit = 0;  // none
+    };
+    const Case cases[] = {
+        {"a file where the folder belongs",
+         [](const std::string& folder) { testing_support::WriteFile(folder, "x"); }, "Not a directory"},
+        {"a folder where the store belongs",
+         [](const std::string& folder) { std::filesystem::create_directories(folder + "/registry.txt"); },
+         "Is a directory"},
+        {"a full disk", [](const std::string&) {}, "File too large", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir home;
+        setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+        Reload();
+        c.spoil(home / "quarnell");
+        testing_support::LogCapture log(platform::log::Category::File, {"registry.txt"});
+        {
+            std::optional<testing_support::FileSizeLimit> full;
+            if (c.fileLimit != 0) full.emplace(c.fileLimit);
+            EXPECT_FALSE(SetDword(Root::LocalMachine, "K", "V", 1));
+            EXPECT_FALSE(SetDword(Root::LocalMachine, "K", "W", 2));
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text,
+                  "Settings cannot be saved to " + home.path() + "/quarnell/registry.txt: " + c.reason);
+    }
+}
+
+// The lines the reader skipped are kept aside before the save that drops them, and only then.
+TEST_F(RegistryTest, AStoreWithUnreadableLinesIsKeptAsBadBeforeTheSaveThatDropsThem) {
+    const std::string damaged = "[HKLM\\K]\nV=dword:7\nbroken line\nW=hex3:zz\n";
+    testing_support::WriteFile(StoreFile(), damaged);
+    Reload();
+    ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "X", 8));
+    EXPECT_EQ(testing_support::ReadFile(StoreFile() + ".bad"), damaged);
+    EXPECT_EQ(testing_support::ReadFile(StoreFile()).find("broken"), std::string::npos);
+    ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "Y", 9));
+    EXPECT_EQ(testing_support::ReadFile(StoreFile() + ".bad"), damaged);
+    EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "V"), 7u);
 }

@@ -1,6 +1,10 @@
 // Shared test helpers.
 #include "support/test_env.h"
 
+#include <pthread.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +75,44 @@ std::string DemoDataArchive() {
     const char* demo = std::getenv("QN_DEMO_DIR");
     return demo ? std::string(demo) + "/data.dpf" : std::string();
 }
+
+FileSizeLimit::FileSizeLimit(uint64_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_previous = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_previous;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+namespace {
+
+void SetDefaultThreadStack(size_t bytes) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+}
+
+}  // namespace
+
+ThreadsCannotStart::ThreadsCannotStart() {
+    pthread_attr_t attributes;
+    pthread_getattr_default_np(&attributes);
+    pthread_attr_getstacksize(&attributes, &m_previousStack);
+    pthread_attr_destroy(&attributes);
+    SetDefaultThreadStack(size_t(1) << 47);
+}
+
+ThreadsCannotStart::~ThreadsCannotStart() { SetDefaultThreadStack(m_previousStack); }
 
 void UseSettingsIn(const std::string& configHome, const std::string& programKey) {
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);

@@ -1,5 +1,6 @@
 // Shared test helpers: temporary folders, captured message boxes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,30 @@ public:
 
 private:
     LogCapture m_log;
+};
+
+// While alive, a write that would take any file of the process past bytes fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    uint64_t m_previous = 0;
+};
+
+// While alive, no new thread can start: each asks for more stack than the address space holds.
+class ThreadsCannotStart {
+public:
+    ThreadsCannotStart();
+    ~ThreadsCannotStart();
+    ThreadsCannotStart(const ThreadsCannotStart&) = delete;
+    ThreadsCannotStart& operator=(const ThreadsCannotStart&) = delete;
+
+private:
+    size_t m_previousStack = 0;
 };
 
 // The bytes of s, as the parsers take them.

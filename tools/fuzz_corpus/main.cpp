@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     AddCombatSeeds(seeds);
     AddStatusSeeds(seeds);
     AddReplayStateSeeds(seeds);
+    AddScriptSeeds(seeds);
     for (const auto& [target, inputs] : seeds)
         for (size_t i = 0; i < inputs.size(); ++i) {
             const std::string path = std::string(argv[1]) + "/" + target + "/seed-" + std::to_string(i);

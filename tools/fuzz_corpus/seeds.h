@@ -30,3 +30,5 @@ void AddCombatSeeds(SeedSet& seeds);  // actions, skill hits, skills on a target
 void AddStatusSeeds(SeedSet& seeds);  // actor statuses, effects, orbs and states
 // The game mode's replay state chunks and recorded window events.
 void AddReplayStateSeeds(SeedSet& seeds);
+// The settings store, the option and key files, zipped skins, embedded fonts, tips and data scripts.
+void AddScriptSeeds(SeedSet& seeds);

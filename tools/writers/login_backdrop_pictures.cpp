@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/message_format.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
 #include "writers/ui_pictures.h"
 
 namespace {
 
-std::string BackdropName(const char* format, int a, int b = 0) {
-    char name[80];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
+std::string BackdropName(const char* format, int a, int b = 0) { return FormatCheckedMsg(format, {a, b}); }
 
 }  // namespace
 

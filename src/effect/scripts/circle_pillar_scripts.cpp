@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "actor/actor_seams.h"
+#include "core/message_format.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "render/texture_cache.h"
@@ -72,11 +73,9 @@ PrimLayer& CQelEffect::OnlyLayerZero(CEffectPrim* prim) {
 
 void CQelEffect::AddPrimNumberedTextures(CEffectPrim* prim, const char* pattern, int32_t first, int32_t last,
                                          int32_t step) {
-    char name[128];
     for (int32_t i = first; i <= last; i += step) {
-        std::snprintf(name, sizeof name, pattern, i);
         // Never null: a picture that does not load is the default texture.
-        prim->m_textures.push_back(g_textureCache.GetTexture(name));
+        prim->m_textures.push_back(g_textureCache.GetTexture(FormatCheckedMsg(pattern, {i}).c_str()));
     }
     prim->m_motionCount = int32_t(prim->m_textures.size());
 }

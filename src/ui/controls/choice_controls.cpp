@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/message_format.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
@@ -122,9 +123,8 @@ void UIRadioBtn::SetCaption(const std::string& text) {
 
 void UITab::OnDraw() {
     if (m_style < kItemTabs || m_style > kExtendedItemTabs) return;
-    char name[96];
-    std::snprintf(name, sizeof name, kTabBitmapFormats[m_style], m_state + 1);
-    if (CBitmapRes* bitmap = LoadUIBitmap(name)) DrawBitmap(0, 0, bitmap, 0);
+    const std::string name = FormatCheckedMsg(kTabBitmapFormats[m_style], {m_state + 1});
+    if (CBitmapRes* bitmap = LoadUIBitmap(name.c_str())) DrawBitmap(0, 0, bitmap, 0);
 }
 
 void UITab::OnLBtnDown(int, int y) {

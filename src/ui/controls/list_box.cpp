@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_io.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 
@@ -91,14 +92,13 @@ int UIListBox::CopyTextTo(char* destination, size_t capacity, size_t length) con
 }
 
 int UIListBox::SaveToFile(const char* path) const {
-    std::FILE* file = path ? std::fopen(path, "w") : nullptr;
-    if (!file) return 0;
-    for (const std::string& row : m_rows) {
-        std::fwrite(row.data(), 1, row.size(), file);
-        std::fputc('\n', file);
-    }
-    std::fclose(file);
-    return 1;
+    std::string text;
+    for (const std::string& row : m_rows) text += row + '\n';
+    platform::File file;
+    return path && file.Open(path, platform::FileMode::Replace) &&
+                   file.Write(text.data(), static_cast<uint32_t>(text.size())) && file.Commit()
+               ? 1
+               : 0;
 }
 
 int UIListBox::GetRowAt(int x, int y) const {

@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/resource_names.h"
 #include "context/skill_lists.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "data/player_skill_info.h"
@@ -101,7 +102,8 @@ void UIBasicItemCtrl::OnMouseHover(int, int) {
     std::string text = m_toolTip;
     if (m_item.GetItemId() > 0) {
         text = m_item.GetDisplayName();
-        if (m_item.m_itemIndex != 0) text = FormatStr(GetMsgStr(kSlotCountMsg), text.c_str(), m_item.m_num);
+        if (m_item.m_itemIndex != 0)
+            text = FormatCheckedMsg(GetMsgStr(kSlotCountMsg), {text.c_str(), m_item.m_num});
     }
     ShowControlTooltip(*this, text, 0, 0);
 }
@@ -160,9 +162,11 @@ void UIBasicSkillCtrl::OnMouseHover(int, int) {
     if (m_skillId < 0) return;
     const PlayerSkillInfo skill = g_clientContext.SkillLists().GetPlayerSkill(m_skillId);
     const int sp = skill.GetLevelUseSpAmount(skill.m_level);
-    const char* format =
-        CIdClasses::IsSpPercentSkill(m_skillId) ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)";
-    ShowControlTooltip(*this, FormatStr(format, skill.GetSkillName(), skill.m_level, sp), 0, 0);
+    const bool percent = CIdClasses::IsSpPercentSkill(m_skillId);
+    ShowControlTooltip(*this,
+                       FormatStr(percent ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)",
+                                 skill.GetSkillName(), skill.m_level, sp),
+                       0, 0);
 }
 
 void UIBasicSkillCtrl::OnDraw() {

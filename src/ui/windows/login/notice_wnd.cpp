@@ -35,8 +35,8 @@ bool ReadNoticeFile(const char* name, std::string* out) {
 // A failed write changes nothing the player could act on, so it stays silent.
 void WriteNoticeFile(const char* name, std::string_view bytes) {
     platform::File file;
-    if (file.Open(name, platform::FileMode::CreateReadWrite))
-        file.Write(bytes.data(), uint32_t(bytes.size()));
+    if (file.Open(name, platform::FileMode::Replace) && file.Write(bytes.data(), uint32_t(bytes.size())))
+        file.Commit();
 }
 
 void WriteNoticeReadByte(uint8_t value) {

@@ -10,6 +10,7 @@
 #include "context/play_wave.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "net/connection.h"
@@ -145,7 +146,7 @@ bool UISelectCharWnd::RefuseBlocked(uint32_t charId) {
         std::clamp(c.LoginValues().m_blockedCount, 0, int(std::size(c.LoginValues().m_blocked)));
     for (int i = 0; i < count; ++i) {
         if (c.LoginValues().m_blocked[i].charId != charId) continue;
-        TellSelectCharText(FormatStr(GetMsgStr(kBlockedMsg), c.LoginValues().m_blocked[i].until));
+        TellSelectCharText(FormatCheckedMsg(GetMsgStr(kBlockedMsg), {c.LoginValues().m_blocked[i].until}));
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "context/player_name.h"
 #include "context/resource_names.h"
 #include "core/date_time.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
@@ -100,8 +101,9 @@ void UISelectCharWnd::DrawDeleteDate(const CHARACTER_INFO* record, int slot) {
         return;
     }
     const CDateTime date(int32_t(record->deleteDate));
-    const std::string text = FormatStr(GetMsgStr(kDeleteDateMsg), date.GetMonth(), date.GetDay(),
-                                       date.GetHour(), date.GetMinute(), date.GetSecond());
+    const std::string text = FormatCheckedMsg(
+        GetMsgStr(kDeleteDateMsg),
+        {date.GetMonth(), date.GetDay(), date.GetHour(), date.GetMinute(), date.GetSecond()});
     const int x = (126 - GetTextWidth(text.c_str(), 0, 0, 12, 0)) / 2 + slot % 3 * kSelectCharSlotStep + 64;
     TextOut(x, 80, text.c_str(), 0, 0, 11, date.IsPast() ? kSelectCharBlue : kSelectCharRed);
     preview.action = kDeletionAction;

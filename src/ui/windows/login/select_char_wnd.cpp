@@ -14,6 +14,7 @@
 #include "context/resource_names.h"
 #include "context/small_queries.h"
 #include "core/date_time.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "platform/registry.h"
@@ -140,8 +141,9 @@ void UISelectCharWnd::OnCreate(int, int) {
         CHARACTER_INFO* record = Record(slot);
         if (!record) continue;
         if (CSmallQueries::IsJobOfOtherSex(record->job, g_clientContext.PlayerName().GetSex())) {
-            g_windowMgr.ErrorMsg(FormatStr(GetMsgStr(kOtherSexJobMsg), slot, kOtherSexJobCode).c_str(), 0, 1,
-                                 0, 0, kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
+            g_windowMgr.ErrorMsg(
+                FormatCheckedMsg(GetMsgStr(kOtherSexJobMsg), {slot, kOtherSexJobCode}).c_str(), 0, 1, 0, 0,
+                kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
             g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
             return;
         }

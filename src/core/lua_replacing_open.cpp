@@ -1,0 +1,115 @@
+// io.open for writing through a temporary file, and the close that puts it in place.
+#include "core/lua_replacing_open.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include <lua.hpp>
+
+#include "platform/file_io.h"
+#include "platform/fs.h"
+
+namespace {
+
+// The registry slot of the table from each open file to its temporary name and its final name.
+char g_pendingKey;
+
+void PushPending(lua_State* L) {
+    lua_pushlightuserdata(L, &g_pendingKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+int PushFailure(lua_State* L, const std::string& name, const std::string& reason) {
+    lua_pushnil(L);
+    lua_pushfstring(L, "%s: %s", name.c_str(), reason.c_str());
+    return 2;
+}
+
+// The io library calls a file's "__close" directly, with the file at index 1, on close and when
+// an unclosed file is collected.
+int CloseAndReplace(lua_State* L) {
+    FILE** handle = static_cast<FILE**>(luaL_checkudata(L, 1, LUA_FILEHANDLE));
+    // A write cut short (a full disk) leaves its mark on the stream, not on the close.
+    const int writeError = std::ferror(*handle) ? (errno != 0 ? errno : EIO) : 0;
+    const bool closed = std::fclose(*handle) == 0 && writeError == 0;
+    const int closeError = writeError != 0 ? writeError : errno;
+    *handle = nullptr;
+    PushPending(L);
+    lua_pushvalue(L, 1);
+    lua_rawget(L, -2);
+    lua_rawgeti(L, -1, 1);
+    lua_rawgeti(L, -2, 2);
+    const std::string temp = lua_isstring(L, -2) ? lua_tostring(L, -2) : "";
+    const std::string path = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 3);
+    lua_pushvalue(L, 1);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    if (temp.empty()) return PushFailure(L, path, platform::ErrorText(EBADF));
+    std::string reason;
+    if (!closed) {
+        std::remove(temp.c_str());
+        return PushFailure(L, path, platform::ErrorText(closeError));
+    }
+    if (!platform::FinishReplacement(temp, path, &reason)) return PushFailure(L, path, reason);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+// Upvalues: the io.open it wraps, and the environment that gives a file CloseAndReplace.
+int OpenReplacing(lua_State* L) {
+    const char* mode = luaL_optstring(L, 2, "r");
+    if (mode[0] != 'w') {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_insert(L, 1);
+        lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+        return lua_gettop(L);
+    }
+    size_t length = 0;
+    const char* name = luaL_checklstring(L, 1, &length);
+    const std::string path = platform::fs::Resolve(std::string_view(name, length));
+    std::string reason;
+    const std::string temp = platform::MakeTemporaryBeside(path, &reason);
+    if (temp.empty()) return PushFailure(L, name, reason);
+    lua_settop(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushstring(L, temp.c_str());
+    lua_pushvalue(L, 2);
+    lua_call(L, 2, LUA_MULTRET);
+    if (lua_isnil(L, 3)) {
+        std::remove(temp.c_str());
+        return lua_gettop(L) - 2;
+    }
+    lua_settop(L, 3);
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_setfenv(L, -2);
+    PushPending(L);
+    lua_pushvalue(L, -2);
+    lua_createtable(L, 2, 0);
+    lua_pushstring(L, temp.c_str());
+    lua_rawseti(L, -2, 1);
+    lua_pushstring(L, path.c_str());
+    lua_rawseti(L, -2, 2);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    return 1;
+}
+
+}  // namespace
+
+void ReplaceFilesOpenedForWriting(lua_State* L) {
+    lua_pushlightuserdata(L, &g_pendingKey);
+    lua_newtable(L);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+
+    lua_getfield(L, LUA_GLOBALSINDEX, "io");
+    lua_getfield(L, -1, "open");
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, CloseAndReplace);
+    lua_setfield(L, -2, "__close");
+    lua_pushcclosure(L, OpenReplacing, 2);
+    lua_setfield(L, -2, "open");
+    lua_pop(L, 1);
+}
