@@ -1,5 +1,6 @@
 // Every road of the login against the scripted servers: account login, character list, the choice
 // of a character and the map server's acceptance, with the bytes the client sent checked field by field.
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -39,8 +40,8 @@ protected:
         m_account = Serve(Script::Leg::Account, settings);
     }
     void Type(const char* account, const char* password) {
-        std::strncpy(m_mode.m_accountName, account, sizeof m_mode.m_accountName);
-        std::strncpy(m_mode.m_password, password, sizeof m_mode.m_password);
+        std::snprintf(m_mode.m_accountName, sizeof m_mode.m_accountName, "%s", account);
+        std::snprintf(m_mode.m_password, sizeof m_mode.m_password, "%s", password);
     }
 
     // The account leg up to the login answer.
