@@ -177,4 +177,3 @@ bool IsOwnCompanion(uint32_t id) { return CompanionKind(id) >= 0; }
 void SendCompanionPacket(uint8_t* bytes, int length) {
     if (CQelConnection* connection = GetConnection()) connection->SendPacket(length, bytes);
 }
-
