@@ -177,13 +177,3 @@ bool IsOwnCompanion(uint32_t id) { return CompanionKind(id) >= 0; }
 void SendCompanionPacket(uint8_t* bytes, int length) {
     if (CQelConnection* connection = GetConnection()) connection->SendPacket(length, bytes);
 }
-
-void PutU16(uint8_t* at, uint16_t value) {
-    at[0] = uint8_t(value);
-    at[1] = uint8_t(value >> 8);
-}
-
-void PutU32(uint8_t* at, uint32_t value) {
-    PutU16(at, uint16_t(value));
-    PutU16(at + 2, uint16_t(value >> 16));
-}

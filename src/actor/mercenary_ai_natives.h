@@ -23,8 +23,6 @@ bool IsOwnCompanion(uint32_t id);
 int32_t CompanionKind(uint32_t id);
 // Sends the request through the connection.
 void SendCompanionPacket(uint8_t* bytes, int length);
-void PutU16(uint8_t* at, uint16_t value);
-void PutU32(uint8_t* at, uint32_t value);
 // Where the cell moves toward the companion to stand in the skill's reach (GetV codes 1 and 13).
 void ApproachPosition(CGameActor* actor, int32_t skill, int32_t level, uint32_t companionId, int32_t& x,
                       int32_t& y);

@@ -16,6 +16,7 @@
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
 #include "data/skill_queries.h"
+#include "platform/le_bytes.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ int L_Move(lua_State* L) {
     const int32_t cx = CellOf(*companion, cy);
     if (std::llabs(int64_t(x) - cx) + std::llabs(int64_t(y) - cy) > kMaxMoveCells) return 0;
     uint8_t packet[9] = {};
-    PutU16(packet, kMovePacket);
-    PutU32(packet + 2, id);
+    PutU16At(packet, kMovePacket);
+    PutU32At(packet + 2, id);
     packet[6] = uint8_t(x >> 2);
     packet[7] = uint8_t((x << 6) | ((y >> 4) & 0x3F));
     packet[8] = uint8_t(y << 4);
@@ -76,8 +77,8 @@ int L_MoveToOwner(lua_State* L) {
     const uint32_t id = ScriptId(L, 1);
     if (!OwnCompanion(id)) return 0;
     uint8_t packet[6] = {};
-    PutU16(packet, kMoveToOwnerPacket);
-    PutU32(packet + 2, id);
+    PutU16At(packet, kMoveToOwnerPacket);
+    PutU32At(packet + 2, id);
     SendCompanionPacket(packet, sizeof packet);
     return 0;
 }
@@ -99,9 +100,9 @@ int L_Attack(lua_State* L) {
     uint32_t& last = g_clientContext.Companions().m_lastAttackTime[kind];
     if (Since(now, last + uint32_t(interval)) <= 0) return 0;
     uint8_t packet[11] = {};
-    PutU16(packet, kAttackPacket);
-    PutU32(packet + 2, id);
-    PutU32(packet + 6, targetId);
+    PutU16At(packet, kAttackPacket);
+    PutU32At(packet + 2, id);
+    PutU32At(packet + 6, targetId);
     SendCompanionPacket(packet, sizeof packet);
     last = now;
     return 0;

@@ -388,28 +388,12 @@ public:
     CGameActor* LookupActor(uint32_t id) const;
 
     // --- zone entry, server time and map change (handlers/zone_entry_server_time_and_map_change.cpp)
-    void OnZoneEnterAccepted(Packet p);
-    void OnZoneEnterAccepted2EB(Packet p);
-    void OnServerTick(Packet p);
-    void OnMapChange(Packet p);
-    void OnMapServerChange(Packet p);
     // A connect to the new map server that failed, at once or at the next poll.
     void OnMapServerConnectFailed();
 
     // --- actor movement and position (handlers/actor_movement_and_position_packets.cpp)
-    void OnActorMove(Packet p);
     void OnPlayerMove(Packet p);
     void OnPlayerPositionFix(uint32_t actorId, int32_t x, int32_t y, int32_t flag);
-    void OnActorAction8B(Packet p);
-    void OnActorDirection(Packet p);
-    void OnActorSetCell(Packet p);
-    void OnGroundItemGone(Packet p);
-    void OnSkillUnitGone(Packet p);
-
-    // --- actor names (handlers/actor_name_packets.cpp)
-    void OnActorName(Packet p);
-    void OnCharName(Packet p);
-    void OnActorNameFull(Packet p);
 
     // --- actor appearance (handlers/actor_appearance_packets.cpp): the standing, spawn and move
     // entries of every layout, each read through the layout of its id
@@ -417,90 +401,21 @@ public:
 
     // --- actor options and vanish (handlers/actor_options_and_vanish.cpp)
     void ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t level, int32_t options);
-    void OnActorVanish(Packet p);
-    // Reason 1 of 0x80: the actor (null when not in view) dies; for the player's id, the player.
-    void OnActorDied(CGameActor* actor, uint32_t id);
 
     // --- actor look, emotion and state (handlers/actor_look_emotion_and_state_packets.cpp)
-    void OnActorEmotion(Packet p);
-    void OnActorLookChange(Packet p);
-    void OnActorStateChange(Packet p);
-    void OnActorStateChange229(Packet p);
-    void ChangeActorStates(uint32_t id, int32_t body, int32_t health, int32_t effect, uint8_t stance);
-    void OnAttackOutOfRange(Packet p);
-    void OnActorBattleSide(Packet p);
-    void OnActorBalloonStyle(Packet p);
     void OnProgressBarStart(Packet p);
-    void OnProgressBarStop(Packet p);
 
     // --- actor statuses, effects, orbs, states and map state (handlers/actor_status_change_packets.cpp,
     // status_special_cases.cpp)
-    void OnActorStatus(Packet p);
-    void OnActorStatus43F(Packet p);
-    void OnActorStatus8FF(Packet p);
-    void OnActorStatus984(Packet p);
-    void OnActorStatus983(Packet p);
-    void OnActorOptions(Packet p);
-    void ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, uint32_t remaining, int32_t first,
-                           int32_t second, int32_t third, uint32_t total);
     void RefreshPlayerMarker(uint32_t actorId);
-    // (handlers/actor_effect_and_orb_packets.cpp, actor_pair_and_gauge_packets.cpp)
-    void OnPlayerRecovery(Packet p);
-    void OnActorEffectByType(Packet p);
-    void OnActorEffectWithNumber(Packet p);
-    void OnActorEffect1EA(Packet p);
-    void OnActorEffect(Packet p);
-    void OnEnergyOrbCount440(Packet p);
-    void OnEnergyOrbCount1D0(Packet p);
-    void OnEnergyOrbCount1E1(Packet p);
-    void OnEnergyOrbs(Packet p);
-    void OnActorPairLock(Packet p);
-    void OnActorBalloonText(Packet p);
-    void OnActorQuickMove(Packet p);
-    void OnActorHpGauge(Packet p);
-    // (handlers/actor_state_packets.cpp)
-    void OnActorRevived(Packet p);
-    void OnSkillObjectTalk(Packet p);
-    void OnActorStateValue(Packet p);
-    void OnSkillObjectTriggered(Packet p);
-    void OnActorJobChange(Packet p);
-    void OnScreenTimer(Packet p);
-    void OnActorCastCancel(Packet p);
-    void OnItemUsedBy(Packet p);
-    void OnDevotionLinks(Packet p);
-    void OnActorTimedState(Packet p);
-    void OnSoundEffect(Packet p);
-    void OnNpcTextInput(Packet p);
-    // (handlers/actor_look_value_packets.cpp)
-    void OnActorLookChange1D7(Packet p);
     // --- map state (handlers/map_state_packets.cpp)
-    void OnMapProperty(Packet p);
-    void OnMapKind(Packet p);
-    void OnMapKind1D6(Packet p);
-    void OnCellTypeChange(Packet p);
-    void OnPlayerRank(Packet p);
-    void OnChangeBgm(Packet p);
     // The on-screen timer: its value, kind (0-3) and whether it is shown.
     uint32_t m_screenTimerValue = 0;
     int32_t m_screenTimerKind = 0;
     uint8_t m_screenTimerShown = 0;
 
-    // --- map marks (handlers/map_mark_packets.cpp)
-    void OnCompass(Packet p);
-    void OnNpcQuestMark(Packet p);
-
     // --- chat, whispers and broadcasts (handlers/public_chat_packets.cpp, whisper_packets.cpp,
     // broadcast_packets.cpp), with the two balloons at the top of the screen (top_balloons.cpp)
-    void OnActorChat(Packet p);
-    void OnActorChat2DC(Packet p);
-    void OnPlayerChat(Packet p);
-    void OnMemberChatLine(Packet p);
-    void OnGroupChatLine(Packet p);
-    void OnWhisper(Packet p);
-    void OnWhisperResult(Packet p);
-    void OnWhisperRefuseResult(Packet p);
-    void OnWhisperRefuseAllResult(Packet p);
-    void OnWhisperRefuseList(Packet p);
     void OnBroadcast(Packet p);
     // The announcement balloon filled with the lines in one colour, wrapped at 72 bytes, and placed.
     void ShowAnnouncement(const std::string& text, uint32_t colour);
@@ -516,15 +431,7 @@ public:
     void ExpireProgressBalloon();
 
     // --- chat rooms (handlers/chat_room_packets.cpp)
-    void OnChatRoomCreated(Packet p);
     void OnChatRoomShow(Packet p);
-    void OnChatRoomDestroyed(Packet p);
-    void OnChatRoomJoinFailed(Packet p);
-    void OnChatRoomEntered(Packet p);
-    void OnChatRoomJoined(Packet p);
-    void OnChatRoomMemberLeft(Packet p);
-    void OnChatRoomChanged(Packet p);
-    void OnChatRoomRole(Packet p);
 
     // --- item lists (handlers/item_list_packets.cpp): one reader per record layout, one handler per
     // list the records go to; storage headers of 28 bytes carry the storage's name
@@ -533,28 +440,13 @@ public:
     void OnEquipmentItemList(ItemRecordLayout layout, Packet p);
     void OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p);
     void OnMerchantItemList(ItemRecordLayout layout, Packet p);
-    void OnEquipList997(Packet p);
 
     // --- equip, use and drop results (handlers/item_result_packets.cpp); every equip or take-off
     // answer lets the next request go at once
     void OnEquipAnswer(uint32_t index, uint32_t wearState, uint32_t extraValue2, bool equipped);
-    void OnEquipItemResult(Packet p);
-    void OnEquipItemResult8D0(Packet p);
     void OnEquipItemResult999(uint8_t result, uint32_t index, uint32_t extraValue2, uint32_t wearState);
     void OnUnequipAnswer(uint32_t location, bool done);
-    void OnUnequipItemResult(Packet p);
-    void OnUnequipItemResult8D1(Packet p);
     void OnUnequipItemResult99A(uint8_t result, uint32_t location);
-    void OnUseItemResult(Packet p);
-    void OnItemRemoved(Packet p);
-    void OnArrowEquipped(Packet p);
-    void OnAmmoNotice(Packet p);
-    void OnItemBound(Packet p);
-    // Every generation of the item-obtained packet, read by its id (handlers/item_obtained_packets.cpp).
-    void OnItemObtained(Packet p);
-    // Appends to the cash shop's list of the category; categories past 0-8 are dropped
-    // (handlers/cash_category_packets.cpp).
-    void OnCashCategoryList(Packet p);
     // Set while a trade is open: the next drop answer first commits its pending records.
     int32_t m_tradeOpen = 0;
 
@@ -563,173 +455,38 @@ public:
     // layout by the packet's id
     void OnGroundItem(Packet p);
     void OnSkillUnitEntry(Packet p);
-    void OnTradeRequest(Packet p);
-    void OnTradeResponse(Packet p);
-    void OnTradeOfferResult(Packet p);
-    void OnTradeLocked(Packet p);
-    void OnTradeCancelled(Packet p);
-    void OnTradeCompleted(Packet p);
-    void OnTradeCommit(Packet p);
-    void OnStorageCount(Packet p);
-    void OnStorageItemRemoved(Packet p);
-    void OnStorageClosed(Packet p);
-    void OnMerchantItemInfo(Packet p);
-    void OnMerchantItemAdded(Packet p);
-    void OnMerchantItemRemoved(Packet p);
-    void OnMerchantItemClosed(Packet p);
-    void OnMerchantItemRefused(Packet p);
     // The ids of the skill units in view that count as shown; a new map empties it.
     std::vector<uint32_t> m_skillUnitIds;
     // The item windows start a new item move only while it is set.
     int32_t m_itemMoveReady = 1;
 
-    // --- skill failures, MVP and mission notices (handlers/skill_failure_and_mvp_packets.cpp,
-    // mission_notice_packets.cpp)
-    void OnMvpItem(Packet p);
-    void OnMvpExp(Packet p);
-    void OnMvpActor(Packet p);
-    void OnMvpItemTooHeavy(Packet p);
-    void OnSkillFailed(Packet p);
-    void OnSkillEffectNotice(Packet p);
-    void OnAdoptResult(Packet p);
-    void OnSkillMessage(Packet p);
-    void OnMissionNotice(Packet p);
-
-    // --- rank lists and points (handlers/rank_packets.cpp)
-    void OnBlacksmithRank(Packet p);
-    void OnAlchemistRank(Packet p);
-    void OnHaerangRank(Packet p);
-    void OnKillerRank(Packet p);
-    void OnBlacksmithPoint(Packet p);
-    void OnAlchemistPoint(Packet p);
-    void OnHaerangPoint(Packet p);
-    void OnKillerPoint(Packet p);
-
     // --- disconnects and server notices (handlers/disconnect_and_server_notice_packets.cpp)
     void OnDisconnectNotice(Packet p);
-    void OnRestartAnswer(Packet p);
-    void OnUserCount(Packet p);
-    void OnCharDisconnectResult(Packet p);
 
     // --- player parameters, NPC talk and shops, vending, the cash shop, the party and family
     // (handlers/player_param_packets.cpp, npc_dialog_packets.cpp, npc_shop_packets.cpp,
     // vending_and_cash_shop_packets.cpp, party_and_family_packets.cpp)
     void OnPlayerParamChange(Packet p);
-    void OnPlayerLongParamChange(Packet p);
-    void OnStatRaiseResult(Packet p);
-    void OnStatusInfo(Packet p);
-    void OnStatusChange(Packet p);
-    void OnStatWithBonus(Packet p);
-    void OnCharStatsDump(Packet p);
     // The pet in the world says and shows what it feels in the situation.
     void PetReacts(int situation);
     void OnLevelUp(int32_t level);
     void OnWeightChange(uint32_t weight);
     void OnMaxWeightChange(uint32_t maxWeight);
-    void OnNpcDialogText(Packet p);
-    void OnNpcDialogNext(Packet p);
-    void OnNpcDialogClose(Packet p);
-    void OnNpcDialogMenu(Packet p);
-    void OnWarpList(Packet p);
-    void OnWarpPointSaved(Packet p);
-    void OnNpcNumberInput(Packet p);
-    void OnShowImage(Packet p);
-    void OnShowImage1B3(Packet p);
-    // The illustration of 0x145 and 0x1b3, whose names are 16 and 64 bytes.
-    void ShowNpcImage(Packet p, size_t nameBytes);
-    void OnShopChoice(Packet p);
-    void OnShopBuyList(Packet p);
-    void OnShopSellList(Packet p);
-    void OnShopBuyResult(Packet p);
-    void OnShopSellResult(Packet p);
-    void OnVendingSetup(Packet p);
     void OnVendingTitle(Packet p);
-    void OnVendingTitleGone(Packet p);
-    void OnVendingItemList(Packet p);
-    void OnMyVendingOpened(Packet p);
-    void OnVendingBuyResult(Packet p);
-    void OnVendingSold(Packet p);
-    void OnCashShopOpen(Packet p);
-    void OnCashShopPoints(Packet p);
-    void OnCashShopBuyResult(Packet p);
-    void OnPartyCreateResult(Packet p);
-    void OnPartyInviteResult(Packet p);
-    void OnPartyInvitation(Packet p);
-    void OnPartySetting(Packet p);
-    void OnPartyMemberInfo104(Packet p);
-    void OnPartyMemberHp(Packet p);
-    void OnPartyMemberHp80E(Packet p);
-    void OnMemberHp2E0(Packet p);
-    // Actor message 34 unless excluded; the group window's message 6 when asked.
-    void ShowMemberHp(uint32_t accountId, int32_t hp, int32_t maxHp, bool excluded, bool toWindow);
-    void OnMapMarkPosition(Packet p);
-    void OnMapMarkPosition2DF(Packet p);
-    void OnMapMarkPosition1EB(Packet p);
-    void OnCoupleRequest(Packet p);
-    void OnAdoptRequest(Packet p);
-    // A couple or adoption request: its ids kept, the answer window made and sent the message.
-    void OnFamilyRequest(Packet p, int windowId, int windowMsg);
-    void OnStarPlaceRequest(Packet p);
     // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
     uint32_t m_talkingNpcId = 0;
     // --- notices and messages (handlers/pay_plan_notices.cpp, notice_and_message_packets.cpp),
     // party booking and shop search (handlers/party_booking_and_shop_search_packets.cpp), memorial
     // dungeons (handlers/memorial_dungeon_packets.cpp), bonus rates, navigation and the newer quest
     // list (handlers/bonus_rates_navigation_and_quest_packets.cpp)
-    void OnPremiumStatus(Packet p);
-    void OnRemainingTime(Packet p);
-    void OnPremiumBonus(Packet p);
     void OnColorAnnouncement(Packet p);
-    void OnItemObtainNotice(Packet p);
-    void OnHuntingList(Packet p);
-    void OnMessageNumber(Packet p);
-    void OnMessageWithTexts(Packet p);
-    void OnMessageWithNumber(Packet p);
-    void OnColorChat(Packet p);
-    void OnKindChat(Packet p);
-    void OnExpGained(Packet p);
-    void OnMannerPointResult(Packet p);
-    void OnMannerPointReceived(Packet p);
-    void OnDivorce(Packet p);
-    void OnPlaceRefusal(Packet p);
-    void OnQuitResult(Packet p);
-    void OnBossInfo(Packet p);
-    void OnReadBook(Packet p);
-    void OnBookingRegisterResult(Packet p);
-    void OnBookingSearchResult(Packet p);
-    void OnBookingDeleteResult(Packet p);
-    void OnBookingNotice(Packet p);
-    void OnBookingUpdated(Packet p);
-    void OnBookingDeleted(Packet p);
-    void OnBookingRecruitLine(Packet p);
-    void OnShopSearchResult(Packet p);
-    void OnShopSearchFailed(Packet p);
-    void OnShopSearchOpen(Packet p);
-    void OnMemorialDungeon2CB(Packet p);
-    void OnMemorialDungeon2CC(Packet p);
-    void OnMemorialDungeon2CD(Packet p);
-    void OnMemorialDungeon2CE(Packet p);
-    void OnMemorialDungeon2D5(Packet p);
     void OnBonusRates(Packet p);
-    void OnNavigationTarget(Packet p);
-    void OnNaviLinkOption(Packet p);
-    void OnQuestList97A(Packet p);
-    // --- quests (handlers/quest_packets.cpp)
-    void OnQuestList(Packet p);
-    void OnQuestDetailList(Packet p);
-    void OnQuestAdded(Packet p);
-    void OnQuestDeleted(Packet p);
-    void OnQuestHuntProgress(Packet p);
-    void OnQuestActive(Packet p);
-    void OnQuestHuntCounts(Packet p);
 
     // --- actor actions and skill damage (handlers/action_and_skill_damage_packets.cpp)
     void OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t serverTick, int32_t attackerMotion,
                        int32_t targetMotion, int32_t damage, int32_t hitCount, int32_t actionType,
                        int32_t secondDamage, uint8_t flag);
     void OnSkillDamage(Packet p);
-    void OnSkillDamage115(Packet p);
-    void OnSkillDamage1DE(Packet p);
     // A random remark of the monster for the situation, over it and in the chat.
     void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
                               uint32_t actorId);
@@ -742,8 +499,6 @@ public:
     void FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, bool monsterMotion);
     // The monster action table's action for the skill set on the user; false when it has none.
     bool SetMonsterSkillAction(CGameActor& user, int32_t skill);
-    // A skill used on a target (handlers/skill_on_target.cpp).
-    void OnSkillOnTarget(Packet p);
     // Ground skills and casting (handlers/ground_skill_packets.cpp, handlers/skill_casting_packets.cpp).
     void OnGroundSkill(Packet p);
     // Layout 0 reads 0x13e, 1 reads 0x7fb with its quiet flag.
@@ -752,150 +507,13 @@ public:
     Vector3d CellPoint(int32_t cellX, int32_t cellY) const;
     float GetGroundCellSize() const;
 
-    // --- party members (handlers/party_member_packets.cpp), guild data and events
-    // (handlers/guild_data_packets.cpp, guild_event_packets.cpp) and friends
-    // (handlers/friend_list_packets.cpp)
-    void OnPartyList(Packet p);
-    void OnPartyMemberInfo(Packet p);
-    void OnPartyMemberLeft(Packet p);
-    void OnPartyLeaderChanged(Packet p);
-    void OnPartyOptions(Packet p);
-    void OnPartyRefuseInvitations(Packet p);
-    void OnPartyMemberItemObtained(Packet p);
-    void OnEquipmentDamaged(Packet p);
-    void OnGuildInfo(Packet p);
-    void OnGuildEmblemData(Packet p);
-    void OnGuildMemberList(Packet p);
-    void OnGuildMemberPositions(Packet p);
-    void OnGuildMembership(Packet p);
-    void OnMemberOnline(Packet p);
-    void OnMemberOnline1F2(Packet p);
-    void OnActorGuildEmblem(Packet p);
-    void OnGuildMemberMap(Packet p);
-    void OnGuildMemberLeft(Packet p);
-    void OnGuildMemberExpelled(Packet p);
-    void OnGuildDissolveResult(Packet p);
-    void OnGuildCreateResult(Packet p);
-    void OnGuildJoinResult(Packet p);
-    void OnGuildAllyResult(Packet p);
-    void OnGuildHostilityResult(Packet p);
-    void OnGuildZobeResult(Packet p);
-    void OnGuildDissolved(Packet p);
-    void OnGuildJoinRequest(Packet p);
-    void OnGuildAllyRequest(Packet p);
-    void OnGuildNotice(Packet p);
-    void OnGuildRelationRemoved(Packet p);
-    // Guild lists (handlers/guild_list_packets.cpp).
-    void OnGuildPositionNames(Packet p);
-    void OnGuildPositionList(Packet p);
-    void OnGuildPositionsChanged(Packet p);
-    void OnGuildRelationList(Packet p);
-    void OnGuildRelationAdded(Packet p);
-    void OnGuildExpelledList(Packet p);
-    void OnGuildMemberAdded(Packet p);
-    void OnFriendList(Packet p);
-    void OnFriendState(Packet p);
-    void OnFriendRequest(Packet p);
-    void OnFriendAddResult(Packet p);
-    void OnFriendRemoved(Packet p);
     // --- skill and shortcut lists (handlers/skill_list_packets.cpp)
-    void OnSkillInfoUpdate(Packet p);
-    void OnSkillList(Packet p);
-    void OnSkillList162(Packet p);
-    void OnSkillRemove(Packet p);
-    void OnShortcutList(Packet p);
-    // --- single skills (handlers/single_skill_packets.cpp)
-    void OnSkillInfo7E1(Packet p);
-    void OnSkillAdded(Packet p);
-    void OnSkillOffer(Packet p);
-    // Skill cool-downs (handlers/skill_cool_down_packets.cpp).
-    void OnSkillDelay(Packet p);
-    void OnSkillDelayList(Packet p);
-    void OnSkillDelayList985(Packet p);
     // The pet and the monster information window (handlers/pet_packets.cpp); the homunculus, the
     // mercenary and the summoned companion (handlers/homunculus_and_mercenary_packets.cpp).
-    void OnPetInfo(Packet p);
-    void OnPetStateChange(Packet p);
-    void OnFeedResult(Packet p);
-    void OnPetEggList(Packet p);
-    void OnPetTalk(Packet p);
-    void OnMonsterInfo(Packet p);
-    void OnHomunInfo(Packet p);
-    void OnHomunStateChange(Packet p);
-    void OnHomunParamChange(Packet p);
-    void OnMercenaryInfo(Packet p);
-    void OnMercenaryParamChange(Packet p);
-    void OnCompanionInfo(Packet p);
-    void OnCompanionParamChange(Packet p);
     // Item services, equipment lists, mail and auction, point shop and buying store
     // (handlers/item_service_packets.cpp and the files beside it).
-    void OnIdentifyList(Packet p);
-    void OnIdentifyResult(Packet p);
-    void OnCardCompositionList(Packet p);
-    void OnCardCompositionResult(Packet p);
-    void OnRefineResult(Packet p);
-    void OnRefineList(Packet p);
-    void OnWeaponRefineResult(Packet p);
-    void OnMakeTargetList(Packet p);
-    void OnMakeResult(Packet p);
-    void OnRepairList(Packet p);
-    void OnRepairResult(Packet p);
-    void OnArrowMakeList(Packet p);
-    void OnArrowMakeList25A(Packet p);
-    void OnSpellList(Packet p);
-    void OnSpellList442(Packet p);
-    void OnUntradableItems(Packet p);
-    void OnItemFlagChange(Packet p);
     void OnInspectedEquipList(ItemRecordLayout layout, Packet p);
-    void OnStorageItemAdded(Packet p);
-    void OnCartItemAdded(Packet p);
-    void OnTradeItemAdded(Packet p);
-    void OnItemRemoved7FA(Packet p);
-    void OnRentalTimeLeft(Packet p);
-    void OnRentalItemExpired(Packet p);
-    void OnShowEquipOption(Packet p);
-    void OnShowEquipOption2DA(Packet p);
-    void OnMailList(Packet p);
-    void OnMailListData(Packet p);
-    void OnNewMail(Packet p);
-    void OnMailItemReceived(Packet p);
-    void OnMailSendResult(Packet p);
-    void OnMailAttachResult(Packet p);
-    void OnMailReturned(Packet p);
-    // The opened mail and a deletion's result (handlers/mail_view_packets.cpp).
-    void OnMailContent(Packet p);
-    void OnMailDeleteResult(Packet p);
-    void OnAuctionWindow(Packet p);
-    void OnAuctionList(Packet p);
-    void OnAuctionResult(Packet p);
-    void OnAuctionRegisterResult(Packet p);
-    void OnAuctionCloseResult(Packet p);
-    void OnPointShopList(Packet p);
-    void OnPointShopBuyResult(Packet p);
-    void OnExchangeItemList(Packet p);
-    void OnBuyingStoreSetup(Packet p);
-    void OnBuyingStoreOpenFailed(Packet p);
-    void OnMyBuyingStore(Packet p);
     void OnBuyingStoreSign(Packet p);
-    void OnBuyingStoreSignRemoved(Packet p);
-    void OnBuyingStoreItems(Packet p);
-    void OnMyBuyingStoreClosed(Packet p);
-    void OnMyBuyingStoreBought(Packet p);
-    void OnSoldToBuyingStore(Packet p);
-    void OnSellToBuyingStoreFailed(Packet p);
-    // Target prompts and result notices (handlers/target_prompt_and_result_packets.cpp).
-    void SetTargetPrompt(uint32_t skillId, uint32_t attackRange);
-    void OnTargetPrompt19E(Packet p);
-    void OnTargetPrompt1E4(Packet p);
-    void OnTargetPrompt1F8(Packet p);
-    void OnTargetPrompt8B4(Packet p);
-    void OnShoutNameText(Packet p);
-    void OnPetTamingResult(Packet p);
-    void OnCollectionResult(Packet p);
-    void OnItemHandOverRefused(Packet p);
-    void OnNpcDialogClear(Packet p);
-    void OnMergeItemList(Packet p);
-    void OnMergeItemResult(Packet p);
 
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;

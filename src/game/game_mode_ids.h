@@ -2,6 +2,8 @@
 #pragma once
 #include <cstddef>
 
+#include "ui/window_mgr_msgs.h"
+
 namespace game_ids {
 
 inline constexpr int kMapNameMsg = 9;
@@ -20,7 +22,8 @@ inline constexpr int kWndRedrawMsg = 60;
 // The shortcut bar's message that turns its page.
 inline constexpr int kShortcutPageMsg = 41;
 // The window manager's messages: a chat line (text, colour, kind) and clearing the chat input.
-inline constexpr int kMgrChatLine = 1, kMgrClearChat = 3;
+using window_mgr_msgs::kMgrChatLine;
+inline constexpr int kMgrClearChat = 3;
 inline constexpr int kReplayControlWnd = 187, kReplayRecordWnd = 198;
 // The replay control window's message that playback has reached its end.
 inline constexpr int kReplayEndMsg = 35;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/fs.h"
+#include "platform/le_bytes.h"
 #include "platform/movie_library.h"
 
 namespace platform::movie {
@@ -95,14 +96,6 @@ struct Decoder {
     }
 };
 
-void PutU16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    PutU16(out, v & 0xFFFF);
-    PutU16(out, v >> 16);
-}
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
@@ -112,19 +105,19 @@ std::vector<uint8_t> MakeWave(const int16_t* samples, size_t count, int rate) {
     std::vector<uint8_t> out;
     out.reserve(44 + bytes);
     PutTag(out, "RIFF");
-    PutU32(out, 36 + bytes);
+    AppendU32(out, 36 + bytes);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, kWaveChannels);
-    PutU32(out, static_cast<uint32_t>(rate));
-    PutU32(out, static_cast<uint32_t>(rate * kWaveChannels * 2));
-    PutU16(out, kWaveChannels * 2);
-    PutU16(out, 16);
+    AppendU32(out, 16);
+    AppendU16(out, 1);  // PCM
+    AppendU16(out, kWaveChannels);
+    AppendU32(out, static_cast<uint32_t>(rate));
+    AppendU32(out, static_cast<uint32_t>(rate * kWaveChannels * 2));
+    AppendU16(out, kWaveChannels * 2);
+    AppendU16(out, 16);
     PutTag(out, "data");
-    PutU32(out, bytes);
-    for (size_t i = 0; i < count; ++i) PutU16(out, static_cast<uint16_t>(samples[i]));
+    AppendU32(out, bytes);
+    for (size_t i = 0; i < count; ++i) AppendU16(out, static_cast<uint16_t>(samples[i]));
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/file_io.h"
 #include "platform/jpeg.h"
+#include "platform/le_bytes.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "res/bitmap_res.h"
@@ -88,16 +89,6 @@ bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size) {
            file.Write(bytes, uint32_t(size)) && file.Commit();
 }
 
-void PutU16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    PutU16(out, v & 0xFFFF);
-    PutU16(out, v >> 16);
-}
-
 }  // namespace
 
 bool CSceneRenderer::SaveScreenshotBmp(const char* path, const CBitmapRes* logo) {
@@ -108,15 +99,15 @@ bool CSceneRenderer::SaveScreenshotBmp(const char* path, const CBitmapRes* logo)
     file.reserve(kHeaders + copy.bgr.size());
     file.push_back('B');
     file.push_back('M');
-    PutU32(file, uint32_t(kHeaders + copy.bgr.size()));
-    PutU32(file, 0);  // two reserved 16-bit words
-    PutU32(file, kHeaders);
-    PutU32(file, 40);
-    PutU32(file, uint32_t(copy.width));
-    PutU32(file, uint32_t(copy.height));  // positive: rows bottom up
-    PutU16(file, 1);
-    PutU16(file, 24);
-    for (int i = 0; i < 6; ++i) PutU32(file, 0);  // compression, image size, resolutions, colours
+    AppendU32(file, uint32_t(kHeaders + copy.bgr.size()));
+    AppendU32(file, 0);  // two reserved 16-bit words
+    AppendU32(file, kHeaders);
+    AppendU32(file, 40);
+    AppendU32(file, uint32_t(copy.width));
+    AppendU32(file, uint32_t(copy.height));  // positive: rows bottom up
+    AppendU16(file, 1);
+    AppendU16(file, 24);
+    for (int i = 0; i < 6; ++i) AppendU32(file, 0);  // compression, image size, resolutions, colours
     file.insert(file.end(), copy.bgr.begin(), copy.bgr.end());
     return WriteWholeFile(path, file.data(), file.size());
 }

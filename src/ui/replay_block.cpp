@@ -3,16 +3,6 @@
 
 #include "core/byte_reader.h"
 
-void AppendU16(std::vector<uint8_t>& out, uint16_t value) {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void AppendU32(std::vector<uint8_t>& out, uint32_t value) {
-    AppendU16(out, uint16_t(value));
-    AppendU16(out, uint16_t(value >> 16));
-}
-
 void AppendTagged(std::vector<uint8_t>& out, uint16_t tag, std::span<const uint8_t> payload) {
     AppendU16(out, tag);
     AppendU32(out, uint32_t(payload.size()));

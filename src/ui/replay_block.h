@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-void AppendU16(std::vector<uint8_t>& out, uint16_t value);
-void AppendU32(std::vector<uint8_t>& out, uint32_t value);
+#include "platform/le_bytes.h"
+
 // One tagged record with its payload.
 void AppendTagged(std::vector<uint8_t>& out, uint16_t tag, std::span<const uint8_t> payload = {});
 

@@ -4,24 +4,12 @@
 #include "ui/text_wrap.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_windows.h"
 
 namespace {
 
-enum UIMgrMsg : int {
-    kMgrChatLine = 1,
-    kMgrChatNotice = 2,
-    kMgrShowChat = 3,
-    kMgrLoadingText = 4,
-    kMgrChatRoomLine = 5,
-    kMgrSaveChatLogs = 6,
-    kMgrSaveChatRoomLog = 7,
-    kMgrCandidates = 8,
-    kMgrCandidatesAlias = 9,  // the same as kMgrCandidates
-    kMgrDeleteCandidates = 10,
-    kMgrOpenWhisper = 14,
-    kMgrOtherKindChatLine = 19,  // a chat line the chat window takes as another kind
-};
+using enum window_mgr_msgs::UIMgrMsg;
 constexpr int kMgrChatWnd = 1, kMgrLoadingWnd = 7, kMgrChatRoomWnd = 28, kMgrCandidateWnd = 51;
 constexpr int kChatWndLineMsg = 37, kChatWndOtherKindLineMsg = 115, kChatWndNoticeMsg = 15,
               kChatWndShownMsg = 16;

@@ -17,10 +17,6 @@ constexpr int kTimingImmediate = 41;
 constexpr int kKindEdit = 2;
 constexpr size_t kTextBufferSize = 260;
 
-void PutU32At(std::vector<uint8_t>& record, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) record[at + i] = uint8_t(value >> (8 * i));
-}
-
 }  // namespace
 
 int UIWindow::RecordEditTexts() {
@@ -45,9 +41,8 @@ int UIWindow::RecordEditTexts() {
         ++count;
     }
     if (count == 0) return int(kHeaderSize);
-    record[kLengthAt] = uint8_t(record.size());
-    record[kLengthAt + 1] = uint8_t(record.size() >> 8);
-    PutU32At(record, kCountAt, count);
+    PutU16At(record.data() + kLengthAt, uint16_t(record.size()));
+    PutU32At(record.data() + kCountAt, count);
     g_uiServices.RecordPacket(record.data(), int(record.size()), kTimingImmediate);
     return int(record.size());
 }

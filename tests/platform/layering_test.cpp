@@ -53,14 +53,16 @@ void CheckEntries(const FloorTable& table, const SourceTree& tree, Violations& o
     }
 }
 
-// The folder an include names, or empty for one beside the includer.
-std::string IncludedFolder(const std::string& line) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+// The folder an include names, or empty for one beside the includer. An include in angle brackets
+// counts when it names a source of the tree: <net/if.h> is the system's, <game/game_mode.h> ours.
+std::string IncludedFolder(const std::string& line, const SourceTree& tree) {
+    static const std::regex include(R"re(^\s*#\s*include\s*(["<])([^">]+)[">])re");
     // The regex is slow in a sanitizer build; most lines are no include at all.
     std::smatch m;
     if (line.find("include") == std::string::npos || !std::regex_search(line, m, include)) return {};
-    const std::string target = m[1];
-    return target.find('/') == std::string::npos ? std::string() : FolderOf(target);
+    const std::string target = m[2];
+    if (target.find('/') == std::string::npos || (m[1] == "<" && !tree.count(target))) return {};
+    return FolderOf(target);
 }
 
 // Each include that does not go strictly down or stay in its folder; the folder graph it draws.
@@ -75,7 +77,7 @@ void CheckIncludes(const FloorTable& table, const SourceTree& tree, Violations& 
         std::istringstream lines(text);
         std::string line;
         for (int n = 1; std::getline(lines, line); ++n) {
-            const std::string to = IncludedFolder(line);
+            const std::string to = IncludedFolder(line, tree);
             if (to.empty() || to == from) continue;
             graph[from].insert(to);
             if (table.count(to) && table.at(to) < table.at(from)) continue;
@@ -237,6 +239,7 @@ TEST(Layering, CatchesWhatBreaksTheFloors) {
         {"a member at home",     floors, {{"render/t.cpp", "void CRenderer::Draw() {\n}\n"}},                               nullptr, 0},
         {"forward declarations", floors, {{"render/a.h", "class CApp;\nstruct CGame;\n"}},                                  nullptr, 0},
         {"upward",               floors, {{"core/a.cpp", "#include \"app/a.h\"\n"}},                                         "includes app/", 1},
+        {"upward in brackets",   floors, {{"core/a.cpp", "#include <app/a.h>\n#include <vector>\n"}},                    "includes app/", 1},
         {"sideways",             floors, {{"res/a.h", "  #  include \"render/t.h\"\n"}},                                     "includes render/", 1},
         {"folder on no floor",   floors, {{"ui/a.h", "#include \"core/b.h\"\n"}},                                            "on no floor", 1},
         {"include of no floor",  floors, {{"app/a.cpp", "#include \"ui/w.h\"\n"}},                                           "on no floor", 1},

@@ -15,6 +15,8 @@
 #include "context/talk_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
@@ -215,26 +217,36 @@ void CGameMode::OnSkillDamage(Packet p) {
     FinishSkillHit(DeliverSkillHit(U32At(p, 4), r), r.skillId, r.level, true);
 }
 
-void CGameMode::OnSkillDamage115(Packet p) {
+void OnSkillDamage115(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     SkillDamageRecord r = cbt::SkillRecord(p, S16At(p, 28), 30);
     r.valueA = S16At(p, 24);
     r.valueB = S16At(p, 26);
-    FinishSkillHit(DeliverSkillHit(U32At(p, 4), r), r.skillId, r.level, false);
+    mode.FinishSkillHit(mode.DeliverSkillHit(U32At(p, 4), r), r.skillId, r.level, false);
 }
 
-void CGameMode::OnSkillDamage1DE(Packet p) {
+void OnSkillDamage1DE(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     constexpr int32_t kPlayerBoundSkill = 2242, kShockwaveSkill = 2238;
     const uint32_t targetId = U32At(p, 8);
     const int32_t skill = U16At(p, 2);
-    if (skill == kPlayerBoundSkill && targetId == g_clientContext.PlayerStatus().m_accountId) return;
-    CGameActor* target = LookupActor(targetId);
+    if (skill == kPlayerBoundSkill && targetId == ctx.client.PlayerStatus().m_accountId) return;
+    CGameActor* target = mode.LookupActor(targetId);
     const SkillDamageRecord r = cbt::SkillRecord(p, S32At(p, 24), 28);
-    CGameActor* user = DeliverSkillHit(U32At(p, 4), r);
+    CGameActor* user = mode.DeliverSkillHit(U32At(p, 4), r);
     if (user && target) cbt::ApplyPairedHit(skill, r.level, *user, *target);
     if (user) cbt::ApplyUserHit(skill, *user, target);
     if (skill == kShockwaveSkill) {
         cbt::Sound("effect\\fowler_shockwavetrap.wav");
         cbt::Effect(target, 146);
     }
-    FinishSkillHit(user, skill, r.level, true);
+    mode.FinishSkillHit(user, skill, r.level, true);
+}
+
+PacketRows ActionAndSkillDamagePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x115, OnSkillDamage115},
+        {0x1de, OnSkillDamage1DE},
+    };
+    return kRows;
 }

@@ -9,6 +9,8 @@
 #include "context/id_classes.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 
@@ -71,9 +73,11 @@ uint32_t NumberColour(int32_t effectId) {
 
 }  // namespace
 
-void CGameMode::OnPlayerRecovery(Packet p) {
+// (handlers/actor_effect_and_orb_packets.cpp, actor_pair_and_gauge_packets.cpp)
+void OnPlayerRecovery(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int16_t type = S16At(p, 2), amount = S16At(p, 4);
-    CGameActor* player = GetPlayer();
+    CGameActor* player = mode.GetPlayer();
     if (type != kRecoverHp && type != kRecoverSp) return;
     const bool hp = type == kRecoverHp;
     if (amount != 0) hp ? RecoverHp(amount) : RecoverSp(amount);
@@ -82,38 +86,42 @@ void CGameMode::OnPlayerRecovery(Packet p) {
     Launch(*player, hp ? kHpEffect : kSpEffect);
 }
 
-void CGameMode::OnActorEffectByType(Packet p) {
+void OnActorEffectByType(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     static constexpr int32_t kByType[] = {371, 158, 155, 154, 0, 305, 306, 338, 337, 582};
-    CGameActor* actor = FindActor(U32At(p, 2));
+    CGameActor* actor = mode.FindActor(U32At(p, 2));
     const uint32_t type = U32At(p, 6);
     if (actor && type < std::size(kByType) && kByType[type]) Launch(*actor, kByType[type]);
 }
 
-void CGameMode::OnActorEffectWithNumber(Packet p) {
+void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t effectId = S32At(p, 6), value = S32At(p, 10);
-    CGameActor* actor = LookupActor(id);
+    CGameActor* actor = mode.LookupActor(id);
     if (!actor) return;
-    const bool own = id == g_clientContext.PlayerStatus().m_accountId && value != 0;
+    const bool own = id == ctx.client.PlayerStatus().m_accountId && value != 0;
     if (own && effectId == kHpEffect) RecoverHp(value);
     if (own && effectId == kSpEffect) RecoverSp(value);
     if (const uint32_t colour = NumberColour(effectId)) ShowNumber(*actor, value, colour);
     Launch(*actor, effectId);
 }
 
-void CGameMode::OnActorEffect1EA(Packet p) {
+void OnActorEffect1EA(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = LookupActor(id);
+    CGameActor* actor = mode.LookupActor(id);
     if (EffectsOn() && actor && id != 0) Launch(*actor, 347);
 }
 
-void CGameMode::OnActorEffect(Packet p) {
+void OnActorEffect(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     constexpr int32_t kSmokeEffect = 1021, kSmokeEmitter = 974, kHomunLevelUp = 568;
     const int32_t effectId = S32At(p, 6);
-    CGameActor* actor = LookupActor(U32At(p, 2));
+    CGameActor* actor = mode.LookupActor(U32At(p, 2));
     if (!actor) return;
     // The smoke's particle set-up is the emitter's own, still to come; the emitter is made bare.
-    if (effectId == kSmokeEffect) CreateManagedEffect(0, kSmokeEmitter, actor->m_pos, -1);
+    if (effectId == kSmokeEffect) mode.CreateManagedEffect(0, kSmokeEmitter, actor->m_pos, -1);
     Launch(*actor, effectId);
     if (effectId == kHomunLevelUp && CIdClasses::IsHomunJob(actor->GetEffectiveJob())) {
         ++actor->m_level;
@@ -122,10 +130,11 @@ void CGameMode::OnActorEffect(Packet p) {
     }
 }
 
-void CGameMode::OnEnergyOrbCount440(Packet p) {
+void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int16_t count = S16At(p, 6), keep = S16At(p, 8);
-    CGameActor* actor = EffectsOn() ? LookupActor(id) : nullptr;
+    CGameActor* actor = EffectsOn() ? mode.LookupActor(id) : nullptr;
     if (!actor) return;
     RemoveOne(*actor, kSpiritOrbEffect);
     if (id == 0) return;
@@ -133,9 +142,10 @@ void CGameMode::OnEnergyOrbCount440(Packet p) {
     if (keep == 0 || !actor->HasAttachedEffect(kSpiritOrbEffect)) LaunchOrbs(*actor, kSpiritOrbEffect, count);
 }
 
-void CGameMode::OnEnergyOrbCount1D0(Packet p) {
+void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn() ? LookupActor(id) : nullptr;
+    CGameActor* actor = EffectsOn() ? mode.LookupActor(id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     RemoveOne(*actor, effect);
@@ -146,15 +156,26 @@ void CGameMode::OnEnergyOrbCount1D0(Packet p) {
         LaunchOrbs(*actor, effect, S16At(p, 6));
 }
 
-void CGameMode::OnEnergyOrbCount1E1(Packet p) {
+void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn() ? LookupActor(id) : nullptr;
+    CGameActor* actor = EffectsOn() ? mode.LookupActor(id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     if (IsSuppressed(*actor)) return RemoveOne(*actor, effect);
     if (!actor->HasAttachedEffect(effect) && id != 0) LaunchOrbs(*actor, effect, S16At(p, 6));
 }
 
-void CGameMode::OnEnergyOrbs(Packet p) {
-    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
+void OnEnergyOrbs(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
+}
+
+PacketRows ActorEffectAndOrbPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x13d, OnPlayerRecovery},        {0x19b, OnActorEffectByType}, {0x1d0, OnEnergyOrbCount1D0},
+        {0x1e1, OnEnergyOrbCount1E1},     {0x1ea, OnActorEffect1EA},    {0x1f3, OnActorEffect},
+        {0x284, OnActorEffectWithNumber}, {0x440, OnEnergyOrbCount440}, {0x8cf, OnEnergyOrbs},
+    };
+    return kRows;
 }

@@ -11,6 +11,8 @@
 #include "context/player_status.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/handlers/player_look_fields.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
@@ -48,18 +50,23 @@ void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
 
 }  // namespace
 
-void CGameMode::OnActorEmotion(Packet p) {
+void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t health, int32_t effect,
+                       uint8_t stance);
+
+void OnActorEmotion(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (g_clientContext.PartyFriends().IsChatBlocked(id)) return;
-    if (CGameActor* actor = LookupActor(id)) actor->SendMsg(nullptr, kEmotionMsg, U8At(p, 6), 0, 0, 0);
+    if (ctx.client.PartyFriends().IsChatBlocked(id)) return;
+    if (CGameActor* actor = mode.LookupActor(id)) actor->SendMsg(nullptr, kEmotionMsg, U8At(p, 6), 0, 0, 0);
 }
 
-void CGameMode::OnActorLookChange(Packet p) {
+void OnActorLookChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const uint8_t type = U8At(p, 6), value = U8At(p, 7);
-    const bool isPlayer = id == g_clientContext.PlayerStatus().m_accountId;
+    const bool isPlayer = id == ctx.client.PlayerStatus().m_accountId;
     if (isPlayer) {
-        CPlayerStatus& status = g_clientContext.PlayerStatus();
+        CPlayerStatus& status = ctx.client.PlayerStatus();
         if (type == 0) {
             if (status.m_bodyPalette < 2) status.m_bodyPalette = 0;
             status.SetPlayerJob(value);
@@ -67,74 +74,79 @@ void CGameMode::OnActorLookChange(Packet p) {
             *copy = value;
         }
     }
-    if (CGameActor* actor = LookupActor(id)) return ChangeLook(*actor, type, value);
+    if (CGameActor* actor = mode.LookupActor(id)) return ChangeLook(*actor, type, value);
     if (isPlayer || type != 0) return;
-    if (CGameActor* skill = FindSkillObject(id)) skill->SendMsg(nullptr, kSkillKindMsg, value, 0, 0, 0);
+    if (CGameActor* skill = mode.FindSkillObject(id)) skill->SendMsg(nullptr, kSkillKindMsg, value, 0, 0, 0);
 }
 
-void CGameMode::OnActorStateChange(Packet p) {
-    ChangeActorStates(U32At(p, 2), S16At(p, 6), S16At(p, 8), S16At(p, 10), U8At(p, 12));
+void OnActorStateChange(HandlerContext& ctx, Packet p) {
+    ChangeActorStates(ctx, U32At(p, 2), S16At(p, 6), S16At(p, 8), S16At(p, 10), U8At(p, 12));
 }
 
-void CGameMode::OnActorStateChange229(Packet p) {
-    ChangeActorStates(U32At(p, 2), S16At(p, 6), S16At(p, 8), S32At(p, 10), U8At(p, 14));
+void OnActorStateChange229(HandlerContext& ctx, Packet p) {
+    ChangeActorStates(ctx, U32At(p, 2), S16At(p, 6), S16At(p, 8), S32At(p, 10), U8At(p, 14));
 }
 
-void CGameMode::ChangeActorStates(uint32_t id, int32_t body, int32_t health, int32_t effect, uint8_t stance) {
+void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t health, int32_t effect,
+                       uint8_t stance) {
+    CGameMode& mode = ctx.mode;
     CGameActor* actor = nullptr;
-    if (id == g_clientContext.PlayerStatus().m_accountId) {
-        CPlayerStatus& status = g_clientContext.PlayerStatus();
+    if (id == ctx.client.PlayerStatus().m_accountId) {
+        CPlayerStatus& status = ctx.client.PlayerStatus();
         status.m_bodyState = body;
         status.m_healthState = health;
         status.m_effectState = static_cast<uint32_t>(effect);
-        if (UIWindow* equipment = g_windowMgr.GetWindow(game_ids::kEquipWnd))
+        if (UIWindow* equipment = ctx.windows.GetWindow(game_ids::kEquipWnd))
             equipment->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
         if (status.GetCartKind() <= 0) {
-            g_clientContext.ItemLists().ClearMerchantItemList();
-            g_windowMgr.DeleteWindow(kCartWnd);
+            ctx.client.ItemLists().ClearMerchantItemList();
+            ctx.windows.DeleteWindow(kCartWnd);
         }
-        actor = GetPlayer();
+        actor = mode.GetPlayer();
     } else {
-        actor = FindActor(id);
+        actor = mode.FindActor(id);
     }
     const int32_t record[4] = {body, effect, health, stance};
     if (actor) actor->SendMsg(nullptr, kStateChangeMsg, reinterpret_cast<intptr_t>(record), 0, 0, 0);
 }
 
-void CGameMode::OnAttackOutOfRange(Packet p) {
+void OnAttackOutOfRange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t target = U32At(p, 2);
-    m_attackRange = S16At(p, 14);
-    if (CGameActor* actor = FindActor(target))
+    mode.m_attackRange = S16At(p, 14);
+    if (CGameActor* actor = mode.FindActor(target))
         actor->SendMsg(nullptr, kPlaceAtCellMsg, S16At(p, 6), S16At(p, 8), 0, 0);
-    if (CGameActor* player = GetPlayer()) {
+    if (CGameActor* player = mode.GetPlayer()) {
         player->SendMsg(nullptr, kPlaceAtCellMsg, S16At(p, 10), S16At(p, 12), 0, 0);
         player->SendMsg(nullptr, kAttackTargetMsg, static_cast<intptr_t>(target), 0, 0, 0);
     }
 }
 
-void CGameMode::OnActorBattleSide(Packet p) {
+void OnActorBattleSide(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const uint8_t side = U8At(p, 30);
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    CPlayerStatus& status = ctx.client.PlayerStatus();
     if (id == status.m_accountId) {
         status.m_battleSide = side;
         return;
     }
-    CGameActor* actor = FindActor(id);
+    CGameActor* actor = mode.FindActor(id);
     if (!actor) return;
     actor->m_camp = side;
-    if (side != status.m_battleSide) return AttachWordDisplayWnd(actor);
-    if (actor->m_wordWnd) g_windowMgr.RemoveWindow(actor->m_wordWnd);
+    if (side != status.m_battleSide) return mode.AttachWordDisplayWnd(actor);
+    if (actor->m_wordWnd) ctx.windows.RemoveWindow(actor->m_wordWnd);
     actor->m_wordWnd = nullptr;
 }
 
-void CGameMode::OnActorBalloonStyle(Packet p) {
+void OnActorBalloonStyle(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (id == g_clientContext.PlayerStatus().m_accountId) {
-        g_clientContext.PlayerStatus().m_fontKind = static_cast<int8_t>(U8At(p, 6));
+    if (id == ctx.client.PlayerStatus().m_accountId) {
+        ctx.client.PlayerStatus().m_fontKind = static_cast<int8_t>(U8At(p, 6));
         return;
     }
-    if (CGameActor* actor = FindActor(id)) actor->m_fontKind = S16At(p, 6);
+    if (CGameActor* actor = mode.FindActor(id)) actor->m_fontKind = S16At(p, 6);
 }
 
 void CGameMode::OnProgressBarStart(Packet p) {
@@ -146,6 +158,16 @@ void CGameMode::OnProgressBarStart(Packet p) {
     SetModeFlag(ActorModeFlag::CastRequest, 1);
 }
 
-void CGameMode::OnProgressBarStop(Packet) {
-    if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kProgressEndMsg, 0, 0, 0, 0);
+void OnProgressBarStop(HandlerContext& ctx, Packet) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, kProgressEndMsg, 0, 0, 0, 0);
+}
+
+PacketRows ActorLookEmotionAndStatePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0c0, OnActorEmotion},      {0x0c3, OnActorLookChange},     {0x119, OnActorStateChange},
+        {0x139, OnAttackOutOfRange},  {0x229, OnActorStateChange229}, {0x2dd, OnActorBattleSide},
+        {0x2ef, OnActorBalloonStyle}, {0x2f2, OnProgressBarStop},
+    };
+    return kRows;
 }

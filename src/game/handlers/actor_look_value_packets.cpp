@@ -7,6 +7,8 @@
 #include "context/id_classes.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/handlers/player_look_fields.h"
 #include "net/packet_fields.h"
 
@@ -85,14 +87,25 @@ void ApplyLook(CGameActor& actor, uint8_t kind, int32_t value, const CPlayerStat
 
 }  // namespace
 
-void CGameMode::OnActorLookChange1D7(Packet p) {
+// (handlers/actor_look_value_packets.cpp)
+void OnActorLookChange1D7(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const uint8_t kind = U8At(p, 6);
     const int32_t value = S32At(p, 7);
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    CPlayerStatus& status = ctx.client.PlayerStatus();
     const bool own = id == status.m_accountId;
     if (own) StorePlayerLook(status, kind, value);
-    if (CGameActor* actor = LookupActor(id)) return ApplyLook(*actor, kind, value, own ? &status : nullptr);
+    if (CGameActor* actor = mode.LookupActor(id))
+        return ApplyLook(*actor, kind, value, own ? &status : nullptr);
     if (own || kind != kLookJob) return;
-    if (CGameActor* object = FindSkillObject(id)) object->SendMsg(nullptr, kLookSkillKindMsg, value, 0, 0, 0);
+    if (CGameActor* object = mode.FindSkillObject(id))
+        object->SendMsg(nullptr, kLookSkillKindMsg, value, 0, 0, 0);
+}
+
+PacketRows ActorLookValuePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x1d7, OnActorLookChange1D7},
+    };
+    return kRows;
 }

@@ -5,6 +5,8 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/packed_cells.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
@@ -30,11 +32,12 @@ void SendRecord(CGameActor* actor, int message, const void* record) {
 
 }  // namespace
 
-void CGameMode::OnActorMove(Packet p) {
+void OnActorMove(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t tick = U32At(p, 12);
     const MoveRecord move = ReadMove(p, 6, tick);
-    CGameActor* actor = FindActor(U32At(p, 2));
-    g_clientContext.PlayerStatus().SyncServerTime(tick);
+    CGameActor* actor = mode.FindActor(U32At(p, 2));
+    ctx.client.PlayerStatus().SyncServerTime(tick);
     SendRecord(actor, kWalkMsg, &move);
 }
 
@@ -49,7 +52,8 @@ void CGameMode::OnPlayerPositionFix(uint32_t actorId, int32_t x, int32_t y, int3
     if (CGameActor* actor = LookupActor(actorId)) actor->SendMsg(nullptr, kGoToCellMsg, x, y, 0, flag);
 }
 
-void CGameMode::OnActorAction8B(Packet p) {
+void OnActorAction8B(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int16_t damage = S16At(p, 18);
     if (damage == kNoActionDamage) return;
     AttackRecord r;
@@ -62,29 +66,41 @@ void CGameMode::OnActorAction8B(Packet p) {
     r.valueB = S16At(p, 16);
     r.attackSpeed = kAttackerMotionMs;
     r.hitMotionTime = kTargetMotionMs;
-    SendRecord(LookupActor(U32At(p, 2)), kActMsg, &r);
+    SendRecord(mode.LookupActor(U32At(p, 2)), kActMsg, &r);
 }
 
-void CGameMode::OnActorDirection(Packet p) {
-    CGameActor* actor = LookupActor(U32At(p, 2));
+void OnActorDirection(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CGameActor* actor = mode.LookupActor(U32At(p, 2));
     if (!actor) return;
     actor->m_angle = static_cast<float>((U8At(p, 8) + 4) * 45);
     actor->SendMsg(nullptr, kHeadDirectionMsg, S16At(p, 6), 0, 0, 0);
 }
 
-void CGameMode::OnActorSetCell(Packet p) {
-    CGameActor* actor = LookupActor(U32At(p, 2));
+void OnActorSetCell(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CGameActor* actor = mode.LookupActor(U32At(p, 2));
     if (!actor) return;
-    CellToWorld(S16At(p, 6), S16At(p, 8), actor->m_pos.x, actor->m_pos.z);
-    actor->m_pos.y = GetGroundHeight(actor->m_pos.x, actor->m_pos.z);
+    mode.CellToWorld(S16At(p, 6), S16At(p, 8), actor->m_pos.x, actor->m_pos.z);
+    actor->m_pos.y = mode.GetGroundHeight(actor->m_pos.x, actor->m_pos.z);
 }
 
-void CGameMode::OnGroundItemGone(Packet p) {
+void OnGroundItemGone(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (m_world) m_world->RemoveItem(id);
-    RemovePickRequest(id);
+    if (mode.m_world) mode.m_world->RemoveItem(id);
+    mode.RemovePickRequest(id);
 }
 
-void CGameMode::OnSkillUnitGone(Packet p) {
-    if (m_world) m_world->RemoveSkillObject(U32At(p, 2));
+void OnSkillUnitGone(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (mode.m_world) mode.m_world->RemoveSkillObject(U32At(p, 2));
+}
+
+PacketRows ActorMovementAndPositionPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x086, OnActorMove},      {0x08b, OnActorAction8B}, {0x09c, OnActorDirection},
+        {0x0a1, OnGroundItemGone}, {0x120, OnSkillUnitGone}, {0x1ff, OnActorSetCell},
+    };
+    return kRows;
 }

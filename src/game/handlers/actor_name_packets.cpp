@@ -3,6 +3,8 @@
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -14,29 +16,41 @@ constexpr int kPetInfoWnd = 88, kRedrawValuesMsg = 60;
 
 }  // namespace
 
-void CGameMode::OnActorName(Packet p) {
+void OnActorName(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const std::string name = TextAt(p, 6, kNameWidth);
-    m_actorNames[id] = name;
-    m_nameRecords[id][0] = name;
-    ForgetNameRequest(id);
-    CCompanions& companions = g_clientContext.Companions();
+    mode.m_actorNames[id] = name;
+    mode.m_nameRecords[id][0] = name;
+    mode.ForgetNameRequest(id);
+    CCompanions& companions = ctx.client.Companions();
     if (static_cast<uint32_t>(companions.m_petActorId) != id) return;
     companions.m_petName = name;
-    if (UIWindow* pet = g_windowMgr.GetWindow(kPetInfoWnd))
+    if (UIWindow* pet = ctx.windows.GetWindow(kPetInfoWnd))
         pet->SendMsg(nullptr, kRedrawValuesMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnActorNameFull(Packet p) {
+void OnActorNameFull(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    std::array<std::string, 4>& record = m_nameRecords[id];
+    std::array<std::string, 4>& record = mode.m_nameRecords[id];
     for (size_t i = 0; i < record.size(); ++i) record[i] = TextAt(p, 6 + i * kNameWidth, kNameWidth);
-    m_actorNames[id] = record[0];
-    ForgetNameRequest(id);
+    mode.m_actorNames[id] = record[0];
+    mode.ForgetNameRequest(id);
 }
 
-void CGameMode::OnCharName(Packet p) {
+void OnCharName(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    m_memberNames[id] = TextAt(p, 6, kNameWidth);
-    ForgetMemberNameRequest(id);
+    mode.m_memberNames[id] = TextAt(p, 6, kNameWidth);
+    mode.ForgetMemberNameRequest(id);
+}
+
+PacketRows ActorNamePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x095, OnActorName},
+        {0x194, OnCharName},
+        {0x195, OnActorNameFull},
+    };
+    return kRows;
 }

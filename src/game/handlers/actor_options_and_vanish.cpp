@@ -11,6 +11,8 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -103,6 +105,8 @@ void ApplyOtherFlags(CGameActor& actor, uint32_t options) {
 
 }  // namespace
 
+void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id);
+
 void CGameMode::ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t level, int32_t options) {
     CGameActor* actor = LookupActor(actorId);
     if (!actor) return;
@@ -120,38 +124,39 @@ void CGameMode::ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t
     }
 }
 
-void CGameMode::OnActorVanish(Packet p) {
+void OnActorVanish(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const uint8_t reason = U8At(p, 6);
-    m_nameRecords.erase(id);
-    CGameActor* actor = m_world ? m_world->FindActor(id) : nullptr;
-    auto leave = [this, id] {
-        if (m_world && m_world->RemoveActor(id))
-            SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+    mode.m_nameRecords.erase(id);
+    CGameActor* actor = mode.m_world ? mode.m_world->FindActor(id) : nullptr;
+    auto leave = [&mode, id] {
+        if (mode.m_world && mode.m_world->RemoveActor(id))
+            mode.SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
     };
-    auto tellFriends = [id] {
-        if (UIWindow* friends = g_windowMgr.GetWindow(game_ids::kFriendsWnd))
+    auto tellFriends = [&ctx, id] {
+        if (UIWindow* friends = ctx.windows.GetWindow(game_ids::kFriendsWnd))
             friends->SendMsg(nullptr, kFriendGoneMsg, game_ids::kFriendsWnd, static_cast<intptr_t>(id), 0, 0);
     };
     switch (reason) {
         case 0:
             if (actor) {
                 actor->SendMsg(nullptr, kQuietLeaveMsg, 0, 0, 0, 0);
-                SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+                mode.SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
             }
             leave();
             tellFriends();
             break;
-        case 1: OnActorDied(actor, id); break;
+        case 1: OnActorDied(ctx, actor, id); break;
         case 2:
             // Least stand-in until the vending window tells whose shop it shows: the shop windows of
             // the actor that left stay open.
-            if (actor) SpawnDummyEffectLauncher(&actor->m_pos, 314, 600, 0);
+            if (actor) mode.SpawnDummyEffectLauncher(&actor->m_pos, 314, 600, 0);
             leave();
             break;
         case 3:
             if (actor && !CJobRules::IsStateBit6(static_cast<uint32_t>(actor->m_effectState)))
-                SpawnDummyEffectLauncher(&actor->m_pos, 304, 300, 0);
+                mode.SpawnDummyEffectLauncher(&actor->m_pos, 304, 300, 0);
             leave();
             tellFriends();
             break;
@@ -159,25 +164,34 @@ void CGameMode::OnActorVanish(Packet p) {
     }
 }
 
-void CGameMode::OnActorDied(CGameActor* actor, uint32_t id) {
+// Reason 1 of 0x80: the actor (null when not in view) dies; for the player's id, the player.
+void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
+    CGameMode& mode = ctx.mode;
     if (actor) {
         actor->SendMsg(nullptr, kDieMsg, 0, 0, 0, 0);
         const int32_t job = actor->GetEffectiveJob();
         if ((job >= 1001 && job <= 3998) || actor->m_actorKind == 9 ||
             (actor->m_job >= 6001 && actor->m_job <= 6052) || actor->m_job == 565)
-            SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+            mode.SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
     }
-    if (id != g_clientContext.PlayerStatus().m_accountId) return;
-    if (CGameActor* player = GetPlayer()) {
+    if (id != ctx.client.PlayerStatus().m_accountId) return;
+    if (CGameActor* player = mode.GetPlayer()) {
         player->SendMsg(nullptr, kStopMsg, 0, 0, 0, 0);
         player->SendMsg(nullptr, kDieMsg, 0, 0, 0, 0);
     }
-    m_uiBusyA = m_uiBusyB = 1;
-    for (int window : kDeathWindows) g_windowMgr.DeleteWindow(window);
-    PetReacts(kDeathSituation);
+    mode.m_uiBusyA = mode.m_uiBusyB = 1;
+    for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);
+    mode.PetReacts(kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        ctx.windows.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
-    if (!g_windowMgr.DeleteWindow(kEscMenuWnd)) g_windowMgr.MakeWindow(kEscMenuWnd);
+    if (!ctx.windows.DeleteWindow(kEscMenuWnd)) ctx.windows.MakeWindow(kEscMenuWnd);
+}
+
+PacketRows ActorOptionsAndVanishPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x080, OnActorVanish},
+    };
+    return kRows;
 }

@@ -5,6 +5,8 @@
 
 #include "actor/game_actor.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace {
@@ -21,9 +23,10 @@ void Darken(CGameActor& actor, bool on) {
 
 }  // namespace
 
-void CGameMode::OnActorPairLock(Packet p) {
-    CGameActor* holder = LookupActor(U32At(p, 2));
-    CGameActor* held = LookupActor(U32At(p, 6));
+void OnActorPairLock(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CGameActor* holder = mode.LookupActor(U32At(p, 2));
+    CGameActor* held = mode.LookupActor(U32At(p, 6));
     const bool on = U32At(p, 10) != 0;
     if (on && (!holder || !held)) return;
     if (holder) {
@@ -36,10 +39,11 @@ void CGameMode::OnActorPairLock(Packet p) {
     }
 }
 
-void CGameMode::OnActorBalloonText(Packet p) {
+void OnActorBalloonText(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const size_t length = std::min<size_t>(U16At(p, 2), p.size());
     if (length <= kBalloonHeader) return;
-    CGameActor* actor = LookupActor(U32At(p, 4));
+    CGameActor* actor = mode.LookupActor(U32At(p, 4));
     if (!actor) return;
     // The text's own zero is not trusted: a long or unended text is cut and ended here.
     char text[kBalloonTextSize] = {};
@@ -47,12 +51,24 @@ void CGameMode::OnActorBalloonText(Packet p) {
     actor->SendMsg(nullptr, kPairSayMsg, reinterpret_cast<intptr_t>(text), 0, 0, 0);
 }
 
-void CGameMode::OnActorQuickMove(Packet p) {
-    if (CGameActor* actor = LookupActor(U32At(p, 2)))
+void OnActorQuickMove(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2)))
         actor->SendMsg(nullptr, kPairQuickMoveMsg, S16At(p, 6), S16At(p, 8), 0, 0);
 }
 
-void CGameMode::OnActorHpGauge(Packet p) {
-    if (CGameActor* actor = FindActor(U32At(p, 2)))
+void OnActorHpGauge(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* actor = mode.FindActor(U32At(p, 2)))
         actor->SendMsg(nullptr, kPairGaugeMsg, S32At(p, 6), S32At(p, 10), 0, 0);
+}
+
+PacketRows ActorPairAndGaugePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x1d1, OnActorPairLock},
+        {0x8b3, OnActorBalloonText},
+        {0x8d2, OnActorQuickMove},
+        {0x977, OnActorHpGauge},
+    };
+    return kRows;
 }

@@ -13,6 +13,8 @@
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
@@ -32,73 +34,83 @@ bool IsOwnId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accoun
 
 }  // namespace
 
-void CGameMode::OnActorRevived(Packet p) {
+// (handlers/actor_state_packets.cpp)
+void OnActorRevived(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (CGameActor* actor = LookupActor(id)) actor->SendMsg(nullptr, kStateRevivedMsg, 0, 0, 0, 0);
-    if (IsOwnId(id)) m_talkingNpcId = 0;
+    if (CGameActor* actor = mode.LookupActor(id)) actor->SendMsg(nullptr, kStateRevivedMsg, 0, 0, 0, 0);
+    if (IsOwnId(id)) mode.m_talkingNpcId = 0;
 }
 
-void CGameMode::OnSkillObjectTalk(Packet p) {
+void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const std::string text = TextAt(p, 6, 80);
-    if (CGameActor* object = FindSkillObject(U32At(p, 2)))
+    if (CGameActor* object = mode.FindSkillObject(U32At(p, 2)))
         object->SendMsg(nullptr, kStateTalkMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
 }
 
-void CGameMode::OnActorStateValue(Packet p) {
+void OnActorStateValue(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (U16At(p, 6) != kStateValueKind) return;
-    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
 }
 
-void CGameMode::OnSkillObjectTriggered(Packet p) {
-    CGameActor* object = FindSkillObject(U32At(p, 2));
+void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CGameActor* object = mode.FindSkillObject(U32At(p, 2));
     if (!object) return;
     const int32_t job = object->GetEffectiveJob();
     if (job >= 139 && job <= 153) object->SendMsg(nullptr, kStateTriggeredMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnActorJobChange(Packet p) {
-    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
+void OnActorJobChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
 }
 
-void CGameMode::OnScreenTimer(Packet p) {
+void OnScreenTimer(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint8_t kind = U8At(p, 2);
     // In 64 bits, then wrapped onto the 32-bit millisecond clock as the clock itself wraps.
-    const int64_t seconds = S32At(p, 3), now = m_clock();
+    const int64_t seconds = S32At(p, 3), now = mode.m_clock();
     switch (kind) {
-        case 0: m_screenTimerValue = uint32_t(seconds * 1000); break;
-        case 1: m_screenTimerValue = uint32_t(now + seconds * 1000); break;
-        case 2: m_screenTimerValue = uint32_t(now - seconds * 1000); break;
-        case 3: m_screenTimerValue = uint32_t(seconds * 30 + 29); break;
+        case 0: mode.m_screenTimerValue = uint32_t(seconds * 1000); break;
+        case 1: mode.m_screenTimerValue = uint32_t(now + seconds * 1000); break;
+        case 2: mode.m_screenTimerValue = uint32_t(now - seconds * 1000); break;
+        case 3: mode.m_screenTimerValue = uint32_t(seconds * 30 + 29); break;
         default: return;
     }
-    m_screenTimerKind = kind;
-    m_screenTimerShown = 1;
+    mode.m_screenTimerKind = kind;
+    mode.m_screenTimerShown = 1;
 }
 
-void CGameMode::OnActorCastCancel(Packet p) {
-    if (CGameActor* actor = LookupActor(U32At(p, 2)))
+void OnActorCastCancel(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2)))
         for (int message : kCastCancelMsgs) actor->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
-void CGameMode::OnItemUsedBy(Packet p) {
+void OnItemUsedBy(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int index = U16At(p, 2), itemId = U16At(p, 4), countLeft = U16At(p, 10);
     const uint32_t id = U32At(p, 6);
     const bool succeeded = U8At(p, 12) != 0;
     if (IsOwnId(id)) {
-        m_useItemPending = 0;
-        CItemLists& items = g_clientContext.ItemLists();
+        mode.m_useItemPending = 0;
+        CItemLists& items = ctx.client.ItemLists();
         const InventoryItem entry = items.GetInventoryItem(index);
         // Only a count that fell lowers the entry: a larger count left is not a negative use.
         if (succeeded && entry.m_itemIndex == index && countLeft < entry.m_num)
             items.DecreaseInventoryItem(index, entry.m_num - countLeft);
     }
-    if (succeeded) PlayItemUseEffect(itemId, int32_t(id));
+    if (succeeded) mode.PlayItemUseEffect(itemId, int32_t(id));
 }
 
-void CGameMode::OnDevotionLinks(Packet p) {
-    if (g_clientContext.GameOptionFlags().m_isEffectOn == 0) return;
+void OnDevotionLinks(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (ctx.client.GameOptionFlags().m_isEffectOn == 0) return;
     const uint32_t sourceId = U32At(p, 2);
-    CGameActor* source = LookupActor(sourceId);
+    CGameActor* source = mode.LookupActor(sourceId);
     if (!source) return;
     for (int i = 0; i < kLinkTargets; ++i) source->SendMsg(nullptr, kLinkRemoveMsg, kLinkEffect, 0, 0, 0);
     for (int i = 0; i < kLinkTargets; ++i) {
@@ -112,40 +124,55 @@ void CGameMode::OnDevotionLinks(Packet p) {
     }
 }
 
-void CGameMode::OnActorTimedState(Packet p) {
+void OnActorTimedState(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t duration = S32At(p, 6);
-    g_clientContext.PlayerStatus().SetActorTimedState(id, duration);
+    ctx.client.PlayerStatus().SetActorTimedState(id, duration);
     // Wraps with the clock, as every tick does.
-    if (CGameActor* actor = LookupActor(id)) actor->SetTimedStateEnd(m_clock() + uint32_t(duration));
+    if (CGameActor* actor = mode.LookupActor(id))
+        actor->SetTimedStateEnd(mode.m_clock() + uint32_t(duration));
 }
 
-void CGameMode::OnSoundEffect(Packet p) {
+void OnSoundEffect(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const std::string name = TextAt(p, 2, 24);
     if (!StaysBelowFolder(name)) return;
     const uint8_t action = U8At(p, 26);
     const int32_t period = S32At(p, 27);
     const uint32_t actorId = U32At(p, 31);
     if (action == 0) {
-        const CGameActor* actor = LookupActor(actorId);
-        const CGameActor* player = GetPlayer();
+        const CGameActor* actor = mode.LookupActor(actorId);
+        const CGameActor* player = mode.GetPlayer();
         Vector3d at{};
         if (actor && player) at = {actor->m_pos.x - player->m_pos.x, 0, actor->m_pos.z - player->m_pos.z};
         PlayWave(name.c_str(), at, 250, 40, 1.0f);
     } else if (action == 1) {
         const int32_t floored = std::max(period, kSoundPeriodFloorMs);
-        m_repeatingSounds.push_back({name, int32_t(actorId), floored, m_clock() + uint32_t(floored)});
+        mode.m_repeatingSounds.push_back(
+            {name, int32_t(actorId), floored, mode.m_clock() + uint32_t(floored)});
         PlayWave(name.c_str(), Vector3d{}, 250, 40, 1.0f);
     } else if (action == 2) {
-        const auto it = std::find_if(m_repeatingSounds.begin(), m_repeatingSounds.end(),
+        const auto it = std::find_if(mode.m_repeatingSounds.begin(), mode.m_repeatingSounds.end(),
                                      [&name](const RepeatingSound& s) { return s.name == name; });
-        if (it != m_repeatingSounds.end()) m_repeatingSounds.erase(it);
+        if (it != mode.m_repeatingSounds.end()) mode.m_repeatingSounds.erase(it);
     }
 }
 
-void CGameMode::OnNpcTextInput(Packet p) {
+void OnNpcTextInput(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t npcId = U32At(p, 2);
-    if (npcId != 0 && !FindActor(npcId)) return;
-    if (UIWindow* window = g_windowMgr.MakeWindow(kNpcTextEditWnd))
+    if (npcId != 0 && !mode.FindActor(npcId)) return;
+    if (UIWindow* window = ctx.windows.MakeWindow(kNpcTextEditWnd))
         window->SendMsg(nullptr, kNpcTextEditSetNpcMsg, intptr_t(npcId), 0, 0, 0);
+}
+
+PacketRows ActorStatePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x148, OnActorRevived},         {0x191, OnSkillObjectTalk}, {0x1ab, OnActorStateValue},
+        {0x1ac, OnSkillObjectTriggered}, {0x1b0, OnActorJobChange},  {0x1b1, OnScreenTimer},
+        {0x1b9, OnActorCastCancel},      {0x1c8, OnItemUsedBy},      {0x1cf, OnDevotionLinks},
+        {0x1d2, OnActorTimedState},      {0x1d3, OnSoundEffect},     {0x1d4, OnNpcTextInput},
+    };
+    return kRows;
 }

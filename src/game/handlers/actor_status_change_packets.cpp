@@ -11,6 +11,8 @@
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/handlers/status_change_rows.h"
 #include "net/packet_fields.h"
 #include "ui/cool_time_renderer.h"
@@ -118,36 +120,49 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
 
 }  // namespace
 
-void CGameMode::OnActorStatus(Packet p) {
+// status_special_cases.cpp)
+void OnActorStatus(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     StatusChange change{U32At(p, 4), U8At(p, 8) != 0, S16At(p, 2), 0, 0, 0, false, nullptr, {}};
-    RunStatusChange(*this, change, 0);
+    RunStatusChange(mode, change, 0);
 }
 
-void CGameMode::ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, uint32_t remaining,
-                                  int32_t first, int32_t second, int32_t /*third*/, uint32_t total) {
+void ApplyStatusChange(HandlerContext& ctx, uint32_t actorId, uint8_t on, int32_t statusId,
+                       uint32_t remaining, int32_t first, int32_t second, int32_t /*third*/, uint32_t total) {
+    CGameMode& mode = ctx.mode;
     StatusChange change{actorId, on != 0, statusId, remaining, first, second, true, nullptr, {}};
-    RunStatusChange(*this, change, int32_t(total));
+    RunStatusChange(mode, change, int32_t(total));
 }
 
-void CGameMode::OnActorStatus43F(Packet p) {
-    ApplyStatusChange(U32At(p, 4), U8At(p, 8), S16At(p, 2), U32At(p, 9), S32At(p, 13), S32At(p, 17),
+void OnActorStatus43F(HandlerContext& ctx, Packet p) {
+    ApplyStatusChange(ctx, U32At(p, 4), U8At(p, 8), S16At(p, 2), U32At(p, 9), S32At(p, 13), S32At(p, 17),
                       S32At(p, 21), 0);
 }
 
-void CGameMode::OnActorStatus8FF(Packet p) {
-    ApplyStatusChange(U32At(p, 2), 1, S16At(p, 6), U32At(p, 8), S32At(p, 12), S32At(p, 16), S32At(p, 20), 0);
+void OnActorStatus8FF(HandlerContext& ctx, Packet p) {
+    ApplyStatusChange(ctx, U32At(p, 2), 1, S16At(p, 6), U32At(p, 8), S32At(p, 12), S32At(p, 16), S32At(p, 20),
+                      0);
 }
 
-void CGameMode::OnActorStatus984(Packet p) {
-    ApplyStatusChange(U32At(p, 2), 1, S16At(p, 6), U32At(p, 12), S32At(p, 16), S32At(p, 20), S32At(p, 24),
-                      U32At(p, 8));
+void OnActorStatus984(HandlerContext& ctx, Packet p) {
+    ApplyStatusChange(ctx, U32At(p, 2), 1, S16At(p, 6), U32At(p, 12), S32At(p, 16), S32At(p, 20),
+                      S32At(p, 24), U32At(p, 8));
 }
 
-void CGameMode::OnActorStatus983(Packet p) {
-    ApplyStatusChange(U32At(p, 4), U8At(p, 8), S16At(p, 2), U32At(p, 13), S32At(p, 17), S32At(p, 21),
+void OnActorStatus983(HandlerContext& ctx, Packet p) {
+    ApplyStatusChange(ctx, U32At(p, 4), U8At(p, 8), S16At(p, 2), U32At(p, 13), S32At(p, 17), S32At(p, 21),
                       S32At(p, 25), U32At(p, 9));
 }
 
-void CGameMode::OnActorOptions(Packet p) {
-    ApplyActorOptions(U32At(p, 2), S32At(p, 6), S32At(p, 10), S32At(p, 14));
+void OnActorOptions(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.ApplyActorOptions(U32At(p, 2), S32At(p, 6), S32At(p, 10), S32At(p, 14));
+}
+
+PacketRows ActorStatusChangePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x196, OnActorStatus},    {0x28a, OnActorOptions},   {0x43f, OnActorStatus43F},
+        {0x8ff, OnActorStatus8FF}, {0x983, OnActorStatus983}, {0x984, OnActorStatus984},
+    };
+    return kRows;
 }

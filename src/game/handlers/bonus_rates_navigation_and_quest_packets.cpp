@@ -13,6 +13,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "quest/navi_mgr.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -88,7 +90,7 @@ void CGameMode::OnBonusRates(Packet p) {
         hc::Line(line, kChatColour);
 }
 
-void CGameMode::OnNavigationTarget(Packet p) {
+void OnNavigationTarget(HandlerContext&, Packet p) {
     int digits = U8At(p, 3), bits = 0;
     if (digits >= 100) {
         bits |= 1;
@@ -103,12 +105,12 @@ void CGameMode::OnNavigationTarget(Packet p) {
                                              U8At(p, 4), S16At(p, 21), S16At(p, 23), S16At(p, 25));
 }
 
-void CGameMode::OnNaviLinkOption(Packet p) {
+void OnNaviLinkOption(HandlerContext&, Packet p) {
     const uint8_t value = U8At(p, 2);
     if (value != 1 && value != 2) g_naviMgrObject.Object().m_linkOption = 0;
 }
 
-void CGameMode::OnQuestList97A(Packet p) {
+void OnQuestList97A(HandlerContext& ctx, Packet p) {
     const int32_t count = S32At(p, 4);
     size_t at = kQuestHeader;
     // Each record must fit whole; the first that does not, or that counts fewer than no hunts, ends
@@ -118,8 +120,17 @@ void CGameMode::OnQuestList97A(Packet p) {
         if (hunts < 0) break;
         const size_t size = kQuestFixed + kHuntSize * size_t(hunts);
         if (at + size > p.size()) break;
-        g_clientContext.SmallQueries().AddQuest(ReadQuest(p, at, size_t(hunts)));
+        ctx.client.SmallQueries().AddQuest(ReadQuest(p, at, size_t(hunts)));
         at += size;
     }
-    g_clientContext.PlayerName().RefreshQuestWnds();
+    ctx.client.PlayerName().RefreshQuestWnds();
+}
+
+PacketRows BonusRatesNavigationAndQuestPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x8e2, OnNavigationTarget},
+        {0x96b, OnNaviLinkOption},
+        {0x97a, OnQuestList97A},
+    };
+    return kRows;
 }

@@ -14,7 +14,9 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -75,28 +77,29 @@ void CloseVisitedStore() {
 
 }  // namespace
 
-void CGameMode::OnBuyingStoreSetup(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CItemLists& lists = ctx.client.ItemLists();
     lists.m_buyingStoreKinds = std::clamp<int>(U8At(p, 2), kLeastKinds, kMostKinds);
     lists.ClearShopMakeList();
-    const bool busy = g_windowMgr.GetWindow(game_ids::kChatRoomWnd) ||
-                      g_windowMgr.GetWindow(kStoreRoomMakingWnd) ||
-                      g_windowMgr.GetWindow(kStoreVendingSetUpWnd);
+    const bool busy = ctx.windows.GetWindow(game_ids::kChatRoomWnd) ||
+                      ctx.windows.GetWindow(kStoreRoomMakingWnd) ||
+                      ctx.windows.GetWindow(kStoreVendingSetUpWnd);
     if (!busy) {
-        g_windowMgr.MakeWindow(kStoreMakeWnd);
+        ctx.windows.MakeWindow(kStoreMakeWnd);
         return;
     }
     StoreBox(GetMsgStr(587));
-    SendMsg(kGiveUpStoreModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(kGiveUpStoreModeMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnBuyingStoreOpenFailed(Packet p) {
+void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 1:
             hc::MsgLine(1741, kStoreFailColour);
-            g_clientContext.ItemLists().ClearShopMakeList();
-            g_windowMgr.DeleteWindow(kStoreMakeWnd);
-            g_windowMgr.DeleteWindow(kStoreMakeMirrorWnd);
+            ctx.client.ItemLists().ClearShopMakeList();
+            ctx.windows.DeleteWindow(kStoreMakeWnd);
+            ctx.windows.DeleteWindow(kStoreMakeMirrorWnd);
             return;
         case 2: return StoreBox(FormatMsgText(GetMsgStr(1742), {ExcessWeight(S32At(p, 4))}));
         case 8: return hc::MsgLine(1797, kStoreFailColour);
@@ -104,18 +107,19 @@ void CGameMode::OnBuyingStoreOpenFailed(Packet p) {
     }
 }
 
-void CGameMode::OnMyBuyingStore(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopMakeList();
-    g_windowMgr.DeleteWindow(kStoreMakeWnd);
-    g_windowMgr.DeleteWindow(kStoreMakeMirrorWnd);
+    ctx.windows.DeleteWindow(kStoreMakeWnd);
+    ctx.windows.DeleteWindow(kStoreMakeMirrorWnd);
     lists.ClearMyShopList();
     for (const InventoryItem& item : StoreRecords(p, kOwnStoreHeader)) lists.AddMyShopItem(item);
-    UIWindow* store = g_windowMgr.MakeWindow(kOwnStoreWnd);
+    UIWindow* store = ctx.windows.MakeWindow(kOwnStoreWnd);
     nw::Send(store, nw::kRefreshMsg);
     nw::Send(store, nw::kShopModeMsg, 0);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 8));
-    m_uiBusyA = 1;
+    mode.m_uiBusyA = 1;
 }
 
 void CGameMode::OnBuyingStoreSign(Packet p) {
@@ -124,44 +128,48 @@ void CGameMode::OnBuyingStoreSign(Packet p) {
         owner->SendMsg(nullptr, kSignActorMsg, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }
 
-void CGameMode::OnBuyingStoreSignRemoved(Packet p) {
-    if (CGameActor* owner = FindActor(U32At(p, 2))) owner->SendMsg(nullptr, kSignGoneActorMsg, 0, 0, 0, 0);
+void OnBuyingStoreSignRemoved(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* owner = mode.FindActor(U32At(p, 2)))
+        owner->SendMsg(nullptr, kSignGoneActorMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnBuyingStoreItems(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CItemLists& lists = ctx.client.ItemLists();
     lists.ClearMerchantShopList();
     for (const InventoryItem& item : StoreRecords(p, kOtherStoreHeader)) lists.AddMerchantShopItem(item);
     const uint32_t ownerId = U32At(p, 4);
-    UIWindow* store = g_windowMgr.MakeWindow(kOtherStoreWnd);
+    UIWindow* store = ctx.windows.MakeWindow(kOtherStoreWnd);
     nw::Send(store, nw::kRefreshMsg);
     nw::Send(store, nw::kSetNpcMsg, ownerId);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 12));
-    UIWindow* sell = g_windowMgr.MakeWindow(kSellIntoWnd);
+    UIWindow* sell = ctx.windows.MakeWindow(kSellIntoWnd);
     nw::Send(sell, nw::kRefreshMsg);
     nw::Send(sell, nw::kSetNpcMsg, ownerId, U32At(p, 8));
-    nw::Send(g_windowMgr.MakeWindow(kSellMirrorWnd), nw::kRefreshMsg);
-    m_uiBusyA = 1;
+    nw::Send(ctx.windows.MakeWindow(kSellMirrorWnd), nw::kRefreshMsg);
+    mode.m_uiBusyA = 1;
 }
 
-void CGameMode::OnMyBuyingStoreClosed(Packet p) {
+void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint16_t result = U16At(p, 2);
     if (result == 3) hc::MsgLine(1743, kStoreFailColour);
     if (result == 4) hc::MsgLine(1744, kStoreFailColour);
-    SendMsg(kCloseShopModeMsg, 0, 0, 0, 0);
-    g_windowMgr.DeleteWindow(kOwnStoreWnd);
+    mode.SendMsg(kCloseShopModeMsg, 0, 0, 0, 0);
+    ctx.windows.DeleteWindow(kOwnStoreWnd);
 }
 
-void CGameMode::OnMyBuyingStoreBought(Packet p) {
-    g_clientContext.ItemLists().ReduceMyShopItem(U16At(p, 2), U16At(p, 4));
-    nw::Send(g_windowMgr.GetWindow(kStoreItemWnd), nw::kRefreshMsg);
-    UIWindow* store = g_windowMgr.GetWindow(kOwnStoreWnd);
+void OnMyBuyingStoreBought(HandlerContext& ctx, Packet p) {
+    ctx.client.ItemLists().ReduceMyShopItem(U16At(p, 2), U16At(p, 4));
+    nw::Send(ctx.windows.GetWindow(kStoreItemWnd), nw::kRefreshMsg);
+    UIWindow* store = ctx.windows.GetWindow(kOwnStoreWnd);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 6));
     nw::Send(store, nw::kRefreshMsg);
 }
 
-void CGameMode::OnSoldToBuyingStore(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnSoldToBuyingStore(HandlerContext& ctx, Packet p) {
+    CItemLists& lists = ctx.client.ItemLists();
     const int index = U16At(p, 2), count = U16At(p, 4);
     const std::string name = HeldName(lists.GetInventoryItem(index));
     hc::BringUp();
@@ -170,11 +178,11 @@ void CGameMode::OnSoldToBuyingStore(Packet p) {
     lists.DecreaseInventoryItem(index, count);
 }
 
-void CGameMode::OnSellToBuyingStoreFailed(Packet p) {
+void OnSellToBuyingStoreFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 5: hc::MsgLine(57, kStoreFailColour); break;
         case 6: {
-            const InventoryItem item = g_clientContext.ItemLists().FindInventoryItemById(U16At(p, 4), false);
+            const InventoryItem item = ctx.client.ItemLists().FindInventoryItemById(U16At(p, 4), false);
             hc::BringUp();
             hc::Line(FormatMsgText(GetMsgStr(1747), {HeldName(item)}), kStoreFailColour);
             break;
@@ -183,4 +191,15 @@ void CGameMode::OnSellToBuyingStoreFailed(Packet p) {
         default: break;
     }
     CloseVisitedStore();
+}
+
+PacketRows BuyingStorePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x810, OnBuyingStoreSetup},        {0x812, OnBuyingStoreOpenFailed},
+        {0x813, OnMyBuyingStore},           {0x816, OnBuyingStoreSignRemoved},
+        {0x818, OnBuyingStoreItems},        {0x81a, OnMyBuyingStoreClosed},
+        {0x81b, OnMyBuyingStoreBought},     {0x81c, OnSoldToBuyingStore},
+        {0x824, OnSellToBuyingStoreFailed},
+    };
+    return kRows;
 }

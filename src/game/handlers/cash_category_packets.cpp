@@ -6,16 +6,20 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
-void CGameMode::OnCashCategoryList(Packet p) {
+// Appends to the cash shop's list of the category; categories past 0-8 are dropped
+// (handlers/cash_category_packets.cpp).
+void OnCashCategoryList(HandlerContext& ctx, Packet p) {
     constexpr size_t kHeader = 8, kRecordSize = 6;
     const int category = S16At(p, 6);
     if (category < 0 || category >= CItemLists::kCashCategories) return;
     // The stated count may claim more records than the packet holds.
     const size_t stated = size_t(std::max<int>(S16At(p, 4), 0));
     const size_t count = std::min(stated, RecordCount(p, kHeader, kRecordSize));
-    std::vector<InventoryItem>& list = g_clientContext.ItemLists().m_cashCategories[category];
+    std::vector<InventoryItem>& list = ctx.client.ItemLists().m_cashCategories[category];
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kHeader + i * kRecordSize;
         InventoryItem item;
@@ -29,4 +33,11 @@ void CGameMode::OnCashCategoryList(Packet p) {
         item.SetSecondText(std::string(name, size_t(std::max(item.GetItemName(name), 0))));
         list.push_back(item);
     }
+}
+
+PacketRows CashCategoryPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x8ca, OnCashCategoryList},
+    };
+    return kRows;
 }

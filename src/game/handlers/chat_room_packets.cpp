@@ -10,6 +10,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/controls/actor_titles.h"
 #include "ui/window.h"
@@ -70,35 +72,39 @@ void CGameMode::OnChatRoomShow(Packet p) {
     if (CGameActor* actor = FindActor(owner)) actor->SendMsg(nullptr, kShowRoomTitleMsg, Arg(&room), 0, 0, 0);
 }
 
-void CGameMode::OnChatRoomChanged(Packet p) {
+void OnChatRoomChanged(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (p.size() < 17) return;
     const ChatRoomRecord room = ShownRoom(p);
-    m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = U32At(p, 4);
-    if (UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd))
+    mode.m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = U32At(p, 4);
+    if (UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd))
         window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
 }
 
-void CGameMode::OnChatRoomDestroyed(Packet p) {
+void OnChatRoomDestroyed(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t roomId = U32At(p, 2);
-    if (CGameActor* actor = FindActor(m_chatRoomOwners[roomId]))
+    if (CGameActor* actor = mode.FindActor(mode.m_chatRoomOwners[roomId]))
         actor->SendMsg(nullptr, kDropRoomTitleMsg, 0, 0, 0, 0);
     const UIChatRoomWnd* window = RoomWindow();
     if (window && static_cast<uint32_t>(window->m_room.roomId) == roomId) CloseRoomWindows();
 }
 
-void CGameMode::OnChatRoomCreated(Packet p) {
-    m_chatJoinPending = 0;
+void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_chatJoinPending = 0;
     switch (U8At(p, 2)) {
         case 0: {
             hc::MsgLine(64, kRoomNoticeColour);
-            UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd);
-            m_chatRoomValues[1] = 1;
+            UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd);
+            mode.m_chatRoomValues[1] = 1;
             if (!window) return;
-            const ChatRoomRecord room{m_chatRoomTitle,     m_chatRoomPassword,  m_chatRoomValues[0],
-                                      m_chatRoomValues[1], m_chatRoomValues[2], m_chatRoomValues[3]};
+            const ChatRoomRecord room{mode.m_chatRoomTitle,     mode.m_chatRoomPassword,
+                                      mode.m_chatRoomValues[0], mode.m_chatRoomValues[1],
+                                      mode.m_chatRoomValues[2], mode.m_chatRoomValues[3]};
             window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
             window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
-            window->SendMsg(nullptr, kRoomAddMsg, Arg(g_clientContext.PlayerName().GetPlayerName()), 0, 0, 0);
+            window->SendMsg(nullptr, kRoomAddMsg, Arg(ctx.client.PlayerName().GetPlayerName()), 0, 0, 0);
             return;
         }
         case 1: hc::MsgLine(65, kRoomRefusedColour); return;
@@ -107,8 +113,9 @@ void CGameMode::OnChatRoomCreated(Packet p) {
     }
 }
 
-void CGameMode::OnChatRoomJoinFailed(Packet p) {
-    m_chatJoinPending = 0;
+void OnChatRoomJoinFailed(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_chatJoinPending = 0;
     // By reason 0 to 7; reason 3 has no text.
     constexpr int kJoinRefusals[] = {67, 7, 68, 0, 55, 432, 433, 434};
     const uint8_t reason = U8At(p, 2);
@@ -116,10 +123,11 @@ void CGameMode::OnChatRoomJoinFailed(Packet p) {
         hc::MsgLine(kJoinRefusals[reason], kRoomRefusedColour);
 }
 
-void CGameMode::OnChatRoomEntered(Packet p) {
-    m_chatJoinPending = 0;
+void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_chatJoinPending = 0;
     const uint32_t roomId = U32At(p, 4);
-    CGameActor* owner = FindActor(m_chatRoomOwners[roomId]);
+    CGameActor* owner = mode.FindActor(mode.m_chatRoomOwners[roomId]);
     if (!owner) return;
     bool matched = false;
     ChatRoomRecord room;
@@ -129,7 +137,7 @@ void CGameMode::OnChatRoomEntered(Packet p) {
     }
     owner->SendMsg(nullptr, kDropRoomTitleMsg, 0, 0, 0, 0);
     if (!matched) return;
-    UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd);
+    UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd);
     if (!window) return;
     const size_t count = RecordCount(p, 8, kRoomMemberBytes);
     window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
@@ -140,15 +148,15 @@ void CGameMode::OnChatRoomEntered(Packet p) {
         const std::string name = TextAt(p, at + 4, kRoomNameBytes);
         window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, at)), 0, 0);
     }
-    m_chatRoomTitle = room.title;
-    m_chatRoomPassword = room.secondText;
-    m_chatRoomValues[0] = room.kind;
-    m_chatRoomValues[1] = room.current;
-    m_chatRoomValues[2] = room.maximum;
-    m_chatRoomValues[3] = room.roomId;
+    mode.m_chatRoomTitle = room.title;
+    mode.m_chatRoomPassword = room.secondText;
+    mode.m_chatRoomValues[0] = room.kind;
+    mode.m_chatRoomValues[1] = room.current;
+    mode.m_chatRoomValues[2] = room.maximum;
+    mode.m_chatRoomValues[3] = room.roomId;
 }
 
-void CGameMode::OnChatRoomJoined(Packet p) {
+void OnChatRoomJoined(HandlerContext&, Packet p) {
     UIChatRoomWnd* window = RecountRoom(U16At(p, 2));
     if (!window) return;
     const std::string name = TextAt(p, 4, kRoomNameBytes);
@@ -156,9 +164,9 @@ void CGameMode::OnChatRoomJoined(Packet p) {
     hc::RoomLine(FormatMsgText(GetMsgStr(179), {name}), kRoomJoinColour);
 }
 
-void CGameMode::OnChatRoomMemberLeft(Packet p) {
+void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 4, kRoomNameBytes);
-    if (name == g_clientContext.PlayerName().GetPlayerName()) {
+    if (name == ctx.client.PlayerName().GetPlayerName()) {
         CloseRoomWindows();
         return;
     }
@@ -169,8 +177,17 @@ void CGameMode::OnChatRoomMemberLeft(Packet p) {
     if (how <= 1) hc::RoomLine(FormatMsgText(GetMsgStr(how == 0 ? 180 : 181), {name}), kRoomLeaveColour);
 }
 
-void CGameMode::OnChatRoomRole(Packet p) {
+void OnChatRoomRole(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kRoomNameBytes);
-    if (UIWindow* window = g_windowMgr.MakeWindow(kChatRoomWnd))
+    if (UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd))
         window->SendMsg(nullptr, kRoomRoleMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, 2)), 0, 0);
+}
+
+PacketRows ChatRoomPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0d6, OnChatRoomCreated}, {0x0d8, OnChatRoomDestroyed}, {0x0da, OnChatRoomJoinFailed},
+        {0x0db, OnChatRoomEntered}, {0x0dc, OnChatRoomJoined},    {0x0dd, OnChatRoomMemberLeft},
+        {0x0df, OnChatRoomChanged}, {0x0e1, OnChatRoomRole},
+    };
+    return kRows;
 }

@@ -12,6 +12,8 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "quest/navi_mgr.h"
@@ -63,7 +65,7 @@ void CGameMode::OnDisconnectNotice(Packet p) {
     SendMsg(kQuitModeMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnRestartAnswer(Packet p) {
+void OnRestartAnswer(HandlerContext&, Packet p) {
     g_naviMgrObject.Object().ResetRoute();
     if (U8At(p, 2) != 1) return;
     GetConnection()->Disconnect();
@@ -71,16 +73,25 @@ void CGameMode::OnRestartAnswer(Packet p) {
     g_modeHost.Switch(kLoginMode, "login.rsw");
 }
 
-void CGameMode::OnUserCount(Packet p) {
+void OnUserCount(HandlerContext& ctx, Packet p) {
     const int32_t count = S32At(p, 2);
     const bool crowdWord =
-        g_serviceSettings.serviceType == 3 && !IsAdminAid(g_clientContext.PlayerStatus().m_accountId);
+        g_serviceSettings.serviceType == 3 && !IsAdminAid(ctx.client.PlayerStatus().m_accountId);
     const std::string line = crowdWord ? std::string(GetMsgStr(CrowdWord(static_cast<uint16_t>(count))))
                                        : FormatMsgText(GetMsgStr(178), {count});
     hc::BringUp();
     hc::Line(line, kUserCountColour);
 }
 
-void CGameMode::OnCharDisconnectResult(Packet p) {
+void OnCharDisconnectResult(HandlerContext&, Packet p) {
     hc::MsgLine(U8At(p, 2) == 0 ? 152 : 151, kDisconnectResultColour);
+}
+
+PacketRows DisconnectAndServerNoticePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0b3, OnRestartAnswer},
+        {0x0c2, OnUserCount},
+        {0x0cd, OnCharDisconnectResult},
+    };
+    return kRows;
 }

@@ -11,6 +11,8 @@
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/community_handler_steps.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -42,7 +44,7 @@ FriendRecord FriendAt(CGameMode::Packet p, size_t at, int32_t offline) {
 
 }  // namespace
 
-void CGameMode::OnFriendList(Packet p) {
+void OnFriendList(HandlerContext&, Packet p) {
     Friends().ClearFriendList();
     if (p.size() <= kFriendListHeader) return;
     const size_t count = RecordCount(p, kFriendListHeader, kFriendRecord);
@@ -51,23 +53,24 @@ void CGameMode::OnFriendList(Packet p) {
     RefreshFriendWnd();
 }
 
-void CGameMode::OnFriendState(Packet p) {
+void OnFriendState(HandlerContext&, Packet p) {
     if (Friends().SetFriendOffline(U32At(p, 2), U32At(p, 6), U8At(p, 10))) RefreshFriendWnd();
 }
 
-void CGameMode::OnFriendRequest(Packet p) {
+void OnFriendRequest(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t accountId = U32At(p, 2), charId = U32At(p, 6);
-    if (IsYellowAid(g_clientContext.PlayerStatus().m_accountId) || Friends().m_refuseFriendRequests) {
-        SendMsg(kRefuseFriendMsg, accountId, charId, 0, 0);
+    if (IsYellowAid(ctx.client.PlayerStatus().m_accountId) || Friends().m_refuseFriendRequests) {
+        mode.SendMsg(kRefuseFriendMsg, accountId, charId, 0, 0);
         return;
     }
     const std::string name = TextAt(p, 10, kFriendNameBytes);
-    if (UIWindow* window = g_windowMgr.MakeWindow(kFriendRequestWnd))
+    if (UIWindow* window = ctx.windows.MakeWindow(kFriendRequestWnd))
         window->SendMsg(nullptr, kFriendRequestMsg, accountId, charId,
                         reinterpret_cast<intptr_t>(name.c_str()), 0);
 }
 
-void CGameMode::OnFriendAddResult(Packet p) {
+void OnFriendAddResult(HandlerContext&, Packet p) {
     hc::BringUp();
     const std::string name = TextAt(p, 12, kFriendNameBytes);
     switch (U16At(p, 2)) {
@@ -83,6 +86,14 @@ void CGameMode::OnFriendAddResult(Packet p) {
     }
 }
 
-void CGameMode::OnFriendRemoved(Packet p) {
+void OnFriendRemoved(HandlerContext&, Packet p) {
     if (Friends().RemoveFriend(U32At(p, 6))) RefreshFriendWnd();
+}
+
+PacketRows FriendListPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x201, OnFriendList},      {0x206, OnFriendState},   {0x207, OnFriendRequest},
+        {0x209, OnFriendAddResult}, {0x20a, OnFriendRemoved},
+    };
+    return kRows;
 }

@@ -13,6 +13,8 @@
 #include "game/game_mode_ids.h"
 #include "game/handlers/community_handler_steps.h"
 #include "game/handlers/guild_member_record.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace hm = handler_community;
@@ -41,7 +43,7 @@ bool IsPlayersGuild(int32_t guildId) { return guildId != 0 && guildId == GuildDa
 
 }  // namespace
 
-void CGameMode::OnGuildInfo(Packet p) {
+void OnGuildInfo(HandlerContext&, Packet p) {
     CGuildInfo& guild = GuildData();
     guild.m_guildName = hm::Masked(TextAt(p, 46, kGuildNameBytes));
     guild.m_masterName = TextAt(p, 70, kGuildNameBytes);
@@ -60,17 +62,18 @@ void CGameMode::OnGuildInfo(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildEmblemData(Packet p) {
+void OnGuildEmblemData(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int32_t guildId = S32At(p, 4), version = S32At(p, 8);
     const Packet bytes = p.size() > kGuildEmblemHeader ? p.subspan(kGuildEmblemHeader) : Packet();
-    g_clientContext.ResourceNames().MakeEmblemTempFiles(bytes.data(), bytes.size(), guildId, version);
+    ctx.client.ResourceNames().MakeEmblemTempFiles(bytes.data(), bytes.size(), guildId, version);
     if (!IsPlayersGuild(guildId)) return;
     GuildData().m_emblemId = version;
-    if (CGameActor* player = GetPlayer()) player->SetGuildEmblem(guildId, version);
+    if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, version);
     hm::MsgToOpenWindow(kGuildInfoWnd, kGuildRedrawMsg);
 }
 
-void CGameMode::OnGuildMemberList(Packet p) {
+void OnGuildMemberList(HandlerContext&, Packet p) {
     CGuildInfo& guild = GuildData();
     const size_t count = RecordCount(p, kGuildListHeader, kGuildMemberRecord);
     guild.m_figures[kFigureMembers] = static_cast<int32_t>(count);
@@ -81,7 +84,7 @@ void CGameMode::OnGuildMemberList(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildMemberPositions(Packet p) {
+void OnGuildMemberPositions(HandlerContext&, Packet p) {
     const size_t count = RecordCount(p, kGuildListHeader, kGuildPositionRecord);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kGuildListHeader + i * kGuildPositionRecord;
@@ -89,39 +92,54 @@ void CGameMode::OnGuildMemberPositions(Packet p) {
     }
 }
 
-void CGameMode::OnGuildMembership(Packet p) {
+void OnGuildMembership(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     CGuildInfo& guild = GuildData();
     const int32_t guildId = S32At(p, 2), rights = S32At(p, 10);
     guild.m_guildId = guildId;
     guild.m_inviteRight = rights & 1;
     guild.m_expelRight = (rights >> 4) & 1;
     guild.m_isMaster = U8At(p, 14);
-    if (CGameActor* player = GetPlayer()) player->SetGuildEmblem(guildId, S32At(p, 6));
+    if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, S32At(p, 6));
 }
 
-void CGameMode::OnMemberOnline(Packet p) {
+void OnMemberOnline(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int32_t accountId = S32At(p, 2), charId = S32At(p, 6), online = S32At(p, 10);
     if (U16At(p, 0) == 0x16d)
         GuildData().SetMemberOnline(accountId, online);
     else
         GuildData().SetMemberState(accountId, online, charId, S16At(p, 14), S16At(p, 16), S16At(p, 18));
-    const std::string name = GetMemberName(static_cast<uint32_t>(charId));
+    const std::string name = mode.GetMemberName(static_cast<uint32_t>(charId));
     if (!name.empty())
-        SendMsg(game_ids::kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
-    if (online == 0) SendMsg(kForgetGuildMarkMsg, static_cast<uint32_t>(accountId), 0, 0, 0);
+        mode.SendMsg(game_ids::kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    if (online == 0) mode.SendMsg(kForgetGuildMarkMsg, static_cast<uint32_t>(accountId), 0, 0, 0);
 }
 
-void CGameMode::OnMemberOnline1F2(Packet p) { OnMemberOnline(p); }
+void OnMemberOnline1F2(HandlerContext& ctx, Packet p) { OnMemberOnline(ctx, p); }
 
-void CGameMode::OnActorGuildEmblem(Packet p) {
-    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SetGuildEmblem(S32At(p, 6), S16At(p, 10));
+void OnActorGuildEmblem(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetGuildEmblem(S32At(p, 6), S16At(p, 10));
 }
 
-void CGameMode::OnGuildMemberMap(Packet p) {
+void OnGuildMemberMap(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t accountId = U32At(p, 6);
-    const char* current = g_clientContext.LoginValues().m_curMapName;
-    const std::string here(current, strnlen(current, sizeof g_clientContext.LoginValues().m_curMapName));
+    const char* current = ctx.client.LoginValues().m_curMapName;
+    const std::string here(current, strnlen(current, sizeof ctx.client.LoginValues().m_curMapName));
     const bool away = TextAt(p, 10, kGuildMapBytes) != here;
-    if (away) SendMsg(kForgetGuildMarkMsg, accountId, 0, 0, 0);
-    hm::MarkActor(*this, accountId, away ? 0 : 1);
+    if (away) mode.SendMsg(kForgetGuildMarkMsg, accountId, 0, 0, 0);
+    hm::MarkActor(mode, accountId, away ? 0 : 1);
+}
+
+PacketRows GuildDataPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x150, OnGuildInfo},        {0x152, OnGuildEmblemData},
+        {0x154, OnGuildMemberList},  {0x156, OnGuildMemberPositions},
+        {0x16c, OnGuildMembership},  {0x16d, OnMemberOnline},
+        {0x1b4, OnActorGuildEmblem}, {0x1b6, OnGuildInfo},
+        {0x1ec, OnGuildMemberMap},   {0x1f2, OnMemberOnline1F2},
+    };
+    return kRows;
 }

@@ -12,6 +12,8 @@
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/community_handler_steps.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -89,37 +91,43 @@ void AskInWindow(int windowId, int msg, CGameMode::Packet p) {
 
 }  // namespace
 
-void CGameMode::OnGuildMemberLeft(Packet p) { MemberGone(*this, p, false); }
+void OnGuildMemberLeft(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    MemberGone(mode, p, false);
+}
 
-void CGameMode::OnGuildMemberExpelled(Packet p) { MemberGone(*this, p, true); }
+void OnGuildMemberExpelled(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    MemberGone(mode, p, true);
+}
 
-void CGameMode::OnGuildDissolveResult(Packet p) {
+void OnGuildDissolveResult(HandlerContext& ctx, Packet p) {
     const int32_t result = S32At(p, 2);
     if (result == 0) {
         GuildEvents().Clear();
-        g_windowMgr.DeleteWindow(kGuildWnd);
+        ctx.windows.DeleteWindow(kGuildWnd);
     }
     GuildResultLine(0x15e, result);
 }
 
-void CGameMode::OnGuildCreateResult(Packet p) {
+void OnGuildCreateResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     GuildResultLine(0x167, result);
     if (result != 0) return;
-    g_windowMgr.DeleteWindow(kCreateGuildWnd);
-    g_windowMgr.DeleteWindow(kGuildHelperWnd);
+    ctx.windows.DeleteWindow(kCreateGuildWnd);
+    ctx.windows.DeleteWindow(kGuildHelperWnd);
 }
 
-void CGameMode::OnGuildJoinResult(Packet p) {
+void OnGuildJoinResult(HandlerContext&, Packet p) {
     hc::BringUp();
     GuildResultLine(0x169, U8At(p, 2));
 }
 
-void CGameMode::OnGuildAllyResult(Packet p) { GuildResultLine(0x173, U8At(p, 2)); }
+void OnGuildAllyResult(HandlerContext&, Packet p) { GuildResultLine(0x173, U8At(p, 2)); }
 
-void CGameMode::OnGuildHostilityResult(Packet p) { GuildResultLine(0x181, U8At(p, 2)); }
+void OnGuildHostilityResult(HandlerContext&, Packet p) { GuildResultLine(0x181, U8At(p, 2)); }
 
-void CGameMode::OnGuildZobeResult(Packet p) {
+void OnGuildZobeResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     if (result != 1) {
         GuildResultLine(0x1b8, result);
@@ -131,27 +139,38 @@ void CGameMode::OnGuildZobeResult(Packet p) {
     const int64_t zobe = int64_t{guild.m_figures[kZobeFigure]} + guild.m_pendingZobe;
     guild.m_figures[kZobeFigure] = static_cast<int32_t>(std::clamp<int64_t>(zobe, INT32_MIN, INT32_MAX));
     guild.m_pendingZobe = 0;
-    if (UIWindow* page = g_windowMgr.GetWindow(kGuildInfoPageWnd)) page->Invalidate();
+    if (UIWindow* page = ctx.windows.GetWindow(kGuildInfoPageWnd)) page->Invalidate();
 }
 
-void CGameMode::OnGuildDissolved(Packet p) {
+void OnGuildDissolved(HandlerContext&, Packet p) {
     hc::Line(hm::MsgText(367, {TextAt(p, 2, kEventReasonBytes)}), kEventColour, kEventKind);
 }
 
-void CGameMode::OnGuildJoinRequest(Packet p) { AskInWindow(kJoinGuildWnd, kJoinGuildMsg, p); }
+void OnGuildJoinRequest(HandlerContext&, Packet p) { AskInWindow(kJoinGuildWnd, kJoinGuildMsg, p); }
 
-void CGameMode::OnGuildAllyRequest(Packet p) { AskInWindow(kAllyGuildWnd, kAllyGuildMsg, p); }
+void OnGuildAllyRequest(HandlerContext&, Packet p) { AskInWindow(kAllyGuildWnd, kAllyGuildMsg, p); }
 
-void CGameMode::OnGuildNotice(Packet p) {
+void OnGuildNotice(HandlerContext& ctx, Packet p) {
     CGuildInfo& guild = GuildEvents();
     // Each field's last byte is its end: 59 and 119 characters at most.
     guild.m_noticeSubject = TextAt(p, 2, kSubjectBytes - 1);
     guild.m_noticeText = TextAt(p, 62, kNoticeBytes - 1);
-    if (g_clientContext.GameOptionFlags().m_switches.loginOut != 1) return;
+    if (ctx.client.GameOptionFlags().m_switches.loginOut != 1) return;
     for (const std::string* text : {&guild.m_noticeSubject, &guild.m_noticeText})
         if (!text->empty()) hc::Line("[ " + *text + " ]", kNoticeColour);
 }
 
-void CGameMode::OnGuildRelationRemoved(Packet p) {
+void OnGuildRelationRemoved(HandlerContext&, Packet p) {
     if (GuildEvents().m_relationListAsked) GuildEvents().RemoveRelation(S32At(p, 2), S32At(p, 6));
+}
+
+PacketRows GuildEventPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x15a, OnGuildMemberLeft},      {0x15e, OnGuildDissolveResult},  {0x15f, OnGuildDissolved},
+        {0x167, OnGuildCreateResult},    {0x169, OnGuildJoinResult},      {0x16a, OnGuildJoinRequest},
+        {0x16f, OnGuildNotice},          {0x171, OnGuildAllyRequest},     {0x173, OnGuildAllyResult},
+        {0x181, OnGuildHostilityResult}, {0x184, OnGuildRelationRemoved}, {0x1b8, OnGuildZobeResult},
+        {0x839, OnGuildMemberExpelled},
+    };
+    return kRows;
 }

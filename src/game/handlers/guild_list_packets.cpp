@@ -8,6 +8,8 @@
 #include "game/game_mode.h"
 #include "game/handlers/community_handler_steps.h"
 #include "game/handlers/guild_member_record.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace hm = handler_community;
@@ -43,7 +45,8 @@ GuildRelationInfo ReadRelation(CGameMode::Packet p, size_t at) {
 
 }  // namespace
 
-void CGameMode::OnGuildPositionNames(Packet p) {
+// Guild lists (handlers/guild_list_packets.cpp).
+void OnGuildPositionNames(HandlerContext&, Packet p) {
     const size_t count = RecordCount(p, kGuildListsHeader, kPositionNameRecord);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kGuildListsHeader + i * kPositionNameRecord;
@@ -52,7 +55,7 @@ void CGameMode::OnGuildPositionNames(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildPositionList(Packet p) {
+void OnGuildPositionList(HandlerContext&, Packet p) {
     CGuildInfo& guild = GuildLists();
     guild.m_positions.clear();
     const size_t count = RecordCount(p, kGuildListsHeader, kPositionRecord);
@@ -61,7 +64,7 @@ void CGameMode::OnGuildPositionList(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildPositionsChanged(Packet p) {
+void OnGuildPositionsChanged(HandlerContext&, Packet p) {
     CGuildInfo& guild = GuildLists();
     if (!guild.m_positionListAsked) return;
     const size_t count = RecordCount(p, kGuildListsHeader, kChangedPositionRecord);
@@ -73,7 +76,7 @@ void CGameMode::OnGuildPositionsChanged(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildRelationList(Packet p) {
+void OnGuildRelationList(HandlerContext&, Packet p) {
     CGuildInfo& guild = GuildLists();
     guild.m_relations.clear();
     const size_t count = RecordCount(p, kGuildListsHeader, kRelationRecord);
@@ -82,7 +85,7 @@ void CGameMode::OnGuildRelationList(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildRelationAdded(Packet p) {
+void OnGuildRelationAdded(HandlerContext&, Packet p) {
     CGuildInfo& guild = GuildLists();
     if (!guild.m_relationListAsked) return;
     // An equal relation already listed is listed again.
@@ -90,7 +93,7 @@ void CGameMode::OnGuildRelationAdded(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildExpelledList(Packet p) {
+void OnGuildExpelledList(HandlerContext&, Packet p) {
     CGuildInfo& guild = GuildLists();
     guild.m_expelled.clear();
     const size_t count = RecordCount(p, kGuildListsHeader, kExpelledRecord);
@@ -102,12 +105,23 @@ void CGameMode::OnGuildExpelledList(Packet p) {
     RefreshGuildWindows();
 }
 
-void CGameMode::OnGuildMemberAdded(Packet p) {
+void OnGuildMemberAdded(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     CGuildInfo& guild = GuildLists();
     if (!guild.m_memberListAsked) return;
     const GuildMemberInfo member = ReadGuildMember(p, kJoinedMemberAt, true);
     guild.AddMember(member);
-    m_memberNames[static_cast<uint32_t>(member.m_charId)] = TextAt(p, kJoinedNameAt, kGuildListTextBytes);
+    mode.m_memberNames[static_cast<uint32_t>(member.m_charId)] =
+        TextAt(p, kJoinedNameAt, kGuildListTextBytes);
     guild.GetMemberShare();
     RefreshGuildWindows();
+}
+
+PacketRows GuildListPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x14c, OnGuildRelationList},  {0x160, OnGuildPositionList},     {0x163, OnGuildExpelledList},
+        {0x166, OnGuildPositionNames}, {0x174, OnGuildPositionsChanged}, {0x182, OnGuildMemberAdded},
+        {0x185, OnGuildRelationAdded},
+    };
+    return kRows;
 }

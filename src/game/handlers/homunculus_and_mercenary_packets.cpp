@@ -11,6 +11,8 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -39,8 +41,8 @@ void CompanionSendLooks(CGameActor* actor) {
 
 }  // namespace
 
-void CGameMode::OnHomunInfo(Packet p) {
-    CCompanions& h = g_clientContext.Companions();
+void OnHomunInfo(HandlerContext& ctx, Packet p) {
+    CCompanions& h = ctx.client.Companions();
     h.m_homunName = TextAt(p, 2, 24);
     h.m_homunIntimacy = S16At(p, 31);
     h.m_homunLook = U16At(p, 33);
@@ -59,9 +61,9 @@ void CGameMode::OnHomunInfo(Packet p) {
         if (field != &h.m_homunLevel) CompanionRefreshHomun();
     }
     h.m_homunSkillPoints = S16At(p, 67);
-    g_clientContext.InvalidateWindows();
+    ctx.client.InvalidateWindows();
     h.m_homunFurther = S16At(p, 69);
-    if (UIWindow* skills = g_windowMgr.GetWindow(kCompanionHomunSkillWnd))
+    if (UIWindow* skills = ctx.windows.GetWindow(kCompanionHomunSkillWnd))
         skills->SendMsg(nullptr, kCompanionRefreshListMsg, 0, 0, 0, 0);
     if (CompanionIsStarving(h.m_homunHunger) && h.m_homunHunger != h.m_homunWarnedHunger) {
         handler_chat::Line(GetMsgStr(kCompanionStarvingMsg), kCompanionStarvingColour, 0);
@@ -69,11 +71,12 @@ void CGameMode::OnHomunInfo(Packet p) {
     }
 }
 
-void CGameMode::OnHomunStateChange(Packet p) {
-    CCompanions& h = g_clientContext.Companions();
+void OnHomunStateChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CCompanions& h = ctx.client.Companions();
     const uint32_t id = U32At(p, 4);
     const int32_t value = S32At(p, 8);
-    CGameActor* actor = LookupActor(id);
+    CGameActor* actor = mode.LookupActor(id);
     switch (U8At(p, 2)) {
         case 0:
             h.m_homunId = static_cast<int>(id);
@@ -97,15 +100,14 @@ void CGameMode::OnHomunStateChange(Packet p) {
             if (!actor) break;
             h.m_homunLook = value;
             if (value == 0) actor->SetJob(actor->GetEffectiveJob());
-            if (g_clientContext.IdClasses().IsMyHomunId(static_cast<int>(id)))
-                CompanionInvalidateHomunWindow();
+            if (ctx.client.IdClasses().IsMyHomunId(static_cast<int>(id))) CompanionInvalidateHomunWindow();
             break;
         default: break;
     }
 }
 
-void CGameMode::OnHomunParamChange(Packet p) {
-    CCompanions& h = g_clientContext.Companions();
+void OnHomunParamChange(HandlerContext& ctx, Packet p) {
+    CCompanions& h = ctx.client.Companions();
     int32_t* field = nullptr;
     switch (U16At(p, 2)) {
         case 5: field = &h.m_homunHp; break;
@@ -120,12 +122,13 @@ void CGameMode::OnHomunParamChange(Packet p) {
     CompanionRefreshHomun();
 }
 
-void CGameMode::OnMercenaryInfo(Packet p) {
-    CCompanions& m = g_clientContext.Companions();
-    CSkillLists::ClearSkillList(g_clientContext.SkillLists().m_mercSkills);
+void OnMercenaryInfo(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CCompanions& m = ctx.client.Companions();
+    CSkillLists::ClearSkillList(ctx.client.SkillLists().m_mercSkills);
     m.m_mercId = S32At(p, 2);
     m.m_mercPresent = 1;
-    if (CGameActor* actor = LookupActor(U32At(p, 2))) m.m_mercKind = actor->GetEffectiveJob();
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) m.m_mercKind = actor->GetEffectiveJob();
     m.m_mercName = TextAt(p, 22, 24);
     for (int i = 0; i < kCompanionCombatValues; ++i) m.m_mercCombat[i] = S16At(p, 6 + 2 * size_t(i));
     m.m_mercLevel = S16At(p, 46);
@@ -141,8 +144,8 @@ void CGameMode::OnMercenaryInfo(Packet p) {
     m.m_mercFurther = S16At(p, 78);
 }
 
-void CGameMode::OnMercenaryParamChange(Packet p) {
-    CCompanions& m = g_clientContext.Companions();
+void OnMercenaryParamChange(HandlerContext& ctx, Packet p) {
+    CCompanions& m = ctx.client.Companions();
     if (!m.m_mercPresent) return;
     const uint16_t code = U16At(p, 2);
     int* field = nullptr;
@@ -165,18 +168,20 @@ void CGameMode::OnMercenaryParamChange(Packet p) {
     if (code == 5 || code == 6 || !field) CompanionRefreshMercenary();
 }
 
-void CGameMode::OnCompanionInfo(Packet p) {
-    CCompanions& c = g_clientContext.Companions();
+void OnCompanionInfo(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CCompanions& c = ctx.client.Companions();
     c.m_companionId = S32At(p, 2);
     c.m_companionHp = S32At(p, 6);
     c.m_companionMaxHp = S32At(p, 10);
     c.m_companionSp = S32At(p, 14);
     c.m_companionMaxSp = S32At(p, 18);
-    CompanionSendLooks(LookupActor(U32At(p, 2)));
+    CompanionSendLooks(mode.LookupActor(U32At(p, 2)));
 }
 
-void CGameMode::OnCompanionParamChange(Packet p) {
-    CCompanions& c = g_clientContext.Companions();
+void OnCompanionParamChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CCompanions& c = ctx.client.Companions();
     if (c.m_companionId == -1) return;
     const int32_t value = S32At(p, 4);
     switch (U16At(p, 2)) {
@@ -186,5 +191,18 @@ void CGameMode::OnCompanionParamChange(Packet p) {
         case 8: c.m_companionMaxSp = value; break;
         default: break;
     }
-    CompanionSendLooks(LookupActor(static_cast<uint32_t>(c.m_companionId)));
+    CompanionSendLooks(mode.LookupActor(static_cast<uint32_t>(c.m_companionId)));
+}
+
+PacketRows HomunculusAndMercenaryPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x22e, OnHomunInfo},
+        {0x230, OnHomunStateChange},
+        {0x29b, OnMercenaryInfo},
+        {0x2a2, OnMercenaryParamChange},
+        {0x7db, OnHomunParamChange},
+        {0x81d, OnCompanionInfo},
+        {0x81e, OnCompanionParamChange},
+    };
+    return kRows;
 }

@@ -11,6 +11,8 @@
 #include "data/item_records.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window_mgr.h"
@@ -89,7 +91,10 @@ void CGameMode::OnMerchantItemList(ItemRecordLayout layout, Packet p) {
     lists.RefreshMerchantItemWnd();
 }
 
-void CGameMode::OnEquipList997(Packet p) { OnInspectedEquipList(ItemRecordLayout::Equipment, p); }
+void OnEquipList997(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.OnInspectedEquipList(ItemRecordLayout::Equipment, p);
+}
 
 void CGameMode::OnInspectedEquipList(ItemRecordLayout layout, Packet p) {
     constexpr size_t kHeader = 45;
@@ -112,4 +117,11 @@ void CGameMode::OnInspectedEquipList(ItemRecordLayout layout, Packet p) {
         g_windowMgr.DeleteWindow(kInspectionWnd);
     else
         g_windowMgr.MakeWindow(kInspectionWnd);
+}
+
+PacketRows ItemListPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x997, OnEquipList997},
+    };
+    return kRows;
 }

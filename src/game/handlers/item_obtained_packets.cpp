@@ -9,6 +9,8 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -67,13 +69,15 @@ int RefusalMessage(int result, bool knowsResult7) {
 
 }  // namespace
 
-void CGameMode::OnItemObtained(Packet p) {
+// Every generation of the item-obtained packet, read by its id (handlers/item_obtained_packets.cpp).
+void OnItemObtained(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint16_t id = U16At(p, 0);
     const ObtainedLayout* layout = nullptr;
     for (const ObtainedLayout& row : kObtainedLayouts)
         if (row.id == id) layout = &row;
     if (!layout) return;
-    m_pickRequests.clear();
+    mode.m_pickRequests.clear();
     InventoryItem item;
     item.m_itemIndex = U16At(p, 2);
     item.m_num = U16At(p, 4);
@@ -87,7 +91,7 @@ void CGameMode::OnItemObtained(Packet p) {
     if (layout->timeAt) item.m_extraValue = U32At(p, layout->timeAt);
     if (layout->flagWordAt) item.m_category = int16_t(U16At(p, layout->flagWordAt));
     const int result = U8At(p, layout->resultAt);
-    CItemLists& lists = g_clientContext.ItemLists();
+    CItemLists& lists = ctx.client.ItemLists();
     if (result == 0) {
         lists.AddInventoryItem(item);
         ShowObtained(item, item.m_num);
@@ -97,12 +101,22 @@ void CGameMode::OnItemObtained(Packet p) {
                               ? item.m_num - lists.GetInventoryItem(item.m_itemIndex).m_num
                               : item.m_num;
         ShowObtained(item, shown);
-        if (m_tradeOpen) {
-            m_tradeOpen = 0;
-            g_clientContext.EquipmentSets().CommitPendingItems();
+        if (mode.m_tradeOpen) {
+            mode.m_tradeOpen = 0;
+            ctx.client.EquipmentSets().CommitPendingItems();
         }
         lists.UpdateInventoryItem(item);
     } else if (const int message = RefusalMessage(result, layout->knowsResult7)) {
         hc::MsgLine(message, kNotTakenColour);
     }
+}
+
+PacketRows ItemObtainedPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0a0, OnItemObtained},
+        {0x29a, OnItemObtained},
+        {0x2d4, OnItemObtained},
+        {0x990, OnItemObtained},
+    };
+    return kRows;
 }

@@ -14,6 +14,8 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -56,15 +58,17 @@ void CGameMode::OnEquipAnswer(uint32_t index, uint32_t wearState, uint32_t extra
     g_clientContext.EquipmentSets().WearInventoryItem(item);
 }
 
-void CGameMode::OnEquipItemResult(Packet p) {
+void OnEquipItemResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint8_t result = U8At(p, 8);
-    OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 1);
+    mode.OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 1);
     if (result == 0 || result == 2) RefusedLine(kCannotWearMsg);
 }
 
-void CGameMode::OnEquipItemResult8D0(Packet p) {
+void OnEquipItemResult8D0(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint8_t result = U8At(p, 8);
-    OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 0);
+    mode.OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 0);
     if (result == 1) RefusedLine(kWearForbiddenMsg);
 }
 
@@ -83,64 +87,83 @@ void CGameMode::OnUnequipAnswer(uint32_t location, bool done) {
         g_clientContext.StateResets().TakeOffEquipment(location);
 }
 
-void CGameMode::OnUnequipItemResult(Packet p) { OnUnequipAnswer(U16At(p, 4), U8At(p, 6) != 0); }
+void OnUnequipItemResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.OnUnequipAnswer(U16At(p, 4), U8At(p, 6) != 0);
+}
 
-void CGameMode::OnUnequipItemResult8D1(Packet p) { OnUnequipItemResult99A(U8At(p, 6), U16At(p, 4)); }
+void OnUnequipItemResult8D1(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.OnUnequipItemResult99A(U8At(p, 6), U16At(p, 4));
+}
 
 void CGameMode::OnUnequipItemResult99A(uint8_t result, uint32_t location) {
     OnUnequipAnswer(location, result == 0);
     if (result == 1) RefusedLine(kWearForbiddenMsg);
 }
 
-void CGameMode::OnUseItemResult(Packet p) {
+void OnUseItemResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int index = U16At(p, 2), newCount = U16At(p, 4);
-    CItemLists& lists = g_clientContext.ItemLists();
+    CItemLists& lists = ctx.client.ItemLists();
     if (U8At(p, 6) != 0 && lists.HasInventoryIndex(index)) {
         const InventoryItem item = lists.GetInventoryItem(index);
         lists.DecreaseInventoryItem(index, item.m_num - newCount);
         if (item.IsIdIn501To599())
-            if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kPotionUsedActorMsg, 0, 0, 0, 0);
+            if (CGameActor* player = mode.GetPlayer())
+                player->SendMsg(nullptr, kPotionUsedActorMsg, 0, 0, 0, 0);
     }
-    m_useItemPending = 0;
+    mode.m_useItemPending = 0;
 }
 
-void CGameMode::OnItemRemoved(Packet p) {
-    if (m_tradeOpen) {
-        m_tradeOpen = 0;
-        g_clientContext.EquipmentSets().CommitPendingItems();
+void OnItemRemoved(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (mode.m_tradeOpen) {
+        mode.m_tradeOpen = 0;
+        ctx.client.EquipmentSets().CommitPendingItems();
     }
     const int index = U16At(p, 2), amount = S16At(p, 4);
-    CItemLists& lists = g_clientContext.ItemLists();
+    CItemLists& lists = ctx.client.ItemLists();
     if (lists.HasInventoryIndex(index) && amount > 0) {
         const std::string name = lists.GetInventoryItem(index).GetDisplayName();
         hc::Line(FormatMsgText(GetMsgStr(kDroppedMsg), {name, amount}), kDropColour, kDropLineKind);
         lists.DecreaseInventoryItem(index, amount);
     }
-    m_dropItemPending = 0;
+    mode.m_dropItemPending = 0;
 }
 
-void CGameMode::OnArrowEquipped(Packet p) {
-    g_clientContext.EquipmentSets().SetArrowIndex(U16At(p, 2));
-    m_lastItemActionTime = m_clock() - kEquipRequestGapMs;
+void OnArrowEquipped(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    ctx.client.EquipmentSets().SetArrowIndex(U16At(p, 2));
+    mode.m_lastItemActionTime = mode.m_clock() - kEquipRequestGapMs;
 }
 
-void CGameMode::OnAmmoNotice(Packet p) {
+void OnAmmoNotice(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 0: hc::MsgLine(242, kRefusedColour); break;
         case 1: hc::MsgLine(243, kAmmoColour); break;
         case 2: hc::MsgLine(244, kAmmoColour); break;
         case 3:
-            if (const int message = AmmoMessage(g_clientContext.JobRules().GetEffectiveJob()))
+            if (const int message = AmmoMessage(ctx.client.JobRules().GetEffectiveJob()))
                 hc::Line(GetMsgStr(message), kAmmoColour);
             break;
         default: break;
     }
 }
 
-void CGameMode::OnItemBound(Packet p) {
+void OnItemBound(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2);
-    CItemLists& lists = g_clientContext.ItemLists();
+    CItemLists& lists = ctx.client.ItemLists();
     if (!lists.HasInventoryIndex(index)) return;
     hc::Line(FormatMsgText(GetMsgStr(kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
              kBoundColour);
+}
+
+PacketRows ItemResultPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0a8, OnUseItemResult}, {0x0aa, OnEquipItemResult},    {0x0ac, OnUnequipItemResult},
+        {0x0af, OnItemRemoved},   {0x13b, OnAmmoNotice},         {0x13c, OnArrowEquipped},
+        {0x2d3, OnItemBound},     {0x8d0, OnEquipItemResult8D0}, {0x8d1, OnUnequipItemResult8D1},
+    };
+    return kRows;
 }

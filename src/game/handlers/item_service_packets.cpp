@@ -12,6 +12,8 @@
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -109,15 +111,18 @@ constexpr MakeOutcome kMakeOutcomes[] = {{154, 431},  {155, 430},  {305, 431},  
 
 }  // namespace
 
-void CGameMode::OnIdentifyList(Packet p) { SendCandidates(ClearedWindow(kIdentifyWnd), p); }
+// Item services, equipment lists, mail and auction, point shop and buying store
+// (handlers/item_service_packets.cpp and the files beside it).
+void OnIdentifyList(HandlerContext&, Packet p) { SendCandidates(ClearedWindow(kIdentifyWnd), p); }
 
-void CGameMode::OnCardCompositionList(Packet p) {
+void OnCardCompositionList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     UIWindow* window = ClearedWindow(kCompositionWnd);
-    SvcSend(window, kSvcCardMsg, m_cardItemIndex);
+    SvcSend(window, kSvcCardMsg, mode.m_cardItemIndex);
     SendCandidates(window, p);
 }
 
-void CGameMode::OnIdentifyResult(Packet p) {
+void OnIdentifyResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 4);
     if (result == 1) return hc::Line(GetMsgStr(492), kSvcFailColour);
     if (result != 0) return;
@@ -126,10 +131,10 @@ void CGameMode::OnIdentifyResult(Packet p) {
     if (!HeldItem(U16At(p, 2), item)) return;
     item.m_isIdentified = 1;
     ServiceItems().UpdateInventoryItem(item);
-    g_windowMgr.RefreshSlotWindows();
+    ctx.windows.RefreshSlotWindows();
 }
 
-void CGameMode::OnCardCompositionResult(Packet p) {
+void OnCardCompositionResult(HandlerContext&, Packet p) {
     const uint8_t result = U8At(p, 6);
     if (result == 1) return hc::Line(GetMsgStr(494), kSvcFailColour);
     if (result != 0) return;
@@ -145,10 +150,11 @@ void CGameMode::OnCardCompositionResult(Packet p) {
     ServiceItems().UpdateInventoryItem(equipment);
 }
 
-void CGameMode::OnRefineResult(Packet p) {
+void OnRefineResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int16_t result = S16At(p, 2);
     if (result >= 0 && result <= 2) {
-        if (CGameActor* player = GetPlayer())
+        if (CGameActor* player = mode.GetPlayer())
             player->LaunchEffect(result == 0 ? kRefineDone : kRefineFailed, Vector3d{}, 0);
         static constexpr int kRefineMessages[] = {498, 499, 1537};
         hc::Line(GetMsgStr(kRefineMessages[result]), kSvcDoneColour);
@@ -159,7 +165,7 @@ void CGameMode::OnRefineResult(Packet p) {
     ServiceItems().UpdateInventoryItem(item);
 }
 
-void CGameMode::OnWeaponRefineResult(Packet p) {
+void OnWeaponRefineResult(HandlerContext&, Packet p) {
     struct Shown {
         int message;
         uint32_t colour;
@@ -171,38 +177,42 @@ void CGameMode::OnWeaponRefineResult(Packet p) {
     hc::Line(FormatMsgText(GetMsgStr(shown.message), {MadeItemName(U16At(p, 6))}), shown.colour);
 }
 
-void CGameMode::OnMakeTargetList(Packet p) {
-    const size_t count = RecordCount(p, kItemListHeader, kMakeRecordSize);
+void OnMakeTargetList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    const size_t count = RecordCount(p, mode.kItemListHeader, kMakeRecordSize);
     if (RefuseEmpty(count)) return;
     UIWindow* window = FreshWindow(kMakeTargetWnd);
     for (size_t i = 0; i < count; ++i)
-        SvcSend(window, kSvcAddMsg, U16At(p, kItemListHeader + kMakeRecordSize * i));
+        SvcSend(window, kSvcAddMsg, U16At(p, mode.kItemListHeader + kMakeRecordSize * i));
 }
 
-void CGameMode::OnRepairList(Packet p) {
-    const size_t count = RecordCount(p, kItemListHeader, kSvcRecordSize);
+void OnRepairList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
     if (RefuseEmpty(count)) return;
     UIWindow* window = FreshWindow(kRepairWnd);
     for (size_t i = 0; i < count; ++i)
         SvcSend(window, kSvcAddMsg,
-                reinterpret_cast<intptr_t>(p.data() + kItemListHeader + kSvcRecordSize * i));
+                reinterpret_cast<intptr_t>(p.data() + mode.kItemListHeader + kSvcRecordSize * i));
 }
 
-void CGameMode::OnRefineList(Packet p) {
-    const size_t count = RecordCount(p, kItemListHeader, kSvcRecordSize);
+void OnRefineList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
     if (RefuseEmpty(count)) return;
-    UIWindow* window = g_windowMgr.MakeWindow(kWeaponRefineWnd);
+    UIWindow* window = ctx.windows.MakeWindow(kWeaponRefineWnd);
     for (size_t i = 0; i < count; ++i) {
-        const size_t at = kItemListHeader + kSvcRecordSize * i;
+        const size_t at = mode.kItemListHeader + kSvcRecordSize * i;
         SvcSend(window, kSvcAddMsg, U16At(p, at + 2), U16At(p, at));
     }
 }
 
-void CGameMode::OnMakeResult(Packet p) {
+void OnMakeResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint16_t result = U16At(p, 2);
     if (result >= std::size(kMakeOutcomes)) return;
     const MakeOutcome& outcome = kMakeOutcomes[result];
-    if (CGameActor* player = GetPlayer()) {
+    if (CGameActor* player = mode.GetPlayer()) {
         if (result >= 2 && player->HasAttachedEffect(outcome.effect))
             player->SendMsg(nullptr, kRemoveEffectActorMsg, outcome.effect, 0, 0, 0);
         player->LaunchEffect(outcome.effect, Vector3d{}, 0);
@@ -210,52 +220,56 @@ void CGameMode::OnMakeResult(Packet p) {
     hc::Line(FormatMsgText(GetMsgStr(outcome.message), {MadeItemName(U16At(p, 4))}), kSvcDoneColour);
 }
 
-void CGameMode::OnRepairResult(Packet p) {
+void OnRepairResult(HandlerContext&, Packet p) {
     const uint8_t result = U8At(p, 4);
     if (result == 0) hc::Line(GetMsgStr(813), kSvcDoneColour);
     if (result == 1) hc::Line(GetMsgStr(814), kSvcFailColour);
 }
 
-void CGameMode::OnArrowMakeList(Packet p) {
+void OnArrowMakeList(HandlerContext&, Packet p) {
     UIWindow* window = ClearedWindow(kArrowListWnd);
     SendArrowIds(window, p, 0);
     SvcSend(window, kSvcModeMsg, 2);
 }
 
-void CGameMode::OnArrowMakeList25A(Packet p) {
+void OnArrowMakeList25A(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     // The newer list's first value is the window's mode.
     UIWindow* window = ClearedWindow(kArrowListWnd);
-    if (RecordCount(p, kItemListHeader, 2) > 0) SvcSend(window, kSvcModeMsg, U16At(p, kItemListHeader));
+    if (RecordCount(p, mode.kItemListHeader, 2) > 0)
+        SvcSend(window, kSvcModeMsg, U16At(p, mode.kItemListHeader));
     SendArrowIds(window, p, 1);
 }
 
-void CGameMode::OnSpellList(Packet p) {
+void OnSpellList(HandlerContext& ctx, Packet p) {
     std::vector<int32_t> skills;
     for (size_t i = 0; i < kSpellSlots; ++i)
         if (const int32_t id = S32At(p, 2 + 4 * i)) skills.push_back(id);
     if (skills.empty()) return;
-    UIWindow* window = g_windowMgr.MakeWindow(kSpellListWnd);
+    UIWindow* window = ctx.windows.MakeWindow(kSpellListWnd);
     if (!window) return;
     for (int32_t id : skills) SvcSend(window, kSvcAddMsg, id);
 }
 
-void CGameMode::OnSpellList442(Packet p) {
+void OnSpellList442(HandlerContext& ctx, Packet p) {
     const size_t count = RecordCount(p, kSpellHeader, 2);
     if (count == 0) return;
-    UIWindow* window = g_windowMgr.MakeWindow(kSpellListWnd);
+    UIWindow* window = ctx.windows.MakeWindow(kSpellListWnd);
     SvcSend(window, kSvcSpellModeMsg, S32At(p, 4));
     for (size_t i = 0; i < count; ++i) SvcSend(window, kSvcAddMsg, S16At(p, kSpellHeader + 2 * i));
 }
 
-void CGameMode::OnUntradableItems(Packet p) {
-    const size_t count = RecordCount(p, kItemListHeader, 2);
+void OnUntradableItems(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    const size_t count = RecordCount(p, mode.kItemListHeader, 2);
     if (count == 0) return;
     const std::string format = GetMsgStr(2087);
     // The names may take what the line leaves once the format's own text and the end are counted.
     const size_t room = kLineLimit - 1 > format.size() ? kLineLimit - 1 - format.size() : 0;
     std::string names;
     for (size_t i = 0; i < count; ++i) {
-        const char* name = LookupItemTableEntry(U16At(p, kItemListHeader + 2 * i)).m_identifiedDisplayName;
+        const char* name =
+            LookupItemTableEntry(U16At(p, mode.kItemListHeader + 2 * i)).m_identifiedDisplayName;
         if (i) names += ", ";
         names += name ? name : "";
     }
@@ -264,9 +278,24 @@ void CGameMode::OnUntradableItems(Packet p) {
     hc::Line(FormatMsgText(format.c_str(), {names}), kSvcFailColour);
 }
 
-void CGameMode::OnItemFlagChange(Packet p) {
+void OnItemFlagChange(HandlerContext&, Packet p) {
     InventoryItem item;
     if (!HeldItem(U16At(p, 2), item)) return;
     item.m_extraFlag = U8At(p, 4) == 0 ? 1 : 0;
     ServiceItems().UpdateInventoryItem(item);
+}
+
+PacketRows ItemServicePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x177, OnIdentifyList},        {0x179, OnIdentifyResult},
+        {0x17b, OnCardCompositionList}, {0x17d, OnCardCompositionResult},
+        {0x188, OnRefineResult},        {0x18d, OnMakeTargetList},
+        {0x18f, OnMakeResult},          {0x1ad, OnArrowMakeList},
+        {0x1cd, OnSpellList},           {0x1fc, OnRepairList},
+        {0x1fe, OnRepairResult},        {0x221, OnRefineList},
+        {0x223, OnWeaponRefineResult},  {0x25a, OnArrowMakeList25A},
+        {0x442, OnSpellList442},        {0x8b1, OnUntradableItems},
+        {0x908, OnItemFlagChange},
+    };
+    return kRows;
 }

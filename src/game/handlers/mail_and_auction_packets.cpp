@@ -12,7 +12,9 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/mail_list_refresh.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -48,14 +50,15 @@ void ServerOpensWindow(CGameMode& mode, int32_t open, int window, int requestMsg
 
 }  // namespace
 
-void CGameMode::OnMailList(Packet p) {
-    ServerOpensWindow(*this, S32At(p, 2), game_ids::kMailListWnd, kMailListRequestMsg, 0);
+void OnMailList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    ServerOpensWindow(mode, S32At(p, 2), game_ids::kMailListWnd, kMailListRequestMsg, 0);
 }
 
-void CGameMode::OnMailListData(Packet p) {
+void OnMailListData(HandlerContext& ctx, Packet p) {
     MailAuctionLists& mail = Mail();
     mail.mails.clear();
-    const bool windowOpen = g_windowMgr.GetWindow(game_ids::kMailListWnd) != nullptr;
+    const bool windowOpen = ctx.windows.GetWindow(game_ids::kMailListWnd) != nullptr;
     const int32_t count = S32At(p, 4);
     if (count != 0) {
         if (!windowOpen || p.size() == kMailListHeader) return;
@@ -64,15 +67,16 @@ void CGameMode::OnMailListData(Packet p) {
     handler_mail::RefreshMailList();
 }
 
-void CGameMode::OnNewMail(Packet p) {
+void OnNewMail(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int32_t mailId = S32At(p, 2);
     if (mailId == 0) return;
     Mail().newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
     hc::Line(GetMsgStr(1101), kNewMailColour);
-    SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
+    mode.SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnMailItemReceived(Packet p) {
+void OnMailItemReceived(HandlerContext&, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
             hc::Line(GetMsgStr(1029), kMailDoneColour);
@@ -85,48 +89,50 @@ void CGameMode::OnMailItemReceived(Packet p) {
     }
 }
 
-void CGameMode::OnMailSendResult(Packet p) {
+void OnMailSendResult(HandlerContext& ctx, Packet p) {
     Mail().mailSendBusy = 0;
     Mail().requestPending = 0;
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
         hc::Line(GetMsgStr(1031), kMailDoneColour);
         MailSend(game_ids::kMailListWnd, kMailRefreshMsg);
-        g_windowMgr.DeleteWindow(game_ids::kMailViewWnd);
+        ctx.windows.DeleteWindow(game_ids::kMailViewWnd);
     } else if (result == 1) {
         hc::Line(GetMsgStr(1032), kMailFailColour);
     }
 }
 
-void CGameMode::OnMailAttachResult(Packet p) {
+void OnMailAttachResult(HandlerContext& ctx, Packet p) {
     const uint16_t index = U16At(p, 2);
     const uint8_t result = U8At(p, 4);
-    const uint32_t amount = g_clientContext.ItemLists().m_auctionAmount;
+    const uint32_t amount = ctx.client.ItemLists().m_auctionAmount;
     if (result == 0 && index != 0) {
-        g_clientContext.ItemLists().DecreaseInventoryItem(index, int(std::min<uint32_t>(amount, INT32_MAX)));
+        ctx.client.ItemLists().DecreaseInventoryItem(index, int(std::min<uint32_t>(amount, INT32_MAX)));
     } else if (result == 0) {
-        uint32_t& money = g_clientContext.PlayerStatus().m_money;
+        uint32_t& money = ctx.client.PlayerStatus().m_money;
         money -= std::min(money, amount);
-        g_clientContext.InvalidateWindows();
+        ctx.client.InvalidateWindows();
     } else if (result == 1) {
         hc::MsgLine(1126, kMailFailColour);
         MailSend(game_ids::kMailListWnd, kMailAttachRefusedMsg);
     }
 }
 
-void CGameMode::OnMailReturned(Packet p) {
+void OnMailReturned(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(1177), kMailFailColour);
     hc::Line(GetMsgStr(1176), kMailDoneColour);
-    g_windowMgr.DeleteWindow(game_ids::kMailViewWnd);
-    SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
+    ctx.windows.DeleteWindow(game_ids::kMailViewWnd);
+    mode.SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnAuctionWindow(Packet p) {
+void OnAuctionWindow(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     // The first search is the first page of everything.
-    ServerOpensWindow(*this, S32At(p, 2), game_ids::kAuctionWnd, kAuctionSearchMsg, 1);
+    ServerOpensWindow(mode, S32At(p, 2), game_ids::kAuctionWnd, kAuctionSearchMsg, 1);
 }
 
-void CGameMode::OnAuctionList(Packet p) {
+void OnAuctionList(HandlerContext&, Packet p) {
     MailAuctionLists& mail = Mail();
     mail.auctions.clear();
     const int32_t count = S32At(p, 8);
@@ -136,7 +142,8 @@ void CGameMode::OnAuctionList(Packet p) {
     MailSend(game_ids::kAuctionWnd, kMailRefreshMsg, 1, S32At(p, 4));
 }
 
-void CGameMode::OnAuctionResult(Packet p) {
+void OnAuctionResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     struct Shown {
         int message;
         uint32_t colour;
@@ -148,23 +155,35 @@ void CGameMode::OnAuctionResult(Packet p) {
     if (result < std::size(kShown)) hc::Line(GetMsgStr(kShown[result].message), kShown[result].colour);
     if (result == 6) {
         const AuctionSearch& search = Mail().lastSearch;
-        SendMsg(kAuctionSearchMsg, search.kind, search.Value(), 1, 0);
+        mode.SendMsg(kAuctionSearchMsg, search.kind, search.Value(), 1, 0);
     }
     MailSend(game_ids::kAuctionWnd, kMailRefreshMsg);
 }
 
-void CGameMode::OnAuctionRegisterResult(Packet p) {
+void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
     const uint16_t index = U16At(p, 2);
     const uint8_t result = U8At(p, 4);
-    if (result == 0 && index != 0) g_clientContext.ItemLists().DecreaseInventoryItem(index, 1);
+    if (result == 0 && index != 0) ctx.client.ItemLists().DecreaseInventoryItem(index, 1);
     if (result == 1) MailSend(game_ids::kAuctionWnd, kMailRefreshMsg);
 }
 
-void CGameMode::OnAuctionCloseResult(Packet p) {
+void OnAuctionCloseResult(HandlerContext&, Packet p) {
     switch (S16At(p, 2)) {
         case 0: return hc::Line(GetMsgStr(1096), kMailDoneColour);
         case 1: return hc::Line(GetMsgStr(1097), kMailFailColour);
         case 2: return hc::Line(GetMsgStr(1098), kMailFailColour);
         default: return;
     }
+}
+
+PacketRows MailAndAuctionPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x240, OnMailListData},       {0x245, OnMailItemReceived},
+        {0x249, OnMailSendResult},     {0x24a, OnNewMail},
+        {0x250, OnAuctionResult},      {0x252, OnAuctionList},
+        {0x255, OnMailAttachResult},   {0x256, OnAuctionRegisterResult},
+        {0x25d, OnAuctionCloseResult}, {0x25f, OnAuctionWindow},
+        {0x260, OnMailList},           {0x274, OnMailReturned},
+    };
+    return kRows;
 }

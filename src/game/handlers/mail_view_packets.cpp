@@ -8,7 +8,9 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/mail_list_refresh.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -43,12 +45,13 @@ OpenMail ReadOpenMail(CGameMode::Packet p) {
 
 }  // namespace
 
-void CGameMode::OnMailContent(Packet p) {
+// The opened mail and a deletion's result (handlers/mail_view_packets.cpp).
+void OnMailContent(HandlerContext& ctx, Packet p) {
     MailAuctionLists& mail = MailView();
     mail.openMail = ReadOpenMail(p);
     // A text that would not leave room for the buffer's zero is cut.
     const std::string text = TextAt(p, kOpenMailTextAt, kOpenMailTextBuffer - 1);
-    if (UIWindow* view = g_windowMgr.MakeWindow(game_ids::kMailViewWnd))
+    if (UIWindow* view = ctx.windows.MakeWindow(game_ids::kMailViewWnd))
         view->SendMsg(nullptr, game_ids::kWndRedrawMsg, static_cast<intptr_t>(text.size()),
                       reinterpret_cast<intptr_t>(text.c_str()), 0, 0);
     MailEntry* listed = mail.FindMail(mail.openMail.mailId);
@@ -57,9 +60,17 @@ void CGameMode::OnMailContent(Packet p) {
     handler_mail::RefreshMailList();
 }
 
-void CGameMode::OnMailDeleteResult(Packet p) {
+void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
     if (S16At(p, 6) != 0) return handler_chat::Line(GetMsgStr(1039), kMailKeptColour);
     handler_chat::Line(GetMsgStr(1038), kMailDeletedColour);
-    g_windowMgr.DeleteWindow(game_ids::kMailViewWnd);
+    ctx.windows.DeleteWindow(game_ids::kMailViewWnd);
     if (MailView().EraseMail(S32At(p, 2))) handler_mail::RefreshMailList();
+}
+
+PacketRows MailViewPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x242, OnMailContent},
+        {0x257, OnMailDeleteResult},
+    };
+    return kRows;
 }

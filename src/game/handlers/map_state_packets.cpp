@@ -23,6 +23,8 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/request_sender.h"
 #include "net/packet_fields.h"
 #include "net/packet_length_table.h"
@@ -65,13 +67,13 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-void CGameMode::OnMapProperty(Packet p) {
+void OnMapProperty(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int mapKey = U16At(p, 2);
     Properties().ApplyMapPropertyFlags(mapKey, U32At(p, 4));
-    if (Properties().GetWorldFlagAProperty()) RaiseCombatFlag(m_world.get(), 2);
-    if (Properties().GetWorldFlagBProperty()) RaiseCombatFlag(m_world.get(), 4);
-    if (IsBlessedJob(g_clientContext.JobRules().GetEffectiveJob()) &&
-        Properties().GetCurrentMapProperty(41) == 0)
+    if (Properties().GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), 2);
+    if (Properties().GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
+    if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) && Properties().GetCurrentMapProperty(41) == 0)
         hc::Line(GetMsgStr(kNoBlessingMsg), kMapNoticeColour);
     if (Properties().GetCurrentMapProperty(20)) hc::Line(GetMsgStr(kNoCostumeMsg), kMapNoticeColour);
     const int length = GetPacketLengthTable().GetLength(kMapPropertyAnswer).second;
@@ -79,14 +81,15 @@ void CGameMode::OnMapProperty(Packet p) {
     SendRequest(answer);
 }
 
-void CGameMode::OnMapKind(Packet p) {
+void OnMapKind(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     DefaultEffectStyle();
     switch (U16At(p, 2)) {
         case 1:
-        case 5: RaiseCombatFlag(m_world.get(), 1); break;
-        case 2: RaiseCombatFlag(m_world.get(), 3); break;
+        case 5: RaiseCombatFlag(mode.m_world.get(), 1); break;
+        case 2: RaiseCombatFlag(mode.m_world.get(), 3); break;
         case 3:
-            RaiseCombatFlag(m_world.get(), 2);
+            RaiseCombatFlag(mode.m_world.get(), 2);
             Flags().m_isMinEffect = 1;
             break;
         case 4: hc::Line(GetMsgStr(kFreeFightMsg), kFreeFightColour); break;
@@ -97,53 +100,56 @@ void CGameMode::OnMapKind(Packet p) {
         if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
 }
 
-void CGameMode::OnMapKind1D6(Packet p) {
+void OnMapKind1D6(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int kind = U16At(p, 2);
     DefaultEffectStyle();
     Properties().m_mapType = kind;
     if (kind == 5 || kind == 6) {
-        RaiseCombatFlag(m_world.get(), 1);
+        RaiseCombatFlag(mode.m_world.get(), 1);
     } else if (kind != 11 && kind != 12) {
         if (Properties().GetWorldFlagAProperty() || kind == 8 || kind == 18) {
-            RaiseCombatFlag(m_world.get(), 2);
+            RaiseCombatFlag(mode.m_world.get(), 2);
             Flags().m_isMinEffect = 1;
         } else if (kind == 19) {
-            RaiseCombatFlag(m_world.get(), 4);
-            RaiseCombatFlag(m_world.get(), 1);
+            RaiseCombatFlag(mode.m_world.get(), 4);
+            RaiseCombatFlag(mode.m_world.get(), 1);
         }
     }
     EffectStyleFromProperty();
     if (g_statusRestoreCount > kMaxStateRefreshes) return;
-    RestoreStateEffects(GetPlayer());
+    RestoreStateEffects(mode.GetPlayer());
     ++g_statusRestoreCount;
 }
 
-void CGameMode::OnCellTypeChange(Packet p) {
-    C3dAttr* grid = m_world ? m_world->m_attr : nullptr;
+void OnCellTypeChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    C3dAttr* grid = mode.m_world ? mode.m_world->m_attr : nullptr;
     const int32_t x = U16At(p, 2), y = U16At(p, 4);
     if (!grid || x >= grid->m_width || y >= grid->m_height) return;
     if (CAttrCell* cell = grid->GetCell(x, y)) cell->type = U16At(p, 6);
 }
 
-void CGameMode::OnPlayerRank(Packet p) {
-    if (!Properties().m_mapRuleFlags[1] && !CombatFlag(m_world.get(), 1)) return;
+void OnPlayerRank(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (!Properties().m_mapRuleFlags[1] && !CombatFlag(mode.m_world.get(), 1)) return;
     const uint32_t id = U32At(p, 2);
     const int32_t rank = S32At(p, 6), points = S32At(p, 10);
     CGameActor* actor = nullptr;
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    CPlayerStatus& status = ctx.client.PlayerStatus();
     if (id == status.m_accountId) {
-        CPlayer* player = m_world ? m_world->m_player : nullptr;
+        CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
         if (!player) return;
         const int32_t stored = player->m_counterValue;
         if (rank != 1)
             status.m_firstRankTime = 0;
         else if (stored != 1)
-            status.m_firstRankTime = m_clock();
+            status.m_firstRankTime = mode.m_clock();
         if (rank != stored) {
             const bool rose = stored > kRankShownTop && rank <= kRankShownTop;
             const bool fell = stored <= kRankShownTop && rank > kRankShownTop;
             if (rose || fell) {
-                const char* name = g_clientContext.PlayerName().GetPlayerName();
+                const char* name = ctx.client.PlayerName().GetPlayerName();
                 hc::Line(FormatMsgText(GetMsgStr(rose ? kRankRoseMsg : kRankFellMsg), {name, rank}),
                          kRankLineColour);
             }
@@ -153,7 +159,7 @@ void CGameMode::OnPlayerRank(Packet p) {
         player->m_counterValue = rank;
         actor = player;
     } else {
-        actor = FindActor(id);
+        actor = mode.FindActor(id);
         const auto state = actor ? uint32_t(actor->m_effectState) : 0u;
         if (!actor || CJobRules::IsStateBit1(state) || CJobRules::IsStateBit2(state) ||
             CJobRules::IsStateBit6(state))
@@ -167,9 +173,18 @@ void CGameMode::OnPlayerRank(Packet p) {
         effect->SendMsg(nullptr, kRankNumberMsg, rank, 0, 0, 0);
 }
 
-void CGameMode::OnChangeBgm(Packet p) {
+void OnChangeBgm(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const std::string name = TextAt(p, 2, 24);
     if (!Flags().m_isBgmOn || !IsPlainName(name)) return;
     PlayBgm("bgm\\" + name + ".mp3", 1);
-    m_bgmChangePending = 1;
+    mode.m_bgmChangePending = 1;
+}
+
+PacketRows MapStatePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x192, OnCellTypeChange}, {0x199, OnMapKind},   {0x19a, OnPlayerRank},
+        {0x1d6, OnMapKind1D6},     {0x7fe, OnChangeBgm}, {0x99b, OnMapProperty},
+    };
+    return kRows;
 }

@@ -8,6 +8,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
@@ -45,19 +47,19 @@ void RefreshRunning(bool changed, uint32_t enterLimit) {
 
 }  // namespace
 
-void CGameMode::OnMemorialDungeon2CB(Packet p) {
+void OnMemorialDungeon2CB(HandlerContext&, Packet p) {
     DungeonStates().m_memorialDungeonName = TextAt(p, 2, kDungeonNameBytes);
     DungeonStates().m_memorialQueuePosition = S16At(p, 63);
     DungeonStates().m_memorialState = kQueued;
     RefreshDungeonWindow();
 }
 
-void CGameMode::OnMemorialDungeon2CC(Packet p) {
+void OnMemorialDungeon2CC(HandlerContext& ctx, Packet p) {
     const int16_t position = S16At(p, 2);
     DungeonStates().m_memorialQueuePosition = position;
-    g_windowMgr.MakeWindow(game_ids::kMemorialWnd);
+    ctx.windows.MakeWindow(game_ids::kMemorialWnd);
     if (position < 0) {
-        g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
+        ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
         hc::Line(GetMsgStr(1345), kMemorialColour);
         return;
     }
@@ -65,14 +67,14 @@ void CGameMode::OnMemorialDungeon2CC(Packet p) {
     RefreshDungeonWindow();
 }
 
-void CGameMode::OnMemorialDungeon2CD(Packet p) {
+void OnMemorialDungeon2CD(HandlerContext&, Packet p) {
     DungeonStates().m_memorialDungeonName = TextAt(p, 2, kDungeonNameBytes);
     DungeonStates().m_memorialDestroyTime = S32At(p, 63);
     const uint32_t enterLimit = DungeonStates().m_memorialEnterLimit = U32At(p, 67);
     RefreshRunning(SetRunningState(enterLimit), enterLimit);
 }
 
-void CGameMode::OnMemorialDungeon2CE(Packet p) {
+void OnMemorialDungeon2CE(HandlerContext& ctx, Packet p) {
     const int32_t code = S32At(p, 2);
     const uint32_t enterLimit = DungeonStates().m_memorialEnterLimit = U32At(p, 6);
     const bool changed = SetRunningState(enterLimit);
@@ -80,14 +82,23 @@ void CGameMode::OnMemorialDungeon2CE(Packet p) {
         RefreshRunning(changed, enterLimit);
         return;
     }
-    g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
+    ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
     if (code >= 1 && code <= 3) hc::Line(GetMsgStr(1345 + code), kMemorialColour);
 }
 
-void CGameMode::OnMemorialDungeon2D5(Packet) {
-    if (!g_windowMgr.GetWindow(game_ids::kMemorialWnd)) return;
-    g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
+void OnMemorialDungeon2D5(HandlerContext& ctx, Packet) {
+    CGameMode& mode = ctx.mode;
+    if (!ctx.windows.GetWindow(game_ids::kMemorialWnd)) return;
+    ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
     GetConnection()->Disconnect();
-    if (g_windowMgr.ErrorMsg(GetMsgStr(1349), 0, 1, 0, 0, "메시지", 280, 120) != kKeepPlayingAnswer)
-        SendMsg(kBackToLoginModeMsg, 0, 0, 0, 0);
+    if (ctx.windows.ErrorMsg(GetMsgStr(1349), 0, 1, 0, 0, "메시지", 280, 120) != kKeepPlayingAnswer)
+        mode.SendMsg(kBackToLoginModeMsg, 0, 0, 0, 0);
+}
+
+PacketRows MemorialDungeonPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x2cb, OnMemorialDungeon2CB}, {0x2cc, OnMemorialDungeon2CC}, {0x2cd, OnMemorialDungeon2CD},
+        {0x2ce, OnMemorialDungeon2CE}, {0x2d5, OnMemorialDungeon2D5},
+    };
+    return kRows;
 }

@@ -11,6 +11,8 @@
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
 
@@ -55,15 +57,23 @@ MissionNotice ChooseNotice(std::string name, int32_t value, uint8_t rank, uint8_
 
 }  // namespace
 
-void CGameMode::OnMissionNotice(Packet p) {
+void OnMissionNotice(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const MissionNotice notice =
         ChooseNotice(TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
-    UITransBalloonText* balloon = FillProgressBalloon();
+    UITransBalloonText* balloon = mode.FillProgressBalloon();
     if (!notice.text.empty()) balloon->SetText(notice.text, kMissionWrap);
     balloon->SetFontHeight(kMissionFontHeight);
-    PlaceProgressBalloon();
+    mode.PlaceProgressBalloon();
     balloon->m_fontColor = kMissionColour;
-    CGameActor* player = GetPlayer();
+    CGameActor* player = mode.GetPlayer();
     if (notice.effect && player) player->LaunchEffect(notice.effect, Vector3d{}, 0);
     if (notice.chime) PlayWave("effect\\T_감응결.wav", Vector3d{0, -250, 0}, 250, 40, 1.0f);
+}
+
+PacketRows MissionNoticePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x20e, OnMissionNotice},
+    };
+    return kRows;
 }

@@ -19,6 +19,8 @@
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -91,7 +93,8 @@ void CGameMode::OnColorAnnouncement(Packet p) {
     BothLines(text, colour, kAnnouncementKind);
 }
 
-void CGameMode::OnItemObtainNotice(Packet p) {
+void OnItemObtainNotice(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint8_t kind = U8At(p, 4), nameLength = U8At(p, 7);
     const size_t r = 8 + size_t(nameLength);
     // The name, the source's length byte and the source must all lie inside the packet.
@@ -108,22 +111,22 @@ void CGameMode::OnItemObtainNotice(Packet p) {
         text = FormatCheckedMsg(GetMsgStr(1628), {name, source, item});
     }
     hc::Line(text, kYellow);
-    ShowAnnouncement(text, kObtainNoticeColour);
+    mode.ShowAnnouncement(text, kObtainNoticeColour);
 }
 
-void CGameMode::OnHuntingList(Packet p) {
+void OnHuntingList(HandlerContext&, Packet p) {
     hc::Line("=========== HUNTING LIST =============", 0x9BCD9B);
     hc::Line(TextAt(p, 4, kHuntingListMost), 0xCDFFCD);
     hc::Line("========================================", 0x9BCD9B);
 }
 
-void CGameMode::OnMessageNumber(Packet p) {
+void OnMessageNumber(HandlerContext&, Packet p) {
     const uint16_t n = U16At(p, 2);
     const bool warning = n == 1221 || n == 1222 || n == 1879 || n == 1880 || n == 2182;
     PrintedLines(GetMsgStr(n), warning ? kRed : kWhite);
 }
 
-void CGameMode::OnMessageWithTexts(Packet p) {
+void OnMessageWithTexts(HandlerContext&, Packet p) {
     const char* format = GetMsgStr(U16At(p, 4));
     const size_t markers = size_t(CountTextConversions(format));
     if (markers > kMostMessageTexts) return;
@@ -134,28 +137,29 @@ void CGameMode::OnMessageWithTexts(Packet p) {
     hc::Line(text, kWhite);
 }
 
-void CGameMode::OnMessageWithNumber(Packet p) {
+void OnMessageWithNumber(HandlerContext&, Packet p) {
     const std::string text = FormatCheckedMsg(GetMsgStr(U16At(p, 2)), {S32At(p, 4)});
     if (!text.empty()) hc::Line(text, kYellow);
 }
 
-void CGameMode::OnColorChat(Packet p) {
+void OnColorChat(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t speaker = U32At(p, 4), colour = U32At(p, 8);
-    if (g_clientContext.PartyFriends().IsChatBlocked(speaker)) return;
+    if (ctx.client.PartyFriends().IsChatBlocked(speaker)) return;
     const std::string text = hc::TextToEnd(p, 12);
     hc::Line(text, colour);
-    if (CGameActor* actor = LookupActor(speaker))
+    if (CGameActor* actor = mode.LookupActor(speaker))
         actor->SendMsg(nullptr, kActorChatMsg, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
-    hc::Log(*this, text);
+    hc::Log(mode, text);
 }
 
-void CGameMode::OnKindChat(Packet p) {
+void OnKindChat(HandlerContext&, Packet p) {
     const std::string text = hc::TextToEnd(p, 9);
     if (!text.empty()) hc::Line(text, U32At(p, 5), U8At(p, 4));
 }
 
-void CGameMode::OnExpGained(Packet p) {
-    if (U32At(p, 2) != g_clientContext.PlayerStatus().m_accountId) return;
+void OnExpGained(HandlerContext& ctx, Packet p) {
+    if (U32At(p, 2) != ctx.client.PlayerStatus().m_accountId) return;
     const int32_t amount = S32At(p, 6);
     const int16_t kind = S16At(p, 10);
     std::string text =
@@ -164,7 +168,7 @@ void CGameMode::OnExpGained(Packet p) {
     hc::Line(text, S16At(p, 12) == 1 ? 0xBE58BE : kYellow, kExpKind);
 }
 
-void CGameMode::OnMannerPointResult(Packet p) {
+void OnMannerPointResult(HandlerContext&, Packet p) {
     switch (S32At(p, 2)) {
         case 0: hc::Line(GetMsgStr(854), kCyan); break;
         case 3: hc::Line(GetMsgStr(830), kYellow); break;
@@ -173,36 +177,39 @@ void CGameMode::OnMannerPointResult(Packet p) {
     }
 }
 
-void CGameMode::OnMannerPointReceived(Packet p) {
+void OnMannerPointReceived(HandlerContext&, Packet p) {
     if (U8At(p, 2) == 0) hc::Line(FormatCheckedMsg(GetMsgStr(387), {TextAt(p, 3, kNoticeNameBytes)}), kCyan);
 }
 
-void CGameMode::OnDivorce(Packet p) {
-    const std::string player = g_clientContext.PlayerName().GetPlayerName();
+void OnDivorce(HandlerContext& ctx, Packet p) {
+    const std::string player = ctx.client.PlayerName().GetPlayerName();
     hc::BringUp();
     hc::Line(FormatCheckedMsg(GetMsgStr(836), {player, TextAt(p, 2, kNoticeNameBytes)}), kCyan);
 }
 
-void CGameMode::OnPlaceRefusal(Packet p) {
+void OnPlaceRefusal(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint16_t refusal = U16At(p, 2);
     static constexpr int kMessages[] = {500, 501, 1334, 1335};
     if (refusal >= std::size(kMessages)) return;
-    if (refusal == 3) m_useItemPending = 0;
+    if (refusal == 3) mode.m_useItemPending = 0;
     BothLines(GetMsgStr(kMessages[refusal]), refusal == 0 ? kRed : kCyan);
 }
 
-void CGameMode::OnQuitResult(Packet p) {
+void OnQuitResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint16_t result = U16At(p, 2);
     if (result == 0) {
         GetConnection()->Disconnect();
-        SendMsg(kQuitMsg, 0, 0, 0, 0);
+        mode.SendMsg(kQuitMsg, 0, 0, 0, 0);
     } else if (result == 1) {
         hc::Line(GetMsgStr(502), kRed);
     }
 }
 
-void CGameMode::OnBossInfo(Packet p) {
-    m_bossMarkX = m_bossMarkY = -1;
+void OnBossInfo(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_bossMarkX = mode.m_bossMarkY = -1;
     const uint8_t kind = U8At(p, 2);
     const std::string name = TextAt(p, 19, p.size());
     const uint16_t hours = U16At(p, 11), minutes = U16At(p, 13);
@@ -210,8 +217,8 @@ void CGameMode::OnBossInfo(Packet p) {
         case 0: PrintedLines(GetMsgStr(1223), kWhite); break;
         case 1:
         case 2:
-            m_bossMarkX = S32At(p, 3);
-            m_bossMarkY = S32At(p, 7);
+            mode.m_bossMarkX = S32At(p, 3);
+            mode.m_bossMarkY = S32At(p, 7);
             if (kind == 2) PrintedLines(FormatCheckedMsg(GetMsgStr(1225), {name}), kWhite);
             break;
         case 3:
@@ -224,7 +231,7 @@ void CGameMode::OnBossInfo(Packet p) {
     }
 }
 
-void CGameMode::OnReadBook(Packet p) {
+void OnReadBook(HandlerContext& ctx, Packet p) {
     const std::string id = std::to_string(S32At(p, 2));
     const std::string folder =
         g_serviceSettings.serviceType == 10 && GetLanguage() ? GetLanguage()->GetLanguageFolder() : "";
@@ -234,7 +241,21 @@ void CGameMode::OnReadBook(Packet p) {
         hc::Line("책이 없습니다", kRed);
         return;
     }
-    if (UIWindow* book = g_windowMgr.MakeWindow(kBookWnd))
+    if (UIWindow* book = ctx.windows.MakeWindow(kBookWnd))
         book->SendMsg(nullptr, kBookOpenMsg, reinterpret_cast<intptr_t>(id.c_str()), kBookTextKind,
                       S32At(p, 6), 0);
+}
+
+PacketRows NoticeAndMessagePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x14a, OnMannerPointResult}, {0x14b, OnMannerPointReceived},
+        {0x189, OnPlaceRefusal},      {0x18b, OnQuitResult},
+        {0x205, OnDivorce},           {0x27a, OnHuntingList},
+        {0x291, OnMessageNumber},     {0x293, OnBossInfo},
+        {0x294, OnReadBook},          {0x2c1, OnColorChat},
+        {0x2c2, OnMessageWithTexts},  {0x7e2, OnMessageWithNumber},
+        {0x7f6, OnExpGained},         {0x7fd, OnItemObtainNotice},
+        {0x81f, OnKindChat},
+    };
+    return kRows;
 }

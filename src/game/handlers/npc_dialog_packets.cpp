@@ -10,8 +10,10 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/npc_menu_entries.h"
 #include "game/handlers/npc_windows.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -50,9 +52,10 @@ std::vector<std::string> SplitMenuEntries(std::string_view menu) {
     return entries;
 }
 
-void CGameMode::OnNpcDialogText(Packet p) {
-    m_uiBusyA = 1;
-    m_talkingNpcId = U32At(p, 4);
+void OnNpcDialogText(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_uiBusyA = 1;
+    mode.m_talkingNpcId = U32At(p, 4);
     std::string text = TextAt(p, 8, p.size());
     if (g_serviceSettings.serviceType == kPrefixService) {
         char prefix[8];
@@ -61,39 +64,42 @@ void CGameMode::OnNpcDialogText(Packet p) {
     }
     // The prefix counts against the buffer: the text is cut after it is put in front.
     if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);
-    nw::Send(g_windowMgr.MakeWindow(kSayWnd), kAddTextMsg, NpcText(text), m_talkingNpcId);
+    nw::Send(ctx.windows.MakeWindow(kSayWnd), kAddTextMsg, NpcText(text), mode.m_talkingNpcId);
 }
 
-void CGameMode::OnNpcDialogNext(Packet p) {
-    m_uiBusyA = 1;
-    m_talkingNpcId = U32At(p, 2);
-    nw::Send(g_windowMgr.MakeWindow(kSayWnd), kNextButtonMsg);
+void OnNpcDialogNext(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_uiBusyA = 1;
+    mode.m_talkingNpcId = U32At(p, 2);
+    nw::Send(ctx.windows.MakeWindow(kSayWnd), kNextButtonMsg);
 }
 
-void CGameMode::OnNpcDialogClose(Packet p) {
-    if (UIWindow* say = g_windowMgr.GetWindow(kSayWnd)) {
+void OnNpcDialogClose(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (UIWindow* say = ctx.windows.GetWindow(kSayWnd)) {
         nw::Send(say, kRemoveButtonMsg);
         nw::Send(say, kCloseButtonMsg);
         return;
     }
-    m_uiBusyA = 0;
-    m_talkingNpcId = U32At(p, 2);
-    for (int id : {kSayWnd, kChooseWnd, kNpcSideWnd}) g_windowMgr.DeleteWindow(id);
+    mode.m_uiBusyA = 0;
+    mode.m_talkingNpcId = U32At(p, 2);
+    for (int id : {kSayWnd, kChooseWnd, kNpcSideWnd}) ctx.windows.DeleteWindow(id);
 }
 
-void CGameMode::OnNpcDialogMenu(Packet p) {
-    m_uiBusyA = 1;
+void OnNpcDialogMenu(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_uiBusyA = 1;
     const std::string menu = BufferedText(p, 8, kMenuBuffer);
-    g_windowMgr.DeleteWindow(kChooseWnd);
-    UIWindow* choose = g_windowMgr.MakeWindow(kChooseWnd);
+    ctx.windows.DeleteWindow(kChooseWnd);
+    UIWindow* choose = ctx.windows.MakeWindow(kChooseWnd);
     for (const std::string& entry : SplitMenuEntries(menu)) nw::Send(choose, kAddEntryMsg, NpcText(entry));
     nw::Send(choose, nw::kSetNpcMsg, U32At(p, 4));
-    nw::Send(g_windowMgr.GetWindow(kSayWnd), kRemoveButtonMsg);
+    nw::Send(ctx.windows.GetWindow(kSayWnd), kRemoveButtonMsg);
 }
 
-void CGameMode::OnWarpList(Packet p) {
-    g_windowMgr.DeleteWindow(kChooseWarpWnd);
-    UIWindow* warp = g_windowMgr.MakeWindow(kChooseWarpWnd);
+void OnWarpList(HandlerContext& ctx, Packet p) {
+    ctx.windows.DeleteWindow(kChooseWarpWnd);
+    UIWindow* warp = ctx.windows.MakeWindow(kChooseWarpWnd);
     nw::Send(warp, kWarpSkillMsg, U16At(p, 2));
     for (size_t at : {4, 20, 36, 52}) {
         const std::string name = TextAt(p, at, kWarpNameBytes);
@@ -103,7 +109,7 @@ void CGameMode::OnWarpList(Packet p) {
     nw::Send(warp, kAddEntryMsg, NpcText(cancel));
 }
 
-void CGameMode::OnWarpPointSaved(Packet p) {
+void OnWarpPointSaved(HandlerContext&, Packet p) {
     int message = 0;
     uint32_t colour = 255;
     switch (U8At(p, 2)) {
@@ -116,19 +122,31 @@ void CGameMode::OnWarpPointSaved(Packet p) {
     hc::SecondLine(GetMsgStr(message), colour);
 }
 
-void CGameMode::OnNpcNumberInput(Packet p) {
+void OnNpcNumberInput(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t npcId = U32At(p, 2);
-    if (!FindActor(npcId)) return;
-    nw::Send(g_windowMgr.MakeWindow(kNumberInputWnd), nw::kSetNpcMsg, npcId);
+    if (!mode.FindActor(npcId)) return;
+    nw::Send(ctx.windows.MakeWindow(kNumberInputWnd), nw::kSetNpcMsg, npcId);
 }
 
-void CGameMode::ShowNpcImage(Packet p, size_t nameBytes) {
+// The illustration of 0x145 and 0x1b3, whose names are 16 and 64 bytes.
+void ShowNpcImage(HandlerContext& ctx, Packet p, size_t nameBytes) {
+    CGameMode& mode = ctx.mode;
     // The name only names a picture for the mode to look up among the data files.
     const std::string name = TextAt(p, 2, nameBytes);
     const uint8_t position = U8At(p, 2 + nameBytes);
-    SendMsg(kIllustrationModeMsg, NpcText(name), position == 255 ? -1 : position, 0, 0);
+    mode.SendMsg(kIllustrationModeMsg, NpcText(name), position == 255 ? -1 : position, 0, 0);
 }
 
-void CGameMode::OnShowImage(Packet p) { ShowNpcImage(p, 16); }
+void OnShowImage(HandlerContext& ctx, Packet p) { ShowNpcImage(ctx, p, 16); }
 
-void CGameMode::OnShowImage1B3(Packet p) { ShowNpcImage(p, 64); }
+void OnShowImage1B3(HandlerContext& ctx, Packet p) { ShowNpcImage(ctx, p, 64); }
+
+PacketRows NpcDialogPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0b4, OnNpcDialogText},  {0x0b5, OnNpcDialogNext}, {0x0b6, OnNpcDialogClose},
+        {0x0b7, OnNpcDialogMenu},  {0x11c, OnWarpList},      {0x11e, OnWarpPointSaved},
+        {0x142, OnNpcNumberInput}, {0x145, OnShowImage},     {0x1b3, OnShowImage1B3},
+    };
+    return kRows;
+}

@@ -6,7 +6,9 @@
 #include "context/item_lists.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
+#include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
@@ -33,20 +35,21 @@ void ShowShop(intptr_t mode, int cartWnd) {
 
 }  // namespace
 
-void CGameMode::OnShopChoice(Packet p) {
-    m_uiBusyA = 1;
-    nw::Send(g_windowMgr.MakeWindow(kSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
-    for (int id : {kShopWnd, kPurchaseWnd, kSellWnd}) g_windowMgr.DeleteWindow(id);
+void OnShopChoice(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_uiBusyA = 1;
+    nw::Send(ctx.windows.MakeWindow(kSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
+    for (int id : {kShopWnd, kPurchaseWnd, kSellWnd}) ctx.windows.DeleteWindow(id);
 }
 
-void CGameMode::OnShopBuyList(Packet p) {
-    g_clientContext.ItemLists().ClearShopLists();
+void OnShopBuyList(HandlerContext& ctx, Packet p) {
+    ctx.client.ItemLists().ClearShopLists();
     shop_records::AddBuyRecords(p, kListHeader);
     ShowShop(kBuying, kPurchaseWnd);
 }
 
-void CGameMode::OnShopSellList(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnShopSellList(HandlerContext& ctx, Packet p) {
+    CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopLists();
     const size_t count = RecordCount(p, kListHeader, kSellRecord);
     for (size_t i = 0; i < count; ++i) {
@@ -67,7 +70,7 @@ void CGameMode::OnShopSellList(Packet p) {
     ShowShop(kSelling, kSellWnd);
 }
 
-void CGameMode::OnShopBuyResult(Packet p) {
+void OnShopBuyResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0: hc::MsgLine(54, kDoneColour); break;
         case 1: hc::MsgLine(55, kFailedColour); break;
@@ -76,17 +79,25 @@ void CGameMode::OnShopBuyResult(Packet p) {
         case 9: hc::MsgLine(1940, kFailedColour); break;
         default: break;
     }
-    g_windowMgr.DeleteWindow(kShopWnd);
-    g_windowMgr.DeleteWindow(kPurchaseWnd);
+    ctx.windows.DeleteWindow(kShopWnd);
+    ctx.windows.DeleteWindow(kPurchaseWnd);
 }
 
-void CGameMode::OnShopSellResult(Packet p) {
+void OnShopSellResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0: hc::MsgLine(54, kDoneColour); break;
         case 1: hc::MsgLine(57, kFailedColour); break;
         default: break;
     }
-    g_clientContext.ItemLists().ClearShopLists();
-    g_windowMgr.DeleteWindow(kShopWnd);
-    g_windowMgr.DeleteWindow(kSellWnd);
+    ctx.client.ItemLists().ClearShopLists();
+    ctx.windows.DeleteWindow(kShopWnd);
+    ctx.windows.DeleteWindow(kSellWnd);
+}
+
+PacketRows NpcShopPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0c4, OnShopChoice},    {0x0c6, OnShopBuyList},    {0x0c7, OnShopSellList},
+        {0x0ca, OnShopBuyResult}, {0x0cb, OnShopSellResult},
+    };
+    return kRows;
 }

@@ -16,6 +16,8 @@
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/community_handler_steps.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -65,12 +67,12 @@ void InviteAnswer(const std::string& name, uint32_t answer) {
 
 }  // namespace
 
-void CGameMode::OnPartyCreateResult(Packet p) {
+void OnPartyCreateResult(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     switch (U8At(p, 2)) {
         case 0:
             hc::Line(GetMsgStr(77), kPartyGoodColour);
-            g_windowMgr.MakeWindow(game_ids::kFriendsWnd);
+            ctx.windows.MakeWindow(game_ids::kFriendsWnd);
             return;
         case 1: return hc::Line(GetMsgStr(78), kPartyBadColour);
         case 2: return hc::Line(GetMsgStr(79), kPartyBadColour);
@@ -79,21 +81,21 @@ void CGameMode::OnPartyCreateResult(Packet p) {
     }
 }
 
-void CGameMode::OnPartyInviteResult(Packet p) {
+void OnPartyInviteResult(HandlerContext&, Packet p) {
     const bool wide = U16At(p, 0) == 0x2c5;
     InviteAnswer(TextAt(p, 2, kNameBytes), wide ? U32At(p, 26) : U8At(p, 26));
 }
 
-void CGameMode::OnPartyInvitation(Packet p) {
+void OnPartyInvitation(HandlerContext& ctx, Packet p) {
     const std::string name = MaskedPartyName(p, 6);
-    g_clientContext.PartyFriends().m_partyName = name;
-    SendTo(g_windowMgr.MakeWindow(kInvitationWnd), kInvitationMsg, U32At(p, 2), PartyText(name));
+    ctx.client.PartyFriends().m_partyName = name;
+    SendTo(ctx.windows.MakeWindow(kInvitationWnd), kInvitationMsg, U32At(p, 2), PartyText(name));
 }
 
-void CGameMode::OnPartySetting(Packet p) {
+void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
-    g_clientContext.PartyFriends().m_partyOption = static_cast<int>(setting);
-    SendTo(g_windowMgr.GetWindow(kPartySettingWnd), kRedrawMsg, 0);
+    ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
+    SendTo(ctx.windows.GetWindow(kPartySettingWnd), kRedrawMsg, 0);
     hc::BringUp();
     std::string line;
     if (setting <= 1)
@@ -106,8 +108,9 @@ void CGameMode::OnPartySetting(Packet p) {
     hc::Line(line, kSettingColour, kSettingLineKind);
 }
 
-void CGameMode::OnPartyMemberInfo104(Packet p) {
-    CPartyFriends& party = g_clientContext.PartyFriends();
+void OnPartyMemberInfo104(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CPartyFriends& party = ctx.client.PartyFriends();
     const uint32_t accountId = U32At(p, 2);
     const int32_t role = S32At(p, 6);
     const uint8_t offline = U8At(p, 14);
@@ -118,10 +121,10 @@ void CGameMode::OnPartyMemberInfo104(Packet p) {
     member.mapName = TextAt(p, 63, game_ids::kPacketMapNameBytes);
     member.role = role;
     member.offline = offline;
-    if (accountId != g_clientContext.PlayerStatus().m_accountId) {
+    if (accountId != ctx.client.PlayerStatus().m_accountId) {
         if (offline == 1 ||
-            handler_community::MapStem(member.mapName) != handler_community::MapStem(m_mapName))
-            SendMsg(kPartyMarkGoneModeMsg, accountId, 0, 0, 0);
+            handler_community::MapStem(member.mapName) != handler_community::MapStem(mode.m_mapName))
+            mode.SendMsg(kPartyMarkGoneModeMsg, accountId, 0, 0, 0);
     } else if (role == 0) {
         party.m_isPartyLeader = 1;
     }
@@ -129,60 +132,80 @@ void CGameMode::OnPartyMemberInfo104(Packet p) {
     party.RefreshPartyWnd();
 }
 
-void CGameMode::ShowMemberHp(uint32_t accountId, int32_t hp, int32_t maxHp, bool excluded, bool toWindow) {
+// Actor message 34 unless excluded; the group window's message 6 when asked.
+void ShowMemberHp(HandlerContext& ctx, uint32_t accountId, int32_t hp, int32_t maxHp, bool excluded,
+                  bool toWindow) {
+    CGameMode& mode = ctx.mode;
     if (!excluded)
-        if (CGameActor* actor = FindActor(accountId))
+        if (CGameActor* actor = mode.FindActor(accountId))
             actor->SendMsg(nullptr, kMemberHpActorMsg, hp, maxHp, 0, 0);
     if (toWindow)
-        SendTo(g_windowMgr.GetWindow(game_ids::kFriendsWnd), kMemberHpWndMsg, game_ids::kFriendsWnd,
+        SendTo(ctx.windows.GetWindow(game_ids::kFriendsWnd), kMemberHpWndMsg, game_ids::kFriendsWnd,
                accountId, hp, maxHp);
 }
 
-void CGameMode::OnPartyMemberHp(Packet p) {
+void OnPartyMemberHp(HandlerContext& ctx, Packet p) {
     const uint32_t id = U32At(p, 2);
-    ShowMemberHp(id, S16At(p, 6), S16At(p, 8),
-                 g_clientContext.IdClasses().IsMyMercenaryId(static_cast<int>(id)), true);
+    ShowMemberHp(ctx, id, S16At(p, 6), S16At(p, 8),
+                 ctx.client.IdClasses().IsMyMercenaryId(static_cast<int>(id)), true);
 }
 
-void CGameMode::OnPartyMemberHp80E(Packet p) {
+void OnPartyMemberHp80E(HandlerContext& ctx, Packet p) {
     const uint32_t id = U32At(p, 2);
-    ShowMemberHp(id, S32At(p, 6), S32At(p, 10),
-                 g_clientContext.SmallQueries().IsCompanionId(static_cast<int>(id)), true);
+    ShowMemberHp(ctx, id, S32At(p, 6), S32At(p, 10),
+                 ctx.client.SmallQueries().IsCompanionId(static_cast<int>(id)), true);
 }
 
-void CGameMode::OnMemberHp2E0(Packet p) {
+void OnMemberHp2E0(HandlerContext& ctx, Packet p) {
     const uint32_t id = U32At(p, 2);
-    ShowMemberHp(id, S16At(p, 30), S16At(p, 32),
-                 g_clientContext.SmallQueries().IsCompanionId(static_cast<int>(id)), false);
+    ShowMemberHp(ctx, id, S16At(p, 30), S16At(p, 32),
+                 ctx.client.SmallQueries().IsCompanionId(static_cast<int>(id)), false);
 }
 
-void CGameMode::OnMapMarkPosition(Packet p) {
-    SendMsg(kPartyMarkModeMsg, U32At(p, 2), S16At(p, 6), S16At(p, 8), 0);
+void OnMapMarkPosition(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.SendMsg(kPartyMarkModeMsg, U32At(p, 2), S16At(p, 6), S16At(p, 8), 0);
 }
 
-void CGameMode::OnMapMarkPosition2DF(Packet p) {
+void OnMapMarkPosition2DF(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (id != g_clientContext.PlayerStatus().m_accountId)
-        SendMsg(kPartyMarkModeMsg, id, S16At(p, 32), S16At(p, 34), 0);
+    if (id != ctx.client.PlayerStatus().m_accountId)
+        mode.SendMsg(kPartyMarkModeMsg, id, S16At(p, 32), S16At(p, 34), 0);
 }
 
-void CGameMode::OnMapMarkPosition1EB(Packet p) {
+void OnMapMarkPosition1EB(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (id != g_clientContext.PlayerStatus().m_accountId)
-        SendMsg(kFixedMarkModeMsg, id, S16At(p, 6), S16At(p, 8), 0);
+    if (id != ctx.client.PlayerStatus().m_accountId)
+        mode.SendMsg(kFixedMarkModeMsg, id, S16At(p, 6), S16At(p, 8), 0);
 }
 
-void CGameMode::OnFamilyRequest(Packet p, int windowId, int windowMsg) {
-    m_proposalIds[0] = U32At(p, 2);
-    m_proposalIds[1] = U32At(p, 6);
+// A couple or adoption request: its ids kept, the answer window made and sent the message.
+void OnFamilyRequest(HandlerContext& ctx, Packet p, int windowId, int windowMsg) {
+    CGameMode& mode = ctx.mode;
+    mode.m_proposalIds[0] = U32At(p, 2);
+    mode.m_proposalIds[1] = U32At(p, 6);
     const std::string name = TextAt(p, 10, kNameBytes);
-    SendTo(g_windowMgr.MakeWindow(windowId), windowMsg, m_proposalIds[1], PartyText(name));
+    SendTo(ctx.windows.MakeWindow(windowId), windowMsg, mode.m_proposalIds[1], PartyText(name));
 }
 
-void CGameMode::OnCoupleRequest(Packet p) { OnFamilyRequest(p, kCoupleWnd, kCoupleMsg); }
+void OnCoupleRequest(HandlerContext& ctx, Packet p) { OnFamilyRequest(ctx, p, kCoupleWnd, kCoupleMsg); }
 
-void CGameMode::OnAdoptRequest(Packet p) { OnFamilyRequest(p, kAdoptWnd, kAdoptMsg); }
+void OnAdoptRequest(HandlerContext& ctx, Packet p) { OnFamilyRequest(ctx, p, kAdoptWnd, kAdoptMsg); }
 
-void CGameMode::OnStarPlaceRequest(Packet p) {
-    SendTo(g_windowMgr.MakeWindow(kStarPlaceWnd), kStarPlaceMsg, U8At(p, 2));
+void OnStarPlaceRequest(HandlerContext& ctx, Packet p) {
+    SendTo(ctx.windows.MakeWindow(kStarPlaceWnd), kStarPlaceMsg, U8At(p, 2));
+}
+
+PacketRows PartyAndFamilyPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0fa, OnPartyCreateResult}, {0x0fd, OnPartyInviteResult},  {0x0fe, OnPartyInvitation},
+        {0x101, OnPartySetting},      {0x104, OnPartyMemberInfo104}, {0x106, OnPartyMemberHp},
+        {0x107, OnMapMarkPosition},   {0x1e2, OnCoupleRequest},      {0x1eb, OnMapMarkPosition1EB},
+        {0x1f6, OnAdoptRequest},      {0x253, OnStarPlaceRequest},   {0x2c5, OnPartyInviteResult},
+        {0x2c6, OnPartyInvitation},   {0x2df, OnMapMarkPosition2DF}, {0x2e0, OnMemberHp2E0},
+        {0x80e, OnPartyMemberHp80E},
+    };
+    return kRows;
 }

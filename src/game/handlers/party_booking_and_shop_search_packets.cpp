@@ -13,6 +13,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "platform/clock.h"
 #include "ui/window.h"
@@ -59,21 +61,21 @@ ShopSearchResult ReadShopRecord(std::span<const uint8_t> record) {
 
 }  // namespace
 
-void CGameMode::OnBookingRegisterResult(Packet p) {
+void OnBookingRegisterResult(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 2);
     if (result != 0) {
         Box(result == 2 ? 1941 : 1826);
         return;
     }
     BookingStates().m_bookingPostTime = platform::NowMs();
-    const bool writing = g_windowMgr.GetWindow(kWritingPostWnd) != nullptr;
+    const bool writing = ctx.windows.GetWindow(kWritingPostWnd) != nullptr;
     // The own post's window takes the written post over once it exists beside the writing window.
-    if (g_windowMgr.MakeWindow(kOwnPostWnd) && writing) g_windowMgr.DeleteWindow(kWritingPostWnd);
+    if (ctx.windows.MakeWindow(kOwnPostWnd) && writing) ctx.windows.DeleteWindow(kWritingPostWnd);
 }
 
-void CGameMode::OnBookingSearchResult(Packet p) {
+void OnBookingSearchResult(HandlerContext& ctx, Packet p) {
     Booking().m_searched = 1;
-    if (!g_windowMgr.GetWindow(kBookingListWnd)) return;
+    if (!ctx.windows.GetWindow(kBookingListWnd)) return;
     if (p.size() == kSearchHeader) {
         Box(1827);
         Booking().m_hasMore = 0;
@@ -86,20 +88,20 @@ void CGameMode::OnBookingSearchResult(Packet p) {
     InvalidateBookingList();
 }
 
-void CGameMode::OnBookingDeleteResult(Packet p) {
+void OnBookingDeleteResult(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 0:
-        case 1: g_windowMgr.DeleteWindow(kOwnPostWnd); break;
+        case 1: ctx.windows.DeleteWindow(kOwnPostWnd); break;
         case 2: Box(1828); break;
         case 3:
             Box(1829);
-            g_windowMgr.DeleteWindow(kOwnPostWnd);
+            ctx.windows.DeleteWindow(kOwnPostWnd);
             break;
         default: break;
     }
 }
 
-void CGameMode::OnBookingNotice(Packet p) {
+void OnBookingNotice(HandlerContext&, Packet p) {
     ByteReader in = FieldsAt(p, 2);
     PartyBookingRecord record;
     if (!PartyBookingRecord::Read(in, record)) return;
@@ -107,32 +109,33 @@ void CGameMode::OnBookingNotice(Packet p) {
     InvalidateBookingList();
 }
 
-void CGameMode::OnBookingUpdated(Packet p) {
+void OnBookingUpdated(HandlerContext&, Packet p) {
     int16_t jobs[6];
     for (size_t i = 0; i < 6; ++i) jobs[i] = S16At(p, 6 + 2 * i);
     Booking().UpdateEntryJobs(S32At(p, 2), jobs);
     InvalidateBookingList();
 }
 
-void CGameMode::OnBookingDeleted(Packet p) {
+void OnBookingDeleted(HandlerContext&, Packet p) {
     Booking().RemoveEntry(S32At(p, 2));
     InvalidateBookingList();
 }
 
-void CGameMode::OnBookingRecruitLine(Packet p) {
-    const char* job = g_clientContext.JobNameTables().GetTextTableEntry(S32At(p, 26));
+void OnBookingRecruitLine(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    const char* job = ctx.client.JobNameTables().GetTextTableEntry(S32At(p, 26));
     const std::string text =
         FormatCheckedMsg(GetMsgStr(1930), {TextAt(p, 2, kRecruitNameBytes), S32At(p, 30), job});
     if (hc::IsChatRoomOpen())
         hc::RoomLine(text, kRecruitRoomColour);
     else if (!hc::IsChatHidden())
         hc::Line(text, kRecruitColour, kRecruitKind);
-    hc::Log(*this, text);
+    hc::Log(mode, text);
 }
 
-void CGameMode::OnShopSearchResult(Packet p) {
+void OnShopSearchResult(HandlerContext& ctx, Packet p) {
     CWindowStates& states = BookingStates();
-    const bool windowOpen = g_windowMgr.GetWindow(kShopSearchWnd) != nullptr;
+    const bool windowOpen = ctx.windows.GetWindow(kShopSearchWnd) != nullptr;
     if (U8At(p, 4) != 0) {
         RefreshShopSearch(kShopSearchNewPage);
         states.m_shopSearchResults.clear();
@@ -147,10 +150,20 @@ void CGameMode::OnShopSearchResult(Packet p) {
     if (windowOpen) RefreshShopSearch(kShopSearchPageDone);
 }
 
-void CGameMode::OnShopSearchFailed(Packet p) { RefreshShopSearch(U8At(p, 2)); }
+void OnShopSearchFailed(HandlerContext&, Packet p) { RefreshShopSearch(U8At(p, 2)); }
 
-void CGameMode::OnShopSearchOpen(Packet p) {
+void OnShopSearchOpen(HandlerContext& ctx, Packet p) {
     BookingStates().m_shopSearchKind = U16At(p, 2);
     BookingStates().m_shopSearchRemaining = U8At(p, 4);
-    g_windowMgr.MakeWindow(kShopSearchWnd);
+    ctx.windows.MakeWindow(kShopSearchWnd);
+}
+
+PacketRows PartyBookingAndShopSearchPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x7dd, OnBookingRecruitLine},  {0x803, OnBookingRegisterResult}, {0x805, OnBookingSearchResult},
+        {0x807, OnBookingDeleteResult}, {0x809, OnBookingNotice},         {0x80a, OnBookingUpdated},
+        {0x80b, OnBookingDeleted},      {0x836, OnShopSearchResult},      {0x837, OnShopSearchFailed},
+        {0x83a, OnShopSearchOpen},
+    };
+    return kRows;
 }

@@ -12,6 +12,8 @@
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/community_handler_steps.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -65,7 +67,9 @@ std::string MemberDamageText(uint32_t accountId, uint32_t location) {
 
 }  // namespace
 
-void CGameMode::OnPartyList(Packet p) {
+// (handlers/guild_data_packets.cpp, guild_event_packets.cpp) and friends
+// (handlers/friend_list_packets.cpp)
+void OnPartyList(HandlerContext&, Packet p) {
     PartyData().ClearPartyList();
     PartyData().m_partyName = hm::Masked(TextAt(p, 4, kPartyNameBytes));
     if (p.size() <= kPartyListHeader) return;
@@ -84,7 +88,8 @@ void CGameMode::OnPartyList(Packet p) {
     RefreshPartyWnd();
 }
 
-void CGameMode::OnPartyMemberInfo(Packet p) {
+void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     CPartyFriends::PartyMemberInfo member;
     member.accountId = U32At(p, 2);
     member.role = S32At(p, 6);
@@ -93,9 +98,9 @@ void CGameMode::OnPartyMemberInfo(Packet p) {
     member.mapName = TextAt(p, 63, kPartyMapBytes);
     PartyData().m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
     if (!hm::IsPlayerAccount(member.accountId)) {
-        const bool away = member.offline == 1 || hm::MapStem(member.mapName) != hm::MapStem(m_mapName);
-        if (away) SendMsg(kForgetMemberMarkMsg, member.accountId, 0, 0, 0);
-        hm::MarkActor(*this, member.accountId, away ? 0 : 1);
+        const bool away = member.offline == 1 || hm::MapStem(member.mapName) != hm::MapStem(mode.m_mapName);
+        if (away) mode.SendMsg(kForgetMemberMarkMsg, member.accountId, 0, 0, 0);
+        hm::MarkActor(mode, member.accountId, away ? 0 : 1);
     } else if (member.role == 0) {
         PartyData().m_isPartyLeader = 1;
     }
@@ -103,10 +108,11 @@ void CGameMode::OnPartyMemberInfo(Packet p) {
     PartyData().m_itemDivisionRule = U8At(p, 80) != 0;
     PartyData().AddPartyMember(member);
     RefreshPartyWnd();
-    hm::MarkActor(*this, member.accountId, 1);
+    hm::MarkActor(mode, member.accountId, 1);
 }
 
-void CGameMode::OnPartyMemberLeft(Packet p) {
+void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t accountId = U32At(p, 2);
     const std::string name = TextAt(p, 6, kPartyNameBytes);
     const uint8_t reason = U8At(p, 30);
@@ -115,22 +121,22 @@ void CGameMode::OnPartyMemberLeft(Packet p) {
         return;
     }
     if (reason == 0 || reason == 1) {
-        SendMsg(kForgetMemberMarkMsg, PartyData().GetPartyMemberIdByName(name), 0, 0, 0);
+        mode.SendMsg(kForgetMemberMarkMsg, PartyData().GetPartyMemberIdByName(name), 0, 0, 0);
         PartyData().RemovePartyMemberByName(name);
     }
     if (hm::IsPlayerName(name)) {
         PartyData().m_isPartyLeader = 0;
         PartyData().ClearPartyList();
         hc::MsgLine(84, kLeftColour);
-        g_windowMgr.DeleteWindow(kPartyWnd);
-        SendMsg(kForgetPartyMarksMsg, 0, 0, 0, 0);
-        if (g_windowMgr.GetWindow(game_ids::kMemorialWnd)) g_windowMgr.DeleteWindow(game_ids::kMemorialWnd);
+        ctx.windows.DeleteWindow(kPartyWnd);
+        mode.SendMsg(kForgetPartyMarksMsg, 0, 0, 0, 0);
+        if (ctx.windows.GetWindow(game_ids::kMemorialWnd)) ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
     }
     RefreshPartyWnd();
-    hm::MarkActor(*this, accountId, 0);
+    hm::MarkActor(mode, accountId, 0);
 }
 
-void CGameMode::OnPartyLeaderChanged(Packet p) {
+void OnPartyLeaderChanged(HandlerContext&, Packet p) {
     const uint32_t oldLeader = U32At(p, 2), newLeader = U32At(p, 6);
     if (!IsInParty(newLeader)) return;
     PartyData().SetPartyMemberRole(oldLeader, 1);
@@ -140,7 +146,7 @@ void CGameMode::OnPartyLeaderChanged(Packet p) {
     RefreshPartyWnd();
 }
 
-void CGameMode::OnPartyOptions(Packet p) {
+void OnPartyOptions(HandlerContext&, Packet p) {
     const int32_t share = S32At(p, 2);
     const uint8_t pickup = U8At(p, 6), division = U8At(p, 7);
     PartyData().m_partyOption = share;
@@ -154,13 +160,13 @@ void CGameMode::OnPartyOptions(Packet p) {
     if (division <= 1) RulesLine(738, division == 0 ? kEachOwn : kEvenly);
 }
 
-void CGameMode::OnPartyRefuseInvitations(Packet p) {
+void OnPartyRefuseInvitations(HandlerContext&, Packet p) {
     const uint8_t refuse = U8At(p, 2);
     PartyData().m_refuseInvitations = refuse;
     hc::Line(GetMsgStr(refuse ? 1325 : 1326), kInvitationColour);
 }
 
-void CGameMode::OnPartyMemberItemObtained(Packet p) {
+void OnPartyMemberItemObtained(HandlerContext&, Packet p) {
     const uint32_t accountId = U32At(p, 2);
     if (hm::IsPlayerAccount(accountId) || !IsInParty(accountId)) return;
     InventoryItem item;
@@ -176,7 +182,7 @@ void CGameMode::OnPartyMemberItemObtained(Packet p) {
     hc::Line(hm::MsgText(1276, {name, item.GetDisplayName()}), kFoundColour, kFoundKind);
 }
 
-void CGameMode::OnEquipmentDamaged(Packet p) {
+void OnEquipmentDamaged(HandlerContext&, Packet p) {
     const uint32_t location = U16At(p, 2), accountId = U32At(p, 4);
     if (location == 0) return;
     const std::string text =
@@ -184,4 +190,14 @@ void CGameMode::OnEquipmentDamaged(Packet p) {
     if (text.empty()) return;
     hc::BringUp();
     hc::Line(text, kDamagedColour, kDamagedKind);
+}
+
+PacketRows PartyMemberPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0fb, OnPartyList},        {0x105, OnPartyMemberLeft},
+        {0x1e9, OnPartyMemberInfo},  {0x2b8, OnPartyMemberItemObtained},
+        {0x2bb, OnEquipmentDamaged}, {0x2c9, OnPartyRefuseInvitations},
+        {0x7d8, OnPartyOptions},     {0x7fc, OnPartyLeaderChanged},
+    };
+    return kRows;
 }

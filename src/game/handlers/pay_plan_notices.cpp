@@ -8,6 +8,8 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "platform/wall_clock.h"
 
@@ -112,11 +114,14 @@ const char* RemainingTimeFormat(int32_t code) {
 
 }  // namespace
 
-void CGameMode::OnPremiumStatus(Packet p) {
+// party booking and shop search (handlers/party_booking_and_shop_search_packets.cpp), memorial
+// dungeons (handlers/memorial_dungeon_packets.cpp), bonus rates, navigation and the newer quest
+// list (handlers/bonus_rates_navigation_and_quest_packets.cpp)
+void OnPremiumStatus(HandlerContext&, Packet p) {
     hc::Line(PlanText(S32At(p, 2), S32At(p, 6), S32At(p, 10)), kPlanColour);
 }
 
-void CGameMode::OnRemainingTime(Packet p) {
+void OnRemainingTime(HandlerContext&, Packet p) {
     const int32_t code = S32At(p, 2), seconds = S32At(p, 6);
     const int service = g_serviceSettings.serviceType;
     if (service == 6) {
@@ -126,12 +131,22 @@ void CGameMode::OnRemainingTime(Packet p) {
     }
 }
 
-void CGameMode::OnPremiumBonus(Packet p) {
+void OnPremiumBonus(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int32_t exp = S32At(p, 2);
     const int service = g_serviceSettings.serviceType;
     std::string text = FormatCheckedMsg(GetMsgStr(1271), {exp, S32At(p, 6), S32At(p, 10)});
     if (service == 15 && (exp == -50 || exp == -100)) text = GetMsgStr(exp == -50 ? 1124 : 1125);
     if (service == 12) text = GetMsgStr(1125);
-    if (!text.empty()) ShowAnnouncement(text, kBonusColour);
+    if (!text.empty()) mode.ShowAnnouncement(text, kBonusColour);
     if (service == 0) hc::Line(text, kBonusColour);
+}
+
+PacketRows PayPlanNoticesPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x1c1, OnPremiumStatus},
+        {0x1c2, OnRemainingTime},
+        {0x27b, OnPremiumBonus},
+    };
+    return kRows;
 }

@@ -14,6 +14,8 @@
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -49,8 +51,10 @@ bool PetIsHiddenMonster(int job) {
 
 }  // namespace
 
-void CGameMode::OnPetInfo(Packet p) {
-    CCompanions& pet = g_clientContext.Companions();
+// The pet and the monster information window (handlers/pet_packets.cpp); the homunculus, the
+// mercenary and the summoned companion (handlers/homunculus_and_mercenary_packets.cpp).
+void OnPetInfo(HandlerContext& ctx, Packet p) {
+    CCompanions& pet = ctx.client.Companions();
     pet.m_petJob = S16At(p, 35);
     const int level = S16At(p, 27);
     if (level > 9999) {
@@ -58,7 +62,7 @@ void CGameMode::OnPetInfo(Packet p) {
         PetDescription described{TextAt(p, 2, 24), level - kPetDescribedLevelBase,
                                  S16At(p, 29),     S16At(p, 31),
                                  U16At(p, 33),     U8At(p, 26)};
-        PetSendTo(g_windowMgr.MakeWindow(kPetItemCollectionWnd), kPetDescribePetMsg,
+        PetSendTo(ctx.windows.MakeWindow(kPetItemCollectionWnd), kPetDescribePetMsg,
                   reinterpret_cast<intptr_t>(&described));
         return;
     }
@@ -72,12 +76,13 @@ void CGameMode::OnPetInfo(Packet p) {
     pet.m_petLevel = level;
 }
 
-void CGameMode::OnPetStateChange(Packet p) {
-    CCompanions& pet = g_clientContext.Companions();
+void OnPetStateChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CCompanions& pet = ctx.client.Companions();
     const uint8_t kind = U8At(p, 2);
     const uint32_t id = U32At(p, 3);
     const int32_t value = S32At(p, 7);
-    CGameActor* actor = LookupActor(id);
+    CGameActor* actor = mode.LookupActor(id);
     switch (kind) {
         case 0:
             pet.m_petActorId = static_cast<int>(id);
@@ -90,7 +95,7 @@ void CGameMode::OnPetStateChange(Packet p) {
             pet.m_petIntimacy = value;
             if (actor) pet.m_petJob = actor->GetEffectiveJob();
             PetRefreshPetWindow();
-            CGameActor* player = GetPlayer();
+            CGameActor* player = mode.GetPlayer();
             if (player && PetIsHungerGrudgeJob(player->GetEffectiveJob()) && value < 100 &&
                 pet.m_petHunger < 30)
                 hc::Line(GetMsgStr(kPetHungryMsg), kPetHungryColour, 0);
@@ -108,7 +113,7 @@ void CGameMode::OnPetStateChange(Packet p) {
         case 3:
             if (!actor) break;
             if (value != 0) {
-                actor->SetAct(g_clientContext.TalkTables().GetPetAccActName(value).c_str());
+                actor->SetAct(ctx.client.TalkTables().GetPetAccActName(value).c_str());
                 pet.m_petAccessory = value;
             } else {
                 pet.m_petAccessory = 0;
@@ -129,9 +134,10 @@ void CGameMode::OnPetStateChange(Packet p) {
     }
 }
 
-void CGameMode::OnFeedResult(Packet p) {
+void OnFeedResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const bool homunculus = U16At(p, 0) == 0x22f;
-    CCompanions& pets = g_clientContext.Companions();
+    CCompanions& pets = ctx.client.Companions();
     if (U8At(p, 2) == 0) {
         InventoryItem food;
         food.SetItemId(U16At(p, 3));
@@ -139,7 +145,7 @@ void CGameMode::OnFeedResult(Packet p) {
         hc::Line(line, kPetNoFoodColour);
         hc::SecondLine(line, kPetNoFoodColour);
         if (homunculus)
-            if (CGameActor* actor = LookupActor(static_cast<uint32_t>(pets.m_homunId)))
+            if (CGameActor* actor = mode.LookupActor(static_cast<uint32_t>(pets.m_homunId)))
                 actor->SendMsg(nullptr, kPetActorEmotionMsg, kPetHomunNoFoodEmotion, 0, 0, 0);
         return;
     }
@@ -147,23 +153,24 @@ void CGameMode::OnFeedResult(Packet p) {
         pets.m_homunPerformance = kPetHomunFeedPerformance;
         return;
     }
-    CTalkTables& tables = g_clientContext.TalkTables();
+    CTalkTables& tables = ctx.client.TalkTables();
     const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pets.m_petPrevHunger));
-    SendMsg(kPetTalkRequestMsg, tables.MakePetTalkId(pets.m_petJob, kPetFeedSituation, hunger), 0, 0, 0);
-    SendMsg(
+    mode.SendMsg(kPetTalkRequestMsg, tables.MakePetTalkId(pets.m_petJob, kPetFeedSituation, hunger), 0, 0, 0);
+    mode.SendMsg(
         kPetTalkRequestMsg,
         tables.GetPetEmotion(hunger, CTalkTables::GetPetIntimacyLevel(pets.m_petIntimacy), kPetFeedSituation),
         0, 0, 0);
 }
 
-void CGameMode::OnPetEggList(Packet p) {
-    UIWindow* window = g_windowMgr.MakeWindow(kPetEggListWnd);
+void OnPetEggList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    UIWindow* window = ctx.windows.MakeWindow(kPetEggListWnd);
     if (!window) return;
     PetSendTo(window, kPetClearListMsg);
-    const size_t count = RecordCount(p, kItemListHeader, 2);
+    const size_t count = RecordCount(p, mode.kItemListHeader, 2);
     for (size_t i = 0; i < count; ++i) {
         const InventoryItem item =
-            g_clientContext.ItemLists().GetInventoryItem(U16At(p, kItemListHeader + 2 * i));
+            ctx.client.ItemLists().GetInventoryItem(U16At(p, mode.kItemListHeader + 2 * i));
         if (item.m_itemName.empty()) continue;
         const std::string name = item.GetDisplayName();
         PetSendTo(window, kPetListItemMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
@@ -172,27 +179,36 @@ void CGameMode::OnPetEggList(Packet p) {
     PetSendTo(window, kPetRedrawMsg);
 }
 
-void CGameMode::OnPetTalk(Packet p) {
+void OnPetTalk(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t code = S32At(p, 6);
-    CGameActor* actor = LookupActor(id);
+    CGameActor* actor = mode.LookupActor(id);
     if (!actor || code < 0) return;
     if (code % 10 == 2) {
         actor->SendMsg(nullptr, kPetActorEmotionMsg, code / 10, 0, 0, 0);
         return;
     }
     std::string talk;
-    g_clientContext.TalkLines().GetPetTalkText(code / 1000, (code / 10) % 10, (code / 100) % 10, talk);
+    ctx.client.TalkLines().GetPetTalkText(code / 1000, (code / 10) % 10, (code / 100) % 10, talk);
     if (talk.empty()) return;
     std::string line;
-    g_clientContext.TalkLines().FormatTalkLine(talk.c_str(), line, id, 1 - code % 10);
+    ctx.client.TalkLines().FormatTalkLine(talk.c_str(), line, id, 1 - code % 10);
     if (line.empty()) return;
     actor->SendMsg(nullptr, kPetActorTalkMsg, reinterpret_cast<intptr_t>(line.c_str()), 0, 0, 0);
     if (!hc::IsChatHidden()) hc::Line(line, kPetTalkColour, 0);
 }
 
-void CGameMode::OnMonsterInfo(Packet p) {
+void OnMonsterInfo(HandlerContext& ctx, Packet p) {
     if (PetIsHiddenMonster(U16At(p, 2))) return;
-    PetSendTo(g_windowMgr.MakeWindow(kPetMonsterInfoWnd), kPetMonsterInfoMsg,
+    PetSendTo(ctx.windows.MakeWindow(kPetMonsterInfoWnd), kPetMonsterInfoMsg,
               reinterpret_cast<intptr_t>(p.data()), static_cast<intptr_t>(p.size()));
+}
+
+PacketRows PetPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x18c, OnMonsterInfo}, {0x1a2, OnPetInfo}, {0x1a3, OnFeedResult}, {0x1a4, OnPetStateChange},
+        {0x1a6, OnPetEggList},  {0x1aa, OnPetTalk}, {0x22f, OnFeedResult},
+    };
+    return kRows;
 }

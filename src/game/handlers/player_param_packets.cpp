@@ -20,6 +20,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
@@ -189,15 +191,16 @@ void CGameMode::OnPlayerParamChange(Packet p) {
     }
 }
 
-void CGameMode::OnPlayerLongParamChange(Packet p) {
+void OnPlayerLongParamChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint32_t value = U32At(p, 4);
     switch (U16At(p, 2)) {
         case 1: return Store(Status().m_baseExp, value);
         case 2: return Store(Status().m_jobExp, value);
         case 20:
-            if (m_tradeOpen) {
-                m_tradeOpen = 0;
-                g_clientContext.EquipmentSets().CommitPendingItems();
+            if (mode.m_tradeOpen) {
+                mode.m_tradeOpen = 0;
+                ctx.client.EquipmentSets().CommitPendingItems();
             }
             return Store(Status().m_money, value);
         case 22: return Store(Status().m_nextBaseExp, value);
@@ -206,8 +209,9 @@ void CGameMode::OnPlayerLongParamChange(Packet p) {
     }
 }
 
-void CGameMode::OnStatRaiseResult(Packet p) {
-    m_statusRequestPending = 0;
+void OnStatRaiseResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_statusRequestPending = 0;
     if (U8At(p, 4) == 0) return;
     const int code = U16At(p, 2);
     const uint8_t value = U8At(p, 5);
@@ -218,11 +222,11 @@ void CGameMode::OnStatRaiseResult(Packet p) {
         Store(*combat, value);
     } else if (code == 55) {
         Store(Status().m_jobLevel, value);
-        g_windowMgr.MakeWindow(kJobLevelUpWnd);
+        ctx.windows.MakeWindow(kJobLevelUpWnd);
     }
 }
 
-void CGameMode::OnStatusInfo(Packet p) {
+void OnStatusInfo(HandlerContext&, Packet p) {
     for (int i = 0; i < 6; ++i) {
         Store(Status().m_stats[i], U8At(p, 4 + 2 * i));
         Store(Status().m_statRaiseCosts[i], U8At(p, 5 + 2 * i));
@@ -232,20 +236,20 @@ void CGameMode::OnStatusInfo(Packet p) {
     RefreshStatusWnd();
 }
 
-void CGameMode::OnStatusChange(Packet p) {
+void OnStatusChange(HandlerContext&, Packet p) {
     const int code = U16At(p, 2);
     if (code >= 32 && code <= 37) Store(Status().m_statRaiseCosts[code - 32], U8At(p, 4));
     RefreshStatusWnd();
 }
 
-void CGameMode::OnStatWithBonus(Packet p) {
+void OnStatWithBonus(HandlerContext&, Packet p) {
     const uint32_t code = U32At(p, 2);
     if (code < 13 || code > 18) return;
     Store(Status().m_stats[code - 13], S32At(p, 6));
     Store(Status().m_statBonuses[code - 13], S32At(p, 10));
 }
 
-void CGameMode::OnCharStatsDump(Packet p) {
+void OnCharStatsDump(HandlerContext&, Packet p) {
     int pair[12];
     for (int i = 0; i < 12; ++i) pair[i] = U8At(p, 2 + i);
     auto at = [p](size_t offset) { return static_cast<int>(S16At(p, offset)); };
@@ -269,4 +273,12 @@ void CGameMode::OnCharStatsDump(Packet p) {
     std::snprintf(line, sizeof line, "hitSuccessVal=%3d    avoidSuccessVal=%3d    plusAvoidSuccessValue=%3d",
                   at(30), at(32), at(34));
     hc::Line(line, kDumpColour);
+}
+
+PacketRows PlayerParamPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0b1, OnPlayerLongParamChange}, {0x0bc, OnStatRaiseResult}, {0x0bd, OnStatusInfo},
+        {0x0be, OnStatusChange},          {0x141, OnStatWithBonus},   {0x214, OnCharStatsDump},
+    };
+    return kRows;
 }

@@ -9,7 +9,9 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
+#include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
@@ -41,30 +43,31 @@ bool Exchangeable(int32_t kind, int itemId) {
 
 }  // namespace
 
-void CGameMode::OnPointShopList(Packet p) {
-    if (g_windowMgr.GetWindow(kPointCashShopWnd)) return;
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnPointShopList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (ctx.windows.GetWindow(kPointCashShopWnd)) return;
+    CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopLists();
-    if (g_clientContext.LoginValues().m_isPortal == 1) {
+    if (ctx.client.LoginValues().m_isPortal == 1) {
         hc::BringUp();
         return hc::Line(kPortalRefusal, kPointFailColour);
     }
     shop_records::AddBuyRecords(p, kPointListHeader);
     StoreBalances(p, 4);
-    m_uiBusyA = 1;
-    UIWindow* shop = g_windowMgr.MakeWindow(kPointShopWnd);
+    mode.m_uiBusyA = 1;
+    UIWindow* shop = ctx.windows.MakeWindow(kPointShopWnd);
     nw::Send(shop, nw::kShopModeMsg, 0, 1);
     nw::Send(shop, nw::kRefreshMsg);
-    UIWindow* cart = g_windowMgr.MakeWindow(kPointCartWnd);
+    UIWindow* cart = ctx.windows.MakeWindow(kPointCartWnd);
     nw::Send(cart, nw::kShopModeMsg, 1, 0);
     nw::Send(cart, nw::kRefreshMsg);
 }
 
-void CGameMode::OnPointShopBuyResult(Packet p) {
+void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 10);
     if (result == 0 || result == 8) {
         StoreBalances(p, 2);
-        if (UIWindow* shop = g_windowMgr.GetWindow(kPointShopWnd)) shop->Invalidate();
+        if (UIWindow* shop = ctx.windows.GetWindow(kPointShopWnd)) shop->Invalidate();
         hc::MsgLine(result == 0 ? 54 : 1814, result == 0 ? kPointDoneColour : kPointFailColour);
         return;
     }
@@ -72,8 +75,8 @@ void CGameMode::OnPointShopBuyResult(Packet p) {
     if (result < std::size(kRefusals)) hc::MsgLine(kRefusals[result], kPointFailColour);
 }
 
-void CGameMode::OnExchangeItemList(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnExchangeItemList(HandlerContext& ctx, Packet p) {
+    CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopLists();
     const int32_t kind = S32At(p, 2);
     for (int i = 0; i < lists.GetInventoryCount(); ++i) {
@@ -89,8 +92,17 @@ void CGameMode::OnExchangeItemList(Packet p) {
         entry.m_itemName = held.m_itemName;
         lists.AddItemShopEntry(entry, true);
     }
-    UIWindow* shop = g_windowMgr.MakeWindow(kExchangeShopWnd);
+    UIWindow* shop = ctx.windows.MakeWindow(kExchangeShopWnd);
     nw::Send(shop, nw::kShopModeMsg, 1);
     nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(g_windowMgr.MakeWindow(kExchangeSellWnd), nw::kRefreshMsg, kind);
+    nw::Send(ctx.windows.MakeWindow(kExchangeSellWnd), nw::kRefreshMsg, kind);
+}
+
+PacketRows PointShopPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x287, OnPointShopList},
+        {0x289, OnPointShopBuyResult},
+        {0x7e3, OnExchangeItemList},
+    };
+    return kRows;
 }

@@ -11,6 +11,8 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -50,7 +52,9 @@ bool IsBlocked(uint32_t id) { return g_clientContext.PartyFriends().IsChatBlocke
 
 }  // namespace
 
-void CGameMode::OnActorChat(Packet p) {
+// broadcast_packets.cpp), with the two balloons at the top of the screen (top_balloons.cpp)
+void OnActorChat(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 9, 264)) return;
     const uint32_t id = U32At(p, 4);
     if (IsBlocked(id)) return;
@@ -59,22 +63,24 @@ void CGameMode::OnActorChat(Packet p) {
         hc::RoomLine(text, kRoomOtherColour);
     } else {
         SpeakerLine(id, text, true, kPlainChatColour);
-        ShowSpeech(LookupActor(id), text);
+        ShowSpeech(mode.LookupActor(id), text);
     }
-    hc::Log(*this, text);
+    hc::Log(mode, text);
 }
 
-void CGameMode::OnActorChat2DC(Packet p) {
+void OnActorChat2DC(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 33, 288)) return;
     const uint32_t id = U32At(p, 4);
     if (IsBlocked(id)) return;
     const std::string text = hc::TextToEnd(p, 32);
     SpeakerLine(id, text, false, kBattleColour);
-    ShowSpeech(LookupActor(id), text);
-    hc::Log(*this, text);
+    ShowSpeech(mode.LookupActor(id), text);
+    hc::Log(mode, text);
 }
 
-void CGameMode::OnPlayerChat(Packet p) {
+void OnPlayerChat(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 4, 260)) return;
     std::string text = hc::TextToEnd(p, 4);
     if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
@@ -82,29 +88,39 @@ void CGameMode::OnPlayerChat(Packet p) {
         hc::RoomLine(text, kRoomOwnColour);
     } else {
         hc::Line(text, kOwnColour, kPublicKind);
-        ShowSpeech(GetPlayer(), text);
+        ShowSpeech(mode.GetPlayer(), text);
     }
-    hc::Log(*this, text);
+    hc::Log(mode, text);
 }
 
-void CGameMode::OnMemberChatLine(Packet p) {
+void OnMemberChatLine(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 9, 264)) return;
     const uint32_t id = U32At(p, 4);
     const std::string text = hc::TextToEnd(p, 8);
-    if (id == g_clientContext.PlayerStatus().m_accountId) {
+    if (id == ctx.client.PlayerStatus().m_accountId) {
         hc::Line(text, kOwnPartyColour, kPartyKind);
-        ShowSpeech(GetPlayer(), text);
+        ShowSpeech(mode.GetPlayer(), text);
     } else {
         hc::BringUp();
         hc::Line(text, kPartyColour, kPartyKind);
-        ShowSpeech(LookupActor(id), text);
+        ShowSpeech(mode.LookupActor(id), text);
     }
-    hc::Log(*this, text);
+    hc::Log(mode, text);
 }
 
-void CGameMode::OnGroupChatLine(Packet p) {
+void OnGroupChatLine(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 5, 260) || hc::IsGuildChatHidden()) return;
     const std::string text = hc::TextToEnd(p, 4);
     hc::Line(text, kGuildColour, kGuildKind);
-    hc::Log(*this, text);
+    hc::Log(mode, text);
+}
+
+PacketRows PublicChatPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x08d, OnActorChat},     {0x08e, OnPlayerChat},   {0x109, OnMemberChatLine},
+        {0x17f, OnGroupChatLine}, {0x2dc, OnActorChat2DC},
+    };
+    return kRows;
 }

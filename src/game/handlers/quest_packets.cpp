@@ -13,6 +13,8 @@
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -80,8 +82,8 @@ void SetQuestHuntCounts(QuestListEntry& quest, size_t slot, const QuestHuntCount
 
 }  // namespace
 
-void CGameMode::OnQuestList(Packet p) {
-    CSmallQueries& queries = g_clientContext.SmallQueries();
+void OnQuestList(HandlerContext& ctx, Packet p) {
+    CSmallQueries& queries = ctx.client.SmallQueries();
     queries.ClearQuestList();
     for (size_t i = 0, count = RecordCount(p, kQuestPacketListHeader, kQuestPacketListRecord); i < count;
          ++i) {
@@ -91,10 +93,10 @@ void CGameMode::OnQuestList(Packet p) {
         quest.active = U8At(p, at + 4);
         queries.AddQuest(quest);
     }
-    g_clientContext.PlayerName().RefreshQuestWnds();
+    ctx.client.PlayerName().RefreshQuestWnds();
 }
 
-void CGameMode::OnQuestDetailList(Packet p) {
+void OnQuestDetailList(HandlerContext&, Packet p) {
     for (size_t i = 0, count = RecordCount(p, kQuestPacketDetailHeader, kQuestPacketDetailRecord); i < count;
          ++i) {
         const size_t at = kQuestPacketDetailHeader + i * kQuestPacketDetailRecord;
@@ -105,29 +107,30 @@ void CGameMode::OnQuestDetailList(Packet p) {
     }
 }
 
-void CGameMode::OnQuestAdded(Packet p) {
+void OnQuestAdded(HandlerContext& ctx, Packet p) {
     QuestListEntry quest;
     quest.questId = static_cast<int32_t>(U32At(p, 2));
     if (FindListedQuest(quest.questId)) return;
     quest.active = U8At(p, 6);
     quest.SetEndDate(S32At(p, 11));
     ReadQuestHuntEntries(p, 15, quest);
-    g_clientContext.SmallQueries().AddQuest(quest);
-    g_clientContext.PlayerName().RefreshQuestWnds();
-    g_windowMgr.MakeWindow(kQuestPacketNotifyWnd);
+    ctx.client.SmallQueries().AddQuest(quest);
+    ctx.client.PlayerName().RefreshQuestWnds();
+    ctx.windows.MakeWindow(kQuestPacketNotifyWnd);
     handler_chat::Line(GetMsgStr(kQuestPacketAddedMsg), kQuestPacketLineColour, kQuestPacketLineKind);
 }
 
-void CGameMode::OnQuestDeleted(Packet p) {
+void OnQuestDeleted(HandlerContext& ctx, Packet p) {
     const auto questId = static_cast<int32_t>(U32At(p, 2));
     if (QuestListEntry* quest = FindListedQuest(questId)) {
         ListedQuests().erase(ListedQuests().begin() + (quest - ListedQuests().data()));
         QuestChatLine(kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)}, kQuestPacketDeletedTextBytes);
     }
-    g_clientContext.PlayerName().RefreshQuestWnds();
+    ctx.client.PlayerName().RefreshQuestWnds();
 }
 
-void CGameMode::OnQuestHuntProgress(Packet p) {
+void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     for (size_t i = 0, count = RecordCount(p, kQuestPacketProgressHeader, kQuestPacketCountRecord); i < count;
          ++i) {
         const QuestHuntCount record =
@@ -139,28 +142,28 @@ void CGameMode::OnQuestHuntProgress(Packet p) {
             if (hunted == slots + QuestListEntry::kMaxHunts) continue;
             const auto slot = static_cast<size_t>(hunted - slots);
             SetQuestHuntCounts(quest, slot, record);
-            ShowQuestHuntProgress(quest, static_cast<int>(slot));
+            mode.ShowQuestHuntProgress(quest, static_cast<int>(slot));
             QuestChatLine(
                 kQuestPacketProgressMsg,
                 {QuestDisplayTitle(quest.questId), quest.huntNames[slot], record.soFar, record.required},
                 kQuestPacketProgressTextBytes);
         }
     }
-    g_clientContext.PlayerName().RefreshQuestWnds();
-    g_clientContext.PlayerName().RefreshQuestDetailWnd();
+    ctx.client.PlayerName().RefreshQuestWnds();
+    ctx.client.PlayerName().RefreshQuestDetailWnd();
 }
 
-void CGameMode::OnQuestActive(Packet p) {
+void OnQuestActive(HandlerContext& ctx, Packet p) {
     if (QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, 2))))
         quest->active = U8At(p, 6);
-    if (UIWindow* display = g_windowMgr.GetWindow(kQuestPacketDisplayWnd)) display->Invalidate();
-    if (UIWindow* quests = g_windowMgr.GetWindow(kQuestPacketNewQuestWnd)) {
+    if (UIWindow* display = ctx.windows.GetWindow(kQuestPacketDisplayWnd)) display->Invalidate();
+    if (UIWindow* quests = ctx.windows.GetWindow(kQuestPacketNewQuestWnd)) {
         quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 0, 0, 0, 0);
         quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 1, 0, 0, 0);
     }
 }
 
-void CGameMode::OnQuestHuntCounts(Packet p) {
+void OnQuestHuntCounts(HandlerContext& ctx, Packet p) {
     for (size_t i = 0, count = RecordCount(p, kQuestPacketCountsHeader, kQuestPacketCountRecord); i < count;
          ++i) {
         const QuestHuntCount record =
@@ -171,5 +174,14 @@ void CGameMode::OnQuestHuntCounts(Packet p) {
                 if (quest.huntMonsterIds[slot] == record.monsterId) SetQuestHuntCounts(quest, slot, record);
         }
     }
-    g_clientContext.PlayerName().RefreshQuestWnds();
+    ctx.client.PlayerName().RefreshQuestWnds();
+}
+
+PacketRows QuestPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x2b1, OnQuestList},       {0x2b2, OnQuestDetailList},   {0x2b3, OnQuestAdded},
+        {0x2b4, OnQuestDeleted},    {0x2b5, OnQuestHuntProgress}, {0x2b7, OnQuestActive},
+        {0x8fe, OnQuestHuntCounts},
+    };
+    return kRows;
 }

@@ -6,6 +6,8 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -54,11 +56,20 @@ void ShowPoints(CGameMode::Packet p, const Ranking& ranking) {
 
 }  // namespace
 
-void CGameMode::OnBlacksmithRank(Packet p) { ShowTopTen(p, kBlacksmith); }
-void CGameMode::OnAlchemistRank(Packet p) { ShowTopTen(p, kAlchemist); }
-void CGameMode::OnHaerangRank(Packet p) { ShowTopTen(p, kHaerang); }
-void CGameMode::OnKillerRank(Packet p) { ShowTopTen(p, kKiller); }
-void CGameMode::OnBlacksmithPoint(Packet p) { ShowPoints(p, kBlacksmith); }
-void CGameMode::OnAlchemistPoint(Packet p) { ShowPoints(p, kAlchemist); }
-void CGameMode::OnHaerangPoint(Packet p) { ShowPoints(p, kHaerang); }
-void CGameMode::OnKillerPoint(Packet p) { ShowPoints(p, kKiller); }
+void OnBlacksmithRank(HandlerContext&, Packet p) { ShowTopTen(p, kBlacksmith); }
+void OnAlchemistRank(HandlerContext&, Packet p) { ShowTopTen(p, kAlchemist); }
+void OnHaerangRank(HandlerContext&, Packet p) { ShowTopTen(p, kHaerang); }
+void OnKillerRank(HandlerContext&, Packet p) { ShowTopTen(p, kKiller); }
+void OnBlacksmithPoint(HandlerContext&, Packet p) { ShowPoints(p, kBlacksmith); }
+void OnAlchemistPoint(HandlerContext&, Packet p) { ShowPoints(p, kAlchemist); }
+void OnHaerangPoint(HandlerContext&, Packet p) { ShowPoints(p, kHaerang); }
+void OnKillerPoint(HandlerContext&, Packet p) { ShowPoints(p, kKiller); }
+
+PacketRows RankPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x219, OnBlacksmithRank}, {0x21a, OnAlchemistRank}, {0x21b, OnBlacksmithPoint},
+        {0x21c, OnAlchemistPoint}, {0x224, OnHaerangPoint},  {0x226, OnHaerangRank},
+        {0x236, OnKillerPoint},    {0x238, OnKillerRank},
+    };
+    return kRows;
+}

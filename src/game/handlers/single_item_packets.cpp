@@ -12,6 +12,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -57,20 +59,19 @@ void ShowEquipOption(int32_t flag) {
 
 }  // namespace
 
-void CGameMode::OnStorageItemAdded(Packet p) {
-    if (const InventoryItem item = AddedItem(p); item.m_num > 0)
-        g_clientContext.ItemLists().AddStoreItem(item);
+void OnStorageItemAdded(HandlerContext& ctx, Packet p) {
+    if (const InventoryItem item = AddedItem(p); item.m_num > 0) ctx.client.ItemLists().AddStoreItem(item);
 }
 
-void CGameMode::OnCartItemAdded(Packet p) {
-    if (const InventoryItem item = AddedItem(p); item.m_num > 0)
-        g_clientContext.ItemLists().AddMerchantItem(item);
+void OnCartItemAdded(HandlerContext& ctx, Packet p) {
+    if (const InventoryItem item = AddedItem(p); item.m_num > 0) ctx.client.ItemLists().AddMerchantItem(item);
 }
 
-void CGameMode::OnTradeItemAdded(Packet p) {
+void OnTradeItemAdded(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int32_t count = S32At(p, 5);
-    if (count < 0) SendMsg(kPartnerCancelModeMsg, 0, 0, 0, 0);
-    CEquipmentSets& sets = g_clientContext.EquipmentSets();
+    if (count < 0) mode.SendMsg(kPartnerCancelModeMsg, 0, 0, 0, 0);
+    CEquipmentSets& sets = ctx.client.EquipmentSets();
     const uint16_t itemId = U16At(p, 2);
     if (itemId == 0) return sets.SetPartnerExchangeAmount(count);
     InventoryItem item;
@@ -84,17 +85,18 @@ void CGameMode::OnTradeItemAdded(Packet p) {
     sets.AddPartnerExchangeItem(item);
 }
 
-void CGameMode::OnItemRemoved7FA(Packet p) {
-    if (m_tradeOpen) {
-        m_tradeOpen = 0;
-        g_clientContext.EquipmentSets().CommitPendingItems();
+void OnItemRemoved7FA(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (mode.m_tradeOpen) {
+        mode.m_tradeOpen = 0;
+        ctx.client.EquipmentSets().CommitPendingItems();
     }
-    g_clientContext.ItemLists().DecreaseInventoryItem(U16At(p, 4), U16At(p, 6));
-    m_dropItemPending = 0;
-    m_itemMoveReady = 1;
+    ctx.client.ItemLists().DecreaseInventoryItem(U16At(p, 4), U16At(p, 6));
+    mode.m_dropItemPending = 0;
+    mode.m_itemMoveReady = 1;
 }
 
-void CGameMode::OnRentalTimeLeft(Packet p) {
+void OnRentalTimeLeft(HandlerContext&, Packet p) {
     const uint32_t seconds = U32At(p, 4), minutes = seconds / 60;
     const std::string name = TableName(U16At(p, 2));
     hc::BringUp();
@@ -105,12 +107,21 @@ void CGameMode::OnRentalTimeLeft(Packet p) {
     if (minutes == 1) RentalLine(FormatMsgText(GetMsgStr(1257), {name}));
 }
 
-void CGameMode::OnRentalItemExpired(Packet p) {
-    g_clientContext.ItemLists().DecreaseInventoryItem(U16At(p, 2), 1);
+void OnRentalItemExpired(HandlerContext& ctx, Packet p) {
+    ctx.client.ItemLists().DecreaseInventoryItem(U16At(p, 2), 1);
     hc::BringUp();
     RentalLine(FormatMsgText(GetMsgStr(1258), {TableName(U16At(p, 4))}));
 }
 
-void CGameMode::OnShowEquipOption(Packet p) { ShowEquipOption(S32At(p, 6)); }
+void OnShowEquipOption(HandlerContext&, Packet p) { ShowEquipOption(S32At(p, 6)); }
 
-void CGameMode::OnShowEquipOption2DA(Packet p) { ShowEquipOption(U8At(p, 2)); }
+void OnShowEquipOption2DA(HandlerContext&, Packet p) { ShowEquipOption(U8At(p, 2)); }
+
+PacketRows SingleItemPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x1c4, OnStorageItemAdded},  {0x1c5, OnCartItemAdded},   {0x298, OnRentalTimeLeft},
+        {0x299, OnRentalItemExpired}, {0x2d9, OnShowEquipOption}, {0x2da, OnShowEquipOption2DA},
+        {0x7fa, OnItemRemoved7FA},    {0x80f, OnTradeItemAdded},
+    };
+    return kRows;
+}

@@ -10,6 +10,8 @@
 #include "data/item_records.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace {
@@ -26,9 +28,10 @@ PlayerSkillInfo SingleSkillRecord(CGameMode::Packet p) {
 
 }  // namespace
 
-void CGameMode::OnSkillInfo7E1(Packet p) {
-    m_skillUpPending = 0;
-    CSkillLists& lists = g_clientContext.SkillLists();
+void OnSkillInfo7E1(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_skillUpPending = 0;
+    CSkillLists& lists = ctx.client.SkillLists();
     const int id = U16At(p, 2);
     // A listed skill keeps its name and per-level values.
     PlayerSkillInfo skill = lists.GetSkill(id);
@@ -40,7 +43,7 @@ void CGameMode::OnSkillInfo7E1(Packet p) {
     skill.m_spCost = static_cast<uint32_t>(int32_t{S16At(p, 10)});
     skill.m_attackRange = S16At(p, 12);
     skill.m_isUpgradable = U8At(p, 14);
-    g_clientContext.StateResets().UpdateSkillLevelRise(skill);
+    ctx.client.StateResets().UpdateSkillLevelRise(skill);
     if (CIdClasses::IsHomunSkill(id)) {
         lists.AddHomunSkill(skill, true);
         lists.RefreshHomunSkillWnds();
@@ -53,18 +56,28 @@ void CGameMode::OnSkillInfo7E1(Packet p) {
     }
 }
 
-void CGameMode::OnSkillAdded(Packet p) {
+void OnSkillAdded(HandlerContext& ctx, Packet p) {
     const PlayerSkillInfo skill = SingleSkillRecord(p);
     if (!skill.m_isValid) return;
-    g_clientContext.PlayerStatus().NoteSkillLevelRise(skill);
-    g_clientContext.SkillLists().AddPlayerSkill(skill, true);
-    g_clientContext.SkillLists().RefreshSkillWnds();
+    ctx.client.PlayerStatus().NoteSkillLevelRise(skill);
+    ctx.client.SkillLists().AddPlayerSkill(skill, true);
+    ctx.client.SkillLists().RefreshSkillWnds();
 }
 
 // Used at once by design: the server offers it so that the player need not pick it.
-void CGameMode::OnSkillOffer(Packet p) {
+void OnSkillOffer(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const PlayerSkillInfo skill = SingleSkillRecord(p);
     if (!skill.m_isValid) return;
-    g_clientContext.SkillLists().AddOfferedSkill(skill);
-    SendMsg(kUseListedSkillMsg, reinterpret_cast<intptr_t>(&skill), skill.m_level, 1, 0);
+    ctx.client.SkillLists().AddOfferedSkill(skill);
+    mode.SendMsg(kUseListedSkillMsg, reinterpret_cast<intptr_t>(&skill), skill.m_level, 1, 0);
+}
+
+PacketRows SingleSkillPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x111, OnSkillAdded},
+        {0x147, OnSkillOffer},
+        {0x7e1, OnSkillInfo7E1},
+    };
+    return kRows;
 }

@@ -5,6 +5,8 @@
 #include "context/client_context.h"
 #include "context/shortcut_slots.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 
@@ -31,12 +33,14 @@ CoolTimeSlot CoolDownTimer(const BarSkillSlot& slot, uint32_t total, uint32_t st
 
 }  // namespace
 
-void CGameMode::OnSkillDelay(Packet p) {
-    CShortcutSlots& bars = g_clientContext.ShortcutSlots();
+// Skill cool-downs (handlers/skill_cool_down_packets.cpp).
+void OnSkillDelay(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CShortcutSlots& bars = ctx.client.ShortcutSlots();
     const int32_t skillId = U16At(p, 2);
     const uint32_t delay = U32At(p, 4);
     if (IsCoolingDown(bars, skillId)) return;
-    SkillCoolDown record{skillId, CoolDownNow(*this) + delay, delay, {}, {}};
+    SkillCoolDown record{skillId, CoolDownNow(mode) + delay, delay, {}, {}};
     // Only the first slot that shows the skill, in either bar, gets a timer.
     for (const auto& [slots, timers] : {std::pair{&bars.m_shortcutBarSkills, &record.shortcutTimers},
                                         std::pair{&bars.m_quickSlotBarSkills, &record.quickSlotTimers}}) {
@@ -49,19 +53,21 @@ void CGameMode::OnSkillDelay(Packet p) {
     }
 }
 
-void CGameMode::OnSkillDelayList(Packet p) {
-    CShortcutSlots& bars = g_clientContext.ShortcutSlots();
+void OnSkillDelayList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CShortcutSlots& bars = ctx.client.ShortcutSlots();
     const size_t count = RecordCount(p, kCoolDownListHeader, kCoolDownDelaySize);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kCoolDownListHeader + i * kCoolDownDelaySize;
-        bars.m_skillCoolDowns.push_back({U16At(p, at), m_clock() + U32At(p, at + 2), 0, {}, {}});
+        bars.m_skillCoolDowns.push_back({U16At(p, at), mode.m_clock() + U32At(p, at + 2), 0, {}, {}});
     }
 }
 
-void CGameMode::OnSkillDelayList985(Packet p) {
-    CShortcutSlots& bars = g_clientContext.ShortcutSlots();
+void OnSkillDelayList985(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CShortcutSlots& bars = ctx.client.ShortcutSlots();
     bars.m_skillCoolDowns.clear();
-    const uint32_t now = CoolDownNow(*this);
+    const uint32_t now = CoolDownNow(mode);
     const size_t count = RecordCount(p, kCoolDownListHeader, kCoolDownRemainingSize);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kCoolDownListHeader + i * kCoolDownRemainingSize;
@@ -78,4 +84,13 @@ void CGameMode::OnSkillDelayList985(Packet p) {
                 record.quickSlotTimers.push_back(CoolDownTimer(slot, total, now, elapsed));
         bars.m_skillCoolDowns.push_back(std::move(record));
     }
+}
+
+PacketRows SkillCoolDownPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x43d, OnSkillDelay},
+        {0x43e, OnSkillDelayList},
+        {0x985, OnSkillDelayList985},
+    };
+    return kRows;
 }

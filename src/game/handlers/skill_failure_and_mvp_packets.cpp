@@ -13,6 +13,8 @@
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -95,23 +97,26 @@ int ConditionFailure(int32_t detail) {
 
 }  // namespace
 
-void CGameMode::OnMvpItem(Packet p) {
+// mission_notice_packets.cpp)
+void OnMvpItem(HandlerContext&, Packet p) {
     hc::BringUp();
     hc::Line(GetMsgStr(143) + ItemName(U16At(p, 2)) + GetMsgStr(144), kMvpColour);
 }
 
-void CGameMode::OnMvpExp(Packet p) {
+void OnMvpExp(HandlerContext&, Packet p) {
     hc::BringUp();
     hc::Line(FormatMsgText("%s%d%s", {GetMsgStr(145), S32At(p, 2), GetMsgStr(146)}), kMvpColour);
 }
 
-void CGameMode::OnMvpActor(Packet p) {
-    if (CGameActor* actor = LookupActor(U32At(p, 2))) actor->SendMsg(nullptr, kMvpEffectMsg, 0, 0, 0, 0);
+void OnMvpActor(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SendMsg(nullptr, kMvpEffectMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnMvpItemTooHeavy(Packet) { hc::MsgLine(147, kFailureColour); }
+void OnMvpItemTooHeavy(HandlerContext&, Packet) { hc::MsgLine(147, kFailureColour); }
 
-void CGameMode::OnSkillFailed(Packet p) {
+void OnSkillFailed(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (U8At(p, 8) != 0) return;
     const uint16_t skillId = U16At(p, 2);
     const int32_t detail = S32At(p, 4);
@@ -121,12 +126,12 @@ void CGameMode::OnSkillFailed(Packet p) {
         return;
     }
     switch (cause) {
-        case 0: BasicFailure(*this, skillId, detail); return;
+        case 0: BasicFailure(mode, skillId, detail); return;
         case 4:
             if (IsSkillFailShown()) FailureLine(FormatMsgText(GetMsgStr(1460), {GetSkillName(skillId)}));
             return;
         case 10:
-            if (CGameActor* player = GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
+            if (CGameActor* player = mode.GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
                 for (int effect = 735; effect <= 738; ++effect)
                     player->SendMsg(nullptr, kEffectValueMsg, effect, 0, 0, 0);
             if (IsSkillFailShown()) FailureLine(GetMsgStr(285));
@@ -149,7 +154,7 @@ void CGameMode::OnSkillFailed(Packet p) {
     }
 }
 
-void CGameMode::OnSkillEffectNotice(Packet p) {
+void OnSkillEffectNotice(HandlerContext&, Packet p) {
     const uint32_t code = U32At(p, 2);
     const int message = code >= 21 && code <= 25   ? 889 + int(code - 21)
                         : code >= 28 && code <= 32 ? 894 + int(code - 28)
@@ -158,13 +163,22 @@ void CGameMode::OnSkillEffectNotice(Packet p) {
     if (message) hc::Line(GetMsgStr(message), kSkillNoticeColour, kSkillEffectKind);
 }
 
-void CGameMode::OnAdoptResult(Packet p) {
+void OnAdoptResult(HandlerContext&, Packet p) {
     constexpr int kAdoptRefusals[] = {899, 900, 916};
     const uint32_t result = U32At(p, 2);
     if (result < std::size(kAdoptRefusals)) hc::Line(GetMsgStr(kAdoptRefusals[result]), kSkillNoticeColour);
 }
 
-void CGameMode::OnSkillMessage(Packet p) {
+void OnSkillMessage(HandlerContext&, Packet p) {
     const std::string line = FormatMsgText("[%s] %s", {GetSkillName(U16At(p, 2)), GetMsgStr(S32At(p, 4))});
     hc::Line(line, kSkillMessageColour, kSkillLineKind);
+}
+
+PacketRows SkillFailureAndMvpPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x10a, OnMvpItem},         {0x10b, OnMvpExp},       {0x10c, OnMvpActor},
+        {0x10d, OnMvpItemTooHeavy}, {0x110, OnSkillFailed},  {0x215, OnSkillEffectNotice},
+        {0x216, OnAdoptResult},     {0x7e6, OnSkillMessage},
+    };
+    return kRows;
 }

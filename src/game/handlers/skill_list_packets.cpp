@@ -9,6 +9,8 @@
 #include "data/item_records.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -68,9 +70,10 @@ void SkillListCopySlots(CGameMode::Packet p, size_t at, std::span<CShortcutSlots
 
 }  // namespace
 
-void CGameMode::OnSkillInfoUpdate(Packet p) {
-    m_skillUpPending = 0;
-    CSkillLists& lists = g_clientContext.SkillLists();
+void OnSkillInfoUpdate(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_skillUpPending = 0;
+    CSkillLists& lists = ctx.client.SkillLists();
     const SkillListKindOf& kind = SkillListListOf(U16At(p, 0));
     const int id = U16At(p, 2);
     // A listed skill keeps its type and name.
@@ -82,12 +85,12 @@ void CGameMode::OnSkillInfoUpdate(Packet p) {
     skill.m_spCost = U16At(p, 6);
     skill.m_attackRange = U16At(p, 8);
     skill.m_isUpgradable = U8At(p, 10);
-    g_clientContext.StateResets().UpdateSkillLevelRise(skill);
+    ctx.client.StateResets().UpdateSkillLevelRise(skill);
     (lists.*kind.add)(skill, true);
 }
 
-void CGameMode::OnSkillList(Packet p) {
-    CSkillLists& lists = g_clientContext.SkillLists();
+void OnSkillList(HandlerContext& ctx, Packet p) {
+    CSkillLists& lists = ctx.client.SkillLists();
     const uint16_t packetId = U16At(p, 0);
     const SkillListKindOf& kind = SkillListListOf(packetId);
     CSkillLists::ClearSkillList(lists.*kind.list);
@@ -96,7 +99,7 @@ void CGameMode::OnSkillList(Packet p) {
     int marker = 0;
     for (PlayerSkillInfo& skill : ReadSkillRecords(SkillListAfter(p, kSkillListListHeader))) {
         if (!SkillListIsListedSkillId(skill.m_skillId)) continue;
-        g_clientContext.StateResets().UpdateSkillLevelRise(skill);
+        ctx.client.StateResets().UpdateSkillLevelRise(skill);
         (lists.*kind.add)(skill, false);
         if (skill.m_skillId == 409 || skill.m_skillId == 410)
             marker = 2;
@@ -107,26 +110,37 @@ void CGameMode::OnSkillList(Packet p) {
     kind.refresh(lists);
 }
 
-void CGameMode::OnSkillList162(Packet p) {
-    m_skillUpPending = 0;
-    CSkillLists& lists = g_clientContext.SkillLists();
+void OnSkillList162(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_skillUpPending = 0;
+    CSkillLists& lists = ctx.client.SkillLists();
     CSkillLists::ClearSkillList(lists.m_guildSkills);
     for (PlayerSkillInfo& skill : ReadSkillRecords(SkillListAfter(p, kSkillListGuildListHeader))) {
         skill.m_attackRange = 0;
         if (SkillListIsGuildSkillId(skill.m_skillId)) lists.AddGuildSkill(skill);
     }
     lists.m_guildSkillPoints = U16At(p, 4);
-    g_clientContext.InvalidateWindows();
-    if (UIWindow* page = g_windowMgr.GetWindow(kSkillListGuildSkillWnd))
+    ctx.client.InvalidateWindows();
+    if (UIWindow* page = ctx.windows.GetWindow(kSkillListGuildSkillWnd))
         page->SendMsg(nullptr, kSkillListRefreshListMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnSkillRemove(Packet p) { g_clientContext.SkillLists().RemoveSkill(U16At(p, 2)); }
+void OnSkillRemove(HandlerContext& ctx, Packet p) { ctx.client.SkillLists().RemoveSkill(U16At(p, 2)); }
 
-void CGameMode::OnShortcutList(Packet p) {
-    CShortcutSlots& slots = g_clientContext.ShortcutSlots();
+void OnShortcutList(HandlerContext& ctx, Packet p) {
+    CShortcutSlots& slots = ctx.client.ShortcutSlots();
     slots.ClearShortcutSlots();
     SkillListCopySlots(p, kSkillListSlotsAt, slots.m_shortcutSlots);
     slots.ClearExtraShortcutSlots();
     SkillListCopySlots(p, kSkillListExtraSlotsAt, slots.m_extraShortcutSlots);
+}
+
+PacketRows SkillListPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x10e, OnSkillInfoUpdate}, {0x10f, OnSkillList},       {0x162, OnSkillList162},
+        {0x235, OnSkillList},       {0x239, OnSkillInfoUpdate}, {0x29d, OnSkillList},
+        {0x29e, OnSkillInfoUpdate}, {0x2b9, OnShortcutList},    {0x441, OnSkillRemove},
+        {0x7d9, OnShortcutList},
+    };
+    return kRows;
 }

@@ -16,6 +16,8 @@
 #include "context/talk_tables.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "game/handlers/skill_on_target_use.h"
 #include "math/vector3d.h"
@@ -214,24 +216,33 @@ bool CGameMode::SetMonsterSkillAction(CGameActor& user, int32_t skill) {
     return true;
 }
 
-void CGameMode::OnSkillOnTarget(Packet p) {
+// A skill used on a target (handlers/skill_on_target.cpp).
+void OnSkillOnTarget(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int32_t skill = U16At(p, 2), value = S16At(p, 4);
     const uint32_t field = U32At(p, 6), userId = U32At(p, 10);
-    CGameActor* user = LookupActor(userId);
-    if (user) target_skills::Motion(*this, *user, skill, value, field);
+    CGameActor* user = mode.LookupActor(userId);
+    if (user) target_skills::Motion(mode, *user, skill, value, field);
     CGameActor* target = nullptr;
     if (target_skills::AimsAtCell(skill)) {
         float x = 0, z = 0;
-        CellToWorld(static_cast<int32_t>(field >> 16), static_cast<int32_t>(field & 0xFFFF), x, z);
+        mode.CellToWorld(static_cast<int32_t>(field >> 16), static_cast<int32_t>(field & 0xFFFF), x, z);
         if (user) user->SetAngleTowards(x, z);
     } else if (skill == 124 || skill == 131) {
-        CGameActor* object = FindSkillObject(field);
+        CGameActor* object = mode.FindSkillObject(field);
         if (object && user) user->SetAngleTowards(object->m_pos.x, object->m_pos.z);
     } else {
-        if (skill == kHomunRestSkill && field == g_clientContext.PlayerStatus().m_accountId) DropHomunculus();
-        target = LookupActor(field);
+        if (skill == kHomunRestSkill && field == ctx.client.PlayerStatus().m_accountId) DropHomunculus();
+        target = mode.LookupActor(field);
         if (user && target && user != target) user->SetAngleTowards(target->m_pos.x, target->m_pos.z);
     }
     if (U8At(p, 14) == 0) return;
-    target_skills::Show(*this, skill, value, field, userId, user, target);
+    target_skills::Show(mode, skill, value, field, userId, user, target);
+}
+
+PacketRows SkillOnTargetPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x11a, OnSkillOnTarget},
+    };
+    return kRows;
 }

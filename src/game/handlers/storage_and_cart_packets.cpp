@@ -7,6 +7,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -32,32 +34,33 @@ InventoryItem RemovalRecord(CGameMode::Packet p) {
 
 }  // namespace
 
-void CGameMode::OnStorageCount(Packet p) {
-    if (UIWindow* storage = g_windowMgr.MakeWindow(game_ids::kStorageWnd))
+void OnStorageCount(HandlerContext& ctx, Packet p) {
+    if (UIWindow* storage = ctx.windows.MakeWindow(game_ids::kStorageWnd))
         storage->SendMsg(nullptr, kFillFiguresMsg, U16At(p, 2), U16At(p, 4), 0, 0);
 }
 
-void CGameMode::OnStorageItemRemoved(Packet p) {
-    g_clientContext.ItemLists().RemoveStoreItem(RemovalRecord(p));
-    m_itemMoveReady = 1;
+void OnStorageItemRemoved(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    ctx.client.ItemLists().RemoveStoreItem(RemovalRecord(p));
+    mode.m_itemMoveReady = 1;
 }
 
-void CGameMode::OnStorageClosed(Packet) {
-    g_windowMgr.DeleteWindow(game_ids::kStorageWnd);
-    g_clientContext.ItemLists().ClearStoreList();
+void OnStorageClosed(HandlerContext& ctx, Packet) {
+    ctx.windows.DeleteWindow(game_ids::kStorageWnd);
+    ctx.client.ItemLists().ClearStoreList();
 }
 
-void CGameMode::OnMerchantItemInfo(Packet p) {
-    CartFigures& cart = g_clientContext.ItemLists().m_cartFigures;
+void OnMerchantItemInfo(HandlerContext& ctx, Packet p) {
+    CartFigures& cart = ctx.client.ItemLists().m_cartFigures;
     cart.count = S16At(p, 2);
     cart.limit = S16At(p, 4);
     cart.weight = S32At(p, 6) / kWeightUnit;
     cart.weightLimit = S32At(p, 10) / kWeightUnit;
-    if (UIWindow* window = g_windowMgr.GetWindow(kCartItemWnd))
+    if (UIWindow* window = ctx.windows.GetWindow(kCartItemWnd))
         window->SendMsg(nullptr, kFillFiguresMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnMerchantItemAdded(Packet p) {
+void OnMerchantItemAdded(HandlerContext& ctx, Packet p) {
     InventoryItem item;
     item.m_itemIndex = S16At(p, 2);
     item.m_num = S32At(p, 4);
@@ -68,23 +71,33 @@ void CGameMode::OnMerchantItemAdded(Packet p) {
     for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 13 + 2 * i);
     // A count below 1 would leave an entry holding nothing, or lower one that is held.
     if (item.m_num < 1) return;
-    g_clientContext.ItemLists().AddMerchantItem(item);
+    ctx.client.ItemLists().AddMerchantItem(item);
 }
 
-void CGameMode::OnMerchantItemRemoved(Packet p) {
-    g_clientContext.ItemLists().RemoveMerchantItem(RemovalRecord(p));
-    m_itemMoveReady = 1;
+void OnMerchantItemRemoved(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    ctx.client.ItemLists().RemoveMerchantItem(RemovalRecord(p));
+    mode.m_itemMoveReady = 1;
 }
 
-void CGameMode::OnMerchantItemClosed(Packet) {
-    g_clientContext.ItemLists().ClearMerchantItemList();
-    g_windowMgr.DeleteWindow(kCartItemWnd);
+void OnMerchantItemClosed(HandlerContext& ctx, Packet) {
+    ctx.client.ItemLists().ClearMerchantItemList();
+    ctx.windows.DeleteWindow(kCartItemWnd);
 }
 
-void CGameMode::OnMerchantItemRefused(Packet p) {
+void OnMerchantItemRefused(HandlerContext&, Packet p) {
     switch (U8At(p, 2)) {
         case 0: return hc::MsgLine(56, kCartRefusedColour);
         case 1: return hc::MsgLine(221, kCartRefusedColour);
         default: return;
     }
+}
+
+PacketRows StorageAndCartPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0f2, OnStorageCount},       {0x0f6, OnStorageItemRemoved},  {0x0f8, OnStorageClosed},
+        {0x121, OnMerchantItemInfo},   {0x124, OnMerchantItemAdded},   {0x125, OnMerchantItemRemoved},
+        {0x12b, OnMerchantItemClosed}, {0x12c, OnMerchantItemRefused},
+    };
+    return kRows;
 }

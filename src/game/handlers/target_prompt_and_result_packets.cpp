@@ -8,6 +8,8 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/request_sender.h"
 #include "net/packet_fields.h"
 #include "net/packet_length_table.h"
@@ -33,42 +35,49 @@ void StopWheel(UIWindow* window, uint8_t result) {
 
 }  // namespace
 
-void CGameMode::SetTargetPrompt(uint32_t skillId, uint32_t attackRange) {
-    m_targetSkillId = skillId;
-    m_targetSkillExtra = attackRange;
-    m_targetSkillLevel = 0;
-    m_targetMode = kPromptTargetingMode;
+// Target prompts and result notices (handlers/target_prompt_and_result_packets.cpp).
+void SetTargetPrompt(HandlerContext& ctx, uint32_t skillId, uint32_t attackRange) {
+    CGameMode& mode = ctx.mode;
+    mode.m_targetSkillId = skillId;
+    mode.m_targetSkillExtra = attackRange;
+    mode.m_targetSkillLevel = 0;
+    mode.m_targetMode = kPromptTargetingMode;
 }
 
 // What each prompt asks to be done to the picked actor: its pending skill and range in cells.
-void CGameMode::OnTargetPrompt19E(Packet) { SetTargetPrompt(10000, 5); }
-void CGameMode::OnTargetPrompt1E4(Packet) { SetTargetPrompt(20000, 5); }
-void CGameMode::OnTargetPrompt1F8(Packet) { SetTargetPrompt(20001, 5); }
-void CGameMode::OnTargetPrompt8B4(Packet) { SetTargetPrompt(40000, 1); }
+void OnTargetPrompt19E(HandlerContext& ctx, Packet) { SetTargetPrompt(ctx, 10000, 5); }
+void OnTargetPrompt1E4(HandlerContext& ctx, Packet) { SetTargetPrompt(ctx, 20000, 5); }
+void OnTargetPrompt1F8(HandlerContext& ctx, Packet) { SetTargetPrompt(ctx, 20001, 5); }
+void OnTargetPrompt8B4(HandlerContext& ctx, Packet) { SetTargetPrompt(ctx, 40000, 1); }
 
 // A full-width name keeps its terminator for the shout that reads it.
 static_assert(sizeof(CGameMode::m_shoutName) > kShoutNameField);
 
-void CGameMode::OnShoutNameText(Packet p) {
+void OnShoutNameText(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const std::string name = TextAt(p, 2, kShoutNameField);
-    std::memset(m_shoutName, 0, sizeof m_shoutName);
-    name.copy(m_shoutName, kShoutNameField);
+    std::memset(mode.m_shoutName, 0, sizeof mode.m_shoutName);
+    name.copy(mode.m_shoutName, kShoutNameField);
 }
 
-void CGameMode::OnPetTamingResult(Packet p) { StopWheel(g_windowMgr.GetWindow(kTamingWnd), U8At(p, 2)); }
+void OnPetTamingResult(HandlerContext& ctx, Packet p) {
+    StopWheel(ctx.windows.GetWindow(kTamingWnd), U8At(p, 2));
+}
 
-void CGameMode::OnCollectionResult(Packet p) { StopWheel(g_windowMgr.GetWindow(kCollectionWnd), U8At(p, 2)); }
+void OnCollectionResult(HandlerContext& ctx, Packet p) {
+    StopWheel(ctx.windows.GetWindow(kCollectionWnd), U8At(p, 2));
+}
 
-void CGameMode::OnItemHandOverRefused(Packet) {
+void OnItemHandOverRefused(HandlerContext&, Packet) {
     handler_chat::Line(GetMsgStr(kHandOverRefusedMsg), kRefusalColour);
 }
 
-void CGameMode::OnNpcDialogClear(Packet) {
-    if (UIWindow* talk = g_windowMgr.GetWindow(kNpcTalkWnd))
+void OnNpcDialogClear(HandlerContext& ctx, Packet) {
+    if (UIWindow* talk = ctx.windows.GetWindow(kNpcTalkWnd))
         talk->SendMsg(nullptr, kClearTalkMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnMergeItemList(Packet p) {
+void OnMergeItemList(HandlerContext& ctx, Packet p) {
     const size_t count = RecordCount(p, kMergeListHeader, 2);
     if (count == 0) {
         const int length = GetPacketLengthTable().GetLength(kMergeCloseRequest).second;
@@ -78,19 +87,29 @@ void CGameMode::OnMergeItemList(Packet p) {
     }
     std::vector<uint16_t> indexes(count);
     for (size_t i = 0; i < count; ++i) indexes[i] = U16At(p, kMergeListHeader + 2 * i);
-    if (UIWindow* merge = g_windowMgr.MakeWindow(kMergeWnd))
+    if (UIWindow* merge = ctx.windows.MakeWindow(kMergeWnd))
         merge->SendMsg(nullptr, kMergeListMsg, reinterpret_cast<intptr_t>(indexes.data()),
                        static_cast<intptr_t>(count), 0, 0);
 }
 
-void CGameMode::OnMergeItemResult(Packet p) {
+void OnMergeItemResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 6);
     if (result == 0) {
         handler_chat::Line(GetMsgStr(kMergedMsgText), kMergedColour);
-        if (UIWindow* merge = g_windowMgr.GetWindow(kMergeWnd))
+        if (UIWindow* merge = ctx.windows.GetWindow(kMergeWnd))
             merge->SendMsg(nullptr, kMergedMsg, U16At(p, 2), U16At(p, 4), 0, 0);
     } else if (result == 1 || result == 2) {
         handler_chat::Line(GetMsgStr(result == 1 ? kMergeOneKindMsg : kMergeTooManyMsg), kRefusalColour);
     }
-    g_windowMgr.DeleteWindow(kMergeWnd);
+    ctx.windows.DeleteWindow(kMergeWnd);
+}
+
+PacketRows TargetPromptAndResultPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x19e, OnTargetPrompt19E},  {0x1a0, OnPetTamingResult},     {0x1e4, OnTargetPrompt1E4},
+        {0x1e6, OnShoutNameText},    {0x1f8, OnTargetPrompt1F8},     {0x8b4, OnTargetPrompt8B4},
+        {0x8b6, OnCollectionResult}, {0x8ce, OnItemHandOverRefused}, {0x8d6, OnNpcDialogClear},
+        {0x96d, OnMergeItemList},    {0x96f, OnMergeItemResult},
+    };
+    return kRows;
 }

@@ -13,6 +13,8 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -37,29 +39,31 @@ void SendPartnerName(UIWindow* window, const std::string& name, uint32_t value, 
 
 }  // namespace
 
-void CGameMode::OnTradeRequest(Packet p) {
-    if (g_clientContext.GameOptionFlags().m_switches.noTrade) {
-        SendMsg(kAnswerTradeModeMsg, kRefuseAnswer, 0, 0, 0);
+void OnTradeRequest(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (ctx.client.GameOptionFlags().m_switches.noTrade) {
+        mode.SendMsg(kAnswerTradeModeMsg, kRefuseAnswer, 0, 0, 0);
         return;
     }
     const bool newer = U16At(p, 0) == 0x1f4;
-    m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
-    SendPartnerName(g_windowMgr.MakeWindow(kTradeAskWnd), m_tradePartnerName, newer ? U32At(p, 26) : 0,
+    mode.m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
+    SendPartnerName(ctx.windows.MakeWindow(kTradeAskWnd), mode.m_tradePartnerName, newer ? U32At(p, 26) : 0,
                     newer ? U16At(p, 30) : 0);
 }
 
-void CGameMode::OnTradeResponse(Packet p) {
+void OnTradeResponse(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const bool newer = U16At(p, 0) == 0x1f5;
     const uint8_t answer = U8At(p, 2);
     switch (answer) {
         case kAccepted: {
-            SendMsg(kCloseShopsModeMsg, 0, 0, 0, 0);
-            m_tradeOpen = 1;
-            CEquipmentSets& sets = g_clientContext.EquipmentSets();
+            mode.SendMsg(kCloseShopsModeMsg, 0, 0, 0, 0);
+            mode.m_tradeOpen = 1;
+            CEquipmentSets& sets = ctx.client.EquipmentSets();
             sets.ClearExchangeItems();
             sets.ClearPartnerExchangeItems();
-            g_windowMgr.DeleteWindow(game_ids::kTradeWnd);
-            SendPartnerName(g_windowMgr.MakeWindow(game_ids::kTradeWnd), m_tradePartnerName,
+            ctx.windows.DeleteWindow(game_ids::kTradeWnd);
+            SendPartnerName(ctx.windows.MakeWindow(game_ids::kTradeWnd), mode.m_tradePartnerName,
                             newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
             return;
         }
@@ -70,14 +74,15 @@ void CGameMode::OnTradeResponse(Packet p) {
         case kNotNowAnswer:
             if (!newer) return;
             hc::BringUp();
-            return hc::Line(FormatMsgText(GetMsgStr(1708), {m_tradePartnerName}), kTradeRed);
+            return hc::Line(FormatMsgText(GetMsgStr(1708), {mode.m_tradePartnerName}), kTradeRed);
         default: return;
     }
 }
 
-void CGameMode::OnTradeOfferResult(Packet p) {
-    m_tradeAddPending = 0;
-    m_itemMoveReady = 1;
+void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_tradeAddPending = 0;
+    mode.m_itemMoveReady = 1;
     const int index = U16At(p, 2);
     switch (U8At(p, 4)) {
         case 0: break;
@@ -86,54 +91,66 @@ void CGameMode::OnTradeOfferResult(Packet p) {
         case 4: return hc::MsgLine(1939, kTradeRed);
         default: return;
     }
-    CEquipmentSets& sets = g_clientContext.EquipmentSets();
-    const auto amount = int32_t(m_lastTradeAmount);
+    CEquipmentSets& sets = ctx.client.EquipmentSets();
+    const auto amount = int32_t(mode.m_lastTradeAmount);
     if (index == 0) {
-        uint32_t& money = g_clientContext.PlayerStatus().m_money;
-        money -= std::min(money, m_lastTradeAmount);
-        g_clientContext.InvalidateWindows();
+        uint32_t& money = ctx.client.PlayerStatus().m_money;
+        money -= std::min(money, mode.m_lastTradeAmount);
+        ctx.client.InvalidateWindows();
         sets.SetExchangeAmount(amount + sets.GetExchangeAmount());
         return;
     }
     // An index the inventory does not hold has nothing to offer.
-    const CItemLists& lists = g_clientContext.ItemLists();
+    const CItemLists& lists = ctx.client.ItemLists();
     if (!lists.HasInventoryIndex(index)) return;
     InventoryItem offered = lists.GetInventoryItem(index);
     offered.m_num = amount;
     sets.MoveItemToExchange(offered);
 }
 
-void CGameMode::OnTradeLocked(Packet p) {
-    UIWindow* trade = g_windowMgr.GetWindow(game_ids::kTradeWnd);
+void OnTradeLocked(HandlerContext& ctx, Packet p) {
+    UIWindow* trade = ctx.windows.GetWindow(game_ids::kTradeWnd);
     const uint8_t side = U8At(p, 2);
     if (trade && side <= 1) trade->SendMsg(nullptr, side == 0 ? kOwnLockMsg : kPartnerLockMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnTradeCancelled(Packet) {
-    m_tradeAddPending = 0;
-    SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
-    g_windowMgr.DeleteWindow(game_ids::kTradeWnd);
-    g_windowMgr.DeleteWindow(kTradeAskWnd);
-    m_tradeOpen = 0;
-    g_clientContext.EquipmentSets().ApplyExchangeItems();
+void OnTradeCancelled(HandlerContext& ctx, Packet) {
+    CGameMode& mode = ctx.mode;
+    mode.m_tradeAddPending = 0;
+    mode.SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
+    ctx.windows.DeleteWindow(game_ids::kTradeWnd);
+    ctx.windows.DeleteWindow(kTradeAskWnd);
+    mode.m_tradeOpen = 0;
+    ctx.client.EquipmentSets().ApplyExchangeItems();
     hc::MsgLine(74, kTradeRed);
 }
 
-void CGameMode::OnTradeCompleted(Packet p) {
-    SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
-    g_windowMgr.DeleteWindow(game_ids::kTradeWnd);
+void OnTradeCompleted(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
+    ctx.windows.DeleteWindow(game_ids::kTradeWnd);
     hc::BringUp();
     switch (U8At(p, 2)) {
         case 0: return hc::Line(GetMsgStr(75), kTradeDoneColour);
         case 1:
-            m_tradeOpen = 0;
-            g_clientContext.EquipmentSets().ApplyExchangeItems();
+            mode.m_tradeOpen = 0;
+            ctx.client.EquipmentSets().ApplyExchangeItems();
             return hc::Line(GetMsgStr(76), kTradeRed);
         default: return;
     }
 }
 
-void CGameMode::OnTradeCommit(Packet) {
-    m_tradeOpen = 0;
-    g_clientContext.EquipmentSets().CommitPendingItems();
+void OnTradeCommit(HandlerContext& ctx, Packet) {
+    CGameMode& mode = ctx.mode;
+    mode.m_tradeOpen = 0;
+    ctx.client.EquipmentSets().CommitPendingItems();
+}
+
+PacketRows TradePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x0e5, OnTradeRequest}, {0x0e7, OnTradeResponse},  {0x0ea, OnTradeOfferResult},
+        {0x0ec, OnTradeLocked},  {0x0ee, OnTradeCancelled}, {0x0f0, OnTradeCompleted},
+        {0x0f1, OnTradeCommit},  {0x1f4, OnTradeRequest},   {0x1f5, OnTradeResponse},
+    };
+    return kRows;
 }

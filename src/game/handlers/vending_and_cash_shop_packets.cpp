@@ -13,7 +13,9 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
+#include "game/handlers/packet_rows.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
@@ -58,16 +60,17 @@ bool SentPurchase(int index, InventoryItem& item) {
 
 }  // namespace
 
-void CGameMode::OnVendingSetup(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnVendingSetup(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CItemLists& lists = ctx.client.ItemLists();
     lists.m_vendingSlots = std::clamp<int>(S16At(p, 2), kMinSlots, kMaxSlots);
     lists.ClearShopMakeList();
-    if (!g_windowMgr.GetWindow(game_ids::kChatRoomWnd) && !g_windowMgr.GetWindow(kRoomMakingWnd)) {
-        g_windowMgr.MakeWindow(kVendingSetUpWnd);
+    if (!ctx.windows.GetWindow(game_ids::kChatRoomWnd) && !ctx.windows.GetWindow(kRoomMakingWnd)) {
+        ctx.windows.MakeWindow(kVendingSetUpWnd);
         return;
     }
-    g_windowMgr.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
-    SendMsg(kShopAndRoomModeMsg, 0, 0, 0, 0);
+    ctx.windows.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
+    mode.SendMsg(kShopAndRoomModeMsg, 0, 0, 0, 0);
 }
 
 void CGameMode::OnVendingTitle(Packet p) {
@@ -76,45 +79,49 @@ void CGameMode::OnVendingTitle(Packet p) {
         vendor->SendMsg(nullptr, kTitleActorMsg, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }
 
-void CGameMode::OnVendingTitleGone(Packet p) {
-    if (CGameActor* vendor = FindActor(U32At(p, 2))) vendor->SendMsg(nullptr, kTitleGoneActorMsg, 0, 0, 0, 0);
+void OnVendingTitleGone(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (CGameActor* vendor = mode.FindActor(U32At(p, 2)))
+        vendor->SendMsg(nullptr, kTitleGoneActorMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnVendingItemList(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnVendingItemList(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CItemLists& lists = ctx.client.ItemLists();
     lists.ClearMerchantShopList();
     for (const InventoryItem& item : VendingRecords(p, kVisitHeader)) lists.AddMerchantShopItem(item);
     const uint32_t vendorId = U32At(p, 4);
-    UIWindow* shop = g_windowMgr.MakeWindow(kVisitShopWnd);
+    UIWindow* shop = ctx.windows.MakeWindow(kVisitShopWnd);
     nw::Send(shop, nw::kRefreshMsg);
     nw::Send(shop, nw::kSetNpcMsg, vendorId);
-    UIWindow* cart = g_windowMgr.MakeWindow(kVisitCartWnd);
+    UIWindow* cart = ctx.windows.MakeWindow(kVisitCartWnd);
     nw::Send(cart, nw::kRefreshMsg);
     nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
-    m_uiBusyA = 1;
+    mode.m_uiBusyA = 1;
 }
 
-void CGameMode::OnMyVendingOpened(Packet p) {
-    if (GetReplayMgr()->IsPlayingBack()) SendMsg(kPlaybackShopModeMsg, 0, 0, 0, 0);
-    g_windowMgr.DeleteWindow(kVendingSetUpWnd);
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    if (GetReplayMgr()->IsPlayingBack()) mode.SendMsg(kPlaybackShopModeMsg, 0, 0, 0, 0);
+    ctx.windows.DeleteWindow(kVendingSetUpWnd);
+    CItemLists& lists = ctx.client.ItemLists();
     lists.ClearMyShopList();
     const std::vector<InventoryItem> records = VendingRecords(p, kMyShopHeader);
     if (records.empty()) {
-        SendMsg(kEndInteractionModeMsg, 0, 0, 0, 0);
-        g_windowMgr.DeleteWindow(kVisitShopWnd);
-        g_windowMgr.DeleteWindow(kVisitCartWnd);
+        mode.SendMsg(kEndInteractionModeMsg, 0, 0, 0, 0);
+        ctx.windows.DeleteWindow(kVisitShopWnd);
+        ctx.windows.DeleteWindow(kVisitCartWnd);
         lists.ClearMerchantPurchaseLists();
         return;
     }
     for (const InventoryItem& item : records) lists.AddMyShopItem(item);
-    UIWindow* shop = g_windowMgr.MakeWindow(kOwnShopWnd);
+    UIWindow* shop = ctx.windows.MakeWindow(kOwnShopWnd);
     nw::Send(shop, nw::kRefreshMsg);
     nw::Send(shop, nw::kShopModeMsg, 0);
-    m_uiBusyA = 1;
+    mode.m_uiBusyA = 1;
 }
 
-void CGameMode::OnVendingBuyResult(Packet p) {
+void OnVendingBuyResult(HandlerContext&, Packet p) {
     hc::BringUp();
     const uint8_t result = U8At(p, 6);
     if (result == 6) return hc::Line(GetMsgStr(1695), kFailColour);
@@ -133,16 +140,16 @@ void CGameMode::OnVendingBuyResult(Packet p) {
     }
 }
 
-void CGameMode::OnVendingSold(Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnVendingSold(HandlerContext& ctx, Packet p) {
+    CItemLists& lists = ctx.client.ItemLists();
     InventoryItem sold;
     sold.m_itemIndex = U16At(p, 2);
     sold.m_num = S16At(p, 4);
     lists.RemoveMyShopItem(sold);
     hc::BringUp();
     hc::Line(FormatMsgText(GetMsgStr(231), {sold.GetDisplayName(), sold.m_num}), kSoldColour);
-    nw::Send(g_windowMgr.GetWindow(kMerchantCartWnd), nw::kRefreshMsg);
-    UIWindow* myShop = g_windowMgr.GetWindow(kOwnShopWnd);
+    nw::Send(ctx.windows.GetWindow(kMerchantCartWnd), nw::kRefreshMsg);
+    UIWindow* myShop = ctx.windows.GetWindow(kOwnShopWnd);
     if (lists.GetMyShopCount() == 0) {
         hc::Line(GetMsgStr(311), kSoldOutColour);
         nw::Send(myShop, nw::kRefreshMsg);
@@ -152,12 +159,12 @@ void CGameMode::OnVendingSold(Packet p) {
     }
 }
 
-void CGameMode::OnCashShopOpen(Packet p) {
-    if (g_windowMgr.GetWindow(kCashShopWnd)) {
-        g_windowMgr.DeleteWindow(kCashShopWnd);
+void OnCashShopOpen(HandlerContext& ctx, Packet p) {
+    if (ctx.windows.GetWindow(kCashShopWnd)) {
+        ctx.windows.DeleteWindow(kCashShopWnd);
         return;
     }
-    if (UIWindow* cash = g_windowMgr.MakeWindow(kCashShopWnd)) {
+    if (UIWindow* cash = ctx.windows.MakeWindow(kCashShopWnd)) {
         nw::Send(cash, kCashOpenMsg, S32At(p, 2), S32At(p, 6));
         return;
     }
@@ -165,9 +172,9 @@ void CGameMode::OnCashShopOpen(Packet p) {
     GetConnection()->SendPacket(2, closed);
 }
 
-void CGameMode::OnCashShopPoints(Packet p) { CashPoints(p, 2); }
+void OnCashShopPoints(HandlerContext&, Packet p) { CashPoints(p, 2); }
 
-void CGameMode::OnCashShopBuyResult(Packet p) {
+void OnCashShopBuyResult(HandlerContext&, Packet p) {
     const int16_t result = S16At(p, 6);
     if (result == 0 || result == 8) CashPoints(p, 8);
     if (result == 0) return;
@@ -181,4 +188,14 @@ void CGameMode::OnCashShopBuyResult(Packet p) {
         default: break;
     }
     hc::MsgLine(message, kCashRefusedColour);
+}
+
+PacketRows VendingAndCashShopPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x12d, OnVendingSetup},     {0x132, OnVendingTitleGone}, {0x133, OnVendingItemList},
+        {0x135, OnVendingBuyResult}, {0x136, OnMyVendingOpened},  {0x137, OnVendingSold},
+        {0x800, OnVendingItemList},  {0x845, OnCashShopOpen},     {0x849, OnCashShopBuyResult},
+        {0x8d3, OnCashShopPoints},
+    };
+    return kRows;
 }

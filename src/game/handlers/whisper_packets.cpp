@@ -11,6 +11,8 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -80,41 +82,44 @@ bool TakeSilentAnswer() {
 
 }  // namespace
 
-void CGameMode::OnWhisper(Packet p) {
+void OnWhisper(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 33, 288)) return;
     const std::string name = TextAt(p, 4, kWhisperNameBytes);
     const bool byOperator = U32At(p, 28) != 0;
-    if (!byOperator && g_clientContext.PartyFriends().IsListedChatName(name)) return;
+    if (!byOperator && ctx.client.PartyFriends().IsListedChatName(name)) return;
     const std::string text = hc::TextToEnd(p, 32);
     if (RouteToWhisperWnd(name, name + " : " + text, kWhisperWndColour)) {
-        if (byOperator) ShowAnnouncement("[ " + name + " ] : " + text, kWhisperLineColour);
+        if (byOperator) mode.ShowAnnouncement("[ " + name + " ] : " + text, kWhisperLineColour);
     } else {
         const std::string line = ReceivedLine(name, text, byOperator);
         if (name != OwnName()) {
             hc::BringUp();
             hc::Line(line, kWhisperLineColour, byOperator ? kOperatorWhisperKind : kWhisperKind,
                      reinterpret_cast<intptr_t>(name.c_str()));
-            g_windowMgr.AddWhisperName(name);
-            if (byOperator) ShowAnnouncement(line, kWhisperLineColour);
-            hc::Log(*this, line);
+            ctx.windows.AddWhisperName(name);
+            if (byOperator) mode.ShowAnnouncement(line, kWhisperLineColour);
+            hc::Log(mode, line);
         }
     }
-    AutoReply(*this, name, text);
+    AutoReply(mode, name, text);
 }
 
-void CGameMode::OnWhisperResult(Packet p) {
+void OnWhisperResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint8_t result = U8At(p, 2);
-    const std::string target = m_lastWhisperName;
+    const std::string target = mode.m_lastWhisperName;
     if (result == 0) {
-        if (RouteToWhisperWnd(target, OwnName() + " : " + m_lastWhisperText, kSentWhisperWndColour)) return;
+        if (RouteToWhisperWnd(target, OwnName() + " : " + mode.m_lastWhisperText, kSentWhisperWndColour))
+            return;
         const bool known = UIWindowMgr::IsNameListed(target) || IsMemberName(target) || target == OwnName();
         const std::string line =
-            (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + m_lastWhisperText;
+            (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + mode.m_lastWhisperText;
         if (!TakeSilentAnswer()) {
             hc::BringUp();
             hc::Line(line, kWhisperLineColour, kWhisperKind, reinterpret_cast<intptr_t>(target.c_str()));
         }
-        hc::Log(*this, line);
+        hc::Log(mode, line);
         return;
     }
     if (result == 1 && TakeSilentAnswer()) return;
@@ -122,29 +127,42 @@ void CGameMode::OnWhisperResult(Packet p) {
     const std::string line = "(" + target + ")" + GetMsgStr(message);
     if (!RouteToWhisperWnd(target, line, kSentWhisperWndColour))
         hc::Line(line, kWhisperLineColour, kWhisperKind);
-    if (result > 3) hc::Log(*this, line);
+    if (result > 3) hc::Log(mode, line);
 }
 
-void CGameMode::OnWhisperRefuseResult(Packet p) {
-    m_ignoreRequested = 0;
+void OnWhisperRefuseResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_ignoreRequested = 0;
     hc::BringUp();
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 2) return;
-    hc::Line(m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
+    hc::Line(mode.m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
 }
 
-void CGameMode::OnWhisperRefuseAllResult(Packet p) {
-    m_ignoreRequested = 0;
+void OnWhisperRefuseAllResult(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_ignoreRequested = 0;
     hc::BringUp();
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 1) return;
     hc::Line(GetMsgStr(58 + 2 * type + result), kWhisperLineColour);
 }
 
-void CGameMode::OnWhisperRefuseList(Packet p) {
+void OnWhisperRefuseList(HandlerContext&, Packet p) {
     hc::BringUp();
     const size_t count = RecordCount(p, 4, kWhisperNameBytes);
     hc::Line(GetMsgStr(count == 0 ? 62 : 63), kRefusedListColour);
     for (size_t i = 0; i < count; ++i)
         hc::Line(TextAt(p, 4 + i * kWhisperNameBytes, kWhisperNameBytes), kRefusedListColour);
+}
+
+PacketRows WhisperPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x097, OnWhisper},
+        {0x098, OnWhisperResult},
+        {0x0d1, OnWhisperRefuseResult},
+        {0x0d2, OnWhisperRefuseAllResult},
+        {0x0d4, OnWhisperRefuseList},
+    };
+    return kRows;
 }

@@ -15,6 +15,8 @@
 #include "core/packet_id_generator.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/packed_cells.h"
 #include "net/connection.h"
 #include "net/map_requests.h"
@@ -100,26 +102,28 @@ void AcceptZone(CGameMode::Packet p, bool withTextStyle) {
 
 }  // namespace
 
-void CGameMode::OnZoneEnterAccepted(Packet p) { AcceptZone(p, false); }
+void OnZoneEnterAccepted(HandlerContext&, Packet p) { AcceptZone(p, false); }
 
-void CGameMode::OnZoneEnterAccepted2EB(Packet p) {
+void OnZoneEnterAccepted2EB(HandlerContext&, Packet p) {
     CarryReplayAcrossMaps();
     AcceptZone(p, true);
 }
 
-void CGameMode::OnServerTick(Packet p) {
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
-    if (m_tickCount == 0)
+void OnServerTick(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CPlayerStatus& status = ctx.client.PlayerStatus();
+    if (mode.m_tickCount == 0)
         status.SetServerTime(U32At(p, 2));
     else
         status.SyncServerTime(U32At(p, 2));
-    ++m_tickCount;
+    ++mode.m_tickCount;
     // Only an answer to a request of ours measures a round trip.
-    if (!m_keepAliveAnswered) status.AddPingSample(m_clock() - m_keepAliveTime);
-    m_keepAliveAnswered = 1;
+    if (!mode.m_keepAliveAnswered) status.AddPingSample(mode.m_clock() - mode.m_keepAliveTime);
+    mode.m_keepAliveAnswered = 1;
 }
 
-void CGameMode::OnMapChange(Packet p) {
+void OnMapChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     StoreStartCell(p);
     const std::string name = MapNameOf(p);
     CarryReplayAcrossMaps();
@@ -127,22 +131,23 @@ void CGameMode::OnMapChange(Packet p) {
         StoreCurrentMapName(name);
         SwitchToMap(name);
         ShowWait(kMapChangeWaitMsg);
-        g_clientContext.StateResets().ResetZoneState();
-    } else if (m_world && m_view) {
-        ResetWorldForMapChange();
-        ApplyMapSettings();
-        FadeOut(false);
+        ctx.client.StateResets().ResetZoneState();
+    } else if (mode.m_world && mode.m_view) {
+        mode.ResetWorldForMapChange();
+        mode.ApplyMapSettings();
+        mode.FadeOut(false);
     }
 }
 
-void CGameMode::OnMapServerChange(Packet p) {
-    m_actorNames.clear();
-    g_clientContext.StateResets().ResetZoneState();
-    m_memberNames.clear();
-    g_clientContext.ItemLists().ClearItemLists();
+void OnMapServerChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    mode.m_actorNames.clear();
+    ctx.client.StateResets().ResetZoneState();
+    mode.m_memberNames.clear();
+    ctx.client.ItemLists().ClearItemLists();
     StoreCurrentMapName(MapNameOf(p));
     StoreStartCell(p);
-    CLoginValues::AddressRecord& server = g_clientContext.LoginValues().m_mapServer;
+    CLoginValues::AddressRecord& server = ctx.client.LoginValues().m_mapServer;
     server = {};
     const auto dotted = platform::netinfo::DottedText(U32At(p, 22));
     std::memcpy(server.address, dotted.data(), sizeof server.address - 1);
@@ -150,25 +155,25 @@ void CGameMode::OnMapServerChange(Packet p) {
     server.port = U16At(p, 26);
     CQelConnection* connection = GetConnection();
     connection->Disconnect();
-    m_walkBlocked = 1;
-    m_walkBlockTime = m_clock();
-    if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kLeaveForServerMsg, 0, 0, 0, 0);
+    mode.m_walkBlocked = 1;
+    mode.m_walkBlockTime = mode.m_clock();
+    if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, kLeaveForServerMsg, 0, 0, 0, 0);
     if (g_screenEffectState.counter > 0 && g_screenEffectState.kind == kHeldScreenEffect)
         g_screenEffectState.counter = kScreenEffectAfterLeg;
     if (!GetReplayMgr()->IsPlayingBack()) {
         ServerAddress address{};
         std::memcpy(address.address, server.address, sizeof address.address - 1);
         address.port = server.port;
-        m_mapServerConnected = m_connectMapServer(address) ? 1 : 0;
-        if (!m_mapServerConnected) {
-            OnMapServerConnectFailed();
+        mode.m_mapServerConnected = mode.m_connectMapServer(address) ? 1 : 0;
+        if (!mode.m_mapServerConnected) {
+            mode.OnMapServerConnectFailed();
             return;
         }
         const PacketIdSeed seed = GetMapServerSeed();
         GetPacketIdGenerator()->Init(seed.state, seed.multiplier, seed.increment);
         const uint32_t now = platform::NowMs();
         connection->m_sendNotBefore = now + kSendDelayMs;
-        const CClientContext& c = g_clientContext;
+        const CClientContext& c = ctx.client;
         Bytes enter =
             BuildEnterMap(c.PlayerStatus().m_accountId, c.LoginValues().m_charId, c.LoginValues().m_loginId1,
                           now, static_cast<uint8_t>(c.PlayerName().GetSex()));
@@ -186,4 +191,12 @@ void CGameMode::OnMapServerConnectFailed() {
     if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
         kStayOnServerAnswer)
         SendMsg(kReturnToLoginModeMsg, 0, 0, 0, 0);
+}
+
+PacketRows ZoneEntryServerTimeAndMapChangePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x073, OnZoneEnterAccepted}, {0x07f, OnServerTick},           {0x091, OnMapChange},
+        {0x092, OnMapServerChange},   {0x2eb, OnZoneEnterAccepted2EB},
+    };
+    return kRows;
 }
