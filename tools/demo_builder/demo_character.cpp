@@ -59,7 +59,8 @@ ActionFile Placed(const Piece& piece, bool head) {
 void AddPair(std::vector<std::pair<std::string, std::string>>& files, const std::string& stem,
              const Piece& piece, bool head) {
     files.push_back({"data\\sprite\\" + stem + ".spr", WriteSprite(Painted(piece))});
-    files.push_back({"data\\sprite\\" + stem + ".act", WriteAction(Placed(piece, head))});
+    files.push_back(
+        {"data\\sprite\\" + stem + ".act", WriteAction(AnchoredAtFootPoint(Placed(piece, head)))});
 }
 
 }  // namespace
@@ -82,4 +83,10 @@ std::vector<std::pair<std::string, std::string>> DemoCharacterFiles() {
         files.push_back({"data\\palette\\몸\\초보자_" + sex + "_26.pal", WritePalette(body)});
     }
     return files;
+}
+
+ActionFile AnchoredAtFootPoint(ActionFile file) {
+    for (std::vector<ActMotion>& action : file.actions)
+        for (ActMotion& motion : action) motion.anchors = {{0, 0, 0}};
+    return file;
 }

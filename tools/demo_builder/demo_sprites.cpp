@@ -182,9 +182,11 @@ std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
         {"data\\sprite\\이팩트\\이팩트.spr", WriteSprite(Flash())},
         {"data\\sprite\\이팩트\\이팩트.act", WriteAction(Animate(1, 4, 24, 24, 4, 2.0f))},
         {std::string(body) + ".spr", WriteSprite(Body())},
-        {std::string(body) + ".act", WriteAction(Animate(kDemoPcActions, 2, 24, 48, 16, 6.0f))},
+        {std::string(body) + ".act",
+         WriteAction(AnchoredAtFootPoint(Animate(kDemoPcActions, 2, 24, 48, 16, 6.0f)))},
         {std::string(femaleBody) + ".spr", WriteSprite(Body())},
-        {std::string(femaleBody) + ".act", WriteAction(Animate(kDemoPcActions, 2, 24, 48, 16, 6.0f))},
+        {std::string(femaleBody) + ".act",
+         WriteAction(AnchoredAtFootPoint(Animate(kDemoPcActions, 2, 24, 48, 16, 6.0f)))},
         // The NPC sprite every sprite object starts with (entry 46 of the job names).
         {"data\\sprite\\npc\\jellop.spr", WriteSprite(Body())},
         {"data\\sprite\\npc\\jellop.act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
