@@ -280,7 +280,7 @@ void CGameActor::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intp
                          intptr_t a4) {
     const Handler handler = message >= 0 && message < kMessageCount ? kTable[size_t(message)] : nullptr;
     if (!handler) return CAbleToMakeEffect::SendMsg(sender, message, a1, a2, a3, a4);
-    handler(*this, sender, Args{a1, a2, a3, a4, message});
+    handler(*this, sender, Args{{a1, a2, a3, a4}, message});
 }
 
 bool CGameActor::IsVisibleToPlayer() const {

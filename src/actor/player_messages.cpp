@@ -19,8 +19,8 @@ namespace player_messages {
 
 constexpr uint32_t kWalkRequestMs = 1000;
 // Mode messages.
-constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kStopAttack = 73, kPickUp = 136,
-              kAction = 137, kWalk = 138, kTurn = 139;
+constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kStopAttack = 73, kAction = 137,
+              kWalk = 138, kTurn = 139;
 // Action kinds of mode message 137.
 constexpr intptr_t kAttackOnce = 0, kSitDown = 2, kStandUp = 3, kAttackOn = 7;
 // The ground skills whose text a window asks for first, and those windows.

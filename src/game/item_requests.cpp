@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kItemAmountWnd = 15, kEquipConfirmWnd = 138;
 constexpr int kEquipConfirmMsg = 91;
-constexpr uint32_t kItemGapMs = 2000;
 constexpr int32_t kSeatedItems[] = {601, 602, 611, 605, 606, 22547};
 constexpr int32_t kDownedUsableItem = 12725;
 

@@ -13,7 +13,7 @@
 class C3dAttr;
 
 // Least stand-in until navigation is built: empty lists and maps.
-class CNaviMgr : public CNavigation {
+class CNaviMgr final : public CNavigation {
 public:
     bool LoadFromLua(CLuaHost*) override { return true; }
 

@@ -8,8 +8,6 @@ namespace {
 using enum WndCheck;
 using enum WndStart;
 
-constexpr int8_t kAny[6] = {-1, -1, -1, -1, -1, -1};
-
 struct KindBuilder {
     WndInfoKind k;
     constexpr KindBuilder Extras(const char* a, const char* b = nullptr, const char* c = nullptr,
