@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/handlers/handler_context.h"
-#include "game/handlers/packet_rows.h"
+#include "game/handlers/handler_file_rows.h"
 #include "net/packet_builder.h"
 #include "packet_pump.h"
 

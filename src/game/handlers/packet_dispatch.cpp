@@ -8,7 +8,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/handler_context.h"
-#include "game/handlers/packet_rows.h"
+#include "game/handlers/handler_file_rows.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
 #include "net/start_wait.h"
