@@ -98,5 +98,5 @@ void CLuaDataFiles::LoadNaviScripts() {
     for (const char* name :
          {"Navi_Map", "Navi_Npc", "Navi_Mob", "Navi_Link", "Navi_LinkDistance", npcDistance, "Navi_Scroll"})
         host.LoadScript((folder + name + suffix).c_str(), true, false);
-    if (CNavigation* navigation = GetNavigation()) navigation->LoadFromLua(&host);
+    if (CNavigation* navigation = GetNavigation()) navigation->LoadNaviGraph(&host);
 }

@@ -10,7 +10,7 @@ struct Matrix;
 class CNavigation {
 public:
     // Rebuilds the route graph from the navigation scripts loaded into the host.
-    virtual bool LoadFromLua(CLuaHost* host) = 0;
+    virtual bool LoadNaviGraph(CLuaHost* host) = 0;
     // Starts guiding the player to the target, with the six numbers of a navigation link.
     virtual void StartNavigation(const std::string& target, int v1, int v2, int v3, int v4, int v5,
                                  int v6) = 0;

@@ -30,7 +30,7 @@
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "replay/replay_mgr.h"

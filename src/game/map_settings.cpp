@@ -21,7 +21,7 @@
 #include "game/game_mode_ids.h"
 #include "game/map_names.h"
 #include "game/request_sender.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/snap_mgr.h"
 #include "ui/window.h"

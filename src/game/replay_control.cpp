@@ -20,7 +20,7 @@
 #include "game/game_mode.h"
 #include "platform/fs.h"
 #include "platform/wall_clock.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/replay_block.h"

@@ -10,7 +10,7 @@
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "net/packet_fields.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "ui/replay_ui_records.h"
 #include "ui/shop_check_flag.h"
 #include "ui/window.h"

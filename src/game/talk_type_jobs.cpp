@@ -23,7 +23,7 @@
 #include "game/packed_cells.h"
 #include "game/request_sender.h"
 #include "game/talk_type_steps.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "ui/web_browser.h"
 #include "ui/window_mgr.h"
 

@@ -50,7 +50,7 @@
 #include "net/packet_length_table.h"
 #include "quest/entry_queue_map.h"
 #include "quest/entry_queue_mgr.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "quest/quest_mgr.h"
 #include "render/display_device.h"
 #include "render/embedded_fonts.h"

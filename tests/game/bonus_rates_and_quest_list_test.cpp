@@ -12,7 +12,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "platform/wall_clock.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "writers/chat_packet_writer.h"
@@ -86,9 +86,9 @@ TEST_F(BonusRatesAndQuests, NavigationDigitsBecomeRouteBitsAndOnlyLinkValuesOneA
             << int(digits);
     }
     for (const auto& [value, kept] : std::vector<std::pair<uint8_t, int>>{{0, 0}, {1, 2}, {2, 2}, {3, 0}}) {
-        navi.m_linkOption = 2;
+        navi.m_transportKind = 2;
         Pump(Fixed(0x96b, 4, {{2, 1, value}}));
-        EXPECT_EQ(navi.m_linkOption, kept) << int(value);
+        EXPECT_EQ(navi.m_transportKind, kept) << int(value);
     }
 }
 

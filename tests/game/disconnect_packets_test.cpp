@@ -16,7 +16,7 @@
 #include "game/request_fixture.h"
 #include "net/connection.h"
 #include "platform/clock.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "support/scripted_peer.h"
 #include "writers/chat_packet_writer.h"
 
@@ -73,12 +73,15 @@ TEST_F(DisconnectPackets, OnlyAnAcceptedRestartLeavesForTheCharacterServer) {
     CNaviMgr& navi = g_naviMgrObject.Object();
     g_startupState.firstLoginState = 0;
     g_modeHost.m_nextModeNumber = 1;
+    // A route reset puts the navigation window back on its first page.
+    navi.m_windowTab = 2;
     Pump(Fixed(0xb3, 3, {{2, 1, 0}}));
-    EXPECT_EQ(navi.m_resetCount, 1);
+    EXPECT_EQ(navi.m_windowTab, 0);
     EXPECT_EQ(g_startupState.firstLoginState, 0);
     EXPECT_EQ(g_modeHost.m_nextModeNumber, 1);
+    navi.m_windowTab = 2;
     Pump(Fixed(0xb3, 3, {{2, 1, 1}}));
-    EXPECT_EQ(navi.m_resetCount, 2);
+    EXPECT_EQ(navi.m_windowTab, 0);
     EXPECT_EQ(g_startupState.firstLoginState, 5);
     EXPECT_EQ(g_modeHost.m_nextModeNumber, 0);
     EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "packet_pump.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
 #include "replay_memory.h"
 #include "ui/replay_block.h"

@@ -17,7 +17,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/request_fixture.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "ui/window_mgr.h"
 
 using testing_support::ChatLines;

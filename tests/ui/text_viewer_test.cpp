@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/process.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "render/dc.h"
 #include "ui/controls/rich_string.h"
 #include "ui/controls/scroll_bar.h"

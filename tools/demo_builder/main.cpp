@@ -26,6 +26,7 @@
 #include "demo_marker_pictures.h"
 #include "demo_minimap_pictures.h"
 #include "demo_models.h"
+#include "demo_navigation.h"
 #include "demo_notifier_pictures.h"
 #include "demo_particle_sprites.h"
 #include "demo_pictures.h"
@@ -119,6 +120,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoNavigationFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }

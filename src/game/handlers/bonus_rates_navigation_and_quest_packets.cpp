@@ -16,7 +16,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
 
@@ -107,7 +107,7 @@ void OnNavigationTarget(HandlerContext&, Packet p) {
 
 void OnNaviLinkOption(HandlerContext&, Packet p) {
     const uint8_t value = U8At(p, 2);
-    if (value != 1 && value != 2) g_naviMgrObject.Object().m_linkOption = 0;
+    if (value != 1 && value != 2) g_naviMgrObject.Object().m_transportKind = 0;
 }
 
 void OnQuestList97A(HandlerContext& ctx, Packet p) {

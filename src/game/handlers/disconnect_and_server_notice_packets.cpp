@@ -16,7 +16,7 @@
 #include "game/handlers/packet_rows.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
-#include "quest/navi_mgr.h"
+#include "quest/navigation/navi_mgr.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
