@@ -104,6 +104,11 @@ TEST_F(ItemGrid, HiddenEntriesCountInTheSkipButTakeNoCell) {
     shownEgg.m_stateFlag = 0;
     EXPECT_FALSE(UIItemBaseWnd::IsHiddenEntry(shownEgg));
     EXPECT_TRUE(UIItemBaseWnd::IsHiddenEntry(Egg(31)));
+    for (const auto& [id, hidden] : {std::pair{9000, false}, {9001, true}, {9099, true}, {9100, false}}) {
+        InventoryItem flagged = Egg(32);
+        flagged.SetItemId(id);
+        EXPECT_EQ(UIItemBaseWnd::IsHiddenEntry(flagged), hidden) << id;
+    }
 }
 
 TEST_F(ItemGrid, OverTheScrollBarOnlyTheIndexLookupFindsTheLastColumn) {

@@ -161,6 +161,15 @@ TEST_F(AmountWnd, EnterConfirmsAndAnEmptyEditIgnoresIt) {
     EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
 }
 
+TEST_F(AmountWnd, MadeAtItsSizeAndPlaceWithItsControls) {
+    EXPECT_EQ(m_wnd->m_w, 182);
+    EXPECT_EQ(m_wnd->m_h, 46);
+    EXPECT_EQ(m_wnd->m_x, 200);  // 200 + (640 - 640) / 2
+    EXPECT_EQ(m_wnd->m_y, 200);  // 200 * 480 / 480
+    EXPECT_EQ(m_wnd->m_amountEdit->m_maxLength, 6);
+    EXPECT_EQ(m_wnd->m_okId, UIItemDropCntWnd::kOkId);
+}
+
 TEST_F(AmountWnd, CashShopModeTakesItsNumberIntoTheEdit) {
     m_wnd->SendMsg(nullptr, 13, 20, 42, 0, 0);
     EXPECT_STREQ(m_wnd->m_amountEdit->GetText(), "42");
