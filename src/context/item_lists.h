@@ -15,6 +15,8 @@ struct CartFigures {
 class CItemLists {
 public:
     static constexpr int kCashCategories = 9;
+    // The pet eggs' ids.
+    static bool IsItemId9001To9099(int itemId) { return itemId >= 9001 && itemId <= 9099; }
 
     void ClearItemLists();
     void ClearCashCategoryLists();

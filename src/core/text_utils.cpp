@@ -72,33 +72,26 @@ std::string FormatStr(const char* format, ...) {
                        static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
 }
 
-char* FormatThousands(int32_t value, char* buffer) {
-    char digits[16];
-    const int len = std::snprintf(digits, sizeof digits, "%d", value);
-    if (len <= 3) {
-        std::memcpy(buffer, digits, static_cast<size_t>(len) + 1);
-        return buffer;
-    }
+char* FormatThousands(int64_t value, char* buffer) {
+    char digits[24];
+    const int len = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    // The sign is no digit: "-123" takes no comma.
+    const int first = digits[0] == '-' ? 1 : 0;
     int out = 0;
-    const int head = len % 3;
-    for (int i = 0; i < head; ++i) buffer[out++] = digits[i];
-    for (int i = head; i < len; i += 3) {
-        if (i != 0) buffer[out++] = ',';
+    for (int i = 0; i < len; ++i) {
+        if (i > first && (len - i) % 3 == 0) buffer[out++] = ',';
         buffer[out++] = digits[i];
-        buffer[out++] = digits[i + 1];
-        buffer[out++] = digits[i + 2];
     }
     buffer[out] = '\0';
     return buffer;
 }
 
-int32_t ParseThousands(const char* text) {
-    if (std::strlen(text) <= 3) return std::atoi(text);
+int32_t ParseThousands(std::string_view text) {
     std::string kept;
-    for (const char* p = text; *p; ++p)
-        if (*p != ',' && *p != '-') kept += *p;
-    if (kept.size() > 9) kept.resize(9);
-    return std::atoi(kept.c_str());
+    kept.reserve(text.size());
+    for (const char c : text)
+        if (c != ',') kept += c;
+    return ParseIntText(kept);
 }
 
 int ParseIntText(std::string_view text) {

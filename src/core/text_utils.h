@@ -25,9 +25,11 @@ private:
 // printf-style formatting; the result is cut at 4095 characters.
 std::string FormatStr(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Writes value with a comma before every group of three digits; buffer holds at least 15 bytes.
-char* FormatThousands(int32_t value, char* buffer);
-int32_t ParseThousands(const char* text);
+// Writes value with a comma before every group of three digits; buffer holds at least 27 bytes
+// (15 for any 32-bit value). Money totals are 64-bit, so one writer serves both.
+char* FormatThousands(int64_t value, char* buffer);
+// The number a player typed: ParseIntText's reading with the commas of grouped digits skipped.
+int32_t ParseThousands(std::string_view text);
 // Hexadecimal text after a two-character prefix ("0x1F" is 31).
 int32_t ParseHexText(const char* text);
 // atoi's reading (leading blanks, sign, digits), with values past the int range held at its ends.

@@ -3,6 +3,8 @@
 #include "main/ui_mode_queries.h"
 
 #include "actor/player.h"
+#include "context/client_context.h"
+#include "context/equipment_sets.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "login/login_mode.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int32_t kRemoveEffectMsg = 109, kMarkerEffectId = 164;
+// Drags out of the equipment: the record's value names the slot whose item is meant.
+constexpr int32_t kEquipDragKinds[] = {2, 22};
 
 // The player's marker goes with the interface and comes back with it.
 void ActOnWorldForInterface(int action) {
@@ -24,9 +28,30 @@ void ActOnWorldForInterface(int action) {
         player->AttachMarkerEffect();
 }
 
+std::string PendingItemIdText() {
+    const CGameMode* game = CurrentGameMode();
+    if (!game) return {};
+    const DragInfo& drag = game->m_drag;
+    for (const int32_t kind : kEquipDragKinds)
+        if (drag.m_source == kind)
+            return g_clientContext.EquipmentSets().GetEquippedItem(drag.m_value2).m_itemName;
+    return drag.m_name;
+}
+
 }  // namespace
 
 void RegisterUIModeQueries() {
+    g_uiServices.pendingItem = []() -> DragInfo* {
+        CGameMode* game = CurrentGameMode();
+        return game ? &game->m_drag : nullptr;
+    };
+    g_uiServices.pendingItemIdText = &PendingItemIdText;
+    g_uiServices.beginDragItem = [](int kind, const InventoryItem& item, int count, int value) {
+        if (CGameMode* game = CurrentGameMode()) game->BeginDragItem(kind, item, count, value);
+    };
+    g_uiServices.clearReplayHold = [] {
+        if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
+    };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_isMinimapZoomOn != 0;

@@ -1,6 +1,8 @@
 // Little-endian appends and the tagged-record reader of the replay blocks.
 #include "ui/replay_block.h"
 
+#include <algorithm>
+
 #include "core/byte_reader.h"
 
 void AppendTagged(std::vector<uint8_t>& out, uint16_t tag, std::span<const uint8_t> payload) {
@@ -21,8 +23,13 @@ bool TaggedRecordReader::Next(TaggedRecord& out) {
     return true;
 }
 
+void ReadTaggedField(std::span<const uint8_t> payload, std::span<uint8_t> field) {
+    std::copy_n(payload.begin(), std::min(payload.size(), field.size()), field.begin());
+}
+
 uint32_t OverlayU32(std::span<const uint8_t> payload, uint32_t old) {
-    for (size_t i = 0; i < 4 && i < payload.size(); ++i)
-        old = (old & ~(0xFFu << (8 * i))) | uint32_t(payload[i]) << (8 * i);
-    return old;
+    uint8_t bytes[4];
+    for (size_t i = 0; i < 4; ++i) bytes[i] = uint8_t(old >> (8 * i));
+    ReadTaggedField(payload, bytes);
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }

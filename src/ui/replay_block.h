@@ -16,8 +16,11 @@ struct TaggedRecord {
     std::span<const uint8_t> payload;
 };
 
-// A 4-byte field restored from a record: the payload's first four bytes, little-endian, laid over
-// old, so a shorter payload replaces only the low bytes it holds.
+// The one reader of a fixed-width field from a record: the field takes exactly its width, the
+// payload's first bytes laid over it, so a shorter payload replaces only the bytes it holds and a
+// longer one gives no more than the width.
+void ReadTaggedField(std::span<const uint8_t> payload, std::span<uint8_t> field);
+// A 4-byte little-endian field read so, over old.
 uint32_t OverlayU32(std::span<const uint8_t> payload, uint32_t old);
 
 // Walks the records of a block; a header or payload that runs past the bytes ends the walk.

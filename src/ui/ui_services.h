@@ -10,6 +10,8 @@
 
 class CTexture;
 class UITextInput;
+struct DragInfo;
+struct InventoryItem;
 
 // The mouse of one frame as the manager routes it; primary is the left button unless swapped.
 struct UIMouseInput {
@@ -99,6 +101,13 @@ struct UIServices {
     // The login mode's context menu of the character window: one entry, a fresh menu unless append;
     // false while the menu holds no entry.
     std::function<bool(int command, bool append)> addCharacterMenuItem;
+    // The item windows' needs of the game mode: its drag record (the pending item; null outside the
+    // game mode), the pending item's id text (empty for none), the start of an item drag (drag kind,
+    // entry, count, value) and the clearing of the replay hold flag.
+    std::function<DragInfo*()> pendingItem;
+    std::function<std::string()> pendingItemIdText;
+    std::function<void(int kind, const InventoryItem& item, int count, int value)> beginDragItem;
+    std::function<void()> clearReplayHold;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -130,6 +139,12 @@ struct UIServices {
     bool AddCharacterMenuItem(int command, bool append) const {
         return addCharacterMenuItem && addCharacterMenuItem(command, append);
     }
+    DragInfo* PendingItem() const { return pendingItem ? pendingItem() : nullptr; }
+    std::string PendingItemIdText() const { return pendingItemIdText ? pendingItemIdText() : std::string(); }
+    void BeginDragItem(int kind, const InventoryItem& item, int count, int value) const {
+        if (beginDragItem) beginDragItem(kind, item, count, value);
+    }
+    void ClearReplayHold() const { Call(clearReplayHold); }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;

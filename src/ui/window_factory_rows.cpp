@@ -12,6 +12,7 @@
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
+#include "ui/windows/items/item_drop_cnt_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -72,7 +73,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO"),
     Row(13, "UIOptionWnd", 250, 60, kCx, 185, kSy, 300, 0, "OPTIONWNDINFO").F(kSnap | kShow),
     Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
-    Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs),
+    Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs).MadeBy(&New<UIItemDropCntWnd>),
     Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO").MadeBy(&New<UISayDialogWnd>),
     Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO"),
     Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300),

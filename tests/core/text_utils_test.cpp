@@ -56,17 +56,27 @@ TEST(Tokenizer, ParseLineFailsTheStreamOnOverlongLines) {
 }
 
 TEST(Numbers, ThousandsFormattingAndParsing) {
-    char buf[16];
+    char buf[27];
     EXPECT_STREQ(FormatThousands(1234567, buf), "1,234,567");
     EXPECT_STREQ(FormatThousands(999, buf), "999");
     EXPECT_STREQ(FormatThousands(1000, buf), "1,000");
     EXPECT_STREQ(FormatThousands(-2147483647 - 1, buf), "-2,147,483,648");
+    EXPECT_STREQ(FormatThousands(-123, buf), "-123");
+    EXPECT_STREQ(FormatThousands(-123456, buf), "-123,456");
+    // A 64-bit total past the 32-bit range.
+    EXPECT_STREQ(FormatThousands(int64_t{3} * 2147483647, buf), "6,442,450,941");
+    EXPECT_STREQ(FormatThousands(INT64_MIN, buf), "-9,223,372,036,854,775,808");
 
     EXPECT_EQ(ParseThousands("999"), 999);
     EXPECT_EQ(ParseThousands("12,345"), 12345);
     EXPECT_EQ(ParseThousands("-12"), -12);
-    EXPECT_EQ(ParseThousands("-1,234"), 1234);
-    EXPECT_EQ(ParseThousands("1,234,567,890"), 123456789);
+    // The sign stays, commas anywhere are skipped, and the value holds at the int range's ends.
+    EXPECT_EQ(ParseThousands("-1,234"), -1234);
+    EXPECT_EQ(ParseThousands("1,234,567,890"), 1234567890);
+    EXPECT_EQ(ParseThousands("9,999,999,999"), 2147483647);
+    EXPECT_EQ(ParseThousands("-99,999,999,999"), -2147483647 - 1);
+    EXPECT_EQ(ParseThousands(" 12x3"), 12);
+    EXPECT_EQ(ParseThousands("abc"), 0);
 }
 
 TEST(Numbers, HexTextSkipsItsPrefix) {

@@ -27,35 +27,6 @@ int ProbeWnd::SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intpt
     return UIWindow::SendMsg(sender, msg, v1, v2, v3, v4);
 }
 
-void UITest::SetUp() {
-    m_kept.Keep(g_sceneRendererState.renderer, g_serviceSettings.serviceType,
-                g_serviceSettings.charsetTagging);
-    g_windowMgrObject.Destroy();
-    g_windowMgrObject.Construct();
-    g_uiServices = UIServices{};
-    g_uiServices.now = [this] { return m_now; };
-    g_uiServices.readMouse = [this] { return m_mouse; };
-    g_uiServices.setCursor = [this](int type) { m_cursors.push_back(type); };
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
-        m_modeMsgs.push_back(msg);
-        return 0;
-    };
-    g_uiServices.isReplayPlayback = [this] { return m_playback; };
-    g_uiServices.isLoginMode = [this] { return m_loginMode; };
-    g_uiServices.isReplayRecording = [this] { return m_recording; };
-    g_uiServices.recordPacket = [this](const uint8_t* bytes, int length, int) {
-        m_records.emplace_back(bytes, bytes + length);
-        return true;
-    };
-}
-
-void UITest::TearDown() {
-    m_kept.Restore();
-    g_windowMgrObject.Destroy();
-    g_windowMgrObject.Construct();
-    g_uiServices = UIServices{};
-}
-
 ProbeWnd* UITest::TopLevel(const std::string& name, int x, int y, int w, int h, int id) {
     auto* window = new ProbeWnd(name, &m_log);
     window->Create(w, h);

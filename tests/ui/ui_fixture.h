@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/kept_values.h"
 #include "support/log_capture.h"
+#include "support/window_harness.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -56,10 +56,11 @@ public:
     int m_draws = 0;
 };
 
-class UITest : public ::testing::Test {
+// The window tests' fixture on the harness of tests/support (the hooks, the drag, the mode messages).
+class UITest : public ::testing::Test, protected testing_support::UIHarness {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override { Install(); }
+    void TearDown() override { Uninstall(); }
 
     // A probe of that size and place, made top-level under an id when id >= 0.
     ProbeWnd* TopLevel(const std::string& name, int x, int y, int w, int h, int id = -1);
@@ -74,13 +75,4 @@ protected:
     // The windows' pictures are in no test folder.
     const testing_support::MissingFileBoxes m_missingFiles;
     std::vector<std::string> m_log;
-    uint32_t m_now = 100000;
-    UIMouseInput m_mouse;
-    bool m_playback = false, m_loginMode = false, m_recording = false;
-    std::vector<std::vector<uint8_t>> m_records;
-    std::vector<int> m_modeMsgs;
-    std::vector<int> m_cursors;
-    // The program-wide values the tests set: the renderer, the service type and the charset
-    // tagging always, others as a fixture keeps them; all go back as the test ends.
-    testing_support::KeptValues m_kept;
 };

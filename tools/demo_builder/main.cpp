@@ -18,6 +18,7 @@
 #include "demo_field.h"
 #include "demo_guild_flag.h"
 #include "demo_image_frames.h"
+#include "demo_item_icons.h"
 #include "demo_keypad_pictures.h"
 #include "demo_list_controls.h"
 #include "demo_login_pictures.h"
@@ -110,6 +111,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoItemIconFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));

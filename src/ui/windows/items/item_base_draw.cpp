@@ -1,0 +1,45 @@
+// The item grid's drawing: frame, side borders, cells and the visible entries.
+#include "ui/ui_bitmaps.h"
+#include "ui/windows/items/item_base_wnd.h"
+
+namespace {
+
+constexpr int kBorderStep = 8, kFillLeft = 20;
+constexpr int kChipX = 2, kChipY = 2;
+constexpr int kIconInset = 4;
+constexpr int kMinimisedHeight = 17;
+constexpr char kLeftBorder[] = "유저인터페이스\\basic_interface\\itemwin_left.bmp";
+constexpr char kRightBorder[] = "유저인터페이스\\basic_interface\\itemwin_right.bmp";
+
+}  // namespace
+
+void UIItemBaseWnd::OnDraw() {
+    DrawTitleBar(0, nullptr, m_w);
+    if (m_h == kMinimisedHeight) return;
+    const int body = m_h - kFrameHeight;
+    const CBitmapRes* left = LoadUIBitmap(kLeftBorder);
+    const CBitmapRes* right = LoadUIBitmap(kRightBorder);
+    for (int i = 0; i < (body + kBorderStep - 1) / kBorderStep; ++i) {
+        DrawBitmap(0, kGridTop + i * kBorderStep, left, 0);
+        DrawBitmap(m_w - BitmapWidth(right), kGridTop + i * kBorderStep, right, 0);
+    }
+    const uint32_t fill = ColorChipArgb(kChipX, kChipY);
+    FillRect(kFillLeft, kGridTop, (m_w - 60) % kCell, body, fill);
+    FillRect(kFillLeft, kGridTop + kCell * (body / kCell), m_w - 24, body % kCell, fill);
+    DrawButtonBar(m_buttonBarStyle == 0 ? 0 : 2, m_w, 1);
+    // The cells follow the size, the entries the fields.
+    for (int row = 0; row < body / kCell; ++row)
+        for (int column = 0; column < (m_w - kGridLeft) / kCell; ++column)
+            DrawItemWinMid(kGridLeft + kCell * column, kGridTop + kCell * row);
+    for (int cell = 0; cell < m_rowCount * m_columnCount; ++cell) {
+        const int position = EntryInCell(cell);
+        if (position < 0) break;
+        const InventoryItem& item = m_itemList[size_t(position)];
+        const int x = kGridLeft + kCell * (cell % m_columnCount) + kIconInset;
+        const int y = kGridTop + kCell * (cell / m_columnCount) + kIconInset;
+        if (m_showCount)
+            DrawItemWithCount(x, y, item, false, false);
+        else
+            DrawItemIcon(x, y, item, false);
+    }
+}

@@ -1,0 +1,123 @@
+// The item grid's list, scrolling, resizing and point lookups.
+#include "ui/windows/items/item_base_wnd.h"
+
+#include <algorithm>
+
+#include "context/item_lists.h"
+#include "ui/controls/control_messages.h"
+#include "ui/controls/resizer.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kCornerGrip = 7;         // the resizer's bottom-right direction
+constexpr int kGripInset = 15;         // resizer and scroll bar stand this far from the right edge
+constexpr int kRightOutsideGrid = 20;  // the scroll bar's strip, outside GetItemAtPoint's grid
+constexpr int kMaxWheelStep = 3;
+constexpr int kMinW = 232, kMaxW = 320, kMidW = 280, kMinH = 102, kMaxH = 240;
+
+}  // namespace
+
+bool UIItemBaseWnd::IsHiddenEntry(const InventoryItem& item) {
+    return item.m_stateFlag != 0 && CItemLists::IsItemId9001To9099(item.GetItemId());
+}
+
+// Without columns the grid is empty: a window too narrow for a cell, or a subclass that never set
+// the count, shows and scrolls nothing.
+void UIItemBaseWnd::UpdateScrollBar() {
+    if (!m_scrollBar) return;
+    const int entries = static_cast<int>(m_itemList.size());
+    const int totalRows = m_columnCount > 0 ? (entries + m_columnCount - 1) / m_columnCount : 0;
+    const int excess = totalRows - m_rowCount;
+    if (excess <= 0) {
+        m_needScroll = 0;
+        m_scrollPos = 0;
+        m_scrollBar->SetRange(0, m_rowCount, totalRows);
+    } else {
+        m_needScroll = 1;
+        m_scrollBar->SetRange(excess, m_rowCount, totalRows);
+        m_scrollPos = std::clamp(m_scrollPos, 0, excess);
+    }
+    m_scrollBar->SetPos(m_scrollPos);
+    m_scrollBar->Invalidate();
+}
+
+int UIItemBaseWnd::EntryInCell(int cell) const {
+    if (m_columnCount <= 0 || cell < 0 || cell >= m_rowCount * m_columnCount) return -1;
+    // Hidden entries count in the skipped rows but take no cell after them.
+    int shown = 0;
+    const size_t skip = size_t(std::max(0, m_columnCount * m_scrollPos));
+    for (size_t i = skip; i < m_itemList.size(); ++i) {
+        if (IsHiddenEntry(m_itemList[i])) continue;
+        if (shown++ == cell) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+InventoryItem UIItemBaseWnd::GetItemAt(int position) const {
+    if (position < 0 || size_t(position) >= m_itemList.size()) return {};
+    return m_itemList[size_t(position)];
+}
+
+InventoryItem UIItemBaseWnd::GetItemAtPoint(int x, int y) const {
+    if (x < kGridLeft || x >= m_w - kRightOutsideGrid || y < kGridTop || y >= kCell * m_rowCount + kGridTop ||
+        (x - kGridLeft) / kCell > m_columnCount - 1)
+        return {};
+    return GetItemAt(EntryInCell((x - kGridLeft) / kCell + (y - kGridTop) / kCell * m_columnCount));
+}
+
+int UIItemBaseWnd::GetIndexAtPoint(int x, int y) const {
+    if (m_columnCount <= 0 || x < kGridLeft || y < kGridTop || y >= kCell * m_rowCount + kGridTop) return -1;
+    const int column = std::min(m_columnCount - 1, (x - kGridLeft) / kCell);
+    return EntryInCell(column + (y - kGridTop) / kCell * m_columnCount);
+}
+
+void UIItemBaseWnd::OnWheel(int delta) {
+    if (!m_needScroll) return;
+    // No lower bound: one visible row scrolls by 0.
+    const int step = std::min(m_rowCount - 1, kMaxWheelStep);
+    SendMsg(m_scrollBar, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
+}
+
+int UIItemBaseWnd::ScrollTo(int position) {
+    const int old = m_scrollPos;
+    m_scrollPos = position;
+    if (m_scrollPos != old) {
+        UpdateScrollBar();
+        Invalidate();
+    }
+    return m_scrollPos - old;
+}
+
+void UIItemBaseWnd::ResizeGrid(int edge, int w, int h) {
+    if (edge != kCornerGrip) return;
+    // Truncating toward zero keeps the width at 248, 280 or 312 and the height on whole rows.
+    const int width = kMidW + kCell * ((std::clamp(w, kMinW, kMaxW) - kMidW) / kCell);
+    const int height = kFrameHeight + kCell * ((std::clamp(h, kMinH, kMaxH) - kFrameHeight) / kCell);
+    if (width != m_w || height != m_h) {
+        Resize(width, height);
+        m_columnCount = (width - kGridLeft) / kCell;
+        m_rowCount = (height - kFrameHeight) / kCell;
+        if (m_resizer) m_resizer->Move(width - kGripInset, height - kGripInset);
+        if (m_scrollBar) {
+            m_scrollBar->Move(width - kGripInset, kGridTop);
+            m_scrollBar->Resize(m_scrollBar->m_w, height - kFrameHeight);
+        }
+        UpdateScrollBar();
+    }
+    g_windowMgr.UpdateWindowRect(this);
+}
+
+int UIItemBaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                           intptr_t val4) {
+    switch (msg) {
+        case kMsgCommand:
+        case kMsgReloadData: return 0;
+        case kCtlScrollV: return ScrollTo(m_scrollPos + int(val1));
+        case kCtlPageUpV: return ScrollTo(m_scrollPos - (m_rowCount - 1));
+        case kCtlPageDownV: return ScrollTo(m_scrollPos + (m_rowCount - 1));
+        case kCtlResizing: ResizeGrid(int(val1), int(val2), int(val3)); return 0;
+        default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
+}
