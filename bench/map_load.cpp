@@ -16,6 +16,7 @@
 #include "writers/file_output.h"
 #include "writers/ground_writer.h"
 #include "writers/world_writer.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ struct BenchMap {
 const BenchMap& GetMap() {
     static const BenchMap map = [] {
         BenchMap m;
-        m.folder = (std::filesystem::temp_directory_path() / "quarnell-bench-map").string();
+        static const ScratchFolder scratch("map");
+        m.folder = scratch.Path().string();
         const AltitudeMap altitude = MakeAltitude();
         const std::string files[] = {WriteAltitude(altitude), WriteGround(MakeGround()),
                                      WriteWorld(MakeWorld())};

@@ -16,6 +16,7 @@
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
 #include "res/resource_cache.h"
+#include "support/scratch_folder.h"
 #include "support/bench_actor_host.h"
 #include "support/offscreen_display.h"
 #include "writers/file_output.h"
@@ -65,7 +66,7 @@ GltfModel Column(bool animated) {
 class SkeletalScene {
 public:
     explicit SkeletalScene(int count)
-        : m_folder(std::filesystem::temp_directory_path() / "quarnell-bench-skeletal"),
+        : m_folder(m_scratch.Path()),
           m_previousFolder(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
@@ -93,7 +94,6 @@ public:
         CResourceCache::GetInstance().UnloadAll();
         g_grannyAnimBank.Release();
         std::filesystem::current_path(m_previousFolder);
-        std::filesystem::remove_all(m_folder);
     }
     bool Ok() const { return m_ok; }
     const std::string& MotionFile() const { return m_motionFile; }
@@ -109,6 +109,7 @@ public:
     }
 
 private:
+    ScratchFolder m_scratch{"skeletal"};
     std::filesystem::path m_folder, m_previousFolder;
     BenchActorHost m_host;
     Matrix m_view = IdentityMatrix;
