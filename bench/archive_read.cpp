@@ -14,9 +14,9 @@
 
 #include "core/archive.h"
 #include "core/file.h"
+#include "support/scratch_folder.h"
 #include "writers/archive_writer.h"
 #include "writers/bmp_writer.h"
-#include "support/scratch_folder.h"
 
 namespace {
 

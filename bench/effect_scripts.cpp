@@ -2,8 +2,8 @@
 // ten primitives each), a frame with a tick then one without, against the same scripts called
 // straight, both over the first kCycleFrames frames of a freshly built scene, since the scripts
 // launch primitives that nothing here steps or ends; a primitive's launch with its texture and its end
-// against a bare new, texture lookup and delete of one; one step and draw of a 60-layer clip against its 59 quads computed in a plain
-// loop.
+// against a bare new, texture lookup and delete of one; one step and draw of a 60-layer clip against its 59
+// quads computed in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

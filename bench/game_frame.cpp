@@ -1,7 +1,8 @@
 // One game-mode frame on the demo field with 200 actor stand-ins and 20 owned objects, one logic tick
-// and one presented frame each, against the camera's own update and drawing of the same scene; and on the bare demo field,
-// the cursor's next picture redrawn alone against the whole frame that shows it, and an idle frame (one
-// tick, drawn and presented) in the processor time of the whole process, the renderer's threads too.
+// and one presented frame each, against the camera's own update and drawing of the same scene; and on the
+// bare demo field, the cursor's next picture redrawn alone against the whole frame that shows it, and an idle
+// frame (one tick, drawn and presented) in the processor time of the whole process, the renderer's threads
+// too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

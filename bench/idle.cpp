@@ -47,7 +47,8 @@ std::string DemoClientInfo(int port) {
     return "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n"
            "<servertype>primary</servertype>\n<passwordencrypt></passwordencrypt>\n<connection>\n"
            "<display>Demo</display>\n<address>127.0.0.1</address>\n<port>" +
-           std::to_string(port) + "</port>\n<version>1</version>\n<langtype>0</langtype>\n</connection>\n"
+           std::to_string(port) +
+           "</port>\n<version>1</version>\n<langtype>0</langtype>\n</connection>\n"
            "</clientinfo>\n";
 }
 
@@ -98,7 +99,8 @@ void BM_ClientQuitAfterTerm(benchmark::State& state) {
     const fs::path game = DemoWithScript("wait window 20 60000\n");
     const fs::path home = bench_child::Scratch("idle", "quit-home");
     for (auto _ : state) {
-        Child child(std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game, home);
+        Child child(std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game,
+                    home);
         if (!child.Started()) return state.SkipWithError("the program did not start");
         sleep(kSettleSeconds);
         const Child::Exit exit = child.Finish(SIGTERM);

@@ -12,11 +12,11 @@
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/world_res.h"
+#include "support/scratch_folder.h"
 #include "writers/altitude_writer.h"
 #include "writers/file_output.h"
 #include "writers/ground_writer.h"
 #include "writers/world_writer.h"
-#include "support/scratch_folder.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "core/file.h"
 #include "res/model_res.h"
 #include "support/offscreen_display.h"
+#include "support/scratch_folder.h"
 #include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
-#include "support/scratch_folder.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
-#include "support/scratch_folder.h"
 #include "support/bare_blit.h"
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/offscreen_display.h"
+#include "support/scratch_folder.h"
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
@@ -75,8 +75,7 @@ std::string LayerName(int layer) { return "bench_pc" + std::to_string(layer); }
 class PcScene {
 public:
     explicit PcScene(int count)
-        : m_folder(m_scratch.Path()),
-          m_previousFolder(std::filesystem::current_path()) {
+        : m_folder(m_scratch.Path()), m_previousFolder(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight) || !SetUpScripts()) return;
         std::filesystem::create_directories(m_folder / "data/sprite");

@@ -10,8 +10,8 @@
 #include "core/file.h"
 #include "res/res.h"
 #include "res/resource_cache.h"
-#include "writers/archive_writer.h"
 #include "support/scratch_folder.h"
+#include "writers/archive_writer.h"
 
 namespace {
 

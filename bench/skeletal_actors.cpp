@@ -16,9 +16,9 @@
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
 #include "res/resource_cache.h"
-#include "support/scratch_folder.h"
 #include "support/bench_actor_host.h"
 #include "support/offscreen_display.h"
+#include "support/scratch_folder.h"
 #include "writers/file_output.h"
 #include "writers/gltf_writer.h"
 
@@ -66,8 +66,7 @@ GltfModel Column(bool animated) {
 class SkeletalScene {
 public:
     explicit SkeletalScene(int count)
-        : m_folder(m_scratch.Path()),
-          m_previousFolder(std::filesystem::current_path()) {
+        : m_folder(m_scratch.Path()), m_previousFolder(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
         std::filesystem::create_directories(m_folder / "data/model/3dmob_bone");

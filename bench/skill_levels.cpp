@@ -19,9 +19,9 @@
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "platform/registry.h"
+#include "support/scratch_folder.h"
 #include "ui/skill_use_levels.h"
 #include "ui/ui_services.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ void SaveBare(const std::string& file) {
     std::string text;
     for (int id = 1; id < 8443; ++id)
         if (id < 5301 || (id >= 8000 && id < 8045) || id >= 8200)
-            text += "SKILL_" + std::to_string(id) + "1=" +
-                    std::to_string(g_clientContext.PlayerStatus().GetSkillValue(id)) + '\n';
+            text += "SKILL_" + std::to_string(id) +
+                    "1=" + std::to_string(g_clientContext.PlayerStatus().GetSkillValue(id)) + '\n';
     benchmark::DoNotOptimize(write(out, text.data(), text.size()));
     fsync(out);
     close(out);

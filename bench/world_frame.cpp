@@ -15,6 +15,8 @@
 #include "res/ground_res.h"
 #include "res/model_res.h"
 #include "support/captured_frame.h"
+#include "support/demo_data.h"
+#include "support/scratch_folder.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -22,8 +24,6 @@
 #include "writers/file_output.h"
 #include "writers/ground_writer.h"
 #include "writers/model_writer.h"
-#include "support/demo_data.h"
-#include "support/scratch_folder.h"
 
 namespace {
 

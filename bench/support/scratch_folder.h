@@ -10,7 +10,8 @@
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name) {
-        std::string pattern = (std::filesystem::temp_directory_path() / ("quarnell-bench-" + name + "-XXXXXX"));
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("quarnell-bench-" + name + "-XXXXXX"));
         if (mkdtemp(pattern.data())) m_path = pattern;
     }
     ~ScratchFolder() {
