@@ -34,6 +34,10 @@ constexpr int32_t kMixedIds[] = {16, 25, 330, 700, 530, 1058, 42, 312, 503, 905}
 class ScriptScene {
 public:
     ScriptScene() {
+        OpenDemoData();
+        UseStandInEffectPictures({"explosive_1_128.bmp", "pok1.tga", "soul_i.tga", "soul_k.tga", "soul_l.tga",
+                                  "soul_n.tga", "soul_o.tga", "soul_s.tga", "soul_u.tga", "tarot08.tga",
+                                  "whitelight.tga", "구체3.bmp", "구체12.bmp", "구체14.bmp", "구체15.bmp"});
         for (int i = 0; i < kEffects; ++i) {
             auto* effect = new CQelEffect;
             effect->InitStrEffect(&m_owner, kMixedIds[i % std::size(kMixedIds)], {});
