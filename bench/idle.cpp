@@ -86,6 +86,7 @@ void BM_ClientIdleDemoMap(benchmark::State& state) {
     if (!server.WaitForOutput("character server")) return state.SkipWithError("the servers did not start");
     const std::string& said = server.Output();
     const int port = std::atoi(said.c_str() + said.find(listening) + listening.size());
+    fs::create_directories(game / "data");
     std::ofstream(game / "data" / "bench_info.xml") << DemoClientInfo(port);
     MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell",
                 {"--key-script", "idle.keys", "/account:bench_info.xml"}, game, kMapSettleSeconds);

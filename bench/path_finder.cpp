@@ -285,20 +285,6 @@ void Report(benchmark::State& state, const QuerySet& set, const Stats& stats) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * set.queries.size()));
 }
 
-void BM_GridPathFinder(benchmark::State& state, GridKind kind, bool shortReach, const char* name) {
-    const QuerySet& set = g_querySets.Get(kind, shortReach, name);
-    if (set.queries.empty()) return state.SkipWithError("no grid (is the demo folder built?)");
-    CGridPathFinder finder;
-    finder.SetAttr(const_cast<C3dAttr*>(&set.attr));
-    finder.m_unlimited = true;
-    CPathInfo path;
-    for (auto _ : state)
-        for (const Query& q : set.queries)
-            benchmark::DoNotOptimize(
-                finder.FindPath(1000, q.startX, q.startY, 8, 8, q.goalX, q.goalY, 150, path));
-    Report(state, set, set.finder);
-}
-
 void BM_TextbookAStar(benchmark::State& state, GridKind kind, bool shortReach, const char* name) {
     const QuerySet& set = g_querySets.Get(kind, shortReach, name);
     if (set.queries.empty()) return state.SkipWithError("no grid (is the demo folder built?)");
@@ -308,27 +294,39 @@ void BM_TextbookAStar(benchmark::State& state, GridKind kind, bool shortReach, c
     Report(state, set, set.textbook);
 }
 
-// The finder's limited mode on the same queries: its own figure, as it answers fewer of them.
-void BM_GridPathFinderLimited(benchmark::State& state, GridKind kind, bool shortReach, const char* name) {
+// The finder over the set's queries; in its limited mode, which answers fewer of them, with its own
+// counters.
+void RunFinder(benchmark::State& state, GridKind kind, bool shortReach, const char* name, bool unlimited) {
     const QuerySet& set = g_querySets.Get(kind, shortReach, name);
     if (set.queries.empty()) return state.SkipWithError("no grid (is the demo folder built?)");
     CGridPathFinder finder;
     finder.SetAttr(const_cast<C3dAttr*>(&set.attr));
-    finder.m_unlimited = false;
+    finder.m_unlimited = unlimited;
     CPathInfo path;
-    Stats stats;
-    for (const Query& q : set.queries) {
-        const Route route = FinderRoute(finder, path, q);
-        stats.found += route.found;
-        stats.expanded += route.nodes;
+    Stats stats = set.finder;
+    if (!unlimited) {
+        stats = {};
+        for (const Query& q : set.queries) {
+            const Route route = FinderRoute(finder, path, q);
+            stats.found += route.found;
+            stats.expanded += route.nodes;
+        }
+        stats.found /= double(set.queries.size());
+        stats.expanded /= double(set.queries.size());
     }
-    stats.found /= double(set.queries.size());
-    stats.expanded /= double(set.queries.size());
     for (auto _ : state)
         for (const Query& q : set.queries)
             benchmark::DoNotOptimize(
                 finder.FindPath(1000, q.startX, q.startY, 8, 8, q.goalX, q.goalY, 150, path));
     Report(state, set, stats);
+}
+
+void BM_GridPathFinder(benchmark::State& state, GridKind kind, bool shortReach, const char* name) {
+    RunFinder(state, kind, shortReach, name, true);
+}
+
+void BM_GridPathFinderLimited(benchmark::State& state, GridKind kind, bool shortReach, const char* name) {
+    RunFinder(state, kind, shortReach, name, false);
 }
 
 struct RouteSet {

@@ -205,37 +205,35 @@ BENCHMARK(BM_TextbookExpand)->Unit(benchmark::kMillisecond);
 
 // The pair: every palette image of files already read expanded into a 256 x 256 page of 16-bit
 // texels, the game's expansion against the textbook decoder with a palette lookup per pixel.
-void BM_SpriteExpandIntoPage(benchmark::State& state) {
+template <typename Expand>
+void ExpandEachIntoPage(benchmark::State& state, Expand expand) {
     const SpriteSet& set = GetSet();
     const ReadSprites read(set);
     std::vector<uint16_t> page(kPageSide * kPageSide);
     for (auto _ : state)
         for (const CSprRes& spr : read.sprites)
             for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
-                ExpandZeroRunsToTexels(image->data, image->width, image->height, spr.m_pal, page.data(),
-                                       kPageSide);
+                expand(spr, *image, page.data());
                 benchmark::DoNotOptimize(page.data());
                 benchmark::ClobberMemory();
             }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputTexelBytes));
 }
+
+void BM_SpriteExpandIntoPage(benchmark::State& state) {
+    ExpandEachIntoPage(state, [](const CSprRes& spr, const auto& image, uint16_t* page) {
+        ExpandZeroRunsToTexels(image.data, image.width, image.height, spr.m_pal, page, kPageSide);
+    });
+}
 BENCHMARK(BM_SpriteExpandIntoPage)->Unit(benchmark::kMillisecond);
 
 void BM_TextbookExpandIntoPage(benchmark::State& state) {
-    const SpriteSet& set = GetSet();
-    const ReadSprites read(set);
-    std::vector<uint16_t> page(kPageSide * kPageSide);
-    for (auto _ : state)
-        for (const CSprRes& spr : read.sprites)
-            for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
-                const size_t width = image->width;
-                TextbookZeroRuns(image->data, width * image->height, [&](size_t at, uint8_t b) {
-                    page[at / width * kPageSide + at % width] = b ? uint16_t(spr.m_pal[b]) : 0;
-                });
-                benchmark::DoNotOptimize(page.data());
-                benchmark::ClobberMemory();
-            }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputTexelBytes));
+    ExpandEachIntoPage(state, [](const CSprRes& spr, const auto& image, uint16_t* page) {
+        const size_t width = image.width;
+        TextbookZeroRuns(image.data, width * image.height, [&](size_t at, uint8_t b) {
+            page[at / width * kPageSide + at % width] = b ? uint16_t(spr.m_pal[b]) : 0;
+        });
+    });
 }
 BENCHMARK(BM_TextbookExpandIntoPage)->Unit(benchmark::kMillisecond);
 
