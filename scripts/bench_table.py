@@ -4,7 +4,11 @@ over the median of its baseline (or the median alone where there is no baseline)
 whether the goal holds. Reads the JSON files the benchmark programs wrote into one folder."""
 import json
 import os
+import re
 import sys
+
+# What Google Benchmark adds to a run's name for its options, which bench/pairs.txt leaves out.
+OPTION_PARTS = re.compile(r"/(iterations:\d+|repeats:\d+|min_time:[^/]+|manual_time|process_time|real_time)")
 
 
 def medians(folder):
@@ -26,7 +30,7 @@ def medians(folder):
                 continue
             if run.get("error_occurred"):
                 continue
-            key = (program, run.get("run_name", run["name"]))
+            key = (program, OPTION_PARTS.sub("", run.get("run_name", run["name"])))
             # A median beats a single run of the same name.
             if key in found and run.get("run_type") != "aggregate":
                 continue
