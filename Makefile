@@ -80,8 +80,11 @@ test-optimised: deps
 
 bench: release
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
-	@for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.5 --benchmark_repetitions=3 \
-		--benchmark_report_aggregates_only=true; done
+	@out=$$(mktemp -d); trap 'rm -rf "$$out"' EXIT; \
+	for b in $(RELEASE)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.5 --benchmark_repetitions=3 \
+		--benchmark_report_aggregates_only=true --benchmark_out="$$out/$${b##*/}.json" \
+		--benchmark_out_format=json; done; \
+	echo "== each pair's median ratio (bench/pairs.txt)"; python3 scripts/bench_table.py bench/pairs.txt "$$out"
 
 # FUZZ_SECONDS per target (default 180), FUZZ_PARALLEL targets at once, FUZZ_TARGETS to pick some.
 fuzz: deps

@@ -5,6 +5,9 @@
 // sleep sprite. Each frame runs every actor's and owned object's OnProcess, their drawing and
 // picking and the frame on the software renderer, against the same quads put straight through the
 // page lookup and the renderer's lists.
+// Both sides of the pair draw the same quads with the same textures into a frame presented once
+// before timing (so the device joins textures into layers, as on the game's path), and finish the
+// GPU's work each iteration.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -31,6 +34,7 @@
 #include "support/captured_frame.h"
 #include "support/counted_allocations.h"
 #include "support/offscreen_display.h"
+#include "support/scratch_folder.h"
 #include "world/actor_pick_node.h"
 #include "world/path_finder.h"
 #include "writers/action_writer.h"
@@ -147,7 +151,7 @@ std::unique_ptr<CGameActor> MakeMonster() {
 class ActorsScene {
 public:
     explicit ActorsScene(int count)
-        : m_folder(std::filesystem::temp_directory_path() / "quarnell-bench-actors"),
+        : m_folder(m_scratch.Path()),
           m_previousFolder(std::filesystem::current_path()),
           m_savedSeams(g_actorSeams) {
         g_actorSeams.serverNow = &HeldServerTime;
@@ -192,7 +196,6 @@ public:
         g_actorSeams = m_savedSeams;
         CResourceCache::GetInstance().UnloadAll();
         std::filesystem::current_path(m_previousFolder);
-        std::filesystem::remove_all(m_folder);
     }
 
     bool Ok() const { return m_ok; }
@@ -220,6 +223,7 @@ private:
         return true;
     }
 
+    ScratchFolder m_scratch{"actors"};
     std::filesystem::path m_folder, m_previousFolder;
     ActorSeams m_savedSeams;
     BenchActorHost m_host;
@@ -241,10 +245,12 @@ void BM_ActorsFrame(benchmark::State& state) {
     const size_t quads = CaptureQueued(renderer, kSpriteLists).size();
     scene.Queue();
     renderer.DrawFrame();
+    PresentOnce();
     const long allocationsBefore = g_allocations.load();
     for (auto _ : state) {
         scene.Queue();
         benchmark::DoNotOptimize(renderer.DrawFrame());
+        FinishGpuWork();
     }
     state.counters["quads"] = double(quads);
     state.counters["allocations"] = benchmark::Counter(double(g_allocations.load() - allocationsBefore),
@@ -261,7 +267,11 @@ void BM_BareSpriteBlit(benchmark::State& state) {
         MatchImages(CaptureQueued(renderer, kSpriteLists),
                     {"bench_body.spr", "shadow.spr", kDigitSprite, "bench_mark.spr"});
     DrawBareQuads(quads);
-    for (auto _ : state) benchmark::DoNotOptimize(DrawBareQuads(quads));
+    PresentOnce();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DrawBareQuads(quads));
+        FinishGpuWork();
+    }
     state.counters["quads"] = double(quads.size());
 }
 BENCHMARK(BM_BareSpriteBlit)->Arg(500)->Unit(benchmark::kMillisecond);

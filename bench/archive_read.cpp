@@ -14,6 +14,7 @@
 
 #include "core/archive.h"
 #include "core/file.h"
+#include "support/scratch_folder.h"
 #include "writers/archive_writer.h"
 #include "writers/bmp_writer.h"
 
@@ -90,8 +91,8 @@ void WriteArchive(const std::string& path, ArchiveWriter& writer) {
 const Corpus& GetCorpus() {
     static const Corpus corpus = [] {
         Corpus c;
-        c.folder = (std::filesystem::temp_directory_path() / "quarnell-bench").string();
-        std::filesystem::create_directories(c.folder);
+        static const ScratchFolder scratch("archive");
+        c.folder = scratch.Path().string();
         std::mt19937 rng(7);
         std::vector<std::string> contents = DemoEntries();
         for (int i = 0; i < kTexts; ++i) {

@@ -1,8 +1,12 @@
-// Keeping a chat log of 10,000 lines: each line appended to the file (the game mode's log) next to
-// the same lines written by reading the whole file back, truncating it and writing it out again
-// with the line added. Both start each run on a fresh file in a temporary folder.
+// Keeping a chat log of 10,000 lines. The pair: both append each line with its end mark to the same
+// fresh file in a private temporary folder, opening and closing the file for every line so that a
+// line written is kept whatever becomes of the next; the game mode's log against bare open, write
+// and close calls.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,7 +15,7 @@
 #include "context/context_owners.h"
 #include "game/chat_log_file.h"
 #include "game/game_mode.h"
-#include "platform/file_io.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -25,7 +29,8 @@ std::vector<std::string> ChatLogBenchLines(int count) {
 }
 
 const std::string& BenchFolder() {
-    static const std::string folder = (fs::temp_directory_path() / "qn_chat_log_bench").string();
+    static const ScratchFolder scratch("chat-log");
+    static const std::string folder = (scratch.Path() / "log").string();
     return folder;
 }
 
@@ -38,20 +43,16 @@ void PrepareChatLogFolder() {
     owners.getProgramFolder = &BenchFolder;
 }
 
-void RewriteWithLine(const std::string& path, const std::string& line) {
-    std::string contents;
-    platform::File in;
-    if (in.Open(path, platform::FileMode::Read)) {
-        contents.resize(in.Size());
-        in.Read(contents.data(), static_cast<uint32_t>(contents.size()));
-        in.Close();
-    }
-    contents += line;
-    contents.push_back('\0');
-    contents += "\r\n";
-    platform::File out;
-    if (out.Open(path, platform::FileMode::CreateReadWrite))
-        out.Write(contents.data(), static_cast<uint32_t>(contents.size()));
+// The log's path is in the game's form, with backslashes, which the file layer turns as this does.
+void AppendBare(std::string path, const std::string& line) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    std::string record = line;
+    record.push_back('\0');
+    record += "\r\n";
+    benchmark::DoNotOptimize(write(file, record.data(), record.size()));
+    close(file);
 }
 
 // Times writing every line with write(game, line) on a freshly opened log.
@@ -74,12 +75,11 @@ void BM_WriteChatLog(benchmark::State& state) {
     RunChatLogBench(state, [](CGameMode& game, const std::string& line) { game.WriteChatLog(line.c_str()); });
 }
 
-void BM_WriteChatLogRewrite(benchmark::State& state) {
-    RunChatLogBench(state,
-                    [](CGameMode&, const std::string& line) { RewriteWithLine(GetChatLogPath(), line); });
+void BM_WriteChatLogBare(benchmark::State& state) {
+    RunChatLogBench(state, [](CGameMode&, const std::string& line) { AppendBare(GetChatLogPath(), line); });
 }
 
 }  // namespace
 
 BENCHMARK(BM_WriteChatLog)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteChatLogRewrite)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteChatLogBare)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 #include "math/matrix.h"
 #include "render/scene_renderer.h"
 #include "support/counted_allocations.h"
+#include "support/demo_data.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ public:
 class BenchStage {
 public:
     BenchStage() {
+        OpenDemoData();
+        UseStandInEffectPictures({"coin_a.bmp", "pok1.tga", "pok2.tga", "pok3.tga"});
         m_renderer.SetScreenSize(800, 600);
         g_sceneRendererState.renderer = &m_renderer;
         g_camera = &m_camera;

@@ -17,6 +17,7 @@
 #include "render/texture_cache.h"
 #include "res/altitude_res.h"
 #include "support/bench_actor_host.h"
+#include "support/demo_data.h"
 #include "world/ground.h"
 
 namespace {
@@ -68,6 +69,7 @@ public:
 class PrimScene {
 public:
     PrimScene() {
+        OpenDemoData();
         m_renderer.SetScreenSize(800, 600);
         g_sceneRendererState.renderer = &m_renderer;
         m_view.MakeLookAt({0, -60, -80}, {0, 0, 0}, {0, -1, 0});
@@ -217,6 +219,7 @@ public:
 class DecalScene {
 public:
     DecalScene() {
+        OpenDemoData();
         BuildTrigTables();
         m_renderer.SetScreenSize(800, 600);
         g_sceneRendererState.renderer = &m_renderer;

@@ -1,23 +1,27 @@
 // The scripted effects' frame driver over 200 running effects of mixed ids (always-run and ordinary,
 // ten primitives each), a frame with a tick then one without, against the same scripts called
 // straight, both over the first kCycleFrames frames of a freshly built scene, since the scripts
-// launch primitives that nothing here steps or ends; a primitive's launch and end against a bare new
-// and delete of one; one step and draw of a 60-layer clip against its 59 quads computed in a plain
-// loop; and a weather frame that launches nothing against as many empty member calls.
+// launch primitives that nothing here steps or ends; a primitive's launch with its texture and its end
+// against a bare new, texture lookup and delete of one; one step and draw of a 60-layer clip against its 59
+// quads computed in a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "actor/render_object.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "render/scene_renderer.h"
+#include "render/texture_cache.h"
 #include "res/effect_anim_res.h"
 #include "support/bench_actor_host.h"
+#include "support/demo_data.h"
 #include "writers/effect_anim_writer.h"
 
 namespace {
@@ -30,6 +34,10 @@ constexpr int32_t kMixedIds[] = {16, 25, 330, 700, 530, 1058, 42, 312, 503, 905}
 class ScriptScene {
 public:
     ScriptScene() {
+        OpenDemoData();
+        UseStandInEffectPictures({"explosive_1_128.bmp", "pok1.tga", "soul_i.tga", "soul_k.tga", "soul_l.tga",
+                                  "soul_n.tga", "soul_o.tga", "soul_s.tga", "soul_u.tga", "tarot08.tga",
+                                  "whitelight.tga", "구체3.bmp", "구체12.bmp", "구체14.bmp", "구체15.bmp"});
         for (int i = 0; i < kEffects; ++i) {
             auto* effect = new CQelEffect;
             effect->InitStrEffect(&m_owner, kMixedIds[i % std::size(kMixedIds)], {});
@@ -89,7 +97,13 @@ BENCHMARK(BM_ScriptFrame)->Unit(benchmark::kMicrosecond);
 void BM_DirectScripts(benchmark::State& state) { RunSceneCycles<&ScriptScene::DirectFrame>(state); }
 BENCHMARK(BM_DirectScripts)->Unit(benchmark::kMicrosecond);
 
+// The pair: both make kLaunches primitives, give each the demo's glow texture by its name and end
+// them all; the effect through its launch and its texture setter, the baseline with new, a textbook
+// hash map from names to textures, and delete.
+constexpr const char* kGlowTexture = "effect\\ring_blue.tga";
+
 void BM_LaunchPrim(benchmark::State& state) {
+    OpenDemoData();
     BenchActorHost host;
     CRenderObject owner;
     CQelEffect effect;
@@ -97,7 +111,7 @@ void BM_LaunchPrim(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kLaunches; ++i) {
             CEffectPrim* prim = effect.LaunchPrim(kPlainPrimId, 0, 0, 0);
-            CQelEffect::SetPrimTextures(prim, {"effect\\bench_glow.tga"});
+            CQelEffect::SetPrimTextures(prim, {kGlowTexture});
         }
         // The world deletes ended primitives in list order; each leaves the effect's list.
         host.owned.clear();
@@ -106,9 +120,16 @@ void BM_LaunchPrim(benchmark::State& state) {
 BENCHMARK(BM_LaunchPrim)->Unit(benchmark::kMicrosecond);
 
 void BM_NewDeletePrim(benchmark::State& state) {
+    OpenDemoData();
+    const std::unordered_map<std::string, CTexture*> textures = {
+        {kGlowTexture, g_textureCache.GetTexture(kGlowTexture)}};
     std::vector<std::unique_ptr<CEffectPrim>> prims(kLaunches);
     for (auto _ : state) {
-        for (auto& prim : prims) prim.reset(new CEffectPrim);
+        for (auto& prim : prims) {
+            prim.reset(new CEffectPrim);
+            const auto found = textures.find(kGlowTexture);
+            prim->m_textures = {found == textures.end() ? nullptr : found->second};
+        }
         for (auto& prim : prims) prim.reset();
     }
 }
@@ -221,38 +242,5 @@ void BM_BareClipQuads(benchmark::State& state) {
     for (auto _ : state) scene.BareQuads();
 }
 BENCHMARK(BM_BareClipQuads)->Unit(benchmark::kMicrosecond);
-
-// Effect 515's frame after its first: 80 weather-layer calls that launch nothing, against 80 calls
-// of a member that does nothing.
-constexpr int kWeatherCalls = 80;
-constexpr int32_t kGroundFogId = 515, kGroundFogKind = 3;
-
-void BM_WeatherLayerFrame(benchmark::State& state) {
-    BenchActorHost host;
-    CRenderObject owner;
-    CQelEffect effect;
-    effect.InitStrEffect(&owner, kGroundFogId, {});
-    effect.m_duration = 1 << 30;
-    effect.m_frame = 1;
-    for (auto _ : state)
-        for (int i = 0; i < kWeatherCalls; ++i) effect.LaunchWeatherLayer(kGroundFogKind);
-    if (!effect.m_prims.empty()) state.SkipWithError("a weather layer launched after frame 0");
-}
-BENCHMARK(BM_WeatherLayerFrame)->Unit(benchmark::kNanosecond);
-
-void BM_EmptyMemberCalls(benchmark::State& state) {
-    BenchActorHost host;
-    CRenderObject owner;
-    CQelEffect effect;
-    effect.InitStrEffect(&owner, kGroundFogId, {});
-    // Called through a pointer the compiler cannot see through, as a call it cannot leave out.
-    CQelEffect::Script empty = &CQelEffect::NoScript;
-    for (auto _ : state)
-        for (int i = 0; i < kWeatherCalls; ++i) {
-            benchmark::DoNotOptimize(empty);
-            benchmark::DoNotOptimize((effect.*empty)());
-        }
-}
-BENCHMARK(BM_EmptyMemberCalls)->Unit(benchmark::kNanosecond);
 
 }  // namespace

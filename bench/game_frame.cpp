@@ -1,7 +1,8 @@
 // One game-mode frame on the demo field with 200 actor stand-ins and 20 owned objects, one logic tick
-// each, against the camera's own update and drawing of the same scene; and on the bare demo field,
-// the cursor's next picture redrawn alone against the whole frame that shows it, and an idle frame (one
-// tick, drawn and presented) in the processor time of the whole process, the renderer's threads too.
+// and one presented frame each, against the camera's own update and drawing of the same scene; and on the
+// bare demo field, the cursor's next picture redrawn alone against the whole frame that shows it, and an idle
+// frame (one tick, drawn and presented) in the processor time of the whole process, the renderer's threads
+// too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -98,46 +99,12 @@ private:
     bool m_ok = false;
 };
 
-// The first frames make the software renderer compile its shader variants: each benchmark draws one
-// before it times any.
-void BM_GameModeFrame(benchmark::State& state) {
-    DemoFieldScene scene;
-    if (!scene.Ok()) return state.SkipWithError("no display device or demo data");
-    scene.Tick();
-    scene.m_game.OnUpdate();
-    for (auto _ : state) {
-        scene.Tick();
-        scene.m_game.OnUpdate();
-    }
-    state.counters["objects"] = double(scene.m_game.m_world->m_ownedObjects.size());
-}
-BENCHMARK(BM_GameModeFrame)->Unit(benchmark::kMillisecond);
-
-void BM_ViewFrame(benchmark::State& state) {
-    DemoFieldScene scene;
-    if (!scene.Ok()) return state.SkipWithError("no display device or demo data");
-    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
-    CView& view = *scene.m_game.m_view;
-    // Drawn and presented, as the game frame is.
-    auto frame = [&] {
-        view.Update();
-        renderer.ClearWithBackColor();
-        view.Render();
-        const bool drawn = renderer.DrawFrame();
-        renderer.Flip(false);
-        return drawn;
-    };
-    frame();
-    for (auto _ : state) benchmark::DoNotOptimize(frame());
-}
-BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond);
-
 // The bare field on a clock moved by hand, so no frame waits for the display; its first frame is drawn
 // whole (the device keeps it for the cursor's own redraws). Left alone, the water, the models and the
 // effects move every tick, so each frame period brings one tick and one whole frame.
 class ManualClockField {
 public:
-    ManualClockField() : m_scene(false) {
+    explicit ManualClockField(bool crowd = false) : m_scene(crowd) {
         if (!m_scene.Ok()) return;
         g_mouse.SetPosition(kWidth / 2, kHeight / 2);
         platform::UseManualClock(true, 50000);
@@ -153,6 +120,46 @@ public:
     DemoFieldScene m_scene;
 };
 
+// The pair on the crowded field, on the clock moved by hand, a frame presented before timing: each
+// iteration is one frame period, and both sides draw the same scene, present it and finish the
+// GPU's work. The game mode's frame runs the logic tick (the actors, the owned objects, the
+// effects) and draws the view, the windows and the cursor; the baseline is the camera's own update
+// and drawing of the view alone. Their ratio is what the tick and the interface add.
+void BM_GameModeFrame(benchmark::State& state) {
+    ManualClockField frames(true);
+    if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
+    FinishGpuWork();
+    const uint64_t presentedBefore = platform::FramesPresented();
+    for (auto _ : state) {
+        frames.NextPeriod();
+        frames.m_scene.m_game.OnUpdate();
+        FinishGpuWork();
+    }
+    const double presented = double(platform::FramesPresented() - presentedBefore);
+    if (presented != double(state.iterations())) state.SkipWithError("a frame period presented no frame");
+    state.counters["frames"] = benchmark::Counter(presented, benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = double(frames.m_scene.m_game.m_world->m_ownedObjects.size());
+}
+BENCHMARK(BM_GameModeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ViewFrame(benchmark::State& state) {
+    ManualClockField frames(true);
+    if (!frames.Ok()) return state.SkipWithError("no display device or demo data");
+    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
+    CView& view = *frames.m_scene.m_game.m_view;
+    FinishGpuWork();
+    for (auto _ : state) {
+        frames.NextPeriod();
+        view.Update();
+        renderer.ClearWithBackColor();
+        view.Render();
+        benchmark::DoNotOptimize(renderer.DrawFrame());
+        renderer.Flip(false);
+        FinishGpuWork();
+    }
+}
+BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond);
+
 // The cursor's pictures follow one another on a clock that moves one picture a frame.
 class CursorFrames : public ManualClockField {
 public:
@@ -167,6 +174,7 @@ void BM_CursorRedrawnAlone(benchmark::State& state) {
     for (auto _ : state) {
         frames.NextPicture();
         if (!game.RedrawCursorAlone(false)) return state.SkipWithError("the device keeps no frame");
+        FinishGpuWork();
     }
 }
 BENCHMARK(BM_CursorRedrawnAlone)->Unit(benchmark::kMillisecond);
@@ -191,6 +199,7 @@ void BM_CursorRedrawnWithTheScene(benchmark::State& state) {
     for (auto _ : state) {
         frames.NextPicture();
         DrawWholeFrame(game);
+        FinishGpuWork();
     }
 }
 BENCHMARK(BM_CursorRedrawnWithTheScene)->Unit(benchmark::kMillisecond);
@@ -202,6 +211,7 @@ void BM_IdleFieldFrame(benchmark::State& state) {
     for (auto _ : state) {
         frames.NextPeriod();
         frames.m_scene.m_game.OnUpdate();
+        FinishGpuWork();
     }
     state.counters["frames"] = benchmark::Counter(double(platform::FramesPresented() - presentedBefore),
                                                   benchmark::Counter::kAvgIterations);
@@ -222,6 +232,7 @@ void BM_IdleFieldDrawnAlone(benchmark::State& state) {
         if (world.m_ground) world.m_ground->UpdateWater();
         game.m_view->Update();
         DrawWholeFrame(game);
+        FinishGpuWork();
     }
 }
 BENCHMARK(BM_IdleFieldDrawnAlone)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);

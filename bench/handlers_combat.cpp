@@ -1,11 +1,14 @@
 // 10,000 mixed actions (0x8c8), skills on a target from the tabled rows (0x11a), casts (0x13e), status
-// switches on and off (0x983) and gauges (0x977) through the game mode's packet pump over 300 actors, beside
-// as many bare answers (0x93) through the same pump: ns per packet, and their ratio is what the combat
-// handlers add. Then the skill row lookup beside a linear walk over the same rows.
+// switches on and off (0x983) and gauges (0x977) through the game mode's packet pump over 300 actors: ns
+// per packet. The pair: both take the same burst off the same receive queue, cut it into packets and,
+// per packet, read its fields and hand a message to each actor it names; the baseline does that bare
+// (fields read by offset, actors found in a hash map), so the ratio is what the handlers' own work
+// adds. Then the skill row lookup beside a linear walk over the same rows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "actor/game_actor.h"
@@ -60,15 +63,6 @@ const std::string& Mixed() {
     return burst;
 }
 
-const std::string& Baseline() {
-    static const std::string burst = [] {
-        std::string out;
-        for (int i = 0; i < kPackets; ++i) out += Fixed(0x93, 2);
-        return out;
-    }();
-    return burst;
-}
-
 std::unique_ptr<CGameMode> ModeWithActors() {
     auto mode = std::make_unique<CGameMode>();
     mode->m_world = std::make_unique<CWorld>();
@@ -106,8 +100,47 @@ void BM_CombatBurst(benchmark::State& state) { RunBurst(state, Mixed()); }
 
 BENCHMARK(BM_CombatBurst)->Unit(benchmark::kMicrosecond);
 
-void BM_DispatchBaseline(benchmark::State& state) { RunBurst(state, Baseline()); }
-BENCHMARK(BM_DispatchBaseline)->Unit(benchmark::kMicrosecond);
+// Where each packet of the burst names its actors: offsets of the user and the target, -1 for none.
+struct NamedActors {
+    uint16_t opcode;
+    int user, target;
+};
+constexpr NamedActors kNamedActors[] = {
+    {0x8c8, 2, 6}, {0x11a, 10, 6}, {0x13e, 2, 6}, {0x983, 4, -1}, {0x977, -1, 2}};
+
+uint32_t ReadU32(const uint8_t* at) {
+    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+}
+
+void BM_BareCombatBurst(benchmark::State& state) {
+    auto mode = ModeWithActors();
+    std::unordered_map<uint32_t, CGameActor*> actors;
+    for (CGameActor* actor : mode->m_world->m_actors) actors[actor->m_gid] = actor;
+    CConnection& connection = *GetConnection();
+    std::vector<uint8_t> packet(20480);
+    uint16_t length = 0;
+    const auto tell = [&](const uint8_t* at, int offset, int32_t message) {
+        if (offset < 0) return;
+        const auto found = actors.find(ReadU32(at + offset));
+        if (found != actors.end()) found->second->SendMsg(nullptr, message, ReadU32(at + 2), 0, 0, 0);
+    };
+    for (auto _ : state) {
+        connection.ResetQueues();
+        connection.m_recvQueue.Append(static_cast<int>(Mixed().size()), Mixed().data());
+        while (connection.RecvPacket(packet, &length)) {
+            const uint16_t opcode = uint16_t(packet[0] | packet[1] << 8);
+            for (const NamedActors& named : kNamedActors)
+                if (named.opcode == opcode) {
+                    tell(packet.data(), named.user, opcode);
+                    tell(packet.data(), named.target, opcode);
+                }
+        }
+    }
+    const double packets = double(state.iterations()) * kPackets;
+    state.counters["time_per_packet"] =
+        benchmark::Counter(packets, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareCombatBurst)->Unit(benchmark::kMicrosecond);
 
 // Every skill from 0 to 9000, once per iteration.
 void BM_RowLookup(benchmark::State& state) {

@@ -1,11 +1,13 @@
 // The processor time an idle client takes: the client in a copy of the demo folder, brought to a
-// screen by a key script and left there, against the bare program waiting for events. The
+// screen by a key script and left there, against the bare program waiting for events and presenting
+// its screen every tick. The
 // processor time of its threads over ten seconds of idling is read from the system, after the
 // screen has settled, and reported as the share of one core.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,6 +42,16 @@ void MeasureIdle(benchmark::State& state, const std::string& program, const std:
     fs::remove_all(home.parent_path());
 }
 
+// The demo's client information with another port.
+std::string DemoClientInfo(int port) {
+    return "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n"
+           "<servertype>primary</servertype>\n<passwordencrypt></passwordencrypt>\n<connection>\n"
+           "<display>Demo</display>\n<address>127.0.0.1</address>\n<port>" +
+           std::to_string(port) +
+           "</port>\n<version>1</version>\n<langtype>0</langtype>\n</connection>\n"
+           "</clientinfo>\n";
+}
+
 // The demo folder with a key script that walks to a screen.
 fs::path DemoWithScript(const std::string& script) {
     const fs::path game = bench_child::Scratch("idle", "game");
@@ -61,19 +73,44 @@ void BM_ClientIdleConnectionList(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientIdleConnectionList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The map needs the scripted servers, which play every leg on the demo's port.
+// The map needs the scripted servers, on a free port the client is told through a client
+// information file of its own, so that two runs at once never meet.
 void BM_ClientIdleDemoMap(benchmark::State& state) {
     const fs::path game = DemoWithScript(
         "wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\nkey Return\n"
         "wait state 3 60000\nwait window 3 60000\ntext demo\nkey Tab\ntext demo\nkey Return\n"
         "wait state 6 60000\nwait window 2 60000\nkey Return\nwait state 7 60000\nwait window 5 60000\n"
         "key Return\nwait mode 1 90000\n");
-    Child server(std::string(QN_BENCH_BINARY_DIR) + "/test_server", {"--login", "6900", "120"}, game, game);
-    MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game,
-                kMapSettleSeconds);
+    Child server(std::string(QN_BENCH_BINARY_DIR) + "/test_server", {"--login", "0", "120"}, game, game);
+    const std::string listening = "account server on 127.0.0.1:";
+    if (!server.WaitForOutput("character server")) return state.SkipWithError("the servers did not start");
+    const std::string& said = server.Output();
+    const int port = std::atoi(said.c_str() + said.find(listening) + listening.size());
+    fs::create_directories(game / "data");
+    std::ofstream(game / "data" / "bench_info.xml") << DemoClientInfo(port);
+    MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell",
+                {"--key-script", "idle.keys", "/account:bench_info.xml"}, game, kMapSettleSeconds);
     server.Finish(SIGTERM);
 }
 BENCHMARK(BM_ClientIdleDemoMap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From the quit signal to the end of the process, on the notice screen: the client fades its
+// screen out first, then leaves; the time is measured against the fade-out (no baseline).
+void BM_ClientQuitAfterTerm(benchmark::State& state) {
+    const fs::path game = DemoWithScript("wait window 20 60000\n");
+    const fs::path home = bench_child::Scratch("idle", "quit-home");
+    for (auto _ : state) {
+        Child child(std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game,
+                    home);
+        if (!child.Started()) return state.SkipWithError("the program did not start");
+        sleep(kSettleSeconds);
+        const Child::Exit exit = child.Finish(SIGTERM);
+        if (!exit.clean) return state.SkipWithError("the program did not end cleanly on SIGTERM");
+        state.SetIterationTime(exit.seconds);
+    }
+    fs::remove_all(home.parent_path());
+}
+BENCHMARK(BM_ClientQuitAfterTerm)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BareIdle(benchmark::State& state) {
     const fs::path folder = bench_child::Scratch("idle", "bare");

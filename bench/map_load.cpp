@@ -12,6 +12,7 @@
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/world_res.h"
+#include "support/scratch_folder.h"
 #include "writers/altitude_writer.h"
 #include "writers/file_output.h"
 #include "writers/ground_writer.h"
@@ -81,7 +82,8 @@ struct BenchMap {
 const BenchMap& GetMap() {
     static const BenchMap map = [] {
         BenchMap m;
-        m.folder = (std::filesystem::temp_directory_path() / "quarnell-bench-map").string();
+        static const ScratchFolder scratch("map");
+        m.folder = scratch.Path().string();
         const AltitudeMap altitude = MakeAltitude();
         const std::string files[] = {WriteAltitude(altitude), WriteGround(MakeGround()),
                                      WriteWorld(MakeWorld())};

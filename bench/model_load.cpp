@@ -8,6 +8,7 @@
 #include "core/file.h"
 #include "res/model_res.h"
 #include "support/offscreen_display.h"
+#include "support/scratch_folder.h"
 #include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
 
@@ -23,7 +24,8 @@ struct Setup {
 
     Setup() {
         ok = OpenOffscreenDisplay(64, 64);
-        const auto data = std::filesystem::temp_directory_path() / "quarnell-bench-model" / "data";
+        static const ScratchFolder scratch("model");
+        const auto data = scratch.Path() / "data";
         const auto put = [&data](const char* folder, const char* name, const std::string& content) {
             std::filesystem::create_directories(data / folder);
             std::ofstream(data / folder / name, std::ios::binary)

@@ -51,24 +51,37 @@ void Arrive(CConnection& connection, const std::string& bytes) {
     connection.m_recvQueue.Append(static_cast<int>(bytes.size()), bytes.data());
 }
 
-void BM_DispatchBurst(benchmark::State& state) {
-    auto mode = std::make_unique<CGameMode>();
-    mode->m_world = std::make_unique<CWorld>();
-    mode->m_world->m_gameMode = mode.get();
+// A fresh world of kActors each iteration: the burst's vanishes take actors out, and a burst over
+// the smaller world left behind would do less work than the first.
+void Populate(CGameMode& mode) {
+    mode.m_world = std::make_unique<CWorld>();
+    mode.m_world->m_gameMode = &mode;
     for (uint32_t i = 0; i < kActors; ++i) {
         auto* actor = new QuietActor;
         actor->m_gid = kFirstActorId + i;
-        mode->m_world->m_ownedObjects.push_back(actor);
-        mode->m_world->m_actors.push_back(actor);
+        mode.m_world->m_ownedObjects.push_back(actor);
+        mode.m_world->m_actors.push_back(actor);
     }
+}
+
+// The pair: both take the same burst off the same receive queue and cut it into packets; the
+// dispatch then runs each packet's handler over the world.
+void BM_DispatchBurst(benchmark::State& state) {
+    auto mode = std::make_unique<CGameMode>();
     g_modeHost.m_curMode = mode.get();
     CConnection& connection = *GetConnection();
+    size_t actorsAfter = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        Populate(*mode);
         Arrive(connection, Burst());
+        state.ResumeTiming();
         mode->ProcessPackets();
         if (connection.m_recvQueue.GetSize() != 0) state.SkipWithError("packets left");
+        actorsAfter = mode->m_world->m_actors.size();
     }
     g_modeHost.m_curMode = nullptr;
+    state.counters["actors_after"] = double(actorsAfter);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Burst().size()));
 }
 BENCHMARK(BM_DispatchBurst);
@@ -78,7 +91,9 @@ void BM_FrameBurst(benchmark::State& state) {
     std::vector<uint8_t> buffer(20480);
     uint16_t length = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         Arrive(connection, Burst());
+        state.ResumeTiming();
         while (connection.RecvPacket(buffer, &length)) benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Burst().size()));

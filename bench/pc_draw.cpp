@@ -1,6 +1,9 @@
 // A frame of 300 player characters of eight layers in the ready stance, a third of them robed (the
 // robe asks the scripts where it goes and what it is called), against the same quads put straight
 // through the page lookup and the renderer's lists, and the frame's script questions alone.
+// Both sides of the pair draw the same quads with the same textures into a frame presented once
+// before timing (so the device joins textures into layers, as on the game's path), and finish the
+// GPU's work each iteration.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,6 +26,7 @@
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/offscreen_display.h"
+#include "support/scratch_folder.h"
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
@@ -71,8 +75,7 @@ std::string LayerName(int layer) { return "bench_pc" + std::to_string(layer); }
 class PcScene {
 public:
     explicit PcScene(int count)
-        : m_folder(std::filesystem::temp_directory_path() / "quarnell-bench-pc"),
-          m_previousFolder(std::filesystem::current_path()) {
+        : m_folder(m_scratch.Path()), m_previousFolder(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight) || !SetUpScripts()) return;
         std::filesystem::create_directories(m_folder / "data/sprite");
@@ -110,7 +113,6 @@ public:
         CResourceCache::GetInstance().UnloadAll();
         g_clientContext.LuaDataFiles().m_luaHost.reset();
         std::filesystem::current_path(m_previousFolder);
-        std::filesystem::remove_all(m_folder);
     }
 
     bool Ok() const { return m_ok; }
@@ -147,6 +149,7 @@ private:
         return host->RunChunk("bench", reinterpret_cast<const uint8_t*>(kScripts), sizeof kScripts - 1);
     }
 
+    ScratchFolder m_scratch{"pc"};
     std::filesystem::path m_folder, m_previousFolder;
     BenchActorHost m_host;
     Matrix m_view = IdentityMatrix;
@@ -162,9 +165,11 @@ void BM_PcDraw(benchmark::State& state) {
     const size_t quads = CaptureQueued(renderer, kSpriteLists).size();
     scene.Queue();
     renderer.DrawFrame();
+    PresentOnce();
     for (auto _ : state) {
         scene.Queue();
         benchmark::DoNotOptimize(renderer.DrawFrame());
+        FinishGpuWork();
     }
     state.counters["quads"] = double(quads);
 }
@@ -181,7 +186,11 @@ void BM_BareSpriteBlit(benchmark::State& state) {
                     {"bench_pc0.spr", "bench_pc1.spr", "bench_pc2.spr", "bench_pc3.spr", "bench_pc4.spr",
                      "bench_pc5.spr", "bench_pc6.spr", "bench_pc7.spr", robe.c_str()});
     DrawBareQuads(quads);
-    for (auto _ : state) benchmark::DoNotOptimize(DrawBareQuads(quads));
+    PresentOnce();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DrawBareQuads(quads));
+        FinishGpuWork();
+    }
     state.counters["quads"] = double(quads.size());
 }
 BENCHMARK(BM_BareSpriteBlit)->Arg(300)->Unit(benchmark::kMillisecond);

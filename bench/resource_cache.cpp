@@ -10,6 +10,7 @@
 #include "core/file.h"
 #include "res/res.h"
 #include "res/resource_cache.h"
+#include "support/scratch_folder.h"
 #include "writers/archive_writer.h"
 
 namespace {
@@ -39,12 +40,12 @@ std::string Name(int i) {
 
 // One archive of small bitmaps-to-be and a cache whose "bmp" type reads them.
 struct Setup {
+    ScratchFolder scratch{"res"};
     std::vector<std::string> names;
     CResourceCache cache;
 
     Setup() {
-        const auto folder = std::filesystem::temp_directory_path() / "quarnell-bench-res";
-        std::filesystem::create_directories(folder);
+        const auto& folder = scratch.Path();
         ArchiveWriter writer;
         for (int i = 0; i < kFiles; ++i) {
             names.push_back(Name(i));

@@ -1,8 +1,13 @@
 // A frame of 5000 mixed quads and triangles through the scene renderer's lists, against the same
-// vertices sent straight to the device, the same draw calls in bare GL, and the lists alone.
+// vertices sent straight to the device, the same draws in bare GL (one call per primitive, and batched:
+// one upload and one call per run of a texture and list), and the lists alone. The pairs draw the
+// same primitives with the same textures' pixels, in the renderer's list order with each list's blend,
+// depth and alpha-test states, into a frame presented once before timing, and finish the GPU's work
+// every iteration.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -22,11 +27,13 @@ struct Item {
     bool triangle;
     uint32_t flags;
     CTexture* texture;
+    int textureIndex;
     TLVertex v[4];
 };
 
 struct Scene {
     std::vector<std::unique_ptr<CTexture>> textures;
+    std::vector<std::vector<uint32_t>> pixels;  // each texture's, for the bare GL's own copies
     std::vector<Item> items;
     std::vector<RenderTriangle> triangles;  // the effects' own records, filled once
     bool ok = false;
@@ -37,14 +44,16 @@ Scene& TheScene() {
         Scene s;
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return s;
         std::mt19937 rng(7);
-        std::vector<uint32_t> pixels(32 * 32);
         for (int t = 0; t < kTextures; ++t) {
+            std::vector<uint32_t>& pixels = s.pixels.emplace_back(32 * 32);
             for (uint32_t& p : pixels) p = 0x80000000u | (rng() & 0xFFFFFF);
             s.textures.push_back(std::make_unique<CTexture>(32, 32, 4));
             s.textures.back()->Update(0, 0, 32, 32, pixels.data(), false, 0);
         }
         for (int i = 0; i < kPrims; ++i) {
-            Item item{i % 4 == 3, kFlags[rng() % std::size(kFlags)], s.textures[rng() % kTextures].get(), {}};
+            const uint32_t flags = kFlags[rng() % std::size(kFlags)];
+            const int texture = int(rng() % kTextures);
+            Item item{i % 4 == 3, flags, s.textures[size_t(texture)].get(), texture, {}};
             const float x = float(rng() % (kWidth - 16)), y = float(rng() % (kHeight - 16));
             const float z = float(rng() % 1000) / 1000, rhw = 1 / (10 + z * 1490);
             for (int k = 0; k < 4; ++k)
@@ -95,7 +104,11 @@ void BM_SceneRendererFrame(benchmark::State& state) {
     Scene& s = TheScene();
     if (!s.ok) return state.SkipWithError("no display device");
     RendererFrame(s);
-    for (auto _ : state) RendererFrame(s);
+    PresentOnce();
+    for (auto _ : state) {
+        RendererFrame(s);
+        FinishGpuWork();
+    }
     state.SetItemsProcessed(state.iterations() * kPrims);
 }
 BENCHMARK(BM_SceneRendererFrame)->Unit(benchmark::kMillisecond);
@@ -117,14 +130,17 @@ void BM_DirectDeviceFrame(benchmark::State& state) {
     Scene& s = TheScene();
     if (!s.ok) return state.SkipWithError("no display device");
     DirectDeviceFrame(s);
-    for (auto _ : state) DirectDeviceFrame(s);
+    PresentOnce();
+    for (auto _ : state) {
+        DirectDeviceFrame(s);
+        FinishGpuWork();
+    }
     state.SetItemsProcessed(state.iterations() * kPrims);
 }
 BENCHMARK(BM_DirectDeviceFrame)->Unit(benchmark::kMillisecond);
 
-// The floor of the device: bare GL on the same context making the same calls, one texture bind, one
-// vertex upload and one draw per primitive, textured, blended and depth-tested, with a shader that
-// does only that.
+// The floor of the device: bare GL on the same context with a shader that does only what the lists
+// ask (texture times colour, the alpha test), the primitives in the renderer's order.
 const char* kBareVertex = R"(#version 330 core
 layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec4 a_diffuse;
@@ -142,8 +158,12 @@ const char* kBareFragment = R"(#version 330 core
 in vec4 v_diffuse;
 in vec2 v_uv;
 uniform sampler2D u_texture;
+uniform float u_alphaRef;
 out vec4 o_color;
-void main() { o_color = texture(u_texture, v_uv) * v_diffuse; })";
+void main() {
+    o_color = texture(u_texture, v_uv) * v_diffuse;
+    if (o_color.a < u_alphaRef) discard;
+})";
 
 GLuint BareProgram() {
     const GLuint program = glCreateProgram();
@@ -158,66 +178,180 @@ GLuint BareProgram() {
     return program;
 }
 
-void BM_BareGlFrame(benchmark::State& state) {
+// The renderer's lists in its drawing order, with their states: which flags go there, the blend, the
+// depth test and writes, the alpha-test reference, and how the list is ordered.
+enum class Order { kTexture, kFirstKey, kMidKey, kQueued };
+struct BareList {
+    uint32_t flags;
+    GLenum src, dst;  // GL_ZERO twice for no blending
+    bool depthTest, depthWrite;
+    float alphaRef;
+    Order order;
+};
+constexpr BareList kBareLists[] = {
+    {0x0, GL_ZERO, GL_ZERO, true, true, 207 / 255.0f, Order::kTexture},
+    {0x101, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, true, 1 / 255.0f, Order::kMidKey},
+    {0x103, GL_ONE, GL_ONE, true, true, 1 / 255.0f, Order::kMidKey},
+    {0x1, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, false, 1 / 255.0f, Order::kFirstKey},
+    {0x3, GL_ONE, GL_ONE, true, false, 1 / 255.0f, Order::kMidKey},
+    {0x5, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, false, 1 / 255.0f, Order::kQueued},
+    {0x201, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, false, 1 / 255.0f, Order::kQueued},
+    {0x203, GL_ONE, GL_ONE, false, false, 1 / 255.0f, Order::kMidKey},
+};
+
+// The items of each list, in the order the renderer draws them.
+std::vector<std::vector<const Item*>> BareDrawOrder(const Scene& s) {
+    std::vector<std::vector<const Item*>> lists;
+    for (const BareList& list : kBareLists) {
+        std::vector<const Item*>& items = lists.emplace_back();
+        for (const Item& item : s.items)
+            if (item.flags == list.flags) items.push_back(&item);
+        const auto key = [&list](const Item* item) {
+            const float r0 = item->v[0].rhw, r1 = item->v[1].rhw;
+            return list.order == Order::kMidKey ? r1 + (r0 - r1) * 0.5f : r0;
+        };
+        if (list.order == Order::kTexture)
+            std::stable_sort(items.begin(), items.end(),
+                             [](const Item* a, const Item* b) { return a->texture < b->texture; });
+        else if (list.order != Order::kQueued)
+            std::stable_sort(items.begin(), items.end(),
+                             [&key](const Item* a, const Item* b) { return key(a) < key(b); });
+    }
+    return lists;
+}
+
+// The bare GL objects: the scene's textures (the same pixels), a vertex array and the program.
+class BareGl {
+public:
+    explicit BareGl(const Scene& s) : m_program(BareProgram()), m_lists(BareDrawOrder(s)) {
+        glGenTextures(kTextures, m_textures);
+        for (int t = 0; t < kTextures; ++t) {
+            glBindTexture(GL_TEXTURE_2D, m_textures[t]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                         s.pixels[size_t(t)].data());
+        }
+        glGenVertexArrays(1, &m_vao);
+        glBindVertexArray(m_vao);
+        glGenBuffers(1, &m_vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(TLVertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TLVertex), reinterpret_cast<void*>(16));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(TLVertex), reinterpret_cast<void*>(24));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kWidth, kHeight);
+        glUseProgram(m_program);
+        glUniform2f(glGetUniformLocation(m_program, "u_target"), float(kWidth), float(kHeight));
+        m_alphaRef = glGetUniformLocation(m_program, "u_alphaRef");
+        glDepthFunc(GL_LEQUAL);
+    }
+    ~BareGl() {
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDeleteBuffers(1, &m_vbo);
+        glDeleteVertexArrays(1, &m_vao);
+        glDeleteTextures(kTextures, m_textures);
+        glDeleteProgram(m_program);
+    }
+    BareGl(const BareGl&) = delete;
+    BareGl& operator=(const BareGl&) = delete;
+
+    // One bind, one upload and one draw per primitive.
+    void Frame() {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kPrims * 4 * sizeof(TLVertex)), nullptr, GL_STREAM_DRAW);
+        GLintptr at = 0;
+        for (size_t l = 0; l < std::size(kBareLists); ++l) {
+            SetStates(kBareLists[l]);
+            for (const Item* item : m_lists[l]) {
+                const int count = item->triangle ? 3 : 4;
+                glBindTexture(GL_TEXTURE_2D, m_textures[item->textureIndex]);
+                glBufferSubData(GL_ARRAY_BUFFER, at, GLsizeiptr(count * sizeof(TLVertex)), item->v);
+                glDrawArrays(item->triangle ? GL_TRIANGLES : GL_TRIANGLE_STRIP,
+                             GLint(at / GLintptr(sizeof(TLVertex))), count);
+                at += GLintptr(count * sizeof(TLVertex));
+            }
+        }
+    }
+
+    // The frame's vertices as triangles in one upload, then one draw per run of a texture in a list.
+    void BatchedFrame() {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m_vertices.clear();
+        m_runs.clear();
+        for (size_t l = 0; l < std::size(kBareLists); ++l)
+            for (const Item* item : m_lists[l]) {
+                if (m_runs.empty() || m_runs.back().list != l || m_runs.back().texture != item->textureIndex)
+                    m_runs.push_back({l, item->textureIndex, GLint(m_vertices.size()), 0});
+                const int corners[] = {0, 1, 2, 1, 3, 2};
+                for (int k = 0; k < (item->triangle ? 3 : 6); ++k) m_vertices.push_back(item->v[corners[k]]);
+                m_runs.back().count = GLsizei(m_vertices.size()) - m_runs.back().first;
+            }
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(TLVertex)), m_vertices.data(),
+                     GL_STREAM_DRAW);
+        size_t list = std::size(kBareLists);
+        for (const Run& run : m_runs) {
+            if (run.list != list) SetStates(kBareLists[list = run.list]);
+            glBindTexture(GL_TEXTURE_2D, m_textures[run.texture]);
+            glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        }
+    }
+
+private:
+    struct Run {
+        size_t list;
+        int texture;
+        GLint first;
+        GLsizei count;
+    };
+
+    void SetStates(const BareList& list) {
+        if (list.src == GL_ZERO && list.dst == GL_ZERO) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            glBlendFunc(list.src, list.dst);
+        }
+        if (list.depthTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        glDepthMask(list.depthWrite ? GL_TRUE : GL_FALSE);
+        glUniform1f(m_alphaRef, list.alphaRef);
+    }
+
+    GLuint m_program;
+    std::vector<std::vector<const Item*>> m_lists;
+    GLuint m_textures[kTextures] = {};
+    GLuint m_vao = 0, m_vbo = 0;
+    GLint m_alphaRef = -1;
+    std::vector<TLVertex> m_vertices;
+    std::vector<Run> m_runs;
+};
+
+template <void (BareGl::*kFrame)()>
+void BareGlFrames(benchmark::State& state) {
     Scene& s = TheScene();
     if (!s.ok) return state.SkipWithError("no display device");
-    const GLuint program = BareProgram();
-    GLuint vao = 0, vbo = 0, textures[kTextures];
-    glGenTextures(kTextures, textures);
-    std::mt19937 rng(7);
-    std::vector<uint32_t> pixels(32 * 32);
-    for (GLuint texture : textures) {
-        for (uint32_t& p : pixels) p = 0x80000000u | (rng() & 0xFFFFFF);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    BareGl gl(s);
+    (gl.*kFrame)();
+    PresentOnce();
+    for (auto _ : state) {
+        (gl.*kFrame)();
+        FinishGpuWork();
     }
-    std::vector<GLuint> itemTexture(s.items.size());
-    for (GLuint& texture : itemTexture) texture = textures[rng() % kTextures];
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(TLVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TLVertex), reinterpret_cast<void*>(16));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(TLVertex), reinterpret_cast<void*>(24));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, kWidth, kHeight);
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "u_target"), float(kWidth), float(kHeight));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    const GLsizeiptr frameBytes = GLsizeiptr(s.items.size() * 4 * sizeof(TLVertex));
-    auto frame = [&]() __attribute__((noinline)) {  // kept whole, so a profiler can single it out
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, frameBytes, nullptr, GL_STREAM_DRAW);
-        GLintptr at = 0;
-        for (size_t i = 0; i < s.items.size(); ++i) {
-            const Item& item = s.items[i];
-            const int count = item.triangle ? 3 : 4;
-            glBindTexture(GL_TEXTURE_2D, itemTexture[i]);
-            glBufferSubData(GL_ARRAY_BUFFER, at, GLsizeiptr(count * sizeof(TLVertex)), item.v);
-            glDrawArrays(item.triangle ? GL_TRIANGLES : GL_TRIANGLE_STRIP,
-                         GLint(at / GLintptr(sizeof(TLVertex))), count);
-            at += GLintptr(count * sizeof(TLVertex));
-        }
-    };
-    frame();
-    for (auto _ : state) frame();
     state.SetItemsProcessed(state.iterations() * kPrims);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
-    glDeleteTextures(kTextures, textures);
-    glDeleteProgram(program);
 }
+
+void BM_BareGlFrame(benchmark::State& state) { BareGlFrames<&BareGl::Frame>(state); }
 BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BareGlFrameBatched(benchmark::State& state) { BareGlFrames<&BareGl::BatchedFrame>(state); }
+BENCHMARK(BM_BareGlFrameBatched)->Unit(benchmark::kMillisecond);
 
 // The renderer's own share: pools and lists filled and emptied, nothing drawn.
 void BM_SceneRendererListsOnly(benchmark::State& state) {

@@ -1,7 +1,10 @@
 // A frame of skeletal actors of one model: each animates, deforms, projects, lights and submits its
-// meshes; against the same instances sampled and deformed straight through the skeletal layer.
+// meshes. The pair: the baseline does the same per actor in plain loops: the instance sampled and
+// deformed straight through the skeletal layer, each triangle's corners placed at the actor, turned
+// through the same camera, projected, lit by the light's direction and queued in the renderer's list.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "res/resource_cache.h"
 #include "support/bench_actor_host.h"
 #include "support/offscreen_display.h"
+#include "support/scratch_folder.h"
 #include "writers/file_output.h"
 #include "writers/gltf_writer.h"
 
@@ -65,8 +69,7 @@ GltfModel Column(bool animated) {
 class SkeletalScene {
 public:
     explicit SkeletalScene(int count)
-        : m_folder(std::filesystem::temp_directory_path() / "quarnell-bench-skeletal"),
-          m_previousFolder(std::filesystem::current_path()) {
+        : m_folder(m_scratch.Path()), m_previousFolder(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
         std::filesystem::create_directories(m_folder / "data/model/3dmob_bone");
@@ -93,7 +96,6 @@ public:
         CResourceCache::GetInstance().UnloadAll();
         g_grannyAnimBank.Release();
         std::filesystem::current_path(m_previousFolder);
-        std::filesystem::remove_all(m_folder);
     }
     bool Ok() const { return m_ok; }
     const std::string& MotionFile() const { return m_motionFile; }
@@ -109,6 +111,7 @@ public:
     }
 
 private:
+    ScratchFolder m_scratch{"skeletal"};
     std::filesystem::path m_folder, m_previousFolder;
     BenchActorHost m_host;
     Matrix m_view = IdentityMatrix;
@@ -126,7 +129,28 @@ void BM_SkeletalActors(benchmark::State& state) {
 }
 BENCHMARK(BM_SkeletalActors)->Arg(30)->Unit(benchmark::kMillisecond);
 
-// The floor: the same instances sampled, posed and deformed through the skeletal layer alone.
+// A deformed vertex at the actor's place, through the view to the screen, lit from above.
+TLVertex ProjectAndLight(const GrannyPNT332Vertex& v, const Vector3d& at, const Matrix& view,
+                         const CSceneRenderer& renderer) {
+    const float* M = view.m;
+    const float x = v.Position[0] + at.x, y = v.Position[1] + at.y, z = v.Position[2] + at.z;
+    const float vx = x * M[0] + y * M[3] + z * M[6] + M[9];
+    const float vy = x * M[1] + y * M[4] + z * M[7] + M[10];
+    const float w = x * M[2] + y * M[5] + z * M[8] + M[11];
+    const float rhw = 1 / w;
+    const float light = std::clamp(0.4f + 0.6f * -v.Normal[1], 0.0f, 1.0f);
+    const uint32_t level = uint32_t(light * 255);
+    TLVertex out;
+    out.x = vx * rhw * renderer.XScale() + float(renderer.GetWidth() / 2);
+    out.y = vy * rhw * renderer.YScale() + float(renderer.GetHeight() / 2);
+    out.z = (w - 10) * rhw;
+    out.rhw = rhw;
+    out.diffuse = 0xFF000000u | level << 16 | level << 8 | level;
+    out.u = v.UV[0];
+    out.v = v.UV[1];
+    return out;
+}
+
 void BM_BareSampleAndDeform(benchmark::State& state) {
     SkeletalScene scene(int(state.range(0)));
     if (!scene.Ok()) return state.SkipWithError("no display device or model");
@@ -150,19 +174,35 @@ void BM_BareSampleAndDeform(benchmark::State& state) {
     GrannyMeshDeformer* deformer =
         GrannyNewMeshDeformer(GrannyGetMeshVertexType(mesh), GrannyPNT332VertexType, 2);
     std::vector<GrannyPNT332Vertex> out(size_t(GrannyGetMeshVertexCount(mesh)));
+    std::vector<int32_t> indices(size_t(GrannyGetMeshIndexCount(mesh)));
+    GrannyCopyMeshIndices(mesh, 4, indices.data());
+    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
+    Matrix view;
+    view.MakeLookAt({0, -80, -160}, {0, 0, 0}, {0, -1, 0});
     float t = 0;
     for (auto _ : state) {
         t += 0.016f;
-        for (GrannyModelInstance* instance : instances) {
+        renderer.ClearLists();
+        for (size_t i = 0; i < instances.size(); ++i) {
+            GrannyModelInstance* instance = instances[i];
             GrannySetModelClock(instance, t);
             GrannySampleModelAnimations(instance, 0, bones, local);
             GrannyBuildWorldPose(skeleton, 0, bones, local, nullptr, world);
             GrannyDeformVertices(deformer, GrannyGetMeshBindingToBoneIndices(binding),
                                  GrannyGetWorldPoseComposite4x4Array(world), int(out.size()),
                                  GrannyGetMeshVertices(mesh), out.data());
-            benchmark::DoNotOptimize(out.data());
+            const Vector3d at{float(int(i) % 6 - 3) * 12, 0, float(int(i) / 6 - 2) * 12};
+            RenderPrim* prim = renderer.AllocPrimBlock();
+            prim->vertices = renderer.AllocVertices(int(indices.size()));
+            prim->vertexCount = uint32_t(indices.size());
+            prim->texture = nullptr;
+            for (size_t k = 0; k < indices.size(); ++k)
+                prim->vertices[k] = ProjectAndLight(out[size_t(indices[k])], at, view, renderer);
+            renderer.AddPrim(prim, 0);
         }
+        benchmark::ClobberMemory();
     }
+    renderer.ClearLists();
     GrannyFreeMeshDeformer(deformer);
     GrannyFreeMeshBinding(binding);
     GrannyFreeWorldPose(world);

@@ -1,7 +1,13 @@
-// Saving and loading every skill use level (5,588 values) through the settings layer, beside
-// writing and reading the same names and values as one plain text file.
+// Saving and loading every skill use level (5,588 values) through the settings layer. The pair: both
+// save the same names and values whole as a text file the way the settings layer keeps a crash from
+// leaving a part (under a lock file, into a temporary file, fsync, rename, the folder synced), then
+// read them all back; the baseline does it with bare calls, one line per value.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +19,14 @@
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "platform/registry.h"
+#include "support/scratch_folder.h"
 #include "ui/skill_use_levels.h"
 #include "ui/ui_services.h"
 
 namespace {
 
-const std::string kSkillBenchDir = std::filesystem::temp_directory_path() / "qn_bench_skill_levels";
+const ScratchFolder g_skillBenchFolder("skill-levels");
+const std::string kSkillBenchDir = g_skillBenchFolder.Path();
 
 void PrepareSkillBench() {
     std::filesystem::create_directories(kSkillBenchDir);
@@ -52,18 +60,31 @@ void BM_SkillLevelsThroughSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_SkillLevelsThroughSettings)->Unit(benchmark::kMillisecond);
 
-// The floor: the same names and values, one line each, written and read back.
+void SaveBare(const std::string& file) {
+    const int lock = open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    flock(lock, LOCK_EX);
+    std::string temp = file + ".XXXXXX";
+    const int out = mkstemp(temp.data());
+    std::string text;
+    for (int id = 1; id < 8443; ++id)
+        if (id < 5301 || (id >= 8000 && id < 8045) || id >= 8200)
+            text += "SKILL_" + std::to_string(id) +
+                    "1=" + std::to_string(g_clientContext.PlayerStatus().GetSkillValue(id)) + '\n';
+    benchmark::DoNotOptimize(write(out, text.data(), text.size()));
+    fsync(out);
+    close(out);
+    std::rename(temp.c_str(), file.c_str());
+    const int folder = open(kSkillBenchDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fsync(folder);
+    close(folder);
+    close(lock);
+}
+
 void BM_SkillLevelsPlainFile(benchmark::State& state) {
     PrepareSkillBench();
     const std::string file = kSkillBenchDir + "/plain.txt";
     for (auto _ : state) {
-        {
-            std::ofstream out(file);
-            for (int id = 1; id < 8443; ++id)
-                if (id < 5301 || (id >= 8000 && id < 8045) || id >= 8200)
-                    out << "SKILL_" << id << 1 << '=' << g_clientContext.PlayerStatus().GetSkillValue(id)
-                        << '\n';
-        }
+        SaveBare(file);
         std::ifstream in(file);
         std::string line;
         int64_t sum = 0;

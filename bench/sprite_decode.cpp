@@ -1,12 +1,14 @@
 // Sprite decoding: a large generated sprite set (palette images plain and zero-run encoded, RGBA
 // images) read by the sprite reader (each version apart), expanded into index bytes, or into the
-// 16-bit texels of a page as the renderer uploads them, each against an in-cache copy of every
-// image's output.
+// 16-bit texels of a page as the renderer uploads them. The pairs: the expansions against a textbook
+// decoder (one byte at a time, a run of zeros written out) taking the same streams into the same
+// output; beside them, an in-cache copy of every image's output as the floor no decoder goes under.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,18 @@ const SpriteSet& GetSet() {
     return set;
 }
 
+constexpr size_t kPageSide = 256;
+
+// The palette images of every file, read once, for the expansions alone.
+struct ReadSprites {
+    std::vector<CSprRes> sprites;
+    explicit ReadSprites(const SpriteSet& set) : sprites(set.files.size()) {
+        for (size_t f = 0; f < set.files.size(); ++f)
+            sprites[f].Decode(reinterpret_cast<const uint8_t*>(set.files[f].data()), set.files[f].size(),
+                              "bench.spr");
+    }
+};
+
 // Reading the files alone, by version: 0x200 keeps its plain palette images by encoding them,
 // 0x201 checks and copies its encoded ones; both turn their RGBA images.
 void BM_SpriteRead(benchmark::State& state) {
@@ -99,15 +113,12 @@ void BM_SpriteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Expanding the palette images of files already read into index bytes.
+// The pair: expanding the palette images of files already read into index bytes, a fresh image each.
 void BM_SpriteExpand(benchmark::State& state) {
     const SpriteSet& set = GetSet();
-    std::vector<CSprRes> sprites(set.files.size());
-    for (size_t f = 0; f < set.files.size(); ++f)
-        sprites[f].Decode(reinterpret_cast<const uint8_t*>(set.files[f].data()), set.files[f].size(),
-                          "bench.spr");
+    const ReadSprites read(set);
     for (auto _ : state) {
-        for (const CSprRes& spr : sprites) {
+        for (const CSprRes& spr : read.sprites) {
             for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
                 const std::vector<uint8_t> pixels =
                     CSprRes::DecodeZeroRuns(image->data, image->width, image->height);
@@ -141,7 +152,6 @@ BENCHMARK(BM_SpriteDecode)->Unit(benchmark::kMillisecond);
 // The renderer's road: each palette image expanded into a 256 x 256 page of 16-bit texels.
 void BM_SpriteDecodeIntoPage(benchmark::State& state) {
     const SpriteSet& set = GetSet();
-    constexpr size_t kPageSide = 256;
     std::vector<uint16_t> page(kPageSide * kPageSide);
     for (auto _ : state) {
         for (const std::string& bytes : set.files) {
@@ -159,6 +169,73 @@ void BM_SpriteDecodeIntoPage(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputTexelBytes));
 }
 BENCHMARK(BM_SpriteDecodeIntoPage)->Unit(benchmark::kMillisecond);
+
+// The textbook zero-run decoder: a 0 byte and a count stand for that many transparent pixels (a
+// count of 0 for one), any other byte for itself.
+template <typename Put>
+void TextbookZeroRuns(std::span<const uint8_t> encoded, size_t count, Put put) {
+    size_t at = 0;
+    for (size_t i = 0; i < encoded.size() && at < count; ++i) {
+        if (encoded[i] != 0) {
+            put(at++, encoded[i]);
+            continue;
+        }
+        const size_t run = i + 1 < encoded.size() && encoded[i + 1] ? encoded[i + 1] : 1;
+        for (size_t k = 0; k < run && at < count; ++k) put(at++, 0);
+        ++i;
+    }
+}
+
+// The pair: index bytes of every palette image, a fresh zeroed image each.
+void BM_TextbookExpand(benchmark::State& state) {
+    const SpriteSet& set = GetSet();
+    const ReadSprites read(set);
+    for (auto _ : state) {
+        for (const CSprRes& spr : read.sprites) {
+            for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
+                std::vector<uint8_t> pixels(size_t(image->width) * size_t(image->height));
+                TextbookZeroRuns(image->data, pixels.size(), [&](size_t at, uint8_t b) { pixels[at] = b; });
+                benchmark::DoNotOptimize(pixels.data());
+            }
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputBytes));
+}
+BENCHMARK(BM_TextbookExpand)->Unit(benchmark::kMillisecond);
+
+// The pair: every palette image of files already read expanded into a 256 x 256 page of 16-bit
+// texels, the game's expansion against the textbook decoder with a palette lookup per pixel.
+template <typename Expand>
+void ExpandEachIntoPage(benchmark::State& state, Expand expand) {
+    const SpriteSet& set = GetSet();
+    const ReadSprites read(set);
+    std::vector<uint16_t> page(kPageSide * kPageSide);
+    for (auto _ : state)
+        for (const CSprRes& spr : read.sprites)
+            for (const auto& image : spr.m_sprites[CSprRes::kPaletteImages]) {
+                expand(spr, *image, page.data());
+                benchmark::DoNotOptimize(page.data());
+                benchmark::ClobberMemory();
+            }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputTexelBytes));
+}
+
+void BM_SpriteExpandIntoPage(benchmark::State& state) {
+    ExpandEachIntoPage(state, [](const CSprRes& spr, const auto& image, uint16_t* page) {
+        ExpandZeroRunsToTexels(image.data, image.width, image.height, spr.m_pal, page, kPageSide);
+    });
+}
+BENCHMARK(BM_SpriteExpandIntoPage)->Unit(benchmark::kMillisecond);
+
+void BM_TextbookExpandIntoPage(benchmark::State& state) {
+    ExpandEachIntoPage(state, [](const CSprRes& spr, const auto& image, uint16_t* page) {
+        const size_t width = image.width;
+        TextbookZeroRuns(image.data, width * image.height, [&](size_t at, uint8_t b) {
+            page[at / width * kPageSide + at % width] = b ? uint16_t(spr.m_pal[b]) : 0;
+        });
+    });
+}
+BENCHMARK(BM_TextbookExpandIntoPage)->Unit(benchmark::kMillisecond);
 
 // The floor: per image, a copy of its decoded size between two buffers that stay in cache.
 void CopyEachInCache(benchmark::State& state, const std::vector<size_t>& sizes, size_t total) {

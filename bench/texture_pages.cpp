@@ -1,6 +1,7 @@
 // Texture pages in a frame of sprite drawing: 400 images found in their pages, and images added
 // into idle cells; each next to a textbook loop doing the same work (a hash map lookup; palette
-// texels written into a 16-bit page in memory, cells taken shelf by shelf).
+// texels written into a 16-bit page in memory, cells taken shelf by shelf). Neither side of the adding
+// pair uploads: a page's pixels go to GL when the page is first drawn, not when a cell is written.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

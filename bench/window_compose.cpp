@@ -1,5 +1,8 @@
 // Composing 30 top-level windows (three children each) with the window manager's drawing step and
-// the renderer's frame: windows whose surfaces are clean beside the same windows all redrawn.
+// the renderer's frame. The pair: both draw the same windows' surfaces into the same frame, presented
+// once before timing and finished on the GPU each iteration; the clean side draws from what the
+// surfaces hold, the baseline redraws and uploads every window first, as a frame without the
+// windows' caches would.
 #include <benchmark/benchmark.h>
 
 #include "render/dc.h"
@@ -44,11 +47,17 @@ void Compose(benchmark::State& state, bool dirty) {
         state.SkipWithError("no display device");
         return;
     }
-    for (auto _ : state) {
+    const auto frame = [dirty] {
         if (dirty) g_windowMgr.InvalidateAllWindows();
         g_sceneRendererState.renderer->ClearFrame(true);
         g_windowMgr.OnDraw();
         g_sceneRendererState.renderer->DrawFrame();
+    };
+    frame();
+    PresentOnce();
+    for (auto _ : state) {
+        frame();
+        FinishGpuWork();
     }
 }
 

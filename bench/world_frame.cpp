@@ -15,6 +15,8 @@
 #include "res/ground_res.h"
 #include "res/model_res.h"
 #include "support/captured_frame.h"
+#include "support/demo_data.h"
+#include "support/scratch_folder.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -29,7 +31,7 @@ constexpr int kFrameCubes = 200, kFrameModels = 300;
 
 // A gently rolling ground with a face of its own on every cube.
 GroundMap FrameGround() {
-    GroundMap map = FlatGround(kFrameCubes, kFrameCubes, "frame_ground.bmp");
+    GroundMap map = FlatGround(kFrameCubes, kFrameCubes, "login_ground.bmp");
     map.surfaces.assign(map.cubes.size(), map.surfaces[0]);
     for (size_t i = 0; i < map.cubes.size(); ++i) {
         map.cubes[i].top = static_cast<int32_t>(i);
@@ -45,11 +47,16 @@ public:
         BuildTrigTables();
         m_renderer.SetScreenSize(800, 600);
         g_sceneRendererState.renderer = &m_renderer;
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarnell-bench-frame";
+        static const ScratchFolder scratch("frame");
+        const std::filesystem::path& folder = scratch.Path();
         WriteWholeFile((folder / "data/frame.gnd").string(), WriteGround(FrameGround()));
         std::filesystem::current_path(folder);
         CGndRes source;
-        const std::string model = WriteModel(MakeGridModel(8));
+        // The demo's pictures on the ground and the models, as a player's frame has them.
+        OpenDemoData();
+        ModelFile grid = MakeGridModel(8);
+        grid.textures = {"demo\\pillar.bmp"};
+        const std::string model = WriteModel(grid);
         m_ok = source.Load("frame.gnd") &&
                m_model.Parse(reinterpret_cast<const uint8_t*>(model.data()), model.size());
         if (!m_ok) return;

@@ -1,6 +1,7 @@
 // The floor for start-up timing: a bare program that opens SDL, a GL 3.3 core context and the mixer
 // as the client does, draws one textured quad, presents it, says when, and quits; with --idle it then
-// waits for events in ticks of a 60 Hz display until it is asked to quit, the floor of an idle client.
+// waits for events in ticks of a 60 Hz display until it is asked to quit, drawing and presenting the
+// quad again every tick as an idle client presents its screen: the floor of an idle client.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <epoxy/gl.h>
@@ -30,7 +31,12 @@ GLuint Compile(GLenum kind, const char* text) {
     return shader;
 }
 
-void DrawTexturedQuad() {
+void DrawQuad() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void SetUpTexturedQuad() {
     const GLuint program = glCreateProgram();
     glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertex));
     glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragment));
@@ -52,8 +58,6 @@ void DrawTexturedQuad() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 long long NowMs() {
@@ -78,13 +82,18 @@ int main(int argc, char** argv) {
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
     const bool mixer = Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
-    DrawTexturedQuad();
+    SetUpTexturedQuad();
+    DrawQuad();
     SDL_GL_SwapWindow(window);
     glFinish();
     std::printf("first frame: %lld ms\n", NowMs() - start);
     std::fflush(stdout);
-    for (SDL_Event event{}; idle && event.type != SDL_QUIT;)
-        if (!SDL_WaitEventTimeout(&event, 16)) event.type = 0;
+    for (SDL_Event event{}; idle && event.type != SDL_QUIT;) {
+        if (SDL_WaitEventTimeout(&event, 16)) continue;
+        event.type = 0;
+        DrawQuad();
+        SDL_GL_SwapWindow(window);
+    }
     if (mixer) Mix_CloseAudio();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -85,6 +85,8 @@ public:
         }
         return m_seen.find(text) != std::string::npos;
     }
+    // The output read so far.
+    const std::string& Output() const { return m_seen; }
 
     // The processor seconds all its threads have used so far (user and system).
     double CpuSecondsSoFar() const {
@@ -109,15 +111,18 @@ public:
         bool clean = false;  // exit status 0
         double peakMiB = 0;
         double cpuSeconds = 0;
+        double seconds = 0;  // from the signal (or the call) to the end
     };
     // Sends signal (none for 0) and waits for the end.
     Exit Finish(int signal) {
         Exit exit;
         if (m_pid <= 0) return exit;
+        const double from = NowSeconds();
         if (signal) kill(m_pid, signal);
         int status = 0;
         rusage usage{};
         wait4(m_pid, &status, 0, &usage);
+        exit.seconds = NowSeconds() - from;
         m_pid = 0;
         exit.clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         exit.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -1,6 +1,8 @@
 // An offscreen window with the display device opened on it, and a scene renderer on that device, for
 // the benchmarks that draw on the software renderer.
 #pragma once
+#include <epoxy/gl.h>
+
 #include <cstdlib>
 
 #include "platform/display.h"
@@ -29,3 +31,13 @@ inline bool OpenOffscreenRenderer(int width, int height) {
     if (!g_sceneRendererState.renderer) g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
     return g_sceneRendererState.renderer != nullptr;
 }
+
+// The device joins textures into layers only once a frame has been presented, as the game's first
+// frame does: a drawing benchmark presents one before it times any, so it times the game's path.
+inline void PresentOnce() {
+    if (g_sceneRendererState.renderer) g_sceneRendererState.renderer->Flip(false);
+}
+
+// Waits until the GPU has done all the work sent so far, so that each iteration pays for its own
+// drawing and not for what the one before left queued. Called on both sides of a pair.
+inline void FinishGpuWork() { glFinish(); }

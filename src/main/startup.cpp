@@ -36,7 +36,6 @@
 #include "main/ui_mode_queries.h"
 #include "math/math3d.h"
 #include "net/connection.h"
-#include "platform/allocator.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
@@ -129,7 +128,6 @@ void Shutdown() {
     delete g_sceneRendererState.renderer;
     g_sceneRendererState.renderer = nullptr;
     g_displayDevice.Release();
-    platform::ReturnFreePages();
     g_mouse.Release();
     DestroyMainWindow();
     if (g_startupState.timerPeriod != 0) platform::EndTimerPeriod(g_startupState.timerPeriod);

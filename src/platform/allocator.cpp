@@ -13,6 +13,4 @@ void TuneAllocator() {
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
-void ReturnFreePages() { malloc_trim(0); }
-
 }  // namespace platform

@@ -186,6 +186,7 @@ void UIWindowMgr::RemoveGameWindows() {
 
 void UIWindowMgr::ForgetWindow(UIWindow* window) {
     if (m_inputTarget == window) m_inputTarget = nullptr;
+    if (m_lookedEdit == window) m_lookedEdit = nullptr;
     std::erase(m_timedRefreshList, window);
     std::erase(m_drawList, window);
     std::erase(m_deleteQueue, window);
@@ -257,6 +258,7 @@ void UIWindowMgr::RefreshSlotWindows() {
 void UIWindowMgr::SetFocusEdit(UIWindow* edit) {
     if (m_focusEdit) m_focusEdit->OnKillFocus();
     m_focusEdit = edit;
+    m_lookedEdit = nullptr;  // a new focus is drawn at once
     if (m_focusEdit) m_focusEdit->OnSetFocus();
 }
 

@@ -81,6 +81,7 @@ public:
     void ForgetWindow(UIWindow* window);
     int GetWindowIds(int* out) const;
     void BroadcastMouseLeave(int x, int y);
+    void RedrawFocusEditOnChange();
     void RefreshSlotWindows();
     // The rectangle map that frame windows snap to; entries change only while docking is on.
     void UpdateWindowRect(UIWindow* frame);
@@ -283,6 +284,9 @@ public:
     // 12.
     UIWindow* m_captureWnd = nullptr;
     UIWindow* m_focusEdit = nullptr;
+    // The focused edit's look the windows last drew, and whose it was.
+    const UIWindow* m_lookedEdit = nullptr;
+    std::string m_focusEditLook;
     UIWindow* m_modalWnd = nullptr;
     UIWindow* m_hoverWnd = nullptr;
     // 13. window members by window id (non-owning aliases of the id map)

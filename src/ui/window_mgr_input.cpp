@@ -2,6 +2,7 @@
 // hovered window gets the frame's button, move and wheel events.
 #include <initializer_list>
 
+#include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -104,16 +105,26 @@ int UIWindowMgr::ProcessInput() {
         if (hit) HandOverHover(hit, mx, my);
     }
     m_inputTarget = nullptr;
-    if (m_focusEdit) {
-        // The caret blinks: the edit and the window that shows it redraw every frame.
-        m_focusEdit->Invalidate();
-        UIWindow* root = m_focusEdit->GetRoot();
-        if (root != GetWindow(kGuildPositionWnd)) root->Invalidate();
-    }
+    if (m_focusEdit) RedrawFocusEditOnChange();
     m_lastMouseX = mx;
     m_lastMouseY = my;
     BroadcastMouseLeave(mx, my);
     return m_modalWnd || IsBrowserActive() ? 1 : result;
+}
+
+// The caret blinks and the input method's text shows in the focused edit: the edit and the window
+// that shows it redraw when either changes the picture (every frame for a focus of another kind),
+// and otherwise draw from what they uploaded.
+void UIWindowMgr::RedrawFocusEditOnChange() {
+    const auto* edit = dynamic_cast<const UIEditCtrl*>(m_focusEdit);
+    std::string look = edit ? edit->FocusLook() : std::string();
+    const bool changed = !edit || edit != m_lookedEdit || look != m_focusEditLook;
+    m_lookedEdit = edit;
+    m_focusEditLook = std::move(look);
+    if (!changed) return;
+    m_focusEdit->Invalidate();
+    UIWindow* root = m_focusEdit->GetRoot();
+    if (root != GetWindow(kGuildPositionWnd)) root->Invalidate();
 }
 
 void UIWindowMgr::BroadcastMouseLeave(int x, int y) {

@@ -128,6 +128,47 @@ TEST_F(EditTest, ALongLineScrollsToKeepTheCaretInSightAndBack) {
     EXPECT_LE(edit->m_scrollIndex, 2);
 }
 
+// The focused edit and the window showing it redraw when their picture changes (the typed text, the
+// selection, the caret's blink while a caret shows), not every frame: an unchanged window draws from
+// what it uploaded.
+TEST_F(EditTest, TheFocusedEditRedrawsOnlyWhenItsPictureChanges) {
+    auto* edit = AddEdit<UIEditCtrl>(0, 0);
+    g_windowMgr.SetFocusEdit(edit);
+    // Whether the frame after a change left the edit and its window to be redrawn, flags cleared.
+    const auto redrawn = [&](UIWindow* window) {
+        Frame(400, 400);
+        const bool dirty = window->m_isDirty && edit->m_isDirty;
+        window->m_isDirty = edit->m_isDirty = 0;
+        return dirty;
+    };
+    EXPECT_TRUE(redrawn(m_window)) << "the first frame of the focus";
+    EXPECT_FALSE(redrawn(m_window)) << "nothing changed";
+    m_now += 500;
+    EXPECT_TRUE(redrawn(m_window)) << "the caret blinked";
+    m_now += 100;
+    EXPECT_FALSE(redrawn(m_window)) << "within the same half second";
+    m_input.Type("a");
+    EXPECT_TRUE(redrawn(m_window)) << "typed";
+    m_input.SetSelection(0, 1);
+    EXPECT_TRUE(redrawn(m_window)) << "selected";
+    m_now += 500;
+    EXPECT_FALSE(redrawn(m_window)) << "no caret blinks over a selection";
+
+    // The chat line hides its caret while the chat input is closed: no blink to show.
+    auto* chat = TopLevel("chat", 0, 250, 300, 40, 1);
+    edit = new UIChatEditCtrl;
+    edit->Create(100, 18);
+    chat->AddChild(edit);
+    g_windowMgr.SetFocusEdit(edit);
+    EXPECT_TRUE(redrawn(chat)) << "another edit took the focus";
+    m_now += 500;
+    EXPECT_FALSE(redrawn(chat)) << "the hidden caret";
+    g_windowMgr.m_isChatInputActive = 1;
+    EXPECT_TRUE(redrawn(chat)) << "the chat input opened";
+    g_windowMgr.m_isChatInputActive = 0;
+    g_windowMgr.SetFocusEdit(nullptr);
+}
+
 TEST_F(EditTest, EnterMovesOnOrReports) {
     auto* first = AddEdit<UIEditCtrl2>(0, 0);
     auto* second = AddEdit<UIEditCtrl2>(0, 30);

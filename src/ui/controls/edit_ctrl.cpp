@@ -123,6 +123,19 @@ bool UIEditCtrl::MayShowCaret() const {
              !g_windowMgr.m_isChatInputActive);
 }
 
+std::string UIEditCtrl::FocusLook() const {
+    const UITextInput* input = FocusInput();
+    if (!input) return {};
+    int anchor = 0, caret = 0;
+    input->GetSelection(anchor, caret);
+    const int composition = input->GetCompositionLength();
+    const bool blinks = anchor == caret && (composition != 0 || MayShowCaret());
+    std::string look = input->GetTextWithComposition();
+    look += '\0' + input->GetCharsetTag() + '\0' + std::to_string(anchor) + ',' + std::to_string(caret) +
+            ',' + std::to_string(composition) + (blinks ? (IsEvenHalfSecond() ? ",on" : ",off") : "");
+    return look;
+}
+
 void UIEditCtrl::SyncFromInputMethod() {
     UITextInput* input = FocusInput();
     if (!input) return;

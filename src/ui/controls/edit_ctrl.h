@@ -29,6 +29,10 @@ public:
     // Cut after the last whole character within the maximum, then padded with spaces to it.
     virtual void ClampLength();
     bool MayShowCaret() const;
+    // While focused, what its picture shows beyond its own members: the input's text, composition,
+    // selection and charset tag, and the caret's blink phase while a caret or composition shows.
+    // Two equal looks draw the same picture.
+    std::string FocusLook() const;
 
     const char* GetText();
     int GetTextLength() const;
