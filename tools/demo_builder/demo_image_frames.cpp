@@ -7,12 +7,16 @@
 
 namespace {
 
+// Every action of a player character; each as many motions as the body's steps, which the table is
+// asked about frame by frame.
+constexpr int kImageFrameMotions = 2;
+
 std::string DemoImageFrame() {
     ImfFile file;
     for (int32_t priority : {0, 1}) {
         std::vector<std::vector<ImfMotion>> layer;
         for (int action = 0; action < kDemoPcActions; ++action)
-            layer.push_back(std::vector<ImfMotion>(size_t(DemoPcMotions(action)), ImfMotion{priority, 0, 0}));
+            layer.push_back(std::vector<ImfMotion>(kImageFrameMotions, ImfMotion{priority, 0, 0}));
         file.layers.push_back(std::move(layer));
     }
     return WriteImf(file);

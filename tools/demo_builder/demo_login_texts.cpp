@@ -10,10 +10,23 @@ void AddDemoLoginTexts(std::vector<std::string>& texts) {
         {18, "Please type an account name and a password of 4 letters or more."},
         {19, "Delete this character?"},
         {22, "Welcome to the Quarnell demo."},
+        {49, "Saying the same line again and again is held back."},
         {267, "The password is wrong."},
         {314, "Ask for a new account"},
-        {482, "[New] "},  // before the name of a character server marked new
-        {483, " (%d players)"},
+        {482, "[New] "},         // before the name of a character server marked new
+        {483, " (%d players)"},  // a character server open as usual
+        {484, " (maintenance)"},
+        {609, " (%d players, busy)"},
+        {662, "Open the page that makes a new account?"},
+        {762, " (%d players, closed)"},
+        {763, " (%d players, full)"},
+        {764, "That server is closed; please choose another."},
+        {823, "This character is blocked until %s."},
+        {825, " (quiet)"},
+        {826, " (lively)"},
+        {827, " (busy)"},
+        {828, " (crowded)"},
+        {829, " (full)"},
         // The play-time notices of the account server: how the account pays, what is left.
         {100, "Your play time is counted as usual."},
         {533, "Your account pays for its play time."},
@@ -32,19 +45,8 @@ void AddDemoLoginTexts(std::vector<std::string>& texts) {
         {2346, "https://quarnell.invalid/account"},
         // Refusals and notices of the account server.
         {1380, "The account is held: %s. Quit the client?"},
-        {1429, "This account may not play at this hour (%d)."},  // a character server open as usual
-        {484, " (maintenance)"},
-        {609, " (%d players, busy)"},
-        {662, "Open the page that makes a new account?"},
-        {762, " (%d players, closed)"},
-        {763, " (%d players, full)"},
-        {764, "That server is closed; please choose another."},
-        {823, "This character is blocked until %s."},
-        {825, " (quiet)"},
-        {826, " (lively)"},
-        {827, " (busy)"},
-        {828, " (crowded)"},
-        {829, " (full)"},
+        {1429, "This account may not play at this hour (%d)."},
+        // The tips that follow the help lines.
         {760, "Right-click the ground and drag to turn the view."},
         {789, "Alt and a number key send a chat macro."},
         {921, "Press Insert to sit down or stand up."},

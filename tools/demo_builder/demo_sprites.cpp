@@ -85,14 +85,31 @@ SpriteFile Shadow() {
     return sprite;
 }
 
-// The ten digits of damage numbers: a white outline with up to five bars inside.
+// The ten digits of damage numbers: white seven-segment figures two pixels thick, edged in dark.
 SpriteFile Digits() {
+    // Segments a to g as bits 0 to 6: top, upper right, lower right, bottom, lower left, upper left,
+    // middle.
+    static constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const auto lit = [](int digit, int x, int y) {
+        if (x < 0 || x > 7 || y < 0 || y > 11) return false;
+        const uint8_t on = kSegments[digit];
+        const bool left = x == 1 || x == 2, right = x == 5 || x == 6, across = x >= 1 && x <= 6;
+        const bool upper = y >= 1 && y <= 6, lower = y >= 5 && y <= 10;
+        return ((on & 0x01) && across && (y == 1 || y == 2)) ||
+               ((on & 0x40) && across && (y == 5 || y == 6)) ||
+               ((on & 0x08) && across && (y == 9 || y == 10)) || ((on & 0x02) && right && upper) ||
+               ((on & 0x04) && right && lower) || ((on & 0x10) && left && lower) ||
+               ((on & 0x20) && left && upper);
+    };
     SpriteFile sprite;
     sprite.palette = DemoPalette(0, 0, 0);
     for (int digit = 0; digit < 10; ++digit) {
-        sprite.indexed.push_back(Draw(8, 12, [digit](int x, int y) -> uint8_t {
-            if (x == 0 || x == 7 || y == 0 || y == 11) return 1;
-            return y % 2 == 1 && y / 2 < digit ? 2 : 0;
+        sprite.indexed.push_back(Draw(8, 12, [digit, &lit](int x, int y) -> uint8_t {
+            if (lit(digit, x, y)) return 1;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (lit(digit, x + dx, y + dy)) return 2;
+            return 0;
         }));
     }
     return sprite;
