@@ -2,6 +2,7 @@
 #include "core/msg_string_table.h"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/msg_builtin_texts.h"
 #include "core/service_settings.h"
 #include "core/table_reader.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -29,10 +31,22 @@ constexpr std::array<const char*, kMsgStringCount> MakeEmptyTable() {
 // Constant-initialised, so a lookup before the table is loaded answers "NO MSG".
 constinit std::array<const char*, kMsgStringCount> g_msgTable = MakeEmptyTable();
 
+// Whether a table file was read, so a number it leaves without a text is a fault of its data; and
+// the numbers already reported, each once.
+std::atomic<bool> g_tableFileRead{false};
+std::array<std::atomic<bool>, kMsgStringCount> g_missingReported{};
+
 void LoadFromFile() {
     std::vector<char*> tokens;
     if (!g_msgTableReaderObject.Get().ReadTokens(tokens, "msgStringTable.txt", 0)) return;
     for (size_t n = 0; n < tokens.size() && n < g_msgTable.size(); ++n) g_msgTable[n] = tokens[n];
+    g_tableFileRead = !tokens.empty();
+}
+
+void ReportMissing(int number) {
+    if (!g_tableFileRead || g_missingReported[size_t(number)].exchange(true)) return;
+    platform::log::Printf(platform::log::Category::File, platform::log::Level::Warn,
+                          "message %d has no text in msgStringTable.txt", number);
 }
 
 const char* TaggedCopy(int number) {
@@ -63,7 +77,11 @@ CStaticObject<std::vector<std::string>> g_msgTaggedCopiesObject;
 
 void SetUIPathHooks(const UIPathHooks& hooks) { g_uiPathHooks = hooks; }
 
-void ResetMsgStringTable() { g_msgTable = MakeEmptyTable(); }
+void ResetMsgStringTable() {
+    g_msgTable = MakeEmptyTable();
+    g_tableFileRead = false;
+    for (std::atomic<bool>& reported : g_missingReported) reported = false;
+}
 
 void LoadMsgStringTable() {
     ResetMsgStringTable();
@@ -82,7 +100,11 @@ const char* GetMsgStr(int number) {
         return outOfRange;
     }
     const char* entry = g_msgTable[number];
-    if (!IsCharsetTagging() || entry[0] == '/' || std::strcmp(entry, kNoMsg) == 0) return entry;
+    if (std::strcmp(entry, kNoMsg) == 0) {
+        ReportMissing(number);
+        return entry;
+    }
+    if (!IsCharsetTagging() || entry[0] == '/') return entry;
     return TaggedCopy(number);
 }
 

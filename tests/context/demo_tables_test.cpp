@@ -4,12 +4,15 @@
 
 #include <lua.hpp>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "actor/pc_scripts.h"
 #include "context/lua_data_files.h"
@@ -19,6 +22,8 @@
 #include "context/view_fog_tables.h"
 #include "context_fixture.h"
 #include "core/lua_host.h"
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
 #include "support/game_folder.h"
 #include "support/test_env.h"
 
@@ -63,26 +68,57 @@ TEST_F(DemoTables, LuaDataFilesLoadAndTakeTheHotKeyResets) {
     for (const auto& box : m_boxes.boxes) ADD_FAILURE() << box.caption << ": " << box.text;
 }
 
+// The text of every source and header file under the folders of the source tree.
+std::vector<std::string> SourcesUnder(std::initializer_list<const char*> folders) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> sources;
+    const char* root = std::getenv("QN_SOURCE_DIR");
+    if (!root) return sources;
+    for (const char* folder : folders)
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            sources.push_back(text.str());
+        }
+    return sources;
+}
+
 // The script functions the client's sources call by name: the first text of each call through
 // the script host or a call loop, and the character drawing's questions.
 std::set<std::string> ScriptFunctionsCalled() {
-    namespace fs = std::filesystem;
     const std::regex call(R"re((?:CallLuaFunctionV?\(\s*[^,;]+|\.Call\()\s*,?\s*"(\w+)")re");
     std::set<std::string> names;
-    const char* source = std::getenv("QN_SOURCE_DIR");
-    if (!source) return names;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(source) / "src")) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string code = text.str();
+    for (const std::string& code : SourcesUnder({"src"}))
         for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it)
             names.insert((*it)[1]);
-    }
     for (int question = 0; question < int(PcScript::Count); ++question)
         names.insert(PcScriptName(PcScript(question)));
     return names;
+}
+
+// The message numbers the sources fetch by a number or by a constant (defined in the fetching file,
+// else in a header of the folders); numbers worked out as the program runs are left to the road
+// tests, whose log names a missing text.
+std::set<int> MessagesFetched(std::initializer_list<const char*> folders) {
+    const std::regex fetch(R"re(GetMsgStr\(\s*(\w+)\s*\))re");
+    const std::vector<std::string> sources = SourcesUnder(folders);
+    std::string all;
+    for (const std::string& code : sources) all += code;
+    std::set<int> numbers;
+    for (const std::string& code : sources)
+        for (std::sregex_iterator it(code.begin(), code.end(), fetch), end; it != end; ++it) {
+            const std::string what = (*it)[1];
+            const std::regex definition("\\b" + what + R"re(\s*=\s*(\d+)\b)re");
+            std::smatch defined;
+            if (std::isdigit(static_cast<unsigned char>(what[0])))
+                numbers.insert(std::stoi(what));
+            else if (std::regex_search(code, defined, definition) ||
+                     std::regex_search(all, defined, definition))
+                numbers.insert(std::stoi(defined[1]));
+        }
+    return numbers;
 }
 
 TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
@@ -99,6 +135,26 @@ TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
         EXPECT_TRUE(lua_isfunction(L, -1)) << name << " is called but the demo's scripts do not define it";
         lua_pop(L, 1);
     }
+    g_archiveSet.RemoveAll();
+}
+
+}  // namespace
+
+namespace {
+
+// The login and character screens show what their messages say: a text the demo's table lacks reads
+// "NO MSG" there (message 482 before a new server's name).
+TEST_F(DemoTables, TheDemoMessageTableHoldsEveryTextTheLoginScreensFetch) {
+    const std::set<int> fetched = MessagesFetched({"src/login", "src/ui/windows/login"});
+    ASSERT_TRUE(fetched.count(482) && fetched.count(2097)) << "the scan finds numbers and constants";
+    testing_support::GameFolder game;
+    std::filesystem::copy(std::filesystem::path(testing_support::DemoDataArchive()).parent_path(),
+                          game.path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(g_archiveSet.AddPak("data.dpf"));
+    g_serviceSettings.serviceType = 0;  // the demo's client information names the Korean service
+    LoadMsgStringTable();
+    for (int number : fetched) EXPECT_STRNE(GetMsgTableEntry(number), "NO MSG") << "message " << number;
+    ResetMsgStringTable();
     g_archiveSet.RemoveAll();
 }
 

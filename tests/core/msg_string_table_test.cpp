@@ -10,6 +10,7 @@
 #include "app/client_info.h"
 #include "support/fresh_state.h"
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "support/test_env.h"
 #include "writers/msg_table_writer.h"
 
@@ -75,6 +76,26 @@ TEST_F(MsgTableTest, MissingFileLeavesNoMsgAndReloadForgetsOldTexts) {
     std::filesystem::remove(m_dir / "data/msgStringTable.txt");
     Load(1);
     EXPECT_STREQ(GetMsgStr(0), "NO MSG");
+}
+
+// A number the table file leaves without a text is a fault of the data a screen shows as "NO MSG": the
+// log names it once; without a file every text is missing and none is named.
+TEST_F(MsgTableTest, ATextMissingFromTheFileIsLoggedOnce) {
+    testing_support::LogCapture log({platform::log::Category::File});
+    Load(1, "zero#NO MSG#\r\n");
+    EXPECT_STREQ(GetMsgStr(0), "zero");
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_STREQ(GetMsgStr(1), "NO MSG");
+        EXPECT_STREQ(GetMsgStr(7), "NO MSG");
+    }
+    EXPECT_EQ(log.Count("has no text"), 2u);
+    EXPECT_EQ(log.Count("message 1 has no text"), 1u);
+    EXPECT_EQ(log.Count("message 7 has no text"), 1u);
+
+    std::filesystem::remove(m_dir / "data/msgStringTable.txt");
+    Load(1);
+    EXPECT_STREQ(GetMsgStr(2), "NO MSG");
+    EXPECT_EQ(log.Count("has no text"), 2u);
 }
 
 TEST_F(MsgTableTest, NumbersOutsideTheTable) {

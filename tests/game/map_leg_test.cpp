@@ -167,23 +167,23 @@ protected:
     LoginServerScript m_script{LoginServerScript::Leg::Map, Settings()};
 };
 
-TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTickComesBack) {
+TEST_F(MapLegAnswers, TheWorldShowsItsActorsAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 8u);
-    // The player's three statuses follow the actors and the unit.
-    for (size_t i = 3; i < 6; ++i) {
+    ASSERT_EQ(actors.size(), 7u);
+    // The player's three statuses follow the actors; no ground unit lies about.
+    for (size_t i = 2; i < 5; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
-        EXPECT_EQ(uint16_t(uint8_t(actors[i][2]) | uint8_t(actors[i][3]) << 8), 947 + i);
+        EXPECT_EQ(uint16_t(uint8_t(actors[i][2]) | uint8_t(actors[i][3]) << 8), 948 + i);
         EXPECT_EQ(U32At(actors[i], 4), LoginServerScript::kAccountId);
         EXPECT_EQ(actors[i][8], 1);
     }
     // Then the guide's link to the jelly.
-    EXPECT_EQ(GetPacketId(actors[6].data()), 0x1cf);
-    EXPECT_EQ(U32At(actors[6], 2), LoginServerScript::kGuideId);
-    EXPECT_EQ(U32At(actors[6], 6), LoginServerScript::kJellyId);
-    EXPECT_EQ(U32At(actors[6], 10), 0u);
+    EXPECT_EQ(GetPacketId(actors[5].data()), 0x1cf);
+    EXPECT_EQ(U32At(actors[5], 2), LoginServerScript::kGuideId);
+    EXPECT_EQ(U32At(actors[5], 6), LoginServerScript::kJellyId);
+    EXPECT_EQ(U32At(actors[5], 10), 0u);
     // Last the guild flag, its guild split over accessories 2 (high) and 3 (low), its emblem version.
-    const std::string& flag = actors[7];
+    const std::string& flag = actors[6];
     EXPECT_EQ(GetPacketId(flag.data()), 0x857);
     EXPECT_EQ(U32At(flag, 5), LoginServerScript::kFlagId);
     EXPECT_EQ(U16At(flag, 19), LoginServerScript::kFlagJob);
@@ -198,13 +198,6 @@ TEST_F(MapLegAnswers, TheWorldShowsItsActorsAUnitAndThePlayersStatusesAndTheTick
         EXPECT_EQ(uint16_t(uint8_t(actors[i][19]) | uint8_t(actors[i][20]) << 8), expected[i].second);
     }
     EXPECT_NE(actors[0].find("Guide"), std::string::npos);
-    // A unit of range 2, visible, on its cell.
-    const std::string& unit = actors[2];
-    EXPECT_EQ(GetPacketId(unit.data()), 0x8c7);
-    EXPECT_EQ(U32At(unit, 4), LoginServerScript::kMarkUnitId);
-    EXPECT_EQ(uint8_t(unit[16]), LoginServerScript::kMarkKind);
-    EXPECT_EQ(uint8_t(unit[17]), 2);
-    EXPECT_EQ(uint8_t(unit[18]), 1);
     const std::vector<std::string> tick = Send(WithId(0x35f, 6, 4321));
     ASSERT_EQ(tick.size(), 1u);
     EXPECT_EQ(GetPacketId(tick[0].data()), 0x7f);
@@ -216,11 +209,11 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
     settings.demoWeather = true;
     m_script = LoginServerScript(LoginServerScript::Leg::Map, settings);
     const std::vector<std::string> world = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(world.size(), 9u);
-    EXPECT_EQ(GetPacketId(world[8].data()), 0x1f3);
-    EXPECT_EQ(world[8].size(), 10u);
-    EXPECT_EQ(U32At(world[8], 2), LoginServerScript::kAccountId);
-    EXPECT_EQ(U32At(world[8], 6), uint32_t(LoginServerScript::kMistEffect));
+    ASSERT_EQ(world.size(), 8u);
+    EXPECT_EQ(GetPacketId(world[7].data()), 0x1f3);
+    EXPECT_EQ(world[7].size(), 10u);
+    EXPECT_EQ(U32At(world[7], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(world[7], 6), uint32_t(LoginServerScript::kMistEffect));
 }
 
 // Each walk starts where the last one ended, at the cell's centre.

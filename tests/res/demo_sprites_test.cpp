@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "data/sprite_data_info_mgr.h"
 #include "res/action_res.h"
 #include "res/palette_res.h"
 #include "res/sprite_res.h"
@@ -33,4 +34,29 @@ TEST(DemoData, SpritesActionsAndPaletteLoad) {
     CPaletteRes pal;
     EXPECT_TRUE(pal.Load("palette\\몸\\초보자_남_1.pal"));
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The client checks a player's body while it attacks: a motion count that differs from its table
+// shows a box and ends the game. The demo's bodies of both sexes agree with the table in every action.
+TEST(DemoData, PlayerBodiesHaveTheMotionCountsTheClientChecks) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    testing_support::GameFolder folder;
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    CSpriteDataInfoMgr table;
+    ASSERT_TRUE(table.Init());
+    for (const char* sex : {"남", "여"}) {
+        const std::string name = std::string("sprite\\인간족\\몸통\\") + sex + "\\초보자_" + sex + ".act";
+        CActRes act;
+        ASSERT_TRUE(act.Load(name.c_str())) << name;
+        ASSERT_TRUE(table.m_data.count(act.m_fileName))
+            << act.m_fileName << " has no row: nothing is checked";
+        const std::vector<int32_t>& row = table.m_data.at(act.m_fileName);
+        ASSERT_GE(act.m_actions.size(), row.size()) << name;
+        for (size_t action = 0; action < row.size(); ++action)
+            EXPECT_FALSE(table.IsMotionCountMismatch(act.m_fileName, int32_t(action),
+                                                     act.GetMotionCount(int32_t(action))))
+                << name << " action " << action;
+    }
+    g_archiveSet.RemoveAll();
 }

@@ -132,7 +132,7 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     EXPECT_EQ(U32At(zone, 10), LoginServerScript::kLoginId1);
     EXPECT_EQ(uint8_t(zone[18]), LoginServerScript::kSex);
 
-    // The map's screenshot: above the start cell the ground shows its grass in both checker tones.
+    // The map's screenshot: above the start cell the ground shows its grass in its dark and light patches.
     int width = 0, height = 0;
     const std::vector<uint32_t> screen = OnlyScreenshot(game.path(), width, height);
     ASSERT_FALSE(screen.empty());

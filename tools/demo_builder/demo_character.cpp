@@ -2,14 +2,13 @@
 // body's head by their own offsets from the foot point, every direction alike.
 #include "demo_character.h"
 
+#include "data/sprite_data_info_mgr.h"
 #include "writers/action_writer.h"
 #include "writers/palette_writer.h"
 #include "writers/sprite_writer.h"
 
 namespace {
 
-// Every action of two steps, alike in each direction.
-constexpr int kSteps = 2;
 // The palette index every piece is painted with; the hair palette recolours it.
 constexpr uint8_t kPaint = 5;
 
@@ -50,7 +49,7 @@ ActionFile Placed(const Piece& piece, bool head) {
     for (int a = 0; a < kDemoPcActions; ++a) {
         ActMotion motion{
             {}, {}, head ? std::vector<ActLayer>{none, layer} : std::vector<ActLayer>{layer}, -1, {}};
-        file.actions.push_back(std::vector<ActMotion>(kSteps, motion));
+        file.actions.push_back(std::vector<ActMotion>(size_t(DemoPcMotions(a)), motion));
         file.delays.push_back(6.0f);
     }
     return file;
@@ -83,6 +82,18 @@ std::vector<std::pair<std::string, std::string>> DemoCharacterFiles() {
         files.push_back({"data\\palette\\몸\\초보자_" + sex + "_26.pal", WritePalette(body)});
     }
     return files;
+}
+
+int DemoPcMotions(int action) {
+    static const CSpriteDataInfoMgr table = [] {
+        CSpriteDataInfoMgr built;
+        built.Init();
+        return built;
+    }();
+    constexpr int kMostMotions = 32;
+    for (int count = 1; count < kMostMotions; ++count)
+        if (!table.IsMotionCountMismatch("초보자_남.act", action, count)) return count;
+    return 1;
 }
 
 ActionFile AnchoredAtFootPoint(ActionFile file) {

@@ -11,6 +11,10 @@
 // ...) in eight directions each. The body, head, headgear and image-frame files hold them all, so a
 // walking or sitting character shows every layer.
 constexpr int kDemoPcActions = 104;
+// The motions of a player character's action: as many as the client's sprite-data table holds for
+// the first job's body, which it checks while the character attacks (a body that differs ends the
+// game). Head and headgear keep the body's count.
+int DemoPcMotions(int action);
 // A monster's: standing, walking, attacking, hit and dying, in eight directions each.
 constexpr int kDemoMonsterActions = 40;
 

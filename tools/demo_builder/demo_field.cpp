@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "demo_ground_textures.h"
 #include "demo_models.h"
 #include "writers/altitude_writer.h"
 #include "writers/bmp_writer.h"
@@ -44,15 +45,36 @@ void SetPondCorners(float h[4], int32_t across, float size, size_t n) {
     h[2] = PondDepthAt(x0, z0 + size), h[3] = PondDepthAt(x0 + size, z0 + size);
 }
 
+// What covers cube (i, j): earth on the pond's bed and bank, flowers where a slow noise rises,
+// meadow elsewhere.
+DemoGround FieldGroundAt(int32_t i, int32_t j) {
+    const float x = (static_cast<float>(i - kFieldCubes / 2) + 0.5f) * 10,
+                z = (static_cast<float>(j - kFieldCubes / 2) + 0.5f) * 10;
+    if (std::hypot(x - kPondX, z - kPondZ) < kPondRadius + 4) return DemoGround::Earth;
+    const float bloom = TilingNoise(static_cast<float>(i), static_cast<float>(j), kFieldCubes, 8, 7);
+    return bloom > 0.65f ? DemoGround::Flowers : DemoGround::Meadow;
+}
+
 GroundMap FieldGround() {
-    GroundMap ground = FlatGround(kFieldCubes, kFieldCubes, "login_ground.bmp");
+    GroundMap ground = FlatGround(kFieldCubes, kFieldCubes, DemoGroundTextureName(DemoGround::Meadow));
+    ground.textures = {DemoGroundTextureName(DemoGround::Meadow), DemoGroundTextureName(DemoGround::Flowers),
+                       DemoGroundTextureName(DemoGround::Earth)};
     // Bright light maps that add no colour of their own, so the grass shows in its colours.
     ground.lightmaps[0].fill(0);
     std::fill_n(ground.lightmaps[0].begin(), 64, uint8_t{0xF8});
-    // A top face of its own for every cube, as the ground takes each face's corners from its cube.
+    // A top face of its own for every cube, as the ground takes each face's corners from its cube;
+    // each picture spans 4 x 4 cubes, so its pattern repeats every 40 units rather than every cube.
     ground.surfaces.assign(ground.cubes.size(), ground.surfaces[0]);
-    for (size_t n = 0; n < ground.cubes.size(); ++n) ground.cubes[n].top = static_cast<int32_t>(n);
-    for (size_t n = 0; n < ground.cubes.size(); ++n) SetPondCorners(ground.cubes[n].h, kFieldCubes, 10, n);
+    for (size_t n = 0; n < ground.cubes.size(); ++n) {
+        const auto i = static_cast<int32_t>(n % kFieldCubes), j = static_cast<int32_t>(n / kFieldCubes);
+        GroundFileSurface& surface = ground.surfaces[n];
+        surface.texture = static_cast<int16_t>(FieldGroundAt(i, j));
+        const float u0 = static_cast<float>(i % 4) / 4, v0 = static_cast<float>(j % 4) / 4;
+        surface.u[0] = surface.u[2] = u0, surface.u[1] = surface.u[3] = u0 + 0.25f;
+        surface.v[0] = surface.v[1] = v0, surface.v[2] = surface.v[3] = v0 + 0.25f;
+        ground.cubes[n].top = static_cast<int32_t>(n);
+        SetPondCorners(ground.cubes[n].h, kFieldCubes, 10, n);
+    }
     return ground;
 }
 
@@ -144,14 +166,14 @@ std::string FieldWorld() {
     return WriteWorld(world);
 }
 
-// The mini-map picture: the field in violet, the pond a darker disc below its middle.
+// The mini-map picture: the field in muted green, the pond a blue disc below its middle.
 std::string FieldMiniMap() {
     constexpr int32_t kSide = 128;
     std::vector<uint32_t> pixels;
     for (int32_t y = 0; y < kSide; ++y)
         for (int32_t x = 0; x < kSide; ++x) {
             const int32_t dx = x - kSide / 2, dy = y - (kSide / 2 + 6);
-            pixels.push_back(dx * dx + dy * dy < 25 ? 0x503090u : 0xB43CC8u);
+            pixels.push_back(dx * dx + dy * dy < 25 ? 0x3C6EAAu : 0x5A8040u);
         }
     return WriteBmp24(kSide, kSide, pixels);
 }

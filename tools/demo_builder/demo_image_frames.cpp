@@ -7,8 +7,8 @@
 
 namespace {
 
-// Every action of a player character; each as many motions as the body's steps, which the table is
-// asked about frame by frame.
+// Every action of a player character, two motions each: the body's two pictures a side. (Its later
+// motions, which the client's motion-count check asks for, find no row and keep the default order.)
 constexpr int kImageFrameMotions = 2;
 
 std::string DemoImageFrame() {

@@ -29,10 +29,6 @@ std::string Logo(int width, int height) {
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
-    const auto grass = [](int x, int y) {
-        const uint32_t g = 0x70 + uint32_t((x * 7 + y * 13) % 24);
-        return (x / 16 + y / 16) % 2 ? 0x305000 | g << 8 : 0x284800 | (g - 8) << 8;
-    };
     const auto dusk = [](int x, int y) {
         return uint32_t(40 + y / 2) << 16 | uint32_t(30 + x / 4) << 8 | 90u;
     };
@@ -43,7 +39,6 @@ std::vector<std::pair<std::string, std::string>> DemoPictureFiles() {
     std::vector<std::pair<std::string, std::string>> files = {
         {"data\\texture\\qel_logo.bmp", Logo(180, 110)},
         {"data\\texture\\scr_logo.bmp", Logo(64, 24)},
-        {"data\\texture\\login_ground.bmp", WriteBmp24(64, 64, PaintPixels(64, 64, grass))},
         {"data\\texture\\유저인터페이스\\loading00.jpg", WriteJpg(256, 192, PaintPixels(256, 192, dusk), 90)},
         {"data\\texture\\유저인터페이스\\T_GameGrade.tga",
          WriteTga(203, 115, PaintPixels(203, 115, grade), 32, true)},

@@ -1,6 +1,7 @@
 // Small drawn sprites for the demo: simple shapes in a few palette colours.
 #include "demo_sprites.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include "demo_character.h"
@@ -9,6 +10,8 @@
 #include "writers/sprite_writer.h"
 
 namespace {
+
+constexpr uint16_t kGuideWidth = 28, kGuideHeight = 52, kJellyWidth = 32, kJellyHeight = 28;
 
 // Index of the pixel at (x, y), 0 for transparent.
 using Shape = std::function<uint8_t(int x, int y)>;
@@ -47,6 +50,19 @@ ActionFile Animate(int actions, int motions, uint16_t width, uint16_t height, in
     return file;
 }
 
+// A player body: every action as many motions as the client's table asks, stepping through the
+// two pictures of the action's side.
+ActionFile AnimatePc() {
+    ActionFile file = Animate(kDemoPcActions, 1, 24, 48, 16, 6.0f);
+    for (int a = 0; a < kDemoPcActions; ++a) {
+        std::vector<ActMotion>& action = file.actions[size_t(a)];
+        const ActMotion first = action[0];
+        action.assign(size_t(DemoPcMotions(a)), first);
+        for (size_t m = 0; m < action.size(); ++m) action[m].layers[0].sprIndex = a % 8 * 2 + int(m % 2);
+    }
+    return AnchoredAtFootPoint(file);
+}
+
 SpriteFile Cursors() {
     SpriteFile sprite;
     sprite.palette = DemoPalette(0, 0, 0);
@@ -69,14 +85,31 @@ SpriteFile Shadow() {
     return sprite;
 }
 
-// The ten digits of damage numbers: a white outline with up to five bars inside.
+// The ten digits of damage numbers: white seven-segment figures two pixels thick, edged in dark.
 SpriteFile Digits() {
+    // Segments a to g as bits 0 to 6: top, upper right, lower right, bottom, lower left, upper left,
+    // middle.
+    static constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const auto lit = [](int digit, int x, int y) {
+        if (x < 0 || x > 7 || y < 0 || y > 11) return false;
+        const uint8_t on = kSegments[digit];
+        const bool left = x == 1 || x == 2, right = x == 5 || x == 6, across = x >= 1 && x <= 6;
+        const bool upper = y >= 1 && y <= 6, lower = y >= 5 && y <= 10;
+        return ((on & 0x01) && across && (y == 1 || y == 2)) ||
+               ((on & 0x40) && across && (y == 5 || y == 6)) ||
+               ((on & 0x08) && across && (y == 9 || y == 10)) || ((on & 0x02) && right && upper) ||
+               ((on & 0x04) && right && lower) || ((on & 0x10) && left && lower) ||
+               ((on & 0x20) && left && upper);
+    };
     SpriteFile sprite;
     sprite.palette = DemoPalette(0, 0, 0);
     for (int digit = 0; digit < 10; ++digit) {
-        sprite.indexed.push_back(Draw(8, 12, [digit](int x, int y) -> uint8_t {
-            if (x == 0 || x == 7 || y == 0 || y == 11) return 1;
-            return y % 2 == 1 && y / 2 < digit ? 2 : 0;
+        sprite.indexed.push_back(Draw(8, 12, [digit, &lit](int x, int y) -> uint8_t {
+            if (lit(digit, x, y)) return 1;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (lit(digit, x + dx, y + dy)) return 2;
+            return 0;
         }));
     }
     return sprite;
@@ -154,6 +187,60 @@ SpriteFile Body() {
     return sprite;
 }
 
+// Sides 0 to 7 turn from facing the viewer through the left; these show the face.
+bool FacesViewer(int side) { return side <= 1 || side == 7; }
+
+// The guide: a hooded green robe to the ground, a white beard and a staff, two steps a side.
+SpriteFile Guide() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(50, 120, 60);
+    SetPaletteEntry(sprite.palette, 5, 25, 70, 35);    // hood and robe edge
+    SetPaletteEntry(sprite.palette, 6, 130, 90, 40);   // staff
+    SetPaletteEntry(sprite.palette, 7, 240, 220, 90);  // staff's gem
+    for (int side = 0; side < 8; ++side) {
+        for (int step = 0; step < 2; ++step) {
+            sprite.indexed.push_back(Draw(kGuideWidth, kGuideHeight, [side, step](int x, int y) -> uint8_t {
+                const int staffX = side < 4 ? 24 : 3, sway = step;
+                if (x == staffX && y >= 4 + sway) return y < 8 + sway ? 7 : 6;
+                const int dx = x - 14, headY = 10 + sway;
+                if ((dx * dx) + (y - headY) * (y - headY) < 42) {
+                    if (!FacesViewer(side) || (dx * dx) + (y - headY) * (y - headY) >= 20) return 5;
+                    return y > headY + 1 ? 1 : (y == headY - 1 && (x == 12 || x == 16)) ? 2 : 3;
+                }
+                if (y < headY + 6) return 0;
+                const int half = 5 + (y - headY) / 5;  // the robe widens to the hem
+                if (std::abs(dx) > half || y > kGuideHeight - 2) return 0;
+                return std::abs(dx) == half || y == kGuideHeight - 2 ? 5 : 4;
+            }));
+        }
+    }
+    return sprite;
+}
+
+// The jelly: a round drop with a shine and two eyes, squat on its second step.
+SpriteFile Jelly() {
+    SpriteFile sprite;
+    sprite.palette = DemoPalette(110, 200, 220);
+    SetPaletteEntry(sprite.palette, 5, 40, 120, 150);  // rim
+    for (int side = 0; side < 8; ++side) {
+        for (int step = 0; step < 2; ++step) {
+            sprite.indexed.push_back(Draw(kJellyWidth, kJellyHeight, [side, step](int x, int y) -> uint8_t {
+                const float rx = step ? 15.0f : 12.0f, ry = step ? 9.0f : 12.0f;
+                const float dx = float(x) - 16, dy = float(y) - (float(kJellyHeight) - 1 - ry);
+                const float d = dx * dx / (rx * rx) + dy * dy / (ry * ry);
+                if (d >= 1 || dy > ry - 1) return 0;
+                if (d > 0.8f) return 5;
+                if (dx < -3 && dx > -7 && dy < -ry / 3 && dy > -ry / 2 - 3) return 1;
+                // Seen from behind it shows no eyes; from a side, both toward that side.
+                const int eyeShift = FacesViewer(side) ? 0 : side < 4 ? -4 : 4;
+                const bool eye = std::abs(dy) < 2 && (x == 13 + eyeShift || x == 19 + eyeShift);
+                return eye && (side < 3 || side > 5) ? 2 : 4;
+            }));
+        }
+    }
+    return sprite;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
@@ -182,17 +269,16 @@ std::vector<std::pair<std::string, std::string>> DemoSpriteFiles() {
         {"data\\sprite\\이팩트\\이팩트.spr", WriteSprite(Flash())},
         {"data\\sprite\\이팩트\\이팩트.act", WriteAction(Animate(1, 4, 24, 24, 4, 2.0f))},
         {std::string(body) + ".spr", WriteSprite(Body())},
-        {std::string(body) + ".act",
-         WriteAction(AnchoredAtFootPoint(Animate(kDemoPcActions, 2, 24, 48, 16, 6.0f)))},
+        {std::string(body) + ".act", WriteAction(AnimatePc())},
         {std::string(femaleBody) + ".spr", WriteSprite(Body())},
-        {std::string(femaleBody) + ".act",
-         WriteAction(AnchoredAtFootPoint(Animate(kDemoPcActions, 2, 24, 48, 16, 6.0f)))},
+        {std::string(femaleBody) + ".act", WriteAction(AnimatePc())},
         // The NPC sprite every sprite object starts with (entry 46 of the job names).
-        {"data\\sprite\\npc\\jellop.spr", WriteSprite(Body())},
-        {"data\\sprite\\npc\\jellop.act", WriteAction(Animate(8, 2, 24, 48, 16, 6.0f))},
+        {"data\\sprite\\npc\\jellop.spr", WriteSprite(Guide())},
+        {"data\\sprite\\npc\\jellop.act", WriteAction(Animate(8, 2, kGuideWidth, kGuideHeight, 16, 6.0f))},
         // The monster sprite of every monster job the names leave at the default.
-        {"data\\sprite\\몬스터\\jellop.spr", WriteSprite(Body())},
-        {"data\\sprite\\몬스터\\jellop.act", WriteAction(Animate(kDemoMonsterActions, 2, 24, 48, 16, 6.0f))},
+        {"data\\sprite\\몬스터\\jellop.spr", WriteSprite(Jelly())},
+        {"data\\sprite\\몬스터\\jellop.act",
+         WriteAction(Animate(kDemoMonsterActions, 2, kJellyWidth, kJellyHeight, 16, 6.0f))},
         {"data\\palette\\몸\\초보자_남_1.pal", WritePalette(DemoPalette(200, 60, 60))},
     };
 }

@@ -16,6 +16,7 @@
 #include "demo_effect_textures.h"
 #include "demo_effect_tool.h"
 #include "demo_field.h"
+#include "demo_ground_textures.h"
 #include "demo_guild_flag.h"
 #include "demo_image_frames.h"
 #include "demo_item_icons.h"
@@ -92,7 +93,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
         // The client information is read by its data-folder name, so it lives in the archive.
         {"data\\clientinfo.xml", kClientInfo},
         {"data\\login.rsw", LoginWorld()},
-        {"data\\login.gnd", WriteGround(FlatGround(20, 20, "login_ground.bmp"))},
+        {"data\\login.gnd", WriteGround(FlatGround(20, 20, DemoGroundTextureName(DemoGround::Meadow)))},
         {"data\\login.gat", WriteAltitude(FlatAltitude(40, 40))},
         {"data\\model\\3dmob\\guildflag90_1.gr2", WriteGltfBinary(FlagModel())},
     };
@@ -102,6 +103,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoCharacterFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoGroundTextureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSkillUnitFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEffectTextureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEffectClipFiles()) files.push_back(std::move(file));

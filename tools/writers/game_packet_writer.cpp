@@ -98,21 +98,6 @@ std::string ActorNameFull(uint32_t actorId, std::string_view name, std::string_v
     return Str(p);
 }
 
-std::string SkillUnitEntry(uint32_t unitId, uint32_t creatorId, int16_t x, int16_t y, uint8_t kind,
-                           uint8_t range) {
-    constexpr size_t kLength = 19;
-    PacketBuilder p(0x8c7, kLength);
-    p.U16(2, static_cast<uint16_t>(kLength));
-    p.U32(4, unitId);
-    p.U32(8, creatorId);
-    p.U16(12, static_cast<uint16_t>(x));
-    p.U16(14, static_cast<uint16_t>(y));
-    p.U8(16, kind);
-    p.U8(17, range);
-    p.U8(18, 1);
-    return Str(p);
-}
-
 std::string SkillDamage(uint16_t skill, uint32_t userId, uint32_t targetId, uint32_t tick, int32_t damage,
                         int16_t level, int16_t hits, uint8_t actionType) {
     PacketBuilder p(0x1de, 33);

@@ -33,8 +33,4 @@ std::string SkillDamage(uint16_t skill, uint32_t userId, uint32_t targetId, uint
 std::string ActorAction(uint32_t sourceId, uint32_t targetId, uint32_t tick, int32_t sourceDelay,
                         int32_t targetDelay, int32_t damage, int16_t hits, uint8_t actionType);
 
-// A ground skill unit coming into view (0x8c7), visible, without a text.
-std::string SkillUnitEntry(uint32_t unitId, uint32_t creatorId, int16_t x, int16_t y, uint8_t kind,
-                           uint8_t range);
-
 }  // namespace game_packets

@@ -53,10 +53,6 @@ public:
     static constexpr uint32_t kFlagId = 110002, kFlagGuild = 7301;
     static constexpr uint16_t kFlagJob = 722, kFlagEmblemVersion = 1;
     static constexpr int kFlagX = 74, kFlagY = 83;
-    // A ground skill unit another player left on the pond's slope: its cell markers show its range.
-    static constexpr uint32_t kMarkUnitId = 130001, kMarkCasterId = 140001;
-    static constexpr uint8_t kMarkKind = 252, kMarkRange = 2;
-    static constexpr int kMarkX = 80, kMarkY = 76;
     // What the guide says when talked to.
     static constexpr std::string_view kGuideLine = "Welcome to the meadow, traveller.";
     // The guide's two skills, cast on itself when the player's chat line ends " : whirl" or

@@ -125,8 +125,6 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0x7d: {
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
-                                game_packets::SkillUnitEntry(kMarkUnitId, kMarkCasterId, kMarkX, kMarkY,
-                                                             kMarkKind, kMarkRange) +
                                 DemoStatuses(kAccountId) + GuideLink() + GuildFlag();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
