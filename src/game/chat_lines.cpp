@@ -20,10 +20,11 @@
 #include "game/game_mode_ids.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
-using game_ids::kMgrChatLine;
+using window_mgr_msgs::kMgrChatLine;
 constexpr uint16_t kWhisper = 0x0096, kPrayerHelp = 0x01ED;
 constexpr int32_t kHistoryFull = 10;
 constexpr size_t kVariantBuffer = 247, kShortText = 6, kLongHistoryLine = 20, kGuildTextLimit = 1020;

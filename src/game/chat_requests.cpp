@@ -20,10 +20,11 @@
 #include "game/game_mode_ids.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
-using game_ids::kMgrChatLine;
+using window_mgr_msgs::kMgrChatLine;
 constexpr int kMaxEmotion = 87;
 constexpr uint32_t kEmotionGapMs = 2500;
 constexpr int kNoShortcutServices[] = {3, 8, 9};

@@ -15,11 +15,12 @@
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
 using game_ids::kAuctionWnd, game_ids::kEquipWnd, game_ids::kMailListWnd, game_ids::kMailViewWnd,
-    game_ids::kMgrChatLine, game_ids::kMgrClearChat, game_ids::kStorageWnd, game_ids::kTradeWnd;
+    window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat, game_ids::kStorageWnd, game_ids::kTradeWnd;
 constexpr int kAmountWnd = 15;
 constexpr int kRepeatedChatMsg = 49;
 constexpr int kNoRepeatServer = 3, kNoRepeatService = 10, kNoPenaltyServer = 3;
@@ -74,7 +75,7 @@ bool CGameMode::IsRepeatedChat(int count) {
     if (g_serviceSettings.serverType == kNoRepeatServer ||
         g_serviceSettings.serviceType == kNoRepeatService || count < 2)
         return false;
-    g_windowMgr.SendMsg(kMgrClearChat, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
     g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kRepeatedChatMsg)), 0x0000FF, 0,
                         0);
     m_lastChatText.clear();

@@ -38,6 +38,7 @@
 #include "ui/skill_use_levels.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -141,7 +142,8 @@ void CGameMode::OnInit(const char* mapName) {
     std::fill(std::begin(m_headShakeTimes), std::end(m_headShakeTimes), 0u);
     if (g_clientContext.GameOptionFlags().m_isAutoSaveChat &&
         g_clientContext.PlayerStatus().IsListedAdministrator(kAdminListKind))
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>("Now Auto chat Save System is ENABLED."),
+        g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
+                            reinterpret_cast<intptr_t>("Now Auto chat Save System is ENABLED."),
                             kChatLineColour, 0, 0);
     g_clientContext.ResourceNames().ScaleMapPositions();
     if (g_clientContext.ItemLists().GetCashCategoryCount(0) == 0) {

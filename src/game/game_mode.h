@@ -16,8 +16,6 @@
 #include "ui/drag_info.h"
 #include "world/world_owner.h"
 
-enum class ItemRecordLayout;
-
 class CGameActor;
 class CMousePointer;
 class CView;
@@ -148,7 +146,6 @@ public:
     void SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32_t version);
     void WriteEmblemTemp(std::span<const uint8_t> blob);
     void ReadNameRecords(std::span<const uint8_t> blob);
-    void OnServerWindowMsg(std::span<const uint8_t> packet);
 
     // --- drag records and small members (drag_records_and_switches.cpp)
     void BeginDragItem(int source, const InventoryItem& item, int value, int value2);
@@ -391,19 +388,8 @@ public:
     // A connect to the new map server that failed, at once or at the next poll.
     void OnMapServerConnectFailed();
 
-    // --- actor movement and position (handlers/actor_movement_and_position_packets.cpp)
-    void OnPlayerMove(Packet p);
-    void OnPlayerPositionFix(uint32_t actorId, int32_t x, int32_t y, int32_t flag);
-
-    // --- actor appearance (handlers/actor_appearance_packets.cpp): the standing, spawn and move
-    // entries of every layout, each read through the layout of its id
-    void OnActorAppearance(Packet p);
-
     // --- actor options and vanish (handlers/actor_options_and_vanish.cpp)
     void ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t level, int32_t options);
-
-    // --- actor look, emotion and state (handlers/actor_look_emotion_and_state_packets.cpp)
-    void OnProgressBarStart(Packet p);
 
     // --- actor statuses, effects, orbs, states and map state (handlers/actor_status_change_packets.cpp,
     // status_special_cases.cpp)
@@ -416,7 +402,6 @@ public:
 
     // --- chat, whispers and broadcasts (handlers/public_chat_packets.cpp, whisper_packets.cpp,
     // broadcast_packets.cpp), with the two balloons at the top of the screen (top_balloons.cpp)
-    void OnBroadcast(Packet p);
     // The announcement balloon filled with the lines in one colour, wrapped at 72 bytes, and placed.
     void ShowAnnouncement(const std::string& text, uint32_t colour);
     // The lower notice balloon likewise, under the announcement when there is one.
@@ -430,63 +415,33 @@ public:
     void PlaceProgressBalloon();
     void ExpireProgressBalloon();
 
-    // --- chat rooms (handlers/chat_room_packets.cpp)
-    void OnChatRoomShow(Packet p);
-
-    // --- item lists (handlers/item_list_packets.cpp): one reader per record layout, one handler per
-    // list the records go to; storage headers of 28 bytes carry the storage's name
+    // --- item lists (handlers/item_list_packets.cpp and the files beside it): the header before
+    // a list's records
     static constexpr size_t kItemListHeader = 4;
-    void OnStackableItemList(ItemRecordLayout layout, Packet p);
-    void OnEquipmentItemList(ItemRecordLayout layout, Packet p);
-    void OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p);
-    void OnMerchantItemList(ItemRecordLayout layout, Packet p);
 
-    // --- equip, use and drop results (handlers/item_result_packets.cpp); every equip or take-off
-    // answer lets the next request go at once
-    void OnEquipAnswer(uint32_t index, uint32_t wearState, uint32_t extraValue2, bool equipped);
-    void OnEquipItemResult999(uint8_t result, uint32_t index, uint32_t extraValue2, uint32_t wearState);
-    void OnUnequipAnswer(uint32_t location, bool done);
-    void OnUnequipItemResult99A(uint8_t result, uint32_t location);
+    // --- equip, use and drop results (handlers/item_result_packets.cpp)
     // Set while a trade is open: the next drop answer first commits its pending records.
     int32_t m_tradeOpen = 0;
 
     // --- ground items, skill units, trade, storage and cart (handlers/ground_item_packets.cpp,
-    // skill_unit_packets.cpp, trade_packets.cpp, storage_and_cart_packets.cpp); each reads its
-    // layout by the packet's id
-    void OnGroundItem(Packet p);
-    void OnSkillUnitEntry(Packet p);
+    // skill_unit_packets.cpp, trade_packets.cpp, storage_and_cart_packets.cpp)
     // The ids of the skill units in view that count as shown; a new map empties it.
     std::vector<uint32_t> m_skillUnitIds;
     // The item windows start a new item move only while it is set.
     int32_t m_itemMoveReady = 1;
 
-    // --- disconnects and server notices (handlers/disconnect_and_server_notice_packets.cpp)
-    void OnDisconnectNotice(Packet p);
-
     // --- player parameters, NPC talk and shops, vending, the cash shop, the party and family
     // (handlers/player_param_packets.cpp, npc_dialog_packets.cpp, npc_shop_packets.cpp,
     // vending_and_cash_shop_packets.cpp, party_and_family_packets.cpp)
-    void OnPlayerParamChange(Packet p);
     // The pet in the world says and shows what it feels in the situation.
     void PetReacts(int situation);
     void OnLevelUp(int32_t level);
     void OnWeightChange(uint32_t weight);
     void OnMaxWeightChange(uint32_t maxWeight);
-    void OnVendingTitle(Packet p);
     // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
     uint32_t m_talkingNpcId = 0;
-    // --- notices and messages (handlers/pay_plan_notices.cpp, notice_and_message_packets.cpp),
-    // party booking and shop search (handlers/party_booking_and_shop_search_packets.cpp), memorial
-    // dungeons (handlers/memorial_dungeon_packets.cpp), bonus rates, navigation and the newer quest
-    // list (handlers/bonus_rates_navigation_and_quest_packets.cpp)
-    void OnColorAnnouncement(Packet p);
-    void OnBonusRates(Packet p);
 
     // --- actor actions and skill damage (handlers/action_and_skill_damage_packets.cpp)
-    void OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t serverTick, int32_t attackerMotion,
-                       int32_t targetMotion, int32_t damage, int32_t hitCount, int32_t actionType,
-                       int32_t secondDamage, uint8_t flag);
-    void OnSkillDamage(Packet p);
     // A random remark of the monster for the situation, over it and in the chat.
     void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
                               uint32_t actorId);
@@ -499,21 +454,9 @@ public:
     void FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, bool monsterMotion);
     // The monster action table's action for the skill set on the user; false when it has none.
     bool SetMonsterSkillAction(CGameActor& user, int32_t skill);
-    // Ground skills and casting (handlers/ground_skill_packets.cpp, handlers/skill_casting_packets.cpp).
-    void OnGroundSkill(Packet p);
-    // Layout 0 reads 0x13e, 1 reads 0x7fb with its quiet flag.
-    void OnSkillCasting(Packet p, int layout);
     // The centre of the cell on the ground's height, and the ground's cell size (ground_cell_points.cpp).
     Vector3d CellPoint(int32_t cellX, int32_t cellY) const;
     float GetGroundCellSize() const;
-
-    // --- skill and shortcut lists (handlers/skill_list_packets.cpp)
-    // The pet and the monster information window (handlers/pet_packets.cpp); the homunculus, the
-    // mercenary and the summoned companion (handlers/homunculus_and_mercenary_packets.cpp).
-    // Item services, equipment lists, mail and auction, point shop and buying store
-    // (handlers/item_service_packets.cpp and the files beside it).
-    void OnInspectedEquipList(ItemRecordLayout layout, Packet p);
-    void OnBuyingStoreSign(Packet p);
 
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;

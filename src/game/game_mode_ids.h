@@ -1,8 +1,7 @@
-// The mode messages, windows and window messages that several steps of the game mode use.
+// The mode messages, windows and window messages that several steps of the game mode use; the
+// window manager's own messages are in ui/window_mgr_msgs.h.
 #pragma once
 #include <cstddef>
-
-#include "ui/window_mgr_msgs.h"
 
 namespace game_ids {
 
@@ -21,9 +20,6 @@ inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kChatRoomWnd = 28, kFriendsW
 inline constexpr int kWndRedrawMsg = 60;
 // The shortcut bar's message that turns its page.
 inline constexpr int kShortcutPageMsg = 41;
-// The window manager's messages: a chat line (text, colour, kind) and clearing the chat input.
-using window_mgr_msgs::kMgrChatLine;
-inline constexpr int kMgrClearChat = 3;
 inline constexpr int kReplayControlWnd = 187, kReplayRecordWnd = 198;
 // The replay control window's message that playback has reached its end.
 inline constexpr int kReplayEndMsg = 35;

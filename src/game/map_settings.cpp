@@ -26,6 +26,7 @@
 #include "ui/snap_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "world/view.h"
 #include "world/world.h"
 #include "world/world_static_objects.h"
@@ -36,7 +37,7 @@ constexpr int kBasicInfoWnd = 0, kQuestDisplayWnd = 204, kCashShopCallWnd = 190,
               kPartyQuestWnd = 159, kPartyBookingWnd = 164, kTipOfTheDayWnd = 38, kReplayRecordWnd = 198;
 constexpr int kToggleGaugeMsg = 41, kTalkTypeMsg = 42, kFriendListMsg = 162;
 constexpr int kGreetingTalkType = 14;
-using game_ids::kMgrChatLine, game_ids::kMgrClearChat;
+using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
 constexpr int kWelcomeMsg = 22;
 constexpr uint32_t kWelcomeColour = 0xFFE6E6;
 constexpr int kReplayRecordMsg = 123;
@@ -141,7 +142,7 @@ void CGameMode::ApplyMapSettings() {
             SendMsg(kTalkTypeMsg, kGreetingTalkType, 0, 0, 0);
             SendMsg(kFriendListMsg, 0, 0, 0, 0);
         }
-        g_windowMgr.SendMsg(kMgrClearChat, 0, 0, 0, 0);
+        g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
         g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kWelcomeMsg)), kWelcomeColour,
                             0, 0);
     }

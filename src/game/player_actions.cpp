@@ -24,6 +24,7 @@
 #include "ui/controls/gauge.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ bool CGameMode::CheckOverweight() {
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     const uint64_t percent = uint64_t{status.m_weight} * 100 / std::max<uint32_t>(status.m_maxWeight, 1);
     if (percent < kOverweightPercent) return false;
-    g_windowMgr.SendMsg(game_ids::kMgrClearChat, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(game_ids::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kOverweightMsg)),
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kOverweightMsg)),
                         kOverweightColour, 0, 0);
     return true;
 }

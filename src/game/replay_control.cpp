@@ -25,6 +25,7 @@
 #include "replay/replay_mgr.h"
 #include "ui/replay_block.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "world/world.h"
 
 namespace {
@@ -89,7 +90,8 @@ intptr_t CGameMode::ReplayControl(const ModeMsg& m) {
             std::string line =
                 platform::fs::CurrentDirectory() + "/" + path + GetMsgStr(kReplayRecordSavedText);
             if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
-            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kReplayChatColour, 0, 0);
+            g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(line.c_str()),
+                                kReplayChatColour, 0, 0);
             break;
         }
         case kReplayPlayMsg:
@@ -147,8 +149,9 @@ void CGameMode::StartReplayRecording() {
             g_windowMgr.ErrorMsg(GetMsgStr(kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kReplayRecordStartText)), kReplayChatColour,
-                        0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
+                        reinterpret_cast<intptr_t>(GetMsgStr(kReplayRecordStartText)), kReplayChatColour, 0,
+                        0);
     replay.SetMode(CReplayMgr::kRecording);
 
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {

@@ -8,6 +8,8 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/replay_chunks.h"
 #include "net/packet_builder.h"
 #include "net/packet_fields.h"
@@ -17,34 +19,30 @@
 
 namespace {
 
-// A record of a packet image and the handler that reads it back.
+// A record of a packet image and the packet id whose handler reads it back.
 struct ReplayImageRow {
     uint16_t tag;
     uint16_t packetId;
-    void (CGameMode::*handler)(CGameMode::Packet);
 };
 constexpr ReplayImageRow kReplayActorImageRows[] = {
-    {kReplayChatRoomImage, 0x00D7, &CGameMode::OnChatRoomShow},
-    {kReplayVendingImage, 0x0131, &CGameMode::OnVendingTitle},
-    {kReplayCastImage, 0x02F0, &CGameMode::OnProgressBarStart},
-    {kReplayBuyingImage, 0x0814, &CGameMode::OnBuyingStoreSign},
-    {kReplayMovingImage, 0x0856, &CGameMode::OnActorAppearance},
-    {kReplayStandingImage, 0x0857, &CGameMode::OnActorAppearance},
+    {kReplayChatRoomImage, 0x00D7}, {kReplayVendingImage, 0x0131}, {kReplayCastImage, 0x02F0},
+    {kReplayBuyingImage, 0x0814},   {kReplayMovingImage, 0x0856},  {kReplayStandingImage, 0x0857},
 };
-constexpr ReplayImageRow kReplayItemImageRows[] = {
-    {kReplayGroundItemImage, 0x009D, &CGameMode::OnGroundItem}};
+constexpr ReplayImageRow kReplayItemImageRows[] = {{kReplayGroundItemImage, 0x009D}};
 constexpr ReplayImageRow kReplayUnitImageRows[] = {
-    {kReplayUnitImage, 0x011F, &CGameMode::OnSkillUnitEntry},
-    {kReplayUnitImage1C9, 0x01C9, &CGameMode::OnSkillUnitEntry},
+    {kReplayUnitImage, 0x011F},
+    {kReplayUnitImage1C9, 0x01C9},
 };
 
 // A file could hand a handler any bytes: only a whole packet of the record's id reaches it.
 int32_t ReadImageChunk(CGameMode& mode, std::span<const uint8_t> chunk, uint16_t start, uint16_t end,
                        std::span<const ReplayImageRow> rows) {
+    HandlerContext context = MakeHandlerContext(mode);
+    const PacketTable& table = GamePacketTable();
     return WalkTaggedBlock(chunk, start, end, [&](const TaggedRecord& record) {
         for (const ReplayImageRow& row : rows)
             if (row.tag == record.tag && IsWholePacketOf(record.payload, row.packetId))
-                (mode.*row.handler)(record.payload);
+                table.Find(row.packetId)(context, record.payload);
     });
 }
 

@@ -9,6 +9,8 @@
 #include "context/item_lists.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "quest/navigation/navi_mgr.h"
 #include "ui/replay_ui_records.h"
@@ -58,27 +60,35 @@ bool TestsReplayDrop(int32_t window, const DragInfo& drag) {
 
 }  // namespace
 
-void CGameMode::OnServerWindowMsg(std::span<const uint8_t> packet) {
+void OnServerWindowMsg(HandlerContext& ctx, Packet packet) {
+    CGameMode& mode = ctx.mode;
     if (packet.size() < kReplayedUIRecordHead) return;
     const uint16_t kind = U16At(packet, 2), length = U16At(packet, 4);
     if (length < kReplayedUIRecordHead || length > packet.size()) return;
     const std::span<const uint8_t> record = packet.first(length);
     switch (kind) {
-        case kUIRecordCommand: ReplayWindowCommand(record); break;
-        case kUIRecordItemDrop: ReplayItemDrop(record); break;
-        case kUIRecordEditTexts: ReplayWindowState(record); break;
+        case kUIRecordCommand: mode.ReplayWindowCommand(record); break;
+        case kUIRecordItemDrop: mode.ReplayItemDrop(record); break;
+        case kUIRecordEditTexts: mode.ReplayWindowState(record); break;
         case kReplayedTradeAmountRecord:
-            if (record.size() >= kReplayedTradeAmountSize) m_lastTradeAmount = U32At(record, 6);
+            if (record.size() >= kReplayedTradeAmountSize) mode.m_lastTradeAmount = U32At(record, 6);
             break;
-        case kReplayedChatRoomRecord: StoreServerWindowTexts(record); break;
-        case kReplayedModeMsgRecord: ReplayModeMessage(record); break;
-        case kReplayedWhisperRecord: ReplayWhisperTexts(record); break;
-        case kUIRecordText: ReplayWindowText(record); break;
-        case kReplayedNaviCommandRecord: ReplayNavigationCommand(record); break;
-        case kUIRecordOpen: g_windowMgr.ApplyUIRecord(record, nullptr); break;
-        case kReplayedNavigationRecord: ReplayNavigation(record); break;
+        case kReplayedChatRoomRecord: mode.StoreServerWindowTexts(record); break;
+        case kReplayedModeMsgRecord: mode.ReplayModeMessage(record); break;
+        case kReplayedWhisperRecord: mode.ReplayWhisperTexts(record); break;
+        case kUIRecordText: mode.ReplayWindowText(record); break;
+        case kReplayedNaviCommandRecord: mode.ReplayNavigationCommand(record); break;
+        case kUIRecordOpen: ctx.windows.ApplyUIRecord(record, nullptr); break;
+        case kReplayedNavigationRecord: mode.ReplayNavigation(record); break;
         default: break;
     }
+}
+
+PacketRows ServerWindowMsgPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x8ae, OnServerWindowMsg},
+    };
+    return kRows;
 }
 
 void CGameMode::ReplayItemDrop(std::span<const uint8_t> record) {

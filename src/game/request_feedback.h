@@ -5,18 +5,19 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode_ids.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 inline constexpr uint32_t kRequestRed = 0x0000FF;
 
 inline void ChatLineOfText(const char* text, uint32_t colour, int kind = 0) {
-    g_windowMgr.SendMsg(game_ids::kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, kind, 0);
 }
 inline void ChatLineInRed(int msgNumber, int kind = 0) {
     ChatLineOfText(GetMsgStr(msgNumber), kRequestRed, kind);
 }
 // The chat input is cleared first, as the item windows' refusals do.
 inline void ClearChatAndLineInRed(int msgNumber) {
-    g_windowMgr.SendMsg(game_ids::kMgrClearChat, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
     ChatLineInRed(msgNumber);
 }
 inline void ModalBoxOf(int msgNumber) {

@@ -26,6 +26,7 @@
 #include "quest/navigation/navi_mgr.h"
 #include "ui/web_browser.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ void ShowPosition(CGameMode& game) {
     ClearChatLine();
     ShowChatNotice(text.c_str());
     if (g_serviceSettings.serviceType != 10)
-        g_windowMgr.SendMsg(19, reinterpret_cast<intptr_t>(text.c_str()), kNoticeColour, 0, 0);
+        g_windowMgr.SendMsg(window_mgr_msgs::kMgrOtherKindChatLine, reinterpret_cast<intptr_t>(text.c_str()),
+                            kNoticeColour, 0, 0);
 }
 
 void SetVolume(int talkType, const std::string& text) {

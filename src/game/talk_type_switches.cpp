@@ -19,10 +19,11 @@
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
-using game_ids::kMgrChatLine, game_ids::kMgrClearChat;
+using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
 constexpr int kOptionWnd = 13, kOptionRefreshMsg = 60;
 
 // A switch with its notice texts and what goes with the flip.
@@ -89,7 +90,7 @@ void ShowChatNotice(const char* text, uint32_t colour) {
     g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
 }
 void ShowMsgNotice(int msgNumber, uint32_t colour) { ShowChatNotice(GetMsgStr(msgNumber), colour); }
-void ClearChatLine() { g_windowMgr.SendMsg(kMgrClearChat, 0, 0, 0, 0); }
+void ClearChatLine() { g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0); }
 
 void RefreshOptionWindow() {
     if (UIWindow* options = g_windowMgr.GetWindow(kOptionWnd))

@@ -35,6 +35,7 @@
 #include "res/resource_cache.h"
 #include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "world/quad_tree.h"
 
@@ -181,7 +182,7 @@ bool UIPictureExists(const char* name) {
 
 void WriteChatLine(const char* text, uint32_t colour, int kind) {
     if (g_windowMgrObject.IsBuilt())
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+        g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, kind, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
@@ -93,8 +94,9 @@ int FactoryShownState(int id) {
 }
 
 void ShowFactoryChatLine(int msgNumber) {
-    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(msgNumber)), kFactoryChatLineColour, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(msgNumber)),
+                        kFactoryChatLineColour, 0, 0);
 }
 
 }  // namespace

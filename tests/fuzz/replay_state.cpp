@@ -7,6 +7,8 @@
 #include "app/mode_host.h"
 #include "fuzz_support.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "replay/replay_mgr.h"
 #include "ui/cool_time_renderer.h"
 #include "ui/window_mgr.h"
@@ -42,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 3: mode->ReadReplayStateIcons(bytes); break;
         case 4: mode->ReadReplayEmblems(bytes); break;
         case 5: mode->ReadReplayModeFlags(bytes); break;
-        default: mode->OnServerWindowMsg(bytes); break;
+        default: {
+            HandlerContext context = MakeHandlerContext(*mode);
+            GamePacketTable().Find(0x8ae)(context, bytes);
+            break;
+        }
     }
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
     CoolTimeRenderer::GetInstance().m_clocks.clear();

@@ -18,6 +18,7 @@
 #include "net/packet_builder.h"
 #include "recording_window.h"
 #include "replay/replay_mgr.h"
+#include "support/game_stage.h"
 
 namespace game_test::player_params {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(PlayerParams, DuringPlaybackLevelsRiseWithoutNoticeWindows) {
     GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);
     for (uint16_t code : {11, 55}) {
         const std::string packet = Param(0xb0, code, 60);
-        Game().OnPlayerParamChange(std::span(reinterpret_cast<const uint8_t*>(packet.data()), packet.size()));
+        testing_support::HandlePacket(Game(), packet);
     }
     EXPECT_EQ(g_waves, std::vector<std::string>{"levelup.wav"});
     const std::vector<int32_t> effects = EffectIds(*Game().GetPlayer());

@@ -79,12 +79,12 @@ TEST_F(RatesAndAnnouncementGolden, TheRatesThenAnAnnouncementInTheNoticeBalloon)
 
     const std::string rates =
         notice_packets::BonusRates({150000, 20000, 7500}, {{0, {25000, 0, 0}}, {1, {50000, 0, 500}}});
-    game.OnBonusRates({reinterpret_cast<const uint8_t*>(rates.data()), rates.size()});
+    testing_support::HandlePacket(game, rates);
     ExpectBalloonMatches(game.m_broadcastBalloon, "tests/game/golden/bonus_rates_640.png");
 
     const std::string said =
         chat_packets::WithText(0x1c3, 16, "Quill#herald: the lanterns are lit at the harbour",
                                {{4, 1, 0xFF}, {5, 1, 0xC0}, {6, 1, 0x40}, {10, 2, 14}});
-    game.OnColorAnnouncement({reinterpret_cast<const uint8_t*>(said.data()), said.size()});
+    testing_support::HandlePacket(game, said);
     ExpectBalloonMatches(game.m_broadcastBalloon, "tests/game/golden/colour_announcement_640.png");
 }

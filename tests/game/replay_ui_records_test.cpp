@@ -9,6 +9,7 @@
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
 #include "replay_memory.h"
+#include "support/game_stage.h"
 #include "ui/replay_block.h"
 #include "ui/shop_check_flag.h"
 #include "ui/window_mgr.h"
@@ -70,7 +71,7 @@ TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
     Game().m_chatRoomTitle.clear();
     Game().m_chatRoomPassword.clear();
     std::fill(Game().m_chatRoomValues, Game().m_chatRoomValues + 4, 0);
-    Game().OnServerWindowMsg(record);
+    testing_support::HandlePacket(Game(), record);
     EXPECT_EQ(Game().m_chatRoomTitle, "Hello");
     EXPECT_EQ(Game().m_chatRoomPassword, "opensez");
     EXPECT_TRUE(std::equal(values, values + 4, Game().m_chatRoomValues));
@@ -80,14 +81,14 @@ TEST_F(ReplayUIRecordsTest, ChatRoomTextsStayInTheirBufferAndRecord) {
     // A = 300 with only 20 title bytes: the title is what the record holds, the password past it empty.
     RecordBytes body = RecordWords({300, 5, 0, 0, 0, 0});
     body.insert(body.end(), 20, 'T');
-    Game().OnServerWindowMsg(ReplayedUIRecord(904, body));
+    testing_support::HandlePacket(Game(), ReplayedUIRecord(904, body));
     EXPECT_EQ(Game().m_chatRoomTitle, std::string(20, 'T'));
     EXPECT_EQ(Game().m_chatRoomPassword, "");
 
     body = RecordWords({300, 2, 0, 0, 0, 0});
     body.insert(body.end(), 300, 'U');
     body.insert(body.end(), {'p', 'w'});
-    Game().OnServerWindowMsg(ReplayedUIRecord(904, body));
+    testing_support::HandlePacket(Game(), ReplayedUIRecord(904, body));
     EXPECT_EQ(Game().m_chatRoomTitle, std::string(199, 'U'));
     EXPECT_EQ(Game().m_chatRoomPassword, "pw");
 }
@@ -102,10 +103,10 @@ TEST_F(ReplayUIRecordsTest, SkillUseRecordReplaysOnlyTheRecordersMessage) {
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
 
     Stage().m_sent.clear();
-    Game().OnServerWindowMsg(ReplayedUIRecord(905, RecordWords({11, 10000, 5, 6})));
-    Game().OnServerWindowMsg(ReplayedUIRecord(905, RecordWords({69, 10000, 5})));  // short
+    testing_support::HandlePacket(Game(), ReplayedUIRecord(905, RecordWords({11, 10000, 5, 6})));
+    testing_support::HandlePacket(Game(), ReplayedUIRecord(905, RecordWords({69, 10000, 5})));  // short
     EXPECT_TRUE(ModeMessages().empty());
-    Game().OnServerWindowMsg(Recorded()[0]);
+    testing_support::HandlePacket(Game(), Recorded()[0]);
     EXPECT_EQ(ModeMessages(), (std::vector<int>{69, 71}));
 }
 
@@ -122,9 +123,9 @@ TEST_F(ReplayUIRecordsTest, WhisperRecordNeedsTheSecondFlagAndItsWholeLayout) {
     RecordBytes shortRecord = Recorded()[0];
     shortRecord.resize(100);
     shortRecord[4] = 100;
-    Game().OnServerWindowMsg(shortRecord);
+    testing_support::HandlePacket(Game(), shortRecord);
     EXPECT_EQ(Game().m_lastWhisperName, "");
-    Game().OnServerWindowMsg(Recorded()[0]);
+    testing_support::HandlePacket(Game(), Recorded()[0]);
     EXPECT_EQ(Game().m_lastWhisperName, "Tess");
     EXPECT_EQ(Game().m_lastWhisperText, "see you at the well");
 }
@@ -135,21 +136,22 @@ TEST_F(ReplayUIRecordsTest, NavigationRecordNeedsItsWholeLayout) {
     RecordBytes body(48, 0);
     std::copy_n("Pebblet", 7, body.begin());
     body[30] = 2;  // the kind at 36
-    Game().OnServerWindowMsg(ReplayedUIRecord(910, RecordBytes(body.begin(), body.begin() + 40)));
+    testing_support::HandlePacket(Game(),
+                                  ReplayedUIRecord(910, RecordBytes(body.begin(), body.begin() + 40)));
     EXPECT_EQ(navi.m_requestCount, before);
-    Game().OnServerWindowMsg(ReplayedUIRecord(910, body));
+    testing_support::HandlePacket(Game(), ReplayedUIRecord(910, body));
     EXPECT_EQ(navi.m_requestCount, before + 1);
     EXPECT_EQ(navi.m_lastRequest.target, "Pebblet");
     EXPECT_EQ(navi.m_lastRequest.values[0], 2);
 }
 
 TEST_F(ReplayUIRecordsTest, TradeAmountAndLengthChecks) {
-    Game().OnServerWindowMsg(ReplayedUIRecord(903, RecordWords({77})));
+    testing_support::HandlePacket(Game(), ReplayedUIRecord(903, RecordWords({77})));
     EXPECT_EQ(Game().m_lastTradeAmount, 77u);
     RecordBytes claimsMore = ReplayedUIRecord(903, RecordWords({88}));
     claimsMore[4] = 40;  // longer than the bytes
-    Game().OnServerWindowMsg(claimsMore);
-    Game().OnServerWindowMsg(ReplayedUIRecord(903, {1, 2}));
+    testing_support::HandlePacket(Game(), claimsMore);
+    testing_support::HandlePacket(Game(), ReplayedUIRecord(903, {1, 2}));
     EXPECT_EQ(Game().m_lastTradeAmount, 77u);
 }
 
@@ -177,7 +179,7 @@ TEST_F(ReplayUIRecordsTest, ItemDropTestsOnlyWhatItShould) {
     for (const Case& c : cases) {
         Game().m_dropAllowed = c.before;
         Stage().m_sent.clear();
-        Game().OnServerWindowMsg(ItemDropRecord(c.window, c.source, c.value, c.itemType));
+        testing_support::HandlePacket(Game(), ItemDropRecord(c.window, c.source, c.value, c.itemType));
         EXPECT_EQ(Game().m_dropAllowed, c.after) << c.window << "/" << c.source;
         EXPECT_EQ(ModeMessages(), std::vector<int>{18});
     }

@@ -29,9 +29,7 @@ protected:
         DisplayTest::TearDown();
     }
     void Broadcast(const std::string& text) {
-        const std::string packet = chat_packets::WithText(0x9a, 4, text);
-        const std::vector<uint8_t> bytes(packet.begin(), packet.end());
-        m_game.OnBroadcast(bytes);
+        testing_support::HandlePacket(m_game, chat_packets::WithText(0x9a, 4, text));
     }
     testing_support::StageGame m_game;
 };

@@ -6,6 +6,8 @@
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
 #include "core/file.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "world/frame_markers.h"
 #include "world/world.h"
 #include "writers/altitude_writer.h"
@@ -64,5 +66,18 @@ void GameStage::Enter(uint32_t now) {
 }
 
 C3dAttr& GameStage::Grid() { return *game.m_world->m_attr; }
+
+void HandlePacket(CGameMode& mode, std::span<const uint8_t> packet) {
+    ASSERT_GE(packet.size(), 2u);
+    const PacketTreatment treatment =
+        GamePacketTable().Find(static_cast<uint16_t>(packet[0] | packet[1] << 8));
+    ASSERT_NE(treatment, nullptr);
+    HandlerContext context = MakeHandlerContext(mode);
+    treatment(context, packet);
+}
+
+void HandlePacket(CGameMode& mode, std::string_view packet) {
+    HandlePacket(mode, std::span(reinterpret_cast<const uint8_t*>(packet.data()), packet.size()));
+}
 
 }  // namespace testing_support

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,11 @@ public:
     };
     std::vector<PlacedEffect> m_launchers, m_managed;
 };
+
+// The packet handed to the game mode's row of its id, as the dispatch hands it; an id without a row
+// fails the test.
+void HandlePacket(CGameMode& mode, std::span<const uint8_t> packet);
+void HandlePacket(CGameMode& mode, std::string_view packet);
 
 // A width x height grid of free cells under a flat ground, written into a folder the process works
 // in while the stage lives. The game mode is the current mode and enters the map with Enter.

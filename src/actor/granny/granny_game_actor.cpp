@@ -50,20 +50,6 @@ C3dGrannyGameActor::~C3dGrannyGameActor() {
     GrannyFreeModelInstance(m_modelInstance);
 }
 
-int32_t C3dGrannyGameActor::MotionOfAction(int32_t action) {
-    switch (action) {
-        case 8: return 1;
-        case 24: return 5;
-        case 32: return 11;
-        case 40: return 12;
-        case 48: return 4;
-        case 64: return 3;
-        case 80:
-        case 88: return 2;
-        default: return 0;
-    }
-}
-
 void C3dGrannyGameActor::SetJobAndSex(int32_t job, int32_t sex, int32_t) {
     SetJobId(job);
     SetSex(sex & 1);
@@ -100,7 +86,7 @@ void C3dGrannyGameActor::FreeControls() {
 void C3dGrannyGameActor::SetAction(int32_t action, int32_t, int32_t playOnce) {
     // The state stays the state machine's: a motion written into it would turn a monster hit by a
     // lying-down status (motion 3) into a dead one.
-    m_motion = MotionOfAction(action);
+    m_motion = GrannyMotionOfAction(action, false);
     FreeControls();
     m_modelClock.Reset();
     if (m_modelRes && m_modelInstance)

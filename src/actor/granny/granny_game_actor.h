@@ -28,9 +28,6 @@ public:
     float GetAttackFrame() override { return 0; }
     void SpawnImageCopy() override;
 
-    // The motion an action plays.
-    static int32_t MotionOfAction(int32_t action);
-
     std::unique_ptr<CTexture> m_emblemTexture;
     C3dGrannyModelRes* m_modelRes = nullptr;
     platform::GrannyModelInstance* m_modelInstance = nullptr;

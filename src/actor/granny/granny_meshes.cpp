@@ -129,3 +129,17 @@ Vector3d GrannyViewEye(const Matrix& view) {
     eye.Transform({}, inverse);
     return eye;
 }
+
+int32_t GrannyMotionOfAction(int32_t action, bool character) {
+    struct ActionMotion {
+        int32_t action, motion;
+        bool characterOnly;
+    };
+    static constexpr ActionMotion kActionMotions[] = {
+        {8, 1, false},  {16, 6, true},  {24, 5, false}, {32, 11, false}, {40, 12, false},
+        {48, 4, false}, {64, 3, false}, {80, 2, false}, {88, 2, false},
+    };
+    for (const ActionMotion& row : kActionMotions)
+        if (row.action == action && (character || !row.characterOnly)) return row.motion;
+    return 0;
+}

@@ -107,3 +107,6 @@ void DrawGrannyMeshes(C3dGrannyModelRes& res, CGrannyMeshBuffers& buffers, const
 
 // The eye of the view: the origin brought back through its inverse.
 Vector3d GrannyViewEye(const Matrix& view);
+
+// The motion an action plays; action 16 has a motion of its own (6) on characters only.
+int32_t GrannyMotionOfAction(int32_t action, bool character);

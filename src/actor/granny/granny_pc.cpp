@@ -44,21 +44,6 @@ CGrannyPc::~CGrannyPc() {
     RemovePcHpGauge(m_hpGauge);
 }
 
-int32_t CGrannyPc::MotionOfAction(int32_t action) {
-    switch (action) {
-        case 8: return 1;
-        case 16: return 6;
-        case 24: return 5;
-        case 32: return 11;
-        case 40: return 12;
-        case 48: return 4;
-        case 64: return 3;
-        case 80:
-        case 88: return 2;
-        default: return 0;
-    }
-}
-
 std::string CGrannyPc::HairPartName(const std::string& baseName) {
     const size_t at = baseName.find('@');
     std::string hair = at == std::string::npos ? baseName : baseName.substr(at + 1);
@@ -138,7 +123,7 @@ void CGrannyPc::PlayMotion(int32_t motion, int32_t loopCount) {
 void CGrannyPc::SetAction(int32_t action, int32_t, int32_t playOnce) {
     if (!m_partModels[kBasePart]) return;
     // As for the skeletal actors, the state stays the state machine's.
-    const int32_t motion = MotionOfAction(action);
+    const int32_t motion = GrannyMotionOfAction(action, true);
     for (GrannyControl*& control : m_controls) {
         C3dGrannyModelRes::FreeControl(control);
         control = nullptr;

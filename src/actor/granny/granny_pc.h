@@ -48,8 +48,6 @@ public:
         m_pcStateValue = value, m_pcStateValue2 = value2;
     }
 
-    // The motion an action plays.
-    static int32_t MotionOfAction(int32_t action);
     // The action group a state plays: 32 standing, 16 sitting, 96 the facing pose and, for most
     // jobs, the performance.
     static int32_t StateAction(int32_t state, int32_t job, int32_t sex);

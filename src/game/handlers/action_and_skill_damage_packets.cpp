@@ -139,9 +139,12 @@ void ApplyUserHit(int32_t skill, CGameActor& user, CGameActor* target) {
 
 namespace cbt = combat_hits;
 
-void CGameMode::OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t serverTick,
-                              int32_t attackerMotion, int32_t targetMotion, int32_t damage, int32_t hitCount,
-                              int32_t actionType, int32_t secondDamage, uint8_t flag) {
+namespace {
+
+void ActorAction(HandlerContext& ctx, uint32_t sourceId, uint32_t targetId, uint32_t serverTick,
+                 int32_t attackerMotion, int32_t targetMotion, int32_t damage, int32_t hitCount,
+                 int32_t actionType, int32_t secondDamage, uint8_t flag) {
+    CGameMode& mode = ctx.mode;
     if (damage == cbt::kNoActionDamage) return;
     AttackRecord r;
     r.damage = damage;
@@ -154,12 +157,25 @@ void CGameMode::OnActorAction(uint32_t sourceId, uint32_t targetId, uint32_t ser
     r.attackSpeed = cbt::MotionOrDefault(attackerMotion);
     r.hitMotionTime = cbt::TargetMotion(targetMotion, actionType);
     r.critical = flag;
-    CGameActor* actor = LookupActor(sourceId);
+    CGameActor* actor = mode.LookupActor(sourceId);
     if (!actor) return;
     const bool quietType = actionType >= 1 && actionType <= 3;
     if (actor->m_state == 0 && actor->m_targetId != static_cast<int32_t>(targetId) && !quietType)
-        RemarkOnAttack(*actor, sourceId);
+        mode.RemarkOnAttack(*actor, sourceId);
     actor->SendMsg(nullptr, cbt::kActMsg, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+}
+
+}  // namespace
+
+// An attack's fields by layout: the offsets of damage, hit count, action type and second damage,
+// whether damages are 32-bit, and the flag's offset (0 for none).
+template <size_t damageAt, size_t hitsAt, size_t typeAt, size_t secondAt, bool wide, size_t flagAt>
+void OnActorAction(HandlerContext& ctx, Packet p) {
+    const int32_t damage = wide ? S32At(p, damageAt) : S16At(p, damageAt);
+    const int32_t second = wide ? S32At(p, secondAt) : S16At(p, secondAt);
+    ActorAction(ctx, U32At(p, 2), U32At(p, 6), U32At(p, 10), static_cast<int32_t>(U32At(p, 14)),
+                static_cast<int32_t>(U32At(p, 18)), damage, U16At(p, hitsAt), U8At(p, typeAt), second,
+                flagAt ? U8At(p, flagAt) : 0);
 }
 
 void CGameMode::RemarkOnAttack(CGameActor& actor, uint32_t sourceId) {
@@ -212,9 +228,10 @@ void CGameMode::FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, b
     SendMsg(cbt::kSkillShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
 }
 
-void CGameMode::OnSkillDamage(Packet p) {
+void OnSkillDamage(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const SkillDamageRecord r = cbt::SkillRecord(p, S16At(p, 24), 26);
-    FinishSkillHit(DeliverSkillHit(U32At(p, 4), r), r.skillId, r.level, true);
+    mode.FinishSkillHit(mode.DeliverSkillHit(U32At(p, 4), r), r.skillId, r.level, true);
 }
 
 void OnSkillDamage115(HandlerContext& ctx, Packet p) {
@@ -245,8 +262,12 @@ void OnSkillDamage1DE(HandlerContext& ctx, Packet p) {
 
 PacketRows ActionAndSkillDamagePacketRows() {
     static constexpr PacketRow kRows[] = {
+        {0x08a, OnActorAction<22, 24, 26, 27, false, 0>},
+        {0x114, OnSkillDamage},
         {0x115, OnSkillDamage115},
         {0x1de, OnSkillDamage1DE},
+        {0x2e1, OnActorAction<22, 26, 28, 29, true, 0>},
+        {0x8c8, OnActorAction<22, 27, 29, 30, true, 26>},
     };
     return kRows;
 }

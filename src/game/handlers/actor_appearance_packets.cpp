@@ -16,6 +16,8 @@
 #include "data/champion_monster_mgr.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_appearance_layouts.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "game/packed_cells.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
@@ -199,23 +201,24 @@ CGameActor* CGameMode::NewAppearingActor(CGameMode& mode, bool forJob, int32_t j
     return forJob ? mode.NewActorForJob(job) : new CPc;
 }
 
-void CGameMode::OnActorAppearance(Packet p) {
+void OnActorAppearance(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const appearance::Layout* layout = appearance::FindLayout(U16At(p, 0));
-    if (!layout || !m_world) return;
+    if (!layout || !mode.m_world) return;
     const appearance::Layout& l = *layout;
     Values v = ReadValues(p, l);
     const auto id = static_cast<uint32_t>(v.id);
     const bool move = l.family == appearance::Family::Move;
     const bool typeRule = l.rules & appearance::kTypeRule;
     if (l.nameAt && p.size() > l.nameAt) {
-        std::string& name = m_actorNames[id];
+        std::string& name = mode.m_actorNames[id];
         if (!move || name.empty()) name = TextAt(p, l.nameAt, p.size() - l.nameAt);
     }
     if (move) g_clientContext.PlayerStatus().SyncServerTime(v.moveTime);
     if (l.rules & appearance::kTypeEmblem) v.shield = v.type == 0 ? 0 : v.emblem;
     const appearance::Messages& messages = typeRule && v.type != 0 ? l.other : l.pc;
 
-    CGameActor* actor = FindActor(id);
+    CGameActor* actor = mode.FindActor(id);
     const bool created = actor == nullptr;
     if (actor) {
         actor->m_level = static_cast<uint16_t>(v.level);
@@ -225,15 +228,15 @@ void CGameMode::OnActorAppearance(Packet p) {
                            (typeRule ? v.type != 0
                                      : IsJobActor(v.job) ||
                                            ((l.rules & appearance::kType9ByJob) && v.type == kMercenaryType));
-        actor = m_newAppearingActor(*this, byJob, v.job);
+        actor = mode.m_newAppearingActor(mode, byJob, v.job);
         if (byJob && !typeRule) {
-            SetCompanionInView(*this, id, kHomunculusType);
-            SetCompanionInView(*this, id, kMercenaryType);
+            SetCompanionInView(mode, id, kHomunculusType);
+            SetCompanionInView(mode, id, kMercenaryType);
         }
         actor->m_gid = id;
         actor->m_actorKind = static_cast<uint8_t>(v.type);
-        m_world->m_ownedObjects.push_back(actor);
-        m_world->m_actors.push_back(actor);
+        mode.m_world->m_ownedObjects.push_back(actor);
+        mode.m_world->m_actors.push_back(actor);
         Values record = v;
         if (byJob) record.sex = 0;
         actor->m_level = static_cast<uint16_t>(v.level);
@@ -241,10 +244,11 @@ void CGameMode::OnActorAppearance(Packet p) {
         if ((l.rules & appearance::kSpawnEffect) && !byJob && !IsAdminAid(id) &&
             !CJobRules::IsStateBit6(static_cast<uint32_t>(v.effect)))
             actor->LaunchEffectObject(kSpawnEffect);
-        if ((l.rules & appearance::kMarked) && (m_partyMarks.contains(id) || m_guildMarks.contains(id)))
+        if ((l.rules & appearance::kMarked) &&
+            (mode.m_partyMarks.contains(id) || mode.m_guildMarks.contains(id)))
             actor->SetPendingValue(1);
     }
-    if (typeRule) SetCompanionInView(*this, id, v.type);
+    if (typeRule) SetCompanionInView(mode, id, v.type);
     if (l.textStyle.width != appearance::Width::None) actor->m_fontKind = static_cast<int16_t>(v.textStyle);
 
     const bool pet = typeRule ? v.type == kPetType : v.hair == kPetHair;
@@ -272,11 +276,11 @@ void CGameMode::OnActorAppearance(Packet p) {
             window = v.type == 0 || IsSiegeJob(job);
         else
             window = !pet && playerLike;
-        if (window) AttachEmblemWnd(actor, v.guild, v.emblem);
+        if (window) mode.AttachEmblemWnd(actor, v.guild, v.emblem);
     }
 
     if (move && (l.rules & appearance::kMarked) && actor->m_isMarked)
-        for (auto* marks : {&m_partyMarks, &m_guildMarks})
+        for (auto* marks : {&mode.m_partyMarks, &mode.m_guildMarks})
             if (auto it = marks->find(id); it != marks->end()) {
                 it->second.x = v.dstX;
                 it->second.y = v.dstY;
@@ -293,12 +297,26 @@ void CGameMode::OnActorAppearance(Packet p) {
         const CChampionMonsterMgr* champions = CChampionMonsterMgr::GetInstance();
         if (created && champions && champions->HasEntry(v.job)) {
             const int32_t effect = champions->GetSizeEffect(v.job);
-            if (!CreateManagedEffect(id, effect, actor->m_pos, -1)) actor->LaunchEffectObject(effect);
+            if (!mode.CreateManagedEffect(id, effect, actor->m_pos, -1)) actor->LaunchEffectObject(effect);
         }
     }
 
     if (l.rules & appearance::kLevelOnly)
         actor->m_level = static_cast<uint16_t>(v.level);
     else
-        ApplyActorOptions(id, v.effect, v.level, v.options);
+        mode.ApplyActorOptions(id, v.effect, v.level, v.options);
+}
+
+PacketRows ActorAppearancePacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x078, OnActorAppearance}, {0x079, OnActorAppearance}, {0x07b, OnActorAppearance},
+        {0x07c, OnActorAppearance}, {0x1d8, OnActorAppearance}, {0x1d9, OnActorAppearance},
+        {0x1da, OnActorAppearance}, {0x22a, OnActorAppearance}, {0x22b, OnActorAppearance},
+        {0x22c, OnActorAppearance}, {0x2ec, OnActorAppearance}, {0x2ed, OnActorAppearance},
+        {0x2ee, OnActorAppearance}, {0x7f7, OnActorAppearance}, {0x7f8, OnActorAppearance},
+        {0x7f9, OnActorAppearance}, {0x856, OnActorAppearance}, {0x857, OnActorAppearance},
+        {0x858, OnActorAppearance}, {0x90f, OnActorAppearance}, {0x914, OnActorAppearance},
+        {0x915, OnActorAppearance},
+    };
+    return kRows;
 }

@@ -149,13 +149,14 @@ void OnActorBalloonStyle(HandlerContext& ctx, Packet p) {
     if (CGameActor* actor = mode.FindActor(id)) actor->m_fontKind = S16At(p, 6);
 }
 
-void CGameMode::OnProgressBarStart(Packet p) {
-    CGameActor* player = GetPlayer();
+void OnProgressBarStart(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
+    CGameActor* player = mode.GetPlayer();
     if (!player) return;
     // Seconds from the server: the milliseconds are held to what the gauge's 32-bit end time can take.
     const int64_t ms = std::clamp<int64_t>(int64_t{S32At(p, 6)} * 1000, 0, INT32_MAX);
     player->SendMsg(nullptr, kProgressMsg, static_cast<intptr_t>(ms), 0, 0, 0);
-    SetModeFlag(ActorModeFlag::CastRequest, 1);
+    mode.SetModeFlag(ActorModeFlag::CastRequest, 1);
 }
 
 void OnProgressBarStop(HandlerContext& ctx, Packet) {
@@ -167,7 +168,7 @@ PacketRows ActorLookEmotionAndStatePacketRows() {
     static constexpr PacketRow kRows[] = {
         {0x0c0, OnActorEmotion},      {0x0c3, OnActorLookChange},     {0x119, OnActorStateChange},
         {0x139, OnAttackOutOfRange},  {0x229, OnActorStateChange229}, {0x2dd, OnActorBattleSide},
-        {0x2ef, OnActorBalloonStyle}, {0x2f2, OnProgressBarStop},
+        {0x2ef, OnActorBalloonStyle}, {0x2f2, OnProgressBarStop},     {0x2f0, OnProgressBarStart},
     };
     return kRows;
 }

@@ -41,15 +41,18 @@ void OnActorMove(HandlerContext& ctx, Packet p) {
     SendRecord(actor, kWalkMsg, &move);
 }
 
-void CGameMode::OnPlayerMove(Packet p) {
+void OnPlayerMove(HandlerContext& ctx, Packet p) {
     const uint32_t tick = U32At(p, 2);
     const MoveRecord move = ReadMove(p, 6, tick);
-    g_clientContext.PlayerStatus().SyncServerTime(tick);
-    SendRecord(GetPlayer(), kWalkMsg, &move);
+    ctx.client.PlayerStatus().SyncServerTime(tick);
+    SendRecord(ctx.mode.GetPlayer(), kWalkMsg, &move);
 }
 
-void CGameMode::OnPlayerPositionFix(uint32_t actorId, int32_t x, int32_t y, int32_t flag) {
-    if (CGameActor* actor = LookupActor(actorId)) actor->SendMsg(nullptr, kGoToCellMsg, x, y, 0, flag);
+// 0x88 and 0x8cd place an actor on a cell; the newer one carries the flag.
+template <int32_t flag>
+void OnPlayerPositionFix(HandlerContext& ctx, Packet p) {
+    if (CGameActor* actor = ctx.mode.LookupActor(U32At(p, 2)))
+        actor->SendMsg(nullptr, kGoToCellMsg, U16At(p, 6), U16At(p, 8), 0, flag);
 }
 
 void OnActorAction8B(HandlerContext& ctx, Packet p) {
@@ -99,8 +102,9 @@ void OnSkillUnitGone(HandlerContext& ctx, Packet p) {
 
 PacketRows ActorMovementAndPositionPacketRows() {
     static constexpr PacketRow kRows[] = {
-        {0x086, OnActorMove},      {0x08b, OnActorAction8B}, {0x09c, OnActorDirection},
-        {0x0a1, OnGroundItemGone}, {0x120, OnSkillUnitGone}, {0x1ff, OnActorSetCell},
+        {0x086, OnActorMove},     {0x087, OnPlayerMove},     {0x088, OnPlayerPositionFix<0>},
+        {0x08b, OnActorAction8B}, {0x09c, OnActorDirection}, {0x0a1, OnGroundItemGone},
+        {0x120, OnSkillUnitGone}, {0x1ff, OnActorSetCell},   {0x8cd, OnPlayerPositionFix<1>},
     };
     return kRows;
 }

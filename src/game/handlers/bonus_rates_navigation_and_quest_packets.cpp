@@ -68,7 +68,8 @@ QuestListEntry ReadQuest(std::span<const uint8_t> p, size_t at, size_t hunts) {
 
 }  // namespace
 
-void CGameMode::OnBonusRates(Packet p) {
+void OnBonusRates(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, kRatesHeader, kSourceSize);
     if (count == 0) return;
     std::array<Rates, kSourceCount> sources{};
@@ -80,7 +81,7 @@ void CGameMode::OnBonusRates(Packet p) {
     const std::string lines[] = {RateLine(1933, &Rates::exp, total, sources),
                                  RateLine(1934, &Rates::drop, total, sources),
                                  RateLine(1935, &Rates::death, total, sources)};
-    UITransBalloonText* balloon = FillNoticeBalloon();
+    UITransBalloonText* balloon = mode.FillNoticeBalloon();
     balloon->SetColoredText(lines[0], kBalloonColour);
     balloon->AddColoredText(lines[1], kBalloonColour);
     balloon->AddColoredText(lines[2], kBalloonColour);
@@ -128,9 +129,8 @@ void OnQuestList97A(HandlerContext& ctx, Packet p) {
 
 PacketRows BonusRatesNavigationAndQuestPacketRows() {
     static constexpr PacketRow kRows[] = {
-        {0x8e2, OnNavigationTarget},
-        {0x96b, OnNaviLinkOption},
-        {0x97a, OnQuestList97A},
+        {0x8e2, OnNavigationTarget}, {0x96b, OnNaviLinkOption}, {0x97a, OnQuestList97A},
+        {0x8cb, OnBonusRates},       {0x97b, OnBonusRates},
     };
     return kRows;
 }

@@ -6,6 +6,8 @@
 
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -72,14 +74,22 @@ BroadcastForm ChooseForm(const std::string& text) {
 
 }  // namespace
 
-void CGameMode::OnBroadcast(Packet p) {
+void OnBroadcast(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const BroadcastForm form = ChooseForm(TextAt(p, 4, kBroadcastTextBytes));
     const intptr_t extra = form.extra.empty() ? 0 : reinterpret_cast<intptr_t>(form.extra.c_str());
     hc::BringUp();
     hc::Line(form.text, form.colour, form.kind, extra);
     if (form.secondCopy) hc::SecondLine(form.text, form.colour, form.kind, extra);
     if (form.notice)
-        ShowNotice(form.text, form.colour);
+        mode.ShowNotice(form.text, form.colour);
     else
-        ShowAnnouncement(form.text, form.colour);
+        mode.ShowAnnouncement(form.text, form.colour);
+}
+
+PacketRows BroadcastPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x09a, OnBroadcast},
+    };
+    return kRows;
 }

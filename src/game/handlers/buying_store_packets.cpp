@@ -122,9 +122,10 @@ void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
     mode.m_uiBusyA = 1;
 }
 
-void CGameMode::OnBuyingStoreSign(Packet p) {
+void OnBuyingStoreSign(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const std::string title = TextAt(p, 6, kSignTitleBytes);
-    if (CGameActor* owner = FindActor(U32At(p, 2)))
+    if (CGameActor* owner = mode.FindActor(U32At(p, 2)))
         owner->SendMsg(nullptr, kSignActorMsg, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }
 
@@ -199,7 +200,7 @@ PacketRows BuyingStorePacketRows() {
         {0x813, OnMyBuyingStore},           {0x816, OnBuyingStoreSignRemoved},
         {0x818, OnBuyingStoreItems},        {0x81a, OnMyBuyingStoreClosed},
         {0x81b, OnMyBuyingStoreBought},     {0x81c, OnSoldToBuyingStore},
-        {0x824, OnSellToBuyingStoreFailed},
+        {0x824, OnSellToBuyingStoreFailed}, {0x814, OnBuyingStoreSign},
     };
     return kRows;
 }

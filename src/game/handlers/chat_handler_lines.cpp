@@ -8,6 +8,7 @@
 #include "game/game_mode_ids.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace handler_chat {
 
@@ -25,10 +26,10 @@ bool LengthWithin(std::span<const uint8_t> p, size_t least, size_t most) {
     return p.size() >= least && p.size() <= most;
 }
 
-void BringUp() { g_windowMgr.SendMsg(game_ids::kMgrClearChat, 0, 0, 0, 0); }
+void BringUp() { g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0); }
 
 void Line(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extra) {
-    g_windowMgr.SendMsg(game_ids::kMgrChatLine, TextArg(text), colour, kind, extra);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, TextArg(text), colour, kind, extra);
 }
 
 void SecondLine(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extra) {

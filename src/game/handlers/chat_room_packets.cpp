@@ -64,12 +64,14 @@ void CloseRoomWindows() {
 
 }  // namespace
 
-void CGameMode::OnChatRoomShow(Packet p) {
+void OnChatRoomShow(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     if (p.size() < 17) return;
     const uint32_t owner = U32At(p, 4);
     const ChatRoomRecord room = ShownRoom(p);
-    m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = owner;
-    if (CGameActor* actor = FindActor(owner)) actor->SendMsg(nullptr, kShowRoomTitleMsg, Arg(&room), 0, 0, 0);
+    mode.m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = owner;
+    if (CGameActor* actor = mode.FindActor(owner))
+        actor->SendMsg(nullptr, kShowRoomTitleMsg, Arg(&room), 0, 0, 0);
 }
 
 void OnChatRoomChanged(HandlerContext& ctx, Packet p) {
@@ -187,7 +189,7 @@ PacketRows ChatRoomPacketRows() {
     static constexpr PacketRow kRows[] = {
         {0x0d6, OnChatRoomCreated}, {0x0d8, OnChatRoomDestroyed}, {0x0da, OnChatRoomJoinFailed},
         {0x0db, OnChatRoomEntered}, {0x0dc, OnChatRoomJoined},    {0x0dd, OnChatRoomMemberLeft},
-        {0x0df, OnChatRoomChanged}, {0x0e1, OnChatRoomRole},
+        {0x0df, OnChatRoomChanged}, {0x0e1, OnChatRoomRole},      {0x0d7, OnChatRoomShow},
     };
     return kRows;
 }

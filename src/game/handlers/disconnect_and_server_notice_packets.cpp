@@ -55,14 +55,15 @@ int CrowdWord(uint16_t count) {
 
 }  // namespace
 
-void CGameMode::OnDisconnectNotice(Packet p) {
+void OnDisconnectNotice(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     GetConnection()->Disconnect();
     const uint8_t reason = U8At(p, 2);
     const int message = DisconnectMessage(reason);
     const std::string text = message ? std::string(GetMsgStr(message)) + "(" + std::to_string(reason) + ")"
                                      : GetMsgStr(kUnknownErrorMsg);
     g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
-    SendMsg(kQuitModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(kQuitModeMsg, 0, 0, 0, 0);
 }
 
 void OnRestartAnswer(HandlerContext&, Packet p) {
@@ -92,6 +93,7 @@ PacketRows DisconnectAndServerNoticePacketRows() {
         {0x0b3, OnRestartAnswer},
         {0x0c2, OnUserCount},
         {0x0cd, OnCharDisconnectResult},
+        {0x081, OnDisconnectNotice},
     };
     return kRows;
 }

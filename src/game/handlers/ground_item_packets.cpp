@@ -3,6 +3,8 @@
 
 #include "actor/ground_objects.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
 
@@ -25,12 +27,13 @@ constexpr GroundItemLayout kGroundItemLayouts[] = {
 
 }  // namespace
 
-void CGameMode::OnGroundItem(Packet p) {
+void OnGroundItem(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint16_t id = U16At(p, 0);
     const GroundItemLayout* layout = nullptr;
     for (const GroundItemLayout& row : kGroundItemLayouts)
         if (row.id == id) layout = &row;
-    if (!layout || !m_world) return;
+    if (!layout || !mode.m_world) return;
     GroundItemRecord record;
     std::snprintf(record.itemIdText, sizeof record.itemIdText, "%u", unsigned{U16At(p, 6)});
     record.groundId = U32At(p, 2);
@@ -42,11 +45,20 @@ void CGameMode::OnGroundItem(Packet p) {
     record.amount = S16At(p, layout->amountAt);
     record.identified = U8At(p, layout->identifiedAt);
     record.extraValue = layout->typeAt ? U16At(p, layout->typeAt) : 0;
-    CItem* item = m_world->FindItem(record.groundId);
+    CItem* item = mode.m_world->FindItem(record.groundId);
     if (!item) {
         item = new CItem;
-        m_world->m_ownedObjects.push_back(item);
-        m_world->m_items.push_back(item);
+        mode.m_world->m_ownedObjects.push_back(item);
+        mode.m_world->m_items.push_back(item);
     }
     item->SendMsg(nullptr, kGroundItemPlaceMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+}
+
+PacketRows GroundItemPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x09d, OnGroundItem},
+        {0x09e, OnGroundItem},
+        {0x84b, OnGroundItem},
+    };
+    return kRows;
 }

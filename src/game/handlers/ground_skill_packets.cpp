@@ -8,6 +8,8 @@
 #include "context/player_status.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 
@@ -112,12 +114,14 @@ void ShowLanding(const Landing& l, int32_t skill) {
 
 }  // namespace ground_skills
 
-void CGameMode::OnGroundSkill(Packet p) {
+void OnGroundSkill(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int32_t skill = U16At(p, 2), level = S16At(p, 8), x = S16At(p, 10), y = S16At(p, 12);
     const uint32_t userId = U32At(p, 4);
     const GroundSkillRecord record{skill, static_cast<int32_t>(U32At(p, 14)), x, y, level};
     // No skill-object fallback: a user out of sight is simply absent.
-    CGameActor* user = userId == g_clientContext.PlayerStatus().m_accountId ? GetPlayer() : FindActor(userId);
+    CGameActor* user =
+        userId == g_clientContext.PlayerStatus().m_accountId ? mode.GetPlayer() : mode.FindActor(userId);
     if (user)
         user->SendMsg(nullptr, ground_skills::kGroundSkillMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
     if (user && g_clientContext.IdClasses().IsMonsterActor(user)) {
@@ -125,6 +129,13 @@ void CGameMode::OnGroundSkill(Packet p) {
         if (skill == kMonsterQuake) user->LaunchEffect(409, Vector3d{}, 0);
         return;
     }
-    SendMsg(ground_skills::kShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
-    ground_skills::ShowLanding(ground_skills::Landing{*this, user, x, y, CellPoint(x, y)}, skill);
+    mode.SendMsg(ground_skills::kShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
+    ground_skills::ShowLanding(ground_skills::Landing{mode, user, x, y, mode.CellPoint(x, y)}, skill);
+}
+
+PacketRows GroundSkillPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x117, OnGroundSkill},
+    };
+    return kRows;
 }

@@ -133,6 +133,8 @@ void OnGuildMemberMap(HandlerContext& ctx, Packet p) {
     hm::MarkActor(mode, accountId, away ? 0 : 1);
 }
 
+void OnGuildPermission(HandlerContext& ctx, Packet p) { ctx.mode.m_guildPermissionMask = S32At(p, 2); }
+
 PacketRows GuildDataPacketRows() {
     static constexpr PacketRow kRows[] = {
         {0x150, OnGuildInfo},        {0x152, OnGuildEmblemData},
@@ -140,6 +142,7 @@ PacketRows GuildDataPacketRows() {
         {0x16c, OnGuildMembership},  {0x16d, OnMemberOnline},
         {0x1b4, OnActorGuildEmblem}, {0x1b6, OnGuildInfo},
         {0x1ec, OnGuildMemberMap},   {0x1f2, OnMemberOnline1F2},
+        {0x14e, OnGuildPermission},
     };
     return kRows;
 }

@@ -3,7 +3,15 @@
 #pragma once
 #include "game/handlers/packet_rows.h"
 
-PacketRows MemberHandlerRows();
+PacketRows BareAnswerPacketRows();
+PacketRows EntryQueuePacketRows();
+PacketRows ActorAppearancePacketRows();
+PacketRows ServerWindowMsgPacketRows();
+PacketRows GroundSkillPacketRows();
+PacketRows SkillCastingPacketRows();
+PacketRows SkillUnitPacketRows();
+PacketRows GroundItemPacketRows();
+PacketRows BroadcastPacketRows();
 PacketRows ZoneEntryServerTimeAndMapChangePacketRows();
 PacketRows WhisperPacketRows();
 PacketRows VendingAndCashShopPacketRows();

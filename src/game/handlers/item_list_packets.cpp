@@ -42,15 +42,13 @@ void ReadInspectedLook(CGameMode::Packet p, InspectedLook& look) {
     look.sex = U8At(p, 44);
 }
 
-}  // namespace
-
-void CGameMode::OnStackableItemList(ItemRecordLayout layout, Packet p) {
+void OnStackableItemList(ItemRecordLayout layout, size_t header, Packet p) {
     CItemLists& lists = g_clientContext.ItemLists();
     lists.RemoveStackableItems();
-    for (const InventoryItem& item : ListRecords(layout, kItemListHeader, p)) lists.UpdateInventoryItem(item);
+    for (const InventoryItem& item : ListRecords(layout, header, p)) lists.UpdateInventoryItem(item);
 }
 
-void CGameMode::OnEquipmentItemList(ItemRecordLayout layout, Packet p) {
+void OnEquipmentItemList(ItemRecordLayout layout, size_t header, Packet p) {
     CItemLists& lists = g_clientContext.ItemLists();
     CEquipmentSets& equipment = g_clientContext.EquipmentSets();
     CShortcutSlots& special = g_clientContext.ShortcutSlots();
@@ -59,7 +57,7 @@ void CGameMode::OnEquipmentItemList(ItemRecordLayout layout, Packet p) {
     lists.RemoveEquipmentItems();
     equipment.ClearEquip();
     if (withSpecial) special.ClearSpecialEquip();
-    for (const InventoryItem& item : ListRecords(layout, kItemListHeader, p)) {
+    for (const InventoryItem& item : ListRecords(layout, header, p)) {
         if (CIdClasses::IsPetEggItemId(item.GetItemId()) && item.m_stateFlag)
             g_clientContext.Companions().m_petEggIndex = item.m_itemIndex;
         if (item.m_wearState == 0) {
@@ -73,9 +71,9 @@ void CGameMode::OnEquipmentItemList(ItemRecordLayout layout, Packet p) {
     }
 }
 
-void CGameMode::OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p) {
+void OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p) {
     if (!g_windowMgr.GetWindow(game_ids::kStorageWnd)) g_windowMgr.MakeWindow(game_ids::kStorageWnd);
-    if (header > kItemListHeader && p.size() >= header) {
+    if (header > CGameMode::kItemListHeader && p.size() >= header) {
         const std::string name = TextAt(p, kListNameAt, kListNameBytes);
         auto* window = dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.GetWindow(game_ids::kStorageWnd));
         if (!name.empty() && window) window->m_title = name;
@@ -85,26 +83,20 @@ void CGameMode::OnStorageItemList(ItemRecordLayout layout, size_t header, Packet
     lists.RefreshStoreWnd();
 }
 
-void CGameMode::OnMerchantItemList(ItemRecordLayout layout, Packet p) {
+void OnMerchantItemList(ItemRecordLayout layout, size_t header, Packet p) {
     CItemLists& lists = g_clientContext.ItemLists();
-    for (const InventoryItem& item : ListRecords(layout, kItemListHeader, p)) lists.AddMerchantItem(item);
+    for (const InventoryItem& item : ListRecords(layout, header, p)) lists.AddMerchantItem(item);
     lists.RefreshMerchantItemWnd();
 }
 
-void OnEquipList997(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    mode.OnInspectedEquipList(ItemRecordLayout::Equipment, p);
-}
-
-void CGameMode::OnInspectedEquipList(ItemRecordLayout layout, Packet p) {
-    constexpr size_t kHeader = 45;
+void OnInspectedEquipList(ItemRecordLayout layout, size_t header, Packet p) {
     // A packet short of its header names nobody: the last inspection stays as it was.
-    if (p.size() < kHeader) return;
+    if (p.size() < header) return;
     CEquipmentSets& equipment = g_clientContext.EquipmentSets();
     CShortcutSlots& special = g_clientContext.ShortcutSlots();
     equipment.ClearViewedEquip();
     special.ClearViewedSpecialEquip();
-    for (InventoryItem item : ListRecords(layout, kHeader, p)) {
+    for (InventoryItem item : ListRecords(layout, header, p)) {
         if (item.m_wearState == 0) continue;
         item.m_extraFlag = 0;
         if (IsSingleSpecial(item))
@@ -119,9 +111,50 @@ void CGameMode::OnInspectedEquipList(ItemRecordLayout layout, Packet p) {
         g_windowMgr.MakeWindow(kInspectionWnd);
 }
 
+// The rows' treatments: the reader, the record layout and the header size come with the id.
+template <void (*read)(ItemRecordLayout, size_t, Packet), ItemRecordLayout layout, size_t header>
+void ReadList(HandlerContext&, Packet p) {
+    read(layout, header, p);
+}
+constexpr size_t kHeldListHeader = CGameMode::kItemListHeader, kInspectedListHeader = 45;
+template <ItemRecordLayout layout>
+constexpr PacketTreatment StackList = ReadList<OnStackableItemList, layout, kHeldListHeader>;
+template <ItemRecordLayout layout>
+constexpr PacketTreatment EquipList = ReadList<OnEquipmentItemList, layout, kHeldListHeader>;
+template <ItemRecordLayout layout, size_t header = kHeldListHeader>
+constexpr PacketTreatment StoreList = ReadList<OnStorageItemList, layout, header>;
+template <ItemRecordLayout layout>
+constexpr PacketTreatment CartList = ReadList<OnMerchantItemList, layout, kHeldListHeader>;
+template <ItemRecordLayout layout>
+constexpr PacketTreatment Inspected = ReadList<OnInspectedEquipList, layout, kInspectedListHeader>;
+
+constexpr size_t kNamedStorageHeader = 28;
+using IL = ItemRecordLayout;
+
+}  // namespace
+
 PacketRows ItemListPacketRows() {
+    // clang-format off
     static constexpr PacketRow kRows[] = {
-        {0x997, OnEquipList997},
+        {0x0a3, StackList<IL::StackOldest>}, {0x0a4, EquipList<IL::EquipmentOld>},
+        {0x0a5, StoreList<IL::StackOldest>}, {0x0a6, StoreList<IL::EquipmentOld>},
+        {0x122, CartList<IL::EquipmentOld>}, {0x123, CartList<IL::StackOldest>},
+        {0x1ee, StackList<IL::StackWithCards>}, {0x1ef, CartList<IL::StackWithCards>},
+        {0x1f0, StoreList<IL::StackWithCards>},
+        {0x295, EquipList<IL::Equip24>}, {0x296, StoreList<IL::Equip24>}, {0x297, CartList<IL::Equip24>},
+        {0x2d0, EquipList<IL::Equip28>}, {0x2d1, StoreList<IL::Equip28>},
+        {0x2d2, CartList<IL::Equip28>}, {0x2d7, Inspected<IL::Equip28>},
+        {0x2e8, StackList<IL::StackTimed>}, {0x2e9, CartList<IL::StackTimed>}, {0x2ea, StoreList<IL::StackTimed>},
+        {0x859, Inspected<IL::Equip28>},
+        {0x900, StackList<IL::StackNewest>}, {0x901, EquipList<IL::Equip27>}, {0x902, CartList<IL::StackNewest>},
+        {0x903, CartList<IL::Equip27>}, {0x904, StoreList<IL::StackNewest>}, {0x905, StoreList<IL::Equip27>},
+        {0x906, Inspected<IL::Equip27>},
+        {0x975, StoreList<IL::StackNewest, kNamedStorageHeader>}, {0x976, StoreList<IL::Equip27, kNamedStorageHeader>},
+        {0x991, StackList<IL::Stack24>}, {0x992, EquipList<IL::Equipment>}, {0x993, CartList<IL::Stack24>},
+        {0x994, CartList<IL::Equipment>}, {0x995, StoreList<IL::Stack24, kNamedStorageHeader>},
+        {0x996, StoreList<IL::Equipment, kNamedStorageHeader>},
+        {0x997, Inspected<IL::Equipment>},
     };
+    // clang-format on
     return kRows;
 }

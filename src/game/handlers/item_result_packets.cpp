@@ -46,61 +46,59 @@ int AmmoMessage(int job) {
     }
 }
 
-}  // namespace
-
-void CGameMode::OnEquipAnswer(uint32_t index, uint32_t wearState, uint32_t extraValue2, bool equipped) {
-    m_lastItemActionTime = m_clock() - kEquipRequestGapMs;
+// Every equip or take-off answer lets the next request go at once.
+void OnEquipAnswer(HandlerContext& ctx, uint32_t index, uint32_t wearState, uint32_t extraValue2,
+                   bool equipped) {
+    ctx.mode.m_lastItemActionTime = ctx.mode.m_clock() - kEquipRequestGapMs;
     if (!equipped) return;
-    if (!g_clientContext.ItemLists().HasInventoryIndex(int(index))) return;
-    InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(int(index));
+    if (!ctx.client.ItemLists().HasInventoryIndex(int(index))) return;
+    InventoryItem item = ctx.client.ItemLists().GetInventoryItem(int(index));
     item.m_wearState = wearState;
     item.m_extraValue2 = int32_t(extraValue2);
-    g_clientContext.EquipmentSets().WearInventoryItem(item);
+    ctx.client.EquipmentSets().WearInventoryItem(item);
 }
 
+void OnUnequipAnswer(HandlerContext& ctx, uint32_t location, bool done) {
+    ctx.mode.m_lastTakeOffTime = ctx.mode.m_clock() - kEquipRequestGapMs;
+    if (!done || location == 0) return;
+    if (CIdClasses::IsEquipLocationSingle(int(location)))
+        ctx.client.ShortcutSlots().RemoveSpecialEquipItem(location);
+    else
+        ctx.client.StateResets().TakeOffEquipment(location);
+}
+
+void UnequipResult(HandlerContext& ctx, uint8_t result, uint32_t location) {
+    OnUnequipAnswer(ctx, location, result == 0);
+    if (result == 1) RefusedLine(kWearForbiddenMsg);
+}
+
+}  // namespace
+
 void OnEquipItemResult(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint8_t result = U8At(p, 8);
-    mode.OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 1);
+    OnEquipAnswer(ctx, U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 1);
     if (result == 0 || result == 2) RefusedLine(kCannotWearMsg);
 }
 
 void OnEquipItemResult8D0(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint8_t result = U8At(p, 8);
-    mode.OnEquipAnswer(U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 0);
+    OnEquipAnswer(ctx, U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 0);
     if (result == 1) RefusedLine(kWearForbiddenMsg);
 }
 
-void CGameMode::OnEquipItemResult999(uint8_t result, uint32_t index, uint32_t extraValue2,
-                                     uint32_t wearState) {
-    OnEquipAnswer(index, wearState, extraValue2, result == 0);
+void OnEquipItemResult999(HandlerContext& ctx, Packet p) {
+    const uint8_t result = U8At(p, 10);
+    OnEquipAnswer(ctx, U16At(p, 2), U32At(p, 4), U16At(p, 8), result == 0);
     if (result == 1) RefusedLine(kWearForbiddenMsg);
-}
-
-void CGameMode::OnUnequipAnswer(uint32_t location, bool done) {
-    m_lastTakeOffTime = m_clock() - kEquipRequestGapMs;
-    if (!done || location == 0) return;
-    if (CIdClasses::IsEquipLocationSingle(int(location)))
-        g_clientContext.ShortcutSlots().RemoveSpecialEquipItem(location);
-    else
-        g_clientContext.StateResets().TakeOffEquipment(location);
 }
 
 void OnUnequipItemResult(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    mode.OnUnequipAnswer(U16At(p, 4), U8At(p, 6) != 0);
+    OnUnequipAnswer(ctx, U16At(p, 4), U8At(p, 6) != 0);
 }
 
-void OnUnequipItemResult8D1(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    mode.OnUnequipItemResult99A(U8At(p, 6), U16At(p, 4));
-}
+void OnUnequipItemResult8D1(HandlerContext& ctx, Packet p) { UnequipResult(ctx, U8At(p, 6), U16At(p, 4)); }
 
-void CGameMode::OnUnequipItemResult99A(uint8_t result, uint32_t location) {
-    OnUnequipAnswer(location, result == 0);
-    if (result == 1) RefusedLine(kWearForbiddenMsg);
-}
+void OnUnequipItemResult99A(HandlerContext& ctx, Packet p) { UnequipResult(ctx, U8At(p, 8), U32At(p, 4)); }
 
 void OnUseItemResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
@@ -161,9 +159,10 @@ void OnItemBound(HandlerContext& ctx, Packet p) {
 
 PacketRows ItemResultPacketRows() {
     static constexpr PacketRow kRows[] = {
-        {0x0a8, OnUseItemResult}, {0x0aa, OnEquipItemResult},    {0x0ac, OnUnequipItemResult},
-        {0x0af, OnItemRemoved},   {0x13b, OnAmmoNotice},         {0x13c, OnArrowEquipped},
-        {0x2d3, OnItemBound},     {0x8d0, OnEquipItemResult8D0}, {0x8d1, OnUnequipItemResult8D1},
+        {0x0a8, OnUseItemResult},      {0x0aa, OnEquipItemResult},      {0x0ac, OnUnequipItemResult},
+        {0x0af, OnItemRemoved},        {0x13b, OnAmmoNotice},           {0x13c, OnArrowEquipped},
+        {0x2d3, OnItemBound},          {0x8d0, OnEquipItemResult8D0},   {0x8d1, OnUnequipItemResult8D1},
+        {0x999, OnEquipItemResult999}, {0x99a, OnUnequipItemResult99A},
     };
     return kRows;
 }

@@ -25,6 +25,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/overlays.h"
 #include "game/request_sender.h"
 #include "net/packet_fields.h"
 #include "net/packet_length_table.h"
@@ -181,10 +182,15 @@ void OnChangeBgm(HandlerContext& ctx, Packet p) {
     mode.m_bgmChangePending = 1;
 }
 
+void OnBattleScores(HandlerContext&, Packet p) {
+    g_overlayState.battleScoreA = S16At(p, 2);
+    g_overlayState.battleScoreB = S16At(p, 4);
+}
+
 PacketRows MapStatePacketRows() {
     static constexpr PacketRow kRows[] = {
-        {0x192, OnCellTypeChange}, {0x199, OnMapKind},   {0x19a, OnPlayerRank},
-        {0x1d6, OnMapKind1D6},     {0x7fe, OnChangeBgm}, {0x99b, OnMapProperty},
+        {0x192, OnCellTypeChange}, {0x199, OnMapKind},     {0x19a, OnPlayerRank},   {0x1d6, OnMapKind1D6},
+        {0x7fe, OnChangeBgm},      {0x99b, OnMapProperty}, {0x2de, OnBattleScores},
     };
     return kRows;
 }

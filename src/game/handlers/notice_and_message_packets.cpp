@@ -82,13 +82,14 @@ std::vector<std::string> TextsFrom(std::span<const uint8_t> p, size_t at, size_t
 
 }  // namespace
 
-void CGameMode::OnColorAnnouncement(Packet p) {
+void OnColorAnnouncement(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     std::string text = hc::TextToEnd(p, kAnnouncementHeader);
     if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
     text = CutTag(text);
     const uint32_t colour = U8At(p, 4) * 65536u + U8At(p, 5) * 256u + U8At(p, 6);
-    FillNoticeBalloon()->SetFontHeight(std::clamp<int>(S16At(p, 10), kLeastFontHeight, kMostFontHeight));
-    ShowAnnouncement(text, colour);
+    mode.FillNoticeBalloon()->SetFontHeight(std::clamp<int>(S16At(p, 10), kLeastFontHeight, kMostFontHeight));
+    mode.ShowAnnouncement(text, colour);
     hc::BringUp();
     BothLines(text, colour, kAnnouncementKind);
 }
@@ -255,7 +256,7 @@ PacketRows NoticeAndMessagePacketRows() {
         {0x294, OnReadBook},          {0x2c1, OnColorChat},
         {0x2c2, OnMessageWithTexts},  {0x7e2, OnMessageWithNumber},
         {0x7f6, OnExpGained},         {0x7fd, OnItemObtainNotice},
-        {0x81f, OnKindChat},
+        {0x81f, OnKindChat},          {0x1c3, OnColorAnnouncement},
     };
     return kRows;
 }

@@ -50,7 +50,15 @@ PacketTable::PacketTable(std::initializer_list<PacketRows> files) {
 }
 
 const PacketTable& GamePacketTable() {
-    static const PacketTable table{MemberHandlerRows(),
+    static const PacketTable table{BareAnswerPacketRows(),
+                                   EntryQueuePacketRows(),
+                                   ActorAppearancePacketRows(),
+                                   ServerWindowMsgPacketRows(),
+                                   GroundSkillPacketRows(),
+                                   SkillCastingPacketRows(),
+                                   SkillUnitPacketRows(),
+                                   GroundItemPacketRows(),
+                                   BroadcastPacketRows(),
                                    ZoneEntryServerTimeAndMapChangePacketRows(),
                                    WhisperPacketRows(),
                                    VendingAndCashShopPacketRows(),

@@ -158,12 +158,17 @@ void OnShopSearchOpen(HandlerContext& ctx, Packet p) {
     ctx.windows.MakeWindow(kShopSearchWnd);
 }
 
+void OnShopSearchMark(HandlerContext& ctx, Packet p) {
+    ctx.mode.m_shopSearchX = S16At(p, 2);
+    ctx.mode.m_shopSearchY = S16At(p, 4);
+}
+
 PacketRows PartyBookingAndShopSearchPacketRows() {
     static constexpr PacketRow kRows[] = {
         {0x7dd, OnBookingRecruitLine},  {0x803, OnBookingRegisterResult}, {0x805, OnBookingSearchResult},
         {0x807, OnBookingDeleteResult}, {0x809, OnBookingNotice},         {0x80a, OnBookingUpdated},
         {0x80b, OnBookingDeleted},      {0x836, OnShopSearchResult},      {0x837, OnShopSearchFailed},
-        {0x83a, OnShopSearchOpen},
+        {0x83a, OnShopSearchOpen},      {0x83d, OnShopSearchMark},
     };
     return kRows;
 }

@@ -147,7 +147,8 @@ void CGameMode::OnMaxWeightChange(uint32_t maxWeight) {
         WeightLines(before, WeightPercent(Status().m_weight, maxWeight));
 }
 
-void CGameMode::OnPlayerParamChange(Packet p) {
+void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const int code = U16At(p, 2);
     const int32_t value = S32At(p, 4);
     if (int* stat = StatOf(code)) return Store(*stat, value);
@@ -157,11 +158,11 @@ void CGameMode::OnPlayerParamChange(Packet p) {
             if (Status().m_walkSpeed != value) Store(Status().m_walkSpeed, value);
             return;
         case 3: return Store(Status().m_param3, value);
-        case 4: BanLine(GetPlayer(), value); return Store(Status().m_param4, value);
+        case 4: BanLine(mode.GetPlayer(), value); return Store(Status().m_param4, value);
         case 5: {
             const int64_t maxHp = Status().GetMaxHp();
             if (maxHp > 0 && int64_t{value} * 100 / maxHp < 25 && std::rand() % 100 < 50)
-                PetReacts(kLowHpSituation);
+                mode.PetReacts(kLowHpSituation);
             return Status().SetHp(static_cast<uint32_t>(value));
         }
         case 6:
@@ -172,13 +173,13 @@ void CGameMode::OnPlayerParamChange(Packet p) {
         case 7: return Status().SetSp(value);
         case 8: return Status().SetMaxSp(value);
         case 9: Store(Status().m_statusPoints, value); return RefreshStatusWnd();
-        case 11: return OnLevelUp(value);
+        case 11: return mode.OnLevelUp(value);
         case 12: Store(Status().m_skillPoints, value); return g_clientContext.SkillLists().RefreshSkillWnds();
-        case 24: return OnWeightChange(static_cast<uint32_t>(value) / 10);
-        case 25: return OnMaxWeightChange(static_cast<uint32_t>(value) / 10);
+        case 24: return mode.OnWeightChange(static_cast<uint32_t>(value) / 10);
+        case 25: return mode.OnMaxWeightChange(static_cast<uint32_t>(value) / 10);
         case 55:
             Store(Status().m_jobLevel, value);
-            LaunchOnPlayer(GetPlayer(), value > 50 ? 337 : 158);
+            LaunchOnPlayer(mode.GetPlayer(), value > 50 ? 337 : 158);
             if (!IsPlayingBack()) {
                 g_windowMgr.MakeWindow(kJobLevelUpWnd);
                 ReapplyBasicInfoHeight();
@@ -275,10 +276,13 @@ void OnCharStatsDump(HandlerContext&, Packet p) {
     hc::Line(line, kDumpColour);
 }
 
+void OnAttackRange(HandlerContext& ctx, Packet p) { ctx.mode.m_attackRange = S16At(p, 2); }
+
 PacketRows PlayerParamPacketRows() {
     static constexpr PacketRow kRows[] = {
         {0x0b1, OnPlayerLongParamChange}, {0x0bc, OnStatRaiseResult}, {0x0bd, OnStatusInfo},
         {0x0be, OnStatusChange},          {0x141, OnStatWithBonus},   {0x214, OnCharStatsDump},
+        {0x0b0, OnPlayerParamChange},     {0x13a, OnAttackRange},
     };
     return kRows;
 }

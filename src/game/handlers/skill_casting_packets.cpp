@@ -18,6 +18,8 @@
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 
@@ -105,12 +107,16 @@ void CloseMotion(CGameActor& caster, const Cast& c) {
 
 }  // namespace skill_casting
 
-void CGameMode::OnSkillCasting(Packet p, int layout) {
+namespace {
+
+// Layout 0 reads 0x13e, 1 reads 0x7fb with its quiet flag.
+void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
+    CGameMode& mode = ctx.mode;
     const skill_casting::Cast c = skill_casting::ReadCast(p, layout);
-    CGameActor* caster = LookupActor(c.casterId);
+    CGameActor* caster = mode.LookupActor(c.casterId);
     if (!caster) return;
-    CGameActor* target = c.targetId ? LookupActor(c.targetId) : nullptr;
-    if (!c.quiet) skill_casting::Notice(*this, c, target != nullptr);
+    CGameActor* target = c.targetId ? mode.LookupActor(c.targetId) : nullptr;
+    if (!c.quiet) skill_casting::Notice(mode, c, target != nullptr);
     if (c.castTime == 0) return;
     int effect = 16, state = 8;
     g_clientContext.SkillEffects().GetSkillCastEffect(c.skill, effect, state, static_cast<int>(c.property),
@@ -121,12 +127,12 @@ void CGameMode::OnSkillCasting(Packet p, int layout) {
         caster->m_motionFrozen = 1;
         caster->m_castEndTime = ActorNow() + c.castTime;
     } else {
-        skill_casting::ShowCasting(*this, *caster, c, effect);
+        skill_casting::ShowCasting(mode, *caster, c, effect);
         if (!g_clientContext.IdClasses().IsMonsterActor(caster)) {
             const bool fieldShout = c.skill == 334 || c.skill == 335;
-            SendMsg(skill_casting::kShoutModeMsg, c.skill, reinterpret_cast<intptr_t>(caster),
-                    fieldShout ? c.targetId : 0, 0);
-        } else if (SetMonsterSkillAction(*caster, c.skill) && c.skill == 193) {
+            mode.SendMsg(skill_casting::kShoutModeMsg, c.skill, reinterpret_cast<intptr_t>(caster),
+                         fieldShout ? c.targetId : 0, 0);
+        } else if (mode.SetMonsterSkillAction(*caster, c.skill) && c.skill == 193) {
             caster->SetMotionSpeed(static_cast<float>(c.castTime) / 300);
         }
     }
@@ -137,14 +143,29 @@ void CGameMode::OnSkillCasting(Packet p, int layout) {
         if (target && target != caster) skill_casting::MarkTarget(*caster, *target, c);
     } else {
         float x = 0, z = 0;
-        CellToWorld(c.cellX, c.cellY, x, z);
+        mode.CellToWorld(c.cellX, c.cellY, x, z);
         caster->SetAngleTowards(x, z);
         auto* scope = new CGroundScope;
         scope->SendMsg(nullptr, kScopeCasterMsg, static_cast<intptr_t>(c.casterId), 0, 0, 0);
         scope->SendMsg(nullptr, kScopeCellMsg, c.cellX, c.cellY, 0, 0);
         scope->SendMsg(nullptr, kScopeEndMsg, static_cast<uint32_t>(ActorNow() + c.castTime), 0, 0, 0);
         scope->SendMsg(nullptr, kScopeSkillMsg, c.skill, 0, 0, 0);
-        AddOwnedObject(scope);
+        mode.AddOwnedObject(scope);
     }
     skill_casting::CloseMotion(*caster, c);
+}
+
+template <int layout>
+void OnSkillCasting(HandlerContext& ctx, Packet p) {
+    SkillCasting(ctx, p, layout);
+}
+
+}  // namespace
+
+PacketRows SkillCastingPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x13e, OnSkillCasting<0>},
+        {0x7fb, OnSkillCasting<1>},
+    };
+    return kRows;
 }

@@ -8,6 +8,8 @@
 #include "context/player_status.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
 
@@ -39,12 +41,13 @@ bool IsGraffiti(const SkillUnitLayout& l, std::span<const uint8_t> p, int32_t ki
 
 }  // namespace
 
-void CGameMode::OnSkillUnitEntry(Packet p) {
+void OnSkillUnitEntry(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const uint16_t id = U16At(p, 0);
     const SkillUnitLayout* layout = nullptr;
     for (const SkillUnitLayout& row : kSkillUnitLayouts)
         if (row.id == id) layout = &row;
-    if (!layout || !m_world) return;
+    if (!layout || !mode.m_world) return;
     const SkillUnitLayout& l = *layout;
     SkillUnitRecord record;
     record.unitId = S32At(p, l.unitAt);
@@ -59,8 +62,8 @@ void CGameMode::OnSkillUnitEntry(Packet p) {
         const std::string text = l.textAt == kOldTextAt ? TextAt(p, l.textAt, kOldTextBytes)
                                                         : handler_chat::TextToEnd(p, l.textAt);
         auto* graffiti = new CGraffiSkill;
-        m_world->m_ownedObjects.push_back(graffiti);
-        m_world->m_skills.push_back(graffiti);
+        mode.m_world->m_ownedObjects.push_back(graffiti);
+        mode.m_world->m_skills.push_back(graffiti);
         graffiti->HandleMsg(nullptr, kGraffitiIdMsg, record.unitId, 0, 0);
         graffiti->HandleMsg(nullptr, kGraffitiTextMsg, reinterpret_cast<intptr_t>(text.c_str()), record.cellX,
                             record.cellY);
@@ -69,25 +72,35 @@ void CGameMode::OnSkillUnitEntry(Packet p) {
     const auto unitId = uint32_t(record.unitId);
     if (!l.visibleAt) {
         record.visible = 1;
-        m_skillUnitIds.push_back(unitId);
+        mode.m_skillUnitIds.push_back(unitId);
     } else {
         record.visible = U8At(p, l.visibleAt);
         const bool own = uint32_t(record.creatorId) == g_clientContext.PlayerStatus().m_accountId;
         if (record.visible == 1) {
-            m_skillUnitIds.push_back(unitId);
+            mode.m_skillUnitIds.push_back(unitId);
         } else if (!own && record.visible == 0) {
-            const auto listed = std::find(m_skillUnitIds.begin(), m_skillUnitIds.end(), unitId);
-            if (listed != m_skillUnitIds.end()) m_skillUnitIds.erase(listed);
+            const auto listed = std::find(mode.m_skillUnitIds.begin(), mode.m_skillUnitIds.end(), unitId);
+            if (listed != mode.m_skillUnitIds.end()) mode.m_skillUnitIds.erase(listed);
         }
     }
-    CSkill* unit = m_world->FindSkillObject(unitId);
+    CSkill* unit = mode.m_world->FindSkillObject(unitId);
     if (!unit) {
         const bool beyond = l.kind4000Made ? record.kind > kLastUnitKind : record.kind >= kLastUnitKind;
         if (record.kind < kFirstUnitKind || beyond) return;
         unit = new CSkill(l.createsWithId ? record.unitId : 0);
-        m_world->m_ownedObjects.push_back(unit);
-        m_world->m_skills.push_back(unit);
+        mode.m_world->m_ownedObjects.push_back(unit);
+        mode.m_world->m_skills.push_back(unit);
     }
     unit->m_creatorId = record.creatorId;
     unit->SendMsg(nullptr, kUnitDataMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+}
+
+PacketRows SkillUnitPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x11f, OnSkillUnitEntry},
+        {0x1c9, OnSkillUnitEntry},
+        {0x8c7, OnSkillUnitEntry},
+        {0x99f, OnSkillUnitEntry},
+    };
+    return kRows;
 }

@@ -73,9 +73,10 @@ void OnVendingSetup(HandlerContext& ctx, Packet p) {
     mode.SendMsg(kShopAndRoomModeMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::OnVendingTitle(Packet p) {
+void OnVendingTitle(HandlerContext& ctx, Packet p) {
+    CGameMode& mode = ctx.mode;
     const std::string title = TextAt(p, 6, kTitleBytes);
-    if (CGameActor* vendor = FindActor(U32At(p, 2)))
+    if (CGameActor* vendor = mode.FindActor(U32At(p, 2)))
         vendor->SendMsg(nullptr, kTitleActorMsg, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }
 
@@ -195,7 +196,7 @@ PacketRows VendingAndCashShopPacketRows() {
         {0x12d, OnVendingSetup},     {0x132, OnVendingTitleGone}, {0x133, OnVendingItemList},
         {0x135, OnVendingBuyResult}, {0x136, OnMyVendingOpened},  {0x137, OnVendingSold},
         {0x800, OnVendingItemList},  {0x845, OnCashShopOpen},     {0x849, OnCashShopBuyResult},
-        {0x8d3, OnCashShopPoints},
+        {0x8d3, OnCashShopPoints},   {0x131, OnVendingTitle},
     };
     return kRows;
 }
