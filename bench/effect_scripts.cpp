@@ -15,6 +15,7 @@
 #include "actor/render_object.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "render/scene_renderer.h"
 #include "res/effect_anim_res.h"
 #include "support/bench_actor_host.h"
@@ -56,11 +57,9 @@ public:
         for (int32_t ticks : {1, 0})
             for (CQelEffect* effect : m_effects) {
                 const int32_t id = effect->m_effectId;
-                if (ticks == 0 && !CQelEffect::IsAlwaysRun(id)) continue;
-                const CQelEffect::Script script = id >= 491                ? CQelEffect::HighScript(id)
-                                                  : id >= 300 && id <= 373 ? CQelEffect::MidScript(id)
-                                                                           : CQelEffect::MainScript(id);
-                if ((effect->*script)()) ++effect->m_frame;
+                const EffectRow* row = FindEffectRow(id);
+                if (ticks == 0 && !row->alwaysRun) continue;
+                if (row->script(*effect, *row)) ++effect->m_frame;
             }
     }
 
@@ -246,11 +245,12 @@ void BM_EmptyMemberCalls(benchmark::State& state) {
     CQelEffect effect;
     effect.InitStrEffect(&owner, kGroundFogId, {});
     // Called through a pointer the compiler cannot see through, as a call it cannot leave out.
-    CQelEffect::Script empty = &CQelEffect::NoScript;
+    EffectScript empty = &NoScript;
+    const EffectRow& row = *FindEffectRow(kGroundFogId);
     for (auto _ : state)
         for (int i = 0; i < kWeatherCalls; ++i) {
             benchmark::DoNotOptimize(empty);
-            benchmark::DoNotOptimize((effect.*empty)());
+            benchmark::DoNotOptimize(empty(effect, row));
         }
 }
 BENCHMARK(BM_EmptyMemberCalls)->Unit(benchmark::kNanosecond);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -25,100 +26,163 @@ constexpr MidGroundPoint kMidHeartPoints[] = {
 constexpr int32_t kMidFirstCurtainId = 349;
 constexpr int kMidWideSplashes = 40, kMidNarrowSplashes = 20;
 
-}  // namespace
-
-bool CQelEffect::ProcessMidLaunchers() {
-    switch (m_effectId) {
+bool ProcessMidLaunchers(CQelEffect& fx, const EffectRow&) {
+    switch (fx.m_effectId) {
         case 300:
-            CueAt(0, "worldsend_attack.wav");
-            LaunchShockwave(30);
-            LaunchShockwave(60);
+            fx.CueAt(0, "worldsend_attack.wav");
+            fx.LaunchShockwave(30);
+            fx.LaunchShockwave(60);
             break;
-        case 301: PlayFireworkSound(); break;
-        case 302: LaunchManifestationSprite(); break;
-        case 304: LaunchTeleportRings("effect\\Magic_Violet.tga", 0); break;
-        case 307: LaunchCloudColumn("effect\\cloud11.tga", 0); break;
-        case 322: LaunchCloudColumn("effect\\cloud11.tga", 1); break;
-        case 323: LaunchCloudColumn("effect\\cloud11.tga", 2); break;
-        case 324: LaunchCloudColumn("effect\\cloud11.tga", 10); break;
-        case 308: ThrowItemArc("유저인터페이스\\item\\굼.bmp", 2); break;
-        case 309: LaunchHealSparkle(); break;
+        case 301: fx.PlayFireworkSound(); break;
+        case 302: fx.LaunchManifestationSprite(); break;
+        case 304: fx.LaunchTeleportRings("effect\\Magic_Violet.tga", 0); break;
+        case 307: fx.LaunchCloudColumn("effect\\cloud11.tga", 0); break;
+        case 322: fx.LaunchCloudColumn("effect\\cloud11.tga", 1); break;
+        case 323: fx.LaunchCloudColumn("effect\\cloud11.tga", 2); break;
+        case 324: fx.LaunchCloudColumn("effect\\cloud11.tga", 10); break;
+        case 308: fx.ThrowItemArc("유저인터페이스\\item\\굼.bmp", 2); break;
+        case 309: fx.LaunchHealSparkle(); break;
         case 310:
-            for (int i = 0; i < 20; ++i) LaunchThunderSpray();
+            for (int i = 0; i < 20; ++i) fx.LaunchThunderSpray();
             break;
         case 312:
-        case 320: LaunchHealColumn("effect\\alpha_down.tga", m_effectId == 320 ? 1 : 0); break;
+        case 320: fx.LaunchHealColumn("effect\\alpha_down.tga", fx.m_effectId == 320 ? 1 : 0); break;
         case 313:
-        case 325: LaunchHealRings("effect\\ring_white.tga", m_effectId == 325 ? 1 : 0); break;
-        case 314: LaunchPurpleRings("effect\\ring_purple.tga"); break;
-        case 316: LaunchPortalRipples(); break;
+        case 325: fx.LaunchHealRings("effect\\ring_white.tga", fx.m_effectId == 325 ? 1 : 0); break;
+        case 314: fx.LaunchPurpleRings("effect\\ring_purple.tga"); break;
+        case 316: fx.LaunchPortalRipples(); break;
         case 317:
-        case 341: LaunchWarpRings(m_effectId == 341 ? 3 : 0); break;
-        case 318: LaunchFloorGlow("effect\\ring_red.tga", 0); break;
-        case 319: LaunchFloorGlow("effect\\alpha_down.tga", 1); break;
-        case 321: LaunchEndlessRingAura("effect\\ring_blue.tga"); break;
-        case 326: LaunchFootprint("effect\\foot_l_b.tga", 0); break;
-        case 327: LaunchFootprint("effect\\foot_r_b.tga", 0); break;
-        case 329: LaunchDashTrails(); break;
-        case 330: LaunchRayBurst(0); break;
-        case 334: LaunchFollowingGlow(0); break;
-        case 335: LaunchPoisonGlow(0); break;
-        case 336: LaunchGuardShield("effect\\guardK.tga", 0); break;
+        case 341: fx.LaunchWarpRings(fx.m_effectId == 341 ? 3 : 0); break;
+        case 318: fx.LaunchFloorGlow("effect\\ring_red.tga", 0); break;
+        case 319: fx.LaunchFloorGlow("effect\\alpha_down.tga", 1); break;
+        case 321: fx.LaunchEndlessRingAura("effect\\ring_blue.tga"); break;
+        case 326: fx.LaunchFootprint("effect\\foot_l_b.tga", 0); break;
+        case 327: fx.LaunchFootprint("effect\\foot_r_b.tga", 0); break;
+        case 329: fx.LaunchDashTrails(); break;
+        case 330: fx.LaunchRayBurst(0); break;
+        case 334: fx.LaunchFollowingGlow(0); break;
+        case 335: fx.LaunchPoisonGlow(0); break;
+        case 336: fx.LaunchGuardShield("effect\\guardK.tga", 0); break;
         case 337:
             // The first circle steps the effect's clip; its end does not end this effect.
-            LaunchGreenMagicCircle(0);
-            LaunchGreenMagicCircle(45);
+            fx.LaunchGreenMagicCircle(0);
+            fx.LaunchGreenMagicCircle(45);
             break;
         case 338:
-            for (int8_t k = 0; k < 4; ++k) LaunchAngelSprite(k, 0);
+            for (int8_t k = 0; k < 4; ++k) fx.LaunchAngelSprite(k, 0);
             break;
-        case 339: LaunchShrinkingRings("effect\\ring_yellow.tga"); break;
-        case 340: LaunchLateFlashDisc(kMidWhiteTexture); break;
-        case 342: BeginSpellCircles("effect\\ring_red.tga"); break;
-        case 344: LaunchPortalRings(); break;
-        case 345: LaunchWings("effect\\wing003.bmp"); break;
+        case 339: fx.LaunchShrinkingRings("effect\\ring_yellow.tga"); break;
+        case 340: fx.LaunchLateFlashDisc(kMidWhiteTexture); break;
+        case 342: fx.BeginSpellCircles("effect\\ring_red.tga"); break;
+        case 344: fx.LaunchPortalRings(); break;
+        case 345: fx.LaunchWings("effect\\wing003.bmp"); break;
         case 346:
-            for (int32_t angle = 0; angle <= 36; angle += 9) LaunchIvyBurst("effect\\blue_ivy.bmp", angle, 0);
+            for (int32_t angle = 0; angle <= 36; angle += 9)
+                fx.LaunchIvyBurst("effect\\blue_ivy.bmp", angle, 0);
             break;
         case 347:
-            for (int i = 0; i < 50; ++i) LaunchWeddingConfetti(kMidWhiteTexture, 0);
+            for (int i = 0; i < 50; ++i) fx.LaunchWeddingConfetti(kMidWhiteTexture, 0);
             break;
         case 358:
         case 359:
-        case 360: LaunchGhostOrBat(int8_t(m_effectId - 358)); break;
-        case 362: LaunchLightMotes(1); break;
+        case 360: fx.LaunchGhostOrBat(int8_t(fx.m_effectId - 358)); break;
+        case 362: fx.LaunchLightMotes(1); break;
         case 363:
-        case 364: LaunchEventSprite(int8_t(m_effectId - 363)); break;
+        case 364: fx.LaunchEventSprite(int8_t(fx.m_effectId - 363)); break;
         case 365:
-            CueAt(3, "effect\\게른달.wav");
-            LaunchFallingItem(kMidCrossTexture, 0);
-            LaunchRisingBillboard("effect\\explosive_1_128.bmp", -28, 0);
+            fx.CueAt(3, "effect\\게른달.wav");
+            fx.LaunchFallingItem(kMidCrossTexture, 0);
+            fx.LaunchRisingBillboard("effect\\explosive_1_128.bmp", -28, 0);
             break;
-        case 370: LaunchFloatingIcon(kMidCrossTexture, 9); break;
+        case 370: fx.LaunchFloatingIcon(kMidCrossTexture, 9); break;
         default: break;
     }
     return true;
 }
 
-bool CQelEffect::ProcessHeartMarks() {
-    if (m_frame != 0) return true;
-    PlayOwnerWave(kMidBeginSpellWave);
+bool ProcessHeartMarks(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayOwnerWave(kMidBeginSpellWave);
     for (const MidGroundPoint& point : kMidHeartPoints)
-        LaunchGroundMark("effect\\ring_red.tga", point.x, point.z);
+        fx.LaunchGroundMark("effect\\ring_red.tga", point.x, point.z);
     return true;
 }
 
-bool CQelEffect::ProcessWaterCurtains() {
-    const int32_t bits = m_effectId - kMidFirstCurtainId;
+bool ProcessWaterCurtains(CQelEffect& fx, const EffectRow&) {
+    const int32_t bits = fx.m_effectId - kMidFirstCurtainId;
     const auto side = int8_t(bits & 1), narrow = int8_t((bits >> 1) & 1), set = int8_t((bits >> 2) & 1);
-    LaunchWaterfall("", side, narrow, set);
+    fx.LaunchWaterfall("", side, narrow, set);
     const int splashes = narrow ? kMidNarrowSplashes : kMidWideSplashes;
-    for (int i = 0; i < splashes; ++i) LaunchSplashDrops(side, narrow);
+    for (int i = 0; i < splashes; ++i) fx.LaunchSplashDrops(side, narrow);
     return true;
 }
 
-bool CQelEffect::ProcessThunderCardSparks() {
-    LaunchSpriteCard("effect\\thunder_center.bmp", 0);
-    for (int i = 0; i < 80; ++i) LaunchWhiteSpark(kMidWhiteTexture);
+bool ProcessThunderCardSparks(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchSpriteCard("effect\\thunder_center.bmp", 0);
+    for (int i = 0; i < 80; ++i) fx.LaunchWhiteSpark(kMidWhiteTexture);
     return true;
+}
+
+}  // namespace
+
+EffectRows MidRangeScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 300, .script = ProcessMidLaunchers, .duration = 300},
+        {.id = 301, .script = ProcessMidLaunchers, .duration = 99999999},
+        {.id = 302, .script = ProcessMidLaunchers, .duration = 99999},
+        {.id = 304, .script = ProcessMidLaunchers, .duration = 200},
+        {.id = 307, .script = ProcessMidLaunchers, .duration = 36000},
+        {.id = 308, .script = ProcessMidLaunchers, .duration = 200},
+        {.id = 309, .script = ProcessMidLaunchers, .duration = 299},
+        {.id = 310, .script = ProcessMidLaunchers, .duration = 300},
+        {.id = 312, .script = ProcessMidLaunchers, .duration = 100, .alwaysRun = true},
+        {.id = 313, .script = ProcessMidLaunchers, .duration = 100, .alwaysRun = true},
+        {.id = 314, .script = ProcessMidLaunchers, .duration = 200},
+        {.id = 316, .script = ProcessMidLaunchers, .duration = 200},
+        {.id = 317, .script = ProcessMidLaunchers, .duration = 9999},
+        {.id = 318, .script = ProcessMidLaunchers, .duration = 9999},
+        {.id = 319, .script = ProcessMidLaunchers, .duration = 9999},
+        {.id = 320, .script = ProcessMidLaunchers, .duration = 100, .alwaysRun = true},
+        {.id = 321, .script = ProcessMidLaunchers, .duration = 99999999},
+        {.id = 322, .script = ProcessMidLaunchers, .duration = 36000},
+        {.id = 323, .script = ProcessMidLaunchers, .duration = 36000},
+        {.id = 324, .script = ProcessMidLaunchers, .duration = 36000},
+        {.id = 325, .script = ProcessMidLaunchers, .duration = 100, .alwaysRun = true},
+        {.id = 326, .script = ProcessMidLaunchers, .duration = 340},
+        {.id = 327, .script = ProcessMidLaunchers, .duration = 340},
+        {.id = 329, .script = ProcessMidLaunchers, .duration = 100},
+        {.id = 330, .script = ProcessMidLaunchers, .duration = 200},
+        {.id = 334, .script = ProcessMidLaunchers, .duration = 99999999},
+        {.id = 335, .script = ProcessMidLaunchers, .duration = 99999999},
+        {.id = 336, .script = ProcessMidLaunchers, .duration = 200},
+        {.id = 337, .script = ProcessMidLaunchers, .duration = 200, .clip = {"JobLvUP.str"}},
+        {.id = 338, .script = ProcessMidLaunchers, .duration = 200},
+        {.id = 339, .script = ProcessMidLaunchers, .duration = 100},
+        {.id = 340, .script = ProcessMidLaunchers, .duration = 3000},
+        {.id = 341, .script = ProcessMidLaunchers, .duration = 9999},
+        {.id = 342, .script = ProcessMidLaunchers, .duration = 1000},
+        {.id = 343, .script = ProcessHeartMarks, .duration = 1000},
+        {.id = 344, .script = ProcessMidLaunchers, .duration = 100},
+        {.id = 345, .script = ProcessMidLaunchers, .duration = 99999999},
+        {.id = 346, .script = ProcessMidLaunchers, .duration = 99999999},
+        {.id = 347, .script = ProcessMidLaunchers, .duration = 9999},
+        {.id = 348, .script = ProcessThunderCardSparks, .duration = 1000},
+        {.id = 349, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 350, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 351, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 352, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 353, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 354, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 355, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 356, .script = ProcessWaterCurtains, .duration = 99999999},
+        {.id = 358, .script = ProcessMidLaunchers, .duration = 4000},
+        {.id = 359, .script = ProcessMidLaunchers, .duration = 4000},
+        {.id = 360, .script = ProcessMidLaunchers, .duration = 4000},
+        {.id = 362, .script = ProcessMidLaunchers, .duration = 99999999, .alwaysRun = true},
+        {.id = 363, .script = ProcessMidLaunchers, .duration = 100},
+        {.id = 364, .script = ProcessMidLaunchers, .duration = 100},
+        {.id = 365, .script = ProcessMidLaunchers, .duration = 300},
+        {.id = 370, .script = ProcessMidLaunchers, .duration = 19999},
+    };
+    return kRows;
 }
