@@ -27,7 +27,6 @@ EffectRows GuardStrikeScriptRows();
 EffectRows HighIdLauncherScriptRows();
 EffectRows HighIdOperationsRows();
 EffectRows HighIdOwnerScriptRows();
-EffectRows IdArgumentLaunchersRows();
 EffectRows IllusionClipScriptRows();
 EffectRows LaunchSequenceScriptRows();
 EffectRows LaunchSetScriptRows();

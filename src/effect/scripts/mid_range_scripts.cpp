@@ -1,5 +1,5 @@
-// The mid-range scripts: fixed calls of the shared launchers, the heart of red marks, the water
-// curtains and the thunder card.
+// The launcher rows: ids whose script is a fixed call, or a few, of the shared launchers with the
+// row's texture, kind and count; and the heart of red marks, the water curtains and the thunder card.
 #include <cstdint>
 
 #include "effect/qel_effect.h"
@@ -25,7 +25,6 @@ constexpr MidGroundPoint kMidHeartPoints[] = {
 
 constexpr int kMidWideSplashes = 40, kMidNarrowSplashes = 20;
 
-// The mid-range launchers: each row names the texture, kind and count its launcher takes.
 bool WorldsEndShockwaves(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(0, "worldsend_attack.wav");
     fx.LaunchShockwave(30);
@@ -174,6 +173,33 @@ bool FloatingIcon(CQelEffect& fx, const EffectRow& row) {
     return true;
 }
 
+bool LeapingStreaks(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchLeapingStreaks(int8_t(row.params.variant));
+    return true;
+}
+// Bit 0 of the variant picks the side, bit 1 the shape.
+bool WaterCurtain(CQelEffect& fx, const EffectRow& row) {
+    const int32_t place = row.params.variant;
+    fx.LaunchWaterCurtain(place & 1, int8_t(place >> 1), 0);
+    return true;
+}
+bool SpriteAnimOverClip(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchSpriteAnim(int8_t(row.params.variant));
+    return fx.StepClipAbove();
+}
+bool TorchFlame(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchTorchFlame(int8_t(row.params.variant));
+    return true;
+}
+bool FlyingTorch(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchFlyingTorch(int8_t(row.params.variant));
+    return true;
+}
+bool SpriteAnim(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchSpriteAnim(int8_t(row.params.variant));
+    return true;
+}
+
 bool ProcessHeartMarks(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame != 0) return true;
     fx.PlayOwnerWave(kMidBeginSpellWave);
@@ -273,6 +299,28 @@ EffectRows MidRangeScriptRows() {
         {.id = 364, .script = EventSprite, .duration = 100, .params = {.variant = 1}},
         {.id = 365, .script = FallingCross, .duration = 300},
         {.id = 370, .script = FloatingIcon, .duration = 19999, .params = {"effect\\cross_old.bmp", 9}},
+        {.id = 405, .script = FloorGlow, .duration = 29999, .params = {"effect\\ring_white.tga", 2}},
+        {.id = 430, .script = LeapingStreaks, .duration = 200, .params = {.variant = 3}},
+        {.id = 509, .script = EventSprite, .duration = 100, .params = {.variant = 2}},
+        {.id = 519, .script = EventSprite, .duration = 100, .params = {.variant = 3}},
+        {.id = 545, .script = EventSprite, .duration = 200, .params = {.variant = 4}},
+        {.id = 557, .script = WaterCurtain, .duration = 99999999, .params = {.variant = 0}},
+        {.id = 558, .script = WaterCurtain, .duration = 99999999, .params = {.variant = 1}},
+        {.id = 559, .script = WaterCurtain, .duration = 99999999, .params = {.variant = 2}},
+        {.id = 560, .script = WaterCurtain, .duration = 99999999, .params = {.variant = 3}},
+        {.id = 581, .script = CloudColumn, .duration = 180, .params = {"effect\\cloud11.tga", 11}},
+        {.id = 612,
+         .script = SpriteAnimOverClip,
+         .duration = 100,
+         .clip = {"itempangsu.str"},
+         .params = {.variant = 14}},
+        {.id = 689, .script = TorchFlame, .duration = 99999999, .params = {.variant = 0}},
+        {.id = 690, .script = TorchFlame, .duration = 99999999, .params = {.variant = 1}},
+        {.id = 691, .script = TorchFlame, .duration = 99999999, .params = {.variant = 2}},
+        {.id = 696, .script = TorchFlame, .duration = 99999999, .params = {.variant = 3}},
+        {.id = 719, .script = CloudColumn, .duration = 999, .params = {"effect\\cloud11.tga", 12}},
+        {.id = 787, .script = FlyingTorch, .duration = 200, .params = {.variant = 0}},
+        {.id = 1054, .script = SpriteAnim, .duration = 9999, .params = {.variant = 88}},
     };
     return kRows;
 }
