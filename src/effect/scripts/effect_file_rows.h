@@ -31,7 +31,6 @@ EffectRows IllusionClipScriptRows();
 EffectRows LaunchSequenceScriptRows();
 EffectRows LaunchSetScriptRows();
 EffectRows LayeredHaloScriptRows();
-EffectRows LightMoteRows();
 EffectRows LightMoteScriptRows();
 EffectRows LightPillarScriptRows();
 EffectRows LinkWallScriptRows();

@@ -47,7 +47,6 @@ const EffectTable& EffectScriptTable() {
         LaunchSequenceScriptRows(),
         LaunchSetScriptRows(),
         LayeredHaloScriptRows(),
-        LightMoteRows(),
         LightMoteScriptRows(),
         LightPillarScriptRows(),
         LinkWallScriptRows(),

@@ -200,6 +200,23 @@ bool SpriteAnim(CQelEffect& fx, const EffectRow& row) {
     return true;
 }
 
+bool WhiteLightMotes(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchWhiteLightMotes(int8_t(row.params.variant));
+    return true;
+}
+bool StarBurst(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchStarBurst(int8_t(row.params.count), int8_t(row.params.variant));
+    return true;
+}
+bool SmallStarBurst(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchSmallStarBurst(int8_t(row.params.count), int8_t(row.params.variant));
+    return true;
+}
+bool TargetLightBurst(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchTargetLightBurst(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
 bool ProcessHeartMarks(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame != 0) return true;
     fx.PlayOwnerWave(kMidBeginSpellWave);
@@ -321,6 +338,40 @@ EffectRows MidRangeScriptRows() {
         {.id = 719, .script = CloudColumn, .duration = 999, .params = {"effect\\cloud11.tga", 12}},
         {.id = 787, .script = FlyingTorch, .duration = 200, .params = {.variant = 0}},
         {.id = 1054, .script = SpriteAnim, .duration = 9999, .params = {.variant = 88}},
+        {.id = 202, .script = LightMotes, .duration = 99999999, .alwaysRun = true, .params = {.variant = 0}},
+        {.id = 203,
+         .script = StarBurst,
+         .duration = 99999,
+         .alwaysRun = true,
+         .params = {.variant = 0, .count = 1}},
+        {.id = 418,
+         .script = SmallStarBurst,
+         .duration = 99999999,
+         .alwaysRun = true,
+         .params = {.variant = 2, .count = 2}},
+        {.id = 455, .script = StarBurst, .duration = 1500, .params = {.variant = 1, .count = 2}},
+        {.id = 485, .script = SmallStarBurst, .duration = 99999, .params = {.variant = 1, .count = 2}},
+        {.id = 486, .script = SmallStarBurst, .duration = 99999, .params = {.variant = 0, .count = 2}},
+        {.id = 506,
+         .script = TargetLightBurst,
+         .duration = 100,
+         .alwaysRun = true,
+         .params = {"effect\\whitelight.tga", 0}},
+        {.id = 678, .script = LightMotes, .duration = 99999999, .alwaysRun = true, .params = {.variant = 2}},
+        {.id = 692, .script = LightMotes, .duration = 99999999, .params = {.variant = 3}},
+        {.id = 713, .script = WhiteLightMotes, .duration = 99999999, .params = {.variant = 0}},
+        {.id = 714, .script = WhiteLightMotes, .duration = 99999999, .params = {.variant = 1}},
+        {.id = 850,
+         .script = TargetLightBurst,
+         .duration = 100,
+         .alwaysRun = true,
+         .params = {"effect\\whitelight.tga", 2}},
+        {.id = 932,
+         .script = TargetLightBurst,
+         .duration = 100,
+         .alwaysRun = true,
+         .params = {"effect\\whitelight.tga", 3}},
+        {.id = 946, .script = WhiteLightMotes, .duration = 99999999, .params = {.variant = 2}},
     };
     return kRows;
 }
