@@ -17,6 +17,7 @@
 #include "actor/render_object.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
 #include "res/effect_anim_res.h"
@@ -64,11 +65,9 @@ public:
         for (int32_t ticks : {1, 0})
             for (CQelEffect* effect : m_effects) {
                 const int32_t id = effect->m_effectId;
-                if (ticks == 0 && !CQelEffect::IsAlwaysRun(id)) continue;
-                const CQelEffect::Script script = id >= 491                ? CQelEffect::HighScript(id)
-                                                  : id >= 300 && id <= 373 ? CQelEffect::MidScript(id)
-                                                                           : CQelEffect::MainScript(id);
-                if ((effect->*script)()) ++effect->m_frame;
+                const EffectRow* row = FindEffectRow(id);
+                if (ticks == 0 && !row->alwaysRun) continue;
+                if (row->script(*effect, *row)) ++effect->m_frame;
             }
     }
 

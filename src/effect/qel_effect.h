@@ -38,9 +38,6 @@ inline constexpr int kStrLayerCount = 128;
 //   m_keyExtra have no field: no primitive reads them.
 class CQelEffect : public CRenderObject {
 public:
-    // A script of one effect id: true goes on, false ends the effect at once.
-    using Script = bool (CQelEffect::*)();
-
     // --- Effect object and frame driver ---
     CQelEffect();
     // Live primitives hear 24, a held owner 23; the clip is released.
@@ -50,15 +47,10 @@ public:
 
     void InitStrEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset);
     bool OnProcess() override;
-    // Scripts of effect ids 300 to 373, and of 491 and above.
-    virtual bool ProcessMidIds();
-    virtual bool ProcessHighIds();
     void SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                  intptr_t a4) override;
     // Ends no sooner than frames from now.
     void KeepAlive(int32_t frames);
-    // An id without a script only counts its frames.
-    bool NoScript() { return true; }
 
     CRenderObject* m_owner = nullptr;
     float m_scriptFloat = 0, m_scriptFloat3 = 0, m_scriptFloat4 = 0, m_scriptFloat5 = 0;
@@ -92,14 +84,6 @@ public:
     int32_t m_colourOverride[3] = {-1, -1, -1};
     int32_t m_destBlendOverride = -1;
 
-    // --- Effect durations and catalogue ---
-    // The script of an id in the main dispatch (0..299, 374..490); null for an invalid id.
-    static Script MainScript(int32_t effectId);
-    static Script MidScript(int32_t effectId);
-    static Script HighScript(int32_t effectId);
-    // Runs on frames with no tick due.
-    static bool IsAlwaysRun(int32_t effectId);
-
     // --- Primitive launching and parameter protocol ---
     // Never null: the scripts use the result unchecked.
     CEffectPrim* LaunchPrim(int32_t primId, float x, float y, float z);
@@ -124,40 +108,21 @@ public:
     void Render(const Matrix& view) override;
     void DrawStrLayers(int32_t layer, const LayerState& state, const Matrix& view);
     bool PlayClip();
-    bool PlayClipLooped();
-    bool PlayClipAtLaunchPoint();
-    bool PlayClipWithSound();
     // The wave at the effect's position, heard from the player.
     void PlayEffectWave(const char* name) const;
 
     // --- Sound-and-clip effects: the id's row of sounds, shakes and clip offset ---
-    bool PlaySoundedClip();
 
     // --- Casting circles ---
     void LaunchMagicCircle(const char* name, uint8_t kind);
     void LaunchCastingCircle(int32_t phase, const char* name, uint8_t kind);
-    bool ProcessBeginSpell();
-    bool ProcessGroundRing();
     bool ProcessCloaking();
 
     // --- Basic hit, aura and bolt scripts ---
     // 180 less the owner's heading, in whole degrees 0 to 359: fans open towards the owner's front.
     int32_t FacingAngle() const;
-    bool ProcessHitBurst();
     void ProcessHitSparks(bool blueTint);
-    bool ProcessWhiteHitSparks();
-    bool ProcessLensRingBurst();
-    bool ProcessWideLensRing();
-    bool ProcessCrossedFlashes();
-    bool ProcessBlueShockRings();
-    bool ProcessHealingColumn();
-    bool ProcessClimbingRings();
-    bool ProcessGlassWalls();
-    bool ProcessTripleHealingColumn();
     void ProcessSpiritLash(bool altSprite);
-    bool ProcessSpiritLashBolts();
-    bool ProcessBlessingAura();
-    bool ProcessAgilityAura();
 
     // --- Sprite-animation effects ---
     // Called every frame; launches on the kind's frame only (30 for kind 30, else 0).
@@ -199,93 +164,35 @@ public:
     static int32_t ScriptRand(int32_t n);
     // The one-operation scripts: clip steps, a gold tint, the sprite animation of the id.
     bool StepClipAbove();
-    bool StepClipBelow();
-    bool StepClipLow();
-    bool TintOwnerGold();
-    bool LaunchMappedSpriteAnim();
 
     // --- Particle sprite scripts ---
     // The small glittering particle's sprite and act.
     static void SetPrimParticleSprite(CEffectPrim* prim);
-    bool ProcessParticleCloud();
-    // A 145-frame cycle for as long as the effect lives.
-    bool ProcessRingWave();
-    bool ProcessParticleColumn();
-    bool ProcessLightningFlash();
 
     // --- Thrown sprite and stone scripts ---
     // On frame 0, count red sparks flying in arcs to the target point, rolled -90, 0, 90 degrees.
     void LaunchSeekingSparks(int32_t count);
-    bool ProcessRedSparks();
-    bool ProcessLoneRedSpark();
-    bool ProcessBlueSparks();
-    bool ProcessWaterBall();
-    // Steps towards the target point, a stone every third frame, until it stands within reach.
-    bool ProcessStoneLine();
-    bool ProcessHangingStones();
-    bool ProcessStoneBurst();
 
     // --- Skill-hit and self-cast scripts ---
     // The owner's projected point into m_screenX and m_screenY, where screen-space primitives stand.
     void ProjectOwnerToScreen();
-    bool ProcessRingColumn();
-    bool ProcessShrinkingSign();
-    bool ProcessGlowSwirl();
-    bool ProcessYellowRingBlast();
-    bool ProcessSpriteBurstOut();
-    bool ProcessRisingSprites();
     // The sign over the owner with its streaks: rising, or sinking.
     void ProcessAgilitySign(bool sinking);
-    bool ProcessRisingSign();
-    bool ProcessSinkingSign();
-    bool ProcessWaterSprite();
-    bool ProcessIceShards();
-    bool ProcessPoisonSplash();
-    bool ProcessDelayedGlowSwirl();
 
     // --- Bolt, arrow and missile scripts ---
     // Bolts one every 10 frames from frame 12, m_scriptInt2 of them; a ring where one lands.
     void ProcessBoltVolley(bool fire);
-    bool ProcessIceVolley();
-    bool ProcessFireVolley();
-    bool ProcessFireballStream();
-    bool ProcessFireTrio();
-    bool ProcessSpearStream();
-    bool ProcessScreenBlasts();
-    bool ProcessLargeExplosion();
-    bool ProcessLightningBall();
-    bool ProcessSpringingSprites();
-    bool ProcessFacingRingPulses();
 
     // --- Frost, earth, wall and storm scripts ---
     // A crystal a frame every 2 units from 5 out towards the target until one is within 2.5 of it.
     void ProcessFrostTrail(int32_t variant);
-    bool ProcessFrostLine();
-    bool ProcessFrostMark();
     // Stone spikes (variant 0) or ice ones (2) with a shake of the view.
     void ProcessSpikeBurst(int32_t variant);
-    bool ProcessEarthSpikes();
-    bool ProcessIceSpikes();
-    bool ProcessCrystalBurst();
     void ProcessWallSlabs(const char* texture);
-    bool ProcessIceWall();
-    bool ProcessStoneWall();
-    bool ProcessTurningRings();
-    bool ProcessDriftingMist();
-    bool ProcessScreenFireRing();
-    bool ProcessStorm();
 
     // --- Orbiting light, portal and marker scripts ---
     // A light turning 5 degrees a frame round the owner, a sprite every second frame.
     void ProcessCirclingLight(float alpha, bool shadow);
-    bool ProcessLightOrbit();
-    bool ProcessDimOrbit();
-    bool ProcessGlowOrbit();
-    bool ProcessLightBurst();
-    bool ProcessTeleportColumn();
-    bool ProcessPortalRings();
-    bool ProcessStandingPortal();
-    bool ProcessGroundMarker();
 
     // --- Burst and spray scripts ---
     void FollowOwnerPosition();
@@ -295,47 +202,21 @@ public:
     void SprayPoisonBubbles(uint8_t style);
     // Smoke at the launch offset (m_targetX, m_launchParam, m_targetZ).
     void LaunchChimneySmoke();
-    bool ProcessThunderBurst();
-    bool ProcessPoisonBubbles();
-    bool SmallBubbles();
-    bool ChimneySmoke();
-    bool ProcessPillarAura();
-    bool ProcessHawkStrike();
-    bool ProcessRisingRing();
-    bool ProcessSlashRing();
-    bool PurpleBubbles();
-    bool ProcessSteamPuff();
-    bool ProcessDarkBreath();
-    bool ProcessPillarBurst();
 
     // --- Clip scripts with primitives, and light pillars ---
     // A column of light rising by heightSpeed, life frames long.
     void LaunchLightPillar(float heightSpeed, int32_t life);
-    bool ProcessBlessingPillars();
-    bool ProcessPillarShards();
-    bool ProcessHolySparkles();
-    bool ProcessDoubleBlast();
-    bool ProcessShakingHitSparks();
-    bool ProcessLightColumn();
-    // Tints the owner from frame 0 and takes the tint off on the frame it ends, after frame 150.
-    bool Concentration();
-    bool ProcessLightColumnStream();
 
     // --- Ambient scatter scripts ---
     // Additive, the effect's life, textureCount texture slots of which only the first is filled;
     // it becomes m_lastPrim.
     CEffectPrim* LaunchStandardPrim(int32_t primId, const char* texture, int32_t textureCount = 1);
-    bool ProcessCherryPetals();
-    bool LaunchMapleLeaves();
     bool LaunchPetalBurst();
     void LaunchGhostOrBat(int8_t kind);
     void LaunchAngelSprite(int8_t kind, int32_t ignored);
     // Launches on frame 0 only; callers call it once per layer on every frame.
     void LaunchWeatherLayer(int8_t kind);
     void LaunchScatteredItems(int8_t kind);
-    bool ProcessFireworks();
-    bool ProcessBlueSprays();
-    bool ProcessGreenSprays();
     // One streak on each of frames 0 to 2; the kind is fixed by its caller.
     void LaunchLeapingStreaks(int8_t kind);
     void PlayFireworkSound();
@@ -364,8 +245,6 @@ public:
     void LaunchWideRings(const char* texture);
     // Its caller decides on which frames it runs.
     void LaunchTargetMarker();
-    // Clip only, at the owner's projected foot point.
-    bool StepClipAtFoot();
 
     // --- Ground circle, halo and decal scripts ---
     void LaunchGreatRood(int32_t alpha, int8_t black);
@@ -392,7 +271,6 @@ public:
     void LaunchCloudColumn(const char* texture, int8_t kind);
     void LaunchUpperGlowColumn(const char* texture, int8_t mark);
     void LaunchWhiteSpark(const char* texture);
-    bool ProcessHealingFountain();
     // From the target point (m_targetX, m_launchParam, m_targetZ) to the owner.
     void LaunchFlyingTorch(int8_t mark);
     void LaunchSnowBolt(int8_t mark);
@@ -405,22 +283,12 @@ public:
     // A sprite over the owner sized and paced by its creator (m_scriptFloat, m_scriptFloat3), both
     // raised to their minimum of 1 first; the caller sets the sprite.
     CEffectPrim* LaunchPlacedSprite(int32_t duration);
-    bool ProcessChimneyColumns();
-    bool ProcessBlowingSand();
-    bool ProcessTorchFlame();
-    bool ProcessFestiveSprite();
-    bool ProcessPond();
-    // Follows the player, not the owner; no flakes start in the last 160 frames.
-    bool ProcessSnowAroundPlayer();
-    // Coins at frame 20 unless effects are reduced, the clip every frame; ends at frame 100.
-    bool ProcessCoinShower();
 
     // --- Thrown object and burst scripts ---
     // Flies to the target point (x, height, z from the launch arguments); kinds 10 and 11 leave on
     // frames 5 and 10.
     void ThrowItemArc(const char* texture, int8_t kind);
     void ThrowSpinningWeapon(const char* texture);
-    bool ProcessFlungShields();
     void LaunchFallingItem(const char* texture, int8_t kind);
     void LaunchCenterGlowRing(const char* texture, int8_t step, int8_t kind);
     // Bursts at the target point; the case code calls them many times a frame.
@@ -429,9 +297,7 @@ public:
     void LaunchIconBurst(const char* texture, float speed, int8_t mode);
     void LaunchRisingSparks(const char* texture, int8_t mode);
     void LaunchHealSparkle();
-    bool ProcessShockPicture();
     void LaunchWeddingConfetti(const char* texture, int8_t silent);
-    bool ProcessThrownBottles();
 
     // --- Sprite card and icon scripts ---
     // Sizes of the scaled kinds follow m_scriptFloat when it is above 0.
@@ -441,7 +307,6 @@ public:
     void LaunchTwirl(const char* texture, int8_t size);
     void LaunchCrossFlare(const char* texture, int8_t kind);
     void LaunchFlatPictures(const char* texture, int8_t kind);
-    bool ProcessFlatPictures();
 
     // --- Light mote and sparkle scripts ---
     void LaunchLightMotes(int8_t kind);
@@ -456,14 +321,12 @@ public:
     // These two stay where the effect is; kind 0 and the fans launch on frame 35.
     void LaunchDodgeSparkle(const char* texture, int8_t kind);
     void LaunchFanSparks(const char* texture, int16_t direction);
-    bool ProcessElectricRings();
 
     // --- Link, wall and streak scripts ---
     // The linked actor's id comes bit for bit in m_launchParam; a band to no actor stays dark.
     void LaunchActorLink(int8_t kind);
     void LaunchThinActorLink();
     void LaunchWideActorLink();
-    bool ProcessActorLink();
     // Kinds 10 to 19 hold their walls for as long as the effect runs.
     void LaunchPrisonColumns(const char* texture, int8_t kind);
     void LaunchFloorGlow(const char* texture, int8_t kind);
@@ -473,7 +336,6 @@ public:
     void LaunchLineStreaks(int16_t kind);
     // Mode message 122, then 135 with its three strengths.
     static void ShakeViewForSpikes();
-    bool ProcessEarthAndIceSpikes();
 
     // --- Ring-set scripts ---
     // LaunchStandardPrim with every texture named and its size.
@@ -501,12 +363,6 @@ public:
     bool LaunchGlassWallWaves(const char* texture, int8_t kind);
     // Ten ring pairs on frames 27 to 54, counted in m_scriptInt1.
     void LaunchShrinkingRings(const char* texture);
-    bool GlassRings();
-    bool ProcessGlassWall();
-    bool ProcessBlackRingPulse();
-    bool ProcessVioletBurstRings();
-    bool ProcessLastingVioletRings();
-    bool ProcessGuardShield();
 
     // --- Disc, arc and glow layer scripts ---
     void LaunchLateFlashDisc(const char* texture);
@@ -529,10 +385,6 @@ public:
     void LaunchLightOrbs(const char* texture, int32_t unused);
     // Kinds 2 and 3 are fixed arc sets; the others draw their speeds.
     void LaunchCloudRings(int8_t kind);
-    bool ProcessLevelGlow();
-    bool ProcessWhiteGlow();
-    bool ProcessWhiteHalfDisc();
-    bool ProcessBlueArcRings();
 
     // --- Slash, spark and sphere scripts ---
     void LaunchLensFlecks(const char* texture, uint8_t style);
@@ -552,10 +404,6 @@ public:
     void LaunchTargetSparkles(const char* unused, int8_t kind);
     // m_targetX counts the spheres, five at most; the ones past five only mark the first.
     void LaunchOrbitingSpheres(int8_t kind);
-    bool ProcessOrbitingSpheres();
-    bool ProcessLateSparkleShower();
-    bool ProcessEnergyBursts();
-    bool ProcessTargetSparkles();
 
     // --- Target trail, sprite and cue scripts ---
     // An ivy running from the owner to the target point; seeking takes the homing primitive, silent.
@@ -573,11 +421,6 @@ public:
     void PlayMagicRodSound();
     // Mode message 166 on frame 0, only from an effect on the player's own actor.
     void SayRandomLine(int8_t kind);
-    bool ProcessIvyStrike();
-    bool ProcessSeekingIvyStrike();
-    bool ProcessFacingSprite();
-    bool ProcessStopSprite();
-    bool ProcessRandomLine();
 
     // --- Flying and monster sprite effects ---
     // Twelve fireballs in three flights of four, each flying to the target point in 20 frames; 913
@@ -590,10 +433,6 @@ public:
     void LaunchSummonSprite(int8_t kind);
     void LaunchCharacterSprite(int32_t ignored);
     void LaunchMonsterSpriteRing(int8_t kind);
-    bool ProcessFireballVolley();
-    bool ProcessRocketPunch();
-    // The lumka, summon, character and ring launchers with the kind of the effect id.
-    bool ProcessMonsterSprites();
 
     // --- Casting circles, ripple rings and water pillars ---
     // Per layer 0..3 of a circle: radius and width; one speed for all.
@@ -626,14 +465,6 @@ public:
     void LaunchBubbleStream(const char* texture, int8_t kind);
     void LaunchAnimatedPillar(const char* texture, int8_t kind, int32_t rotation);
     void LaunchWaterColumn(int8_t kind);
-    bool ProcessBlueSpellCircles();
-    bool ProcessBlackSpellCircles();
-    bool ProcessWhiteYellowCircles();
-    bool ProcessWhiteSpellCircles();
-    bool ProcessZorvaRings();
-    bool ProcessWaterPillar();
-    bool ProcessWaterColumn();
-    bool ProcessFireCircle();
 
     // --- Sparks, puffs, meteors and shards ---
     // m_launchParam is the target point's height here.
@@ -657,24 +488,10 @@ public:
     void LaunchLightShaft(const char* texture, int8_t kind);
     // Every tenth frame below 1000.
     void LaunchFallingBolts(const char* texture, int32_t ignored);
-    bool ProcessBurstPuffs();
-    bool ProcessIcePillars();
-    bool ProcessThunderOrbs();
-    bool ProcessLightShaft();
-    bool ProcessFallingBolts();
 
     // --- Owner markers, status icons and after-images ---
     // Set once message 44 has put a colour (or a colour mode) into m_pos; until then m_pos is a place.
     bool m_hasColourPreset = false;
-    bool ProcessLockOnMark();
-    bool ProcessPartyMark();
-    bool ProcessCurseMark();
-    // The player's status icons down the right edge of the screen, rebuilt on refresh.
-    bool ProcessStatusIcons();
-    bool ProcessBlurImages();
-    bool ProcessHalluImages();
-    bool ProcessSingleHalluImage();
-    bool ProcessRedHalluImages();
 
     // --- Layered halo, picture, letter and whirl scripts ---
     // The picture file of a skill under the item folder; empty for a name that is no plain file name.
@@ -686,9 +503,6 @@ public:
     void LaunchGlowDisc(const char* texture);
     void LaunchLetterRow(int32_t unused);
     void LaunchWhirlDisc(const char* texture, uint8_t kind);
-    bool ProcessMoonPicture();
-    bool ProcessSkillPictures();
-    bool ProcessCrownQuads();
 
     // --- Ray and lightning layer scripts ---
     // Rays on frames 0 to 3; the style goes to each layer.
@@ -703,11 +517,6 @@ public:
     void LaunchLowLightningFan(uint8_t style, int32_t startAngle);
     // Frame 0: four bolts at the target point.
     void LaunchLightningAtTarget(uint8_t style, int32_t unused);
-    bool ProcessRayBurst();
-    bool ProcessRayFountain();
-    bool ProcessDelayedRayFountain();
-    bool ProcessTargetLightning();
-    bool ProcessMidLightningFans();
 
     // --- Counters, beams, notes, spirals and shockwaves ---
     // m_scriptFloat is the composite's speed and m_scriptFloat3 its turn; m_launchParam the target's
@@ -731,116 +540,22 @@ public:
     void LaunchWideShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
     void LaunchStillShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
     void LaunchTwinShockwaveSpokes(const char* texture, int32_t ignored, int32_t ignored2);
-    bool ProcessCountdownDigit();
-    bool ProcessSpellPicture();
-    bool ProcessKissPicture();
-    bool ProcessCompositePicture();
-    bool ProcessNoteBeam();
-    bool ProcessBareBeam();
-    bool ProcessNoteSwirl();
-    bool ProcessNoteRing();
-    bool ProcessFrostSpiral();
-    bool ProcessLightSpheres();
-    bool ProcessSlowRings();
-    bool ProcessCloudHits();
-    bool ProcessShockwaveSpokes();
 
     // --- Ground ring, cross and flash scripts ---
     // Frame 0 only; kinds 0, 2, 4 and 5 play a sound, 4 to 8 are coloured.
     void LaunchGroundFlash(uint8_t kind);
-    bool ProcessGroundFlash();
     // Frame 0 only; white picks the white ring texture over the red one.
     void LaunchStackedRings(uint8_t white);
-    bool ProcessStackedRings();
-    bool ProcessContractingRings();
-    bool ProcessVioletPaneCross();
-    bool ProcessGreenPaneCross();
 
     // --- High-id scripts 800-899 ---
-    // 800 red, 899 blue.
-    bool ProcessRingSparkRows();
-    // 804 and 970 to 973.
-    bool ProcessMeteorStorm();
-    bool ProcessPrisonWalls();
-    bool ProcessHitFlashes();
-    // The eight item pictures of 820, the notes of 869.
-    bool ProcessIconBursts();
-    // 822, 825, 827, 828 and 829: decals, clouds or pillars over rippling rings.
-    bool ProcessRippleDecals();
-    // 830, 831, 834 and 880.
-    bool ProcessSpellCircleRows();
-    // 836 and 904 thrown streaks, 893 the line storm.
-    bool ProcessStreakRows();
-    bool ProcessFrostShardRain();
-    bool ProcessShockHalos();
-    // The tree glow over the rippling glass wall; the wall's answer is not used.
-    bool ProcessTreeGlowWall();
-    // 885 the glow ring, 889 the rising sparks.
-    bool ProcessDragonStrike();
-    // 894 and 905: the billboard from the owner's position on frame 3.
-    bool ProcessExplosionBillboard();
-    // Glows on frames 0, 1, 5, 6 ... in a new random colour every frame.
-    bool ProcessDazzlingColours();
-    bool ProcessBlackBlink();
-    // 832 blue, 943 green.
-    bool ProcessPulseBubbleStream();
     // Line streaks, a shake on frame 44 and a pale glow on frames 20 to 100, without a sound.
     void LaunchHeavyBlow();
-    bool ProcessHeavyBlowStreaks();
-    // 886 blue, 936 red, 937 yellow, 938 brown: after-images by frame and a glow up to frame 30.
-    bool ProcessAfterImageRingWave();
-    // Turns the owner 954 degrees over frames 0 to 45, whatever its state.
-    bool ProcessDanceTurn();
-    // 823 the raised draw order, 963 the grey shade, 1003 the blue copies.
-    bool ProcessOwnerShade();
 
     // --- High-id scripts 900-1057 ---
-    // 906 the shield, 930 the spears.
-    bool ProcessFallingStrike();
-    bool ProcessNeedleThruster();
-    bool ProcessTwinSpriteAnims();
-    bool ProcessTwinLightShafts();
-    // Also the script of 791, after that id's own sound.
-    bool ProcessSnowBoltPulse();
-    // Bits only on frames 10 to 34 whose number modulo 4 is 0 or 1; no tint.
-    bool ProcessWhiteRingPulse();
-    bool ProcessPulsingBlueRings();
-    bool ProcessArcaneStones();
-    // 945 and 1045.
-    bool ProcessEndlessWeather();
-    // One translucent copy of a character owner a frame, 5 units behind it; none from another owner.
-    bool ProcessIllusionTrail();
-    // The clip raised by an actor's head offset; other owners have none.
-    bool ProcessHeadClip();
 
     // --- Mid-range scripts ---
-    // The mid-range ids whose script is a fixed call, or a few, of the shared launchers.
-    bool ProcessMidLaunchers();
-    // Frame 0: the begin-spell cue and twenty red marks drawing a heart.
-    bool ProcessHeartMarks();
-    // The bits of id - 349 pick the sheet's side, speed and set; 40 splash launches a frame, 20 narrow.
-    bool ProcessWaterCurtains();
-    // A thunder card with eighty white sparks.
-    bool ProcessThunderCardSparks();
 
     // --- High-id scripts 600-699 ---
-    // From frame 21 a jittering copy, tinted red on even frames and white on odd ones.
-    bool ProcessJoltingHit();
-    // Frame 0: the owner drops its running effect 604.
-    bool ProcessChargeRemoval();
-    // The id's cue (305, 306 and 311 on frame 0), then the clip; the effect ends with its clip.
-    bool ProcessCuedClip();
-    // The id's cue, then a clip step whose end does not end the effect (the 600s and 700s).
-    bool ProcessCuedClipStep();
-    bool ProcessCuedSpriteAnim();
-    // Blue or red copies restarted every fourth frame.
-    bool ProcessCopyFlashes();
-    // Frame 0: the digit 1 over the owner through owner message 88.
-    bool ProcessDigitCue();
-    // The enlarged copies' alpha growing or fading with the frame.
-    bool ProcessDoubleGlowRamp();
-    // The cue, then the id's fixed set of launcher calls.
-    bool ProcessLaunchSet();
 
     // --- Sprite card and icon rows ---
     // Every card, icon, twirl or flare the id's row names, in its order.
@@ -849,43 +564,22 @@ public:
     // --- High-id scripts 700 to 799 ---
     // Another id's script on this effect, run as that id; what it answers (true for an id without one).
     bool RunScriptOf(int32_t effectId);
-    // 501 and 775: only an actor owner turns, in state 0, or for 775 also in state 2.
-    bool ProcessCasterSpin();
-    // Five cues heard from the listener at falling heights, and the row's cross cuts.
-    bool ProcessFlyingKick();
-    bool ProcessOwnerPulses();
     void LaunchGlowCards(const char* glow, int8_t moteKind);
     // Glows the owner on frames 0 to 10 with a cue on frame 20.
     void LaunchChargedSlashes(int32_t red, int32_t green, int32_t blue);
-    bool ProcessHighLaunchers();
 
     // --- Thrown picture and light mote rows ---
-    bool ThrowMappedPicture();
-    bool LaunchMappedLightMotes();
 
     // --- Sound cue and clip scripts ---
     // The waves of the id's cues due on this frame (one table for every script with fixed-frame
     // cues), before anything else of the script; true when one played.
     bool PlaySequenceCues();
-    // The cues, then a clip step over the owner: most ids end with their clip, some only count frames.
-    bool PlayCuedClip();
-    // The cues, then launchers called the id's number of times every frame.
-    bool ProcessCuedLaunches();
 
     // --- Launch sequence scripts ---
-    bool ProcessLaunchSequence();
-    // The storm disc with its cloud rings; 435 and 459 spin the owner through their first frames.
-    bool ProcessWhirlSequence();
 
     // --- Ground ring, cross and flash scripts: rising pictures and splashes ---
     // Frame 0 only: the weapon hit's blue ring with dark sparks thrown to both sides.
     void LaunchRingSplash();
-    bool ProcessRingSplash();
-    bool ProcessWaterPool();
-    bool ProcessFireIvy();
-    bool ProcessWaterBallSplash();
-    // The silent coloured flash over a clip step that never ends the effect.
-    bool ProcessClipGroundFlash();
 
     // --- Glow motes, sparkles, after-images and cloaking ---
     // Each frame: the owner followed on screen, and on even frames one 50-frame primitive around it;
@@ -894,49 +588,14 @@ public:
     void LaunchRisingSparkles(int32_t ignored);
     // Kind 2 blue to white, any other red to white.
     void LaunchFallingSparkles(uint8_t kind);
-    bool ProcessGlowMotes();
-    bool ProcessClipRisingSparkles();
-    // Frames 0-60 a glowing blue flicker, with large motes.
-    bool ProcessBlueGlowPulse();
-    // Frames 4-90 a flicker, with falling sparkles (and for 864 rising ones).
-    bool ProcessSparkleBlink();
-    // m_scriptFloat above 1 is the cloud's height over the owner.
-    bool ProcessThunderCloud();
-    // Copies of a character owner every 20 and every 10 frames, the counter wrapping at 9998.
-    bool ProcessBlueAfterImages();
-    bool ProcessPaleAfterImages();
-    bool ProcessBlackCloaking();
 
     // --- High-id scripts 491-599 ---
-    // A glow window of the id, some pulsing, some with a cue (500, 502, 505, 521, 538, 599).
-    bool FlickerWithCue();
-    // The id's render bit and its parameter by frame (540, 542-544, 548-550).
-    bool FadeOwnerCopies();
-    // 563: the view shakes every fifth frame of 0..95.
-    bool QuakeView();
-    // 503: the soul light and its letters, a cue at launch and one above the owner at frame 145.
-    bool SoulLightLetters();
-    // Eighty weather layers or scattered items a frame (515, 516, 573-575, 592).
-    bool ScatterLayers();
-    // The launchers of the id with their cues (494-499, 512, 518, 537, 547, 555, 572, 582, 584, 590).
-    bool CueAndLaunch();
 
     // --- Launchers run with the arguments of their effect id ---
-    // Water curtains, cloud columns, torches, event and sprite animations, streaks and floor glow
-    // (405, 430, 509, 519, 545, 557-560, 581, 612, 689-691, 696, 719, 787, 1054).
-    bool LaunchWithIdArguments();
 
     // --- Owner appearance scripts ---
-    // Modifier bits of the owner's drawing and their parameter ramps.
-    bool OwnerModifiers();
-    // Tints of the owner, with their sound cues, view shakes and launchers.
-    bool OwnerTints();
-    // 457 and 463: an actor owner takes a pose; any other owner is left as it is.
-    bool OwnerPose();
 
     // --- Ring and ground picture rows: one routine with the id's own arguments ---
-    bool LaunchRingOfRow();
-    bool LaunchGroundPictureOfRow();
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -4,6 +4,7 @@
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/str_particle.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -12,16 +13,10 @@ struct ClipRow {
     const char* file;
 };
 
+// The kinds that are effect ids play the clip of their effect row.
+constexpr int32_t kEffectRowKinds[] = {CEZ2STREffect::kWardKind, 204, 205, 206, 207, 208, 209, 210, 211};
+
 constexpr ClipRow kClips[] = {
-    {CEZ2STREffect::kWardKind, "WardScreen.str"},
-    {204, "빨간리케.str"},
-    {205, "주홍리케.str"},
-    {206, "노란리케.str"},
-    {207, "하얀리케.str"},
-    {208, "파란리케.str"},
-    {209, "초록리케.str"},
-    {210, "fruit.str"},
-    {211, "fruit_.str"},
     {992, "문양펼침3.str"},
     {993, "문양펼침4.str"},
     {994, "문양펼침2.str"},
@@ -43,6 +38,11 @@ constexpr float kClipRaise = -80.0f;
 }  // namespace
 
 const char* CEZ2STREffect::ClipFor(int32_t kind) {
+    for (int32_t rowKind : kEffectRowKinds)
+        if (rowKind == kind) {
+            const EffectRow* row = FindEffectRow(kind);
+            return row ? row->clip.name : nullptr;
+        }
     for (const ClipRow& row : kClips)
         if (row.kind == kind) return row.file;
     return nullptr;

@@ -8,6 +8,7 @@
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/after_image_copy.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -105,23 +106,37 @@ void StepAfterImages(CQelEffect& effect, const AfterImageRule& rule) {
 
 CCharacterCopy* MakeBlurCopy(CQelEffect& effect) { return MakeAfterImageCopy(effect, AfterImageKind::Blur); }
 
-bool CQelEffect::ProcessBlurImages() {
-    if (m_owner) StepAfterImages(*this, {AfterImageKind::Blur, 5, 30, true});
+namespace {
+
+bool ProcessBlurImages(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) StepAfterImages(fx, {AfterImageKind::Blur, 5, 30, true});
     return true;
 }
 
-bool CQelEffect::ProcessHalluImages() {
-    if (m_owner) StepAfterImages(*this, {AfterImageKind::Hallu, 20, 41, false});
+bool ProcessHalluImages(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) StepAfterImages(fx, {AfterImageKind::Hallu, 20, 41, false});
     return true;
 }
 
-bool CQelEffect::ProcessRedHalluImages() {
-    if (m_owner) StepAfterImages(*this, {AfterImageKind::RedHallu, 5, 30, false});
+bool ProcessRedHalluImages(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) StepAfterImages(fx, {AfterImageKind::RedHallu, 5, 30, false});
     return true;
 }
 
-bool CQelEffect::ProcessSingleHalluImage() {
+bool ProcessSingleHalluImage(CQelEffect& fx, const EffectRow&) {
     // One copy at the start and again each time the counter wraps.
-    if (m_owner) StepAfterImages(*this, {AfterImageKind::Hallu, kImageWrapFrame, -1, false});
+    if (fx.m_owner) StepAfterImages(fx, {AfterImageKind::Hallu, kImageWrapFrame, -1, false});
     return true;
+}
+
+}  // namespace
+
+EffectRows AfterImageScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 166, .script = ProcessBlurImages, .duration = 9999},
+        {.id = 792, .script = ProcessHalluImages, .duration = 9999},
+        {.id = 824, .script = ProcessSingleHalluImage, .duration = 9999},
+        {.id = 925, .script = ProcessRedHalluImages, .duration = 9999},
+    };
+    return kRows;
 }

@@ -10,6 +10,7 @@
 #include "actor/game_actor.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
 
@@ -199,34 +200,38 @@ CEffectPrim* CQelEffect::LaunchStandardPrim(int32_t primId, const char* texture,
     return prim;
 }
 
-bool CQelEffect::ProcessCherryPetals() {
-    ScatterFollowOwner(*this);
-    ScatterRestartEndlessly(*this);
-    if (m_frame >= 300 || m_frame % 2 != 0) return true;
+namespace {
+
+bool ProcessCherryPetals(CQelEffect& fx, const EffectRow&) {
+    ScatterFollowOwner(fx);
+    ScatterRestartEndlessly(fx);
+    if (fx.m_frame >= 300 || fx.m_frame % 2 != 0) return true;
     const float radius = 0.1f * float(2 + ScatterRand(2));
     const float scale = float(22 + ScatterRand(6)) / 100;
-    CEffectPrim* petal = ScatterLaunchFallingSprite(*this, kScatterFallingSpritePrim, radius, scale,
-                                                    ScatterSquareAbove(*this, 200));
+    CEffectPrim* petal =
+        ScatterLaunchFallingSprite(fx, kScatterFallingSpritePrim, radius, scale, ScatterSquareAbove(fx, 200));
     petal->m_alpha = 200;
     ScatterFinishSprite(petal, kScatterPetalSpr, kScatterPetalAct, ScatterRand(3), 0);
     ScatterLayersOffFrom(petal, 1);
     return true;
 }
 
-bool CQelEffect::LaunchMapleLeaves() {
-    ScatterFollowOwner(*this);
-    ScatterRestartEndlessly(*this);
-    if (m_frame >= 200 || m_frame % 2 != 0) return true;
+bool LaunchMapleLeaves(CQelEffect& fx, const EffectRow&) {
+    ScatterFollowOwner(fx);
+    ScatterRestartEndlessly(fx);
+    if (fx.m_frame >= 200 || fx.m_frame % 2 != 0) return true;
     const float radius = 0.03f * float(2 + ScatterRand(4));
     const float scale = float(35 + ScatterRand(6)) / 100;
-    CEffectPrim* leaf = ScatterLaunchFallingSprite(*this, kScatterFallingSpritePrim, radius, scale,
-                                                   ScatterSquareAbove(*this, 200));
+    CEffectPrim* leaf =
+        ScatterLaunchFallingSprite(fx, kScatterFallingSpritePrim, radius, scale, ScatterSquareAbove(fx, 200));
     leaf->m_layers[0].bytes[0] = 1;
     leaf->m_alpha = 200;
     ScatterFinishSprite(leaf, "이팩트\\단풍.spr", "이팩트\\단풍.act", 0, 0);
     ScatterLayersOffFrom(leaf, 1);
     return true;
 }
+
+}  // namespace
 
 bool CQelEffect::LaunchPetalBurst() {
     ScatterFollowOwner(*this);
@@ -365,16 +370,18 @@ void CQelEffect::LaunchScatteredItems(int8_t kind) {
     }
 }
 
-bool CQelEffect::ProcessFireworks() {
-    ScatterFollowPlayer(*this);
-    if (m_frame != 0) return true;
-    m_pos.x -= 15;
-    CEffectPrim* prim = LaunchStandardPrim(kScatterFireworkPrim, "effect\\pok1.tga", 3);
-    SetPrimTextures(prim, {"effect\\pok1.tga", "effect\\pok3.tga", "effect\\pok2.tga"});
+namespace {
+
+bool ProcessFireworks(CQelEffect& fx, const EffectRow&) {
+    ScatterFollowPlayer(fx);
+    if (fx.m_frame != 0) return true;
+    fx.m_pos.x -= 15;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kScatterFireworkPrim, "effect\\pok1.tga", 3);
+    fx.SetPrimTextures(prim, {"effect\\pok1.tga", "effect\\pok3.tga", "effect\\pok2.tga"});
     for (PrimLayer& layer : prim->m_layers) {
         layer.counter = -300 - ScatterRand(50);
         layer.turn = int16_t(ScatterAngle());
-        for (Vector3d& corner : layer.corners) corner = m_pos;
+        for (Vector3d& corner : layer.corners) corner = fx.m_pos;
         layer.alpha = 0;
         layer.size = 2.0f;
         layer.bytes[0] = uint8_t(ScatterRand(5));
@@ -388,7 +395,18 @@ bool CQelEffect::ProcessFireworks() {
     return true;
 }
 
+}  // namespace
+
 void CQelEffect::PlayFireworkSound() {
     if (m_frame == 300) g_actorSeams.playWave("effect\\폭죽.wav", Vector3d{}, 250, 40, 1.0f);
     if (m_frame > 2300) m_frame = 299;
+}
+
+EffectRows AmbientScatterScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 163, .script = ProcessCherryPetals, .duration = 99999999},
+        {.id = 297, .script = ProcessFireworks, .duration = 99999999},
+        {.id = 333, .script = LaunchMapleLeaves, .duration = 99999999},
+    };
+    return kRows;
 }

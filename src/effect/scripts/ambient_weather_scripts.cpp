@@ -8,6 +8,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -178,34 +179,36 @@ CEffectPrim* CQelEffect::LaunchPlacedSprite(int32_t duration) {
     return sprite;
 }
 
-bool CQelEffect::ProcessChimneyColumns() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return true;
+namespace {
+
+bool ProcessChimneyColumns(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return true;
     const int32_t columns = AmbientRand(4) + 1;
-    for (int32_t i = 0; i < columns; ++i) LaunchSmokeColumn(0, 0, 0);
+    for (int32_t i = 0; i < columns; ++i) fx.LaunchSmokeColumn(0, 0, 0);
     return true;
 }
 
-bool CQelEffect::ProcessBlowingSand() {
-    ProjectOwnerToScreen();
-    if (m_frame <= 58 && m_frame % 2 == 0) LaunchSandQuad(*this);
+bool ProcessBlowingSand(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame <= 58 && fx.m_frame % 2 == 0) LaunchSandQuad(fx);
     return true;
 }
 
-bool CQelEffect::ProcessTorchFlame() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return true;
-    CEffectPrim* torch = LaunchPlacedSprite(m_duration);
-    torch->m_scale = m_scriptFloat;
+bool ProcessTorchFlame(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* torch = fx.LaunchPlacedSprite(fx.m_duration);
+    torch->m_scale = fx.m_scriptFloat;
     SpriteFiles(torch, "이팩트\\torch_01.spr", "이팩트\\torch_01.act");
     return true;
 }
 
-bool CQelEffect::ProcessFestiveSprite() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return true;
-    CEffectPrim* sprite = LaunchPlacedSprite(125);
-    SetPrimSprite(sprite, "이팩트\\크리스마스.spr", "이팩트\\크리스마스.act");
+bool ProcessFestiveSprite(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* sprite = fx.LaunchPlacedSprite(125);
+    fx.SetPrimSprite(sprite, "이팩트\\크리스마스.spr", "이팩트\\크리스마스.act");
     const int32_t pick = AmbientRand(10);
     sprite->m_scale = pick % 3 == 1 ? 0.01f : 1.0f;
     sprite->SetAction(pick / 2, 1, 1);
@@ -213,25 +216,40 @@ bool CQelEffect::ProcessFestiveSprite() {
     return true;
 }
 
-bool CQelEffect::ProcessPond() {
-    if (m_frame == 0) LaunchStillWater(*this);
-    if (m_frame % 10 == 0) LaunchPondRipples(*this);
-    if (m_frame % 20 == 0) LaunchPondRing(*this);
+bool ProcessPond(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) LaunchStillWater(fx);
+    if (fx.m_frame % 10 == 0) LaunchPondRipples(fx);
+    if (fx.m_frame % 20 == 0) LaunchPondRing(fx);
     return true;
 }
 
-bool CQelEffect::ProcessSnowAroundPlayer() {
+bool ProcessSnowAroundPlayer(CQelEffect& fx, const EffectRow&) {
     const CActorHost* host = GetActorHost();
-    if (const CGameActor* player = host ? host->GetPlayer() : nullptr) m_pos = player->m_pos;
-    if (m_duration - m_frame < kSnowLastFrames) return true;
-    LaunchSnowFlake(*this);
-    LaunchSnowFlake(*this);
+    if (const CGameActor* player = host ? host->GetPlayer() : nullptr) fx.m_pos = player->m_pos;
+    if (fx.m_duration - fx.m_frame < kSnowLastFrames) return true;
+    LaunchSnowFlake(fx);
+    LaunchSnowFlake(fx);
     return true;
 }
 
-bool CQelEffect::ProcessCoinShower() {
-    if (!AreEffectsReduced() && m_frame == kCoinLaunchFrame)
-        for (int i = 0; i < 5; ++i) LaunchCoin(*this);
-    PlayClip();
-    return m_frame < kCoinLastFrame;
+bool ProcessCoinShower(CQelEffect& fx, const EffectRow&) {
+    if (!AreEffectsReduced() && fx.m_frame == kCoinLaunchFrame)
+        for (int i = 0; i < 5; ++i) LaunchCoin(fx);
+    fx.PlayClip();
+    return fx.m_frame < kCoinLastFrame;
+}
+
+}  // namespace
+
+EffectRows AmbientWeatherScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 10, .script = ProcessCoinShower, .duration = 100, .clip = {"Mindor.str", "mindor_min.str"}},
+        {.id = 44, .script = ProcessChimneyColumns, .duration = 50},
+        {.id = 46, .script = ProcessBlowingSand, .duration = 180},
+        {.id = 47, .script = ProcessTorchFlame, .duration = 250},
+        {.id = 48, .script = ProcessPond, .duration = 130},
+        {.id = 162, .script = ProcessSnowAroundPlayer, .duration = 99999999},
+        {.id = 165, .script = ProcessFestiveSprite, .duration = 1000},
+    };
+    return kRows;
 }

@@ -5,6 +5,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
@@ -182,15 +183,19 @@ int32_t CQelEffect::FacingAngle() const {
     return a < 0 ? a + 360 : a;
 }
 
-bool CQelEffect::ProcessHitBurst() {
-    if (m_frame != 0) return true;
-    const int32_t a = FacingAngle();
-    LaunchBlueHitRing(*this, a);
+namespace {
+
+bool ProcessHitBurst(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    const int32_t a = fx.FacingAngle();
+    LaunchBlueHitRing(fx, a);
     if (AreEffectsReduced()) return true;
-    LaunchHitSparkFan(*this, a, 2, 60, 90, false);
-    LaunchFallingFan(*this, a, 2);
+    LaunchHitSparkFan(fx, a, 2, 60, 90, false);
+    LaunchFallingFan(fx, a, 2);
     return true;
 }
+
+}  // namespace
 
 // The weapon hit's ring and sparks, the sparks dark, whatever the effect level.
 void CQelEffect::LaunchRingSplash() {
@@ -204,10 +209,14 @@ void CQelEffect::LaunchRingSplash() {
         m_prims[i]->m_red = m_prims[i]->m_green = m_prims[i]->m_blue = 20;
 }
 
-bool CQelEffect::ProcessRingSplash() {
-    LaunchRingSplash();
+namespace {
+
+bool ProcessRingSplash(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchRingSplash();
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::ProcessHitSparks(bool blueTint) {
     ProjectOwner(*this);
@@ -238,40 +247,42 @@ void CQelEffect::ProcessHitSparks(bool blueTint) {
     }
 }
 
-bool CQelEffect::ProcessWhiteHitSparks() {
-    ProcessHitSparks(false);
+namespace {
+
+bool ProcessWhiteHitSparks(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessHitSparks(false);
     return true;
 }
 
-bool CQelEffect::ProcessLensRingBurst() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_hit3.wav");
-    const int32_t a = FacingAngle();
-    LaunchLensRing(*this, a, 1.5f, 1.5f, 0.5f, 0.2f);
-    LaunchLensRing(*this, a, 4.0f, 1.5f, 0.25f, 0.2f);
-    LaunchHitSparkFan(*this, a, 8, 80, 120, true);
+bool ProcessLensRingBurst(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_hit3.wav");
+    const int32_t a = fx.FacingAngle();
+    LaunchLensRing(fx, a, 1.5f, 1.5f, 0.5f, 0.2f);
+    LaunchLensRing(fx, a, 4.0f, 1.5f, 0.25f, 0.2f);
+    LaunchHitSparkFan(fx, a, 8, 80, 120, true);
     return true;
 }
 
-bool CQelEffect::ProcessWideLensRing() {
-    ProjectOwner(*this);
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_hit4.wav");
-    const int32_t a = FacingAngle();
-    LaunchLensRing(*this, a, 4.0f, 0.5f, 0.25f, 0.15f);
-    LaunchHitSparkFan(*this, a, 5, 60, 90, true);
+bool ProcessWideLensRing(CQelEffect& fx, const EffectRow&) {
+    ProjectOwner(fx);
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_hit4.wav");
+    const int32_t a = fx.FacingAngle();
+    LaunchLensRing(fx, a, 4.0f, 0.5f, 0.25f, 0.15f);
+    LaunchHitSparkFan(fx, a, 5, 60, 90, true);
     return true;
 }
 
-bool CQelEffect::ProcessCrossedFlashes() {
-    ProjectOwner(*this);
-    if (m_frame != 0) return true;
+bool ProcessCrossedFlashes(CQelEffect& fx, const EffectRow&) {
+    ProjectOwner(fx);
+    if (fx.m_frame != 0) return true;
     // Effect 5 is the smaller of the two.
-    const bool small = m_effectId == 5;
-    PlayEffectWave(small ? "effect\\EF_hit6.wav" : "effect\\EF_hit5.wav");
+    const bool small = fx.m_effectId == 5;
+    fx.PlayEffectWave(small ? "effect\\EF_hit6.wav" : "effect\\EF_hit5.wav");
     const int32_t b = HitRand(360);
     for (int32_t angle : {b, b + 90}) {
-        CEffectPrim* flash = LaunchPrim(kGlowPrim, 0, 0, 0);
+        CEffectPrim* flash = fx.LaunchPrim(kGlowPrim, 0, 0, 0);
         const int32_t d = 17;
         flash->m_angleZ = float(angle);
         flash->m_duration = d;
@@ -283,17 +294,17 @@ bool CQelEffect::ProcessCrossedFlashes() {
         flash->m_widthSpeed = -flash->m_width / float(d);
         flash->m_heightSpeed = small ? 1.7f : 2.5f;
         flash->m_heightAccel = 0.5f;
-        SetPrimFadeOut(flash, 2);
+        fx.SetPrimFadeOut(flash, 2);
         flash->m_layers[0].state = 0;
-        SetPrimTextures(flash, {"effect\\lens2.tga"});
+        fx.SetPrimTextures(flash, {"effect\\lens2.tga"});
     }
     return true;
 }
 
-bool CQelEffect::ProcessBlueShockRings() {
-    if (m_frame != 0) return true;
+bool ProcessBlueShockRings(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
     const int32_t d = 55;
-    CEffectPrim* outer = LaunchPrim(kHitRingPrim, 0, 0, 0);
+    CEffectPrim* outer = fx.LaunchPrim(kHitRingPrim, 0, 0, 0);
     outer->m_duration = d;
     outer->m_speedAccel = -0.00007f;
     outer->m_angleYSpeed = -10.0f;
@@ -305,9 +316,9 @@ bool CQelEffect::ProcessBlueShockRings() {
     outer->m_alpha = 5.0f;
     outer->m_alphaMax = 245.0f;
     outer->m_alphaSpeed = 10.0f;
-    SetPrimFadeOut(outer, 5);
-    SetPrimTextures(outer, {"effect\\ring_blue.tga"});
-    CEffectPrim* inner = LaunchPrim(kHitRingPrim, 0, 0, 0);
+    fx.SetPrimFadeOut(outer, 5);
+    fx.SetPrimTextures(outer, {"effect\\ring_blue.tga"});
+    CEffectPrim* inner = fx.LaunchPrim(kHitRingPrim, 0, 0, 0);
     inner->m_duration = d;
     inner->m_arcHalfAngle = 45.0f;
     inner->m_angleYSpeed = 10.0f;
@@ -315,27 +326,27 @@ bool CQelEffect::ProcessBlueShockRings() {
     inner->m_heightSpeed = 2.5f;
     inner->m_heightAccel = inner->m_heightSpeed / float(d) * -2;
     inner->m_alpha = 160.0f;
-    SetPrimFadeOut(inner, 3);
-    SetPrimTextures(inner, {"effect\\ring_blue.tga"});
+    fx.SetPrimFadeOut(inner, 3);
+    fx.SetPrimTextures(inner, {"effect\\ring_blue.tga"});
     return true;
 }
 
-bool CQelEffect::ProcessHealingColumn() {
-    FollowOwner(*this);
-    if (m_frame == 0) {
-        m_duration = kHealingFrames;
-        LaunchHealingRing(*this, 4.5f, 35.0f, 90.0f);
-        PlayEffectWave(kHealWave);
+bool ProcessHealingColumn(CQelEffect& fx, const EffectRow&) {
+    FollowOwner(fx);
+    if (fx.m_frame == 0) {
+        fx.m_duration = kHealingFrames;
+        LaunchHealingRing(fx, 4.5f, 35.0f, 90.0f);
+        fx.PlayEffectWave(kHealWave);
     }
-    if (m_frame % 9 == 0 && !AreEffectsReduced())
-        LaunchHealingSprite(*this, 50, kParticleOneSpr, kParticleOneAct);
+    if (fx.m_frame % 9 == 0 && !AreEffectsReduced())
+        LaunchHealingSprite(fx, 50, kParticleOneSpr, kParticleOneAct);
     return true;
 }
 
-bool CQelEffect::ProcessClimbingRings() {
-    if (m_frame % 20 == 0) {
-        CEffectPrim* ring = LaunchPrim(kAuraDiscPrim, 0, 0, 0);
-        const int32_t d = m_duration;
+bool ProcessClimbingRings(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame % 20 == 0) {
+        CEffectPrim* ring = fx.LaunchPrim(kAuraDiscPrim, 0, 0, 0);
+        const int32_t d = fx.m_duration;
         ring->m_duration = d;
         ring->m_renderFlags |= kOwnSpriteColours;
         ring->m_radius = 2.0f;
@@ -346,13 +357,13 @@ bool CQelEffect::ProcessClimbingRings() {
         ring->m_radiusSpeed = 1.25f;
         ring->m_radiusAccel = ring->m_radiusSpeed / float(d) * -0.5f;
         ring->m_alpha = 200.0f;
-        SetPrimFadeOut(ring, 2);
-        SetPrimTextures(ring, {"EFFECT\\RING_YELLOW.TGA"});
+        fx.SetPrimFadeOut(ring, 2);
+        fx.SetPrimTextures(ring, {"EFFECT\\RING_YELLOW.TGA"});
         ring->CopyParamsToElements();
     }
-    if (m_frame % 2 == 0) {
+    if (fx.m_frame % 2 == 0) {
         const int32_t k = HitRand(200) / 100;
-        CEffectPrim* sparkle = LaunchCirclingSprite(*this, 1 + 0.7f * float(k), 40);
+        CEffectPrim* sparkle = LaunchCirclingSprite(fx, 1 + 0.7f * float(k), 40);
         sparkle->m_angleYSpeed = float(3 + 3 * k);
         sparkle->m_riseSpeed = float(60 - HitRand(240)) / 100;
         sparkle->m_riseAccel = sparkle->m_riseSpeed / 40 * -0.5f;
@@ -361,16 +372,16 @@ bool CQelEffect::ProcessClimbingRings() {
     return true;
 }
 
-bool CQelEffect::ProcessGlassWalls() {
-    if (m_frame == 0) {
-        PlayEffectWave("effect\\EF_GlassWall.wav");
-        const int32_t g = FacingAngle();
+bool ProcessGlassWalls(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) {
+        fx.PlayEffectWave("effect\\EF_GlassWall.wav");
+        const int32_t g = fx.FacingAngle();
         Matrix facing;
         facing.MakeYRotation(DegToRad(g));
         for (int n : {1, -1}) {
             for (int wall = 0; wall < 2; ++wall) {
-                CEffectPrim* prim = LaunchPrim(kWallPrim, 0, 0, 0);
-                prim->m_duration = m_duration;
+                CEffectPrim* prim = fx.LaunchPrim(kWallPrim, 0, 0, 0);
+                prim->m_duration = fx.m_duration;
                 prim->m_flags = 0x28;
                 prim->m_flipPeriod = 50;
                 prim->m_height = 40.0f;
@@ -378,37 +389,39 @@ bool CQelEffect::ProcessGlassWalls() {
                 prim->m_alpha = 0;
                 prim->m_alphaMax = 180.0f;
                 prim->m_alphaSpeed = prim->m_alphaMax / 6;
-                prim->m_fadeOutFrame = m_duration - 6;
+                prim->m_fadeOutFrame = fx.m_duration - 6;
                 const Vector3d side =
                     wall == 0 ? Vector3d{0, 0, 2.6f * float(n)} : Vector3d{3.0f * float(n), 0, 0};
                 prim->m_ownerOffset.Transform(side, facing);
                 prim->m_angleY = float(wall == 0 ? g + 90 : g);
                 prim->m_width = wall == 0 ? 3.0f : 2.6f;
-                SetPrimTextures(prim, {"effect\\ring_blue.tga"});
+                fx.SetPrimTextures(prim, {"effect\\ring_blue.tga"});
             }
         }
     }
-    ProcessStrClip(0, -80, 0);
-    return m_frame != m_duration;
+    fx.ProcessStrClip(0, -80, 0);
+    return fx.m_frame != fx.m_duration;
 }
 
-bool CQelEffect::ProcessTripleHealingColumn() {
-    FollowOwner(*this);
-    if (m_frame == 0) {
-        m_duration = kHealingFrames;
+bool ProcessTripleHealingColumn(CQelEffect& fx, const EffectRow&) {
+    FollowOwner(fx);
+    if (fx.m_frame == 0) {
+        fx.m_duration = kHealingFrames;
         const float radii[] = {2.5f, 3.5f, 4.5f}, heights[] = {15, 25, 35}, alphas[] = {16, 32, 64};
         for (int i = 0; i < 3; ++i) {
-            CEffectPrim* ring = LaunchHealingRing(*this, radii[i], heights[i], alphas[i]);
+            CEffectPrim* ring = LaunchHealingRing(fx, radii[i], heights[i], alphas[i]);
             ring->m_angleYSpeed = 5.0f;
             ring->m_red = 32;
             ring->m_green = 176;
             ring->m_blue = 232;
         }
-        PlayEffectWave(kHealWave);
+        fx.PlayEffectWave(kHealWave);
     }
-    if (m_frame % 2 == 0) LaunchHealingSprite(*this, 30, "이팩트\\particle2.spr", "이팩트\\particle2.act");
+    if (fx.m_frame % 2 == 0) LaunchHealingSprite(fx, 30, "이팩트\\particle2.spr", "이팩트\\particle2.act");
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::ProcessSpiritLash(bool altSprite) {
     // Without a level from the launcher the bolt is a level-1 one.
@@ -439,17 +452,19 @@ void CQelEffect::ProcessSpiritLash(bool altSprite) {
         FinishSprite(bolt, kParticleOneSpr, kParticleOneAct, 12);
 }
 
-bool CQelEffect::ProcessSpiritLashBolts() {
-    ProcessSpiritLash(m_effectId == 451);
+namespace {
+
+bool ProcessSpiritLashBolts(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessSpiritLash(fx.m_effectId == 451);
     return true;
 }
 
-bool CQelEffect::ProcessBlessingAura() {
-    FollowOwner(*this);
-    if (m_frame == 0) {
-        PlayEffectWave("effect\\EF_Benison.wav");
-        CEffectPrim* aura = LaunchPrim(kAuraDiscPrim, 0, 0, 0);
-        aura->m_duration = m_duration;
+bool ProcessBlessingAura(CQelEffect& fx, const EffectRow&) {
+    FollowOwner(fx);
+    if (fx.m_frame == 0) {
+        fx.PlayEffectWave("effect\\EF_Benison.wav");
+        CEffectPrim* aura = fx.LaunchPrim(kAuraDiscPrim, 0, 0, 0);
+        aura->m_duration = fx.m_duration;
         aura->m_flags |= 0x1;
         aura->m_renderFlags |= kOwnSpriteColours;
         aura->m_radius = 10.0f;
@@ -460,20 +475,20 @@ bool CQelEffect::ProcessBlessingAura() {
         aura->m_alpha = 0;
         aura->m_alphaMax = 100.0f;
         aura->m_alphaSpeed = aura->m_alphaMax / 30;
-        aura->m_fadeOutFrame = m_duration - 30;
-        SetPrimTextures(aura, {"effect\\alpha_down.tga"});
+        aura->m_fadeOutFrame = fx.m_duration - 30;
+        fx.SetPrimTextures(aura, {"effect\\alpha_down.tga"});
         aura->CopyParamsToElements();
     }
-    if (m_frame <= 9 && m_frame % 3 == 0) {
-        CEffectPrim* angel = LaunchPrim(kFlyingSpritePrim, 0, 0, 0);
-        angel->m_duration = m_duration;
+    if (fx.m_frame <= 9 && fx.m_frame % 3 == 0) {
+        CEffectPrim* angel = fx.LaunchPrim(kFlyingSpritePrim, 0, 0, 0);
+        angel->m_duration = fx.m_duration;
         angel->m_frameDelay = 2;
-        angel->m_alpha = float(200 - 6 * m_frame);
+        angel->m_alpha = float(200 - 6 * fx.m_frame);
         angel->m_ownerOffset = {0, -25, 0};
         FinishSprite(angel, "이팩트\\축복.spr", "이팩트\\축복.act", 1);
     }
-    if (m_frame % 4 == 0) {
-        CEffectPrim* mote = LaunchPrim(kFlyingSpritePrim, 0, 0, 0);
+    if (fx.m_frame % 4 == 0) {
+        CEffectPrim* mote = fx.LaunchPrim(kFlyingSpritePrim, 0, 0, 0);
         const int32_t d = 80;
         mote->m_duration = d;
         mote->m_flags |= 0x80;
@@ -484,20 +499,20 @@ bool CQelEffect::ProcessBlessingAura() {
         mote->m_speedAccel = mote->m_speed / float(d) * -0.5f;
         mote->m_alpha = 0;
         mote->m_scale = 0.5f;
-        SetPrimFadeOut(mote, 5);
+        fx.SetPrimFadeOut(mote, 5);
         mote->m_alphaSpeed = mote->m_alphaMax / 10;
         FinishSprite(mote, "이팩트\\particle6.spr", "이팩트\\particle6.act", 1);
     }
     return true;
 }
 
-bool CQelEffect::ProcessAgilityAura() {
-    ProjectOwner(*this);
-    FollowOwner(*this);
-    if (m_frame == 0) {
-        PlayEffectWave("effect\\EF_IncAlaDex.wav");
-        CEffectPrim* band = LaunchPrim(kGlowPrim, 0, 0, 0);
-        const int32_t d = m_duration;
+bool ProcessAgilityAura(CQelEffect& fx, const EffectRow&) {
+    ProjectOwner(fx);
+    FollowOwner(fx);
+    if (fx.m_frame == 0) {
+        fx.PlayEffectWave("effect\\EF_IncAlaDex.wav");
+        CEffectPrim* band = fx.LaunchPrim(kGlowPrim, 0, 0, 0);
+        const int32_t d = fx.m_duration;
         band->m_duration = d;
         band->m_angleY = 0;
         band->m_speed = 1.5f;
@@ -509,10 +524,10 @@ bool CQelEffect::ProcessAgilityAura() {
         band->m_alphaSpeed = band->m_alphaMax / 15;
         band->m_fadeOutFrame = d - 15;
         band->m_layers[0].state = 0;
-        SetPrimTextures(band, {"effect\\dex_agi_up.bmp"});
+        fx.SetPrimTextures(band, {"effect\\dex_agi_up.bmp"});
     }
-    if (m_frame % 2 == 0) {
-        CEffectPrim* light = LaunchPrim(kRisingGlowPrim, 0, 0, 0);
+    if (fx.m_frame % 2 == 0) {
+        CEffectPrim* light = fx.LaunchPrim(kRisingGlowPrim, 0, 0, 0);
         light->m_duration = 50;
         TurnTo(light, float(HitRand(360)));
         light->m_ownerOffset = Turned(light, {0, 0, float(2 + HitRand(7))});
@@ -525,7 +540,32 @@ bool CQelEffect::ProcessAgilityAura() {
         light->m_alphaSpeed = light->m_alphaMax / 20;
         light->m_fadeOutFrame = 50 - 20;
         light->m_layers[0].state = 0;
-        SetPrimTextures(light, {"effect\\ac_center2.tga"});
+        fx.SetPrimTextures(light, {"effect\\ac_center2.tga"});
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows BasicHitScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 0, .script = ProcessHitBurst, .duration = 50},
+        {.id = 1, .script = ProcessWhiteHitSparks, .duration = 50},
+        {.id = 2, .script = ProcessLensRingBurst, .duration = 50},
+        {.id = 3, .script = ProcessWideLensRing, .duration = 50},
+        {.id = 4, .script = ProcessCrossedFlashes, .duration = 50},
+        {.id = 5, .script = ProcessCrossedFlashes, .duration = 50},
+        {.id = 6, .script = ProcessBlueShockRings, .duration = 100},
+        {.id = 7, .script = ProcessHealingColumn, .duration = 50},
+        {.id = 8, .script = ProcessClimbingRings, .duration = 80},
+        {.id = 13, .script = ProcessGlassWalls, .duration = 9999, .clip = {"WardScreen.str"}},
+        {.id = 14, .script = ProcessTripleHealingColumn, .duration = 50},
+        {.id = 15, .script = ProcessSpiritLashBolts, .duration = 100},
+        {.id = 42, .script = ProcessBlessingAura, .duration = 150},
+        {.id = 43, .script = ProcessAgilityAura, .duration = 100},
+        {.id = 180, .script = ProcessRingSplash, .duration = 50},
+        {.id = 184, .script = ProcessRingSplash, .duration = 0},
+        {.id = 451, .script = ProcessSpiritLashBolts, .duration = 100},
+    };
+    return kRows;
 }

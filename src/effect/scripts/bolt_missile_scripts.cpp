@@ -7,6 +7,7 @@
 #include "actor/game_object.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -179,29 +180,31 @@ void CQelEffect::ProcessBoltVolley(bool fire) {
     LaunchLandingRing(*this, fire ? "effect\\ring_yellow.tga" : "effect\\ring_blue.tga");
 }
 
-bool CQelEffect::ProcessIceVolley() {
-    ProcessBoltVolley(false);
+namespace {
+
+bool ProcessIceVolley(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessBoltVolley(false);
     return true;
 }
 
-bool CQelEffect::ProcessFireVolley() {
-    ProcessBoltVolley(true);
+bool ProcessFireVolley(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessBoltVolley(true);
     return true;
 }
 
-bool CQelEffect::ProcessFireballStream() {
-    if (m_frame < 20 || m_frame > 32 || m_frame % 4 != 0) return true;
-    PlayEffectWave(kMissileFireballWave);
-    CEffectPrim* ball = LaunchPointedSprite(*this, 20, 1.3f);
+bool ProcessFireballStream(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame < 20 || fx.m_frame > 32 || fx.m_frame % 4 != 0) return true;
+    fx.PlayEffectWave(kMissileFireballWave);
+    CEffectPrim* ball = LaunchPointedSprite(fx, 20, 1.3f);
     // Each later ball fainter and more orange.
-    if (m_frame > 20)
-        TintPointed(ball, 246, 199, 76, m_frame == 24 ? 180.0f : m_frame == 28 ? 130.0f : 80.0f);
+    if (fx.m_frame > 20)
+        TintPointed(ball, 246, 199, 76, fx.m_frame == 24 ? 180.0f : fx.m_frame == 28 ? 130.0f : 80.0f);
     MissileSprite(ball, kMissileFireballSpr, kMissileFireballAct);
     return true;
 }
 
-bool CQelEffect::ProcessFireTrio() {
-    if (m_frame == 5) g_actorSeams.playWave(kMissileFireballWave, Vector3d{}, 250, 40, 1.0f);
+bool ProcessFireTrio(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 5) g_actorSeams.playWave(kMissileFireballWave, Vector3d{}, 250, 40, 1.0f);
     struct Burst {
         int32_t first;
         float turn;
@@ -209,30 +212,30 @@ bool CQelEffect::ProcessFireTrio() {
     };
     constexpr Burst kBursts[] = {{0, 0, 155, 155, 255}, {6, -5, 155, 255, 155}, {12, 5, 255, 155, 155}};
     for (const Burst& burst : kBursts) {
-        if (m_frame < burst.first || m_frame > burst.first + 3) continue;
-        CEffectPrim* ball = LaunchPointedSprite(*this, 20, 1.0f, burst.turn);
-        TintPointed(ball, burst.red, burst.green, burst.blue, float(200 - 40 * (m_frame - burst.first)));
+        if (fx.m_frame < burst.first || fx.m_frame > burst.first + 3) continue;
+        CEffectPrim* ball = LaunchPointedSprite(fx, 20, 1.0f, burst.turn);
+        TintPointed(ball, burst.red, burst.green, burst.blue, float(200 - 40 * (fx.m_frame - burst.first)));
         MissileSprite(ball, kMissileFireballSpr, kMissileFireballAct);
     }
     return true;
 }
 
-bool CQelEffect::ProcessSpearStream() {
-    if (m_frame > 12 || m_frame % 4 != 0) return true;
-    PlayEffectWave(kMissileFireballWave);
-    CEffectPrim* spear = LaunchPointedSprite(*this, 15, 1.0f);
-    if (m_frame > 0) spear->m_alpha = m_frame == 4 ? 180.0f : m_frame == 8 ? 130.0f : 80.0f;
+bool ProcessSpearStream(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame > 12 || fx.m_frame % 4 != 0) return true;
+    fx.PlayEffectWave(kMissileFireballWave);
+    CEffectPrim* spear = LaunchPointedSprite(fx, 15, 1.0f);
+    if (fx.m_frame > 0) spear->m_alpha = fx.m_frame == 4 ? 180.0f : fx.m_frame == 8 ? 130.0f : 80.0f;
     // The effect draws no sprite of its own; its action follows the owner's heading on the screen.
-    if (m_owner) SetAction(DirectionOf(m_owner->m_angle, true), 1, 1);
+    if (fx.m_owner) fx.SetAction(DirectionOf(fx.m_owner->m_angle, true), 1, 1);
     MissileSprite(spear, "이팩트\\창.spr", "이팩트\\창.act");
     return true;
 }
 
-bool CQelEffect::ProcessScreenBlasts() {
-    ProjectOwnerToScreen();
-    if (m_frame > 14) return true;
-    if (m_frame == 0) PlayEffectWave("effect\\EF_EmberPulse.wav");
-    CEffectPrim* blast = LaunchPrim(kMissileScreenPrim, 0, 0, 0);
+bool ProcessScreenBlasts(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame > 14) return true;
+    if (fx.m_frame == 0) fx.PlayEffectWave("effect\\EF_EmberPulse.wav");
+    CEffectPrim* blast = fx.LaunchPrim(kMissileScreenPrim, 0, 0, 0);
     blast->m_duration = 30;
     const float r = float(MissileRand(50) + 10);
     const int32_t a = MissileRand(360);
@@ -242,60 +245,60 @@ bool CQelEffect::ProcessScreenBlasts() {
     blast->m_width = blast->m_height;
     blast->m_alpha = 0;
     blast->m_alphaSpeed = blast->m_alphaMax / 10;
-    SetPrimFadeOut(blast, 3);
+    fx.SetPrimFadeOut(blast, 3);
     blast->m_loop = 0;
     blast->m_frameDelay = 2;
-    SetPrimTextures(blast,
-                    {"effect\\폭발1.TGA", "effect\\폭발2.TGA", "effect\\폭발3.TGA", "effect\\폭발4.TGA",
-                     "effect\\폭발5.TGA", "effect\\폭발6.TGA", "effect\\폭발7.TGA", "effect\\폭발8.TGA"});
+    fx.SetPrimTextures(blast,
+                       {"effect\\폭발1.TGA", "effect\\폭발2.TGA", "effect\\폭발3.TGA", "effect\\폭발4.TGA",
+                        "effect\\폭발5.TGA", "effect\\폭발6.TGA", "effect\\폭발7.TGA", "effect\\폭발8.TGA"});
     blast->m_layers[0].state = 0;
     return true;
 }
 
-bool CQelEffect::ProcessLargeExplosion() {
-    if (m_frame != 0) return true;
-    CEffectPrim* blast = LaunchPrim(kMissileBlastPrim, 0, 0, 0);
+bool ProcessLargeExplosion(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* blast = fx.LaunchPrim(kMissileBlastPrim, 0, 0, 0);
     blast->m_duration = 250;
     blast->m_radius = 13.5f;
     blast->m_ownerOffset.y = -10;
     blast->m_angleY = 2;
     blast->m_alpha = 100;
-    SetPrimTextures(blast, {"effect\\대폭발.tga"});
+    fx.SetPrimTextures(blast, {"effect\\대폭발.tga"});
     return true;
 }
 
-bool CQelEffect::ProcessLightningBall() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\fowler_shockwavetrap.wav");
+bool ProcessLightningBall(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\fowler_shockwavetrap.wav");
     for (float size : {3.5f, 4.5f}) {
         const bool core = size < 4;
-        CEffectPrim* ball = LaunchPrim(kMissileBallPrim, 0, 0, 0);
+        CEffectPrim* ball = fx.LaunchPrim(kMissileBallPrim, 0, 0, 0);
         ball->m_duration = 20;
         ball->m_flags = core ? ball->m_flags | kMissileBallFlags : kMissileBallFlags;
         ball->m_renderFlags |= kMissileBallBlend;
         if (!core) ball->m_loop = 1;
         ball->m_width = size;
         ball->m_height = size;
-        AimAtTarget(*this, ball);
+        AimAtTarget(fx, ball);
         ball->m_ownerOffset.y = -5;
         if (core) {
             ball->m_alpha = 170;
-            SetPrimTextures(ball, {"effect\\thunder_center.bmp"});
+            fx.SetPrimTextures(ball, {"effect\\thunder_center.bmp"});
         } else {
             ball->m_frameDelay = 1;
-            SetPrimTextures(ball, {"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp",
-                                   "effect\\thunder_ball_c.bmp", "effect\\thunder_ball_d.bmp",
-                                   "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
+            fx.SetPrimTextures(ball, {"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp",
+                                      "effect\\thunder_ball_c.bmp", "effect\\thunder_ball_d.bmp",
+                                      "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
         }
     }
     return true;
 }
 
-bool CQelEffect::ProcessSpringingSprites() {
-    if (m_frame == 0) PlayEffectWave("effect\\fowler_removetrap.wav");
-    if (m_frame != 0 && m_frame != 7) return true;
+bool ProcessSpringingSprites(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.PlayEffectWave("effect\\fowler_removetrap.wav");
+    if (fx.m_frame != 0 && fx.m_frame != 7) return true;
     for (int i = 0; i < 12; ++i) {
-        CEffectPrim* bit = LaunchPrim(kMissileSpringPrim, 0, 0, 0);
+        CEffectPrim* bit = fx.LaunchPrim(kMissileSpringPrim, 0, 0, 0);
         bit->m_duration = 50;
         bit->m_radiusSpeed = 0.2f;
         (void)g_actorSeams.rand();  // a draw the sprites have always spent
@@ -311,24 +314,42 @@ bool CQelEffect::ProcessSpringingSprites() {
     return true;
 }
 
-bool CQelEffect::ProcessFacingRingPulses() {
-    if (m_frame % 20 != 0 || m_frame >= m_repeatCount * 20) return true;
-    const int32_t a = FacingAngle();
-    CEffectPrim* ring = LaunchPrim(kMissileFacingRingPrim, 0, 0, 0);
+bool ProcessFacingRingPulses(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame % 20 != 0 || fx.m_frame >= fx.m_repeatCount * 20) return true;
+    const int32_t a = fx.FacingAngle();
+    CEffectPrim* ring = fx.LaunchPrim(kMissileFacingRingPrim, 0, 0, 0);
     ring->m_duration = 15;
     ring->m_angleY = float(a);
     ring->m_angleX = -90;
-    SetPrimPlane(ring);
+    fx.SetPrimPlane(ring);
     ring->m_ownerOffset = {0, -10, 0};
     ring->m_speed = 0.7f;
     ring->m_speedAccel = ring->m_speed / float(ring->m_duration) * -0.5f;
-    ring->m_sizeB = 11 + 0.1f * float(m_frame);
-    ring->m_sizeA = 6 + 0.1f * float(m_frame);
+    ring->m_sizeB = 11 + 0.1f * float(fx.m_frame);
+    ring->m_sizeA = 6 + 0.1f * float(fx.m_frame);
     ring->m_height = 2.5f;
-    SetPrimFadeOut(ring, 2);
-    SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
-    if (m_frame < 20) return true;
+    fx.SetPrimFadeOut(ring, 2);
+    fx.SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
+    if (fx.m_frame < 20) return true;
     for (bool falling : {false, true})
-        for (int i = 0; i < 4; ++i) LaunchPulseSpark(*this, falling, a);
+        for (int i = 0; i < 4; ++i) LaunchPulseSpark(fx, falling, a);
     return true;
+}
+
+}  // namespace
+
+EffectRows BoltMissileScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 24, .script = ProcessFireballStream, .duration = 100},
+        {.id = 26, .script = ProcessIceVolley, .duration = 160},
+        {.id = 31, .script = ProcessFireVolley, .duration = 160},
+        {.id = 32, .script = ProcessScreenBlasts, .duration = 100},
+        {.id = 63, .script = ProcessLargeExplosion, .duration = 250},
+        {.id = 80, .script = ProcessSpearStream, .duration = 250},
+        {.id = 81, .script = ProcessFacingRingPulses, .duration = 250},
+        {.id = 93, .script = ProcessLightningBall, .duration = 250},
+        {.id = 100, .script = ProcessSpringingSprites, .duration = 70},
+        {.id = 751, .script = ProcessFireTrio, .duration = 100},
+    };
+    return kRows;
 }

@@ -6,6 +6,7 @@
 #include "effect/framework/effect_host.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -211,34 +212,36 @@ void CQelEffect::LaunchChimneySmoke() {
     if (m_frame == 0) LaunchSmokeColumn(m_targetX, m_launchParam, m_targetZ);
 }
 
-bool CQelEffect::ProcessThunderBurst() {
-    LaunchThunderBurst(m_effectId == 452 ? 1 : 0);
+namespace {
+
+bool ProcessThunderBurst(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchThunderBurst(fx.m_effectId == 452 ? 1 : 0);
     return true;
 }
 
-bool CQelEffect::ProcessPoisonBubbles() {
-    SprayPoisonBubbles(0);
+bool ProcessPoisonBubbles(CQelEffect& fx, const EffectRow&) {
+    fx.SprayPoisonBubbles(0);
     return true;
 }
 
-bool CQelEffect::SmallBubbles() {
-    SprayPoisonBubbles(1);
+bool SmallBubbles(CQelEffect& fx, const EffectRow&) {
+    fx.SprayPoisonBubbles(1);
     return true;
 }
 
-bool CQelEffect::ChimneySmoke() {
-    LaunchChimneySmoke();
+bool ChimneySmoke(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchChimneySmoke();
     return true;
 }
 
-bool CQelEffect::ProcessPillarAura() {
-    if (m_frame == 0) m_duration = 300;
-    ProjectOwnerToScreen();
-    if (m_frame == 0) PlayEffectWave("effect\\anvil_vigourswelling_a.wav");
-    if (m_frame == 30) PlayEffectWave("effect\\anvil_vigourswelling_b.wav");
-    if (m_frame != 0) return true;
+bool ProcessPillarAura(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.m_duration = 300;
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame == 0) fx.PlayEffectWave("effect\\anvil_vigourswelling_a.wav");
+    if (fx.m_frame == 30) fx.PlayEffectWave("effect\\anvil_vigourswelling_b.wav");
+    if (fx.m_frame != 0) return true;
     for (int i = 0; i < 20; ++i) {
-        CEffectPrim* pillar = LaunchTurningPillar(*this, 80);
+        CEffectPrim* pillar = LaunchTurningPillar(fx, 80);
         pillar->m_height = 0;
         pillar->m_heightSpeed = float(50 + BurstRand(20)) / 13;
         pillar->m_changeFrame = 40;
@@ -247,7 +250,7 @@ bool CQelEffect::ProcessPillarAura() {
         pillar->m_nextHeightSpeed = 0;
     }
     for (int32_t o = 0; o < 360; o += 90) {
-        CEffectPrim* spark = LaunchPrim(kBurstOrbitPrim, 0, 0, 0);
+        CEffectPrim* spark = fx.LaunchPrim(kBurstOrbitPrim, 0, 0, 0);
         spark->m_duration = 100;
         spark->m_radius = 7.0f;
         spark->m_riseSpeed = -0.1f;
@@ -257,44 +260,44 @@ bool CQelEffect::ProcessPillarAura() {
         spark->m_angleYSpeed = 0.3f;
         spark->m_scale = 1.2f;
         spark->m_matrix.MakeYRotation(DegToRad(o));
-        SetPrimFadeOut(spark, 10);
+        fx.SetPrimFadeOut(spark, 10);
         BurstSprite(spark, "이팩트\\particle1.spr", "이팩트\\particle1.act");
     }
     return true;
 }
 
-bool CQelEffect::ProcessHawkStrike() {
-    FollowOwnerPosition();
-    if (m_frame == 5) PlayEffectWave("effect\\fowler_hawkvolley_1st.wav");
-    if (m_frame == 30) PlayEffectWave("effect\\fowler_hawkvolley.wav");
-    if (m_frame == 0) {
+bool ProcessHawkStrike(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == 5) fx.PlayEffectWave("effect\\fowler_hawkvolley_1st.wav");
+    if (fx.m_frame == 30) fx.PlayEffectWave("effect\\fowler_hawkvolley.wav");
+    if (fx.m_frame == 0) {
         g_hawkSparkCount = 0;
-        for (int i = 0; i < 10; ++i) LaunchHawkStreak(*this);
+        for (int i = 0; i < 10; ++i) LaunchHawkStreak(fx);
     }
-    if (m_frame >= 36 && m_frame % 3 == 0 && g_hawkSparkCount < m_scriptInt2) {
-        LaunchHawkSpark(*this);
+    if (fx.m_frame >= 36 && fx.m_frame % 3 == 0 && g_hawkSparkCount < fx.m_scriptInt2) {
+        LaunchHawkSpark(fx);
         ++g_hawkSparkCount;
     }
     return true;
 }
 
-bool CQelEffect::ProcessRisingRing() {
-    ProjectOwnerToScreen();
-    if (m_frame != 0) return true;
-    const bool lasting = m_effectId == 128;
+bool ProcessRisingRing(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame != 0) return true;
+    const bool lasting = fx.m_effectId == 128;
     if (lasting) {
-        PlayEffectWave("effect\\anvil_overforce.wav");
-        m_duration = 9999;
+        fx.PlayEffectWave("effect\\anvil_overforce.wav");
+        fx.m_duration = 9999;
     }
-    PlayEffectWave(kBurstHexWave);
-    LaunchRisingRingPrim(*this, lasting ? 40 : m_duration);
+    fx.PlayEffectWave(kBurstHexWave);
+    LaunchRisingRingPrim(fx, lasting ? 40 : fx.m_duration);
     return true;
 }
 
-bool CQelEffect::ProcessSlashRing() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\shivman_bladegale.wav");
-    CEffectPrim* slash = LaunchSlash(*this, FacingAngle(), {0, -2, 0});
+bool ProcessSlashRing(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\shivman_bladegale.wav");
+    CEffectPrim* slash = LaunchSlash(fx, fx.FacingAngle(), {0, -2, 0});
     const int32_t across = (1 + BurstRand(10)) / 4;
     const int32_t up = (1 + BurstRand(20)) / 2 - 11;
     slash->m_ownerOffset = {float(across), float(up), 0};
@@ -302,24 +305,24 @@ bool CQelEffect::ProcessSlashRing() {
     return true;
 }
 
-bool CQelEffect::PurpleBubbles() {
+bool PurpleBubbles(CQelEffect& fx, const EffectRow&) {
     for (int32_t f : kPurpleWaveFrames)
-        if (m_frame == f) PlayEffectWave(kBurstPoisonWave);
-    if (m_frame % 3 == 0) LaunchBubble(*this, 50, 20, 20, 100.0f);
-    if (m_owner && m_frame <= kPurpleFlashFrames) {
-        if (m_frame % 2 == 0) {
-            m_owner->m_renderFlags |= 0x1;
-            m_owner->SetArgb(-1, 255, 0, 255);
+        if (fx.m_frame == f) fx.PlayEffectWave(kBurstPoisonWave);
+    if (fx.m_frame % 3 == 0) LaunchBubble(fx, 50, 20, 20, 100.0f);
+    if (fx.m_owner && fx.m_frame <= kPurpleFlashFrames) {
+        if (fx.m_frame % 2 == 0) {
+            fx.m_owner->m_renderFlags |= 0x1;
+            fx.m_owner->SetArgb(-1, 255, 0, 255);
         } else {
-            m_owner->SetArgb(-1, 255, 255, 255);
+            fx.m_owner->SetArgb(-1, 255, 255, 255);
         }
     }
     return true;
 }
 
-bool CQelEffect::ProcessSteamPuff() {
-    if (m_frame % 5 != 0) return true;
-    CEffectPrim* puff = LaunchPrim(kBurstSpritePrim, 0, 0, 0);
+bool ProcessSteamPuff(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame % 5 != 0) return true;
+    CEffectPrim* puff = fx.LaunchPrim(kBurstSpritePrim, 0, 0, 0);
     puff->m_duration = 10;
     puff->m_matrix.MakeXRotation(DegToRad(90));
     puff->m_speed = float(20 + BurstRand(20)) / 80;
@@ -328,14 +331,14 @@ bool CQelEffect::ProcessSteamPuff() {
     puff->m_angleZSpeed = 3.0f;
     puff->m_alpha = 70.0f;
     puff->m_alphaSpeed = puff->m_alphaMax / 10;
-    SetPrimFadeOut(puff, 5);
+    fx.SetPrimFadeOut(puff, 5);
     BurstParticleThree(puff);
     return true;
 }
 
-bool CQelEffect::ProcessDarkBreath() {
-    if (m_frame != 0) return true;
-    CEffectPrim* breath = LaunchPrim(kBurstSpritePrim, 0, 0, 0);
+bool ProcessDarkBreath(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* breath = fx.LaunchPrim(kBurstSpritePrim, 0, 0, 0);
     breath->m_duration = 65;
     breath->m_renderFlags |= kBurstOwnColours;
     breath->m_ownerOffset.y = -20;
@@ -347,18 +350,42 @@ bool CQelEffect::ProcessDarkBreath() {
     return true;
 }
 
-bool CQelEffect::ProcessPillarBurst() {
-    ProjectOwnerToScreen();
-    if (m_frame == 0)
+bool ProcessPillarBurst(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame == 0)
         for (int i = 0; i < 20; ++i) {
-            CEffectPrim* pillar = LaunchTurningPillar(*this, 40);
+            CEffectPrim* pillar = LaunchTurningPillar(fx, 40);
             pillar->m_height = float(20 + BurstRand(40));
             pillar->m_heightSpeed = float(20 + BurstRand(30)) / 10;
             pillar->m_alpha = 0;
             pillar->m_alphaMax = 200.0f;
             pillar->m_alphaSpeed = pillar->m_alphaMax / 10;
-            SetPrimFadeOut(pillar, 3);
+            fx.SetPrimFadeOut(pillar, 3);
         }
-    if (m_frame == 35 && m_owner) m_owner->SendMsg(nullptr, 63, 0, 0, 0, 0);
+    if (fx.m_frame == 35 && fx.m_owner) fx.m_owner->SendMsg(nullptr, 63, 0, 0, 0, 0);
     return true;
+}
+
+}  // namespace
+
+EffectRows BurstScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 20, .script = ProcessPoisonBubbles, .duration = 100},
+        {.id = 94, .script = ProcessThunderBurst, .duration = 250},
+        {.id = 98, .script = ProcessPillarAura, .duration = 250},
+        {.id = 115, .script = ProcessHawkStrike, .duration = 250},
+        {.id = 121, .script = ProcessRisingRing, .duration = 40},
+        {.id = 122, .script = ProcessSlashRing, .duration = 250},
+        {.id = 125, .script = ProcessPoisonBubbles, .duration = 250},
+        {.id = 128, .script = ProcessRisingRing, .duration = 250},
+        {.id = 171, .script = ProcessSteamPuff, .duration = 9999},
+        {.id = 212, .script = ProcessDarkBreath, .duration = 500},
+        {.id = 215, .script = ProcessPillarBurst, .duration = 500},
+        {.id = 373, .script = ChimneySmoke, .duration = 50},
+        {.id = 452, .script = ProcessThunderBurst, .duration = 250},
+        {.id = 493, .script = PurpleBubbles, .duration = 120},
+        {.id = 772, .script = SmallBubbles, .duration = 100},
+        {.id = 924, .script = SmallBubbles, .duration = 400},
+    };
+    return kRows;
 }

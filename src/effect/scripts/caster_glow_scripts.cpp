@@ -5,6 +5,7 @@
 #include "actor/game_actor.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -42,56 +43,54 @@ bool CasterShowerAge(int32_t frame, int32_t* age) {
 
 constexpr int32_t kCasterQuakeLast = 95, kCasterQuakeEvery = 5;
 
-}  // namespace
-
-bool CQelEffect::FlickerWithCue() {
+bool FlickerWithCue(CQelEffect& fx, const EffectRow&) {
     for (const CasterFlickerRow& row : kCasterFlickerRows) {
-        if (row.id != m_effectId) continue;
-        if (row.cue && m_frame == row.cueFrame) {
+        if (row.id != fx.m_effectId) continue;
+        if (row.cue && fx.m_frame == row.cueFrame) {
             if (row.cueFollows)
-                PlayOwnerWave(row.cue);
+                fx.PlayOwnerWave(row.cue);
             else
-                PlayEffectWave(row.cue);
+                fx.PlayEffectWave(row.cue);
         }
-        if (row.pulse && m_frame >= row.first && m_frame <= row.last) SetOwnerBit(kFlagGlow);
-        FlickerOwner(row.red, row.green, row.blue, row.first, row.last);
+        if (row.pulse && fx.m_frame >= row.first && fx.m_frame <= row.last) fx.SetOwnerBit(kFlagGlow);
+        fx.FlickerOwner(row.red, row.green, row.blue, row.first, row.last);
     }
     return true;
 }
 
-bool CQelEffect::FadeOwnerCopies() {
-    const int32_t f = m_frame;
-    switch (m_effectId) {
+bool FadeOwnerCopies(CQelEffect& fx, const EffectRow&) {
+    const int32_t f = fx.m_frame;
+    switch (fx.m_effectId) {
         case 540:
-            if (f <= 15) SetOwnerBitWith(kFlagShrink, (15 - f) * 3);
+            if (f <= 15) fx.SetOwnerBitWith(kFlagShrink, (15 - f) * 3);
             break;
         case 542:
-            if (f <= 150) SetOwnerBitWith(kFlagBlueFlash, f / 3);
+            if (f <= 150) fx.SetOwnerBitWith(kFlagBlueFlash, f / 3);
             break;
         case 543:
             if (f <= 199) {
                 int32_t age = 0;
                 if (CasterShowerAge(f, &age))
-                    SetOwnerBitWith(kFlagBlueFlash, age);
+                    fx.SetOwnerBitWith(kFlagBlueFlash, age);
                 else
-                    SetOwnerBit(kFlagBlueFlash);
+                    fx.SetOwnerBit(kFlagBlueFlash);
             }
-            LaunchSparkleShower("effect\\white02.bmp", 1);
+            fx.LaunchSparkleShower("effect\\white02.bmp", 1);
             break;
-        case 544: SetOwnerBitWith(kFlagRedFlash, f <= 200 ? int32_t(float(f) * 0.125f) : 25); break;
+        case 544: fx.SetOwnerBitWith(kFlagRedFlash, f <= 200 ? int32_t(float(f) * 0.125f) : 25); break;
         case 548:
         case 549:
             // These store on every frame, whether the bit was set or not.
             if (f <= 16) {
-                const uint32_t bit = m_effectId == 548 ? kFlagRedFlash : kFlagBlueFlash;
-                m_owner->m_renderFlags |= bit;
-                StoreOwnerParam(*m_owner, bit, 3 * f);
+                const uint32_t bit = fx.m_effectId == 548 ? kFlagRedFlash : kFlagBlueFlash;
+                fx.m_owner->m_renderFlags |= bit;
+                fx.StoreOwnerParam(*fx.m_owner, bit, 3 * f);
             }
             break;
         case 550:
             if (f >= 31 && f <= 50) {
-                m_owner->m_renderFlags |= kFlagJitter;
-                StoreOwnerParam(*m_owner, kFlagJitter, f);
+                fx.m_owner->m_renderFlags |= kFlagJitter;
+                fx.StoreOwnerParam(*fx.m_owner, kFlagJitter, f);
             }
             break;
         default: break;
@@ -99,7 +98,29 @@ bool CQelEffect::FadeOwnerCopies() {
     return true;
 }
 
-bool CQelEffect::QuakeView() {
-    if (m_frame <= kCasterQuakeLast && m_frame % kCasterQuakeEvery == 0) ShakeView();
+bool QuakeView(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame <= kCasterQuakeLast && fx.m_frame % kCasterQuakeEvery == 0) fx.ShakeView();
     return true;
+}
+
+}  // namespace
+
+EffectRows CasterGlowScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 500, .script = FlickerWithCue, .duration = 120},
+        {.id = 502, .script = FlickerWithCue, .duration = 200},
+        {.id = 505, .script = FlickerWithCue, .duration = 200},
+        {.id = 521, .script = FlickerWithCue, .duration = 120},
+        {.id = 538, .script = FlickerWithCue, .duration = 120},
+        {.id = 540, .script = FadeOwnerCopies, .duration = 50},
+        {.id = 542, .script = FadeOwnerCopies, .duration = 200},
+        {.id = 543, .script = FadeOwnerCopies, .duration = 500},
+        {.id = 544, .script = FadeOwnerCopies, .duration = 99999999},
+        {.id = 548, .script = FadeOwnerCopies, .duration = 60},
+        {.id = 549, .script = FadeOwnerCopies, .duration = 60},
+        {.id = 550, .script = FadeOwnerCopies, .duration = 60},
+        {.id = 563, .script = QuakeView, .duration = 200},
+        {.id = 599, .script = FlickerWithCue, .duration = 200},
+    };
+    return kRows;
 }

@@ -5,6 +5,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "render/texture_cache.h"
 
 namespace {
@@ -111,31 +112,64 @@ void CQelEffect::LaunchCastingCircle(int32_t phase, const char* name, uint8_t ki
     FillCastingLayers(prim, phase, kind);
 }
 
-bool CQelEffect::ProcessBeginSpell() {
+namespace {
+
+bool ProcessBeginSpell(CQelEffect& fx, const EffectRow&) {
     const auto* row = std::find_if(std::begin(kBeginSpellRows), std::end(kBeginSpellRows),
-                                   [this](const BeginSpellRow& r) { return r.id == m_effectId; });
+                                   [&fx](const BeginSpellRow& r) { return r.id == fx.m_effectId; });
     if (row == std::end(kBeginSpellRows)) return true;
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame != 0) return true;
-    PlayEffectWave(kBeginSpellWave);
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave(kBeginSpellWave);
     if (row->casting) {
-        LaunchCastingCircle(45, row->texture, row->kind);
-        LaunchCastingCircle(25, row->texture, row->kind);
+        fx.LaunchCastingCircle(45, row->texture, row->kind);
+        fx.LaunchCastingCircle(25, row->texture, row->kind);
     } else {
-        LaunchMagicCircle(row->texture, row->kind);
+        fx.LaunchMagicCircle(row->texture, row->kind);
     }
     return true;
 }
 
-bool CQelEffect::ProcessGroundRing() {
-    const int32_t index = m_effectId - kFirstGroundRingId;
-    if (m_frame == 0 && index >= 0 && index < int32_t(std::size(kGroundRingTextures)))
-        LaunchMagicCircle(kGroundRingTextures[index], kWideRingOnlyKind);
+bool ProcessGroundRing(CQelEffect& fx, const EffectRow&) {
+    const int32_t index = fx.m_effectId - kFirstGroundRingId;
+    if (fx.m_frame == 0 && index >= 0 && index < int32_t(std::size(kGroundRingTextures)))
+        fx.LaunchMagicCircle(kGroundRingTextures[index], kWideRingOnlyKind);
     return true;
 }
+
+}  // namespace
 
 bool CQelEffect::ProcessCloaking() {
     if (m_frame == 0) PlayEffectWave("effect\\shivman_cloaking.wav");
     if (m_owner) m_owner->SetArgb(kCloakedAlpha, -1, -1, -1);
     return true;
+}
+
+namespace {
+
+bool ProcessCloakingScript(CQelEffect& fx, const EffectRow&) { return fx.ProcessCloaking(); }
+
+}  // namespace
+
+EffectRows CastingCirclesRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 12, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 54, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 55, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 56, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 57, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 58, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 59, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 120, .script = ProcessCloakingScript, .duration = 250},
+        {.id = 172, .script = ProcessGroundRing, .duration = 100},
+        {.id = 173, .script = ProcessGroundRing, .duration = 100},
+        {.id = 174, .script = ProcessGroundRing, .duration = 100},
+        {.id = 175, .script = ProcessGroundRing, .duration = 100},
+        {.id = 176, .script = ProcessGroundRing, .duration = 100},
+        {.id = 177, .script = ProcessGroundRing, .duration = 100},
+        {.id = 178, .script = ProcessGroundRing, .duration = 100},
+        {.id = 179, .script = ProcessGroundRing, .duration = 100},
+        {.id = 744, .script = ProcessCloakingScript, .duration = 99999999},
+    };
+    return kRows;
 }

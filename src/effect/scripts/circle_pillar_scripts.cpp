@@ -9,6 +9,7 @@
 #include "core/message_format.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "render/texture_cache.h"
 
 namespace {
@@ -174,26 +175,30 @@ void CQelEffect::BlackSpellCircles(uint8_t quiet) {
                  "effect\\ring_black.tga", 6);
 }
 
-bool CQelEffect::ProcessBlueSpellCircles() {
-    BlueSpellCircles();
+namespace {
+
+bool ProcessBlueSpellCircles(CQelEffect& fx, const EffectRow&) {
+    fx.BlueSpellCircles();
     return true;
 }
 
-bool CQelEffect::ProcessBlackSpellCircles() {
-    BlackSpellCircles(m_effectId == 826 ? 2 : 0);
+bool ProcessBlackSpellCircles(CQelEffect& fx, const EffectRow&) {
+    fx.BlackSpellCircles(fx.m_effectId == 826 ? 2 : 0);
     return true;
 }
 
-bool CQelEffect::ProcessWhiteYellowCircles() {
-    SpellCircles(*this, "", 0, "effect\\ring_white.tga", "effect\\ring_yellow.tga", 22);
+bool ProcessWhiteYellowCircles(CQelEffect& fx, const EffectRow&) {
+    SpellCircles(fx, "", 0, "effect\\ring_white.tga", "effect\\ring_yellow.tga", 22);
     return true;
 }
 
-bool CQelEffect::ProcessWhiteSpellCircles() {
-    SpellCircles(*this, kCircleBeginWave, kCircleWaveHeight, "effect\\ring_white.tga",
-                 "effect\\ring_white.tga", 15);
+bool ProcessWhiteSpellCircles(CQelEffect& fx, const EffectRow&) {
+    SpellCircles(fx, kCircleBeginWave, kCircleWaveHeight, "effect\\ring_white.tga", "effect\\ring_white.tga",
+                 15);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchZorvaRings(uint8_t secondSet) {
     FollowOwnerPosition();
@@ -221,10 +226,14 @@ void CQelEffect::LaunchZorvaRings(uint8_t secondSet) {
     }
 }
 
-bool CQelEffect::ProcessZorvaRings() {
-    LaunchZorvaRings(m_effectId == 510 ? 1 : 0);
+namespace {
+
+bool ProcessZorvaRings(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchZorvaRings(fx.m_effectId == 510 ? 1 : 0);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchDoubleDisc(const char* texture, uint8_t kind) {
     FollowOwnerPosition();
@@ -318,10 +327,14 @@ void CQelEffect::LaunchAnimatedPillar(const char*, int8_t kind, int32_t rotation
     layer.values[1] = 0.0f;
 }
 
-bool CQelEffect::ProcessWaterPillar() {
-    LaunchAnimatedPillar("", 2, 0);
+namespace {
+
+bool ProcessWaterPillar(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchAnimatedPillar("", 2, 0);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchWaterColumn(int8_t) {
     FollowOwnerPosition();
@@ -340,12 +353,39 @@ void CQelEffect::LaunchWaterColumn(int8_t) {
     layer.turn = turn >= -360 && turn <= 360 ? int16_t(turn) : 0;
 }
 
-bool CQelEffect::ProcessWaterColumn() {
-    LaunchWaterColumn(0);
+namespace {
+
+bool ProcessWaterColumn(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchWaterColumn(0);
     return true;
 }
 
-bool CQelEffect::ProcessFireCircle() {
-    LaunchFireCircle(45, "", m_effectId == 903 ? 10 : uint8_t(m_effectId - 837));
+bool ProcessFireCircle(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchFireCircle(45, "", fx.m_effectId == 903 ? 10 : uint8_t(fx.m_effectId - 837));
     return true;
+}
+
+}  // namespace
+
+EffectRows CirclePillarScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 328, .script = ProcessZorvaRings, .duration = 1000, .alwaysRun = true},
+        {.id = 367, .script = ProcessWhiteYellowCircles, .duration = 60},
+        {.id = 441, .script = ProcessBlueSpellCircles, .duration = 60, .alwaysRun = true},
+        {.id = 454, .script = ProcessBlackSpellCircles, .duration = 60, .alwaysRun = true},
+        {.id = 510, .script = ProcessZorvaRings, .duration = 1000},
+        {.id = 821, .script = ProcessWaterColumn, .duration = 99999999},
+        {.id = 826, .script = ProcessBlackSpellCircles, .duration = 60, .alwaysRun = true},
+        {.id = 837, .script = ProcessBlueSpellCircles, .duration = 60, .alwaysRun = true},
+        {.id = 838, .script = ProcessWaterPillar, .duration = 99999999},
+        {.id = 840, .script = ProcessFireCircle, .duration = 100},
+        {.id = 841, .script = ProcessFireCircle, .duration = 100},
+        {.id = 842, .script = ProcessFireCircle, .duration = 100},
+        {.id = 843, .script = ProcessFireCircle, .duration = 100},
+        {.id = 844, .script = ProcessFireCircle, .duration = 100},
+        {.id = 845, .script = ProcessFireCircle, .duration = 100},
+        {.id = 903, .script = ProcessFireCircle, .duration = 400},
+        {.id = 911, .script = ProcessWhiteSpellCircles, .duration = 60, .alwaysRun = true},
+    };
+    return kRows;
 }

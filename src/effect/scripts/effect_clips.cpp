@@ -9,6 +9,7 @@
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "effect/str_layer_steps.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
@@ -161,21 +162,128 @@ void CQelEffect::PlayEffectWave(const char* name) const { PlayWaveFromPlayer(nam
 
 bool CQelEffect::PlayClip() { return ProcessStrClip(0, kClipOffsetY, 0); }
 
-bool CQelEffect::PlayClipLooped() {
-    if (!ProcessStrClip(0, kClipOffsetY, 0)) ResetStrLayers();
+namespace {
+
+bool PlayClipLooped(CQelEffect& fx, const EffectRow&) {
+    if (!fx.ProcessStrClip(0, kClipOffsetY, 0)) fx.ResetStrLayers();
     return true;
 }
 
-bool CQelEffect::PlayClipAtLaunchPoint() {
-    if (!m_owner) return false;
-    m_savedPos = m_owner->m_pos;
-    m_owner->m_pos = Vector3d{m_targetX, m_launchParam, m_targetZ};
-    const bool goOn = ProcessStrClip(0, kClipOffsetY, 0);
-    m_owner->m_pos = m_savedPos;
+bool PlayClipAtLaunchPoint(CQelEffect& fx, const EffectRow&) {
+    if (!fx.m_owner) return false;
+    fx.m_savedPos = fx.m_owner->m_pos;
+    fx.m_owner->m_pos = Vector3d{fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
+    const bool goOn = fx.ProcessStrClip(0, kClipOffsetY, 0);
+    fx.m_owner->m_pos = fx.m_savedPos;
     return goOn;
 }
 
-bool CQelEffect::PlayClipWithSound() {
-    if (m_frame == 0) PlayEffectWave(CHitSoundTables::GetEnemyHitSound(kFireHitSoundKind));
-    return PlayClip();
+bool PlayClipWithSound(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.PlayEffectWave(CHitSoundTables::GetEnemyHitSound(kFireHitSoundKind));
+    return fx.PlayClip();
+}
+
+}  // namespace
+
+namespace {
+
+bool PlayClipScript(CQelEffect& fx, const EffectRow&) { return fx.PlayClip(); }
+
+}  // namespace
+
+EffectRows EffectClipsRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 23, .script = PlayClipScript, .duration = 999, .clip = {"GraniteHex.str"}},
+        {.id = 25,
+         .script = PlayClipScript,
+         .duration = 40,
+         .alwaysRun = true,
+         .clip = {"Flameward%d.str", nullptr, 2}},
+        {.id = 29, .script = PlayClipScript, .duration = 200, .clip = {"Lightning.str"}},
+        {.id = 49,
+         .script = PlayClipWithSound,
+         .duration = 50,
+         .alwaysRun = true,
+         .clip = {"FireHit%d.str", nullptr, 3}},
+        {.id = 52,
+         .script = PlayClipScript,
+         .duration = 40,
+         .alwaysRun = true,
+         .clip = {"WindHit%d.str", nullptr, 3}},
+        {.id = 64, .script = PlayClipScript, .duration = 999, .clip = {"ArrowShot.str"}},
+        {.id = 70, .script = PlayClipScript, .duration = 999, .clip = {"Flourish.str"}},
+        {.id = 109, .script = PlayClipScript, .duration = 9999, .clip = {"Bubble%d.str", nullptr, 4}},
+        {.id = 110, .script = PlayClipScript, .duration = 9999, .clip = {"GasPush.str"}},
+        {.id = 126, .script = PlayClipScript, .duration = 9999, .clip = {"ToxicRetort_1st.str"}},
+        {.id = 133, .script = PlayClipScript, .duration = 9999, .clip = {"Freeze.str"}},
+        {.id = 134, .script = PlayClipScript, .duration = 9999, .clip = {"Freezed.str"}},
+        {.id = 135, .script = PlayClipScript, .duration = 9999, .clip = {"IceCrash.str"}},
+        {.id = 139, .script = PlayClipScript, .duration = 9999, .clip = {"DustNap.str"}},
+        {.id = 141, .script = PlayClipScript, .duration = 9999, .clip = {"Zephra%d.str", nullptr, 3}},
+        {.id = 143, .script = PlayClipScript, .duration = 999, .clip = {"BladeGale.str"}},
+        {.id = 144, .script = PlayClipScript, .duration = 999, .clip = {"Flourish2.str"}},
+        {.id = 145, .script = PlayClipLooped, .duration = 32797, .clip = {"ShockWave.str"}},
+        {.id = 146, .script = PlayClipScript, .duration = 999, .clip = {"ShockWaveHit.str"}},
+        {.id = 147, .script = PlayClipScript, .duration = 999, .alwaysRun = true, .clip = {"EarthHit.str"}},
+        {.id = 148, .script = PlayClipScript, .duration = 999, .clip = {"Pierce.str"}},
+        {.id = 149, .script = PlayClipScript, .duration = 999, .clip = {"Tenpin.str"}},
+        {.id = 150, .script = PlayClipScript, .duration = 999, .clip = {"LanceJolt.str"}},
+        {.id = 151, .script = PlayClipScript, .duration = 999, .clip = {"LanceRicochet.str"}},
+        {.id = 152, .script = PlayClipScript, .duration = 100, .alwaysRun = true, .clip = {"HolyHit.str"}},
+        {.id = 156, .script = PlayClipScript, .duration = 999, .clip = {"JobChange.str"}},
+        {.id = 157, .script = PlayClipScript, .duration = 999, .clip = {"LevelUP.str"}},
+        {.id = 158, .script = PlayClipScript, .duration = 999, .clip = {"JobLvUP.str"}},
+        {.id = 167, .script = PlayClipScript, .duration = 999, .clip = {"TamingSuccess.str"}},
+        {.id = 168, .script = PlayClipScript, .duration = 999, .clip = {"TamingFailed.str"}},
+        {.id = 169, .script = PlayClipScript, .duration = 9999, .clip = {"VitalShell.str"}},
+        {.id = 181, .script = PlayClipScript, .duration = 9999, .clip = {"MentalBreak.str"}},
+        {.id = 182, .script = PlayClipScript, .duration = 9999, .clip = {"magical.str"}},
+        {.id = 185, .script = PlayClipAtLaunchPoint, .duration = 9999, .clip = {"suicide.str"}},
+        {.id = 186, .script = PlayClipScript, .duration = 9999, .clip = {"rapta_1.str"}},
+        {.id = 187, .script = PlayClipScript, .duration = 9999, .clip = {"rapta_2.str"}},
+        {.id = 188, .script = PlayClipScript, .duration = 9999, .clip = {"rapta_3.str"}},
+        {.id = 189, .script = PlayClipScript, .duration = 9999, .clip = {"rapta_4.str"}},
+        {.id = 190, .script = PlayClipScript, .duration = 9999, .clip = {"rapta_5.str"}},
+        {.id = 191, .script = PlayClipScript, .duration = 9999, .clip = {"homing.str"}},
+        {.id = 192, .script = PlayClipScript, .duration = 9999, .clip = {"poison.str"}},
+        {.id = 193, .script = PlayClipScript, .duration = 9999, .clip = {"silence.str"}},
+        {.id = 194, .script = PlayClipScript, .duration = 9999, .clip = {"stun.str"}},
+        {.id = 195, .script = PlayClipScript, .duration = 9999, .clip = {"GraniteHex.str"}},
+        {.id = 197, .script = PlayClipScript, .duration = 9999, .clip = {"sleep.str"}},
+        {.id = 199, .script = PlayClipScript, .duration = 9999, .clip = {"Pong%d.str", nullptr, 3}},
+        {.id = 213, .script = PlayClipScript, .duration = 9999, .clip = {"Bulwarker.str"}},
+        {.id = 214, .script = PlayClipScript, .duration = 9999, .clip = {"Keeping.str"}},
+        {.id = 235, .script = PlayClipScript, .duration = 999, .clip = {"무니샤.str"}},
+        {.id = 268, .script = PlayClipScript, .duration = 300, .clip = {"steal_coin.str"}},
+        {.id = 371, .script = PlayClipScript, .duration = 200, .clip = {"angel.str"}},
+        {.id = 372, .script = PlayClipScript, .duration = 200, .clip = {"devil.str"}},
+        {.id = 569, .script = PlayClipScript, .duration = 60, .clip = {"defense.str"}},
+        {.id = 603,
+         .script = PlayClipScript,
+         .duration = 50,
+         .alwaysRun = true,
+         .clip = {"FireHit%d.str", nullptr, 3}},
+        {.id = 717, .script = PlayClipScript, .duration = 999, .clip = {"Aurelon.str", "jong_mini.str"}},
+        {.id = 920,
+         .script = PlayClipScript,
+         .duration = 40,
+         .alwaysRun = true,
+         .clip = {"Flameward_per.str"}},
+        {.id = 926, .script = PlayClipLooped, .duration = 32797, .clip = {"fowler_shockwave_blue.str"}},
+        {.id = 959, .script = PlayClipScript, .duration = 60, .clip = {"poison_mist.str"}},
+        {.id = 960, .script = PlayClipScript, .duration = 100, .clip = {"scrub_cleaver.str"}},
+        {.id = 964, .script = PlayClipScript, .duration = 40, .clip = {"slag_glide.str"}},
+        {.id = 965, .script = PlayClipScript, .duration = 100, .clip = {"sound_talon.str"}},
+        {.id = 966, .script = PlayClipScript, .duration = 100, .clip = {"embrin.str"}},
+        {.id = 967, .script = PlayClipScript, .duration = 100, .clip = {"eve_furore.str"}},
+        {.id = 975, .script = PlayClipScript, .duration = 40, .clip = {"vash00.str"}},
+        {.id = 1019, .script = PlayClipScript, .duration = 200, .clip = {"Guardian.str"}},
+        {.id = 1020, .script = PlayClipScript, .duration = 100, .clip = {"bubble%d_1.str", nullptr, 4}},
+        {.id = 1021, .script = PlayClipScript, .duration = 20000, .clip = {"dust.str", nullptr, 0, 10}},
+        {.id = 1029, .script = PlayClipScript, .duration = 40, .clip = {"twirlingedge.str"}},
+        {.id = 1031, .script = PlayClipScript, .duration = 999, .clip = {"UNASSAILOFF2.str"}},
+        {.id = 1033, .script = PlayClipScript, .duration = 999, .clip = {"devil.str"}},
+        {.id = 1055, .script = PlayClipScript, .duration = 9999, .clip = {"chill.str", nullptr, 0, 9999}},
+    };
+    return kRows;
 }

@@ -8,6 +8,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -334,25 +335,60 @@ void CQelEffect::LaunchMonsterSpriteRing(int8_t kind) {
     prim->CopyParamsToElements();
 }
 
-bool CQelEffect::ProcessFireballVolley() {
-    LaunchFireballVolley();
+namespace {
+
+bool ProcessFireballVolley(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchFireballVolley();
     return true;
 }
 
-bool CQelEffect::ProcessRocketPunch() {
-    LaunchRocketPunch();
+bool ProcessRocketPunch(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchRocketPunch();
     return true;
 }
 
-bool CQelEffect::ProcessMonsterSprites() {
+bool ProcessMonsterSprites(CQelEffect& fx, const EffectRow&) {
     const auto* row = std::find_if(std::begin(kMonsterRows), std::end(kMonsterRows),
-                                   [this](const MonsterRow& r) { return r.id == m_effectId; });
+                                   [&fx](const MonsterRow& r) { return r.id == fx.m_effectId; });
     if (row == std::end(kMonsterRows)) return true;
     switch (row->launcher) {
-        case MonsterLauncher::Lumka: LaunchLumkaSprites(row->kind); break;
-        case MonsterLauncher::Summon: LaunchSummonSprite(row->kind); break;
-        case MonsterLauncher::Character: LaunchCharacterSprite(row->kind); break;
-        case MonsterLauncher::Ring: LaunchMonsterSpriteRing(row->kind); break;
+        case MonsterLauncher::Lumka: fx.LaunchLumkaSprites(row->kind); break;
+        case MonsterLauncher::Summon: fx.LaunchSummonSprite(row->kind); break;
+        case MonsterLauncher::Character: fx.LaunchCharacterSprite(row->kind); break;
+        case MonsterLauncher::Ring: fx.LaunchMonsterSpriteRing(row->kind); break;
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows FlyingSpriteScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 806, .script = ProcessRocketPunch, .duration = 100},
+        {.id = 851, .script = ProcessMonsterSprites, .duration = 300},
+        {.id = 852, .script = ProcessMonsterSprites, .duration = 300},
+        {.id = 853, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 866, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 868, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 870, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 872, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 874, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 876, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 878, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 891, .script = ProcessFireballVolley, .duration = 100},
+        {.id = 901, .script = ProcessMonsterSprites, .duration = 500},
+        {.id = 913, .script = ProcessFireballVolley, .duration = 100},
+        {.id = 915, .script = ProcessMonsterSprites, .duration = 140},
+        {.id = 916, .script = ProcessMonsterSprites, .duration = 2000},
+        {.id = 917, .script = ProcessMonsterSprites, .duration = 2000},
+        {.id = 918, .script = ProcessMonsterSprites, .duration = 2000},
+        {.id = 922, .script = ProcessMonsterSprites, .duration = 140},
+        {.id = 923, .script = ProcessMonsterSprites, .duration = 500},
+        {.id = 927, .script = ProcessMonsterSprites, .duration = 140},
+        {.id = 929, .script = ProcessMonsterSprites, .duration = 9999},
+        {.id = 933, .script = ProcessMonsterSprites, .duration = 99999999},
+        {.id = 935, .script = ProcessRocketPunch, .duration = 100},
+        {.id = 941, .script = ProcessMonsterSprites, .duration = 500},
+    };
+    return kRows;
 }

@@ -10,13 +10,14 @@
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
 #include "effect/scripts/effect_durations.h"
+#include "effect/scripts/effect_rows.h"
 #include "res/effect_anim_res.h"
 
 namespace {
 
 constexpr int32_t kQelTargetMsg = 14, kQelEndedMsg = 23, kQelOwnerGoneMsg = 24, kQelPrimEndedMsg = 25,
                   kQelValueMsg = 44, kQelFloatsMsg = 46, kQelDurationMsg = 80, kQelPrimPhaseMsg = 143;
-constexpr int32_t kQelFirstMidId = 300, kQelLastMidId = 373, kQelFirstHighId = 491;
+constexpr int32_t kQelFirstHighId = 491;
 // Message 44's first values that pick a colour preset or a colour mode instead of a level.
 constexpr intptr_t kQelColourPresetValue = 65535, kQelColourModeValue = 65534;
 constexpr int32_t kQelHighestLevel = 50;
@@ -59,29 +60,24 @@ void CQelEffect::InitStrEffect(CGameObject* owner, int32_t effectId, const Vecto
 
 bool CQelEffect::OnProcess() {
     if (!m_owner) return false;
+    const EffectRow* row = FindEffectRow(m_effectId);
     const int32_t ticks = QelTicksThisFrame();
-    if (ticks == 0 && !IsAlwaysRun(m_effectId)) return true;
+    if (ticks == 0 && !(row && row->alwaysRun)) return true;
     // Owner render effects are asked for again on every tick; a request lapses once drawn.
     if (ticks > 0 && m_owner->m_drawn) {
         m_owner->m_renderFlags = 0;
         m_owner->m_drawn = 0;
     }
     bool goOn;
-    if (m_effectId >= kQelFirstMidId && m_effectId <= kQelLastMidId) {
-        goOn = ProcessMidIds();
-    } else if (m_effectId >= kQelFirstHighId) {
-        goOn = ProcessHighIds();
+    if (row && row->script) {
+        goOn = row->script(*this, *row);
     } else {
-        const Script script = MainScript(m_effectId);
-        goOn = script ? (this->*script)() : EndInvalid();
+        // Past the table the high ids only count frames; the main range's holes are invalid.
+        goOn = !row && m_effectId >= kQelFirstHighId ? true : EndInvalid();
     }
     if (!goOn) return false;
     return ++m_frame < m_duration;
 }
-
-bool CQelEffect::ProcessMidIds() { return (this->*MidScript(m_effectId))(); }
-
-bool CQelEffect::ProcessHighIds() { return (this->*HighScript(m_effectId))(); }
 
 bool CQelEffect::EndInvalid() {
     // A server that repeats the id would otherwise stop the game with box after box.
@@ -170,4 +166,83 @@ void CQelEffect::TakeValue(intptr_t value, intptr_t preset, intptr_t extra) {
 void CQelEffect::KeepAlive(int32_t frames) {
     const int64_t wanted = int64_t{m_frame} + frames;
     m_duration = int32_t(std::clamp<int64_t>(wanted, m_duration, INT32_MAX));
+}
+
+bool NoScript(CQelEffect&, const EffectRow&) { return true; }
+
+// The ids without a script: the invalid ones of the main range, and those that only count frames.
+EffectRows FrameCountRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 19, .script = nullptr, .duration = 50},
+        {.id = 105, .script = NoScript, .duration = 250},
+        {.id = 161, .script = NoScript, .duration = 0},
+        {.id = 198, .script = NoScript, .duration = 0},
+        {.id = 243, .script = nullptr, .duration = 9999},
+        {.id = 357, .script = NoScript, .duration = 99999999},
+        {.id = 443, .script = NoScript, .duration = 30},
+        {.id = 489, .script = NoScript, .duration = 400, .alwaysRun = true},
+        {.id = 490, .script = NoScript, .duration = 400, .alwaysRun = true},
+        {.id = 511, .script = NoScript, .duration = 10},
+        {.id = 591, .script = NoScript, .duration = 200},
+        {.id = 657, .script = NoScript, .duration = 50},
+        {.id = 658, .script = NoScript, .duration = 50},
+        {.id = 659, .script = NoScript, .duration = 50},
+        {.id = 660, .script = NoScript, .duration = 50},
+        {.id = 661, .script = NoScript, .duration = 50},
+        {.id = 662, .script = NoScript, .duration = 50},
+        {.id = 663, .script = NoScript, .duration = 50},
+        {.id = 664, .script = NoScript, .duration = 50},
+        {.id = 855, .script = NoScript, .duration = 300},
+        {.id = 968, .script = NoScript, .duration = 99999999},
+        {.id = 974, .script = NoScript, .duration = 99999999},
+        {.id = 976, .script = NoScript, .duration = 99999999},
+        {.id = 977, .script = NoScript, .duration = 99999999},
+        {.id = 978, .script = NoScript, .duration = 99999999},
+        {.id = 979, .script = NoScript, .duration = 99999999},
+        {.id = 980, .script = NoScript, .duration = 99999999},
+        {.id = 981, .script = NoScript, .duration = 99999999},
+        {.id = 982, .script = NoScript, .duration = 99999999},
+        {.id = 983, .script = NoScript, .duration = 99999999},
+        {.id = 984, .script = NoScript, .duration = 99999999},
+        {.id = 985, .script = NoScript, .duration = 99999999},
+        {.id = 986, .script = NoScript, .duration = 99999999},
+        {.id = 989, .script = NoScript, .duration = 99999999},
+        {.id = 990, .script = NoScript, .duration = 99999999},
+        {.id = 991, .script = NoScript, .duration = 99999999},
+        {.id = 992, .script = NoScript, .duration = 99999999},
+        {.id = 993, .script = NoScript, .duration = 99999999},
+        {.id = 994, .script = NoScript, .duration = 99999999},
+        {.id = 995, .script = NoScript, .duration = 99999999},
+        {.id = 996, .script = NoScript, .duration = 99999999},
+        {.id = 997, .script = NoScript, .duration = 99999999},
+        {.id = 998, .script = NoScript, .duration = 99999999},
+        {.id = 999, .script = NoScript, .duration = 99999999},
+        {.id = 1000, .script = NoScript, .duration = 99999999},
+        {.id = 1001, .script = NoScript, .duration = 99999999},
+        {.id = 1002, .script = NoScript, .duration = 99999999},
+        {.id = 1005, .script = NoScript, .duration = 99999999},
+        {.id = 1007, .script = NoScript, .duration = 99999999},
+        {.id = 1008, .script = NoScript, .duration = 99999999},
+        {.id = 1009, .script = NoScript, .duration = 99999999},
+        {.id = 1010, .script = NoScript, .duration = 99999999},
+        {.id = 1011, .script = NoScript, .duration = 99999999},
+        {.id = 1012, .script = NoScript, .duration = 99999999},
+        {.id = 1013, .script = NoScript, .duration = 99999999},
+        {.id = 1014, .script = NoScript, .duration = 99999999},
+        {.id = 1022, .script = NoScript, .duration = 999},
+        {.id = 1023, .script = NoScript, .duration = 999},
+        {.id = 1024, .script = NoScript, .duration = 999},
+        {.id = 1025, .script = NoScript, .duration = 999},
+        {.id = 1027, .script = NoScript, .duration = 999},
+        {.id = 1034, .script = NoScript, .duration = 999},
+        {.id = 1035, .script = NoScript, .duration = 999},
+        {.id = 1036, .script = NoScript, .duration = 999},
+        {.id = 1038, .script = NoScript, .duration = 9999},
+        {.id = 1039, .script = NoScript, .duration = 999},
+        {.id = 1056, .script = NoScript, .duration = 9999},
+        {.id = 1058, .script = NoScript, .duration = 9999},
+        {.id = 1059, .script = NoScript, .duration = 350},
+        {.id = 1060, .script = NoScript, .duration = 9999},
+    };
+    return kRows;
 }

@@ -7,6 +7,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -96,15 +97,19 @@ void CQelEffect::ProcessFrostTrail(int32_t variant) {
     Vector3d::Subtract(m_scriptVec, m_scriptVec, m_savedPos);
 }
 
-bool CQelEffect::ProcessFrostLine() {
-    ProcessFrostTrail(0);
+namespace {
+
+bool ProcessFrostLine(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessFrostTrail(0);
     return true;
 }
 
-bool CQelEffect::ProcessFrostMark() {
-    ProcessFrostTrail(3);
+bool ProcessFrostMark(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessFrostTrail(3);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::ProcessSpikeBurst(int32_t variant) {
     if (m_frame != 0) return;
@@ -142,21 +147,23 @@ void CQelEffect::ProcessSpikeBurst(int32_t variant) {
     }
 }
 
-bool CQelEffect::ProcessEarthSpikes() {
-    ProcessSpikeBurst(0);
+namespace {
+
+bool ProcessEarthSpikes(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessSpikeBurst(0);
     return true;
 }
 
-bool CQelEffect::ProcessIceSpikes() {
-    ProcessSpikeBurst(2);
+bool ProcessIceSpikes(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessSpikeBurst(2);
     return true;
 }
 
-bool CQelEffect::ProcessCrystalBurst() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_RimeLancer2.wav");
+bool ProcessCrystalBurst(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_RimeLancer2.wav");
     for (int i = 0; i < 8; ++i) {
-        CEffectPrim* crystal = LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
+        CEffectPrim* crystal = fx.LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
         crystal->m_duration = 40;
         crystal->m_flags |= kFrostOwnerLock;
         const int32_t a = FrostRand(360);
@@ -171,6 +178,8 @@ bool CQelEffect::ProcessCrystalBurst() {
     }
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::ProcessWallSlabs(const char* texture) {
     if (m_frame != 0) return;
@@ -193,22 +202,24 @@ void CQelEffect::ProcessWallSlabs(const char* texture) {
     }
 }
 
-bool CQelEffect::ProcessIceWall() {
-    ProcessWallSlabs(kFrostIceTex);
+namespace {
+
+bool ProcessIceWall(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessWallSlabs(kFrostIceTex);
     return true;
 }
 
-bool CQelEffect::ProcessStoneWall() {
-    ProcessWallSlabs(kFrostStoneTex);
+bool ProcessStoneWall(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessWallSlabs(kFrostStoneTex);
     return true;
 }
 
-bool CQelEffect::ProcessTurningRings() {
-    if (m_frame != 0 && m_frame != 5) return true;
-    CEffectPrim* ring = LaunchPrim(kFrostFacingRingPrim, 0, 0, 0);
-    ring->m_duration = 20 - m_frame;
-    ring->m_angleY = float(FacingAngle() + 20 * m_frame);
-    SetPrimPlane(ring);
+bool ProcessTurningRings(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0 && fx.m_frame != 5) return true;
+    CEffectPrim* ring = fx.LaunchPrim(kFrostFacingRingPrim, 0, 0, 0);
+    ring->m_duration = 20 - fx.m_frame;
+    ring->m_angleY = float(fx.FacingAngle() + 20 * fx.m_frame);
+    fx.SetPrimPlane(ring);
     ring->m_sizeB = 8;
     ring->m_sizeBSpeed = 0.5f;
     ring->m_sizeBAccel = -0.03f;
@@ -216,11 +227,11 @@ bool CQelEffect::ProcessTurningRings() {
     ring->m_sizeASpeed = 0.5f;
     ring->m_sizeAAccel = -0.03f;
     ring->m_height = 3.5f;
-    ring->m_alpha = float(240 - 7 * m_frame);
-    SetPrimFadeOut(ring, 2);
-    SetPrimTextures(ring, {"effect\\ring_blue.tga"});
-    if (m_frame != 0) return true;
-    CEffectPrim* glow = LaunchPrim(kFrostRingPrim, 0, 0, 0);
+    ring->m_alpha = float(240 - 7 * fx.m_frame);
+    fx.SetPrimFadeOut(ring, 2);
+    fx.SetPrimTextures(ring, {"effect\\ring_blue.tga"});
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* glow = fx.LaunchPrim(kFrostRingPrim, 0, 0, 0);
     glow->m_duration = 50;
     glow->m_renderFlags |= kFrostAdditiveBlend;
     glow->m_angleX = 90;
@@ -234,14 +245,14 @@ bool CQelEffect::ProcessTurningRings() {
     glow->m_alpha = 45;
     glow->m_fadeOutFrame = 35;
     glow->CopyParamsToElements();
-    SetPrimTextures(glow, {"effect\\ring_yellow.tga"});
+    fx.SetPrimTextures(glow, {"effect\\ring_yellow.tga"});
     return true;
 }
 
-bool CQelEffect::ProcessDriftingMist() {
-    if (m_frame % 130 != 0) return true;
-    m_duration = 200;
-    CEffectPrim* mist = LaunchPrim(kFrostMistPrim, 0, 0, 0);
+bool ProcessDriftingMist(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame % 130 != 0) return true;
+    fx.m_duration = 200;
+    CEffectPrim* mist = fx.LaunchPrim(kFrostMistPrim, 0, 0, 0);
     mist->m_duration = 300;
     mist->m_radius = 0.1f;
     mist->m_radiusSpeed = 0.2f;
@@ -253,16 +264,16 @@ bool CQelEffect::ProcessDriftingMist() {
     mist->m_scale = 1.2f;
     mist->m_matrix.MakeYRotation(DegToRad(2));
     mist->m_ownerOffset.Transform({0, -30, mist->m_radius}, mist->m_matrix);
-    SetPrimSprite(mist, "이팩트\\particle1.spr", "이팩트\\particle1.act");
+    fx.SetPrimSprite(mist, "이팩트\\particle1.spr", "이팩트\\particle1.act");
     mist->CopyParamsToElements();
     return true;
 }
 
-bool CQelEffect::ProcessScreenFireRing() {
-    ProjectOwnerToScreen();
+bool ProcessScreenFireRing(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
     const int32_t a = FrostRand(360);
-    if (m_frame != 0) return true;
-    CEffectPrim* ring = LaunchPrim(kFrostScreenPrim, 0, 0, 0);
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* ring = fx.LaunchPrim(kFrostScreenPrim, 0, 0, 0);
     ring->m_duration = 30;
     ring->m_ownerOffset.y = -20;
     ring->m_width = 10;
@@ -272,24 +283,43 @@ bool CQelEffect::ProcessScreenFireRing() {
     ring->m_angleZ = float(a);
     ring->m_angleZSpeed = -18;
     ring->m_angleZAccel = ring->m_angleZSpeed / float(ring->m_duration) / -2.5f;
-    SetPrimFadeOut(ring, 2);
-    SetPrimTextures(ring, {"effect\\FireRing.tga"});
+    fx.SetPrimFadeOut(ring, 2);
+    fx.SetPrimTextures(ring, {"effect\\FireRing.tga"});
     ring->m_layers[0].state = 0;
     return true;
 }
 
-bool CQelEffect::ProcessStorm() {
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_StormCrash.wav");
-    CEffectPrim* storm = LaunchPrim(kFrostSpritePrim, 0, 0, 0);
-    storm->m_duration = m_duration;
+bool ProcessStorm(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_StormCrash.wav");
+    CEffectPrim* storm = fx.LaunchPrim(kFrostSpritePrim, 0, 0, 0);
+    storm->m_duration = fx.m_duration;
     storm->m_renderFlags |= kFrostAdditiveBlend;
     storm->m_flags |= kFrostOwnColours;
     storm->m_ownerOffset.y = -4.5f;
     storm->m_frameDelay = 2;
     storm->m_scale = 2.5f;
-    SetPrimSprite(storm, "이팩트\\썬더스톰.spr", "이팩트\\썬더스톰.act");
+    fx.SetPrimSprite(storm, "이팩트\\썬더스톰.spr", "이팩트\\썬더스톰.act");
     storm->CopyParamsToElements();
     return true;
+}
+
+}  // namespace
+
+EffectRows FrostEarthScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 27, .script = ProcessFrostLine, .duration = 150},
+        {.id = 28, .script = ProcessCrystalBurst, .duration = 100},
+        {.id = 50, .script = ProcessScreenFireRing, .duration = 50},
+        {.id = 71, .script = ProcessDriftingMist, .duration = 250},
+        {.id = 73, .script = ProcessTurningRings, .duration = 250},
+        {.id = 74, .script = ProcessIceWall, .duration = 250},
+        {.id = 79, .script = ProcessEarthSpikes, .duration = 250},
+        {.id = 619, .script = ProcessIceSpikes, .duration = 250},
+        {.id = 622, .script = ProcessStorm, .duration = 100},
+        {.id = 732, .script = ProcessStoneWall, .duration = 100},
+        {.id = 801, .script = ProcessFrostMark, .duration = 150},
+    };
+    return kRows;
 }

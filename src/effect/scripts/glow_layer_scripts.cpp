@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -253,22 +254,45 @@ void CQelEffect::LaunchCloudRings(int8_t kind) {
     }
 }
 
-bool CQelEffect::ProcessLevelGlow() {
-    LaunchFollowingGlow(uint8_t(m_effectId - kGlowFirstLevelId));
+namespace {
+
+bool ProcessLevelGlow(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchFollowingGlow(uint8_t(fx.m_effectId - kGlowFirstLevelId));
     return true;
 }
 
-bool CQelEffect::ProcessWhiteGlow() {
-    LaunchPoisonGlow(2);
+bool ProcessWhiteGlow(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchPoisonGlow(2);
     return true;
 }
 
-bool CQelEffect::ProcessWhiteHalfDisc() {
-    LaunchWhiteDisc("effect\\white02.bmp");
+bool ProcessWhiteHalfDisc(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchWhiteDisc("effect\\white02.bmp");
     return true;
 }
 
-bool CQelEffect::ProcessBlueArcRings() {
-    LaunchBlueArcRings("effect\\ring_blue.tga");
+bool ProcessBlueArcRings(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchBlueArcRings("effect\\ring_blue.tga");
     return true;
+}
+
+}  // namespace
+
+EffectRows GlowLayerScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 436, .script = ProcessWhiteHalfDisc, .duration = 200, .alwaysRun = true},
+        {.id = 475, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 476, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 477, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 478, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 479, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 480, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 481, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 482, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 483, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 484, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 552, .script = ProcessBlueArcRings, .duration = 100},
+        {.id = 673, .script = ProcessWhiteGlow, .duration = 99999999},
+    };
+    return kRows;
 }

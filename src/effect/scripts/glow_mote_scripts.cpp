@@ -6,6 +6,7 @@
 #include "actor/render_flags.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 
@@ -100,21 +101,23 @@ void CQelEffect::LaunchFallingSparkles(uint8_t kind) {
     FinishSparkle(sparkle);
 }
 
-bool CQelEffect::ProcessGlowMotes() {
-    LaunchGlowMotes(0);
+namespace {
+
+bool ProcessGlowMotes(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchGlowMotes(0);
     return true;
 }
 
-bool CQelEffect::ProcessClipRisingSparkles() {
-    LaunchRisingSparkles(0);
-    return StepClipAbove();
+bool ProcessClipRisingSparkles(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchRisingSparkles(0);
+    return fx.StepClipAbove();
 }
 
-bool CQelEffect::ProcessThunderCloud() {
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame != 0) return true;
-    const float h = m_scriptFloat > 1 ? m_scriptFloat : kThunderCloudHeight;
-    CEffectPrim* cloud = LaunchStandardPrim(kThunderCloudPrim, "effect\\썬더스톰파티클.tga");
+bool ProcessThunderCloud(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame != 0) return true;
+    const float h = fx.m_scriptFloat > 1 ? fx.m_scriptFloat : kThunderCloudHeight;
+    CEffectPrim* cloud = fx.LaunchStandardPrim(kThunderCloudPrim, "effect\\썬더스톰파티클.tga");
     cloud->m_scale = 0.0f;
     PrimLayer& layer = cloud->m_layers[0];
     layer.state = 1;
@@ -126,7 +129,7 @@ bool CQelEffect::ProcessThunderCloud() {
     layer.extra(8) = 0;
     layer.turn = 0;
     layer.values[1] = 1.0f;
-    layer.angle2 = int16_t(ScriptRand(360));
+    layer.angle2 = int16_t(fx.ScriptRand(360));
     layer.bytes[0] = 0;
     layer.bytes[2] = 2;
     // Only the low byte of the whole height is kept; a height past any map is held first.
@@ -138,24 +141,53 @@ bool CQelEffect::ProcessThunderCloud() {
     return true;
 }
 
+}  // namespace
+
 // 777 and 779: a pale blue pulse with large motes, 779's with its own sound.
-bool CQelEffect::ProcessBlueGlowPulse() {
+namespace {
+
+bool ProcessBlueGlowPulse(CQelEffect& fx, const EffectRow&) {
     constexpr int32_t kBluePulseLast = 60;
-    if (m_frame <= kBluePulseLast) SetOwnerBit(kFlagGlow);
-    FlickerOwner(155, 155, 255, 0, kBluePulseLast);
-    LaunchGlowMotes(m_effectId == 777 ? 2 : 3);
+    if (fx.m_frame <= kBluePulseLast) fx.SetOwnerBit(kFlagGlow);
+    fx.FlickerOwner(155, 155, 255, 0, kBluePulseLast);
+    fx.LaunchGlowMotes(fx.m_effectId == 777 ? 2 : 3);
     return true;
 }
 
+}  // namespace
+
 // 847 pink with red sparkles falling, 848 purple with blue ones, 864 as 848 with sparkles rising too.
-bool CQelEffect::ProcessSparkleBlink() {
+namespace {
+
+bool ProcessSparkleBlink(CQelEffect& fx, const EffectRow&) {
     constexpr int32_t kBlinkFirst = 4, kBlinkLast = 90;
-    const bool pink = m_effectId == 847;
+    const bool pink = fx.m_effectId == 847;
     if (pink)
-        FlickerOwner(255, 89, 182, kBlinkFirst, kBlinkLast);
+        fx.FlickerOwner(255, 89, 182, kBlinkFirst, kBlinkLast);
     else
-        FlickerOwner(182, 89, 255, kBlinkFirst, kBlinkLast);
-    LaunchFallingSparkles(pink ? 1 : 2);
-    if (m_effectId == 864) LaunchRisingSparkles(6);
+        fx.FlickerOwner(182, 89, 255, kBlinkFirst, kBlinkLast);
+    fx.LaunchFallingSparkles(pink ? 1 : 2);
+    if (fx.m_effectId == 864) fx.LaunchRisingSparkles(6);
     return true;
+}
+
+}  // namespace
+
+EffectRows GlowMoteScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 456, .script = ProcessGlowMotes, .duration = 100},
+        {.id = 665, .script = ProcessThunderCloud, .duration = 200},
+        {.id = 777, .script = ProcessBlueGlowPulse, .duration = 100},
+        {.id = 779, .script = ProcessBlueGlowPulse, .duration = 100},
+        {.id = 813, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"torpidness.str"}},
+        {.id = 814, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"dreary.str"}},
+        {.id = 815, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"unknowing.str"}},
+        {.id = 816, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"idleness.str"}},
+        {.id = 817, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"illfate.str"}},
+        {.id = 818, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"frailhood.str"}},
+        {.id = 847, .script = ProcessSparkleBlink, .duration = 100},
+        {.id = 848, .script = ProcessSparkleBlink, .duration = 100},
+        {.id = 864, .script = ProcessSparkleBlink, .duration = 100},
+    };
+    return kRows;
 }

@@ -5,6 +5,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -47,17 +48,15 @@ void FinishSpray(CEffectPrim* prim) {
     prim->CopyParamsToElements();
 }
 
-}  // namespace
-
-bool CQelEffect::ProcessBlueSprays() {
-    if (m_frame != 0) return true;
-    const SprayAim aim{{m_targetX - m_pos.x, -10, m_targetZ - m_pos.z},
-                       (m_pos.x + m_targetX) / 2,
-                       (m_pos.z + m_targetZ) / 2,
-                       2 * m_pos.x - m_targetX,
-                       2 * m_pos.z - m_targetZ};
+bool ProcessBlueSprays(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    const SprayAim aim{{fx.m_targetX - fx.m_pos.x, -10, fx.m_targetZ - fx.m_pos.z},
+                       (fx.m_pos.x + fx.m_targetX) / 2,
+                       (fx.m_pos.z + fx.m_targetZ) / 2,
+                       2 * fx.m_pos.x - fx.m_targetX,
+                       2 * fx.m_pos.z - fx.m_targetZ};
     for (float roll : kSprayRolls) {
-        CEffectPrim* prim = LaunchSpray(*this, aim, roll);
+        CEffectPrim* prim = LaunchSpray(fx, aim, roll);
         prim->m_red = 160 + SprayRand(81);
         prim->m_green = 160 + SprayRand(81);
         prim->m_blue = 255;
@@ -67,12 +66,12 @@ bool CQelEffect::ProcessBlueSprays() {
     return true;
 }
 
-bool CQelEffect::ProcessGreenSprays() {
-    if (m_frame > 4) return true;
+bool ProcessGreenSprays(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame > 4) return true;
     for (float roll : kSprayRolls) {
-        const float faceX = m_pos.x + float(SprayRand(7) - 3);
-        const float faceZ = m_pos.z + float(SprayRand(7) - 3);
-        CEffectPrim* prim = LaunchSpray(*this, {{0, -10, 0}, m_pos.x, m_pos.z, faceX, faceZ}, roll);
+        const float faceX = fx.m_pos.x + float(SprayRand(7) - 3);
+        const float faceZ = fx.m_pos.z + float(SprayRand(7) - 3);
+        CEffectPrim* prim = LaunchSpray(fx, {{0, -10, 0}, fx.m_pos.x, fx.m_pos.z, faceX, faceZ}, roll);
         prim->m_red = 160 + SprayRand(81);
         prim->m_green = 255;
         prim->m_blue = 160 + SprayRand(81);
@@ -81,6 +80,8 @@ bool CQelEffect::ProcessGreenSprays() {
     }
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchLeapingStreaks(int8_t) {
     if (m_owner) m_pos = m_owner->m_pos;
@@ -107,4 +108,12 @@ void CQelEffect::LaunchLeapingStreaks(int8_t) {
         layer.corners[1].y = 3.0f;
         layer.angle = 3;
     }
+}
+
+EffectRows GlowSprayScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 378, .script = ProcessBlueSprays, .duration = 200},
+        {.id = 383, .script = ProcessGreenSprays, .duration = 200},
+    };
+    return kRows;
 }

@@ -4,6 +4,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -58,8 +59,22 @@ void CQelEffect::LaunchGroundFlash(uint8_t kind) {
     SetPrimTextures(flash, {"effect\\fashasha.tga"});
 }
 
-bool CQelEffect::ProcessGroundFlash() {
-    const uint8_t kind = m_effectId == 725 ? 2 : m_effectId == 778 ? 3 : m_effectId == 780 ? 4 : 0;
-    LaunchGroundFlash(kind);
+namespace {
+
+bool ProcessGroundFlash(CQelEffect& fx, const EffectRow&) {
+    const uint8_t kind = fx.m_effectId == 725 ? 2 : fx.m_effectId == 778 ? 3 : fx.m_effectId == 780 ? 4 : 0;
+    fx.LaunchGroundFlash(kind);
     return true;
+}
+
+}  // namespace
+
+EffectRows GroundFlashScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 119, .script = ProcessGroundFlash, .duration = 250},
+        {.id = 725, .script = ProcessGroundFlash, .duration = 250},
+        {.id = 778, .script = ProcessGroundFlash, .duration = 250},
+        {.id = 780, .script = ProcessGroundFlash, .duration = 250},
+    };
+    return kRows;
 }

@@ -5,6 +5,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -53,33 +54,44 @@ CEffectPrim* LaunchSplashLayer(CQelEffect& effect, int32_t primId, int32_t d, fl
     return layer;
 }
 
-}  // namespace
-
-bool CQelEffect::ProcessWaterPool() {
-    if (m_frame != 0) return true;
-    CEffectPrim* pool = LaunchRisingPicture(*this, kWaterBallWave);
+bool ProcessWaterPool(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* pool = LaunchRisingPicture(fx, kWaterBallWave);
     pool->m_loop = 1;
     pool->m_frameDelay = 5;
-    SetPrimTextures(pool, {"effect\\water_out_a.bmp", "effect\\water_out_b.bmp", "effect\\water_out_c.bmp"});
+    fx.SetPrimTextures(pool,
+                       {"effect\\water_out_a.bmp", "effect\\water_out_b.bmp", "effect\\water_out_c.bmp"});
     return true;
 }
 
-bool CQelEffect::ProcessFireIvy() {
-    if (m_frame != 0) return true;
-    SetPrimTextures(LaunchRisingPicture(*this, "effect\\vizrel_fire_ivy.wav"), {"effect\\fire_ivy.bmp"});
+bool ProcessFireIvy(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.SetPrimTextures(LaunchRisingPicture(fx, "effect\\vizrel_fire_ivy.wav"), {"effect\\fire_ivy.bmp"});
     return true;
 }
 
-bool CQelEffect::ProcessWaterBallSplash() {
-    if (m_frame != 0) return true;
-    PlayListenerWave(kWaterBallWave);
-    LaunchSplashLayer(*this, kSplashDiscPrim, 30, 1.75f, {"effect\\ring_blue.tga"});
-    LaunchSplashLayer(*this, kSplashIcePrim, 30, 1.15f, {"effect\\ice.tga"});
-    LaunchSplashLayer(*this, kSplashDiscPrim, 20, 1.75f, {"effect\\ring_blue.tga"});
+bool ProcessWaterBallSplash(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayListenerWave(kWaterBallWave);
+    LaunchSplashLayer(fx, kSplashDiscPrim, 30, 1.75f, {"effect\\ring_blue.tga"});
+    LaunchSplashLayer(fx, kSplashIcePrim, 30, 1.15f, {"effect\\ice.tga"});
+    LaunchSplashLayer(fx, kSplashDiscPrim, 20, 1.75f, {"effect\\ring_blue.tga"});
     return true;
 }
 
-bool CQelEffect::ProcessClipGroundFlash() {
-    LaunchGroundFlash(7);
-    return StepClipAbove();
+bool ProcessClipGroundFlash(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchGroundFlash(7);
+    return fx.StepClipAbove();
+}
+
+}  // namespace
+
+EffectRows GroundPictureScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 116, .script = ProcessWaterPool, .duration = 250},
+        {.id = 118, .script = ProcessFireIvy, .duration = 250},
+        {.id = 722, .script = ProcessClipGroundFlash, .duration = 100, .clip = {"오로마디세르킨타.str"}},
+        {.id = 942, .script = ProcessWaterBallSplash, .duration = 100},
+    };
+    return kRows;
 }

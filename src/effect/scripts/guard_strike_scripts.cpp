@@ -4,6 +4,7 @@
 
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -15,56 +16,71 @@ constexpr const char* kSpearPictures[] = {
     "유저인터페이스\\item\\오단쿠.bmp",
 };
 
+bool ProcessFallingStrike(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(3, kStrikeDropWave);
+    if (fx.m_effectId == 930) {
+        fx.CueAt(22, "effect\\S노키멘다루센.wav");
+        for (const char* picture : kSpearPictures) fx.LaunchFallingItem(picture, 4);
+    } else {
+        fx.CueAt(25, "effect\\VG_BUCKLERSLAM.wav");
+        fx.LaunchFallingItem("effect\\shield.bmp", 0);
+    }
+    fx.LaunchRisingBillboard(kStrikeBillboard, -28, 0);
+    return true;
+}
+
+bool ProcessNeedleThruster(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(26, "effect\\VG_NEEDLETHRUSTER.wav");
+    if (fx.m_frame % 4 <= 1) fx.SetOwnerBit(kFlagRedCopies);
+    for (int i = 0; i < 4; ++i) {
+        fx.LaunchIconBurst("effect\\shield.bmp", 5.0f, 7);
+        fx.LaunchIconBurst("effect\\sword.bmp", 9.0f, 7);
+    }
+    return true;
+}
+
+bool ProcessTwinSpriteAnims(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchSpriteAnim(64);
+    fx.LaunchSpriteAnim(65);
+    return true;
+}
+
+bool ProcessTwinLightShafts(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchLightShaft("effect\\whitelight.tga", 2);
+    fx.LaunchLightShaft("effect\\whitelight.tga", 1);
+    return true;
+}
+
+bool ProcessPulsingBlueRings(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchPulsingRings("effect\\ring_blue.tga", 0, 0, 0);
+    return true;
+}
+
+bool ProcessArcaneStones(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 1) fx.PlayListenerWave("effect\\루멘 파스톨.wav");
+    fx.LaunchFallingBolts("effect\\stone_part.bmp", 0);
+    return true;
+}
+
+bool ProcessEndlessWeather(CQelEffect& fx, const EffectRow&) {
+    const bool dense = fx.m_effectId == 945;
+    for (int i = 0; i < (dense ? 65 : 30); ++i) fx.LaunchWeatherLayer(dense ? 9 : 5);
+    return true;
+}
+
 }  // namespace
 
-bool CQelEffect::ProcessFallingStrike() {
-    CueAt(3, kStrikeDropWave);
-    if (m_effectId == 930) {
-        CueAt(22, "effect\\S노키멘다루센.wav");
-        for (const char* picture : kSpearPictures) LaunchFallingItem(picture, 4);
-    } else {
-        CueAt(25, "effect\\VG_BUCKLERSLAM.wav");
-        LaunchFallingItem("effect\\shield.bmp", 0);
-    }
-    LaunchRisingBillboard(kStrikeBillboard, -28, 0);
-    return true;
-}
-
-bool CQelEffect::ProcessNeedleThruster() {
-    CueAt(26, "effect\\VG_NEEDLETHRUSTER.wav");
-    if (m_frame % 4 <= 1) SetOwnerBit(kFlagRedCopies);
-    for (int i = 0; i < 4; ++i) {
-        LaunchIconBurst("effect\\shield.bmp", 5.0f, 7);
-        LaunchIconBurst("effect\\sword.bmp", 9.0f, 7);
-    }
-    return true;
-}
-
-bool CQelEffect::ProcessTwinSpriteAnims() {
-    LaunchSpriteAnim(64);
-    LaunchSpriteAnim(65);
-    return true;
-}
-
-bool CQelEffect::ProcessTwinLightShafts() {
-    LaunchLightShaft("effect\\whitelight.tga", 2);
-    LaunchLightShaft("effect\\whitelight.tga", 1);
-    return true;
-}
-
-bool CQelEffect::ProcessPulsingBlueRings() {
-    LaunchPulsingRings("effect\\ring_blue.tga", 0, 0, 0);
-    return true;
-}
-
-bool CQelEffect::ProcessArcaneStones() {
-    if (m_frame == 1) PlayListenerWave("effect\\루멘 파스톨.wav");
-    LaunchFallingBolts("effect\\stone_part.bmp", 0);
-    return true;
-}
-
-bool CQelEffect::ProcessEndlessWeather() {
-    const bool dense = m_effectId == 945;
-    for (int i = 0; i < (dense ? 65 : 30); ++i) LaunchWeatherLayer(dense ? 9 : 5);
-    return true;
+EffectRows GuardStrikeScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 906, .script = ProcessFallingStrike, .duration = 300},
+        {.id = 907, .script = ProcessNeedleThruster, .duration = 300},
+        {.id = 921, .script = ProcessTwinSpriteAnims, .duration = 1000},
+        {.id = 930, .script = ProcessFallingStrike, .duration = 300},
+        {.id = 931, .script = ProcessTwinLightShafts, .duration = 500},
+        {.id = 939, .script = ProcessPulsingBlueRings, .duration = 29999},
+        {.id = 944, .script = ProcessArcaneStones, .duration = 100},
+        {.id = 945, .script = ProcessEndlessWeather, .duration = 99999999},
+        {.id = 1045, .script = ProcessEndlessWeather, .duration = 99999999},
+    };
+    return kRows;
 }

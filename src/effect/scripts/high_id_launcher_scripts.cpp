@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -50,90 +51,122 @@ void CQelEffect::LaunchChargedSlashes(int32_t red, int32_t green, int32_t blue) 
     LaunchSonicSlashes(1);
 }
 
-bool CQelEffect::ProcessHighLaunchers() {
-    switch (m_effectId) {
+namespace {
+
+bool ProcessHighLaunchers(CQelEffect& fx, const EffectRow&) {
+    switch (fx.m_effectId) {
         case 700:
-            for (const auto& card : kSphereCards) LaunchSpriteCard(card.texture, card.kind);
+            for (const auto& card : kSphereCards) fx.LaunchSpriteCard(card.texture, card.kind);
             break;
         case 703:
-            LaunchUpperGlowColumn("effect\\alpha_upper.tga", 0);
-            LaunchLightMotes(4);
+            fx.LaunchUpperGlowColumn("effect\\alpha_upper.tga", 0);
+            fx.LaunchLightMotes(4);
             break;
-        case 710: LaunchGlowCards("effect\\glow02.bmp", 5); break;
+        case 710: fx.LaunchGlowCards("effect\\glow02.bmp", 5); break;
         case 711:
-            LaunchWaterCurtain(0, 10, 10);
-            LaunchLightMotes(6);
-            LaunchLightMotes(6);
+            fx.LaunchWaterCurtain(0, 10, 10);
+            fx.LaunchLightMotes(6);
+            fx.LaunchLightMotes(6);
             break;
-        case 712: LaunchGlowCards("effect\\glow03.bmp", 7); break;
+        case 712: fx.LaunchGlowCards("effect\\glow03.bmp", 7); break;
         case 715:
         case 716:
-            LaunchPrisonColumns("effect\\ring_blue.tga", 10);
-            LaunchPrisonColumns("effect\\ring_blue.tga", 11);
+            fx.LaunchPrisonColumns("effect\\ring_blue.tga", 10);
+            fx.LaunchPrisonColumns("effect\\ring_blue.tga", 11);
             break;
-        case 720: LaunchChargedSlashes(205, 205, 0); break;
-        case 733: LaunchChargedSlashes(155, 155, 255); break;
+        case 720: fx.LaunchChargedSlashes(205, 205, 0); break;
+        case 733: fx.LaunchChargedSlashes(155, 155, 255); break;
         case 723:
             // Started again on every frame the effect lives, as the hundred hits come.
-            PlayOwnerWave("hundred.wav");
-            LaunchFacingSprite(12);
+            fx.PlayOwnerWave("hundred.wav");
+            fx.LaunchFacingSprite(12);
             break;
         case 724:
-            CueAt(1, kOchreWave);
-            LaunchGroundFlash(8);
+            fx.CueAt(1, kOchreWave);
+            fx.LaunchGroundFlash(8);
             break;
         case 726:
-            CueAt(10, "effect\\t_에너지방출.wav");
-            LaunchGlowDisc("effect\\freeze_a.bmp");
-            LaunchSnowPuffs("", 1);
+            fx.CueAt(10, "effect\\t_에너지방출.wav");
+            fx.LaunchGlowDisc("effect\\freeze_a.bmp");
+            fx.LaunchSnowPuffs("", 1);
             break;
         case 753:
-            if (m_frame == 1) PlayEffectWave("effect\\키르바동.wav");
-            LaunchBurstPuffs("effect\\white02.bmp", 1);
-            LaunchWhirlDisc(kStormWhirl, 8);
+            if (fx.m_frame == 1) fx.PlayEffectWave("effect\\키르바동.wav");
+            fx.LaunchBurstPuffs("effect\\white02.bmp", 1);
+            fx.LaunchWhirlDisc(kStormWhirl, 8);
             break;
         case 770:
-            if (m_frame <= 31 && m_frame % 10 == 1) PlayOwnerWave("effect\\자르텐.wav");
-            for (const char* icon : kWeaponIcons) LaunchIconBurst(icon, 5.0f, 0);
+            if (fx.m_frame <= 31 && fx.m_frame % 10 == 1) fx.PlayOwnerWave("effect\\자르텐.wav");
+            for (const char* icon : kWeaponIcons) fx.LaunchIconBurst(icon, 5.0f, 0);
             break;
         case 781:
-            CueAt(5, "effect\\LODESTONEZONE.wav");
-            LaunchLowLightningFan(0, 0);
-            LaunchLowLightningFan(0, 180);
+            fx.CueAt(5, "effect\\LODESTONEZONE.wav");
+            fx.LaunchLowLightningFan(0, 0);
+            fx.LaunchLowLightningFan(0, 180);
             break;
         case 782:
-            LaunchBlessingShield("effect\\오렌사비.tga");
-            FlickerOwner(250, 250, 0, 10, 30);
+            fx.LaunchBlessingShield("effect\\오렌사비.tga");
+            fx.FlickerOwner(250, 250, 0, 10, 30);
             break;
         case 786:
-            FlickerOwner(250, 250, 250, 10, 90);
-            LaunchGroundFlash(5);
-            LaunchSpriteCard("effect\\target3.bmp", 21);
+            fx.FlickerOwner(250, 250, 250, 10, 90);
+            fx.LaunchGroundFlash(5);
+            fx.LaunchSpriteCard("effect\\target3.bmp", 21);
             break;
         case 794:
-            if (m_frame == 0) PlayListenerWave("effect\\THERMALSWEEP.wav");
-            LaunchSparkFan(0, 0);
-            LaunchSparkFan(0, 1);
+            if (fx.m_frame == 0) fx.PlayListenerWave("effect\\THERMALSWEEP.wav");
+            fx.LaunchSparkFan(0, 0);
+            fx.LaunchSparkFan(0, 1);
             break;
         case 796:
-            LaunchWhirlDisc(kStormWhirl, 10);
-            LaunchSparkStar("effect\\white01.bmp", 0);
+            fx.LaunchWhirlDisc(kStormWhirl, 10);
+            fx.LaunchSparkStar("effect\\white01.bmp", 0);
             break;
         case 797:
-            if (m_frame == 0) PlayListenerWave(kOchreWave);
-            LaunchSpriteAnim(60);
+            if (fx.m_frame == 0) fx.PlayListenerWave(kOchreWave);
+            fx.LaunchSpriteAnim(60);
             break;
         case 798:
-            for (int i = 0; i < kHitFlashCount; ++i) LaunchHitFlash(2);
+            for (int i = 0; i < kHitFlashCount; ++i) fx.LaunchHitFlash(2);
             break;
         case 799:
-            if (m_frame == 6) PlayListenerWave("effect\\hx_inertia.wav");
-            FlickerOwner(0, 0, 255, 6, 40);
+            if (fx.m_frame == 6) fx.PlayListenerWave("effect\\hx_inertia.wav");
+            fx.FlickerOwner(0, 0, 255, 6, 40);
             for (size_t i = 0; i < std::size(kThunderBalls); ++i)
-                LaunchRisingBillboard(kThunderBalls[i], kThunderBallFirstDelay - kThunderBallGap * int32_t(i),
-                                      3);
+                fx.LaunchRisingBillboard(kThunderBalls[i],
+                                         kThunderBallFirstDelay - kThunderBallGap * int32_t(i), 3);
             break;
         default: break;
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows HighIdLauncherScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 700, .script = ProcessHighLaunchers, .duration = 36000},
+        {.id = 703, .script = ProcessHighLaunchers, .duration = 99999999},
+        {.id = 710, .script = ProcessHighLaunchers, .duration = 99999999},
+        {.id = 711, .script = ProcessHighLaunchers, .duration = 99999999},
+        {.id = 712, .script = ProcessHighLaunchers, .duration = 99999999},
+        {.id = 715, .script = ProcessHighLaunchers, .duration = 99999999},
+        {.id = 716, .script = ProcessHighLaunchers, .duration = 360},
+        {.id = 720, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 723, .script = ProcessHighLaunchers, .duration = 100},
+        {.id = 724, .script = ProcessHighLaunchers, .duration = 100},
+        {.id = 726, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 733, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 753, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 770, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 781, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 782, .script = ProcessHighLaunchers, .duration = 200},
+        {.id = 786, .script = ProcessHighLaunchers, .duration = 100},
+        {.id = 794, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 796, .script = ProcessHighLaunchers, .duration = 1999},
+        {.id = 797, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 798, .script = ProcessHighLaunchers, .duration = 999},
+        {.id = 799, .script = ProcessHighLaunchers, .duration = 300},
+    };
+    return kRows;
 }

@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -107,16 +108,16 @@ bool CQelEffect::StepClipAbove() {
     return true;
 }
 
-bool CQelEffect::StepClipBelow() { return ProcessStrClip(0, 40, 0); }
+namespace {
 
-bool CQelEffect::StepClipLow() { return ProcessStrClip(0, -25, 0); }
+bool StepClipBelow(CQelEffect& fx, const EffectRow&) { return fx.ProcessStrClip(0, 40, 0); }
 
-bool CQelEffect::TintOwnerGold() {
-    TintOwner(251, 200, 4);
+bool StepClipLow(CQelEffect& fx, const EffectRow&) { return fx.ProcessStrClip(0, -25, 0); }
+
+bool TintOwnerGold(CQelEffect& fx, const EffectRow&) {
+    fx.TintOwner(251, 200, 4);
     return true;
 }
-
-namespace {
 
 struct HighSpriteAnimRow {
     int16_t firstId, lastId;
@@ -131,11 +132,104 @@ constexpr HighSpriteAnimRow kHighSpriteAnimRows[] = {
     {961, 962, 82}, {1026, 1026, 84}, {1028, 1028, 85}, {1041, 1041, 86}, {1053, 1053, 87},
 };
 
+bool LaunchMappedSpriteAnim(CQelEffect& fx, const EffectRow&) {
+    for (const HighSpriteAnimRow& row : kHighSpriteAnimRows)
+        if (fx.m_effectId >= row.firstId && fx.m_effectId <= row.lastId)
+            fx.LaunchSpriteAnim(int8_t(row.firstKind + (fx.m_effectId - row.firstId)));
+    return true;
+}
+
 }  // namespace
 
-bool CQelEffect::LaunchMappedSpriteAnim() {
-    for (const HighSpriteAnimRow& row : kHighSpriteAnimRows)
-        if (m_effectId >= row.firstId && m_effectId <= row.lastId)
-            LaunchSpriteAnim(int8_t(row.firstKind + (m_effectId - row.firstId)));
-    return true;
+namespace {
+
+bool StepClipAboveScript(CQelEffect& fx, const EffectRow&) { return fx.StepClipAbove(); }
+
+}  // namespace
+
+EffectRows HighIdOperationsRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 491, .script = StepClipAboveScript, .duration = 100, .clip = {"쿨모단.str"}},
+        {.id = 492, .script = StepClipAboveScript, .duration = 100, .clip = {"ramadan.str"}},
+        {.id = 507, .script = StepClipAboveScript, .duration = 100, .clip = {"hopae.str"}},
+        {.id = 508, .script = StepClipAboveScript, .duration = 100, .clip = {"itempangsu.str"}},
+        {.id = 570, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 571, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 576, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 577, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 578, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 579, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 580, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 583, .script = LaunchMappedSpriteAnim, .duration = 50},
+        {.id = 585, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 586, .script = LaunchMappedSpriteAnim, .duration = 99999999},
+        {.id = 587, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 588, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 589, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 631, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 634, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 638, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 639, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 640, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 641, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 642, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 645, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 646, .script = StepClipAboveScript, .duration = 100, .clip = {"무스덜.str"}},
+        {.id = 647, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 649, .script = StepClipAboveScript, .duration = 100, .clip = {"쿠로베네.str"}},
+        {.id = 670, .script = StepClipAboveScript, .duration = 28, .clip = {"wdread.str"}},
+        {.id = 682, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 683, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 684, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 685, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 686, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 699, .script = StepClipAboveScript, .duration = 100, .clip = {"flower_leaf.str"}},
+        {.id = 704, .script = StepClipAboveScript, .duration = 100, .clip = {"mobile_ef02.str"}},
+        {.id = 705, .script = StepClipAboveScript, .duration = 100, .clip = {"mobile_ef01.str"}},
+        {.id = 706, .script = StepClipAboveScript, .duration = 100, .clip = {"mobile_ef03.str"}},
+        {.id = 707, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 709, .script = StepClipAboveScript, .duration = 70, .clip = {"pangsu_jap.str"}},
+        {.id = 721, .script = StepClipAboveScript, .duration = 100, .clip = {"ora.str"}},
+        {.id = 729, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 730, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 731, .script = StepClipAboveScript, .duration = 24, .clip = {"wyvern_h.str"}},
+        {.id = 739, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 740, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 741, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 742, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 743, .script = LaunchMappedSpriteAnim, .duration = 23},
+        {.id = 912, .script = LaunchMappedSpriteAnim, .duration = 1000},
+        {.id = 919, .script = LaunchMappedSpriteAnim, .duration = 1000},
+        {.id = 947, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 948, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 949, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 950, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 951, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 952, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 953, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 954, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 955, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 956, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 957, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 958, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 961, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 962, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 987, .script = StepClipAboveScript, .duration = 100, .clip = {"kcm2011.str"}},
+        {.id = 988, .script = StepClipAboveScript, .duration = 100, .clip = {"kcm2011_2.str"}},
+        {.id = 1006, .script = StepClipAboveScript, .duration = 100, .clip = {"100.str"}},
+        {.id = 1026, .script = LaunchMappedSpriteAnim, .duration = 999},
+        {.id = 1028, .script = LaunchMappedSpriteAnim, .duration = 999},
+        {.id = 1037, .script = TintOwnerGold, .duration = 99999},
+        {.id = 1040,
+         .script = StepClipBelow,
+         .duration = 9999,
+         .clip = {"zb_duskrook.str", nullptr, 0, 9999}},
+        {.id = 1041, .script = LaunchMappedSpriteAnim, .duration = 999},
+        {.id = 1050,
+         .script = StepClipLow,
+         .duration = 999,
+         .clip = {"PW_CINDER_GEYSER.str", nullptr, 0, 9999}},
+        {.id = 1053, .script = LaunchMappedSpriteAnim, .duration = 999},
+    };
+    return kRows;
 }

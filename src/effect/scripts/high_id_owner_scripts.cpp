@@ -6,6 +6,7 @@
 #include "actor/game_actor.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -36,78 +37,94 @@ constexpr FlyingKickRow kFlyingKickRows[] = {
 };
 
 constexpr int32_t kConcentrationId = 153, kSnowBoltPulseId = 928;
-// Where the mid-range and high-id dispatches take over from the main one.
-constexpr int32_t kRunMidFirst = 300, kRunMidLast = 373, kRunHighFirst = 491;
 
 }  // namespace
 
 bool CQelEffect::RunScriptOf(int32_t effectId) {
-    const Script script = effectId >= kRunHighFirst                             ? HighScript(effectId)
-                          : effectId >= kRunMidFirst && effectId <= kRunMidLast ? MidScript(effectId)
-                                                                                : MainScript(effectId);
-    if (!script) return true;
+    const EffectRow* row = FindEffectRow(effectId);
+    if (!row || !row->script) return true;
     const int32_t ownId = m_effectId;
     m_effectId = effectId;
-    const bool goOn = (this->*script)();
+    const bool goOn = row->script(*this, *row);
     m_effectId = ownId;
     return goOn;
 }
 
-bool CQelEffect::ProcessCasterSpin() {
-    CueAt(0, "effect\\EF_BeginSpell.wav");
+namespace {
+
+bool ProcessCasterSpin(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(0, "effect\\EF_BeginSpell.wav");
     // Only an actor owner turns, and only in its casting states.
-    const auto* actor = dynamic_cast<const CGameActor*>(m_owner);
-    if (!actor || !(actor->m_state == 0 || (actor->m_state == 2 && m_effectId == kWideSpinId))) return true;
+    const auto* actor = dynamic_cast<const CGameActor*>(fx.m_owner);
+    if (!actor || !(actor->m_state == 0 || (actor->m_state == 2 && fx.m_effectId == kWideSpinId)))
+        return true;
     float degrees = kCasterSpinFastest;
     for (const auto& step : kCasterSpinSteps)
-        if (m_frame <= step.lastFrame) {
+        if (fx.m_frame <= step.lastFrame) {
             degrees = step.degrees;
             break;
         }
-    SpinOwner(degrees);
+    fx.SpinOwner(degrees);
     return true;
 }
 
-bool CQelEffect::ProcessFlyingKick() {
+bool ProcessFlyingKick(CQelEffect& fx, const EffectRow&) {
     for (const auto& cue : kKickCues)
-        if (m_frame == cue.frame) {
-            FollowOwnerPosition();
+        if (fx.m_frame == cue.frame) {
+            fx.FollowOwnerPosition();
             g_actorSeams.playWave("effect\\T_카도루민.wav", Vector3d{0, cue.height, 0}, 250, 40, 1.0f);
         }
     for (const FlyingKickRow& row : kFlyingKickRows)
-        if (row.id == m_effectId) {
-            LaunchCrossCuts(row.blade, row.firstKind);
-            LaunchCrossCuts(row.blade, int8_t(row.firstKind + 1));
+        if (row.id == fx.m_effectId) {
+            fx.LaunchCrossCuts(row.blade, row.firstKind);
+            fx.LaunchCrossCuts(row.blade, int8_t(row.firstKind + 1));
         }
     return true;
 }
 
-bool CQelEffect::ProcessOwnerPulses() {
-    switch (m_effectId) {
+bool ProcessOwnerPulses(CQelEffect& fx, const EffectRow&) {
+    switch (fx.m_effectId) {
         case 750:
             // Tinted on odd frames too; only the even ones add the glow.
-            if (m_frame >= 10 && m_frame <= 40) {
-                TintOwner(155, 155, 255);
-                if (m_frame % 2 == 0) SetOwnerBit(kFlagAdditive);
+            if (fx.m_frame >= 10 && fx.m_frame <= 40) {
+                fx.TintOwner(155, 155, 255);
+                if (fx.m_frame % 2 == 0) fx.SetOwnerBit(kFlagAdditive);
             }
-            return RunScriptOf(kConcentrationId);
+            return fx.RunScriptOf(kConcentrationId);
         case 768:
-            if (m_frame <= 30) SetOwnerBit(kFlagGlow);
-            FlickerOwner(255, 0, 255, 0, 30);
+            if (fx.m_frame <= 30) fx.SetOwnerBit(kFlagGlow);
+            fx.FlickerOwner(255, 0, 255, 0, 30);
             break;
         case 771:
-            if (m_frame == 1) {
-                PlayListenerWave("effect\\shivman_enchantpoison.wav");
-                PlayListenerWave("effect\\EF_PoisonAttack.wav");
+            if (fx.m_frame == 1) {
+                fx.PlayListenerWave("effect\\shivman_enchantpoison.wav");
+                fx.PlayListenerWave("effect\\EF_PoisonAttack.wav");
             }
             break;
         case 776:
-            if (m_frame == 45) PlayListenerWave("effect\\오카미랜도.wav");
+            if (fx.m_frame == 45) fx.PlayListenerWave("effect\\오카미랜도.wav");
             break;
         case 791:
-            if (m_frame == 0) PlayListenerWave("rime_hulk_attack.wav");
-            return RunScriptOf(kSnowBoltPulseId);
+            if (fx.m_frame == 0) fx.PlayListenerWave("rime_hulk_attack.wav");
+            return fx.RunScriptOf(kSnowBoltPulseId);
         default: break;
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows HighIdOwnerScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 501, .script = ProcessCasterSpin, .duration = 100},
+        {.id = 553, .script = ProcessFlyingKick, .duration = 200},
+        {.id = 750, .script = ProcessOwnerPulses, .duration = 999, .clip = {"Concentration.str"}},
+        {.id = 768, .script = ProcessOwnerPulses, .duration = 120},
+        {.id = 769, .script = ProcessFlyingKick, .duration = 200},
+        {.id = 771, .script = ProcessOwnerPulses, .duration = 300},
+        {.id = 775, .script = ProcessCasterSpin, .duration = 100},
+        {.id = 776, .script = ProcessOwnerPulses, .duration = 100},
+        {.id = 791, .script = ProcessOwnerPulses, .duration = 200},
+    };
+    return kRows;
 }

@@ -6,6 +6,7 @@
 #include "actor/game_actor.h"
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -14,11 +15,9 @@ constexpr float kIllusionTrailGap = 5;
 constexpr int32_t kIllusionAlpha = 100, kIllusionGrey = 192;
 constexpr float kHeadClipLift = -5;
 
-}  // namespace
-
-bool CQelEffect::ProcessIllusionTrail() {
+bool ProcessIllusionTrail(CQelEffect& fx, const EffectRow&) {
     // Only a character has a look to copy.
-    auto* source = dynamic_cast<CPc*>(m_owner);
+    auto* source = dynamic_cast<CPc*>(fx.m_owner);
     CActorHost* host = GetActorHost();
     if (!source || !host) return true;
     auto* copy = new CHalluPC2(*source);
@@ -30,8 +29,21 @@ bool CQelEffect::ProcessIllusionTrail() {
     return true;
 }
 
-bool CQelEffect::ProcessHeadClip() {
-    const auto* actor = dynamic_cast<const CGameActor*>(m_owner);
+bool ProcessHeadClip(CQelEffect& fx, const EffectRow&) {
+    const auto* actor = dynamic_cast<const CGameActor*>(fx.m_owner);
     const int32_t offset = actor ? actor->GetHeadOffset() : 0;
-    return ProcessStrClip(0, kHeadClipLift - float(offset), 0);
+    return fx.ProcessStrClip(0, kHeadClipLift - float(offset), 0);
+}
+
+}  // namespace
+
+EffectRows IllusionClipScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 1004, .script = ProcessIllusionTrail, .duration = 99999999},
+        {.id = 1057,
+         .script = ProcessHeadClip,
+         .duration = 9999,
+         .clip = {"EH_OBLATIONEX_ring.str", nullptr, 0, 9999}},
+    };
+    return kRows;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -28,65 +29,90 @@ constexpr LaunchSetCircle kLaunchSetFirstCircles[] = {
 constexpr LaunchSetCircle kLaunchSetSecondCircles[] = {
     {"effect\\마법진2-1.bmp", 4}, {"effect\\마법진2-2.bmp", 14}, {"effect\\마법진2-3.bmp", 4}};
 
-}  // namespace
-
-bool CQelEffect::ProcessLaunchSet() {
-    PlaySequenceCues();
-    const auto motes = [this](int8_t mode) {
-        for (int8_t height = 2; height <= 20; height += 2) LaunchOrbitingMotes(kLaunchSetMotes, height, mode);
+bool ProcessLaunchSet(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    const auto motes = [&fx](int8_t mode) {
+        for (int8_t height = 2; height <= 20; height += 2)
+            fx.LaunchOrbitingMotes(kLaunchSetMotes, height, mode);
     };
-    switch (m_effectId) {
+    switch (fx.m_effectId) {
         case 610:
         case 611:
-        case 676: ProcessSpriteCardRows(); break;
+        case 676: fx.ProcessSpriteCardRows(); break;
         case 618:
-            LaunchPetalBurst();
-            for (int8_t step = 0; step < 2; ++step) LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 2);
+            fx.LaunchPetalBurst();
+            for (int8_t step = 0; step < 2; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 2);
             break;
-        case 620: LaunchSpinningRing("effect\\ring_blue.tga", 14, 0.0f, 0.0f); break;
+        case 620: fx.LaunchSpinningRing("effect\\ring_blue.tga", 14, 0.0f, 0.0f); break;
         case 621:
-            for (int32_t k = 0; k < std::min(m_scriptInt2, kLaunchSetMaxSwirls); ++k)
-                LaunchWindSwirls(kLaunchSetWind, int8_t(k % 2));
+            for (int32_t k = 0; k < std::min(fx.m_scriptInt2, kLaunchSetMaxSwirls); ++k)
+                fx.LaunchWindSwirls(kLaunchSetWind, int8_t(k % 2));
             break;
         case 623:
             for (int round = 0; round < 4; ++round) {
-                LaunchLineStreaks(20);
-                LaunchLineStreaks(21);
+                fx.LaunchLineStreaks(20);
+                fx.LaunchLineStreaks(21);
             }
             break;
-        case 624: LaunchWindBlasts(kLaunchSetWind); break;
+        case 624: fx.LaunchWindBlasts(kLaunchSetWind); break;
         case 627:
-            for (const char* picture : kLaunchSetItemPictures) LaunchIconBurst(picture, 5.0f, 0);
+            for (const char* picture : kLaunchSetItemPictures) fx.LaunchIconBurst(picture, 5.0f, 0);
             break;
         case 628:
-            for (int8_t step = 0; step <= 5; ++step) LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 5);
+            for (int8_t step = 0; step <= 5; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 5);
             break;
         case 650:
-            LaunchGroundCircle("effect\\mjin2.tga", 0);
-            LaunchGroundCircle("effect\\mjin.tga", 1);
-            LaunchTwinHalo("effect\\pikapika2.bmp");
-            LaunchTripleRingLow("effect\\ring_blue.tga");
+            fx.LaunchGroundCircle("effect\\mjin2.tga", 0);
+            fx.LaunchGroundCircle("effect\\mjin.tga", 1);
+            fx.LaunchTwinHalo("effect\\pikapika2.bmp");
+            fx.LaunchTripleRingLow("effect\\ring_blue.tga");
             break;
         case 651:
-            LaunchGroundCircle("effect\\mjin2.tga", 2);
-            LaunchGroundCircle("effect\\mjin.tga", 3);
+            fx.LaunchGroundCircle("effect\\mjin2.tga", 2);
+            fx.LaunchGroundCircle("effect\\mjin.tga", 3);
             motes(0);
             break;
         case 687:
         case 688:
             for (const LaunchSetCircle& circle :
-                 m_effectId == 687 ? kLaunchSetFirstCircles : kLaunchSetSecondCircles)
-                LaunchGroundCircle(circle.texture, circle.kind);
+                 fx.m_effectId == 687 ? kLaunchSetFirstCircles : kLaunchSetSecondCircles)
+                fx.LaunchGroundCircle(circle.texture, circle.kind);
             break;
         case 695:
-            LaunchGroundCircle("effect\\glow04.bmp", 5);
+            fx.LaunchGroundCircle("effect\\glow04.bmp", 5);
             motes(2);
             break;
         case 697:
         case 698:
-            for (int n = 0; n < kLaunchSetWeatherLayers; ++n) LaunchWeatherLayer(m_effectId == 697 ? 7 : 8);
+            for (int n = 0; n < kLaunchSetWeatherLayers; ++n)
+                fx.LaunchWeatherLayer(fx.m_effectId == 697 ? 7 : 8);
             break;
         default: break;
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows LaunchSetScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 610, .script = ProcessLaunchSet, .duration = 100},
+        {.id = 611, .script = ProcessLaunchSet, .duration = 100},
+        {.id = 618, .script = ProcessLaunchSet, .duration = 300},
+        {.id = 620, .script = ProcessLaunchSet, .duration = 29999},
+        {.id = 621, .script = ProcessLaunchSet, .duration = 200},
+        {.id = 623, .script = ProcessLaunchSet, .duration = 300},
+        {.id = 624, .script = ProcessLaunchSet, .duration = 200},
+        {.id = 627, .script = ProcessLaunchSet, .duration = 300},
+        {.id = 628, .script = ProcessLaunchSet, .duration = 200},
+        {.id = 650, .script = ProcessLaunchSet, .duration = 99999999},
+        {.id = 651, .script = ProcessLaunchSet, .duration = 99999999},
+        {.id = 676, .script = ProcessLaunchSet, .duration = 300},
+        {.id = 687, .script = ProcessLaunchSet, .duration = 99999999},
+        {.id = 688, .script = ProcessLaunchSet, .duration = 99999999},
+        {.id = 695, .script = ProcessLaunchSet, .duration = 99999999},
+        {.id = 697, .script = ProcessLaunchSet, .duration = 99999999},
+        {.id = 698, .script = ProcessLaunchSet, .duration = 99999999},
+    };
+    return kRows;
 }

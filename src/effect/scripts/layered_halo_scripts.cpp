@@ -10,6 +10,7 @@
 #include "data/skill_queries.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -190,20 +191,22 @@ void CQelEffect::LaunchWhirlDisc(const char* texture, uint8_t kind) {
     layer.bytes[5] = 1;
 }
 
-bool CQelEffect::ProcessMoonPicture() {
+namespace {
+
+bool ProcessMoonPicture(CQelEffect& fx, const EffectRow&) {
     static constexpr const char* kMoonPictures[] = {
         "effect\\hanmoon1.tga", "effect\\hanmoon2.tga", "effect\\hanmoon3.tga", "effect\\hanmoon4.tga",
         "effect\\hanmoon7.tga", "effect\\hanmoon5.tga", "effect\\hanmoon6.tga"};
-    const int32_t index = std::clamp(m_effectId - 467, 0, int32_t(std::size(kMoonPictures)) - 1);
-    LaunchPictureDisc(kMoonPictures[index], 0, 0);
+    const int32_t index = std::clamp(fx.m_effectId - 467, 0, int32_t(std::size(kMoonPictures)) - 1);
+    fx.LaunchPictureDisc(kMoonPictures[index], 0, 0);
     return true;
 }
 
-bool CQelEffect::ProcessCrownQuads() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return true;
+bool ProcessCrownQuads(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return true;
     for (int32_t o = 0; o < 1440; o += 360) {
-        CEffectPrim* prim = LaunchHaloPrim(*this, kHaloCrownPrim, "effect\\vg_crown_mercy.tga");
+        CEffectPrim* prim = LaunchHaloPrim(fx, kHaloCrownPrim, "effect\\vg_crown_mercy.tga");
         PrimLayer& layer = ClearHaloLayer(prim, 0);
         layer.values[6] = float(o / 4);
         layer.values[7] = -8.0f;
@@ -213,9 +216,28 @@ bool CQelEffect::ProcessCrownQuads() {
     return true;
 }
 
-bool CQelEffect::ProcessSkillPictures() {
+bool ProcessSkillPictures(CQelEffect& fx, const EffectRow&) {
     // 803: ten random pictures 30 frames apart; 808: the fixed skill's five times.
-    const bool fixed = m_effectId == 808;
-    for (int16_t i = 0; i < (fixed ? 5 : 10); ++i) LaunchPictureDisc("", int16_t(30 * i + 1), fixed ? 2 : 0);
+    const bool fixed = fx.m_effectId == 808;
+    for (int16_t i = 0; i < (fixed ? 5 : 10); ++i)
+        fx.LaunchPictureDisc("", int16_t(30 * i + 1), fixed ? 2 : 0);
     return true;
+}
+
+}  // namespace
+
+EffectRows LayeredHaloScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 467, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
+        {.id = 468, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
+        {.id = 469, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
+        {.id = 470, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
+        {.id = 471, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
+        {.id = 472, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
+        {.id = 473, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
+        {.id = 803, .script = ProcessSkillPictures, .duration = 500},
+        {.id = 808, .script = ProcessSkillPictures, .duration = 500},
+        {.id = 1051, .script = ProcessCrownQuads, .duration = 999},
+    };
+    return kRows;
 }

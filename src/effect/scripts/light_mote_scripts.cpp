@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -261,14 +262,16 @@ void CQelEffect::LaunchFanSparks(const char* texture, int16_t direction) {
     }
 }
 
-bool CQelEffect::ProcessElectricRings() {
-    MoteFollowOwner(*this);
-    if (m_frame > kMoteRestartFrame - 1) {
-        m_frame = 0;
-        m_duration = kMoteEndless;
+namespace {
+
+bool ProcessElectricRings(CQelEffect& fx, const EffectRow&) {
+    MoteFollowOwner(fx);
+    if (fx.m_frame > kMoteRestartFrame - 1) {
+        fx.m_frame = 0;
+        fx.m_duration = kMoteEndless;
     }
-    if (m_frame != 0 && m_frame != 10) return true;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteRingPrim, "effect\\emp shock.tga");
+    if (fx.m_frame != 0 && fx.m_frame != 10) return true;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteRingPrim, "effect\\emp shock.tga");
     prim->m_scale = 1.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& ring = prim->m_layers[k];
@@ -283,4 +286,13 @@ bool CQelEffect::ProcessElectricRings() {
         ring.values[5] = 0;
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows LightMoteScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 757, .script = ProcessElectricRings, .duration = 99999999, .alwaysRun = true},
+    };
+    return kRows;
 }

@@ -7,6 +7,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -164,81 +165,102 @@ void CQelEffect::LaunchLightPillar(float heightSpeed, int32_t life) {
     SetPrimTextures(column, {"effect\\alpha_down.tga"});
 }
 
-bool CQelEffect::ProcessBlessingPillars() {
-    ProjectOwnerToScreen();
-    if (m_frame == 30) {
-        PlayEffectWave("effect\\EF_Sigilo.wav");
-        PlayEffectWave("effect\\EF_Smite.wav");
-        LaunchBlessingPillars(*this);
+namespace {
+
+bool ProcessBlessingPillars(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame == 30) {
+        fx.PlayEffectWave("effect\\EF_Sigilo.wav");
+        fx.PlayEffectWave("effect\\EF_Smite.wav");
+        LaunchBlessingPillars(fx);
     }
-    return ProcessStrClip(0, kPillarClipY, 0);
+    return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
 
-bool CQelEffect::ProcessPillarShards() {
-    if (m_frame == 0) PlayEffectWave("effect\\vizrel_sleetgale.wav");
-    if (!AreEffectsReduced() && m_frame > 30 && m_frame <= 150 && m_frame % 29 == 0) {
-        LaunchIceShard(*this);
-        LaunchIceShard(*this);
+bool ProcessPillarShards(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.PlayEffectWave("effect\\vizrel_sleetgale.wav");
+    if (!AreEffectsReduced() && fx.m_frame > 30 && fx.m_frame <= 150 && fx.m_frame % 29 == 0) {
+        LaunchIceShard(fx);
+        LaunchIceShard(fx);
     }
-    return ProcessStrClip(0, kPillarClipY, 0);
+    return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
 
-bool CQelEffect::ProcessHolySparkles() {
-    if (m_frame == 70) PlayEffectWave("effect\\orisan_sprinkla.wav");
-    if (m_frame > 60 && m_frame < 140 && m_frame % 5 == 0) {
-        m_duration = 400;
-        LaunchHolySparkle(*this);
+bool ProcessHolySparkles(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 70) fx.PlayEffectWave("effect\\orisan_sprinkla.wav");
+    if (fx.m_frame > 60 && fx.m_frame < 140 && fx.m_frame % 5 == 0) {
+        fx.m_duration = 400;
+        LaunchHolySparkle(fx);
     }
-    if (m_frame == m_duration) return false;
-    ProcessStrClip(0, kPillarClipY, 0);
+    if (fx.m_frame == fx.m_duration) return false;
+    fx.ProcessStrClip(0, kPillarClipY, 0);
     return true;
 }
 
-bool CQelEffect::ProcessDoubleBlast() {
-    if (m_frame == 7 || m_frame == 20) {
-        PlayEffectWave("effect\\EF_MightyBurst.wav");
-        LaunchBlast(*this);
+bool ProcessDoubleBlast(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 7 || fx.m_frame == 20) {
+        fx.PlayEffectWave("effect\\EF_MightyBurst.wav");
+        LaunchBlast(fx);
     }
-    if (m_frame > 299) return false;
-    ProcessStrClip(0, kPillarClipY, 0);
+    if (fx.m_frame > 299) return false;
+    fx.ProcessStrClip(0, kPillarClipY, 0);
     return true;
 }
 
-bool CQelEffect::ProcessShakingHitSparks() {
-    if (m_frame == 0) ProcessHitSparks(true);
-    if (m_frame == 3 || m_frame == 7 || m_frame == 9) ShakeView(1);
-    return ProcessStrClip(0, kPillarClipY, 0);
+bool ProcessShakingHitSparks(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.ProcessHitSparks(true);
+    if (fx.m_frame == 3 || fx.m_frame == 7 || fx.m_frame == 9) fx.ShakeView(1);
+    return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
 
-bool CQelEffect::ProcessLightColumn() {
-    FollowOwnerPosition();
-    const bool late = m_effectId == 219;
-    if (m_frame == (late ? 30 : 0)) {
+bool ProcessLightColumn(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    const bool late = fx.m_effectId == 219;
+    if (fx.m_frame == (late ? 30 : 0)) {
         PlayAtListener(kSteadyAimWave);
-        LaunchLightPillar(late ? 1.9f : 2.0f, late ? 30 : 50);
+        fx.LaunchLightPillar(late ? 1.9f : 2.0f, late ? 30 : 50);
     }
-    return ProcessStrClip(0, kPillarClipY, 0);
+    return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
 
-bool CQelEffect::Concentration() {
-    const ConcentrationLook& look = m_effectId == 756 ? kYellowConcentration : kRedConcentration;
-    if (m_frame == 0) {
-        if (m_owner) m_owner->SendMsg(nullptr, kTintOnMsg, look.tint[0], look.tint[1], look.tint[2], 0);
-        LaunchLightPillar(1.0f, 50);
+bool Concentration(CQelEffect& fx, const EffectRow&) {
+    const ConcentrationLook& look = fx.m_effectId == 756 ? kYellowConcentration : kRedConcentration;
+    if (fx.m_frame == 0) {
+        if (fx.m_owner) fx.m_owner->SendMsg(nullptr, kTintOnMsg, look.tint[0], look.tint[1], look.tint[2], 0);
+        fx.LaunchLightPillar(1.0f, 50);
     }
-    if (m_frame == 18) {
-        ShakeView(1);
+    if (fx.m_frame == 18) {
+        fx.ShakeView(1);
         if (look.aimWave) PlayAtListener(kSteadyAimWave);
     }
-    FollowOwnerPosition();
-    if (m_frame >= 13 && m_frame <= 109 && m_frame % 4 == 0) LaunchConcentrationSpark(*this, look.spark);
-    ProcessStrClip(0, kPillarClipY, 0);
-    if (m_frame <= kConcentrationLastFrame) return true;
-    if (m_owner) m_owner->SendMsg(nullptr, kTintOffMsg, 0, 0, 0, 0);
+    fx.FollowOwnerPosition();
+    if (fx.m_frame >= 13 && fx.m_frame <= 109 && fx.m_frame % 4 == 0)
+        LaunchConcentrationSpark(fx, look.spark);
+    fx.ProcessStrClip(0, kPillarClipY, 0);
+    if (fx.m_frame <= kConcentrationLastFrame) return true;
+    if (fx.m_owner) fx.m_owner->SendMsg(nullptr, kTintOffMsg, 0, 0, 0, 0);
     return false;
 }
 
-bool CQelEffect::ProcessLightColumnStream() {
-    LaunchLightPillar(1.0f, 50);
+bool ProcessLightColumnStream(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchLightPillar(1.0f, 50);
     return true;
+}
+
+}  // namespace
+
+EffectRows LightPillarScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 40, .script = ProcessBlessingPillars, .duration = 999, .clip = {"Cross.str"}},
+        {.id = 86, .script = ProcessHolySparkles, .duration = 999, .clip = {"Sprinkla.str"}},
+        {.id = 89, .script = ProcessPillarShards, .duration = 9999, .clip = {"SleetGale.str"}},
+        {.id = 170, .script = ProcessDoubleBlast, .duration = 999, .clip = {"BarrowCyclone.str"}},
+        {.id = 183, .script = ProcessShakingHitSparks, .duration = 9999, .clip = {"sui_explosion.str"}},
+        {.id = 218, .script = ProcessLightColumn, .duration = 199, .clip = {"집중.str"}},
+        {.id = 219, .script = ProcessLightColumn, .duration = 199, .clip = {"도란.str"}},
+        {.id = 220, .script = Concentration, .duration = 199, .clip = {"카렌투.str"}},
+        {.id = 221, .script = ProcessLightColumnStream, .duration = 150},
+        {.id = 756, .script = Concentration, .duration = 199, .clip = {"카렌투.str"}},
+    };
+    return kRows;
 }

@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 
@@ -253,21 +254,23 @@ void CQelEffect::LaunchLineStreaks(int16_t kind) {
     }
 }
 
-bool CQelEffect::ProcessEarthAndIceSpikes() {
-    LinkFollowOwner(*this);
-    if (m_frame != 0) return true;
-    ShakeViewForSpikes();
+namespace {
+
+bool ProcessEarthAndIceSpikes(CQelEffect& fx, const EffectRow&) {
+    LinkFollowOwner(fx);
+    if (fx.m_frame != 0) return true;
+    fx.ShakeViewForSpikes();
     for (int i = 0; i < 4; ++i) {
-        CEffectPrim* spike = LaunchPrim(kLinkSpikePrim, 0, 0, 0);
-        m_lastPrim = spike;
-        spike->m_duration = m_duration;
+        CEffectPrim* spike = fx.LaunchPrim(kLinkSpikePrim, 0, 0, 0);
+        fx.m_lastPrim = spike;
+        spike->m_duration = fx.m_duration;
         spike->m_flags = 1;
         spike->m_ownerOffset = {0, 10.0f, 0};
         spike->m_scale = float(300 + LinkRand(50)) / 100;
         spike->m_height = 18.0f;
         spike->m_angleY = float(LinkRand(360));
         spike->m_angleX = float(60 + LinkRand(40));
-        SetPrimPlane(spike);
+        fx.SetPrimPlane(spike);
         spike->m_matrix2 = spike->m_matrix;
         spike->m_speed = 1.0f;
         spike->m_speedAccel = 0.01f;
@@ -277,12 +280,23 @@ bool CQelEffect::ProcessEarthAndIceSpikes() {
         spike->m_nextSpeed = -1.2f;
         spike->m_nextSpeedAccel = 0;
         spike->m_fadeOutFrame = spike->m_duration - 10;
-        SetPrimTextures(spike, {i < 2 ? "effect\\stone.bmp" : "effect\\ice.tga"});
+        fx.SetPrimTextures(spike, {i < 2 ? "effect\\stone.bmp" : "effect\\ice.tga"});
     }
     return true;
 }
 
-bool CQelEffect::ProcessActorLink() {
-    LaunchActorLink(m_effectId == 819 ? 2 : 0);
+bool ProcessActorLink(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchActorLink(fx.m_effectId == 819 ? 2 : 0);
     return true;
+}
+
+}  // namespace
+
+EffectRows LinkWallScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 232, .script = ProcessActorLink, .duration = 99999},
+        {.id = 522, .script = ProcessEarthAndIceSpikes, .duration = 2000},
+        {.id = 819, .script = ProcessActorLink, .duration = 99999},
+    };
+    return kRows;
 }

@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -142,50 +143,80 @@ void CQelEffect::LaunchNoteRing(const char* texture, uint8_t kind) {
     layer.bytes[1] = kind == 1 ? 1 : 0;
 }
 
-bool CQelEffect::ProcessCountdownDigit() {
-    if (m_effectId < kFirstCountdownId || m_effectId > kLastCountdownId) return true;
+namespace {
+
+bool ProcessCountdownDigit(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_effectId < kFirstCountdownId || fx.m_effectId > kLastCountdownId) return true;
     char name[64];
-    std::snprintf(name, sizeof name, "effect\\회전카운터%d.tga", m_effectId - kFirstCountdownId + 1);
-    LaunchCounterPicture(name, 0, 0);
+    std::snprintf(name, sizeof name, "effect\\회전카운터%d.tga", fx.m_effectId - kFirstCountdownId + 1);
+    fx.LaunchCounterPicture(name, 0, 0);
     return true;
 }
 
-bool CQelEffect::ProcessSpellPicture() {
-    LaunchCounterPicture("effect\\orisan_spell.bmp", m_effectId == 862 ? 2 : 1, 0);
+bool ProcessSpellPicture(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchCounterPicture("effect\\orisan_spell.bmp", fx.m_effectId == 862 ? 2 : 1, 0);
     return true;
 }
 
-bool CQelEffect::ProcessKissPicture() {
-    LaunchCounterPicture("effect\\kiss2.bmp", 2, 0);
+bool ProcessKissPicture(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchCounterPicture("effect\\kiss2.bmp", 2, 0);
     return true;
 }
 
-bool CQelEffect::ProcessCompositePicture() {
-    LaunchCompositePicture("effect\\W_Comp_00.tga", "effect\\W_Comp_24.tga", 0);
+bool ProcessCompositePicture(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchCompositePicture("effect\\W_Comp_00.tga", "effect\\W_Comp_24.tga", 0);
     return true;
 }
 
-bool CQelEffect::ProcessNoteBeam() {
-    const uint8_t kind = m_effectId == 858 ? 1 : 0;
-    LaunchLineBeam(kind, "effect\\line3.tga");
-    LaunchNoteStream("effect\\melody_a.bmp", kind);
-    LaunchNoteStream("effect\\melody_b.bmp", kind);
+bool ProcessNoteBeam(CQelEffect& fx, const EffectRow&) {
+    const uint8_t kind = fx.m_effectId == 858 ? 1 : 0;
+    fx.LaunchLineBeam(kind, "effect\\line3.tga");
+    fx.LaunchNoteStream("effect\\melody_a.bmp", kind);
+    fx.LaunchNoteStream("effect\\melody_b.bmp", kind);
     return true;
 }
 
-bool CQelEffect::ProcessBareBeam() {
-    LaunchLineBeam(2, "effect\\line3.tga");
+bool ProcessBareBeam(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchLineBeam(2, "effect\\line3.tga");
     return true;
 }
 
-bool CQelEffect::ProcessNoteSwirl() {
+bool ProcessNoteSwirl(CQelEffect& fx, const EffectRow&) {
     for (const char* texture :
          {"effect\\melody_a.bmp", "effect\\melody_b.bmp", "effect\\melody_a.bmp", "effect\\melody_b.bmp"})
-        LaunchNoteSwirl(texture, 1);
+        fx.LaunchNoteSwirl(texture, 1);
     return true;
 }
 
-bool CQelEffect::ProcessNoteRing() {
-    LaunchNoteRing("effect\\melody_a.bmp", m_effectId == 860 ? 1 : 0);
+bool ProcessNoteRing(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchNoteRing("effect\\melody_a.bmp", fx.m_effectId == 860 ? 1 : 0);
     return true;
+}
+
+}  // namespace
+
+EffectRows NoteBeamScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 758, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 759, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 760, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 761, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 762, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 763, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 764, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 765, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 766, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 767, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 839, .script = ProcessCompositePicture, .duration = 99999999},
+        {.id = 854, .script = ProcessNoteBeam, .duration = 300},
+        {.id = 856, .script = ProcessNoteRing, .duration = 29999},
+        {.id = 858, .script = ProcessNoteBeam, .duration = 300},
+        {.id = 859, .script = ProcessSpellPicture, .duration = 300},
+        {.id = 860, .script = ProcessNoteRing, .duration = 29999},
+        {.id = 862, .script = ProcessSpellPicture, .duration = 300},
+        {.id = 863, .script = ProcessBareBeam, .duration = 300},
+        {.id = 879, .script = ProcessKissPicture, .duration = 99999999},
+        {.id = 969, .script = ProcessNoteSwirl, .duration = 200},
+    };
+    return kRows;
 }

@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -147,44 +148,46 @@ void CQelEffect::ProcessCirclingLight(float alpha, bool shadow) {
     FinishOrbitSprite(below, kOrbitShadowSpr, kOrbitShadowAct);
 }
 
-bool CQelEffect::ProcessLightOrbit() {
-    ProcessCirclingLight(150, true);
+namespace {
+
+bool ProcessLightOrbit(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessCirclingLight(150, true);
     return true;
 }
 
-bool CQelEffect::ProcessDimOrbit() {
-    ProcessCirclingLight(50, false);
+bool ProcessDimOrbit(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessCirclingLight(50, false);
     return true;
 }
 
-bool CQelEffect::ProcessGlowOrbit() {
-    OrbitFollow(*this);
-    const int32_t a = int32_t(float(-5 * m_frame) / 1.3f);
-    if (m_frame % 3 != 0) return true;
+bool ProcessGlowOrbit(CQelEffect& fx, const EffectRow&) {
+    OrbitFollow(fx);
+    const int32_t a = int32_t(float(-5 * fx.m_frame) / 1.3f);
+    if (fx.m_frame % 3 != 0) return true;
     const float s = SinDeg(a), c = CosDeg(a);
     CEffectPrim* glow =
-        LaunchOrbitSprite(*this, 25, {kOrbitRadius * s, -10, -kOrbitRadius * c}, 3, -0.1f, 250, -3);
+        LaunchOrbitSprite(fx, 25, {kOrbitRadius * s, -10, -kOrbitRadius * c}, 3, -0.1f, 250, -3);
     glow->m_fadeOutFrame = glow->m_duration - 6;
     FinishOrbitSprite(glow, "이팩트\\particle2.spr", "이팩트\\particle2.act");
     CEffectPrim* below =
-        LaunchOrbitSprite(*this, 25, {kOrbitRadius * s, 0, -kOrbitRadius * c}, 1.5f, -0.06f, 150, -2.5f);
+        LaunchOrbitSprite(fx, 25, {kOrbitRadius * s, 0, -kOrbitRadius * c}, 1.5f, -0.06f, 150, -2.5f);
     below->m_frameDelay = 2;
     below->m_fadeOutFrame = below->m_duration - 6;
     FinishOrbitSprite(below, kOrbitShadowSpr, kOrbitShadowAct);
     return true;
 }
 
-bool CQelEffect::ProcessLightBurst() {
-    ProjectOwnerToScreen();
-    if (m_frame == 0) {
-        if (m_owner) m_owner->SendMsg(this, kOrbitDropEffectMsg, kOrbitLightEffectId, 0, 0, 0);
-        PlayEffectWave("effect\\vizrel_glarescythe.wav");
+bool ProcessLightBurst(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame == 0) {
+        if (fx.m_owner) fx.m_owner->SendMsg(&fx, kOrbitDropEffectMsg, kOrbitLightEffectId, 0, 0, 0);
+        fx.PlayEffectWave("effect\\vizrel_glarescythe.wav");
     }
-    if (m_frame > 15 || m_frame % 5 != 0) return true;
-    LaunchBurstWave(*this, m_frame, false);
-    LaunchBurstWave(*this, m_frame, true);
-    if (m_frame != 10) return true;
-    CEffectPrim* ring = LaunchPrim(kOrbitRingPrim, 0, 0, 0);
+    if (fx.m_frame > 15 || fx.m_frame % 5 != 0) return true;
+    LaunchBurstWave(fx, fx.m_frame, false);
+    LaunchBurstWave(fx, fx.m_frame, true);
+    if (fx.m_frame != 10) return true;
+    CEffectPrim* ring = fx.LaunchPrim(kOrbitRingPrim, 0, 0, 0);
     ring->m_duration = 30;
     ring->m_angleX = 90;
     ring->m_radiusSpeed = 2.5f;
@@ -193,14 +196,14 @@ bool CQelEffect::ProcessLightBurst() {
     ring->m_alpha = 150;
     ring->m_fadeOutFrame = ring->m_duration - 10;
     ring->CopyParamsToElements();
-    SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
+    fx.SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
     return true;
 }
 
-bool CQelEffect::ProcessTeleportColumn() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_Teleportation.wav");
-    CEffectPrim* column = LaunchPrim(kOrbitCylinderPrim, 0, 0, 0);
+bool ProcessTeleportColumn(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_Teleportation.wav");
+    CEffectPrim* column = fx.LaunchPrim(kOrbitCylinderPrim, 0, 0, 0);
     column->m_duration = 60;
     column->m_flags |= kOrbitOwnerLock;
     column->m_sizeB = 4;
@@ -209,31 +212,48 @@ bool CQelEffect::ProcessTeleportColumn() {
     column->m_heightAccel = 0.25f;
     column->m_angleYSpeed = 2;
     column->m_fadeOutFrame = 0;
-    SetPrimTextures(column, {kOrbitBlueRingTex});
+    fx.SetPrimTextures(column, {kOrbitBlueRingTex});
     return true;
 }
 
-bool CQelEffect::ProcessPortalRings() {
-    if (m_frame % 14 != 0) return true;
-    PlayEffectWave("effect\\EF_ReadyPortal.wav");
-    LaunchPortalRing(*this);
+bool ProcessPortalRings(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame % 14 != 0) return true;
+    fx.PlayEffectWave("effect\\EF_ReadyPortal.wav");
+    LaunchPortalRing(fx);
     return true;
 }
 
-bool CQelEffect::ProcessStandingPortal() {
-    if (m_frame == 0) {
-        LaunchPortalCylinder(*this, 3.5f, 4, 40);
-        LaunchPortalCylinder(*this, 4, 5, 50);
+bool ProcessStandingPortal(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) {
+        LaunchPortalCylinder(fx, 3.5f, 4, 40);
+        LaunchPortalCylinder(fx, 4, 5, 50);
     }
-    if (m_frame % 14 == 0) LaunchPortalRing(*this);
+    if (fx.m_frame % 14 == 0) LaunchPortalRing(fx);
     return true;
 }
 
-bool CQelEffect::ProcessGroundMarker() {
-    OrbitFollow(*this);
-    if (const CActorHost* host = GetActorHost()) m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z) - 2;
-    if (m_frame != 0) return true;
-    LaunchMarkerSquare(*this, 0);
-    LaunchMarkerSquare(*this, 45);
+bool ProcessGroundMarker(CQelEffect& fx, const EffectRow&) {
+    OrbitFollow(fx);
+    if (const CActorHost* host = GetActorHost())
+        fx.m_pos.y = host->GetGroundHeight(fx.m_pos.x, fx.m_pos.z) - 2;
+    if (fx.m_frame != 0) return true;
+    LaunchMarkerSquare(fx, 0);
+    LaunchMarkerSquare(fx, 45);
     return true;
+}
+
+}  // namespace
+
+EffectRows OrbitPortalScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 22, .script = ProcessLightOrbit, .duration = 270},
+        {.id = 33, .script = ProcessGlowOrbit, .duration = 200},
+        {.id = 34, .script = ProcessTeleportColumn, .duration = 100},
+        {.id = 35, .script = ProcessPortalRings, .duration = 100},
+        {.id = 36, .script = ProcessStandingPortal, .duration = 100},
+        {.id = 60, .script = ProcessGroundMarker, .duration = 200},
+        {.id = 62, .script = ProcessLightBurst, .duration = 250},
+        {.id = 601, .script = ProcessDimOrbit, .duration = 999999},
+    };
+    return kRows;
 }

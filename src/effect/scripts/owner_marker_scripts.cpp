@@ -5,6 +5,7 @@
 #include "actor/actor_host.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -48,19 +49,28 @@ void StepGroundMarker(CQelEffect& effect, const char* texture, float turnSpeed, 
     mark->m_blue = colour.blue;
 }
 
+bool ProcessLockOnMark(CQelEffect& fx, const EffectRow&) {
+    StepGroundMarker(fx, "effect\\LockOn128.tga", 4.5f, LockOnColour(fx.m_scriptInt2));
+    return true;
+}
+
+bool ProcessPartyMark(CQelEffect& fx, const EffectRow&) {
+    StepGroundMarker(fx, "effect\\party.tga", 0, {50, 50, 253});
+    return true;
+}
+
+bool ProcessCurseMark(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) LaunchOwnerMarkPlane(fx, "effect\\curse.bmp", 4.5f)->m_ownerOffset.y = -30;
+    return true;
+}
+
 }  // namespace
 
-bool CQelEffect::ProcessLockOnMark() {
-    StepGroundMarker(*this, "effect\\LockOn128.tga", 4.5f, LockOnColour(m_scriptInt2));
-    return true;
-}
-
-bool CQelEffect::ProcessPartyMark() {
-    StepGroundMarker(*this, "effect\\party.tga", 0, {50, 50, 253});
-    return true;
-}
-
-bool CQelEffect::ProcessCurseMark() {
-    if (m_frame == 0) LaunchOwnerMarkPlane(*this, "effect\\curse.bmp", 4.5f)->m_ownerOffset.y = -30;
-    return true;
+EffectRows OwnerMarkerScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 159, .script = ProcessLockOnMark, .duration = 9999},
+        {.id = 160, .script = ProcessPartyMark, .duration = 9999},
+        {.id = 196, .script = ProcessCurseMark, .duration = 150},
+    };
+    return kRows;
 }

@@ -4,6 +4,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 
@@ -48,14 +49,22 @@ void LaunchPaneCross(CQelEffect& effect, const PaneLook& look) {
     }
 }
 
-}  // namespace
-
-bool CQelEffect::ProcessVioletPaneCross() {
-    LaunchPaneCross(*this, PaneLook{5.0f, true, "effect\\magic_violet.tga"});
+bool ProcessVioletPaneCross(CQelEffect& fx, const EffectRow&) {
+    LaunchPaneCross(fx, PaneLook{5.0f, true, "effect\\magic_violet.tga"});
     return true;
 }
 
-bool CQelEffect::ProcessGreenPaneCross() {
-    LaunchPaneCross(*this, PaneLook{2.5f, false, "effect\\magic_green.tga"});
+bool ProcessGreenPaneCross(CQelEffect& fx, const EffectRow&) {
+    LaunchPaneCross(fx, PaneLook{2.5f, false, "effect\\magic_green.tga"});
     return true;
+}
+
+}  // namespace
+
+EffectRows PaneCrossScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 114, .script = ProcessVioletPaneCross, .duration = 350},
+        {.id = 137, .script = ProcessGreenPaneCross, .duration = 350},
+    };
+    return kRows;
 }

@@ -6,6 +6,7 @@
 #include "effect/framework/effect_host.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
@@ -45,12 +46,14 @@ void CQelEffect::SetPrimParticleSprite(CEffectPrim* prim) {
     SetPrimSprite(prim, "이팩트\\particle1.spr", "이팩트\\particle1.act");
 }
 
-bool CQelEffect::ProcessParticleCloud() {
-    if (m_frame != 0) return true;
-    CEffectPrim* prim = m_lastPrim = LaunchPrim(kCloudSpritePrim, 0, 0, 0);
+namespace {
+
+bool ProcessParticleCloud(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* prim = fx.m_lastPrim = fx.LaunchPrim(kCloudSpritePrim, 0, 0, 0);
     prim->m_flags |= 0x4;
     prim->m_flags |= 0x80;
-    prim->m_duration = m_duration = 140;
+    prim->m_duration = fx.m_duration = 140;
     prim->m_speed = float(ParticleRand(35) + 15) / 100;
     prim->m_angleY = float(ParticleRand(360));
     prim->m_angleX = float(ParticleRand(360));
@@ -68,10 +71,10 @@ bool CQelEffect::ProcessParticleCloud() {
     return true;
 }
 
-bool CQelEffect::ProcessRingWave() {
-    if (m_frame == kRingWaveCycle) m_frame = 0;
-    if (m_frame == 0) {
-        CEffectPrim* ring = m_lastPrim = LaunchPrim(kWaveRingPrim, 0, 0, 0);
+bool ProcessRingWave(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == kRingWaveCycle) fx.m_frame = 0;
+    if (fx.m_frame == 0) {
+        CEffectPrim* ring = fx.m_lastPrim = fx.LaunchPrim(kWaveRingPrim, 0, 0, 0);
         ring->m_duration = 158;
         ring->m_flags |= 0x1;
         ring->m_radius = 15;
@@ -82,10 +85,10 @@ bool CQelEffect::ProcessRingWave() {
         ring->m_alphaSpeed = ring->m_alphaMax / 10;
         ring->m_fadeOutFrame = ring->m_duration - 10;
         ring->CopyParamsToElements();
-        SetPrimTextures(ring, {"effect\\alpha_down.tga"});
+        fx.SetPrimTextures(ring, {"effect\\alpha_down.tga"});
     }
-    if (m_frame % 28 == 0 && m_frame < 117) {
-        CEffectPrim* wave = m_lastPrim = LaunchPrim(kWaveRingPrim, 0, 0, 0);
+    if (fx.m_frame % 28 == 0 && fx.m_frame < 117) {
+        CEffectPrim* wave = fx.m_lastPrim = fx.LaunchPrim(kWaveRingPrim, 0, 0, 0);
         wave->m_duration = 80;
         wave->m_sizeA = 4;
         wave->m_angleX = 90;
@@ -98,12 +101,12 @@ bool CQelEffect::ProcessRingWave() {
         wave->m_alphaSpeed = 10;
         wave->m_keyFrames.push_back(20);
         wave->m_keyValues.push_back(0);
-        SetPrimFadeOut(wave, 5);
+        fx.SetPrimFadeOut(wave, 5);
         wave->CopyParamsToElements();
-        SetPrimTextures(wave, {"effect\\ring_blue.tga"});
+        fx.SetPrimTextures(wave, {"effect\\ring_blue.tga"});
     }
-    if (m_frame % 10 == 0) {
-        CEffectPrim* spark = m_lastPrim = LaunchPrim(kRisingSpritePrim, 0, 0, 0);
+    if (fx.m_frame % 10 == 0) {
+        CEffectPrim* spark = fx.m_lastPrim = fx.LaunchPrim(kRisingSpritePrim, 0, 0, 0);
         // The whole quotient is 0 or 1: two radii only.
         spark->m_radius = float(ParticleRand(200) / 100) * 0.75f + 5;
         spark->m_radiusSpeed = 0.0005f;
@@ -115,18 +118,18 @@ bool CQelEffect::ProcessRingWave() {
         spark->m_matrix.MakeYRotation(DegToRad(int(spark->m_angleY)));
         spark->m_ownerOffset = ParticleTurned(spark, 0, spark->m_radius);
         spark->m_scale = 0.7f;
-        SetPrimFadeOut(spark, 3);
+        fx.SetPrimFadeOut(spark, 3);
         SetParticleOneSprite(spark);
     }
     return true;
 }
 
-bool CQelEffect::ProcessParticleColumn() {
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame % 10 != 0) return true;
-    CEffectPrim* prim = m_lastPrim = LaunchPrim(kRisingSpritePrim, 0, 0, 0);
+bool ProcessParticleColumn(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame % 10 != 0) return true;
+    CEffectPrim* prim = fx.m_lastPrim = fx.LaunchPrim(kRisingSpritePrim, 0, 0, 0);
     // Each launch shortens the effect: it ends on the frame of its 26th.
-    m_duration = kColumnLife - m_frame;
+    fx.m_duration = kColumnLife - fx.m_frame;
     prim->m_duration = 300;
     prim->m_radius = 0.1f;
     prim->m_radiusSpeed = 0.15f;
@@ -146,18 +149,18 @@ bool CQelEffect::ProcessParticleColumn() {
     return true;
 }
 
-bool CQelEffect::ProcessLightningFlash() {
-    if (m_frame == 0) PlayEffectWave("effect\\fowler_flasher.wav");
+bool ProcessLightningFlash(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.PlayEffectWave("effect\\fowler_flasher.wav");
     const CEffectHost* host = GetEffectHost();
     const Matrix* view = host ? host->GetViewMatrix() : nullptr;
-    if (view && m_owner && g_sceneRendererState.renderer) {
+    if (view && fx.m_owner && g_sceneRendererState.renderer) {
         float at[4];
-        g_sceneRendererState.renderer->ProjectPoint(m_owner->m_pos, *view, at);
-        m_screenX = at[0];
-        m_screenY = at[1];
+        g_sceneRendererState.renderer->ProjectPoint(fx.m_owner->m_pos, *view, at);
+        fx.m_screenX = at[0];
+        fx.m_screenY = at[1];
     }
-    if (m_frame != 0) return true;
-    CEffectPrim* plate = m_lastPrim = LaunchPrim(kFlashPlatePrim, 0, 0, 0);
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* plate = fx.m_lastPrim = fx.LaunchPrim(kFlashPlatePrim, 0, 0, 0);
     plate->m_duration = 70;
     plate->m_flags = 0x41;
     plate->m_renderFlags |= 2;
@@ -169,10 +172,10 @@ bool CQelEffect::ProcessLightningFlash() {
     plate->m_alphaSpeed = plate->m_alphaMax / 6;
     AppendGlitterKeys(plate);
     plate->m_fadeOutFrame = plate->m_duration - 10;
-    SetPrimTextures(plate, {"effect\\thunder_center.bmp"});
+    fx.SetPrimTextures(plate, {"effect\\thunder_center.bmp"});
     // The pillars are never copied to their elements: each draws from its own fields.
     for (int i = 0; i < kFlashPillars; ++i) {
-        CEffectPrim* pillar = m_lastPrim = LaunchPrim(kLightPillarPrim, 0, 0, 0);
+        CEffectPrim* pillar = fx.m_lastPrim = fx.LaunchPrim(kLightPillarPrim, 0, 0, 0);
         pillar->m_duration = 70;
         pillar->m_ownerOffset.y = -40;
         pillar->m_angleY = float(ParticleRand(360));
@@ -184,8 +187,20 @@ bool CQelEffect::ProcessLightningFlash() {
         pillar->m_alpha = 0;
         pillar->m_alphaMax = 200;
         pillar->m_alphaSpeed = pillar->m_alphaMax / 10;
-        SetPrimFadeOut(pillar, 3);
-        SetPrimTextures(pillar, {"EFFECT\\alpha_center.tga"});
+        fx.SetPrimFadeOut(pillar, 3);
+        fx.SetPrimTextures(pillar, {"EFFECT\\alpha_center.tga"});
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows ParticleSpriteScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 45, .script = ProcessParticleCloud, .duration = 100},
+        {.id = 61, .script = ProcessRingWave, .duration = 250},
+        {.id = 72, .script = ProcessParticleColumn, .duration = 500},
+        {.id = 99, .script = ProcessLightningFlash, .duration = 250},
+    };
+    return kRows;
 }

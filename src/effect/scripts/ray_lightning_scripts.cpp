@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -149,34 +150,52 @@ void CQelEffect::LaunchLightningAtTarget(uint8_t style, int32_t) {
                     });
 }
 
-bool CQelEffect::ProcessRayBurst() {
-    LaunchRayBurst(m_effectId == 887 ? 8 : 2);
+namespace {
+
+bool ProcessRayBurst(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchRayBurst(fx.m_effectId == 887 ? 8 : 2);
     // The tinted rays of 376 light their owner orange for a while.
-    if (m_effectId == 376 && m_owner && m_frame >= 10 && m_frame <= 20) {
-        m_owner->m_renderFlags |= 0x8;
-        m_owner->SetArgb(-1, 255, 120, 50);
+    if (fx.m_effectId == 376 && fx.m_owner && fx.m_frame >= 10 && fx.m_frame <= 20) {
+        fx.m_owner->m_renderFlags |= 0x8;
+        fx.m_owner->SetArgb(-1, 255, 120, 50);
     }
     return true;
 }
 
-bool CQelEffect::ProcessRayFountain() {
-    LaunchRayFountain(m_effectId == 434 ? 1 : m_effectId == 431 ? 3 : 0);
+bool ProcessRayFountain(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchRayFountain(fx.m_effectId == 434 ? 1 : fx.m_effectId == 431 ? 3 : 0);
     return true;
 }
 
-bool CQelEffect::ProcessDelayedRayFountain() {
-    LaunchDelayedRayFountain(3);
+bool ProcessDelayedRayFountain(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchDelayedRayFountain(3);
     return true;
 }
 
-bool CQelEffect::ProcessTargetLightning() {
-    LaunchLightningAtTarget(0, 0);
-    LaunchLightningAtTarget(0, 0);
+bool ProcessTargetLightning(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchLightningAtTarget(0, 0);
+    fx.LaunchLightningAtTarget(0, 0);
     return true;
 }
 
-bool CQelEffect::ProcessMidLightningFans() {
-    LaunchMidLightningFan(0, 0);
-    LaunchMidLightningFan(0, 180);
+bool ProcessMidLightningFans(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchMidLightningFan(0, 0);
+    fx.LaunchMidLightningFan(0, 180);
     return true;
+}
+
+}  // namespace
+
+EffectRows RayLightningScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 376, .script = ProcessRayBurst, .duration = 200},
+        {.id = 428, .script = ProcessRayFountain, .duration = 200},
+        {.id = 429, .script = ProcessDelayedRayFountain, .duration = 200},
+        {.id = 431, .script = ProcessRayFountain, .duration = 200},
+        {.id = 433, .script = ProcessTargetLightning, .duration = 300},
+        {.id = 434, .script = ProcessRayFountain, .duration = 50},
+        {.id = 887, .script = ProcessRayBurst, .duration = 200},
+        {.id = 888, .script = ProcessMidLightningFans, .duration = 150},
+    };
+    return kRows;
 }

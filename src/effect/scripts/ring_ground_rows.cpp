@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -78,33 +79,70 @@ const Row* FindArgsRow(const Row (&rows)[N], int32_t id) {
     return nullptr;
 }
 
-}  // namespace
-
-bool CQelEffect::LaunchRingOfRow() {
-    const RingArgsRow* row = FindArgsRow(kRingArgsRows, m_effectId);
+bool LaunchRingOfRow(CQelEffect& fx, const EffectRow&) {
+    const RingArgsRow* row = FindArgsRow(kRingArgsRows, fx.m_effectId);
     if (!row) return true;
     switch (row->shape) {
-        case RingRowShape::kWave: LaunchRingWave(row->texture, row->kind); break;
-        case RingRowShape::kSurgingWave: LaunchSurgingRingWave(row->texture, row->kind); break;
-        case RingRowShape::kExpanding: LaunchExpandingRings(row->texture, row->kind); break;
-        case RingRowShape::kTriple: LaunchTripleRing(row->texture, row->kind); break;
-        case RingRowShape::kQuad: LaunchQuadRing(row->texture); break;
-        case RingRowShape::kWide: LaunchWideRings(row->texture); break;
-        case RingRowShape::kTarget: LaunchTargetMarker(); break;
-        case RingRowShape::kBeginSpell: BeginSpellCircles(row->texture); break;
+        case RingRowShape::kWave: fx.LaunchRingWave(row->texture, row->kind); break;
+        case RingRowShape::kSurgingWave: fx.LaunchSurgingRingWave(row->texture, row->kind); break;
+        case RingRowShape::kExpanding: fx.LaunchExpandingRings(row->texture, row->kind); break;
+        case RingRowShape::kTriple: fx.LaunchTripleRing(row->texture, row->kind); break;
+        case RingRowShape::kQuad: fx.LaunchQuadRing(row->texture); break;
+        case RingRowShape::kWide: fx.LaunchWideRings(row->texture); break;
+        case RingRowShape::kTarget: fx.LaunchTargetMarker(); break;
+        case RingRowShape::kBeginSpell: fx.BeginSpellCircles(row->texture); break;
     }
     return true;
 }
 
-bool CQelEffect::LaunchGroundPictureOfRow() {
-    const GroundArgsRow* row = FindArgsRow(kGroundArgsRows, m_effectId);
+bool LaunchGroundPictureOfRow(CQelEffect& fx, const EffectRow&) {
+    const GroundArgsRow* row = FindArgsRow(kGroundArgsRows, fx.m_effectId);
     if (!row) return true;
     switch (row->shape) {
-        case GroundRowShape::kTwinHalo: LaunchTwinHaloSized(row->texture, row->kind); break;
-        case GroundRowShape::kDecal: LaunchGrowingDecal(row->texture, row->kind); break;
-        case GroundRowShape::kFootprint: LaunchFootprint(row->texture, row->kind); break;
-        case GroundRowShape::kTurningGlow: LaunchTurningGlow(row->texture); break;
-        case GroundRowShape::kCameraGlow: LaunchCameraFacingGlow(row->texture, row->kind); break;
+        case GroundRowShape::kTwinHalo: fx.LaunchTwinHaloSized(row->texture, row->kind); break;
+        case GroundRowShape::kDecal: fx.LaunchGrowingDecal(row->texture, row->kind); break;
+        case GroundRowShape::kFootprint: fx.LaunchFootprint(row->texture, row->kind); break;
+        case GroundRowShape::kTurningGlow: fx.LaunchTurningGlow(row->texture); break;
+        case GroundRowShape::kCameraGlow: fx.LaunchCameraFacingGlow(row->texture, row->kind); break;
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows RingGroundRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 200, .script = LaunchRingOfRow, .duration = 99999999, .alwaysRun = true},
+        {.id = 201, .script = LaunchGroundPictureOfRow, .duration = 99999999, .alwaysRun = true},
+        {.id = 222, .script = LaunchRingOfRow, .duration = 200},
+        {.id = 223, .script = LaunchRingOfRow, .duration = 300},
+        {.id = 225, .script = LaunchRingOfRow, .duration = 300},
+        {.id = 231, .script = LaunchRingOfRow, .duration = 999},
+        {.id = 236, .script = LaunchRingOfRow, .duration = 999},
+        {.id = 237, .script = LaunchRingOfRow, .duration = 999},
+        {.id = 238, .script = LaunchRingOfRow, .duration = 999},
+        {.id = 242, .script = LaunchGroundPictureOfRow, .duration = 29999},
+        {.id = 247, .script = LaunchRingOfRow, .duration = 999},
+        {.id = 252, .script = LaunchRingOfRow, .duration = 200},
+        {.id = 259, .script = LaunchRingOfRow, .duration = 999},
+        {.id = 260, .script = LaunchRingOfRow, .duration = 999},
+        {.id = 261, .script = LaunchRingOfRow, .duration = 300},
+        {.id = 263, .script = LaunchRingOfRow, .duration = 300},
+        {.id = 397, .script = LaunchRingOfRow, .duration = 99999999, .alwaysRun = true},
+        {.id = 398, .script = LaunchGroundPictureOfRow, .duration = 99999999, .alwaysRun = true},
+        {.id = 404, .script = LaunchGroundPictureOfRow, .duration = 29999},
+        {.id = 410, .script = LaunchGroundPictureOfRow, .duration = 300},
+        {.id = 447, .script = LaunchGroundPictureOfRow, .duration = 340},
+        {.id = 448, .script = LaunchGroundPictureOfRow, .duration = 340},
+        {.id = 513, .script = LaunchRingOfRow, .duration = 3000},
+        {.id = 514, .script = LaunchRingOfRow, .duration = 300},
+        {.id = 517, .script = LaunchGroundPictureOfRow, .duration = 29999},
+        {.id = 564, .script = LaunchRingOfRow, .duration = 60},
+        {.id = 671, .script = LaunchGroundPictureOfRow, .duration = 29999},
+        {.id = 672, .script = LaunchGroundPictureOfRow, .duration = 29999},
+        {.id = 679, .script = LaunchRingOfRow, .duration = 99999999, .alwaysRun = true},
+        {.id = 680, .script = LaunchGroundPictureOfRow, .duration = 99999999, .alwaysRun = true},
+        {.id = 773, .script = LaunchRingOfRow, .duration = 300},
+    };
+    return kRows;
 }

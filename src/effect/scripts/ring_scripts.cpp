@@ -7,6 +7,7 @@
 #include "actor/render_object.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -290,4 +291,15 @@ void CQelEffect::LaunchTargetMarker() {
     RingLayersOffFrom(prim, 1);
 }
 
-bool CQelEffect::StepClipAtFoot() { return ProcessStrClip(0, 0, 0); }
+namespace {
+
+bool StepClipAtFoot(CQelEffect& fx, const EffectRow&) { return fx.ProcessStrClip(0, 0, 0); }
+
+}  // namespace
+
+EffectRows RingScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 246, .script = StepClipAtFoot, .duration = 499, .clip = {"shield_charge.str"}},
+    };
+    return kRows;
+}

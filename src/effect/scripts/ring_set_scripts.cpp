@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "effect/scripts/spark_layer.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
@@ -361,29 +362,46 @@ void CQelEffect::LaunchShrinkingRings(const char* texture) {
                       int16_t(6 * g + 9 * j), int16_t(j)});
 }
 
-bool CQelEffect::GlassRings() { return LaunchGlassWallRings(kRingSetAlphaDown); }
+namespace {
 
-bool CQelEffect::ProcessGlassWall() {
-    LaunchPeriodicRipples();
-    return LaunchGlassWallWaves(kRingSetAlphaDown, 0);
+bool GlassRings(CQelEffect& fx, const EffectRow&) { return fx.LaunchGlassWallRings(kRingSetAlphaDown); }
+
+bool ProcessGlassWall(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchPeriodicRipples();
+    return fx.LaunchGlassWallWaves(kRingSetAlphaDown, 0);
 }
 
-bool CQelEffect::ProcessBlackRingPulse() {
-    LaunchBlackRingPulse("effect\\ring_black.tga");
+bool ProcessBlackRingPulse(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchBlackRingPulse("effect\\ring_black.tga");
     return true;
 }
 
-bool CQelEffect::ProcessVioletBurstRings() {
-    LaunchVioletBurstRings(0);
+bool ProcessVioletBurstRings(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchVioletBurstRings(0);
     return true;
 }
 
-bool CQelEffect::ProcessLastingVioletRings() {
-    LaunchVioletBurstRings(1);
+bool ProcessLastingVioletRings(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchVioletBurstRings(1);
     return true;
 }
 
-bool CQelEffect::ProcessGuardShield() {
-    LaunchGuardShield("effect\\guardK.tga", m_effectId == 1032 ? 3 : 2);
+bool ProcessGuardShield(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchGuardShield("effect\\guardK.tga", fx.m_effectId == 1032 ? 3 : 2);
     return true;
+}
+
+}  // namespace
+
+EffectRows RingSetScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 315, .script = GlassRings, .duration = 9999, .clip = {"WardScreen.str"}},
+        {.id = 487, .script = ProcessBlackRingPulse, .duration = 200},
+        {.id = 561, .script = ProcessVioletBurstRings, .duration = 2000},
+        {.id = 562, .script = ProcessLastingVioletRings, .duration = 99999999},
+        {.id = 675, .script = ProcessGuardShield, .duration = 200},
+        {.id = 754, .script = ProcessGlassWall, .duration = 9999},
+        {.id = 1032, .script = ProcessGuardShield, .duration = 999},
+    };
+    return kRows;
 }

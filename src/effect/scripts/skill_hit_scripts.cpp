@@ -7,6 +7,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -169,45 +170,47 @@ void CQelEffect::ProjectOwnerToScreen() {
     m_screenY = at[1];
 }
 
-bool CQelEffect::ProcessRingColumn() {
-    if (m_frame == 0) {
-        CEffectPrim* ring = LaunchPrim(kSkillRingPrim, 0, 0, 0);
-        ring->m_duration = m_duration;
+namespace {
+
+bool ProcessRingColumn(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) {
+        CEffectPrim* ring = fx.LaunchPrim(kSkillRingPrim, 0, 0, 0);
+        ring->m_duration = fx.m_duration;
         ring->m_arcHalfAngle = 22.5f;
         ring->m_scale = 7;
         ring->m_angleX = 90;
         ring->m_matrix.MakeXRotation(DegToRad(90));
         ring->m_alpha = 128;
-        SetPrimFadeOut(ring, 3);
+        fx.SetPrimFadeOut(ring, 3);
         ring->CopyParamsToElements();
-        SetPrimTextures(ring, {kSkillYellowRingTex});
-        CEffectPrim* column = LaunchPrim(kSkillColumnPrim, 0, 0, 0);
-        column->m_duration = m_duration;
+        fx.SetPrimTextures(ring, {kSkillYellowRingTex});
+        CEffectPrim* column = fx.LaunchPrim(kSkillColumnPrim, 0, 0, 0);
+        column->m_duration = fx.m_duration;
         column->m_sizeB = 6;
         column->m_sizeA = 6;
         column->m_heightSpeed = 2;
         column->m_heightAccel = column->m_heightSpeed / float(column->m_duration) / -1.5f;
         column->m_heightMax = 50;
         column->m_alpha = 128;
-        SetPrimFadeOut(column, 3);
-        SetPrimTextures(column, {kSkillGlowTex});
+        fx.SetPrimFadeOut(column, 3);
+        fx.SetPrimTextures(column, {kSkillGlowTex});
     }
-    if (m_frame % (AreEffectsReduced() ? 15 : 5) != 0) return true;
-    CEffectPrim* speck = SkillLaunchStreak(*this, 5);
+    if (fx.m_frame % (AreEffectsReduced() ? 15 : 5) != 0) return true;
+    CEffectPrim* speck = SkillLaunchStreak(fx, 5);
     speck->m_speed = 2;
     speck->m_width = 7;
     speck->m_height = 0.25f;
     speck->m_layers[0].state = 0;
-    SetPrimTextures(speck, {kSkillGlowTex});
+    fx.SetPrimTextures(speck, {kSkillGlowTex});
     return true;
 }
 
-bool CQelEffect::ProcessShrinkingSign() {
-    ProjectOwnerToScreen();
-    if (m_frame == 0) {
-        PlayEffectWave("effect\\EF_Harden.wav");
-        CEffectPrim* sign = LaunchPrim(kSkillScreenPrim, 0, 0, 0);
-        sign->m_duration = m_duration;
+bool ProcessShrinkingSign(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame == 0) {
+        fx.PlayEffectWave("effect\\EF_Harden.wav");
+        CEffectPrim* sign = fx.LaunchPrim(kSkillScreenPrim, 0, 0, 0);
+        sign->m_duration = fx.m_duration;
         sign->m_flags |= kSkillScreenFlag;
         sign->m_ownerOffset.y = -20;
         sign->m_width = 150;
@@ -222,12 +225,12 @@ bool CQelEffect::ProcessShrinkingSign() {
             sign->m_heightAccel = -sign->m_heightSpeed / float(sign->m_period);
         }
         SkillFadeIn(sign, 20);
-        SetPrimFadeOut(sign, 3);
-        SetPrimTextures(sign, {"effect\\endure.tga"});
+        fx.SetPrimFadeOut(sign, 3);
+        fx.SetPrimTextures(sign, {"effect\\endure.tga"});
         sign->m_layers[0].state = 0;
     }
-    if (m_frame >= 50) return true;
-    CEffectPrim* speck = LaunchPrim(kSkillScreenPrim, 0, 0, 0);
+    if (fx.m_frame >= 50) return true;
+    CEffectPrim* speck = fx.LaunchPrim(kSkillScreenPrim, 0, 0, 0);
     speck->m_duration = 40;
     speck->m_angleZ = float(SkillRand(360));
     speck->m_angleY = speck->m_angleZ;
@@ -236,47 +239,47 @@ bool CQelEffect::ProcessShrinkingSign() {
     speck->m_width = float(SkillRand(100) + 60) / 100;
     speck->m_height = float(SkillRand(20) + 30);
     SkillFadeIn(speck, 20);
-    SetPrimFadeOut(speck, 3);
+    fx.SetPrimFadeOut(speck, 3);
     const float r = float(SkillRand(40) + 100);
     speck->m_ownerOffset.x = r * SinDeg(int(speck->m_angleY));
     speck->m_ownerOffset.y = -r * CosDeg(int(speck->m_angleY)) - 20;
-    SetPrimTextures(speck, {kSkillGlowTex});
+    fx.SetPrimTextures(speck, {kSkillGlowTex});
     speck->m_layers[0].state = 0;
     return true;
 }
 
-bool CQelEffect::ProcessGlowSwirl() {
+bool ProcessGlowSwirl(CQelEffect& fx, const EffectRow&) {
     if (AreEffectsReduced()) return true;
-    ProjectOwnerToScreen();
-    if (m_frame != 0) return true;
-    PlayEffectWave(kSkillSmiteWave);
-    CEffectPrim* glow = SkillLaunchGlow(*this, 40, 170, 6);
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave(kSkillSmiteWave);
+    CEffectPrim* glow = SkillLaunchGlow(fx, 40, 170, 6);
     glow->m_radius = 100;
-    for (int i = 0; i < 20; ++i) SkillLaunchSwirl(*this, 40, 40, 20, 20, 10, 200, 10);
+    for (int i = 0; i < 20; ++i) SkillLaunchSwirl(fx, 40, 40, 20, 20, 10, 200, 10);
     return true;
 }
 
-bool CQelEffect::ProcessYellowRingBlast() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_MightyBurst.wav");
-    SkillLaunchBlastRing(*this, m_duration);
-    CEffectPrim* disc = LaunchPrim(kSkillDiscPrim, 0, 0, 0);
-    disc->m_duration = m_duration;
+bool ProcessYellowRingBlast(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_MightyBurst.wav");
+    SkillLaunchBlastRing(fx, fx.m_duration);
+    CEffectPrim* disc = fx.LaunchPrim(kSkillDiscPrim, 0, 0, 0);
+    disc->m_duration = fx.m_duration;
     disc->m_radiusSpeed = 1.15f;
     disc->m_radiusAccel = disc->m_radiusSpeed / float(disc->m_duration) * -0.5f;
     disc->m_angleYSpeed = 3;
     SkillFadeIn(disc, 15);
     disc->m_fadeOutFrame = disc->m_duration - 15;
-    SetPrimTextures(disc, {"effect\\대폭발.tga"});
-    SkillLaunchBlastRing(*this, 30);
+    fx.SetPrimTextures(disc, {"effect\\대폭발.tga"});
+    SkillLaunchBlastRing(fx, 30);
     return true;
 }
 
-bool CQelEffect::ProcessSpriteBurstOut() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_Pilfer.wav");
+bool ProcessSpriteBurstOut(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_Pilfer.wav");
     for (int i = 0; i < 10; ++i) {
-        CEffectPrim* bit = LaunchPrim(kSkillBurstSpritePrim, 0, 0, 0);
+        CEffectPrim* bit = fx.LaunchPrim(kSkillBurstSpritePrim, 0, 0, 0);
         bit->m_angleY = float(SkillRand(360));
         bit->m_angleX = float(SkillRand(100) - 50);
         bit->m_matrix.MakeYRotation(DegToRad(int(bit->m_angleY)));
@@ -284,7 +287,7 @@ bool CQelEffect::ProcessSpriteBurstOut() {
         bit->m_orbit.Transform({0, 0, float(SkillRand(4) + 4)}, bit->m_matrix);
         bit->m_ownerOffset = {bit->m_orbit.x, bit->m_orbit.y - 10, bit->m_orbit.z};
         bit->m_matrix.MakeYRotation(DegToRad(int(bit->m_angleY)));
-        bit->m_duration = m_duration;
+        bit->m_duration = fx.m_duration;
         const float d = float(bit->m_duration);
         bit->m_speed = float(SkillRand(50) + 50) / 100;
         bit->m_speedAccel = bit->m_speed / d * -0.5f;
@@ -292,16 +295,16 @@ bool CQelEffect::ProcessSpriteBurstOut() {
         bit->m_riseAccel = bit->m_riseSpeed / d * -2;
         bit->m_scale = float(SkillRand(100) + 100) / 100;
         bit->m_scaleSpeed = -bit->m_scale / d;
-        SetPrimFadeOut(bit, 3);
+        fx.SetPrimFadeOut(bit, 3);
         SkillSprite(bit, "이팩트\\particle7.spr", "이팩트\\particle7.act");
     }
     return true;
 }
 
-bool CQelEffect::ProcessRisingSprites() {
-    if (m_frame % (AreEffectsReduced() ? 15 : 5) != 0) return true;
-    if (m_frame == 0) PlayEffectWave("effect\\EF_Purgication.wav");
-    CEffectPrim* bit = LaunchPrim(kSkillSpritePrim, 0, 0, 0);
+bool ProcessRisingSprites(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame % (AreEffectsReduced() ? 15 : 5) != 0) return true;
+    if (fx.m_frame == 0) fx.PlayEffectWave("effect\\EF_Purgication.wav");
+    CEffectPrim* bit = fx.LaunchPrim(kSkillSpritePrim, 0, 0, 0);
     bit->m_duration = 40;
     bit->m_alpha = 0;
     SkillPlaceAround(bit, 6, 2);
@@ -310,10 +313,12 @@ bool CQelEffect::ProcessRisingSprites() {
     bit->m_scale = float(SkillRand(50) + 40) / 100;
     bit->m_angleZSpeed = 3;
     SkillFadeIn(bit, 10);
-    SetPrimFadeOut(bit, 5);
+    fx.SetPrimFadeOut(bit, 5);
     SkillSprite(bit, "이팩트\\particle2.spr", "이팩트\\particle2.act");
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::ProcessAgilitySign(bool sinking) {
     ProjectOwnerToScreen();
@@ -337,22 +342,24 @@ void CQelEffect::ProcessAgilitySign(bool sinking) {
     if (m_frame % 2 == 0) SkillLaunchAgilityStreak(*this, sinking);
 }
 
-bool CQelEffect::ProcessRisingSign() {
-    ProcessAgilitySign(false);
+namespace {
+
+bool ProcessRisingSign(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessAgilitySign(false);
     return true;
 }
 
-bool CQelEffect::ProcessSinkingSign() {
-    ProcessAgilitySign(true);
+bool ProcessSinkingSign(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessAgilitySign(true);
     return true;
 }
 
-bool CQelEffect::ProcessWaterSprite() {
-    SkillFollowOwner(*this);
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\EF_Aqua.wav");
-    CEffectPrim* sprite = LaunchPrim(kSkillSpritePrim, 0, 0, 0);
-    sprite->m_duration = m_duration;
+bool ProcessWaterSprite(CQelEffect& fx, const EffectRow&) {
+    SkillFollowOwner(fx);
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\EF_Aqua.wav");
+    CEffectPrim* sprite = fx.LaunchPrim(kSkillSpritePrim, 0, 0, 0);
+    sprite->m_duration = fx.m_duration;
     sprite->m_ownerOffset.y = -20;
     sprite->m_frameDelay = 2;
     sprite->m_loop = 0;
@@ -360,12 +367,12 @@ bool CQelEffect::ProcessWaterSprite() {
     return true;
 }
 
-bool CQelEffect::ProcessIceShards() {
-    if (m_frame == 0)
+bool ProcessIceShards(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0)
         for (int k = 0; k < 9; ++k) {
             const int32_t b = 40 * k;
             const bool longShard = k % 3 == 0;
-            CEffectPrim* shard = LaunchPrim(kSkillShardPrim, 0, 0, 0);
+            CEffectPrim* shard = fx.LaunchPrim(kSkillShardPrim, 0, 0, 0);
             shard->m_duration = 15;
             shard->m_angleZ = float(b - 15 + SkillRand(60));
             shard->m_angleY = shard->m_angleZ;
@@ -382,17 +389,17 @@ bool CQelEffect::ProcessIceShards() {
             shard->m_period = 20;
             shard->m_alpha = 200;
             shard->m_fadeOutFrame = shard->m_duration - 10;
-            SetPrimTextures(shard, {"effect\\ice.tga"});
+            fx.SetPrimTextures(shard, {"effect\\ice.tga"});
         }
-    ProjectOwnerToScreen();
-    if (m_frame == 0 || m_frame == 7) SkillLaunchSmoke(*this);
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame == 0 || fx.m_frame == 7) SkillLaunchSmoke(fx);
     return true;
 }
 
-bool CQelEffect::ProcessPoisonSplash() {
-    if (m_frame != 0) return true;
-    CEffectPrim* splash = LaunchPrim(kSkillSpritePrim, 0, 0, 0);
-    splash->m_duration = m_duration;
+bool ProcessPoisonSplash(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* splash = fx.LaunchPrim(kSkillSpritePrim, 0, 0, 0);
+    splash->m_duration = fx.m_duration;
     splash->m_scale = 1.5f;
     splash->m_frameDelay = 2;
     splash->m_flags |= kSkillOwnColourFlag;
@@ -401,22 +408,22 @@ bool CQelEffect::ProcessPoisonSplash() {
     return true;
 }
 
-bool CQelEffect::ProcessDelayedGlowSwirl() {
-    ProjectOwnerToScreen();
-    if (m_frame == 0) {
-        CEffectPrim* glow = SkillLaunchGlow(*this, 20, 130, 6);
+bool ProcessDelayedGlowSwirl(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame == 0) {
+        CEffectPrim* glow = SkillLaunchGlow(fx, 20, 130, 6);
         glow->m_radius = 370;
         glow->m_radiusSpeed = -370.0f / 20;
         for (int i = 0; i < 5; ++i) {
-            CEffectPrim* spark = SkillLaunchSwirl(*this, 20, 30, 350, 150, -10, 150, 10);
+            CEffectPrim* spark = SkillLaunchSwirl(fx, 20, 30, 350, 150, -10, 150, 10);
             spark->m_period = -1;
-            if (m_owner) spark->m_velocity = {m_owner->m_pos.x, m_owner->m_pos.z, 0};
+            if (fx.m_owner) spark->m_velocity = {fx.m_owner->m_pos.x, fx.m_owner->m_pos.z, 0};
         }
     }
-    SkillFollowOwner(*this);
-    if (m_frame == 37) PlayEffectWave(kSkillSmiteWave);
-    if (m_frame != 50) return true;
-    CEffectPrim* ring = LaunchPrim(kSkillLinerPrim, 0, 0, 0);
+    SkillFollowOwner(fx);
+    if (fx.m_frame == 37) fx.PlayEffectWave(kSkillSmiteWave);
+    if (fx.m_frame != 50) return true;
+    CEffectPrim* ring = fx.LaunchPrim(kSkillLinerPrim, 0, 0, 0);
     ring->m_duration = 30;
     ring->m_angleZ = 90;
     ring->m_widthSpeed = 1.5f;
@@ -432,6 +439,26 @@ bool CQelEffect::ProcessDelayedGlowSwirl() {
     ring->m_nextHeightSpeed = 0.5f;
     ring->m_nextHeightAccel = -1.0f / 30;
     ring->CopyParamsToElements();
-    SetPrimTextures(ring, {"effect\\ring_liner.tga"});
+    fx.SetPrimTextures(ring, {"effect\\ring_liner.tga"});
     return true;
+}
+
+}  // namespace
+
+EffectRows SkillHitScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 9, .script = ProcessRingColumn, .duration = 80},
+        {.id = 11, .script = ProcessShrinkingSign, .duration = 80},
+        {.id = 16, .script = ProcessGlowSwirl, .duration = 40},
+        {.id = 17, .script = ProcessYellowRingBlast, .duration = 30},
+        {.id = 18, .script = ProcessSpriteBurstOut, .duration = 50},
+        {.id = 21, .script = ProcessRisingSprites, .duration = 100},
+        {.id = 37, .script = ProcessRisingSign, .duration = 100, .alwaysRun = true},
+        {.id = 38, .script = ProcessSinkingSign, .duration = 100},
+        {.id = 39, .script = ProcessWaterSprite, .duration = 100},
+        {.id = 51, .script = ProcessIceShards, .duration = 50, .alwaysRun = true},
+        {.id = 53, .script = ProcessPoisonSplash, .duration = 50, .alwaysRun = true},
+        {.id = 82, .script = ProcessDelayedGlowSwirl, .duration = 250},
+    };
+    return kRows;
 }

@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "effect/scripts/spark_layer.h"
 #include "math/vector3d.h"
 
@@ -308,27 +309,47 @@ void CQelEffect::LaunchOrbitingSpheres(int8_t kind) {
     }
 }
 
-bool CQelEffect::ProcessOrbitingSpheres() {
+namespace {
+
+bool ProcessOrbitingSpheres(CQelEffect& fx, const EffectRow&) {
     // 228, 504, 629 and the four element spheres 735 to 738.
-    const int8_t kind = m_effectId == 504   ? 1
-                        : m_effectId == 629 ? 3
-                        : m_effectId >= 735 ? int8_t(m_effectId - 725)
-                                            : 0;
-    LaunchOrbitingSpheres(kind);
+    const int8_t kind = fx.m_effectId == 504   ? 1
+                        : fx.m_effectId == 629 ? 3
+                        : fx.m_effectId >= 735 ? int8_t(fx.m_effectId - 725)
+                                               : 0;
+    fx.LaunchOrbitingSpheres(kind);
     return true;
 }
 
-bool CQelEffect::ProcessLateSparkleShower() {
-    LaunchSparkleShower("effect\\white02.bmp", 2);
+bool ProcessLateSparkleShower(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchSparkleShower("effect\\white02.bmp", 2);
     return true;
 }
 
-bool CQelEffect::ProcessEnergyBursts() {
-    LaunchEnergyBursts(0);
+bool ProcessEnergyBursts(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchEnergyBursts(0);
     return true;
 }
 
-bool CQelEffect::ProcessTargetSparkles() {
-    LaunchTargetSparkles("effect\\thunder_ball_0001.bmp", 1);
+bool ProcessTargetSparkles(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchTargetSparkles("effect\\thunder_ball_0001.bmp", 1);
     return true;
+}
+
+}  // namespace
+
+EffectRows SlashSparkScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 228, .script = ProcessOrbitingSpheres, .duration = 999999, .alwaysRun = true},
+        {.id = 504, .script = ProcessOrbitingSpheres, .duration = 999999, .alwaysRun = true},
+        {.id = 546, .script = ProcessLateSparkleShower, .duration = 200},
+        {.id = 551, .script = ProcessEnergyBursts, .duration = 100},
+        {.id = 556, .script = ProcessTargetSparkles, .duration = 50},
+        {.id = 629, .script = ProcessOrbitingSpheres, .duration = 999999, .alwaysRun = true},
+        {.id = 735, .script = ProcessOrbitingSpheres, .duration = 999999},
+        {.id = 736, .script = ProcessOrbitingSpheres, .duration = 999999},
+        {.id = 737, .script = ProcessOrbitingSpheres, .duration = 999999},
+        {.id = 738, .script = ProcessOrbitingSpheres, .duration = 999999},
+    };
+    return kRows;
 }

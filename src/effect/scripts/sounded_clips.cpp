@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -134,32 +135,108 @@ void PlayRareWave(const char* wave, const Vector3d& at) {
     g_actorSeams.playWave(wave, Vector3d{at.x - from.x, kRareWaveHeight, at.z - from.z}, 250, 40, 1.0f);
 }
 
-}  // namespace
-
-bool CQelEffect::PlaySoundedClip() {
+bool PlaySoundedClip(CQelEffect& fx, const EffectRow&) {
     const auto [first, last] =
         std::equal_range(std::begin(kSoundCues), std::end(kSoundCues),
-                         SoundCue{int16_t(m_effectId), 0, CueKind::Wave, nullptr},
+                         SoundCue{int16_t(fx.m_effectId), 0, CueKind::Wave, nullptr},
                          [](const SoundCue& a, const SoundCue& b) { return a.id < b.id; });
     bool lasting = false;
     for (const SoundCue* cue = first; cue != last; ++cue) {
         lasting = lasting || cue->kind == CueKind::LastingWave;
-        if (cue->frame != m_frame) continue;
+        if (cue->frame != fx.m_frame) continue;
         switch (cue->kind) {
-            case CueKind::Wave: PlayEffectWave(cue->wave); break;
+            case CueKind::Wave: fx.PlayEffectWave(cue->wave); break;
             case CueKind::Shake:
                 if (CActorHost* host = GetActorHost()) host->SendMsg(kShakeMsg, 0, 0, 0, 0);
                 break;
             case CueKind::RareWave:
-                if (g_actorSeams.rand() % kRareWaveOdds == 0) PlayRareWave(cue->wave, m_pos);
+                if (g_actorSeams.rand() % kRareWaveOdds == 0) PlayRareWave(cue->wave, fx.m_pos);
                 break;
             case CueKind::LastingWave:
-                m_duration = kLastingDuration;
-                PlayEffectWave(cue->wave);
+                fx.m_duration = kLastingDuration;
+                fx.PlayEffectWave(cue->wave);
                 break;
         }
     }
-    const bool goOn = ProcessStrClip(0, m_effectId == kOnFootClipId ? 0.0f : -80.0f, 0);
+    const bool goOn = fx.ProcessStrClip(0, fx.m_effectId == kOnFootClipId ? 0.0f : -80.0f, 0);
     // A lasting effect keeps its clip's last frame on screen once the clip has ended.
     return goOn || lasting;
+}
+
+}  // namespace
+
+EffectRows SoundedClipsRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 30, .script = PlaySoundedClip, .duration = 104, .clip = {"StormCrash.str"}},
+        {.id = 41, .script = PlaySoundedClip, .duration = 999, .clip = {"Aurelon.str", "jong_mini.str"}},
+        {.id = 65, .script = PlaySoundedClip, .duration = 999, .clip = {"Toxifer.str"}},
+        {.id = 66, .script = PlaySoundedClip, .duration = 999, .clip = {"Cure.str", "cure_min.str"}},
+        {.id = 67, .script = PlaySoundedClip, .duration = 999, .clip = {"Provoke.str"}},
+        {.id = 68, .script = PlaySoundedClip, .duration = 999, .clip = {"Mvp.str"}},
+        {.id = 69, .script = PlaySoundedClip, .duration = 9999, .clip = {"GlideTrap.str"}},
+        {.id = 75, .script = PlaySoundedClip, .duration = 999, .clip = {"Cantia.str", "cantia_min.str"}},
+        {.id = 76,
+         .script = PlaySoundedClip,
+         .duration = 999,
+         .clip = {"Luminacant.str", "luminacant_min.str"}},
+        {.id = 77,
+         .script = PlaySoundedClip,
+         .duration = 999,
+         .clip = {"Resurrection.str", "resurrection_min.str"}},
+        {.id = 78, .script = PlaySoundedClip, .duration = 999, .clip = {"Recovery.str"}},
+        {.id = 83, .script = PlaySoundedClip, .duration = 999, .clip = {"Sanctuary.str"}},
+        {.id = 84, .script = PlaySoundedClip, .duration = 999, .clip = {"Imbuatio.str"}},
+        {.id = 85,
+         .script = PlaySoundedClip,
+         .duration = 999,
+         .clip = {"EdictVerin.str", "edictverin_min.str"}},
+        {.id = 87, .script = PlaySoundedClip, .duration = 999, .clip = {"EdictSola.str"}},
+        {.id = 88,
+         .script = PlaySoundedClip,
+         .duration = 999,
+         .clip = {"Velocitium.str", "velocitium_min.str"}},
+        {.id = 90, .script = PlaySoundedClip, .duration = 9999, .clip = {"Lord.str"}},
+        {.id = 91, .script = PlaySoundedClip, .duration = 9999, .clip = {"Hallowmark.str"}},
+        {.id = 92, .script = PlaySoundedClip, .duration = 9999, .clip = {"Meteor%d.str", nullptr, 3}},
+        {.id = 95, .script = PlaySoundedClip, .duration = 150, .clip = {"Mudsnare.str"}},
+        {.id = 96, .script = PlaySoundedClip, .duration = 9999, .clip = {"FlameSpire.str"}},
+        {.id = 97, .script = PlaySoundedClip, .duration = 9999, .clip = {"FlameSpireBomb.str"}},
+        {.id = 101, .script = PlaySoundedClip, .duration = 9999, .clip = {"RepairWeapon.str"}},
+        {.id = 102, .script = PlaySoundedClip, .duration = 9999, .clip = {"CrashEarth.str"}},
+        {.id = 103,
+         .script = PlaySoundedClip,
+         .duration = 999,
+         .clip = {"EdgeExcellence.str", "EdgeExcellence_min.str"}},
+        {.id = 104,
+         .script = PlaySoundedClip,
+         .duration = 999,
+         .clip = {"SurgeStrength.str", "amplify_min.str"}},
+        {.id = 106, .script = PlaySoundedClip, .duration = 9999, .clip = {"BoomSnare.str"}},
+        {.id = 107, .script = PlaySoundedClip, .duration = 9999, .clip = {"Shrapnel.str"}},
+        {.id = 108, .script = PlaySoundedClip, .duration = 9999, .clip = {"Freezing.str"}},
+        {.id = 111, .script = PlaySoundedClip, .duration = 9999, .clip = {"Spring.str"}},
+        {.id = 112, .script = PlaySoundedClip, .duration = 999, .clip = {"Bulwa.str", "bulwa_min.str"}},
+        {.id = 113, .script = PlaySoundedClip, .duration = 9999, .clip = {"Purgon.str"}},
+        {.id = 124, .script = PlaySoundedClip, .duration = 9999, .clip = {"ToxinHaze.str"}},
+        {.id = 127, .script = PlaySoundedClip, .duration = 9999, .clip = {"ToxicRetort.str"}},
+        {.id = 129, .script = PlaySoundedClip, .duration = 9999, .clip = {"ToxinSplatter.str"}},
+        {.id = 130, .script = PlaySoundedClip, .duration = 9999, .clip = {"DualGrip.str"}},
+        {.id = 131, .script = PlaySoundedClip, .duration = 9999, .clip = {"ReflexParry.str"}},
+        {.id = 153, .script = PlaySoundedClip, .duration = 999, .clip = {"Concentration.str"}},
+        {.id = 154, .script = PlaySoundedClip, .duration = 999, .clip = {"fg_RefineSuccess.str"}},
+        {.id = 155, .script = PlaySoundedClip, .duration = 999, .clip = {"fg_RefineFailed.str"}},
+        {.id = 250, .script = PlaySoundedClip, .duration = 9999, .clip = {"DualGrip.str"}},
+        {.id = 795, .script = PlaySoundedClip, .duration = 999, .clip = {"mightsweep.str"}},
+        {.id = 1042, .script = PlaySoundedClip, .duration = 100, .clip = {"all_top_overdrive.str"}},
+        {.id = 1043, .script = PlaySoundedClip, .duration = 999, .clip = {"mf_glintchain.str"}},
+        {.id = 1044, .script = PlaySoundedClip, .duration = 999, .clip = {"qv_lumesoul.str"}},
+        {.id = 1046, .script = PlaySoundedClip, .duration = 999, .clip = {"yt_elemental_shield.str"}},
+        {.id = 1047, .script = PlaySoundedClip, .duration = 999, .clip = {"EH_OBLATIONEX.str"}},
+        {.id = 1048,
+         .script = PlaySoundedClip,
+         .duration = 9999,
+         .clip = {"HX_MINDFORCE_FERVENT.str", nullptr, 0, 9999}},
+        {.id = 1049, .script = PlaySoundedClip, .duration = 999, .clip = {"JD_PHANTOMTONIC.str"}},
+    };
+    return kRows;
 }

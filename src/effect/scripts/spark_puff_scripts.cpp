@@ -8,6 +8,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -188,11 +189,15 @@ void CQelEffect::LaunchBurstPuffs(const char*, int8_t kind) {
     }
 }
 
-bool CQelEffect::ProcessBurstPuffs() {
-    const int8_t kind = m_effectId == 332 ? 1 : m_effectId == 785 ? 2 : m_effectId == 793 ? 3 : 0;
-    LaunchBurstPuffs("effect\\white02.bmp", kind);
+namespace {
+
+bool ProcessBurstPuffs(CQelEffect& fx, const EffectRow&) {
+    const int8_t kind = fx.m_effectId == 332 ? 1 : fx.m_effectId == 785 ? 2 : fx.m_effectId == 793 ? 3 : 0;
+    fx.LaunchBurstPuffs("effect\\white02.bmp", kind);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchSparkFan(int32_t, int32_t hold) {
     FollowOwnerPosition();
@@ -294,10 +299,14 @@ void CQelEffect::LaunchIcePillars(const char* texture, int8_t kind) {
     }
 }
 
-bool CQelEffect::ProcessIcePillars() {
-    LaunchIcePillars("effect\\freezing_stick.bmp", 0);
+namespace {
+
+bool ProcessIcePillars(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchIcePillars("effect\\freezing_stick.bmp", 0);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchThunderOrbs(int32_t) {
     FollowOwnerPosition();
@@ -327,10 +336,14 @@ void CQelEffect::LaunchThunderOrbs(int32_t) {
     }
 }
 
-bool CQelEffect::ProcessThunderOrbs() {
-    LaunchThunderOrbs(0);
+namespace {
+
+bool ProcessThunderOrbs(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchThunderOrbs(0);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchThrowStreaks(int8_t kind, const char* texture) {
     Streaks(*this, kind, texture, false);
@@ -398,10 +411,14 @@ void CQelEffect::LaunchLightShaft(const char* texture, int8_t kind) {
     layer.bytes[0] = uint8_t(kind);
 }
 
-bool CQelEffect::ProcessLightShaft() {
-    LaunchLightShaft("effect\\whitelight.tga", 0);
+namespace {
+
+bool ProcessLightShaft(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchLightShaft("effect\\whitelight.tga", 0);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchFallingBolts(const char* texture, int32_t) {
     FollowOwnerPosition();
@@ -421,7 +438,25 @@ void CQelEffect::LaunchFallingBolts(const char* texture, int32_t) {
     }
 }
 
-bool CQelEffect::ProcessFallingBolts() {
-    LaunchFallingBolts("effect\\번개1.bmp", 0);
+namespace {
+
+bool ProcessFallingBolts(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchFallingBolts("effect\\번개1.bmp", 0);
     return true;
+}
+
+}  // namespace
+
+EffectRows SparkPuffScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 331, .script = ProcessBurstPuffs, .duration = 300},
+        {.id = 332, .script = ProcessBurstPuffs, .duration = 300},
+        {.id = 785, .script = ProcessBurstPuffs, .duration = 300},
+        {.id = 793, .script = ProcessBurstPuffs, .duration = 100},
+        {.id = 811, .script = ProcessIcePillars, .duration = 200},
+        {.id = 833, .script = ProcessThunderOrbs, .duration = 999999, .alwaysRun = true},
+        {.id = 849, .script = ProcessLightShaft, .duration = 500},
+        {.id = 857, .script = ProcessFallingBolts, .duration = 1000},
+    };
+    return kRows;
 }

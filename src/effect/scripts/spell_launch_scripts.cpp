@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -42,151 +43,188 @@ constexpr IconBurstPicture kNotePictures[] = {
 constexpr const char* kThrowStreakTexture = "effect\\throw.bmp";
 constexpr const char* kDragonStrikeWave = "effect\\asc_쿠르반토.wav";
 
-}  // namespace
-
-bool CQelEffect::ProcessRingSparkRows() {
+bool ProcessRingSparkRows(CQelEffect& fx, const EffectRow&) {
     for (const RingSparkRow& row : kRingSparkRows)
-        if (row.effectId == m_effectId)
-            for (int32_t i = 0; i < row.calls; ++i) LaunchRingSparks(row.texture, row.kind);
+        if (row.effectId == fx.m_effectId)
+            for (int32_t i = 0; i < row.calls; ++i) fx.LaunchRingSparks(row.texture, row.kind);
     return true;
 }
 
-bool CQelEffect::ProcessMeteorStorm() {
+bool ProcessMeteorStorm(CQelEffect& fx, const EffectRow&) {
     for (int32_t frame : kMeteorShakeFrames)
-        if (m_frame == frame) ShakeView();
-    LaunchMeteorVolley(4);
-    for (int i = 0; i < 7; ++i) LaunchHomingRingSparks("effect\\ring_red.tga", 10);
+        if (fx.m_frame == frame) fx.ShakeView();
+    fx.LaunchMeteorVolley(4);
+    for (int i = 0; i < 7; ++i) fx.LaunchHomingRingSparks("effect\\ring_red.tga", 10);
     return true;
 }
 
-bool CQelEffect::ProcessPrisonWalls() {
-    if (m_frame == 6) PlayListenerWave("effect\\hx_ivorydungeon.wav");
-    LaunchPrisonColumns("effect\\alpha_down.tga", 20);
-    LaunchPrisonColumns("effect\\alpha_down.tga", 21);
+bool ProcessPrisonWalls(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 6) fx.PlayListenerWave("effect\\hx_ivorydungeon.wav");
+    fx.LaunchPrisonColumns("effect\\alpha_down.tga", 20);
+    fx.LaunchPrisonColumns("effect\\alpha_down.tga", 21);
     return true;
 }
 
-bool CQelEffect::ProcessHitFlashes() {
-    const bool intimidation = m_effectId == 807;
+bool ProcessHitFlashes(CQelEffect& fx, const EffectRow&) {
+    const bool intimidation = fx.m_effectId == 807;
     if (intimidation) {
-        CueAt(0, "effect\\EF_Smite.wav");
-        if (m_frame == 35) PlayEffectWave("effect\\rav_intimidate.wav");
-    } else if (m_frame == 25) {
-        PlayEffectWave("effect\\triangle.wav");
+        fx.CueAt(0, "effect\\EF_Smite.wav");
+        if (fx.m_frame == 35) fx.PlayEffectWave("effect\\rav_intimidate.wav");
+    } else if (fx.m_frame == 25) {
+        fx.PlayEffectWave("effect\\triangle.wav");
     }
-    for (int i = 0; i < (intimidation ? 20 : 10); ++i) LaunchHitFlash(intimidation ? 3 : 4);
+    for (int i = 0; i < (intimidation ? 20 : 10); ++i) fx.LaunchHitFlash(intimidation ? 3 : 4);
     return true;
 }
 
-bool CQelEffect::ProcessIconBursts() {
-    for (int32_t frame : kIconBurstCueFrames) CueAt(frame, "effect\\자르텐.wav");
-    if (m_effectId == 820) {
+bool ProcessIconBursts(CQelEffect& fx, const EffectRow&) {
+    for (int32_t frame : kIconBurstCueFrames) fx.CueAt(frame, "effect\\자르텐.wav");
+    if (fx.m_effectId == 820) {
         for (const IconBurstPicture& picture : kTreasurePictures)
-            LaunchIconBurst(picture.texture, picture.speed, 1);
+            fx.LaunchIconBurst(picture.texture, picture.speed, 1);
         return true;
     }
     for (int i = 0; i < 2; ++i)
         for (const IconBurstPicture& picture : kNotePictures)
-            LaunchIconBurst(picture.texture, picture.speed, 1);
+            fx.LaunchIconBurst(picture.texture, picture.speed, 1);
     return true;
 }
 
-bool CQelEffect::ProcessRippleDecals() {
-    switch (m_effectId) {
+bool ProcessRippleDecals(CQelEffect& fx, const EffectRow&) {
+    switch (fx.m_effectId) {
         case 822:
-            LaunchGrowingDecal("effect\\twirl.bmp", 4);
-            LaunchRippleRings(0);
+            fx.LaunchGrowingDecal("effect\\twirl.bmp", 4);
+            fx.LaunchRippleRings(0);
             break;
         case 825:
-            if (m_frame == 1) PlayListenerWave("effect\\dimension.wav");
-            LaunchCloudColumn("effect\\cloud11.tga", 13);
-            LaunchGrowingDecal("effect\\구체15.bmp", 4);
-            LaunchRippleRings(0);
+            if (fx.m_frame == 1) fx.PlayListenerWave("effect\\dimension.wav");
+            fx.LaunchCloudColumn("effect\\cloud11.tga", 13);
+            fx.LaunchGrowingDecal("effect\\구체15.bmp", 4);
+            fx.LaunchRippleRings(0);
             break;
         case 827:
-            LaunchAnimatedPillar("", 0, 0);
-            LaunchRippleRings(1);
+            fx.LaunchAnimatedPillar("", 0, 0);
+            fx.LaunchRippleRings(1);
             break;
         case 828:
-            LaunchGrowingDecal("effect\\bbbb.bmp", 4);
-            LaunchRippleRings(2);
+            fx.LaunchGrowingDecal("effect\\bbbb.bmp", 4);
+            fx.LaunchRippleRings(2);
             break;
         case 829:
-            for (int32_t rotation : {0, 120, 240}) LaunchAnimatedPillar("", 1, rotation);
-            LaunchRippleRings(2);
+            for (int32_t rotation : {0, 120, 240}) fx.LaunchAnimatedPillar("", 1, rotation);
+            fx.LaunchRippleRings(2);
             break;
         default: break;
     }
     return true;
 }
 
-bool CQelEffect::ProcessSpellCircleRows() {
-    switch (m_effectId) {
+bool ProcessSpellCircleRows(CQelEffect& fx, const EffectRow&) {
+    switch (fx.m_effectId) {
         case 830:
-            if (m_frame == 1) PlayListenerWave("effect\\EF_BeginSpell.wav");
-            LaunchBubbleCircle(45, "", 1);
-            LaunchBubbleCircle(25, "", 0);
+            if (fx.m_frame == 1) fx.PlayListenerWave("effect\\EF_BeginSpell.wav");
+            fx.LaunchBubbleCircle(45, "", 1);
+            fx.LaunchBubbleCircle(25, "", 0);
             break;
         case 831:
-            LaunchFireCircle(45, "", 0);
-            LaunchDoubleDisc("effect\\cir0002.bmp", 3);
+            fx.LaunchFireCircle(45, "", 0);
+            fx.LaunchDoubleDisc("effect\\cir0002.bmp", 3);
             break;
         case 834:
-            LaunchGreenMagicCircle(0);
-            LaunchGreenMagicCircle(45);
+            fx.LaunchGreenMagicCircle(0);
+            fx.LaunchGreenMagicCircle(45);
             break;
         case 880:
-            LaunchBubbleRing(45, "", 1);
-            LaunchBubbleRing(25, "", 1);
+            fx.LaunchBubbleRing(45, "", 1);
+            fx.LaunchBubbleRing(25, "", 1);
             break;
         default: break;
     }
     return true;
 }
 
-bool CQelEffect::ProcessStreakRows() {
+bool ProcessStreakRows(CQelEffect& fx, const EffectRow&) {
     for (int i = 0; i < 4; ++i) {
-        if (m_effectId == 893) {
-            LaunchLineStorm(0);
-            LaunchLineStorm(1);
+        if (fx.m_effectId == 893) {
+            fx.LaunchLineStorm(0);
+            fx.LaunchLineStorm(1);
         } else {
-            LaunchThrowStreaks(10, kThrowStreakTexture);
-            LaunchThrowStreaks(11, kThrowStreakTexture);
+            fx.LaunchThrowStreaks(10, kThrowStreakTexture);
+            fx.LaunchThrowStreaks(11, kThrowStreakTexture);
         }
     }
     return true;
 }
 
-bool CQelEffect::ProcessFrostShardRain() {
-    for (int i = 0; i < 40; ++i) LaunchFrostShards(0, 0);
+bool ProcessFrostShardRain(CQelEffect& fx, const EffectRow&) {
+    for (int i = 0; i < 40; ++i) fx.LaunchFrostShards(0, 0);
     return true;
 }
 
-bool CQelEffect::ProcessShockHalos() {
-    LaunchTwinHaloSized("effect\\emp shock.tga", 2);
-    LaunchTwinHaloSized("effect\\cir0002.bmp", 3);
+bool ProcessShockHalos(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchTwinHaloSized("effect\\emp shock.tga", 2);
+    fx.LaunchTwinHaloSized("effect\\cir0002.bmp", 3);
     return true;
 }
 
-bool CQelEffect::ProcessTreeGlowWall() {
-    LaunchTreeGlow("effect\\ef_soltree.tga", 30);
-    LaunchPeriodicRipples();
-    LaunchGlassWallWaves("effect\\alpha_down.tga", 1);
+bool ProcessTreeGlowWall(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchTreeGlow("effect\\ef_soltree.tga", 30);
+    fx.LaunchPeriodicRipples();
+    fx.LaunchGlassWallWaves("effect\\alpha_down.tga", 1);
     return true;
 }
 
-bool CQelEffect::ProcessDragonStrike() {
-    CueAt(5, kDragonStrikeWave);
-    if (m_effectId == 885) {
-        for (int8_t step = 0; step < 8; ++step) LaunchCenterGlowRing("effect\\alpha_center.tga", step, 6);
+bool ProcessDragonStrike(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(5, kDragonStrikeWave);
+    if (fx.m_effectId == 885) {
+        for (int8_t step = 0; step < 8; ++step) fx.LaunchCenterGlowRing("effect\\alpha_center.tga", step, 6);
     } else {
-        for (int i = 0; i < 20; ++i) LaunchRisingSparks("effect\\alpha_center.tga", 2);
+        for (int i = 0; i < 20; ++i) fx.LaunchRisingSparks("effect\\alpha_center.tga", 2);
     }
     return true;
 }
 
-bool CQelEffect::ProcessExplosionBillboard() {
-    if (m_frame == 3) FollowOwnerPosition();
-    LaunchRisingBillboard("effect\\explosive_1_128.bmp", 0, m_effectId == 905 ? 10 : 4);
+bool ProcessExplosionBillboard(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 3) fx.FollowOwnerPosition();
+    fx.LaunchRisingBillboard("effect\\explosive_1_128.bmp", 0, fx.m_effectId == 905 ? 10 : 4);
     return true;
+}
+
+}  // namespace
+
+EffectRows SpellLaunchScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 800, .script = ProcessRingSparkRows, .duration = 999},
+        {.id = 802, .script = ProcessPrisonWalls, .duration = 2999},
+        {.id = 804, .script = ProcessMeteorStorm, .duration = 600},
+        {.id = 807, .script = ProcessHitFlashes, .duration = 999},
+        {.id = 810, .script = ProcessHitFlashes, .duration = 999},
+        {.id = 820, .script = ProcessIconBursts, .duration = 300},
+        {.id = 822, .script = ProcessRippleDecals, .duration = 29999},
+        {.id = 825, .script = ProcessRippleDecals, .duration = 29999},
+        {.id = 827, .script = ProcessRippleDecals, .duration = 29999},
+        {.id = 828, .script = ProcessRippleDecals, .duration = 29999},
+        {.id = 829, .script = ProcessRippleDecals, .duration = 29999},
+        {.id = 830, .script = ProcessSpellCircleRows, .duration = 100},
+        {.id = 831, .script = ProcessSpellCircleRows, .duration = 100},
+        {.id = 834, .script = ProcessSpellCircleRows, .duration = 200},
+        {.id = 836, .script = ProcessStreakRows, .duration = 300},
+        {.id = 846, .script = ProcessFrostShardRain, .duration = 99999999},
+        {.id = 869, .script = ProcessIconBursts, .duration = 300},
+        {.id = 880, .script = ProcessSpellCircleRows, .duration = 99999999},
+        {.id = 881, .script = ProcessShockHalos, .duration = 99999999, .alwaysRun = true},
+        {.id = 883, .script = ProcessTreeGlowWall, .duration = 9999},
+        {.id = 885, .script = ProcessDragonStrike, .duration = 200},
+        {.id = 889, .script = ProcessDragonStrike, .duration = 300},
+        {.id = 893, .script = ProcessStreakRows, .duration = 300},
+        {.id = 894, .script = ProcessExplosionBillboard, .duration = 200},
+        {.id = 899, .script = ProcessRingSparkRows, .duration = 999},
+        {.id = 904, .script = ProcessStreakRows, .duration = 300},
+        {.id = 905, .script = ProcessExplosionBillboard, .duration = 200},
+        {.id = 970, .script = ProcessMeteorStorm, .duration = 600},
+        {.id = 971, .script = ProcessMeteorStorm, .duration = 600},
+        {.id = 972, .script = ProcessMeteorStorm, .duration = 600},
+        {.id = 973, .script = ProcessMeteorStorm, .duration = 600},
+    };
+    return kRows;
 }

@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -198,33 +199,36 @@ void CQelEffect::LaunchTwinShockwaveSpokes(const char* texture, int32_t, int32_t
     LaunchSpokes(*this, texture, SpokeLook{166, 10.5f, 0, 255, 45, false, false, 0.015f, 1.0f});
 }
 
-bool CQelEffect::ProcessFrostSpiral() {
+namespace {
+
+bool ProcessFrostSpiral(CQelEffect& fx, const EffectRow&) {
     // 861, 865 ... 877 are kinds 2 to 8 in order.
     constexpr int16_t kSpiralIds[] = {861, 865, 867, 871, 873, 875, 877};
-    const auto* at = std::find(std::begin(kSpiralIds), std::end(kSpiralIds), m_effectId);
-    LaunchFrostSpiral("effect\\freeze_a.bmp", uint8_t(2 + (at - std::begin(kSpiralIds))));
+    const auto* at = std::find(std::begin(kSpiralIds), std::end(kSpiralIds), fx.m_effectId);
+    fx.LaunchFrostSpiral("effect\\freeze_a.bmp", uint8_t(2 + (at - std::begin(kSpiralIds))));
     return true;
 }
 
-bool CQelEffect::ProcessLightSpheres() {
+bool ProcessLightSpheres(CQelEffect& fx, const EffectRow&) {
     // By kind: 882 gives 0, 908 to 910 give 1 to 3; 908 is silent and only takes its place at launch.
     static constexpr const char* kLightSphereWaves[] = {
         "effect\\VG_OVERSUNDER.wav", nullptr, "effect\\VG_RALLYING.wav", "effect\\VG_EXHORTATION.wav"};
     constexpr int32_t kLightSphereCueFrame = 10;
-    const uint8_t kind = m_effectId == 908 ? 1 : m_effectId == 909 ? 2 : m_effectId == 910 ? 3 : 0;
+    const uint8_t kind = fx.m_effectId == 908 ? 1 : fx.m_effectId == 909 ? 2 : fx.m_effectId == 910 ? 3 : 0;
     if (kLightSphereWaves[kind])
-        CueAt(kLightSphereCueFrame, kLightSphereWaves[kind]);
-    else if (m_frame == 0 && m_owner)
-        m_pos = m_owner->m_pos;
-    for (int32_t i = 0; i < kLightSphereCalls; ++i) LaunchLightSpheres("effect\\alpha_center.tga", kind, 0);
+        fx.CueAt(kLightSphereCueFrame, kLightSphereWaves[kind]);
+    else if (fx.m_frame == 0 && fx.m_owner)
+        fx.m_pos = fx.m_owner->m_pos;
+    for (int32_t i = 0; i < kLightSphereCalls; ++i)
+        fx.LaunchLightSpheres("effect\\alpha_center.tga", kind, 0);
     return true;
 }
 
-bool CQelEffect::ProcessSlowRings() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return true;
-    CEffectPrim* prim = LaunchAdditivePrim(kSlowRingPrim);
-    SetPrimTextures(prim, {"effect\\white02.bmp"});
+bool ProcessSlowRings(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kSlowRingPrim);
+    fx.SetPrimTextures(prim, {"effect\\white02.bmp"});
     prim->m_scale = 16.0f;
     constexpr float kRingRadii[3] = {74.0f, 77.0f, 80.0f}, kRingSpeeds[3] = {1.3f, 1.0f, 0.7f};
     for (int k = 0; k < kPrimLayerCount; ++k) {
@@ -246,21 +250,48 @@ bool CQelEffect::ProcessSlowRings() {
     return true;
 }
 
-bool CQelEffect::ProcessCloudHits() {
-    if (m_effectId == 1030)
-        LaunchWideCloudHits();
+bool ProcessCloudHits(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_effectId == 1030)
+        fx.LaunchWideCloudHits();
     else
-        LaunchCloudHits();
+        fx.LaunchCloudHits();
     return true;
 }
 
-bool CQelEffect::ProcessShockwaveSpokes() {
-    switch (m_effectId) {
-        case 895: LaunchShockwaveSpokes("effect\\alpha_center.tga", 0, 0); break;
-        case 896: LaunchSlowShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
-        case 897: LaunchWideShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
-        case 898: LaunchStillShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
-        default: LaunchTwinShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+bool ProcessShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
+    switch (fx.m_effectId) {
+        case 895: fx.LaunchShockwaveSpokes("effect\\alpha_center.tga", 0, 0); break;
+        case 896: fx.LaunchSlowShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+        case 897: fx.LaunchWideShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+        case 898: fx.LaunchStillShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
+        default: fx.LaunchTwinShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows SpiralSpokeScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 861, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 865, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 867, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 871, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 873, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 875, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 877, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 882, .script = ProcessLightSpheres, .duration = 500},
+        {.id = 884, .script = ProcessSlowRings, .duration = 500},
+        {.id = 892, .script = ProcessCloudHits, .duration = 100},
+        {.id = 895, .script = ProcessShockwaveSpokes, .duration = 500},
+        {.id = 896, .script = ProcessShockwaveSpokes, .duration = 500},
+        {.id = 897, .script = ProcessShockwaveSpokes, .duration = 500},
+        {.id = 898, .script = ProcessShockwaveSpokes, .duration = 5000},
+        {.id = 900, .script = ProcessShockwaveSpokes, .duration = 5000},
+        {.id = 908, .script = ProcessLightSpheres, .duration = 500},
+        {.id = 909, .script = ProcessLightSpheres, .duration = 500},
+        {.id = 910, .script = ProcessLightSpheres, .duration = 500},
+        {.id = 1030, .script = ProcessCloudHits, .duration = 5000},
+    };
+    return kRows;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -82,4 +83,62 @@ bool CQelEffect::ProcessSpriteCardRows() {
     for (const SpriteCardRow& row : kSpriteCardRows)
         if (row.id == m_effectId) (this->*row.launch)(row.texture, row.kind);
     return true;
+}
+
+namespace {
+
+bool ProcessSpriteCardRowsScript(CQelEffect& fx, const EffectRow&) { return fx.ProcessSpriteCardRows(); }
+
+}  // namespace
+
+EffectRows SpriteCardRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 277, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 278, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 279, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 280, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 281, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 282, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 284, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 285, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 286, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 287, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 288, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 289, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 290, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 291, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 292, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 293, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 294, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 523, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 524, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 525, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 526, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 527, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 528, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 529, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 530, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 531, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 532, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 533, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 534, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 535, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 536, .script = ProcessSpriteCardRowsScript, .duration = 300, .alwaysRun = true},
+        {.id = 554, .script = ProcessSpriteCardRowsScript, .duration = 200},
+        {.id = 674, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 681, .script = ProcessSpriteCardRowsScript, .duration = 36000},
+        {.id = 693, .script = ProcessSpriteCardRowsScript, .duration = 99999999},
+        {.id = 694, .script = ProcessSpriteCardRowsScript, .duration = 99999999},
+        {.id = 701, .script = ProcessSpriteCardRowsScript, .duration = 99999999},
+        {.id = 702, .script = ProcessSpriteCardRowsScript, .duration = 99999999},
+        {.id = 755, .script = ProcessSpriteCardRowsScript, .duration = 99999999, .alwaysRun = true},
+        {.id = 783, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 784, .script = ProcessSpriteCardRowsScript, .duration = 29999},
+        {.id = 788, .script = ProcessSpriteCardRowsScript, .duration = 99999999, .alwaysRun = true},
+        {.id = 789, .script = ProcessSpriteCardRowsScript, .duration = 99999999, .alwaysRun = true},
+        {.id = 790, .script = ProcessSpriteCardRowsScript, .duration = 99999999, .alwaysRun = true},
+        {.id = 902, .script = ProcessSpriteCardRowsScript, .duration = 1000},
+        {.id = 940, .script = ProcessSpriteCardRowsScript, .duration = 99999999, .alwaysRun = true},
+    };
+    return kRows;
 }

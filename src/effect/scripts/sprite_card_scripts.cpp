@@ -5,6 +5,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -222,7 +223,18 @@ void CQelEffect::LaunchFlatPictures(const char* texture, int8_t kind) {
     }
 }
 
-bool CQelEffect::ProcessFlatPictures() {
-    LaunchFlatPictures("effect\\safeline.bmp", 0);
+namespace {
+
+bool ProcessFlatPictures(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchFlatPictures("effect\\safeline.bmp", 0);
     return true;
+}
+
+}  // namespace
+
+EffectRows SpriteCardScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 283, .script = ProcessFlatPictures, .duration = 29999},
+    };
+    return kRows;
 }

@@ -4,6 +4,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -28,35 +29,48 @@ void CQelEffect::LaunchStackedRings(uint8_t white) {
     }
 }
 
-bool CQelEffect::ProcessStackedRings() {
-    const bool white = m_effectId == 718;
-    LaunchStackedRings(white ? 1 : 0);
+namespace {
+
+bool ProcessStackedRings(CQelEffect& fx, const EffectRow&) {
+    const bool white = fx.m_effectId == 718;
+    fx.LaunchStackedRings(white ? 1 : 0);
     if (white)
-        for (int i = 0; i < 3; ++i) LaunchRingSparks("effect\\ring_white.tga", 11);
+        for (int i = 0; i < 3; ++i) fx.LaunchRingSparks("effect\\ring_white.tga", 11);
     return true;
 }
 
-bool CQelEffect::ProcessContractingRings() {
-    if (m_frame < 0 || m_frame % kContractingRingPeriod != 0) return true;
-    CEffectPrim* ring = LaunchPrim(kStackedRingPrim, 0, 0, 0);
-    m_lastPrim = ring;
+bool ProcessContractingRings(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame < 0 || fx.m_frame % kContractingRingPeriod != 0) return true;
+    CEffectPrim* ring = fx.LaunchPrim(kStackedRingPrim, 0, 0, 0);
+    fx.m_lastPrim = ring;
     ring->m_angleYSpeed = 1.5f;
     ring->m_angleYAccel = 0.03f;
     ring->m_sizeA = 7.5f;
     ring->m_height = 7.5f;
     ring->m_alpha = 240.0f;
-    SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
-    if (m_frame == 0) {
+    fx.SetPrimTextures(ring, {"effect\\ring_yellow.tga"});
+    if (fx.m_frame == 0) {
         // The first ring stays, unshrinking, for the whole effect.
-        ring->m_duration = m_duration;
+        ring->m_duration = fx.m_duration;
         ring->m_sizeB = 11.0f;
-        SetPrimFadeOut(ring, 10);
+        fx.SetPrimFadeOut(ring, 10);
         return true;
     }
     ring->m_duration = kContractingRingLife;
     ring->m_sizeB = 10.5f;
     ring->m_sizeASpeed = ring->m_sizeBSpeed = -0.12f;
     ring->m_sizeAAccel = ring->m_sizeBAccel = 0.003f;
-    SetPrimFadeOut(ring, 2);
+    fx.SetPrimFadeOut(ring, 2);
     return true;
+}
+
+}  // namespace
+
+EffectRows StackedRingScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 138, .script = ProcessStackedRings, .duration = 8000},
+        {.id = 140, .script = ProcessContractingRings, .duration = 250},
+        {.id = 718, .script = ProcessStackedRings, .duration = 90},
+    };
+    return kRows;
 }

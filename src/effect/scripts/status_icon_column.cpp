@@ -10,6 +10,7 @@
 #include "context/status_icons.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "render/scene_renderer.h"
 
 namespace {
@@ -77,15 +78,22 @@ void BuildStatusIcons(CQelEffect& effect) {
     }
 }
 
+bool ProcessStatusIcons(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == kIconWrapFrame) fx.m_frame = 0;
+    if (fx.m_scriptInt2 != 0) {
+        fx.m_scriptInt2 = 0;
+        fx.m_frame = 0;
+        fx.SendMsg(&fx, kIconDropPrimsMsg, 100, 0, 0, 0);
+    }
+    if (fx.m_frame == 0) BuildStatusIcons(fx);
+    return true;
+}
+
 }  // namespace
 
-bool CQelEffect::ProcessStatusIcons() {
-    if (m_frame == kIconWrapFrame) m_frame = 0;
-    if (m_scriptInt2 != 0) {
-        m_scriptInt2 = 0;
-        m_frame = 0;
-        SendMsg(this, kIconDropPrimsMsg, 100, 0, 0, 0);
-    }
-    if (m_frame == 0) BuildStatusIcons(*this);
-    return true;
+EffectRows StatusIconColumnRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 164, .script = ProcessStatusIcons, .duration = 999999999},
+    };
+    return kRows;
 }

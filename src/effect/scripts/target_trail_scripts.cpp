@@ -8,6 +8,7 @@
 #include "actor/game_actor.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
 
@@ -238,28 +239,47 @@ void CQelEffect::SayRandomLine(int8_t kind) {
     host->SendMsg(kTrailSayLineMsg, kind, 0, 0, 0);
 }
 
-bool CQelEffect::ProcessIvyStrike() {
-    LaunchIvyStrike(false);
+namespace {
+
+bool ProcessIvyStrike(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchIvyStrike(false);
     return true;
 }
 
-bool CQelEffect::ProcessSeekingIvyStrike() {
-    LaunchIvyStrike(true);
+bool ProcessSeekingIvyStrike(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchIvyStrike(true);
     return true;
 }
 
-bool CQelEffect::ProcessFacingSprite() {
+bool ProcessFacingSprite(CQelEffect& fx, const EffectRow&) {
     // 267, 607, 606: kinds 0, 1 and 2.
-    LaunchFacingSprite(m_effectId == 607 ? 1 : m_effectId == 606 ? 2 : 0);
+    fx.LaunchFacingSprite(fx.m_effectId == 607 ? 1 : fx.m_effectId == 606 ? 2 : 0);
     return true;
 }
 
-bool CQelEffect::ProcessStopSprite() {
-    LaunchStopSprite(m_effectId == 604 ? 2 : 0);
+bool ProcessStopSprite(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchStopSprite(fx.m_effectId == 604 ? 2 : 0);
     return true;
 }
 
-bool CQelEffect::ProcessRandomLine() {
-    SayRandomLine(m_effectId == 295 ? 1 : 0);
+bool ProcessRandomLine(CQelEffect& fx, const EffectRow&) {
+    fx.SayRandomLine(fx.m_effectId == 295 ? 1 : 0);
     return true;
+}
+
+}  // namespace
+
+EffectRows TargetTrailScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 265, .script = ProcessIvyStrike, .duration = 300},
+        {.id = 267, .script = ProcessFacingSprite, .duration = 16},
+        {.id = 295, .script = ProcessRandomLine, .duration = 999},
+        {.id = 296, .script = ProcessRandomLine, .duration = 999},
+        {.id = 412, .script = ProcessSeekingIvyStrike, .duration = 300},
+        {.id = 453, .script = ProcessStopSprite, .duration = 99999},
+        {.id = 604, .script = ProcessStopSprite, .duration = 99999},
+        {.id = 606, .script = ProcessFacingSprite, .duration = 100},
+        {.id = 607, .script = ProcessFacingSprite, .duration = 100},
+    };
+    return kRows;
 }

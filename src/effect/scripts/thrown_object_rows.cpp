@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -29,15 +30,33 @@ constexpr ThrownPictureRow kThrownPictureRows[] = {
     {914, "유저인터페이스\\item\\쿠나베토시로.bmp", 1},
 };
 
-}  // namespace
-
-bool CQelEffect::ThrowMappedPicture() {
+bool ThrowMappedPicture(CQelEffect& fx, const EffectRow&) {
     for (const ThrownPictureRow& row : kThrownPictureRows) {
-        if (row.id != m_effectId) continue;
+        if (row.id != fx.m_effectId) continue;
         if (row.kind == kThrowSpinning)
-            ThrowSpinningWeapon(row.texture);
+            fx.ThrowSpinningWeapon(row.texture);
         else
-            ThrowItemArc(row.texture, row.kind);
+            fx.ThrowItemArc(row.texture, row.kind);
     }
     return true;
+}
+
+}  // namespace
+
+EffectRows ThrownObjectRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 249, .script = ThrowMappedPicture, .duration = 499},
+        {.id = 298, .script = ThrowMappedPicture, .duration = 300},
+        {.id = 299, .script = ThrowMappedPicture, .duration = 300},
+        {.id = 494, .script = ThrowMappedPicture, .duration = 499},
+        {.id = 541, .script = ThrowMappedPicture, .duration = 300},
+        {.id = 600, .script = ThrowMappedPicture, .duration = 200},
+        {.id = 613, .script = ThrowMappedPicture, .duration = 200},
+        {.id = 614, .script = ThrowMappedPicture, .duration = 200},
+        {.id = 615, .script = ThrowMappedPicture, .duration = 200},
+        {.id = 616, .script = ThrowMappedPicture, .duration = 200},
+        {.id = 774, .script = ThrowMappedPicture, .duration = 499},
+        {.id = 914, .script = ThrowMappedPicture, .duration = 300},
+    };
+    return kRows;
 }

@@ -8,6 +8,7 @@
 #include "actor/game_actor.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
 
@@ -158,17 +159,19 @@ void CQelEffect::ThrowSpinningWeapon(const char* texture) {
     flight.bytes[0] = flight.bytes[1] = flight.bytes[2] = 0;
 }
 
-bool CQelEffect::ProcessFlungShields() {
-    HurlFollowOwner(*this);
-    if (m_frame == 0) PlayEffectWave(kHurlBoomerangWave);
-    if (m_frame % kFlungShieldEvery != 0 || m_frame > kFlungShieldLast) return true;
-    CEffectPrim* prim = LaunchStandardPrim(kHurlFlungPrim, "effect\\shield_boomerang.bmp");
+namespace {
+
+bool ProcessFlungShields(CQelEffect& fx, const EffectRow&) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame == 0) fx.PlayEffectWave(kHurlBoomerangWave);
+    if (fx.m_frame % kFlungShieldEvery != 0 || fx.m_frame > kFlungShieldLast) return true;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kHurlFlungPrim, "effect\\shield_boomerang.bmp");
     prim->m_scale = 0;
     HurlLayersFaint(prim);
     PrimLayer& shield = prim->m_layers[0];
     shield.state = 1;
     shield.counter = 0;
-    shield.corners[0] = {m_pos.x, m_pos.y - 8, m_pos.z};
+    shield.corners[0] = {fx.m_pos.x, fx.m_pos.y - 8, fx.m_pos.z};
     shield.radius = 5;
     shield.values[8] = 0;
     shield.alpha = 25;
@@ -182,6 +185,8 @@ bool CQelEffect::ProcessFlungShields() {
     shield.bytes[0] = shield.bytes[2] = 0;
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchFallingItem(const char* texture, int8_t kind) {
     HurlFollowOwner(*this);
@@ -300,10 +305,12 @@ void CQelEffect::LaunchHealSparkle() {
     sparkle.values[8] = HurlAngle();
 }
 
-bool CQelEffect::ProcessShockPicture() {
-    HurlFollowOwner(*this);
-    if (m_frame != 0) return true;
-    CEffectPrim* prim = LaunchStandardPrim(kHurlShockPrim, "effect\\emp shock.tga");
+namespace {
+
+bool ProcessShockPicture(CQelEffect& fx, const EffectRow&) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kHurlShockPrim, "effect\\emp shock.tga");
     prim->m_scale = 0;
     HurlLayersOff(prim);
     PrimLayer& shock = prim->m_layers[0];
@@ -311,15 +318,17 @@ bool CQelEffect::ProcessShockPicture() {
     shock.counter = 0;
     shock.radius = 5;
     shock.alpha = 0;
-    shock.corners[0] = {m_targetX, m_launchParam, m_targetZ};
+    shock.corners[0] = {fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
     shock.angle2 = int16_t(HurlRand(360));
     int16_t heading = 0;
-    AngleFromVector(m_targetX - m_pos.x, m_targetZ - m_pos.z, &heading);
+    AngleFromVector(fx.m_targetX - fx.m_pos.x, fx.m_targetZ - fx.m_pos.z, &heading);
     // Across the line to the target.
     heading = int16_t(heading + 90);
     shock.angle3 = int16_t(heading >= 360 ? heading - 360 : heading);
     return true;
 }
+
+}  // namespace
 
 void CQelEffect::LaunchWeddingConfetti(const char* texture, int8_t silent) {
     HurlFollowOwner(*this);
@@ -343,8 +352,21 @@ void CQelEffect::LaunchWeddingConfetti(const char* texture, int8_t silent) {
     }
 }
 
-bool CQelEffect::ProcessThrownBottles() {
-    ThrowItemArc("유저인터페이스\\item\\카르펜.bmp", 10);
-    ThrowItemArc("유저인터페이스\\item\\시도벨.bmp", 11);
+namespace {
+
+bool ProcessThrownBottles(CQelEffect& fx, const EffectRow&) {
+    fx.ThrowItemArc("유저인터페이스\\item\\카르펜.bmp", 10);
+    fx.ThrowItemArc("유저인터페이스\\item\\시도벨.bmp", 11);
     return true;
+}
+
+}  // namespace
+
+EffectRows ThrownObjectScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 416, .script = ProcessShockPicture, .duration = 100},
+        {.id = 520, .script = ProcessFlungShields, .duration = 499},
+        {.id = 539, .script = ProcessThrownBottles, .duration = 300},
+    };
+    return kRows;
 }

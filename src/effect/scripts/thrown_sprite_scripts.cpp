@@ -5,6 +5,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 
@@ -65,49 +66,51 @@ void CQelEffect::LaunchSeekingSparks(int32_t count) {
     if (m_frame == 0) ThrowSparks(*this, count, 250, 100);
 }
 
-bool CQelEffect::ProcessRedSparks() {
-    LaunchSeekingSparks(3);
+namespace {
+
+bool ProcessRedSparks(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchSeekingSparks(3);
     return true;
 }
 
-bool CQelEffect::ProcessLoneRedSpark() {
-    LaunchSeekingSparks(1);
+bool ProcessLoneRedSpark(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchSeekingSparks(1);
     return true;
 }
 
-bool CQelEffect::ProcessBlueSparks() {
-    if (m_frame == 0) ThrowSparks(*this, 3, 100, 250);
+bool ProcessBlueSparks(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) ThrowSparks(fx, 3, 100, 250);
     return true;
 }
 
-bool CQelEffect::ProcessWaterBall() {
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\vizrel_waterball_chulung.wav");
-    CEffectPrim* ball = ThrowToTarget(*this, kBallFlight, 1, 3.5f);
-    SetPrimSprite(ball, "이팩트\\Waterball.spr", "이팩트\\Waterball.act");
+bool ProcessWaterBall(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\vizrel_waterball_chulung.wav");
+    CEffectPrim* ball = ThrowToTarget(fx, kBallFlight, 1, 3.5f);
+    fx.SetPrimSprite(ball, "이팩트\\Waterball.spr", "이팩트\\Waterball.act");
     ball->m_scale = 0.75f;
     ball->m_elementCount = 12;
     ball->CopyParamsToElements();
     return true;
 }
 
-bool CQelEffect::ProcessStoneLine() {
-    if (m_frame == 0) {
-        PlayEffectWave("effect\\EF_RimeLancer.wav");
-        SetAngleTowards(m_targetX, m_targetZ);
+bool ProcessStoneLine(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) {
+        fx.PlayEffectWave("effect\\EF_RimeLancer.wav");
+        fx.SetAngleTowards(fx.m_targetX, fx.m_targetZ);
         Matrix turn;
-        turn.MakeYRotation(DegToRad(int(-m_angle)));
-        m_savedPos.Transform({0, 0, 2}, turn);
-        Vector3d::Subtract(m_scriptVec, m_scriptVec, m_savedPos);
+        turn.MakeYRotation(DegToRad(int(-fx.m_angle)));
+        fx.m_savedPos.Transform({0, 0, 2}, turn);
+        Vector3d::Subtract(fx.m_scriptVec, fx.m_scriptVec, fx.m_savedPos);
     }
-    if (m_scriptInt1 != 0) return true;
-    if (m_frame % 3 == 0) {
-        if (DistanceTo(m_targetX, m_targetZ) <= kStoneLineReach) m_scriptInt1 = 1;
-        CEffectPrim* stone = m_lastPrim = LaunchPrim(kStonePrim, 0, 0, 0);
+    if (fx.m_scriptInt1 != 0) return true;
+    if (fx.m_frame % 3 == 0) {
+        if (fx.DistanceTo(fx.m_targetX, fx.m_targetZ) <= kStoneLineReach) fx.m_scriptInt1 = 1;
+        CEffectPrim* stone = fx.m_lastPrim = fx.LaunchPrim(kStonePrim, 0, 0, 0);
         stone->m_flags |= 1;
         stone->m_duration = 40;
         stone->m_ownerOffset = {0, 20, 0};
-        stone->m_ownerOffset.Add(m_scriptVec);
+        stone->m_ownerOffset.Add(fx.m_scriptVec);
         stone->m_scale = float(60 + ThrowRand(40)) / 100;
         stone->m_height = 10;
         stone->m_angleY = float(ThrowRand(360));
@@ -118,16 +121,16 @@ bool CQelEffect::ProcessStoneLine() {
         stone->m_period = 6;
         stone->m_fadeOutFrame = stone->m_duration - 10;
     }
-    Vector3d::Subtract(m_scriptVec, m_scriptVec, m_savedPos);
+    Vector3d::Subtract(fx.m_scriptVec, fx.m_scriptVec, fx.m_savedPos);
     return true;
 }
 
-bool CQelEffect::ProcessHangingStones() {
-    if (m_frame != 0) return true;
-    m_duration = kHangingStoneLife;
+bool ProcessHangingStones(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame != 0) return true;
+    fx.m_duration = kHangingStoneLife;
     const Vector3d offsets[3] = {{0, 40, -12}, {12, 40, 6}, {-12, 40, 6}};
     for (int i = 0; i < 3; ++i) {
-        CEffectPrim* stone = m_lastPrim = LaunchPrim(kStonePrim, 0, 0, 0);
+        CEffectPrim* stone = fx.m_lastPrim = fx.LaunchPrim(kStonePrim, 0, 0, 0);
         stone->m_flags |= 1;
         stone->m_renderFlags |= 0x200;
         stone->m_duration = kHangingStoneLife;
@@ -145,16 +148,16 @@ bool CQelEffect::ProcessHangingStones() {
     return true;
 }
 
-bool CQelEffect::ProcessStoneBurst() {
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame != 0) return true;
-    PlayEffectWave("effect\\vizrel_earthspike.wav");
-    ShakeView();
-    m_duration += 50;
+bool ProcessStoneBurst(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\vizrel_earthspike.wav");
+    fx.ShakeView();
+    fx.m_duration += 50;
     for (int z = -10; z <= 10; z += 5)
         for (int x = -10; x <= 10; x += 5) {
-            CEffectPrim* stone = m_lastPrim = LaunchPrim(kStonePrim, 0, 0, 0);
-            stone->m_duration = m_duration - 10 + ThrowRand(30);
+            CEffectPrim* stone = fx.m_lastPrim = fx.LaunchPrim(kStonePrim, 0, 0, 0);
+            stone->m_duration = fx.m_duration - 10 + ThrowRand(30);
             stone->m_flags = 1;
             stone->m_flags |= 2;
             stone->m_ownerOffset = {float(x), 10, float(z)};
@@ -173,4 +176,19 @@ bool CQelEffect::ProcessStoneBurst() {
             stone->m_period = 14;
         }
     return true;
+}
+
+}  // namespace
+
+EffectRows ThrownSpriteScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 117, .script = ProcessWaterBall, .duration = 100},
+        {.id = 123, .script = ProcessStoneLine, .duration = 250},
+        {.id = 132, .script = ProcessHangingStones, .duration = 250},
+        {.id = 142, .script = ProcessStoneBurst, .duration = 250},
+        {.id = 216, .script = ProcessRedSparks, .duration = 200},
+        {.id = 217, .script = ProcessBlueSparks, .duration = 200},
+        {.id = 1052, .script = ProcessLoneRedSpark, .duration = 200},
+    };
+    return kRows;
 }

@@ -5,6 +5,7 @@
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/after_image_copy.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -27,20 +28,29 @@ void StepTintedImages(CQelEffect& effect, const TintedImages& look) {
         copy->SendMsg(&effect, kTintedImageColourMsg, look.red, look.green, look.blue, 0);
 }
 
+bool ProcessBlueAfterImages(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) StepTintedImages(fx, {155, 155, 255, 20});
+    return true;
+}
+
+bool ProcessPaleAfterImages(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_owner) StepTintedImages(fx, {225, 225, 255, 10});
+    return true;
+}
+
+bool ProcessBlackCloaking(CQelEffect& fx, const EffectRow&) {
+    fx.ProcessCloaking();
+    if (fx.m_owner) fx.TintOwner(0, 0, 0);
+    return true;
+}
+
 }  // namespace
 
-bool CQelEffect::ProcessBlueAfterImages() {
-    if (m_owner) StepTintedImages(*this, {155, 155, 255, 20});
-    return true;
-}
-
-bool CQelEffect::ProcessPaleAfterImages() {
-    if (m_owner) StepTintedImages(*this, {225, 225, 255, 10});
-    return true;
-}
-
-bool CQelEffect::ProcessBlackCloaking() {
-    ProcessCloaking();
-    if (m_owner) TintOwner(0, 0, 0);
-    return true;
+EffectRows TintedOwnerScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 617, .script = ProcessBlueAfterImages, .duration = 9999},
+        {.id = 752, .script = ProcessPaleAfterImages, .duration = 9999},
+        {.id = 809, .script = ProcessBlackCloaking, .duration = 99999999},
+    };
+    return kRows;
 }

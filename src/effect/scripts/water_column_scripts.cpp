@@ -7,6 +7,7 @@
 #include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/effect_rows.h"
 
 namespace {
 
@@ -160,10 +161,12 @@ void CQelEffect::LaunchUpperGlowColumn(const char* texture, int8_t mark) {
     for (int k = 0; k < 3; ++k) WaterColumnRing(prim, k, 30, 3 + 0.5f * float(k), m_pos, top, mark);
 }
 
-bool CQelEffect::ProcessHealingFountain() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return true;
-    CEffectPrim* prim = LaunchStandardPrim(kWaterFountainPrim, "effect\\cloud11.tga");
+namespace {
+
+bool ProcessHealingFountain(CQelEffect& fx, const EffectRow&) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kWaterFountainPrim, "effect\\cloud11.tga");
     prim->m_scale = 4;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -179,6 +182,15 @@ bool CQelEffect::ProcessHealingFountain() {
         layer.radius = 3.0f + 0.2f * float(k);
         for (float& value : layer.values) value = 3.0f - 0.5f * float(k);
     }
-    PlayEffectWave("_heal_effect.wav");
+    fx.PlayEffectWave("_heal_effect.wav");
     return true;
+}
+
+}  // namespace
+
+EffectRows WaterColumnScriptRows() {
+    static constexpr EffectRow kRows[] = {
+        {.id = 224, .script = ProcessHealingFountain, .duration = 300},
+    };
+    return kRows;
 }

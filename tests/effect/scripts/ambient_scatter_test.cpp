@@ -11,6 +11,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 
 using clip_scripts_testing::ClipWorld;
 
@@ -53,14 +54,13 @@ protected:
 TEST_F(AmbientScatter, FallingSpritesStrewACycleAndStartOverEndlessly) {
     struct Case {
         int32_t effectId;
-        bool (CQelEffect::*script)();
+        EffectScript script;
         int32_t perCycle;
     };
-    for (const Case& c :
-         {Case{163, &CQelEffect::ProcessCherryPetals, 150}, Case{333, &CQelEffect::LaunchMapleLeaves, 100}}) {
+    for (const Case& c : {Case{163, ScriptOfId(163), 150}, Case{333, ScriptOfId(333), 100}}) {
         CQelEffect* effect = m_world.Launch(c.effectId, 400);
         m_world.owner.m_pos = {10, -5, 20};
-        const auto script = [&](CQelEffect& e) { (e.*c.script)(); };
+        const auto script = [&](CQelEffect& e) { c.script(e, RowOf(e)); };
         const auto first = Run(effect, 400, script);
         EXPECT_EQ(first.size(), size_t(c.perCycle)) << c.effectId;
         EXPECT_EQ(Count(first, 40), c.perCycle) << c.effectId;
@@ -196,7 +196,7 @@ TEST_F(AmbientScatter, ScatteredItemsAndFireworksLaunchOnFrameZeroOnly) {
     EXPECT_EQ(items->m_prims[0]->m_layers[0].turn, 50);
 
     CQelEffect* fireworks = m_world.Launch(297, 400);
-    EXPECT_EQ(Run(fireworks, 3, [](CQelEffect& e) { e.ProcessFireworks(); }), std::vector<int32_t>{52});
+    EXPECT_EQ(Run(fireworks, 3, [](CQelEffect& e) { RunRowScript(e); }), std::vector<int32_t>{52});
     const PrimLayer& burst = fireworks->m_prims[0]->m_layers[0];
     EXPECT_LE(burst.counter, -300);
     EXPECT_EQ(burst.corners[3].x, m_player.m_pos.x - 15);

@@ -82,11 +82,11 @@ TEST_F(BoltMissile, ALandedBoltLeavesOneRingAndTheLatchIsCleared) {
         CQelEffect* effect = m_world.Launch(id);
         effect->m_scriptInt1 = 1;
         effect->m_frame = 1;
-        (effect->*ScriptOf(id))();
+        ScriptOf(id)(*effect, RowOf(*effect));
         ASSERT_EQ(effect->m_prims.size(), 1u) << id;
         EXPECT_EQ(effect->m_prims[0]->m_primId, 12) << id;
         EXPECT_EQ(effect->m_scriptInt1, 0) << id;
-        (effect->*ScriptOf(id))();
+        ScriptOf(id)(*effect, RowOf(*effect));
         EXPECT_EQ(effect->m_prims.size(), 1u) << id;
     }
 }

@@ -14,6 +14,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "render/texture_cache.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 namespace {
@@ -45,11 +46,11 @@ protected:
     // flags and the test having marked its colour and parameters before each.
     CQelEffect* RunOwnerTo(int32_t id, int last) {
         CQelEffect* effect = m_world.Launch(id);
-        const CQelEffect::Script script = ScriptOf(id);
+        const EffectScript script = ScriptOf(id);
         for (int f = 0; f <= last; ++f) {
             MarkOwner();
             effect->m_frame = f;
-            EXPECT_TRUE((effect->*script)());
+            EXPECT_TRUE(script(*effect, RowOf(*effect)));
         }
         return effect;
     }
@@ -135,7 +136,7 @@ TEST_F(CasterCueScripts, ScatteredLayersTakeTheKindOfTheirId) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CQelEffect* effect = m_world.Launch(c.id);
-        EXPECT_TRUE(effect->ProcessHighIds());
+        EXPECT_TRUE(RunRowScript(*effect));
         ASSERT_EQ(effect->m_prims.size(), 80u);
         const CEffectPrim& last = *effect->m_prims.back();
         if (c.picture)
@@ -221,14 +222,14 @@ TEST_F(CasterCueScripts, ParametersLandOnlyWhereTheirRowSaysWhenTheBitIsFoundSet
         MarkOwner();
         m_world.owner.m_renderFlags = c.bit;
         effect->m_frame = c.frame;
-        EXPECT_TRUE(effect->ProcessHighIds());
+        EXPECT_TRUE(RunRowScript(*effect));
         EXPECT_EQ(m_world.owner.m_renderFlags, c.bit);
         EXPECT_EQ(ParamOf(c.param), c.value);
     }
     CQelEffect* late = m_world.Launch(544);
     MarkOwner();
     late->m_frame = 5000;
-    late->ProcessHighIds();
+    RunRowScript(*late);
     EXPECT_EQ(m_world.owner.m_fadeStep, 25);
 }
 
@@ -246,7 +247,7 @@ TEST_F(CasterCueScripts, SpinTurnsOnlyAnActorInStateZero) {
     for (const Step& s : steps) {
         for (; frame <= s.frame; ++frame) {
             spin.m_frame = frame;
-            EXPECT_TRUE(spin.ProcessHighIds());
+            EXPECT_TRUE(RunRowScript(spin));
         }
         EXPECT_FLOAT_EQ(standing.m_angle, s.angle) << "frame " << s.frame;
     }
@@ -261,7 +262,7 @@ TEST_F(CasterCueScripts, SpinTurnsOnlyAnActorInStateZero) {
         owner->m_angle = 90;
         CQelEffect effect;
         effect.InitStrEffect(owner, 501, {});
-        for (effect.m_frame = 0; effect.m_frame < 60; ++effect.m_frame) EXPECT_TRUE(effect.ProcessHighIds());
+        for (effect.m_frame = 0; effect.m_frame < 60; ++effect.m_frame) EXPECT_TRUE(RunRowScript(effect));
         EXPECT_FLOAT_EQ(owner->m_angle, 90);
         EXPECT_EQ(Heard(), std::vector<std::string>{"effect\\EF_BeginSpell.wav"});
     }
@@ -302,7 +303,7 @@ TEST_F(CasterCueScripts, ViewShakesOnItsFrames) {
         std::vector<int> shaken;
         RunSteps(effect, 200, [&] {
             const size_t before = m_world.host.modeMessages.size();
-            EXPECT_TRUE(effect->ProcessHighIds());
+            EXPECT_TRUE(RunRowScript(*effect));
             for (size_t i = before; i < m_world.host.modeMessages.size(); ++i)
                 if (m_world.host.modeMessages[i].message == 122) shaken.push_back(effect->m_frame);
         });

@@ -10,6 +10,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "render/texture_cache.h"
+#include "row_script.h"
 #include "script_steps.h"
 
 namespace {
@@ -165,24 +166,24 @@ TEST_F(CirclePillars, PicturesThatDoNotLoadAreTheDefaultTexture) {
 TEST_F(CirclePillars, SpellCirclesLaunchTwoCastingCirclesOnFrameZeroWithTheirWave) {
     const struct {
         int32_t id;
-        CQelEffect::Script script;
+        EffectScript script;
         std::vector<std::string> waves;
         float waveHeight;
         float scale;
     } rows[] = {
-        {441, CQelEffect::MainScript(441), {"effect\\EF_BeginSpell.wav"}, -100, 4},
-        {837, CQelEffect::HighScript(837), {"effect\\EF_BeginSpell.wav"}, -100, 4},
-        {454, CQelEffect::MainScript(454), {"effect\\EF_BeginSpell.wav"}, 0, 12},
-        {826, CQelEffect::HighScript(826), {}, 0, 12},
-        {367, &CQelEffect::ProcessWhiteYellowCircles, {}, 0, 5},
-        {911, CQelEffect::HighScript(911), {"effect\\EF_BeginSpell.wav"}, -100, 7},
+        {441, ScriptOfId(441), {"effect\\EF_BeginSpell.wav"}, -100, 4},
+        {837, ScriptOfId(837), {"effect\\EF_BeginSpell.wav"}, -100, 4},
+        {454, ScriptOfId(454), {"effect\\EF_BeginSpell.wav"}, 0, 12},
+        {826, ScriptOfId(826), {}, 0, 12},
+        {367, ScriptOfId(367), {}, 0, 5},
+        {911, ScriptOfId(911), {"effect\\EF_BeginSpell.wav"}, -100, 7},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
         s_heard.clear();
         CQelEffect* effect = m_world.Launch(row.id, 60);
         for (effect->m_frame = 0; effect->m_frame < 5; ++effect->m_frame) {
-            EXPECT_TRUE((effect->*row.script)());
+            EXPECT_TRUE(row.script(*effect, RowOf(*effect)));
             ASSERT_EQ(effect->m_prims.size(), 2u);
         }
         EXPECT_EQ(effect->m_prims[0]->m_primId, 30);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "row_script.h"
 #include "script_golden_fixture.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
@@ -27,9 +28,9 @@ protected:
     CounterBeamGolden() : ScriptGoldenFixture(5) {}
     // Runs the effect's script and its primitives frames times, then draws the primitives.
     std::vector<uint32_t> Shot(CQelEffect* effect, int frames) {
-        const CQelEffect::Script script = CQelEffect::HighScript(effect->m_effectId);
+        const EffectScript script = ScriptOfId(effect->m_effectId);
         for (int f = 0; f < frames; ++f, ++effect->m_frame) {
-            (effect->*script)();
+            script(*effect, RowOf(*effect));
             StepPrims(effect);
         }
         return DrawPrims(effect);

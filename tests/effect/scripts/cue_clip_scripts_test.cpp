@@ -12,6 +12,7 @@
 #include "effect/scripts/effect_clip_table.h"
 #include "launch_counts.h"
 #include "render/texture_cache.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 #include "writers/bmp_writer.h"
 #include "writers/tga_writer.h"
@@ -154,11 +155,11 @@ TEST_F(CueClipScripts, RepeatedLaunchersLaunchTheirCountTimesWhatOneCallLaunches
         {274, 30, [](CQelEffect& e) { e.LaunchCoinBurst("effect\\coin_a.bmp"); }},
         {276, 20, [](CQelEffect& e) { e.LaunchLensFlecks("effect\\lens2.tga", 2); }},
     };
-    const CQelEffect::Script script = &CQelEffect::ProcessCuedLaunches;
+    const EffectScript script = ScriptOfId(226);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const std::vector<size_t> scripted =
-            LaunchesByFrame(m_world.Launch(c.id, 50), 3, [&](CQelEffect& e) { (e.*script)(); });
+            LaunchesByFrame(m_world.Launch(c.id, 50), 3, [&](CQelEffect& e) { script(e, RowOf(e)); });
         std::vector<size_t> expected = LaunchesByFrame(m_world.Launch(c.id, 50), 3, c.once);
         ASSERT_GT(expected[0], 0u);
         for (size_t& count : expected) count *= c.calls;
@@ -183,7 +184,7 @@ TEST_F(CueClipScripts, EachLauncherTakesItsRowsTexture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CQelEffect* effect = m_world.Launch(c.id, 50);
-        effect->ProcessCuedLaunches();
+        RunRowScript(*effect);
         ASSERT_FALSE(effect->m_prims.empty());
         ASSERT_FALSE(effect->m_prims[0]->m_textures.empty());
         EXPECT_EQ(effect->m_prims[0]->m_textures[0], g_textureCache.GetTexture(c.texture));

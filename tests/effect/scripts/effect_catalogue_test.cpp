@@ -4,11 +4,12 @@
 #include <set>
 
 #include "effect/scripts/effect_durations.h"
-#include "effect/scripts/script_table.h"
+#include "effect/scripts/effect_rows.h"
+#include "row_script.h"
 
 namespace {
 
-// The ids that only count their frames, and the two that have no row at all.
+// The ids that only count their frames.
 std::set<int32_t> NoScriptIds() {
     std::set<int32_t> ids{105, 161, 198, 357,  443,  489,  490,  511, 591,
                           855, 968, 974, 1005, 1027, 1038, 1039, 1056};
@@ -23,21 +24,17 @@ std::set<int32_t> NoScriptIds() {
 
 TEST(EffectCatalogue, EveryIdHasOneRowOrNone) {
     const std::set<int32_t> noScript = NoScriptIds();
-    int rows[kEffectIdCount] = {};
-    for (auto table : {MainScriptRows(), MidScriptRows(), HighScriptRows()})
-        for (const EffectScriptRow& row : table) {
-            ASSERT_TRUE(row.id >= 0 && row.id < kEffectIdCount) << row.id;
-            ++rows[row.id];
-            EXPECT_EQ(row.script == &CQelEffect::NoScript, noScript.count(row.id) == 1) << row.id;
-        }
     for (int32_t id = 0; id < kEffectIdCount; ++id) {
-        const int expected = id == 19 || id == 243 || id > 1057 ? 0 : 1;
-        EXPECT_EQ(rows[id], expected) << id;
+        const EffectRow* row = FindEffectRow(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->id, id);
+        EXPECT_EQ(row->script == nullptr, id == 19 || id == 243) << id;
+        EXPECT_EQ(row->script == &NoScript, noScript.count(id) == 1) << id;
     }
-    EXPECT_EQ(CQelEffect::MainScript(19), nullptr);
-    EXPECT_EQ(CQelEffect::MainScript(-1), nullptr);
-    EXPECT_EQ(CQelEffect::HighScript(1058), &CQelEffect::NoScript);
-    EXPECT_EQ(CQelEffect::HighScript(60000), &CQelEffect::NoScript);
+    EXPECT_EQ(ScriptOfId(19), nullptr);
+    EXPECT_EQ(ScriptOfId(-1), nullptr);
+    EXPECT_EQ(ScriptOfId(1058), &NoScript);
+    EXPECT_EQ(ScriptOfId(60000), &NoScript);
 }
 
 TEST(EffectCatalogue, DurationsComeFromTheTableAndNothingPastIt) {
@@ -49,7 +46,10 @@ TEST(EffectCatalogue, DurationsComeFromTheTableAndNothingPastIt) {
 }
 
 TEST(EffectCatalogue, AlwaysRunIds) {
-    for (int32_t id : {25, 37, 489, 523, 530, 536, 940}) EXPECT_TRUE(CQelEffect::IsAlwaysRun(id)) << id;
-    for (int32_t id : {-1, 16, 24, 522, 537, 941, 1060, 61000})
-        EXPECT_FALSE(CQelEffect::IsAlwaysRun(id)) << id;
+    const auto IsAlwaysRun = [](int32_t id) {
+        const EffectRow* row = FindEffectRow(id);
+        return row && row->alwaysRun;
+    };
+    for (int32_t id : {25, 37, 489, 523, 530, 536, 940}) EXPECT_TRUE(IsAlwaysRun(id)) << id;
+    for (int32_t id : {-1, 16, 24, 522, 537, 941, 1060, 61000}) EXPECT_FALSE(IsAlwaysRun(id)) << id;
 }

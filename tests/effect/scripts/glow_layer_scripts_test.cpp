@@ -167,7 +167,7 @@ TEST_F(GlowLayers, BlueArcsSlowDownWhileTheSavedPointHasAHeight) {
 TEST_F(GlowLayers, PoisonGlowStartsOverBeforeItsEnd) {
     CQelEffect* effect = m_world.Launch(673);
     effect->m_frame = 99999998;
-    (effect->*ScriptOf(673))();
+    ScriptOf(673)(*effect, RowOf(*effect));
     EXPECT_EQ(effect->m_frame, 0);
     EXPECT_EQ(effect->m_duration, 99999999);
     ASSERT_EQ(effect->m_prims.size(), 1u);

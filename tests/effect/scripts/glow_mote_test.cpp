@@ -9,6 +9,7 @@
 #include "actor/render_flags.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 namespace {
@@ -27,11 +28,11 @@ protected:
     // script's own wrap) on which a copy joined the world.
     std::vector<int32_t> CopyFrames(CQelEffect* effect, int steps) {
         std::vector<int32_t> frames;
-        const CQelEffect::Script script = ScriptOf(effect->m_effectId);
+        const EffectScript script = ScriptOf(effect->m_effectId);
         for (int i = 0; i < steps; ++i, ++effect->m_frame) {
             const size_t before = m_world.host.owned.size();
             const int32_t frame = effect->m_frame;
-            (effect->*script)();
+            script(*effect, RowOf(*effect));
             if (m_world.host.owned.size() > before) frames.push_back(frame);
         }
         return frames;
@@ -218,7 +219,7 @@ TEST_F(OwnerDressing, BlinksTintTheOwnerInTheirWindowWhileSparklesComeOnEvenFram
         m_world.owner.SetArgb(-1, 1, 2, 3);
         m_world.owner.m_renderFlags = 0;
         effect->m_frame = s.frame;
-        EXPECT_TRUE((effect->*ScriptOf(s.id))());
+        EXPECT_TRUE(ScriptOf(s.id)(*effect, RowOf(*effect)));
         EXPECT_EQ(m_world.owner.m_color & 0xFFFFFF, s.rgb);
         EXPECT_EQ(m_world.owner.m_renderFlags, s.flags);
         EXPECT_EQ(effect->m_prims.size(), s.launched);

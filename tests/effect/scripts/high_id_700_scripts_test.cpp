@@ -11,6 +11,7 @@
 #include "actor/player.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_F(HighIds700, OwnerPulsesGlowTintAndRestoreFrameByFrame) {
         m_world.owner.SetArgb(-1, 1, 2, 3);
         m_world.owner.m_renderFlags = 0;
         effect->m_frame = s.frame;
-        (effect->*ScriptOf(s.id))();
+        ScriptOf(s.id)(*effect, RowOf(*effect));
         EXPECT_EQ(m_world.owner.m_color & kHighRgbMask, s.rgb);
         EXPECT_EQ(m_world.owner.m_renderFlags, s.flags);
         m_world.host.DeleteOwnedObject(effect);
@@ -155,7 +156,7 @@ TEST_F(HighIds700, TheCasterSpinsOnlyAsAnActorInItsStates) {
         c.owner->m_state = c.state;
         c.owner->m_angle = 0;
         CQelEffect* effect = LaunchOn(*c.owner, c.id, 500);
-        const Run run = RunSteps(effect, c.frames, [&] { effect->ProcessCasterSpin(); });
+        const Run run = RunSteps(effect, c.frames, [&] { RunRowScript(*effect); });
         EXPECT_FLOAT_EQ(c.owner->m_angle, c.angle);
         EXPECT_EQ(run.heard, std::vector<std::string>{"effect\\EF_BeginSpell.wav@0"});
         m_world.host.DeleteOwnedObject(effect);
@@ -220,10 +221,10 @@ TEST_F(HighIds700, TheRimeHulkRunsTheSnowBoltScriptAfterItsOwnWave) {
         m_world.owner.SetArgb(-1, 1, 2, 3);
         m_world.owner.m_renderFlags = 0;
         CQelEffect* effect = m_world.Launch(id, 500);
-        const CQelEffect::Script script = ScriptOf(id);
+        const EffectScript script = ScriptOf(id);
         Trace t;
         t.run = RunSteps(effect, 44, [&] {
-            EXPECT_TRUE((effect->*script)());
+            EXPECT_TRUE(script(*effect, RowOf(*effect)));
             EXPECT_EQ(effect->m_effectId, id);
             t.owner.emplace_back(m_world.owner.m_color, m_world.owner.m_renderFlags);
         });
@@ -240,7 +241,7 @@ TEST_F(HighIds700, TheRimeHulkRunsTheSnowBoltScriptAfterItsOwnWave) {
 
 TEST_F(HighIds700, TheStasisThunderBallsLeaveFourFramesApart) {
     CQelEffect* effect = m_world.Launch(799, 500);
-    effect->ProcessHighIds();
+    RunRowScript(*effect);
     ASSERT_EQ(effect->m_prims.size(), 6u);
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(effect->m_prims[i]->m_layers[0].counter, -10 - 4 * int32_t(i)) << i;

@@ -9,6 +9,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 #include "writers/sprite_writer.h"
 
 using clip_scripts_testing::ClipWorld;
@@ -34,7 +35,7 @@ TEST_F(HighIds, IdsPastTheTableRunNoScriptAndLiveTheirDuration) {
     for (int32_t id : {490, 1058, 1059, 1060}) {
         SCOPED_TRACE(id);
         CQelEffect* effect = m_world.Launch(id, 7);
-        EXPECT_TRUE(effect->ProcessHighIds());
+        EXPECT_TRUE(RunRowScript(*effect));
         EXPECT_TRUE(effect->m_prims.empty());
         EXPECT_EQ(Lifetime(effect, 20), 7);
     }
@@ -82,7 +83,7 @@ TEST_F(HighIds, SpriteAnimationIdsLaunchTheirKindOnFrameZeroAndFollowTheOwner) {
     for (const Case& c : {Case{958, 0x201, 1}, Case{948, 0x201, 1}, Case{743, 1, 1}, Case{570, 0x201, 0}}) {
         SCOPED_TRACE(c.id);
         CQelEffect* effect = m_world.Launch(c.id, 50);
-        EXPECT_TRUE(effect->ProcessHighIds());
+        EXPECT_TRUE(RunRowScript(*effect));
         ASSERT_EQ(effect->m_prims.size(), 1u);
         EXPECT_EQ(effect->m_lastPrim, effect->m_prims[0]);
         EXPECT_EQ(effect->m_lastPrim->m_renderFlags, c.blend);
@@ -91,14 +92,14 @@ TEST_F(HighIds, SpriteAnimationIdsLaunchTheirKindOnFrameZeroAndFollowTheOwner) {
         for (int frame = 1; frame < 4; ++frame) {
             m_world.owner.m_pos = {float(frame), 0, float(2 * frame)};
             effect->m_frame = frame;
-            EXPECT_TRUE(effect->ProcessHighIds());
+            EXPECT_TRUE(RunRowScript(*effect));
             EXPECT_EQ(effect->m_pos.x, float(frame));
             EXPECT_EQ(effect->m_pos.z, float(2 * frame));
         }
         EXPECT_EQ(effect->m_prims.size(), 1u);
     }
     CQelEffect* last = m_world.Launch(958, 50);
-    last->ProcessHighIds();
+    RunRowScript(*last);
     EXPECT_STREQ(last->m_lastPrim->GetSpriteName(), "sprite\\이팩트\\온바.spr");
 }
 

@@ -11,6 +11,7 @@
 #include "effect/qel_effect.h"
 #include "launch_counts.h"
 #include "render/texture_cache.h"
+#include "row_script.h"
 #include "writers/tga_writer.h"
 
 using clip_scripts_testing::ClipWorld;
@@ -143,8 +144,8 @@ TEST_F(LaunchSequences, RepeatedLaunchersLaunchTheirCountTimesWhatOneCallLaunche
     constexpr int kFrames = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const std::vector<size_t> scripted = LaunchesByFrame(
-            m_world.Launch(c.id, 50), kFrames, [](CQelEffect& e) { e.ProcessLaunchSequence(); });
+        const std::vector<size_t> scripted =
+            LaunchesByFrame(m_world.Launch(c.id, 50), kFrames, [](CQelEffect& e) { RunRowScript(e); });
         const std::vector<size_t> once = LaunchesByFrame(m_world.Launch(c.id, 50), kFrames, c.once);
         const std::vector<size_t> besides = LaunchesByFrame(m_world.Launch(c.id, 50), kFrames, c.besides);
         std::vector<size_t> expected;

@@ -33,7 +33,7 @@ protected:
             "function LastAsked() return asked[#asked] end\n"));
     }
     static Step Scripted(int32_t id) {
-        return [id](CQelEffect& e) { (e.*ScriptOf(id))(); };
+        return [id](CQelEffect& e) { ScriptOf(id)(e, RowOf(e)); };
     }
 
     effect_script_testing::ScriptedAnswers m_answers;

@@ -11,6 +11,7 @@
 #include "effect/qel_effect.h"
 #include "render/texture_cache.h"
 #include "res/resource_cache.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 namespace {
@@ -30,10 +31,10 @@ protected:
 
     // The id's row on frames 0 to frames - 1, its life the table's.
     Outcome RunRow(CQelEffect* effect, int frames) {
-        const CQelEffect::Script script = CQelEffect::MidScript(effect->m_effectId);
+        const EffectScript script = ScriptOfId(effect->m_effectId);
         Outcome out;
         out.run = RunSteps(effect, frames, [&] {
-            if (!(effect->*script)() && out.endedAt < 0) out.endedAt = effect->m_frame;
+            if (!script(*effect, RowOf(*effect)) && out.endedAt < 0) out.endedAt = effect->m_frame;
         });
         return out;
     }

@@ -9,6 +9,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "math/trig_tables.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 using OrbitPortal = script_run_testing::ScriptRun;
@@ -54,7 +55,7 @@ TEST_F(OrbitPortal, CirclingLightsStandWhereTheirTurnHasBrought) {
     for (const Case& c : cases) {
         CQelEffect* effect = m_world.Launch(c.id, 300);
         effect->m_frame = c.frame;
-        (effect->*ScriptOf(c.id))();
+        ScriptOf(c.id)(*effect, RowOf(*effect));
         ASSERT_FALSE(effect->m_prims.empty()) << c.id << " " << c.frame;
         const Vector3d at = effect->m_prims[0]->m_ownerOffset;
         EXPECT_NEAR(at.x, 15 * SinDeg(c.degrees), 1e-4) << c.id << " " << c.frame;
@@ -81,11 +82,11 @@ TEST_F(OrbitPortal, TheBurstTellsTheOwnerToDropItsCirclingLightAndNoSpriteOutliv
 
 TEST_F(OrbitPortal, TheMarkerLiesTwoUnitsUnderTheGroundWhereverTheOwnerWalks) {
     CQelEffect* effect = m_world.Launch(60, 300);
-    const CQelEffect::Script script = ScriptOf(60);
+    const EffectScript script = ScriptOf(60);
     for (float ground : {0.0f, 12.5f, -40.0f}) {
         m_world.host.groundHeight = ground;
         m_world.owner.m_pos = {ground * 2, 99, ground};
-        (effect->*script)();
+        script(*effect, RowOf(*effect));
         ++effect->m_frame;
         EXPECT_EQ(effect->m_pos.x, ground * 2);
         EXPECT_EQ(effect->m_pos.y, ground - 2);

@@ -84,7 +84,7 @@ TEST_F(OwnerMarkers, MarksTakeTheirLookAndTheLockOnColourFollowsTheLevel) {
 TEST_F(OwnerMarkers, GroundMarksWrapAndLaunchAgain) {
     CQelEffect* effect = m_world.Launch(160, 9999);
     effect->m_frame = 9998;
-    (effect->*ScriptOf(160))();
+    ScriptOf(160)(*effect, RowOf(*effect));
     EXPECT_EQ(effect->m_frame, 0);
     EXPECT_EQ(effect->m_prims.size(), 1u);
 }

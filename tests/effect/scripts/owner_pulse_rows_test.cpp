@@ -12,6 +12,7 @@
 #include "effect/qel_effect.h"
 #include "math/trig_tables.h"
 #include "res/resource_cache.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 namespace {
@@ -41,14 +42,14 @@ protected:
     // the shakes as "shake@frame".
     std::vector<std::string> Events(int32_t id, int frames) {
         CQelEffect* effect = m_world.Launch(id, 5000);
-        const CQelEffect::Script script = ScriptOf(id);
+        const EffectScript script = ScriptOf(id);
         std::vector<std::string> events;
         for (int f = 0; f < frames; ++f) {
             m_world.owner.m_pos = {float(f + 1), 0, 50};
             const Vector3d before = effect->m_pos;
             const size_t heard = s_heard.size(), told = m_world.host.modeMessages.size();
             effect->m_frame = f;
-            (effect->*script)();
+            script(*effect, RowOf(*effect));
             for (size_t h = heard; h < s_heard.size(); ++h) {
                 const Vector3d at = s_heard[h].at;
                 const char* where = at.x == 0 && at.z == 0 ? "listener"
@@ -69,14 +70,14 @@ protected:
     // the owner after each probed frame.
     void CheckOwner(const LatePulseRow& row) {
         CQelEffect* effect = m_world.Launch(row.id, 5000);
-        const CQelEffect::Script script = ScriptOf(row.id);
+        const EffectScript script = ScriptOf(row.id);
         s_nextRand = 0;
         size_t next = 0;
         for (int f = 0; next < row.probes.size(); ++f) {
             m_world.owner.SetArgb(-1, 1, 2, 3);
             m_world.owner.m_renderFlags = 0;
             effect->m_frame = f;
-            EXPECT_TRUE((effect->*script)());
+            EXPECT_TRUE(script(*effect, RowOf(*effect)));
             const LatePulseProbe& probe = row.probes[next];
             if (probe.frame != f) continue;
             ++next;
@@ -207,7 +208,7 @@ TEST_F(LateHighIds, OwnerLooksOfTheEightHundreds) {
     CQelEffect* wave = m_world.Launch(886, 300);
     m_world.owner.m_renderFlags = kFlagAfterImages;
     wave->m_frame = 57;
-    wave->ProcessHighIds();
+    RunRowScript(*wave);
     EXPECT_EQ(m_world.owner.m_effectTick, 57);
 }
 
@@ -219,7 +220,7 @@ TEST_F(LateHighIds, TheDanceTurnRisesFallsAndStopsAfterNineHundredFiftyFourDegre
     float last = 0;
     for (int f = 0; f < 60; ++f) {
         effect->m_frame = f;
-        effect->ProcessHighIds();
+        RunRowScript(*effect);
         const float angle = m_world.owner.m_angle;
         ASSERT_LE(angle, 360.0f) << "frame " << f;
         steps.push_back(angle < last ? angle + 360 - last : angle - last);
@@ -338,11 +339,11 @@ TEST_F(LateHighIds, OwnerLooksOfTheNineHundreds) {
     // The blue copies keep the age they found clear.
     CQelEffect* copies = m_world.Launch(1003, 100);
     m_world.owner.m_renderFlags = 0;
-    copies->ProcessHighIds();
+    RunRowScript(*copies);
     EXPECT_EQ(m_world.owner.m_renderFlags, uint32_t(kFlagBlueFlash));
     EXPECT_EQ(m_world.owner.m_fadeStep, 20);
     m_world.owner.m_fadeStep = 33;
-    copies->ProcessHighIds();
+    RunRowScript(*copies);
     EXPECT_EQ(m_world.owner.m_fadeStep, 33);
 }
 
@@ -373,7 +374,7 @@ TEST_F(LateHighIds, TheIllusionTrailLeavesOneGreyCopyAFrameBehindACharacter) {
 
     // Translucent grey on the frame it is made.
     CQelEffect* another = LaunchOn(m_character, 1004, 99999999);
-    another->ProcessHighIds();
+    RunRowScript(*another);
     EXPECT_EQ(Illusions().back()->m_color, 0x64C0C0C0u);
 }
 
@@ -385,12 +386,12 @@ TEST_F(LateHighIds, OwnersThatAreNoActorMakeNoCopyAndLiftNoClip) {
     EXPECT_TRUE(Illusions().empty());
 
     // Without its clip it ends at once.
-    EXPECT_FALSE(LaunchOn(m_item, 1057, 9999)->ProcessHighIds());
+    EXPECT_FALSE(RunRowScript(*LaunchOn(m_item, 1057, 9999)));
 
     clip_scripts_testing::WritePlainClip(*this, "EH_OBLATIONEX_ring.str", 4);
     CResourceCache::GetInstance().UnloadAll();
     CQelEffect* onItem = LaunchOn(m_item, 1057, 9999);
-    ASSERT_TRUE(onItem->ProcessHighIds());
+    ASSERT_TRUE(RunRowScript(*onItem));
     const float itemY = onItem->m_screenY;
     ASSERT_TRUE(onItem->ProcessStrClip(0, 0, 0));
     EXPECT_FLOAT_EQ(itemY - onItem->m_screenY, -5);
@@ -400,6 +401,6 @@ TEST_F(LateHighIds, OwnersThatAreNoActorMakeNoCopyAndLiftNoClip) {
     m_character.SetAltOutfit(1);
     ASSERT_EQ(m_character.GetHeadOffset(), 30);
     CQelEffect* onActor = LaunchOn(m_character, 1057, 9999);
-    ASSERT_TRUE(onActor->ProcessHighIds());
+    ASSERT_TRUE(RunRowScript(*onActor));
     EXPECT_FLOAT_EQ(onActor->m_screenY - onItem->m_screenY, -35);
 }

@@ -9,6 +9,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 
 using clip_scripts_testing::ClipWorld;
 
@@ -21,7 +22,7 @@ TEST_F(ParticleSprites, RingWaveFoldsFrame145BackToFrameZero) {
         SCOPED_TRACE(start);
         effect->m_frame = start;
         const size_t before = effect->m_prims.size();
-        effect->ProcessRingWave();
+        RunRowScript(*effect);
         EXPECT_EQ(effect->m_frame, 0);
         ASSERT_EQ(effect->m_prims.size(), before + 3);
         EXPECT_EQ(effect->m_prims[before]->m_duration, 158);
@@ -47,7 +48,7 @@ TEST_F(ParticleSprites, RingWaveSparksTakeOneOfTwoRadii) {
         CQelEffect* effect = m_world.Launch(61);
         effect->m_frame = 10;  // a spark frame without rings
         s_nextRand = c.rand;
-        effect->ProcessRingWave();
+        RunRowScript(*effect);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         EXPECT_EQ(effect->m_lastPrim->m_radius, c.radius);
         EXPECT_FLOAT_EQ(effect->m_lastPrim->m_scale, 0.7f);

@@ -20,7 +20,7 @@ using Step = std::function<void(CQelEffect&)>;
 class RayLightning : public script_run_testing::ScriptRun {
 protected:
     static Step Scripted(int32_t id) {
-        return [id](CQelEffect& e) { (e.*ScriptOf(id))(); };
+        return [id](CQelEffect& e) { ScriptOf(id)(e, RowOf(e)); };
     }
     // A case block's two calls of a fan routine on every frame.
     static Step Fan(void (CQelEffect::*fan)(uint8_t, int32_t)) {
@@ -110,7 +110,7 @@ TEST_F(RayLightning, RoutinesFollowTheOwnerOnEveryFrameEvenWithoutALaunch) {
         CQelEffect* effect = m_world.Launch(id, 300);
         m_world.owner.m_pos = {float(id), -1, 2};
         effect->m_frame = 50;
-        (effect->*ScriptOf(id))();
+        ScriptOf(id)(*effect, RowOf(*effect));
         EXPECT_TRUE(effect->m_prims.empty()) << id;
         EXPECT_FLOAT_EQ(effect->m_pos.x, float(id)) << id;
         m_world.host.DeleteOwnedObject(effect);
@@ -125,7 +125,7 @@ TEST_F(RayLightning, TheAmberRaysTintTheirOwnerOnFramesTenToTwenty) {
         m_world.owner.m_renderFlags = 0;
         m_world.owner.m_color = 0xFFFFFFFF;
         effect->m_frame = f;
-        (effect->*ScriptOf(376))();
+        ScriptOf(376)(*effect, RowOf(*effect));
         const bool tinted = f >= 10 && f <= 20;
         EXPECT_EQ(m_world.owner.m_renderFlags & 0x8, tinted ? 0x8 : 0) << f;
         EXPECT_EQ(m_world.owner.m_color, tinted ? 0xFFFF7832u : 0xFFFFFFFFu) << f;

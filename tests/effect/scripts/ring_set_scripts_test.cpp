@@ -9,6 +9,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 namespace {
@@ -154,11 +155,11 @@ TEST_F(RingSets, RowsOfTheirOwnEndWithTheirLauncher) {
     // The glass walls answer false on the frame that reaches their duration.
     for (const int32_t id : {315, 754}) {
         CQelEffect* effect = m_world.Launch(id, 40);
-        const CQelEffect::Script script = ScriptOf(id);
+        const EffectScript script = ScriptOf(id);
         effect->m_frame = 39;
-        EXPECT_TRUE((effect->*script)()) << id;
+        EXPECT_TRUE(script(*effect, RowOf(*effect))) << id;
         effect->m_frame = 40;
-        EXPECT_FALSE((effect->*script)()) << id;
+        EXPECT_FALSE(script(*effect, RowOf(*effect))) << id;
     }
     CQelEffect* shield = m_world.Launch(1032);
     RunScript(shield, 1);

@@ -8,6 +8,7 @@
 #include "context/game_option_flags.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 
 namespace script_run_testing {
 
@@ -21,8 +22,8 @@ protected:
 
     // Runs the id's script on frames 0 to frames - 1, its primitives held still.
     Run RunScript(CQelEffect* effect, int frames) {
-        const CQelEffect::Script script = ScriptOf(effect->m_effectId);
-        return RunSteps(effect, frames, [&] { (effect->*script)(); });
+        const EffectScript script = ScriptOf(effect->m_effectId);
+        return RunSteps(effect, frames, [&] { script(*effect, RowOf(*effect)); });
     }
 
     // Calls step once on each of frames 0 to frames - 1, as a script of the effect.
@@ -53,9 +54,9 @@ protected:
         return run;
     }
 
-    static CQelEffect::Script ScriptOf(int32_t id) {
-        if (id >= 491) return CQelEffect::HighScript(id);
-        return id >= 300 && id <= 373 ? CQelEffect::MidScript(id) : CQelEffect::MainScript(id);
+    static EffectScript ScriptOf(int32_t id) {
+        if (id >= 491) return ScriptOfId(id);
+        return id >= 300 && id <= 373 ? ScriptOfId(id) : ScriptOfId(id);
     }
 
     // The ids launched since before, runs of one id as "id*n".

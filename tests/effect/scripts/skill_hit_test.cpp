@@ -8,6 +8,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 
 using SkillHit = script_run_testing::ScriptRun;
@@ -109,11 +110,11 @@ TEST_F(SkillHit, EndureSpecksRingTheSignAndShortLivesStayFinite) {
 
 TEST_F(SkillHit, TheDelayedBashIsHeardWhereTheOwnerHasGone) {
     CQelEffect* effect = m_world.Launch(82, 100);
-    const CQelEffect::Script script = CQelEffect::MainScript(82);
+    const EffectScript script = ScriptOfId(82);
     for (int f = 0; f <= 37; ++f) {
         m_world.owner.m_pos = {float(f), 0, 2.0f * float(f)};
         effect->m_frame = f;
-        (effect->*script)();
+        script(*effect, RowOf(*effect));
     }
     ASSERT_EQ(s_heard.size(), 1u);
     EXPECT_EQ(s_heard[0].at.x, 37);

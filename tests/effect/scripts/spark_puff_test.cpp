@@ -8,6 +8,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 #include "script_steps.h"
 
 namespace {
@@ -60,12 +61,12 @@ TEST_F(SparkPuffs, BurstPuffsPlayTheirWaveAndKindTwoUsesTwoLayers) {
         std::vector<int32_t> frames;
         for (effect->m_frame = 0; effect->m_frame < 30; ++effect->m_frame) {
             const size_t before = effect->m_prims.size();
-            EXPECT_TRUE(effect->ProcessBurstPuffs());
+            EXPECT_TRUE(RunRowScript(*effect));
             if (effect->m_prims.size() > before) frames.push_back(effect->m_frame);
         }
         EXPECT_EQ(frames, (std::vector<int32_t>{0, 4, 8, 12, 16, 20}));
         if (row.id > 373) {
-            EXPECT_EQ(CQelEffect::HighScript(row.id), &CQelEffect::ProcessBurstPuffs);
+            EXPECT_EQ(ScriptOfId(row.id), ScriptOfId(331));
         }
         EXPECT_EQ(Heard(), row.waves);
         if (!s_heard.empty()) {

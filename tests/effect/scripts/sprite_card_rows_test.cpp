@@ -9,6 +9,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "render/texture_cache.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 #include "writers/bmp_writer.h"
 
@@ -113,7 +114,7 @@ TEST_F(SpriteCardRows, FourSpheresStackInTheirOrderAndScaleWithTheEffectsSize) {
         SCOPED_TRACE(c.size);
         CQelEffect* effect = m_world.Launch(681, 300);
         effect->m_scriptFloat = c.size;
-        EXPECT_TRUE(effect->ProcessHighIds());
+        EXPECT_TRUE(RunRowScript(*effect));
         ASSERT_EQ(effect->m_prims.size(), 4u);
         const uint8_t kinds[] = {12, 13, 11, 10};
         for (size_t i = 0; i < 4; ++i) {

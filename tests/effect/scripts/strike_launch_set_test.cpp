@@ -13,6 +13,7 @@
 #include "context/game_option_flags.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 #include "script_run_fixture.h"
 #include "writers/sprite_writer.h"
 
@@ -143,7 +144,7 @@ TEST_F(StrikeScripts, JoltingHitWaitsForFrameTwentyOneThenAlternatesRedAndWhite)
         owner.m_renderFlags = 0;
         owner.m_effectTick = 0;
         effect->m_frame = s.frame;
-        EXPECT_TRUE(effect->ProcessHighIds());
+        EXPECT_TRUE(RunRowScript(*effect));
         EXPECT_EQ(owner.m_color & 0xFFFFFF, s.rgb) << "frame " << s.frame;
         EXPECT_EQ(owner.m_renderFlags, s.flags) << "frame " << s.frame;
         EXPECT_EQ(owner.m_effectTick, s.tick) << "frame " << s.frame;
@@ -151,7 +152,7 @@ TEST_F(StrikeScripts, JoltingHitWaitsForFrameTwentyOneThenAlternatesRedAndWhite)
     // The jitter bit goes on by a plain or: a set additive bit stays and no new one appears.
     owner.m_renderFlags = kFlagJitter | kFlagGlow;
     effect->m_frame = 24;
-    effect->ProcessHighIds();
+    RunRowScript(*effect);
     EXPECT_EQ(owner.m_renderFlags, uint32_t(kFlagJitter | kFlagGlow));
 }
 
@@ -182,7 +183,7 @@ TEST_F(StrikeScripts, OwnerBitsAndTheirParametersByFrame) {
         owner.m_renderFlags = c.foundSet ? c.flags : 0;
         owner.m_fxCopyAlpha = owner.m_fadeStep = 0;
         effect->m_frame = c.frame;
-        EXPECT_TRUE(effect->ProcessHighIds());
+        EXPECT_TRUE(RunRowScript(*effect));
         EXPECT_EQ(owner.m_renderFlags, c.flags);
         EXPECT_EQ(c.id >= 655 ? owner.m_fxCopyAlpha : owner.m_fadeStep, c.param);
         m_world.host.DeleteOwnedObject(effect);
@@ -218,7 +219,7 @@ TEST_F(StrikeScripts, DigitCuesShowOneInTheirColourOnFrameZeroOnly) {
         effect->InitStrEffect(&owner, c.id, {});
         for (int32_t frame = 0; frame < 3; ++frame) {
             effect->m_frame = frame;
-            EXPECT_TRUE(effect->ProcessHighIds());
+            EXPECT_TRUE(RunRowScript(*effect));
         }
         ASSERT_EQ(owner.told.size(), 1u);
         const ToldOwner::Told& t = owner.told[0];
@@ -245,14 +246,14 @@ TEST_F(StrikeScripts, ChargeRemovalDropsTheOwnersEffect604Only) {
         ASSERT_NE(owner.LaunchEffect(701, {}, 0), nullptr);
         auto effect = std::make_unique<CQelEffect>();
         effect->InitStrEffect(&owner, 605, {});
-        effect->ProcessHighIds();
+        RunRowScript(*effect);
         EXPECT_FALSE(owner.HasAttachedEffect(604));
         EXPECT_TRUE(owner.HasAttachedEffect(700));
         EXPECT_TRUE(owner.HasAttachedEffect(701));
         // Frame 0 only: a 604 launched later runs on.
         ASSERT_NE(owner.LaunchEffect(604, {}, 0), nullptr);
         effect->m_frame = 1;
-        effect->ProcessHighIds();
+        RunRowScript(*effect);
         EXPECT_TRUE(owner.HasAttachedEffect(604));
         effect.reset();
         m_world.host.effects.clear();
@@ -262,7 +263,7 @@ TEST_F(StrikeScripts, ChargeRemovalDropsTheOwnersEffect604Only) {
 TEST_F(StrikeScripts, WindSwirlsTakeTheirKindsInTurn) {
     CQelEffect* effect = m_world.Launch(621, 300);
     effect->m_scriptInt2 = 3;
-    EXPECT_TRUE(effect->ProcessHighIds());
+    EXPECT_TRUE(RunRowScript(*effect));
     ASSERT_EQ(effect->m_prims.size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(int(effect->m_prims[i]->m_layers[0].bytes[2]), int(i % 2)) << i;
 }

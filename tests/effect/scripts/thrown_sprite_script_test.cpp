@@ -6,6 +6,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "row_script.h"
 
 using clip_scripts_testing::ClipWorld;
 
@@ -81,7 +82,7 @@ TEST_F(ThrownSprites, WaterBallArrivesOnItsLastFrameWhateverTheDistance) {
     for (const Case& c : {Case{0, 0}, Case{40, 1}, Case{-100, 2.5f}}) {
         SCOPED_TRACE(c.targetZ);
         CQelEffect* effect = Pointed(117, 0, c.targetZ);
-        effect->ProcessWaterBall();
+        RunRowScript(*effect);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* ball = effect->m_lastPrim;
         EXPECT_EQ(ball->m_duration, 40);
