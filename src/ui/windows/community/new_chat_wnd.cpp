@@ -189,7 +189,7 @@ void UINewChatWnd::SetLineCount(int count) {
     const int height =
         count > 0 ? kInputRowHeight + kLineHeight * count + kTabStripHeight + 42 : kInputRowHeight;
     Resize(m_w, height);
-    UIWindow::Move(m_x, bottom - height);
+    Move(m_x, bottom - height);
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         UIChatHisBox* box = m_boxes[i];
         if (count > 0) {

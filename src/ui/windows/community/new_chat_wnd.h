@@ -73,8 +73,7 @@ public:
     // The recent whisper names and the chosen one: the count of names stands for no name chosen.
     std::vector<std::string> m_whisperNames;
     int m_shownWhisperNames = 0;
-    // The manager reads these: the window that reports name picks and the window that holds the edits.
-    UIWindow* m_nameBox = nullptr;
+    // The window that holds the edits, which the manager reads.
     UIWindow* m_inputPanel = nullptr;
 
 private:
