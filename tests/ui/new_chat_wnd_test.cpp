@@ -173,6 +173,29 @@ TEST_F(ChatWndTest, TheLineCountStepsWrapsAndKeepsTheBottomEdge) {
     EXPECT_EQ(chat->GetLineCount(), 5);
 }
 
+TEST_F(ChatWndTest, AnOffScreenPlaceIsRestoredToTheBottomLeftWithItsLineCount) {
+    struct Case {
+        int x, y, status, height;
+    };
+    // The window is made 98 high; its bottom stays on the screen's bottom edge as the count sizes it.
+    const Case cases[] = {{-1, 300, 1, 96}, {50, 400, 0, 24}, {700, 0, 3, 24 + 42 + 58}};
+    for (const Case& c : cases) {
+        UIRectInfo& info = g_windowMgr.m_rectInfo;
+        info.m_chatWndX = c.x, info.m_chatWndY = c.y, info.m_chatWndStatus = c.status;
+        UINewChatWnd* chat = Chat();
+        chat->SendMsg(nullptr, 34, 0, 0, 0, 0);
+        EXPECT_EQ(info.m_chatWndX, 0) << c.x;
+        EXPECT_EQ(chat->m_x, 0) << c.x;
+        EXPECT_EQ(chat->m_y, 480 - c.height) << c.x;
+        EXPECT_EQ(chat->m_h, c.height) << c.x;
+        EXPECT_EQ(chat->GetLineCount(), c.status);
+        chat->StoreInfo();
+        EXPECT_EQ(info.m_chatWndHeight, c.height);
+        EXPECT_EQ(info.m_chatWndStatus, c.status);
+        g_windowMgr.RemoveAllWindows();
+    }
+}
+
 TEST_F(ChatWndTest, TypedLinesGoToTheGameAsWhispersOrTalk) {
     g_windowMgr.m_isChatInputActive = 1;
     UINewChatWnd* chat = Chat();
