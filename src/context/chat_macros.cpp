@@ -8,6 +8,7 @@
 #include "context/player_name.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
+#include "core/window_scripts.h"
 #include "platform/registry.h"
 
 namespace {
@@ -61,8 +62,8 @@ bool CChatMacros::ReqEmotionByMsgStr(const char* line) {
     if (words.tokens.empty()) return false;
     MakeLowerAscii(words.tokens[0]);
     int emotion = -1;
-    return CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "ReqEmotionByMsgStr", "s>d",
-                           words.tokens[0].c_str(), &emotion) &&
+    return CallWindowScript(g_clientContext.LuaDataFiles().m_luaHost.get(),
+                            &window_scripts::kReqEmotionByMsgStr, words.tokens[0].c_str(), &emotion) &&
            emotion >= 0;
 }
 
@@ -70,8 +71,8 @@ HotKeyInfo CChatMacros::GetHotKey(int list, int position) const {
     HotKeyInfo key;
     int first = 0, second = 0;
     const char *firstText = nullptr, *secondText = nullptr;
-    if (CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetHotKey", "dd>ddss", list + 1,
-                        position, &first, &second, &firstText, &secondText)) {
+    if (CallWindowScript(g_clientContext.LuaDataFiles().m_luaHost.get(), &window_scripts::kGetHotKey,
+                         list + 1, position, &first, &second, &firstText, &secondText)) {
         key.first = first;
         key.second = second;
         key.firstText = firstText ? firstText : "";
@@ -82,8 +83,8 @@ HotKeyInfo CChatMacros::GetHotKey(int list, int position) const {
 
 int CChatMacros::GetOriginalHotKeyListSize(int list) const {
     int count = 0;
-    if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d",
-                         list + 1, &count))
+    if (!CallWindowScript(g_clientContext.LuaDataFiles().m_luaHost.get(),
+                          &window_scripts::kGetOriginalHotKeyListSize, list + 1, &count))
         return 0;
     return count - g_clientContext.PlayerName().CountHiddenHotKeyRows(list, count);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "context/chat_layout.h"
 #include "context/chat_macros.h"
 #include "context/companions.h"
 #include "context/context_owners.h"
@@ -89,7 +90,8 @@ CClientContext::CClientContext()
       m_loginValuesObject(std::make_unique<CLoginValues>()),
       m_companionsObject(std::make_unique<CCompanions>()),
       m_windowStatesObject(std::make_unique<CWindowStates>()),
-      m_gameOptionFlagsObject(std::make_unique<CGameOptionFlags>()) {
+      m_gameOptionFlagsObject(std::make_unique<CGameOptionFlags>()),
+      m_chatLayoutObject(std::make_unique<CChatLayout>()) {
     if (!g_contextReadsGameData) return;
     if (!CItemInfoMgr::GetInstance() || !CItemInfoMgr::GetInstance()->Init())
         ShowErrorBox("ItemInfo file Init");

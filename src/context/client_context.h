@@ -40,6 +40,7 @@ class CLoginValues;
 class CCompanions;
 class CWindowStates;
 class CGameOptionFlags;
+class CChatLayout;
 
 // Callers reach the one instance as g_clientContext and a group through its accessor:
 // g_clientContext.ItemLists().AddInventoryItem(record).
@@ -127,6 +128,7 @@ public:
     const CWindowStates& WindowStates() const { return *m_windowStatesObject; }
     CGameOptionFlags& GameOptionFlags() { return *m_gameOptionFlagsObject; }
     const CGameOptionFlags& GameOptionFlags() const { return *m_gameOptionFlagsObject; }
+    CChatLayout& ChatLayout() { return *m_chatLayoutObject; }
 
     DisplayOptions m_display;
 
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<CCompanions> m_companionsObject;
     std::unique_ptr<CWindowStates> m_windowStatesObject;
     std::unique_ptr<CGameOptionFlags> m_gameOptionFlagsObject;
+    std::unique_ptr<CChatLayout> m_chatLayoutObject;
 };
 
 // Built and destroyed by the static-object list.

@@ -4,6 +4,7 @@
 #include "context/lua_data_files.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "core/window_scripts.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ int CPlayerName::GetOriginalHotKeyRow(int list, int shownRow) const {
     if (list == kHotKeyListWithHiddenRows)
         while (IsHiddenHotKeyRow(row)) ++row;
     int size = 0;
-    CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetOriginalHotKeyListSize", "d>d",
-                    list + 1, &size);
+    CallWindowScript(g_clientContext.LuaDataFiles().m_luaHost.get(),
+                     &window_scripts::kGetOriginalHotKeyListSize, list + 1, &size);
     return row < size ? row : -1;
 }
 

@@ -8,6 +8,7 @@
 #include "context/player_status.h"
 #include "context/skill_lists.h"
 #include "core/skill_tree_bridge.h"
+#include "core/window_scripts.h"
 #include "data/skill_queries.h"
 
 namespace {
@@ -61,8 +62,8 @@ void CSkillLists::UpdateSkillTreeEntry(PlayerSkillInfo skill) {
 
 void CSkillLists::InitSkillTree() {
     int steps = -1;
-    if (!CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "GetInheritJob", "d>d",
-                         g_clientContext.PlayerStatus().GetJob(), &steps) ||
+    if (!CallWindowScript(g_clientContext.LuaDataFiles().m_luaHost.get(), &window_scripts::kGetInheritJob,
+                          g_clientContext.PlayerStatus().GetJob(), &steps) ||
         steps == -1)
         return;
     for (SkillList& page : m_skillTreePages) page.clear();
@@ -70,7 +71,8 @@ void CSkillLists::InitSkillTree() {
     for (int step = steps; step >= 1; --step) {
         const int job = g_clientContext.IdClasses().GetJobInherit(step);
         const int more = job != 0 && g_clientContext.IdClasses().GetJobInherit(step + 1) != 0 ? 1 : 0;
-        CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "InitSkillTreeView", "dd", job, more);
+        CallWindowScript(g_clientContext.LuaDataFiles().m_luaHost.get(), &window_scripts::kInitSkillTreeView,
+                         job, more);
     }
 }
 

@@ -1,11 +1,8 @@
-// Least stand-ins until the chat windows and entry queue are built: script
-// natives of those subsystems that do nothing.
+// Least stand-ins until the entry queue is built: script natives of that subsystem that do nothing.
 #include <lua.hpp>
 
 #include "core/lua_natives.h"
 
-int L_SetSubChatWndList(lua_State*) { return 0; }
-int L_SetSubChatWndOption(lua_State*) { return 0; }
 int L_AddEntryQueue(lua_State*) { return 0; }
 
 namespace {

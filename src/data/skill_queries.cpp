@@ -7,6 +7,7 @@
 
 #include "core/lua_host.h"
 #include "core/lua_natives.h"
+#include "core/window_scripts.h"
 #include "data/data_hooks.h"
 #include "data/player_skill_info.h"
 
@@ -53,7 +54,8 @@ const char* GetSkillName(int32_t skillId) { return AskText("GetSkillName", skill
 
 bool IsLevelUseSkill(int32_t skillId) {
     uint8_t used = 0;
-    return CallLuaFunction(SharedScriptHost(), "IsLevelUseSkill", "d>b", skillId, &used) && used != 0;
+    return CallWindowScript(SharedScriptHost(), &window_scripts::kIsLevelUseSkill, skillId, &used) &&
+           used != 0;
 }
 
 bool IsSkillInSpecialSet(int32_t skillId) { return InRanges(kSpecialSkills, skillId); }

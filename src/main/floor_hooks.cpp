@@ -6,6 +6,7 @@
 #include "app/mode.h"
 #include "app/mode_host.h"
 #include "app/sound_system.h"
+#include "context/chat_layout.h"
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
 #include "context/lua_data_files.h"
@@ -13,6 +14,7 @@
 #include "context/play_wave.h"
 #include "context/skill_lists.h"
 #include "core/byte_reader.h"
+#include "core/chat_layout_bridge.h"
 #include "core/error_box.h"
 #include "core/language_bridge.h"
 #include "core/mode_bridge.h"
@@ -199,6 +201,7 @@ void RegisterFloorHooks() {
     RegisterEffectToolNatives();
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());
+    SetChatLayoutHooks(ClientChatLayoutHooks());
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,
                  .releaseTexture = &ReleaseTexture,

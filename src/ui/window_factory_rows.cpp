@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "ui/placeholder_wnd.h"
+#include "ui/windows/community/battle_msg_option_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
@@ -180,7 +181,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(129, "UIRebirthWnd", 280, 143, kCx, 185, kSy, 300),
     Row(130, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDST").F(kRowHidden | kRowStoreFirst),
     Row(131, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDBT").F(kRowHidden | kRowStoreFirst),
-    Row(132, "UIBattleMsgOptionWnd", 280, 200, kCx, 400, kSy, 200),
+    Row(132, "UIBattleMsgOptionWnd", 280, 200, kCx, 400, kSy, 200).MadeBy(&New<UIBattleMsgOptionWnd>),
     Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0),
     Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50),

@@ -6,6 +6,7 @@
 #include "context/state_resets.h"
 #include "context/window_states.h"
 #include "core/lua_host.h"
+#include "core/window_scripts.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -31,8 +32,8 @@ const char* LuaLayoutClass(int id) {
 
 UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     int w = 0, h = 0, x = 0, y = 0;
-    if (!CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "GetWindowInfo", "d>dddd", id, &w, &h,
-                         &x, &y))
+    if (!CallWindowScript(g_clientContext.LuaDataFiles().GetLuaHost(), &window_scripts::kGetWindowInfo, id,
+                          &w, &h, &x, &y))
         return nullptr;
     const int sw = GetScreenWidth(), sh = GetScreenHeight();
     // A size the screen cannot hold is as good as a failed call.

@@ -17,6 +17,7 @@
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/new_chat_wnd.h"
 
 namespace {
 
@@ -161,9 +162,7 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
         case 131:
             if (basic && m_bCanSetChatMode && GetWindow(kHotChatWnd) &&
                 (IsChatEditFocused() || !m_focusEdit)) {
-                // Least stand-in until the chat window is built: opening its input is the flag and the focus.
-                m_isChatInputActive = 1;
-                FocusChatEdit();
+                if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(kHotChatWnd))) chat->ToggleChatInput();
                 if (m_focusEdit) m_focusEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
             }
             return true;

@@ -7,6 +7,7 @@
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/new_chat_wnd.h"
 
 namespace {
 
@@ -108,8 +109,9 @@ void UIWindowMgr::ProcessEsc() {
     if (GetWindow(kRouteAutoMessageWnd)) m_keyContext.autoMessage = 0;
     if (IsChatEditFocused() || m_lastClickedFrameId == kRouteChatWnd) {
         if (m_isChatInputActive && m_bCanSetChatMode) {
-            // Least stand-in until the chat window is built: its input row is not laid out again.
             m_isChatInputActive = 0;
+            if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(kRouteChatWnd)))
+                chat->LayoutChatInputRow();
             return;
         }
     }

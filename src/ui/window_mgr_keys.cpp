@@ -148,7 +148,7 @@ bool UIWindowMgr::IsLastFocusable(UIWindow* window) const {
                               window->m_parent->m_children.rend());
 }
 
-// Least stand-in until the chat window is built: its focusable children are its two edit boxes.
+// The chat window's focusable children are its two edit boxes.
 bool UIWindowMgr::IsChatEditFocused() const {
     const std::vector<UIWindow*> edits = KeysChatEdits(GetWindow(kKeysChatWnd));
     return m_focusEdit && std::find(edits.begin(), edits.end(), m_focusEdit) != edits.end();

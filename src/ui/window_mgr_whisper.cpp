@@ -124,7 +124,7 @@ void UIWindowMgr::SelectOrAddListText(const std::string& name) {
     AddWhisperName(name);
     const std::vector<std::string>& names = chat->m_whisperNames;
     const auto index = std::find(names.begin(), names.end(), name) - names.begin();
-    chat->SendMsg(chat->m_nameBox, kNameBoxSelectMsg, index, 0, 0, 0);
+    chat->SendMsg(nullptr, kNameBoxSelectMsg, index, 0, 0, 0);
 }
 
 UISubChatHisWnd* UIWindowMgr::MakeSubChatWnd(int index, int x, int y, int w, int h) {

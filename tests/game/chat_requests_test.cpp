@@ -275,7 +275,8 @@ TEST_F(ChatRequests, ARandomLineComesFromTheFileWhenItHasThatManyLines) {
 }
 
 TEST_F(ChatRequests, EnterInTheChatWindowsLineSendsItAsChatOrToTheWhisperName) {
-    RegisterUIServices();  // windows reach the current mode through it
+    RegisterUIServices();                 // windows reach the current mode through it
+    g_windowMgr.m_isChatInputActive = 1;  // the input row is open
     auto chat = std::make_unique<UINewChatWnd>();
     chat->Create(600, 98);
     ASSERT_NE(chat->m_chatEdit, nullptr);
@@ -301,6 +302,7 @@ TEST_F(ChatRequests, EnterInTheChatWindowsLineSendsItAsChatOrToTheWhisperName) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 4)), "Mirelle");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 28)), "psst");
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), chat->m_chatEdit);
+    g_windowMgr.m_isChatInputActive = 0;
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ public:
         if (msg == 37 || msg == 115 || msg == 15)
             entry += std::string(" ") + reinterpret_cast<const char*>(v1);
         if (msg == 37 || msg == 115) entry += " " + std::to_string(v2);
-        if (msg == 0 || msg == 39)
-            entry += " " + std::to_string(v1) + (sender == m_nameBox ? " namebox" : "");
+        if (msg == 0 || msg == 39) entry += " " + std::to_string(v1);
         m_log->push_back(entry);
         return UINewChatWnd::SendMsg(sender, msg, v1, v2, v3, v4);
     }
@@ -193,7 +192,6 @@ TEST_F(ManagerMsgTest, AWhisperReachesItsWindowAndTheNameList) {
 
 TEST_F(ManagerMsgTest, TheRecentNamesShowTheNewOneOnlyWhenAllWereShown) {
     LoggingChatWnd* chat = Chat();
-    chat->m_nameBox = Child(chat, "names", 0, 0, 10, 10);
     g_windowMgr.AddWhisperName("a");
     g_windowMgr.AddWhisperName("b");
     EXPECT_EQ(chat->m_shownWhisperNames, 2);
@@ -205,7 +203,7 @@ TEST_F(ManagerMsgTest, TheRecentNamesShowTheNewOneOnlyWhenAllWereShown) {
     TakeLog();
     g_windowMgr.SelectOrAddListText("b");
     g_windowMgr.SelectOrAddListText("d");
-    EXPECT_EQ(TakeLog(), "chat:msg39 1 namebox | chat:msg39 3 namebox");
+    EXPECT_EQ(TakeLog(), "chat:msg39 1 | chat:msg39 3");
 }
 
 TEST_F(ManagerMsgTest, SubChatWindowsArePlacedOnTheScreen) {

@@ -92,7 +92,9 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(ClassOf(window), row->className);
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
-            EXPECT_EQ(window->m_h, row->height == kScreenSize ? sh : row->height);
+            // The chat window then takes the height of its saved line count.
+            const int chatHeight = 24 + 14 * g_windowMgr.m_rectInfo.m_chatWndStatus + 16 + 42;
+            EXPECT_EQ(window->m_h, id == 1 ? chatHeight : row->height == kScreenSize ? sh : row->height);
             EXPECT_EQ(window->m_id, id);
         }
         g_windowMgr.RemoveAllWindows();

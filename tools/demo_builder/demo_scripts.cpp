@@ -142,7 +142,23 @@ constexpr char kHotKeys[] =
     "  if keys == nil or keys[position + 1] == nil then return 0, 0, '', '' end\n"
     "  return keys[position + 1], 0, '', ''\n"
     "end\n"
-    "function ReqEmotionByMsgStr(word) return -1 end\n";
+    "function ReqEmotionByMsgStr(word) return -1 end\n"
+    "function GetOriginalHotKeyInfo(list, id) return GetHotKey(list, id) end\n"
+    "function GetUserHotKeyInfo(list, id) return GetHotKey(list, id) end\n"
+    "function GetKeyDes(key, modifier) return '' end\n"
+    "function ChangeUserHotKey(list, id, text, key, modifier) end\n"
+    "function SaveUserHotKeys(file) end\n";
+
+// The other data-script functions the windows call: the demo has no emotions, no booking help and
+// no warp-service routes.
+constexpr char kWindowScriptDefaults[] =
+    "function GetEmotionOrderListSize() return 0 end\n"
+    "function GetEmotionActionByWndIdx(index) return -1 end\n"
+    "function GetEmotionMsg(index) return '' end\n"
+    "function ReqEmotionByIndex(index) end\n"
+    "function GetPartyBookingHelp(index) return '' end\n"
+    "function ReadDavudMoveMapServiceInfo() end\n"
+    "function ReadDavudMiniMapPosInfo() end\n";
 
 // The behaviour of each (key, modifier) pair: F1-F9 the first shortcut row, Alt+1 to Alt+0 the chat
 // macros, Alt+E, Alt+S and Alt+Q three basic-info buttons, Ctrl+H hides the interface, Enter opens
@@ -219,7 +235,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\jobName.lua", kJobNames},
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
         {folder + "DataInfo\\HelpMsgStr.lua", kHelpLines},
-        {folder + "wndInfo.lua", std::string(kWindowLayouts) + kHotKeyBehaviours},
+        {folder + "wndInfo.lua", std::string(kWindowLayouts) + kHotKeyBehaviours + kWindowScriptDefaults},
         {folder + "HotKey.lua", kHotKeys},
         {folder + "SkillInfoz\\SkillInfo_F.lua", kSkillIdNames},
         {folder + "SkillEffectInfo\\SkillEffectInfo_F.lua", SkillEffectScript()},

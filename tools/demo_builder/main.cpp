@@ -10,6 +10,7 @@
 #include "core/msg_string_table.h"
 #include "demo_box_pictures.h"
 #include "demo_character.h"
+#include "demo_chat_files.h"
 #include "demo_controls.h"
 #include "demo_effect_clips.h"
 #include "demo_effect_sprites.h"
@@ -114,6 +115,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoItemIconFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoChatFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));

@@ -6,32 +6,7 @@
 
 #include "ui/controls/actor_titles.h"
 #include "ui/frame_wnd.h"
-
-class UIChatEditCtrl;
-class UIWhisperEditCtrl;
-
-// Least stand-ins until the chat windows are built: they keep what the manager hands them and
-// draw a titled frame.
-class UINewChatWnd : public UIFrameWnd {
-public:
-    void SaveChatLogs() {}
-    void OnDraw() override;
-    // The chat line along the bottom; Enter in it hands the typed line to the game as a talk type.
-    void OnCreate(int w, int h) override;
-    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
-                intptr_t val4) override;
-    UIChatEditCtrl* m_chatEdit = nullptr;  // a child
-    // The whisper target's name, a child after the chat line: with a name in it a typed line that
-    // is no command goes to that name.
-    UIWhisperEditCtrl* m_nameEdit = nullptr;
-
-    // The name box's list of recent whisper names and how many of them it shows.
-    UIWindow* m_nameBox = nullptr;
-    std::vector<std::string> m_whisperNames;
-    int m_shownWhisperNames = 0;
-    // The panel that holds the chat window's edit boxes.
-    UIWindow* m_inputPanel = nullptr;
-};
+#include "ui/windows/community/new_chat_wnd.h"
 
 class UIWhisperWnd : public UIFrameWnd {
 public:
