@@ -29,7 +29,7 @@ constexpr int kIdSend = 143, kIdFilter = 152, kIdLineStep = 171, kIdNameList = 1
 constexpr int kWhisperModeMsg = 11, kTalkModeMsg = 42;
 constexpr int kMsgEnglishOnly = 190, kMsgNoWhisperNames = 192, kMsgToAll = 85, kMsgToParty = 86,
               kMsgToGuild = 437;
-constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kRedLineColour = 0x0000FF;
 constexpr int kPieceBytes = 94;
 constexpr size_t kSpeakerNameBytes = 24;
 constexpr int kPopupWidth = 112, kPopupRow = 16, kPopupMaxHeight = 80, kTalkPopupHeight = 48;
@@ -54,7 +54,7 @@ std::vector<std::string> ChatPieces(std::string_view rest) {
     return pieces;
 }
 
-void ChatLine(int msgId) { g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(msgId)), kRed, 0, 0); }
+void ChatLine(int msgId) { g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(msgId)), kRedLineColour, 0, 0); }
 
 UIWindow* NewPopup(UIWindow* owner) {
     g_windowMgr.DeleteWindow(kPopupWnd);
@@ -149,7 +149,7 @@ void UINewChatWnd::AddChatLine(const char* raw, uint32_t colour, int kind, const
     }
     if (name == g_clientContext.PlayerName().GetPlayerName()) name.clear();
     const std::vector<std::string> pieces = ChatPieces(StripColorCodes(text));
-    const bool everyTab = kind == kChatLineEveryTab || (kind == 0 && colour == kRed);
+    const bool everyTab = kind == kChatLineEveryTab || (kind == 0 && colour == kRedLineColour);
     CChatLayout& layout = g_clientContext.ChatLayout();
     size_t position = 0;
     for (const auto& [key, tab] : layout.m_tabs) {

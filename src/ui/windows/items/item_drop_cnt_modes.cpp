@@ -113,7 +113,7 @@ constexpr AmountModeRow kModes[] = {
 constexpr int kDropMsg = 21, kTakeAmountMsg = 38;
 constexpr int kMaxOfOneItem = 30000, kCashCartNotice = 100;
 constexpr int kTooManyMsg = 1704;
-constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kWarningRed = 0x0000FF;
 
 void EndPending() { g_uiServices.SendModeMsg(kModeMsgEndDrag, 0, 0, 0, 0); }
 
@@ -126,7 +126,7 @@ void RedLine(int count) {
     using namespace window_mgr_msgs;
     const std::string text = FormatCheckedMsg(GetMsgStr(kTooManyMsg), {count});
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(text.c_str()), kRed, 0, 0);
+    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(text.c_str()), kWarningRed, 0, 0);
 }
 
 // Below 1 nothing moves; else the amount, at most 30000, becomes the pending count; true when the
