@@ -17,7 +17,8 @@ using namespace smoke;
 namespace {
 
 // A loaded machine holds up the answer and the effects' start by the time their files take to load,
-// so the shots start once the last effect is on the player, and go on well into their course.
+// so the shots start once the last effect is on the player and has had time to load, and go on well
+// into their course.
 const std::string kShotEvery250Ms = "wait time 250\nkey PrintScreen\n";
 const std::string kLastEffectOnThePlayer =
     "wait effect " + std::to_string(LoginServerScript::kAccountId) + " " +
@@ -33,7 +34,7 @@ const std::string kPeerEffectKeys =
     "text effects\n"
     "key Return\n" +
     kLastEffectOnThePlayer +
-    "wait frames 2  # drawn\n"
+    "wait time 200  # their files loaded\n"
     "key PrintScreen  # six shots over the effects' course\n" +
     kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms +
     "wait frames 200  # the level-up clips run their course\n"
