@@ -76,6 +76,7 @@ bool CKeyScript::IsReached(const Step& step) {
         case Kind::WaitTime: return platform::NowMs() - m_waitStart >= static_cast<uint32_t>(step.number);
         case Kind::WaitFrames: return m_framesWaited >= step.number;
         case Kind::WaitActor: return world.holdsActor && world.holdsActor(step.actorId);
+        case Kind::WaitEffect: return world.carriesEffect && world.carriesEffect(step.actorId, step.number);
         case Kind::WaitCell:
             return world.playerCell && world.playerCell(x, y) && x == step.cellX && y == step.cellY;
         case Kind::MoveCell:

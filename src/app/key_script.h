@@ -14,6 +14,7 @@
 //   wait box [N] [MS]     until a message box is open (1, as without N) or none is (0)
 //   wait actor ID [MS]    until the world holds the actor
 //   wait cell X Y [MS]    until the player stands on the cell
+//   wait effect ID N [MS] until the actor (the player among them) carries an effect of number N
 //   wait time N           until N milliseconds have passed
 //   wait frames N         until N more frames have been pumped
 //   key NAME              a press and release of the key of that name ("Return", "Tab", "PrintScreen")
@@ -43,6 +44,7 @@ public:
             WaitFrames,
             WaitActor,
             WaitCell,
+            WaitEffect,
             Key,
             Hold,
             Release,
@@ -55,7 +57,7 @@ public:
             Wheel,
         };
         Kind kind = Kind::Close;
-        int number = 0;        // the window id, mode, state, frame count, milliseconds or notches
+        int number = 0;        // the window id, mode, state, frame count, milliseconds, notches or effect
         uint32_t actorId = 0;  // of an actor step
         int cellX = 0, cellY = 0;
         bool secondary = false;  // a click of the secondary button

@@ -47,10 +47,10 @@ bool KeyScriptWaitKind(const std::string& what, LineKind& kind) {
     static constexpr struct {
         const char* word;
         LineKind kind;
-    } kWaits[] = {{"window", LineKind::WaitWindow}, {"mode", LineKind::WaitMode},
-                  {"state", LineKind::WaitState},   {"box", LineKind::WaitBox},
-                  {"time", LineKind::WaitTime},     {"frames", LineKind::WaitFrames},
-                  {"actor", LineKind::WaitActor},   {"cell", LineKind::WaitCell}};
+    } kWaits[] = {
+        {"window", LineKind::WaitWindow}, {"mode", LineKind::WaitMode}, {"state", LineKind::WaitState},
+        {"box", LineKind::WaitBox},       {"time", LineKind::WaitTime}, {"frames", LineKind::WaitFrames},
+        {"actor", LineKind::WaitActor},   {"cell", LineKind::WaitCell}, {"effect", LineKind::WaitEffect}};
     for (const auto& wait : kWaits)
         if (what == wait.word) {
             kind = wait.kind;
@@ -68,6 +68,9 @@ bool ParseWait(std::istringstream& words, CKeyScript::Step& step) {
             break;
         case LineKind::WaitCell:
             if (!KeyScriptInt(words, step.cellX) || !KeyScriptInt(words, step.cellY)) return false;
+            break;
+        case LineKind::WaitEffect:
+            if (!KeyScriptActorId(words, step.actorId) || !KeyScriptInt(words, step.number)) return false;
             break;
         case LineKind::WaitBox:
             step.number = 1;

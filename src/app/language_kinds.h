@@ -37,7 +37,4 @@ private:
     bool m_hasLexicon = false;
 };
 
-class CLanguageARB : public CLanguage {
-private:
-    int32_t m_reserved = 0;
-};
+class CLanguageARB : public CLanguage {};

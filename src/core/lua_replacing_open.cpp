@@ -9,6 +9,7 @@
 
 #include "platform/file_io.h"
 #include "platform/fs.h"
+#include "platform/unsaved_files.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ void PushPending(lua_State* L) {
     lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
+// The scripts that save the player's files do not look at what a failed open or close answers.
 int PushFailure(lua_State* L, const std::string& name, const std::string& reason) {
+    platform::ReportUnsavedFile(name, reason);
     lua_pushnil(L);
     lua_pushfstring(L, "%s: %s", name.c_str(), reason.c_str());
     return 2;
@@ -80,6 +83,7 @@ int OpenReplacing(lua_State* L) {
     lua_call(L, 2, LUA_MULTRET);
     if (lua_isnil(L, 3)) {
         std::remove(temp.c_str());
+        platform::ReportUnsavedFile(path, lua_isstring(L, 4) ? lua_tostring(L, 4) : "");
         return lua_gettop(L) - 2;
     }
     lua_settop(L, 3);

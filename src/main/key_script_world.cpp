@@ -54,6 +54,12 @@ bool ScriptHoldsActor(uint32_t id) {
     return game && game->FindActor(id) != nullptr;
 }
 
+bool ScriptCarriesEffect(uint32_t id, int32_t effectId) {
+    const CGameMode* game = CurrentGameMode();
+    const CGameActor* actor = game ? game->LookupActor(id) : nullptr;
+    return actor && actor->HasAttachedEffect(effectId);
+}
+
 bool ScriptPlayerCell(int32_t& cellX, int32_t& cellY) {
     CGameMode* game = CurrentGameMode();
     if (!game || !game->GetPlayer()) return false;
@@ -67,5 +73,6 @@ void RegisterKeyScriptWorld() {
     SetKeyScriptWorldHooks({.cellOnScreen = &ScriptCellOnScreen,
                             .actorOnScreen = &ScriptActorOnScreen,
                             .holdsActor = &ScriptHoldsActor,
+                            .carriesEffect = &ScriptCarriesEffect,
                             .playerCell = &ScriptPlayerCell});
 }

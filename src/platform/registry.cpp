@@ -20,7 +20,7 @@
 
 #include "platform/file_io.h"
 #include "platform/fs.h"
-#include "platform/log.h"
+#include "platform/unsaved_files.h"
 
 namespace platform::registry {
 namespace {
@@ -41,7 +41,6 @@ int g_batchDepth = 0;
 Changes g_batchChanges;  // what the open batches changed, for their one save
 // The file as read when some line of it could not be read: kept aside before a save drops them.
 std::string g_unreadableSource;
-bool g_reportedUnsaved = false;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -179,12 +178,7 @@ void ReadStoreLocked() {
 }
 
 // Once per session: the settings live on in memory only, and the player should know why.
-void ReportUnsaved(const std::string& reason) {
-    if (g_reportedUnsaved) return;
-    g_reportedUnsaved = true;
-    log::Printf(log::Category::File, log::Level::Error, "Settings cannot be saved to %s: %s",
-                (ConfigFolder() + "/registry.txt").c_str(), reason.c_str());
-}
+void ReportUnsaved(const std::string& reason) { ReportUnsavedFile(ConfigFolder() + "/registry.txt", reason); }
 
 // Runs work while this process holds the lock file of the settings folder; false when the lock
 // cannot be had (no folder, for one).
@@ -465,7 +459,6 @@ std::string StoreFile() { return ConfigFolder() + "/registry.txt"; }
 void Reload() {
     std::lock_guard lock(g_mutex);
     g_loaded = false;
-    g_reportedUnsaved = false;
     g_keys.clear();
 }
 

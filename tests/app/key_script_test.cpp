@@ -59,6 +59,7 @@ TEST(KeyScript, ReadsThePointerAndWorldLines) {
     ASSERT_TRUE(
         script.Parse("wait actor 110001\n"
                      "wait cell 82 -3 900\n"
+                     "wait effect 2000010 158 700\n"
                      "wait box\n"
                      "wait box 0\n"
                      "move cell 80 83\n"
@@ -83,6 +84,7 @@ TEST(KeyScript, ReadsThePointerAndWorldLines) {
     const Expected expected[] = {
         {Kind::WaitActor, 0, 110001, 0, 0, false, kLimit, ""},
         {Kind::WaitCell, 0, 0, 82, -3, false, 900, ""},
+        {Kind::WaitEffect, 158, 2000010, 0, 0, false, 700, ""},
         {Kind::WaitBox, 1, 0, 0, 0, false, kLimit, ""},
         {Kind::WaitBox, 0, 0, 0, 0, false, kLimit, ""},
         {Kind::MoveCell, 0, 0, 80, 83, false, kLimit, ""},
@@ -126,6 +128,8 @@ TEST(KeyScript, RefusesWhatItCannotRead) {
                              "wait actor 4294967296",
                              "wait cell 3",
                              "wait cell 3 x",
+                             "wait effect 5",
+                             "wait effect x 5",
                              "wait box 1 2 3",
                              "move",
                              "move cell 1",

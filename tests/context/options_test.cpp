@@ -225,15 +225,23 @@ TEST_F(Options, ASwitchScriptThatWritesNoFileLeavesNoFile) {
 }
 
 // An option file that cannot be replaced (a folder stands in for a read-only file, which the
-// superuser could still write) is reported at exit by its name, what failed and why.
-TEST_F(Options, AnOptionFileThatCannotBeWrittenIsReportedWithTheReason) {
+// superuser could still write) is reported by its name, what failed and why, in the box and the
+// log, once a session however often it is saved.
+TEST_F(Options, AnOptionFileThatCannotBeWrittenIsReportedOnceWithTheReason) {
     Load("");
     std::filesystem::remove(m_game / "savedata/OptionInfo.lua");
     std::filesystem::create_directory(m_game / "savedata/OptionInfo.lua");
+    testing_support::LogCapture log(platform::log::Category::File, {"OptionInfo"});
+    g_clientContext.Options().SaveOptions();
     g_clientContext.Options().SaveOptions();
     // The missing switch script's box, then the file's.
     ASSERT_EQ(m_boxes.boxes.size(), 2u);
     EXPECT_EQ(m_boxes.boxes[1].text, "SaveData\\OptionInfo.lua\ncannot be written: Is a directory");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Settings cannot be saved to " +
+                  (std::filesystem::current_path() / "savedata/OptionInfo.lua").string() +
+                  ": Is a directory");
 }
 
 // A save that runs out of disk midway (a file size limit stands for the full disk) keeps the last

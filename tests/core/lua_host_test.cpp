@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/client_info.h"
 #include "core/msg_string_table.h"
@@ -267,6 +268,30 @@ TEST_F(LuaHostTest, FilesOpenedForWritingReplaceTheOldOnlyWhenClosed) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "savedata"),
                             std::filesystem::directory_iterator()),
               1);  // no temporary file left
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+// The scripts that save the player's files ignore what a failed open or close answers, so the log
+// says once a session which file was not saved and why.
+TEST_F(LuaHostTest, AFileThatCannotBeSavedIsLoggedOnceWithTheReason) {
+    std::filesystem::create_directories(m_dir / "savedata");
+    testing_support::LogCapture log(platform::log::Category::File, {"cannot be saved"});
+    ASSERT_TRUE(
+        Run("function big() local f = io.open('SaveData\\\\Keys.lua', 'w') f:write(string.rep('x', 4096))\n"
+            "  f:close() end\n"
+            "function nowhere() io.open('NoFolder\\\\Keys.lua', 'w') end"));
+    for (const char* save : {"big", "big", "nowhere", "nowhere"}) {
+        testing_support::FileSizeLimit full(1024);
+        EXPECT_TRUE(CallLuaFunction(&m_host, save, ""));
+    }
+    const std::string folder = std::filesystem::current_path().string();
+    const std::vector<std::string> expected = {
+        "Settings cannot be saved to " + folder + "/savedata/Keys.lua: File too large",
+        "Settings cannot be saved to " + folder + "/NoFolder/Keys.lua: No such file or directory"};
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir / "savedata"));  // no temporary file left
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 

@@ -8,7 +8,7 @@ set(QN_FUZZ_SEEDS ${CMAKE_BINARY_DIR}/fuzz_seeds)
 add_library(qn_fuzz_support STATIC EXCLUDE_FROM_ALL ${QN_FUZZ_DIR}/fuzz_support.cpp
             ${CMAKE_SOURCE_DIR}/tests/support/replay_memory.cpp)
 target_include_directories(qn_fuzz_support PUBLIC ${QN_FUZZ_DIR} ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(qn_fuzz_support PUBLIC qn_client)
+target_link_libraries(qn_fuzz_support PUBLIC qn_client qn_writers)
 
 # The seeds are written by our own writers at build time, so no binary input is kept in the tree.
 if(QN_SYNTAX_ONLY)

@@ -33,7 +33,6 @@ namespace {
 using ModeMessages = testing_support::RequestTest;
 using testing_support::ChatLine;
 using testing_support::ChatLines;
-constexpr uint32_t kNow = testing_support::RequestTest::kNow;
 
 // The numbers of 1-282 that the base mode answers.
 std::set<int> BaseNumbers() {

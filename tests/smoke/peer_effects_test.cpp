@@ -3,6 +3,7 @@
 // textures, sprites, clips and sounds the demo data all holds.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,13 @@ using namespace smoke;
 
 namespace {
 
-// A loaded machine can hold up the effects' start by the time their files take to load, so the shots
-// go on well into their course.
+// A loaded machine holds up the answer and the effects' start by the time their files take to load,
+// so the shots start once the last effect is on the player and has had time to load, and go on well
+// into their course.
 const std::string kShotEvery250Ms = "wait time 250\nkey PrintScreen\n";
+const std::string kLastEffectOnThePlayer =
+    "wait effect " + std::to_string(LoginServerScript::kAccountId) + " " +
+    std::to_string(std::end(LoginServerScript::kPlayerEffects)[-1]) + "\n";
 const std::string kPeerEffectKeys =
     std::string(kDemoAccountToMapKeys) + "wait actor " + std::to_string(LoginServerScript::kJellyId) +
     "\n"
@@ -27,8 +32,9 @@ const std::string kPeerEffectKeys =
     "key Return  # opens the chat line\n"
     "key End\n"
     "text effects\n"
-    "key Return\n"
-    "wait time 200\n"
+    "key Return\n" +
+    kLastEffectOnThePlayer +
+    "wait time 200  # their files loaded\n"
     "key PrintScreen  # six shots over the effects' course\n" +
     kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms +
     "wait frames 200  # the level-up clips run their course\n"

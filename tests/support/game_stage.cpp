@@ -10,10 +10,7 @@
 #include "game/handlers/packet_rows.h"
 #include "world/frame_markers.h"
 #include "world/world.h"
-#include "writers/altitude_writer.h"
-#include "writers/bmp_writer.h"
-#include "writers/ground_writer.h"
-#include "writers/world_writer.h"
+#include "writers/flat_map_writer.h"
 
 namespace testing_support {
 
@@ -31,19 +28,9 @@ bool StageGame::CreateManagedEffect(uint32_t, int32_t effectType, const Vector3d
     return true;
 }
 
-// A ground cube spans two cells each way.
 GameStage::GameStage(int32_t width, int32_t height) : m_previous(std::filesystem::current_path()) {
     std::filesystem::current_path(m_dir.path());
-    WorldMap map;
-    map.groundFile = "stage.gnd";
-    map.attrFile = "stage.gat";
-    const float halfX = 2.5f * static_cast<float>(width), halfZ = 2.5f * static_cast<float>(height);
-    map.quadTree = BuildQuadTreeValues(-halfX, halfX, -halfZ, halfZ);
-    WriteFile(m_dir / "data/stage.rsw", WriteWorld(map));
-    WriteFile(m_dir / "data/stage.gnd", WriteGround(FlatGround(width / 2, height / 2, "stage_ground.bmp")));
-    WriteFile(m_dir / "data/stage.gat", WriteAltitude(FlatAltitude(width, height)));
-    WriteFile(m_dir / "data/texture/stage_ground.bmp",
-              WriteBmp24(2, 2, {0x408040, 0x408040, 0x408040, 0x408040}));
+    EXPECT_TRUE(WriteFlatMap(m_dir.path(), "stage", width, height));
     SetTimerClock(&StageClock::Now);
     g_modeHost.m_curMode = &game;
     g_modeHost.m_curModeNumber = 1;

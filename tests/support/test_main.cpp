@@ -9,6 +9,7 @@
 #include "main/static_initialisers.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "platform/unsaved_files.h"
 #include "support/fresh_state.h"
 #include "support/test_env.h"
 
@@ -30,7 +31,7 @@ Environment CurrentEnvironment() {
 
 // Whatever ran before, in whatever order the shuffle chose, a test starts from rebuilt program-wide
 // objects (an empty resource cache among them), the environment the run began with (the settings
-// folder, the language), the settings read afresh from there and the real clock.
+// folder, the language), the settings read afresh from there (no save failure said yet) and the real clock.
 class FreshStateEachTest : public testing::EmptyTestEventListener {
 public:
     FreshStateEachTest() : m_start(CurrentEnvironment()) {}
@@ -41,6 +42,7 @@ private:
             if (!m_start.contains(name)) unsetenv(name.c_str());
         for (const auto& [name, value] : m_start) setenv(name.c_str(), value.c_str(), 1);
         platform::registry::Reload();
+        platform::ForgetUnsavedFiles();
         platform::UseManualClock(false);
         testing_support::RebuildProgramState();
     }

@@ -58,6 +58,16 @@ void AddScriptSeeds(SeedSet& seeds) {
     // The key lists and their behaviours, which the key file's lines change.
     seeds["user_keys"] = {Joined(Ending(scripts, "HotKey.lua")) + Joined(Ending(scripts, "wndInfo.lua")) +
                           "HotKeyLists[1][3] = 65\r\n"};
+    // The demo's layouts, then one the screen cannot hold and one placed off it.
+    seeds["window_lua_layout"] = {Joined(Ending(scripts, "wndInfo.lua")),
+                                  "function GetWindowInfo(id) return 5000, 30, -99999, 2147483647 end\n",
+                                  "function GetWindowInfo(id) return 100, 30, 2000, -768 end\n"};
+    // Each script the target can take, behind the byte that picks it, as the demo has it.
+    const char* const queried[] = {"ShadowTable.lua", "WeaponTable.lua",       "NpcLocationRadius.lua",
+                                   "wndInfo.lua",     "SkillEffectInfo_F.lua", "party_booking_function.lua"};
+    for (size_t pick = 0; pick < std::size(queried); ++pick)
+        seeds["lua_data_files"].push_back(std::string(1, static_cast<char>(pick)) +
+                                          Joined(Ending(scripts, queried[pick])));
     seeds["skin_zip"] = Ending(DemoSkinFiles(), ".zip");
     seeds["eot_font"] = Ending(disk, ".eot");
     seeds["tip_list"] = {"First tip\nits second line#Second tip#\n#", "no end mark"};

@@ -1,0 +1,16 @@
+// Files the player keeps that cannot be saved: the settings live on in memory only, and the player
+// should learn once which file and why, not at every save.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Logs "Settings cannot be saved to <path>: <reason>" the first time a save of that file fails this
+// session (the name resolved as the file layer does); true then, so a caller with a box of its own
+// shows it once too.
+bool ReportUnsavedFile(std::string_view name, const std::string& reason);
+// A new session: every file may be reported again.
+void ForgetUnsavedFiles();
+
+}  // namespace platform
