@@ -10,41 +10,17 @@
 #include "core/lua_host.h"
 #include "quest/quest_mgr.h"
 #include "support/test_env.h"
+#include "writers/quest_script.h"
 
-// The four query functions over a table Catalogue[list][episode] = { title, image, n = number
-// answered, chapters = { { title, n, quests = { { title, key, id, chapter = number answered } } } } },
-// and QuestInfo[key] = { the 20 answers of queryQuestID }. Every call counts in Calls.
-constexpr char kQuestQueries[] = R"(
+// Every call of a query function counts in Calls.
+constexpr char kCountCalls[] = R"(
 Calls = 0
-Catalogue = {}
+for _, name in ipairs({ "queryEpisode", "queryChapter", "queryQuest", "queryQuestID" }) do
+  local f = _G[name]
+  _G[name] = function(...) Calls = Calls + 1 return f(...) end
+end
+QuestCatalogue = {}
 QuestInfo = {}
-function queryEpisode(l, e)
-  Calls = Calls + 1
-  local ep = Catalogue[l] and Catalogue[l][e]
-  if not ep then return e, nil, nil end
-  return ep.n or e, ep[1], ep[2]
-end
-function queryChapter(l, e, c)
-  Calls = Calls + 1
-  local ep = Catalogue[l] and Catalogue[l][e]
-  local ch = ep and ep.chapters and ep.chapters[c]
-  if not ch then return e, c, nil end
-  return e, ch.n or c, ch[1]
-end
-function queryQuest(l, e, c, q)
-  Calls = Calls + 1
-  local ep = Catalogue[l] and Catalogue[l][e]
-  local ch = ep and ep.chapters and ep.chapters[c]
-  local qu = ch and ch.quests and ch.quests[q]
-  if not qu then return e, c, q, nil, nil, 0 end
-  return e, qu.chapter or c, qu.n or q, qu[1], qu[2], qu[3]
-end
-function queryQuestID(key, id)
-  Calls = Calls + 1
-  local info = QuestInfo[key]
-  if not info then return nil end
-  return unpack(info, 1, 20)
-end
 )";
 
 // How often the query functions ran.
@@ -68,9 +44,10 @@ protected:
     static void Run(const std::string& source) {
         ASSERT_TRUE(Host().RunChunk("quest", testing_support::Bytes(source), source.size())) << source;
     }
-    // Runs the query functions and then source, and counts the catalogue.
+    // Runs the query functions (counting their calls) and then source, and counts the catalogue.
     void Load(const std::string& source) {
-        Run(kQuestQueries);
+        Run(QuestQueryFunctions());
+        Run(kCountCalls);
         Run(source);
         m_mgr.setQuestLuaData();
     }

@@ -14,7 +14,7 @@ constexpr char kCatalogue[] = R"(
 recommend_Quest_list = {}
 event_Quest_list = {}
 new_Quest_list = {}
-Catalogue[2] = {
+QuestCatalogue[2] = {
   { "Dawn Road", "dawn.bmp", chapters = {
       { "First Steps", quests = { { "Find Wenna", "k_wenna", 301 }, { "Cross the Gate", "k_gate", 302 } } },
   } },
@@ -23,9 +23,9 @@ Catalogue[2] = {
       { "Embers", quests = { { "Light the Beacon", "k_beacon", 303 } } },
   } },
 }
-Catalogue[3] = { { "Unlisted", "x.bmp", chapters = { { "Never", quests = { { "Never", "k_never", 9 } } } } } }
-Catalogue[5] = { { "Festival", "fest.bmp", chapters = { { "Lanterns", quests = { { "Hang Lanterns", "k_lantern", 501 } } } } } }
-Catalogue[6] = { { "Fresh", "new.bmp", chapters = { { "Again", quests = { { "Wenna Again", "k_other", 301 } } } } } }
+QuestCatalogue[3] = { { "Unlisted", "x.bmp", chapters = { { "Never", quests = { { "Never", "k_never", 9 } } } } } }
+QuestCatalogue[5] = { { "Festival", "fest.bmp", chapters = { { "Lanterns", quests = { { "Hang Lanterns", "k_lantern", 501 } } } } } }
+QuestCatalogue[6] = { { "Fresh", "new.bmp", chapters = { { "Again", quests = { { "Wenna Again", "k_other", 301 } } } } } }
 )";
 
 struct EdgeCase {
@@ -64,12 +64,12 @@ const std::vector<EdgeCase>& EdgeCases() {
              EXPECT_EQ(m.GetEpisodeCount(3), 0);
              EXPECT_EQ(m.GetChapterCount(3, 0), 0);
          }},
-        {"no first episode title: an entry without episodes", "Catalogue[2][1][1] = nil",
+        {"no first episode title: an entry without episodes", "QuestCatalogue[2][1][1] = nil",
          [](CQuestMgr& m, int) {
              EXPECT_EQ(m.GetEpisodeCount(2), 0);
              EXPECT_EQ(m.GetQuestCount(2, 0, 0), 0);
          }},
-        {"an episode answered under another number keeps the defaults", "Catalogue[2][2].n = 7",
+        {"an episode answered under another number keeps the defaults", "QuestCatalogue[2][2].n = 7",
          [](CQuestMgr& m, int) {
              const QuestCatalogEntry wrong = m.GetEpisode(2, 1);
              EXPECT_EQ(wrong.title, "Error");
@@ -78,7 +78,8 @@ const std::vector<EdgeCase>& EdgeCases() {
              EXPECT_EQ(right.title, "Dawn Road");
              EXPECT_EQ(right.detail, "dawn.bmp");
          }},
-        {"a chapter answered under another number keeps the defaults", "Catalogue[2][2].chapters[2].n = 1",
+        {"a chapter answered under another number keeps the defaults",
+         "QuestCatalogue[2][2].chapters[2].n = 1",
          [](CQuestMgr& m, int) {
              EXPECT_EQ(m.GetChapter(2, 1, 1).title, "Error");
              const QuestCatalogEntry right = m.GetChapter(2, 1, 0);
@@ -87,7 +88,7 @@ const std::vector<EdgeCase>& EdgeCases() {
              EXPECT_EQ(right.questId, 0);
          }},
         {"a quest answered under another chapter is accepted",
-         "Catalogue[2][1].chapters[1].quests[2].chapter = 9",
+         "QuestCatalogue[2][1].chapters[1].quests[2].chapter = 9",
          [](CQuestMgr& m, int) {
              const QuestCatalogEntry q = m.GetQuest(2, 0, 0, 1);
              EXPECT_EQ(q.title, "Cross the Gate");
@@ -96,7 +97,7 @@ const std::vector<EdgeCase>& EdgeCases() {
              EXPECT_EQ(m.GetQuestTitle(302), "Cross the Gate");
          }},
         {"a quest answered under another quest number keeps the defaults",
-         "Catalogue[2][1].chapters[1].quests[2].n = 1",
+         "QuestCatalogue[2][1].chapters[1].quests[2].n = 1",
          [](CQuestMgr& m, int) {
              EXPECT_EQ(m.GetQuest(2, 0, 0, 1).questId, 0);
              EXPECT_EQ(m.GetQuestInfoKey(302), "Error");
@@ -115,7 +116,7 @@ const std::vector<EdgeCase>& EdgeCases() {
              EXPECT_EQ(m.GetChapter(6, 0, 0).title, "Again");
          }},
         {"lists outside 2 to 6 answer the defaults without a call",
-         "Catalogue[1] = Catalogue[2] Catalogue[7] = Catalogue[2]",
+         "QuestCatalogue[1] = QuestCatalogue[2] QuestCatalogue[7] = QuestCatalogue[2]",
          [](CQuestMgr& m, int calls) {
              EXPECT_EQ(m.GetEpisode(1, 0).title, "Error");
              EXPECT_EQ(m.GetChapter(7, 0, 0).title, "Error");
@@ -123,7 +124,8 @@ const std::vector<EdgeCase>& EdgeCases() {
              EXPECT_EQ(QuestScriptCalls(), calls);
          }},
         {"a title that is a table or boolean is no title; a number is one",
-         "Catalogue[2][1].chapters[1].quests[1][1] = 42 Catalogue[2][2][1] = {} Catalogue[5][1][1] = true",
+         "QuestCatalogue[2][1].chapters[1].quests[1][1] = 42 QuestCatalogue[2][2][1] = {} "
+         "QuestCatalogue[5][1][1] = true",
          [](CQuestMgr& m, int) {
              EXPECT_EQ(m.GetEpisodeCount(2), 1);
              EXPECT_EQ(m.GetQuest(2, 0, 0, 0).title, "42");

@@ -27,6 +27,7 @@
 #include "demo_minimap_pictures.h"
 #include "demo_models.h"
 #include "demo_navigation.h"
+#include "demo_quests.h"
 #include "demo_notifier_pictures.h"
 #include "demo_particle_sprites.h"
 #include "demo_pictures.h"
@@ -121,6 +122,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNavigationFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoQuestFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }
