@@ -55,3 +55,22 @@ protected:
     CQuestMgr m_mgr;
     testing_support::BoxRecorder m_boxes;
 };
+
+// While alive, the program's quest manager is one of the test's: set from a loaded one, and gone at
+// the end (or back to a fresh one when the program had one).
+class ProgramQuestMgr {
+public:
+    explicit ProgramQuestMgr(const CQuestMgr& loaded) : m_had(CQuestMgr::GetInstance() != nullptr) {
+        if (!m_had) CQuestMgr::CreateInstance();
+        *CQuestMgr::GetInstance() = loaded;
+    }
+    ~ProgramQuestMgr() {
+        CQuestMgr::DestroyInstance();
+        if (m_had) CQuestMgr::CreateInstance();
+    }
+    ProgramQuestMgr(const ProgramQuestMgr&) = delete;
+    ProgramQuestMgr& operator=(const ProgramQuestMgr&) = delete;
+
+private:
+    bool m_had;
+};

@@ -1,6 +1,7 @@
 // The quest details page as SetQuest lays it out from the catalogue, the display table and the
 // player's record.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,8 @@ QuestListEntry PlayerQuest(int32_t id, uint16_t year) {
 class QuestInfoWndTest : public QuestMgrTest {
 protected:
     QuestInfoWndTest() {
-        m_hadManager = CQuestMgr::GetInstance() != nullptr;
-        if (!m_hadManager) CQuestMgr::CreateInstance();
         Load(kQuests);
-        *CQuestMgr::GetInstance() = m_mgr;
+        m_program = std::make_unique<ProgramQuestMgr>(m_mgr);
         for (int q = 0; q < 3; ++q) Mgr().GetQuest(2, 0, 0, q);
         g_itemTextTables.m_quests[kDisplayOnly] =
             QuestDisplayInfo{"Shown Only", "list.bmp", "detail.bmp", "From the table.", "summary"};
@@ -62,12 +61,10 @@ protected:
     ~QuestInfoWndTest() override {
         g_itemTextTables.m_quests.erase(kDisplayOnly);
         g_clientContext.SmallQueries().ClearQuestList();
-        CQuestMgr::DestroyInstance();
-        if (m_hadManager) CQuestMgr::CreateInstance();
     }
     static CQuestMgr& Mgr() { return *CQuestMgr::GetInstance(); }
 
-    bool m_hadManager = false;
+    std::unique_ptr<ProgramQuestMgr> m_program;
     UIQuestInfoWnd m_page;
 };
 

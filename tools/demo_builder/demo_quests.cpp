@@ -1,9 +1,13 @@
 // The demo's quest catalogue: the recommended list has two episodes of two chapters of three quests
 // and an empty chapter; the episode and local lists are small; the event list is empty; no script
-// defines the list of new quests.
+// defines the list of new quests. Beside them the pages' backgrounds, the episodes' header pictures
+// and the guide NPC's sprite.
 #include "demo_quests.h"
 
+#include "demo_controls.h"
+#include "writers/action_writer.h"
 #include "writers/quest_script.h"
+#include "writers/sprite_writer.h"
 
 namespace {
 
@@ -61,7 +65,7 @@ info("q_market", "Walk the Market", "Wenna the Guide", "tolmerra", "guide", 30, 
      "See the stalls of the market square.", "Visit three stalls", nil, nil, 0)
 info("q_halls", "Find the Halls", "Keeper Ardo", "tolmerra_in", "keeper", 20, 12,
      "The keeper of the halls has work for newcomers.", "Enter the halls", "Talk to Ardo", nil, 0)
-info("q_shells", "Beetle Shells", "Keeper Ardo", "tolmerra_in", "keeper", 20, 12,
+info("q_shells", "Beetle Shells", "Wenna the Guide", "tolmerra", "guide", 30, 34,
      "Bring shells of moss beetles from Brakewood.", "Moss Beetle", nil, nil, 3725000)
 info("q_hounds", "Hound Trouble", "Keeper Ardo", "tolmerra_in", "keeper", 20, 12,
      "Thorn hounds scare the woodcutters.", "Thorn Hound", "Moss Beetle", nil, 0)
@@ -90,12 +94,34 @@ info("q_moss", "Moss Beetle Hunt", "Keeper Ardo", "tolmerra_in", "keeper", 20, 1
      "Thin out the moss beetles.", "Moss Beetle", nil, nil, 0)
 )";
 
+// The guide NPC's still: a cloak with a hood above it, the hood offset to the right.
+std::vector<std::pair<std::string, std::string>> GuideSprite() {
+    SpriteFile sprite;
+    sprite.indexed = {{24, 40, std::vector<uint8_t>(24 * 40, 1)}, {14, 14, std::vector<uint8_t>(14 * 14, 2)}};
+    SetPaletteEntry(sprite.palette, 1, 60, 110, 70);
+    SetPaletteEntry(sprite.palette, 2, 220, 180, 140);
+    ActLayer cloak, hood;
+    cloak.width = 24;
+    cloak.height = 40;
+    hood.sprIndex = 1;
+    hood.x = 3;
+    hood.y = -27;
+    hood.width = hood.height = 14;
+    ActMotion still;
+    still.layers = {cloak, hood};
+    ActionFile action;
+    action.actions = {{still}};
+    return {{"data\\sprite\\npc\\guide.spr", WriteSprite(sprite)},
+            {"data\\sprite\\npc\\guide.act", WriteAction(action)}};
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoQuestFiles() {
     const std::string folder = kQuestFolder;
     const std::string helper = kInfoHelper;
-    return {
+    const std::string ui = "data\\texture\\유저인터페이스\\";
+    std::vector<std::pair<std::string, std::string>> files = {
         {folder + "EPQuest\\EP_141Quest_List.lua", kEpisodeLists},
         {folder + "EPQuest\\QuestInfo\\epsoid141_list.lua", helper + kEpisodeInfo},
         {folder + "LocalQuest\\LOCAL_KeluraQuest_list.lua", kLocalLists},
@@ -103,5 +129,11 @@ std::vector<std::pair<std::string, std::string>> DemoQuestFiles() {
         {folder + "LocalQuest\\LOCAL_SunaviQuest_List.lua", kEventLists},
         {folder + "LocalQuest\\QuestInfo\\l_sunavi_list.lua", "QuestInfo = QuestInfo or {}\n"},
         {folder + "Quest_function.lua", QuestQueryFunctions()},
+        {ui + "basic_interface\\questInfoBackGround.bmp", Plate(383, 370, 0xEFE6D2)},
+        {ui + "questitem\\questInfoBackGround_NO.bmp", Plate(383, 370, 0xC8C8C8)},
     };
+    for (const char* episode : {"ep_tolmerra", "ep_fen", "ep_ember", "ep_brakewood"})
+        files.emplace_back(ui + "questitem\\" + episode + ".bmp", Plate(280, 40, 0x9AB0C8));
+    for (auto& file : GuideSprite()) files.push_back(std::move(file));
+    return files;
 }
