@@ -113,6 +113,12 @@ TEST_F(QuestNpcPicture, LayersOutsideTheImagesOrTheBox) {
         testing_support::MatchesGolden("tests/quest/golden/npc_picture_layer_out.png", left, 75, 145));
 }
 
+TEST_F(QuestNpcPicture, TheDemoGuide) {
+    m_npc.SetNpc("Wenna the Guide", "guide");
+    EXPECT_TRUE(
+        testing_support::MatchesGolden("tests/quest/golden/npc_picture_demo_guide.png", Pixels(), 75, 145));
+}
+
 TEST_F(QuestNpcPicture, MissingFilesLeaveItWhite) {
     m_npc.SetNpc("Nobody", "t_missing");
     for (uint32_t pixel : Pixels()) ASSERT_EQ(pixel, kWhite);
