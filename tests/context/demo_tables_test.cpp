@@ -24,6 +24,7 @@
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "quest/quest_mgr.h"
 #include "support/game_folder.h"
 #include "support/test_env.h"
 
@@ -129,6 +130,9 @@ TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
                           game.path(), std::filesystem::copy_options::recursive);
     ASSERT_TRUE(g_archiveSet.AddPak("data.dpf"));
     g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+    // The quest manager loads its scripts itself, into the same host.
+    CQuestMgr quests;
+    quests.setQuestLuaData();
     lua_State* L = g_clientContext.LuaDataFiles().GetLuaHost()->GetState();
     for (const std::string& name : called) {
         lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());

@@ -56,7 +56,10 @@ std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
         {"data\\CardPrefixNameTable.txt", "// card item#prefix#\r\n"},
         {"data\\CardPostfixNameTable.txt", "// card item whose name goes after the item's#\r\n"},
         {"data\\BookItemNameTable.txt", "// book item#\r\n"},
-        {"data\\questID2display.txt", "// quest#title#picture#summary#objective#reward#\r\n"},
+        {"data\\questID2display.txt",
+         "// quest#title#picture#summary#objective#reward#\r\n"
+         "7301#Lantern Watch#lantern.bmp#Town lanterns#Keep the town lanterns lit "
+         "through the night.#A warm meal#\r\n"},
         {"data\\MetalProcessItemList.txt", "// group, then its items one a line\r\n"},
         {"data\\ResNameTable.txt", "// resource name#name it stands for#\r\n"},
         {"data\\manner.txt", "// words the chat masks, one a line\r\n"},

@@ -34,6 +34,7 @@
 #include "demo_particle_sprites.h"
 #include "demo_pictures.h"
 #include "demo_query_scripts.h"
+#include "demo_quests.h"
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
@@ -127,6 +128,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNavigationFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoQuestFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }
