@@ -18,6 +18,7 @@
 #include "render/scene_renderer.h"
 #include "res/ground_res.h"
 #include "res/model_res.h"
+#include "support/bare_model_draw.h"
 #include "support/demo_data.h"
 #include "support/scratch_folder.h"
 #include "world/ground15.h"
@@ -132,11 +133,7 @@ void BM_ViewFrame(benchmark::State& state) {
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMicrosecond);
 
 // The textbook frame's data, read once from the built scene: each leaf's box, cells and models, and
-// each model node's mesh, lit face records and matrix to the world.
-struct BareNode {
-    Matrix toWorld;
-    const C3dNode* node;
-};
+// each model's box and nodes.
 struct BareModel {
     OrientedBox bounds;
     std::vector<BareNode> nodes;
@@ -152,13 +149,6 @@ struct BareScene {
     std::vector<BareModel> models;
     std::vector<int32_t> cellDrawnFrame;
 };
-
-void AddNodes(const C3dNode& node, const Matrix& parent, std::vector<BareNode>& out) {
-    Matrix toWorld;
-    MatrixMultiply(toWorld, node.m_local, parent);
-    out.push_back({toWorld, &node});
-    for (const auto& child : node.m_children) AddNodes(*child, toWorld, out);
-}
 
 void AddLeaves(const CQuadTreeNode& node, int depth, BareScene& scene,
                const std::vector<C3dModelInstance*>& instances) {
@@ -222,91 +212,6 @@ Planes ViewPlanes(const CSceneRenderer& renderer, const Matrix& view) {
         planes.p[i][3] = m[9] * n[0] + m[10] * n[1] + m[11] * n[2] + n[3];
     }
     return planes;
-}
-
-// The textbook transform: a world point through a 4 x 3 matrix to the screen, with one reciprocal.
-struct Projector {
-    float halfWidth, halfHeight, scaleX, scaleY;
-    void operator()(const Vector3d& p, const Matrix& m, float out[4]) const {
-        const float* M = m.m;
-        const float vx = p.x * M[0] + p.y * M[3] + p.z * M[6] + M[9];
-        const float vy = p.x * M[1] + p.y * M[4] + p.z * M[7] + M[10];
-        const float w = p.x * M[2] + p.y * M[5] + p.z * M[8] + M[11];
-        const float rhw = 1 / w;
-        out[0] = vx * rhw * scaleX + halfWidth;
-        out[1] = vy * rhw * scaleY + halfHeight;
-        out[2] = (w - 10) * float(1500.0 / 1490.0) * rhw;
-        out[3] = rhw;
-    }
-    bool OffScreen(std::initializer_list<const float*> points) const {
-        bool left = true, right = true, above = true, below = true;
-        for (const float* p : points) {
-            left = left && p[0] < 0, right = right && p[0] >= 2 * halfWidth;
-            above = above && p[1] < 0, below = below && p[1] >= 2 * halfHeight;
-        }
-        return left || right || above || below;
-    }
-};
-
-// Light: each channel times the scene's factor, held at 255.
-uint32_t Lit(uint32_t colour, const Vector3d& factor, uint32_t alpha) {
-    const auto channel = [&](int shift, float f) {
-        return static_cast<uint32_t>(std::min(static_cast<float>(colour >> shift & 0xFF) * f, 255.0f));
-    };
-    return alpha << 24 | channel(16, factor.x) << 16 | channel(8, factor.y) << 8 | channel(0, factor.z);
-}
-
-struct BareFrameState {
-    CSceneRenderer& renderer;
-    const Matrix& view;
-    Projector project;
-    Vector3d light;
-    std::vector<float> points;
-};
-
-// A model node: its vertices projected, faces off the screen (when clipped) or turned away dropped,
-// the rest lit and queued one block per texture run.
-void DrawBareNode(BareFrameState& f, const BareNode& bare, bool clip) {
-    const C3dNode& node = *bare.node;
-    if (node.m_textureCount <= 0 || node.m_faceRecords.empty()) return;
-    Matrix m;
-    MatrixMultiply(m, bare.toWorld, f.view);
-    const std::vector<Vector3d>& vertices = node.m_mesh->m_vertices;
-    f.points.resize(4 * vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) f.project(vertices[i], m, &f.points[4 * i]);
-    const auto& faces = node.m_mesh->m_faces;
-    TLVertex* out = f.renderer.AllocVertices(static_cast<int>(3 * faces.size()));
-    size_t used = 0;
-    for (size_t run = 0; run < faces.size();) {
-        const size_t runStart = used;
-        size_t i = run;
-        for (; i < faces.size() && faces[i].textureIndex == faces[run].textureIndex; ++i) {
-            const float* p[3] = {&f.points[4 * faces[i].vertex[0]], &f.points[4 * faces[i].vertex[1]],
-                                 &f.points[4 * faces[i].vertex[2]]};
-            if (clip && f.project.OffScreen({p[0], p[1], p[2]})) continue;
-            if (!faces[i].twoSided &&
-                (p[1][1] - p[0][1]) * (p[2][0] - p[0][0]) <= (p[2][1] - p[0][1]) * (p[1][0] - p[0][0]))
-                continue;
-            for (int k = 0; k < 3; ++k)
-                out[used++] = {p[k][0],
-                               p[k][1],
-                               p[k][2],
-                               p[k][3],
-                               Lit(node.m_faceRecords[i].colour[k], f.light, 255),
-                               0,
-                               node.m_faceRecords[i].uv[k][0],
-                               node.m_faceRecords[i].uv[k][1]};
-        }
-        if (used > runStart) {
-            CTexture* texture = node.m_textures[faces[run].textureIndex % node.m_textureCount];
-            RenderPrim* block = f.renderer.AllocPrimBlock();
-            block->vertices = out + runStart;
-            block->vertexCount = static_cast<uint32_t>(used - runStart);
-            block->texture = texture;
-            f.renderer.AddPrim(block, texture->Kind() == 1 ? kPrimBlended : 0);
-        }
-        run = i;
-    }
 }
 
 // A cell's water quad where the wave covers its top and it faces the camera.
@@ -391,12 +296,7 @@ void BM_BareWorldFrame(benchmark::State& state) {
     CSceneRenderer& renderer = scene.Renderer();
     C3dGround15& ground = *scene.World().m_ground;
     CTexture* water = ground.GetWaterTexture();
-    BareFrameState f{renderer,
-                     scene.ViewMatrix(),
-                     {float(renderer.GetWidth() / 2), float(renderer.GetHeight() / 2), renderer.XScale(),
-                      renderer.YScale()},
-                     {},
-                     {}};
+    BareFrameState f{renderer, scene.ViewMatrix(), ScreenProjector(renderer), {}, {}};
     std::vector<const BareLeaf*> partly, wholly;
     int32_t frame = 0;
     const auto frameOnce = [&] {
