@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/archive.h"
@@ -187,7 +188,10 @@ void BM_BareLibdeflate(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLibdeflate)->Unit(benchmark::kMillisecond);
 
-// Small texts, where the per-entry cost of a read shows next to the inflating.
+// Small texts, where the per-entry cost of a read shows next to the inflating. The pair: both find
+// each entry by its name, take a fresh block of its size and inflate its stream into it; CFile through
+// the archive set's hashed lookup in the plain archive, the baseline through a hash map of the names
+// and libdeflate over the same streams in memory.
 void BM_CFileSmallTexts(benchmark::State& state) {
     const Corpus& c = GetCorpus();
     OpenArchives(0);
@@ -204,13 +208,16 @@ BENCHMARK(BM_CFileSmallTexts)->Unit(benchmark::kMillisecond);
 
 void BM_LibdeflateSmallTexts(benchmark::State& state) {
     const Corpus& c = GetCorpus();
-    std::vector<uint8_t> dest(kSmallEntry);
+    std::unordered_map<std::string, size_t> byName;
+    for (size_t i = 0; i < c.names.size(); ++i) byName.emplace(c.names[i], i);
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
     for (auto _ : state) {
         for (size_t i : c.smallTexts) {
-            libdeflate_zlib_decompress(d, c.packed[i].data(), c.packed[i].size(), dest.data(), c.sizes[i],
+            const size_t at = byName.find(c.names[i])->second;
+            const std::unique_ptr<uint8_t[]> dest(new uint8_t[c.sizes[at]]);
+            libdeflate_zlib_decompress(d, c.packed[at].data(), c.packed[at].size(), dest.get(), c.sizes[at],
                                        nullptr);
-            benchmark::DoNotOptimize(dest.data());
+            benchmark::DoNotOptimize(dest.get());
         }
     }
     libdeflate_free_decompressor(d);

@@ -167,6 +167,9 @@ public:
     void NextPicture() { platform::SleepMs(m_scene.m_game.m_cursorNextFrameMs - platform::NowMs()); }
 };
 
+// The pair: both put the cursor's next picture on screen over the idle field, present it and finish
+// the GPU's work; the game mode redraws the cursor alone over the frame the device kept, the baseline
+// draws the whole frame (view, windows, cursor) as a frame without that shortcut would.
 void BM_CursorRedrawnAlone(benchmark::State& state) {
     CursorFrames frames;
     if (!frames.Ok()) return state.SkipWithError("no display device, demo data or animated cursor");

@@ -142,7 +142,8 @@ void BM_BareCombatBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_BareCombatBurst)->Unit(benchmark::kMicrosecond);
 
-// Every skill from 0 to 9000, once per iteration.
+// The pair: both find the row of every skill from 0 to 9000 in the same rows, once per iteration; the
+// lookup by a binary search of the sorted rows, the baseline by walking them in order.
 void BM_RowLookup(benchmark::State& state) {
     for (auto _ : state)
         for (int32_t skill = 0; skill < 9000; ++skill) benchmark::DoNotOptimize(skill_rows::FindRow(skill));

@@ -1,13 +1,16 @@
-// 300 placed scene models drawn into the renderer's lists each frame, against the same triangles
-// put straight into the lists.
+// 300 placed scene models drawn into the renderer's lists each frame. The pair: both take each model's
+// nodes through the same camera, drop faces off the screen or turned away, light the rest by the
+// scene's factor and queue one block per texture run; the models draw through their instances and
+// nodes, the baseline in plain loops over the same meshes, face records and matrices.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "effect/screen_tint.h"
 #include "render/scene_renderer.h"
 #include "res/model_res.h"
+#include "support/bare_model_draw.h"
 #include "world/model_instance.h"
 #include "writers/model_writer.h"
 
@@ -45,23 +48,16 @@ public:
         for (auto& instance : m_instances) instance->Render(m_view, true);
     }
 
-    // What each model submits, captured from one drawn frame.
-    std::vector<std::vector<TLVertex>> CaptureTriangles() {
-        std::vector<std::vector<TLVertex>> out;
+    // Each model's nodes with their matrices to the world, for the baseline.
+    std::vector<BareNode> Nodes() {
+        std::vector<BareNode> nodes;
         for (auto& instance : m_instances) {
-            const TLVertex* begin = m_renderer.AllocVertices(0);
-            instance->Render(m_view, true);
-            const TLVertex* end = m_renderer.AllocVertices(0);
-            std::vector<TLVertex> drawn;
-            for (const TLVertex* v = begin; v != end; ++v)
-                if (v->rhw != 0) drawn.push_back(*v);
-            out.push_back(std::move(drawn));
-            m_renderer.ClearLists();
+            instance->UpdateMatrix();
+            if (instance->m_root) AddNodes(*instance->m_root, instance->m_world, nodes);
         }
-        return out;
+        return nodes;
     }
-
-    CTexture* Texture() const { return m_model.m_nodes[0]->m_textures[0]; }
+    const Matrix& View() const { return m_view; }
 
 private:
     CSceneRenderer m_renderer;
@@ -79,33 +75,29 @@ void BM_ModelInstanceRender(benchmark::State& state) {
         scene.RenderModels();
         scene.Renderer().ClearLists();
     }
+    scene.RenderModels();
+    state.counters["blocks"] = static_cast<double>(scene.Renderer().Queued(0).size());
+    scene.Renderer().ClearLists();
     state.SetItemsProcessed(state.iterations() * kModels);
 }
 BENCHMARK(BM_ModelInstanceRender)->Unit(benchmark::kMicrosecond);
 
-void BM_RawSubmission(benchmark::State& state) {
+void BM_BareModelDraw(benchmark::State& state) {
     ModelScene scene;
     if (!scene.Ok()) return state.SkipWithError("the model did not load");
-    const std::vector<std::vector<TLVertex>> triangles = scene.CaptureTriangles();
-    size_t vertices = 0;
-    for (const auto& model : triangles) vertices += model.size();
-    state.counters["triangles"] = static_cast<double>(vertices / 3);
+    const std::vector<BareNode> nodes = scene.Nodes();
     CSceneRenderer& renderer = scene.Renderer();
+    BareFrameState f{renderer, scene.View(), ScreenProjector(renderer), {}, {}};
     for (auto _ : state) {
-        for (const std::vector<TLVertex>& model : triangles) {
-            if (model.empty()) continue;
-            TLVertex* v = renderer.AllocVertices(static_cast<int>(model.size()));
-            std::memcpy(v, model.data(), model.size() * sizeof(TLVertex));
-            RenderPrim* block = renderer.AllocPrimBlock();
-            block->vertices = v;
-            block->vertexCount = static_cast<uint32_t>(model.size());
-            block->texture = scene.Texture();
-            renderer.AddPrim(block, 0);
-        }
+        f.light = CScreenTint::GetColourFactor();
+        for (const BareNode& node : nodes) DrawBareNode(f, node, true);
         renderer.ClearLists();
     }
+    for (const BareNode& node : nodes) DrawBareNode(f, node, true);
+    state.counters["blocks"] = static_cast<double>(renderer.Queued(0).size());
+    renderer.ClearLists();
     state.SetItemsProcessed(state.iterations() * kModels);
 }
-BENCHMARK(BM_RawSubmission)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareModelDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

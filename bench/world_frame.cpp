@@ -1,20 +1,24 @@
-// One camera frame over a 200 x 200-cell map with 300 models: culling by quadtree leaf, frame stamps
-// and drawing, against the same visible surfaces and triangles transformed from world points, culled
-// and put straight into the lists.
+// One camera frame over a 200 x 200-cell map with 300 models: culling through the quadtree, frame
+// stamps, transforms, lighting and queuing, against a textbook frame doing the same culling by the
+// same boxes, the same transforms, lighting and queued draws on the same scene.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "effect/screen_tint.h"
 #include "math/matrix.h"
+#include "math/picking.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
+#include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "res/ground_res.h"
 #include "res/model_res.h"
-#include "support/captured_frame.h"
+#include "support/bare_model_draw.h"
 #include "support/demo_data.h"
 #include "support/scratch_folder.h"
 #include "world/ground15.h"
@@ -89,16 +93,13 @@ public:
         m_view.Render();
     }
 
-    std::vector<CapturedPrim> Capture() {
+    // One frame drawn, so that the frame's state (water texture, stamps) is what each timed frame sees.
+    void Warm() {
         Frame();
-        m_twoTexture.clear();
-        for (const RenderPrim2Tex* prim : m_renderer.Queued2Tex())
-            m_twoTexture.emplace_back(prim->quad, prim->quad + 4);
-        static constexpr uint32_t kLists[] = {0u, kPrimGround, kPrimLightMap, kPrimBlended};
-        return CaptureQueued(m_renderer, kLists);
+        m_renderer.ClearLists();
     }
-    const std::vector<std::vector<TLVertex2>>& TwoTexture() const { return m_twoTexture; }
     const Matrix& ViewMatrix() const { return m_view.m_viewMatrix; }
+    CWorld& World() { return m_world; }
 
 private:
     CSceneRenderer m_renderer;
@@ -106,9 +107,16 @@ private:
     C3dModelRes m_model;
     CWorld m_world;
     CView m_view;
-    std::vector<std::vector<TLVertex2>> m_twoTexture;
     bool m_ok = false;
 };
+
+// Everything queued: the lists a world frame fills.
+double QueuedEntries(const CSceneRenderer& renderer) {
+    size_t entries = renderer.Queued2Tex().size();
+    for (uint32_t flags : {0u, kPrimGround, kPrimLightMap, kPrimBlended})
+        entries += renderer.Queued(flags).size();
+    return static_cast<double>(entries);
+}
 
 void BM_ViewFrame(benchmark::State& state) {
     FrameScene scene;
@@ -117,91 +125,231 @@ void BM_ViewFrame(benchmark::State& state) {
         scene.Frame();
         scene.Renderer().ClearLists();
     }
+    scene.Frame();
+    state.counters["entries"] = QueuedEntries(scene.Renderer());
+    scene.Renderer().ClearLists();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMicrosecond);
 
-// A captured vertex taken back through the camera to a world point that projects onto it again.
-template <class Vertex>
-Vector3d Unproject(const Vertex& v, const CSceneRenderer& renderer, const Matrix& inverseView) {
-    const float w = 1 / v.rhw;
-    const Vector3d eye{(v.x - float(renderer.GetWidth() / 2)) * w / renderer.XScale(),
-                       (v.y - float(renderer.GetHeight() / 2)) * w / renderer.YScale(), w};
-    Vector3d world;
-    world.Transform(eye, inverseView);
-    return world;
+// The textbook frame's data, read once from the built scene: each leaf's box, cells and models, and
+// each model's box and nodes.
+struct BareModel {
+    OrientedBox bounds;
+    std::vector<BareNode> nodes;
+    int32_t drawnFrame = -1;
+};
+struct BareLeaf {
+    Vector3d centre, halfExtent;
+    int32_t cells[4];  // left, top, right, bottom
+    std::vector<BareModel*> models;
+};
+struct BareScene {
+    std::vector<BareLeaf> leaves;
+    std::vector<BareModel> models;
+    std::vector<int32_t> cellDrawnFrame;
+};
+
+void AddLeaves(const CQuadTreeNode& node, int depth, BareScene& scene,
+               const std::vector<C3dModelInstance*>& instances) {
+    if (depth >= CQuadTreeNode::kMaxDepth || !node.GetChild(0)) {
+        BareLeaf leaf{node.m_centre, node.m_halfExtent, {}, {}};
+        std::copy_n(node.m_groundRect, 4, leaf.cells);
+        for (C3dModelInstance* instance : node.m_instances) {
+            const auto at = std::find(instances.begin(), instances.end(), instance);
+            leaf.models.push_back(&scene.models[static_cast<size_t>(at - instances.begin())]);
+        }
+        scene.leaves.push_back(std::move(leaf));
+        return;
+    }
+    for (int i = 0; i < 4; ++i) AddLeaves(*node.GetChild(i), depth + 1, scene, instances);
 }
 
-// The floor's transform: the vertex's world point through the view matrix to the screen, with one
-// reciprocal; answers whether it lies left, right, above or below the screen, one bit each.
-template <class Vertex>
-uint32_t Project(const Vector3d& p, const float* M, float halfWidth, float halfHeight, float scaleX,
-                 float scaleY, Vertex& out) {
-    const float vx = p.x * M[0] + p.y * M[3] + p.z * M[6] + M[9];
-    const float vy = p.x * M[1] + p.y * M[4] + p.z * M[7] + M[10];
-    const float w = p.x * M[2] + p.y * M[5] + p.z * M[8] + M[11];
-    const float rhw = 1 / w;
-    out.x = vx * rhw * scaleX + halfWidth;
-    out.y = vy * rhw * scaleY + halfHeight;
-    out.z = (w - 10) * float(1500.0 / 1490.0) * rhw;
-    out.rhw = rhw;
-    return uint32_t(out.x < 0) | uint32_t(out.x >= 2 * halfWidth) << 1 | uint32_t(out.y < 0) << 2 |
-           uint32_t(out.y >= 2 * halfHeight) << 3;
+BareScene ReadBareScene(CWorld& world) {
+    BareScene scene;
+    std::vector<C3dModelInstance*> instances;
+    scene.models.reserve(world.m_instances.size());
+    for (const auto& instance : world.m_instances) {
+        instance->UpdateMatrix();
+        BareModel model{instance->m_bounds, {}};
+        if (instance->m_root) AddNodes(*instance->m_root, instance->m_world, model.nodes);
+        scene.models.push_back(std::move(model));
+        instances.push_back(instance.get());
+    }
+    for (int i = 0; i < 4; ++i)
+        if (const CQuadTreeNode* child = world.m_rootNode.GetChild(i)) AddLeaves(*child, 1, scene, instances);
+    scene.cellDrawnFrame.assign(world.m_ground->m_cells.size(), -1);
+    return scene;
 }
 
-// The same entries put straight into the lists, each vertex transformed from its world point and
-// each entry culled when all its vertices lie off one side of the screen, as the frame does them.
-void BM_RawFrame(benchmark::State& state) {
+enum class Side { kOutside, kPartly, kWholly };
+
+// The six planes of the view volume (x, y, z, distance) in world space, from the view matrix.
+struct Planes {
+    float p[6][4];
+    template <typename Radius>
+    Side Classify(const Vector3d& c, Radius radius) const {
+        bool partly = false;
+        for (const float* plane : p) {
+            const float r = radius(plane), s = plane[0] * c.x + plane[1] * c.y + plane[2] * c.z + plane[3];
+            if (s <= -r) return Side::kOutside;
+            partly = partly || s <= r;
+        }
+        return partly ? Side::kPartly : Side::kWholly;
+    }
+};
+
+Planes ViewPlanes(const CSceneRenderer& renderer, const Matrix& view) {
+    const float sx = renderer.FrustumSlopeX(), sy = renderer.FrustumSlopeY();
+    const float eye[6][4] = {{-sx, 0, 1, 0}, {sx, 0, 1, 0},  {0, -sy, 1, 0},
+                             {0, sy, 1, 0},  {0, 0, 1, -10}, {0, 0, -1, 1500}};
+    Planes planes;
+    const float* m = view.m;
+    for (int i = 0; i < 6; ++i) {
+        const float* n = eye[i];
+        for (int row = 0; row < 3; ++row)
+            planes.p[i][row] = m[3 * row] * n[0] + m[3 * row + 1] * n[1] + m[3 * row + 2] * n[2];
+        planes.p[i][3] = m[9] * n[0] + m[10] * n[1] + m[11] * n[2] + n[3];
+    }
+    return planes;
+}
+
+// A cell's water quad where the wave covers its top and it faces the camera.
+void DrawBareWater(BareFrameState& f, const C3dGround15& ground, int32_t column, int32_t row,
+                   const GroundCell& cell, CTexture* water) {
+    float w[3];
+    for (int n = 0; n < 3; ++n)
+        w[n] = ground.m_waterLevel +
+               ground.m_waveHeight *
+                   SinDeg(static_cast<int>(
+                       (int64_t{ground.m_wavePitch} * (column + row - 1 + n) + ground.m_wavePhase) % 360));
+    if (std::none_of(cell.top->v, cell.top->v + 4, [&](const GroundVertex& v) { return w[1] < v.y; })) return;
+    const float heights[4] = {w[0], w[1], w[1], w[2]};
+    float xyzw[4][4];
+    for (int c = 0; c < 4; ++c) f.project({cell.corner[c].x, heights[c], cell.corner[c].z}, f.view, xyzw[c]);
+    if ((xyzw[2][1] - xyzw[0][1]) * (xyzw[1][0] - xyzw[0][0]) >=
+        (xyzw[1][1] - xyzw[0][1]) * (xyzw[2][0] - xyzw[0][0]))
+        return;
+    RenderPrim* quad = f.renderer.AllocPrim();
+    const float u = static_cast<float>(column % 4) * 0.25f, v = static_cast<float>(row % 4) * 0.25f;
+    for (int c = 0; c < 4; ++c)
+        quad->quad[c] = {xyzw[c][0],
+                         xyzw[c][1],
+                         xyzw[c][2],
+                         xyzw[c][3],
+                         0x90FFFFFF,
+                         0xFF000000,
+                         u + (c & 1 ? 0.25f : 0),
+                         v + (c & 2 ? 0.25f : 0)};
+    quad->texture = water;
+    f.renderer.AddPrim(quad, kPrimBlended);
+}
+
+// A ground surface projected, dropped wholly off the screen (when clipped), lit and queued with its
+// lightmap as the frame's settings have it.
+void DrawBareSurface(BareFrameState& f, const GroundSurface& surface, bool clip, bool twoTextures) {
+    float xyzw[4][4];
+    for (int k = 0; k < 4; ++k) f.project({surface.v[k].x, surface.v[k].y, surface.v[k].z}, f.view, xyzw[k]);
+    if (clip && f.project.OffScreen({xyzw[0], xyzw[1], xyzw[2], xyzw[3]})) return;
+    uint32_t colours[4];
+    for (int k = 0; k < 4; ++k) colours[k] = Lit(surface.v[k].colour, f.light, surface.v[k].colour >> 24);
+    if (twoTextures) {
+        RenderPrim2Tex* quad = f.renderer.AllocPrim2Tex();
+        for (int k = 0; k < 4; ++k) {
+            const GroundVertex& g = surface.v[k];
+            quad->quad[k] = {xyzw[k][0], xyzw[k][1], xyzw[k][2], xyzw[k][3], colours[k],
+                             0xFF000000, g.u,        g.v,        g.lu,       g.lv};
+        }
+        quad->texture0 = surface.texture;
+        quad->texture1 = surface.lightmapPage;
+        f.renderer.AddPrim2Tex(quad);
+        return;
+    }
+    for (const bool lightmap : {true, false}) {
+        if (lightmap && !g_sceneRendererState.lightMapOn) continue;
+        RenderPrim* quad = f.renderer.AllocPrim();
+        for (int k = 0; k < 4; ++k) {
+            const GroundVertex& g = surface.v[k];
+            quad->quad[k] = {xyzw[k][0],
+                             xyzw[k][1],
+                             xyzw[k][2],
+                             xyzw[k][3],
+                             colours[k],
+                             0xFF000000,
+                             lightmap ? g.lu : g.u,
+                             lightmap ? g.lv : g.v};
+        }
+        quad->texture = lightmap ? surface.lightmapPage : surface.texture;
+        f.renderer.AddPrim(quad, lightmap ? kPrimLightMap : kPrimGround);
+    }
+}
+
+// The textbook frame on the same scene: every leaf box tested flat against the view volume, each
+// model in a visible leaf once (its box tested where the leaf is partly in view), its nodes
+// transformed, culled, lit and queued, then each cell under the leaf once: its water and its lit
+// surfaces. The frame does the same through the quadtree walk, the model instances and the ground.
+void BM_BareWorldFrame(benchmark::State& state) {
     FrameScene scene;
     if (!scene.Ok()) return state.SkipWithError("the map did not load");
-    const std::vector<CapturedPrim> prims = scene.Capture();
+    scene.Warm();
+    BareScene bare = ReadBareScene(scene.World());
     CSceneRenderer& renderer = scene.Renderer();
-    Matrix inverseView;
-    MatrixInverse(inverseView, scene.ViewMatrix());
-    std::vector<Vector3d> points, points2;
-    for (const CapturedPrim& captured : prims)
-        for (const TLVertex& v : captured.vertices) points.push_back(Unproject(v, renderer, inverseView));
-    for (const std::vector<TLVertex2>& quad : scene.TwoTexture())
-        for (const TLVertex2& v : quad) points2.push_back(Unproject(v, renderer, inverseView));
-    state.counters["entries"] = static_cast<double>(prims.size() + scene.TwoTexture().size());
-    const float* M = scene.ViewMatrix().m;
-    const float halfWidth = float(renderer.GetWidth() / 2), halfHeight = float(renderer.GetHeight() / 2);
-    const float scaleX = renderer.XScale(), scaleY = renderer.YScale();
-    size_t culled = 0;
+    C3dGround15& ground = *scene.World().m_ground;
+    CTexture* water = ground.GetWaterTexture();
+    BareFrameState f{renderer, scene.ViewMatrix(), ScreenProjector(renderer), {}, {}};
+    std::vector<const BareLeaf*> partly, wholly;
+    int32_t frame = 0;
+    const auto frameOnce = [&] {
+        ++frame;
+        f.light = CScreenTint::GetColourFactor();
+        const bool twoTextures = g_displaySettings.multiTexture && g_sceneRendererState.lightMapOn;
+        const Planes planes = ViewPlanes(renderer, f.view);
+        partly.clear(), wholly.clear();
+        for (const BareLeaf& leaf : bare.leaves) {
+            const Vector3d& h = leaf.halfExtent;
+            const Side side = planes.Classify(leaf.centre, [&](const float* n) {
+                return std::fabs(n[0] * h.x) + std::fabs(n[1] * h.y) + std::fabs(n[2] * h.z);
+            });
+            if (side != Side::kOutside) (side == Side::kPartly ? partly : wholly).push_back(&leaf);
+        }
+        for (const bool clip : {true, false})
+            for (const BareLeaf* leaf : clip ? partly : wholly) {
+                for (BareModel* model : leaf->models) {
+                    if (model->drawnFrame == frame) continue;
+                    model->drawnFrame = frame;
+                    const OrientedBox& b = model->bounds;
+                    if (clip && planes.Classify(b.centre, [&](const float* n) {
+                            float r = 0;
+                            for (int i = 0; i < 3; ++i)
+                                r +=
+                                    std::fabs((n[0] * b.a[i].x + n[1] * b.a[i].y + n[2] * b.a[i].z) * b.e[i]);
+                            return r;
+                        }) == Side::kOutside)
+                        continue;
+                    for (const BareNode& node : model->nodes) DrawBareNode(f, node, clip);
+                }
+                const int32_t* r = leaf->cells;
+                for (int32_t j = std::max(r[1], 0); j <= std::min(r[3], ground.m_height - 1); ++j)
+                    for (int32_t i = std::max(r[0], 0); i <= std::min(r[2], ground.m_width - 1); ++i) {
+                        const size_t at = static_cast<size_t>(i) + static_cast<size_t>(j) * ground.m_width;
+                        if (bare.cellDrawnFrame[at] == frame) continue;
+                        bare.cellDrawnFrame[at] = frame;
+                        const GroundCell& cell = ground.m_cells[at];
+                        if (cell.top) DrawBareWater(f, ground, i, j, cell, water);
+                        for (const GroundSurface* surface : {cell.top, cell.front, cell.right})
+                            if (surface) DrawBareSurface(f, *surface, clip, twoTextures);
+                    }
+            }
+    };
     for (auto _ : state) {
-        const Vector3d* point = points.data();
-        for (const CapturedPrim& captured : prims) {
-            const auto count = static_cast<uint32_t>(captured.vertices.size());
-            RenderPrim* prim = count == 4 ? renderer.AllocPrim() : renderer.AllocPrimBlock();
-            if (count != 4) {
-                prim->vertices = renderer.AllocVertices(static_cast<int>(count));
-                prim->vertexCount = count;
-            }
-            uint32_t outside = ~0u;
-            for (uint32_t i = 0; i < count; ++i) {
-                prim->vertices[i] = captured.vertices[i];
-                outside &= Project(*point++, M, halfWidth, halfHeight, scaleX, scaleY, prim->vertices[i]);
-            }
-            prim->texture = captured.texture;
-            if (outside) ++culled;  // the frame queued only what it kept: queue it all the same
-            renderer.AddPrim(prim, captured.flags);
-        }
-        const Vector3d* point2 = points2.data();
-        for (const std::vector<TLVertex2>& quad : scene.TwoTexture()) {
-            RenderPrim2Tex* prim = renderer.AllocPrim2Tex();
-            uint32_t outside = ~0u;
-            for (size_t i = 0; i < 4; ++i) {
-                prim->quad[i] = quad[i];
-                outside &= Project(*point2++, M, halfWidth, halfHeight, scaleX, scaleY, prim->quad[i]);
-            }
-            if (outside) ++culled;
-            renderer.AddPrim2Tex(prim);
-        }
+        frameOnce();
         renderer.ClearLists();
     }
-    benchmark::DoNotOptimize(culled);
+    frameOnce();
+    state.counters["entries"] = QueuedEntries(renderer);
+    renderer.ClearLists();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RawFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareWorldFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
