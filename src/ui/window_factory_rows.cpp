@@ -10,7 +10,9 @@
 #include "ui/placeholder_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
+#include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
@@ -75,8 +77,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
     Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs).MadeBy(&New<UIItemDropCntWnd>),
     Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO").MadeBy(&New<UISayDialogWnd>),
-    Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO"),
-    Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300),
+    Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO").MadeBy(&New<UIChooseWnd>),
+    Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300).MadeBy(&New<UIMenuWnd>),
     Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300),
     Row(20, "UINoticeConfirmWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UINoticeConfirmWnd>),
     Row(21, "UINotifyLevelUpWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyLevelUpWnd>),
