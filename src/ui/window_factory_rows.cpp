@@ -13,6 +13,7 @@
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
+#include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
@@ -119,7 +120,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0),
     Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
     Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180),
-    Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200),
+    Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
     Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO"),
     Row(58, "UINotifyItemObtainWnd", 180, 32, kCx, 220, kTop, 51),
     Row(60, "UIGuildInfoManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
@@ -153,7 +154,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(94, "UIMakingArrowListWnd", 200, 200, kCx, 200, kSy, 200),
     Row(95, "UISelectCartWnd", 385, 98, kCx, 200, kSy, 200),
     Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace),
-    Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200),
+    Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcTextEditDialogWnd>),
     Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200),
