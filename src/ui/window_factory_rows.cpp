@@ -10,6 +10,7 @@
 #include "ui/placeholder_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
+#include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -103,7 +104,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)
         .Deletes(46),
     Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120),
-    Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300),
+    Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300).MadeBy(&New<UIChooseWarpWnd>),
     Row(40, "UIMerchantItemWnd", 280, 120, kCx, 200, kSy, 120, 0, "MERCHANTITEMWNDINFO").F(kShow),
     Row(41, "UIMerchantShopMakeWnd", 280, 220, kCx, 185, kSy, 200, 0, "MERCHANTSHOPMAKEWNDINFO").Makes(42)
         .Deletes(42),

@@ -11,6 +11,7 @@
 #include "render/scene_renderer.h"
 #include "ui/controls/list_box.h"
 #include "ui/window_messages.h"
+#include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
@@ -62,9 +63,10 @@ protected:
         m_now += 1000;
         window->SendMsg(nullptr, kMsgCommand, id, 0, 0, 0);
     }
-    void PickRow(UIChooseWnd* choose, int row) {
-        choose->m_list->m_selected = row;
-        Press(choose, kIdOk);
+    template <class Wnd>
+    void PickRow(Wnd* window, int row) {
+        window->m_list->m_selected = row;
+        Press(window, kIdOk);
     }
 
     CSceneRenderer m_renderer{4, nullptr};
@@ -146,6 +148,42 @@ TEST_F(ChooseMenuTest, AStoredPlaceOffTheScreenIsReset) {
     choose->SendMsg(nullptr, kMsgApplyLayout, reinterpret_cast<intptr_t>(info), 0, 0, 0);
     EXPECT_EQ(choose->m_x, 200);
     EXPECT_EQ(choose->m_y, 300);
+}
+
+TEST_F(ChooseMenuTest, WarpRowsAnswerTheirRawNamesAndComeBackFromTheReplayState) {
+    std::vector<std::string> sentNames;
+    g_uiServices.sendModeMsg = [&](int msg, intptr_t name, intptr_t skill, intptr_t, intptr_t) {
+        m_sent.push_back({msg, 0, skill});
+        sentNames.emplace_back(reinterpret_cast<const char*>(name));
+        return intptr_t{0};
+    };
+    auto makeWarp = [] {
+        auto* warp = static_cast<UIChooseWarpWnd*>(g_windowMgr.MakeWindow(39));
+        warp->SendMsg(nullptr, 59, 27, 0, 0, 0);
+        return warp;
+    };
+    UIChooseWarpWnd* warp = makeWarp();
+    for (const char* name : {"harbour_a", "Random", "cancel"})
+        warp->SendMsg(nullptr, 27, reinterpret_cast<intptr_t>(name), 0, 0, 0);
+    ASSERT_EQ(warp->m_list->m_rows.size(), 3u);
+    EXPECT_EQ(warp->m_list->m_rows[1], GetMsgStr(212));
+    EXPECT_EQ(warp->m_list->m_rows[2], GetMsgStr(218));
+
+    const std::vector<uint8_t> block = warp->GetReplayState();
+    Press(warp, kIdOk);
+    EXPECT_TRUE(m_sent.empty()) << "no row selected";
+    PickRow(warp, 1);
+    EXPECT_EQ(sentNames, std::vector<std::string>{"Random"});
+    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{74, 0, 27}}));
+    EXPECT_EQ(g_windowMgr.GetWindow(39), nullptr);
+
+    UIChooseWarpWnd* restored = makeWarp();
+    restored->SendMsg(nullptr, kMsgApplyReplayState, reinterpret_cast<intptr_t>(block.data()),
+                      intptr_t(block.size()), 0, 0);
+    EXPECT_EQ(restored->m_names, (std::vector<std::string>{"harbour_a", "Random", "cancel"}));
+    Press(restored, kIdCancel);
+    EXPECT_EQ(sentNames.back(), "cancel");
+    EXPECT_EQ(g_windowMgr.GetWindow(39), nullptr);
 }
 
 // "Trade", a separator, "Leave": half rows 0-1, 2, 3-4.
