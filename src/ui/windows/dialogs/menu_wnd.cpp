@@ -31,7 +31,7 @@ void UIMenuWnd::Move(int x, int y) {
     // Near the right or bottom edge the menu opens to the left of or above the mouse.
     if (x > g_windowMgr.GetScreenWidth() - m_w) x -= m_w + 2;
     if (y > g_windowMgr.GetScreenHeight() - m_h) y -= m_h + 2;
-    UIFrameWnd::Move(x, y);
+    UIWindow::Move(x, y);
 }
 
 int UIMenuWnd::RowAt(int x, int y) const {
