@@ -11,7 +11,11 @@
 #include "ui/windows/community/battle_msg_option_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
+#include "ui/windows/dialogs/choose_warp_wnd.h"
+#include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/menu_wnd.h"
+#include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
@@ -76,8 +80,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
     Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs).MadeBy(&New<UIItemDropCntWnd>),
     Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO").MadeBy(&New<UISayDialogWnd>),
-    Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO"),
-    Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300),
+    Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO").MadeBy(&New<UIChooseWnd>),
+    Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300).MadeBy(&New<UIMenuWnd>),
     Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300),
     Row(20, "UINoticeConfirmWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UINoticeConfirmWnd>),
     Row(21, "UINotifyLevelUpWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyLevelUpWnd>),
@@ -101,7 +105,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)
         .Deletes(46),
     Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120),
-    Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300),
+    Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300).MadeBy(&New<UIChooseWarpWnd>),
     Row(40, "UIMerchantItemWnd", 280, 120, kCx, 200, kSy, 120, 0, "MERCHANTITEMWNDINFO").F(kShow),
     Row(41, "UIMerchantShopMakeWnd", 280, 220, kCx, 185, kSy, 200, 0, "MERCHANTSHOPMAKEWNDINFO").Makes(42)
         .Deletes(42),
@@ -118,7 +122,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0),
     Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
     Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180),
-    Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200),
+    Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
     Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO"),
     Row(58, "UINotifyItemObtainWnd", 180, 32, kCx, 220, kTop, 51),
     Row(60, "UIGuildInfoManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
@@ -152,7 +156,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(94, "UIMakingArrowListWnd", 200, 200, kCx, 200, kSy, 200),
     Row(95, "UISelectCartWnd", 385, 98, kCx, 200, kSy, 200),
     Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace),
-    Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200),
+    Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcTextEditDialogWnd>),
     Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200),

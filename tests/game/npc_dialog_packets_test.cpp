@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "context/window_states.h"
 #include "core/charset_codes.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -14,7 +15,10 @@
 #include "net/packet_builder.h"
 #include "platform/window.h"
 #include "recording_window.h"
+#include "ui/controls/list_box.h"
 #include "ui/ui_services.h"
+#include "ui/window_messages.h"
+#include "ui/windows/dialogs/choose_wnd.h"
 
 namespace game_test::npc_dialog {
 namespace {
@@ -105,6 +109,34 @@ TEST_F(NpcDialog, ReturnOnTheClosePageEndsTheTalkAndEscLeavesItOpen) {
     EXPECT_EQ(testing_support::U32Of(m_packets->packets[0], 2), kNpcId);
     EXPECT_EQ(g_windowMgr.GetWindow(16), nullptr);
     EXPECT_EQ(Game().m_uiBusyA, 0) << "walking and chat are free again";
+}
+
+TEST_F(NpcDialog, AMenuChoiceGoesToTheServerAndCancelFreesThePlayer) {
+    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        return Game().SendMsg(msg, v1, v2, v3, v4);
+    };
+    struct Case {
+        int button, row;
+        uint8_t answer;
+        int busyAfter;
+    };
+    for (const Case& c : {Case{kIdOk, 1, 2, 1}, Case{kIdCancel, 0, 255, 0}}) {
+        Pump(Talk(0xb7, "Buy::Leave"));
+        auto* choose = static_cast<UIChooseWnd*>(g_windowMgr.GetWindow(17));
+        ASSERT_NE(choose, nullptr);
+        ASSERT_EQ(choose->m_list->m_rows, (std::vector<std::string>{"Buy", "Leave"}));
+        choose->m_list->m_selected = c.row;
+        m_packets->Clear();
+        g_clientContext.WindowStates().m_npcAnswered = false;
+        choose->SendMsg(nullptr, kMsgCommand, c.button, 0, 0, 0);
+        Pump();
+        ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0xb8}) << c.button;
+        EXPECT_EQ(testing_support::U32Of(m_packets->packets[0], 2), kNpcId);
+        EXPECT_EQ(m_packets->packets[0][6], c.answer);
+        EXPECT_EQ(g_windowMgr.GetWindow(17), nullptr);
+        EXPECT_EQ(Game().m_uiBusyA, c.busyAfter);
+    }
+    g_clientContext.WindowStates().m_npcAnswered = false;
 }
 
 TEST(NpcMenu, EntriesSplitAtSeparatorsWithoutEmptyOnes) {

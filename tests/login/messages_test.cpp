@@ -134,8 +134,9 @@ TEST_F(MessageTest, TheMenuStaysOnTheScreen) {
     m_kept.Keep(g_mouse.m_y) = 470;
     EXPECT_TRUE(m_mode.AddCharacterMenuItem(45, true));
     UIWindow* menu = g_windowMgr.GetWindow(18);
-    EXPECT_EQ(menu->GetX(), g_windowMgr.GetScreenWidth() - 100);
-    EXPECT_EQ(menu->GetY(), g_windowMgr.GetScreenHeight() - 60);
+    // The menu sizes itself to its entries.
+    EXPECT_EQ(menu->GetX(), g_windowMgr.GetScreenWidth() - menu->GetWidth());
+    EXPECT_EQ(menu->GetY(), g_windowMgr.GetScreenHeight() - menu->GetHeight());
     g_mouse.m_x = g_mouse.m_y = -10;
     EXPECT_TRUE(m_mode.AddCharacterMenuItem(47, true));
     EXPECT_EQ(menu->GetX(), 1);

@@ -7,12 +7,9 @@
 
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/window_mgr.h"
-
-namespace {
-constexpr const char* kComboCornerFolder = "유저인터페이스\\basic_interface\\";
-}  // namespace
 
 template <class List>
 void UIComboListOf<List>::ReportPick() {
@@ -110,18 +107,7 @@ void UIComboListOf<List>::OnLBtnUp(int x, int y) {
 template <class List>
 void UIComboListOf<List>::OnDraw() {
     const int w = this->m_w, h = this->m_h, rowHeight = this->m_rowHeight;
-    this->ClearDC(ColorChipArgb(6, 6));
-    this->FillRect(1, 1, w - 2, h - 2, ColorChipArgb(2, 2));
-    const std::string folder = kComboCornerFolder;
-    auto corner = [&](const char* name, bool right, bool bottom) {
-        if (CBitmapRes* bitmap = LoadUIBitmap((folder + name).c_str()))
-            this->DrawBitmap(right ? w - BitmapWidth(bitmap) : 0, bottom ? h - BitmapHeight(bitmap) : 0,
-                             bitmap, 0);
-    };
-    corner("sysboxs_lu.bmp", false, false);
-    corner("sysboxs_ld.bmp", false, true);
-    corner("sysboxs_ru.bmp", true, false);
-    corner("sysboxs_rd.bmp", true, true);
+    DrawSysBoxPanel(*this);
     const int first = std::max(this->m_firstRow, 0);
     const int end = std::min(first + this->VisibleRows() - this->m_reservedRows, this->RowCount());
     for (int row = first; row < end; ++row) {

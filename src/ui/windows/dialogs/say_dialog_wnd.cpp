@@ -14,6 +14,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
+#include "ui/windows/dialogs/npc_window_parts.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ constexpr int kButtonRowAbove = 24, kButtonGap = 4;
 constexpr char kButtonFolder[] = "유저인터페이스\\";
 
 constexpr uint16_t kStateOpen = 22500, kStateClose = 22501, kStateLine = 22503, kStateNewPage = 22504;
-// The restore buffer of one line, its terminating zero included.
-constexpr size_t kRestoredLineBuffer = 260;
 
 }  // namespace
 
@@ -54,10 +53,7 @@ void UISayDialogWnd::Resize(int w, int h) {
     if (m_textView) m_textView->Resize(w - kTextMarginW, h - kTextMarginH);
 }
 
-void UISayDialogWnd::StoreInfo() {
-    if (!m_info) return;
-    m_info->x = m_x, m_info->y = m_y, m_info->w = m_w, m_info->h = m_h;
-}
+void UISayDialogWnd::StoreInfo() { StoreWindowRect(*this, m_info); }
 
 // The item window's body over the whole window.
 void UISayDialogWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
@@ -142,12 +138,7 @@ void UISayDialogWnd::RemoveButton(int id) {
     m_buttons.erase(it);
 }
 
-void UISayDialogWnd::ApplyLayout(WndInfo* info) {
-    m_info = info;
-    if (!m_info) return;
-    if (!m_info->IsValid()) m_info->Reset();
-    Move(m_info->x, m_info->y);
-}
+void UISayDialogWnd::ApplyLayout(WndInfo* info) { m_info = ApplyWindowRecord(*this, info); }
 
 std::vector<uint8_t> UISayDialogWnd::GetReplayState() {
     std::vector<uint8_t> out;
@@ -164,9 +155,8 @@ std::vector<uint8_t> UISayDialogWnd::GetReplayState() {
 void UISayDialogWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     WalkTaggedBlock(std::span(block, size), kStateOpen, kStateClose, [this](const TaggedRecord& record) {
         if (record.tag == kStateLine) {
-            // A longer line is cut to what the buffer holds; a zero inside ends it.
-            char line[kRestoredLineBuffer] = {};
-            std::copy_n(record.payload.begin(), std::min(record.payload.size(), sizeof line - 1), line);
+            char line[kRestoredTextBuffer];
+            CopyRecordText(record.payload, line);
             SendMsg(this, kSayAddText, reinterpret_cast<intptr_t>(line), 0, 0, 0);
         } else if (record.tag == kStateNewPage) {
             m_newPage = int32_t(OverlayU32(record.payload, 0));

@@ -1,0 +1,100 @@
+// The NPC's number and text questions: the edit line, the caption and the answer.
+#include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
+
+#include <cstring>
+
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "core/text_utils.h"
+#include "ui/controls/bitmap_button_set.h"
+#include "ui/controls/edit_ctrl.h"
+#include "ui/ui_services.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kInputNumberWnd = 56, kInputTextWnd = 100;
+constexpr int kInputSetNpcMsg = 28;
+constexpr int kInputNumberModeMsg = 99, kInputTextModeMsg = 165;
+constexpr int kInputEditX = 15, kInputEditY = 22, kInputEditH = 16, kInputEditMargin = 77,
+              kInputEditGrey = 232;
+constexpr int kInputCaptionX = 15, kInputCaptionY = 6, kInputCaptionSize = 12;
+constexpr int kInputOkFromRight = 55, kInputOkFromBottom = 32;
+constexpr int kInputRefusedWordMsg = 14, kInputRedChatLine = 255;
+constexpr char kInputOkPicture[] = "유저인터페이스\\btn_ok";
+// What playback types in place of the recorded text.
+constexpr char kInputPlaybackText[] = "임시";
+
+const char* InputNumberCaption() {
+    switch (g_serviceSettings.serviceType) {
+        case 12: return "Insira o Numero";
+        case 15: return GetMsgStr(928);
+        default: return "Input number ";
+    }
+}
+
+}  // namespace
+
+void UINpcEditDialogWnd::MakeEdit(int w, int h, int maxLength, const char* text) {
+    m_okId = kIdOk;
+    m_edit = new UIEditCtrl;
+    m_edit->Create(w - kInputEditMargin, kInputEditH);
+    m_edit->Move(kInputEditX, kInputEditY);
+    m_edit->SetMaxLength(maxLength);
+    m_edit->SetBackColor(kInputEditGrey, kInputEditGrey, kInputEditGrey);
+    AddChild(m_edit);
+    m_edit->SetText(text);
+    g_windowMgr.SetFocusEdit(m_edit);
+    m_edit->SelectAll();
+    AddBitmapButton(this, kInputOkPicture, kIdOk, w - kInputOkFromRight, h - kInputOkFromBottom);
+}
+
+void UINpcEditDialogWnd::OnCreate(int w, int h) { MakeEdit(w, h, kNumberMaxLength, "0"); }
+
+void UINpcEditDialogWnd::OnDraw() {
+    DrawSysBox(0, 0, 0, 0);
+    const char* caption = InputNumberCaption();
+    TextOut(kInputCaptionX, kInputCaptionY, caption, int(std::strlen(caption)), 0, kInputCaptionSize, 0);
+}
+
+int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                                intptr_t val4) {
+    switch (msg) {
+        case kMsgCommand:
+            RecordUIEvent(int(val1), int(val2), int(val3), int(val4));
+            if (val1 == kIdOk && m_edit->GetTextLength() > 0) Answer();
+            return 0;
+        case kInputSetNpcMsg: m_npcId = uint32_t(val1); return 0;
+        default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
+}
+
+void UINpcEditDialogWnd::Answer() {
+    // Digits past the 32-bit range read as its end rather than wrapping.
+    g_uiServices.SendModeMsg(kInputNumberModeMsg, m_npcId, ParseIntText(m_edit->GetText()), 0, 0);
+    g_windowMgr.DeleteWindow(kInputNumberWnd);
+}
+
+void UINpcTextEditDialogWnd::OnCreate(int w, int h) { MakeEdit(w, h, kTextMaxLength, ""); }
+
+void UINpcTextEditDialogWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
+
+int UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                                    intptr_t val4) {
+    // Playback does not record what was typed, so a stand-in text answers.
+    if (msg == kMsgCommand && g_uiServices.IsReplayPlayback()) m_edit->SetText(kInputPlaybackText);
+    return UINpcEditDialogWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+}
+
+void UINpcTextEditDialogWnd::Answer() {
+    const char* text = m_edit->GetText();
+    if (!g_uiServices.IsTextClean(text)) {
+        m_edit->SetTextColor(255, 0, 0);
+        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kInputRefusedWordMsg)), kInputRedChatLine,
+                            0, 0);
+        return;
+    }
+    g_uiServices.SendModeMsg(kInputTextModeMsg, m_npcId, reinterpret_cast<intptr_t>(text), 0, 0);
+    g_windowMgr.DeleteWindow(kInputTextWnd);
+}
