@@ -54,7 +54,9 @@ std::vector<std::string> ChatPieces(std::string_view rest) {
     return pieces;
 }
 
-void ChatLine(int msgId) { g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(msgId)), kRedLineColour, 0, 0); }
+void ChatLine(int msgId) {
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(msgId)), kRedLineColour, 0, 0);
+}
 
 UIWindow* NewPopup(UIWindow* owner) {
     g_windowMgr.DeleteWindow(kPopupWnd);
