@@ -20,6 +20,9 @@ namespace {
 // so the shots start once the last effect is on the player and has had time to load, and go on well
 // into their course.
 const std::string kShotEvery250Ms = "wait time 250\nkey PrintScreen\n";
+// Then six shots by frames, which is the clips' own clock: a machine slow enough to draw few frames
+// in the timed shots still has shots spread over the clips' course.
+const std::string kShotEvery8Frames = "wait frames 8\nkey PrintScreen\n";
 const std::string kLastEffectOnThePlayer =
     "wait effect " + std::to_string(LoginServerScript::kAccountId) + " " +
     std::to_string(std::end(LoginServerScript::kPlayerEffects)[-1]) + "\n";
@@ -35,8 +38,10 @@ const std::string kPeerEffectKeys =
     "key Return\n" +
     kLastEffectOnThePlayer +
     "wait time 200  # their files loaded\n"
-    "key PrintScreen  # six shots over the effects' course\n" +
+    "key PrintScreen  # twelve shots over the effects' course\n" +
     kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms +
+    kShotEvery8Frames + kShotEvery8Frames + kShotEvery8Frames + kShotEvery8Frames + kShotEvery8Frames +
+    kShotEvery8Frames +
     "wait frames 200  # the level-up clips run their course\n"
     "close\n";
 
@@ -64,7 +69,7 @@ TEST(PeerEffects, ThePeersPlainEffectsRunWithoutAMissingFileOrScript) {
     road.Stop();
     EXPECT_EQ(road.SaidLines(), std::vector<std::string>{"Demo : effects"});
     const std::vector<Screenshot> shots = Screenshots(game.path());
-    ASSERT_EQ(shots.size(), 7u);
+    ASSERT_EQ(shots.size(), 13u);
     for (const Screenshot& shot : shots) {
         ASSERT_GT(shot.width, 200);
         ASSERT_EQ(shot.pixels.size(), size_t(shot.width) * size_t(shot.height));

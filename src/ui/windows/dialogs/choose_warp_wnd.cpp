@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/resource_names.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/static_controls.h"
