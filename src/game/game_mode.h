@@ -29,7 +29,6 @@ struct InventoryItem;
 struct PickInfo;
 struct ServerAddress;
 struct QuestListEntry;
-struct SkillDamageRecord;
 struct Vector3d;
 
 class CGameMode : public CMode, public CWorldOwner, public CActorHost {
@@ -374,46 +373,12 @@ public:
     // --- the packet dispatch (handlers/packet_dispatch.cpp) and what every handler shares
     using Packet = std::span<const uint8_t>;
     void ProcessPackets();
-    // The hourly play-time notice (handlers/play_time_notice.cpp).
-    void WarnPlayTime();
-    // The notice balloon, made and put in front when there is none; its fill time becomes now.
-    UITransBalloonText* FillNoticeBalloon();
-    // The notice balloon goes 20000 ms after its last fill.
-    void ExpireNoticeBalloon();
-    // The player for the account's id, else the world's actor of that id; null for none
-    // (handlers/actor_lookup.cpp).
-    CGameActor* LookupActor(uint32_t id) const;
 
-    // --- zone entry, server time and map change (handlers/zone_entry_server_time_and_map_change.cpp)
-    // A connect to the new map server that failed, at once or at the next poll.
-    void OnMapServerConnectFailed();
-
-    // --- actor options and vanish (handlers/actor_options_and_vanish.cpp)
-    void ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t level, int32_t options);
-
-    // --- actor statuses, effects, orbs, states and map state (handlers/actor_status_change_packets.cpp,
-    // status_special_cases.cpp)
-    void RefreshPlayerMarker(uint32_t actorId);
     // --- map state (handlers/map_state_packets.cpp)
     // The on-screen timer: its value, kind (0-3) and whether it is shown.
     uint32_t m_screenTimerValue = 0;
     int32_t m_screenTimerKind = 0;
     uint8_t m_screenTimerShown = 0;
-
-    // --- chat, whispers and broadcasts (handlers/public_chat_packets.cpp, whisper_packets.cpp,
-    // broadcast_packets.cpp), with the two balloons at the top of the screen (top_balloons.cpp)
-    // The announcement balloon filled with the lines in one colour, wrapped at 72 bytes, and placed.
-    void ShowAnnouncement(const std::string& text, uint32_t colour);
-    // The lower notice balloon likewise, under the announcement when there is one.
-    void ShowNotice(const std::string& text, uint32_t colour);
-    // A top balloon, made and put in front when there is none; its fill time becomes now. It goes
-    // 20000 ms after its last fill.
-    UITransBalloonText* FillTopBalloon(UITransBalloonText*& balloon, uint32_t& fillTime);
-    void ExpireTopBalloon(UITransBalloonText*& balloon, uint32_t fillTime);
-    UITransBalloonText* FillProgressBalloon();
-    // Under the announcement balloon when there is one, else where the announcement would be.
-    void PlaceProgressBalloon();
-    void ExpireProgressBalloon();
 
     // --- item lists (handlers/item_list_packets.cpp and the files beside it): the header before
     // a list's records
@@ -430,33 +395,9 @@ public:
     // The item windows start a new item move only while it is set.
     int32_t m_itemMoveReady = 1;
 
-    // --- player parameters, NPC talk and shops, vending, the cash shop, the party and family
-    // (handlers/player_param_packets.cpp, npc_dialog_packets.cpp, npc_shop_packets.cpp,
-    // vending_and_cash_shop_packets.cpp, party_and_family_packets.cpp)
-    // The pet in the world says and shows what it feels in the situation.
-    void PetReacts(int situation);
-    void OnLevelUp(int32_t level);
-    void OnWeightChange(uint32_t weight);
-    void OnMaxWeightChange(uint32_t maxWeight);
+    // --- NPC talk (handlers/npc_dialog_packets.cpp)
     // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
     uint32_t m_talkingNpcId = 0;
-
-    // --- actor actions and skill damage (handlers/action_and_skill_damage_packets.cpp)
-    // A random remark of the monster for the situation, over it and in the chat.
-    void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
-                              uint32_t actorId);
-    // The pet's talk when the player starts on a new target, else the attacking monster's remark.
-    void RemarkOnAttack(CGameActor& actor, uint32_t sourceId);
-    // Message 37 to the player, the world's actor or else the skill object of the id; the user when
-    // it is an actor.
-    CGameActor* DeliverSkillHit(uint32_t userId, const SkillDamageRecord& r);
-    // A monster user's special motion (when asked for), anyone else's shout of the skill's name.
-    void FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, bool monsterMotion);
-    // The monster action table's action for the skill set on the user; false when it has none.
-    bool SetMonsterSkillAction(CGameActor& user, int32_t skill);
-    // The centre of the cell on the ground's height, and the ground's cell size (ground_cell_points.cpp).
-    Vector3d CellPoint(int32_t cellX, int32_t cellY) const;
-    float GetGroundCellSize() const;
 
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;

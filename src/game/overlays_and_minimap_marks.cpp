@@ -16,6 +16,7 @@
 #include "data/skill_queries.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/handlers/top_balloons.h"
 #include "replay/replay_mgr.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -105,8 +106,8 @@ void CGameMode::KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& plac
 void CGameMode::UpdateOverlays() {
     KeepOrDropNameBalloon(m_hoverNameBalloon, m_hoverBalloonPlaced);
     KeepOrDropNameBalloon(m_targetNameBalloon, m_targetBalloonPlaced);
-    ExpireProgressBalloon();
-    ExpireNoticeBalloon();
+    ExpireProgressBalloon(*this);
+    ExpireNoticeBalloon(*this);
     if (m_targetMode == 0) {
         RemoveOverlay(m_targetModeTitle);
         RemoveOverlay(m_targetModeHint);
@@ -134,7 +135,7 @@ UITransBalloonText* CGameMode::ShowQuestHunt(UITransBalloonText*& slot, uint32_t
                                              const QuestListEntry& quest, int entry) {
     if (entry < 0 || static_cast<size_t>(entry) >= QuestListEntry::kMaxHunts) return nullptr;
     const auto i = static_cast<size_t>(entry);
-    UITransBalloonText* balloon = FillTopBalloon(slot, fillTime);
+    UITransBalloonText* balloon = FillTopBalloon(*this, slot, fillTime);
     fillTime = m_clock() - kQuestBalloonHeadStartMs;
     // The name came from a fixed field that may lack its terminator: it is cut to the field.
     const std::string name = quest.huntNames[i].substr(0, QuestListEntry::kHuntNameSize - 1);

@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "app/key_script_world.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "render/scene_renderer.h"
 #include "world/actor_pick_node.h"
 #include "world/view.h"
@@ -56,7 +57,7 @@ bool ScriptHoldsActor(uint32_t id) {
 
 bool ScriptCarriesEffect(uint32_t id, int32_t effectId) {
     const CGameMode* game = CurrentGameMode();
-    const CGameActor* actor = game ? game->LookupActor(id) : nullptr;
+    const CGameActor* actor = game ? LookupActor(*game, id) : nullptr;
     return actor && actor->HasAttachedEffect(effectId);
 }
 

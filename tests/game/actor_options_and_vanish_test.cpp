@@ -10,6 +10,7 @@
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
 #include "core/service_settings.h"
+#include "game/handlers/actor_steps.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "ui/window_mgr.h"
@@ -90,7 +91,7 @@ TEST_F(ActorOptions, FlagsAddEffectsToPlayersAndSwapThemOnOthers) {
         SCOPED_TRACE(c.what);
         RecordingActor* actor = ActorWith(c.job, c.before);
         actor->m_effectState = c.ownState;
-        Game().ApplyActorOptions(kActorId, 0, 33, c.options);
+        ApplyActorOptions(Game(), kActorId, 0, 33, c.options);
         EXPECT_EQ(Effects(*actor), c.after);
         EXPECT_EQ(actor->m_level, 33);
         Game().m_world->RemoveActor(kActorId);
@@ -100,14 +101,14 @@ TEST_F(ActorOptions, FlagsAddEffectsToPlayersAndSwapThemOnOthers) {
 TEST_F(ActorOptions, AHiddenActorIsSentEachRemovalOnce) {
     RecordingActor* actor = ActorWith(kMonsterJob, {}, false);
     actor->m_effectState = 0x2;
-    Game().ApplyActorOptions(kActorId, 0, 1, 0x10);
+    ApplyActorOptions(Game(), kActorId, 0, 1, 0x10);
     EXPECT_EQ(Removals(*actor), (std::vector<intptr_t>{203, 254, 418}));
 }
 
 TEST_F(ActorOptions, ACopyThatStaysAttachedIsAskedOffOncePerCopy) {
     // An actor that keeps its effects through message 109: the removal ends all the same.
     RecordingActor* actor = ActorWith(kMonsterJob, {420, 420, 655}, false);
-    Game().ApplyActorOptions(kActorId, 0, 1, 0);
+    ApplyActorOptions(Game(), kActorId, 0, 1, 0);
     EXPECT_EQ(Removals(*actor), (std::vector<intptr_t>{420, 420, 655}));
     EXPECT_EQ(Effects(*actor), (std::vector<int32_t>{420, 420, 540, 540, 655, 656}));
 }
@@ -116,7 +117,7 @@ TEST_F(ActorOptions, TheDarkFlagTintsAndFreezesUnlessTheJobTakesAnAttackPose) {
     for (auto [job, frozen] : {std::pair{kPlayerJob, 1}, std::pair{15, 0}, std::pair{kMonsterJob, 1}}) {
         RecordingActor* actor = ActorWith(job, {});
         actor->m_color = 0x80FFFFFF;
-        Game().ApplyActorOptions(kActorId, 0, 1, 0x20);
+        ApplyActorOptions(Game(), kActorId, 0, 1, 0x20);
         EXPECT_EQ(actor->m_motionFrozen, frozen) << job;
         EXPECT_EQ(actor->m_colorLocked, 1) << job;
         EXPECT_EQ(actor->m_color, 0x80404040u) << job;

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/player_status.h"
+#include "game/handlers/actor_lookup.h"
 #include "net/packet_builder.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
@@ -40,9 +41,9 @@ protected:
 };
 
 TEST_F(ActorPackets, TheAccountIdNamesThePlayerAndOtherIdsTheWorldsActors) {
-    EXPECT_EQ(Game().LookupActor(kAccountId), Game().GetPlayer());
-    EXPECT_EQ(Game().LookupActor(kActorId), m_actor);
-    EXPECT_EQ(Game().LookupActor(1), nullptr);
+    EXPECT_EQ(LookupActor(Game(), kAccountId), Game().GetPlayer());
+    EXPECT_EQ(LookupActor(Game(), kActorId), m_actor);
+    EXPECT_EQ(LookupActor(Game(), 1), nullptr);
 }
 
 TEST_F(ActorPackets, AWalkReachesItsActorAndSetsTheClockEvenForAnActorNotInView) {

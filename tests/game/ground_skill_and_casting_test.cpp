@@ -13,6 +13,7 @@
 #include "chat_fixture.h"
 #include "context/context_owners.h"
 #include "context/party_friends.h"
+#include "game/ground_cell_points.h"
 #include "net/packet_builder.h"
 #include "recording_actor.h"
 #include "world/world.h"
@@ -97,7 +98,7 @@ TEST_F(GroundSkillAndCasting, ThePoisonCloudLaysThirtySixLaunchersRowByRowAround
     Pump(Landing(2450, kCasterId, 10, 12));
     const auto& launchers = Stage().m_launchers;
     ASSERT_EQ(launchers.size(), 36u);
-    const Vector3d centre = Game().CellPoint(10, 12);
+    const Vector3d centre = CellPoint(Game(), 10, 12);
     EXPECT_TRUE(std::all_of(launchers.begin(), launchers.end(),
                             [](const auto& l) { return l.effectId == 924 && l.lifetime == 400; }));
     EXPECT_FLOAT_EQ(launchers[0].position.x, centre.x - 10);

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "core/file.h"
+#include "game/handlers/top_balloons.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
@@ -49,7 +50,7 @@ protected:
         testing_support::StageGame game;
         g_clientContext.LoginValues().m_loginTime = 1000;
         StageClock::now = 1000 + 2 * 3600000;
-        game.WarnPlayTime();
+        WarnPlayTime(game);
         UITransBalloonText* balloon = game.m_broadcastBalloon;
         ASSERT_NE(balloon, nullptr);
         EXPECT_EQ(balloon->m_x + balloon->GetWidth() / 2, s_width / 2) << "centred on the screen";

@@ -12,6 +12,7 @@
 #include "context/companions.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
+#include "game/ground_cell_points.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "net/packet_builder.h"
 #include "recording_actor.h"
@@ -193,7 +194,7 @@ TEST_F(SkillOnTarget, TheChantRingsTheUserWithNineManagedEffectsRowByRow) {
     m_user->m_pos = Vector3d{100, 0, 200};
     Pump(Use(5007, 1, kTargetId, kUserId, 1));
     ASSERT_EQ(Stage().m_managed.size(), 9u);
-    const float d = 3 * Game().GetGroundCellSize();
+    const float d = 3 * GetGroundCellSize(Game());
     EXPECT_FLOAT_EQ(Stage().m_managed[0].position.x, 100 - d);
     EXPECT_FLOAT_EQ(Stage().m_managed[0].position.z, 200 + d);
     EXPECT_FLOAT_EQ(Stage().m_managed[4].position.x, 100);

@@ -14,9 +14,11 @@
 #include "context/talk_lines.h"
 #include "context/talk_tables.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/skill_hit_steps.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
@@ -157,11 +159,11 @@ void ActorAction(HandlerContext& ctx, uint32_t sourceId, uint32_t targetId, uint
     r.attackSpeed = cbt::MotionOrDefault(attackerMotion);
     r.hitMotionTime = cbt::TargetMotion(targetMotion, actionType);
     r.critical = flag;
-    CGameActor* actor = mode.LookupActor(sourceId);
+    CGameActor* actor = LookupActor(mode, sourceId);
     if (!actor) return;
     const bool quietType = actionType >= 1 && actionType <= 3;
     if (actor->m_state == 0 && actor->m_targetId != static_cast<int32_t>(targetId) && !quietType)
-        mode.RemarkOnAttack(*actor, sourceId);
+        RemarkOnAttack(mode, *actor, sourceId);
     actor->SendMsg(nullptr, cbt::kActMsg, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
 }
 
@@ -178,25 +180,25 @@ void OnActorAction(HandlerContext& ctx, Packet p) {
                 flagAt ? U8At(p, flagAt) : 0);
 }
 
-void CGameMode::RemarkOnAttack(CGameActor& actor, uint32_t sourceId) {
-    if (&actor != GetPlayer()) {
+void RemarkOnAttack(CGameMode& mode, CGameActor& actor, uint32_t sourceId) {
+    if (&actor != mode.GetPlayer()) {
         ShowEnemyMonsterTalk(actor, actor.GetEffectiveJob(), cbt::kAttackSituation, 0, sourceId);
         return;
     }
     const CCompanions& pet = g_clientContext.Companions();
-    if (!m_world || !m_world->FindActor(static_cast<uint32_t>(pet.m_petActorId))) return;
+    if (!mode.m_world || !mode.m_world->FindActor(static_cast<uint32_t>(pet.m_petActorId))) return;
     const int hungerLevel = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pet.m_petHunger));
     const int intimacyLevel = CTalkTables::GetPetIntimacyLevel(pet.m_petIntimacy);
     CTalkTables& tables = g_clientContext.TalkTables();
     const int emotion = tables.GetPetEmotion(hungerLevel, intimacyLevel, cbt::kPetAttackSituation);
     if (std::rand() % 100 >= 25) return;
-    SendMsg(cbt::kPetTalkModeMsg, tables.MakePetTalkId(pet.m_petJob, cbt::kPetAttackSituation, hungerLevel),
-            0, 0, 0);
-    SendMsg(cbt::kPetTalkModeMsg, emotion, 0, 0, 0);
+    mode.SendMsg(cbt::kPetTalkModeMsg,
+                 tables.MakePetTalkId(pet.m_petJob, cbt::kPetAttackSituation, hungerLevel), 0, 0, 0);
+    mode.SendMsg(cbt::kPetTalkModeMsg, emotion, 0, 0, 0);
 }
 
-void CGameMode::ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
-                                     uint32_t actorId) {
+void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
+                          uint32_t actorId) {
     std::string text;
     g_clientContext.TalkLines().GetMonsterTalkText(job, situation, skill, text, actorId);
     if (text.empty()) return;
@@ -204,34 +206,34 @@ void CGameMode::ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t sit
     if (!handler_chat::IsChatHidden()) handler_chat::Line(text, cbt::kMonsterTalkColour, 0);
 }
 
-CGameActor* CGameMode::DeliverSkillHit(uint32_t userId, const SkillDamageRecord& r) {
+CGameActor* DeliverSkillHit(CGameMode& mode, uint32_t userId, const SkillDamageRecord& r) {
     const auto record = reinterpret_cast<intptr_t>(&r);
     if (userId == g_clientContext.PlayerStatus().m_accountId) {
-        CGameActor* player = GetPlayer();
+        CGameActor* player = mode.GetPlayer();
         if (player) player->SendMsg(nullptr, cbt::kSkillHitMsg, record, 0, 0, 0);
         return player;
     }
-    if (CGameActor* user = FindActor(userId)) {
+    if (CGameActor* user = mode.FindActor(userId)) {
         user->SendMsg(nullptr, cbt::kSkillHitMsg, record, 0, 0, 0);
         return user;
     }
-    if (CGameActor* skill = FindSkillObject(userId))
+    if (CGameActor* skill = mode.FindSkillObject(userId))
         skill->SendMsg(nullptr, cbt::kSkillHitMsg, record, 0, 0, 0);
     return nullptr;
 }
 
-void CGameMode::FinishSkillHit(CGameActor* user, int32_t skill, int32_t level, bool monsterMotion) {
+void FinishSkillHit(CGameMode& mode, CGameActor* user, int32_t skill, int32_t level, bool monsterMotion) {
     if (g_clientContext.IdClasses().IsMonsterActor(user)) {
-        if (monsterMotion && user != GetPlayer()) SetMonsterSkillAction(*user, skill);
+        if (monsterMotion && user != mode.GetPlayer()) SetMonsterSkillAction(*user, skill);
         return;
     }
-    SendMsg(cbt::kSkillShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
+    mode.SendMsg(cbt::kSkillShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
 }
 
 void OnSkillDamage(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const SkillDamageRecord r = cbt::SkillRecord(p, S16At(p, 24), 26);
-    mode.FinishSkillHit(mode.DeliverSkillHit(U32At(p, 4), r), r.skillId, r.level, true);
+    FinishSkillHit(mode, DeliverSkillHit(mode, U32At(p, 4), r), r.skillId, r.level, true);
 }
 
 void OnSkillDamage115(HandlerContext& ctx, Packet p) {
@@ -239,7 +241,7 @@ void OnSkillDamage115(HandlerContext& ctx, Packet p) {
     SkillDamageRecord r = cbt::SkillRecord(p, S16At(p, 28), 30);
     r.valueA = S16At(p, 24);
     r.valueB = S16At(p, 26);
-    mode.FinishSkillHit(mode.DeliverSkillHit(U32At(p, 4), r), r.skillId, r.level, false);
+    FinishSkillHit(mode, DeliverSkillHit(mode, U32At(p, 4), r), r.skillId, r.level, false);
 }
 
 void OnSkillDamage1DE(HandlerContext& ctx, Packet p) {
@@ -248,16 +250,16 @@ void OnSkillDamage1DE(HandlerContext& ctx, Packet p) {
     const uint32_t targetId = U32At(p, 8);
     const int32_t skill = U16At(p, 2);
     if (skill == kPlayerBoundSkill && targetId == ctx.client.PlayerStatus().m_accountId) return;
-    CGameActor* target = mode.LookupActor(targetId);
+    CGameActor* target = LookupActor(mode, targetId);
     const SkillDamageRecord r = cbt::SkillRecord(p, S32At(p, 24), 28);
-    CGameActor* user = mode.DeliverSkillHit(U32At(p, 4), r);
+    CGameActor* user = DeliverSkillHit(mode, U32At(p, 4), r);
     if (user && target) cbt::ApplyPairedHit(skill, r.level, *user, *target);
     if (user) cbt::ApplyUserHit(skill, *user, target);
     if (skill == kShockwaveSkill) {
         cbt::Sound("effect\\fowler_shockwavetrap.wav");
         cbt::Effect(target, 146);
     }
-    mode.FinishSkillHit(user, skill, r.level, true);
+    FinishSkillHit(mode, user, skill, r.level, true);
 }
 
 PacketRows ActionAndSkillDamagePacketRows() {

@@ -16,6 +16,7 @@
 #include "data/champion_monster_mgr.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_appearance_layouts.h"
+#include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/packed_cells.h"
@@ -304,7 +305,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     if (l.rules & appearance::kLevelOnly)
         actor->m_level = static_cast<uint16_t>(v.level);
     else
-        mode.ApplyActorOptions(id, v.effect, v.level, v.options);
+        ApplyActorOptions(mode, id, v.effect, v.level, v.options);
 }
 
 PacketRows ActorAppearancePacketRows() {

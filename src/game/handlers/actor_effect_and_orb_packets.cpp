@@ -9,6 +9,7 @@
 #include "context/id_classes.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
@@ -98,7 +99,7 @@ void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t effectId = S32At(p, 6), value = S32At(p, 10);
-    CGameActor* actor = mode.LookupActor(id);
+    CGameActor* actor = LookupActor(mode, id);
     if (!actor) return;
     const bool own = id == ctx.client.PlayerStatus().m_accountId && value != 0;
     if (own && effectId == kHpEffect) RecoverHp(value);
@@ -110,7 +111,7 @@ void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
 void OnActorEffect1EA(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = mode.LookupActor(id);
+    CGameActor* actor = LookupActor(mode, id);
     if (EffectsOn() && actor && id != 0) Launch(*actor, 347);
 }
 
@@ -118,7 +119,7 @@ void OnActorEffect(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     constexpr int32_t kSmokeEffect = 1021, kSmokeEmitter = 974, kHomunLevelUp = 568;
     const int32_t effectId = S32At(p, 6);
-    CGameActor* actor = mode.LookupActor(U32At(p, 2));
+    CGameActor* actor = LookupActor(mode, U32At(p, 2));
     if (!actor) return;
     // The smoke's particle set-up is the emitter's own, still to come; the emitter is made bare.
     if (effectId == kSmokeEffect) mode.CreateManagedEffect(0, kSmokeEmitter, actor->m_pos, -1);
@@ -134,7 +135,7 @@ void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int16_t count = S16At(p, 6), keep = S16At(p, 8);
-    CGameActor* actor = EffectsOn() ? mode.LookupActor(id) : nullptr;
+    CGameActor* actor = EffectsOn() ? LookupActor(mode, id) : nullptr;
     if (!actor) return;
     RemoveOne(*actor, kSpiritOrbEffect);
     if (id == 0) return;
@@ -145,7 +146,7 @@ void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
 void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn() ? mode.LookupActor(id) : nullptr;
+    CGameActor* actor = EffectsOn() ? LookupActor(mode, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     RemoveOne(*actor, effect);
@@ -159,7 +160,7 @@ void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
 void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn() ? mode.LookupActor(id) : nullptr;
+    CGameActor* actor = EffectsOn() ? LookupActor(mode, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     if (IsSuppressed(*actor)) return RemoveOne(*actor, effect);
@@ -168,7 +169,7 @@ void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
 
 void OnEnergyOrbs(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
 }
 
 PacketRows ActorEffectAndOrbPacketRows() {

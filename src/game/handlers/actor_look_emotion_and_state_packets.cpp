@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/player_look_fields.h"
@@ -57,7 +58,7 @@ void OnActorEmotion(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (ctx.client.PartyFriends().IsChatBlocked(id)) return;
-    if (CGameActor* actor = mode.LookupActor(id)) actor->SendMsg(nullptr, kEmotionMsg, U8At(p, 6), 0, 0, 0);
+    if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, kEmotionMsg, U8At(p, 6), 0, 0, 0);
 }
 
 void OnActorLookChange(HandlerContext& ctx, Packet p) {
@@ -74,7 +75,7 @@ void OnActorLookChange(HandlerContext& ctx, Packet p) {
             *copy = value;
         }
     }
-    if (CGameActor* actor = mode.LookupActor(id)) return ChangeLook(*actor, type, value);
+    if (CGameActor* actor = LookupActor(mode, id)) return ChangeLook(*actor, type, value);
     if (isPlayer || type != 0) return;
     if (CGameActor* skill = mode.FindSkillObject(id)) skill->SendMsg(nullptr, kSkillKindMsg, value, 0, 0, 0);
 }

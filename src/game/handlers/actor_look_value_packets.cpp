@@ -7,6 +7,7 @@
 #include "context/id_classes.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/player_look_fields.h"
@@ -96,7 +97,7 @@ void OnActorLookChange1D7(HandlerContext& ctx, Packet p) {
     CPlayerStatus& status = ctx.client.PlayerStatus();
     const bool own = id == status.m_accountId;
     if (own) StorePlayerLook(status, kind, value);
-    if (CGameActor* actor = mode.LookupActor(id))
+    if (CGameActor* actor = LookupActor(mode, id))
         return ApplyLook(*actor, kind, value, own ? &status : nullptr);
     if (own || kind != kLookJob) return;
     if (CGameActor* object = mode.FindSkillObject(id))

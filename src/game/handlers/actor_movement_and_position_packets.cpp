@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/packed_cells.h"
@@ -51,7 +52,7 @@ void OnPlayerMove(HandlerContext& ctx, Packet p) {
 // 0x88 and 0x8cd place an actor on a cell; the newer one carries the flag.
 template <int32_t flag>
 void OnPlayerPositionFix(HandlerContext& ctx, Packet p) {
-    if (CGameActor* actor = ctx.mode.LookupActor(U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(ctx.mode, U32At(p, 2)))
         actor->SendMsg(nullptr, kGoToCellMsg, U16At(p, 6), U16At(p, 8), 0, flag);
 }
 
@@ -69,12 +70,12 @@ void OnActorAction8B(HandlerContext& ctx, Packet p) {
     r.valueB = S16At(p, 16);
     r.attackSpeed = kAttackerMotionMs;
     r.hitMotionTime = kTargetMotionMs;
-    SendRecord(mode.LookupActor(U32At(p, 2)), kActMsg, &r);
+    SendRecord(LookupActor(mode, U32At(p, 2)), kActMsg, &r);
 }
 
 void OnActorDirection(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    CGameActor* actor = mode.LookupActor(U32At(p, 2));
+    CGameActor* actor = LookupActor(mode, U32At(p, 2));
     if (!actor) return;
     actor->m_angle = static_cast<float>((U8At(p, 8) + 4) * 45);
     actor->SendMsg(nullptr, kHeadDirectionMsg, S16At(p, 6), 0, 0, 0);
@@ -82,7 +83,7 @@ void OnActorDirection(HandlerContext& ctx, Packet p) {
 
 void OnActorSetCell(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    CGameActor* actor = mode.LookupActor(U32At(p, 2));
+    CGameActor* actor = LookupActor(mode, U32At(p, 2));
     if (!actor) return;
     mode.CellToWorld(S16At(p, 6), S16At(p, 8), actor->m_pos.x, actor->m_pos.z);
     actor->m_pos.y = mode.GetGroundHeight(actor->m_pos.x, actor->m_pos.z);

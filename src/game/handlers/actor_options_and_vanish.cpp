@@ -11,8 +11,11 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/actor_lookup.h"
+#include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/player_param_steps.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -107,8 +110,9 @@ void ApplyOtherFlags(CGameActor& actor, uint32_t options) {
 
 void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id);
 
-void CGameMode::ApplyActorOptions(uint32_t actorId, int32_t effectState, int32_t level, int32_t options) {
-    CGameActor* actor = LookupActor(actorId);
+void ApplyActorOptions(CGameMode& mode, uint32_t actorId, int32_t effectState, int32_t level,
+                       int32_t options) {
+    CGameActor* actor = LookupActor(mode, actorId);
     if (!actor) return;
     actor->m_level = static_cast<uint16_t>(level);
     if (!CJobRules::IsStateBit6(static_cast<uint32_t>(effectState))) actor->ChooseIdleAction();
@@ -181,7 +185,7 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
     }
     mode.m_uiBusyA = mode.m_uiBusyB = 1;
     for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);
-    mode.PetReacts(kDeathSituation);
+    PetReacts(mode, kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {
         ctx.windows.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;

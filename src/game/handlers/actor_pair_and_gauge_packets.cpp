@@ -5,6 +5,7 @@
 
 #include "actor/game_actor.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
@@ -25,8 +26,8 @@ void Darken(CGameActor& actor, bool on) {
 
 void OnActorPairLock(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    CGameActor* holder = mode.LookupActor(U32At(p, 2));
-    CGameActor* held = mode.LookupActor(U32At(p, 6));
+    CGameActor* holder = LookupActor(mode, U32At(p, 2));
+    CGameActor* held = LookupActor(mode, U32At(p, 6));
     const bool on = U32At(p, 10) != 0;
     if (on && (!holder || !held)) return;
     if (holder) {
@@ -43,7 +44,7 @@ void OnActorBalloonText(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t length = std::min<size_t>(U16At(p, 2), p.size());
     if (length <= kBalloonHeader) return;
-    CGameActor* actor = mode.LookupActor(U32At(p, 4));
+    CGameActor* actor = LookupActor(mode, U32At(p, 4));
     if (!actor) return;
     // The text's own zero is not trusted: a long or unended text is cut and ended here.
     char text[kBalloonTextSize] = {};
@@ -53,7 +54,7 @@ void OnActorBalloonText(HandlerContext& ctx, Packet p) {
 
 void OnActorQuickMove(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
         actor->SendMsg(nullptr, kPairQuickMoveMsg, S16At(p, 6), S16At(p, 8), 0, 0);
 }
 

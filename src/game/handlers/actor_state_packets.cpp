@@ -13,6 +13,7 @@
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
@@ -38,7 +39,7 @@ bool IsOwnId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accoun
 void OnActorRevived(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (CGameActor* actor = mode.LookupActor(id)) actor->SendMsg(nullptr, kStateRevivedMsg, 0, 0, 0, 0);
+    if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, kStateRevivedMsg, 0, 0, 0, 0);
     if (IsOwnId(id)) mode.m_talkingNpcId = 0;
 }
 
@@ -52,7 +53,7 @@ void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
 void OnActorStateValue(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (U16At(p, 6) != kStateValueKind) return;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
 }
 
 void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
@@ -65,7 +66,7 @@ void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
 
 void OnActorJobChange(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
 }
 
 void OnScreenTimer(HandlerContext& ctx, Packet p) {
@@ -86,7 +87,7 @@ void OnScreenTimer(HandlerContext& ctx, Packet p) {
 
 void OnActorCastCancel(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
         for (int message : kCastCancelMsgs) actor->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
@@ -110,7 +111,7 @@ void OnDevotionLinks(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (ctx.client.GameOptionFlags().m_isEffectOn == 0) return;
     const uint32_t sourceId = U32At(p, 2);
-    CGameActor* source = mode.LookupActor(sourceId);
+    CGameActor* source = LookupActor(mode, sourceId);
     if (!source) return;
     for (int i = 0; i < kLinkTargets; ++i) source->SendMsg(nullptr, kLinkRemoveMsg, kLinkEffect, 0, 0, 0);
     for (int i = 0; i < kLinkTargets; ++i) {
@@ -130,7 +131,7 @@ void OnActorTimedState(HandlerContext& ctx, Packet p) {
     const int32_t duration = S32At(p, 6);
     ctx.client.PlayerStatus().SetActorTimedState(id, duration);
     // Wraps with the clock, as every tick does.
-    if (CGameActor* actor = mode.LookupActor(id))
+    if (CGameActor* actor = LookupActor(mode, id))
         actor->SetTimedStateEnd(mode.m_clock() + uint32_t(duration));
 }
 
@@ -142,7 +143,7 @@ void OnSoundEffect(HandlerContext& ctx, Packet p) {
     const int32_t period = S32At(p, 27);
     const uint32_t actorId = U32At(p, 31);
     if (action == 0) {
-        const CGameActor* actor = mode.LookupActor(actorId);
+        const CGameActor* actor = LookupActor(mode, actorId);
         const CGameActor* player = mode.GetPlayer();
         Vector3d at{};
         if (actor && player) at = {actor->m_pos.x - player->m_pos.x, 0, actor->m_pos.z - player->m_pos.z};

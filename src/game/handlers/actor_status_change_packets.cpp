@@ -10,6 +10,7 @@
 #include "core/msg_string_table.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_steps.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
@@ -73,9 +74,9 @@ void KeepPlainStatus(const StatusChange& c) {
 
 }  // namespace
 
-void CGameMode::RefreshPlayerMarker(uint32_t actorId) {
+void RefreshPlayerMarker(CGameMode& mode, uint32_t actorId) {
     if (!IsPlayerId(actorId) || g_windowMgr.m_displayState == kHiddenMarkerState) return;
-    if (CGameActor* player = GetPlayer())
+    if (CGameActor* player = mode.GetPlayer())
         if (CQelEffect* marker = player->FindAttachedEffect(kMarkerEffect))
             marker->SendMsg(nullptr, kMarkerValueMsg, 1, 0, 0, 0);
 }
@@ -105,11 +106,11 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
     const CaseSet set = c.timed ? (c.on ? CaseSet::TimedOn : CaseSet::TimedOff)
                                 : (c.on ? CaseSet::PlainOn : CaseSet::PlainOff);
     if (!status_rows::HasCase(set, c.statusId)) {
-        mode.RefreshPlayerMarker(c.actorId);
+        RefreshPlayerMarker(mode, c.actorId);
         return;
     }
     if (!status_rows::ApplySpecialCase(mode, c)) return;
-    mode.RefreshPlayerMarker(c.actorId);
+    RefreshPlayerMarker(mode, c.actorId);
     if (c.text.size() >= 2) {
         handler_chat::BringUp();
         handler_chat::Line(prefix + c.text, c.on ? kStatusOnColour : kStatusOffColour,
@@ -156,7 +157,7 @@ void OnActorStatus983(HandlerContext& ctx, Packet p) {
 
 void OnActorOptions(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.ApplyActorOptions(U32At(p, 2), S32At(p, 6), S32At(p, 10), S32At(p, 14));
+    ApplyActorOptions(mode, U32At(p, 2), S32At(p, 6), S32At(p, 10), S32At(p, 14));
 }
 
 PacketRows ActorStatusChangePacketRows() {

@@ -15,6 +15,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/top_balloons.h"
 #include "net/packet_fields.h"
 #include "quest/navigation/navi_mgr.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -81,7 +82,7 @@ void OnBonusRates(HandlerContext& ctx, Packet p) {
     const std::string lines[] = {RateLine(1933, &Rates::exp, total, sources),
                                  RateLine(1934, &Rates::drop, total, sources),
                                  RateLine(1935, &Rates::death, total, sources)};
-    UITransBalloonText* balloon = mode.FillNoticeBalloon();
+    UITransBalloonText* balloon = FillNoticeBalloon(mode);
     balloon->SetColoredText(lines[0], kBalloonColour);
     balloon->AddColoredText(lines[1], kBalloonColour);
     balloon->AddColoredText(lines[2], kBalloonColour);

@@ -8,6 +8,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/top_balloons.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -82,9 +83,9 @@ void OnBroadcast(HandlerContext& ctx, Packet p) {
     hc::Line(form.text, form.colour, form.kind, extra);
     if (form.secondCopy) hc::SecondLine(form.text, form.colour, form.kind, extra);
     if (form.notice)
-        mode.ShowNotice(form.text, form.colour);
+        ShowNotice(mode, form.text, form.colour);
     else
-        mode.ShowAnnouncement(form.text, form.colour);
+        ShowAnnouncement(mode, form.text, form.colour);
 }
 
 PacketRows BroadcastPacketRows() {

@@ -8,6 +8,7 @@
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -33,7 +34,7 @@ void MsgToOpenWindow(int windowId, int msg) {
 }
 
 void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark) {
-    if (CGameActor* actor = game.LookupActor(accountId)) actor->SetPendingValue(mark);
+    if (CGameActor* actor = LookupActor(game, accountId)) actor->SetPendingValue(mark);
 }
 
 }  // namespace handler_community

@@ -8,6 +8,7 @@
 #include "context/player_status.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "game/ground_cell_points.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "math/vector3d.h"
@@ -49,7 +50,7 @@ void ArrowRain(const Landing& l) {
     const Vector3d from = l.user->m_pos;
     l.mode.MakeSkillArrowEffect(&from, &from, kArrowValue);
     for (const auto& [dx, dy] : kNeighbours) {
-        const Vector3d to = l.mode.CellPoint(l.cellX + dx, l.cellY + dy);
+        const Vector3d to = CellPoint(l.mode, l.cellX + dx, l.cellY + dy);
         l.mode.MakeSkillArrowEffect(&from, &to, kArrowValue);
     }
 }
@@ -130,7 +131,7 @@ void OnGroundSkill(HandlerContext& ctx, Packet p) {
         return;
     }
     mode.SendMsg(ground_skills::kShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
-    ground_skills::ShowLanding(ground_skills::Landing{mode, user, x, y, mode.CellPoint(x, y)}, skill);
+    ground_skills::ShowLanding(ground_skills::Landing{mode, user, x, y, CellPoint(mode, x, y)}, skill);
 }
 
 PacketRows GroundSkillPacketRows() {

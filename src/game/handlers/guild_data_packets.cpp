@@ -11,6 +11,7 @@
 #include "data/guild_info.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/community_handler_steps.h"
 #include "game/handlers/guild_member_record.h"
 #include "game/handlers/handler_context.h"
@@ -120,7 +121,7 @@ void OnMemberOnline1F2(HandlerContext& ctx, Packet p) { OnMemberOnline(ctx, p); 
 
 void OnActorGuildEmblem(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SetGuildEmblem(S32At(p, 6), S16At(p, 10));
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetGuildEmblem(S32At(p, 6), S16At(p, 10));
 }
 
 void OnGuildMemberMap(HandlerContext& ctx, Packet p) {

@@ -10,6 +10,7 @@
 #include "context/skill_lists.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
@@ -76,7 +77,7 @@ void OnHomunStateChange(HandlerContext& ctx, Packet p) {
     CCompanions& h = ctx.client.Companions();
     const uint32_t id = U32At(p, 4);
     const int32_t value = S32At(p, 8);
-    CGameActor* actor = mode.LookupActor(id);
+    CGameActor* actor = LookupActor(mode, id);
     switch (U8At(p, 2)) {
         case 0:
             h.m_homunId = static_cast<int>(id);
@@ -128,7 +129,7 @@ void OnMercenaryInfo(HandlerContext& ctx, Packet p) {
     CSkillLists::ClearSkillList(ctx.client.SkillLists().m_mercSkills);
     m.m_mercId = S32At(p, 2);
     m.m_mercPresent = 1;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) m.m_mercKind = actor->GetEffectiveJob();
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) m.m_mercKind = actor->GetEffectiveJob();
     m.m_mercName = TextAt(p, 22, 24);
     for (int i = 0; i < kCompanionCombatValues; ++i) m.m_mercCombat[i] = S16At(p, 6 + 2 * size_t(i));
     m.m_mercLevel = S16At(p, 46);
@@ -176,7 +177,7 @@ void OnCompanionInfo(HandlerContext& ctx, Packet p) {
     c.m_companionMaxHp = S32At(p, 10);
     c.m_companionSp = S32At(p, 14);
     c.m_companionMaxSp = S32At(p, 18);
-    CompanionSendLooks(mode.LookupActor(U32At(p, 2)));
+    CompanionSendLooks(LookupActor(mode, U32At(p, 2)));
 }
 
 void OnCompanionParamChange(HandlerContext& ctx, Packet p) {
@@ -191,7 +192,7 @@ void OnCompanionParamChange(HandlerContext& ctx, Packet p) {
         case 8: c.m_companionMaxSp = value; break;
         default: break;
     }
-    CompanionSendLooks(mode.LookupActor(static_cast<uint32_t>(c.m_companionId)));
+    CompanionSendLooks(LookupActor(mode, static_cast<uint32_t>(c.m_companionId)));
 }
 
 PacketRows HomunculusAndMercenaryPacketRows() {

@@ -13,6 +13,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/top_balloons.h"
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
 
@@ -61,10 +62,10 @@ void OnMissionNotice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const MissionNotice notice =
         ChooseNotice(TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
-    UITransBalloonText* balloon = mode.FillProgressBalloon();
+    UITransBalloonText* balloon = FillProgressBalloon(mode);
     if (!notice.text.empty()) balloon->SetText(notice.text, kMissionWrap);
     balloon->SetFontHeight(kMissionFontHeight);
-    mode.PlaceProgressBalloon();
+    PlaceProgressBalloon(mode);
     balloon->m_fontColor = kMissionColour;
     CGameActor* player = mode.GetPlayer();
     if (notice.effect && player) player->LaunchEffect(notice.effect, Vector3d{}, 0);

@@ -18,9 +18,11 @@
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/top_balloons.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -88,8 +90,8 @@ void OnColorAnnouncement(HandlerContext& ctx, Packet p) {
     if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
     text = CutTag(text);
     const uint32_t colour = U8At(p, 4) * 65536u + U8At(p, 5) * 256u + U8At(p, 6);
-    mode.FillNoticeBalloon()->SetFontHeight(std::clamp<int>(S16At(p, 10), kLeastFontHeight, kMostFontHeight));
-    mode.ShowAnnouncement(text, colour);
+    FillNoticeBalloon(mode)->SetFontHeight(std::clamp<int>(S16At(p, 10), kLeastFontHeight, kMostFontHeight));
+    ShowAnnouncement(mode, text, colour);
     hc::BringUp();
     BothLines(text, colour, kAnnouncementKind);
 }
@@ -112,7 +114,7 @@ void OnItemObtainNotice(HandlerContext& ctx, Packet p) {
         text = FormatCheckedMsg(GetMsgStr(1628), {name, source, item});
     }
     hc::Line(text, kYellow);
-    mode.ShowAnnouncement(text, kObtainNoticeColour);
+    ShowAnnouncement(mode, text, kObtainNoticeColour);
 }
 
 void OnHuntingList(HandlerContext&, Packet p) {
@@ -149,7 +151,7 @@ void OnColorChat(HandlerContext& ctx, Packet p) {
     if (ctx.client.PartyFriends().IsChatBlocked(speaker)) return;
     const std::string text = hc::TextToEnd(p, 12);
     hc::Line(text, colour);
-    if (CGameActor* actor = mode.LookupActor(speaker))
+    if (CGameActor* actor = LookupActor(mode, speaker))
         actor->SendMsg(nullptr, kActorChatMsg, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
     hc::Log(mode, text);
 }

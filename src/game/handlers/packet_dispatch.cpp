@@ -7,8 +7,10 @@
 #include "context/client_context.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/handler_file_rows.h"
+#include "game/handlers/top_balloons.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
 #include "net/start_wait.h"
@@ -127,13 +129,13 @@ void CGameMode::ProcessPackets() {
     g_receiveBuffer.fill(0);
     CQelConnection* connection = GetConnection();
     CReplayMgr* replay = GetReplayMgr();
-    ExpireNoticeBalloon();
-    ExpireProgressBalloon();
+    ExpireNoticeBalloon(*this);
+    ExpireProgressBalloon(*this);
     if (!replay->IsPlayingBack()) {
-        WarnPlayTime();
+        WarnPlayTime(*this);
         if (!connection->Poll()) {
             if (connection->m_connectFailed)
-                OnMapServerConnectFailed();
+                OnMapServerConnectFailed(*this);
             else
                 SendMsg(kLostConnectionModeMsg, 0, 0, 0, 0);
         }

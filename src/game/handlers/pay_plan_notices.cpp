@@ -10,6 +10,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/top_balloons.h"
 #include "net/packet_fields.h"
 #include "platform/wall_clock.h"
 
@@ -138,7 +139,7 @@ void OnPremiumBonus(HandlerContext& ctx, Packet p) {
     std::string text = FormatCheckedMsg(GetMsgStr(1271), {exp, S32At(p, 6), S32At(p, 10)});
     if (service == 15 && (exp == -50 || exp == -100)) text = GetMsgStr(exp == -50 ? 1124 : 1125);
     if (service == 12) text = GetMsgStr(1125);
-    if (!text.empty()) mode.ShowAnnouncement(text, kBonusColour);
+    if (!text.empty()) ShowAnnouncement(mode, text, kBonusColour);
     if (service == 0) hc::Line(text, kBonusColour);
 }
 

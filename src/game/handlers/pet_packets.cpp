@@ -13,6 +13,7 @@
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
@@ -82,7 +83,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
     const uint8_t kind = U8At(p, 2);
     const uint32_t id = U32At(p, 3);
     const int32_t value = S32At(p, 7);
-    CGameActor* actor = mode.LookupActor(id);
+    CGameActor* actor = LookupActor(mode, id);
     switch (kind) {
         case 0:
             pet.m_petActorId = static_cast<int>(id);
@@ -145,7 +146,7 @@ void OnFeedResult(HandlerContext& ctx, Packet p) {
         hc::Line(line, kPetNoFoodColour);
         hc::SecondLine(line, kPetNoFoodColour);
         if (homunculus)
-            if (CGameActor* actor = mode.LookupActor(static_cast<uint32_t>(pets.m_homunId)))
+            if (CGameActor* actor = LookupActor(mode, static_cast<uint32_t>(pets.m_homunId)))
                 actor->SendMsg(nullptr, kPetActorEmotionMsg, kPetHomunNoFoodEmotion, 0, 0, 0);
         return;
     }
@@ -183,7 +184,7 @@ void OnPetTalk(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t code = S32At(p, 6);
-    CGameActor* actor = mode.LookupActor(id);
+    CGameActor* actor = LookupActor(mode, id);
     if (!actor || code < 0) return;
     if (code % 10 == 2) {
         actor->SendMsg(nullptr, kPetActorEmotionMsg, code / 10, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "game/game_mode.h"
+#include "game/handlers/top_balloons.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
 
@@ -15,16 +16,18 @@ constexpr uint32_t kPlayTimeColour = 0x62B0FF;
 
 }  // namespace
 
-UITransBalloonText* CGameMode::FillNoticeBalloon() {
-    return FillTopBalloon(m_broadcastBalloon, m_broadcastBalloonTime);
+UITransBalloonText* FillNoticeBalloon(CGameMode& mode) {
+    return FillTopBalloon(mode, mode.m_broadcastBalloon, mode.m_broadcastBalloonTime);
 }
 
-void CGameMode::ExpireNoticeBalloon() { ExpireTopBalloon(m_broadcastBalloon, m_broadcastBalloonTime); }
+void ExpireNoticeBalloon(CGameMode& mode) {
+    ExpireTopBalloon(mode, mode.m_broadcastBalloon, mode.m_broadcastBalloonTime);
+}
 
-void CGameMode::WarnPlayTime() {
-    const uint32_t hours = (m_clock() - g_clientContext.LoginValues().m_loginTime) / kHourMs;
-    if (hours == 0 || hours == s_lastWarnedHours) return;
-    UITransBalloonText* balloon = FillNoticeBalloon();
+void WarnPlayTime(CGameMode& mode) {
+    const uint32_t hours = (mode.m_clock() - g_clientContext.LoginValues().m_loginTime) / kHourMs;
+    if (hours == 0 || hours == mode.s_lastWarnedHours) return;
+    UITransBalloonText* balloon = FillNoticeBalloon(mode);
     char text[100] = {};
     std::snprintf(text, sizeof text, "%d 시간이 경과했습니다.", static_cast<int>(hours));
     balloon->SetText(text, kWrapBytes);
@@ -32,5 +35,5 @@ void CGameMode::WarnPlayTime() {
     balloon->Move((g_windowMgr.GetScreenWidth() - 640) / 2 - balloon->GetWidth() / 2 + 320, kNoticeY);
     balloon->m_fontColor = kPlayTimeColour;
     balloon->m_fontColor2 = 0;
-    s_lastWarnedHours = hours;
+    mode.s_lastWarnedHours = hours;
 }

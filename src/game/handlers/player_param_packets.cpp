@@ -22,6 +22,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/player_param_steps.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
@@ -106,24 +107,25 @@ void BanLine(CGameActor* player, int32_t minutes) {
 
 }  // namespace
 
-void CGameMode::PetReacts(int situation) {
+void PetReacts(CGameMode& mode, int situation) {
     const CCompanions& companions = g_clientContext.Companions();
-    if (companions.m_petActorId < 0 || !FindActor(static_cast<uint32_t>(companions.m_petActorId))) return;
+    if (companions.m_petActorId < 0 || !mode.FindActor(static_cast<uint32_t>(companions.m_petActorId)))
+        return;
     const CTalkTables& talk = g_clientContext.TalkTables();
     const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(companions.m_petHunger));
     const int intimacy = CTalkTables::GetPetIntimacyLevel(companions.m_petIntimacy);
-    SendMsg(kPetReactModeMsg, talk.MakePetTalkId(companions.m_petJob, situation, hunger), 0, 0, 0);
-    SendMsg(kPetReactModeMsg, talk.GetPetEmotion(hunger, intimacy, situation), 0, 0, 0);
+    mode.SendMsg(kPetReactModeMsg, talk.MakePetTalkId(companions.m_petJob, situation, hunger), 0, 0, 0);
+    mode.SendMsg(kPetReactModeMsg, talk.GetPetEmotion(hunger, intimacy, situation), 0, 0, 0);
 }
 
-void CGameMode::OnLevelUp(int32_t level) {
+void OnLevelUp(CGameMode& mode, int32_t level) {
     Store(Status().m_baseLevel, level);
-    CGameActor* player = GetPlayer();
+    CGameActor* player = mode.GetPlayer();
     if (player) player->m_level = static_cast<uint16_t>(level);
     g_actorSeams.playWave("levelup.wav", Vector3d{0, 0, 0}, 250, 40, 1.0f);
     LaunchOnPlayer(player, LevelUpEffect(g_clientContext.JobRules().GetEffectiveJob()));
     if (!IsPlayingBack()) g_windowMgr.MakeWindow(kLevelUpWnd);
-    PetReacts(kLevelUpSituation);
+    PetReacts(mode, kLevelUpSituation);
     if (!IsPlayingBack()) ReapplyBasicInfoHeight();
     if (player) {
         player->ClearBuffEffects();
@@ -131,14 +133,14 @@ void CGameMode::OnLevelUp(int32_t level) {
     }
 }
 
-void CGameMode::OnWeightChange(uint32_t weight) {
+void OnWeightChange(uint32_t weight) {
     const int64_t before = WeightPercent(Status().m_weight, Status().m_maxWeight);
     Store(Status().m_weight, weight);
     if (Status().m_maxWeight == 0) return;
     WeightLines(before, WeightPercent(weight, Status().m_maxWeight));
 }
 
-void CGameMode::OnMaxWeightChange(uint32_t maxWeight) {
+void OnMaxWeightChange(uint32_t maxWeight) {
     const uint32_t previous = Status().m_maxWeight;
     const int64_t before = WeightPercent(Status().m_weight, previous);
     Store(Status().m_maxWeight, maxWeight);
@@ -162,7 +164,7 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
         case 5: {
             const int64_t maxHp = Status().GetMaxHp();
             if (maxHp > 0 && int64_t{value} * 100 / maxHp < 25 && std::rand() % 100 < 50)
-                mode.PetReacts(kLowHpSituation);
+                PetReacts(mode, kLowHpSituation);
             return Status().SetHp(static_cast<uint32_t>(value));
         }
         case 6:
@@ -173,10 +175,10 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
         case 7: return Status().SetSp(value);
         case 8: return Status().SetMaxSp(value);
         case 9: Store(Status().m_statusPoints, value); return RefreshStatusWnd();
-        case 11: return mode.OnLevelUp(value);
+        case 11: return OnLevelUp(mode, value);
         case 12: Store(Status().m_skillPoints, value); return g_clientContext.SkillLists().RefreshSkillWnds();
-        case 24: return mode.OnWeightChange(static_cast<uint32_t>(value) / 10);
-        case 25: return mode.OnMaxWeightChange(static_cast<uint32_t>(value) / 10);
+        case 24: return OnWeightChange(static_cast<uint32_t>(value) / 10);
+        case 25: return OnMaxWeightChange(static_cast<uint32_t>(value) / 10);
         case 55:
             Store(Status().m_jobLevel, value);
             LaunchOnPlayer(mode.GetPlayer(), value > 50 ? 337 : 158);

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
@@ -63,7 +64,7 @@ void OnActorChat(HandlerContext& ctx, Packet p) {
         hc::RoomLine(text, kRoomOtherColour);
     } else {
         SpeakerLine(id, text, true, kPlainChatColour);
-        ShowSpeech(mode.LookupActor(id), text);
+        ShowSpeech(LookupActor(mode, id), text);
     }
     hc::Log(mode, text);
 }
@@ -75,7 +76,7 @@ void OnActorChat2DC(HandlerContext& ctx, Packet p) {
     if (IsBlocked(id)) return;
     const std::string text = hc::TextToEnd(p, 32);
     SpeakerLine(id, text, false, kBattleColour);
-    ShowSpeech(mode.LookupActor(id), text);
+    ShowSpeech(LookupActor(mode, id), text);
     hc::Log(mode, text);
 }
 
@@ -104,7 +105,7 @@ void OnMemberChatLine(HandlerContext& ctx, Packet p) {
     } else {
         hc::BringUp();
         hc::Line(text, kPartyColour, kPartyKind);
-        ShowSpeech(mode.LookupActor(id), text);
+        ShowSpeech(LookupActor(mode, id), text);
     }
     hc::Log(mode, text);
 }

@@ -17,9 +17,11 @@
 #include "data/skill_queries.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/skill_hit_steps.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 
@@ -113,9 +115,9 @@ namespace {
 void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
     CGameMode& mode = ctx.mode;
     const skill_casting::Cast c = skill_casting::ReadCast(p, layout);
-    CGameActor* caster = mode.LookupActor(c.casterId);
+    CGameActor* caster = LookupActor(mode, c.casterId);
     if (!caster) return;
-    CGameActor* target = c.targetId ? mode.LookupActor(c.targetId) : nullptr;
+    CGameActor* target = c.targetId ? LookupActor(mode, c.targetId) : nullptr;
     if (!c.quiet) skill_casting::Notice(mode, c, target != nullptr);
     if (c.castTime == 0) return;
     int effect = 16, state = 8;
@@ -132,7 +134,7 @@ void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
             const bool fieldShout = c.skill == 334 || c.skill == 335;
             mode.SendMsg(skill_casting::kShoutModeMsg, c.skill, reinterpret_cast<intptr_t>(caster),
                          fieldShout ? c.targetId : 0, 0);
-        } else if (mode.SetMonsterSkillAction(*caster, c.skill) && c.skill == 193) {
+        } else if (SetMonsterSkillAction(*caster, c.skill) && c.skill == 193) {
             caster->SetMotionSpeed(static_cast<float>(c.castTime) / 300);
         }
     }

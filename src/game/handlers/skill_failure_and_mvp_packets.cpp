@@ -12,6 +12,7 @@
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
@@ -110,7 +111,8 @@ void OnMvpExp(HandlerContext&, Packet p) {
 
 void OnMvpActor(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = mode.LookupActor(U32At(p, 2))) actor->SendMsg(nullptr, kMvpEffectMsg, 0, 0, 0, 0);
+    if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
+        actor->SendMsg(nullptr, kMvpEffectMsg, 0, 0, 0, 0);
 }
 
 void OnMvpItemTooHeavy(HandlerContext&, Packet) { hc::MsgLine(147, kFailureColour); }

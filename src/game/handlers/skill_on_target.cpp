@@ -16,8 +16,10 @@
 #include "context/talk_tables.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/skill_hit_steps.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "game/handlers/skill_on_target_use.h"
 #include "math/vector3d.h"
@@ -162,7 +164,7 @@ bool KeepsState(int32_t skill) {
 void Motion(CGameMode& mode, CGameActor& user, int32_t skill, int32_t value, uint32_t targetField) {
     if (skill == 249 || skill == 8220) user.SetState(2, 1);
     if (g_clientContext.IdClasses().IsMonsterActor(&user) || skill == 9) {
-        if (mode.SetMonsterSkillAction(user, skill)) return;
+        if (SetMonsterSkillAction(user, skill)) return;
     } else {
         const bool fieldShout = skill == 334 || skill == 335;
         mode.SendMsg(86, skill, reinterpret_cast<intptr_t>(&user), fieldShout ? int32_t(targetField) : value,
@@ -206,7 +208,7 @@ void DropHomunculus() {
 
 }  // namespace
 
-bool CGameMode::SetMonsterSkillAction(CGameActor& user, int32_t skill) {
+bool SetMonsterSkillAction(CGameActor& user, int32_t skill) {
     int action = -1, loopType = 0;
     const char* name = g_clientContext.JobNameTables().GetTextTableEntry(user.GetEffectiveJob());
     g_clientContext.TalkTables().GetMonsterActionInfo(name, skill, action, loopType);
@@ -221,7 +223,7 @@ void OnSkillOnTarget(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t skill = U16At(p, 2), value = S16At(p, 4);
     const uint32_t field = U32At(p, 6), userId = U32At(p, 10);
-    CGameActor* user = mode.LookupActor(userId);
+    CGameActor* user = LookupActor(mode, userId);
     if (user) target_skills::Motion(mode, *user, skill, value, field);
     CGameActor* target = nullptr;
     if (target_skills::AimsAtCell(skill)) {
@@ -233,7 +235,7 @@ void OnSkillOnTarget(HandlerContext& ctx, Packet p) {
         if (object && user) user->SetAngleTowards(object->m_pos.x, object->m_pos.z);
     } else {
         if (skill == kHomunRestSkill && field == ctx.client.PlayerStatus().m_accountId) DropHomunculus();
-        target = mode.LookupActor(field);
+        target = LookupActor(mode, field);
         if (user && target && user != target) user->SetAngleTowards(target->m_pos.x, target->m_pos.z);
     }
     if (U8At(p, 14) == 0) return;

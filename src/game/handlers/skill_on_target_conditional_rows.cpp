@@ -11,6 +11,7 @@
 #include "core/service_settings.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
+#include "game/ground_cell_points.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/skill_on_target_use.h"
 #include "math/vector3d.h"
@@ -38,7 +39,7 @@ void AimAtPlace(CGameObject* effect, const CGameActor* at) {
 // cells out in each direction.
 void ChantRing(const Use& u) {
     if (!u.mode.IsEffectRegistered(kChantEffect)) return;
-    const float d = static_cast<float>(u.value + 2) * u.mode.GetGroundCellSize();
+    const float d = static_cast<float>(u.value + 2) * GetGroundCellSize(u.mode);
     for (int dz : {1, 0, -1})
         for (int dx : {-1, 0, 1}) {
             const Vector3d at{u.user->m_pos.x + dx * d, u.user->m_pos.y, u.user->m_pos.z + dz * d};

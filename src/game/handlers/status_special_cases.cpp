@@ -8,6 +8,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
+#include "game/handlers/actor_steps.h"
 #include "game/handlers/status_change_rows.h"
 #include "math/vector3d.h"
 
@@ -43,7 +44,7 @@ std::string MinutesLine(int message, const StatusChange& c) {
 bool TellPlayerAlone(CGameMode& mode, const StatusChange& c) {
     if (c.player) {
         c.player->SendMsg(nullptr, kStatusActorMsg, c.statusId, c.on, c.first, 0);
-        mode.RefreshPlayerMarker(c.actorId);
+        RefreshPlayerMarker(mode, c.actorId);
     }
     return false;
 }
@@ -116,7 +117,7 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
         case 710:
             if (c.timed && p) {
                 p->SendMsg(nullptr, kStatusActorMsg, c.statusId, c.on, c.first, 0);
-                mode.RefreshPlayerMarker(c.actorId);
+                RefreshPlayerMarker(mode, c.actorId);
             }
             break;
         default: break;

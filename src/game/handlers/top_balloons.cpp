@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/game_mode.h"
+#include "game/handlers/top_balloons.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/text_wrap.h"
 #include "ui/window_mgr.h"
@@ -28,20 +29,20 @@ void SetWrappedColoredText(UITransBalloonText& balloon, const std::string& text,
 
 }  // namespace
 
-void CGameMode::ShowAnnouncement(const std::string& text, uint32_t colour) {
-    UITransBalloonText* balloon = FillNoticeBalloon();
+void ShowAnnouncement(CGameMode& mode, const std::string& text, uint32_t colour) {
+    UITransBalloonText* balloon = FillNoticeBalloon(mode);
     SetWrappedColoredText(*balloon, text, colour);
     balloon->Move(TopBalloonX(*balloon), kTopBalloonY);
-    if (m_questProgressBalloon) PlaceProgressBalloon();
+    if (mode.m_questProgressBalloon) PlaceProgressBalloon(mode);
 }
 
-void CGameMode::ShowNotice(const std::string& text, uint32_t colour) {
-    SetWrappedColoredText(*FillProgressBalloon(), text, colour);
-    PlaceProgressBalloon();
+void ShowNotice(CGameMode& mode, const std::string& text, uint32_t colour) {
+    SetWrappedColoredText(*FillProgressBalloon(mode), text, colour);
+    PlaceProgressBalloon(mode);
 }
 
-UITransBalloonText* CGameMode::FillTopBalloon(UITransBalloonText*& balloon, uint32_t& fillTime) {
-    fillTime = m_clock();
+UITransBalloonText* FillTopBalloon(CGameMode& mode, UITransBalloonText*& balloon, uint32_t& fillTime) {
+    fillTime = mode.m_clock();
     if (!balloon) {
         balloon = new UITransBalloonText();
         balloon->Create(8, 8);
@@ -50,21 +51,23 @@ UITransBalloonText* CGameMode::FillTopBalloon(UITransBalloonText*& balloon, uint
     return balloon;
 }
 
-void CGameMode::ExpireTopBalloon(UITransBalloonText*& balloon, uint32_t fillTime) {
-    if (!balloon || m_clock() - fillTime <= kTopBalloonLifeMs) return;
+void ExpireTopBalloon(CGameMode& mode, UITransBalloonText*& balloon, uint32_t fillTime) {
+    if (!balloon || mode.m_clock() - fillTime <= kTopBalloonLifeMs) return;
     g_windowMgr.RemoveWindow(balloon);
     balloon = nullptr;
 }
 
-UITransBalloonText* CGameMode::FillProgressBalloon() {
-    return FillTopBalloon(m_questProgressBalloon, m_questBalloonTime);
+UITransBalloonText* FillProgressBalloon(CGameMode& mode) {
+    return FillTopBalloon(mode, mode.m_questProgressBalloon, mode.m_questBalloonTime);
 }
 
-void CGameMode::PlaceProgressBalloon() {
-    if (!m_questProgressBalloon) return;
-    const UITransBalloonText* above = m_broadcastBalloon;
+void PlaceProgressBalloon(CGameMode& mode) {
+    if (!mode.m_questProgressBalloon) return;
+    const UITransBalloonText* above = mode.m_broadcastBalloon;
     const int y = above ? above->m_y + above->m_h + kTopBalloonGap : kTopBalloonY;
-    m_questProgressBalloon->Move(TopBalloonX(*m_questProgressBalloon), y);
+    mode.m_questProgressBalloon->Move(TopBalloonX(*mode.m_questProgressBalloon), y);
 }
 
-void CGameMode::ExpireProgressBalloon() { ExpireTopBalloon(m_questProgressBalloon, m_questBalloonTime); }
+void ExpireProgressBalloon(CGameMode& mode) {
+    ExpireTopBalloon(mode, mode.m_questProgressBalloon, mode.m_questBalloonTime);
+}

@@ -13,6 +13,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/handlers/top_balloons.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -90,7 +91,7 @@ void OnWhisper(HandlerContext& ctx, Packet p) {
     if (!byOperator && ctx.client.PartyFriends().IsListedChatName(name)) return;
     const std::string text = hc::TextToEnd(p, 32);
     if (RouteToWhisperWnd(name, name + " : " + text, kWhisperWndColour)) {
-        if (byOperator) mode.ShowAnnouncement("[ " + name + " ] : " + text, kWhisperLineColour);
+        if (byOperator) ShowAnnouncement(mode, "[ " + name + " ] : " + text, kWhisperLineColour);
     } else {
         const std::string line = ReceivedLine(name, text, byOperator);
         if (name != OwnName()) {
@@ -98,7 +99,7 @@ void OnWhisper(HandlerContext& ctx, Packet p) {
             hc::Line(line, kWhisperLineColour, byOperator ? kOperatorWhisperKind : kWhisperKind,
                      reinterpret_cast<intptr_t>(name.c_str()));
             ctx.windows.AddWhisperName(name);
-            if (byOperator) mode.ShowAnnouncement(line, kWhisperLineColour);
+            if (byOperator) ShowAnnouncement(mode, line, kWhisperLineColour);
             hc::Log(mode, line);
         }
     }

@@ -15,6 +15,7 @@
 #include "core/packet_id_generator.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/packed_cells.h"
@@ -166,7 +167,7 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
         address.port = server.port;
         mode.m_mapServerConnected = mode.m_connectMapServer(address) ? 1 : 0;
         if (!mode.m_mapServerConnected) {
-            mode.OnMapServerConnectFailed();
+            OnMapServerConnectFailed(mode);
             return;
         }
         const PacketIdSeed seed = GetMapServerSeed();
@@ -185,12 +186,12 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
 
 bool CGameMode::ConnectMapServer(const ServerAddress& address) { return GetConnection()->Connect(&address); }
 
-void CGameMode::OnMapServerConnectFailed() {
-    m_mapServerConnected = 0;
+void OnMapServerConnectFailed(CGameMode& mode) {
+    mode.m_mapServerConnected = 0;
     GetConnection()->Disconnect();
     if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
         kStayOnServerAnswer)
-        SendMsg(kReturnToLoginModeMsg, 0, 0, 0, 0);
+        mode.SendMsg(kReturnToLoginModeMsg, 0, 0, 0, 0);
 }
 
 PacketRows ZoneEntryServerTimeAndMapChangePacketRows() {

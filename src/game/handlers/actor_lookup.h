@@ -1,0 +1,9 @@
+// Which actor a packet's id names.
+#pragma once
+#include <cstdint>
+
+class CGameActor;
+class CGameMode;
+
+// The player for the account's id, else the world's actor of that id; null for none.
+CGameActor* LookupActor(const CGameMode& mode, uint32_t id);

@@ -1,0 +1,12 @@
+// The steps that several actor handlers share: options (actor_options_and_vanish.cpp), the player's
+// marker (actor_status_change_packets.cpp), the lost map server (zone_entry_server_time_and_map_change.cpp).
+#pragma once
+#include <cstdint>
+
+class CGameMode;
+
+void ApplyActorOptions(CGameMode& mode, uint32_t actorId, int32_t effectState, int32_t level,
+                       int32_t options);
+void RefreshPlayerMarker(CGameMode& mode, uint32_t actorId);
+// A connect to the new map server that failed, at once or at the next poll.
+void OnMapServerConnectFailed(CGameMode& mode);

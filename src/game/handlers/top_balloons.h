@@ -1,0 +1,27 @@
+// The two balloons at the top of the screen (top_balloons.cpp), the notice balloon and the hourly
+// play-time warning written into it (play_time_notice.cpp).
+#pragma once
+#include <cstdint>
+#include <string>
+
+class CGameMode;
+class UITransBalloonText;
+
+// The announcement balloon filled with the lines in one colour, wrapped at 72 bytes, and placed.
+void ShowAnnouncement(CGameMode& mode, const std::string& text, uint32_t colour);
+// The lower notice balloon likewise, under the announcement when there is one.
+void ShowNotice(CGameMode& mode, const std::string& text, uint32_t colour);
+// A top balloon, made and put in front when there is none; its fill time becomes now. It goes
+// 20000 ms after its last fill.
+UITransBalloonText* FillTopBalloon(CGameMode& mode, UITransBalloonText*& balloon, uint32_t& fillTime);
+void ExpireTopBalloon(CGameMode& mode, UITransBalloonText*& balloon, uint32_t fillTime);
+UITransBalloonText* FillProgressBalloon(CGameMode& mode);
+// Under the announcement balloon when there is one, else where the announcement would be.
+void PlaceProgressBalloon(CGameMode& mode);
+void ExpireProgressBalloon(CGameMode& mode);
+// The notice balloon, made and put in front when there is none; its fill time becomes now.
+UITransBalloonText* FillNoticeBalloon(CGameMode& mode);
+// The notice balloon goes 20000 ms after its last fill.
+void ExpireNoticeBalloon(CGameMode& mode);
+// The hourly play-time notice.
+void WarnPlayTime(CGameMode& mode);
