@@ -1,5 +1,6 @@
 // The pending skill's answers, the walk to a cell and the turn of the mode message operation.
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/packed_cells.h"
 #include "game/request_sender.h"
 
@@ -9,10 +10,11 @@ constexpr uint16_t kWalkRequest = 0x0437, kTurnRequest = 0x07EC;
 
 }  // namespace
 
-intptr_t CGameMode::MsgPendingSkillKind(const ModeMsg&) { return m_targetMode; }
-intptr_t CGameMode::MsgPendingSkillLevel(const ModeMsg&) { return m_targetSkillLevel; }
+intptr_t MsgPendingSkillKind(CGameMode& mode, const ModeMsg&) { return mode.m_targetMode; }
+intptr_t MsgPendingSkillLevel(CGameMode& mode, const ModeMsg&) { return mode.m_targetSkillLevel; }
 
-intptr_t CGameMode::MsgWalkRequest(const ModeMsg& m) {
+// The walk to a cell (a1, a2) and the turn of body (a1) and head (a2).
+intptr_t MsgWalkRequest(CGameMode&, const ModeMsg& m) {
     uint8_t cell[3] = {};
     PackCellDir(static_cast<int32_t>(m.a1), static_cast<int32_t>(m.a2), 0, cell);
     PacketBuilder packet(kWalkRequest, 5);
@@ -21,10 +23,18 @@ intptr_t CGameMode::MsgWalkRequest(const ModeMsg& m) {
     return 0;
 }
 
-intptr_t CGameMode::MsgTurnRequest(const ModeMsg& m) {
+intptr_t MsgTurnRequest(CGameMode&, const ModeMsg& m) {
     PacketBuilder packet(kTurnRequest, 5);
     packet.U16(2, static_cast<uint16_t>(m.a2));
     packet.U8(4, static_cast<uint8_t>(m.a1));
     SendRequest(packet);
     return 0;
+}
+
+ModeMsgRows ActionRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{95, 95, &MsgPendingSkillKind},
+                                           {97, 97, &MsgPendingSkillLevel},
+                                           {138, 138, &MsgWalkRequest},
+                                           {139, 139, &MsgTurnRequest}};
+    return kRows;
 }

@@ -9,6 +9,7 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -41,30 +42,30 @@ void ToggleWindow(int id) {
 
 }  // namespace
 
-intptr_t CGameMode::MsgContextMenu(const ModeMsg& m) {
+intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
     if (g_windowMgr.GetWindow(kMenuWnd)) g_windowMgr.DeleteWindow(kMenuWnd);
     if (g_windowMgr.GetWindow(kStorageWnd)) return 0;
     // The index comes from a window: one outside the menu chooses nothing.
-    if (m.a1 < 0 || static_cast<size_t>(m.a1) >= m_menuCommands.size()) return 0;
-    const uint32_t actor = m_menuActorId;
+    if (m.a1 < 0 || static_cast<size_t>(m.a1) >= mode.m_menuCommands.size()) return 0;
+    const uint32_t actor = mode.m_menuActorId;
     const auto id = static_cast<intptr_t>(actor);
-    const std::string name = GetActorName(actor);
+    const std::string name = mode.GetActorName(actor);
     const auto nameArg = reinterpret_cast<intptr_t>(name.c_str());
-    switch (m_menuCommands[static_cast<size_t>(m.a1)]) {
+    switch (mode.m_menuCommands[static_cast<size_t>(m.a1)]) {
         case 4:
-            if (g_clientContext.PlayerStatus().m_effectState != 2) SendMsg(kTradeMsg, id, 0, 0, 0);
+            if (g_clientContext.PlayerStatus().m_effectState != 2) mode.SendMsg(kTradeMsg, id, 0, 0, 0);
             break;
-        case 5: SendMsg(kPartyInviteMsg, nameArg, 0, 0, 0); break;
+        case 5: mode.SendMsg(kPartyInviteMsg, nameArg, 0, 0, 0); break;
         case 10: UIWindowMgr::Send0x875Request(name); break;
         case 11:
-            if (const auto found = g_windowMgr.m_whisperWnds.find(m_menuText);
+            if (const auto found = g_windowMgr.m_whisperWnds.find(mode.m_menuText);
                 found != g_windowMgr.m_whisperWnds.end())
                 found->second->SendMsg(nullptr, kWhisperWndMsg, 0, 0, 0, 0);
             break;
         case 12: {
             TalkArgs args;
             args.text[0] = name.c_str();
-            ProcessTalkType(kBlockTalkType, &args);
+            mode.ProcessTalkType(kBlockTalkType, &args);
             g_clientContext.PartyFriends().AddChatName(name);
             g_clientContext.PartyFriends().AddBlockedId(actor);
             break;
@@ -72,34 +73,34 @@ intptr_t CGameMode::MsgContextMenu(const ModeMsg& m) {
         case 13: {
             TalkArgs args;
             args.text[0] = name.c_str();
-            ProcessTalkType(kUnblockTalkType, &args);
+            mode.ProcessTalkType(kUnblockTalkType, &args);
             g_clientContext.PartyFriends().RemoveChatName(name);
             g_clientContext.PartyFriends().RemoveBlockedId(actor);
             break;
         }
         case 20: {
             const bool friendName = g_clientContext.PartyFriends().HasFriendName(name);
-            const bool ownName = name == GetActorName(g_clientContext.PlayerStatus().m_accountId);
+            const bool ownName = name == mode.GetActorName(g_clientContext.PlayerStatus().m_accountId);
             const char* kind = friendName ? GetMsgStr(kFriendKindText) : ownName ? "GuildMember" : nullptr;
             g_windowMgr.SendMsg(kMgrOpenWhisper, nameArg, reinterpret_cast<intptr_t>(kind), 0, 0);
             break;
         }
-        case 21: UIWindowMgr::Send0x875Request(m_menuText); break;
-        case 22: SendMsg(kGuildInviteMsg, id, 0, 0, 0); break;
-        case 25: SendMsg(kAllianceMsg, id, 0, 0, 0); break;
-        case 26: SendMsg(kGuildRequestMsg, id, 0, 0, 0); break;
-        case 36: SendMsg(kFriendMsg, id, 0, 0, 0); break;
-        case 28: SendMsg(kMannerMsg, id, 0, 0, 0); break;
-        case 30: SendMsg(kPetMsg, 2, 0, 0, 0); break;
-        case 32: SendMsg(kPetMsg, 4, 0, 0, 0); break;
+        case 21: UIWindowMgr::Send0x875Request(mode.m_menuText); break;
+        case 22: mode.SendMsg(kGuildInviteMsg, id, 0, 0, 0); break;
+        case 25: mode.SendMsg(kAllianceMsg, id, 0, 0, 0); break;
+        case 26: mode.SendMsg(kGuildRequestMsg, id, 0, 0, 0); break;
+        case 36: mode.SendMsg(kFriendMsg, id, 0, 0, 0); break;
+        case 28: mode.SendMsg(kMannerMsg, id, 0, 0, 0); break;
+        case 30: mode.SendMsg(kPetMsg, 2, 0, 0, 0); break;
+        case 32: mode.SendMsg(kPetMsg, 4, 0, 0, 0); break;
         case 33:
-            SendMsg(kPetMsg, 0, 0, 0, 0);
+            mode.SendMsg(kPetMsg, 0, 0, 0, 0);
             ToggleWindow(kPetWnd);
             break;
         case 34:
             if (CLanguage* language = GetLanguage()) {
                 language->ResetInput();
-                language->InsertText(GetActorName(g_clientContext.PlayerStatus().m_accountId) + " : " +
+                language->InsertText(mode.GetActorName(g_clientContext.PlayerStatus().m_accountId) + " : " +
                                      std::to_string(actor) + " (GID)");
             }
             break;
@@ -108,11 +109,11 @@ intptr_t CGameMode::MsgContextMenu(const ModeMsg& m) {
                 window->SendMsg(nullptr, kActorInfoWndMsg, id, 0, 0, 0);
             break;
         case 37:
-            SendMsg(kHomunMsg, 0, 0, 0, 0);
+            mode.SendMsg(kHomunMsg, 0, 0, 0, 0);
             ToggleWindow(kHomunWnd);
             break;
         case 40:
-            SendMsg(kMercenaryMsg, 1, 0, 0, 0);
+            mode.SendMsg(kMercenaryMsg, 1, 0, 0, 0);
             ToggleWindow(kMercenaryWnd);
             break;
         case 42: SendActorRequest(kReportRequest, actor); break;
@@ -123,4 +124,9 @@ intptr_t CGameMode::MsgContextMenu(const ModeMsg& m) {
         default: break;
     }
     return 0;
+}
+
+ModeMsgRows ActorContextMenuModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{24, 24, &MsgContextMenu}};
+    return kRows;
 }

@@ -18,6 +18,7 @@
 #include "game/chat_packets.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -118,18 +119,18 @@ void SendRandomLine(int which) {
 
 }  // namespace
 
-intptr_t CGameMode::ChatRequest(const ModeMsg& m) {
+intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 6: SendPublicChat(*this); break;
+        case 6: SendPublicChat(*&mode); break;
         case 7: SendBroadcast(static_cast<int>(m.a1)); break;
-        case 11: SendWhisper(*this, Text(m.a1)); break;
+        case 11: SendWhisper(*&mode, Text(m.a1)); break;
         case 14: SendU32(0x00CC, static_cast<uint32_t>(m.a1)); break;
         case 15: SendBare(0x00CE); break;
         case 31:
-            if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !m_emotionLock &&
-                m_clock() - m_lastEmotionTime > kEmotionGapMs) {
-                m_lastEmotionTime = m_clock();
-                m_emotionLock = 1;
+            if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.m_emotionLock &&
+                mode.m_clock() - mode.m_lastEmotionTime > kEmotionGapMs) {
+                mode.m_lastEmotionTime = mode.m_clock();
+                mode.m_emotionLock = 1;
                 PacketBuilder packet(0x00BF, 3);
                 packet.U8(2, static_cast<uint8_t>(m.a1));
                 SendRequest(packet);
@@ -140,8 +141,8 @@ intptr_t CGameMode::ChatRequest(const ModeMsg& m) {
                           g_serviceSettings.serviceType) == std::end(kNoShortcutServices))
                 SendBare(0x00C1);
             break;
-        case 33: m_emotionLock = 0; break;
-        case 66: SendGroupChat(*this, kPartyChat); break;
+        case 33: mode.m_emotionLock = 0; break;
+        case 66: SendGroupChat(*&mode, kPartyChat); break;
         case 91:
             if (m.a1) SendName(0x013F, Text(m.a1));
             break;
@@ -160,7 +161,7 @@ intptr_t CGameMode::ChatRequest(const ModeMsg& m) {
             break;
         }
         case 117: SendManner(static_cast<uint32_t>(m.a1), static_cast<uint8_t>(m.a2), m.a3); break;
-        case 129: SendGroupChat(*this, kGuildChat); break;
+        case 129: SendGroupChat(*&mode, kGuildChat); break;
         case 140:
             if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
                 const std::string line =
@@ -186,8 +187,9 @@ intptr_t CGameMode::ChatRequest(const ModeMsg& m) {
         case 144: SendU32(0x019D, static_cast<uint32_t>(m.a1)); break;
         case 151:
         case 152:
-            SendMsg(117, m_menuActorId, m.msg == 151 ? 0 : 1, m.a1, 0);
-            g_clientContext.ProhibitionLog().SaveProhibitionLog(m_menuActorId, static_cast<uint32_t>(m.a1));
+            mode.SendMsg(117, mode.m_menuActorId, m.msg == 151 ? 0 : 1, m.a1, 0);
+            g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.m_menuActorId,
+                                                                static_cast<uint32_t>(m.a1));
             break;
         case 156: SendU32(0x0843, DecimalArg(m.a1)); break;
         case 158: SendU32(0x0842, DecimalArg(m.a1)); break;
@@ -209,8 +211,23 @@ intptr_t CGameMode::ChatRequest(const ModeMsg& m) {
             break;
         }
         case 179: SendName(0x0212, NameField(m.a1)); break;
-        case 255: SendGroupChat(*this, kBattleChat); break;
+        case 255: SendGroupChat(*&mode, kBattleChat); break;
         default: break;
     }
     return 0;
+}
+
+ModeMsgRows ChatRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{6, 7, &ChatRequest},     {11, 11, &ChatRequest},
+                                           {14, 15, &ChatRequest},   {31, 33, &ChatRequest},
+                                           {66, 66, &ChatRequest},   {91, 92, &ChatRequest},
+                                           {116, 116, &ChatRequest}, {117, 117, &ChatRequest, kMannerGuard},
+                                           {129, 129, &ChatRequest}, {140, 140, &ChatRequest},
+                                           {142, 144, &ChatRequest}, {151, 152, &ChatRequest},
+                                           {156, 159, &ChatRequest}, {162, 162, &ChatRequest},
+                                           {166, 166, &ChatRequest}, {170, 170, &ChatRequest},
+                                           {178, 179, &ChatRequest}, {181, 182, &ChatRequest},
+                                           {184, 184, &ChatRequest}, {188, 188, &ChatRequest},
+                                           {255, 255, &ChatRequest}};
+    return kRows;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
 
@@ -15,33 +16,33 @@ constexpr size_t kMaxRoomPacket = 2048, kPasswordField = 8;
 
 }  // namespace
 
-intptr_t CGameMode::ChatRoomRequest(const ModeMsg& m) {
+intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
     const bool roomOpen = g_windowMgr.GetWindow(kChatRoomWindow) != nullptr;
     switch (m.msg) {
         case 43:
         case 44: {
             if (!m.a1) return 0;
             const auto& setup = *reinterpret_cast<const ChatRoomSetup*>(m.a1);
-            m_chatRoomTitle = setup.title ? setup.title : "";
-            m_chatRoomPassword = setup.password ? setup.password : "";
-            for (int i = 0; i < 4; ++i) m_chatRoomValues[i] = static_cast<int32_t>(setup.values[i]);
-            RecordServerWindowAnswer();
-            const size_t length = m_chatRoomTitle.size() + 15;
+            mode.m_chatRoomTitle = setup.title ? setup.title : "";
+            mode.m_chatRoomPassword = setup.password ? setup.password : "";
+            for (int i = 0; i < 4; ++i) mode.m_chatRoomValues[i] = static_cast<int32_t>(setup.values[i]);
+            mode.RecordServerWindowAnswer();
+            const size_t length = mode.m_chatRoomTitle.size() + 15;
             if ((m.msg == 44 && !roomOpen) || length > kMaxRoomPacket) return 0;
             PacketBuilder packet(m.msg == 43 ? 0x00D5 : 0x00DE, length);
             packet.U16(2, static_cast<uint16_t>(length));
             packet.U16(4, static_cast<uint16_t>(setup.values[2]));
             packet.U8(6, static_cast<uint8_t>(setup.values[0]));
-            packet.Text(7, m_chatRoomPassword, kPasswordField);
-            packet.Text(15, m_chatRoomTitle, m_chatRoomTitle.size());
+            packet.Text(7, mode.m_chatRoomPassword, kPasswordField);
+            packet.Text(15, mode.m_chatRoomTitle, mode.m_chatRoomTitle.size());
             SendRequest(packet);
             return 0;
         }
         case 45: {
-            if (m_clock() - m_lastChatJoinTime > kJoinGapMs) m_chatJoinPending = 0;
-            if (roomOpen || m_chatJoinPending) return 0;
-            m_chatJoinPending = 1;
-            m_lastChatJoinTime = m_clock();
+            if (mode.m_clock() - mode.m_lastChatJoinTime > kJoinGapMs) mode.m_chatJoinPending = 0;
+            if (roomOpen || mode.m_chatJoinPending) return 0;
+            mode.m_chatJoinPending = 1;
+            mode.m_lastChatJoinTime = mode.m_clock();
             PacketBuilder packet(0x00D9, 14);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             if (m.a2) packet.Text(6, reinterpret_cast<const char*>(m.a2), kPasswordField);
@@ -65,4 +66,9 @@ intptr_t CGameMode::ChatRoomRequest(const ModeMsg& m) {
             return 0;
         default: return 0;
     }
+}
+
+ModeMsgRows ChatRoomRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{43, 48, &ChatRoomRequest}};
+    return kRows;
 }

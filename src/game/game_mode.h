@@ -177,85 +177,15 @@ public:
     void SendKeepAlive(uint8_t force);
     bool PickGroundCell(int32_t& x, int32_t& y);
 
-    // --- the mode message operation (mode_messages.cpp): the table, the guards and the base
+    // --- the mode message operation (mode_messages.cpp): the guards and the base; the operations
+    // are the rows of the request files (mode_msg_rows.h)
     // Whether the table holds an operation of the mode's own for the number.
     static bool HasOwnModeMsg(int message);
     // The guards of the message's row, in order: false, after any refusal they show, when the
     // message may not run now.
     bool AdmitsModeMsg(const ModeMsg& m);
-    intptr_t ModeMsgNothing(const ModeMsg&) { return 0; }
-    // Operations of the mode's state (mode_state_messages.cpp, actor_context_menu.cpp).
-    intptr_t MsgConnectionLost(const ModeMsg& m);
-    intptr_t MsgMoveMousePointer(const ModeMsg& m);
-    intptr_t MsgHideMousePointer(const ModeMsg& m);
-    intptr_t MsgMapName(const ModeMsg& m);
-    intptr_t MsgSetActorCell(const ModeMsg& m);
-    intptr_t MsgRemoveActorCell(const ModeMsg& m);
-    intptr_t MsgContextMenu(const ModeMsg& m);
-    intptr_t MsgAttackLock(const ModeMsg& m);
-    intptr_t MsgTogglePlayerGauge(const ModeMsg& m);
-    intptr_t MsgSetPartyMark(const ModeMsg& m);
-    intptr_t MsgRemovePartyMark(const ModeMsg& m);
-    intptr_t MsgClearPartyMarks(const ModeMsg& m);
-    intptr_t MsgBgmSwitch(const ModeMsg& m);
-    intptr_t MsgShowIllustration(const ModeMsg& m);
-    intptr_t MsgWhisperMenu(const ModeMsg& m);
-    intptr_t MsgShakeCamera(const ModeMsg& m);
-    intptr_t MsgRememberEmblemRequest(const ModeMsg& m);
-    intptr_t MsgShakeAmplitude(const ModeMsg& m);
-    intptr_t MsgBackToLogin(const ModeMsg& m);
-    intptr_t MsgSetGuildMark(const ModeMsg& m);
-    intptr_t MsgRemoveGuildMark(const ModeMsg& m);
-    intptr_t MsgClearGuildMarks(const ModeMsg& m);
     // The way back to the login screens after a lost connection or a map that failed to load.
     void ReturnToLoginMode();
-    // The request families, each in its own source: chat (chat_requests.cpp), items, trade, shops
-    // and storage (item_requests.cpp), actions, skills and NPCs (action_requests.cpp), party, guild,
-    // friends, chat rooms, mail, auction and companions (community_requests.cpp), replay control
-    // (replay_control.cpp) and the chat commands (talk_types.cpp).
-    intptr_t ChatRequest(const ModeMsg& m);
-    intptr_t ItemRequest(const ModeMsg& m);
-    intptr_t MsgTakeOffItem(const ModeMsg& m);
-    void DropItem(const ModeMsg& m);
-    void ReleaseDraggedItem(const ModeMsg& m);  // item_drag_requests.cpp
-    void CancelDrag();
-    void EquipItem(const ModeMsg& m);
-    void UseItem(const ModeMsg& m);
-    // Item moves (item_move_requests.cpp), NPC shops (shop_requests.cpp), trade
-    // (trade_requests.cpp) and player shops (vending_requests.cpp).
-    intptr_t ItemMoveRequest(const ModeMsg& m);
-    intptr_t ShopRequest(const ModeMsg& m);
-    intptr_t TradeRequest(const ModeMsg& m);
-    void AskToTrade(const ModeMsg& m);
-    void OfferToTrade(const ModeMsg& m);
-    intptr_t VendingRequest(const ModeMsg& m);
-    void OpenOwnShop(const ModeMsg& m);
-    void TradeWithPlayerShop(const ModeMsg& m);
-    // The walk to a cell (a1, a2) and the turn of body (a1) and head (a2).
-    intptr_t MsgWalkRequest(const ModeMsg& m);
-    intptr_t MsgTurnRequest(const ModeMsg& m);
-    // Skills (skill_requests.cpp) and NPC dialogues and status raises (npc_requests.cpp).
-    intptr_t SkillRequest(const ModeMsg& m);
-    void UseSkillOnActor(const ModeMsg& m);
-    void UseGroundSkill(const ModeMsg& m);
-    void BeginTargetChoice(const ModeMsg& m);
-    void StepTargetSkillLevel(const ModeMsg& m);
-    void UseListedSkill(const ModeMsg& m);
-    void ShoutSkill(const ModeMsg& m);
-    intptr_t NpcRequest(const ModeMsg& m);
-    intptr_t MsgPendingSkillKind(const ModeMsg& m);
-    intptr_t MsgPendingSkillLevel(const ModeMsg& m);
-    intptr_t CommunityRequest(const ModeMsg& m);
-    // Chat rooms (chat_room_requests.cpp), the party and friends (party_requests.cpp), the guild
-    // (guild_requests.cpp), mail and auctions (mail_requests.cpp).
-    intptr_t ChatRoomRequest(const ModeMsg& m);
-    intptr_t PartyRequest(const ModeMsg& m);
-    intptr_t GuildRequest(const ModeMsg& m);
-    intptr_t MailRequest(const ModeMsg& m);
-    intptr_t ReplayControl(const ModeMsg& m);
-    // Message 270: opens the next replay file and writes its chunks and start packets.
-    void StartReplayRecording();
-    intptr_t MsgTalkType(const ModeMsg& m);
 
     // --- chat commands (talk_types.cpp)
     void ProcessTalkType(int talkType, const TalkArgs* args);

@@ -12,6 +12,7 @@
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 
@@ -98,7 +99,7 @@ void SendPositionSettings() {
 
 }  // namespace
 
-intptr_t CGameMode::GuildRequest(const ModeMsg& m) {
+intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
     CGuildInfo& guild = Guild();
     const bool master = guild.m_isMaster != 0;
     const uint32_t account = g_clientContext.PlayerStatus().m_accountId;
@@ -133,7 +134,7 @@ intptr_t CGameMode::GuildRequest(const ModeMsg& m) {
         }
         case 108: {
             if (m.a1 == 0) return 0;
-            m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
+            mode.m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
             if (!g_clientContext.GameOptionFlags().m_isShowEmblem) return 0;
             PacketBuilder packet(0x0151, 6);
             packet.U32(2, static_cast<uint32_t>(m.a1));
@@ -195,4 +196,16 @@ intptr_t CGameMode::GuildRequest(const ModeMsg& m) {
         }
         default: return 0;
     }
+}
+
+ModeMsgRows GuildRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{102, 104, &GuildRequest},
+                                           {106, 106, &GuildRequest},
+                                           {108, 108, &GuildRequest},
+                                           {110, 111, &GuildRequest},
+                                           {112, 112, &GuildRequest, kNameGuard},
+                                           {115, 115, &GuildRequest},
+                                           {118, 119, &GuildRequest},
+                                           {282, 282, &GuildRequest, kNameGuard}};
+    return kRows;
 }

@@ -1,5 +1,6 @@
 // Releasing a dragged item over the map: a window may take it, a short-cut bar keeps a skill, and an
 // inventory item is dropped, asking for the amount of a stack.
+#include "game/item_drag_requests.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
@@ -20,58 +21,58 @@ constexpr uint32_t kDropGapMs = 2000;
 
 }  // namespace
 
-void CGameMode::ReleaseDraggedItem(const ModeMsg& m) {
-    const int source = m_drag.m_source;
+void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
+    const int source = mode.m_drag.m_source;
     if (source == 0) return;
-    if (source == kInventorySource && (!g_clientContext.ItemLists().HasInventoryIndex(m_drag.m_id) ||
-                                       m_clock() - m_lastItemActionTime < kDropGapMs)) {
-        m_drag.m_source = 0;
+    if (source == kInventorySource && (!g_clientContext.ItemLists().HasInventoryIndex(mode.m_drag.m_id) ||
+                                       mode.m_clock() - mode.m_lastItemActionTime < kDropGapMs)) {
+        mode.m_drag.m_source = 0;
         return;
     }
-    if (source == kEquipSource && !g_clientContext.EquipmentSets().IsEquippedIndex(m_drag.m_id)) {
-        m_drag.m_source = 0;
+    if (source == kEquipSource && !g_clientContext.EquipmentSets().IsEquippedIndex(mode.m_drag.m_id)) {
+        mode.m_drag.m_source = 0;
         return;
     }
     const int x = static_cast<int>(m.a1), y = static_cast<int>(m.a2);
-    if (g_windowMgr.ProcessDrop(x, y, &m_drag)) return;
+    if (g_windowMgr.ProcessDrop(x, y, &mode.m_drag)) return;
     if (source == kShortcutSource || source == kQuickSlotSource) {
-        if (m_drag.m_kind == 1) {
+        if (mode.m_drag.m_kind == 1) {
             if (UIWindow* bar =
                     g_windowMgr.GetWindow(source == kShortcutSource ? kShortcutWnd : kQuickSlotWnd))
-                bar->OnDrop(x, y, &m_drag);
-        } else if (g_clientContext.ItemLists().HasInventoryIndex(m_drag.m_id)) {
+                bar->OnDrop(x, y, &mode.m_drag);
+        } else if (g_clientContext.ItemLists().HasInventoryIndex(mode.m_drag.m_id)) {
             ClearChatAndLineInRed(1696);
         }
-        SendMsg(18, 0, 0, 0, 0);
+        mode.SendMsg(18, 0, 0, 0, 0);
         return;
     }
     if (source == kInventorySource) {
         if (!g_windowMgr.GetWindow(kInventoryWnd)) {
             ChatLineInRed(690);
-            SendMsg(18, 0, 0, 0, 0);
+            mode.SendMsg(18, 0, 0, 0, 0);
             return;
         }
         if (g_clientContext.Options().m_isLockItemDrop) {
-            m_drag.m_source = 0;
+            mode.m_drag.m_source = 0;
             return;
         }
     }
-    if (!IsInputFree()) {
-        SendMsg(18, 0, 0, 0, 0);
+    if (!mode.IsInputFree()) {
+        mode.SendMsg(18, 0, 0, 0, 0);
         if (g_windowMgr.GetWindow(kEquipmentWnd)) ClearChatAndLineInRed(189);
         return;
     }
     if (source != kInventorySource) {
-        SendMsg(18, 0, 0, 0, 0);
+        mode.SendMsg(18, 0, 0, 0, 0);
         return;
     }
-    if (AskConfirmPendingItem()) return;
-    if (m_drag.m_value != 1) {
+    if (mode.AskConfirmPendingItem()) return;
+    if (mode.m_drag.m_value != 1) {
         if (UIWindow* amount = g_windowMgr.MakeWindow(kDropAmountWnd)) {
             amount->SetShow(1);
             amount->SendMsg(nullptr, kAmountAskMsg, 0, 0, 0, 0);
         }
         return;
     }
-    SendMsg(21, 1, 0, 0, 0);
+    mode.SendMsg(21, 1, 0, 0, 0);
 }

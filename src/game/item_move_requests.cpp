@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::vector<InventoryItem>& SourceList(MoveSource source) {
 }  // namespace
 
 // The moving entry is marked first, so the windows show it taken before the server answers.
-intptr_t CGameMode::ItemMoveRequest(const ModeMsg& m) {
+intptr_t ItemMoveRequest(CGameMode&, const ModeMsg& m) {
     for (const ItemMove& move : kMoves) {
         if (move.msg != m.msg) continue;
         for (InventoryItem& item : SourceList(move.source))
@@ -57,4 +58,10 @@ intptr_t CGameMode::ItemMoveRequest(const ModeMsg& m) {
     }
     SendPlainRow(kMoveRows, m);
     return 0;
+}
+
+ModeMsgRows ItemMoveRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {
+        {55, 57, &ItemMoveRequest}, {76, 81, &ItemMoveRequest}, {132, 133, &ItemMoveRequest}};
+    return kRows;
 }

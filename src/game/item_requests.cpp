@@ -9,11 +9,19 @@
 #include "context/player_status.h"
 #include "context/resource_names.h"
 #include "game/game_mode.h"
+#include "game/item_drag_requests.h"
+#include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+
+// The steps of the requests, defined below.
+void DropItem(CGameMode& mode, const ModeMsg& m);
+void CancelDrag(CGameMode& mode);
+void EquipItem(CGameMode& mode, const ModeMsg& m);
+void UseItem(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
@@ -35,20 +43,20 @@ uint16_t MaterialId(const InventoryItem& item) { return static_cast<uint16_t>(it
 
 }  // namespace
 
-intptr_t CGameMode::ItemRequest(const ModeMsg& m) {
+intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 16: DropItem(m); break;
-        case 17: ReleaseDraggedItem(m); break;
-        case 18: CancelDrag(); break;
-        case 19: EquipItem(m); break;
-        case 21: SendMsg(16, m_drag.m_id, m.a1, 0, 0); break;
-        case 27: UseItem(m); break;
+        case 16: DropItem(mode, m); break;
+        case 17: ReleaseDraggedItem(mode, m); break;
+        case 18: CancelDrag(mode); break;
+        case 19: EquipItem(mode, m); break;
+        case 21: mode.SendMsg(16, mode.m_drag.m_id, m.a1, 0, 0); break;
+        case 27: UseItem(mode, m); break;
         case 87:
-            m_lastItemActionTime = m_clock();
+            mode.m_lastItemActionTime = mode.m_clock();
             SendPlainRow(kItemRows, m);
             break;
         case 123:
-            m_cardItemIndex = static_cast<int32_t>(m.a1);
+            mode.m_cardItemIndex = static_cast<int32_t>(m.a1);
             SendPlainRow(kItemRows, m);
             break;
         case 130: {
@@ -63,11 +71,11 @@ intptr_t CGameMode::ItemRequest(const ModeMsg& m) {
             break;
         }
         case 134: {
-            ResetDragRecord();
-            m_drag.m_source = 14;
+            mode.ResetDragRecord();
+            mode.m_drag.m_source = 14;
             const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-            m_drag.m_name = name;
-            m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
+            mode.m_drag.m_name = name;
+            mode.m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
             break;
         }
         case 175: {
@@ -88,26 +96,26 @@ intptr_t CGameMode::ItemRequest(const ModeMsg& m) {
 }
 
 // The 2000 ms and the busy state were the message's guards.
-void CGameMode::DropItem(const ModeMsg& m) {
-    if (!m_useItemPending && !m_dropItemPending && m.a1 != 0) {
-        m_dropItemPending = 1;
-        m_lastItemActionTime = m_clock();
+void DropItem(CGameMode& mode, const ModeMsg& m) {
+    if (!mode.m_useItemPending && !mode.m_dropItemPending && m.a1 != 0) {
+        mode.m_dropItemPending = 1;
+        mode.m_lastItemActionTime = mode.m_clock();
         PacketBuilder packet(0x08A3, 6);
         packet.U16(2, static_cast<uint16_t>(m.a1));
         packet.U16(4, static_cast<uint16_t>(m.a2));
         SendRequest(packet);
     }
-    SendMsg(18, 0, 0, 0, 0);
+    mode.SendMsg(18, 0, 0, 0, 0);
 }
 
-void CGameMode::CancelDrag() {
-    if (GetReplayMgr()->IsPlayingBack() && m_dropAllowed) return;
-    m_drag.m_source = m_drag.m_id = m_drag.m_value = 0;
+void CancelDrag(CGameMode& mode) {
+    if (GetReplayMgr()->IsPlayingBack() && mode.m_dropAllowed) return;
+    mode.m_drag.m_source = mode.m_drag.m_id = mode.m_drag.m_value = 0;
     if (UIWindow* amount = g_windowMgr.GetWindow(kItemAmountWnd)) amount->SetShow(0);
 }
 
 // The trade window, the 2000 ms and the busy state were the message's guards.
-void CGameMode::EquipItem(const ModeMsg& m) {
+void EquipItem(CGameMode& mode, const ModeMsg& m) {
     int slots[3] = {};
     // A location that names no slot has nothing that could refuse the change.
     if (CEquipmentSets::GetEquipSlotsFromLocation(static_cast<uint32_t>(m.a2), slots) != 0 &&
@@ -115,7 +123,7 @@ void CGameMode::EquipItem(const ModeMsg& m) {
         ChatLineInRed(699);
         return;
     }
-    m_lastItemActionTime = m_clock();
+    mode.m_lastItemActionTime = mode.m_clock();
     if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
         if (UIWindow* confirm = g_windowMgr.MakeWindow(kEquipConfirmWnd))
             confirm->SendMsg(nullptr, kEquipConfirmMsg, m.a1, m.a2, 0, 0);
@@ -125,10 +133,10 @@ void CGameMode::EquipItem(const ModeMsg& m) {
 }
 
 // The trade window, the 2000 ms and the busy state were the message's guards.
-void CGameMode::UseItem(const ModeMsg& m) {
-    if (m_useItemPending || m_dropItemPending || m.a1 == 0) return;
+void UseItem(CGameMode& mode, const ModeMsg& m) {
+    if (mode.m_useItemPending || mode.m_dropItemPending || m.a1 == 0) return;
     const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1));
-    const CGameActor* player = GetPlayer();
+    const CGameActor* player = mode.GetPlayer();
     if (player) {
         if (player->m_effectState & 2) return;
         if ((player->m_bodyState == 1 || player->m_bodyState == 4) && item.GetItemId() != kDownedUsableItem)
@@ -139,8 +147,8 @@ void CGameMode::UseItem(const ModeMsg& m) {
             return;
         }
     }
-    m_useItemPending = 1;
-    m_lastItemActionTime = m_clock();
+    mode.m_useItemPending = 1;
+    mode.m_lastItemActionTime = mode.m_clock();
     PacketBuilder packet(0x0439, 8);
     packet.U16(2, static_cast<uint16_t>(m.a1));
     packet.U32(4, g_clientContext.PlayerStatus().m_accountId);
@@ -148,13 +156,33 @@ void CGameMode::UseItem(const ModeMsg& m) {
 }
 
 // The guards have run. The client context keeps no second equipment set yet: nothing to take off.
-intptr_t CGameMode::MsgTakeOffItem(const ModeMsg& m) {
+intptr_t MsgTakeOffItem(CGameMode& mode, const ModeMsg& m) {
     if (m.a2 != 0) return 0;
     const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(static_cast<int>(m.a1));
     if (item.m_itemIndex == 0 || item.m_num <= 0) return 0;
-    m_lastTakeOffTime = m_clock();
+    mode.m_lastTakeOffTime = mode.m_clock();
     PacketBuilder packet(0x00AB, 4);
     packet.U16(2, static_cast<uint16_t>(item.m_itemIndex));
     SendRequest(packet);
     return 1;
+}
+
+ModeMsgRows ItemRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{16, 16, &ItemRequest, kItemTimeGuard},
+                                           {17, 18, &ItemRequest},
+                                           {19, 19, &ItemRequest, kTradeGuard | kItemTimeGuard},
+                                           {20, 20, &MsgTakeOffItem, kTradeGuard | kItemTimeGuard},
+                                           {21, 21, &ItemRequest},
+                                           {27, 27, &ItemRequest, kTradeGuard | kItemTimeGuard},
+                                           {87, 87, &ItemRequest, kItemTimeGuard},
+                                           {121, 121, &ItemRequest},
+                                           {123, 124, &ItemRequest},
+                                           {130, 130, &ItemRequest},
+                                           {134, 134, &ItemRequest},
+                                           {153, 154, &ItemRequest},
+                                           {175, 175, &ItemRequest},
+                                           {183, 183, &ItemRequest},
+                                           {208, 208, &ItemRequest},
+                                           {278, 278, &ItemRequest}};
+    return kRows;
 }

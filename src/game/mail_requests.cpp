@@ -6,6 +6,7 @@
 #include "context/item_lists.h"
 #include "context/window_states.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 
 namespace {
@@ -21,7 +22,7 @@ void PutSixValues(PacketBuilder& packet, size_t at, intptr_t record) {
 
 }  // namespace
 
-intptr_t CGameMode::MailRequest(const ModeMsg& m) {
+intptr_t MailRequest(CGameMode&, const ModeMsg& m) {
     switch (m.msg) {
         case 193: {
             const char* body = TextArg(m.a3);
@@ -62,4 +63,12 @@ intptr_t CGameMode::MailRequest(const ModeMsg& m) {
         }
         default: return 0;
     }
+}
+
+ModeMsgRows MailRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{193, 193, &MailRequest},
+                                           {196, 196, &MailRequest},
+                                           {198, 198, &MailRequest},
+                                           {205, 205, &MailRequest}};
+    return kRows;
 }

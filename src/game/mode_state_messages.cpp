@@ -13,6 +13,7 @@
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "net/connection.h"
 #include "ui/controls/gauge.h"
 #include "ui/window_mgr.h"
@@ -33,50 +34,50 @@ float FloatBits(intptr_t value) { return std::bit_cast<float>(static_cast<uint32
 
 }  // namespace
 
-intptr_t CGameMode::MsgConnectionLost(const ModeMsg&) {
-    m_walkBlocked = 1;
-    m_walkBlockTime = m_clock();
+intptr_t MsgConnectionLost(CGameMode& mode, const ModeMsg&) {
+    mode.m_walkBlocked = 1;
+    mode.m_walkBlockTime = mode.m_clock();
     GetConnection()->Disconnect();
     if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectionLostMsg), 0, 1, 0, 0, "메시지", 280, 120) != kStayAnswer)
-        SendMsg(kBackToLoginMsg, 0, 0, 0, 0);
+        mode.SendMsg(kBackToLoginMsg, 0, 0, 0, 0);
     return 0;
 }
 
-intptr_t CGameMode::MsgMoveMousePointer(const ModeMsg& m) {
-    MoveMousePointer(static_cast<float>(static_cast<int32_t>(m.a1)),
-                     static_cast<float>(static_cast<int32_t>(m.a2)), m.a3);
+intptr_t MsgMoveMousePointer(CGameMode& mode, const ModeMsg& m) {
+    mode.MoveMousePointer(static_cast<float>(static_cast<int32_t>(m.a1)),
+                          static_cast<float>(static_cast<int32_t>(m.a2)), m.a3);
     return 0;
 }
 
-intptr_t CGameMode::MsgHideMousePointer(const ModeMsg& m) {
-    SetMousePointerTarget(m.a1);
+intptr_t MsgHideMousePointer(CGameMode& mode, const ModeMsg& m) {
+    mode.SetMousePointerTarget(m.a1);
     return 0;
 }
 
-intptr_t CGameMode::MsgMapName(const ModeMsg&) { return reinterpret_cast<intptr_t>(m_mapName); }
+intptr_t MsgMapName(CGameMode& mode, const ModeMsg&) { return reinterpret_cast<intptr_t>(mode.m_mapName); }
 
-intptr_t CGameMode::MsgSetActorCell(const ModeMsg& m) {
-    ActorCell& cell = m_actorCells[static_cast<uint32_t>(m.a1)];
+intptr_t MsgSetActorCell(CGameMode& mode, const ModeMsg& m) {
+    ActorCell& cell = mode.m_actorCells[static_cast<uint32_t>(m.a1)];
     cell.x = static_cast<uint32_t>(m.a2);
     cell.y = static_cast<uint32_t>(m.a3);
     return 0;
 }
 
-intptr_t CGameMode::MsgRemoveActorCell(const ModeMsg& m) {
-    m_actorCells.erase(static_cast<uint32_t>(m.a1));
+intptr_t MsgRemoveActorCell(CGameMode& mode, const ModeMsg& m) {
+    mode.m_actorCells.erase(static_cast<uint32_t>(m.a1));
     return 0;
 }
 
-intptr_t CGameMode::MsgAttackLock(const ModeMsg& m) {
-    m_attackLock = static_cast<int32_t>(m.a1);
-    if (m.a1 == 0) m_hoverActorId = m_targetActorId = 0;
+intptr_t MsgAttackLock(CGameMode& mode, const ModeMsg& m) {
+    mode.m_attackLock = static_cast<int32_t>(m.a1);
+    if (m.a1 == 0) mode.m_hoverActorId = mode.m_targetActorId = 0;
     return 0;
 }
 
-intptr_t CGameMode::MsgTogglePlayerGauge(const ModeMsg&) {
-    if (m_playerGauge) {
-        g_windowMgr.RemoveWindow(m_playerGauge);
-        m_playerGauge = nullptr;
+intptr_t MsgTogglePlayerGauge(CGameMode& mode, const ModeMsg&) {
+    if (mode.m_playerGauge) {
+        g_windowMgr.RemoveWindow(mode.m_playerGauge);
+        mode.m_playerGauge = nullptr;
         return 0;
     }
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
@@ -84,90 +85,91 @@ intptr_t CGameMode::MsgTogglePlayerGauge(const ModeMsg&) {
     gauge->SetFirstPair(status.HpValue(), status.MaxHpValue());
     gauge->SetSecondPair(status.SpValue(), status.MaxSpValue());
     gauge->Create(kGaugeW, kGaugeH);
-    const CGameActor* player = GetPlayer();
+    const CGameActor* player = mode.GetPlayer();
     const int x = player ? player->m_screenX : 0, y = player ? player->m_screenY : 0;
     const float scale = player ? player->m_scale : 1.0f;
     gauge->Move(x - 30,
                 y + static_cast<int>(static_cast<float>(g_windowMgr.GetScreenHeight() * 12 / 480) * scale));
     g_windowMgr.AddWindowFront(gauge);
-    m_playerGauge = gauge;
+    mode.m_playerGauge = gauge;
     return 0;
 }
 
-intptr_t CGameMode::MsgSetPartyMark(const ModeMsg& m) {
+intptr_t MsgSetPartyMark(CGameMode& mode, const ModeMsg& m) {
     const auto id = static_cast<uint32_t>(m.a1);
-    m_partyMarks[id] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
-                        g_clientContext.PartyFriends().GetPartyMember(id).colour};
+    mode.m_partyMarks[id] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
+                             g_clientContext.PartyFriends().GetPartyMember(id).colour};
     return 0;
 }
 
-intptr_t CGameMode::MsgRemovePartyMark(const ModeMsg& m) {
-    m_partyMarks.erase(static_cast<uint32_t>(m.a1));
+intptr_t MsgRemovePartyMark(CGameMode& mode, const ModeMsg& m) {
+    mode.m_partyMarks.erase(static_cast<uint32_t>(m.a1));
     return 0;
 }
 
-intptr_t CGameMode::MsgClearPartyMarks(const ModeMsg&) {
-    m_partyMarks.clear();
+intptr_t MsgClearPartyMarks(CGameMode& mode, const ModeMsg&) {
+    mode.m_partyMarks.clear();
     return 0;
 }
 
-intptr_t CGameMode::MsgSetGuildMark(const ModeMsg& m) {
-    m_guildMarks[static_cast<uint32_t>(m.a1)] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
-                                                 kGuildMarkColour};
+intptr_t MsgSetGuildMark(CGameMode& mode, const ModeMsg& m) {
+    mode.m_guildMarks[static_cast<uint32_t>(m.a1)] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
+                                                      kGuildMarkColour};
     return 0;
 }
 
-intptr_t CGameMode::MsgRemoveGuildMark(const ModeMsg& m) {
-    m_guildMarks.erase(static_cast<uint32_t>(m.a1));
+intptr_t MsgRemoveGuildMark(CGameMode& mode, const ModeMsg& m) {
+    mode.m_guildMarks.erase(static_cast<uint32_t>(m.a1));
     return 0;
 }
 
-intptr_t CGameMode::MsgClearGuildMarks(const ModeMsg&) {
-    m_guildMarks.clear();
+intptr_t MsgClearGuildMarks(CGameMode& mode, const ModeMsg&) {
+    mode.m_guildMarks.clear();
     return 0;
 }
 
-intptr_t CGameMode::MsgBgmSwitch(const ModeMsg&) {
+intptr_t MsgBgmSwitch(CGameMode& mode, const ModeMsg&) {
     if (g_clientContext.GameOptionFlags().m_isBgmOn)
-        PlayBgm(m_bgmName, 0);
+        PlayBgm(mode.m_bgmName, 0);
     else
         StopBgm();
     return 0;
 }
 
-intptr_t CGameMode::MsgShowIllustration(const ModeMsg& m) {
-    m_illustPosition = static_cast<int32_t>(m.a2);
-    m_illustName = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-    if (m_illustName.find(".bmp") == std::string::npos && m_illustName.find(".BMP") == std::string::npos)
-        m_illustName += ".bmp";
+intptr_t MsgShowIllustration(CGameMode& mode, const ModeMsg& m) {
+    mode.m_illustPosition = static_cast<int32_t>(m.a2);
+    mode.m_illustName = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+    if (mode.m_illustName.find(".bmp") == std::string::npos &&
+        mode.m_illustName.find(".BMP") == std::string::npos)
+        mode.m_illustName += ".bmp";
     g_windowMgr.MakeWindow(kIllustrationWnd);
     return 0;
 }
 
-intptr_t CGameMode::MsgWhisperMenu(const ModeMsg& m) {
-    m_menuText = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-    m_menuCommands = {kMenuWhisper, kMenuWhisperRequest};
+intptr_t MsgWhisperMenu(CGameMode& mode, const ModeMsg& m) {
+    mode.m_menuText = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+    mode.m_menuCommands = {kMenuWhisper, kMenuWhisperRequest};
     return 0;
 }
 
-intptr_t CGameMode::MsgShakeCamera(const ModeMsg& m) {
+intptr_t MsgShakeCamera(CGameMode& mode, const ModeMsg& m) {
     const int32_t code = m.a1 == 1 ? 1 : m.a1 >= kLongShakeFloorMs ? static_cast<int32_t>(m.a1) : 0;
-    if (m_view) m_view->StartShake(1, code, 1.0f, 0.24f, 0.2f);
+    if (mode.m_view) mode.m_view->StartShake(1, code, 1.0f, 0.24f, 0.2f);
     return 0;
 }
 
-intptr_t CGameMode::MsgShakeAmplitude(const ModeMsg& m) {
-    if (m_view) m_view->SetShakeAmplitude(FloatBits(m.a1), FloatBits(m.a2), FloatBits(m.a3));
+intptr_t MsgShakeAmplitude(CGameMode& mode, const ModeMsg& m) {
+    if (mode.m_view) mode.m_view->SetShakeAmplitude(FloatBits(m.a1), FloatBits(m.a2), FloatBits(m.a3));
     return 0;
 }
 
-intptr_t CGameMode::MsgRememberEmblemRequest(const ModeMsg& m) {
-    m_pendingEmblemGuilds.push_back(static_cast<uint32_t>(m.a1));
+intptr_t MsgRememberEmblemRequest(CGameMode& mode, const ModeMsg& m) {
+    mode.m_pendingEmblemGuilds.push_back(static_cast<uint32_t>(m.a1));
     return 0;
 }
 
-intptr_t CGameMode::MsgBackToLogin(const ModeMsg&) {
-    ReturnToLoginMode();
+intptr_t MsgBackToLogin(CGameMode& mode, const ModeMsg&) {
+    mode.ReturnToLoginMode();
     return 0;
 }
 
@@ -176,4 +178,20 @@ void CGameMode::ReturnToLoginMode() {
     GetConnection()->Disconnect();
     g_startupState.firstLoginState = 3;
     g_modeHost.Switch(0, "login.rsw");
+}
+
+ModeMsgRows ModeStateMessagesModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {
+        {1, 1, &MsgConnectionLost},       {4, 4, &MsgMoveMousePointer},
+        {5, 5, &MsgHideMousePointer},     {9, 9, &MsgMapName},
+        {12, 12, &MsgSetActorCell},       {13, 13, &MsgRemoveActorCell},
+        {26, 26, &MsgAttackLock},         {41, 41, &MsgTogglePlayerGauge},
+        {63, 63, &MsgSetPartyMark},       {64, 64, &MsgRemovePartyMark},
+        {65, 65, &MsgClearPartyMarks},    {90, 90, &MsgBgmSwitch},
+        {100, 100, &MsgShowIllustration}, {101, 101, &MsgWhisperMenu},
+        {122, 122, &MsgShakeCamera},      {126, 126, &MsgRememberEmblemRequest},
+        {135, 135, &MsgShakeAmplitude},   {141, 141, &MsgBackToLogin},
+        {171, 171, &MsgSetGuildMark},     {172, 172, &MsgRemoveGuildMark},
+        {173, 173, &MsgClearGuildMarks}};
+    return kRows;
 }

@@ -4,6 +4,7 @@
 
 #include "actor/game_actor.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -26,15 +27,15 @@ constexpr PlainRequest kNpcRows[] = {
 
 }  // namespace
 
-intptr_t CGameMode::NpcRequest(const ModeMsg& m) {
+intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
         case 10: {
             if (!m.a1) return 0;
             const auto& npc = *reinterpret_cast<const NpcContact*>(m.a1);
-            if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kContactActorMsg, 0, 0, 0, 0);
+            if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, kContactActorMsg, 0, 0, 0, 0);
             if (npc.job == kWalkBlockingJob) {
-                if (m_walkBlocked == 1) return 0;
-                m_walkBlocked = 1, m_walkBlockTime = m_clock();
+                if (mode.m_walkBlocked == 1) return 0;
+                mode.m_walkBlocked = 1, mode.m_walkBlockTime = mode.m_clock();
             }
             PacketBuilder packet(0x0090, 7);
             packet.U32(2, npc.npcId);
@@ -44,20 +45,20 @@ intptr_t CGameMode::NpcRequest(const ModeMsg& m) {
         }
         case 29:
         case 30:
-            if (m_statusRequestPending) return 0;
-            m_statusRequestPending = 1;
-            if (m_uiBusyB) return 0;
+            if (mode.m_statusRequestPending) return 0;
+            mode.m_statusRequestPending = 1;
+            if (mode.m_uiBusyB) return 0;
             break;
         case 89:
-            m_uiBusyA = 0;
+            mode.m_uiBusyA = 0;
             g_windowMgr.DeleteWindow(16);
             g_windowMgr.DeleteWindow(17);
             break;
         case 99:
-            if (!FindActor(static_cast<uint32_t>(m.a1))) return 0;
+            if (!mode.FindActor(static_cast<uint32_t>(m.a1))) return 0;
             break;
         case 165: {
-            if (m.a1 != 0 && !FindActor(static_cast<uint32_t>(m.a1))) return 0;
+            if (m.a1 != 0 && !mode.FindActor(static_cast<uint32_t>(m.a1))) return 0;
             const char* text = m.a2 ? reinterpret_cast<const char*>(m.a2) : "";
             const size_t length = std::strlen(text) + 9;
             if (length > kMaxNpcPacket) return 0;
@@ -72,4 +73,11 @@ intptr_t CGameMode::NpcRequest(const ModeMsg& m) {
     }
     SendPlainRow(kNpcRows, m);
     return 0;
+}
+
+ModeMsgRows NpcRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {
+        {10, 10, &NpcRequest}, {22, 23, &NpcRequest}, {25, 25, &NpcRequest},  {29, 30, &NpcRequest},
+        {89, 89, &NpcRequest}, {99, 99, &NpcRequest}, {165, 165, &NpcRequest}};
+    return kRows;
 }

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "ui/window.h"
@@ -41,7 +42,7 @@ bool MayFormParty() {
 
 }  // namespace
 
-intptr_t CGameMode::PartyRequest(const ModeMsg& m) {
+intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
     CPartyFriends& party = g_clientContext.PartyFriends();
     switch (m.msg) {
         case 58:
@@ -105,8 +106,8 @@ intptr_t CGameMode::PartyRequest(const ModeMsg& m) {
         case 168:
         case 174: {
             PacketBuilder packet(m.msg == 168 ? 0x01E3 : 0x01F7, 14);
-            packet.U32(2, m_proposalIds[0]);
-            packet.U32(6, m_proposalIds[1]);
+            packet.U32(2, mode.m_proposalIds[0]);
+            packet.U32(6, mode.m_proposalIds[1]);
             packet.U32(10, static_cast<uint32_t>(m.a2));
             SendRequest(packet);
             return 0;
@@ -122,4 +123,13 @@ intptr_t CGameMode::PartyRequest(const ModeMsg& m) {
         case 265: g_windowMgr.MakeWindow(kPartyBoardWnd); return 0;
         default: return 0;
     }
+}
+
+ModeMsgRows PartyRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {
+        {58, 59, &PartyRequest, kNameGuard}, {60, 60, &PartyRequest},   {62, 62, &PartyRequest},
+        {145, 145, &PartyRequest},           {168, 169, &PartyRequest}, {174, 174, &PartyRequest},
+        {176, 176, &PartyRequest},           {186, 186, &PartyRequest}, {262, 262, &PartyRequest},
+        {265, 265, &PartyRequest},           {281, 281, &PartyRequest}};
+    return kRows;
 }

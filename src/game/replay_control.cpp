@@ -18,6 +18,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "platform/fs.h"
 #include "platform/wall_clock.h"
 #include "quest/navigation/navi_mgr.h"
@@ -27,6 +28,9 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "world/world.h"
+
+// The steps of the requests, defined below.
+void StartReplayRecording(CGameMode& mode);
 
 namespace {
 
@@ -77,12 +81,12 @@ std::vector<uint8_t> ReplaySkillListImage(uint16_t packetId, const CSkillLists::
 
 }  // namespace
 
-intptr_t CGameMode::ReplayControl(const ModeMsg& m) {
+intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
     CReplayMgr& replay = *GetReplayMgr();
     switch (m.msg) {
-        case kReplayRecordStartMsg: StartReplayRecording(); break;
+        case kReplayRecordStartMsg: StartReplayRecording(mode); break;
         case kReplayRecordStopMsg: {
-            StopReplayRecording();
+            mode.StopReplayRecording();
             // The file's full path, shown with the host's separators; a line longer than its buffer
             // is cut at the end.
             std::string path = GetReplayFileMgr()->m_name;
@@ -95,11 +99,11 @@ intptr_t CGameMode::ReplayControl(const ModeMsg& m) {
             break;
         }
         case kReplayPlayMsg:
-            SetReplayPaused(1);
+            mode.SetReplayPaused(1);
             replay.SetMode(CReplayMgr::kPlaybackRunning);
             break;
         case kReplayHoldMsg:
-            SetReplayPaused(0);
+            mode.SetReplayPaused(0);
             replay.SetMode(CReplayMgr::kPlaybackHeld);
             break;
         case kReplayStopMsg:
@@ -122,12 +126,14 @@ intptr_t CGameMode::ReplayControl(const ModeMsg& m) {
     return 0;
 }
 
-void CGameMode::StartReplayRecording() {
+// Message 270: opens the next replay file and writes its chunks and start packets.
+void StartReplayRecording(CGameMode& mode) {
     CReplayMgr& replay = *GetReplayMgr();
     replay.ResetHeader();
     const ReplayDate date = LocalReplayDate();
     int32_t cellX = 0, cellY = 0;
-    if (const CGameActor* player = GetPlayer()) WorldToCell(player->m_pos.x, player->m_pos.z, &cellX, &cellY);
+    if (const CGameActor* player = mode.GetPlayer())
+        mode.WorldToCell(player->m_pos.x, player->m_pos.z, &cellX, &cellY);
     g_windowMgr.ClearWndFlags();
     char name[kReplayNameBuffer] = {};
     std::strncpy(name, g_clientContext.PlayerName().GetPlayerName(), sizeof name - 1);
@@ -157,9 +163,9 @@ void CGameMode::StartReplayRecording() {
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {
         replay.WriteChunkVector(id, bytes, CReplayMgr::kAppendChunk);
     };
-    const auto modeChunk = [this, &chunk](int id, void (CGameMode::*writer)(std::vector<uint8_t>&)) {
+    const auto modeChunk = [&mode, &chunk](int id, void (CGameMode::*writer)(std::vector<uint8_t>&)) {
         std::vector<uint8_t> bytes;
-        (this->*writer)(bytes);
+        (mode.*writer)(bytes);
         chunk(id, bytes);
     };
     chunk(23, g_naviMgrObject.Object().WriteReplayState());
@@ -188,4 +194,9 @@ void CGameMode::StartReplayRecording() {
     replay.RecordBuffer(ReplaySkillListImage(kReplayMercenarySkillsPacket, skills.m_mercSkills),
                         CReplayMgr::kNoStamp, 0);
     replay.StartClock();
+}
+
+ModeMsgRows ReplayControlModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{270, 277, &ReplayControl}};
+    return kRows;
 }

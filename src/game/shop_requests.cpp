@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
 
@@ -37,7 +38,7 @@ void PutEntries(PacketBuilder& packet, size_t at, const std::vector<InventoryIte
 
 }  // namespace
 
-intptr_t CGameMode::ShopRequest(const ModeMsg& m) {
+intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
     CItemLists& lists = g_clientContext.ItemLists();
     switch (m.msg) {
         case 34:
@@ -49,7 +50,7 @@ intptr_t CGameMode::ShopRequest(const ModeMsg& m) {
             const size_t length = list.size() * 4 + 4;
             // Too long a list stays for the player to shorten.
             if (length > kMaxShopPacket) return 0;
-            if (!list.empty() && !m_uiBusyB) {
+            if (!list.empty() && !mode.m_uiBusyB) {
                 PacketBuilder packet(buying ? 0x00C8 : 0x00C9, length);
                 packet.U16(2, static_cast<uint16_t>(length));
                 PutEntries(packet, 4, list, buying ? CountAndId : IndexAndCount);
@@ -60,7 +61,7 @@ intptr_t CGameMode::ShopRequest(const ModeMsg& m) {
         }
         case 37:
         case 38: {
-            if (m_uiBusyB) return 0;
+            if (mode.m_uiBusyB) return 0;
             PacketBuilder packet(0x00C5, 7);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             packet.U8(6, m.msg == 37 ? 1 : 0);
@@ -69,15 +70,15 @@ intptr_t CGameMode::ShopRequest(const ModeMsg& m) {
         }
         case 40:
         case 246:
-            m_uiBusyA = 0;
+            mode.m_uiBusyA = 0;
             for (int id : m.msg == 40 ? std::span<const int>(kShopWnds) : std::span<const int>(kVendingWnds))
                 g_windowMgr.DeleteWindow(id);
-            if (m.msg == 40) SendMsg(100, reinterpret_cast<intptr_t>(""), -1, 0, 0);
+            if (m.msg == 40) mode.SendMsg(100, reinterpret_cast<intptr_t>(""), -1, 0, 0);
             return 0;
         case 250: {
             const std::vector<InventoryItem>& list = lists.m_purchaseList;
             const size_t length = list.size() * 4 + 10;
-            if (!list.empty() && !m_uiBusyB && length < kMaxShopPacket) {
+            if (!list.empty() && !mode.m_uiBusyB && length < kMaxShopPacket) {
                 PacketBuilder packet(0x0288, length);
                 packet.U16(2, static_cast<uint16_t>(length));
                 packet.U32(4, static_cast<uint32_t>(m.a1));
@@ -117,4 +118,11 @@ intptr_t CGameMode::ShopRequest(const ModeMsg& m) {
         }
         default: return 0;
     }
+}
+
+ModeMsgRows ShopRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {
+        {34, 35, &ShopRequest},   {37, 38, &ShopRequest},   {40, 40, &ShopRequest},  {246, 246, &ShopRequest},
+        {250, 250, &ShopRequest}, {263, 264, &ShopRequest}, {266, 266, &ShopRequest}};
+    return kRows;
 }

@@ -17,12 +17,21 @@
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "net/packet_length_table.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+
+// The steps of the requests, defined below.
+void UseSkillOnActor(CGameMode& mode, const ModeMsg& m);
+void UseGroundSkill(const ModeMsg& m);
+void BeginTargetChoice(CGameMode& mode, const ModeMsg& m);
+void StepTargetSkillLevel(CGameMode& mode, const ModeMsg& m);
+void UseListedSkill(CGameMode& mode, const ModeMsg& m);
+void ShoutSkill(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
@@ -104,20 +113,20 @@ void WriteShoutText(const CGameMode& mode, uint32_t skill, uint32_t target, std:
 
 }  // namespace
 
-intptr_t CGameMode::SkillRequest(const ModeMsg& m) {
+intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
     if (SendPlainRow(kSkillRows, m)) {
-        if (m.msg == 67) m_skillUpPending = 1;
+        if (m.msg == 67) mode.m_skillUpPending = 1;
         return 0;
     }
     switch (m.msg) {
-        case 69: UseSkillOnActor(m); break;
+        case 69: UseSkillOnActor(mode, m); break;
         case 70:
         case 131: UseGroundSkill(m); break;
         case 71:
-            m_targetMode = 0, m_targetSkillId = 0, m_targetSkillLevel = 0;
-            m_specialTarget = 0;
+            mode.m_targetMode = 0, mode.m_targetSkillId = 0, mode.m_targetSkillLevel = 0;
+            mode.m_specialTarget = 0;
             break;
-        case 72: BeginTargetChoice(m); break;
+        case 72: BeginTargetChoice(mode, m); break;
         case 74: {
             PacketBuilder packet(0x011B, 20);
             packet.U16(2, static_cast<uint16_t>(m.a2));
@@ -125,12 +134,12 @@ intptr_t CGameMode::SkillRequest(const ModeMsg& m) {
             SendRequest(packet);
             break;
         }
-        case 86: ShoutSkill(m); break;
+        case 86: ShoutSkill(mode, m); break;
         case 93:
-        case 94: StepTargetSkillLevel(m); break;
-        case 113: UseListedSkill(m); break;
+        case 94: StepTargetSkillLevel(mode, m); break;
+        case 113: UseListedSkill(mode, m); break;
         case 137:
-            if (const CGameActor* player = GetPlayer();
+            if (const CGameActor* player = mode.GetPlayer();
                 player && player->m_altOutfit && (m.a1 == 0 || m.a1 == 7)) {
                 ChatLineInRed(1885);
             } else {
@@ -161,11 +170,11 @@ intptr_t CGameMode::SkillRequest(const ModeMsg& m) {
     return 0;
 }
 
-void CGameMode::UseSkillOnActor(const ModeMsg& m) {
+void UseSkillOnActor(CGameMode& mode, const ModeMsg& m) {
     const auto skill = static_cast<uint32_t>(m.a1);
     if (g_windowMgr.GetWindow(kSkillAskWnd)) return;
     if (GetReplayMgr()->IsRecording() && skill == 10000)
-        RecordSkillUse(m.msg, static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3));
+        mode.RecordSkillUse(m.msg, static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3));
     switch (skill) {
         case 10000: return OpenCompanionWindow(kCompanionWnd, m.a2);
         case 40000: return OpenCompanionWindow(kSkillAskWnd, m.a2);
@@ -177,14 +186,14 @@ void CGameMode::UseSkillOnActor(const ModeMsg& m) {
     }
     if (g_windowMgr.GetWindow(kBlockingSkillWnd)) return;
     const int32_t level = m.a3 ? static_cast<int32_t>(m.a3) : PlayerSkillLevel(skill);
-    const CGameActor* player = GetPlayer();
+    const CGameActor* player = mode.GetPlayer();
     if (!IsCompanionSkillId(skill) && player && player->m_state == 6) return;
     if (g_windowMgr.GetWindow(kChatRoomWnd)) return;
     if (skill == 154) {
         if (MayAskSkill154()) g_windowMgr.MakeWindow(kSkillCheckWnd);
         return;
     }
-    if (skill == 93) m_skill93Target = static_cast<uint32_t>(m.a2);
+    if (skill == 93) mode.m_skill93Target = static_cast<uint32_t>(m.a2);
     PacketBuilder packet(0x083C, 10);
     packet.U16(2, static_cast<uint16_t>(level));
     packet.U16(4, static_cast<uint16_t>(skill));
@@ -193,7 +202,7 @@ void CGameMode::UseSkillOnActor(const ModeMsg& m) {
 }
 
 // The outfit test of 70 ran with the message's guards.
-void CGameMode::UseGroundSkill(const ModeMsg& m) {
+void UseGroundSkill(const ModeMsg& m) {
     if (!m.a1) return;
     const auto& record = *reinterpret_cast<const SkillUseRecord*>(m.a1);
     const int32_t level =
@@ -213,35 +222,35 @@ void CGameMode::UseGroundSkill(const ModeMsg& m) {
     SendRequest(packet);
 }
 
-void CGameMode::BeginTargetChoice(const ModeMsg& m) {
+void BeginTargetChoice(CGameMode& mode, const ModeMsg& m) {
     if (g_windowMgr.GetWindow(kSkillAskWnd) || g_windowMgr.GetWindow(kBlockingSkillWnd)) return;
-    m_targetMode = static_cast<int32_t>(m.a1);
+    mode.m_targetMode = static_cast<int32_t>(m.a1);
     if (!m.a2) return;
     const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a2);
-    m_targetSkillId = static_cast<uint32_t>(record.m_skillId);
-    m_targetSkillExtra = static_cast<uint32_t>(record.m_attackRange);
-    m_targetSkillLevel = IsLevelUseSkill(record.m_skillId)
-                             ? static_cast<uint32_t>(m.a3)
-                             : static_cast<uint32_t>(PlayerSkillLevel(m_targetSkillId));
-    m_specialTarget = IsSkillInSpecialSet(record.m_skillId) ? 1 : 0;
+    mode.m_targetSkillId = static_cast<uint32_t>(record.m_skillId);
+    mode.m_targetSkillExtra = static_cast<uint32_t>(record.m_attackRange);
+    mode.m_targetSkillLevel = IsLevelUseSkill(record.m_skillId)
+                                  ? static_cast<uint32_t>(m.a3)
+                                  : static_cast<uint32_t>(PlayerSkillLevel(mode.m_targetSkillId));
+    mode.m_specialTarget = IsSkillInSpecialSet(record.m_skillId) ? 1 : 0;
 }
 
-void CGameMode::StepTargetSkillLevel(const ModeMsg& m) {
-    const auto skill = static_cast<int32_t>(m_targetSkillId);
-    if (!IsLevelUseSkill(skill) || !HasPlayerSkill(m_targetSkillId)) return;
+void StepTargetSkillLevel(CGameMode& mode, const ModeMsg& m) {
+    const auto skill = static_cast<int32_t>(mode.m_targetSkillId);
+    if (!IsLevelUseSkill(skill) || !HasPlayerSkill(mode.m_targetSkillId)) return;
     const int64_t step = m.msg == 93 ? m.a1 : -m.a1;
-    const int64_t level = static_cast<int32_t>(m_targetSkillLevel) + step;
-    m_targetSkillLevel = static_cast<uint32_t>(
-        std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(m_targetSkillId))));
+    const int64_t level = static_cast<int32_t>(mode.m_targetSkillLevel) + step;
+    mode.m_targetSkillLevel = static_cast<uint32_t>(
+        std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(mode.m_targetSkillId))));
 }
 
 // The outfit test ran with the message's guards.
-void CGameMode::UseListedSkill(const ModeMsg& m) {
+void UseListedSkill(CGameMode& mode, const ModeMsg& m) {
     if (GetReplayMgr()->IsPlayingBack() || !m.a1) return;
     const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a1);
     switch (record.m_type) {
-        case 1: SendMsg(72, 2, m.a1, m.a2, 0); break;
-        case 2: SendMsg(72, 1, 0, 0, 0); break;
+        case 1: mode.SendMsg(72, 2, m.a1, m.a2, 0); break;
+        case 2: mode.SendMsg(72, 1, 0, 0, 0); break;
         case 4: {
             const CCompanions& companions = g_clientContext.Companions();
             intptr_t target = g_clientContext.PlayerStatus().m_accountId;
@@ -249,23 +258,33 @@ void CGameMode::UseListedSkill(const ModeMsg& m) {
                 target = companions.m_homunId;
             else if (CIdClasses::IsMercenarySkill(record.m_skillId))
                 target = companions.m_mercId;
-            SendMsg(69, record.m_skillId, target, m.a2, m.a3);
-            SendMsg(72, 0, 0, 0, 0);
+            mode.SendMsg(69, record.m_skillId, target, m.a2, m.a3);
+            mode.SendMsg(72, 0, 0, 0, 0);
             break;
         }
-        case 8: SendMsg(72, 3, 0, 0, 0); break;
-        case 16: SendMsg(72, 4, 0, 0, 0); break;
-        case 32: SendMsg(72, 5, 0, 0, 0); break;
+        case 8: mode.SendMsg(72, 3, 0, 0, 0); break;
+        case 16: mode.SendMsg(72, 4, 0, 0, 0); break;
+        case 32: mode.SendMsg(72, 5, 0, 0, 0); break;
         default: break;
     }
 }
 
-void CGameMode::ShoutSkill(const ModeMsg& m) {
-    m_lastShoutTime = m_clock();
+void ShoutSkill(CGameMode& mode, const ModeMsg& m) {
+    mode.m_lastShoutTime = mode.m_clock();
     static constexpr intptr_t kSilent[] = {389, 2290, 2342, 318, 326, 492};
     if (!m.a2 || m.a1 < 0 || m.a3 < 0 || std::ranges::find(kSilent, m.a1) != std::end(kSilent)) return;
     static std::string text;
-    WriteShoutText(*this, static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a3), text);
+    WriteShoutText(*&mode, static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a3), text);
     reinterpret_cast<CGameActor*>(m.a2)->SendMsg(nullptr, kShoutActorMsg,
                                                  reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+}
+
+ModeMsgRows SkillRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{67, 67, &SkillRequest},   {69, 70, &SkillRequest, kOutfitGuard},
+                                           {71, 75, &SkillRequest},   {86, 86, &SkillRequest},
+                                           {93, 94, &SkillRequest},   {113, 113, &SkillRequest, kOutfitGuard},
+                                           {131, 131, &SkillRequest}, {136, 137, &SkillRequest},
+                                           {148, 148, &SkillRequest}, {164, 164, &SkillRequest},
+                                           {253, 253, &SkillRequest}, {257, 257, &SkillRequest}};
+    return kRows;
 }

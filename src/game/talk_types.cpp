@@ -13,6 +13,7 @@
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/talk_type_steps.h"
 #include "platform/window.h"
 #include "ui/ui_services.h"
@@ -201,7 +202,12 @@ void CGameMode::ProcessTalkType(int talkType, const TalkArgs* given) {
     }
 }
 
-intptr_t CGameMode::MsgTalkType(const ModeMsg& m) {
-    ProcessTalkType(static_cast<int>(m.a1), reinterpret_cast<const TalkArgs*>(m.a2));
+intptr_t MsgTalkType(CGameMode& mode, const ModeMsg& m) {
+    mode.ProcessTalkType(static_cast<int>(m.a1), reinterpret_cast<const TalkArgs*>(m.a2));
     return 0;
+}
+
+ModeMsgRows TalkTypesModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{42, 42, &MsgTalkType}};
+    return kRows;
 }

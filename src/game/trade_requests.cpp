@@ -5,10 +5,15 @@
 #include "context/item_lists.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
+
+// The steps of the requests, defined below.
+void AskToTrade(CGameMode& mode, const ModeMsg& m);
+void OfferToTrade(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
@@ -39,47 +44,52 @@ void RecordTradeAmount(uint32_t amount) {
 
 }  // namespace
 
-intptr_t CGameMode::TradeRequest(const ModeMsg& m) {
+intptr_t TradeRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 49: AskToTrade(m); break;
+        case 49: AskToTrade(mode, m); break;
         case 50:
-            SendMsg(40, 0, 0, 0, 0);
+            mode.SendMsg(40, 0, 0, 0, 0);
             g_clientContext.ItemLists().ClearShopLists();
             SendPlainRow(kTradeRows, m);
             break;
-        case 51: OfferToTrade(m); break;
+        case 51: OfferToTrade(mode, m); break;
         default: SendPlainRow(kTradeRows, m); break;
     }
     return 0;
 }
 
-void CGameMode::AskToTrade(const ModeMsg& m) {
+void AskToTrade(CGameMode& mode, const ModeMsg& m) {
     if (g_serviceSettings.serviceType == kTradeAnswerService && g_windowMgr.GetWindow(kTradeAnswerWnd)) {
         ClearChatAndLineInRed(72);
         return;
     }
-    SendMsg(40, 0, 0, 0, 0);
+    mode.SendMsg(40, 0, 0, 0, 0);
     g_clientContext.ItemLists().ClearShopLists();
-    const std::string name = GetActorName(static_cast<uint32_t>(m.a1));
+    const std::string name = mode.GetActorName(static_cast<uint32_t>(m.a1));
     if (name.empty()) return;
-    m_tradePartnerName = name;
+    mode.m_tradePartnerName = name;
     PacketBuilder packet(0x00E4, 6);
     packet.U32(2, static_cast<uint32_t>(m.a1));
     SendRequest(packet);
 }
 
-void CGameMode::OfferToTrade(const ModeMsg& m) {
+void OfferToTrade(CGameMode& mode, const ModeMsg& m) {
     const CEquipmentSets& sets = g_clientContext.EquipmentSets();
     const auto index = static_cast<int>(m.a1);
     for (const InventoryItem& worn : sets.m_equip)
         if (index != 0 && worn.m_itemIndex == index) return ClearChatAndLineInRed(51);
     if (m.a1 != 0 && sets.GetExchangeItemCount() >= kTradeItemLimit) return ClearChatAndLineInRed(297);
-    if (m_tradeAddPending) return;
-    m_tradeAddPending = 1;
-    m_lastTradeAmount = static_cast<uint32_t>(m.a2);
+    if (mode.m_tradeAddPending) return;
+    mode.m_tradeAddPending = 1;
+    mode.m_lastTradeAmount = static_cast<uint32_t>(m.a2);
     PacketBuilder packet(0x00E8, 8);
     packet.U16(2, static_cast<uint16_t>(m.a1));
     packet.U32(4, static_cast<uint32_t>(m.a2));
     SendRequest(packet);
     if (GetReplayMgr()->IsRecording()) RecordTradeAmount(static_cast<uint32_t>(m.a2));
+}
+
+ModeMsgRows TradeRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{49, 54, &TradeRequest}};
+    return kRows;
 }

@@ -9,9 +9,14 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
+
+// The steps of the requests, defined below.
+void OpenOwnShop(const ModeMsg& m);
+void TradeWithPlayerShop(const ModeMsg& m);
 
 namespace {
 
@@ -83,7 +88,7 @@ std::vector<InventoryItem> ShopMakeEntries() {
 
 }  // namespace
 
-intptr_t CGameMode::VendingRequest(const ModeMsg& m) {
+intptr_t VendingRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
         case 82:
         case 267: OpenOwnShop(m); break;
@@ -94,9 +99,9 @@ intptr_t CGameMode::VendingRequest(const ModeMsg& m) {
             const bool buying = m.msg == 268;
             if (static_cast<uint32_t>(m.a1) == g_clientContext.PlayerStatus().m_accountId ||
                 g_windowMgr.GetWindow(buying ? kBuyingVisitWnd : kVendingVisitWnd) ||
-                m_clock() - m_shopOpenTime <= kShopVisitGapMs)
+                mode.m_clock() - mode.m_shopOpenTime <= kShopVisitGapMs)
                 break;
-            m_shopOpenTime = m_clock();
+            mode.m_shopOpenTime = mode.m_clock();
             PacketBuilder packet(buying ? 0x0360 : 0x0130, 6);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             SendRequest(packet);
@@ -107,7 +112,7 @@ intptr_t CGameMode::VendingRequest(const ModeMsg& m) {
     return 0;
 }
 
-void CGameMode::OpenOwnShop(const ModeMsg& m) {
+void OpenOwnShop(const ModeMsg& m) {
     CItemLists& lists = g_clientContext.ItemLists();
     const bool buying = m.msg == 267;
     const bool opening = m.a2 == 1;
@@ -134,7 +139,7 @@ void CGameMode::OpenOwnShop(const ModeMsg& m) {
     if (!buying) lists.ClearShopMakeList();
 }
 
-void CGameMode::TradeWithPlayerShop(const ModeMsg& m) {
+void TradeWithPlayerShop(const ModeMsg& m) {
     const bool selling = m.msg == 269;
     const std::vector<InventoryItem> entries =
         NamedEntries(g_clientContext.ItemLists().m_merchantPurchaseList);
@@ -147,4 +152,9 @@ void CGameMode::TradeWithPlayerShop(const ModeMsg& m) {
     packet.U32(8, static_cast<uint32_t>(m.a2));
     PutEntries(packet, 12, entries, fields);
     SendRequest(packet);
+}
+
+ModeMsgRows VendingRequestsModeMsgRows() {
+    static constexpr ModeMsgRow kRows[] = {{82, 84, &VendingRequest}, {267, 269, &VendingRequest}};
+    return kRows;
 }
