@@ -21,6 +21,7 @@
 #include "res/resource_cache.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr uint32_t kBalloonLifeMs = 100;
 constexpr uint32_t kPacedLoopPollMs = 50;
 constexpr int kMsgQuit = 2;
 constexpr int kMsgScreenShot = 68;
-constexpr int kMgrMsgCursorType = 15;
 
 // A fade steps on while it is the only one and the sound system is not going down.
 bool IsNewestFade() { return g_bgmFadeThreads.Running() == 1 && !g_bgmFadeThreads.IsStopping(); }
@@ -135,7 +135,7 @@ void CMode::SetCursor(int type) {
     m_cursorType = type;
     m_cursorFrame = 0;
     m_cursorAniStart = platform::NowMs();
-    g_windowMgr.SendMsg(kMgrMsgCursorType, type, 0, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrCursorType, type, 0, 0, 0);
 }
 
 void CMode::DrawFadeIn() {

@@ -17,6 +17,7 @@
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr uint32_t kScreenFlags = 0x201;
 constexpr float kSpriteZ = std::bit_cast<float>(0x358637BDu), kSpriteRhw = std::bit_cast<float>(0x3F7FFFEFu);
 constexpr float kNear = 10, kFar = 1500;
 constexpr uint32_t kCursorTickMs = 24;
-constexpr int kMgrMsgCursorFrame = 16;
 constexpr uint32_t kCursorColor = 0xFAFFFFFF;
 
 void FillQuad(RenderPrim* prim, const float (&xy)[4][2], float z, float rhw, uint32_t color,
@@ -162,7 +162,7 @@ int CMode::DrawCursor() {
         m_cursorFrame = int(step % uint32_t(count));
     }
     m_cursorNextFrameMs = m_cursorAniStart + (step + 1) * stepMs;
-    g_windowMgr.SendMsg(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrCursorFrame, m_cursorFrame, 0, 0, 0);
     // Over everything else, so that it alone can be redrawn over the kept frame; while the fade-in darkens
     // the screen it stays in the frame's order, under the fade.
     return QueueActSprite(int(m_cursorOffsetX + float(g_mouse.m_x)),

@@ -17,13 +17,13 @@
 #include "res/resource_cache.h"
 #include "ui/check_file_name.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 CStaticObject<ScreenShotCounter> g_screenShotCounterObject;
 constinit ScreenShotCounter& g_screenShotCounter = g_screenShotCounterObject.Object();
 
 namespace {
 
-constexpr int kMgrMsgChatLine = 1;
 constexpr uint32_t kSavedColor = 0xFF00, kFailedColor = 0x0000FF;
 // Our own letters for the decimal digits 0-9 of the account number.
 constexpr char kAccountLetters[] = "KXRMBQWZTJ";
@@ -101,7 +101,7 @@ void CMode::ProcessScreenShot() {
                        (asBmp ? g_sceneRendererState.renderer->SaveScreenshotBmp(name.c_str(), logo)
                               : g_sceneRendererState.renderer->SaveScreenshotJpeg(name.c_str(), logo));
     const std::string text = name + (saved ? " is Saved." : " could not be saved.");
-    g_windowMgr.SendMsg(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()),
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text.c_str()),
                         saved ? kSavedColor : kFailedColor, 0, 0);
     m_screenShotCaption.clear();
 }

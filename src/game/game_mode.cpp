@@ -46,7 +46,6 @@
 
 namespace {
 
-constexpr int kLoadingProgressMsg = 4;
 constexpr int kChatWindow = 1, kLoadingWindow = 7, kGuildPageWindow = 59;
 constexpr int kChatNameTalkType = 18;
 constexpr int kInstallPathService = 15;
@@ -171,7 +170,7 @@ void CGameMode::ShowLoadingScreen() {
     g_windowMgr.RemoveGameWindows();
     if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, 0);
     g_windowMgr.MakeWindow(kLoadingWindow);
-    g_windowMgr.SendMsg(kLoadingProgressMsg, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrLoadingText, 0, 0, 0, 0);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     if (renderer && renderer->DrawFrame()) renderer->Flip(false);
@@ -252,7 +251,7 @@ void CGameMode::SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) {
 }
 
 void CGameMode::ShowLoadProgress(int32_t percent) {
-    g_windowMgr.SendMsg(kLoadingProgressMsg, percent, 0, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrLoadingText, percent, 0, 0, 0);
     if (g_sceneRendererState.renderer) {
         g_windowMgr.BeginFrame();
         g_windowMgr.OnDraw();

@@ -11,6 +11,7 @@
 #include "game/item_use_rows.h"
 #include "math/vector3d.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "world/world.h"
 
 namespace item_use_effects {
@@ -18,14 +19,14 @@ namespace item_use_effects {
 constexpr int32_t kSealItem = 12563, kSealJobFirst = 4054, kSealJobLast = 4112;
 constexpr int kSealTextInJob = 1796, kSealText = 1795;
 constexpr uint32_t kSealLineColour = 0xFFFF00;
-constexpr int kChatLineMsg = 1, kSealLineKind = 7;
+constexpr int kSealLineKind = 7;
 
 // The player's chat line for the seal item, by whether its job is among those that use it.
 void ShowSealLine(const CGameActor& player) {
     const int32_t job = player.GetEffectiveJob();
     const int text = job >= kSealJobFirst && job <= kSealJobLast ? kSealTextInJob : kSealText;
-    g_windowMgr.SendMsg(kChatLineMsg, reinterpret_cast<intptr_t>(GetMsgStr(text)), kSealLineColour,
-                        kSealLineKind, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(text)),
+                        kSealLineColour, kSealLineKind, 0);
 }
 
 // Takes off the running copies of the effect; stops when a removal takes none away.

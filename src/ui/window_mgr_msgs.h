@@ -15,6 +15,8 @@ enum UIMgrMsg : int {
     kMgrCandidatesAlias = 9,  // the same as kMgrCandidates
     kMgrDeleteCandidates = 10,
     kMgrOpenWhisper = 14,
+    kMgrCursorType = 15,         // the mouse cursor's type
+    kMgrCursorFrame = 16,        // the mouse cursor's animation frame
     kMgrOtherKindChatLine = 19,  // a chat line the chat window takes as another kind
 };
 

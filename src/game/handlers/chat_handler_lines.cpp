@@ -14,8 +14,6 @@ namespace handler_chat {
 
 namespace {
 
-constexpr int kMgrSecondLine = 19, kMgrRoomLine = 5;
-
 intptr_t TextArg(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
 
 }  // namespace
@@ -33,11 +31,11 @@ void Line(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extr
 }
 
 void SecondLine(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extra) {
-    g_windowMgr.SendMsg(kMgrSecondLine, TextArg(text), colour, kind, extra);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrOtherKindChatLine, TextArg(text), colour, kind, extra);
 }
 
 void RoomLine(const std::string& text, uint32_t colour) {
-    g_windowMgr.SendMsg(kMgrRoomLine, TextArg(text), colour, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatRoomLine, TextArg(text), colour, 0, 0);
 }
 
 void MsgLine(int n, uint32_t colour, intptr_t kind) {

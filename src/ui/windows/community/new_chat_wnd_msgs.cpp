@@ -15,6 +15,7 @@
 #include "ui/text_markup.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/new_chat_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 
@@ -55,7 +56,8 @@ std::vector<std::string> ChatPieces(std::string_view rest) {
 }
 
 void ChatLine(int msgId) {
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(msgId)), kRedLineColour, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(msgId)),
+                        kRedLineColour, 0, 0);
 }
 
 UIWindow* NewPopup(UIWindow* owner) {
@@ -202,7 +204,7 @@ void UINewChatWnd::OpenWhisperNames() {
     m_popupMode = 0;
     if (m_whisperNames.empty()) {
         g_windowMgr.DeleteWindow(kPopupWnd);
-        g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+        g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
         ChatLine(kMsgNoWhisperNames);
         return;
     }

@@ -11,6 +11,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
@@ -91,8 +92,9 @@ void UINpcTextEditDialogWnd::Answer() {
     const char* text = m_edit->GetText();
     if (!g_uiServices.IsTextClean(text)) {
         m_edit->SetTextColor(255, 0, 0);
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kInputRefusedWordMsg)), kInputRedChatLine,
-                            0, 0);
+        g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
+                            reinterpret_cast<intptr_t>(GetMsgStr(kInputRefusedWordMsg)), kInputRedChatLine, 0,
+                            0);
         return;
     }
     g_uiServices.SendModeMsg(kInputTextModeMsg, m_npcId, reinterpret_cast<intptr_t>(text), 0, 0);
