@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actor/npc.h"
+#include "actor/sprite_layers.h"
 #include "math/vector3d.h"
 #include "render/scene_renderer.h"
 #include "res/action_res.h"
@@ -103,29 +104,18 @@ void CNpc::RenderMercenary(const Matrix& view, int32_t job) {
         if (motion.m_sprClips.empty()) SetScreenPos(at.ax, at.ay);
         const uint32_t* palette = named ? named->m_pal : spr->m_pal;
         const float raise = pass >= 4 ? float(pass - 4) * 0.00004f + 0.0001f : 0;
-        int32_t index = 0;
-        for (const CSprClip& layer : motion.m_sprClips) {
-            const int32_t depthIndex = index++;
-            if (layer.sprIndex == -1) continue;
-            const SprImage* image = spr->GetImage(layer.sprType, layer.sprIndex);
-            if (!image) continue;
-            SpriteQuad quad;
-            ScreenRect rect;
-            float bottomDepth = 0, topDepth = 0;
-            uint32_t color = 0;
-            if (!RenderSprite(depthIndex, depthIndex, size, layer, at.ax, at.ay, at.viewPos, at.xo,
-                              bottomDepth, topDepth, image, quad, rect, color, ex, ey, false))
-                continue;
-            drawn = true;
-            quad.image = image;
-            if (m_collectPickRect) GrowPickRect(pick, quad);
-            uint32_t flag = pass >= 4 || (color >> 24) < 255 ? kSpriteBlended : kSpriteNormal;
+        const auto drawLayer = [&](const SpriteLayer& l) {
+            uint32_t flag = pass >= 4 || (l.colour >> 24) < 255 ? kSpriteBlended : kSpriteNormal;
             if (pass <= 1)
-                RenderEffects(quad, layer, rect, at.xo, bottomDepth, topDepth, palette, image, flag, color);
-            quad.bottomDepth += raise;
-            quad.topDepth += raise;
-            DrawSpriteClip(quad, palette, flag, 0, 0);
-        }
+                RenderEffects(l.quad, l.clip, l.rect, at.xo, l.bottomDepth, l.topDepth, palette, l.image,
+                              flag, l.colour);
+            l.quad.bottomDepth += raise;
+            l.quad.topDepth += raise;
+            DrawSpriteClip(l.quad, palette, flag, 0, 0);
+        };
+        if (DrawSpriteLayers(*this, motion, *spr, size, at, ex, ey, m_collectPickRect ? &pick : nullptr,
+                             drawLayer))
+            drawn = true;
     }
     if (drawn)
         AddPickInfo(pick, at.ax, at.ay);

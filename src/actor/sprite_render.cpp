@@ -5,6 +5,7 @@
 
 #include "actor/actor_host.h"
 #include "actor/render_object.h"
+#include "actor/sprite_layers.h"
 #include "context/client_context.h"
 #include "context/job_rules.h"
 #include "data/champion_monster_mgr.h"
@@ -66,7 +67,6 @@ void CRenderObject::RenderBody(const Matrix& view, bool) {
     BodyProjection at;
     if (!ProjectBody(view, at)) return;
     const float ax = at.ax, ay = at.ay, xo = at.xo;
-    const Vector3d& viewPos = at.viewPos;
     PickRect pick{float(renderer->GetWidth()), float(renderer->GetHeight()), 0, 0};
     const float size = ApplyScaleEffects(at.size);
     const uint32_t* palette = spr->m_pal;
@@ -74,35 +74,21 @@ void CRenderObject::RenderBody(const Matrix& view, bool) {
         if (auto* named =
                 dynamic_cast<CPaletteRes*>(CResourceCache::GetInstance().Get(m_paletteName.c_str())))
             palette = named->m_pal;
-    bool drawn = false;
-    const int32_t layers = static_cast<int32_t>(motion.m_sprClips.size());
-    for (int32_t i = 0; i < layers; ++i) {
-        const CSprClip& layer = motion.m_sprClips[size_t(i)];
-        if (layer.sprIndex == -1) continue;
-        const SprImage* image = spr->GetImage(layer.sprType, layer.sprIndex);
-        if (!image) continue;
-        SpriteQuad quad;
-        ScreenRect rect;
-        float bottomDepth = 0, topDepth = 0;
-        uint32_t color = 0;
-        if (!RenderSprite(i, i, size, layer, ax, ay, viewPos, xo, bottomDepth, topDepth, image, quad, rect,
-                          color, 0, 0, false))
-            continue;
-        drawn = true;
-        quad.image = image;
-        if (m_collectPickRect) GrowPickRect(pick, quad);
-        uint32_t flag = kSpriteNormal;
-        RenderEffects(quad, layer, rect, xo, bottomDepth, topDepth, palette, image, flag, color);
-        if (m_npcJob == kShadowlessJob) {
-            quad.bottomDepth -= 3e-7f;
-            quad.topDepth -= 3e-7f;
-        }
-        if (CJobRules::IsLastingScreenEffect())
-            DrawRotated180(quad, palette, flag, ax, ay);
-        else
-            DrawSpriteClip(quad, palette, flag, 0, 0);
-        DrawGlowLayers(quad, palette);
-    }
+    const bool drawn = DrawSpriteLayers(*this, motion, *spr, size, at, 0, 0,
+                                        m_collectPickRect ? &pick : nullptr, [&](const SpriteLayer& l) {
+                                            uint32_t flag = kSpriteNormal;
+                                            RenderEffects(l.quad, l.clip, l.rect, xo, l.bottomDepth,
+                                                          l.topDepth, palette, l.image, flag, l.colour);
+                                            if (m_npcJob == kShadowlessJob) {
+                                                l.quad.bottomDepth -= 3e-7f;
+                                                l.quad.topDepth -= 3e-7f;
+                                            }
+                                            if (CJobRules::IsLastingScreenEffect())
+                                                DrawRotated180(l.quad, palette, flag, ax, ay);
+                                            else
+                                                DrawSpriteClip(l.quad, palette, flag, 0, 0);
+                                            DrawGlowLayers(l.quad, palette);
+                                        });
     if (drawn)
         AddPickInfo(pick, ax, ay);
     else
