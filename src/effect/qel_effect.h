@@ -107,7 +107,6 @@ public:
     // The layers the last step applied, layer 0 never.
     void Render(const Matrix& view) override;
     void DrawStrLayers(int32_t layer, const LayerState& state, const Matrix& view);
-    bool PlayClip();
     // The wave at the effect's position, heard from the player.
     void PlayEffectWave(const char* name) const;
 
@@ -116,7 +115,6 @@ public:
     // --- Casting circles ---
     void LaunchMagicCircle(const char* name, uint8_t kind);
     void LaunchCastingCircle(int32_t phase, const char* name, uint8_t kind);
-    bool ProcessCloaking();
 
     // --- Basic hit, aura and bolt scripts ---
     // 180 less the owner's heading, in whole degrees 0 to 359: fans open towards the owner's front.
@@ -162,8 +160,6 @@ public:
     void CueAt(int32_t frame, const char* name);
     // The scripts' random numbers: 0..n-1.
     static int32_t ScriptRand(int32_t n);
-    // The one-operation scripts: clip steps, a gold tint, the sprite animation of the id.
-    bool StepClipAbove();
 
     // --- Particle sprite scripts ---
     // The small glittering particle's sprite and act.
@@ -423,11 +419,10 @@ public:
     void SayRandomLine(int8_t kind);
 
     // --- Flying and monster sprite effects ---
-    // Twelve fireballs in three flights of four, each flying to the target point in 20 frames; 913
-    // in paler blues.
-    void LaunchFireballVolley();
-    // Four punches on frames 0, 2, 4 and 6, the first in its own colours; 935 the additive green twin.
-    void LaunchRocketPunch();
+    // Twelve fireballs in three flights of four, each flying to the target point in 20 frames.
+    void LaunchFireballVolley(bool pale);
+    // Four punches on frames 0, 2, 4 and 6, the first in its own colours; green the additive twin.
+    void LaunchRocketPunch(bool green);
     void LaunchLumkaSprites(int8_t kind);
     // One monster sprite a frame around the owner, each standing on the ground under its own place.
     void LaunchSummonSprite(int8_t kind);
@@ -556,10 +551,6 @@ public:
     // --- Mid-range scripts ---
 
     // --- High-id scripts 600-699 ---
-
-    // --- Sprite card and icon rows ---
-    // Every card, icon, twirl or flare the id's row names, in its order.
-    bool ProcessSpriteCardRows();
 
     // --- High-id scripts 700 to 799 ---
     // Another id's script on this effect, run as that id; what it answers (true for an id without one).

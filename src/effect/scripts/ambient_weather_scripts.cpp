@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_clip_table.h"
 #include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
@@ -235,7 +236,7 @@ bool ProcessSnowAroundPlayer(CQelEffect& fx, const EffectRow&) {
 bool ProcessCoinShower(CQelEffect& fx, const EffectRow&) {
     if (!AreEffectsReduced() && fx.m_frame == kCoinLaunchFrame)
         for (int i = 0; i < 5; ++i) LaunchCoin(fx);
-    fx.PlayClip();
+    PlayClip(fx);
     return fx.m_frame < kCoinLastFrame;
 }
 

@@ -274,11 +274,11 @@ bool ProcessWideLensRing(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessCrossedFlashes(CQelEffect& fx, const EffectRow&) {
+// Variant 1 is the smaller of the two.
+bool ProcessCrossedFlashes(CQelEffect& fx, const EffectRow& row) {
     ProjectOwner(fx);
     if (fx.m_frame != 0) return true;
-    // Effect 5 is the smaller of the two.
-    const bool small = fx.m_effectId == 5;
+    const bool small = row.params.variant == 1;
     fx.PlayEffectWave(small ? "effect\\EF_hit6.wav" : "effect\\EF_hit5.wav");
     const int32_t b = HitRand(360);
     for (int32_t angle : {b, b + 90}) {
@@ -454,8 +454,9 @@ void CQelEffect::ProcessSpiritLash(bool altSprite) {
 
 namespace {
 
-bool ProcessSpiritLashBolts(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessSpiritLash(fx.m_effectId == 451);
+// Variant 1 is the other sprite.
+bool ProcessSpiritLashBolts(CQelEffect& fx, const EffectRow& row) {
+    fx.ProcessSpiritLash(row.params.variant == 1);
     return true;
 }
 
@@ -554,7 +555,7 @@ EffectRows BasicHitScriptRows() {
         {.id = 2, .script = ProcessLensRingBurst, .duration = 50},
         {.id = 3, .script = ProcessWideLensRing, .duration = 50},
         {.id = 4, .script = ProcessCrossedFlashes, .duration = 50},
-        {.id = 5, .script = ProcessCrossedFlashes, .duration = 50},
+        {.id = 5, .script = ProcessCrossedFlashes, .duration = 50, .params = {.variant = 1}},
         {.id = 6, .script = ProcessBlueShockRings, .duration = 100},
         {.id = 7, .script = ProcessHealingColumn, .duration = 50},
         {.id = 8, .script = ProcessClimbingRings, .duration = 80},
@@ -565,7 +566,7 @@ EffectRows BasicHitScriptRows() {
         {.id = 43, .script = ProcessAgilityAura, .duration = 100},
         {.id = 180, .script = ProcessRingSplash, .duration = 50},
         {.id = 184, .script = ProcessRingSplash, .duration = 0},
-        {.id = 451, .script = ProcessSpiritLashBolts, .duration = 100},
+        {.id = 451, .script = ProcessSpiritLashBolts, .duration = 100, .params = {.variant = 1}},
     };
     return kRows;
 }

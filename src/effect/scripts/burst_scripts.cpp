@@ -214,8 +214,8 @@ void CQelEffect::LaunchChimneySmoke() {
 
 namespace {
 
-bool ProcessThunderBurst(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchThunderBurst(fx.m_effectId == 452 ? 1 : 0);
+bool ProcessThunderBurst(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchThunderBurst(uint8_t(row.params.variant));
     return true;
 }
 
@@ -284,13 +284,19 @@ bool ProcessHawkStrike(CQelEffect& fx, const EffectRow&) {
 bool ProcessRisingRing(CQelEffect& fx, const EffectRow&) {
     fx.ProjectOwnerToScreen();
     if (fx.m_frame != 0) return true;
-    const bool lasting = fx.m_effectId == 128;
-    if (lasting) {
-        fx.PlayEffectWave("effect\\anvil_overforce.wav");
-        fx.m_duration = 9999;
-    }
     fx.PlayEffectWave(kBurstHexWave);
-    LaunchRisingRingPrim(fx, lasting ? 40 : fx.m_duration);
+    LaunchRisingRingPrim(fx, fx.m_duration);
+    return true;
+}
+
+// The ring of its own 40 frames, while the effect lasts on.
+bool ProcessLastingRisingRing(CQelEffect& fx, const EffectRow&) {
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame != 0) return true;
+    fx.PlayEffectWave("effect\\anvil_overforce.wav");
+    fx.m_duration = 9999;
+    fx.PlayEffectWave(kBurstHexWave);
+    LaunchRisingRingPrim(fx, 40);
     return true;
 }
 
@@ -377,12 +383,12 @@ EffectRows BurstScriptRows() {
         {.id = 121, .script = ProcessRisingRing, .duration = 40},
         {.id = 122, .script = ProcessSlashRing, .duration = 250},
         {.id = 125, .script = ProcessPoisonBubbles, .duration = 250},
-        {.id = 128, .script = ProcessRisingRing, .duration = 250},
+        {.id = 128, .script = ProcessLastingRisingRing, .duration = 250},
         {.id = 171, .script = ProcessSteamPuff, .duration = 9999},
         {.id = 212, .script = ProcessDarkBreath, .duration = 500},
         {.id = 215, .script = ProcessPillarBurst, .duration = 500},
         {.id = 373, .script = ChimneySmoke, .duration = 50},
-        {.id = 452, .script = ProcessThunderBurst, .duration = 250},
+        {.id = 452, .script = ProcessThunderBurst, .duration = 250, .params = {.variant = 1}},
         {.id = 493, .script = PurpleBubbles, .duration = 120},
         {.id = 772, .script = SmallBubbles, .duration = 100},
         {.id = 924, .script = SmallBubbles, .duration = 400},

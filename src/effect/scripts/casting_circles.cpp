@@ -1,10 +1,10 @@
 // Casting circles: the ring layers of the magic and casting circles, the begin-spell scripts, the
 // plain coloured rings and the cloaking script of that family.
 #include <algorithm>
-#include <iterator>
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 #include "render/texture_cache.h"
 
@@ -55,25 +55,6 @@ void StartCirclePrim(CEffectPrim* prim, int32_t duration, const char* texture) {
 }
 
 // The begin-spell circles: two casting sets at phases 45 and 25 (phase 0 launches one magic circle).
-struct BeginSpellRow {
-    int16_t id;
-    bool casting;
-    uint8_t kind;
-    const char* texture;
-};
-
-constexpr BeginSpellRow kBeginSpellRows[] = {
-    {12, true, 1, "effect\\ring_yellow.tga"},    {54, false, 2, "effect\\ring_blue.tga"},
-    {55, false, 1, "effect\\ring_yellow.tga"},   {56, false, 33, "effect\\Magic_Green.tga"},
-    {57, false, 0, "effect\\ring_yellow.tga"},   {58, true, 0, "effect\\ring_white.tga"},
-    {59, false, 33, "effect\\Magic_Violet.tga"},
-};
-
-constexpr int32_t kFirstGroundRingId = 172;
-constexpr const char* kGroundRingTextures[] = {
-    "effect\\ring_black.tga", "effect\\ring_red.tga",   "effect\\ring_blue.tga",  "effect\\ring_yellow.tga",
-    "effect\\ring_jadu.tga",  "effect\\ring_brown.tga", "effect\\ring_white.tga", "effect\\ring_purple.tga",
-};
 constexpr uint8_t kWideRingOnlyKind = 3;
 
 constexpr int32_t kCloakedAlpha = 50;
@@ -114,61 +95,83 @@ void CQelEffect::LaunchCastingCircle(int32_t phase, const char* name, uint8_t ki
 
 namespace {
 
-bool ProcessBeginSpell(CQelEffect& fx, const EffectRow&) {
-    const auto* row = std::find_if(std::begin(kBeginSpellRows), std::end(kBeginSpellRows),
-                                   [&fx](const BeginSpellRow& r) { return r.id == fx.m_effectId; });
-    if (row == std::end(kBeginSpellRows)) return true;
+// The begin-spell circles: the row's texture and its variant as the kind, a casting pair or one
+// magic circle.
+bool BeginSpellStart(CQelEffect& fx) {
     if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
-    if (fx.m_frame != 0) return true;
+    if (fx.m_frame != 0) return false;
     fx.PlayEffectWave(kBeginSpellWave);
-    if (row->casting) {
-        fx.LaunchCastingCircle(45, row->texture, row->kind);
-        fx.LaunchCastingCircle(25, row->texture, row->kind);
-    } else {
-        fx.LaunchMagicCircle(row->texture, row->kind);
-    }
     return true;
 }
 
-bool ProcessGroundRing(CQelEffect& fx, const EffectRow&) {
-    const int32_t index = fx.m_effectId - kFirstGroundRingId;
-    if (fx.m_frame == 0 && index >= 0 && index < int32_t(std::size(kGroundRingTextures)))
-        fx.LaunchMagicCircle(kGroundRingTextures[index], kWideRingOnlyKind);
+bool ProcessBeginSpellCasting(CQelEffect& fx, const EffectRow& row) {
+    if (!BeginSpellStart(fx)) return true;
+    const auto kind = uint8_t(row.params.variant);
+    fx.LaunchCastingCircle(45, row.params.texture, kind);
+    fx.LaunchCastingCircle(25, row.params.texture, kind);
+    return true;
+}
+
+bool ProcessBeginSpellMagic(CQelEffect& fx, const EffectRow& row) {
+    if (BeginSpellStart(fx)) fx.LaunchMagicCircle(row.params.texture, uint8_t(row.params.variant));
+    return true;
+}
+
+bool ProcessGroundRing(CQelEffect& fx, const EffectRow& row) {
+    if (fx.m_frame == 0) fx.LaunchMagicCircle(row.params.texture, kWideRingOnlyKind);
     return true;
 }
 
 }  // namespace
 
-bool CQelEffect::ProcessCloaking() {
-    if (m_frame == 0) PlayEffectWave("effect\\shivman_cloaking.wav");
-    if (m_owner) m_owner->SetArgb(kCloakedAlpha, -1, -1, -1);
+bool ProcessCloaking(CQelEffect& effect) {
+    if (effect.m_frame == 0) effect.PlayEffectWave("effect\\shivman_cloaking.wav");
+    if (effect.m_owner) effect.m_owner->SetArgb(kCloakedAlpha, -1, -1, -1);
     return true;
 }
 
 namespace {
 
-bool ProcessCloakingScript(CQelEffect& fx, const EffectRow&) { return fx.ProcessCloaking(); }
+bool ProcessCloakingScript(CQelEffect& fx, const EffectRow&) { return ProcessCloaking(fx); }
 
 }  // namespace
 
 EffectRows CastingCirclesRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 12, .script = ProcessBeginSpell, .duration = 40},
-        {.id = 54, .script = ProcessBeginSpell, .duration = 40},
-        {.id = 55, .script = ProcessBeginSpell, .duration = 40},
-        {.id = 56, .script = ProcessBeginSpell, .duration = 40},
-        {.id = 57, .script = ProcessBeginSpell, .duration = 40},
-        {.id = 58, .script = ProcessBeginSpell, .duration = 40},
-        {.id = 59, .script = ProcessBeginSpell, .duration = 40},
+        {.id = 12,
+         .script = ProcessBeginSpellCasting,
+         .duration = 40,
+         .params = {"effect\\ring_yellow.tga", 1}},
+        {.id = 54, .script = ProcessBeginSpellMagic, .duration = 40, .params = {"effect\\ring_blue.tga", 2}},
+        {.id = 55,
+         .script = ProcessBeginSpellMagic,
+         .duration = 40,
+         .params = {"effect\\ring_yellow.tga", 1}},
+        {.id = 56,
+         .script = ProcessBeginSpellMagic,
+         .duration = 40,
+         .params = {"effect\\Magic_Green.tga", 33}},
+        {.id = 57,
+         .script = ProcessBeginSpellMagic,
+         .duration = 40,
+         .params = {"effect\\ring_yellow.tga", 0}},
+        {.id = 58,
+         .script = ProcessBeginSpellCasting,
+         .duration = 40,
+         .params = {"effect\\ring_white.tga", 0}},
+        {.id = 59,
+         .script = ProcessBeginSpellMagic,
+         .duration = 40,
+         .params = {"effect\\Magic_Violet.tga", 33}},
         {.id = 120, .script = ProcessCloakingScript, .duration = 250},
-        {.id = 172, .script = ProcessGroundRing, .duration = 100},
-        {.id = 173, .script = ProcessGroundRing, .duration = 100},
-        {.id = 174, .script = ProcessGroundRing, .duration = 100},
-        {.id = 175, .script = ProcessGroundRing, .duration = 100},
-        {.id = 176, .script = ProcessGroundRing, .duration = 100},
-        {.id = 177, .script = ProcessGroundRing, .duration = 100},
-        {.id = 178, .script = ProcessGroundRing, .duration = 100},
-        {.id = 179, .script = ProcessGroundRing, .duration = 100},
+        {.id = 172, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_black.tga"}},
+        {.id = 173, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_red.tga"}},
+        {.id = 174, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_blue.tga"}},
+        {.id = 175, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_yellow.tga"}},
+        {.id = 176, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_jadu.tga"}},
+        {.id = 177, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_brown.tga"}},
+        {.id = 178, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_white.tga"}},
+        {.id = 179, .script = ProcessGroundRing, .duration = 100, .params = {"effect\\ring_purple.tga"}},
         {.id = 744, .script = ProcessCloakingScript, .duration = 99999999},
     };
     return kRows;

@@ -182,8 +182,8 @@ bool ProcessBlueSpellCircles(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessBlackSpellCircles(CQelEffect& fx, const EffectRow&) {
-    fx.BlackSpellCircles(fx.m_effectId == 826 ? 2 : 0);
+bool ProcessBlackSpellCircles(CQelEffect& fx, const EffectRow& row) {
+    fx.BlackSpellCircles(uint8_t(row.params.variant));
     return true;
 }
 
@@ -228,8 +228,8 @@ void CQelEffect::LaunchZorvaRings(uint8_t secondSet) {
 
 namespace {
 
-bool ProcessZorvaRings(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchZorvaRings(fx.m_effectId == 510 ? 1 : 0);
+bool ProcessZorvaRings(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchZorvaRings(uint8_t(row.params.variant));
     return true;
 }
 
@@ -360,8 +360,8 @@ bool ProcessWaterColumn(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessFireCircle(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchFireCircle(45, "", fx.m_effectId == 903 ? 10 : uint8_t(fx.m_effectId - 837));
+bool ProcessFireCircle(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchFireCircle(45, "", uint8_t(row.params.variant));
     return true;
 }
 
@@ -373,18 +373,22 @@ EffectRows CirclePillarScriptRows() {
         {.id = 367, .script = ProcessWhiteYellowCircles, .duration = 60},
         {.id = 441, .script = ProcessBlueSpellCircles, .duration = 60, .alwaysRun = true},
         {.id = 454, .script = ProcessBlackSpellCircles, .duration = 60, .alwaysRun = true},
-        {.id = 510, .script = ProcessZorvaRings, .duration = 1000},
+        {.id = 510, .script = ProcessZorvaRings, .duration = 1000, .params = {.variant = 1}},
         {.id = 821, .script = ProcessWaterColumn, .duration = 99999999},
-        {.id = 826, .script = ProcessBlackSpellCircles, .duration = 60, .alwaysRun = true},
+        {.id = 826,
+         .script = ProcessBlackSpellCircles,
+         .duration = 60,
+         .alwaysRun = true,
+         .params = {.variant = 2}},
         {.id = 837, .script = ProcessBlueSpellCircles, .duration = 60, .alwaysRun = true},
         {.id = 838, .script = ProcessWaterPillar, .duration = 99999999},
-        {.id = 840, .script = ProcessFireCircle, .duration = 100},
-        {.id = 841, .script = ProcessFireCircle, .duration = 100},
-        {.id = 842, .script = ProcessFireCircle, .duration = 100},
-        {.id = 843, .script = ProcessFireCircle, .duration = 100},
-        {.id = 844, .script = ProcessFireCircle, .duration = 100},
-        {.id = 845, .script = ProcessFireCircle, .duration = 100},
-        {.id = 903, .script = ProcessFireCircle, .duration = 400},
+        {.id = 840, .script = ProcessFireCircle, .duration = 100, .params = {.variant = 3}},
+        {.id = 841, .script = ProcessFireCircle, .duration = 100, .params = {.variant = 4}},
+        {.id = 842, .script = ProcessFireCircle, .duration = 100, .params = {.variant = 5}},
+        {.id = 843, .script = ProcessFireCircle, .duration = 100, .params = {.variant = 6}},
+        {.id = 844, .script = ProcessFireCircle, .duration = 100, .params = {.variant = 7}},
+        {.id = 845, .script = ProcessFireCircle, .duration = 100, .params = {.variant = 8}},
+        {.id = 903, .script = ProcessFireCircle, .duration = 400, .params = {.variant = 10}},
         {.id = 911, .script = ProcessWhiteSpellCircles, .duration = 60, .alwaysRun = true},
     };
     return kRows;

@@ -4,6 +4,7 @@
 
 #include "effect/qel_effect.h"
 #include "effect/scripts/call_times.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
@@ -12,51 +13,96 @@ constexpr float kCueClipHighY = -20;
 
 bool PlayCuedClip(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    switch (fx.m_effectId) {
-        // A fixed length: these run to their duration whatever the clip does.
-        case 136:
-        case 390:
-        case 391:
-        case 406:
-        case 407:
-        case 440: return fx.StepClipAbove();
-        case 251: return fx.ProcessStrClip(0, kCueClipHighY, 0);
-        default: return fx.PlayClip();
-    }
+    return PlayClip(fx);
 }
 
-bool ProcessCuedLaunches(CQelEffect& fx, const EffectRow&) {
+// A fixed length: these run to their duration whatever the clip does.
+bool StepCuedClip(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    switch (fx.m_effectId) {
-        case 226:
-        case 450: {
-            const int8_t black = fx.m_effectId == 450 ? 1 : 0;
-            fx.LaunchGreatRood(0, black);
-            fx.LaunchCrossRings(black);
-            break;
-        }
-        case 227: CallTimes(20, [&fx] { fx.LaunchHitFlash(0); }); break;
-        case 229: CallTimes(40, [&fx] { fx.LaunchWeatherLayer(0); }); break;
-        case 230: CallTimes(60, [&fx] { fx.LaunchWeatherLayer(1); }); break;
-        case 233: CallTimes(40, [&fx] { fx.LaunchWeatherLayer(2); }); break;
-        case 239: fx.LaunchSpinningRing("effect\\ring_red.tga", 0, 0.0f, 0.0f); break;
-        case 240: fx.LaunchSpinningRing("effect\\ring_blue.tga", 0, 0.0f, 0.0f); break;
-        case 241: fx.LaunchSpinningRing("effect\\magic_green.tga", 0, 0.0f, 0.0f); break;
-        case 244:
-            fx.StepClipAbove();
-            fx.PlayMagicRodSound();
-            break;
-        case 248: fx.LaunchRisingRings("effect\\ring_yellow.tga", 0); return fx.PlayClip();
-        case 253: fx.LaunchHealRings("effect\\ring_blue.tga", 2); break;
-        case 254: fx.LaunchStarBurst(4, 0); break;
-        case 262: CallTimes(20, [&fx] { fx.LaunchRisingSparks("effect\\alpha_center.tga", 0); }); break;
-        case 264: CallTimes(5, [&fx] { fx.LaunchThunderSparks(); }); break;
-        case 266: CallTimes(24, [&fx] { fx.LaunchRisingSparks("effect\\lens1.tga", 1); }); break;
-        case 274: CallTimes(30, [&fx] { fx.LaunchCoinBurst("effect\\coin_a.bmp"); }); break;
-        case 275: CallTimes(20, [&fx] { fx.LaunchThunderSparks(); }); break;
-        case 276: CallTimes(20, [&fx] { fx.LaunchLensFlecks("effect\\lens2.tga", 2); }); break;
-        default: break;
-    }
+    return StepClipAbove(fx);
+}
+
+bool PlayHighCuedClip(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    return fx.ProcessStrClip(0, kCueClipHighY, 0);
+}
+
+// The row's variant 1 is the black rood.
+bool CuedRood(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    const auto black = int8_t(row.params.variant);
+    fx.LaunchGreatRood(0, black);
+    fx.LaunchCrossRings(black);
+    return true;
+}
+
+bool CuedHitFlashes(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    CallTimes(20, [&fx] { fx.LaunchHitFlash(0); });
+    return true;
+}
+
+// The row's count of layers of its variant's kind.
+bool CuedWeather(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    CallTimes(row.params.count, [&fx, &row] { fx.LaunchWeatherLayer(int8_t(row.params.variant)); });
+    return true;
+}
+
+bool CuedSpinningRing(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    fx.LaunchSpinningRing(row.params.texture, 0, 0.0f, 0.0f);
+    return true;
+}
+
+bool CuedMagicRod(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    StepClipAbove(fx);
+    fx.PlayMagicRodSound();
+    return true;
+}
+
+bool CuedRisingRingsClip(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchRisingRings("effect\\ring_yellow.tga", 0);
+    return PlayClip(fx);
+}
+
+bool CuedHealRings(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchHealRings("effect\\ring_blue.tga", 2);
+    return true;
+}
+
+bool CuedStarBurst(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchStarBurst(4, 0);
+    return true;
+}
+
+// The row's count of sparks of its texture and variant's kind.
+bool CuedRisingSparks(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    CallTimes(row.params.count,
+              [&fx, &row] { fx.LaunchRisingSparks(row.params.texture, int8_t(row.params.variant)); });
+    return true;
+}
+
+bool CuedThunderSparks(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    CallTimes(row.params.count, [&fx] { fx.LaunchThunderSparks(); });
+    return true;
+}
+
+bool CuedCoinBurst(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    CallTimes(30, [&fx] { fx.LaunchCoinBurst("effect\\coin_a.bmp"); });
+    return true;
+}
+
+bool CuedLensFlecks(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    CallTimes(20, [&fx] { fx.LaunchLensFlecks("effect\\lens2.tga", 2); });
     return true;
 }
 
@@ -64,7 +110,7 @@ bool ProcessCuedLaunches(CQelEffect& fx, const EffectRow&) {
 
 EffectRows CueClipScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 136, .script = PlayCuedClip, .duration = 80, .clip = {"slowp.str"}},
+        {.id = 136, .script = StepCuedClip, .duration = 80, .clip = {"slowp.str"}},
         {.id = 204, .script = PlayCuedClip, .duration = 100, .clip = {"빨간리케.str"}},
         {.id = 205, .script = PlayCuedClip, .duration = 100, .clip = {"주홍리케.str"}},
         {.id = 206, .script = PlayCuedClip, .duration = 100, .clip = {"노란리케.str"}},
@@ -73,42 +119,57 @@ EffectRows CueClipScriptRows() {
         {.id = 209, .script = PlayCuedClip, .duration = 100, .clip = {"초록리케.str"}},
         {.id = 210, .script = PlayCuedClip, .duration = 100, .clip = {"fruit.str"}},
         {.id = 211, .script = PlayCuedClip, .duration = 100, .clip = {"fruit_.str"}},
-        {.id = 226, .script = ProcessCuedLaunches, .duration = 999},
-        {.id = 227, .script = ProcessCuedLaunches, .duration = 999},
-        {.id = 229, .script = ProcessCuedLaunches, .duration = 99999999},
-        {.id = 230, .script = ProcessCuedLaunches, .duration = 99999999},
-        {.id = 233, .script = ProcessCuedLaunches, .duration = 99999999},
+        {.id = 226, .script = CuedRood, .duration = 999},
+        {.id = 227, .script = CuedHitFlashes, .duration = 999},
+        {.id = 229, .script = CuedWeather, .duration = 99999999, .params = {.count = 40}},
+        {.id = 230, .script = CuedWeather, .duration = 99999999, .params = {.variant = 1, .count = 60}},
+        {.id = 233, .script = CuedWeather, .duration = 99999999, .params = {.variant = 2, .count = 40}},
         {.id = 234, .script = PlayCuedClip, .duration = 999, .clip = {"spell.str"}},
-        {.id = 239, .script = ProcessCuedLaunches, .duration = 29999},
-        {.id = 240, .script = ProcessCuedLaunches, .duration = 29999},
-        {.id = 241, .script = ProcessCuedLaunches, .duration = 29999},
-        {.id = 244, .script = ProcessCuedLaunches, .duration = 499, .clip = {"루벤다크.str"}},
+        {.id = 239,
+         .script = CuedSpinningRing,
+         .duration = 29999,
+         .params = {.texture = "effect\\ring_red.tga"}},
+        {.id = 240,
+         .script = CuedSpinningRing,
+         .duration = 29999,
+         .params = {.texture = "effect\\ring_blue.tga"}},
+        {.id = 241,
+         .script = CuedSpinningRing,
+         .duration = 29999,
+         .params = {.texture = "effect\\magic_green.tga"}},
+        {.id = 244, .script = CuedMagicRod, .duration = 499, .clip = {"루벤다크.str"}},
         {.id = 245, .script = PlayCuedClip, .duration = 499, .clip = {"holy_cross.str"}},
-        {.id = 248, .script = ProcessCuedLaunches, .duration = 200, .clip = {"providence.str"}},
-        {.id = 251, .script = PlayCuedClip, .duration = 150, .clip = {"devotion.str"}},
-        {.id = 253, .script = ProcessCuedLaunches, .duration = 100},
-        {.id = 254, .script = ProcessCuedLaunches, .duration = 99999999, .alwaysRun = true},
+        {.id = 248, .script = CuedRisingRingsClip, .duration = 200, .clip = {"providence.str"}},
+        {.id = 251, .script = PlayHighCuedClip, .duration = 150, .clip = {"devotion.str"}},
+        {.id = 253, .script = CuedHealRings, .duration = 100},
+        {.id = 254, .script = CuedStarBurst, .duration = 99999999, .alwaysRun = true},
         {.id = 255, .script = PlayCuedClip, .duration = 999, .clip = {"enc_fire.str"}},
         {.id = 256, .script = PlayCuedClip, .duration = 999, .clip = {"enc_ice.str"}},
         {.id = 257, .script = PlayCuedClip, .duration = 999, .clip = {"enc_wind.str"}},
         {.id = 258, .script = PlayCuedClip, .duration = 999, .clip = {"enc_earth.str"}},
-        {.id = 262, .script = ProcessCuedLaunches, .duration = 300},
-        {.id = 264, .script = ProcessCuedLaunches, .duration = 300},
-        {.id = 266, .script = ProcessCuedLaunches, .duration = 300},
+        {.id = 262,
+         .script = CuedRisingSparks,
+         .duration = 300,
+         .params = {.texture = "effect\\alpha_center.tga", .count = 20}},
+        {.id = 264, .script = CuedThunderSparks, .duration = 300, .params = {.count = 5}},
+        {.id = 266,
+         .script = CuedRisingSparks,
+         .duration = 300,
+         .params = {.texture = "effect\\lens1.tga", .variant = 1, .count = 24}},
         {.id = 269, .script = PlayCuedClip, .duration = 300, .clip = {"strip_weapon.str"}},
         {.id = 270, .script = PlayCuedClip, .duration = 300, .clip = {"strip_shield.str"}},
         {.id = 271, .script = PlayCuedClip, .duration = 300, .clip = {"strip_armor.str"}},
         {.id = 272, .script = PlayCuedClip, .duration = 300, .clip = {"strip_helm.str"}},
         {.id = 273, .script = PlayCuedClip, .duration = 300, .clip = {"피룬.str"}},
-        {.id = 274, .script = ProcessCuedLaunches, .duration = 300},
-        {.id = 275, .script = ProcessCuedLaunches, .duration = 300},
-        {.id = 276, .script = ProcessCuedLaunches, .duration = 300},
-        {.id = 390, .script = PlayCuedClip, .duration = 250, .clip = {"melt.str"}},
-        {.id = 391, .script = PlayCuedClip, .duration = 150, .clip = {"cart.str"}},
-        {.id = 406, .script = PlayCuedClip, .duration = 200, .clip = {"벨라칸.str"}},
-        {.id = 407, .script = PlayCuedClip, .duration = 200, .clip = {"사람효과.str"}},
-        {.id = 440, .script = PlayCuedClip, .duration = 300, .clip = {"levo.str"}},
-        {.id = 450, .script = ProcessCuedLaunches, .duration = 999},
+        {.id = 274, .script = CuedCoinBurst, .duration = 300},
+        {.id = 275, .script = CuedThunderSparks, .duration = 300, .params = {.count = 20}},
+        {.id = 276, .script = CuedLensFlecks, .duration = 300},
+        {.id = 390, .script = StepCuedClip, .duration = 250, .clip = {"melt.str"}},
+        {.id = 391, .script = StepCuedClip, .duration = 150, .clip = {"cart.str"}},
+        {.id = 406, .script = StepCuedClip, .duration = 200, .clip = {"벨라칸.str"}},
+        {.id = 407, .script = StepCuedClip, .duration = 200, .clip = {"사람효과.str"}},
+        {.id = 440, .script = StepCuedClip, .duration = 300, .clip = {"levo.str"}},
+        {.id = 450, .script = CuedRood, .duration = 999, .params = {.variant = 1}},
     };
     return kRows;
 }

@@ -9,6 +9,7 @@
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_math.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 #include "effect/str_layer_steps.h"
 #include "render/scene_renderer.h"
@@ -160,7 +161,7 @@ void CQelEffect::DrawStrLayers(int32_t layer, const LayerState& state, const Mat
 
 void CQelEffect::PlayEffectWave(const char* name) const { PlayWaveFromPlayer(name, m_pos); }
 
-bool CQelEffect::PlayClip() { return ProcessStrClip(0, kClipOffsetY, 0); }
+bool PlayClip(CQelEffect& effect) { return effect.ProcessStrClip(0, kClipOffsetY, 0); }
 
 namespace {
 
@@ -180,14 +181,14 @@ bool PlayClipAtLaunchPoint(CQelEffect& fx, const EffectRow&) {
 
 bool PlayClipWithSound(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 0) fx.PlayEffectWave(CHitSoundTables::GetEnemyHitSound(kFireHitSoundKind));
-    return fx.PlayClip();
+    return PlayClip(fx);
 }
 
 }  // namespace
 
 namespace {
 
-bool PlayClipScript(CQelEffect& fx, const EffectRow&) { return fx.PlayClip(); }
+bool PlayClipScript(CQelEffect& fx, const EffectRow&) { return PlayClip(fx); }
 
 }  // namespace
 

@@ -21,11 +21,16 @@ struct EffectClipRow {
     int16_t repeats = 0;            // restarts the clip may make after its first play
 };
 
-// What a shared script picks for its id: a texture, a variant and a count.
+// What a shared script picks for its id: a texture, a variant, a count and a colour.
 struct EffectParams {
     const char* texture = nullptr;
     int32_t variant = 0;
     int32_t count = 0;
+    uint32_t colour = 0;  // 0xRRGGBB; 0 where the id has none
+
+    int32_t Red() const { return int32_t(colour >> 16 & 0xFF); }
+    int32_t Green() const { return int32_t(colour >> 8 & 0xFF); }
+    int32_t Blue() const { return int32_t(colour & 0xFF); }
 };
 
 struct EffectRow {

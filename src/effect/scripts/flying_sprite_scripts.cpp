@@ -1,8 +1,6 @@
 // Flying and monster sprite effects: fireball volleys and rocket punches that fly to the target
 // point, swarms of lumka spirits, summoned monsters around the owner and rings of monster sprites.
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "actor/actor_host.h"
 #include "actor/actor_seams.h"
@@ -19,7 +17,6 @@ constexpr int32_t kFlightFrames = 20;
 // 0x100 ends a flying sprite at the target point; 0x20 is the fireball's own drawing bit.
 constexpr uint32_t kFlyToTarget = 0x100, kFireballFlags = 0x120, kFlyingOwnColours = 0x200;
 constexpr int32_t kFlyingBlendBit = 0x200, kFlyingAdditive = 5;
-constexpr int32_t kGreenPunchId = 935, kPaleFireballId = 913;
 
 int32_t FlyRand(int32_t n) { return g_actorSeams.rand() % n; }
 
@@ -153,31 +150,9 @@ void SummonMotion(CEffectPrim* prim, int8_t kind) {
     prim->SetAction(action, 16, 1);
 }
 
-enum class MonsterLauncher : uint8_t { Lumka, Summon, Character, Ring };
-
-struct MonsterRow {
-    int16_t id;
-    MonsterLauncher launcher;
-    int8_t kind;
-};
-
-constexpr MonsterRow kMonsterRows[] = {
-    {851, MonsterLauncher::Lumka, 0},   {852, MonsterLauncher::Lumka, 2},
-    {853, MonsterLauncher::Summon, 0},  {866, MonsterLauncher::Summon, 2},
-    {868, MonsterLauncher::Summon, 3},  {870, MonsterLauncher::Summon, 4},
-    {872, MonsterLauncher::Summon, 5},  {874, MonsterLauncher::Summon, 6},
-    {876, MonsterLauncher::Summon, 7},  {878, MonsterLauncher::Summon, 8},
-    {901, MonsterLauncher::Ring, 9},    {915, MonsterLauncher::Summon, 9},
-    {916, MonsterLauncher::Summon, 10}, {917, MonsterLauncher::Summon, 11},
-    {918, MonsterLauncher::Summon, 12}, {922, MonsterLauncher::Summon, 13},
-    {923, MonsterLauncher::Ring, 10},   {927, MonsterLauncher::Summon, 14},
-    {929, MonsterLauncher::Summon, 15}, {933, MonsterLauncher::Character, 0},
-    {941, MonsterLauncher::Ring, 20},
-};
-
 }  // namespace
 
-void CQelEffect::LaunchFireballVolley() {
+void CQelEffect::LaunchFireballVolley(bool pale) {
     if (m_frame == 5) PlayListenerWave("effect\\EF_FireBall.wav");
     const int32_t flight = m_frame / 6;
     if (m_frame < 0 || flight > 2 || m_frame % 6 > 3) return;
@@ -190,7 +165,7 @@ void CQelEffect::LaunchFireballVolley() {
     AimFlight(prim, *this, heading);
     prim->m_angle = 180 - heading;
     if (prim->m_angle < 0) prim->m_angle += 360;
-    const FlightColour& colour = (m_effectId == kPaleFireballId ? kPaleFlights : kBlueFlights)[flight];
+    const FlightColour& colour = (pale ? kPaleFlights : kBlueFlights)[flight];
     prim->m_red = colour.red;
     prim->m_green = colour.green;
     prim->m_blue = colour.blue;
@@ -200,9 +175,8 @@ void CQelEffect::LaunchFireballVolley() {
     prim->CopyParamsToElements();
 }
 
-void CQelEffect::LaunchRocketPunch() {
+void CQelEffect::LaunchRocketPunch(bool green) {
     if (m_frame < 0 || m_frame > 6 || m_frame % 2 != 0) return;
-    const bool green = m_effectId == kGreenPunchId;
     CEffectPrim* prim = LaunchFlyingSprite(*this);
     if (green) prim->m_renderFlags = kFlyingAdditive;
     prim->m_duration = kFlightFrames;
@@ -337,26 +311,35 @@ void CQelEffect::LaunchMonsterSpriteRing(int8_t kind) {
 
 namespace {
 
-bool ProcessFireballVolley(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchFireballVolley();
+// Variant 1 is the pale fireballs, the green punch.
+bool ProcessFireballVolley(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchFireballVolley(row.params.variant == 1);
     return true;
 }
 
-bool ProcessRocketPunch(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchRocketPunch();
+bool ProcessRocketPunch(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchRocketPunch(row.params.variant == 1);
     return true;
 }
 
-bool ProcessMonsterSprites(CQelEffect& fx, const EffectRow&) {
-    const auto* row = std::find_if(std::begin(kMonsterRows), std::end(kMonsterRows),
-                                   [&fx](const MonsterRow& r) { return r.id == fx.m_effectId; });
-    if (row == std::end(kMonsterRows)) return true;
-    switch (row->launcher) {
-        case MonsterLauncher::Lumka: fx.LaunchLumkaSprites(row->kind); break;
-        case MonsterLauncher::Summon: fx.LaunchSummonSprite(row->kind); break;
-        case MonsterLauncher::Character: fx.LaunchCharacterSprite(row->kind); break;
-        case MonsterLauncher::Ring: fx.LaunchMonsterSpriteRing(row->kind); break;
-    }
+// The monster sprites of the row's variant's kind, by their launcher.
+bool ProcessLumkaSprites(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchLumkaSprites(int8_t(row.params.variant));
+    return true;
+}
+
+bool ProcessSummonSprite(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchSummonSprite(int8_t(row.params.variant));
+    return true;
+}
+
+bool ProcessCharacterSprite(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchCharacterSprite(row.params.variant);
+    return true;
+}
+
+bool ProcessMonsterSpriteRing(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchMonsterSpriteRing(int8_t(row.params.variant));
     return true;
 }
 
@@ -365,30 +348,30 @@ bool ProcessMonsterSprites(CQelEffect& fx, const EffectRow&) {
 EffectRows FlyingSpriteScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 806, .script = ProcessRocketPunch, .duration = 100},
-        {.id = 851, .script = ProcessMonsterSprites, .duration = 300},
-        {.id = 852, .script = ProcessMonsterSprites, .duration = 300},
-        {.id = 853, .script = ProcessMonsterSprites, .duration = 400},
-        {.id = 866, .script = ProcessMonsterSprites, .duration = 400},
-        {.id = 868, .script = ProcessMonsterSprites, .duration = 400},
-        {.id = 870, .script = ProcessMonsterSprites, .duration = 400},
-        {.id = 872, .script = ProcessMonsterSprites, .duration = 400},
-        {.id = 874, .script = ProcessMonsterSprites, .duration = 400},
-        {.id = 876, .script = ProcessMonsterSprites, .duration = 400},
-        {.id = 878, .script = ProcessMonsterSprites, .duration = 400},
+        {.id = 851, .script = ProcessLumkaSprites, .duration = 300},
+        {.id = 852, .script = ProcessLumkaSprites, .duration = 300, .params = {.variant = 2}},
+        {.id = 853, .script = ProcessSummonSprite, .duration = 400},
+        {.id = 866, .script = ProcessSummonSprite, .duration = 400, .params = {.variant = 2}},
+        {.id = 868, .script = ProcessSummonSprite, .duration = 400, .params = {.variant = 3}},
+        {.id = 870, .script = ProcessSummonSprite, .duration = 400, .params = {.variant = 4}},
+        {.id = 872, .script = ProcessSummonSprite, .duration = 400, .params = {.variant = 5}},
+        {.id = 874, .script = ProcessSummonSprite, .duration = 400, .params = {.variant = 6}},
+        {.id = 876, .script = ProcessSummonSprite, .duration = 400, .params = {.variant = 7}},
+        {.id = 878, .script = ProcessSummonSprite, .duration = 400, .params = {.variant = 8}},
         {.id = 891, .script = ProcessFireballVolley, .duration = 100},
-        {.id = 901, .script = ProcessMonsterSprites, .duration = 500},
-        {.id = 913, .script = ProcessFireballVolley, .duration = 100},
-        {.id = 915, .script = ProcessMonsterSprites, .duration = 140},
-        {.id = 916, .script = ProcessMonsterSprites, .duration = 2000},
-        {.id = 917, .script = ProcessMonsterSprites, .duration = 2000},
-        {.id = 918, .script = ProcessMonsterSprites, .duration = 2000},
-        {.id = 922, .script = ProcessMonsterSprites, .duration = 140},
-        {.id = 923, .script = ProcessMonsterSprites, .duration = 500},
-        {.id = 927, .script = ProcessMonsterSprites, .duration = 140},
-        {.id = 929, .script = ProcessMonsterSprites, .duration = 9999},
-        {.id = 933, .script = ProcessMonsterSprites, .duration = 99999999},
-        {.id = 935, .script = ProcessRocketPunch, .duration = 100},
-        {.id = 941, .script = ProcessMonsterSprites, .duration = 500},
+        {.id = 901, .script = ProcessMonsterSpriteRing, .duration = 500, .params = {.variant = 9}},
+        {.id = 913, .script = ProcessFireballVolley, .duration = 100, .params = {.variant = 1}},
+        {.id = 915, .script = ProcessSummonSprite, .duration = 140, .params = {.variant = 9}},
+        {.id = 916, .script = ProcessSummonSprite, .duration = 2000, .params = {.variant = 10}},
+        {.id = 917, .script = ProcessSummonSprite, .duration = 2000, .params = {.variant = 11}},
+        {.id = 918, .script = ProcessSummonSprite, .duration = 2000, .params = {.variant = 12}},
+        {.id = 922, .script = ProcessSummonSprite, .duration = 140, .params = {.variant = 13}},
+        {.id = 923, .script = ProcessMonsterSpriteRing, .duration = 500, .params = {.variant = 10}},
+        {.id = 927, .script = ProcessSummonSprite, .duration = 140, .params = {.variant = 14}},
+        {.id = 929, .script = ProcessSummonSprite, .duration = 9999, .params = {.variant = 15}},
+        {.id = 933, .script = ProcessCharacterSprite, .duration = 99999999},
+        {.id = 935, .script = ProcessRocketPunch, .duration = 100, .params = {.variant = 1}},
+        {.id = 941, .script = ProcessMonsterSpriteRing, .duration = 500, .params = {.variant = 20}},
     };
     return kRows;
 }

@@ -16,7 +16,6 @@ constexpr int32_t kGlowFollowPrim = 71, kGlowPoisonPrim = 72, kGlowFlashDiscPrim
                   kGlowCloudArcPrim = 62;
 constexpr int32_t kGlowRestartFrame = 99999998, kGlowEndlessDuration = 99999999;
 constexpr int32_t kGlowOwnColours = 0x200, kGlowDiscBlend = 513;
-constexpr int32_t kGlowFirstLevelId = 474;
 
 int32_t GlowRand(int32_t n) { return g_actorSeams.rand() % n; }
 
@@ -256,8 +255,9 @@ void CQelEffect::LaunchCloudRings(int8_t kind) {
 
 namespace {
 
-bool ProcessLevelGlow(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchFollowingGlow(uint8_t(fx.m_effectId - kGlowFirstLevelId));
+// The row's variant is the level.
+bool ProcessLevelGlow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchFollowingGlow(uint8_t(row.params.variant));
     return true;
 }
 
@@ -281,16 +281,16 @@ bool ProcessBlueArcRings(CQelEffect& fx, const EffectRow&) {
 EffectRows GlowLayerScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 436, .script = ProcessWhiteHalfDisc, .duration = 200, .alwaysRun = true},
-        {.id = 475, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 476, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 477, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 478, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 479, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 480, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 481, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 482, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 483, .script = ProcessLevelGlow, .duration = 99999999},
-        {.id = 484, .script = ProcessLevelGlow, .duration = 99999999},
+        {.id = 475, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 1}},
+        {.id = 476, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 2}},
+        {.id = 477, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 3}},
+        {.id = 478, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 4}},
+        {.id = 479, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 5}},
+        {.id = 480, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 6}},
+        {.id = 481, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 7}},
+        {.id = 482, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 8}},
+        {.id = 483, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 9}},
+        {.id = 484, .script = ProcessLevelGlow, .duration = 99999999, .params = {.variant = 10}},
         {.id = 552, .script = ProcessBlueArcRings, .duration = 100},
         {.id = 673, .script = ProcessWhiteGlow, .duration = 99999999},
     };

@@ -6,6 +6,7 @@
 #include "actor/render_flags.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
@@ -110,7 +111,7 @@ bool ProcessGlowMotes(CQelEffect& fx, const EffectRow&) {
 
 bool ProcessClipRisingSparkles(CQelEffect& fx, const EffectRow&) {
     fx.LaunchRisingSparkles(0);
-    return fx.StepClipAbove();
+    return StepClipAbove(fx);
 }
 
 bool ProcessThunderCloud(CQelEffect& fx, const EffectRow&) {
@@ -146,11 +147,11 @@ bool ProcessThunderCloud(CQelEffect& fx, const EffectRow&) {
 // 777 and 779: a pale blue pulse with large motes, 779's with its own sound.
 namespace {
 
-bool ProcessBlueGlowPulse(CQelEffect& fx, const EffectRow&) {
+bool ProcessBlueGlowPulse(CQelEffect& fx, const EffectRow& row) {
     constexpr int32_t kBluePulseLast = 60;
     if (fx.m_frame <= kBluePulseLast) fx.SetOwnerBit(kFlagGlow);
     fx.FlickerOwner(155, 155, 255, 0, kBluePulseLast);
-    fx.LaunchGlowMotes(fx.m_effectId == 777 ? 2 : 3);
+    fx.LaunchGlowMotes(uint8_t(row.params.variant));
     return true;
 }
 
@@ -159,15 +160,13 @@ bool ProcessBlueGlowPulse(CQelEffect& fx, const EffectRow&) {
 // 847 pink with red sparkles falling, 848 purple with blue ones, 864 as 848 with sparkles rising too.
 namespace {
 
-bool ProcessSparkleBlink(CQelEffect& fx, const EffectRow&) {
+// The row's colour flickers, its variant is the falling sparkles' kind, its count the rising ones.
+bool ProcessSparkleBlink(CQelEffect& fx, const EffectRow& row) {
     constexpr int32_t kBlinkFirst = 4, kBlinkLast = 90;
-    const bool pink = fx.m_effectId == 847;
-    if (pink)
-        fx.FlickerOwner(255, 89, 182, kBlinkFirst, kBlinkLast);
-    else
-        fx.FlickerOwner(182, 89, 255, kBlinkFirst, kBlinkLast);
-    fx.LaunchFallingSparkles(pink ? 1 : 2);
-    if (fx.m_effectId == 864) fx.LaunchRisingSparkles(6);
+    const EffectParams& p = row.params;
+    fx.FlickerOwner(p.Red(), p.Green(), p.Blue(), kBlinkFirst, kBlinkLast);
+    fx.LaunchFallingSparkles(uint8_t(row.params.variant));
+    for (int32_t i = 0; i < row.params.count; ++i) fx.LaunchRisingSparkles(6);
     return true;
 }
 
@@ -177,17 +176,26 @@ EffectRows GlowMoteScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 456, .script = ProcessGlowMotes, .duration = 100},
         {.id = 665, .script = ProcessThunderCloud, .duration = 200},
-        {.id = 777, .script = ProcessBlueGlowPulse, .duration = 100},
-        {.id = 779, .script = ProcessBlueGlowPulse, .duration = 100},
+        {.id = 777, .script = ProcessBlueGlowPulse, .duration = 100, .params = {.variant = 2}},
+        {.id = 779, .script = ProcessBlueGlowPulse, .duration = 100, .params = {.variant = 3}},
         {.id = 813, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"torpidness.str"}},
         {.id = 814, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"dreary.str"}},
         {.id = 815, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"unknowing.str"}},
         {.id = 816, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"idleness.str"}},
         {.id = 817, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"illfate.str"}},
         {.id = 818, .script = ProcessClipRisingSparkles, .duration = 100, .clip = {"frailhood.str"}},
-        {.id = 847, .script = ProcessSparkleBlink, .duration = 100},
-        {.id = 848, .script = ProcessSparkleBlink, .duration = 100},
-        {.id = 864, .script = ProcessSparkleBlink, .duration = 100},
+        {.id = 847,
+         .script = ProcessSparkleBlink,
+         .duration = 100,
+         .params = {.variant = 1, .colour = 0xFF59B6}},
+        {.id = 848,
+         .script = ProcessSparkleBlink,
+         .duration = 100,
+         .params = {.variant = 2, .colour = 0xB659FF}},
+        {.id = 864,
+         .script = ProcessSparkleBlink,
+         .duration = 100,
+         .params = {.variant = 2, .count = 1, .colour = 0xB659FF}},
     };
     return kRows;
 }

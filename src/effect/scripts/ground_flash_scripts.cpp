@@ -61,9 +61,8 @@ void CQelEffect::LaunchGroundFlash(uint8_t kind) {
 
 namespace {
 
-bool ProcessGroundFlash(CQelEffect& fx, const EffectRow&) {
-    const uint8_t kind = fx.m_effectId == 725 ? 2 : fx.m_effectId == 778 ? 3 : fx.m_effectId == 780 ? 4 : 0;
-    fx.LaunchGroundFlash(kind);
+bool ProcessGroundFlash(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchGroundFlash(uint8_t(row.params.variant));
     return true;
 }
 
@@ -72,9 +71,9 @@ bool ProcessGroundFlash(CQelEffect& fx, const EffectRow&) {
 EffectRows GroundFlashScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 119, .script = ProcessGroundFlash, .duration = 250},
-        {.id = 725, .script = ProcessGroundFlash, .duration = 250},
-        {.id = 778, .script = ProcessGroundFlash, .duration = 250},
-        {.id = 780, .script = ProcessGroundFlash, .duration = 250},
+        {.id = 725, .script = ProcessGroundFlash, .duration = 250, .params = {.variant = 2}},
+        {.id = 778, .script = ProcessGroundFlash, .duration = 250, .params = {.variant = 3}},
+        {.id = 780, .script = ProcessGroundFlash, .duration = 250, .params = {.variant = 4}},
     };
     return kRows;
 }

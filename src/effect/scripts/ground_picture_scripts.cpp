@@ -5,6 +5,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
@@ -81,7 +82,7 @@ bool ProcessWaterBallSplash(CQelEffect& fx, const EffectRow&) {
 
 bool ProcessClipGroundFlash(CQelEffect& fx, const EffectRow&) {
     fx.LaunchGroundFlash(7);
-    return fx.StepClipAbove();
+    return StepClipAbove(fx);
 }
 
 }  // namespace

@@ -16,17 +16,23 @@ constexpr const char* kSpearPictures[] = {
     "유저인터페이스\\item\\오단쿠.bmp",
 };
 
-bool ProcessFallingStrike(CQelEffect& fx, const EffectRow&) {
-    fx.CueAt(3, kStrikeDropWave);
-    if (fx.m_effectId == 930) {
-        fx.CueAt(22, "effect\\S노키멘다루센.wav");
-        for (const char* picture : kSpearPictures) fx.LaunchFallingItem(picture, 4);
-    } else {
-        fx.CueAt(25, "effect\\VG_BUCKLERSLAM.wav");
-        fx.LaunchFallingItem("effect\\shield.bmp", 0);
-    }
+bool LaunchStrikeBillboard(CQelEffect& fx) {
     fx.LaunchRisingBillboard(kStrikeBillboard, -28, 0);
     return true;
+}
+
+bool ProcessFallingSpears(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(3, kStrikeDropWave);
+    fx.CueAt(22, "effect\\S노키멘다루센.wav");
+    for (const char* picture : kSpearPictures) fx.LaunchFallingItem(picture, 4);
+    return LaunchStrikeBillboard(fx);
+}
+
+bool ProcessFallingShield(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(3, kStrikeDropWave);
+    fx.CueAt(25, "effect\\VG_BUCKLERSLAM.wav");
+    fx.LaunchFallingItem("effect\\shield.bmp", 0);
+    return LaunchStrikeBillboard(fx);
 }
 
 bool ProcessNeedleThruster(CQelEffect& fx, const EffectRow&) {
@@ -62,9 +68,9 @@ bool ProcessArcaneStones(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessEndlessWeather(CQelEffect& fx, const EffectRow&) {
-    const bool dense = fx.m_effectId == 945;
-    for (int i = 0; i < (dense ? 65 : 30); ++i) fx.LaunchWeatherLayer(dense ? 9 : 5);
+// The row's count of layers of its variant's kind.
+bool ProcessEndlessWeather(CQelEffect& fx, const EffectRow& row) {
+    for (int i = 0; i < row.params.count; ++i) fx.LaunchWeatherLayer(int8_t(row.params.variant));
     return true;
 }
 
@@ -72,15 +78,21 @@ bool ProcessEndlessWeather(CQelEffect& fx, const EffectRow&) {
 
 EffectRows GuardStrikeScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 906, .script = ProcessFallingStrike, .duration = 300},
+        {.id = 906, .script = ProcessFallingShield, .duration = 300},
         {.id = 907, .script = ProcessNeedleThruster, .duration = 300},
         {.id = 921, .script = ProcessTwinSpriteAnims, .duration = 1000},
-        {.id = 930, .script = ProcessFallingStrike, .duration = 300},
+        {.id = 930, .script = ProcessFallingSpears, .duration = 300},
         {.id = 931, .script = ProcessTwinLightShafts, .duration = 500},
         {.id = 939, .script = ProcessPulsingBlueRings, .duration = 29999},
         {.id = 944, .script = ProcessArcaneStones, .duration = 100},
-        {.id = 945, .script = ProcessEndlessWeather, .duration = 99999999},
-        {.id = 1045, .script = ProcessEndlessWeather, .duration = 99999999},
+        {.id = 945,
+         .script = ProcessEndlessWeather,
+         .duration = 99999999,
+         .params = {.variant = 9, .count = 65}},
+        {.id = 1045,
+         .script = ProcessEndlessWeather,
+         .duration = 99999999,
+         .params = {.variant = 5, .count = 30}},
     };
     return kRows;
 }

@@ -53,91 +53,122 @@ void CQelEffect::LaunchChargedSlashes(int32_t red, int32_t green, int32_t blue) 
 
 namespace {
 
-bool ProcessHighLaunchers(CQelEffect& fx, const EffectRow&) {
-    switch (fx.m_effectId) {
-        case 700:
-            for (const auto& card : kSphereCards) fx.LaunchSpriteCard(card.texture, card.kind);
-            break;
-        case 703:
-            fx.LaunchUpperGlowColumn("effect\\alpha_upper.tga", 0);
-            fx.LaunchLightMotes(4);
-            break;
-        case 710: fx.LaunchGlowCards("effect\\glow02.bmp", 5); break;
-        case 711:
-            fx.LaunchWaterCurtain(0, 10, 10);
-            fx.LaunchLightMotes(6);
-            fx.LaunchLightMotes(6);
-            break;
-        case 712: fx.LaunchGlowCards("effect\\glow03.bmp", 7); break;
-        case 715:
-        case 716:
-            fx.LaunchPrisonColumns("effect\\ring_blue.tga", 10);
-            fx.LaunchPrisonColumns("effect\\ring_blue.tga", 11);
-            break;
-        case 720: fx.LaunchChargedSlashes(205, 205, 0); break;
-        case 733: fx.LaunchChargedSlashes(155, 155, 255); break;
-        case 723:
-            // Started again on every frame the effect lives, as the hundred hits come.
-            fx.PlayOwnerWave("hundred.wav");
-            fx.LaunchFacingSprite(12);
-            break;
-        case 724:
-            fx.CueAt(1, kOchreWave);
-            fx.LaunchGroundFlash(8);
-            break;
-        case 726:
-            fx.CueAt(10, "effect\\t_에너지방출.wav");
-            fx.LaunchGlowDisc("effect\\freeze_a.bmp");
-            fx.LaunchSnowPuffs("", 1);
-            break;
-        case 753:
-            if (fx.m_frame == 1) fx.PlayEffectWave("effect\\키르바동.wav");
-            fx.LaunchBurstPuffs("effect\\white02.bmp", 1);
-            fx.LaunchWhirlDisc(kStormWhirl, 8);
-            break;
-        case 770:
-            if (fx.m_frame <= 31 && fx.m_frame % 10 == 1) fx.PlayOwnerWave("effect\\자르텐.wav");
-            for (const char* icon : kWeaponIcons) fx.LaunchIconBurst(icon, 5.0f, 0);
-            break;
-        case 781:
-            fx.CueAt(5, "effect\\LODESTONEZONE.wav");
-            fx.LaunchLowLightningFan(0, 0);
-            fx.LaunchLowLightningFan(0, 180);
-            break;
-        case 782:
-            fx.LaunchBlessingShield("effect\\오렌사비.tga");
-            fx.FlickerOwner(250, 250, 0, 10, 30);
-            break;
-        case 786:
-            fx.FlickerOwner(250, 250, 250, 10, 90);
-            fx.LaunchGroundFlash(5);
-            fx.LaunchSpriteCard("effect\\target3.bmp", 21);
-            break;
-        case 794:
-            if (fx.m_frame == 0) fx.PlayListenerWave("effect\\THERMALSWEEP.wav");
-            fx.LaunchSparkFan(0, 0);
-            fx.LaunchSparkFan(0, 1);
-            break;
-        case 796:
-            fx.LaunchWhirlDisc(kStormWhirl, 10);
-            fx.LaunchSparkStar("effect\\white01.bmp", 0);
-            break;
-        case 797:
-            if (fx.m_frame == 0) fx.PlayListenerWave(kOchreWave);
-            fx.LaunchSpriteAnim(60);
-            break;
-        case 798:
-            for (int i = 0; i < kHitFlashCount; ++i) fx.LaunchHitFlash(2);
-            break;
-        case 799:
-            if (fx.m_frame == 6) fx.PlayListenerWave("effect\\hx_inertia.wav");
-            fx.FlickerOwner(0, 0, 255, 6, 40);
-            for (size_t i = 0; i < std::size(kThunderBalls); ++i)
-                fx.LaunchRisingBillboard(kThunderBalls[i],
-                                         kThunderBallFirstDelay - kThunderBallGap * int32_t(i), 3);
-            break;
-        default: break;
-    }
+bool SphereCards(CQelEffect& fx, const EffectRow&) {
+    for (const auto& card : kSphereCards) fx.LaunchSpriteCard(card.texture, card.kind);
+    return true;
+}
+
+bool UpperGlowColumn(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchUpperGlowColumn("effect\\alpha_upper.tga", 0);
+    fx.LaunchLightMotes(4);
+    return true;
+}
+
+bool GlowCards(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchGlowCards(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool WaterCurtainMotes(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchWaterCurtain(0, 10, 10);
+    fx.LaunchLightMotes(6);
+    fx.LaunchLightMotes(6);
+    return true;
+}
+
+bool BluePrisonColumns(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchPrisonColumns("effect\\ring_blue.tga", 10);
+    fx.LaunchPrisonColumns("effect\\ring_blue.tga", 11);
+    return true;
+}
+
+bool ChargedSlashes(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchChargedSlashes(row.params.Red(), row.params.Green(), row.params.Blue());
+    return true;
+}
+
+bool HundredHits(CQelEffect& fx, const EffectRow&) {
+    // Started again on every frame the effect lives, as the hundred hits come.
+    fx.PlayOwnerWave("hundred.wav");
+    fx.LaunchFacingSprite(12);
+    return true;
+}
+
+bool OchreGroundFlash(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(1, kOchreWave);
+    fx.LaunchGroundFlash(8);
+    return true;
+}
+
+bool FrostGlowDisc(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(10, "effect\\t_에너지방출.wav");
+    fx.LaunchGlowDisc("effect\\freeze_a.bmp");
+    fx.LaunchSnowPuffs("", 1);
+    return true;
+}
+
+bool BurstPuffsWhirl(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 1) fx.PlayEffectWave("effect\\키르바동.wav");
+    fx.LaunchBurstPuffs("effect\\white02.bmp", 1);
+    fx.LaunchWhirlDisc(kStormWhirl, 8);
+    return true;
+}
+
+bool WeaponIconBursts(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame <= 31 && fx.m_frame % 10 == 1) fx.PlayOwnerWave("effect\\자르텐.wav");
+    for (const char* icon : kWeaponIcons) fx.LaunchIconBurst(icon, 5.0f, 0);
+    return true;
+}
+
+bool LowLightningFans(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(5, "effect\\LODESTONEZONE.wav");
+    fx.LaunchLowLightningFan(0, 0);
+    fx.LaunchLowLightningFan(0, 180);
+    return true;
+}
+
+bool BlessingShieldFlicker(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchBlessingShield("effect\\오렌사비.tga");
+    fx.FlickerOwner(250, 250, 0, 10, 30);
+    return true;
+}
+
+bool TargetCardFlicker(CQelEffect& fx, const EffectRow&) {
+    fx.FlickerOwner(250, 250, 250, 10, 90);
+    fx.LaunchGroundFlash(5);
+    fx.LaunchSpriteCard("effect\\target3.bmp", 21);
+    return true;
+}
+
+bool SparkFans(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.PlayListenerWave("effect\\THERMALSWEEP.wav");
+    fx.LaunchSparkFan(0, 0);
+    fx.LaunchSparkFan(0, 1);
+    return true;
+}
+
+bool WhirlSparkStar(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchWhirlDisc(kStormWhirl, 10);
+    fx.LaunchSparkStar("effect\\white01.bmp", 0);
+    return true;
+}
+
+bool OchreSpriteAnim(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 0) fx.PlayListenerWave(kOchreWave);
+    fx.LaunchSpriteAnim(60);
+    return true;
+}
+
+bool HitFlashes(CQelEffect& fx, const EffectRow&) {
+    for (int i = 0; i < kHitFlashCount; ++i) fx.LaunchHitFlash(2);
+    return true;
+}
+
+bool RisingThunderBalls(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 6) fx.PlayListenerWave("effect\\hx_inertia.wav");
+    fx.FlickerOwner(0, 0, 255, 6, 40);
+    for (size_t i = 0; i < std::size(kThunderBalls); ++i)
+        fx.LaunchRisingBillboard(kThunderBalls[i], kThunderBallFirstDelay - kThunderBallGap * int32_t(i), 3);
     return true;
 }
 
@@ -145,28 +176,34 @@ bool ProcessHighLaunchers(CQelEffect& fx, const EffectRow&) {
 
 EffectRows HighIdLauncherScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 700, .script = ProcessHighLaunchers, .duration = 36000},
-        {.id = 703, .script = ProcessHighLaunchers, .duration = 99999999},
-        {.id = 710, .script = ProcessHighLaunchers, .duration = 99999999},
-        {.id = 711, .script = ProcessHighLaunchers, .duration = 99999999},
-        {.id = 712, .script = ProcessHighLaunchers, .duration = 99999999},
-        {.id = 715, .script = ProcessHighLaunchers, .duration = 99999999},
-        {.id = 716, .script = ProcessHighLaunchers, .duration = 360},
-        {.id = 720, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 723, .script = ProcessHighLaunchers, .duration = 100},
-        {.id = 724, .script = ProcessHighLaunchers, .duration = 100},
-        {.id = 726, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 733, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 753, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 770, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 781, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 782, .script = ProcessHighLaunchers, .duration = 200},
-        {.id = 786, .script = ProcessHighLaunchers, .duration = 100},
-        {.id = 794, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 796, .script = ProcessHighLaunchers, .duration = 1999},
-        {.id = 797, .script = ProcessHighLaunchers, .duration = 300},
-        {.id = 798, .script = ProcessHighLaunchers, .duration = 999},
-        {.id = 799, .script = ProcessHighLaunchers, .duration = 300},
+        {.id = 700, .script = SphereCards, .duration = 36000},
+        {.id = 703, .script = UpperGlowColumn, .duration = 99999999},
+        {.id = 710,
+         .script = GlowCards,
+         .duration = 99999999,
+         .params = {.texture = "effect\\glow02.bmp", .variant = 5}},
+        {.id = 711, .script = WaterCurtainMotes, .duration = 99999999},
+        {.id = 712,
+         .script = GlowCards,
+         .duration = 99999999,
+         .params = {.texture = "effect\\glow03.bmp", .variant = 7}},
+        {.id = 715, .script = BluePrisonColumns, .duration = 99999999},
+        {.id = 716, .script = BluePrisonColumns, .duration = 360},
+        {.id = 720, .script = ChargedSlashes, .duration = 300, .params = {.colour = 0xCDCD00}},
+        {.id = 723, .script = HundredHits, .duration = 100},
+        {.id = 724, .script = OchreGroundFlash, .duration = 100},
+        {.id = 726, .script = FrostGlowDisc, .duration = 300},
+        {.id = 733, .script = ChargedSlashes, .duration = 300, .params = {.colour = 0x9B9BFF}},
+        {.id = 753, .script = BurstPuffsWhirl, .duration = 300},
+        {.id = 770, .script = WeaponIconBursts, .duration = 300},
+        {.id = 781, .script = LowLightningFans, .duration = 300},
+        {.id = 782, .script = BlessingShieldFlicker, .duration = 200},
+        {.id = 786, .script = TargetCardFlicker, .duration = 100},
+        {.id = 794, .script = SparkFans, .duration = 300},
+        {.id = 796, .script = WhirlSparkStar, .duration = 1999},
+        {.id = 797, .script = OchreSpriteAnim, .duration = 300},
+        {.id = 798, .script = HitFlashes, .duration = 999},
+        {.id = 799, .script = RisingThunderBalls, .duration = 300},
     };
     return kRows;
 }

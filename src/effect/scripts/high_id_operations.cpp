@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
@@ -103,8 +104,8 @@ void CQelEffect::CueAt(int32_t frame, const char* name) {
 
 int32_t CQelEffect::ScriptRand(int32_t n) { return g_actorSeams.rand() % n; }
 
-bool CQelEffect::StepClipAbove() {
-    ProcessStrClip(0, kHighClipAboveY, 0);
+bool StepClipAbove(CQelEffect& effect) {
+    effect.ProcessStrClip(0, kHighClipAboveY, 0);
     return true;
 }
 
@@ -119,23 +120,9 @@ bool TintOwnerGold(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-struct HighSpriteAnimRow {
-    int16_t firstId, lastId;
-    int8_t firstKind;  // the kind of firstId; the ids after it take the kinds after it
-};
-
-constexpr HighSpriteAnimRow kHighSpriteAnimRows[] = {
-    {570, 571, 0},  {576, 580, 2},    {583, 583, 7},    {585, 589, 9},    {631, 631, 16},
-    {634, 634, 19}, {638, 642, 21},   {645, 645, 28},   {647, 647, 29},   {682, 686, 32},
-    {707, 707, 37}, {729, 730, 38},   {739, 739, 53},   {740, 740, 52},   {741, 741, 51},
-    {742, 742, 54}, {743, 743, 50},   {912, 912, 61},   {919, 919, 63},   {947, 958, 70},
-    {961, 962, 82}, {1026, 1026, 84}, {1028, 1028, 85}, {1041, 1041, 86}, {1053, 1053, 87},
-};
-
-bool LaunchMappedSpriteAnim(CQelEffect& fx, const EffectRow&) {
-    for (const HighSpriteAnimRow& row : kHighSpriteAnimRows)
-        if (fx.m_effectId >= row.firstId && fx.m_effectId <= row.lastId)
-            fx.LaunchSpriteAnim(int8_t(row.firstKind + (fx.m_effectId - row.firstId)));
+// The sprite animation of the row's variant.
+bool LaunchMappedSpriteAnim(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchSpriteAnim(int8_t(row.params.variant));
     return true;
 }
 
@@ -143,7 +130,7 @@ bool LaunchMappedSpriteAnim(CQelEffect& fx, const EffectRow&) {
 
 namespace {
 
-bool StepClipAboveScript(CQelEffect& fx, const EffectRow&) { return fx.StepClipAbove(); }
+bool StepClipAboveScript(CQelEffect& fx, const EffectRow&) { return StepClipAbove(fx); }
 
 }  // namespace
 
@@ -153,83 +140,83 @@ EffectRows HighIdOperationsRows() {
         {.id = 492, .script = StepClipAboveScript, .duration = 100, .clip = {"ramadan.str"}},
         {.id = 507, .script = StepClipAboveScript, .duration = 100, .clip = {"hopae.str"}},
         {.id = 508, .script = StepClipAboveScript, .duration = 100, .clip = {"itempangsu.str"}},
-        {.id = 570, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 571, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 576, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 577, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 578, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 579, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 580, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 583, .script = LaunchMappedSpriteAnim, .duration = 50},
-        {.id = 585, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 586, .script = LaunchMappedSpriteAnim, .duration = 99999999},
-        {.id = 587, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 588, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 589, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 631, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 634, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 638, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 639, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 640, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 641, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 642, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 645, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 570, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 0}},
+        {.id = 571, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 1}},
+        {.id = 576, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 2}},
+        {.id = 577, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 3}},
+        {.id = 578, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 4}},
+        {.id = 579, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 5}},
+        {.id = 580, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 6}},
+        {.id = 583, .script = LaunchMappedSpriteAnim, .duration = 50, .params = {.variant = 7}},
+        {.id = 585, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 9}},
+        {.id = 586, .script = LaunchMappedSpriteAnim, .duration = 99999999, .params = {.variant = 10}},
+        {.id = 587, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 11}},
+        {.id = 588, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 12}},
+        {.id = 589, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 13}},
+        {.id = 631, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 16}},
+        {.id = 634, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 19}},
+        {.id = 638, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 21}},
+        {.id = 639, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 22}},
+        {.id = 640, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 23}},
+        {.id = 641, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 24}},
+        {.id = 642, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 25}},
+        {.id = 645, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 28}},
         {.id = 646, .script = StepClipAboveScript, .duration = 100, .clip = {"무스덜.str"}},
-        {.id = 647, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 647, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 29}},
         {.id = 649, .script = StepClipAboveScript, .duration = 100, .clip = {"쿠로베네.str"}},
         {.id = 670, .script = StepClipAboveScript, .duration = 28, .clip = {"wdread.str"}},
-        {.id = 682, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 683, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 684, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 685, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 686, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 682, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 32}},
+        {.id = 683, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 33}},
+        {.id = 684, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 34}},
+        {.id = 685, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 35}},
+        {.id = 686, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 36}},
         {.id = 699, .script = StepClipAboveScript, .duration = 100, .clip = {"flower_leaf.str"}},
         {.id = 704, .script = StepClipAboveScript, .duration = 100, .clip = {"mobile_ef02.str"}},
         {.id = 705, .script = StepClipAboveScript, .duration = 100, .clip = {"mobile_ef01.str"}},
         {.id = 706, .script = StepClipAboveScript, .duration = 100, .clip = {"mobile_ef03.str"}},
-        {.id = 707, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 707, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 37}},
         {.id = 709, .script = StepClipAboveScript, .duration = 70, .clip = {"pangsu_jap.str"}},
         {.id = 721, .script = StepClipAboveScript, .duration = 100, .clip = {"ora.str"}},
-        {.id = 729, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 730, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 729, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 38}},
+        {.id = 730, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 39}},
         {.id = 731, .script = StepClipAboveScript, .duration = 24, .clip = {"wyvern_h.str"}},
-        {.id = 739, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 740, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 741, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 742, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 743, .script = LaunchMappedSpriteAnim, .duration = 23},
-        {.id = 912, .script = LaunchMappedSpriteAnim, .duration = 1000},
-        {.id = 919, .script = LaunchMappedSpriteAnim, .duration = 1000},
-        {.id = 947, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 948, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 949, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 950, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 951, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 952, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 953, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 954, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 955, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 956, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 957, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 958, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 961, .script = LaunchMappedSpriteAnim, .duration = 100},
-        {.id = 962, .script = LaunchMappedSpriteAnim, .duration = 100},
+        {.id = 739, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 53}},
+        {.id = 740, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 52}},
+        {.id = 741, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 51}},
+        {.id = 742, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 54}},
+        {.id = 743, .script = LaunchMappedSpriteAnim, .duration = 23, .params = {.variant = 50}},
+        {.id = 912, .script = LaunchMappedSpriteAnim, .duration = 1000, .params = {.variant = 61}},
+        {.id = 919, .script = LaunchMappedSpriteAnim, .duration = 1000, .params = {.variant = 63}},
+        {.id = 947, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 70}},
+        {.id = 948, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 71}},
+        {.id = 949, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 72}},
+        {.id = 950, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 73}},
+        {.id = 951, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 74}},
+        {.id = 952, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 75}},
+        {.id = 953, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 76}},
+        {.id = 954, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 77}},
+        {.id = 955, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 78}},
+        {.id = 956, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 79}},
+        {.id = 957, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 80}},
+        {.id = 958, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 81}},
+        {.id = 961, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 82}},
+        {.id = 962, .script = LaunchMappedSpriteAnim, .duration = 100, .params = {.variant = 83}},
         {.id = 987, .script = StepClipAboveScript, .duration = 100, .clip = {"kcm2011.str"}},
         {.id = 988, .script = StepClipAboveScript, .duration = 100, .clip = {"kcm2011_2.str"}},
         {.id = 1006, .script = StepClipAboveScript, .duration = 100, .clip = {"100.str"}},
-        {.id = 1026, .script = LaunchMappedSpriteAnim, .duration = 999},
-        {.id = 1028, .script = LaunchMappedSpriteAnim, .duration = 999},
+        {.id = 1026, .script = LaunchMappedSpriteAnim, .duration = 999, .params = {.variant = 84}},
+        {.id = 1028, .script = LaunchMappedSpriteAnim, .duration = 999, .params = {.variant = 85}},
         {.id = 1037, .script = TintOwnerGold, .duration = 99999},
         {.id = 1040,
          .script = StepClipBelow,
          .duration = 9999,
          .clip = {"zb_duskrook.str", nullptr, 0, 9999}},
-        {.id = 1041, .script = LaunchMappedSpriteAnim, .duration = 999},
+        {.id = 1041, .script = LaunchMappedSpriteAnim, .duration = 999, .params = {.variant = 86}},
         {.id = 1050,
          .script = StepClipLow,
          .duration = 999,
          .clip = {"PW_CINDER_GEYSER.str", nullptr, 0, 9999}},
-        {.id = 1053, .script = LaunchMappedSpriteAnim, .duration = 999},
+        {.id = 1053, .script = LaunchMappedSpriteAnim, .duration = 999, .params = {.variant = 87}},
     };
     return kRows;
 }

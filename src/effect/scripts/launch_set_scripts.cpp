@@ -24,71 +24,102 @@ struct LaunchSetCircle {
     int8_t kind;
 };
 
-constexpr LaunchSetCircle kLaunchSetFirstCircles[] = {
-    {"effect\\마법진1-1.bmp", 4}, {"effect\\마법진1-2.bmp", 14}, {"effect\\마법진1-3.bmp", 4}};
-constexpr LaunchSetCircle kLaunchSetSecondCircles[] = {
-    {"effect\\마법진2-1.bmp", 4}, {"effect\\마법진2-2.bmp", 14}, {"effect\\마법진2-3.bmp", 4}};
+// The two sets by the row's variant.
+constexpr LaunchSetCircle kLaunchSetCircles[2][3] = {
+    {{"effect\\마법진1-1.bmp", 4}, {"effect\\마법진1-2.bmp", 14}, {"effect\\마법진1-3.bmp", 4}},
+    {{"effect\\마법진2-1.bmp", 4}, {"effect\\마법진2-2.bmp", 14}, {"effect\\마법진2-3.bmp", 4}}};
 
-bool ProcessLaunchSet(CQelEffect& fx, const EffectRow&) {
+void LaunchSetMotes(CQelEffect& fx, int8_t mode) {
+    for (int8_t height = 2; height <= 20; height += 2) fx.LaunchOrbitingMotes(kLaunchSetMotes, height, mode);
+}
+
+bool CuedSpriteCard(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
-    const auto motes = [&fx](int8_t mode) {
-        for (int8_t height = 2; height <= 20; height += 2)
-            fx.LaunchOrbitingMotes(kLaunchSetMotes, height, mode);
-    };
-    switch (fx.m_effectId) {
-        case 610:
-        case 611:
-        case 676: fx.ProcessSpriteCardRows(); break;
-        case 618:
-            fx.LaunchPetalBurst();
-            for (int8_t step = 0; step < 2; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 2);
-            break;
-        case 620: fx.LaunchSpinningRing("effect\\ring_blue.tga", 14, 0.0f, 0.0f); break;
-        case 621:
-            for (int32_t k = 0; k < std::min(fx.m_scriptInt2, kLaunchSetMaxSwirls); ++k)
-                fx.LaunchWindSwirls(kLaunchSetWind, int8_t(k % 2));
-            break;
-        case 623:
-            for (int round = 0; round < 4; ++round) {
-                fx.LaunchLineStreaks(20);
-                fx.LaunchLineStreaks(21);
-            }
-            break;
-        case 624: fx.LaunchWindBlasts(kLaunchSetWind); break;
-        case 627:
-            for (const char* picture : kLaunchSetItemPictures) fx.LaunchIconBurst(picture, 5.0f, 0);
-            break;
-        case 628:
-            for (int8_t step = 0; step <= 5; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 5);
-            break;
-        case 650:
-            fx.LaunchGroundCircle("effect\\mjin2.tga", 0);
-            fx.LaunchGroundCircle("effect\\mjin.tga", 1);
-            fx.LaunchTwinHalo("effect\\pikapika2.bmp");
-            fx.LaunchTripleRingLow("effect\\ring_blue.tga");
-            break;
-        case 651:
-            fx.LaunchGroundCircle("effect\\mjin2.tga", 2);
-            fx.LaunchGroundCircle("effect\\mjin.tga", 3);
-            motes(0);
-            break;
-        case 687:
-        case 688:
-            for (const LaunchSetCircle& circle :
-                 fx.m_effectId == 687 ? kLaunchSetFirstCircles : kLaunchSetSecondCircles)
-                fx.LaunchGroundCircle(circle.texture, circle.kind);
-            break;
-        case 695:
-            fx.LaunchGroundCircle("effect\\glow04.bmp", 5);
-            motes(2);
-            break;
-        case 697:
-        case 698:
-            for (int n = 0; n < kLaunchSetWeatherLayers; ++n)
-                fx.LaunchWeatherLayer(fx.m_effectId == 697 ? 7 : 8);
-            break;
-        default: break;
+    fx.LaunchSpriteCard(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool PetalBurst(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchPetalBurst();
+    for (int8_t step = 0; step < 2; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 2);
+    return true;
+}
+
+bool SpinningBlueRing(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchSpinningRing("effect\\ring_blue.tga", 14, 0.0f, 0.0f);
+    return true;
+}
+
+bool WindSwirls(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    for (int32_t k = 0; k < std::min(fx.m_scriptInt2, kLaunchSetMaxSwirls); ++k)
+        fx.LaunchWindSwirls(kLaunchSetWind, int8_t(k % 2));
+    return true;
+}
+
+bool LineStreaks(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    for (int round = 0; round < 4; ++round) {
+        fx.LaunchLineStreaks(20);
+        fx.LaunchLineStreaks(21);
     }
+    return true;
+}
+
+bool WindBlasts(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchWindBlasts(kLaunchSetWind);
+    return true;
+}
+
+bool ItemPictureBursts(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    for (const char* picture : kLaunchSetItemPictures) fx.LaunchIconBurst(picture, 5.0f, 0);
+    return true;
+}
+
+bool GlowRingSteps(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    for (int8_t step = 0; step <= 5; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 5);
+    return true;
+}
+
+bool MagicCirclesHalo(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchGroundCircle("effect\\mjin2.tga", 0);
+    fx.LaunchGroundCircle("effect\\mjin.tga", 1);
+    fx.LaunchTwinHalo("effect\\pikapika2.bmp");
+    fx.LaunchTripleRingLow("effect\\ring_blue.tga");
+    return true;
+}
+
+bool MagicCirclesMotes(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchGroundCircle("effect\\mjin2.tga", 2);
+    fx.LaunchGroundCircle("effect\\mjin.tga", 3);
+    LaunchSetMotes(fx, 0);
+    return true;
+}
+
+bool LaunchSetCircles(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    for (const LaunchSetCircle& circle : kLaunchSetCircles[row.params.variant])
+        fx.LaunchGroundCircle(circle.texture, circle.kind);
+    return true;
+}
+
+bool GlowCircleMotes(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchGroundCircle("effect\\glow04.bmp", 5);
+    LaunchSetMotes(fx, 2);
+    return true;
+}
+
+bool WeatherLayers(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    for (int n = 0; n < kLaunchSetWeatherLayers; ++n) fx.LaunchWeatherLayer(int8_t(row.params.variant));
     return true;
 }
 
@@ -96,23 +127,26 @@ bool ProcessLaunchSet(CQelEffect& fx, const EffectRow&) {
 
 EffectRows LaunchSetScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 610, .script = ProcessLaunchSet, .duration = 100},
-        {.id = 611, .script = ProcessLaunchSet, .duration = 100},
-        {.id = 618, .script = ProcessLaunchSet, .duration = 300},
-        {.id = 620, .script = ProcessLaunchSet, .duration = 29999},
-        {.id = 621, .script = ProcessLaunchSet, .duration = 200},
-        {.id = 623, .script = ProcessLaunchSet, .duration = 300},
-        {.id = 624, .script = ProcessLaunchSet, .duration = 200},
-        {.id = 627, .script = ProcessLaunchSet, .duration = 300},
-        {.id = 628, .script = ProcessLaunchSet, .duration = 200},
-        {.id = 650, .script = ProcessLaunchSet, .duration = 99999999},
-        {.id = 651, .script = ProcessLaunchSet, .duration = 99999999},
-        {.id = 676, .script = ProcessLaunchSet, .duration = 300},
-        {.id = 687, .script = ProcessLaunchSet, .duration = 99999999},
-        {.id = 688, .script = ProcessLaunchSet, .duration = 99999999},
-        {.id = 695, .script = ProcessLaunchSet, .duration = 99999999},
-        {.id = 697, .script = ProcessLaunchSet, .duration = 99999999},
-        {.id = 698, .script = ProcessLaunchSet, .duration = 99999999},
+        {.id = 610, .script = CuedSpriteCard, .duration = 100, .params = {"effect\\success.bmp", 3}},
+        {.id = 611, .script = CuedSpriteCard, .duration = 100, .params = {"effect\\failed.bmp", 3}},
+        {.id = 618, .script = PetalBurst, .duration = 300},
+        {.id = 620, .script = SpinningBlueRing, .duration = 29999},
+        {.id = 621, .script = WindSwirls, .duration = 200},
+        {.id = 623, .script = LineStreaks, .duration = 300},
+        {.id = 624, .script = WindBlasts, .duration = 200},
+        {.id = 627, .script = ItemPictureBursts, .duration = 300},
+        {.id = 628, .script = GlowRingSteps, .duration = 200},
+        {.id = 650, .script = MagicCirclesHalo, .duration = 99999999},
+        {.id = 651, .script = MagicCirclesMotes, .duration = 99999999},
+        {.id = 676,
+         .script = CuedSpriteCard,
+         .duration = 300,
+         .params = {"effect\\boom_snare##clock.bmp", 4}},
+        {.id = 687, .script = LaunchSetCircles, .duration = 99999999},
+        {.id = 688, .script = LaunchSetCircles, .duration = 99999999, .params = {.variant = 1}},
+        {.id = 695, .script = GlowCircleMotes, .duration = 99999999},
+        {.id = 697, .script = WeatherLayers, .duration = 99999999, .params = {.variant = 7}},
+        {.id = 698, .script = WeatherLayers, .duration = 99999999, .params = {.variant = 8}},
     };
     return kRows;
 }

@@ -193,12 +193,8 @@ void CQelEffect::LaunchWhirlDisc(const char* texture, uint8_t kind) {
 
 namespace {
 
-bool ProcessMoonPicture(CQelEffect& fx, const EffectRow&) {
-    static constexpr const char* kMoonPictures[] = {
-        "effect\\hanmoon1.tga", "effect\\hanmoon2.tga", "effect\\hanmoon3.tga", "effect\\hanmoon4.tga",
-        "effect\\hanmoon7.tga", "effect\\hanmoon5.tga", "effect\\hanmoon6.tga"};
-    const int32_t index = std::clamp(fx.m_effectId - 467, 0, int32_t(std::size(kMoonPictures)) - 1);
-    fx.LaunchPictureDisc(kMoonPictures[index], 0, 0);
+bool ProcessMoonPicture(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchPictureDisc(row.params.texture, 0, 0);
     return true;
 }
 
@@ -216,11 +212,10 @@ bool ProcessCrownQuads(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessSkillPictures(CQelEffect& fx, const EffectRow&) {
-    // 803: ten random pictures 30 frames apart; 808: the fixed skill's five times.
-    const bool fixed = fx.m_effectId == 808;
-    for (int16_t i = 0; i < (fixed ? 5 : 10); ++i)
-        fx.LaunchPictureDisc("", int16_t(30 * i + 1), fixed ? 2 : 0);
+// The row's count of pictures of its variant's kind, 30 frames apart.
+bool ProcessSkillPictures(CQelEffect& fx, const EffectRow& row) {
+    for (int16_t i = 0; i < row.params.count; ++i)
+        fx.LaunchPictureDisc("", int16_t(30 * i + 1), int16_t(row.params.variant));
     return true;
 }
 
@@ -228,15 +223,43 @@ bool ProcessSkillPictures(CQelEffect& fx, const EffectRow&) {
 
 EffectRows LayeredHaloScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 467, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
-        {.id = 468, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
-        {.id = 469, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
-        {.id = 470, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
-        {.id = 471, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
-        {.id = 472, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
-        {.id = 473, .script = ProcessMoonPicture, .duration = 300, .alwaysRun = true},
-        {.id = 803, .script = ProcessSkillPictures, .duration = 500},
-        {.id = 808, .script = ProcessSkillPictures, .duration = 500},
+        {.id = 467,
+         .script = ProcessMoonPicture,
+         .duration = 300,
+         .alwaysRun = true,
+         .params = {.texture = "effect\\hanmoon1.tga"}},
+        {.id = 468,
+         .script = ProcessMoonPicture,
+         .duration = 300,
+         .alwaysRun = true,
+         .params = {.texture = "effect\\hanmoon2.tga"}},
+        {.id = 469,
+         .script = ProcessMoonPicture,
+         .duration = 300,
+         .alwaysRun = true,
+         .params = {.texture = "effect\\hanmoon3.tga"}},
+        {.id = 470,
+         .script = ProcessMoonPicture,
+         .duration = 300,
+         .alwaysRun = true,
+         .params = {.texture = "effect\\hanmoon4.tga"}},
+        {.id = 471,
+         .script = ProcessMoonPicture,
+         .duration = 300,
+         .alwaysRun = true,
+         .params = {.texture = "effect\\hanmoon7.tga"}},
+        {.id = 472,
+         .script = ProcessMoonPicture,
+         .duration = 300,
+         .alwaysRun = true,
+         .params = {.texture = "effect\\hanmoon5.tga"}},
+        {.id = 473,
+         .script = ProcessMoonPicture,
+         .duration = 300,
+         .alwaysRun = true,
+         .params = {.texture = "effect\\hanmoon6.tga"}},
+        {.id = 803, .script = ProcessSkillPictures, .duration = 500, .params = {.count = 10}},
+        {.id = 808, .script = ProcessSkillPictures, .duration = 500, .params = {.variant = 2, .count = 5}},
         {.id = 1051, .script = ProcessCrownQuads, .duration = 999},
     };
     return kRows;

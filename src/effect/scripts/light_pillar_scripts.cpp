@@ -126,8 +126,9 @@ struct ConcentrationLook {
     int32_t spark[3];
     bool aimWave;
 };
-constexpr ConcentrationLook kRedConcentration = {{250, 120, 120}, {240, 0, 0}, true};
-constexpr ConcentrationLook kYellowConcentration = {{250, 250, 200}, {240, 240, 120}, false};
+// By the row's variant: red, yellow.
+constexpr ConcentrationLook kConcentrationLooks[] = {{{250, 120, 120}, {240, 0, 0}, true},
+                                                     {{250, 250, 200}, {240, 240, 120}, false}};
 
 void LaunchConcentrationSpark(CQelEffect& effect, const int32_t (&colour)[3]) {
     CEffectPrim* spark = effect.LaunchPrim(kPillarStreakPrim, 0, 0, 0);
@@ -213,18 +214,21 @@ bool ProcessShakingHitSparks(CQelEffect& fx, const EffectRow&) {
     return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
 
-bool ProcessLightColumn(CQelEffect& fx, const EffectRow&) {
+bool LightColumn(CQelEffect& fx, int32_t frame, float height, int32_t frames) {
     fx.FollowOwnerPosition();
-    const bool late = fx.m_effectId == 219;
-    if (fx.m_frame == (late ? 30 : 0)) {
+    if (fx.m_frame == frame) {
         PlayAtListener(kSteadyAimWave);
-        fx.LaunchLightPillar(late ? 1.9f : 2.0f, late ? 30 : 50);
+        fx.LaunchLightPillar(height, frames);
     }
     return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
 
-bool Concentration(CQelEffect& fx, const EffectRow&) {
-    const ConcentrationLook& look = fx.m_effectId == 756 ? kYellowConcentration : kRedConcentration;
+bool ProcessLightColumn(CQelEffect& fx, const EffectRow&) { return LightColumn(fx, 0, 2.0f, 50); }
+
+bool ProcessLateLightColumn(CQelEffect& fx, const EffectRow&) { return LightColumn(fx, 30, 1.9f, 30); }
+
+bool Concentration(CQelEffect& fx, const EffectRow& row) {
+    const ConcentrationLook& look = kConcentrationLooks[row.params.variant];
     if (fx.m_frame == 0) {
         if (fx.m_owner) fx.m_owner->SendMsg(nullptr, kTintOnMsg, look.tint[0], look.tint[1], look.tint[2], 0);
         fx.LaunchLightPillar(1.0f, 50);
@@ -257,10 +261,14 @@ EffectRows LightPillarScriptRows() {
         {.id = 170, .script = ProcessDoubleBlast, .duration = 999, .clip = {"BarrowCyclone.str"}},
         {.id = 183, .script = ProcessShakingHitSparks, .duration = 9999, .clip = {"sui_explosion.str"}},
         {.id = 218, .script = ProcessLightColumn, .duration = 199, .clip = {"집중.str"}},
-        {.id = 219, .script = ProcessLightColumn, .duration = 199, .clip = {"도란.str"}},
+        {.id = 219, .script = ProcessLateLightColumn, .duration = 199, .clip = {"도란.str"}},
         {.id = 220, .script = Concentration, .duration = 199, .clip = {"카렌투.str"}},
         {.id = 221, .script = ProcessLightColumnStream, .duration = 150},
-        {.id = 756, .script = Concentration, .duration = 199, .clip = {"카렌투.str"}},
+        {.id = 756,
+         .script = Concentration,
+         .duration = 199,
+         .clip = {"카렌투.str"},
+         .params = {.variant = 1}},
     };
     return kRows;
 }

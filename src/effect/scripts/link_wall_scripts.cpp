@@ -285,8 +285,8 @@ bool ProcessEarthAndIceSpikes(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessActorLink(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchActorLink(fx.m_effectId == 819 ? 2 : 0);
+bool ProcessActorLink(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchActorLink(int8_t(row.params.variant));
     return true;
 }
 
@@ -296,7 +296,7 @@ EffectRows LinkWallScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 232, .script = ProcessActorLink, .duration = 99999},
         {.id = 522, .script = ProcessEarthAndIceSpikes, .duration = 2000},
-        {.id = 819, .script = ProcessActorLink, .duration = 99999},
+        {.id = 819, .script = ProcessActorLink, .duration = 99999, .params = {.variant = 2}},
     };
     return kRows;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
@@ -185,7 +186,7 @@ bool WaterCurtain(CQelEffect& fx, const EffectRow& row) {
 }
 bool SpriteAnimOverClip(CQelEffect& fx, const EffectRow& row) {
     fx.LaunchSpriteAnim(int8_t(row.params.variant));
-    return fx.StepClipAbove();
+    return StepClipAbove(fx);
 }
 bool TorchFlame(CQelEffect& fx, const EffectRow& row) {
     fx.LaunchTorchFlame(int8_t(row.params.variant));

@@ -1,7 +1,6 @@
 // Single pictures and flying notes built from a primitive's layer records: countdown digits, composite
 // pictures, the line beam towards the target and the notes that stream, swirl or ring around it.
 #include <cstdint>
-#include <cstdio>
 
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
@@ -12,7 +11,6 @@ namespace {
 
 constexpr int32_t kCounterPicturePrim = 147, kCompositePicturePrim = 148, kLineBeamPrim = 154,
                   kNoteStreamPrim = 155, kNoteRingPrim = 156, kNoteSwirlPrim = 170;
-constexpr int32_t kFirstCountdownId = 758, kLastCountdownId = 767;
 
 int32_t NoteRand(int32_t n) { return g_actorSeams.rand() % n; }
 
@@ -145,16 +143,13 @@ void CQelEffect::LaunchNoteRing(const char* texture, uint8_t kind) {
 
 namespace {
 
-bool ProcessCountdownDigit(CQelEffect& fx, const EffectRow&) {
-    if (fx.m_effectId < kFirstCountdownId || fx.m_effectId > kLastCountdownId) return true;
-    char name[64];
-    std::snprintf(name, sizeof name, "effect\\회전카운터%d.tga", fx.m_effectId - kFirstCountdownId + 1);
-    fx.LaunchCounterPicture(name, 0, 0);
+bool ProcessCountdownDigit(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchCounterPicture(row.params.texture, 0, 0);
     return true;
 }
 
-bool ProcessSpellPicture(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchCounterPicture("effect\\orisan_spell.bmp", fx.m_effectId == 862 ? 2 : 1, 0);
+bool ProcessSpellPicture(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchCounterPicture("effect\\orisan_spell.bmp", row.params.variant, 0);
     return true;
 }
 
@@ -168,8 +163,8 @@ bool ProcessCompositePicture(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessNoteBeam(CQelEffect& fx, const EffectRow&) {
-    const uint8_t kind = fx.m_effectId == 858 ? 1 : 0;
+bool ProcessNoteBeam(CQelEffect& fx, const EffectRow& row) {
+    const auto kind = uint8_t(row.params.variant);
     fx.LaunchLineBeam(kind, "effect\\line3.tga");
     fx.LaunchNoteStream("effect\\melody_a.bmp", kind);
     fx.LaunchNoteStream("effect\\melody_b.bmp", kind);
@@ -188,8 +183,8 @@ bool ProcessNoteSwirl(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessNoteRing(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchNoteRing("effect\\melody_a.bmp", fx.m_effectId == 860 ? 1 : 0);
+bool ProcessNoteRing(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchNoteRing("effect\\melody_a.bmp", uint8_t(row.params.variant));
     return true;
 }
 
@@ -197,23 +192,53 @@ bool ProcessNoteRing(CQelEffect& fx, const EffectRow&) {
 
 EffectRows NoteBeamScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 758, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 759, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 760, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 761, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 762, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 763, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 764, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 765, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 766, .script = ProcessCountdownDigit, .duration = 99999999},
-        {.id = 767, .script = ProcessCountdownDigit, .duration = 99999999},
+        {.id = 758,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터1.tga"}},
+        {.id = 759,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터2.tga"}},
+        {.id = 760,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터3.tga"}},
+        {.id = 761,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터4.tga"}},
+        {.id = 762,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터5.tga"}},
+        {.id = 763,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터6.tga"}},
+        {.id = 764,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터7.tga"}},
+        {.id = 765,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터8.tga"}},
+        {.id = 766,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터9.tga"}},
+        {.id = 767,
+         .script = ProcessCountdownDigit,
+         .duration = 99999999,
+         .params = {.texture = "effect\\회전카운터10.tga"}},
         {.id = 839, .script = ProcessCompositePicture, .duration = 99999999},
         {.id = 854, .script = ProcessNoteBeam, .duration = 300},
         {.id = 856, .script = ProcessNoteRing, .duration = 29999},
-        {.id = 858, .script = ProcessNoteBeam, .duration = 300},
-        {.id = 859, .script = ProcessSpellPicture, .duration = 300},
-        {.id = 860, .script = ProcessNoteRing, .duration = 29999},
-        {.id = 862, .script = ProcessSpellPicture, .duration = 300},
+        {.id = 858, .script = ProcessNoteBeam, .duration = 300, .params = {.variant = 1}},
+        {.id = 859, .script = ProcessSpellPicture, .duration = 300, .params = {.variant = 1}},
+        {.id = 860, .script = ProcessNoteRing, .duration = 29999, .params = {.variant = 1}},
+        {.id = 862, .script = ProcessSpellPicture, .duration = 300, .params = {.variant = 2}},
         {.id = 863, .script = ProcessBareBeam, .duration = 300},
         {.id = 879, .script = ProcessKissPicture, .duration = 99999999},
         {.id = 969, .script = ProcessNoteSwirl, .duration = 200},

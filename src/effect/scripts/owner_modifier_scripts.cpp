@@ -15,79 +15,99 @@ constexpr int32_t kModifierOutlinePeak = 200, kModifierOutlineEnd = 400;
 // 420 to 423 grow their overlays up to this step.
 constexpr int32_t kModifierFullStep = 45;
 
-bool OwnerModifiers(CQelEffect& fx, const EffectRow&) {
+// The row's variant is the bit each of these asks for.
+bool SteadyBit(CQelEffect& fx, const EffectRow& row) {
+    fx.SetOwnerBit(uint32_t(row.params.variant));
+    return true;
+}
+
+bool BitWithFrame(CQelEffect& fx, const EffectRow& row) {
+    fx.SetOwnerBitWith(uint32_t(row.params.variant), fx.m_frame);
+    return true;
+}
+
+bool BitAtFullStep(CQelEffect& fx, const EffectRow& row) {
+    fx.SetOwnerBitWith(uint32_t(row.params.variant), kModifierFullStep);
+    return true;
+}
+
+// The frame is stored while it is below the row's count.
+bool StoredBitRamp(CQelEffect& fx, const EffectRow& row) {
+    const auto bit = uint32_t(row.params.variant);
+    if (fx.SetOwnerBit(bit) && fx.m_frame < row.params.count)
+        fx.StoreOwnerParam(*fx.m_owner, bit, fx.m_frame);
+    return true;
+}
+
+bool SquashAfterCue(CQelEffect& fx, const EffectRow&) {
     const int32_t f = fx.m_frame;
-    CRenderObject& owner = *fx.m_owner;
-    switch (fx.m_effectId) {
-        case 375: fx.SetOwnerBit(kFlagGlow); break;
-        case 382: fx.SetOwnerBit(kFlagWeaponTwice); break;
-        case 419: fx.SetOwnerBit(kFlagTrail); break;
-        case 474: fx.SetOwnerBit(kFlagRedCopies); break;
-        case 413:
-            fx.CueAt(5, "effect\\T_세비로탄.wav");
-            if (f >= 17 && f <= 50) fx.SetOwnerBitWith(kFlagSquash, f - 17);
-            break;
-        case 414:
-            if (f <= 17) fx.SetOwnerBitWith(kFlagSpin, 2 * f);
-            break;
-        case 415:
-            fx.CueAt(17, "effect\\EF_hit2.wav");
-            fx.CueAt(25, "effect\\EF_hit4.wav");
-            if (f >= 30) fx.SetOwnerBitWith(kFlagHop, f - 30);
-            break;
-        case 417:
-            if (fx.SetOwnerBit(kFlagWhiteFlash) && f < 15) fx.StoreOwnerParam(owner, kFlagWhiteFlash, f);
-            break;
-        case 420:
-        case 422: {
-            const uint32_t bit = fx.m_effectId == 420 ? kFlagShrink : kFlagGrow;
-            if (fx.SetOwnerBit(bit) && f <= kModifierFullStep) fx.StoreOwnerParam(owner, bit, f);
-            break;
-        }
-        case 421: fx.SetOwnerBitWith(kFlagShrink, kModifierFullStep); break;
-        case 423: fx.SetOwnerBitWith(kFlagGrow, kModifierFullStep); break;
-        case 424:
-            fx.SetOwnerBitWith(kFlagOutline, f < kModifierOutlinePeak ? f : kModifierOutlinePeak);
-            break;
-        case 425:
-            // Asked for on every frame, drawn or not.
-            if (f >= 30) {
-                owner.m_renderFlags |= kFlagAfterImages;
-                owner.m_effectTick = int16_t(f - 30);
-            }
-            break;
-        case 426:
-        case 458: fx.SetOwnerBitWith(kFlagJitter, f); break;
-        case 427:
-            // The outline's frame, not its alpha: the drawing reads both.
-            if (fx.SetOwnerBit(kFlagOutline) && f < 150) owner.m_effectTick = int16_t(f + 50);
-            break;
-        case 442: fx.SetOwnerBitWith(kFlagFootprints, f); break;
-        case 445:
-            fx.CueAt(30, "effect\\T_회피2.wav");
-            if (f >= 36) fx.SetOwnerBitWith(kFlagRise, f - 35);
-            break;
-        case 446:
-            fx.SetOwnerBitWith(kFlagFall, f);
-            if (f <= 24) fx.SetOwnerBitWith(kFlagSpin, f + 11);
-            break;
-        case 449:
-            if (fx.SetOwnerBit(kFlagBlueFlash) && f <= 50) fx.StoreOwnerParam(owner, kFlagBlueFlash, f);
-            break;
-        case 466:
-            fx.CueAt(5, "effect\\T_하르모쿠.wav");
-            if (f >= 14 && f <= 49) fx.SetOwnerBitWith(kFlagSpin, f - 14);
-            break;
-        case 488:
-            fx.CueAt(5, "effect\\T_모벤사이룬.wav");
-            if (fx.SetOwnerBit(kFlagOutline) && f < kModifierOutlineEnd)
-                fx.StoreOwnerParam(owner, kFlagOutline,
-                                   f < kModifierOutlinePeak ? f : kModifierOutlineEnd - f);
-            fx.LaunchArcHalo("effect\\ring_blue.tga", 4, 0);
-            fx.LaunchArcHalo("effect\\ring_blue.tga", 4, 1);
-            break;
-        default: break;
+    fx.CueAt(5, "effect\\T_세비로탄.wav");
+    if (f >= 17 && f <= 50) fx.SetOwnerBitWith(kFlagSquash, f - 17);
+    return true;
+}
+
+bool ShortSpin(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame <= 17) fx.SetOwnerBitWith(kFlagSpin, 2 * fx.m_frame);
+    return true;
+}
+
+bool HopAfterHits(CQelEffect& fx, const EffectRow&) {
+    const int32_t f = fx.m_frame;
+    fx.CueAt(17, "effect\\EF_hit2.wav");
+    fx.CueAt(25, "effect\\EF_hit4.wav");
+    if (f >= 30) fx.SetOwnerBitWith(kFlagHop, f - 30);
+    return true;
+}
+
+bool OutlineUpToPeak(CQelEffect& fx, const EffectRow&) {
+    const int32_t f = fx.m_frame;
+    fx.SetOwnerBitWith(kFlagOutline, f < kModifierOutlinePeak ? f : kModifierOutlinePeak);
+    return true;
+}
+
+// Asked for on every frame, drawn or not.
+bool LateAfterImages(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame >= 30) {
+        fx.m_owner->m_renderFlags |= kFlagAfterImages;
+        fx.m_owner->m_effectTick = int16_t(fx.m_frame - 30);
     }
+    return true;
+}
+
+// The outline's frame, not its alpha: the drawing reads both.
+bool OutlineFrame(CQelEffect& fx, const EffectRow&) {
+    if (fx.SetOwnerBit(kFlagOutline) && fx.m_frame < 150) fx.m_owner->m_effectTick = int16_t(fx.m_frame + 50);
+    return true;
+}
+
+bool RiseAfterCue(CQelEffect& fx, const EffectRow&) {
+    const int32_t f = fx.m_frame;
+    fx.CueAt(30, "effect\\T_회피2.wav");
+    if (f >= 36) fx.SetOwnerBitWith(kFlagRise, f - 35);
+    return true;
+}
+
+bool SpinningFall(CQelEffect& fx, const EffectRow&) {
+    const int32_t f = fx.m_frame;
+    fx.SetOwnerBitWith(kFlagFall, f);
+    if (f <= 24) fx.SetOwnerBitWith(kFlagSpin, f + 11);
+    return true;
+}
+
+bool SpinAfterCue(CQelEffect& fx, const EffectRow&) {
+    const int32_t f = fx.m_frame;
+    fx.CueAt(5, "effect\\T_하르모쿠.wav");
+    if (f >= 14 && f <= 49) fx.SetOwnerBitWith(kFlagSpin, f - 14);
+    return true;
+}
+
+bool OutlinePulseHalo(CQelEffect& fx, const EffectRow&) {
+    const int32_t f = fx.m_frame;
+    fx.CueAt(5, "effect\\T_모벤사이룬.wav");
+    if (fx.SetOwnerBit(kFlagOutline) && f < kModifierOutlineEnd)
+        fx.StoreOwnerParam(*fx.m_owner, kFlagOutline, f < kModifierOutlinePeak ? f : kModifierOutlineEnd - f);
+    fx.LaunchArcHalo("effect\\ring_blue.tga", 4, 0);
+    fx.LaunchArcHalo("effect\\ring_blue.tga", 4, 1);
     return true;
 }
 
@@ -96,21 +116,23 @@ bool OwnerModifiers(CQelEffect& fx, const EffectRow&) {
 // Only an actor has a pose: on any other owner these play their sound and sparkles alone.
 namespace {
 
-bool OwnerPose(CQelEffect& fx, const EffectRow&) {
+bool StrikePose(CQelEffect& fx, const EffectRow&) {
     auto* actor = dynamic_cast<CGameActor*>(fx.m_owner);
-    if (fx.m_effectId == 457) {
-        fx.CueAt(5, "effect\\T_카도루민.wav");
-        if (!actor) return true;
-        if (fx.m_frame == 5) {
-            actor->m_state = 27;
-            actor->SetAttackInfo(96, 5, 5, 96, 5, 1, 25, 0);
-        } else if (fx.m_frame == 35 && actor->m_state == 27) {
-            actor->m_state = 2;
-        }
-        return true;
+    fx.CueAt(5, "effect\\T_카도루민.wav");
+    if (!actor) return true;
+    if (fx.m_frame == 5) {
+        actor->m_state = 27;
+        actor->SetAttackInfo(96, 5, 5, 96, 5, 1, 25, 0);
+    } else if (fx.m_frame == 35 && actor->m_state == 27) {
+        actor->m_state = 2;
     }
+    return true;
+}
+
+bool DodgePose(CQelEffect& fx, const EffectRow&) {
+    auto* actor = dynamic_cast<CGameActor*>(fx.m_owner);
     fx.CueAt(15, "effect\\T_회피.wav");
-    // Unlike 457, the dodge stance is left for the actor to leave.
+    // Unlike the strike pose, the dodge stance is left for the actor to leave.
     if (actor && fx.m_frame == 15) {
         actor->m_state = 37;
         actor->SetAttackInfo(96, 2, 2, 96, 2, 1, 25, 0);
@@ -123,31 +145,52 @@ bool OwnerPose(CQelEffect& fx, const EffectRow&) {
 
 EffectRows OwnerModifierScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 375, .script = OwnerModifiers, .duration = 99999},
-        {.id = 382, .script = OwnerModifiers, .duration = 99999999},
-        {.id = 413, .script = OwnerModifiers, .duration = 50},
-        {.id = 414, .script = OwnerModifiers, .duration = 50},
-        {.id = 415, .script = OwnerModifiers, .duration = 100},
-        {.id = 417, .script = OwnerModifiers, .duration = 100},
-        {.id = 419, .script = OwnerModifiers, .duration = 99999999},
-        {.id = 420, .script = OwnerModifiers, .duration = 99999},
-        {.id = 421, .script = OwnerModifiers, .duration = 99999},
-        {.id = 422, .script = OwnerModifiers, .duration = 99999},
-        {.id = 423, .script = OwnerModifiers, .duration = 99999},
-        {.id = 424, .script = OwnerModifiers, .duration = 99999999},
-        {.id = 425, .script = OwnerModifiers, .duration = 100},
-        {.id = 426, .script = OwnerModifiers, .duration = 14},
-        {.id = 427, .script = OwnerModifiers, .duration = 99999999},
-        {.id = 442, .script = OwnerModifiers, .duration = 9999},
-        {.id = 445, .script = OwnerModifiers, .duration = 500},
-        {.id = 446, .script = OwnerModifiers, .duration = 35},
-        {.id = 449, .script = OwnerModifiers, .duration = 60},
-        {.id = 457, .script = OwnerPose, .duration = 100},
-        {.id = 458, .script = OwnerModifiers, .duration = 35},
-        {.id = 463, .script = OwnerPose, .duration = 300},
-        {.id = 466, .script = OwnerModifiers, .duration = 50},
-        {.id = 474, .script = OwnerModifiers, .duration = 99999999},
-        {.id = 488, .script = OwnerModifiers, .duration = 400, .alwaysRun = true},
+        {.id = 375, .script = SteadyBit, .duration = 99999, .params = {.variant = int32_t(kFlagGlow)}},
+        {.id = 382,
+         .script = SteadyBit,
+         .duration = 99999999,
+         .params = {.variant = int32_t(kFlagWeaponTwice)}},
+        {.id = 413, .script = SquashAfterCue, .duration = 50},
+        {.id = 414, .script = ShortSpin, .duration = 50},
+        {.id = 415, .script = HopAfterHits, .duration = 100},
+        {.id = 417,
+         .script = StoredBitRamp,
+         .duration = 100,
+         .params = {.variant = int32_t(kFlagWhiteFlash), .count = 15}},
+        {.id = 419, .script = SteadyBit, .duration = 99999999, .params = {.variant = int32_t(kFlagTrail)}},
+        {.id = 420,
+         .script = StoredBitRamp,
+         .duration = 99999,
+         .params = {.variant = int32_t(kFlagShrink), .count = kModifierFullStep + 1}},
+        {.id = 421, .script = BitAtFullStep, .duration = 99999, .params = {.variant = int32_t(kFlagShrink)}},
+        {.id = 422,
+         .script = StoredBitRamp,
+         .duration = 99999,
+         .params = {.variant = int32_t(kFlagGrow), .count = kModifierFullStep + 1}},
+        {.id = 423, .script = BitAtFullStep, .duration = 99999, .params = {.variant = int32_t(kFlagGrow)}},
+        {.id = 424, .script = OutlineUpToPeak, .duration = 99999999},
+        {.id = 425, .script = LateAfterImages, .duration = 100},
+        {.id = 426, .script = BitWithFrame, .duration = 14, .params = {.variant = int32_t(kFlagJitter)}},
+        {.id = 427, .script = OutlineFrame, .duration = 99999999},
+        {.id = 442,
+         .script = BitWithFrame,
+         .duration = 9999,
+         .params = {.variant = int32_t(kFlagFootprints)}},
+        {.id = 445, .script = RiseAfterCue, .duration = 500},
+        {.id = 446, .script = SpinningFall, .duration = 35},
+        {.id = 449,
+         .script = StoredBitRamp,
+         .duration = 60,
+         .params = {.variant = int32_t(kFlagBlueFlash), .count = 51}},
+        {.id = 457, .script = StrikePose, .duration = 100},
+        {.id = 458, .script = BitWithFrame, .duration = 35, .params = {.variant = int32_t(kFlagJitter)}},
+        {.id = 463, .script = DodgePose, .duration = 300},
+        {.id = 466, .script = SpinAfterCue, .duration = 50},
+        {.id = 474,
+         .script = SteadyBit,
+         .duration = 99999999,
+         .params = {.variant = int32_t(kFlagRedCopies)}},
+        {.id = 488, .script = OutlinePulseHalo, .duration = 400, .alwaysRun = true},
     };
     return kRows;
 }

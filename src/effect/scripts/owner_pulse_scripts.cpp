@@ -9,35 +9,6 @@
 
 namespace {
 
-struct PulseTint {
-    int32_t red, green, blue;
-};
-
-struct BubblePulseRow {
-    int32_t effectId;
-    PulseTint tint;
-    int8_t streamKind;
-};
-
-constexpr BubblePulseRow kBubblePulseRows[] = {
-    {832, {5, 5, 255}, 0},
-    {943, {55, 255, 55}, 1},
-};
-
-struct AfterImageWaveRow {
-    int32_t effectId;
-    const char* texture;
-    int8_t waveKind;
-    PulseTint tint;
-};
-
-constexpr AfterImageWaveRow kAfterImageWaveRows[] = {
-    {886, "effect\\ring_blue.tga", 3, {0, 0, 255}},
-    {936, "effect\\ring_red.tga", 4, {255, 0, 0}},
-    {937, "effect\\ring_yellow.tga", 4, {255, 255, 0}},
-    {938, "effect\\ring_brown.tga", 4, {80, 40, 0}},
-};
-
 // The dance turn's step per frame: up to each last frame, then none.
 struct DanceStep {
     int32_t lastFrame;
@@ -70,13 +41,12 @@ bool ProcessBlackBlink(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessPulseBubbleStream(CQelEffect& fx, const EffectRow&) {
-    for (const BubblePulseRow& row : kBubblePulseRows) {
-        if (row.effectId != fx.m_effectId) continue;
-        if (InFrameWindow(fx.m_frame, 4, 52) && fx.m_frame % 2 == 0) fx.SetOwnerBit(kFlagGlow);
-        fx.FlickerOwner(row.tint.red, row.tint.green, row.tint.blue, 4, 52);
-        fx.LaunchBubbleStream("effect\\ring_white.tga", row.streamKind);
-    }
+// A flicker of the row's colour over a stream of its variant's kind.
+bool ProcessPulseBubbleStream(CQelEffect& fx, const EffectRow& row) {
+    const EffectParams& p = row.params;
+    if (InFrameWindow(fx.m_frame, 4, 52) && fx.m_frame % 2 == 0) fx.SetOwnerBit(kFlagGlow);
+    fx.FlickerOwner(p.Red(), p.Green(), p.Blue(), 4, 52);
+    fx.LaunchBubbleStream("effect\\ring_white.tga", int8_t(p.variant));
     return true;
 }
 
@@ -101,17 +71,16 @@ bool ProcessHeavyBlowStreaks(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessAfterImageRingWave(CQelEffect& fx, const EffectRow&) {
-    for (const AfterImageWaveRow& row : kAfterImageWaveRows) {
-        if (row.effectId != fx.m_effectId) continue;
-        // By or, not when clear: the after-images follow the effect's frame every frame.
-        fx.m_owner->m_renderFlags |= kFlagAfterImages;
-        fx.StoreOwnerParam(*fx.m_owner, kFlagAfterImages, fx.m_frame);
-        fx.LaunchRingWave(row.texture, row.waveKind);
-        if (fx.m_frame <= 30) {
-            fx.SetOwnerBit(kFlagGlow);
-            fx.GlowOwner(row.tint.red, row.tint.green, row.tint.blue);
-        }
+// A wave of the row's texture and variant's kind, the owner glowing in its colour.
+bool ProcessAfterImageRingWave(CQelEffect& fx, const EffectRow& row) {
+    const EffectParams& p = row.params;
+    // By or, not when clear: the after-images follow the effect's frame every frame.
+    fx.m_owner->m_renderFlags |= kFlagAfterImages;
+    fx.StoreOwnerParam(*fx.m_owner, kFlagAfterImages, fx.m_frame);
+    fx.LaunchRingWave(p.texture, int8_t(p.variant));
+    if (fx.m_frame <= 30) {
+        fx.SetOwnerBit(kFlagGlow);
+        fx.GlowOwner(p.Red(), p.Green(), p.Blue());
     }
     return true;
 }
@@ -125,13 +94,18 @@ bool ProcessDanceTurn(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
+bool ProcessOwnerTilt(CQelEffect& fx, const EffectRow&) {
+    fx.SetOwnerBit(kFlagTilt);
+    return true;
+}
+
 bool ProcessOwnerShade(CQelEffect& fx, const EffectRow&) {
-    switch (fx.m_effectId) {
-        case 823: fx.SetOwnerBit(kFlagTilt); break;
-        case 963: fx.TintOwner(105, 105, 105); break;
-        case 1003: fx.SetOwnerBitWith(kFlagBlueFlash, 20); break;
-        default: break;
-    }
+    fx.TintOwner(105, 105, 105);
+    return true;
+}
+
+bool ProcessOwnerBlueFlash(CQelEffect& fx, const EffectRow&) {
+    fx.SetOwnerBitWith(kFlagBlueFlash, 20);
     return true;
 }
 
@@ -157,19 +131,34 @@ EffectRows OwnerPulseScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 805, .script = ProcessDazzlingColours, .duration = 40},
         {.id = 812, .script = ProcessBlackBlink, .duration = 100},
-        {.id = 823, .script = ProcessOwnerShade, .duration = 99999999},
-        {.id = 832, .script = ProcessPulseBubbleStream, .duration = 2000},
+        {.id = 823, .script = ProcessOwnerTilt, .duration = 99999999},
+        {.id = 832, .script = ProcessPulseBubbleStream, .duration = 2000, .params = {.colour = 0x0505FF}},
         {.id = 835, .script = ProcessHeavyBlowStreaks, .duration = 300},
-        {.id = 886, .script = ProcessAfterImageRingWave, .duration = 300},
+        {.id = 886,
+         .script = ProcessAfterImageRingWave,
+         .duration = 300,
+         .params = {.texture = "effect\\ring_blue.tga", .variant = 3, .colour = 0x0000FF}},
         {.id = 890, .script = ProcessDanceTurn, .duration = 100},
         {.id = 928, .script = ProcessSnowBoltPulse, .duration = 200},
         {.id = 934, .script = ProcessWhiteRingPulse, .duration = 300},
-        {.id = 936, .script = ProcessAfterImageRingWave, .duration = 300},
-        {.id = 937, .script = ProcessAfterImageRingWave, .duration = 300},
-        {.id = 938, .script = ProcessAfterImageRingWave, .duration = 300},
-        {.id = 943, .script = ProcessPulseBubbleStream, .duration = 2000},
+        {.id = 936,
+         .script = ProcessAfterImageRingWave,
+         .duration = 300,
+         .params = {.texture = "effect\\ring_red.tga", .variant = 4, .colour = 0xFF0000}},
+        {.id = 937,
+         .script = ProcessAfterImageRingWave,
+         .duration = 300,
+         .params = {.texture = "effect\\ring_yellow.tga", .variant = 4, .colour = 0xFFFF00}},
+        {.id = 938,
+         .script = ProcessAfterImageRingWave,
+         .duration = 300,
+         .params = {.texture = "effect\\ring_brown.tga", .variant = 4, .colour = 0x502800}},
+        {.id = 943,
+         .script = ProcessPulseBubbleStream,
+         .duration = 2000,
+         .params = {.variant = 1, .colour = 0x37FF37}},
         {.id = 963, .script = ProcessOwnerShade, .duration = 99999},
-        {.id = 1003, .script = ProcessOwnerShade, .duration = 99999999},
+        {.id = 1003, .script = ProcessOwnerBlueFlash, .duration = 99999999},
     };
     return kRows;
 }

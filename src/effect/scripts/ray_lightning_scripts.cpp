@@ -152,18 +152,19 @@ void CQelEffect::LaunchLightningAtTarget(uint8_t style, int32_t) {
 
 namespace {
 
-bool ProcessRayBurst(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchRayBurst(fx.m_effectId == 887 ? 8 : 2);
-    // The tinted rays of 376 light their owner orange for a while.
-    if (fx.m_effectId == 376 && fx.m_owner && fx.m_frame >= 10 && fx.m_frame <= 20) {
+// A row with a colour lights its owner in it for a while.
+bool ProcessRayBurst(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchRayBurst(uint8_t(row.params.variant));
+    const EffectParams& p = row.params;
+    if (p.colour && fx.m_owner && fx.m_frame >= 10 && fx.m_frame <= 20) {
         fx.m_owner->m_renderFlags |= 0x8;
-        fx.m_owner->SetArgb(-1, 255, 120, 50);
+        fx.m_owner->SetArgb(-1, p.Red(), p.Green(), p.Blue());
     }
     return true;
 }
 
-bool ProcessRayFountain(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchRayFountain(fx.m_effectId == 434 ? 1 : fx.m_effectId == 431 ? 3 : 0);
+bool ProcessRayFountain(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchRayFountain(uint8_t(row.params.variant));
     return true;
 }
 
@@ -188,13 +189,13 @@ bool ProcessMidLightningFans(CQelEffect& fx, const EffectRow&) {
 
 EffectRows RayLightningScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 376, .script = ProcessRayBurst, .duration = 200},
+        {.id = 376, .script = ProcessRayBurst, .duration = 200, .params = {.variant = 2, .colour = 0xFF7832}},
         {.id = 428, .script = ProcessRayFountain, .duration = 200},
         {.id = 429, .script = ProcessDelayedRayFountain, .duration = 200},
-        {.id = 431, .script = ProcessRayFountain, .duration = 200},
+        {.id = 431, .script = ProcessRayFountain, .duration = 200, .params = {.variant = 3}},
         {.id = 433, .script = ProcessTargetLightning, .duration = 300},
-        {.id = 434, .script = ProcessRayFountain, .duration = 50},
-        {.id = 887, .script = ProcessRayBurst, .duration = 200},
+        {.id = 434, .script = ProcessRayFountain, .duration = 50, .params = {.variant = 1}},
+        {.id = 887, .script = ProcessRayBurst, .duration = 200, .params = {.variant = 8}},
         {.id = 888, .script = ProcessMidLightningFans, .duration = 150},
     };
     return kRows;

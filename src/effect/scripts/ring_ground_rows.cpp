@@ -1,6 +1,5 @@
-// The ids whose script is one ring or ground-picture routine called with the id's own arguments,
-// every frame: each routine decides itself on which frame it launches.
-#include <cstddef>
+// The ids whose script is one ring or ground-picture routine called with the row's texture and its
+// variant as the kind, every frame: each routine decides itself on which frame it launches.
 #include <cstdint>
 
 #include "effect/qel_effect.h"
@@ -8,103 +7,68 @@
 
 namespace {
 
-enum class RingRowShape : uint8_t {
-    kWave,
-    kSurgingWave,
-    kExpanding,
-    kTriple,
-    kQuad,
-    kWide,
-    kTarget,
-    kBeginSpell
-};
-
-struct RingArgsRow {
-    int16_t id;
-    RingRowShape shape;
-    const char* texture;
-    int8_t kind;
-};
-
-constexpr RingArgsRow kRingArgsRows[] = {
-    {200, RingRowShape::kTriple, "effect\\ring_blue.tga", 0},
-    {222, RingRowShape::kQuad, "effect\\ring_black.tga", 0},
-    {223, RingRowShape::kWave, "effect\\ring_white.tga", 2},
-    {225, RingRowShape::kWave, "effect\\ring_red.tga", 0},
-    {231, RingRowShape::kExpanding, "effect\\ring_blue.tga", 0},
-    {236, RingRowShape::kWave, "effect\\ring_blue.tga", 0},
-    {237, RingRowShape::kWave, "effect\\magic_green.tga", 0},
-    {238, RingRowShape::kWave, "effect\\ring_white.tga", 0},
-    {247, RingRowShape::kExpanding, "effect\\ring_blue.tga", 1},
-    {252, RingRowShape::kQuad, "effect\\ring_yellow.tga", 0},
-    {259, RingRowShape::kExpanding, "effect\\magic_green.tga", 2},
-    {260, RingRowShape::kExpanding, "effect\\ring_red.tga", 3},
-    {261, RingRowShape::kSurgingWave, "effect\\ring_yellow.tga", 0},
-    {263, RingRowShape::kWave, "effect\\ring_yellow.tga", 1},
-    {397, RingRowShape::kTriple, "effect\\ring_blue.tga", 0},
-    {513, RingRowShape::kTarget, nullptr, 0},
-    {514, RingRowShape::kWide, "effect\\ring_blue.tga", 0},
-    {564, RingRowShape::kBeginSpell, "effect\\ring_red.tga", 0},
-    {679, RingRowShape::kTriple, "effect\\ring_white.tga", 1},
-    {773, RingRowShape::kWave, "effect\\ring_purple.tga", 1},
-};
-
-enum class GroundRowShape : uint8_t { kTwinHalo, kDecal, kFootprint, kTurningGlow, kCameraGlow };
-
-struct GroundArgsRow {
-    int16_t id;
-    GroundRowShape shape;
-    const char* texture;
-    int8_t kind;
-};
-
-constexpr GroundArgsRow kGroundArgsRows[] = {
-    {201, GroundRowShape::kTwinHalo, "effect\\pikapika2.bmp", 0},
-    {242, GroundRowShape::kDecal, "effect\\aaa copy.bmp", 1},
-    {398, GroundRowShape::kTwinHalo, "effect\\pikapika2.bmp", 0},
-    {404, GroundRowShape::kDecal, "effect\\spiderweb.tga", 2},
-    {410, GroundRowShape::kCameraGlow, "effect\\alpha_center.tga", 0},
-    {447, GroundRowShape::kFootprint, "effect\\foot_l2.tga", 1},
-    {448, GroundRowShape::kFootprint, "effect\\foot_r2.tga", 1},
-    {517, GroundRowShape::kTurningGlow, "effect\\white02.bmp", 0},
-    {671, GroundRowShape::kDecal, "effect\\hanmoon1.tga", 3},
-    {672, GroundRowShape::kDecal, "effect\\hanmoon2.tga", 3},
-    {680, GroundRowShape::kTwinHalo, "effect\\pikapika2.bmp", 1},
-};
-
-template <typename Row, size_t N>
-const Row* FindArgsRow(const Row (&rows)[N], int32_t id) {
-    for (const Row& row : rows)
-        if (row.id == id) return &row;
-    return nullptr;
-}
-
-bool LaunchRingOfRow(CQelEffect& fx, const EffectRow&) {
-    const RingArgsRow* row = FindArgsRow(kRingArgsRows, fx.m_effectId);
-    if (!row) return true;
-    switch (row->shape) {
-        case RingRowShape::kWave: fx.LaunchRingWave(row->texture, row->kind); break;
-        case RingRowShape::kSurgingWave: fx.LaunchSurgingRingWave(row->texture, row->kind); break;
-        case RingRowShape::kExpanding: fx.LaunchExpandingRings(row->texture, row->kind); break;
-        case RingRowShape::kTriple: fx.LaunchTripleRing(row->texture, row->kind); break;
-        case RingRowShape::kQuad: fx.LaunchQuadRing(row->texture); break;
-        case RingRowShape::kWide: fx.LaunchWideRings(row->texture); break;
-        case RingRowShape::kTarget: fx.LaunchTargetMarker(); break;
-        case RingRowShape::kBeginSpell: fx.BeginSpellCircles(row->texture); break;
-    }
+bool RingWaveOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchRingWave(row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
-bool LaunchGroundPictureOfRow(CQelEffect& fx, const EffectRow&) {
-    const GroundArgsRow* row = FindArgsRow(kGroundArgsRows, fx.m_effectId);
-    if (!row) return true;
-    switch (row->shape) {
-        case GroundRowShape::kTwinHalo: fx.LaunchTwinHaloSized(row->texture, row->kind); break;
-        case GroundRowShape::kDecal: fx.LaunchGrowingDecal(row->texture, row->kind); break;
-        case GroundRowShape::kFootprint: fx.LaunchFootprint(row->texture, row->kind); break;
-        case GroundRowShape::kTurningGlow: fx.LaunchTurningGlow(row->texture); break;
-        case GroundRowShape::kCameraGlow: fx.LaunchCameraFacingGlow(row->texture, row->kind); break;
-    }
+bool SurgingRingWaveOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchSurgingRingWave(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool ExpandingRingsOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchExpandingRings(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool TripleRingOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchTripleRing(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool QuadRingOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchQuadRing(row.params.texture);
+    return true;
+}
+
+bool WideRingsOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchWideRings(row.params.texture);
+    return true;
+}
+
+bool TargetMarkerOfRow(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchTargetMarker();
+    return true;
+}
+
+bool BeginSpellRingsOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.BeginSpellCircles(row.params.texture);
+    return true;
+}
+
+bool TwinHaloOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchTwinHaloSized(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool GrowingDecalOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchGrowingDecal(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool FootprintOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchFootprint(row.params.texture, int8_t(row.params.variant));
+    return true;
+}
+
+bool TurningGlowOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchTurningGlow(row.params.texture);
+    return true;
+}
+
+bool CameraGlowOfRow(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchCameraFacingGlow(row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
@@ -112,37 +76,64 @@ bool LaunchGroundPictureOfRow(CQelEffect& fx, const EffectRow&) {
 
 EffectRows RingGroundRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 200, .script = LaunchRingOfRow, .duration = 99999999, .alwaysRun = true},
-        {.id = 201, .script = LaunchGroundPictureOfRow, .duration = 99999999, .alwaysRun = true},
-        {.id = 222, .script = LaunchRingOfRow, .duration = 200},
-        {.id = 223, .script = LaunchRingOfRow, .duration = 300},
-        {.id = 225, .script = LaunchRingOfRow, .duration = 300},
-        {.id = 231, .script = LaunchRingOfRow, .duration = 999},
-        {.id = 236, .script = LaunchRingOfRow, .duration = 999},
-        {.id = 237, .script = LaunchRingOfRow, .duration = 999},
-        {.id = 238, .script = LaunchRingOfRow, .duration = 999},
-        {.id = 242, .script = LaunchGroundPictureOfRow, .duration = 29999},
-        {.id = 247, .script = LaunchRingOfRow, .duration = 999},
-        {.id = 252, .script = LaunchRingOfRow, .duration = 200},
-        {.id = 259, .script = LaunchRingOfRow, .duration = 999},
-        {.id = 260, .script = LaunchRingOfRow, .duration = 999},
-        {.id = 261, .script = LaunchRingOfRow, .duration = 300},
-        {.id = 263, .script = LaunchRingOfRow, .duration = 300},
-        {.id = 397, .script = LaunchRingOfRow, .duration = 99999999, .alwaysRun = true},
-        {.id = 398, .script = LaunchGroundPictureOfRow, .duration = 99999999, .alwaysRun = true},
-        {.id = 404, .script = LaunchGroundPictureOfRow, .duration = 29999},
-        {.id = 410, .script = LaunchGroundPictureOfRow, .duration = 300},
-        {.id = 447, .script = LaunchGroundPictureOfRow, .duration = 340},
-        {.id = 448, .script = LaunchGroundPictureOfRow, .duration = 340},
-        {.id = 513, .script = LaunchRingOfRow, .duration = 3000},
-        {.id = 514, .script = LaunchRingOfRow, .duration = 300},
-        {.id = 517, .script = LaunchGroundPictureOfRow, .duration = 29999},
-        {.id = 564, .script = LaunchRingOfRow, .duration = 60},
-        {.id = 671, .script = LaunchGroundPictureOfRow, .duration = 29999},
-        {.id = 672, .script = LaunchGroundPictureOfRow, .duration = 29999},
-        {.id = 679, .script = LaunchRingOfRow, .duration = 99999999, .alwaysRun = true},
-        {.id = 680, .script = LaunchGroundPictureOfRow, .duration = 99999999, .alwaysRun = true},
-        {.id = 773, .script = LaunchRingOfRow, .duration = 300},
+        {.id = 200,
+         .script = TripleRingOfRow,
+         .duration = 99999999,
+         .alwaysRun = true,
+         .params = {"effect\\ring_blue.tga", 0}},
+        {.id = 201,
+         .script = TwinHaloOfRow,
+         .duration = 99999999,
+         .alwaysRun = true,
+         .params = {"effect\\pikapika2.bmp", 0}},
+        {.id = 222, .script = QuadRingOfRow, .duration = 200, .params = {"effect\\ring_black.tga"}},
+        {.id = 223, .script = RingWaveOfRow, .duration = 300, .params = {"effect\\ring_white.tga", 2}},
+        {.id = 225, .script = RingWaveOfRow, .duration = 300, .params = {"effect\\ring_red.tga", 0}},
+        {.id = 231, .script = ExpandingRingsOfRow, .duration = 999, .params = {"effect\\ring_blue.tga", 0}},
+        {.id = 236, .script = RingWaveOfRow, .duration = 999, .params = {"effect\\ring_blue.tga", 0}},
+        {.id = 237, .script = RingWaveOfRow, .duration = 999, .params = {"effect\\magic_green.tga", 0}},
+        {.id = 238, .script = RingWaveOfRow, .duration = 999, .params = {"effect\\ring_white.tga", 0}},
+        {.id = 242, .script = GrowingDecalOfRow, .duration = 29999, .params = {"effect\\aaa copy.bmp", 1}},
+        {.id = 247, .script = ExpandingRingsOfRow, .duration = 999, .params = {"effect\\ring_blue.tga", 1}},
+        {.id = 252, .script = QuadRingOfRow, .duration = 200, .params = {"effect\\ring_yellow.tga"}},
+        {.id = 259, .script = ExpandingRingsOfRow, .duration = 999, .params = {"effect\\magic_green.tga", 2}},
+        {.id = 260, .script = ExpandingRingsOfRow, .duration = 999, .params = {"effect\\ring_red.tga", 3}},
+        {.id = 261,
+         .script = SurgingRingWaveOfRow,
+         .duration = 300,
+         .params = {"effect\\ring_yellow.tga", 0}},
+        {.id = 263, .script = RingWaveOfRow, .duration = 300, .params = {"effect\\ring_yellow.tga", 1}},
+        {.id = 397,
+         .script = TripleRingOfRow,
+         .duration = 99999999,
+         .alwaysRun = true,
+         .params = {"effect\\ring_blue.tga", 0}},
+        {.id = 398,
+         .script = TwinHaloOfRow,
+         .duration = 99999999,
+         .alwaysRun = true,
+         .params = {"effect\\pikapika2.bmp", 0}},
+        {.id = 404, .script = GrowingDecalOfRow, .duration = 29999, .params = {"effect\\spiderweb.tga", 2}},
+        {.id = 410, .script = CameraGlowOfRow, .duration = 300, .params = {"effect\\alpha_center.tga", 0}},
+        {.id = 447, .script = FootprintOfRow, .duration = 340, .params = {"effect\\foot_l2.tga", 1}},
+        {.id = 448, .script = FootprintOfRow, .duration = 340, .params = {"effect\\foot_r2.tga", 1}},
+        {.id = 513, .script = TargetMarkerOfRow, .duration = 3000},
+        {.id = 514, .script = WideRingsOfRow, .duration = 300, .params = {"effect\\ring_blue.tga"}},
+        {.id = 517, .script = TurningGlowOfRow, .duration = 29999, .params = {"effect\\white02.bmp"}},
+        {.id = 564, .script = BeginSpellRingsOfRow, .duration = 60, .params = {"effect\\ring_red.tga"}},
+        {.id = 671, .script = GrowingDecalOfRow, .duration = 29999, .params = {"effect\\hanmoon1.tga", 3}},
+        {.id = 672, .script = GrowingDecalOfRow, .duration = 29999, .params = {"effect\\hanmoon2.tga", 3}},
+        {.id = 679,
+         .script = TripleRingOfRow,
+         .duration = 99999999,
+         .alwaysRun = true,
+         .params = {"effect\\ring_white.tga", 1}},
+        {.id = 680,
+         .script = TwinHaloOfRow,
+         .duration = 99999999,
+         .alwaysRun = true,
+         .params = {"effect\\pikapika2.bmp", 1}},
+        {.id = 773, .script = RingWaveOfRow, .duration = 300, .params = {"effect\\ring_purple.tga", 1}},
     };
     return kRows;
 }

@@ -386,8 +386,8 @@ bool ProcessLastingVioletRings(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessGuardShield(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchGuardShield("effect\\guardK.tga", fx.m_effectId == 1032 ? 3 : 2);
+bool ProcessGuardShield(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchGuardShield("effect\\guardK.tga", int8_t(row.params.variant));
     return true;
 }
 
@@ -399,9 +399,9 @@ EffectRows RingSetScriptRows() {
         {.id = 487, .script = ProcessBlackRingPulse, .duration = 200},
         {.id = 561, .script = ProcessVioletBurstRings, .duration = 2000},
         {.id = 562, .script = ProcessLastingVioletRings, .duration = 99999999},
-        {.id = 675, .script = ProcessGuardShield, .duration = 200},
+        {.id = 675, .script = ProcessGuardShield, .duration = 200, .params = {.variant = 2}},
         {.id = 754, .script = ProcessGlassWall, .duration = 9999},
-        {.id = 1032, .script = ProcessGuardShield, .duration = 999},
+        {.id = 1032, .script = ProcessGuardShield, .duration = 999, .params = {.variant = 3}},
     };
     return kRows;
 }

@@ -311,13 +311,8 @@ void CQelEffect::LaunchOrbitingSpheres(int8_t kind) {
 
 namespace {
 
-bool ProcessOrbitingSpheres(CQelEffect& fx, const EffectRow&) {
-    // 228, 504, 629 and the four element spheres 735 to 738.
-    const int8_t kind = fx.m_effectId == 504   ? 1
-                        : fx.m_effectId == 629 ? 3
-                        : fx.m_effectId >= 735 ? int8_t(fx.m_effectId - 725)
-                                               : 0;
-    fx.LaunchOrbitingSpheres(kind);
+bool ProcessOrbitingSpheres(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchOrbitingSpheres(int8_t(row.params.variant));
     return true;
 }
 
@@ -341,15 +336,23 @@ bool ProcessTargetSparkles(CQelEffect& fx, const EffectRow&) {
 EffectRows SlashSparkScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 228, .script = ProcessOrbitingSpheres, .duration = 999999, .alwaysRun = true},
-        {.id = 504, .script = ProcessOrbitingSpheres, .duration = 999999, .alwaysRun = true},
+        {.id = 504,
+         .script = ProcessOrbitingSpheres,
+         .duration = 999999,
+         .alwaysRun = true,
+         .params = {.variant = 1}},
         {.id = 546, .script = ProcessLateSparkleShower, .duration = 200},
         {.id = 551, .script = ProcessEnergyBursts, .duration = 100},
         {.id = 556, .script = ProcessTargetSparkles, .duration = 50},
-        {.id = 629, .script = ProcessOrbitingSpheres, .duration = 999999, .alwaysRun = true},
-        {.id = 735, .script = ProcessOrbitingSpheres, .duration = 999999},
-        {.id = 736, .script = ProcessOrbitingSpheres, .duration = 999999},
-        {.id = 737, .script = ProcessOrbitingSpheres, .duration = 999999},
-        {.id = 738, .script = ProcessOrbitingSpheres, .duration = 999999},
+        {.id = 629,
+         .script = ProcessOrbitingSpheres,
+         .duration = 999999,
+         .alwaysRun = true,
+         .params = {.variant = 3}},
+        {.id = 735, .script = ProcessOrbitingSpheres, .duration = 999999, .params = {.variant = 10}},
+        {.id = 736, .script = ProcessOrbitingSpheres, .duration = 999999, .params = {.variant = 11}},
+        {.id = 737, .script = ProcessOrbitingSpheres, .duration = 999999, .params = {.variant = 12}},
+        {.id = 738, .script = ProcessOrbitingSpheres, .duration = 999999, .params = {.variant = 13}},
     };
     return kRows;
 }

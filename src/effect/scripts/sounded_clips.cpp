@@ -27,8 +27,6 @@ struct SoundCue {
 
 constexpr int32_t kShakeMsg = 122, kRareWaveOdds = 12, kLastingDuration = 9999;
 constexpr float kRareWaveHeight = -100;
-// The clip drawn on the owner's projected point itself rather than above it.
-constexpr int32_t kOnFootClipId = 1048;
 
 constexpr const char* kMeteoWave = "effect\\vizrel_meteo.wav";
 constexpr const char* kBoomSnareWave = "effect\\fowler_boomsnare.wav";
@@ -135,7 +133,8 @@ void PlayRareWave(const char* wave, const Vector3d& at) {
     g_actorSeams.playWave(wave, Vector3d{at.x - from.x, kRareWaveHeight, at.z - from.z}, 250, 40, 1.0f);
 }
 
-bool PlaySoundedClip(CQelEffect& fx, const EffectRow&) {
+// A row of variant 1 draws its clip on the owner's projected point itself rather than above it.
+bool PlaySoundedClip(CQelEffect& fx, const EffectRow& row) {
     const auto [first, last] =
         std::equal_range(std::begin(kSoundCues), std::end(kSoundCues),
                          SoundCue{int16_t(fx.m_effectId), 0, CueKind::Wave, nullptr},
@@ -158,7 +157,7 @@ bool PlaySoundedClip(CQelEffect& fx, const EffectRow&) {
                 break;
         }
     }
-    const bool goOn = fx.ProcessStrClip(0, fx.m_effectId == kOnFootClipId ? 0.0f : -80.0f, 0);
+    const bool goOn = fx.ProcessStrClip(0, row.params.variant == 1 ? 0.0f : -80.0f, 0);
     // A lasting effect keeps its clip's last frame on screen once the clip has ended.
     return goOn || lasting;
 }
@@ -235,7 +234,8 @@ EffectRows SoundedClipsRows() {
         {.id = 1048,
          .script = PlaySoundedClip,
          .duration = 9999,
-         .clip = {"HX_MINDFORCE_FERVENT.str", nullptr, 0, 9999}},
+         .clip = {"HX_MINDFORCE_FERVENT.str", nullptr, 0, 9999},
+         .params = {.variant = 1}},
         {.id = 1049, .script = PlaySoundedClip, .duration = 999, .clip = {"JD_PHANTOMTONIC.str"}},
     };
     return kRows;

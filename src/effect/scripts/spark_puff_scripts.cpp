@@ -191,9 +191,8 @@ void CQelEffect::LaunchBurstPuffs(const char*, int8_t kind) {
 
 namespace {
 
-bool ProcessBurstPuffs(CQelEffect& fx, const EffectRow&) {
-    const int8_t kind = fx.m_effectId == 332 ? 1 : fx.m_effectId == 785 ? 2 : fx.m_effectId == 793 ? 3 : 0;
-    fx.LaunchBurstPuffs("effect\\white02.bmp", kind);
+bool ProcessBurstPuffs(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchBurstPuffs("effect\\white02.bmp", int8_t(row.params.variant));
     return true;
 }
 
@@ -450,9 +449,9 @@ bool ProcessFallingBolts(CQelEffect& fx, const EffectRow&) {
 EffectRows SparkPuffScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 331, .script = ProcessBurstPuffs, .duration = 300},
-        {.id = 332, .script = ProcessBurstPuffs, .duration = 300},
-        {.id = 785, .script = ProcessBurstPuffs, .duration = 300},
-        {.id = 793, .script = ProcessBurstPuffs, .duration = 100},
+        {.id = 332, .script = ProcessBurstPuffs, .duration = 300, .params = {.variant = 1}},
+        {.id = 785, .script = ProcessBurstPuffs, .duration = 300, .params = {.variant = 2}},
+        {.id = 793, .script = ProcessBurstPuffs, .duration = 100, .params = {.variant = 3}},
         {.id = 811, .script = ProcessIcePillars, .duration = 200},
         {.id = 833, .script = ProcessThunderOrbs, .duration = 999999, .alwaysRun = true},
         {.id = 849, .script = ProcessLightShaft, .duration = 500},

@@ -1,24 +1,13 @@
 // High-id scripts that only call launchers, with a cue or two: ring sparks, meteor storms, prison
 // walls, hit flashes, item and note bursts, decals and pillars over ripples, spell circles, streaks,
 // frost shards, shock halos, the tree glow, dragon strikes and explosion billboards.
+#include <cstddef>
 #include <cstdint>
 
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
-
-struct RingSparkRow {
-    int32_t effectId;
-    const char* texture;
-    int8_t kind;
-    int32_t calls;
-};
-
-constexpr RingSparkRow kRingSparkRows[] = {
-    {800, "effect\\ring_red.tga", 3, 3},
-    {899, "effect\\ring_blue.tga", 12, 6},
-};
 
 constexpr int32_t kMeteorShakeFrames[] = {0, 40, 80};
 constexpr int32_t kIconBurstCueFrames[] = {1, 11, 21, 31};
@@ -43,10 +32,9 @@ constexpr IconBurstPicture kNotePictures[] = {
 constexpr const char* kThrowStreakTexture = "effect\\throw.bmp";
 constexpr const char* kDragonStrikeWave = "effect\\asc_쿠르반토.wav";
 
-bool ProcessRingSparkRows(CQelEffect& fx, const EffectRow&) {
-    for (const RingSparkRow& row : kRingSparkRows)
-        if (row.effectId == fx.m_effectId)
-            for (int32_t i = 0; i < row.calls; ++i) fx.LaunchRingSparks(row.texture, row.kind);
+bool ProcessRingSparks(CQelEffect& fx, const EffectRow& row) {
+    for (int32_t i = 0; i < row.params.count; ++i)
+        fx.LaunchRingSparks(row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
@@ -65,93 +53,103 @@ bool ProcessPrisonWalls(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessHitFlashes(CQelEffect& fx, const EffectRow&) {
-    const bool intimidation = fx.m_effectId == 807;
-    if (intimidation) {
-        fx.CueAt(0, "effect\\EF_Smite.wav");
-        if (fx.m_frame == 35) fx.PlayEffectWave("effect\\rav_intimidate.wav");
-    } else if (fx.m_frame == 25) {
-        fx.PlayEffectWave("effect\\triangle.wav");
-    }
-    for (int i = 0; i < (intimidation ? 20 : 10); ++i) fx.LaunchHitFlash(intimidation ? 3 : 4);
+// The row's count of flashes of its variant's kind.
+bool LaunchHitFlashes(CQelEffect& fx, const EffectRow& row) {
+    for (int i = 0; i < row.params.count; ++i) fx.LaunchHitFlash(int8_t(row.params.variant));
     return true;
 }
 
-bool ProcessIconBursts(CQelEffect& fx, const EffectRow&) {
+bool ProcessIntimidationFlashes(CQelEffect& fx, const EffectRow& row) {
+    fx.CueAt(0, "effect\\EF_Smite.wav");
+    if (fx.m_frame == 35) fx.PlayEffectWave("effect\\rav_intimidate.wav");
+    return LaunchHitFlashes(fx, row);
+}
+
+bool ProcessTriangleFlashes(CQelEffect& fx, const EffectRow& row) {
+    if (fx.m_frame == 25) fx.PlayEffectWave("effect\\triangle.wav");
+    return LaunchHitFlashes(fx, row);
+}
+
+// The row's count of rounds of its pictures, after the cues.
+template <size_t N>
+bool LaunchIconBursts(CQelEffect& fx, const EffectRow& row, const IconBurstPicture (&pictures)[N]) {
     for (int32_t frame : kIconBurstCueFrames) fx.CueAt(frame, "effect\\자르텐.wav");
-    if (fx.m_effectId == 820) {
-        for (const IconBurstPicture& picture : kTreasurePictures)
-            fx.LaunchIconBurst(picture.texture, picture.speed, 1);
-        return true;
-    }
-    for (int i = 0; i < 2; ++i)
-        for (const IconBurstPicture& picture : kNotePictures)
+    for (int32_t i = 0; i < row.params.count; ++i)
+        for (const IconBurstPicture& picture : pictures)
             fx.LaunchIconBurst(picture.texture, picture.speed, 1);
     return true;
 }
 
-bool ProcessRippleDecals(CQelEffect& fx, const EffectRow&) {
-    switch (fx.m_effectId) {
-        case 822:
-            fx.LaunchGrowingDecal("effect\\twirl.bmp", 4);
-            fx.LaunchRippleRings(0);
-            break;
-        case 825:
-            if (fx.m_frame == 1) fx.PlayListenerWave("effect\\dimension.wav");
-            fx.LaunchCloudColumn("effect\\cloud11.tga", 13);
-            fx.LaunchGrowingDecal("effect\\구체15.bmp", 4);
-            fx.LaunchRippleRings(0);
-            break;
-        case 827:
-            fx.LaunchAnimatedPillar("", 0, 0);
-            fx.LaunchRippleRings(1);
-            break;
-        case 828:
-            fx.LaunchGrowingDecal("effect\\bbbb.bmp", 4);
-            fx.LaunchRippleRings(2);
-            break;
-        case 829:
-            for (int32_t rotation : {0, 120, 240}) fx.LaunchAnimatedPillar("", 1, rotation);
-            fx.LaunchRippleRings(2);
-            break;
-        default: break;
-    }
+bool ProcessTreasureBursts(CQelEffect& fx, const EffectRow& row) {
+    return LaunchIconBursts(fx, row, kTreasurePictures);
+}
+
+bool ProcessNoteBursts(CQelEffect& fx, const EffectRow& row) {
+    return LaunchIconBursts(fx, row, kNotePictures);
+}
+
+// A growing decal of the row's texture over the ripple rings of its variant.
+bool ProcessRippleDecal(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchGrowingDecal(row.params.texture, 4);
+    fx.LaunchRippleRings(int8_t(row.params.variant));
     return true;
 }
 
-bool ProcessSpellCircleRows(CQelEffect& fx, const EffectRow&) {
-    switch (fx.m_effectId) {
-        case 830:
-            if (fx.m_frame == 1) fx.PlayListenerWave("effect\\EF_BeginSpell.wav");
-            fx.LaunchBubbleCircle(45, "", 1);
-            fx.LaunchBubbleCircle(25, "", 0);
-            break;
-        case 831:
-            fx.LaunchFireCircle(45, "", 0);
-            fx.LaunchDoubleDisc("effect\\cir0002.bmp", 3);
-            break;
-        case 834:
-            fx.LaunchGreenMagicCircle(0);
-            fx.LaunchGreenMagicCircle(45);
-            break;
-        case 880:
-            fx.LaunchBubbleRing(45, "", 1);
-            fx.LaunchBubbleRing(25, "", 1);
-            break;
-        default: break;
-    }
+bool ProcessCloudRippleDecal(CQelEffect& fx, const EffectRow& row) {
+    if (fx.m_frame == 1) fx.PlayListenerWave("effect\\dimension.wav");
+    fx.LaunchCloudColumn("effect\\cloud11.tga", 13);
+    return ProcessRippleDecal(fx, row);
+}
+
+bool ProcessRipplePillar(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchAnimatedPillar("", 0, 0);
+    fx.LaunchRippleRings(1);
     return true;
 }
 
-bool ProcessStreakRows(CQelEffect& fx, const EffectRow&) {
+bool ProcessRipplePillars(CQelEffect& fx, const EffectRow&) {
+    for (int32_t rotation : {0, 120, 240}) fx.LaunchAnimatedPillar("", 1, rotation);
+    fx.LaunchRippleRings(2);
+    return true;
+}
+
+bool ProcessBubbleCircles(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame == 1) fx.PlayListenerWave("effect\\EF_BeginSpell.wav");
+    fx.LaunchBubbleCircle(45, "", 1);
+    fx.LaunchBubbleCircle(25, "", 0);
+    return true;
+}
+
+bool ProcessFireDiscCircle(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchFireCircle(45, "", 0);
+    fx.LaunchDoubleDisc("effect\\cir0002.bmp", 3);
+    return true;
+}
+
+bool ProcessGreenMagicCircles(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchGreenMagicCircle(0);
+    fx.LaunchGreenMagicCircle(45);
+    return true;
+}
+
+bool ProcessBubbleRings(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchBubbleRing(45, "", 1);
+    fx.LaunchBubbleRing(25, "", 1);
+    return true;
+}
+
+bool ProcessLineStorms(CQelEffect& fx, const EffectRow&) {
     for (int i = 0; i < 4; ++i) {
-        if (fx.m_effectId == 893) {
-            fx.LaunchLineStorm(0);
-            fx.LaunchLineStorm(1);
-        } else {
-            fx.LaunchThrowStreaks(10, kThrowStreakTexture);
-            fx.LaunchThrowStreaks(11, kThrowStreakTexture);
-        }
+        fx.LaunchLineStorm(0);
+        fx.LaunchLineStorm(1);
+    }
+    return true;
+}
+
+bool ProcessThrowStreaks(CQelEffect& fx, const EffectRow&) {
+    for (int i = 0; i < 4; ++i) {
+        fx.LaunchThrowStreaks(10, kThrowStreakTexture);
+        fx.LaunchThrowStreaks(11, kThrowStreakTexture);
     }
     return true;
 }
@@ -174,19 +172,21 @@ bool ProcessTreeGlowWall(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessDragonStrike(CQelEffect& fx, const EffectRow&) {
+bool ProcessDragonGlowRings(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(5, kDragonStrikeWave);
-    if (fx.m_effectId == 885) {
-        for (int8_t step = 0; step < 8; ++step) fx.LaunchCenterGlowRing("effect\\alpha_center.tga", step, 6);
-    } else {
-        for (int i = 0; i < 20; ++i) fx.LaunchRisingSparks("effect\\alpha_center.tga", 2);
-    }
+    for (int8_t step = 0; step < 8; ++step) fx.LaunchCenterGlowRing("effect\\alpha_center.tga", step, 6);
     return true;
 }
 
-bool ProcessExplosionBillboard(CQelEffect& fx, const EffectRow&) {
+bool ProcessDragonSparks(CQelEffect& fx, const EffectRow&) {
+    fx.CueAt(5, kDragonStrikeWave);
+    for (int i = 0; i < 20; ++i) fx.LaunchRisingSparks("effect\\alpha_center.tga", 2);
+    return true;
+}
+
+bool ProcessExplosionBillboard(CQelEffect& fx, const EffectRow& row) {
     if (fx.m_frame == 3) fx.FollowOwnerPosition();
-    fx.LaunchRisingBillboard("effect\\explosive_1_128.bmp", 0, fx.m_effectId == 905 ? 10 : 4);
+    fx.LaunchRisingBillboard("effect\\explosive_1_128.bmp", 0, int8_t(row.params.variant));
     return true;
 }
 
@@ -194,33 +194,51 @@ bool ProcessExplosionBillboard(CQelEffect& fx, const EffectRow&) {
 
 EffectRows SpellLaunchScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 800, .script = ProcessRingSparkRows, .duration = 999},
+        {.id = 800,
+         .script = ProcessRingSparks,
+         .duration = 999,
+         .params = {.texture = "effect\\ring_red.tga", .variant = 3, .count = 3}},
         {.id = 802, .script = ProcessPrisonWalls, .duration = 2999},
         {.id = 804, .script = ProcessMeteorStorm, .duration = 600},
-        {.id = 807, .script = ProcessHitFlashes, .duration = 999},
-        {.id = 810, .script = ProcessHitFlashes, .duration = 999},
-        {.id = 820, .script = ProcessIconBursts, .duration = 300},
-        {.id = 822, .script = ProcessRippleDecals, .duration = 29999},
-        {.id = 825, .script = ProcessRippleDecals, .duration = 29999},
-        {.id = 827, .script = ProcessRippleDecals, .duration = 29999},
-        {.id = 828, .script = ProcessRippleDecals, .duration = 29999},
-        {.id = 829, .script = ProcessRippleDecals, .duration = 29999},
-        {.id = 830, .script = ProcessSpellCircleRows, .duration = 100},
-        {.id = 831, .script = ProcessSpellCircleRows, .duration = 100},
-        {.id = 834, .script = ProcessSpellCircleRows, .duration = 200},
-        {.id = 836, .script = ProcessStreakRows, .duration = 300},
+        {.id = 807,
+         .script = ProcessIntimidationFlashes,
+         .duration = 999,
+         .params = {.variant = 3, .count = 20}},
+        {.id = 810, .script = ProcessTriangleFlashes, .duration = 999, .params = {.variant = 4, .count = 10}},
+        {.id = 820, .script = ProcessTreasureBursts, .duration = 300, .params = {.count = 1}},
+        {.id = 822,
+         .script = ProcessRippleDecal,
+         .duration = 29999,
+         .params = {.texture = "effect\\twirl.bmp"}},
+        {.id = 825,
+         .script = ProcessCloudRippleDecal,
+         .duration = 29999,
+         .params = {.texture = "effect\\구체15.bmp"}},
+        {.id = 827, .script = ProcessRipplePillar, .duration = 29999},
+        {.id = 828,
+         .script = ProcessRippleDecal,
+         .duration = 29999,
+         .params = {.texture = "effect\\bbbb.bmp", .variant = 2}},
+        {.id = 829, .script = ProcessRipplePillars, .duration = 29999},
+        {.id = 830, .script = ProcessBubbleCircles, .duration = 100},
+        {.id = 831, .script = ProcessFireDiscCircle, .duration = 100},
+        {.id = 834, .script = ProcessGreenMagicCircles, .duration = 200},
+        {.id = 836, .script = ProcessThrowStreaks, .duration = 300},
         {.id = 846, .script = ProcessFrostShardRain, .duration = 99999999},
-        {.id = 869, .script = ProcessIconBursts, .duration = 300},
-        {.id = 880, .script = ProcessSpellCircleRows, .duration = 99999999},
+        {.id = 869, .script = ProcessNoteBursts, .duration = 300, .params = {.count = 2}},
+        {.id = 880, .script = ProcessBubbleRings, .duration = 99999999},
         {.id = 881, .script = ProcessShockHalos, .duration = 99999999, .alwaysRun = true},
         {.id = 883, .script = ProcessTreeGlowWall, .duration = 9999},
-        {.id = 885, .script = ProcessDragonStrike, .duration = 200},
-        {.id = 889, .script = ProcessDragonStrike, .duration = 300},
-        {.id = 893, .script = ProcessStreakRows, .duration = 300},
-        {.id = 894, .script = ProcessExplosionBillboard, .duration = 200},
-        {.id = 899, .script = ProcessRingSparkRows, .duration = 999},
-        {.id = 904, .script = ProcessStreakRows, .duration = 300},
-        {.id = 905, .script = ProcessExplosionBillboard, .duration = 200},
+        {.id = 885, .script = ProcessDragonGlowRings, .duration = 200},
+        {.id = 889, .script = ProcessDragonSparks, .duration = 300},
+        {.id = 893, .script = ProcessLineStorms, .duration = 300},
+        {.id = 894, .script = ProcessExplosionBillboard, .duration = 200, .params = {.variant = 4}},
+        {.id = 899,
+         .script = ProcessRingSparks,
+         .duration = 999,
+         .params = {.texture = "effect\\ring_blue.tga", .variant = 12, .count = 6}},
+        {.id = 904, .script = ProcessThrowStreaks, .duration = 300},
+        {.id = 905, .script = ProcessExplosionBillboard, .duration = 200, .params = {.variant = 10}},
         {.id = 970, .script = ProcessMeteorStorm, .duration = 600},
         {.id = 971, .script = ProcessMeteorStorm, .duration = 600},
         {.id = 972, .script = ProcessMeteorStorm, .duration = 600},

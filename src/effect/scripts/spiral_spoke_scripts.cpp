@@ -201,20 +201,17 @@ void CQelEffect::LaunchTwinShockwaveSpokes(const char* texture, int32_t, int32_t
 
 namespace {
 
-bool ProcessFrostSpiral(CQelEffect& fx, const EffectRow&) {
-    // 861, 865 ... 877 are kinds 2 to 8 in order.
-    constexpr int16_t kSpiralIds[] = {861, 865, 867, 871, 873, 875, 877};
-    const auto* at = std::find(std::begin(kSpiralIds), std::end(kSpiralIds), fx.m_effectId);
-    fx.LaunchFrostSpiral("effect\\freeze_a.bmp", uint8_t(2 + (at - std::begin(kSpiralIds))));
+bool ProcessFrostSpiral(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchFrostSpiral("effect\\freeze_a.bmp", uint8_t(row.params.variant));
     return true;
 }
 
-bool ProcessLightSpheres(CQelEffect& fx, const EffectRow&) {
-    // By kind: 882 gives 0, 908 to 910 give 1 to 3; 908 is silent and only takes its place at launch.
+bool ProcessLightSpheres(CQelEffect& fx, const EffectRow& row) {
+    // By the row's variant, the kind; kind 1 is silent and only takes its place at launch.
     static constexpr const char* kLightSphereWaves[] = {
         "effect\\VG_OVERSUNDER.wav", nullptr, "effect\\VG_RALLYING.wav", "effect\\VG_EXHORTATION.wav"};
     constexpr int32_t kLightSphereCueFrame = 10;
-    const uint8_t kind = fx.m_effectId == 908 ? 1 : fx.m_effectId == 909 ? 2 : fx.m_effectId == 910 ? 3 : 0;
+    const auto kind = uint8_t(row.params.variant);
     if (kLightSphereWaves[kind])
         fx.CueAt(kLightSphereCueFrame, kLightSphereWaves[kind]);
     else if (fx.m_frame == 0 && fx.m_owner)
@@ -251,21 +248,39 @@ bool ProcessSlowRings(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessCloudHits(CQelEffect& fx, const EffectRow&) {
-    if (fx.m_effectId == 1030)
-        fx.LaunchWideCloudHits();
-    else
-        fx.LaunchCloudHits();
+    fx.LaunchCloudHits();
     return true;
 }
 
+bool ProcessWideCloudHits(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchWideCloudHits();
+    return true;
+}
+
+constexpr const char* kShockwaveTexture = "effect\\shockwave_c.bmp";
+
 bool ProcessShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
-    switch (fx.m_effectId) {
-        case 895: fx.LaunchShockwaveSpokes("effect\\alpha_center.tga", 0, 0); break;
-        case 896: fx.LaunchSlowShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
-        case 897: fx.LaunchWideShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
-        case 898: fx.LaunchStillShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
-        default: fx.LaunchTwinShockwaveSpokes("effect\\shockwave_c.bmp", 0, 0); break;
-    }
+    fx.LaunchShockwaveSpokes("effect\\alpha_center.tga", 0, 0);
+    return true;
+}
+
+bool ProcessSlowShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchSlowShockwaveSpokes(kShockwaveTexture, 0, 0);
+    return true;
+}
+
+bool ProcessWideShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchWideShockwaveSpokes(kShockwaveTexture, 0, 0);
+    return true;
+}
+
+bool ProcessStillShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchStillShockwaveSpokes(kShockwaveTexture, 0, 0);
+    return true;
+}
+
+bool ProcessTwinShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
+    fx.LaunchTwinShockwaveSpokes(kShockwaveTexture, 0, 0);
     return true;
 }
 
@@ -273,25 +288,53 @@ bool ProcessShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
 
 EffectRows SpiralSpokeScriptRows() {
     static constexpr EffectRow kRows[] = {
-        {.id = 861, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
-        {.id = 865, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
-        {.id = 867, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
-        {.id = 871, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
-        {.id = 873, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
-        {.id = 875, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
-        {.id = 877, .script = ProcessFrostSpiral, .duration = 400, .alwaysRun = true},
+        {.id = 861,
+         .script = ProcessFrostSpiral,
+         .duration = 400,
+         .alwaysRun = true,
+         .params = {.variant = 2}},
+        {.id = 865,
+         .script = ProcessFrostSpiral,
+         .duration = 400,
+         .alwaysRun = true,
+         .params = {.variant = 3}},
+        {.id = 867,
+         .script = ProcessFrostSpiral,
+         .duration = 400,
+         .alwaysRun = true,
+         .params = {.variant = 4}},
+        {.id = 871,
+         .script = ProcessFrostSpiral,
+         .duration = 400,
+         .alwaysRun = true,
+         .params = {.variant = 5}},
+        {.id = 873,
+         .script = ProcessFrostSpiral,
+         .duration = 400,
+         .alwaysRun = true,
+         .params = {.variant = 6}},
+        {.id = 875,
+         .script = ProcessFrostSpiral,
+         .duration = 400,
+         .alwaysRun = true,
+         .params = {.variant = 7}},
+        {.id = 877,
+         .script = ProcessFrostSpiral,
+         .duration = 400,
+         .alwaysRun = true,
+         .params = {.variant = 8}},
         {.id = 882, .script = ProcessLightSpheres, .duration = 500},
         {.id = 884, .script = ProcessSlowRings, .duration = 500},
         {.id = 892, .script = ProcessCloudHits, .duration = 100},
         {.id = 895, .script = ProcessShockwaveSpokes, .duration = 500},
-        {.id = 896, .script = ProcessShockwaveSpokes, .duration = 500},
-        {.id = 897, .script = ProcessShockwaveSpokes, .duration = 500},
-        {.id = 898, .script = ProcessShockwaveSpokes, .duration = 5000},
-        {.id = 900, .script = ProcessShockwaveSpokes, .duration = 5000},
-        {.id = 908, .script = ProcessLightSpheres, .duration = 500},
-        {.id = 909, .script = ProcessLightSpheres, .duration = 500},
-        {.id = 910, .script = ProcessLightSpheres, .duration = 500},
-        {.id = 1030, .script = ProcessCloudHits, .duration = 5000},
+        {.id = 896, .script = ProcessSlowShockwaveSpokes, .duration = 500},
+        {.id = 897, .script = ProcessWideShockwaveSpokes, .duration = 500},
+        {.id = 898, .script = ProcessStillShockwaveSpokes, .duration = 5000},
+        {.id = 900, .script = ProcessTwinShockwaveSpokes, .duration = 5000},
+        {.id = 908, .script = ProcessLightSpheres, .duration = 500, .params = {.variant = 1}},
+        {.id = 909, .script = ProcessLightSpheres, .duration = 500, .params = {.variant = 2}},
+        {.id = 910, .script = ProcessLightSpheres, .duration = 500, .params = {.variant = 3}},
+        {.id = 1030, .script = ProcessWideCloudHits, .duration = 5000},
     };
     return kRows;
 }

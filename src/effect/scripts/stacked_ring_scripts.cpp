@@ -31,11 +31,10 @@ void CQelEffect::LaunchStackedRings(uint8_t white) {
 
 namespace {
 
-bool ProcessStackedRings(CQelEffect& fx, const EffectRow&) {
-    const bool white = fx.m_effectId == 718;
-    fx.LaunchStackedRings(white ? 1 : 0);
-    if (white)
-        for (int i = 0; i < 3; ++i) fx.LaunchRingSparks("effect\\ring_white.tga", 11);
+// Variant 1 is the white rings, with the row's count of rounds of sparks.
+bool ProcessStackedRings(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchStackedRings(uint8_t(row.params.variant));
+    for (int i = 0; i < row.params.count; ++i) fx.LaunchRingSparks("effect\\ring_white.tga", 11);
     return true;
 }
 
@@ -70,7 +69,7 @@ EffectRows StackedRingScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 138, .script = ProcessStackedRings, .duration = 8000},
         {.id = 140, .script = ProcessContractingRings, .duration = 250},
-        {.id = 718, .script = ProcessStackedRings, .duration = 90},
+        {.id = 718, .script = ProcessStackedRings, .duration = 90, .params = {.variant = 1, .count = 3}},
     };
     return kRows;
 }

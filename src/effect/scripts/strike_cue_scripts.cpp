@@ -5,22 +5,15 @@
 
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
 
-struct StrikeAnim {
-    int16_t id;
-    int8_t kind;
-};
-
-constexpr StrikeAnim kStrikeAnims[] = {{630, 15}, {632, 17}, {633, 18}, {637, 20},
-                                       {643, 26}, {644, 27}, {648, 30}, {666, 31}};
-
 constexpr int32_t kStrikeRemoveEffectMsg = 109, kStrikeNumberMsg = 88;
 constexpr int32_t kStrikeChargeEffectId = 604;
 constexpr int32_t kStrikeDigitKind = 114;
-constexpr uint32_t kStrikeDigitRed = 0xFFFF0000, kStrikeDigitMagenta = 0xFFFF00FF;
+constexpr uint32_t kStrikeDigitOpaque = 0xFF000000;
 constexpr int32_t kStrikeJoltFrom = 21;
 constexpr int32_t kStrikeFullGlow = 200;
 
@@ -44,48 +37,66 @@ bool ProcessChargeRemoval(CQelEffect& fx, const EffectRow&) {
 
 bool ProcessCuedClip(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    return fx.PlayClip();
+    return PlayClip(fx);
 }
 
 bool ProcessCuedClipStep(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    if (fx.m_effectId == 668 && fx.m_frame == 1) fx.ShakeView();
-    if (fx.m_effectId == 669) fx.LaunchPoisonGlow(1);
-    return fx.StepClipAbove();
+    return StepClipAbove(fx);
 }
 
-bool ProcessCuedSpriteAnim(CQelEffect& fx, const EffectRow&) {
+bool ProcessShakingCuedClipStep(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    if (fx.m_effectId == 666 && (fx.m_frame == 0 || fx.m_frame == 35 || fx.m_frame == 70)) fx.ShakeView();
-    for (const StrikeAnim& anim : kStrikeAnims)
-        if (anim.id == fx.m_effectId) fx.LaunchSpriteAnim(anim.kind);
+    if (fx.m_frame == 1) fx.ShakeView();
+    return StepClipAbove(fx);
+}
+
+bool ProcessPoisonCuedClipStep(CQelEffect& fx, const EffectRow&) {
+    fx.PlaySequenceCues();
+    fx.LaunchPoisonGlow(1);
+    return StepClipAbove(fx);
+}
+
+// The sprite animation of the row's variant.
+bool ProcessCuedSpriteAnim(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    fx.LaunchSpriteAnim(int8_t(row.params.variant));
     return true;
 }
 
-bool ProcessCopyFlashes(CQelEffect& fx, const EffectRow&) {
-    if (fx.m_frame % 4 == 0) fx.SetOwnerBitWith(fx.m_effectId == 625 ? kFlagBlueFlash : kFlagRedFlash, 20);
+bool ProcessShakingCuedSpriteAnim(CQelEffect& fx, const EffectRow& row) {
+    fx.PlaySequenceCues();
+    if (fx.m_frame == 0 || fx.m_frame == 35 || fx.m_frame == 70) fx.ShakeView();
+    fx.LaunchSpriteAnim(int8_t(row.params.variant));
     return true;
 }
 
-bool ProcessDigitCue(CQelEffect& fx, const EffectRow&) {
+// The row's variant is the owner's flash bit.
+bool ProcessCopyFlashes(CQelEffect& fx, const EffectRow& row) {
+    if (fx.m_frame % 4 == 0) fx.SetOwnerBitWith(uint32_t(row.params.variant), 20);
+    return true;
+}
+
+// The digit shows in the row's colour.
+bool ProcessDigitCue(CQelEffect& fx, const EffectRow& row) {
     if (fx.m_frame != 0) return true;
     fx.PlaySequenceCues();
-    const uint32_t colour = fx.m_effectId == 654 ? kStrikeDigitMagenta : kStrikeDigitRed;
-    fx.SendOwnerMsg(kStrikeNumberMsg, 1, intptr_t(colour), kStrikeDigitKind);
+    fx.SendOwnerMsg(kStrikeNumberMsg, 1, intptr_t(kStrikeDigitOpaque | row.params.colour), kStrikeDigitKind);
     return true;
 }
 
-bool ProcessDoubleGlowRamp(CQelEffect& fx, const EffectRow&) {
-    switch (fx.m_effectId) {
-        case 655: fx.SetOwnerBitWith(kFlagGreenCopies, std::min(fx.m_frame, kStrikeFullGlow)); break;
-        case 656:
-            if (fx.m_frame <= 39) fx.SetOwnerBitWith(kFlagGreenCopies, kStrikeFullGlow - 5 * fx.m_frame);
-            break;
-        case 667:
-            fx.SetOwnerBitWith(kFlagRedCopies, fx.m_frame < 25 ? 8 * fx.m_frame : kStrikeFullGlow);
-            break;
-        default: break;
-    }
+bool ProcessRisingGreenCopies(CQelEffect& fx, const EffectRow&) {
+    fx.SetOwnerBitWith(kFlagGreenCopies, std::min(fx.m_frame, kStrikeFullGlow));
+    return true;
+}
+
+bool ProcessFadingGreenCopies(CQelEffect& fx, const EffectRow&) {
+    if (fx.m_frame <= 39) fx.SetOwnerBitWith(kFlagGreenCopies, kStrikeFullGlow - 5 * fx.m_frame);
+    return true;
+}
+
+bool ProcessRisingRedCopies(CQelEffect& fx, const EffectRow&) {
+    fx.SetOwnerBitWith(kFlagRedCopies, fx.m_frame < 25 ? 8 * fx.m_frame : kStrikeFullGlow);
     return true;
 }
 
@@ -110,26 +121,32 @@ EffectRows StrikeCueScriptRows() {
         {.id = 605, .script = ProcessChargeRemoval, .duration = 2},
         {.id = 608, .script = ProcessCuedClip, .duration = 100, .clip = {"cook_suc.str"}},
         {.id = 609, .script = ProcessCuedClip, .duration = 100, .clip = {"cook_fail.str"}},
-        {.id = 625, .script = ProcessCopyFlashes, .duration = 60},
-        {.id = 626, .script = ProcessCopyFlashes, .duration = 60},
-        {.id = 630, .script = ProcessCuedSpriteAnim, .duration = 100},
-        {.id = 632, .script = ProcessCuedSpriteAnim, .duration = 100},
-        {.id = 633, .script = ProcessCuedSpriteAnim, .duration = 100},
+        {.id = 625,
+         .script = ProcessCopyFlashes,
+         .duration = 60,
+         .params = {.variant = int32_t(kFlagBlueFlash)}},
+        {.id = 626,
+         .script = ProcessCopyFlashes,
+         .duration = 60,
+         .params = {.variant = int32_t(kFlagRedFlash)}},
+        {.id = 630, .script = ProcessCuedSpriteAnim, .duration = 100, .params = {.variant = 15}},
+        {.id = 632, .script = ProcessCuedSpriteAnim, .duration = 100, .params = {.variant = 17}},
+        {.id = 633, .script = ProcessCuedSpriteAnim, .duration = 100, .params = {.variant = 18}},
         {.id = 635, .script = ProcessCuedClipStep, .duration = 100, .clip = {"fire dragon.str"}},
         {.id = 636, .script = ProcessCuedClipStep, .duration = 100, .clip = {"icy.str"}},
-        {.id = 637, .script = ProcessCuedSpriteAnim, .duration = 200},
-        {.id = 643, .script = ProcessCuedSpriteAnim, .duration = 100},
-        {.id = 644, .script = ProcessCuedSpriteAnim, .duration = 100},
-        {.id = 648, .script = ProcessCuedSpriteAnim, .duration = 100},
-        {.id = 652, .script = ProcessDigitCue, .duration = 50},
-        {.id = 653, .script = ProcessDigitCue, .duration = 50},
-        {.id = 654, .script = ProcessDigitCue, .duration = 50},
-        {.id = 655, .script = ProcessDoubleGlowRamp, .duration = 99999999},
-        {.id = 656, .script = ProcessDoubleGlowRamp, .duration = 40},
-        {.id = 666, .script = ProcessCuedSpriteAnim, .duration = 100},
-        {.id = 667, .script = ProcessDoubleGlowRamp, .duration = 99999999},
-        {.id = 668, .script = ProcessCuedClipStep, .duration = 28, .clip = {"wdread.str"}},
-        {.id = 669, .script = ProcessCuedClipStep, .duration = 70, .clip = {"gashw.str"}},
+        {.id = 637, .script = ProcessCuedSpriteAnim, .duration = 200, .params = {.variant = 20}},
+        {.id = 643, .script = ProcessCuedSpriteAnim, .duration = 100, .params = {.variant = 26}},
+        {.id = 644, .script = ProcessCuedSpriteAnim, .duration = 100, .params = {.variant = 27}},
+        {.id = 648, .script = ProcessCuedSpriteAnim, .duration = 100, .params = {.variant = 30}},
+        {.id = 652, .script = ProcessDigitCue, .duration = 50, .params = {.colour = 0xFF0000}},
+        {.id = 653, .script = ProcessDigitCue, .duration = 50, .params = {.colour = 0xFF0000}},
+        {.id = 654, .script = ProcessDigitCue, .duration = 50, .params = {.colour = 0xFF00FF}},
+        {.id = 655, .script = ProcessRisingGreenCopies, .duration = 99999999},
+        {.id = 656, .script = ProcessFadingGreenCopies, .duration = 40},
+        {.id = 666, .script = ProcessShakingCuedSpriteAnim, .duration = 100, .params = {.variant = 31}},
+        {.id = 667, .script = ProcessRisingRedCopies, .duration = 99999999},
+        {.id = 668, .script = ProcessShakingCuedClipStep, .duration = 28, .clip = {"wdread.str"}},
+        {.id = 669, .script = ProcessPoisonCuedClipStep, .duration = 70, .clip = {"gashw.str"}},
         {.id = 677, .script = ProcessCuedClipStep, .duration = 50, .clip = {"grazex.str"}},
         {.id = 708, .script = ProcessCuedClipStep, .duration = 9999, .clip = {"storm_min.str"}},
         {.id = 727, .script = ProcessCuedClipStep, .duration = 100, .clip = {"scarlet_b.str"}},

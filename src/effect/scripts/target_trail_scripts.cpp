@@ -251,19 +251,18 @@ bool ProcessSeekingIvyStrike(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-bool ProcessFacingSprite(CQelEffect& fx, const EffectRow&) {
-    // 267, 607, 606: kinds 0, 1 and 2.
-    fx.LaunchFacingSprite(fx.m_effectId == 607 ? 1 : fx.m_effectId == 606 ? 2 : 0);
+bool ProcessFacingSprite(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchFacingSprite(int8_t(row.params.variant));
     return true;
 }
 
-bool ProcessStopSprite(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchStopSprite(fx.m_effectId == 604 ? 2 : 0);
+bool ProcessStopSprite(CQelEffect& fx, const EffectRow& row) {
+    fx.LaunchStopSprite(int8_t(row.params.variant));
     return true;
 }
 
-bool ProcessRandomLine(CQelEffect& fx, const EffectRow&) {
-    fx.SayRandomLine(fx.m_effectId == 295 ? 1 : 0);
+bool ProcessRandomLine(CQelEffect& fx, const EffectRow& row) {
+    fx.SayRandomLine(int8_t(row.params.variant));
     return true;
 }
 
@@ -273,13 +272,13 @@ EffectRows TargetTrailScriptRows() {
     static constexpr EffectRow kRows[] = {
         {.id = 265, .script = ProcessIvyStrike, .duration = 300},
         {.id = 267, .script = ProcessFacingSprite, .duration = 16},
-        {.id = 295, .script = ProcessRandomLine, .duration = 999},
+        {.id = 295, .script = ProcessRandomLine, .duration = 999, .params = {.variant = 1}},
         {.id = 296, .script = ProcessRandomLine, .duration = 999},
         {.id = 412, .script = ProcessSeekingIvyStrike, .duration = 300},
         {.id = 453, .script = ProcessStopSprite, .duration = 99999},
-        {.id = 604, .script = ProcessStopSprite, .duration = 99999},
-        {.id = 606, .script = ProcessFacingSprite, .duration = 100},
-        {.id = 607, .script = ProcessFacingSprite, .duration = 100},
+        {.id = 604, .script = ProcessStopSprite, .duration = 99999, .params = {.variant = 2}},
+        {.id = 606, .script = ProcessFacingSprite, .duration = 100, .params = {.variant = 2}},
+        {.id = 607, .script = ProcessFacingSprite, .duration = 100, .params = {.variant = 1}},
     };
     return kRows;
 }

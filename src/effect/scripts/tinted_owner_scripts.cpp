@@ -5,6 +5,7 @@
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/after_image_copy.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool ProcessPaleAfterImages(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessBlackCloaking(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessCloaking();
+    ProcessCloaking(fx);
     if (fx.m_owner) fx.TintOwner(0, 0, 0);
     return true;
 }

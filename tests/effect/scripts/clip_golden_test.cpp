@@ -10,6 +10,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/clip_steps.h"
 #include "effect_world.h"
 #include "render/screen_effect_state.h"
 #include "render/texture_cache.h"
@@ -62,7 +63,7 @@ TEST_F(ClipGolden, ACornerAtTheAnchorSitsEightyUnitsAboveTheFoot) {
     m_world.owner.m_pos = {0, 5, 0};
     CQelEffect* effect = m_world.Launch(16, 100);
     effect->LoadStrClip(clip_scripts_testing::kCornerClip);
-    ASSERT_TRUE(effect->PlayClip());
+    ASSERT_TRUE(PlayClip(*effect));
     const std::vector<uint32_t> screen = Frame([&] { effect->Render(m_camera.view); });
     EXPECT_TRUE(Matches("corner_above_foot", screen));
 }

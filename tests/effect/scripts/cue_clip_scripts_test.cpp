@@ -155,11 +155,10 @@ TEST_F(CueClipScripts, RepeatedLaunchersLaunchTheirCountTimesWhatOneCallLaunches
         {274, 30, [](CQelEffect& e) { e.LaunchCoinBurst("effect\\coin_a.bmp"); }},
         {276, 20, [](CQelEffect& e) { e.LaunchLensFlecks("effect\\lens2.tga", 2); }},
     };
-    const EffectScript script = ScriptOfId(226);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const std::vector<size_t> scripted =
-            LaunchesByFrame(m_world.Launch(c.id, 50), 3, [&](CQelEffect& e) { script(e, RowOf(e)); });
+            LaunchesByFrame(m_world.Launch(c.id, 50), 3, [](CQelEffect& e) { RunRowScript(e); });
         std::vector<size_t> expected = LaunchesByFrame(m_world.Launch(c.id, 50), 3, c.once);
         ASSERT_GT(expected[0], 0u);
         for (size_t& count : expected) count *= c.calls;

@@ -17,16 +17,18 @@ struct Seen {
     const CQelEffect* effect = nullptr;
     std::string texture;
     int32_t variant = 0, count = 0;
+    int32_t red = 0, green = 0, blue = 0;
 };
 Seen g_seen;
 
 bool NewScript(CQelEffect& effect, const EffectRow& row) {
-    g_seen = {&effect, row.params.texture, row.params.variant, row.params.count};
+    const EffectParams& p = row.params;
+    g_seen = {&effect, p.texture, p.variant, p.count, p.Red(), p.Green(), p.Blue()};
     return effect.m_frame < row.params.count;
 }
 
 constexpr EffectRow kNewRows[] = {
-    {.id = kNewId, .script = NewScript, .duration = 70, .params = {"effect\\new.tga", 2, 3}},
+    {.id = kNewId, .script = NewScript, .duration = 70, .params = {"effect\\new.tga", 2, 3, 0x102030}},
 };
 
 TEST(EffectTable, AnAddedRowIsDispatchedWithItsOwnParametersBesideAFilesRows) {
@@ -42,6 +44,9 @@ TEST(EffectTable, AnAddedRowIsDispatchedWithItsOwnParametersBesideAFilesRows) {
     EXPECT_EQ(g_seen.texture, "effect\\new.tga");
     EXPECT_EQ(g_seen.variant, 2);
     EXPECT_EQ(g_seen.count, 3);
+    EXPECT_EQ(g_seen.red, 0x10);
+    EXPECT_EQ(g_seen.green, 0x20);
+    EXPECT_EQ(g_seen.blue, 0x30);
     // The file's own rows are the launcher's; ids of no joined file have none.
     EXPECT_EQ(table.Find(343), FindEffectRow(343));
     EXPECT_EQ(table.Find(0), nullptr);
