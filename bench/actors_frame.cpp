@@ -32,9 +32,9 @@
 #include "support/bare_blit.h"
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
+#include "support/common/temp_dir.h"
 #include "support/counted_allocations.h"
 #include "support/offscreen_display.h"
-#include "support/scratch_folder.h"
 #include "world/actor_pick_node.h"
 #include "world/path_finder.h"
 #include "writers/action_writer.h"
@@ -151,7 +151,7 @@ std::unique_ptr<CGameActor> MakeMonster() {
 class ActorsScene {
 public:
     explicit ActorsScene(int count)
-        : m_folder(m_scratch.Path()),
+        : m_folder(m_scratch.path()),
           m_previousFolder(std::filesystem::current_path()),
           m_savedSeams(g_actorSeams) {
         g_actorSeams.serverNow = &HeldServerTime;
@@ -223,7 +223,7 @@ private:
         return true;
     }
 
-    ScratchFolder m_scratch{"actors"};
+    testing_support::TempDir m_scratch{"bench-actors"};
     std::filesystem::path m_folder, m_previousFolder;
     ActorSeams m_savedSeams;
     BenchActorHost m_host;

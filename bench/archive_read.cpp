@@ -15,7 +15,7 @@
 
 #include "core/archive.h"
 #include "core/file.h"
-#include "support/scratch_folder.h"
+#include "support/common/temp_dir.h"
 #include "writers/archive_writer.h"
 #include "writers/bmp_writer.h"
 
@@ -92,8 +92,8 @@ void WriteArchive(const std::string& path, ArchiveWriter& writer) {
 const Corpus& GetCorpus() {
     static const Corpus corpus = [] {
         Corpus c;
-        static const ScratchFolder scratch("archive");
-        c.folder = scratch.Path().string();
+        static const testing_support::TempDir scratch("bench-archive");
+        c.folder = scratch.path();
         std::mt19937 rng(7);
         std::vector<std::string> contents = DemoEntries();
         for (int i = 0; i < kTexts; ++i) {

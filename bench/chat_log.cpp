@@ -15,7 +15,7 @@
 #include "context/context_owners.h"
 #include "game/chat_log_file.h"
 #include "game/game_mode.h"
-#include "support/scratch_folder.h"
+#include "support/common/temp_dir.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ std::vector<std::string> ChatLogBenchLines(int count) {
 }
 
 const std::string& BenchFolder() {
-    static const ScratchFolder scratch("chat-log");
-    static const std::string folder = (scratch.Path() / "log").string();
+    static const testing_support::TempDir scratch("bench-chat-log");
+    static const std::string folder = scratch / "log";
     return folder;
 }
 

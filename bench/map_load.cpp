@@ -12,7 +12,7 @@
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/world_res.h"
-#include "support/scratch_folder.h"
+#include "support/common/temp_dir.h"
 #include "writers/altitude_writer.h"
 #include "writers/file_output.h"
 #include "writers/ground_writer.h"
@@ -82,8 +82,8 @@ struct BenchMap {
 const BenchMap& GetMap() {
     static const BenchMap map = [] {
         BenchMap m;
-        static const ScratchFolder scratch("map");
-        m.folder = scratch.Path().string();
+        static const testing_support::TempDir scratch("bench-map");
+        m.folder = scratch.path();
         const AltitudeMap altitude = MakeAltitude();
         const std::string files[] = {WriteAltitude(altitude), WriteGround(MakeGround()),
                                      WriteWorld(MakeWorld())};

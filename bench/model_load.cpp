@@ -7,8 +7,8 @@
 
 #include "core/file.h"
 #include "res/model_res.h"
+#include "support/common/temp_dir.h"
 #include "support/offscreen_display.h"
-#include "support/scratch_folder.h"
 #include "writers/bmp_writer.h"
 #include "writers/model_writer.h"
 
@@ -24,8 +24,8 @@ struct Setup {
 
     Setup() {
         ok = OpenOffscreenDisplay(64, 64);
-        static const ScratchFolder scratch("model");
-        const auto data = scratch.Path() / "data";
+        static const testing_support::TempDir scratch("bench-model");
+        const auto data = std::filesystem::path(scratch.path()) / "data";
         const auto put = [&data](const char* folder, const char* name, const std::string& content) {
             std::filesystem::create_directories(data / folder);
             std::ofstream(data / folder / name, std::ios::binary)

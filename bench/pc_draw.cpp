@@ -25,8 +25,8 @@
 #include "support/bare_blit.h"
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
+#include "support/common/temp_dir.h"
 #include "support/offscreen_display.h"
-#include "support/scratch_folder.h"
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
@@ -75,7 +75,7 @@ std::string LayerName(int layer) { return "bench_pc" + std::to_string(layer); }
 class PcScene {
 public:
     explicit PcScene(int count)
-        : m_folder(m_scratch.Path()), m_previousFolder(std::filesystem::current_path()) {
+        : m_folder(m_scratch.path()), m_previousFolder(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight) || !SetUpScripts()) return;
         std::filesystem::create_directories(m_folder / "data/sprite");
@@ -149,7 +149,7 @@ private:
         return host->RunChunk("bench", reinterpret_cast<const uint8_t*>(kScripts), sizeof kScripts - 1);
     }
 
-    ScratchFolder m_scratch{"pc"};
+    testing_support::TempDir m_scratch{"bench-pc"};
     std::filesystem::path m_folder, m_previousFolder;
     BenchActorHost m_host;
     Matrix m_view = IdentityMatrix;

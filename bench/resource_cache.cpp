@@ -10,7 +10,7 @@
 #include "core/file.h"
 #include "res/res.h"
 #include "res/resource_cache.h"
-#include "support/scratch_folder.h"
+#include "support/common/temp_dir.h"
 #include "writers/archive_writer.h"
 
 namespace {
@@ -40,12 +40,12 @@ std::string Name(int i) {
 
 // One archive of small bitmaps-to-be and a cache whose "bmp" type reads them.
 struct Setup {
-    ScratchFolder scratch{"res"};
+    testing_support::TempDir scratch{"bench-res"};
     std::vector<std::string> names;
     CResourceCache cache;
 
     Setup() {
-        const auto& folder = scratch.Path();
+        const std::filesystem::path folder = scratch.path();
         ArchiveWriter writer;
         for (int i = 0; i < kFiles; ++i) {
             names.push_back(Name(i));

@@ -20,8 +20,8 @@
 #include "res/granny_model_res.h"
 #include "res/resource_cache.h"
 #include "support/bench_actor_host.h"
+#include "support/common/temp_dir.h"
 #include "support/offscreen_display.h"
-#include "support/scratch_folder.h"
 #include "writers/file_output.h"
 #include "writers/gltf_writer.h"
 
@@ -69,7 +69,7 @@ GltfModel Column(bool animated) {
 class SkeletalScene {
 public:
     explicit SkeletalScene(int count)
-        : m_folder(m_scratch.Path()), m_previousFolder(std::filesystem::current_path()) {
+        : m_folder(m_scratch.path()), m_previousFolder(std::filesystem::current_path()) {
         BuildTrigTables();
         if (!OpenOffscreenRenderer(kWidth, kHeight)) return;
         std::filesystem::create_directories(m_folder / "data/model/3dmob_bone");
@@ -111,7 +111,7 @@ public:
     }
 
 private:
-    ScratchFolder m_scratch{"skeletal"};
+    testing_support::TempDir m_scratch{"bench-skeletal"};
     std::filesystem::path m_folder, m_previousFolder;
     BenchActorHost m_host;
     Matrix m_view = IdentityMatrix;

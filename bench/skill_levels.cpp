@@ -19,14 +19,14 @@
 #include "core/lua_host.h"
 #include "data/data_hooks.h"
 #include "platform/registry.h"
-#include "support/scratch_folder.h"
+#include "support/common/temp_dir.h"
 #include "ui/skill_use_levels.h"
 #include "ui/ui_services.h"
 
 namespace {
 
-const ScratchFolder g_skillBenchFolder("skill-levels");
-const std::string kSkillBenchDir = g_skillBenchFolder.Path();
+const testing_support::TempDir g_skillBenchFolder("bench-skill-levels");
+const std::string kSkillBenchDir = g_skillBenchFolder.path();
 
 void PrepareSkillBench() {
     std::filesystem::create_directories(kSkillBenchDir);

@@ -19,8 +19,8 @@
 #include "res/ground_res.h"
 #include "res/model_res.h"
 #include "support/bare_model_draw.h"
+#include "support/common/temp_dir.h"
 #include "support/demo_data.h"
-#include "support/scratch_folder.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -51,8 +51,8 @@ public:
         BuildTrigTables();
         m_renderer.SetScreenSize(800, 600);
         g_sceneRendererState.renderer = &m_renderer;
-        static const ScratchFolder scratch("frame");
-        const std::filesystem::path& folder = scratch.Path();
+        static const testing_support::TempDir scratch("bench-frame");
+        const std::filesystem::path folder = scratch.path();
         WriteWholeFile((folder / "data/frame.gnd").string(), WriteGround(FrameGround()));
         std::filesystem::current_path(folder);
         CGndRes source;

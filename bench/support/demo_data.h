@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/file.h"
-#include "scratch_folder.h"
+#include "support/common/temp_dir.h"
 #include "writers/bmp_writer.h"
 #include "writers/file_output.h"
 #include "writers/tga_writer.h"
@@ -26,7 +26,7 @@ inline bool OpenDemoData() {
 // a private folder made the working folder (where the file layer looks after the archives), so that
 // every lookup finds a picture to load and upload as it would in the game.
 inline void UseStandInEffectPictures(std::initializer_list<const char*> names) {
-    static const ScratchFolder folder("pictures");
+    static const testing_support::TempDir folder("bench-pictures");
     std::vector<uint32_t> glow;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -36,8 +36,8 @@ inline void UseStandInEffectPictures(std::initializer_list<const char*> names) {
         }
     for (const std::string name : names) {
         const bool tga = name.ends_with(".tga");
-        WriteWholeFile((folder.Path() / "data/texture/effect" / name).string(),
+        WriteWholeFile(folder / ("data/texture/effect/" + name),
                        tga ? WriteTga(32, 32, glow, 32, false) : WriteBmp24(32, 32, glow));
     }
-    std::filesystem::current_path(folder.Path());
+    std::filesystem::current_path(folder.path());
 }

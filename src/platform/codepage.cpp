@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -46,9 +47,43 @@ size_t Utf8SequenceLength(const char* text, size_t left) {
 }
 const Encoding kUtf16{"UTF-16LE", 2, std::string_view("?\0", 2)};
 
+// The iconv descriptors of one thread, opened at the first conversion between two encodings and kept
+// for the thread's life: opening one finds and parses the conversion modules, which costs many times
+// what converting a line of chat does, and text is converted for every line measured or drawn.
+class ThreadConverters {
+public:
+    ThreadConverters() = default;
+    ThreadConverters(const ThreadConverters&) = delete;
+    ThreadConverters& operator=(const ThreadConverters&) = delete;
+    ~ThreadConverters() {
+        for (const Open& open : m_open) iconv_close(open.cd);
+    }
+
+    // The descriptor from one encoding to another in its initial state; (iconv_t)-1 where iconv has
+    // no such conversion.
+    iconv_t Get(const std::string& from, const std::string& to) {
+        for (const Open& open : m_open)
+            if (open.from == from && open.to == to) {
+                iconv(open.cd, nullptr, nullptr, nullptr, nullptr);  // a failed conversion may leave a state
+                return open.cd;
+            }
+        iconv_t cd = iconv_open(to.c_str(), from.c_str());
+        if (cd != reinterpret_cast<iconv_t>(-1)) m_open.push_back({from, to, cd});
+        return cd;
+    }
+
+private:
+    struct Open {
+        std::string from, to;
+        iconv_t cd;
+    };
+    std::vector<Open> m_open;
+};
+
 // Converts with iconv; a sequence that cannot be converted becomes '?' so text output never stops.
 std::string Convert(std::string_view text, const Encoding& from, const Encoding& to) {
-    iconv_t cd = iconv_open(to.name.c_str(), from.name.c_str());
+    thread_local ThreadConverters converters;
+    iconv_t cd = converters.Get(from.name, to.name);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
     std::string out;
     out.resize(text.size() * 4 + 16);
@@ -75,7 +110,6 @@ std::string Convert(std::string_view text, const Encoding& from, const Encoding&
         outLeft -= to.question.size();
     }
     out.resize(static_cast<size_t>(dst - out.data()));
-    iconv_close(cd);
     return out;
 }
 

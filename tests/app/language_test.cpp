@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/client_info.h"
 #include "app/language_kinds.h"
@@ -143,6 +146,29 @@ TEST(CodePageStepping, WideConversionsRoundTripAndReplaceWhatTheyCannotHold) {
           {"a\xE2\x9C", "a?"},
           {"\xFF\xFEz", "??z"}})
         EXPECT_EQ(Utf8ToCodePage(utf8, 949), expected) << utf8;
+}
+
+// The conversions keep their converters between calls: each pair of pages gets its own, on each thread,
+// and a conversion cut short by a bad byte leaves nothing behind for the next one.
+TEST(CodePageStepping, InterleavedConversionsEachKeepTheirPages) {
+    const auto convertAll = [] {
+        std::vector<std::string> out;
+        for (int round = 0; round < 2; ++round) {
+            out.push_back(Utf8ToCodePage("a\xE2\x9C", 949));
+            out.push_back(CodePageToUtf8("\xB0\xA1", 949));
+            out.push_back(Utf8ToCodePage("\xE3\x84\x85", 950));
+            out.push_back(WideToCodePage(u"\uAC00", 949));
+            out.push_back(CodePageToUtf8("\x82\xA0", 932));
+        }
+        return out;
+    };
+    const std::vector<std::string> once = {"a?", "\xEA\xB0\x80", "\xA3\x74", "\xB0\xA1", "\xE3\x81\x82"};
+    std::vector<std::string> expected = once;
+    expected.insert(expected.end(), once.begin(), once.end());
+    EXPECT_EQ(convertAll(), expected);
+    std::vector<std::string> onAnotherThread;
+    std::thread([&] { onAnotherThread = convertAll(); }).join();
+    EXPECT_EQ(onAnotherThread, expected);
 }
 
 TEST_F(LanguageTest, LineBreaksNeverSplitACharacter) {

@@ -8,29 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "platform/registry.h"
 #include "ui/ui_services.h"
 
 namespace testing_support {
-
-TempDir::TempDir() {
-    std::random_device rd;
-    const auto base = std::filesystem::temp_directory_path() / "quarnell-tests";
-    std::filesystem::create_directories(base);
-    std::string name = "t";
-    name += std::to_string(rd());
-    name += std::to_string(rd());
-    m_path = (base / name).string();
-    std::filesystem::create_directories(m_path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
 
 namespace {
 

@@ -6,23 +6,10 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "support/common/temp_dir.h"
 #include "support/log_capture.h"
 
 namespace testing_support {
-
-// A fresh empty folder under the build tree, removed when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 // Records every message box while alive and answers each with a fixed answer.
 class BoxRecorder {
