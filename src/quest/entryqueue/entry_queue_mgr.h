@@ -1,36 +1,51 @@
-// The battle-entry queue manager.
+// CEntryQueueMgr: the client side of the battle-entry queue: the picked queue, whether the player
+// is applied, the four requests and the server's eight answers.
 #pragma once
 #include <cstdint>
 #include <span>
-#include <string>
-#include <vector>
 
 #include "core/singleton.h"
 
-// Least stand-in until the entry queue is built: only the request a new login forgets.
+struct EntryQueueArguments;
+struct EntryQueueInfo;
+
 class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
 public:
-    void ClearCurrentRequest() {
-        m_currentRequest.clear();
-        m_isRequestPending = false;
-    }
+    // Runs the script function "ReadEntryQueueList", which fills the map through "AddEntryQueue".
+    CEntryQueueMgr();
+    // Deletes every record of the map.
+    virtual ~CEntryQueueMgr();
+    CEntryQueueMgr(const CEntryQueueMgr&) = delete;
+    CEntryQueueMgr& operator=(const CEntryQueueMgr&) = delete;
 
-    // The server's queue packets; the stand-in notes each id it was given.
-    void OnApplyResult(std::span<const uint8_t> p) { Note(p); }
-    void OnStandByInfo(std::span<const uint8_t> p) { Note(p); }
-    void OnCancelResult(std::span<const uint8_t> p) { Note(p); }
-    void OnNotify8DC(std::span<const uint8_t> p) { Note(p); }
-    void OnResult8DE(std::span<const uint8_t> p) { Note(p); }
-    void OnReady(std::span<const uint8_t> p) { Note(p); }
-    void OnForward(std::span<const uint8_t> p) { Note(p); }
-    void OnReset(std::span<const uint8_t> p) { Note(p); }
+    // The "AddEntryQueue" hook: a record of the arguments into the map, unless its id is there.
+    static void AddEntryQueue(const EntryQueueArguments& arguments);
 
-    std::string m_currentRequest;
-    bool m_isRequestPending = false;
-    std::vector<uint16_t> m_packetsSeen;
+    // A new login forgets the picked queue and the applied state.
+    void ClearCurrentRequest();
+
+    // kind 1 alone, 2 party, 4 guild.
+    void RequestApply(int kind, const char* name);
+    void RequestStandByInfo();
+    void RequestCancel();
+    // answer 1 accepts, 2 refuses (and ends the applied state).
+    void SendReadyAnswer(uint8_t answer);
+
+    void OnApplyResult(std::span<const uint8_t> p);   // 0x8d8
+    void OnStandByInfo(std::span<const uint8_t> p);   // 0x8d9
+    void OnCancelResult(std::span<const uint8_t> p);  // 0x8db
+    void OnNotify8DC(std::span<const uint8_t> p);     // 0x8dc
+    void OnResult8DE(std::span<const uint8_t> p);     // 0x8de
+    void OnReady(std::span<const uint8_t> p);         // 0x8df
+    void OnForward(std::span<const uint8_t> p);       // 0x8e1
+    void OnReset(std::span<const uint8_t> p);         // 0x90e
+
+    char m_lastName[24] = {};   // the queue of the last apply result or ready notice
+    char m_matchName[24] = {};  // the last ready notice's match, sent back with the answer
+    EntryQueueInfo* m_current = nullptr;
+    uint8_t m_applied = 0;
 
 private:
-    void Note(std::span<const uint8_t> p) {
-        m_packetsSeen.push_back(p.size() >= 2 ? static_cast<uint16_t>(p[0] | p[1] << 8) : 0);
-    }
+    // "[", the current queue's display name, "]", then message.
+    void ChatAboutQueue(int message, uint32_t colour) const;
 };
