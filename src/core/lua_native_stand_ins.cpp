@@ -1,9 +1,7 @@
-// Least stand-ins until the entry queue is built: script natives of that subsystem that do nothing.
+// Least stand-ins: script natives of subsystems still to come that do nothing.
 #include <lua.hpp>
 
 #include "core/lua_natives.h"
-
-int L_AddEntryQueue(lua_State*) { return 0; }
 
 namespace {
 int L_IgnoreMapListEntry(lua_State*) { return 0; }

@@ -24,7 +24,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "platform/window.h"
-#include "quest/entry_queue_mgr.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 #include "render/dc.h"
 #include "render/display_device.h"
 #include "render/font_dc.h"

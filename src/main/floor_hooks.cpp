@@ -15,6 +15,7 @@
 #include "context/skill_lists.h"
 #include "core/byte_reader.h"
 #include "core/chat_layout_bridge.h"
+#include "core/entry_queue_bridge.h"
 #include "core/error_box.h"
 #include "core/language_bridge.h"
 #include "core/mode_bridge.h"
@@ -28,6 +29,8 @@
 #include "game/game_mode.h"
 #include "main/game_effect_host.h"
 #include "main/key_script_world.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
+#include "quest/entryqueue/entry_queue_small_wnds.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -202,6 +205,8 @@ void RegisterFloorHooks() {
     SetUIPathHooks({&UIPictureExists, &CurrentSkinFolderForPictures});
     SetSkillTreeHooks(ClientSkillTreeHooks());
     SetChatLayoutHooks(ClientChatLayoutHooks());
+    SetEntryQueueHook(&CEntryQueueMgr::AddEntryQueue);
+    RegisterEntryQueueWindows();
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,
                  .releaseTexture = &ReleaseTexture,

@@ -40,7 +40,7 @@
 #include "platform/dialog.h"
 #include "platform/fs.h"
 #include "platform/log.h"
-#include "quest/entry_queue_mgr.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/quest_mgr.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"

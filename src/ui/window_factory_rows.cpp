@@ -255,10 +255,33 @@ constexpr UIWindowRow kFactoryRows[] = {
 
 }  // namespace
 
-std::span<const UIWindowRow> WindowRows() { return kFactoryRows; }
+namespace {
 
-const UIWindowRow* FindWindowRow(int id) {
-    const auto it = std::lower_bound(std::begin(kFactoryRows), std::end(kFactoryRows), id,
+// The rows as the factory uses them: the table with the makers registered from above.
+std::span<UIWindowRow> Rows() {
+    static UIWindowRow rows[std::size(kFactoryRows)] = {};
+    static const bool copied = (std::copy(std::begin(kFactoryRows), std::end(kFactoryRows), rows), true);
+    (void)copied;
+    return rows;
+}
+
+UIWindowRow* FindRow(int id) {
+    const std::span<UIWindowRow> rows = Rows();
+    const auto it = std::lower_bound(rows.begin(), rows.end(), id,
                                      [](const UIWindowRow& row, int wanted) { return row.id < wanted; });
-    return it != std::end(kFactoryRows) && it->id == id ? it : nullptr;
+    return it != rows.end() && it->id == id ? &*it : nullptr;
+}
+
+}  // namespace
+
+std::span<const UIWindowRow> WindowRows() { return Rows(); }
+
+const UIWindowRow* FindWindowRow(int id) { return FindRow(id); }
+
+bool SetWindowMaker(int id, UIWindowMaker make, UIWindowPlacedStep placed) {
+    UIWindowRow* row = FindRow(id);
+    if (!row || !make) return false;
+    row->make = make;
+    row->placed = placed;
+    return true;
 }

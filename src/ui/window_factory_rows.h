@@ -97,3 +97,8 @@ struct UIWindowRow {
 const UIWindowRow* FindWindowRow(int id);
 // Every row, by ascending id.
 std::span<const UIWindowRow> WindowRows();
+
+// The maker port for windows whose classes live on a floor above the factory: src/main/ registers
+// them at start-up; the row's own maker (a placeholder) serves until then. False for an id without
+// a row.
+bool SetWindowMaker(int id, UIWindowMaker make, UIWindowPlacedStep placed = nullptr);

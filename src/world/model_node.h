@@ -50,7 +50,9 @@ public:
     void MarkAllSeeThrough();
     // Pre-order, exact and case-sensitive; null when none.
     C3dNode* FindByName(const std::string& name);
-    void FillGroundLight(const Matrix& m, const C3dGround15* ground);
+    // Each face corner's lit colour plus the ground light of the cell under it, clamped to 255, into
+    // m_groundLight; a null ground reads as white. Called by UpdateVertices after the colours.
+    void ApplyGroundLight(const Matrix& m, const C3dGround15* ground);
 
     C3dModelInstance* m_instance = nullptr;
     const C3dMesh* m_mesh = nullptr;  // the model resource's
@@ -65,7 +67,7 @@ public:
     RotKeyTrack m_rotTrack;
     ScaleKeyTrack m_scaleTrack;
     std::vector<NodeFaceRecord> m_faceRecords;
-    std::vector<int32_t> m_groundLight;  // per face and vertex: red, green, blue of face plus ground
+    std::vector<int32_t> m_groundLight;  // per face and corner: red, green, blue of face plus ground, 0..255
     int32_t m_seeThrough = 0;            // for the next draw only
     float m_worldBox[6] = {0, 0, 0, 0, 0, 0};
 

@@ -1,5 +1,7 @@
 // C3dNode lighting: face colours by shade type, texture coordinates and the ground light under
 // each vertex.
+#include <algorithm>
+
 #include "res/model_res.h"
 #include "world/ground15.h"
 #include "world/model_node.h"
@@ -56,22 +58,25 @@ void C3dNode::UpdateVertices(const Matrix& parent, const Vector3d& lightDirectio
             m_faceRecords[f].uv[k][1] = t.v * sv;
         }
     }
-    FillGroundLight(m, ground);
+    ApplyGroundLight(m, ground);
     for (auto& child : m_children)
         child->UpdateVertices(m, lightDirection, diffuse, ambient, shadeType, ground);
 }
 
-void C3dNode::FillGroundLight(const Matrix& m, const C3dGround15* ground) {
+void C3dNode::ApplyGroundLight(const Matrix& m, const C3dGround15* ground) {
     Vector3d w;
-    for (size_t f = 0; f < m_faceRecords.size(); ++f) {
-        for (int k = 0; k < 3; ++k) {
+    const size_t faces = m_mesh ? m_mesh->m_faces.size() : 0;
+    for (size_t f = 0; f < faces; ++f) {
+        int32_t* out = &m_groundLight[9 * f];
+        for (int k = 0; k < 3; ++k, out += 3) {
             w.Transform(m_mesh->m_vertices[m_mesh->m_faces[f].vertex[k]], m);
             int32_t under[3] = {255, 255, 255};
             if (ground) ground->GetCellColour(w.x, w.y, w.z, under[0], under[1], under[2]);
             const uint32_t colour = m_faceRecords[f].colour[k];
-            for (int c = 0; c < 3; ++c)
-                m_groundLight[9 * f + 3 * k + c] =
-                    static_cast<int32_t>(colour >> (16 - 8 * c) & 0xFF) + under[c];
+            // Both terms lie in 0..255, so only the top needs the clamp.
+            out[0] = std::min(static_cast<int32_t>(colour >> 16 & 0xFF) + under[0], 255);
+            out[1] = std::min(static_cast<int32_t>(colour >> 8 & 0xFF) + under[1], 255);
+            out[2] = std::min(static_cast<int32_t>(colour & 0xFF) + under[2], 255);
         }
     }
 }

@@ -17,11 +17,12 @@
 #include "net/packet_length_table.h"
 #include "net/start_wait.h"
 #include "packet_pump.h"
-#include "quest/entry_queue_mgr.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 #include "replay/replay_mgr.h"
 #include "support/replay_memory.h"
 #include "support/scripted_peer.h"
 #include "ui/controls/trans_balloon_text.h"
+#include "ui/window_mgr.h"
 #include "writers/game_packet_writer.h"
 
 namespace game_test {
@@ -164,11 +165,12 @@ TEST_F(PacketDispatch, TheDispatchKeepsItsOwnValuesSignedAsTheyCame) {
 }
 
 TEST_F(PacketDispatch, TheEntryQueuePacketsReachTheQueueManager) {
-    const std::vector<uint16_t> ids = {0x8d8, 0x8d9, 0x8db, 0x8dc, 0x8de, 0x8df, 0x8e1, 0x90e};
-    std::string bytes;
-    for (uint16_t id : ids) bytes += Zeroed(id);
-    Pump(bytes);
-    EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_packetsSeen, ids);
+    CEntryQueueMgr& queue = *CEntryQueueMgr::GetInstance();
+    queue.m_applied = 1;
+    Pump(Zeroed(0x90e));
+    EXPECT_EQ(queue.m_applied, 0) << "the reset ends the applied state";
+    Pump(Zeroed(0x8df) + Zeroed(0x8df));  // a second ready notice takes the question away again
+    EXPECT_EQ(g_windowMgr.GetWindow(215), nullptr);
 }
 
 TEST_F(PacketDispatch, WhileRecordingTheTakenPacketsOfRecordedIdsAreKept) {

@@ -16,7 +16,8 @@
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "platform/socket.h"
-#include "quest/entry_queue_mgr.h"
+#include "quest/entryqueue/entry_queue_map.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "support/game_folder.h"
@@ -332,8 +333,9 @@ TEST_F(StateTest, TheAgreementAndItsAnswers) {
 
 TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     const bool ownQueue = CEntryQueueMgr::CreateInstance();
-    CEntryQueueMgr::GetInstance()->m_currentRequest = "arena";
-    CEntryQueueMgr::GetInstance()->m_isRequestPending = true;
+    EntryQueueInfo arena;
+    CEntryQueueMgr::GetInstance()->m_current = &arena;
+    CEntryQueueMgr::GetInstance()->m_applied = 1;
     g_startupState.firstLoginState = kStateCharCreation;
     m_mode.m_nextState = kStateAccountLogin;
     m_mode.OnInit("login.rsw");
@@ -343,8 +345,8 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     EXPECT_EQ(g_startupState.firstLoginState, kStateLoginDecision);
     EXPECT_EQ(g_clientContext.LoginValues().m_isLoginEntered, 1);
     EXPECT_EQ(m_mode.m_makingParams[7], 1);
-    EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_currentRequest, "") << "a new login forgets the queue";
-    EXPECT_FALSE(CEntryQueueMgr::GetInstance()->m_isRequestPending);
+    EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_current, nullptr) << "a new login forgets the queue";
+    EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_applied, 0);
     if (ownQueue) CEntryQueueMgr::DestroyInstance();
 }
 

@@ -91,6 +91,8 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             if (id == 40) continue;  // the demo's maps allow no vending: checked apart
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(ClassOf(window), row->className);
+            // The entry queue's question and help windows, once registered, size themselves.
+            if (id == 215 || id == 216) continue;
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             // The chat window then takes the height of its saved line count.
             const int chatHeight = 24 + 14 * g_windowMgr.m_rectInfo.m_chatWndStatus + 16 + 42;

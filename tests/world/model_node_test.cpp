@@ -96,7 +96,7 @@ TEST_F(ModelNode, ShadeTypesLightFacesOnce) {
         root.UpdateVertices(IdentityMatrix, kUp, kHalf, kQuarter, c.shadeType, nullptr);
         EXPECT_EQ(root.m_faceRecords[up].colour[1], c.up) << c.shadeType;
         EXPECT_EQ(root.m_faceRecords[down].colour[2], c.down) << c.shadeType;
-        EXPECT_EQ(root.m_groundLight[9 * up + 3], int32_t(c.up >> 16 & 0xFF) + 255) << c.shadeType;
+        EXPECT_EQ(root.m_groundLight[9 * up + 3], 255) << c.shadeType;  // no ground reads as white
     }
 }
 
@@ -106,10 +106,13 @@ TEST_F(ModelNode, GroundLightAddsTheCellColourUnderEachVertex) {
     C3dGround15 ground;
     ground.Build(source.res, kUp, kHalf, kQuarter);
     C3dNode& root = *m_instance.m_root;
-    root.UpdateVertices(IdentityMatrix, kUp, kHalf, kQuarter, 0, &ground);
-    EXPECT_EQ(root.m_groundLight[0], 255 + 0x40);
-    EXPECT_EQ(root.m_groundLight[1], 255 + 0x60);
-    EXPECT_EQ(root.m_groundLight[2], 255 + 0x80);
+    root.UpdateVertices(IdentityMatrix, kUp, kHalf, kQuarter, 1, &ground);
+    // Twice the lightmap texel, its first byte paired with the face's red.
+    const uint32_t face = root.m_faceRecords[0].colour[0];
+    EXPECT_EQ(root.m_groundLight[0], std::min(int32_t(face >> 16 & 0xFF) + 0x40, 255));
+    EXPECT_EQ(root.m_groundLight[1], std::min(int32_t(face >> 8 & 0xFF) + 0x60, 255));
+    EXPECT_EQ(root.m_groundLight[2], std::min(int32_t(face & 0xFF) + 0x80, 255));
+    EXPECT_LT(root.m_groundLight[0], 255);
 }
 
 TEST_F(ModelNode, MirroredDrawsExactlyTheOtherFaces) {
@@ -134,7 +137,7 @@ TEST_F(ModelNode, ColourSourcesInOrder) {
     const Case cases[] = {
         {true, true, false, 0xFF7F7F7F},    // darkness: times the ambient colour
         {false, true, false, 0x80FFFFFF},   // see-through: half transparent
-        {false, false, false, 0xFFFFFFFF},  // no lightmaps: (255 + 255) * 0.5, held at 255
+        {false, false, false, 0xFF7F7F7F},  // no lightmaps: the ground-lit 255, times the scene factor
         {false, false, true, 0xFF7F7F7F},   // times the scene factor
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include "demo_effect_sprites.h"
 #include "demo_effect_textures.h"
 #include "demo_effect_tool.h"
+#include "demo_entry_queue.h"
 #include "demo_field.h"
 #include "demo_ground_textures.h"
 #include "demo_guild_flag.h"
@@ -83,6 +84,7 @@ std::string MessageTable() {
         texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
     AddDemoSelectCharTexts(texts);
     AddDemoLoginTexts(texts);
+    AddDemoEntryQueueTexts(texts);
     return WriteMsgTable(texts);
 }
 
@@ -129,6 +131,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNavigationFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQuestFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoEntryQueueFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }

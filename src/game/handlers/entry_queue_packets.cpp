@@ -1,7 +1,7 @@
 // The entry queue's packets, handed to its manager when there is one.
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
-#include "quest/entry_queue_mgr.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 
 namespace {
 
