@@ -51,7 +51,7 @@ public:
     InventoryItem m_specialEquip[CEquipmentSets::kEquipSlots];
     // The cool-downs the bars draw, and the slots of the shortcut bar and of the quick-slot bar
     // that show a skill, in the bars' order.
-    std::list<SkillCoolDown> m_skillCoolDowns;
+    std::list<SkillDelay> m_skillCoolDowns;
     std::vector<BarSkillSlot> m_shortcutBarSkills, m_quickSlotBarSkills;
 
 private:

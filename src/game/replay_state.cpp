@@ -14,7 +14,7 @@
 #include "net/packet_builder.h"
 #include "net/packet_fields.h"
 #include "net/packet_framing.h"
-#include "ui/cool_time_renderer.h"
+#include "ui/windows/status/cooltimer_mgr.h"
 #include "world/world.h"
 
 namespace {
@@ -162,9 +162,10 @@ int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
             // Clock words wrap as the clock does.
             const auto total = static_cast<uint32_t>(icon.totalTime);
             const auto remaining = static_cast<uint32_t>(icon.remainingTime);
-            if (!IsEndlessIconTime(icon.endTime))
-                CoolTimeRenderer::GetInstance().AddTimer(icon.id, total, icon.endTime - remaining,
-                                                         total - remaining);
+            CCooltimerMgr* clocks = CCooltimerMgr::GetInstance();
+            if (clocks && !IsEndlessIconTime(icon.endTime))
+                clocks->AddTimer(icon.id, int32_t(total), int32_t(icon.endTime - remaining),
+                                 int32_t(total - remaining));
             icons.push_back(icon);
         });
     g_statusRestoreCount = kReplayIconsReadRestoreCount;

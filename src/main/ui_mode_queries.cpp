@@ -49,6 +49,9 @@ void RegisterUIModeQueries() {
     g_uiServices.beginDragItem = [](int kind, const InventoryItem& item, int count, int value) {
         if (CGameMode* game = CurrentGameMode()) game->BeginDragItem(kind, item, count, value);
     };
+    g_uiServices.beginDragSkill = [](int source, int skillId, const std::string& name, int level, int slot) {
+        if (CGameMode* game = CurrentGameMode()) game->BeginDragSkill(source, skillId, name, level, slot);
+    };
     g_uiServices.clearReplayHold = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
     };

@@ -107,6 +107,8 @@ struct UIServices {
     std::function<DragInfo*()> pendingItem;
     std::function<std::string()> pendingItemIdText;
     std::function<void(int kind, const InventoryItem& item, int count, int value)> beginDragItem;
+    // The start of a skill drag (source, skill id, its name, level, source slot).
+    std::function<void(int source, int skillId, const std::string& name, int level, int slot)> beginDragSkill;
     std::function<void()> clearReplayHold;
 
     uint32_t Now() const;

@@ -11,6 +11,7 @@
 #include "ui/windows/community/battle_msg_option_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
+#include "ui/windows/community/shortcut_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
@@ -101,7 +102,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(34, "UIMessengerGroupWnd", 140, 155, kCx, 200, kSy, 200, 0, "MESSENGERGROUPWNDINFO")
         .F(kShow).DeletesOnMake(69).Deletes(53, 68),
     Row(35, "UIJoinPartyAcceptWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(36, "UIShortCutWnd", 280, 34, kCx, 200, kSy, 200, 0, "SHORTCUTWNDINFO").F(kSnap),
+    Row(36, "UIShortCutWnd", 280, 34, kCx, 200, kSy, 200, 0, "SHORTCUTWNDINFO").F(kSnap).MadeBy(&New<UIShortCutWnd>),
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)
         .Deletes(46),
     Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120),

@@ -11,6 +11,7 @@
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/quick_slot_wnd.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     if (UIWindow* existing = GetWindow(id)) return existing;
     const char* className = LuaLayoutClass(id);
     if (!className) return nullptr;
-    auto* window = new UIPlaceholderWnd(className, 0);
+    UIWindow* window = id == kLuaQuickSlotWnd ? static_cast<UIWindow*>(new UIQuikSlotWnd)
+                                              : new UIPlaceholderWnd(className, 0);
     if (id == kLuaStoreSearchWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
     int placeX, placeY;
     if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {

@@ -53,7 +53,7 @@ void UIWindowMgr::DrawWindow(UIWindow* window) {
             window->m_dc->DrawToScreen(window->m_x, window->m_y, window->m_w, window->m_h, color);
     }
     window->FlushScreenDraws();
-    if (CCooltimerMgr* cooltimers = CCooltimerMgr::GetInstance()) cooltimers->FlushScreenItems();
+    if (CCooltimerMgr* cooltimers = CCooltimerMgr::GetInstance()) cooltimers->FlushWindowClocks();
 }
 
 void UIWindowMgr::OnDraw() {

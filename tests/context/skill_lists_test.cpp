@@ -123,6 +123,29 @@ TEST_F(SkillLists, ASkillNoPageHoldsGoesToTheExtraList) {
     EXPECT_EQ(c.SkillLists().m_extraSkills.size(), 1u);
 }
 
+TEST_F(SkillLists, AnUpdateOfAKnownSkillKeepsItsNameAndTypeButTheTreeTakesTheType) {
+    CClientContext& c = g_clientContext;
+    c.SkillLists().AddSkillTreeEntry(0, 28, "AL_HEAL", 1, 10, 1);
+    PlayerSkillInfo first = MakeSkill(28, 1);
+    first.m_skillName = "AL_HEAL";
+    c.SkillLists().AddPlayerSkill(first, false);
+    PlayerSkillInfo update = MakeSkill(28, 2);
+    update.m_type = 16;
+    update.m_skillName = "Zero Skill";
+    c.SkillLists().AddPlayerSkill(update, false);
+    const PlayerSkillInfo listed = c.SkillLists().GetPlayerSkill(28);
+    EXPECT_EQ(listed.m_level, 2);
+    EXPECT_EQ(listed.m_type, 4u);
+    EXPECT_EQ(listed.m_skillName, "AL_HEAL");
+    const PlayerSkillInfo* tree = c.SkillLists().FindSkill(28);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->m_type, 16u);
+    EXPECT_EQ(tree->m_level, 2);
+    EXPECT_EQ(tree->m_treeX, 1) << "the tree position stays";
+    EXPECT_EQ(tree->m_treeY, 10) << "and so does the highest level";
+    EXPECT_TRUE(c.SkillLists().m_extraSkills.empty());
+}
+
 TEST_F(SkillLists, TheTreeKeepsTheChosenUseLevelAtMostTheLearnedOne) {
     CClientContext& c = g_clientContext;
     ASSERT_TRUE(Run("function IsLevelUseSkill(id) return id == 28 end"));

@@ -10,7 +10,6 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "replay/replay_mgr.h"
-#include "ui/cool_time_renderer.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
@@ -51,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
-    CoolTimeRenderer::GetInstance().m_clocks.clear();
     g_modeHost.m_curMode = nullptr;
     g_windowMgr.RemoveAllWindows();
     return 0;

@@ -12,7 +12,7 @@
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
-#include "ui/cool_time_renderer.h"
+#include "ui/windows/status/cooltimer_mgr.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test::statuses {
@@ -46,7 +46,8 @@ class StatusChanges : public ChatPump {
 protected:
     void SetUp() override {
         ChatPump::SetUp();
-        CoolTimeRenderer::GetInstance().m_clocks.clear();
+        CCooltimerMgr::DestroyInstance();
+        ASSERT_TRUE(CCooltimerMgr::CreateInstance());
         testing_support::StageClock::now = kNow;
     }
     std::vector<ActiveStatus>& List() { return g_clientContext.PlayerStatus().m_activeStatuses; }
@@ -85,23 +86,27 @@ TEST_F(StatusChanges, TimedRecordsKeepTheirTimesAndClocks) {
     EXPECT_EQ(List()[0].totalTime, 20000);
     EXPECT_EQ(List()[0].remainingTime, 15000);
     EXPECT_EQ(List()[1].endTime, 999999u);
-    const auto& clocks = CoolTimeRenderer::GetInstance().m_clocks;
-    // No clock for a status without a limit; a time left beyond the total starts the clock full.
-    ASSERT_EQ(clocks.size(), 2u);
-    EXPECT_EQ(clocks[0].key, 10);
-    EXPECT_EQ(clocks[0].elapsed, 5000u);
-    EXPECT_EQ(clocks[1].key, 14);
-    EXPECT_EQ(clocks[1].elapsed, 0u);
+    CCooltimerMgr& clocks = *CCooltimerMgr::GetInstance();
+    // No clock for a status without a limit; a time left beyond the total starts the clock at 0.
+    EXPECT_EQ(clocks.FindClock(9), nullptr);
+    ASSERT_NE(clocks.FindClock(10), nullptr);
+    EXPECT_EQ(clocks.FindClock(10)->m_offset, 5000u);
+    EXPECT_EQ(clocks.FindClock(10)->m_start, kNow);
+    EXPECT_EQ(clocks.FindClock(10)->m_mode, 1);
+    ASSERT_NE(clocks.FindClock(14), nullptr);
+    EXPECT_EQ(clocks.FindClock(14)->m_offset, 0u);
     ASSERT_EQ(g_clientContext.PlayerStatus().m_specialTimers.size(), 1u);
     EXPECT_EQ(g_clientContext.PlayerStatus().m_specialTimers[0].key, 577);
     EXPECT_EQ(g_clientContext.PlayerStatus().m_specialTimers[0].endTime, kNow + 800);
 
-    // Renewed: the old record and its clock go; switched off, the record goes.
+    // Renewed: the old record goes and its clock is replaced; switched off, the record goes while
+    // the clock stays, undrawn, until replaced.
+    clocks.FindClock(10)->m_lastMinute = 1;
     Pump(Timed983(kAccountId, 10, true, 20000, 19000) + Timed983(kAccountId, 14, false, 0, 0));
     EXPECT_EQ(ListIds(), (std::vector<int32_t>{9, 10}));
-    ASSERT_EQ(clocks.size(), 2u);
-    EXPECT_EQ(clocks[1].key, 10);
-    EXPECT_EQ(clocks[1].elapsed, 1000u);
+    EXPECT_EQ(clocks.FindClock(10)->m_offset, 1000u);
+    EXPECT_EQ(clocks.FindClock(10)->m_lastMinute, 0);
+    EXPECT_NE(clocks.FindClock(14), nullptr);
 }
 
 TEST_F(StatusChanges, FieldOrdersAndTheAlwaysOnPackets) {

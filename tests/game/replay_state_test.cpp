@@ -16,7 +16,7 @@
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "support/test_env.h"
-#include "ui/cool_time_renderer.h"
+#include "ui/windows/status/cooltimer_mgr.h"
 #include "world/world.h"
 #include "writers/actor_appearance_writer.h"
 
@@ -177,18 +177,19 @@ TEST_F(ReplayStateTest, StateIconsGetClocksOnlyWithATimeLimit) {
     EXPECT_EQ(entries[2][4] | entries[2][5] << 8, 60000);  // the remaining time
 
     icons.clear();
-    CoolTimeRenderer::GetInstance().m_clocks.clear();
+    CCooltimerMgr::DestroyInstance();
+    ASSERT_TRUE(CCooltimerMgr::CreateInstance());
     g_statusRestoreCount = 0;
     EXPECT_EQ(Game().ReadReplayStateIcons(chunk), static_cast<int32_t>(chunk.size()));
     ASSERT_EQ(icons.size(), 3u);
-    const auto& clocks = CoolTimeRenderer::GetInstance().m_clocks;
-    ASSERT_EQ(clocks.size(), 1u);
-    EXPECT_EQ(clocks[0].key, 42);
-    EXPECT_EQ(clocks[0].total, 90000u);
-    EXPECT_EQ(clocks[0].start, 50000u);
-    EXPECT_EQ(clocks[0].elapsed, 80000u);
+    CCooltimerMgr& clocks = *CCooltimerMgr::GetInstance();
+    EXPECT_EQ(clocks.FindClock(40), nullptr);
+    EXPECT_EQ(clocks.FindClock(41), nullptr);
+    ASSERT_NE(clocks.FindClock(42), nullptr);
+    EXPECT_EQ(clocks.FindClock(42)->m_total, 90000u);
+    EXPECT_EQ(clocks.FindClock(42)->m_start, 50000u);
+    EXPECT_EQ(clocks.FindClock(42)->m_offset, 80000u);
     EXPECT_EQ(g_statusRestoreCount, 2);
-    CoolTimeRenderer::GetInstance().m_clocks.clear();
 }
 
 TEST_F(ReplayStateTest, ModeFlagsRoundTrip) {

@@ -8,6 +8,7 @@
 
 #include "core/msg_builtin_texts.h"
 #include "core/msg_string_table.h"
+#include "demo_bar_pictures.h"
 #include "demo_box_pictures.h"
 #include "demo_character.h"
 #include "demo_chat_files.h"
@@ -118,6 +119,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoItemIconFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoBarPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoChatFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));

@@ -16,8 +16,8 @@
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/status_change_rows.h"
 #include "net/packet_fields.h"
-#include "ui/cool_time_renderer.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/status/cooltimer_mgr.h"
 
 namespace {
 
@@ -34,12 +34,6 @@ constexpr int32_t kTimerStatusA = 46, kTimerKeyA = 577, kTimerStatusB = 684, kTi
 
 bool IsPlayerId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accountId; }
 
-// The record's clocks go with it.
-void RemoveStatusWithClocks(int32_t statusId) {
-    const size_t removed = g_clientContext.PlayerStatus().RemoveActiveStatus(statusId);
-    for (size_t i = 0; i < removed; ++i) CoolTimeRenderer::GetInstance().RemoveTimer(statusId);
-}
-
 // Step 4 of the timed packets for the player switched on.
 void KeepTimedStatus(const StatusChange& c, int32_t total, uint32_t now) {
     CPlayerStatus& status = g_clientContext.PlayerStatus();
@@ -52,12 +46,13 @@ void KeepTimedStatus(const StatusChange& c, int32_t total, uint32_t now) {
                         int32_t(c.remaining)};
     if (c.statusId >= 363 && c.statusId <= 367) record.value = c.first & 3;
     if (c.statusId == 339) record.value = c.first;
-    RemoveStatusWithClocks(c.statusId);
+    status.RemoveActiveStatus(c.statusId);
     if (record.endTime != kUntilRemoved) {
         // A time left beyond the total would run the clock backwards: it starts full instead.
         const int64_t elapsed =
             std::clamp<int64_t>(int64_t(uint32_t(total)) - int64_t(c.remaining), 0, int64_t(uint32_t(total)));
-        CoolTimeRenderer::GetInstance().AddTimer(c.statusId, uint32_t(total), now, uint32_t(elapsed));
+        if (CCooltimerMgr* clocks = CCooltimerMgr::GetInstance())
+            clocks->AddTimer(c.statusId, total, int32_t(now), int32_t(elapsed));
     }
     status.m_activeStatuses.push_back(record);
 }

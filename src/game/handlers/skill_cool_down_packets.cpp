@@ -22,13 +22,11 @@ uint32_t CoolDownNow(const CGameMode& game) {
 
 bool IsCoolingDown(const CShortcutSlots& bars, int32_t skillId) {
     return std::any_of(bars.m_skillCoolDowns.begin(), bars.m_skillCoolDowns.end(),
-                       [skillId](const SkillCoolDown& c) { return c.skillId == skillId; });
+                       [skillId](const SkillDelay& c) { return c.skillId == skillId; });
 }
 
 CoolTimeSlot CoolDownTimer(const BarSkillSlot& slot, uint32_t total, uint32_t start, uint32_t elapsed) {
-    CoolTimeSlot timer;
-    timer.Init(slot.slot, total, start, elapsed, 0);
-    return timer;
+    return CoolTimeSlot(slot.slot, slot.x, slot.y, total, start, elapsed, 0);
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ void OnSkillDelay(HandlerContext& ctx, Packet p) {
     const int32_t skillId = U16At(p, 2);
     const uint32_t delay = U32At(p, 4);
     if (IsCoolingDown(bars, skillId)) return;
-    SkillCoolDown record{skillId, CoolDownNow(mode) + delay, delay, {}, {}};
+    SkillDelay record{skillId, CoolDownNow(mode) + delay, delay, {}, {}};
     // Only the first slot that shows the skill, in either bar, gets a timer.
     for (const auto& [slots, timers] : {std::pair{&bars.m_shortcutBarSkills, &record.shortcutTimers},
                                         std::pair{&bars.m_quickSlotBarSkills, &record.quickSlotTimers}}) {
@@ -75,7 +73,7 @@ void OnSkillDelayList985(HandlerContext& ctx, Packet p) {
         const uint32_t total = U32At(p, at + 2), remaining = U32At(p, at + 6);
         // A remaining time past the total starts the clock at its beginning.
         const uint32_t elapsed = remaining > total ? 0 : total - remaining;
-        SkillCoolDown record{skillId, now + remaining, total, {}, {}};
+        SkillDelay record{skillId, now + remaining, total, {}, {}};
         for (const BarSkillSlot& slot : bars.m_shortcutBarSkills)
             if (slot.skillId == skillId)
                 record.shortcutTimers.push_back(CoolDownTimer(slot, total, now, elapsed));
@@ -86,7 +84,7 @@ void OnSkillDelayList985(HandlerContext& ctx, Packet p) {
     }
 }
 
-PacketRows SkillCoolDownPacketRows() {
+PacketRows SkillDelayPacketRows() {
     static constexpr PacketRow kRows[] = {
         {0x43d, OnSkillDelay},
         {0x43e, OnSkillDelayList},

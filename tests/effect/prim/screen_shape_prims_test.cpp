@@ -180,8 +180,8 @@ TEST_F(ScreenShapes, StateIconClocksShowUnlessTheMapHidesThem) {
         ASSERT_TRUE(CCooltimerMgr::CreateInstance());
     }
     CCooltimerMgr& clocks = *CCooltimerMgr::GetInstance();
-    clocks.AddClock(kIconState, {});
-    const int32_t shownBefore = clocks.ShownClockCount();
+    clocks.AddTimer(kIconState, 600'000, int32_t(kNow), 0);
+    const auto queuedClocks = [this] { return m_renderer.Queued(kPrimScreen | kPrimBlended).size(); };
     g_stateTimers = {{kIconState, kNow + 5'000}, {kIconState, 0}, {kIconState + 1, kNow + 5'000}};
     CEffectPrim* icon = StateIcon();
     icon->m_ownerOffset = {0.75f, 0.25f, 0};
@@ -189,23 +189,24 @@ TEST_F(ScreenShapes, StateIconClocksShowUnlessTheMapHidesThem) {
     m_stage.Run(1);
     EXPECT_EQ(Drawn(icon).size(), 2u);
     EXPECT_EQ(icon->m_curMotion, 0);
-    EXPECT_EQ(clocks.ShownClockCount() - shownBefore, 1) << "only the live timed record";
+    EXPECT_EQ(queuedClocks(), 1u) << "only the live timed record";
     EXPECT_EQ(clocks.FindClock(kIconState)->m_x, 300);
     EXPECT_EQ(clocks.FindClock(kIconState)->m_y, 200);
+    EXPECT_EQ(clocks.QueuedStatusClocks(), 0u) << "flushed";
 
     g_mapClockMode = 1;
     Drawn(icon);
-    EXPECT_EQ(clocks.ShownClockCount() - shownBefore, 1) << "discarded";
-    EXPECT_EQ(clocks.QueuedClockCount(), 0u);
+    EXPECT_EQ(queuedClocks(), 0u) << "discarded";
+    EXPECT_EQ(clocks.QueuedStatusClocks(), 0u);
 
     g_mapClockMode = 0;
     g_stateTimers = {{kIconState, kNow - 5'000}};
     Drawn(icon);
-    EXPECT_EQ(clocks.ShownClockCount() - shownBefore, 1) << "a state past its end shows no clock";
+    EXPECT_EQ(queuedClocks(), 0u) << "a state past its end shows no clock";
     icon->m_layers[0].turn = kIconState + 1;
     g_stateTimers = {{kIconState + 1, kNow + 5'000}};
     EXPECT_EQ(Drawn(icon).size(), 2u) << "a state without a clock still shows its icon";
-    EXPECT_EQ(clocks.ShownClockCount() - shownBefore, 1);
+    EXPECT_EQ(queuedClocks(), 0u);
 }
 
 TEST_F(ScreenShapes, BladeWingsHaveHalfTurnSymmetryAndAWhiteTip) {

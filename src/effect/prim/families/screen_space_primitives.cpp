@@ -65,12 +65,12 @@ void DrawStateClocks(const CEffectPrim& p) {
         if (!slot) continue;
         slot->m_x = int32_t(p.m_pos.x);
         slot->m_y = int32_t(p.m_pos.y);
-        clocks->DrawClock(0, 0, kClockHalfSize, kClockHalfSize, *slot, 0, 0, 0);
+        clocks->LayoutClock(0, 0, kClockHalfSize, kClockHalfSize, *slot, 0, 0, 0);
     }
     if (g_mapClockMode == 1)
-        clocks->DiscardClocks();
+        clocks->DiscardStatusClocks();
     else
-        clocks->FlushClocks();
+        clocks->FlushStatusClocks();
 }
 
 }  // namespace
