@@ -16,13 +16,16 @@ constexpr char kChatLayout[] =
     "ChatSubWnd_2 = { XPos = 0, YPos = 0, Width = 0, Height = 0, TabState = \"On\", TabName = [[Fight]],\n"
     "  option16 = 1, option17 = 1, option18 = 1 }\n";
 
-// Turns the layout tables into the client's calls, tables in order while they exist.
+// Turns the layout tables into the client's calls, tables in order while they exist; a table the
+// full layout refused gets no options.
 constexpr char kChatLayoutReader[] =
     "local n = 1\n"
     "while _G['ChatSubWnd_' .. n] ~= nil do\n"
     "  local t = _G['ChatSubWnd_' .. n]\n"
     "  local key = SetSubChatWndList(t.TabState, t.TabName, t.XPos, t.YPos, t.Width, t.Height)\n"
-    "  for k = 1, 20 do SetSubChatWndOption(t.TabState, key, k, t['option' .. k] or 0) end\n"
+    "  if key ~= nil then\n"
+    "    for k = 1, 20 do SetSubChatWndOption(t.TabState, key, k, t['option' .. k] or 0) end\n"
+    "  end\n"
     "  n = n + 1\n"
     "end\n";
 

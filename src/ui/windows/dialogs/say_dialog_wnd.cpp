@@ -35,7 +35,7 @@ constexpr int kTextLeft = 10, kTextTop = 10, kTextMarginW = 20, kTextMarginH = 4
 constexpr int kButtonRowAbove = 24, kButtonGap = 4;
 constexpr char kButtonFolder[] = "유저인터페이스\\";
 
-constexpr uint16_t kStateOpen = 22500, kStateClose = 22501, kStateLine = 22503, kStateNewPage = 22504;
+constexpr uint16_t kSayStateOpen = 22500, kSayStateClose = 22501, kStateLine = 22503, kStateNewPage = 22504;
 
 }  // namespace
 
@@ -142,24 +142,25 @@ void UISayDialogWnd::ApplyLayout(WndInfo* info) { m_info = ApplyWindowRecord(*th
 
 std::vector<uint8_t> UISayDialogWnd::GetReplayState() {
     std::vector<uint8_t> out;
-    AppendTagged(out, kStateOpen);
+    AppendTagged(out, kSayStateOpen);
     for (const std::string& line : m_textView->m_rows)
         AppendTagged(out, kStateLine, std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
     std::vector<uint8_t> flag;
     AppendU32(flag, uint32_t(m_newPage));
     AppendTagged(out, kStateNewPage, flag);
-    AppendTagged(out, kStateClose);
+    AppendTagged(out, kSayStateClose);
     return out;
 }
 
 void UISayDialogWnd::RestoreReplayState(const uint8_t* block, size_t size) {
-    WalkTaggedBlock(std::span(block, size), kStateOpen, kStateClose, [this](const TaggedRecord& record) {
-        if (record.tag == kStateLine) {
-            char line[kRestoredTextBuffer];
-            CopyRecordText(record.payload, line);
-            SendMsg(this, kSayAddText, reinterpret_cast<intptr_t>(line), 0, 0, 0);
-        } else if (record.tag == kStateNewPage) {
-            m_newPage = int32_t(OverlayU32(record.payload, 0));
-        }
-    });
+    WalkTaggedBlock(std::span(block, size), kSayStateOpen, kSayStateClose,
+                    [this](const TaggedRecord& record) {
+                        if (record.tag == kStateLine) {
+                            char line[kRestoredTextBuffer];
+                            CopyRecordText(record.payload, line);
+                            SendMsg(this, kSayAddText, reinterpret_cast<intptr_t>(line), 0, 0, 0);
+                        } else if (record.tag == kStateNewPage) {
+                            m_newPage = int32_t(OverlayU32(record.payload, 0));
+                        }
+                    });
 }
