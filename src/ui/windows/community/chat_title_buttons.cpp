@@ -17,10 +17,10 @@ std::string ChatPicture(const char* name) { return std::string(kChatFolder) + na
 UIBitmapButton* MakeChatButton(UIWindow* parent, int id, const std::string& normal, const std::string& hover,
                                const std::string& pressed) {
     auto* button = new UIBitmapButton;
-    button->Create(1, 1);
     button->SetBitmapName(normal, UIBitmapButton::kNormalBitmap);
     button->SetBitmapName(hover, UIBitmapButton::kHoverBitmap);
     button->SetBitmapName(pressed, UIBitmapButton::kPressedBitmap);
+    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
     button->m_id = id;
     parent->AddChild(button);
     return button;
