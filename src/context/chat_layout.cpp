@@ -9,13 +9,26 @@
 bool CChatLayout::IsTabState(const char* state) { return state && std::strcmp(state, "On") == 0; }
 
 int CChatLayout::AddEntry(bool tab, const std::string& name, int x, int y, int w, int h) {
-    if (int(m_tabs.size() + m_subWnds.size()) >= kMaxEntries) return -1;
-    std::map<int, ChatTabInfo>& entries = tab ? m_tabs : m_subWnds;
-    const int key = int(entries.size());
-    ChatTabInfo& entry = entries[key];
+    ChatTabInfo entry;
     entry.name = name;
     entry.x = x, entry.y = y, entry.width = w, entry.height = h;
+    return Append(tab, entry);
+}
+
+int CChatLayout::Append(bool tab, const ChatTabInfo& entry) {
+    if (Count() >= kMaxEntries) return -1;
+    std::map<int, ChatTabInfo>& entries = tab ? m_tabs : m_subWnds;
+    const int key = int(entries.size());
+    entries[key] = entry;
     return key;
+}
+
+void CChatLayout::Erase(bool tab, int key) {
+    std::map<int, ChatTabInfo>& entries = tab ? m_tabs : m_subWnds;
+    if (!entries.erase(key)) return;
+    std::map<int, ChatTabInfo> renumbered;
+    for (auto& [old, entry] : entries) renumbered.emplace(int(renumbered.size()), std::move(entry));
+    entries = std::move(renumbered);
 }
 
 void CChatLayout::SetOption(bool tab, int key, int option, int value) {

@@ -33,6 +33,11 @@ public:
     static bool IsTabState(const char* state);
     // Appends under the next key; -1 when tabs and sub-windows already number kMaxEntries.
     int AddEntry(bool tab, const std::string& name, int x, int y, int w, int h);
+    // Appends a copy under the next key; -1 when the layout is full.
+    int Append(bool tab, const ChatTabInfo& entry);
+    // Erases the entry of a key; the later entries move down one key, keeping their order.
+    void Erase(bool tab, int key);
+    int Count() const { return int(m_tabs.size() + m_subWnds.size()); }
     // Option numbers 1 .. 20 set kind flag (option - 1); other numbers and missing keys are ignored.
     void SetOption(bool tab, int key, int option, int value);
     // The entry of a key, or null.

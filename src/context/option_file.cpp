@@ -1,11 +1,11 @@
 // Writing the option file "SaveData\OptionInfo.lua" at exit.
 #include <charconv>
-#include <cstdio>
 #include <string>
 
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/lua_data_files.h"
+#include "context/lua_text.h"
 #include "context/options.h"
 #include "core/file.h"
 #include "platform/fs.h"
@@ -21,26 +21,6 @@ bool WriteLine(CFile& file, const char* name, const std::string& value) {
     const std::string line = std::string("OptionInfoList[\"") + name + "\"] = " + value + "\r\n";
     if (line.size() >= kLineBuffer) return false;
     return file.Write(line.data(), static_cast<uint32_t>(line.size()));
-}
-
-// Lua reads every byte back as it was: quotes, backslashes (a double-byte character's trail
-// byte among them) and control bytes are escaped.
-std::string QuotedLuaText(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];  // three digits, so a digit after it cannot join it
-            std::snprintf(escape, sizeof escape, "\\%03u", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
 }
 
 // Six decimals and a point whatever the locale.

@@ -19,15 +19,15 @@ const char* ChatLayoutText(lua_State* L, int index) {
 
 void SetChatLayoutHooks(const ChatLayoutHooks& hooks) { g_chatLayoutHooks = hooks; }
 
-// (state, name, x, y, width, height) -> key. A full layout adds nothing and leaves its last
-// argument as the one result, as the scripts have always seen it.
+// (state, name, x, y, width, height) -> key. A full layout adds nothing and returns nothing, so a
+// script cannot take some other argument for a key and set the options of another entry.
 int L_SetSubChatWndList(lua_State* L) {
     const int key = g_chatLayoutHooks.addEntry
                         ? g_chatLayoutHooks.addEntry(ChatLayoutText(L, 1), ChatLayoutText(L, 2),
                                                      ChatLayoutIntArg(L, 3), ChatLayoutIntArg(L, 4),
                                                      ChatLayoutIntArg(L, 5), ChatLayoutIntArg(L, 6))
                         : -1;
-    if (key < 0) return 1;
+    if (key < 0) return 0;
     lua_pushnumber(L, key);
     return 1;
 }

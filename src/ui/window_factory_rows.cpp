@@ -184,10 +184,14 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew),
     Row(128, "UIChangeNameWnd", 184, 105, kCx, 260, kCy, 180),
     Row(129, "UIRebirthWnd", 280, 143, kCx, 185, kSy, 300),
-    Row(130, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDST").F(kRowHidden | kRowStoreFirst),
-    Row(131, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDBT").F(kRowHidden | kRowStoreFirst),
+    Row(130, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDST")
+        .F(kRowHidden | kRowStoreFirst)
+        .MadeBy(&New<UISubChatHisWnd>),
+    Row(131, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDBT")
+        .F(kRowHidden | kRowStoreFirst)
+        .MadeBy(&New<UISubChatHisWnd>),
     Row(132, "UIBattleMsgOptionWnd", 280, 200, kCx, 400, kSy, 200).MadeBy(&New<UIBattleMsgOptionWnd>),
-    Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0),
+    Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0).MadeBy(&New<UISubChatMiniWnd>),
     Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst),

@@ -145,11 +145,19 @@ UISubChatHisWnd* UIWindowMgr::MakeSubChatWnd(int index, int x, int y, int w, int
     return window;
 }
 
+// The windows above the deleted one move down one index and learn it.
 void UIWindowMgr::DeleteSubChatWnd(int index) {
     auto it = m_subChatWnds.find(index);
     if (it == m_subChatWnds.end()) return;
     RemoveWindow(it->second);
     m_subChatWnds.erase(it);
+    std::map<int32_t, UIWindow*> renumbered;
+    for (const auto& [old, window] : m_subChatWnds) {
+        const int32_t next = int32_t(renumbered.size());
+        if (auto* sub = dynamic_cast<UISubChatHisWnd*>(window)) sub->m_index = next;
+        renumbered[next] = window;
+    }
+    m_subChatWnds = std::move(renumbered);
 }
 
 bool UIWindowMgr::PassEscToChatEdit() {

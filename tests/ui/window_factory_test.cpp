@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -93,6 +94,11 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             EXPECT_EQ(ClassOf(window), row->className);
             // The entry queue's question and help windows, once registered, size themselves.
             if (id == 215 || id == 216) continue;
+            // The chat mini window sizes itself to its two icons.
+            if (id == 133) {
+                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(64, 32));
+                continue;
+            }
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             // The chat window then takes the height of its saved line count.
             const int chatHeight = 24 + 14 * g_windowMgr.m_rectInfo.m_chatWndStatus + 16 + 42;

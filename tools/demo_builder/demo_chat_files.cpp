@@ -1,9 +1,13 @@
-// The chat window's title and input-row buttons, its input-row backdrop and icons, the filter's row
-// icons and check box as flat plates, and the two chat layout scripts: a new player gets a "Chat"
+// The chat window's and sub-windows' title and input-row buttons, the input-row backdrop and icons,
+// the resize grip, the mini window's icons, the filter's row icons and check box as flat plates, and
+// the two chat layout scripts: a new player gets a "Chat"
 // tab with every kind and a "Fight" tab with the battle kinds.
 #include "demo_chat_files.h"
 
+#include <utility>
+
 #include "demo_controls.h"
+#include "writers/tga_writer.h"
 
 namespace {
 
@@ -16,13 +20,16 @@ constexpr char kChatLayout[] =
     "ChatSubWnd_2 = { XPos = 0, YPos = 0, Width = 0, Height = 0, TabState = \"On\", TabName = [[Fight]],\n"
     "  option16 = 1, option17 = 1, option18 = 1 }\n";
 
-// Turns the layout tables into the client's calls, tables in order while they exist.
+// Turns the layout tables into the client's calls, tables in order while they exist; a table the
+// full layout refused gets no options.
 constexpr char kChatLayoutReader[] =
     "local n = 1\n"
     "while _G['ChatSubWnd_' .. n] ~= nil do\n"
     "  local t = _G['ChatSubWnd_' .. n]\n"
     "  local key = SetSubChatWndList(t.TabState, t.TabName, t.XPos, t.YPos, t.Width, t.Height)\n"
-    "  for k = 1, 20 do SetSubChatWndOption(t.TabState, key, k, t['option' .. k] or 0) end\n"
+    "  if key ~= nil then\n"
+    "    for k = 1, 20 do SetSubChatWndOption(t.TabState, key, k, t['option' .. k] or 0) end\n"
+    "  end\n"
     "  n = n + 1\n"
     "end\n";
 
@@ -41,8 +48,8 @@ std::vector<std::pair<std::string, std::string>> DemoChatFiles() {
         {scripts + "ChatWndInfo_F.lua", kChatLayoutReader},
     };
     // The hover pictures of "battle_option" and "wnd_mini" are the tree view's icons.
-    for (const char* name : {"stickoff_a", "stickoff_b", "battle_option2_a", "battle_option2_b",
-                             "battle_option_a", "wnd_mini_a"})
+    for (const char* name : {"stickoff_a", "stickoff_b", "stickon_a", "stickon_b", "battle_option2_a",
+                             "battle_option2_b", "battle_option_a", "wnd_mini_a"})
         AddPlate(files, basic + name + ".bmp", 11, 11, 0x9098A8);
     AddPlate(files, basic + "dialog_btn0.bmp", 12, 16, 0xA0A8B8);
     AddPlate(files, basic + "dialog_btn1.bmp", 12, 16, 0xC0C8D8);
@@ -55,6 +62,12 @@ std::vector<std::pair<std::string, std::string>> DemoChatFiles() {
     AddPlate(files, basic + "unlock_dragwnd.bmp", 9, 9, 0x40A0C0);
     AddPlate(files, basic + "grp_online.bmp", 12, 12, 0x30B030);
     AddPlate(files, basic + "grp_offline.bmp", 12, 12, 0x909090);
+    AddPlate(files, ui + "btn_resize.bmp", 14, 14, 0x8088A0);
+    // The mini window's icons: lit when on, dim when off.
+    for (const auto& [name, fill] : {std::pair{"st_a", 0xFF50B050u}, std::pair{"st_b", 0xFF506050u},
+                                     std::pair{"bt_a", 0xFF5070D0u}, std::pair{"bt_b", 0xFF505868u}})
+        files.push_back(
+            {basic + name + ".tga", WriteTga(32, 32, std::vector<uint32_t>(32 * 32, fill), 32, false)});
     AddPlate(files, ui + "checkbox_1.bmp", 12, 12, 0x3070C0);
     AddPlate(files, ui + "checkbox_0.bmp", 12, 12, 0xE8E8E8);
     return files;

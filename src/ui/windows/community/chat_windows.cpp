@@ -35,8 +35,6 @@ int UIWhisperWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
 
 void UIWhisperWnd::OnDraw() { DrawChatFrame(this, m_title.c_str()); }
 
-void UISubChatHisWnd::OnDraw() { DrawChatFrame(this, ""); }
-
 void UIChatRoomWnd::OnDraw() { DrawChatFrame(this, m_caption.c_str()); }
 
 int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

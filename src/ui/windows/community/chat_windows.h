@@ -7,6 +7,7 @@
 #include "ui/controls/actor_titles.h"
 #include "ui/frame_wnd.h"
 #include "ui/windows/community/new_chat_wnd.h"
+#include "ui/windows/community/sub_chat_his_wnd.h"
 
 class UIWhisperWnd : public UIFrameWnd {
 public:
@@ -17,13 +18,6 @@ public:
 
     std::string m_name;
     std::string m_title;
-};
-
-class UISubChatHisWnd : public UIFrameWnd {
-public:
-    void OnDraw() override;
-
-    int32_t m_index = 0;
 };
 
 // Least stand-in until the chat room window is built: it keeps the room with its caption (34), the

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "context/chat_layout.h"
+#include "context/chat_layout_file.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "core/service_settings.h"
 #include "platform/display.h"
+#include "platform/fs.h"
 #include "render/primitives_2d.h"
 #include "ui/controls/button.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -17,10 +19,10 @@
 #include "ui/controls/tab_control.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/chat_title_buttons.h"
 
 namespace {
 
-constexpr char kChatFolder[] = "유저인터페이스\\basic_interface\\";
 constexpr int kChatPopup = 26, kMiniChatWnd = 133, kMiniChatMoveCommand = 156;
 constexpr int kChatBtnDetach = 317, kChatBtnFilter = 152, kChatBtnNewTab = 333, kChatBtnCloseTab = 161;
 constexpr int kChatBtnNameList = 184, kChatBtnLineStep = 171, kChatBtnTalkTarget = 197, kChatBtnSend = 143;
@@ -30,29 +32,10 @@ constexpr int kNameEditX = 6, kNameEditW = 90, kNameEditBytes = 24;
 constexpr uint32_t kChatGrey = 0x8E8E8E, kChatWhite = 0xFFFFFF;
 constexpr uint32_t kCurrentTabShade = 0x66000000, kOtherTabShade = 0x99000000;
 
-std::string Picture(const char* name) { return std::string(kChatFolder) + name; }
-
-UIBitmapButton* MakeButton(UIWindow* parent, int id, const std::string& normal, const std::string& hover,
-                           const std::string& pressed) {
-    auto* button = new UIBitmapButton;
-    button->Create(1, 1);
-    button->SetBitmapName(normal, UIBitmapButton::kNormalBitmap);
-    button->SetBitmapName(hover, UIBitmapButton::kHoverBitmap);
-    button->SetBitmapName(pressed, UIBitmapButton::kPressedBitmap);
-    button->m_id = id;
-    parent->AddChild(button);
-    return button;
-}
-
-UIBitmapButton* MakeTitleButton(UIWindow* parent, int id, const std::string& base) {
-    return MakeButton(parent, id, Picture((base + "_a.bmp").c_str()), Picture((base + "_b.bmp").c_str()),
-                      Picture((base + "_b.bmp").c_str()));
-}
-
 UIBitmapButton* MakeRowButton(UIWindow* parent, int id, const char* normal, const char* hover,
                               const char* pressed) {
-    const auto bmp = [](const char* name) { return Picture(name) + ".bmp"; };
-    return MakeButton(parent, id, bmp(normal), bmp(hover), bmp(pressed));
+    const auto bmp = [](const char* name) { return ChatPicture(name) + ".bmp"; };
+    return MakeChatButton(parent, id, bmp(normal), bmp(hover), bmp(pressed));
 }
 
 void Park(UIWindow* window) {
@@ -70,11 +53,11 @@ UINewChatWnd::UINewChatWnd() {
     m_backdrop.color = kCurrentTabShade;
     // The edits are the window's own children.
     m_inputPanel = this;
+    m_logFolder = platform::fs::CurrentDirectory();
     g_windowMgr.m_rectInfo.m_chatWndStickOn = 1;
 }
 
-// The layout file belongs to the chat layout's saving, still to come.
-UINewChatWnd::~UINewChatWnd() = default;
+UINewChatWnd::~UINewChatWnd() { SaveChatWndInfo(); }
 
 void UINewChatWnd::OnCreate(int w, int h) {
     m_state = h > kInputRowHeight ? std::min((h - 90) / 42 + 1, 4) : 0;
@@ -88,13 +71,13 @@ void UINewChatWnd::OnCreate(int w, int h) {
     m_tabStrip->Move(3, 0);
     AddChild(m_tabStrip);
 
-    m_detachButton = MakeTitleButton(this, kChatBtnDetach, "stickoff");
+    m_detachButton = MakeChatTitleButton(this, kChatBtnDetach, "stickoff");
     m_detachButton->Move(4, 4);
-    m_filterButton = MakeTitleButton(this, kChatBtnFilter, "battle_option2");
+    m_filterButton = MakeChatTitleButton(this, kChatBtnFilter, "battle_option2");
     m_filterButton->Move(19, 5);
-    m_newTabButton = MakeTitleButton(this, kChatBtnNewTab, "battle_option");
+    m_newTabButton = MakeChatTitleButton(this, kChatBtnNewTab, "battle_option");
     m_newTabButton->Move(34, 5);
-    m_closeTabButton = MakeTitleButton(this, kChatBtnCloseTab, "wnd_mini");
+    m_closeTabButton = MakeChatTitleButton(this, kChatBtnCloseTab, "wnd_mini");
 
     CChatLayout& layout = g_clientContext.ChatLayout();
     for (const auto& [key, tab] : layout.m_tabs) {
@@ -128,7 +111,7 @@ void UINewChatWnd::OnCreate(int w, int h) {
     m_okId = kChatBtnSend;
 
     m_bottomResizer = new UIResizer;
-    m_bottomResizer->SetBitmap(Picture("dialog_mid.bmp"));
+    m_bottomResizer->SetBitmap(ChatPicture("dialog_mid.bmp"));
     m_bottomResizer->SetDirection(0);
     m_bottomResizer->Move(2, h - m_bottomResizer->m_h);
     AddChild(m_bottomResizer);
@@ -313,19 +296,19 @@ void UINewChatWnd::OnDraw() {
         FillRect(w - 4, kTabStripHeight + 2, 1, h - kTabStripHeight - 2, kChatGrey);
     }
     if (g_windowMgr.m_isChatInputActive)
-        if (const CBitmapRes* row = LoadUIBitmap(Picture("dialog_bg.bmp").c_str()))
+        if (const CBitmapRes* row = LoadUIBitmap(ChatPicture("dialog_bg.bmp").c_str()))
             DrawBitmap(0, h - BitmapHeight(row), row, 0);
     if (m_state <= 0) return;
     if (g_windowMgr.m_bCanSetChatMode) {
         const char* mode = g_windowMgr.m_isChatInputActive ? "chatmode_on.bmp" : "chatmode_off.bmp";
-        if (const CBitmapRes* icon = LoadUIBitmap(Picture(mode).c_str())) {
+        if (const CBitmapRes* icon = LoadUIBitmap(ChatPicture(mode).c_str())) {
             m_chatModeIconX = (m_filterButton ? m_filterButton->m_x : 0) - BitmapWidth(icon) - 2;
             DrawBitmap(m_chatModeIconX, 4, icon, 1);
         }
     }
     const bool unlocked = g_clientContext.LuaDataFiles().m_canDragWnd != 0;
     if (const CBitmapRes* lock =
-            LoadUIBitmap(Picture(unlocked ? "unlock_dragwnd.bmp" : "lock_dragwnd.bmp").c_str()))
+            LoadUIBitmap(ChatPicture(unlocked ? "unlock_dragwnd.bmp" : "lock_dragwnd.bmp").c_str()))
         DrawBitmap(m_lockIconX, 4, lock, 1);
 }
 

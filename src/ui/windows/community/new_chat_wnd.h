@@ -33,8 +33,10 @@ public:
     void Move(int x, int y) override;
     void StoreInfo() override;
     void SetShow(int flag) override;
-    // Least stand-in until the chat logs are built.
-    void SaveChatLogs() {}
+    // Writes every tab's and sub-window's shown lines to a new file under "Chat".
+    void SaveChatLogs();
+    // Puts the current tab's box in view (with relayout and lines shown) and refreshes the filter.
+    void ShowCurrentTab(int relayout);
 
     // 0 shows only the input row; 16 and above wrap to 0, below 0 to 15. The bottom edge stays.
     void SetLineCount(int count);
@@ -89,4 +91,22 @@ private:
     void PlaceInputRow(bool open);
     void ParkTitleButtons();
     bool IsHistoryOpen() const;
+
+    // The tab operations.
+    void SelectTab(int index);
+    void NewTab();
+    void CloseTab();
+    void RenameTab(const char* caption, int index, int formerWidth);
+    void ClearHistoryArea();
+    void DetachTab(UIWindow* sender, int draggedTab);
+    void AttachSubWnd(UIWindow* sender);
+    void RecomputeTabWidth();
+    void ClearTabStrip(int right);
+    UIChatHisBox* AppendBox();
+    void DropCurrentTab();
+    void SelectLastTab();
+    void TellFilter(int reason);
+
+    // The working folder when the window was made, where the logs go.
+    std::string m_logFolder;
 };

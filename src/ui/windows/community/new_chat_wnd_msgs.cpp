@@ -12,6 +12,7 @@
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/tab_control.h"
 #include "ui/text_markup.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr int kPopupWnd = 26, kFilterWnd = 132, kChatWndId = 1;
 constexpr int kStepMsg = 2, kResizeMsg = 14, kSetCountMsg = 15, kShowOneLineMsg = 16, kTabMsg = 22,
               kLineMsg = 37, kPickMsg = 39, kFocusChatMsg = 54, kForgetNameMsg = 70, kIgnoredMsg = 115,
-              kDetachMsg = 117, kPageMsgUp = 9, kPageMsgDown = 10;
+              kDetachMsg = 117, kAttachMsg = 118, kPageMsgUp = 9, kPageMsgDown = 10;
 constexpr int kIdSend = 143, kIdFilter = 152, kIdLineStep = 171, kIdNameList = 184, kIdTalkTarget = 197,
-              kIdSelectName = 306, kIdOpenHistory = 316, kIdDetach = 317;
+              kIdSelectName = 306, kIdOpenHistory = 316, kIdDetach = 317, kIdCloseTab = 161, kIdNewTab = 333;
 constexpr int kWhisperModeMsg = 11, kTalkModeMsg = 42;
 constexpr int kMsgEnglishOnly = 190, kMsgNoWhisperNames = 192, kMsgToAll = 85, kMsgToParty = 86,
               kMsgToGuild = 437;
@@ -102,12 +103,15 @@ int UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
         case kShowOneLineMsg:
             if (IsHistoryOpen() && m_state == 0) SetLineCount(1);
             return 0;
-        case kTabMsg:
-            m_currentTab = int(val1);
-            SetLineCount(m_state);
-            if (UIWindow* filter = g_windowMgr.GetWindow(kFilterWnd))
-                filter->SendMsg(this, kMsgCommand, kIdFilter, m_currentTab, 1, 2);
+        case kTabMsg: SelectTab(int(val1)); return 0;
+        case kCtlDrawStarting:
+            if (sender && sender == m_tabStrip)
+                RenameTab(reinterpret_cast<const char*>(val1), int(val2), int(val3));
+            else
+                ClearHistoryArea();
             return 0;
+        case kDetachMsg: DetachTab(sender, int(val1)); return 0;
+        case kAttachMsg: AttachSubWnd(sender); return 0;
         case kMsgApplyLayout: RestoreLayout(); return 0;
         case kLineMsg:
             AddChatLine(reinterpret_cast<const char*>(val1), uint32_t(val2), int(val3),
@@ -131,7 +135,8 @@ int UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
         case kIdSelectName: g_windowMgr.SelectOrAddListText(TextArg(val2)); break;
         case kIdOpenHistory: SetHistoryOpen(1); break;
         case kIdDetach: SendMsg(this, kDetachMsg, m_currentTab, 0, 0, 0); break;
-        // Closing and adding tabs come with the chat tabs.
+        case kIdCloseTab: CloseTab(); break;
+        case kIdNewTab: NewTab(); break;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
     return 0;

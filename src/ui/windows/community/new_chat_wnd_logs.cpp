@@ -1,0 +1,56 @@
+// The chat logs: each tab's and sub-window's shown lines in a new file under "Chat".
+#include <cstdio>
+#include <string>
+
+#include "context/chat_layout.h"
+#include "context/client_context.h"
+#include "platform/fs.h"
+#include "ui/check_file_name.h"
+#include "ui/controls/chat_his_box.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/new_chat_wnd.h"
+#include "ui/windows/community/sub_chat_his_wnd.h"
+
+namespace {
+
+constexpr int kLogShowChatMsg = 3, kLogChatLineMsg = 1;
+constexpr uint32_t kSavedColour = 0x00FF00;
+
+// "Chat_<name>.txt", or the first "Chat_<name>_<nnn>.txt" not there yet. The name cannot leave the
+// folder: separators and the other characters a file name cannot hold become '_'.
+std::string FreeLogName(const std::string& folder, std::string name) {
+    CheckFileName(name);
+    const std::string stem = folder + "\\Chat_" + name;
+    std::string path = stem + ".txt";
+    for (int i = 1; platform::fs::Exists(path); ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "_%03d", i);
+        path = stem + number + ".txt";
+    }
+    return path;
+}
+
+void SaveLog(const std::string& folder, const std::string& name, const UIChatHisBox& box) {
+    const std::string path = FreeLogName(folder, name);
+    if (!box.SaveToFile(path.c_str())) return;
+    const std::string line = path + " is Saved.";
+    g_windowMgr.SendMsg(kLogShowChatMsg, 0, 0, 0, 0);
+    g_windowMgr.SendMsg(kLogChatLineMsg, reinterpret_cast<intptr_t>(line.c_str()), kSavedColour, 0, 0);
+}
+
+}  // namespace
+
+// A tab without an entry takes the name before it; a docked tab without a name is not saved.
+void UINewChatWnd::SaveChatLogs() {
+    const std::string folder = m_logFolder + "\\Chat";
+    if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
+    CChatLayout& layout = g_clientContext.ChatLayout();
+    std::string name;
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        if (const ChatTabInfo* tab = layout.Find(true, int(i))) name = tab->name;
+        if (!name.empty()) SaveLog(folder, name, *m_boxes[i]);
+    }
+    for (const auto& [index, window] : g_windowMgr.m_subChatWnds)
+        if (const auto* sub = dynamic_cast<const UISubChatHisWnd*>(window); sub && sub->m_box)
+            SaveLog(folder, sub->m_name, *sub->m_box);
+}
