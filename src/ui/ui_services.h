@@ -108,6 +108,10 @@ struct UIServices {
     std::function<std::string()> pendingItemIdText;
     std::function<void(int kind, const InventoryItem& item, int count, int value)> beginDragItem;
     std::function<void()> clearReplayHold;
+    // The inventory's quick moves: the game mode's question about the pending item (true stops the
+    // move) and its move-ready flag, which a move takes (false while it is not set).
+    std::function<bool()> askConfirmPendingItem;
+    std::function<bool()> takeItemMoveReady;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -145,6 +149,8 @@ struct UIServices {
         if (beginDragItem) beginDragItem(kind, item, count, value);
     }
     void ClearReplayHold() const { Call(clearReplayHold); }
+    bool AskConfirmPendingItem() const { return askConfirmPendingItem && askConfirmPendingItem(); }
+    bool TakeItemMoveReady() const { return takeItemMoveReady && takeItemMoveReady(); }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;

@@ -17,7 +17,9 @@
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
+#include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
+#include "ui/windows/items/item_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -71,11 +73,13 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(5, "UISelectCharWnd", 576, 358, kCx, 33, kCy, 65).F(kNew).MadeBy(&New<UISelectCharWnd>),
     Row(6, "UIWaitWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UIWaitWnd>),
     Row(7, "UILoadingWnd", 240, 15, kMidX, -100, kMidY, 160).MadeBy(&New<UILoadingWnd>),
-    Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst),
+    Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst)
+        .MadeBy(&New<UIItemWnd>),
     Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew),
     Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11),
     Row(11, "UIStatusWnd", 280, 103, kLeft, 0, kTop, 0, 0, "STATUSWNDINFO").F(kSnap | kShow).DeletesOnMake(21),
-    Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO"),
+    Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO").Deletes(256)
+        .MadeBy(&New<UIItemCollectionWnd>),
     Row(13, "UIOptionWnd", 250, 60, kCx, 185, kSy, 300, 0, "OPTIONWNDINFO").F(kSnap | kShow),
     Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
     Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs).MadeBy(&New<UIItemDropCntWnd>),
@@ -144,7 +148,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(79, "UIMakeTargetListWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(80, "UIMakeTargetProcessWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(81, "UIMakeTargetResultWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
-    Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO"),
+    Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO")
+        .Deletes(272).MadeBy(&New<UICombinedCardItemCollectionWnd>),
     Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
@@ -247,9 +252,10 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0),
     Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen),
     Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace),
-    Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord),
+    Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord)
+        .MadeBy(&New<UIItemCollection_CoparisonWnd>),
     Row(272, "UICombinedCardItemCollection_CoparisonWnd", 280, 120, kCx, 185, kSy, 300, 0,
-        "COMBINEDCARDITEMCOLLECTIONWNDINFO"),
+        "COMBINEDCARDITEMCOLLECTIONWNDINFO").MadeBy(&New<UICombinedCardItemCollection_CoparisonWnd>),
 };
 // clang-format on
 
