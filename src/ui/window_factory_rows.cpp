@@ -17,6 +17,7 @@
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
+#include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
 #include "ui/windows/items/item_wnd.h"
@@ -117,8 +118,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(43, "UIMerchantItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMSHOPWNDINFO"),
     Row(44, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "MERCHANTITEMPURCHASEWNDINFO"),
     Row(45, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMMYSHOPWNDINFO"),
-    Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120),
-    Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0),
+    Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120).MadeBy(&New<UISkillDescribeWnd>),
+    Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0).MadeBy(&New<UICardItemIllustWnd>),
     Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
     Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43).MadeBy(&New<UINotifyJobLevelUpWnd>),
     Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO"),
@@ -193,7 +194,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(132, "UIBattleMsgOptionWnd", 280, 200, kCx, 400, kSy, 200).MadeBy(&New<UIBattleMsgOptionWnd>),
     Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0),
     Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
-    Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50),
+    Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
@@ -234,7 +235,7 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UISecondPasswordInputWnd>, &DealKeypad),
     Row(200, "UISecondPasswordEditWnd", 540, 365, kLeft, 0, kTop, 0)
         .MadeBy(&New<UISecondPasswordEditWnd>, &DealKeypad),
-    Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0),
+    Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0).MadeBy(&New<UIMonsterDisplayWnd>),
     Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen),
     Row(204, "UIQuestDisplay", 250, 400, kRight, 320, kTop, 150, 0, "QUESTDISPWNDINFO").F(kNullOpen | kRowGivesNull)
         .MadeBy(&New<UIQuestDisplay>),
