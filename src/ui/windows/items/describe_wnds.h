@@ -54,6 +54,9 @@ public:
     int16_t m_endDate[7] = {};  // year, month, day, hour, minute and two unused
     std::vector<std::string> m_names{" "};
 
+    // "month/day hour:minute", empty for a quest without an end time.
+    std::string EndDateText() const;
+
 private:
     void ShowQuest(int questId);
     // The date, the target count, the monster ids and counts of the shown quest; false without it.

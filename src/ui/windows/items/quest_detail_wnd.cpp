@@ -133,6 +133,11 @@ void UIQuestDetailWnd::OpenTargetList() {
     combo->Move(x, y);
 }
 
+std::string UIQuestDetailWnd::EndDateText() const {
+    if (m_endDate[3] <= 0 && m_endDate[4] <= 0) return {};
+    return FormatStr("%d/%d %2d:%2d", m_endDate[1], m_endDate[2], m_endDate[3], m_endDate[4]);
+}
+
 void UIQuestDetailWnd::OnDraw() {
     DrawBitmap(0, 0, LoadUIBitmap((std::string(kQuestBasic) + "quest_window.bmp").c_str()), 0);
     const QuestDisplayInfo& display = LookupQuestDisplay(m_questId);
@@ -147,9 +152,7 @@ void UIQuestDetailWnd::OnDraw() {
         TextOut(231, 345, count.c_str(), 0, 0, 12, kQuestShadow);
         TextOut(230, 344, count.c_str(), 0, 0, 12, kQuestInk);
     }
-    if (m_endDate[3] > 0 || m_endDate[4] > 0) {
-        const std::string date =
-            FormatStr("%d/%d %2d:%2d", m_endDate[1], m_endDate[2], m_endDate[3], m_endDate[4]);
+    if (const std::string date = EndDateText(); !date.empty()) {
         TextOut(265, 345, date.c_str(), 0, 0, 12, kQuestShadow);
         TextOut(264, 344, date.c_str(), 0, 0, 12, kQuestInk);
     }
