@@ -38,6 +38,8 @@ public:
     int m_channelCopId = 0;
     uint8_t m_isMouseExclusive = 1;
     uint8_t m_isLockItemDrop = 0;
+    // The item description window opens the worn counterpart beside it.
+    uint8_t m_isItemCompare = 0;
     // The mini-map in the upper right corner and the town's marks on it; the game mode takes them
     // when it starts and gives them back when it ends.
     uint8_t m_isShowMiniMap = 0;

@@ -55,6 +55,16 @@ void RegisterUIModeQueries() {
     g_uiServices.clearReplayHold = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
     };
+    g_uiServices.askConfirmPendingItem = [] {
+        CGameMode* game = CurrentGameMode();
+        return game && game->AskConfirmPendingItem();
+    };
+    g_uiServices.takeItemMoveReady = [] {
+        CGameMode* game = CurrentGameMode();
+        if (!game || !game->m_itemMoveReady) return false;
+        game->m_itemMoveReady = 0;
+        return true;
+    };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_isMinimapZoomOn != 0;

@@ -57,9 +57,10 @@ public:
                          int periodMs, bool fit);
     // The first layer of a robe's motion: a screen quad at the job's sprite scale, or into the surface.
     void DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool onScreen, int action, int frame);
-    // One sprite clip drawn into the surface at (x, y) plus the clip's own offset, in the palette given.
+    // One sprite clip drawn into the surface at (x, y) plus the clip's own offset, in the palette given;
+    // the image cut to at most maxW x maxH.
     void DrawSpriteClipOnSurface(int x, int y, const CSprRes* sprite, const CSprClip& clip,
-                                 const uint32_t* palette);
+                                 const uint32_t* palette, int maxW = INT16_MAX, int maxH = INT16_MAX);
     // A filled triangle in a colour reference.
     void FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour);
 

@@ -110,6 +110,10 @@ struct UIServices {
     // The start of a skill drag (source, skill id, its name, level, source slot).
     std::function<void(int source, int skillId, const std::string& name, int level, int slot)> beginDragSkill;
     std::function<void()> clearReplayHold;
+    // The inventory's quick moves: the game mode's question about the pending item (true stops the
+    // move) and its move-ready flag, which a move takes (false while it is not set).
+    std::function<bool()> askConfirmPendingItem;
+    std::function<bool()> takeItemMoveReady;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -147,6 +151,8 @@ struct UIServices {
         if (beginDragItem) beginDragItem(kind, item, count, value);
     }
     void ClearReplayHold() const { Call(clearReplayHold); }
+    bool AskConfirmPendingItem() const { return askConfirmPendingItem && askConfirmPendingItem(); }
+    bool TakeItemMoveReady() const { return takeItemMoveReady && takeItemMoveReady(); }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;

@@ -18,6 +18,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/items/item_wnd.h"
 
 namespace {
 
@@ -333,9 +334,12 @@ bool UIWindowMgr::DeleteWindow(int id) {
         for (int page = 0; page < kFactoryGuildPages; ++page) DeleteWindow(kFactoryGuildFirst + page);
     } else if (UIWindow* window = row ? m_windowMembers[id] : nullptr) {
         if (row->flags & kRowStoreFirst) window->StoreInfo();
-        if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
-            placeholder && row->flags & kRowCloseFirst)
-            placeholder->OnCloseStep(0);
+        if (row->flags & kRowCloseFirst) {
+            if (auto* items = dynamic_cast<UIItemWnd*>(window))
+                items->ClearNewMarks(false);
+            else if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window))
+                placeholder->OnCloseStep(0);
+        }
         RemoveWindow(window);
         m_windowMembers[id] = nullptr;
         SetRowShowFlag(*row, 0);

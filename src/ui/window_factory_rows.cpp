@@ -18,7 +18,10 @@
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
+#include "ui/windows/items/describe_wnds.h"
+#include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
+#include "ui/windows/items/item_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -72,11 +75,13 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(5, "UISelectCharWnd", 576, 358, kCx, 33, kCy, 65).F(kNew).MadeBy(&New<UISelectCharWnd>),
     Row(6, "UIWaitWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UIWaitWnd>),
     Row(7, "UILoadingWnd", 240, 15, kMidX, -100, kMidY, 160).MadeBy(&New<UILoadingWnd>),
-    Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst),
+    Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst)
+        .MadeBy(&New<UIItemWnd>),
     Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew),
     Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11),
     Row(11, "UIStatusWnd", 280, 103, kLeft, 0, kTop, 0, 0, "STATUSWNDINFO").F(kSnap | kShow).DeletesOnMake(21),
-    Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO"),
+    Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO").Deletes(256)
+        .MadeBy(&New<UIItemCollectionWnd>),
     Row(13, "UIOptionWnd", 250, 60, kCx, 185, kSy, 300, 0, "OPTIONWNDINFO").F(kSnap | kShow),
     Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
     Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs).MadeBy(&New<UIItemDropCntWnd>),
@@ -114,8 +119,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(43, "UIMerchantItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMSHOPWNDINFO"),
     Row(44, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "MERCHANTITEMPURCHASEWNDINFO"),
     Row(45, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMMYSHOPWNDINFO"),
-    Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120),
-    Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0),
+    Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120).MadeBy(&New<UISkillDescribeWnd>),
+    Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0).MadeBy(&New<UICardItemIllustWnd>),
     Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
     Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43).MadeBy(&New<UINotifyJobLevelUpWnd>),
     Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO"),
@@ -145,7 +150,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(79, "UIMakeTargetListWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(80, "UIMakeTargetProcessWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(81, "UIMakeTargetResultWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
-    Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO"),
+    Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO")
+        .Deletes(272).MadeBy(&New<UICombinedCardItemCollectionWnd>),
     Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
@@ -193,7 +199,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(132, "UIBattleMsgOptionWnd", 280, 200, kCx, 400, kSy, 200).MadeBy(&New<UIBattleMsgOptionWnd>),
     Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0).MadeBy(&New<UISubChatMiniWnd>),
     Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
-    Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50),
+    Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
@@ -234,7 +240,7 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UISecondPasswordInputWnd>, &DealKeypad),
     Row(200, "UISecondPasswordEditWnd", 540, 365, kLeft, 0, kTop, 0)
         .MadeBy(&New<UISecondPasswordEditWnd>, &DealKeypad),
-    Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0),
+    Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0).MadeBy(&New<UIMonsterDisplayWnd>),
     Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen),
     Row(204, "UIQuestDisplay", 250, 400, kRight, 320, kTop, 150, 0, "QUESTDISPWNDINFO").F(kNullOpen | kRowGivesNull)
         .MadeBy(&New<UIQuestDisplay>),
@@ -252,9 +258,10 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0),
     Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen),
     Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace),
-    Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord),
+    Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord)
+        .MadeBy(&New<UIItemCollection_CoparisonWnd>),
     Row(272, "UICombinedCardItemCollection_CoparisonWnd", 280, 120, kCx, 185, kSy, 300, 0,
-        "COMBINEDCARDITEMCOLLECTIONWNDINFO"),
+        "COMBINEDCARDITEMCOLLECTIONWNDINFO").MadeBy(&New<UICombinedCardItemCollection_CoparisonWnd>),
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 // Sprite images drawn by windows: screen quads above their surfaces, animated frames and robe layers.
+#include <algorithm>
 #include <utility>
 
 #include "context/client_context.h"
@@ -100,12 +101,13 @@ void UIFrameWnd::DrawRobeSprite(int job, int sex, int robeId, int x, int y, bool
 }
 
 void UIFrameWnd::DrawSpriteClipOnSurface(int x, int y, const CSprRes* sprite, const CSprClip& clip,
-                                         const uint32_t* palette) {
+                                         const uint32_t* palette, int maxW, int maxH) {
     const SprImage* image = sprite ? sprite->GetImage(clip.sprType, clip.sprIndex) : nullptr;
     if (!image || !g_sceneRendererState.renderer || !m_dc) return;
     PageCoords uv;
     CTexture* texture = ImageTexture(sprite, *image, clip.sprType, palette, uv);
-    if (texture)
-        m_dc->DrawSurface16(x + clip.x, y + clip.y, texture, int(uv.left * 256), int(uv.top * 256),
-                            image->width, image->height, (clip.mirror & 1) != 0, 1, 1);
+    const int w = std::min<int>(image->width, maxW), h = std::min<int>(image->height, maxH);
+    if (texture && w > 0 && h > 0)
+        m_dc->DrawSurface16(x + clip.x, y + clip.y, texture, int(uv.left * 256), int(uv.top * 256), w, h,
+                            (clip.mirror & 1) != 0, 1, 1);
 }

@@ -129,14 +129,22 @@ ItemTablesFixture::ItemTablesFixture(std::initializer_list<Name> names, std::ini
         info.SetIdentifiedNames(name.id, name.identified, name.picture);
         info.SetUnidentifiedNames(name.id, name.unidentified, name.picture);
         info.SetNumbers(name.id, name.slots, 0);
+        for (const std::string& line : name.description) info.AddIdentifiedDesc(name.id, line);
+        for (const std::string& line : name.unidentifiedDescription) info.AddUnidentifiedDesc(name.id, line);
     }
     // '#'-ended fields on CR LF lines.
-    std::string ids, prefixes, postfixes;
+    std::string ids, prefixes, postfixes, illustrations, books;
     for (const Card& card : cards) {
         ids += std::to_string(card.id) + "#\r\n";
         prefixes += std::to_string(card.id) + "#" + card.prefix + "#\r\n";
         if (card.postfix) postfixes += std::to_string(card.id) + "#\r\n";
+        if (!card.illustration.empty())
+            illustrations += std::to_string(card.id) + "#" + card.illustration + "#\r\n";
     }
+    for (const Name& name : names)
+        if (name.book) books += std::to_string(name.id) + "#\r\n";
+    m_folder.PutData("Num2CardIllustNameTable.txt", illustrations);
+    m_folder.PutData("BookItemNameTable.txt", books);
     m_folder.PutData("CardItemNameTable.txt", ids);
     m_folder.PutData("CardPrefixNameTable.txt", prefixes);
     m_folder.PutData("CardPostfixNameTable.txt", postfixes);

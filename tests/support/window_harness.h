@@ -86,11 +86,14 @@ public:
         std::string identified, unidentified;
         int slots;
         std::string picture = {};  // the icon's resource name, identified or not
+        std::vector<std::string> description = {}, unidentifiedDescription = {};
+        bool book = false;
     };
     struct Card {
         int id;
         std::string prefix;
         bool postfix;  // the card's name goes after the item's
+        std::string illustration = {};
     };
     ItemTablesFixture(std::initializer_list<Name> names, std::initializer_list<Card> cards);
     ~ItemTablesFixture();

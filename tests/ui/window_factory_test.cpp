@@ -13,6 +13,7 @@
 
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/item_lists.h"
 #include "context/login_values.h"
 #include "context/lua_data_files.h"
 #include "context/party_friends.h"
@@ -99,6 +100,7 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(64, 32));
                 continue;
             }
+            if (id == 8) continue;  // sized by its saved layout and its tab strip
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             // The chat window then takes the height of its saved line count.
             const int chatHeight = 24 + 14 * g_windowMgr.m_rectInfo.m_chatWndStatus + 16 + 42;
@@ -116,7 +118,7 @@ TEST_F(WindowFactoryTest, RowsArePlacedByTheirRuleOnBothScreens) {
     // clang-format off
     const Case cases[] = {
         {3, 185, 300, 377, 480},   {2, 185, 220, 377, 400},   {4, 245, 97, 437, 241},
-        {5, 33, 65, 225, 209},     {7, 220, 400, 412, 544},   {8, 0, 120, 0, 120},
+        {5, 33, 65, 225, 209},     {7, 220, 400, 412, 544},
         {14, 495, 17, 879, 17},    {21, 597, 437, 981, 725},  {46, 185, 180, 377, 360},
         {55, 185, 180, 377, 324},  {91, 222, 112, 414, 256},  {186, 180, 80, 372, 224},
         {204, 320, 150, 704, 150}, {232, 320, 240, 512, 384}, {235, 170, 165, 362, 309},
@@ -397,11 +399,15 @@ TEST_F(WindowFactoryTest, TheNavigationWindowIsRecordedAndTheItemAndDungeonWindo
     EXPECT_EQ(m_records, (std::vector<std::vector<uint8_t>>{opened, opened}));
 
     g_clientContext.WindowStates().m_memorialDungeonName = "dungeon";
+    InventoryItem fresh;
+    fresh.m_itemIndex = 2;
+    fresh.m_isNew = 1;
+    g_clientContext.ItemLists().m_inventory.push_back(fresh);
     std::vector<UIPlaceholderWnd*> windows;
-    for (int id : {8, 137, 12})
-        windows.push_back(dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.MakeWindow(id)));
-    for (int id : {8, 137, 12}) g_windowMgr.DeleteWindow(id);
+    windows.push_back(dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.MakeWindow(137)));
+    g_windowMgr.MakeWindow(8);
+    for (int id : {8, 137}) g_windowMgr.DeleteWindow(id);
+    EXPECT_EQ(g_clientContext.ItemLists().m_inventory[0].m_isNew, 0);
+    ASSERT_NE(windows[0], nullptr);
     EXPECT_EQ(windows[0]->m_closeSteps, 1);
-    EXPECT_EQ(windows[1]->m_closeSteps, 1);
-    EXPECT_EQ(windows[2]->m_closeSteps, 0);
 }

@@ -100,12 +100,20 @@ constexpr char kItemInfo[] =
     "local items = {\n"
     "  [501] = { 'Red_Potion', 'red_potion', 'Red Potion', 'red_potion', 0, 0, { 'A small red potion.' } },\n"
     "  [1201] = { 'Dagger', 'dagger', 'Knife', 'knife', 3, 1, { 'A short blade.', 'Attack 17' } },\n"
+    "  [1202] = { 'Dagger', 'dagger', 'Reed Cutter', 'knife', 2, 1, { 'A blade for the marsh.' } },\n"
+    "  [2201] = { 'Cap', 'moss_cap', 'Moss Cap', 'moss_cap', 1, 1, { 'A cap of woven moss.', 'Defence 2' },\n"
+    "    { 'An odd cap. Have it looked at.' } },\n"
+    "  [4101] = { 'Card', 'card', 'Beetle Card', 'card', 0, 0, { 'Hardens armour a little.' } },\n"
+    "  [4102] = { 'Card', 'card', 'Mothwing Card', 'card', 0, 0, { 'A light step.' } },\n"
+    "  [7010] = { 'Book', 'almanac', 'Meadow Almanac', 'almanac', 0, 0, { 'Notes on the meadow.' } },\n"
+    "  [9010] = { 'Egg', 'jelly_egg', 'Jelly Egg', 'jelly_egg', 0, 0, { 'Something wobbles inside.' } },\n"
     "}\n"
     "function main()\n"
     "  for id, item in pairs(items) do\n"
     "    local ok, text = AddItem(id, item[1], item[2], item[3], item[4], item[5], item[6])\n"
     "    if not ok then return false, text end\n"
     "    for _, line in ipairs(item[7]) do AddItemIdentifiedDesc(id, line) end\n"
+    "    for _, line in ipairs(item[8] or item[7]) do AddItemUnidentifiedDesc(id, line) end\n"
     "  end\n"
     "  return true, 'good'\n"
     "end\n";
@@ -161,14 +169,14 @@ constexpr char kWindowScriptDefaults[] =
     "function ReadDavudMiniMapPosInfo() end\n";
 
 // The behaviour of each (key, modifier) pair: F1-F9 the first shortcut row, Alt+1 to Alt+0 the chat
-// macros, Alt+E, Alt+S and Alt+Q three basic-info buttons, Ctrl+H hides the interface, Enter opens
-// the chat line (and sends what is typed in it).
+// macros, Alt+E the inventory and Alt+S and Alt+Q two more basic-info buttons, Ctrl+H hides the interface,
+// Enter opens the chat line (and sends what is typed in it).
 constexpr char kHotKeyBehaviours[] =
     "HotKeyBehaviours = { [112] = {[0] = 0}, [113] = {[0] = 1}, [114] = {[0] = 2}, [115] = {[0] = 3},\n"
     "  [116] = {[0] = 4}, [117] = {[0] = 5}, [118] = {[0] = 6}, [119] = {[0] = 7}, [120] = {[0] = 8},\n"
     "  [49] = {[18] = 200}, [50] = {[18] = 201}, [51] = {[18] = 202}, [52] = {[18] = 203},\n"
     "  [53] = {[18] = 204}, [54] = {[18] = 205}, [55] = {[18] = 206}, [56] = {[18] = 207},\n"
-    "  [57] = {[18] = 208}, [48] = {[18] = 209}, [69] = {[18] = 100}, [83] = {[18] = 102},\n"
+    "  [57] = {[18] = 208}, [48] = {[18] = 209}, [69] = {[18] = 109}, [83] = {[18] = 102},\n"
     "  [81] = {[18] = 101}, [72] = {[17] = 116}, [13] = {[0] = 131} }\n"
     "function GetBehaviorOfHotKey(key, modifier)\n"
     "  local byModifier = HotKeyBehaviours[key]\n"

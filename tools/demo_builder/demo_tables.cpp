@@ -48,14 +48,15 @@ std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
         {"data\\MonsterTalkTable.xml",
          DemoTalkTable("<enemy_monster_talk_table><jellop><attack>Boing!</attack></jellop>"
                        "</enemy_monster_talk_table>")},
-        // The item, card and quest tables and the word list start-up reads; the demo lists nothing in them.
+        // The item, card and quest tables and the word list start-up reads: the demo lists its two cards and
+        // its book.
         {"data\\itemSlotTable.txt", "// item#equip slots#\r\n"},
         {"data\\itemParamTable.txt", "// item#parameter#value#\r\n"},
-        {"data\\CardItemNameTable.txt", "// card item#\r\n"},
-        {"data\\Num2CardIllustNameTable.txt", "// card item#illustration#\r\n"},
-        {"data\\CardPrefixNameTable.txt", "// card item#prefix#\r\n"},
+        {"data\\CardItemNameTable.txt", "// card item#\r\n4101#\r\n4102#\r\n"},
+        {"data\\Num2CardIllustNameTable.txt", "// card item#illustration#\r\n4101#beetle#\r\n"},
+        {"data\\CardPrefixNameTable.txt", "// card item#prefix#\r\n4101#Beetle#\r\n4102#Mothwing#\r\n"},
         {"data\\CardPostfixNameTable.txt", "// card item whose name goes after the item's#\r\n"},
-        {"data\\BookItemNameTable.txt", "// book item#\r\n"},
+        {"data\\BookItemNameTable.txt", "// book item#\r\n7010#\r\n"},
         {"data\\questID2display.txt",
          "// quest#title#picture#summary#objective#reward#\r\n"
          "7301#Lantern Watch#lantern.bmp#Town lanterns#Keep the town lanterns lit "

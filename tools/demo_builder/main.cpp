@@ -23,6 +23,7 @@
 #include "demo_guild_flag.h"
 #include "demo_image_frames.h"
 #include "demo_item_icons.h"
+#include "demo_monster_picture.h"
 #include "demo_keypad_pictures.h"
 #include "demo_list_controls.h"
 #include "demo_login_pictures.h"
@@ -120,6 +121,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoItemIconFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBarPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoMonsterPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoChatFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));

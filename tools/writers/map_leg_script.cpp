@@ -1,6 +1,7 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
 // carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly;
 // a guild's flag stands near.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "writers/actor_state_packet_writer.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/game_packet_writer.h"
+#include "writers/item_list_packet_writer.h"
 #include "writers/login_packet_writer.h"
 #include "writers/login_server_script.h"
 
@@ -108,6 +110,46 @@ std::string GuideBolts(uint32_t tick) {
                                      kMultiHitAction);
 }
 
+InventoryItem DemoItem(int16_t index, int32_t id, uint32_t type, int32_t count,
+                       std::initializer_list<int32_t> cards = {}) {
+    InventoryItem item;
+    item.m_itemIndex = index;
+    item.SetItemId(id);
+    item.m_type = type;
+    item.m_num = count;
+    item.m_isIdentified = 1;
+    std::copy(cards.begin(), cards.end(), item.m_slot);
+    return item;
+}
+
+// What the player carries: a potion stack, a card pinned to the personal tab, the almanac, and
+// equipment of each kind the description window tells apart: a knife with two cards, a made and a
+// named blade, an unidentified cap beside a worn one, and a pet egg.
+std::string DemoInventory() {
+    using Script = LoginServerScript;
+    constexpr uint32_t kWeapon = 4, kArmour = 5, kCard = 6, kEgg = 7, kOther = 3, kHead = 256, kHand = 2;
+    InventoryItem pinned = DemoItem(4, 4102, kCard, 1);
+    pinned.m_extraFlag = 1;
+    const std::vector<InventoryItem> stacks = {DemoItem(2, Script::kDemoPotionItem, 0, 12),
+                                               DemoItem(3, 4101, kCard, 1), pinned,
+                                               DemoItem(5, 7010, kOther, 1)};
+    InventoryItem knife = DemoItem(10, 1201, kWeapon, 1, {4101, 4102});
+    knife.m_refiningLevel = 4;
+    InventoryItem made =
+        DemoItem(11, 1202, kWeapon, 1,
+                 {255, 0, int32_t(Script::kAccountId & 0xFFFF), int32_t(Script::kAccountId >> 16)});
+    InventoryItem named = DemoItem(12, 1202, kWeapon, 1, {254, 0, 0, 0});
+    InventoryItem odd = DemoItem(13, 2201, kArmour, 1);
+    odd.m_isIdentified = 0;
+    InventoryItem worn = DemoItem(14, 2201, kArmour, 1);
+    worn.m_wearState = kHead;
+    std::vector<InventoryItem> equipment = {knife, made, named, odd, worn, DemoItem(15, 9010, kEgg, 1)};
+    for (InventoryItem& item : equipment)
+        item.m_location = item.m_type == kWeapon ? kHand : item.m_type == kArmour ? kHead : 0;
+    return item_packets::ItemList(0x991, "", ItemRecordLayout::Stack24, stacks) +
+           item_packets::ItemList(0x992, "", ItemRecordLayout::Equipment, equipment);
+}
+
 }  // namespace
 
 std::string LoginServerScript::NameOf(uint32_t actorId) const {
@@ -125,7 +167,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0x7d: {
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
-                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag();
+                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }

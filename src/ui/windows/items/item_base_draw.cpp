@@ -16,11 +16,16 @@ constexpr char kRightBorder[] = "유저인터페이스\\basic_interface\\itemwin
 void UIItemBaseWnd::OnDraw() {
     DrawTitleBar(0, nullptr, m_w);
     if (m_h == kMinimisedHeight) return;
+    DrawGridBody(true);
+    DrawEntries(false);
+}
+
+void UIItemBaseWnd::DrawGridBody(bool leftBorder) {
     const int body = m_h - kFrameHeight;
-    const CBitmapRes* left = LoadUIBitmap(kLeftBorder);
+    const CBitmapRes* left = leftBorder ? LoadUIBitmap(kLeftBorder) : nullptr;
     const CBitmapRes* right = LoadUIBitmap(kRightBorder);
     for (int i = 0; i < (body + kBorderStep - 1) / kBorderStep; ++i) {
-        DrawBitmap(0, kGridTop + i * kBorderStep, left, 0);
+        if (left) DrawBitmap(0, kGridTop + i * kBorderStep, left, 0);
         DrawBitmap(m_w - BitmapWidth(right), kGridTop + i * kBorderStep, right, 0);
     }
     const uint32_t fill = ColorChipArgb(kChipX, kChipY);
@@ -31,15 +36,19 @@ void UIItemBaseWnd::OnDraw() {
     for (int row = 0; row < body / kCell; ++row)
         for (int column = 0; column < (m_w - kGridLeft) / kCell; ++column)
             DrawItemWinMid(kGridLeft + kCell * column, kGridTop + kCell * row);
+}
+
+void UIItemBaseWnd::DrawEntries(bool newMarks) {
     for (int cell = 0; cell < m_rowCount * m_columnCount; ++cell) {
         const int position = EntryInCell(cell);
         if (position < 0) break;
         const InventoryItem& item = m_itemList[size_t(position)];
-        const int x = kGridLeft + kCell * (cell % m_columnCount) + kIconInset;
-        const int y = kGridTop + kCell * (cell / m_columnCount) + kIconInset;
+        const int x = kGridLeft + kCell * (cell % m_columnCount);
+        const int y = kGridTop + kCell * (cell / m_columnCount);
+        if (newMarks && item.m_isNew) DrawNewItemMark(x, y);
         if (m_showCount)
-            DrawItemWithCount(x, y, item, false, false);
+            DrawItemWithCount(x + kIconInset, y + kIconInset, item, false, false);
         else
-            DrawItemIcon(x, y, item, false);
+            DrawItemIcon(x + kIconInset, y + kIconInset, item, false);
     }
 }

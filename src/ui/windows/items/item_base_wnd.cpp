@@ -90,10 +90,15 @@ int UIItemBaseWnd::ScrollTo(int position) {
     return m_scrollPos - old;
 }
 
+// Truncating toward zero keeps the width at 248, 280 or 312.
+int UIItemBaseWnd::SnapGridWidth(int w) {
+    return kMidW + kCell * ((std::clamp(w, kMinW, kMaxW) - kMidW) / kCell);
+}
+
 void UIItemBaseWnd::ResizeGrid(int edge, int w, int h) {
     if (edge != kCornerGrip) return;
-    // Truncating toward zero keeps the width at 248, 280 or 312 and the height on whole rows.
-    const int width = kMidW + kCell * ((std::clamp(w, kMinW, kMaxW) - kMidW) / kCell);
+    const int width = SnapGridWidth(w);
+    // Truncating toward zero keeps the height on whole rows.
     const int height = kFrameHeight + kCell * ((std::clamp(h, kMinH, kMaxH) - kFrameHeight) / kCell);
     if (width != m_w || height != m_h) {
         Resize(width, height);

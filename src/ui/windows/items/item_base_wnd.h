@@ -56,6 +56,12 @@ public:
 protected:
     // The list position shown in cell number cell (row-major from the first visible row), -1 for none.
     int EntryInCell(int cell) const;
+    // A grip's width on the grid: 248, 280 or 312.
+    static int SnapGridWidth(int w);
+    // Side borders (the left one when asked), colour-chip fills, the button bar and the cells.
+    void DrawGridBody(bool leftBorder);
+    // Each visible entry's icon (and count), after its new-item mark when asked.
+    void DrawEntries(bool newMarks);
 
 private:
     int ScrollTo(int position);

@@ -1,0 +1,189 @@
+// The inventory window's mouse: drags, descriptions, quick moves, use by double click and drops.
+#include <string>
+
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/player_status.h"
+#include "context/resource_names.h"
+#include "context/talk_tables.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "net/connection.h"
+#include "net/packet_builder.h"
+#include "platform/window.h"
+#include "ui/controls/tab_control.h"
+#include "ui/drag_info.h"
+#include "ui/ui_services.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/items/item_wnd.h"
+
+namespace {
+
+constexpr int kInvTitleStrip = 16;
+constexpr int kDescriptionWnd = 12, kAmountWnd = 15, kTalkWnd = 16, kChoiceWnd = 17, kStorageWnd = 33,
+              kTradeWnd = 31, kCartWnd = 40, kMakeProcessWnd = 80, kMailListWnd = 117;
+constexpr int kInvShowItemMsg = 24, kAmountPurposeMsg = 13, kAmountFromStorage = 6, kMakeTargetMsg = 75,
+              kMailDropMsg = 104;
+// Drag kinds.
+constexpr int kFromInventory = 1, kFromEquipment = 2, kFromStorage = 6, kFromCart = 9, kFromMakeList = 14,
+              kFromMail = 15, kFromEquipmentSecond = 22;
+// Mode messages.
+constexpr int kEndDrag = 18, kUseItem = 27, kWearItem = 19, kTakeOff = 20, kWearSpecial = 87, kUseOther = 123,
+              kStorageIn = 55, kTradeIn = 51, kCartIn = 76, kStorageOut = 56, kCartOut = 77;
+constexpr int kBoxedItemId = 12802, kBoxedItemText = 2373, kOpenBoxText = 1226, kBalloonText = 183;
+constexpr int kAnswerNo = 147, kAnswerYes = 146;
+constexpr uint16_t kPinPacket = 0x907;
+
+void InvModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiServices.SendModeMsg(msg, v1, v2, 0, 0); }
+
+int InvAskYesNo(const std::string& text) {
+    return g_windowMgr.ErrorMsg(text.c_str(), 2, 1, 0, 0, "메시지", 280, 120);
+}
+
+}  // namespace
+
+void UIItemWnd::OnLBtnDown(int x, int y) {
+    if (y <= kInvTitleStrip) {
+        UIFrameWnd::OnLBtnDown(x, y);
+        return;
+    }
+    if (g_uiServices.IsReplayPlayback()) return;
+    const InventoryItem item = GetItemAtPoint(x, y);
+    // An entry whose move to storage or the cart awaits the server stays where it is.
+    if (item.m_itemIndex == 0 || item.m_isPending) return;
+    const InventoryItem current = g_clientContext.ItemLists().GetInventoryItem(item.m_itemIndex);
+    g_uiServices.BeginDragItem(kFromInventory, current, current.m_num, -1);
+}
+
+void UIItemWnd::OnMouseHover(int x, int y) {
+    const InventoryItem item = GetItemAtPoint(x, y);
+    if (item.m_itemIndex == 0) return;
+    const std::string text = FormatCheckedMsg(GetMsgStr(kBalloonText), {item.GetDisplayName(), item.m_num});
+    int sx = kGridLeft + kCell * ((x - kGridLeft) / kCell), sy = 1 + kCell * ((y - kGridTop) / kCell);
+    ClientToScreen(&sx, &sy);
+    g_uiServices.ShowBalloonText(text, sx, sy, CResourceNames::GetItemNameColor(item));
+}
+
+void UIItemWnd::OnRBtnDown(int x, int y) {
+    const InventoryItem item = GetItemAtPoint(x, y);
+    if (item.m_itemIndex == 0) return;
+    if (!g_uiServices.IsKeyHeld(platform::VK_MENU)) {
+        if (UIWindow* description = g_windowMgr.MakeWindow(kDescriptionWnd))
+            description->SendMsg(this, kInvShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        return;
+    }
+    if (g_windowMgr.GetWindow(kTalkWnd) || g_windowMgr.GetWindow(kChoiceWnd)) return;
+    QuickMove(g_clientContext.ItemLists().GetInventoryItem(item.m_itemIndex));
+}
+
+// The whole count goes to the first open of storage, trade and cart.
+void UIItemWnd::QuickMove(const InventoryItem& entry) {
+    g_uiServices.BeginDragItem(kFromInventory, entry, entry.m_num, -1);
+    if (g_uiServices.AskConfirmPendingItem()) return;
+    for (const auto& [window, msg] :
+         {std::pair{kStorageWnd, kStorageIn}, {kTradeWnd, kTradeIn}, {kCartWnd, kCartIn}}) {
+        if (!g_windowMgr.GetWindow(window)) continue;
+        if (g_uiServices.TakeItemMoveReady()) InvModeMsg(msg, entry.m_itemIndex, entry.m_num);
+        return;
+    }
+}
+
+void UIItemWnd::OnLBtnDblClk(int x, int y) {
+    if (y < kMinimisedHeight) {
+        ToggleMinimised();
+        return;
+    }
+    const InventoryItem item = GetItemAtPoint(x, y);
+    if (item.m_itemIndex != 0) UseItem(item);
+}
+
+void UIItemWnd::UseItem(const InventoryItem& item) {
+    switch (item.m_type) {
+        case 0:
+        case 1:
+        case 2:
+            if (item.GetItemId() == kBoxedItemId && InvAskYesNo(GetMsgStr(kBoxedItemText)) == kAnswerNo)
+                return;
+            InvModeMsg(kUseItem, item.m_itemIndex);
+            return;
+        case 6: InvModeMsg(kUseOther, item.m_itemIndex); return;
+        case 10:
+        case 16:
+        case 17:
+        case 19:
+            if (item.m_wearState == 0) InvModeMsg(kWearSpecial, item.m_itemIndex, item.m_location);
+            return;
+        case 18:
+            if (g_clientContext.PlayerStatus().m_param4 >= 0 &&
+                InvAskYesNo(FormatCheckedMsg(GetMsgStr(kOpenBoxText), {item.GetDisplayName()})) == kAnswerYes)
+                InvModeMsg(kUseItem, item.m_itemIndex);
+            return;
+        default:
+            // The equipment types but 20, which the grid never wears.
+            if (!item.IsEquipment() || item.m_type == 20 || !item.m_isIdentified) return;
+            if ((item.m_location != 0 && item.m_wearState == 0) ||
+                g_clientContext.TalkTables().IsPetAccessory(item.GetItemId()))
+                InvModeMsg(kWearItem, item.m_itemIndex, item.m_location);
+            return;
+    }
+}
+
+void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
+    if (!drag || g_windowMgr.GetWindow(kTradeWnd)) {
+        InvModeMsg(kEndDrag);
+        return;
+    }
+    switch (drag->m_source) {
+        case kFromInventory:
+            if (drag->m_dropTarget == m_tabControl) SendPinPacket(drag->m_id, m_tabControl->GetTabAt(x, y));
+            InvModeMsg(kEndDrag);
+            return;
+        case kFromEquipment:
+        case kFromMail:
+        case kFromEquipmentSecond: TakeDrop(); return;
+        case kFromStorage:
+        case kFromCart:
+            if (drag->m_value == 1) {
+                TakeDrop();
+            } else if (g_windowMgr.ShowWindow(kAmountWnd, 1)) {
+                if (UIWindow* amount = g_windowMgr.GetWindow(kAmountWnd))
+                    amount->SendMsg(this, kAmountPurposeMsg, kAmountFromStorage, 0, 0, 0);
+            }
+            return;
+        case kFromMakeList:
+            if (UIWindow* process = g_windowMgr.GetWindow(kMakeProcessWnd))
+                process->SendMsg(this, kMakeTargetMsg, reinterpret_cast<intptr_t>(drag->m_name.c_str()), 0, 0,
+                                 0);
+            InvModeMsg(kEndDrag);
+            return;
+        default: InvModeMsg(kEndDrag); return;
+    }
+}
+
+void UIItemWnd::TakeDrop() {
+    const DragInfo* drag = g_uiServices.PendingItem();
+    if (!drag) return;
+    switch (drag->m_source) {
+        case kFromEquipment: InvModeMsg(kTakeOff, drag->m_value2); break;
+        case kFromStorage: InvModeMsg(kStorageOut, drag->m_id, drag->m_value); break;
+        case kFromCart: InvModeMsg(kCartOut, drag->m_id, drag->m_value); break;
+        case kFromMail:
+            if (UIWindow* mail = g_windowMgr.GetWindow(kMailListWnd))
+                mail->SendMsg(this, kMailDropMsg, drag->m_id, drag->m_value, 0, 0);
+            break;
+        case kFromEquipmentSecond: InvModeMsg(kTakeOff, drag->m_value2, 1); break;
+        default: break;
+    }
+    InvModeMsg(kEndDrag);
+}
+
+void UIItemWnd::SendPinPacket(int index, int tab) {
+    CQelConnection* connection = GetConnection();
+    if (!connection) return;
+    PacketBuilder packet(kPinPacket, size_t(CConnection::GetPacketSize(kPinPacket)));
+    packet.U16(2, uint16_t(index));
+    packet.U8(4, tab == kPinnedTab ? 0 : 1);
+    std::vector<uint8_t> bytes = packet.Take();
+    connection->SendPacket(int(bytes.size()), bytes.data());
+}
