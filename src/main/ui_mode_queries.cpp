@@ -52,6 +52,9 @@ void RegisterUIModeQueries() {
     g_uiServices.clearReplayHold = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
     };
+    g_uiServices.beginNpcTalk = [] {
+        if (CGameMode* game = CurrentGameMode()) game->m_uiBusyA = 1;
+    };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_isMinimapZoomOn != 0;

@@ -108,6 +108,8 @@ struct UIServices {
     std::function<std::string()> pendingItemIdText;
     std::function<void(int kind, const InventoryItem& item, int count, int value)> beginDragItem;
     std::function<void()> clearReplayHold;
+    // Sets the game mode's NPC-talk flag, as an NPC's question does.
+    std::function<void()> beginNpcTalk;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -145,6 +147,7 @@ struct UIServices {
         if (beginDragItem) beginDragItem(kind, item, count, value);
     }
     void ClearReplayHold() const { Call(clearReplayHold); }
+    void BeginNpcTalk() const { Call(beginNpcTalk); }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;
