@@ -65,6 +65,9 @@ void RegisterUIModeQueries() {
         game->m_itemMoveReady = 0;
         return true;
     };
+    g_uiServices.beginNpcTalk = [] {
+        if (CGameMode* game = CurrentGameMode()) game->m_uiBusyA = 1;
+    };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_isMinimapZoomOn != 0;

@@ -114,6 +114,8 @@ struct UIServices {
     // move) and its move-ready flag, which a move takes (false while it is not set).
     std::function<bool()> askConfirmPendingItem;
     std::function<bool()> takeItemMoveReady;
+    // Sets the game mode's NPC-talk flag, as an NPC's question does.
+    std::function<void()> beginNpcTalk;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -153,6 +155,7 @@ struct UIServices {
     void ClearReplayHold() const { Call(clearReplayHold); }
     bool AskConfirmPendingItem() const { return askConfirmPendingItem && askConfirmPendingItem(); }
     bool TakeItemMoveReady() const { return takeItemMoveReady && takeItemMoveReady(); }
+    void BeginNpcTalk() const { Call(beginNpcTalk); }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;

@@ -12,12 +12,17 @@
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/community/shortcut_wnd.h"
+#include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/illust_wnd.h"
+#include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
+#include "ui/windows/dialogs/password_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
+#include "ui/windows/dialogs/skill_name_change_wnd.h"
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
@@ -94,12 +99,12 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(22, "UIItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO"),
     Row(23, "UIItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMPURCHASEWNDINFO").Makes(50),
     Row(24, "UIItemSellWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO"),
-    Row(25, "UIChooseSellBuyWnd", 280, 120, kCx, 185, kSy, 300),
+    Row(25, "UIChooseSellBuyWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChooseSellBuyWnd>),
     Row(26, "UIComboBoxWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIComboBoxWnd>),
     Row(27, "UIChatRoomMakeWnd", 280, 120, kCx, 185, kSy, 300),
     Row(28, "UIChatRoomWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHATROOMWNDINFO").F(kRowLayoutOwnMsg)
         .MadeBy(&New<UIChatRoomWnd>),
-    Row(29, "UIPasswordWnd", 176, 46, kCx, 200, kSy, 200),
+    Row(29, "UIPasswordWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UIPasswordWnd>),
     Row(30, "UIChatRoomChangeWnd", 280, 120, kCx, 185, kSy, 300),
     Row(31, "UIExchangeWnd", 560, 377, kCx, 100, kSy, 100),
     Row(32, "UIExchangeAcceptWnd", 280, 120, kCx, 200, kSy, 200, 0, "EXCHANGEACCEPTWNDINFO"),
@@ -127,7 +132,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(51, "UICandidateWnd", 292, 34, kRight, 292, kBottom, 34),
     Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0),
     Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
-    Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180),
+    Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UISkillNameChangeWnd>),
     Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
     Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO"),
     Row(58, "UINotifyItemObtainWnd", 180, 32, kCx, 220, kTop, 51),
@@ -146,7 +151,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(75, "UIGuildLeaveReasonDescWnd", 280, 80, kCx, 200, kSy, 120),
     Row(76, "UIGuildBanReasonDescWnd", 280, 80, kCx, 200, kSy, 120),
     Row(77, "UIMonsterInfoWnd", 400, 200, kLeft, 0, kTop, 0).F(kNew),
-    Row(78, "UIIllustWnd", 4, 4, kCx, 200, kSy, 120).F(kRowFront),
+    Row(78, "UIIllustWnd", 4, 4, kCx, 200, kSy, 120).F(kRowFront).MadeBy(&New<UIIllustWnd>),
     Row(79, "UIMakeTargetListWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(80, "UIMakeTargetProcessWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(81, "UIMakeTargetResultWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
@@ -184,7 +189,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(119, "UIOrbitPlaceAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(120, "UIAuctionWnd", 550, 300, kCx, 200, kSy, 100),
     Row(121, "UIAuctionMsgWnd", 236, 161, kCx, 300, kSy, 130),
-    Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300),
+    Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIImgMenuWnd>),
     Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO"),
     Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2),
     Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew),

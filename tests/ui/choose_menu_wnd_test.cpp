@@ -11,6 +11,7 @@
 #include "render/scene_renderer.h"
 #include "ui/controls/list_box.h"
 #include "ui/window_messages.h"
+#include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -184,6 +185,34 @@ TEST_F(ChooseMenuTest, WarpRowsAnswerTheirRawNamesAndComeBackFromTheReplayState)
     Press(restored, kIdCancel);
     EXPECT_EQ(sentNames.back(), "cancel");
     EXPECT_EQ(g_windowMgr.GetWindow(39), nullptr);
+}
+
+TEST_F(ChooseMenuTest, TheManagersReplayStateBringsBackTheChoiceWarpAndShopQuestions) {
+    int talks = 0;
+    g_uiServices.beginNpcTalk = [&talks] { ++talks; };
+    const std::string longText(300, 'x');
+    Choose({"first", longText, "third"});
+    auto* warp = static_cast<UIChooseWarpWnd*>(g_windowMgr.MakeWindow(39));
+    for (const std::string& name : {std::string("harbour_a"), longText, std::string("cancel")})
+        warp->SendMsg(nullptr, 27, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+    g_windowMgr.MakeWindow(25)->SendMsg(nullptr, 28, kNpc, 0, 0, 0);
+
+    const std::vector<uint8_t> block = g_windowMgr.GetReplayState();
+    g_windowMgr.RemoveAllWindows();
+    ASSERT_EQ(g_windowMgr.ApplyReplayState(block), int(block.size()));
+
+    auto* choose = static_cast<UIChooseWnd*>(g_windowMgr.GetWindow(17));
+    ASSERT_NE(choose, nullptr);
+    // A text record longer than the restore buffer comes back cut to it.
+    EXPECT_EQ(choose->m_list->m_rows, (std::vector<std::string>{"first", std::string(259, 'x'), "third"}));
+    EXPECT_EQ(choose->m_rowChoices, (std::vector<int32_t>{0, 1, 2}));
+    warp = static_cast<UIChooseWarpWnd*>(g_windowMgr.GetWindow(39));
+    ASSERT_NE(warp, nullptr);
+    EXPECT_EQ(warp->m_names, (std::vector<std::string>{"harbour_a", std::string(259, 'x'), "cancel"}));
+    auto* shop = dynamic_cast<UIChooseSellBuyWnd*>(g_windowMgr.GetWindow(25));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->m_npcId, 0u);
+    EXPECT_EQ(talks, 1);
 }
 
 // "Trade", a separator, "Leave": half rows 0-1, 2, 3-4.

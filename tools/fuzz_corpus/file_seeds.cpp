@@ -109,6 +109,20 @@ std::vector<std::string> UIReplayBlocks() {
     AppendTagged(talk, 22501);
     AppendTagged(states, 20116, talk);
     AppendTagged(states, 20117);
+    // The NPC choice (17), warp (39) and buy-or-sell (25) blocks: rows, one past the restore buffer.
+    const auto textRecords = [](uint16_t open, uint16_t row, uint16_t close,
+                                const std::vector<std::string>& texts) {
+        std::vector<uint8_t> block;
+        AppendTagged(block, open);
+        for (const std::string& text : texts)
+            AppendTagged(block, row, std::vector<uint8_t>(text.begin(), text.end()));
+        AppendTagged(block, close);
+        return block;
+    };
+    AppendTagged(states, 20117,
+                 textRecords(21900, 21903, 21901, {"Yes", "^nItemID^501", std::string(300, 'c')}));
+    AppendTagged(states, 20139, textRecords(21950, 21953, 21951, {"harbour_a", "Random", "cancel"}));
+    AppendTagged(states, 20125, textRecords(20850, 20852, 20851, {}));
     AppendTagged(states, 20001);
     for (uint32_t value : {2u, 5u}) AppendU32(texts, value);
     texts.insert(texts.end(), {'h', 'e', 'l', 'l', 'o'});

@@ -6,8 +6,7 @@
 
 class UIComboBox;
 
-// Least stand-in until the dialog windows are built: the list filling the window, the rows and the
-// selection passed on to it, and the pick passed to the owner.
+// The list fills the window and takes every message but the pick, which goes to the owner control.
 class UIComboBoxWnd : public UIFrameWnd {
 public:
     void OnCreate(int w, int h) override;

@@ -1,17 +1,21 @@
-// The window that asks for the account's e-mail address.
+// The account's e-mail address (a modal dialog of the window manager, no window id), asked before a
+// character is deleted.
 #pragma once
-#include "ui/frame_wnd.h"
-#include "ui/window_mgr.h"
+#include <cstdint>
 
-// Least stand-in until the dialog windows are built: no edit field yet; every command it receives
-// becomes the manager's modal result (OK is 143, Esc stays 142).
+#include "ui/frame_wnd.h"
+
+class UIEditCtrl;
+
 class UIEmailAddressWnd : public UIFrameWnd {
 public:
-    UIEmailAddressWnd() { m_okId = kIdOk; }
+    static constexpr int kAddressMaxLength = 49;
+
+    void OnCreate(int w, int h) override;
+    void OnDraw() override;
+    // 6: the pressed id ends the modal loop; OK first hands the typed address to the login mode.
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
-                intptr_t val4) override {
-        if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-        g_windowMgr.m_modalResult = int(val1);
-        return 0;
-    }
+                intptr_t val4) override;
+
+    UIEditCtrl* m_edit = nullptr;
 };

@@ -1,29 +1,23 @@
 // The NPC's number and text questions: the edit line, the caption and the answer.
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 
-#include <cstring>
-
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
-#include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/dialogs/input_line_parts.h"
 
 namespace {
 
 constexpr int kInputNumberWnd = 56, kInputTextWnd = 100;
 constexpr int kInputSetNpcMsg = 28;
 constexpr int kInputNumberModeMsg = 99, kInputTextModeMsg = 165;
-constexpr int kInputEditX = 15, kInputEditY = 22, kInputEditH = 16, kInputEditMargin = 77,
-              kInputEditGrey = 232;
-constexpr int kInputCaptionX = 15, kInputCaptionY = 6, kInputCaptionSize = 12;
-constexpr int kInputOkFromRight = 55, kInputOkFromBottom = 32;
+constexpr int kInputOkFromBottom = 32;
 constexpr int kInputRefusedWordMsg = 14, kInputRedChatLine = 255;
-constexpr char kInputOkPicture[] = "유저인터페이스\\btn_ok";
 // What playback types in place of the recorded text.
 constexpr char kInputPlaybackText[] = "임시";
 
@@ -37,27 +31,14 @@ const char* InputNumberCaption() {
 
 }  // namespace
 
-void UINpcEditDialogWnd::MakeEdit(int w, int h, int maxLength, const char* text) {
-    m_okId = kIdOk;
-    m_edit = new UIEditCtrl;
-    m_edit->Create(w - kInputEditMargin, kInputEditH);
-    m_edit->Move(kInputEditX, kInputEditY);
-    m_edit->SetMaxLength(maxLength);
-    m_edit->SetBackColor(kInputEditGrey, kInputEditGrey, kInputEditGrey);
-    AddChild(m_edit);
-    m_edit->SetText(text);
-    g_windowMgr.SetFocusEdit(m_edit);
-    m_edit->SelectAll();
-    AddBitmapButton(this, kInputOkPicture, kIdOk, w - kInputOkFromRight, h - kInputOkFromBottom);
+void UINpcEditDialogWnd::MakeEdit(int w, int maxLength, const char* text) {
+    m_edit = AddInputLine(this, InputLineWidth(w), maxLength, text, true);
+    AddInputOkButton(this, kInputOkFromBottom);
 }
 
-void UINpcEditDialogWnd::OnCreate(int w, int h) { MakeEdit(w, h, kNumberMaxLength, "0"); }
+void UINpcEditDialogWnd::OnCreate(int w, int) { MakeEdit(w, kNumberMaxLength, "0"); }
 
-void UINpcEditDialogWnd::OnDraw() {
-    DrawSysBox(0, 0, 0, 0);
-    const char* caption = InputNumberCaption();
-    TextOut(kInputCaptionX, kInputCaptionY, caption, int(std::strlen(caption)), 0, kInputCaptionSize, 0);
-}
+void UINpcEditDialogWnd::OnDraw() { DrawInputBody(this, InputNumberCaption()); }
 
 int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                 intptr_t val4) {
@@ -77,9 +58,9 @@ void UINpcEditDialogWnd::Answer() {
     g_windowMgr.DeleteWindow(kInputNumberWnd);
 }
 
-void UINpcTextEditDialogWnd::OnCreate(int w, int h) { MakeEdit(w, h, kTextMaxLength, ""); }
+void UINpcTextEditDialogWnd::OnCreate(int w, int) { MakeEdit(w, kTextMaxLength, ""); }
 
-void UINpcTextEditDialogWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
+void UINpcTextEditDialogWnd::OnDraw() { DrawInputBody(this, nullptr); }
 
 int UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                     intptr_t val4) {

@@ -20,8 +20,9 @@ public:
     uint32_t m_npcId = uint32_t(-1);
 
 protected:
-    // The edit line of w pixels less the margin, holding maxLength bytes and starting with text.
-    void MakeEdit(int w, int h, int maxLength, const char* text);
+    // The edit line of the window's width less the margin, holding maxLength bytes and starting with
+    // text, and the OK button.
+    void MakeEdit(int w, int maxLength, const char* text);
     // OK with a non-empty line.
     virtual void Answer();
 };

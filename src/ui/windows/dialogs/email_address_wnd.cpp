@@ -1,0 +1,37 @@
+// The e-mail prompt: a masked line, its caption by service, and the answer that ends the modal loop.
+#include "ui/windows/dialogs/email_address_wnd.h"
+
+#include "core/msg_string_table.h"
+#include "core/service_settings.h"
+#include "ui/controls/edit_ctrl.h"
+#include "ui/ui_services.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/dialogs/input_line_parts.h"
+
+namespace {
+
+constexpr int kEmailLoginMsg = 10012;
+constexpr int kEmailCaptionMsg = 299, kEmailBirthDateCaptionMsg = 1815;
+constexpr int kEmailOkFromBottom = 28;
+
+}  // namespace
+
+void UIEmailAddressWnd::OnCreate(int w, int) {
+    m_edit = AddInputLine(this, InputLineWidth(w), kAddressMaxLength, "", true, '*');
+    AddInputOkButton(this, kEmailOkFromBottom);
+}
+
+void UIEmailAddressWnd::OnDraw() {
+    DrawInputBody(
+        this, GetMsgStr(g_serviceSettings.serviceType == 0 ? kEmailBirthDateCaptionMsg : kEmailCaptionMsg));
+}
+
+int UIEmailAddressWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                               intptr_t val4) {
+    if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (val1 == kIdOk)
+        g_uiServices.SendModeMsg(kEmailLoginMsg, reinterpret_cast<intptr_t>(m_edit->GetText()), 0, 0, 0);
+    g_windowMgr.m_modalResult = int(val1);
+    return 0;
+}
