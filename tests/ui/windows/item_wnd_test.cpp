@@ -12,6 +12,7 @@
 #include "ui/rect_info.h"
 #include "ui/ui_fixture.h"
 
+namespace item_wnd_test {
 namespace {
 
 using testing_support::SentModeMsg;
@@ -244,3 +245,4 @@ TEST_F(ItemWnd, ClosingClearsTheNewMarksAndARightClickDescribes) {
 }
 
 }  // namespace
+}  // namespace item_wnd_test

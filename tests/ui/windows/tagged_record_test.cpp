@@ -6,6 +6,7 @@
 #include "ui/replay_block.h"
 #include "ui/ui_fixture.h"
 
+namespace tagged_record_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -80,3 +81,4 @@ TEST_F(WindowStateBlock, AnIdWithoutAClassIsPassedOver) {
 }
 
 }  // namespace
+}  // namespace tagged_record_test
