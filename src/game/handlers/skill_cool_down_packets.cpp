@@ -84,7 +84,7 @@ void OnSkillDelayList985(HandlerContext& ctx, Packet p) {
     }
 }
 
-PacketRows SkillDelayPacketRows() {
+PacketRows SkillCoolDownPacketRows() {
     static constexpr PacketRow kRows[] = {
         {0x43d, OnSkillDelay},
         {0x43e, OnSkillDelayList},
