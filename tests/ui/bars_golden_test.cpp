@@ -61,8 +61,11 @@ TEST_F(BarsGoldenTest, TheShortcutBarWithOneAndFourRows) {
     UIWindow* bar = g_windowMgr.MakeWindow(36);
     ASSERT_NE(bar, nullptr);
     bar->Move(10, 30);
+    // As every frame's processing does, so the clocks are laid out while the bar is drawn.
+    bar->OnProcess();
     ExpectFrameMatches("tests/ui/golden/shortcut_bar_1.png");
     bar->SendMsg(nullptr, 14, 7, 280, 34 + 3 * 33, 0);
+    bar->OnProcess();
     ExpectFrameMatches("tests/ui/golden/shortcut_bar_4.png");
 }
 
@@ -73,5 +76,6 @@ TEST_F(BarsGoldenTest, TheQuickSlotBar) {
     bar->Move(40, 30);
     g_windowMgr.AddWindow(bar);
     bar->SendMsg(nullptr, 23, 0, 0, 0, 0);
+    bar->OnProcess();
     ExpectFrameMatches("tests/ui/golden/quick_slot.png");
 }
