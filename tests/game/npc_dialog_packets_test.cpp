@@ -18,6 +18,7 @@
 #include "ui/controls/list_box.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
+#include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 
 namespace game_test::npc_dialog {
@@ -157,6 +158,20 @@ TEST_F(NpcDialog, WarpListsAreMadeAnew) {
     Pump(Bytes(p));
     EXPECT_NE(g_windowMgr.GetWindow(39), nullptr) << "the list is made anew";
     EXPECT_TRUE(warp->messages.empty());
+}
+
+TEST_F(NpcDialog, AWarpListOfTwoNamesShowsThemAndACancelRow) {
+    PacketBuilder p(0x11c, 68);
+    p.U16(2, 27);
+    p.Text(4, "harbour_a", 16);
+    // Sixteen letters fill the field: no terminator follows.
+    p.Text(36, "sixteen_letters!", 16);
+    Pump(Bytes(p));
+    auto* warp = dynamic_cast<UIChooseWarpWnd*>(g_windowMgr.GetWindow(39));
+    ASSERT_NE(warp, nullptr);
+    EXPECT_EQ(warp->m_skillId, 27);
+    EXPECT_EQ(warp->m_names, (std::vector<std::string>{"harbour_a", "sixteen_letters!", "cancel"}));
+    EXPECT_EQ(warp->m_list->m_rows.size(), 3u);
 }
 
 TEST_F(NpcDialog, WarpPointResultsShowTwiceOrNotAtAll) {

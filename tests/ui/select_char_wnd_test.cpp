@@ -295,14 +295,15 @@ TEST_F(SelectCharTest, QuitAndDeleteAskFirst) {
     EXPECT_TRUE(m_calls.empty());
     EXPECT_EQ(m_boxes, 2);
 
-    // Yes, then the e-mail confirmation: the login mode deletes and the window goes.
+    // Yes, then the e-mail confirmation: the login mode keeps the address, deletes, and the window goes.
     m_boxes = 0;
     AnswerBoxesWith({kIdAnswerA, kIdOk});
     window->SendMsg(nullptr, 33, 0, 0, 0, 0);
     EXPECT_EQ(m_boxes, 2);
-    ASSERT_EQ(m_calls.size(), 1u);
-    EXPECT_EQ(m_calls[0].msg, 0);
-    EXPECT_EQ(m_calls[0].v1, 10010);
+    ASSERT_EQ(m_calls.size(), 2u);
+    EXPECT_EQ(m_calls[0].msg, 10012);
+    EXPECT_EQ(m_calls[1].msg, 0);
+    EXPECT_EQ(m_calls[1].v1, 10010);
     EXPECT_EQ(window->m_busy, 0);
 
     g_windowMgr.ProcessWindows();
