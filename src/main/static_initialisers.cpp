@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "actor/darkness_flag.h"
+#include "actor/input_keys.h"
 #include "app/bgm_fade_threads.h"
 #include "app/client_info.h"
 #include "app/key_script.h"
@@ -22,6 +23,7 @@
 #include "context/map_property_mgr.h"
 #include "context/navigation.h"
 #include "context/sound_effect_option.h"
+#include "context/state_timers.h"
 #include "context/ui_resource_mgr.h"
 #include "core/archive.h"  // the archive set is built here: its entries must be complete
 #include "core/file.h"
@@ -67,6 +69,7 @@
 #include "res/resource_types.h"
 #include "res/scene_light.h"
 #include "res/sprite_detail.h"
+#include "ui/shop_check_flag.h"
 #include "ui/skin_mgr.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
@@ -195,6 +198,9 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_cameraSettingsObject>("camera"),
     Slot<g_actorPickRootObject>("actor pick root"),
     Slot<g_darknessFlagObject>("darkness flag"),
+    Slot<g_isShiftHeldObject>("modifier keys"),
+    Slot<g_shopCheckBoxFlagObject>("shop check box"),
+    Slot<g_stateTimerValuesObject>("state timers"),
     Slot<g_frameMarkersObject>("frame markers"),
     Slot<g_sceneLightColoursObject>("scene light"),
     Slot<g_guildInfoObject>("guild information"),

@@ -3,4 +3,8 @@
 #pragma once
 #include <cstdint>
 
-inline uint8_t g_shopCheckBoxFlag = 0;
+#include "core/static_object.h"
+
+// Built and destroyed by the static-object list.
+inline CStaticObject<uint8_t> g_shopCheckBoxFlagObject;
+inline constinit uint8_t& g_shopCheckBoxFlag = g_shopCheckBoxFlagObject.Object();

@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override {
         g_mouse.m_rightState = g_mouse.m_leftState = MOUSE_NONE;
-        g_isShiftHeld = false;
         g_adminAids.clear();
         RequestTest::TearDown();
     }

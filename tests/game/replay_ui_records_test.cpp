@@ -39,7 +39,6 @@ class ReplayUIRecordsTest : public PacketPump {
 protected:
     void TearDown() override {
         *GetReplayMgr() = CReplayMgr{};
-        g_shopCheckBoxFlag = 0;
         PacketPump::TearDown();
     }
     // Recording into memory, then held idle until a test turns recording on.

@@ -32,10 +32,6 @@ protected:
     ~ScreenShapes() override {
         g_sceneRendererState.renderer = nullptr;
         platform::UseManualClock(false);
-        g_stateTimers.clear();
-        g_mapClockMode = 0;
-        g_replayFlag = 0;
-        g_replayClockMs = nullptr;
     }
 
     CEffectPrim* Launch(int32_t id) {
