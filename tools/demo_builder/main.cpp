@@ -1,7 +1,6 @@
 // Writes the demo game folder that `make run` starts the client in.
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -170,13 +169,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "demo_builder: cannot write %s/%s\n", root.c_str(), name.c_str());
             return 1;
         }
-    }
-    // Where the client keeps the player's options and chat layout between runs.
-    std::error_code error;
-    std::filesystem::create_directories(root + "/SaveData", error);
-    if (error) {
-        std::fprintf(stderr, "demo_builder: cannot make %s/SaveData\n", root.c_str());
-        return 1;
     }
     return 0;
 }
