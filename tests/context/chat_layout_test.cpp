@@ -27,7 +27,8 @@ TEST_F(ChatLayoutTest, TheScriptsFillTabsAndSubWindowsUpToTen) {
             "SetSubChatWndOption('On', 0, 0, 1)\n"
             "SetSubChatWndOption('Off', 1, 3, 1)\n"
             "SetSubChatWndOption('Off', 7, 3, 1)\n"
-            "function key(i) return keys[i] end\n"));
+            "function key(i) return keys[i] end\n"
+            "function refused() return keys[11] == nil end\n"));
     const CChatLayout& layout = g_clientContext.ChatLayout();
     EXPECT_EQ(layout.m_tabs.size(), 7u);
     EXPECT_EQ(layout.m_subWnds.size(), 3u);
@@ -35,13 +36,15 @@ TEST_F(ChatLayoutTest, TheScriptsFillTabsAndSubWindowsUpToTen) {
         int call, key;
     };
     // On tables take keys 0, 1, 2, ... in their map, Off ones likewise in theirs; the eleventh call
-    // is refused and gives back its height.
-    for (const Case c :
-         {Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{4, 2}, Case{6, 1}, Case{10, 6}, Case{11, 106}}) {
+    // is refused and gives back nothing, no number a script could take for a key.
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{4, 2}, Case{6, 1}, Case{10, 6}}) {
         int key = -1;
         ASSERT_TRUE(CallLuaFunction(&Host(), "key", "d>d", c.call, &key));
         EXPECT_EQ(key, c.key) << c.call;
     }
+    uint8_t refused = 0;
+    ASSERT_TRUE(CallLuaFunction(&Host(), "refused", ">b", &refused));
+    EXPECT_EQ(refused, 1);
     const ChatTabInfo& first = layout.m_tabs.at(0);
     EXPECT_EQ(first.name, "T1");
     EXPECT_EQ(first.width, 300) << "cut to an integer";

@@ -174,10 +174,13 @@ TEST_F(ChatTabsTest, ANewTabThatNoLongerFitsOpensAsASubWindow) {
     ExpectInvariants(chat);
 }
 
-TEST_F(ChatTabsTest, RenamingFromTheStripNamesTheEntry) {
+TEST_F(ChatTabsTest, ACaptionEditedInTheStripNamesTheEntry) {
     UINewChatWnd* chat = Chat({"A", "B"});
-    chat->m_tabStrip->m_captions[1] = "Party";
-    chat->SendMsg(chat->m_tabStrip, 116, reinterpret_cast<intptr_t>("Party"), 1, 0, 0);
+    UITabControl* strip = chat->m_tabStrip;
+    strip->SelectTab(1);
+    strip->OnLBtnDblClk(0, 0);
+    strip->m_edit->SetText("Party");
+    strip->SendMsg(strip->m_edit, 0, 0, 0, 0, 0);
     EXPECT_EQ(Names(true), (std::vector<std::string>{"A", "Party"}));
     ExpectInvariants(chat);
 }

@@ -20,15 +20,18 @@ UIBitmapButton* MakeChatButton(UIWindow* parent, int id, const std::string& norm
     button->SetBitmapName(normal, UIBitmapButton::kNormalBitmap);
     button->SetBitmapName(hover, UIBitmapButton::kHoverBitmap);
     button->SetBitmapName(pressed, UIBitmapButton::kPressedBitmap);
-    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+    button->Create(1, 1);
     button->m_id = id;
     parent->AddChild(button);
     return button;
 }
 
 UIBitmapButton* MakeChatTitleButton(UIWindow* parent, int id, const std::string& base) {
-    return MakeChatButton(parent, id, ChatPicture((base + "_a.bmp").c_str()),
-                          ChatPicture((base + "_b.bmp").c_str()), ChatPicture((base + "_b.bmp").c_str()));
+    UIBitmapButton* button =
+        MakeChatButton(parent, id, ChatPicture((base + "_a.bmp").c_str()),
+                       ChatPicture((base + "_b.bmp").c_str()), ChatPicture((base + "_b.bmp").c_str()));
+    button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
+    return button;
 }
 
 bool ChatCanDragWnd() { return g_clientContext.LuaDataFiles().m_canDragWnd != 0; }

@@ -66,8 +66,8 @@ void UINewChatWnd::OnCreate(int w, int h) {
 
     m_tabStrip = new UITabControl;
     m_tabStrip->Create(w - 6, kTabStripHeight);
-    m_tabStrip->Setup(1, kTabStripHeight, 10, true, true, false, kChatWhite, kChatGrey, kChatWhite,
-                      kChatWhite, kChatWhite, kChatGrey);
+    m_tabStrip->Setup(1, kTabStripHeight, 10, true, true, true, kChatWhite, kChatGrey, kChatWhite, kChatWhite,
+                      kChatWhite, kChatGrey);
     m_tabStrip->Move(3, 0);
     AddChild(m_tabStrip);
 
