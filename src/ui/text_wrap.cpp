@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 #include "data/inventory_item.h"
 #include "render/font_dc.h"
@@ -130,6 +131,17 @@ void UIWindow::WrapLines(const char* text, std::vector<std::string>& lines, std:
     const char* end = text + t.size();
     const bool withCodes = breaks == nullptr;
     const int codeWidth = withCodes ? GetCodeWidth() : 0;
+    // A character measured alone has the same width wherever it stands: each is measured once a wrap,
+    // which spares binding the font and converting the character again for every repeat.
+    std::unordered_map<uint32_t, int> charWidths;
+    const auto charWidth = [&](size_t at, size_t next) {
+        if (next - at > sizeof(uint32_t)) return GetTextWidth(text + at, int(next - at), 0, 12, 0);
+        uint32_t key = 0;  // the text holds no NUL, so the bytes alone tell the characters apart
+        for (size_t i = at; i < next; ++i) key = key << 8 | uint8_t(t[i]);
+        const auto [known, added] = charWidths.try_emplace(key, 0);
+        if (added) known->second = GetTextWidth(text + at, int(next - at), 0, 12, 0);
+        return known->second;
+    };
     for (size_t start = 0; start < t.size();) {
         size_t at = start;
         int lineWidth = 0;
@@ -147,7 +159,7 @@ void UIWindow::WrapLines(const char* text, std::vector<std::string>& lines, std:
                  StartsBlackCode(text + at, end)))
                 lineWidth -= codeWidth;
             const size_t next = g_uiServices.CharNext(t, at);
-            lineWidth += GetTextWidth(text + at, int(next - at), 0, 12, 0);
+            lineWidth += charWidth(at, next);
             // The first character stays even when it alone is too wide, so every line moves on.
             if (lineWidth > width && at > start) break;
             at = next;

@@ -84,7 +84,8 @@ protected:
         CHARACTER_INFO record{};
         record.charId = id;
         record.slot = uint8_t(slot);
-        std::strncpy(record.name, name, sizeof record.name);
+        // The name field is fixed: a name that fills it has no terminator.
+        std::memcpy(record.name, name, std::min(std::strlen(name), sizeof record.name));
         return m_records[slot] = record;
     }
     static void SaveSlot(uint32_t value) {

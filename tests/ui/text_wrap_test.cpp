@@ -121,6 +121,18 @@ TEST_F(TextWrapTest, PixelWrapsFitTheWidthAndDropReturnLineEnds) {
         joined += line;
     }
     EXPECT_EQ(joined, "abcd abcd abcd");
+    // Narrow, wide and double-byte characters over and over: each line holds all that fit, no more.
+    const std::string mixed = "iiWWii\xB0\xA1WWiiii\xB0\xA1WiWi\xB0\xA2W";
+    const int mixedWidth = Width("iWW\xB0\xA1");
+    const Lines full = ToWidth(mixed.c_str(), mixedWidth);
+    ASSERT_GT(full.size(), 2u);
+    for (size_t i = 0; i < full.size(); ++i) {
+        EXPECT_LE(Width(full[i].c_str()), mixedWidth) << full[i];
+        if (i + 1 == full.size()) continue;
+        const std::string& next = full[i + 1];
+        const std::string firstOfNext = next.substr(0, uint8_t(next[0]) >= 0x81 ? 2 : 1);
+        EXPECT_GT(Width((full[i] + firstOfNext).c_str()), mixedWidth) << full[i];
+    }
 
     EXPECT_EQ(ToWidth("ab\r\ncd", 200), (Lines{"ab", "cd"}));
     EXPECT_EQ(ToWidth("\r\n\r\nx", 200), (Lines{" ", " ", "x"}));
