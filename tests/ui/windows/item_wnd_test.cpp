@@ -244,3 +244,17 @@ TEST_F(ItemWnd, ClosingClearsTheNewMarksAndARightClickDescribes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemWnd, TheBasicInfoWindowsInventoryCommandTogglesIt) {
+    g_windowMgr.DeleteWindow(8);
+    UIWindow* basic = g_windowMgr.MakeWindow(0);
+    ASSERT_NE(basic, nullptr);
+    basic->SendMsg(nullptr, kMsgCommand, 153, 0, 0, 0);
+    EXPECT_NE(g_windowMgr.GetWindow(8), nullptr);
+    basic->SendMsg(nullptr, kMsgCommand, 153, 0, 0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(8), nullptr);
+}
+
+}  // namespace
