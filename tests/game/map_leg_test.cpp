@@ -169,7 +169,10 @@ protected:
 
 TEST_F(MapLegAnswers, TheWorldShowsItsActorsAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 7u);
+    ASSERT_EQ(actors.size(), 9u);
+    // The player's inventory closes the world: the stackable list, then the equipment.
+    EXPECT_EQ(GetPacketId(actors[7].data()), 0x991);
+    EXPECT_EQ(GetPacketId(actors[8].data()), 0x992);
     // The player's three statuses follow the actors; no ground unit lies about.
     for (size_t i = 2; i < 5; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
@@ -209,11 +212,11 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
     settings.demoWeather = true;
     m_script = LoginServerScript(LoginServerScript::Leg::Map, settings);
     const std::vector<std::string> world = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(world.size(), 8u);
-    EXPECT_EQ(GetPacketId(world[7].data()), 0x1f3);
-    EXPECT_EQ(world[7].size(), 10u);
-    EXPECT_EQ(U32At(world[7], 2), LoginServerScript::kAccountId);
-    EXPECT_EQ(U32At(world[7], 6), uint32_t(LoginServerScript::kMistEffect));
+    ASSERT_EQ(world.size(), 10u);
+    EXPECT_EQ(GetPacketId(world[9].data()), 0x1f3);
+    EXPECT_EQ(world[9].size(), 10u);
+    EXPECT_EQ(U32At(world[9], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(world[9], 6), uint32_t(LoginServerScript::kMistEffect));
 }
 
 // Each walk starts where the last one ended, at the cell's centre.

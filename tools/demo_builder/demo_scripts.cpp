@@ -157,9 +157,10 @@ constexpr char kHotKeys[] =
     "function ChangeUserHotKey(list, id, text, key, modifier) end\n"
     "function SaveUserHotKeys(file) end\n";
 
-// The other data-script functions the windows call: the demo has no emotions, no booking help and
-// no warp-service routes.
+// The other data-script functions the windows call: one line for every skill's description, and no
+// emotions, no booking help and no warp-service routes.
 constexpr char kWindowScriptDefaults[] =
+    "function GetSkillDescript(job, skill, flag) return 'A skill of the meadow.' end\n"
     "function GetEmotionOrderListSize() return 0 end\n"
     "function GetEmotionActionByWndIdx(index) return -1 end\n"
     "function GetEmotionMsg(index) return '' end\n"

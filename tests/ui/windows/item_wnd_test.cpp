@@ -244,5 +244,15 @@ TEST_F(ItemWnd, ClosingClearsTheNewMarksAndARightClickDescribes) {
     EXPECT_EQ(g_clientContext.ItemLists().m_inventory[0].m_isNew, 0);
 }
 
+TEST_F(ItemWnd, TheBasicInfoWindowsInventoryCommandTogglesIt) {
+    g_windowMgr.DeleteWindow(8);
+    UIWindow* basic = g_windowMgr.MakeWindow(0);
+    ASSERT_NE(basic, nullptr);
+    basic->SendMsg(nullptr, kMsgCommand, 153, 0, 0, 0);
+    EXPECT_NE(g_windowMgr.GetWindow(8), nullptr);
+    basic->SendMsg(nullptr, kMsgCommand, 153, 0, 0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(8), nullptr);
+}
+
 }  // namespace
 }  // namespace item_wnd_test
