@@ -49,7 +49,9 @@ size_t SizeOf(uint16_t id) { return static_cast<size_t>(CConnection::GetPacketSi
 
 }  // namespace
 
-CEntryQueueMgr::CEntryQueueMgr() {
+CEntryQueueMgr::CEntryQueueMgr() { ReadEntryQueueList(); }
+
+void CEntryQueueMgr::ReadEntryQueueList() {
     CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "ReadEntryQueueList", "");
 }
 
