@@ -196,6 +196,8 @@ StartupResult CreateManagers() {
     if (!CEffectMgr::GetInstance()) return fail("CEffectMgr::CreateInstance()");
     if (!CEffectMemoryMgr::GetInstance()) return fail("CEffectMemoryMgr::CreateInstance()");
     if (!CEntryQueueMgr::GetInstance()) return fail("CEntryQueueMgr::CreateInstance()");
+    // Made by the list before the client context loaded the queue list's script.
+    CEntryQueueMgr::GetInstance()->ReadEntryQueueList();
     if (!CTimeScheduler::GetInstance()) return fail("CTimeScheduler::CreateInstance()");
     if (!CUIResourceMgr::GetInstance()) return fail("CUIResourceMgr::CreateInstance()");
     warnOnInitFailure(CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(),

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "world/grid_cell.h"
 #include "world/ground.h"
 
 class C3dGround15 : public C3dGround {
@@ -42,6 +43,16 @@ public:
     void WorldToCell(float x, float z, int32_t& column, int32_t& row) const;
     // 255, 255, 255 outside the grid; y is not used.
     void GetCellColour(float x, float y, float z, int32_t& red, int32_t& green, int32_t& blue) const;
+    // The same light (red, green, blue), inline for the per-corner lookups of the model nodes.
+    const uint8_t* CellColourAt(float x, float z) const {
+        static constexpr uint8_t kOutside[3] = {255, 255, 255};
+        const int32_t column = WorldToGridCell(x, m_zoom, m_width / 2);
+        const int32_t row = WorldToGridCell(z, m_zoom, m_height / 2);
+        // WorldToGridCell gives no negative cell but -1.
+        if (column < 0 || row < 0 || column >= m_width || row >= m_height || m_cells.empty()) return kOutside;
+        return m_cells[static_cast<size_t>(column) + static_cast<size_t>(row) * static_cast<size_t>(m_width)]
+            .colour;
+    }
 
     // The cell, or null outside the grid.
     const GroundCell* GetCell(int32_t column, int32_t row) const;

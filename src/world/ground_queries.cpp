@@ -112,10 +112,8 @@ void C3dGround15::WorldToCell(float x, float z, int32_t& column, int32_t& row) c
 }
 
 void C3dGround15::GetCellColour(float x, float, float z, int32_t& red, int32_t& green, int32_t& blue) const {
-    int32_t column, row;
-    WorldToCell(x, z, column, row);
-    const GroundCell* cell = GetCell(column, row);
-    red = cell ? cell->colour[0] : 255;
-    green = cell ? cell->colour[1] : 255;
-    blue = cell ? cell->colour[2] : 255;
+    const uint8_t* colour = CellColourAt(x, z);
+    red = colour[0];
+    green = colour[1];
+    blue = colour[2];
 }

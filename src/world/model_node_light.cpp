@@ -64,14 +64,17 @@ void C3dNode::UpdateVertices(const Matrix& parent, const Vector3d& lightDirectio
 }
 
 void C3dNode::ApplyGroundLight(const Matrix& m, const C3dGround15* ground) {
-    Vector3d w;
+    static constexpr uint8_t kWhite[3] = {255, 255, 255};
     const size_t faces = m_mesh ? m_mesh->m_faces.size() : 0;
+    int32_t* out = m_groundLight.data();
     for (size_t f = 0; f < faces; ++f) {
-        int32_t* out = &m_groundLight[9 * f];
+        const MeshFace& face = m_mesh->m_faces[f];
         for (int k = 0; k < 3; ++k, out += 3) {
-            w.Transform(m_mesh->m_vertices[m_mesh->m_faces[f].vertex[k]], m);
-            int32_t under[3] = {255, 255, 255};
-            if (ground) ground->GetCellColour(w.x, w.y, w.z, under[0], under[1], under[2]);
+            // Only x and z choose the cell.
+            const Vector3d& v = m_mesh->m_vertices[face.vertex[k]];
+            const float x = v.x * m.m[0] + v.y * m.m[3] + v.z * m.m[6] + m.m[9];
+            const float z = v.x * m.m[2] + v.y * m.m[5] + v.z * m.m[8] + m.m[11];
+            const uint8_t* under = ground ? ground->CellColourAt(x, z) : kWhite;
             const uint32_t colour = m_faceRecords[f].colour[k];
             // Both terms lie in 0..255, so only the top needs the clamp.
             out[0] = std::min(static_cast<int32_t>(colour >> 16 & 0xFF) + under[0], 255);

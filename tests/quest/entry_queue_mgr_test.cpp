@@ -1,4 +1,6 @@
 // The entry-queue manager: the queue list from the script, its four requests and its eight answers.
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 

@@ -2,6 +2,8 @@
 // own clock.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "context/context_owners.h"
 #include "context/map_properties.h"

@@ -1,6 +1,7 @@
 // CEntryQueueMgr's handlers of the server's eight queue answers: messages, boxes, sounds and the
 // queue windows they open and close.
 #include <cstring>
+#include <string>
 
 #include "context/play_wave.h"
 #include "core/msg_string_table.h"

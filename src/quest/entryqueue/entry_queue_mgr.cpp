@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,7 +50,9 @@ size_t SizeOf(uint16_t id) { return static_cast<size_t>(CConnection::GetPacketSi
 
 }  // namespace
 
-CEntryQueueMgr::CEntryQueueMgr() {
+CEntryQueueMgr::CEntryQueueMgr() { ReadEntryQueueList(); }
+
+void CEntryQueueMgr::ReadEntryQueueList() {
     CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "ReadEntryQueueList", "");
 }
 

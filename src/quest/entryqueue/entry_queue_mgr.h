@@ -18,6 +18,9 @@ public:
     CEntryQueueMgr(const CEntryQueueMgr&) = delete;
     CEntryQueueMgr& operator=(const CEntryQueueMgr&) = delete;
 
+    // Runs "ReadEntryQueueList" on the program's script host; nothing without one. Start-up calls it
+    // again once the scripts are loaded, as the manager is made before them.
+    void ReadEntryQueueList();
     // The "AddEntryQueue" hook: a record of the arguments into the map, unless its id is there.
     static void AddEntryQueue(const EntryQueueArguments& arguments);
 
