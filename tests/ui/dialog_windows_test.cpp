@@ -11,6 +11,7 @@
 #include "data/skill_queries.h"
 #include "res/resource_cache.h"
 #include "support/game_folder.h"
+#include "ui/controls/combo_box.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/img_menu.h"
 #include "ui/controls/static_controls.h"

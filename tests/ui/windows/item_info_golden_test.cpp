@@ -15,6 +15,7 @@
 #include "data/item_text_tables.h"
 #include "platform/codepage.h"
 #include "support/window_harness.h"
+#include "ui/controls/tab_control.h"
 #include "ui/panel_golden.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"

@@ -7,6 +7,7 @@
 #include "context/chat_layout.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
+#include "platform/display.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/tab_control.h"

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "ui/controls/button.h"
 #include "ui/controls/resizer.h"
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"

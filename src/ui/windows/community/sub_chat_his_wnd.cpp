@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "platform/display.h"
 #include "render/primitives_2d.h"
 #include "ui/controls/button.h"
 #include "ui/controls/chat_his_box.h"

@@ -6,6 +6,7 @@
 #include "core/msg_string_table.h"
 #include "res/bitmap_res.h"
 #include "res/resource_cache.h"
+#include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"

@@ -7,6 +7,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "core/msg_string_table.h"
+#include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/resizer.h"
