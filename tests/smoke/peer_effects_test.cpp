@@ -16,32 +16,33 @@ using namespace smoke;
 
 namespace {
 
-// A loaded machine holds up the answer and the effects' start by the time their files take to load,
-// so the shots start once the last effect is on the player and has had time to load, and go on well
-// into their course.
-const std::string kShotEvery250Ms = "wait time 250\nkey PrintScreen\n";
-// Then six shots by frames, which is the clips' own clock: a machine slow enough to draw few frames
-// in the timed shots still has shots spread over the clips' course.
-const std::string kShotEvery8Frames = "wait frames 8\nkey PrintScreen\n";
+// Frame skip off ("/skip") runs one tick of the effects for each frame pumped, however long a frame
+// takes, so shots counted in frames land on the same points of the clips' course on a loaded machine
+// as on an idle one; with it on, a slow frame runs the gold level-up clips past their brightest
+// between two shots.
+const std::string kShotEvery3Frames = "wait frames 3\nkey PrintScreen\n";
+const std::string kShotEvery10Frames = "wait frames 10\nkey PrintScreen\n";
 const std::string kLastEffectOnThePlayer =
     "wait effect " + std::to_string(LoginServerScript::kAccountId) + " " +
     std::to_string(std::end(LoginServerScript::kPlayerEffects)[-1]) + "\n";
 const std::string kPeerEffectKeys =
     std::string(kDemoAccountToMapKeys) + "wait actor " + std::to_string(LoginServerScript::kJellyId) +
     "\n"
+    "key Return  # opens the chat line\n"
+    "key End\n"
+    "text /skip\n"
+    "key Return\n"
     "wait frames 30\n"
     "key PrintScreen  # before the effects\n"
     "wait frames 5\n"
-    "key Return  # opens the chat line\n"
     "key End\n"
     "text effects\n"
     "key Return\n" +
     kLastEffectOnThePlayer +
-    "wait time 200  # their files loaded\n"
-    "key PrintScreen  # twelve shots over the effects' course\n" +
-    kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms + kShotEvery250Ms +
-    kShotEvery8Frames + kShotEvery8Frames + kShotEvery8Frames + kShotEvery8Frames + kShotEvery8Frames +
-    kShotEvery8Frames +
+    "key PrintScreen  # twelve shots from the frame the effects start: close while the gold is bright\n" +
+    kShotEvery3Frames + kShotEvery3Frames + kShotEvery3Frames + kShotEvery3Frames + kShotEvery3Frames +
+    kShotEvery10Frames + kShotEvery10Frames + kShotEvery10Frames + kShotEvery10Frames + kShotEvery10Frames +
+    kShotEvery10Frames +
     "wait frames 200  # the level-up clips run their course\n"
     "close\n";
 

@@ -1,6 +1,6 @@
 // The texts of the demo message table that the built-in table does not know: every text the login
 // and character screens fetch by number (server kinds, account notices, the windows' tips and
-// questions), and the map's greeting, help lines and hit lines.
+// questions), the map's greeting, help lines and hit lines, and the notices of the chat switches.
 #include "demo_login_texts.h"
 
 #include <utility>
@@ -10,6 +10,8 @@ void AddDemoLoginTexts(std::vector<std::string>& texts) {
         {18, "Please type an account name and a password of 4 letters or more."},
         {19, "Delete this character?"},
         {22, "Welcome to the Quarnell demo."},
+        {29, "Frame skip is on."},  // the notices of the "/skip" chat command
+        {30, "Frame skip is off."},
         {49, "Saying the same line again and again is held back."},
         {267, "The password is wrong."},
         {314, "Ask for a new account"},
