@@ -8,6 +8,7 @@
 #include "context/lua_text.h"
 #include "context/options.h"
 #include "core/file.h"
+#include "core/lua_replacing_open.h"
 #include "platform/fs.h"
 #include "render/display_device.h"
 
@@ -17,10 +18,11 @@ constexpr char kOptionFile[] = "SaveData\\OptionInfo.lua";
 // Each line is built in a buffer of this size, its terminating zero included.
 constexpr size_t kLineBuffer = 200;
 
-bool WriteLine(CFile& file, const char* name, const std::string& value) {
+bool WriteLine(std::string& file, const char* name, const std::string& value) {
     const std::string line = std::string("OptionInfoList[\"") + name + "\"] = " + value + "\r\n";
     if (line.size() >= kLineBuffer) return false;
-    return file.Write(line.data(), static_cast<uint32_t>(line.size()));
+    file += line;
+    return true;
 }
 
 // Six decimals and a point whatever the locale.
@@ -31,8 +33,8 @@ std::string SixDecimals(float value) {
     return std::string(text, result.ptr);
 }
 
-// What the command-switch script left in the file; false when there is nothing to keep.
-bool ReadScriptPart(std::string& out) {
+// What the file holds (the command-switch script's part, once it has run); false when there is none.
+bool ReadStoredFile(std::string& out) {
     CFile file;
     if (!file.Open(kOptionFile, CFile::kRead, false, true)) {
         // the file layer counts an empty file as missing, but an empty switch list is still a file
@@ -45,29 +47,30 @@ bool ReadScriptPart(std::string& out) {
 
 }  // namespace
 
-bool COptions::WriteOptionInt(CFile& file, const char* name, int value) {
+bool COptions::WriteOptionInt(std::string& file, const char* name, int value) {
     return WriteLine(file, name, std::to_string(value));
 }
 
-bool COptions::WriteOptionFloat(CFile& file, const char* name, float value) {
+bool COptions::WriteOptionFloat(std::string& file, const char* name, float value) {
     return WriteLine(file, name, SixDecimals(value));
 }
 
-bool COptions::WriteOptionString(CFile& file, const char* name, const std::string& text) {
+bool COptions::WriteOptionString(std::string& file, const char* name, const std::string& text) {
     return WriteLine(file, name, QuotedLuaText(text));
 }
 
 void COptions::SaveOptions() {
     // Without the switch script the file holds the option lines alone; appending them to the
     // last run's file would make it grow at every exit.
+    // The script's part is taken as it writes it, so the file is written (and synced) once.
     std::string kept;
+    const CScriptFileCapture scriptPart(kOptionFile);
     if (CallLuaFunction(g_clientContext.LuaDataFiles().m_luaHost.get(), "SaveToFileCmdOnOffValueEx", "d",
                         0) &&
-        !ReadScriptPart(kept))
+        !scriptPart.Written() && !ReadStoredFile(kept))
         return;
-    CFile file;
-    if (!file.Open(kOptionFile, CFile::kCreate)) return;
-    file.Write(kept.data(), static_cast<uint32_t>(kept.size()));
+    if (scriptPart.Written()) kept = scriptPart.Text();
+    std::string file = kept;
 
     const CContextOwners& owners = g_clientContext.Owners();
     const CameraViewValues view = owners.getCameraValues ? owners.getCameraValues() : CameraViewValues{};
@@ -106,5 +109,11 @@ void COptions::SaveOptions() {
     WriteOptionInt(file, "SPRITEMODE", d.spriteMode);
     WriteOptionInt(file, "TEXTUREMODE", d.textureMode);
     WriteOptionInt(file, "bLockItemDropFromItemWnd", m_isLockItemDrop != 0);
-    file.Close();
+    // The same options as stored need no write, and no sync of the disk at every exit.
+    std::string stored;
+    if (ReadStoredFile(stored) && stored == file) return;
+    CFile out;
+    if (!out.Open(kOptionFile, CFile::kCreate)) return;
+    out.Write(file.data(), static_cast<uint32_t>(file.size()));
+    out.Close();
 }

@@ -13,10 +13,11 @@ public:
     float GetOptionFloat(const char* name, float defaultValue);
     void LoadOptions();
     void SaveOptions();
-    // One option line ended by CR LF; false, writing nothing, when it would not fit its buffer.
-    static bool WriteOptionInt(CFile& file, const char* name, int value);
-    static bool WriteOptionFloat(CFile& file, const char* name, float value);
-    static bool WriteOptionString(CFile& file, const char* name, const std::string& text);
+    // One option line ended by CR LF, added to the file's text; false, adding nothing, when it would
+    // not fit its buffer.
+    static bool WriteOptionInt(std::string& file, const char* name, int value);
+    static bool WriteOptionFloat(std::string& file, const char* name, float value);
+    static bool WriteOptionString(std::string& file, const char* name, const std::string& text);
 
     // The skill-window options.
     int m_isSimpleSkillWnd = 0;

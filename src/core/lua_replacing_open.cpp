@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <lua.hpp>
@@ -12,6 +14,8 @@
 #include "platform/unsaved_files.h"
 
 namespace {
+
+CScriptFileCapture* g_capture = nullptr;
 
 // The registry slot of the table from each open file to its temporary name and its final name.
 char g_pendingKey;
@@ -56,7 +60,8 @@ int CloseAndReplace(lua_State* L) {
         std::remove(temp.c_str());
         return PushFailure(L, path, platform::ErrorText(closeError));
     }
-    if (!platform::FinishReplacement(temp, path, &reason)) return PushFailure(L, path, reason);
+    if (!CScriptFileCapture::Take(path, temp) && !platform::FinishReplacement(temp, path, &reason))
+        return PushFailure(L, path, reason);
     lua_pushboolean(L, 1);
     return 1;
 }
@@ -116,4 +121,20 @@ void ReplaceFilesOpenedForWriting(lua_State* L) {
     lua_pushcclosure(L, OpenReplacing, 2);
     lua_setfield(L, -2, "open");
     lua_pop(L, 1);
+}
+
+CScriptFileCapture::CScriptFileCapture(std::string_view name) : m_path(platform::fs::Resolve(name)) {
+    g_capture = this;
+}
+
+CScriptFileCapture::~CScriptFileCapture() { g_capture = nullptr; }
+
+bool CScriptFileCapture::Take(const std::string& path, const std::string& temp) {
+    if (!g_capture || path != g_capture->m_path) return false;
+    std::ifstream in(temp, std::ios::binary);
+    g_capture->m_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    g_capture->m_written = !in.bad();
+    in.close();
+    std::remove(temp.c_str());
+    return true;
 }

@@ -296,13 +296,16 @@ Key& CreateLocked(Root root, std::string_view path) {
     return g_keys[Lower(full)];
 }
 
-// One change to the store in memory; true when it changed anything.
+// One change to the store in memory; true when it changed anything. A value set to what the store
+// holds already changes nothing, so passes that write every setting again (at exit) save nothing.
 bool ApplyLocked(Root root, std::string_view path, std::string_view name, const std::optional<Value>& value) {
     const bool existed = FindLocked(root, path) != nullptr;
     Key& key = CreateLocked(root, path);
     if (!value) return !existed;
     StoredValue& stored = key.values[Lower(name)];
-    if (stored.name.empty()) stored.name = std::string(name);
+    const bool added = stored.name.empty();
+    if (added) stored.name = std::string(name);
+    if (!added && stored.value.type == value->type && stored.value.data == value->data) return !existed;
     stored.value = *value;
     return true;
 }

@@ -1,8 +1,11 @@
 // The options: reading them with their defaults and clamps, and the option file written at exit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "context/context_owners.h"
 #include "context/lua_data_files.h"
@@ -222,6 +225,47 @@ TEST_F(Options, ASwitchScriptThatWritesNoFileLeavesNoFile) {
     ASSERT_TRUE(Run("function SaveToFileCmdOnOffValueEx(kind) end"));
     g_clientContext.Options().SaveOptions();
     EXPECT_FALSE(std::filesystem::exists(m_game / "savedata/OptionInfo.lua"));
+}
+
+// The switch script's part goes into the one write of the whole file: the file on disk is the last
+// save's until then (the script reads it back after its close), never the script's part alone. A
+// save that would write what the file holds writes nothing.
+TEST_F(Options, TheOptionFileIsWrittenOnceAndOnlyWhenItChanges) {
+    Load("", true);
+    g_clientContext.Options().SaveOptions();
+    const std::string last = ReadDiskFile("savedata/OptionInfo.lua");
+    ASSERT_TRUE(
+        Run("function SaveToFileCmdOnOffValueEx(kind)\n"
+            "  local file = io.open('SaveData\\\\OptionInfo.lua', 'w')\n"
+            "  file:write('-- other switches\\r\\n')\n"
+            "  file:close()\n"
+            "  local back = io.open('SaveData\\\\OptionInfo.lua', 'rb')\n"
+            "  local seen = io.open('SaveData\\\\seen.txt', 'wb')\n"
+            "  seen:write(back:read('*a'))\n"
+            "  back:close()\n"
+            "  seen:close()\n"
+            "end\n"));
+    g_clientContext.Options().SaveOptions();
+    EXPECT_EQ(ReadDiskFile("savedata/seen.txt"), last);
+    EXPECT_EQ(ReadDiskFile("savedata/OptionInfo.lua"),
+              std::string("-- other switches\r\n") + kGoldenOptionLines);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_game / "savedata"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"OptionInfo.lua", "seen.txt"})) << "a temporary file left";
+    // Saved again unchanged, the file is not written again.
+    const std::string optionFile = m_game / "savedata/OptionInfo.lua";
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat(optionFile.c_str(), &before), 0);
+    g_clientContext.Options().SaveOptions();
+    ASSERT_EQ(::stat(optionFile.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    g_clientContext.Options().m_bgmVolume = 17;
+    g_clientContext.Options().SaveOptions();
+    ASSERT_EQ(::stat(optionFile.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a changed option was not saved";
 }
 
 // An option file that cannot be replaced (a folder stands in for a read-only file, which the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,47 @@ TEST_F(RegistryTest, WritesReplaceTheFileWhole) {
     EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "V"), 7u);
     EXPECT_EQ(QueryString(Root::LocalMachine, "K", "X"), "ok");
     EXPECT_FALSE(Query(Root::LocalMachine, "K", "W").has_value());
+}
+
+// Setting what the store holds already writes nothing (a pass at exit sets every value again), on
+// its own or in a batch; a changed value, type or a new name is saved.
+TEST_F(RegistryTest, OnlyAChangeRewritesTheFile) {
+    ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "V", 1));
+    ASSERT_TRUE(SetString(Root::LocalMachine, "K", "S", "text"));
+    const auto inode = [] {
+        struct stat st {};
+        return ::stat(StoreFile().c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t first = inode();
+    EXPECT_TRUE(SetDword(Root::LocalMachine, "k", "v", 1));
+    {
+        Batch batch;
+        SetDword(Root::LocalMachine, "K", "V", 1);
+        SetString(Root::LocalMachine, "K", "S", "text");
+    }
+    EXPECT_EQ(inode(), first) << "an unchanged value was saved again";
+    struct Case {
+        const char* what;
+        bool (*set)();
+    };
+    const Case changes[] = {
+        {"another number", [] { return SetDword(Root::LocalMachine, "K", "V", 2); }},
+        {"another type",
+         [] {
+             return SetBinary(Root::LocalMachine, "K", "V", {2, 0, 0, 0});
+         }},
+        {"a new name", [] { return SetDword(Root::LocalMachine, "K", "W", 2); }},
+        {"another root", [] { return SetDword(Root::CurrentUser, "K", "V", 2); }},
+    };
+    for (const Case& change : changes) {
+        const ino_t before = inode();
+        EXPECT_TRUE(change.set()) << change.what;
+        EXPECT_NE(inode(), before) << change.what;
+    }
+    Reload();
+    EXPECT_EQ(Query(Root::LocalMachine, "K", "V")->type, kBinary);
+    EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "W"), 2u);
+    EXPECT_EQ(QueryString(Root::LocalMachine, "K", "S"), "text");
 }
 
 // A save killed between its temporary file and the rename leaves the file behind; the next start
