@@ -54,7 +54,8 @@ HotKeyInfo AskHotKeyBinding(const WindowScript& script, int page, int id) {
 }
 
 UIBitmapButton* HotKeyPageArrow(UIWindow* parent, const char* name, int id, int x, int toolTip) {
-    UIBitmapButton* button = AddOnePictureButton(parent, std::string(kHotKeyUi) + "basic_interface\\" + name, id, x, 25);
+    UIBitmapButton* button =
+        AddOnePictureButton(parent, std::string(kHotKeyUi) + "basic_interface\\" + name, id, x, 25);
     button->SetToolTip(GetMsgStr(toolTip));
     button->SetDisabled(1);
     return button;
@@ -92,7 +93,8 @@ void UIHotKeyWnd::OnCreate(int w, int h) {
 
     m_chatModeCheck = new UICheckBox;
     m_chatModeCheck->Create(150, 12);
-    m_chatModeCheck->SetBitmapsAndCaption(ui + "checkbox_1.bmp", ui + "checkbox_0.bmp", GetMsgStr(kChatModeMsg));
+    m_chatModeCheck->SetBitmapsAndCaption(ui + "checkbox_1.bmp", ui + "checkbox_0.bmp",
+                                          GetMsgStr(kChatModeMsg));
     m_chatModeCheck->m_id = kChatModeCheckId;
     m_chatModeCheck->Move(80, h - 22);
     m_chatModeCheck->m_state = g_windowMgr.m_bCanSetChatMode;
@@ -108,7 +110,7 @@ int UIHotKeyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
         m_prevButton->SetDisabled(1);
         m_nextButton->SetDisabled(1);
         if (val1 == m_curTab) return 0;
-        m_selected = -1;
+        DropSelection();
         m_curTab = int32_t(val1);
         m_curPage = 1;
         m_multiPage = 0;
@@ -129,7 +131,7 @@ int UIHotKeyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
             break;
         case kIdCloseButton: g_windowMgr.DeleteWindow(kHotKeyWndId); break;
         case kIdCancel:
-            m_selected = -1;
+            DropSelection();
             for (auto& pending : m_pending) pending.clear();
             Invalidate();
             break;
@@ -164,6 +166,11 @@ int UIHotKeyWnd::GetRowAt(int x, int y) const {
     int row = (y - top) / kRowHeight;
     if (x > m_w / 2) row += kRowsPerColumn;
     return row < EntryCount(m_curTab) ? row : -1;
+}
+
+void UIHotKeyWnd::DropSelection() {
+    m_selected = -1;
+    m_balloon->SetShow(0);
 }
 
 void UIHotKeyWnd::ShowBalloon(int message, uint32_t colour) {
@@ -237,7 +244,8 @@ int UIHotKeyWnd::ClassifyChatModeKey(int keyClass) const {
     HotKeyInfo binding;
     if (m_curTab != kInterfaceTab || GetEntry(m_curTab, SelectedEntry(), &binding) != kChatModeId)
         return keyClass;
-    const uint32_t key = uint32_t(g_windowMgr.m_pendingKey), modifier = uint32_t(g_windowMgr.m_pendingModifier);
+    const uint32_t key = uint32_t(g_windowMgr.m_pendingKey),
+                   modifier = uint32_t(g_windowMgr.m_pendingModifier);
     if (key == kVkAlt) return kClassRefused;
     if (modifier == kVkAlt || modifier == kVkControl || modifier == kVkShift || key == kVkControl ||
         key == kVkShift)
@@ -268,8 +276,8 @@ int UIHotKeyWnd::ResolveConflict() {
 void UIHotKeyWnd::SaveHotKeys() {
     for (int tab = 0; tab < kTabs; ++tab)
         for (const auto& [id, binding] : m_pending[tab])
-            CallWindowScript(HotKeyLua(), &window_scripts::kChangeUserHotKey, tab + 1, id, binding.secondText.c_str(),
-                             binding.first, binding.second);
+            CallWindowScript(HotKeyLua(), &window_scripts::kChangeUserHotKey, tab + 1, id,
+                             binding.secondText.c_str(), binding.first, binding.second);
     const std::string file = std::string(kKeyFile) + kKeyFileExtension;
     // A failed write must not read as done: the line only follows a save the script finished.
     if (!CallWindowScript(HotKeyLua(), &window_scripts::kSaveUserHotKeys, file.c_str())) return;
@@ -279,7 +287,7 @@ void UIHotKeyWnd::SaveHotKeys() {
 }
 
 void UIHotKeyWnd::ResetToDefaults() {
-    m_selected = -1;
+    DropSelection();
     Invalidate();
     for (int tab = 0; tab < kTabs; ++tab) {
         m_pending[tab].clear();
@@ -287,7 +295,8 @@ void UIHotKeyWnd::ResetToDefaults() {
         for (int index = 0; index < count; ++index) {
             const int id = g_clientContext.ChatMacros().GetOriginalHotKeyListSize2(tab, index);
             if (id < 0) continue;
-            if (AskHotKeyBinding(window_scripts::kGetUserHotKeyInfo, tab + 1, id).secondText.empty()) continue;
+            if (AskHotKeyBinding(window_scripts::kGetUserHotKeyInfo, tab + 1, id).secondText.empty())
+                continue;
             const HotKeyInfo original = AskHotKeyBinding(window_scripts::kGetOriginalHotKeyInfo, tab + 1, id);
             if (!original.secondText.empty()) SetPending(tab, id, original);
         }

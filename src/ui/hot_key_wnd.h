@@ -67,6 +67,8 @@ public:
 private:
     // The entry index of the selected row on the current page.
     int SelectedEntry() const { return m_selected + (m_curPage - 1) * kRowsPerPage; }
+    // No row selected and no prompt left standing for it.
+    void DropSelection();
     // The key prompt (or a refusal) in the colour, above the selected row.
     void ShowBalloon(int message, uint32_t colour);
     void OnChatModeChecked(int state);

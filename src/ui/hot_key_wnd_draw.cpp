@@ -26,8 +26,8 @@ void UIHotKeyWnd::OnDraw() {
     if (m_multiPage) {
         const std::string page = std::to_string(m_curPage), rest = " / " + std::to_string(m_pageCount);
         const std::string whole = page + rest;
-        const int x = m_prevButton->m_x +
-                      (m_prevButton->m_w - GetTextWidth(whole.c_str(), 0, 0, 11, 0) + 60) / 2;
+        const int x =
+            m_prevButton->m_x + (m_prevButton->m_w - GetTextWidth(whole.c_str(), 0, 0, 11, 0) + 60) / 2;
         TextOutWithOutline(x, 25, page.c_str(), 0, kPageColour, kHotKeyWhite, 0, 11, 0);
         TextOutWithOutline(x + GetTextWidth(page.c_str(), 0, 0, 11, 0), 25, rest.c_str(), 0, kPageCountColour,
                            kHotKeyWhite, 0, 11, 0);
@@ -35,7 +35,8 @@ void UIHotKeyWnd::OnDraw() {
     DrawFrameLines();
     if (m_selected >= 0) {
         const int y = m_titleHeight + (m_selected % kRowsPerColumn - 1) * kRowHeight + kMargin + kTabRow;
-        FillRect((m_w - m_balloon->GetWidth()) / 2, y, m_balloon->GetWidth(), 19, ColourRefToArgb(kHotKeyWhite));
+        FillRect((m_w - m_balloon->GetWidth()) / 2, y, m_balloon->GetWidth(), 19,
+                 ColourRefToArgb(kHotKeyWhite));
     }
 }
 

@@ -110,8 +110,8 @@ TEST_F(EmotionListTest, ThirtyOneEmotionsTakeTwoPagesAndThirtyOne) {
     struct Case {
         int x, y, cell;
     };
-    for (const Case& c : {Case{15, 30, 0}, Case{240, 30, 4}, Case{15, 260, 25}, Case{60, 300, 26},
-                          Case{15, 316, -1}}) {
+    for (const Case& c :
+         {Case{15, 30, 0}, Case{240, 30, 4}, Case{15, 260, 25}, Case{60, 300, 26}, Case{15, 316, -1}}) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(list->HitTest(c.x, c.y), c.cell);
     }

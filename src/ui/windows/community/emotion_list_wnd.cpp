@@ -40,12 +40,15 @@ UITextButton* EmotionPageButton(UIWindow* parent, int message, int id) {
     return button;
 }
 
-std::string EmotionPageLabel(int page, int count) { return std::to_string(page) + " / " + std::to_string(count); }
+std::string EmotionPageLabel(int page, int count) {
+    return std::to_string(page) + " / " + std::to_string(count);
+}
 
 }  // namespace
 
 UIEmotionListWnd::UIEmotionListWnd() {
-    if (!CallWindowScript(EmotionListLua(), &window_scripts::kGetEmotionOrderListSize, &m_count) || m_count < 0)
+    if (!CallWindowScript(EmotionListLua(), &window_scripts::kGetEmotionOrderListSize, &m_count) ||
+        m_count < 0)
         m_count = 0;
     m_pageCount = m_count / kPerPage + (m_count % kPerPage ? 1 : 0);
     m_buttons.resize(size_t(m_count));
@@ -61,8 +64,10 @@ void UIEmotionListWnd::OnCreate(int, int) {
         button->SetActName(kEmotionAction);
         button->Move(kParked, kParked);
         button->m_frameIndex = kFrameIndex;
+        button->m_backColour = ColorChipArgb(2, 2);
         int action = 0;
-        if (CallWindowScript(EmotionListLua(), &window_scripts::kGetEmotionActionByWndIdx, i, &action) && action >= 0)
+        if (CallWindowScript(EmotionListLua(), &window_scripts::kGetEmotionActionByWndIdx, i, &action) &&
+            action >= 0)
             button->m_actionIndex = action;
         button->m_id = kListButtonId;
         AddChild(button);
@@ -101,7 +106,19 @@ void UIEmotionListWnd::LayoutPage() {
     else
         m_nextButton->Move(kParked, kParked);
     m_hoveredCell = -1;
+    MarkHoveredIcon();
     Invalidate();
+}
+
+void UIEmotionListWnd::MarkHoveredIcon() {
+    const int hovered = HasHoveredEmotion() ? ListIndex(m_hoveredCell) : -1;
+    for (int i = 0; i < m_count; ++i) {
+        UISpriteButton* button = m_buttons[size_t(i)];
+        const uint32_t outline = i == hovered ? ColorChipArgb(14, 6) : 0;
+        if (button->m_outlineColour == outline) continue;
+        button->m_outlineColour = outline;
+        button->Invalidate();
+    }
 }
 
 int UIEmotionListWnd::HitTest(int x, int y) const {
@@ -114,6 +131,7 @@ void UIEmotionListWnd::OnMouseMove(int x, int y) {
     UIFrameWnd::OnMouseMove(x, y);
     m_hoveredCell = HitTest(x, y);
     if (m_hoveredCell != m_lastDrawnCell) {
+        MarkHoveredIcon();
         Invalidate();
         m_lastDrawnCell = m_hoveredCell;
     }
@@ -126,7 +144,8 @@ void UIEmotionListWnd::OnLBtnDown(int x, int y) {
     }
     if (!HasHoveredEmotion()) return;
     const char* command = nullptr;
-    if (!CallWindowScript(EmotionListLua(), &window_scripts::kGetEmotionMsg, ListIndex(m_hoveredCell), &command) ||
+    if (!CallWindowScript(EmotionListLua(), &window_scripts::kGetEmotionMsg, ListIndex(m_hoveredCell),
+                          &command) ||
         !command)
         command = "";
     if (auto* macros = dynamic_cast<UIEmotionWnd*>(g_windowMgr.GetWindow(kMacroWndId))) {
@@ -154,8 +173,9 @@ void UIEmotionListWnd::OnDraw() {
     DrawBody(title, 0, nullptr);
     if (HasHoveredEmotion() && m_hoveredCell < kPerPage) {
         const int columns = Columns();
-        DrawRoundFrame(kStep * (m_hoveredCell % columns) + kFirstX, kStep * (m_hoveredCell / columns) + kFirstY,
-                       kIconSize, kIconSize, ColorChipArgb(14, 6));
+        DrawRoundFrame(kStep * (m_hoveredCell % columns) + kFirstX,
+                       kStep * (m_hoveredCell / columns) + kFirstY, kIconSize, kIconSize,
+                       ColorChipArgb(14, 6));
     }
     const std::string label = EmotionPageLabel(m_curPage, m_pageCount);
     TextOut((m_w - GetTextWidth(label.c_str(), 0, 0, 12, 0)) / 2, m_h - 20, label.c_str(), 0, 0, 12, 0);

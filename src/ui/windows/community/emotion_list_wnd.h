@@ -45,6 +45,8 @@ public:
 private:
     int ListIndex(int cell) const { return (m_curPage - 1) * kPerPage + cell; }
     int Columns() const { return (m_w - 11) / 47; }
+    // The hovered cell's frame, drawn by its icon, which lies over the window's own drawing.
+    void MarkHoveredIcon();
     // A hovered cell that names an emotion.
     bool HasHoveredEmotion() const { return m_hoveredCell >= 0 && m_hoveredCell < m_count; }
 };
