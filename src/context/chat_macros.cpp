@@ -88,3 +88,7 @@ int CChatMacros::GetOriginalHotKeyListSize(int list) const {
         return 0;
     return count - g_clientContext.PlayerName().CountHiddenHotKeyRows(list, count);
 }
+
+int CChatMacros::GetOriginalHotKeyListSize2(int list, int shownRow) const {
+    return g_clientContext.PlayerName().GetOriginalHotKeyRow(list, shownRow);
+}

@@ -13,6 +13,8 @@ public:
     bool ReqEmotionByMsgStr(const char* line);
     HotKeyInfo GetHotKey(int list, int position) const;
     int GetOriginalHotKeyListSize(int list) const;
+    // The hot-key id of a list's shown entry, stepping over the hidden ids; -1 past the list.
+    int GetOriginalHotKeyListSize2(int list, int shownRow) const;
 
     std::vector<std::string> m_chatMacros;
 };

@@ -10,6 +10,7 @@
 #include "ui/placeholder_wnd.h"
 #include "ui/windows/community/battle_msg_option_wnd.h"
 #include "ui/windows/community/chat_windows.h"
+#include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
@@ -160,7 +161,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
-    Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO"),
+    Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO").MadeBy(&New<UIEmotionListWnd>),
     Row(88, "UIPetInfoWnd", 280, 160, kCx, 185, kSy, 400, -60, "PETINFOWNDINFO"),
     Row(90, "UIPetEggListWnd", 200, 200, kCx, 200, kSy, 200),
     Row(91, "UIPetTamingDeceiveWnd", 196, 256, kMidX, -98, kMidY, -128),

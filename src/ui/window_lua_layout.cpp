@@ -7,6 +7,7 @@
 #include "context/window_states.h"
 #include "core/lua_host.h"
 #include "core/window_scripts.h"
+#include "ui/hot_key_wnd.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -29,6 +30,15 @@ const char* LuaLayoutClass(int id) {
     }
 }
 
+// The window of a Lua-placed id: its own class where one is built, else a placeholder of the name.
+UIWindow* NewLuaLayoutWindow(int id, const char* className) {
+    switch (id) {
+        case kLuaHotKeyWnd: return new UIHotKeyWnd;
+        case kLuaQuickSlotWnd: return new UIQuikSlotWnd;
+        default: return new UIPlaceholderWnd(className, 0);
+    }
+}
+
 }  // namespace
 
 UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
@@ -44,8 +54,7 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     if (UIWindow* existing = GetWindow(id)) return existing;
     const char* className = LuaLayoutClass(id);
     if (!className) return nullptr;
-    UIWindow* window = id == kLuaQuickSlotWnd ? static_cast<UIWindow*>(new UIQuikSlotWnd)
-                                              : new UIPlaceholderWnd(className, 0);
+    UIWindow* window = NewLuaLayoutWindow(id, className);
     if (id == kLuaStoreSearchWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
     int placeX, placeY;
     if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {

@@ -34,7 +34,7 @@ bool UIWindowMgr::OnKeyDown(uint32_t vkey, LParam keyData, int pressed) {
     if (editor || (!m_isChatInputActive && !IsEditFocusedOutsideChat())) m_keyPassesToEdit = 0;
     const int translated = TranslateImeKey(vkey, keyData);
     if (editor) {
-        if (auto* hotKeys = dynamic_cast<UIHotKeyWnd*>(editor)) hotKeys->CaptureKey(vkey);
+        if (auto* hotKeys = dynamic_cast<UIHotKeyWnd*>(editor)) hotKeys->OnKeyCaptured(translated);
         return false;
     }
     if (!IsHotKeyEligible(vkey) || !pressed) return ProcessKeyDown(vkey, pressed);

@@ -17,26 +17,13 @@ constexpr int kFactoryGoldenWidth = 1024, kFactoryGoldenHeight = 768;
 // The panel fixture's frame and clean-up on a screen of the design size the table is tested at.
 class FactoryGoldenTest : public PanelGoldenTest {
 public:
-    static void SetUpTestSuite() {
-        platform::WindowCreateParams params;
-        params.title = "test";
-        params.clientWidth = kFactoryGoldenWidth;
-        params.clientHeight = kFactoryGoldenHeight;
-        ASSERT_NE(platform::CreateMainWindow(params), nullptr);
-    }
+    static void SetUpTestSuite() { MakeMainWindow(kFactoryGoldenWidth, kFactoryGoldenHeight); }
 };
 
 }  // namespace
 
 TEST_F(FactoryGoldenTest, BasicInfoItemEquipmentAndStatusWindowsSitWhereTheTablePutsThem) {
-    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
-    ASSERT_EQ(
-        g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6),
-        0);
-    ASSERT_EQ(g_displayDevice.Width(), kFactoryGoldenWidth);
-    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
-    g_windowMgr.SetScreenSize(kFactoryGoldenWidth, kFactoryGoldenHeight);
+    OpenScreen(kFactoryGoldenWidth, kFactoryGoldenHeight);
     // Only the asked windows: the basic info window would re-open the chat window.
     g_windowMgr.m_rectInfo.m_chatWndShow = 0;
 

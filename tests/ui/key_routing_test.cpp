@@ -56,12 +56,6 @@ public:
     int m_cancelId;
 };
 
-class CapturingHotKeyWnd : public UIHotKeyWnd {
-public:
-    void CaptureKey(uint32_t vkey) override { keys.push_back(vkey); }
-    std::vector<uint32_t> keys;
-};
-
 class KeyRoutingTest : public UITest {
 protected:
     void SetUp() override {
@@ -158,13 +152,15 @@ TEST_F(KeyRoutingTest, ChatInputKeepsTextKeysButNotReservedHotKeys) {
 }
 
 TEST_F(KeyRoutingTest, TheHotKeyEditorTakesEveryKey) {
-    auto* editor = new CapturingHotKeyWnd;
-    editor->Create(100, 100);
+    auto* editor = new UIHotKeyWnd;
+    editor->Create(400, 440);
     editor->m_id = 156;
     g_windowMgr.RegisterWindow(156, editor);
+    editor->m_selected = 0;
     EXPECT_FALSE(Press(VK_F1));
+    EXPECT_EQ(editor->m_pending[0][0].first, int(VK_F1));
     EXPECT_FALSE(Press(VK_ESCAPE));
-    EXPECT_EQ(editor->keys, (std::vector<uint32_t>{VK_F1, VK_ESCAPE}));
+    EXPECT_EQ(editor->m_pending[0][0].first, 0);
     EXPECT_TRUE(m_sent.empty());
     EXPECT_EQ(g_windowMgr.m_keyPassesToEdit, 0);
 }

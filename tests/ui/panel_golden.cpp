@@ -2,6 +2,7 @@
 #include "panel_golden.h"
 
 #include "core/file.h"
+#include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/golden_image.h"
@@ -31,6 +32,25 @@ void PanelGoldenTest::OpenPanel() {
     m_panel = new GoldenPanel;
     m_panel->Create(kWidth, kHeight);
     g_windowMgr.AddWindow(m_panel);
+}
+
+void PanelGoldenTest::MakeMainWindow(int width, int height) {
+    platform::WindowCreateParams params;
+    params.title = "test";
+    params.clientWidth = width;
+    params.clientHeight = height;
+    ASSERT_NE(platform::CreateMainWindow(params), nullptr);
+}
+
+void PanelGoldenTest::OpenScreen(int width, int height) {
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+    ASSERT_EQ(
+        g_displayDevice.Init(platform::MainWindow(), nullptr, &platform::IID_IDirect3DHALDevice, nullptr, 6),
+        0);
+    ASSERT_EQ(g_displayDevice.Width(), width);
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+    g_windowMgr.SetScreenSize(width, height);
 }
 
 void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {

@@ -19,6 +19,11 @@ protected:
     void TearDown() override;
     // Mounts the demo archive, opens the device with its renderer and makes the panel; asserts.
     void OpenPanel();
+    // A main window of that size, for a suite whose screen is not the panel's; asserts.
+    static void MakeMainWindow(int width, int height);
+    // Mounts the demo archive and opens the device on the main window with its renderer, the window
+    // manager told the screen's size; asserts.
+    void OpenScreen(int width, int height);
     // Draws one frame of the windows over a blue-grey clear colour (it shows through the
     // transparent pixels) and compares it, at the device's size, with the golden image at path.
     void ExpectFrameMatches(const std::string& path);

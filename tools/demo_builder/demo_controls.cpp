@@ -69,6 +69,9 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     AddButtonPlates(files, folder + "btn_cancel", 42, 20, 0xA06060, "Cancel");
     AddButtonPlates(files, folder + "btn_buy", 42, 20, 0x6080B0, "Buy");
     AddButtonPlates(files, folder + "btn_sell", 42, 20, 0xB09050, "Sell");
+    AddButtonPlates(files, folder + "btn_reset", 42, 20, 0x8070B0, "Reset");
+    files.push_back({folder + "basic_interface\\arw_left.bmp", LabelledPlate(13, 13, 0x9098B0, "<")});
+    files.push_back({folder + "basic_interface\\arw_right.bmp", LabelledPlate(13, 13, 0x9098B0, ">")});
     const std::pair<const char*, uint32_t> styles[] = {
         {"tab_itm", 0x90A0C0}, {"tab_cmd", 0xA0C090}, {"tab_que", 0xC0A090}, {"tab_itm_ex", 0xA090C0}};
     for (const auto& [style, tint] : styles) {

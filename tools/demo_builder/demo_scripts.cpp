@@ -127,7 +127,7 @@ constexpr char kMonsterSizeEffect[] =
 
 // Width, height, x and y on a 1024 x 768 design for the windows the layout script places.
 constexpr char kWindowLayouts[] =
-    "WindowLayouts = { [156] = {400, 300, 312, 234}, [159] = {77, 34, 900, 0},\n"
+    "WindowLayouts = { [156] = {440, 440, 292, 164}, [159] = {77, 34, 900, 0},\n"
     "  [181] = {400, 250, 312, 259}, [182] = {220, 60, 0, 134} }\n"
     "function GetWindowInfo(id)\n"
     "  local l = WindowLayouts[id]\n"
@@ -135,55 +135,108 @@ constexpr char kWindowLayouts[] =
     "  return l[1], l[2], l[3], l[4]\n"
     "end\n";
 
-// The key bindings: the client resets none here; hot-key list 1 (the shortcut bar's) holds the
-// first row's keys, F1 to F9, and no word is an emotion.
+// The key bindings: on each page (1 the shortcut bar, 2 the interface, 3 the chat macros) the entries
+// by hot-key id from 0, each a name, its default key and modifier and the behaviour the key starts.
+// The player's changes come back from the key-binding file, which calls ChangeUserHotKey for each.
+// The client resets none here, and no word is an emotion.
 constexpr char kHotKeys[] =
     "function ResetTheHotKey(list, key, code, modifiers) end\n"
-    "HotKeyLists = { [1] = {112, 113, 114, 115, 116, 117, 118, 119, 120} }\n"
-    "function GetOriginalHotKeyListSize(list)\n"
-    "  local keys = HotKeyLists[list]\n"
-    "  if keys == nil then return 0 end\n"
-    "  return #keys\n"
-    "end\n"
-    "function GetHotKey(list, position)\n"
-    "  local keys = HotKeyLists[list]\n"
-    "  if keys == nil or keys[position + 1] == nil then return 0, 0, '', '' end\n"
-    "  return keys[position + 1], 0, '', ''\n"
-    "end\n"
     "function ReqEmotionByMsgStr(word) return -1 end\n"
-    "function GetOriginalHotKeyInfo(list, id) return GetHotKey(list, id) end\n"
-    "function GetUserHotKeyInfo(list, id) return GetHotKey(list, id) end\n"
-    "function GetKeyDes(key, modifier) return '' end\n"
-    "function ChangeUserHotKey(list, id, text, key, modifier) end\n"
-    "function SaveUserHotKeys(file) end\n";
+    "HotKeyDefaults = {\n"
+    "  [1] = { {'Shortcut 1', 112, 0, 0}, {'Shortcut 2', 113, 0, 1}, {'Shortcut 3', 114, 0, 2},\n"
+    "    {'Shortcut 4', 115, 0, 3}, {'Shortcut 5', 116, 0, 4}, {'Shortcut 6', 117, 0, 5},\n"
+    "    {'Shortcut 7', 118, 0, 6}, {'Shortcut 8', 119, 0, 7}, {'Shortcut 9', 120, 0, 8} },\n"
+    "  [2] = { {'Inventory', 69, 18, 109}, {'Status', 83, 18, 102}, {'Equipment', 81, 18, 101},\n"
+    "    {'Hide interface', 72, 17, 116}, {'Chat line', 13, 0, 131}, {'Emotion list', 76, 18, 111},\n"
+    "    {'Chat macros', 77, 18, 114} },\n"
+    "  [3] = { {'Chat macro 1', 49, 18, 200}, {'Chat macro 2', 50, 18, 201}, {'Chat macro 3', 51, 18, 202},\n"
+    "    {'Chat macro 4', 52, 18, 203}, {'Chat macro 5', 53, 18, 204}, {'Chat macro 6', 54, 18, 205},\n"
+    "    {'Chat macro 7', 55, 18, 206}, {'Chat macro 8', 56, 18, 207}, {'Chat macro 9', 57, 18, 208},\n"
+    "    {'Chat macro 10', 48, 18, 209} },\n"
+    "}\n"
+    "UserHotKeys = { [1] = {}, [2] = {}, [3] = {} }\n"
+    "local keyNames = { [9] = 'Tab', [13] = 'Enter', [16] = 'Shift', [17] = 'Ctrl', [18] = 'Alt',\n"
+    "  [32] = 'Space', [33] = 'PgUp', [34] = 'PgDn', [35] = 'End', [36] = 'Home', [37] = 'Left',\n"
+    "  [38] = 'Up', [39] = 'Right', [40] = 'Down', [45] = 'Ins', [46] = 'Del', [144] = 'NumLock',\n"
+    "  [186] = ';', [187] = '=', [188] = ',', [189] = '-', [190] = '.', [191] = '/', [219] = '[',\n"
+    "  [221] = ']' }\n"
+    "local function KeyName(key)\n"
+    "  if keyNames[key] then return keyNames[key] end\n"
+    "  if (key >= 48 and key <= 57) or (key >= 65 and key <= 90) then return string.char(key) end\n"
+    "  if key >= 112 and key <= 123 then return 'F' .. (key - 111) end\n"
+    "  return 'Key ' .. key\n"
+    "end\n"
+    "function GetKeyDes(key, modifier)\n"
+    "  if key == 0 then return '' end\n"
+    "  if modifier == 0 then return KeyName(key) end\n"
+    "  return KeyName(modifier) .. '+' .. KeyName(key)\n"
+    "end\n"
+    "local function Entry(page, id) return (HotKeyDefaults[page] or {})[id + 1] end\n"
+    "function GetOriginalHotKeyListSize(page) return #(HotKeyDefaults[page] or {}) end\n"
+    "function GetOriginalHotKeyInfo(page, id)\n"
+    "  local entry = Entry(page, id)\n"
+    "  if entry == nil then return 0, 0, '', '' end\n"
+    "  return entry[2], entry[3], GetKeyDes(entry[2], entry[3]), entry[1]\n"
+    "end\n"
+    "function GetHotKey(page, id)\n"
+    "  local entry, user = Entry(page, id), (UserHotKeys[page] or {})[id]\n"
+    "  if entry == nil or user == nil then return GetOriginalHotKeyInfo(page, id) end\n"
+    "  return user[1], user[2], GetKeyDes(user[1], user[2]), entry[1]\n"
+    "end\n"
+    "function GetUserHotKeyInfo(page, id) return GetHotKey(page, id) end\n"
+    "function ChangeUserHotKey(page, id, name, key, modifier)\n"
+    "  if Entry(page, id) ~= nil then UserHotKeys[page][id] = { key, modifier } end\n"
+    "end\n"
+    "function GetBehaviorOfHotKey(key, modifier)\n"
+    "  for page, entries in pairs(HotKeyDefaults) do\n"
+    "    for id = 0, #entries - 1 do\n"
+    "      local bound, held = GetHotKey(page, id)\n"
+    "      if bound == key and held == modifier then return entries[id + 1][4] end\n"
+    "    end\n"
+    "  end\n"
+    "  return -1\n"
+    "end\n"
+    // The file is written whole beside its old self and put in place by the close; a failure is an
+    // error, so the client never reports a save that did not happen.
+    "function SaveUserHotKeys(file)\n"
+    "  local lines = {}\n"
+    "  for page = 1, 3 do\n"
+    "    local ids = {}\n"
+    "    for id in pairs(UserHotKeys[page]) do ids[#ids + 1] = id end\n"
+    "    table.sort(ids)\n"
+    "    for _, id in ipairs(ids) do\n"
+    "      local user = UserHotKeys[page][id]\n"
+    "      lines[#lines + 1] = string.format('ChangeUserHotKey(%d, %d, %q, %d, %d)\\n', page, id,\n"
+    "        Entry(page, id)[1], user[1], user[2])\n"
+    "    end\n"
+    "  end\n"
+    "  local out = assert(io.open(file, 'w'))\n"
+    "  assert(out:write(table.concat(lines)))\n"
+    "  assert(out:close())\n"
+    "end\n";
+
+// The emotions in list order: the chat command of each and its action in the emotion sprite, which
+// is also the emotion the player performs.
+constexpr char kEmotionList[] =
+    "EmotionOrder = { '/!', '/?', '/glad', '/heart', '/sweat', '/aha', '/fret', '/angry', '/coins',\n"
+    "  '/...', '/bow', '/wave' }\n"
+    "function GetEmotionOrderListSize() return #EmotionOrder end\n"
+    "function GetEmotionActionByWndIdx(index)\n"
+    "  if EmotionOrder[index + 1] == nil then return -1 end\n"
+    "  return index\n"
+    "end\n"
+    "function GetEmotionMsg(index) return EmotionOrder[index + 1] or '' end\n"
+    "function ReqEmotionByIndex(index)\n"
+    "  if EmotionOrder[index + 1] ~= nil then c_ReqEmotion(index) end\n"
+    "end\n";
 
 // The other data-script functions the windows call: one line for every skill's description, and no
-// emotions, no booking help and no warp-service routes.
+// booking help and no warp-service routes.
 constexpr char kWindowScriptDefaults[] =
     "function GetSkillDescript(job, skill, flag) return 'A skill of the meadow.' end\n"
-    "function GetEmotionOrderListSize() return 0 end\n"
-    "function GetEmotionActionByWndIdx(index) return -1 end\n"
-    "function GetEmotionMsg(index) return '' end\n"
-    "function ReqEmotionByIndex(index) end\n"
     "function GetPartyBookingHelp(index) return '' end\n"
     "function ReadDavudMoveMapServiceInfo() end\n"
     "function ReadDavudMiniMapPosInfo() end\n";
-
-// The behaviour of each (key, modifier) pair: F1-F9 the first shortcut row, Alt+1 to Alt+0 the chat
-// macros, Alt+E the inventory and Alt+S and Alt+Q two more basic-info buttons, Ctrl+H hides the interface,
-// Enter opens the chat line (and sends what is typed in it).
-constexpr char kHotKeyBehaviours[] =
-    "HotKeyBehaviours = { [112] = {[0] = 0}, [113] = {[0] = 1}, [114] = {[0] = 2}, [115] = {[0] = 3},\n"
-    "  [116] = {[0] = 4}, [117] = {[0] = 5}, [118] = {[0] = 6}, [119] = {[0] = 7}, [120] = {[0] = 8},\n"
-    "  [49] = {[18] = 200}, [50] = {[18] = 201}, [51] = {[18] = 202}, [52] = {[18] = 203},\n"
-    "  [53] = {[18] = 204}, [54] = {[18] = 205}, [55] = {[18] = 206}, [56] = {[18] = 207},\n"
-    "  [57] = {[18] = 208}, [48] = {[18] = 209}, [69] = {[18] = 109}, [83] = {[18] = 102},\n"
-    "  [81] = {[18] = 101}, [72] = {[17] = 116}, [13] = {[0] = 131} }\n"
-    "function GetBehaviorOfHotKey(key, modifier)\n"
-    "  local byModifier = HotKeyBehaviours[key]\n"
-    "  if byModifier == nil or byModifier[modifier] == nil then return -1 end\n"
-    "  return byModifier[modifier]\n"
-    "end\n";
 
 // The demo's one skill has an id name (the key of its stored use level); other ids have none, and
 // no skill is used by level.
@@ -244,8 +297,9 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "DataInfo\\jobName.lua", kJobNames},
         {folder + "DataInfo\\accName.lua", kAccessoryNames},
         {folder + "DataInfo\\HelpMsgStr.lua", kHelpLines},
-        {folder + "wndInfo.lua", std::string(kWindowLayouts) + kHotKeyBehaviours + kWindowScriptDefaults},
+        {folder + "wndInfo.lua", std::string(kWindowLayouts) + kWindowScriptDefaults},
         {folder + "HotKey.lua", kHotKeys},
+        {folder + "Emotion\\EmotionList.lua", kEmotionList},
         {folder + "SkillInfoz\\SkillInfo_F.lua", kSkillIdNames},
         {folder + "SkillEffectInfo\\SkillEffectInfo_F.lua", SkillEffectScript()},
         {folder + "StateIcon\\StateIconImgInfo.lua", kStatusIcons},

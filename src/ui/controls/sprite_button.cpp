@@ -32,6 +32,8 @@ CSprRes* UISpriteButton::LoadSprite() const {
 }
 
 void UISpriteButton::OnDraw() {
+    if (m_backColour) ClearDC(m_backColour);
+    if (m_outlineColour) DrawRoundFrame(0, 0, m_w, m_h, m_outlineColour);
     CActRes* action = LoadAction();
     CSprRes* sprite = LoadSprite();
     if (!action || !sprite || !m_dc) return;

@@ -29,6 +29,10 @@ public:
     int32_t m_actionIndex = 0;
     int32_t m_frameIndex = 0;
     int32_t m_animate = 0;  // each draw moves to the next frame
+    // ARGB filled under the frame, so the button sits on its window's body; 0 keeps the key colour.
+    uint32_t m_backColour = 0;
+    // ARGB outline round the button's edge (its window's mark on it); 0 for none.
+    uint32_t m_outlineColour = 0;
 
 private:
     CActRes* LoadAction() const;

@@ -73,17 +73,38 @@ void UIEmotionWnd::OnLBtnDown(int x, int y) {
     if (y <= kEmotionTitleHeight) UIFrameWnd::OnLBtnDown(x, y);
 }
 
-void UIEmotionWnd::StoreInfo() {
-    if (m_info) {
-        m_info->x = m_x;
-        m_info->y = m_y;
-        m_info->w = m_w;
-        m_info->h = m_h;
-    }
-    StoreMacros();
+WndInfo* TakeLayoutRecord(UIWindow& window, intptr_t record) {
+    auto* info = reinterpret_cast<WndInfo*>(record);
+    if (!info) return nullptr;
+    if (!info->IsValid()) info->Reset();
+    window.Move(info->x, info->y);
+    return info;
 }
 
-void UIEmotionWnd::StoreMacros() {
+void StoreLayoutRecord(const UIWindow& window, WndInfo* record) {
+    if (!record) return;
+    record->x = window.m_x;
+    record->y = window.m_y;
+    record->w = window.m_w;
+    record->h = window.m_h;
+}
+
+void UIEmotionWnd::StoreInfo() {
+    StoreLayoutRecord(*this, m_info);
+    SaveShortCuts();
+}
+
+void UIEmotionWnd::SetShortCutText(const char* text, int row) {
+    if (row == -1) {
+        UIWindow* focus = g_windowMgr.GetFocusEdit();
+        for (int i = 0; i < kRows; ++i)
+            if (focus && m_edits[i] == focus) row = i;
+    }
+    if (row < 0 || row >= kRows) return;
+    m_edits[row]->SetText(text ? text : "");
+}
+
+void UIEmotionWnd::SaveShortCuts() {
     namespace reg = platform::registry;
     const std::string program = g_uiServices.ProgramKey();
     // Without the program's key there is no place for the settings.
@@ -106,7 +127,7 @@ void UIEmotionWnd::StoreMacros() {
 int UIEmotionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                           intptr_t val4) {
     switch (msg) {
-        case kMsgEnter: StoreMacros(); return 0;
+        case kMsgEnter: SaveShortCuts(); return 0;
         case kMsgCommand:
             if (val1 == kIdCloseButton) {
                 g_windowMgr.DeleteWindow(kEmotionWndId);
@@ -117,12 +138,7 @@ int UIEmotionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
                     g_windowMgr.MakeWindow(kEmotionListWndId);
             }
             return 0;
-        case kMsgApplyLayout:
-            m_info = reinterpret_cast<WndInfo*>(val1);
-            if (!m_info) return 0;
-            if (!m_info->IsValid()) m_info->Reset();
-            Move(m_info->x, m_info->y);
-            return 0;
+        case kMsgApplyLayout: m_info = TakeLayoutRecord(*this, val1); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -8,6 +8,12 @@ class UIEditCtrl;
 class UIStaticText;
 struct WndInfo;
 
+// The layout record of message 34, set to its defaults when it fails its rule, with the window
+// moved to it; null stays null.
+WndInfo* TakeLayoutRecord(UIWindow& window, intptr_t record);
+// The window's place and size back into the record, when there is one.
+void StoreLayoutRecord(const UIWindow& window, WndInfo* record);
+
 class UIEmotionWnd : public UIFrameWnd {
 public:
     static constexpr int kRows = 10;
@@ -23,7 +29,9 @@ public:
 
     // Writes the rows to the settings and takes them over as the macros, a cleared row included;
     // nothing changes when the settings key cannot be made.
-    void StoreMacros();
+    void SaveShortCuts();
+    // The row's edit gets the text; row -1 is the row whose edit has the focus (none: nothing).
+    void SetShortCutText(const char* text, int row);
 
     UIEditCtrl* m_edits[kRows] = {};
     UIStaticText* m_labels[kRows] = {};
