@@ -1,5 +1,6 @@
 // Fuzz target: the chat room window's replay state as playback hands it over (message 123).
 #include "fuzz_support.h"
+#include "ui/window.h"
 #include "ui/window_mgr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
