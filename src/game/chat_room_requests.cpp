@@ -6,6 +6,7 @@
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
+#include "ui/controls/chat_room_record.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -22,17 +23,20 @@ intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
         case 43:
         case 44: {
             if (!m.a1) return 0;
-            const auto& setup = *reinterpret_cast<const ChatRoomSetup*>(m.a1);
-            mode.m_chatRoomTitle = setup.title ? setup.title : "";
-            mode.m_chatRoomPassword = setup.password ? setup.password : "";
-            for (int i = 0; i < 4; ++i) mode.m_chatRoomValues[i] = static_cast<int32_t>(setup.values[i]);
+            const auto& room = *reinterpret_cast<const ChatRoomRecord*>(m.a1);
+            mode.m_chatRoomTitle = room.title;
+            mode.m_chatRoomPassword = room.secondText;
+            mode.m_chatRoomValues[0] = room.kind;
+            mode.m_chatRoomValues[1] = room.current;
+            mode.m_chatRoomValues[2] = room.maximum;
+            mode.m_chatRoomValues[3] = room.roomId;
             mode.RecordServerWindowAnswer();
             const size_t length = mode.m_chatRoomTitle.size() + 15;
             if ((m.msg == 44 && !roomOpen) || length > kMaxRoomPacket) return 0;
             PacketBuilder packet(m.msg == 43 ? 0x00D5 : 0x00DE, length);
             packet.U16(2, static_cast<uint16_t>(length));
-            packet.U16(4, static_cast<uint16_t>(setup.values[2]));
-            packet.U8(6, static_cast<uint8_t>(setup.values[0]));
+            packet.U16(4, static_cast<uint16_t>(room.maximum));
+            packet.U8(6, static_cast<uint8_t>(room.kind));
             packet.Text(7, mode.m_chatRoomPassword, kPasswordField);
             packet.Text(15, mode.m_chatRoomTitle, mode.m_chatRoomTitle.size());
             SendRequest(packet);

@@ -66,11 +66,3 @@ struct NpcContact {
     uint32_t npcId = 0, job = 0;
     uint8_t contactType = 0;
 };
-
-// A chat room's set-up (mode messages 43 and 44): type (its low byte is sent), a second value, the
-// limit (its low 16 bits are sent) and a fourth value.
-struct ChatRoomSetup {
-    const char* title = nullptr;
-    const char* password = nullptr;
-    uint32_t values[4] = {};
-};

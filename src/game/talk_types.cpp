@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ void CGameMode::ProcessTalkType(int talkType, const TalkArgs* given) {
     switch (talkType) {
         case 0:
         case 50: SendTypedLine(*this, talkType); break;
+        case 52: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatRoomLog, 0, 0, 0, 0); break;
         case 3: ShowMsgNotice(95, 0xFFFF); break;
         case 25:
             if (const uint32_t id = FindActorIdByName(args.text[0])) SendMsg(49, id, 0, 0, 0);

@@ -3,7 +3,12 @@
 
 #include <cstring>
 
+#include "ui/ui_services.h"
+
+// Whole characters only: a double-byte character's trail byte may equal '\\' or '|'.
 void CheckFileName(std::string& text) {
-    for (char& c : text)
-        if (c != '\0' && std::strchr("\\/:*?\"<>|", c)) c = '_';
+    for (size_t at = 0; at < text.size(); at = g_uiServices.CharNext(text, at)) {
+        const char c = text[at];
+        if (c != '\0' && std::strchr("\\/:*?\"<>|", c)) text[at] = '_';
+    }
 }

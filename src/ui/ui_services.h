@@ -9,6 +9,7 @@
 #include "core/static_object.h"
 
 class CTexture;
+struct ChatRoomRecord;
 class UITextInput;
 struct DragInfo;
 struct InventoryItem;
@@ -37,6 +38,10 @@ struct UIServices {
     std::function<void(int cursorType)> setCursor;
     // Pointer-sized answers: some messages give the address of a record the mode keeps.
     std::function<intptr_t(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
+    // The game mode's record of the room the player is in, read and written whole (the chat room
+    // windows' settings and replay restore); empty outside the game mode.
+    std::function<void(ChatRoomRecord& out)> readGameChatRoom;
+    std::function<void(const ChatRoomRecord& room)> writeGameChatRoom;
     // A replay is being played back (the "Replay" command line or a replay mode).
     std::function<bool()> isReplayPlayback;
     // The running mode is the login mode.

@@ -9,6 +9,7 @@
 #include "context/login_values.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/windows/community/battle_msg_option_wnd.h"
+#include "ui/windows/community/chat_room_make_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
@@ -102,11 +103,11 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(24, "UIItemSellWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO"),
     Row(25, "UIChooseSellBuyWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChooseSellBuyWnd>),
     Row(26, "UIComboBoxWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIComboBoxWnd>),
-    Row(27, "UIChatRoomMakeWnd", 280, 120, kCx, 185, kSy, 300),
+    Row(27, "UIChatRoomMakeWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChatRoomMakeWnd>),
     Row(28, "UIChatRoomWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHATROOMWNDINFO").F(kRowLayoutOwnMsg)
         .MadeBy(&New<UIChatRoomWnd>),
     Row(29, "UIPasswordWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UIPasswordWnd>),
-    Row(30, "UIChatRoomChangeWnd", 280, 120, kCx, 185, kSy, 300),
+    Row(30, "UIChatRoomChangeWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChatRoomChangeWnd>),
     Row(31, "UIExchangeWnd", 560, 377, kCx, 100, kSy, 100),
     Row(32, "UIExchangeAcceptWnd", 280, 120, kCx, 200, kSy, 200, 0, "EXCHANGEACCEPTWNDINFO"),
     Row(33, "UIItemStoreWnd", 280, 330, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO"),

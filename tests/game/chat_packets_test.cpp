@@ -14,6 +14,7 @@
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "recording_actor.h"
+#include "ui/controls/chat_his_box.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "writers/chat_packet_writer.h"
 
@@ -100,7 +101,7 @@ TEST_F(ChatPackets, AnOpenChatRoomTakesPublicChatAndNoBalloonIsShown) {
     Pump(WithText(0x8d, 8, "in the room", {{4, 4, kSpeakerId}}) + WithText(0x8e, 4, "me too"));
     auto* room = dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(28));
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->m_lines, (std::vector<std::string>{"in the room", "me too"}));
+    EXPECT_EQ(room->m_history->m_rows, (std::vector<std::string>{"in the room", "me too"}));
     EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(speaker->messages.empty());
 }

@@ -10,6 +10,8 @@
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
 #include "ui/controls/actor_titles.h"
+#include "ui/controls/chat_his_box.h"
+#include "ui/controls/static_controls.h"
 #include "world/world.h"
 #include "writers/chat_packet_writer.h"
 
@@ -46,7 +48,7 @@ protected:
     static UIChatRoomWnd* Room() { return dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(28)); }
     static std::vector<std::pair<std::string, int32_t>> Members() {
         std::vector<std::pair<std::string, int32_t>> members;
-        for (const auto& m : Room()->m_members) members.emplace_back(m.name, m.role);
+        for (const auto& [name, role] : Room()->m_members) members.emplace_back(name, role);
         return members;
     }
     std::string Shown(uint32_t owner, uint32_t room, const char* title) {
@@ -67,16 +69,17 @@ TEST_F(ChatRoomPackets, ARoomFromItsTitleToThePlayerLeavingIt) {
     EXPECT_EQ(m_owner->m_chatRoomTitle, nullptr) << "the title goes while the player is inside";
     ASSERT_NE(Room(), nullptr);
     EXPECT_EQ(Members(), (std::vector<std::pair<std::string, int32_t>>{{"Hostess", 0}, {kOwnName, 1}}));
-    EXPECT_EQ(Room()->m_caption, std::string(GetMsgStr(90)) + "Tea & 100% talk (2/20)");
+    EXPECT_EQ(Room()->m_titleLine->GetText(), std::string(GetMsgStr(90)) + "Tea & 100% talk (2/20)");
     EXPECT_EQ(Game().m_chatRoomValues[3], int32_t(kRoomId)) << "the room entered is the player's room";
 
     Pump(chat_packets::RoomMember(0xdc, 3, "Wren") + chat_packets::RoomRole(0, "Wren") +
          chat_packets::RoomMember(0xdd, 2, "Hostess", 1) +
          chat_packets::RoomShown(0xdf, kOwnerId, kRoomId, 9, 2, 0, "Quiet"));
     EXPECT_EQ(Members(), (std::vector<std::pair<std::string, int32_t>>{{kOwnName, 1}, {"Wren", 0}}));
-    EXPECT_EQ(Room()->m_lines, (std::vector<std::string>{FormatMsgText(GetMsgStr(179), {"Wren"}),
-                                                         FormatMsgText(GetMsgStr(181), {"Hostess"})}));
-    EXPECT_EQ(Room()->m_caption, std::string(GetMsgStr(89)) + "Quiet (2/9)");
+    EXPECT_EQ(Room()->m_history->m_rows,
+              (std::vector<std::string>{FormatMsgText(GetMsgStr(179), {"Wren"}),
+                                        FormatMsgText(GetMsgStr(181), {"Hostess"})}));
+    EXPECT_EQ(Room()->m_titleLine->GetText(), std::string(GetMsgStr(89)) + "Quiet (2/9)");
 
     g_windowMgr.MakeWindow(30);
     Pump(chat_packets::RoomMember(0xdd, 1, kOwnName));
@@ -113,7 +116,7 @@ TEST_F(ChatRoomPackets, CreationAndJoiningAnswersShowTheirLines) {
     Pump(chat_packets::Fixed(0xd6, 3, {{2, 1, 0}}));
     EXPECT_EQ(Game().m_chatJoinPending, 0);
     ASSERT_NE(Room(), nullptr);
-    EXPECT_EQ(Room()->m_caption, std::string(GetMsgStr(90)) + "Mine (1/5)");
+    EXPECT_EQ(Room()->m_titleLine->GetText(), std::string(GetMsgStr(90)) + "Mine (1/5)");
     EXPECT_EQ(Members(), (std::vector<std::pair<std::string, int32_t>>{{kOwnName, 0}}));
 
     std::string refusals = chat_packets::Fixed(0xd6, 3, {{2, 1, 1}}) +

@@ -14,6 +14,7 @@
 #include "data/guild_info.h"
 #include "game/request_fixture.h"
 #include "support/kept_values.h"
+#include "ui/controls/chat_room_record.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(CommunityRequests, PlainRequestsPlaceTheirArguments) {
 
 TEST_F(CommunityRequests, ChatRoomsAndMail) {
     const std::string title(20, 'r');
-    const ChatRoomSetup setup{title.c_str(), "pass", {3, 0, 0x10020, 0}};
+    const ChatRoomRecord setup{title, "pass", 3, 0, 0x10020, 0};
     Send(43, Ptr(&setup));
     ExpectSent(WithText(WithText(PacketOf(0x00D5, 35, {{2, 2, 35}, {4, 2, 0x20}, {6, 1, 3}}), 7, "pass"), 15,
                         title));

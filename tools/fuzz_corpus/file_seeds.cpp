@@ -9,6 +9,7 @@
 #include "seeds.h"
 #include "ui/replay_block.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/chat_room_wnd.h"
 #include "writers/archive_writer.h"
 #include "writers/byte_writer.h"
 #include "writers/item_record_writer.h"
@@ -176,6 +177,21 @@ std::vector<std::string> UIRecords() {
             record(907, 114, 174, {0, 0, 0, 0, 's', 'h'}), record(909, 10, 203, {})};
 }
 
+// The chat room window's own replay states: an owner's room with members, an empty private room, and
+// one cut short before its closing record.
+std::vector<std::string> ChatRoomStates() {
+    const auto state = [](const ChatRoomRecord& record,
+                          std::initializer_list<std::pair<const char*, int>> members) {
+        UIChatRoomWnd room;
+        room.m_room = record;
+        for (const auto& [name, role] : members) room.m_members[name] = role;
+        const std::vector<uint8_t> bytes = room.GetReplayState();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string full = state({"Tea by the well", "", 1, 3, 10, 7}, {{"Ann", 0}, {"Bob", 1}, {"Cy", 1}});
+    return {full, state({"", "pw12", 0, 1, 2, -1}, {}), full.substr(0, full.size() - 9)};
+}
+
 }  // namespace
 
 void AddFileSeeds(SeedSet& seeds) {
@@ -186,6 +202,7 @@ void AddFileSeeds(SeedSet& seeds) {
     seeds["lua_chunk"] = LuaChunks();
     seeds["packet"] = {Packets()};
     seeds["ui_replay_blocks"] = UIReplayBlocks();
+    seeds["chat_room_restore"] = ChatRoomStates();
     seeds["ui_records"] = UIRecords();
     seeds["replay_file"] = ReplayFiles();
     seeds["text_markup"] = {"^FF0000red ^nItemID^501 <URL>site<INFO>http://x</INFO></URL> <NAVI>go<INFO>d",

@@ -180,6 +180,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             m_playerY = y;
             return move;
         }
+        // A room asked for is always made: the player's client opens its window.
+        case 0xd5: return chat_packets::Fixed(0xd6, 3, {{2, 1, 0}});
         case 0x369: return PlayerAttack(MapLegU32(packet + 2), m_playerX, m_playerY, m_tick);
         case 0xf3: {
             const auto* text = reinterpret_cast<const char*>(packet + 4);

@@ -3,18 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/controls/chat_room_record.h"
 #include "ui/window.h"
 
 class UIStaticText;
-
-// A chat room as the packets describe it.
-struct ChatRoomRecord {
-    std::string title;
-    std::string secondText;
-    int32_t kind = 0;  // 0 asks for a password, 3 cannot be joined
-    int32_t current = 0, maximum = 0;
-    int32_t roomId = 0;
-};
 
 // What both titles share: the title text child, the style's font and the pointing cursor.
 class UIActorTitle : public UIWindow {

@@ -1,0 +1,25 @@
+// The right-click menus' one way to the menu window.
+#include "ui/menu_entry.h"
+
+#include <algorithm>
+
+#include "ui/window_mgr.h"
+
+namespace {
+constexpr int kContextMenuMenuWnd = 18;
+constexpr int kContextMenuMenuFitMsg = 30, kContextMenuMenuAddMsg = 31, kContextMenuMenuOwnerMsg = 83;
+}  // namespace
+
+void OpenMenuWindow(const std::vector<MenuEntry>& entries, int ownerId, int x, int y) {
+    if (entries.empty()) return;
+    UIWindow* menu = g_windowMgr.MakeWindow(kContextMenuMenuWnd);
+    if (!menu) return;
+    for (const MenuEntry& entry : entries)
+        menu->SendMsg(nullptr, kContextMenuMenuAddMsg, reinterpret_cast<intptr_t>(entry.text.c_str()), 0, 0,
+                      0);
+    menu->SendMsg(nullptr, kContextMenuMenuOwnerMsg, ownerId, 0, 0, 0);
+    menu->SendMsg(nullptr, kContextMenuMenuFitMsg, 0, 0, 0, 0);
+    const int right = std::max(1, g_windowMgr.GetScreenWidth() - menu->m_w);
+    const int bottom = std::max(1, g_windowMgr.GetScreenHeight() - menu->m_h);
+    menu->Move(std::clamp(x + 1, 1, right), std::clamp(y + 1, 1, bottom));
+}

@@ -1,0 +1,62 @@
+// A room made in the creation window, end to end: the form's request goes out as 0xd5, the scripted
+// map server answers 0xd6, and the game mode opens the room window on the room asked for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context/client_context.h"
+#include "context/player_name.h"
+#include "core/packet_id_generator.h"
+#include "net/net_settings.h"
+#include "packet_pump.h"
+#include "ui/controls/edit_ctrl.h"
+#include "ui/controls/static_controls.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/chat_room_make_wnd.h"
+#include "ui/windows/community/chat_room_wnd.h"
+#include "writers/login_server_script.h"
+
+namespace game_test::chat_room_demo {
+namespace {
+
+// The map leg's answer to a packet the client sent, its id scrambled as the client sends it.
+std::string MapLegAnswerTo(std::vector<uint8_t> bytes) {
+    CPacketIdGenerator ids;
+    const PacketIdSeed seed = GetMapServerSeed();
+    ids.Init(seed.state, seed.multiplier, seed.increment);
+    const uint16_t id = static_cast<uint16_t>((bytes[0] | bytes[1] << 8) ^ ids.Next());
+    bytes[0] = static_cast<uint8_t>(id);
+    bytes[1] = static_cast<uint8_t>(id >> 8);
+    LoginServerScript script(LoginServerScript::Leg::Map, {});
+    return script.Feed(std::string(bytes.begin(), bytes.end()));
+}
+
+class ChatRoomDemo : public PacketPump {};
+
+TEST_F(ChatRoomDemo, ARoomMadeInTheFormOpensTheRoomWindow) {
+    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        return Game().SendMsg(msg, v1, v2, v3, v4);
+    };
+    g_clientContext.PlayerName().SetPlayerName("Demo");
+    auto* form = dynamic_cast<UIChatRoomMakeWnd*>(g_windowMgr.MakeWindow(27));
+    ASSERT_NE(form, nullptr);
+    form->m_titleEdit->SetText("Tea");
+    m_packets->Clear();
+    form->SendMsg(nullptr, 6, 143, 0, 0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(27), nullptr);
+    ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0x00D5});
+
+    Pump(MapLegAnswerTo(m_packets->packets[0]));
+    auto* room = dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(28));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->m_room.title, "Tea");
+    EXPECT_EQ(room->m_room.maximum, 20);
+    EXPECT_EQ(room->m_members.count("Demo"), 1u);
+    EXPECT_NE(room->m_titleLine->GetText().find("Tea (1/20)"), std::string::npos);
+    g_clientContext.PlayerName().SetPlayerName("");
+}
+
+}  // namespace
+}  // namespace game_test::chat_room_demo
