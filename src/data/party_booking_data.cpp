@@ -38,11 +38,13 @@ bool PartyBookingRecord::Read(ByteReader& in, PartyBookingRecord& out) {
     return in.Ok();
 }
 
+int BookingJobLabelMsg(int job) { return job <= 4 ? 1711 + job : 1624 + job; }
+
 std::string FormatBookingJobs(std::span<const int16_t, 6> jobs) {
     std::string text;
     for (int16_t job : jobs) {
         if (job < 0) continue;
-        text += GetMsgStr(job <= 4 ? 1711 + job : 1624 + job);
+        text += GetMsgStr(BookingJobLabelMsg(job));
         text += ',';
     }
     if (text.size() > 2) text.pop_back();
@@ -92,9 +94,11 @@ void CPartyBookingData::SetEntries(std::span<const PartyBookingRecord> records, 
         if (pendingLeft == 0) pendingLeft = MovePendingToShown() ? 1 : 0;
     }
     // The empty row stands for the entries still to come; the id wraps as the server's does.
-    if (pendingLeft == 1)
-        m_shownEntries.emplace(static_cast<int32_t>(static_cast<uint32_t>(m_lastId) + 1u),
-                               PartyBookingEntry{});
+    if (pendingLeft == 1) {
+        PartyBookingEntry more;
+        more.m_more = 1;
+        m_shownEntries.emplace(static_cast<int32_t>(static_cast<uint32_t>(m_lastId) + 1u), std::move(more));
+    }
 }
 
 bool CPartyBookingData::MovePendingToShown() {

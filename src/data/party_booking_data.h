@@ -28,6 +28,7 @@ struct PartyBookingRecord {
 // A row of the list window.
 struct PartyBookingEntry {
     std::string m_time, m_name, m_levelRange, m_location, m_jobs, m_nameAgain;
+    uint8_t m_more = 0;  // the row that stands for the results still on the server; its texts are empty
     bool operator==(const PartyBookingEntry&) const = default;
 };
 
@@ -35,6 +36,18 @@ struct PartyBookingMapEntry {
     std::string m_name;
     int32_t m_packedValue = 0;  // three bytes of the script's answer: (r6 << 16) | (r5 << 8) | r4
 };
+
+// The region names from the first region number on, and each region's maps by region number.
+struct PartyBookingMapList {
+    std::vector<std::string> m_regionNames;
+    std::map<int32_t, std::vector<PartyBookingMapEntry>> m_regionMaps;
+};
+// The scripts' "queryRegionInfo" and "queryMapInfo" from region firstRegion on; the first failed call
+// or missing name ends a list.
+PartyBookingMapList ReadPartyBookingMapList(CLuaHost* host, int firstRegion);
+
+// A booking job's label message: ids 1-4 are the roles, 5-63 the jobs.
+int BookingJobLabelMsg(int job);
 
 // The jobs' names from the message table, comma-separated; negative values are skipped.
 std::string FormatBookingJobs(std::span<const int16_t, 6> jobs);
@@ -67,6 +80,10 @@ public:
     uint8_t m_searched = 0;
     std::vector<std::string> m_regionNames;                             // index 0: the scripts' region 2
     std::map<int32_t, std::vector<PartyBookingMapEntry>> m_regionMaps;  // by the scripts' region number
+    // The registration side: the minimum level last asked for, and the jobs the own booking still
+    // recruits (job id -> flag), replaced by each accepted registration.
+    int32_t m_registeredLevel = 0;
+    std::map<int16_t, uint8_t> m_recruitedJobs;
     std::map<int32_t, PartyBookingEntry> m_shownEntries;
     std::map<int32_t, PartyBookingEntry> m_pendingEntries;
     uint8_t m_hasMore = 1;

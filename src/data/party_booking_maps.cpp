@@ -28,16 +28,24 @@ std::vector<PartyBookingMapEntry> AskMaps(CLuaCallLoop& calls, int region) {
 
 }  // namespace
 
-// A failed call ends its list as a missing answer does; the loop guard shows the first failure's
-// box only, and a missing function is not asked again.
-void CPartyBookingData::LoadMapList(CLuaHost* host) {
+// A failed call ends its list as a missing answer does: a script without the function would
+// otherwise be asked forever. The loop guard shows the first failure's box only.
+PartyBookingMapList ReadPartyBookingMapList(CLuaHost* host, int firstRegion) {
+    PartyBookingMapList list;
     CLuaCallLoop calls(host);
-    int region = 2;
+    int region = firstRegion;
     for (; region <= kLastRegion; ++region) {
         int unused = 0;
         const char* name = nullptr;
         if (!calls.Call("queryRegionInfo", "d>ds", region, &unused, &name) || !name) break;
-        m_regionNames.push_back(name);
+        list.m_regionNames.push_back(name);
     }
-    for (int k = 2; k < region; ++k) m_regionMaps.emplace(k, AskMaps(calls, k));
+    for (int k = firstRegion; k < region; ++k) list.m_regionMaps.emplace(k, AskMaps(calls, k));
+    return list;
+}
+
+void CPartyBookingData::LoadMapList(CLuaHost* host) {
+    PartyBookingMapList list = ReadPartyBookingMapList(host, 2);
+    m_regionNames = std::move(list.m_regionNames);
+    m_regionMaps = std::move(list.m_regionMaps);
 }

@@ -172,11 +172,11 @@ bool SeekPartyListOpen() { return g_windowMgrObject.IsBuilt() && g_windowMgr.Get
 
 bool SeekPartyListAccepts(const PartyBookingRecord& record) {
     const UISeekPartyListWnd* window = SeekPartyList();
-    return !window || window->AcceptsBooking(record);
+    return !window || window->MatchesCriteria(record);
 }
 
 void SeekPartyListAlarm() {
-    if (UISeekPartyListWnd* window = SeekPartyList()) window->PlayAlarmStep();
+    if (UISeekPartyListWnd* window = SeekPartyList()) window->NotifyNewBooking();
 }
 
 void PlayInterfaceWave(const char* name) { PlayWave(name); }

@@ -12,15 +12,10 @@ public:
     // Placed where asked: whether the class snaps is the class's own choice.
     void Move(int x, int y) override { UIWindow::Move(x, y); }
     void OnDraw() override;
-    // Least stand-in for the close step that the item (8) and memorial dungeon (137) windows run
-    // before the manager removes them; their classes bring their own.
-    void OnCloseStep(int) { ++m_closeSteps; }
     // Least stand-in for the basic information window's inventory command (153), which toggles window
     // 8, until that class is built; every other message is the frame's.
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
-
-    int m_closeSteps = 0;
 
     std::string m_className;
     std::string m_title;  // drawn in the title bar

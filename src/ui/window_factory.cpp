@@ -18,6 +18,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/items/item_wnd.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr int kFactoryBasicInfo = 0, kFactoryChat = 1, kFactoryItem = 8, kFactor
 constexpr int kFactoryCandidate = 51, kFactoryParamChange = 50, kFactoryPet = 88, kFactoryHomun = 113,
               kFactoryMerc = 125, kFactoryBooking = 164, kFactorySkillDescribe = 46, kFactoryMinimapZoom = 14,
               kFactoryDetailLevel = 57, kFactoryPartySetting = 53, kFactoryUnifiedCharSelect = 127,
-              kFactoryBasicButtons = 182;
+              kFactoryBasicButtons = 182, kFactoryBookingWrite = 168;
 // Window 53 grows for the member list; window 127 widens past twelve characters.
 constexpr int kFactoryPartyHeight = 245, kFactoryWideCharSelect = 783, kFactoryCharsInNarrowSelect = 12;
 constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
@@ -127,6 +128,8 @@ bool UIWindowMgr::RowRefused(int id) {
         case kFactoryHomun: return context.Companions().m_homunKind == -1;
         case kFactoryMerc: return context.Companions().m_mercKind == -1;
         case kFactoryMemorial: return context.WindowStates().m_memorialDungeonName.empty();
+        // The registration waits while the own booking's window is open.
+        case kFactoryBookingWrite: return GetWindow(kFactoryBooking) != nullptr;
         case kFactoryVending:
             if (context.MapProperties().GetCurrentMapProperty(40) == 0) {
                 ShowFactoryChatLine(kFactoryMsgNoVending);
@@ -298,6 +301,10 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
     UIWindow* window = nullptr;
     if (UIWindow* existing = GetWindow(id); existing && !(row->flags & kRowAlwaysNew)) {
         if (row->flags & kRowNullIfOpen) return nullptr;
+        if (row->flags & kRowToggle) {
+            if (!RowRefused(id)) DeleteWindow(id);
+            return nullptr;
+        }
         if (row->flags & kRowReturnAsIs) return existing;
         if (row->flags & kRowReplace) {
             RemoveWindow(existing);
@@ -337,8 +344,8 @@ bool UIWindowMgr::DeleteWindow(int id) {
         if (row->flags & kRowCloseFirst) {
             if (auto* items = dynamic_cast<UIItemWnd*>(window))
                 items->ClearNewMarks(false);
-            else if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window))
-                placeholder->OnCloseStep(0);
+            else if (auto* memorial = dynamic_cast<UIMemorialDunWnd*>(window))
+                memorial->OnCloseStep();
         }
         RemoveWindow(window);
         m_windowMembers[id] = nullptr;

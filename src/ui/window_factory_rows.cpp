@@ -13,6 +13,11 @@
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
+#include "ui/windows/community/memorial_dun_wnd.h"
+#include "ui/windows/community/party_booking_help_wnd.h"
+#include "ui/windows/community/seek_party_list_wnd.h"
+#include "ui/windows/community/seek_party_mb_wnd.h"
+#include "ui/windows/community/seek_party_wnd.h"
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
@@ -207,7 +212,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0).MadeBy(&New<UISubChatMiniWnd>),
     Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
-    Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst),
+    Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
     Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront),
@@ -225,11 +230,15 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(160, "UIItemShopWnd2", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO"),
     Row(161, "UIItemSellWnd2", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO"),
     Row(163, "UIMixAcceptWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(164, "UISeekPartyWnd", 152, 199, kCx, 200, kSy, 200, 0, "BOOKINGWNDINFO"),
-    Row(168, "UISeekPartyMBWnd", 360, 350, kCx, 200, kSy, 200, 0, "BOOKINGMBWNDINFO"),
-    Row(169, "UISeekPartyListWnd", 550, 350, kCx, 200, kSy, 200, 0, "BOOKINGLISTWNDINFO"),
-    Row(170, "UIJobListWnd", 152, 199, kCx, 200, kSy, 200, 0, "BOOKINGMBCHECKWNDINFO").F(kNullOpen),
-    Row(173, "UIPartyBookingHelpWnd", 320, 199, kCx, 200, kSy, 200).F(kNullOpen),
+    Row(164, "UISeekPartyWnd", 152, 199, kCx, 200, kSy, 200, 0, "BOOKINGWNDINFO").MadeBy(&New<UISeekPartyWnd>),
+    Row(168, "UISeekPartyMBWnd", 360, 350, kCx, 200, kSy, 200, 0, "BOOKINGMBWNDINFO").F(kRowToggle)
+        .MadeBy(&New<UISeekPartyMBWnd>),
+    Row(169, "UISeekPartyListWnd", 550, 350, kCx, 200, kSy, 200, 0, "BOOKINGLISTWNDINFO").F(kRowToggle)
+        .MadeBy(&New<UISeekPartyListWnd>),
+    Row(170, "UIJobListWnd", 152, 199, kCx, 200, kSy, 200, 0, "BOOKINGMBCHECKWNDINFO").F(kNullOpen)
+        .MadeBy(&New<UIJobListWnd>),
+    Row(173, "UIPartyBookingHelpWnd", 320, 199, kCx, 200, kSy, 200).F(kNullOpen)
+        .MadeBy(&New<UIPartyBookingHelpWnd>),
     Row(174, "UIMerchantShopMakeWnd", 330, 249, kCx, 185, kSy, 200, 0, "BUYINGSTOREMAKEWNDINFO").K(1).Makes(175)
         .Deletes(175),
     Row(175, "UIMerchantMirrorItemWnd", 280, 120, kCx, 0, kSy, 120, 0, "BUYINGSTOREMIRRORITEMWNDINFO").K(1),

@@ -36,6 +36,7 @@ enum : uint32_t {
     kRowLayoutOwnMsg = 1u << 13,    // receives its record with message 53: its 34 takes another record
     kRowLayoutNoRecord = 1u << 14,  // receives message 34 with no record
     kRowCloseFirst = 1u << 15,      // runs its own close step before it is removed
+    kRowToggle = 1u << 16,          // asked for while it exists, it is deleted instead (gives null)
 };
 
 // A width or height of kScreenSize is the screen's.

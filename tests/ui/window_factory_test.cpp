@@ -89,6 +89,8 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             g_clientContext.Companions().m_petJob = g_clientContext.Companions().m_homunKind =
                 g_clientContext.Companions().m_mercKind = 1;
             g_clientContext.WindowStates().m_memorialDungeonName = "memorial";
+            // The registration window waits while the own booking's window (164) is open.
+            if (id == 168) g_windowMgr.DeleteWindow(164);
             g_windowMgr.MakeWindow(id);
             UIWindow* window = g_windowMgr.GetWindow(id);
             if (id == 40) continue;  // the demo's maps allow no vending: checked apart
@@ -407,11 +409,12 @@ TEST_F(WindowFactoryTest, TheNavigationWindowIsRecordedAndTheItemAndDungeonWindo
     fresh.m_itemIndex = 2;
     fresh.m_isNew = 1;
     g_clientContext.ItemLists().m_inventory.push_back(fresh);
-    std::vector<UIPlaceholderWnd*> windows;
-    windows.push_back(dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.MakeWindow(137)));
+    g_clientContext.WindowStates().m_memorialState = 2;
+    ASSERT_NE(g_windowMgr.MakeWindow(137), nullptr);
     g_windowMgr.MakeWindow(8);
     for (int id : {8, 137}) g_windowMgr.DeleteWindow(id);
     EXPECT_EQ(g_clientContext.ItemLists().m_inventory[0].m_isNew, 0);
-    ASSERT_NE(windows[0], nullptr);
-    EXPECT_EQ(windows[0]->m_closeSteps, 1);
+    // The dungeon window's close step clears the status it showed.
+    EXPECT_EQ(g_clientContext.WindowStates().m_memorialDungeonName, "");
+    EXPECT_EQ(g_clientContext.WindowStates().m_memorialState, 0);
 }

@@ -77,15 +77,20 @@ constexpr char kAccessoryNames[] =
     "AccNames = { [21] = '_별모자', [23] = '_동그란안경', [24] = '_털목도리' }\n"
     "function ReqAccName(id) return AccNames[id] end\n";
 
-// The party-booking search offers one region with the demo's map.
+// The party-booking map list: region 1 is the search's any-region entry; two demo regions follow,
+// each map in its own colour (red, green, blue parts).
 constexpr char kPartyBookingRegions[] =
+    "local regions = { [1] = 'All regions', [2] = 'Demo Region', [3] = 'Hill Country' }\n"
+    "local maps = { [1] = { {'All maps', 0, 0, 0} },\n"
+    "  [2] = { {'login', 0, 0, 160}, {'Reed Marsh', 0, 120, 0} },\n"
+    "  [3] = { {'Stone Steps', 160, 0, 0}, {'Windy Ridge', 120, 60, 0}, {'Old Orchard', 0, 0, 0} } }\n"
     "function queryRegionInfo(region)\n"
-    "  if region == 2 then return region, 'Demo Region' end\n"
-    "  return region, nil\n"
+    "  return region, regions[region]\n"
     "end\n"
     "function queryMapInfo(region, map)\n"
-    "  if region == 2 and map == 1 then return region, map, 'login', 1, 1, 1 end\n"
-    "  return region, map, nil\n"
+    "  local m = maps[region] and maps[region][map]\n"
+    "  if m == nil then return region, map, nil end\n"
+    "  return region, map, m[1], m[2], m[3], m[4]\n"
     "end\n";
 
 // The demo square's guide, marked on the mini-map.
@@ -148,7 +153,7 @@ constexpr char kHotKeys[] =
     "    {'Shortcut 7', 118, 0, 6}, {'Shortcut 8', 119, 0, 7}, {'Shortcut 9', 120, 0, 8} },\n"
     "  [2] = { {'Inventory', 69, 18, 109}, {'Status', 83, 18, 102}, {'Equipment', 81, 18, 101},\n"
     "    {'Hide interface', 72, 17, 116}, {'Chat line', 13, 0, 131}, {'Emotion list', 76, 18, 111},\n"
-    "    {'Chat macros', 77, 18, 114} },\n"
+    "    {'Chat macros', 77, 18, 114}, {'Party booking', 80, 18, 134} },\n"
     "  [3] = { {'Chat macro 1', 49, 18, 200}, {'Chat macro 2', 50, 18, 201}, {'Chat macro 3', 51, 18, 202},\n"
     "    {'Chat macro 4', 52, 18, 203}, {'Chat macro 5', 53, 18, 204}, {'Chat macro 6', 54, 18, 205},\n"
     "    {'Chat macro 7', 55, 18, 206}, {'Chat macro 8', 56, 18, 207}, {'Chat macro 9', 57, 18, 208},\n"
@@ -230,11 +235,14 @@ constexpr char kEmotionList[] =
     "  if EmotionOrder[index + 1] ~= nil then c_ReqEmotion(index) end\n"
     "end\n";
 
-// The other data-script functions the windows call: one line for every skill's description, and no
-// booking help and no warp-service routes.
+// The other data-script functions the windows call: one line for every skill's description, a
+// booking help text, and no warp-service routes.
 constexpr char kWindowScriptDefaults[] =
     "function GetSkillDescript(job, skill, flag) return 'A skill of the meadow.' end\n"
-    "function GetPartyBookingHelp(index) return '' end\n"
+    "function GetPartyBookingHelp(index)\n"
+    "  return 'Type a level, pick a region, a map and a job, then press Find. Recruit opens the form for "
+    "your own party.'\n"
+    "end\n"
     "function ReadDavudMoveMapServiceInfo() end\n"
     "function ReadDavudMiniMapPosInfo() end\n";
 

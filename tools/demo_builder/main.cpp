@@ -35,6 +35,7 @@
 #include "demo_navigation.h"
 #include "demo_notifier_pictures.h"
 #include "demo_particle_sprites.h"
+#include "demo_party_booking.h"
 #include "demo_pictures.h"
 #include "demo_query_scripts.h"
 #include "demo_quests.h"
@@ -87,6 +88,7 @@ std::string MessageTable() {
     AddDemoSelectCharTexts(texts);
     AddDemoLoginTexts(texts);
     AddDemoEntryQueueTexts(texts);
+    AddDemoPartyBookingTexts(texts);
     return WriteMsgTable(texts);
 }
 
@@ -136,6 +138,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoNavigationFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQuestFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEntryQueueFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoPartyBookingFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
 }

@@ -19,6 +19,8 @@
 #include "platform/clock.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/seek_party_mb_wnd.h"
+#include "ui/windows/community/seek_party_wnd.h"
 
 namespace hc = handler_chat;
 
@@ -69,8 +71,12 @@ void OnBookingRegisterResult(HandlerContext& ctx, Packet p) {
     }
     BookingStates().m_bookingPostTime = platform::NowMs();
     const bool writing = ctx.windows.GetWindow(kWritingPostWnd) != nullptr;
-    // The own post's window takes the written post over once it exists beside the writing window.
-    if (ctx.windows.MakeWindow(kOwnPostWnd) && writing) ctx.windows.DeleteWindow(kWritingPostWnd);
+    // The own post's window takes the written post's jobs over once it exists beside the writing window.
+    if (ctx.windows.MakeWindow(kOwnPostWnd) && writing) {
+        if (auto* form = dynamic_cast<UISeekPartyMBWnd*>(ctx.windows.GetWindow(kWritingPostWnd)))
+            UISeekPartyWnd::SetRecruitedJobs(form->m_jobSlots);
+        ctx.windows.DeleteWindow(kWritingPostWnd);
+    }
 }
 
 void OnBookingSearchResult(HandlerContext& ctx, Packet p) {
