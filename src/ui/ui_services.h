@@ -37,7 +37,7 @@ struct UIServices {
     std::function<void(int cursorType)> setCursor;
     // Pointer-sized answers: some messages give the address of a record the mode keeps.
     std::function<intptr_t(int msg, intptr_t, intptr_t, intptr_t, intptr_t)> sendModeMsg;
-    // A replay is being played back (the "Replay" command line or a replay mode).
+    // A replay is being played back: the replay-playing flag is set.
     std::function<bool()> isReplayPlayback;
     // The running mode is the login mode.
     std::function<bool()> isLoginMode;
