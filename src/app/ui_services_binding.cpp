@@ -9,11 +9,11 @@
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
-#include "app/startup_state.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/state_timers.h"
 #include "platform/display.h"
 #include "platform/process.h"
 #include "replay/replay_file_mgr.h"
@@ -53,7 +53,7 @@ void RegisterUIServices() {
         return true;
     };
     g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_mainWindowState.quitRequested; };
-    g_uiServices.isReplayPlayback = [] { return g_startupState.isReplayStart; };
+    g_uiServices.isReplayPlayback = [] { return g_replayFlag != 0; };
     g_uiServices.programKey = [] { return g_clientInfoValues.regPath; };
     g_uiServices.quitProgram = [] { g_modeHost.Quit(); };
     g_uiServices.playOpeningMovie = [] { g_openingMovie.Play(0); };

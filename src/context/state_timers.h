@@ -13,8 +13,9 @@ struct StateTimerRecord {
 };
 inline constexpr uint32_t kStateTimerEndless = 999999;
 
-// Least stand-ins until the game mode keeps its timed states and per-map settings and the replay
-// player publishes its clock: nothing fills them but tests.
+// The timers and the map's clock mode are least stand-ins until the game mode keeps its timed states
+// and per-map settings: nothing fills them but tests. The replay manager's SetMode sets the flag and
+// publishes its play clock.
 using ReplayClockFn = uint32_t (*)();
 struct StateTimerValues {
     std::vector<StateTimerRecord> timers;

@@ -5,6 +5,7 @@
 #include "actor/ground_objects.h"
 #include "actor/input_keys.h"
 #include "actor/player.h"
+#include "context/state_timers.h"
 #include "data/skill_queries.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
@@ -56,9 +57,11 @@ bool CGameMode::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t
                                                 path);
 }
 
-// Least stand-ins until the game mode keeps its replay clock, its repeated requests and its follow
-// target, and makes effect objects: speeds stay as given, nothing is kept and nothing is made.
-float CGameMode::GetReplayTimeScale() const { return 1.0f; }
+// Played back, actors walk by the replay's speed.
+float CGameMode::GetReplayTimeScale() const { return g_replayFlag ? GetReplayMgr()->GetTimeScale() : 1.0f; }
+
+// Least stand-ins until the game mode keeps its repeated requests and its follow target, and makes
+// effect objects: nothing is kept and nothing is made.
 void CGameMode::ClearRepeatRequests() {}
 void CGameMode::PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
                             int32_t action, int32_t motion, float angle) {

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "context/state_timers.h"
 #include "core/byte_reader.h"
+#include "net/packet_framing.h"
 #include "net/packet_length_table.h"
 #include "platform/clock.h"
 #include "ui/replay_block.h"
@@ -65,6 +67,18 @@ void ReplayCopyField(char* field, size_t size, const char* text) {
     std::memcpy(field, text, strnlen(text, size));
 }
 
+uint32_t PublishedPlayClock() {
+    return g_replayMgrObject.IsBuilt() ? g_replayMgrObject.Object().m_playClock : 0;
+}
+
+// Played back, records reach handlers as server packets, which trust their framing: a record must be
+// exactly the packet its id's table entry frames. The interface's own records have their reader.
+bool IsFramedAsRecorded(uint16_t id, std::span<const uint8_t> packet) {
+    if (id == CReplayMgr::kUiRecordId) return true;
+    const Frame frame = FramePacket(packet.data(), static_cast<int>(packet.size()));
+    return frame.status == FrameStatus::Whole && static_cast<size_t>(frame.length) == packet.size();
+}
+
 }  // namespace
 
 CReplayMgr::CReplayMgr() {
@@ -83,6 +97,11 @@ CReplayMgr::~CReplayMgr() {
 uint32_t CReplayMgr::Now() const { return m_clock ? m_clock() : platform::NowMs(); }
 
 void CReplayMgr::SetMode(int mode) {
+    if (mode >= kIdle && mode <= kRecordingHeld) g_replayFlag = 0;
+    if (mode >= kPlaybackHeld && mode <= kPlaybackMapChange) {
+        g_replayFlag = 1;
+        g_replayClockMs = &PublishedPlayClock;
+    }
     if (mode == 4)
         mode = kIdle;
     else if (mode == 5)
@@ -285,7 +304,12 @@ bool CReplayMgr::ReadNextPacket(std::span<uint8_t> buffer, uint16_t* id, uint16_
         return false;
     }
     Transform(buffer.first(size));
-    *id = static_cast<uint16_t>(buffer[0] | buffer[1] << 8);
+    const uint16_t packetId = static_cast<uint16_t>(buffer[0] | buffer[1] << 8);
+    if (!IsFramedAsRecorded(packetId, buffer.first(size))) {
+        m_streamEnded = true;
+        return false;
+    }
+    *id = packetId;
     *length = size;
     m_offset += kRecordHeaderSize + size;
     ++m_packetCount;
@@ -479,8 +503,16 @@ std::vector<uint8_t> CReplayMgr::ReadChunk(int id) {
     return bytes;
 }
 
+size_t CReplayMgr::ReadChunkInto(int id, std::span<uint8_t> buffer) {
+    if (buffer.empty()) return 0;
+    const std::vector<uint8_t> bytes = ReadChunk(id);
+    if (bytes.size() > buffer.size()) return 0;
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
+    return bytes.size();
+}
+
 void CReplayMgr::Close() {
-    if (m_store && m_openMode == kOpenForWriting) WriteHeader(kHeaderFinal);
+    if (m_store && m_openMode == kOpenForWriting && WriteHeader(kHeaderFinal)) m_store->Finish();
     m_store.reset();
 }
 

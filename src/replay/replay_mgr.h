@@ -47,7 +47,8 @@ public:
     CReplayMgr(CReplayMgr&&) = default;
     CReplayMgr& operator=(CReplayMgr&&) = default;
 
-    // 4 is taken as 1, 5 as 6, anything outside 1-8 as 1; 1-3 clear and 6-8 set the playing flag.
+    // 4 is taken as 1, 5 as 6, anything outside 1-8 as 1; 1-3 clear and 6-8 set the playing flag
+    // (g_replayFlag), whose clock (g_replayClockMs) is then the play clock of GetReplayMgr.
     void SetMode(int mode);
     bool IsRecording() const { return m_mode == kRecording; }
     bool IsPlayingBack() const { return m_mode >= kPlaybackHeld && m_mode <= kPlaybackMapChange; }
@@ -89,7 +90,8 @@ public:
     // --- playback
     void SeekToPackets();
     // The next packet due by the play clock into the buffer with its id and length. A record that
-    // cannot be read whole, or is longer than the buffer, ends the stream.
+    // cannot be read whole, is longer than the buffer, or is not the packet its id's entry in the
+    // packet-length table frames (the interface's records excepted) ends the stream.
     bool ReadNextPacket(std::span<uint8_t> buffer, uint16_t* id, uint16_t* length);
 
     // --- the file
@@ -104,6 +106,9 @@ public:
     int FindChunk(int id) const;
     // The chunk's bytes; empty for an id outside 1-24, an absent chunk or one that cannot be read.
     std::vector<uint8_t> ReadChunk(int id);
+    // The chunk's bytes copied into the buffer: their count, or 0 without a buffer, for a chunk that
+    // ReadChunk finds empty, and for one the buffer cannot hold whole.
+    size_t ReadChunkInto(int id, std::span<uint8_t> buffer);
     void Close();
     ReplayStore* Store() const { return m_store.get(); }
 

@@ -4,13 +4,33 @@
 #include <algorithm>
 
 #include "platform/file_io.h"
+#include "platform/fs.h"
 
 namespace {
 
+constexpr char kPartSuffix[] = ".part";
+
 class FileReplayStore : public ReplayStore {
 public:
+    ~FileReplayStore() override {
+        if (m_partName.empty()) return;
+        m_file.Close();
+        platform::fs::RemoveFile(m_partName);
+    }
     bool Open(const std::string& name, bool forWriting) {
-        return m_file.Open(name, forWriting ? platform::FileMode::CreateReadWrite : platform::FileMode::Read);
+        if (!forWriting) return m_file.Open(name, platform::FileMode::Read);
+        if (!m_file.Open(name + kPartSuffix, platform::FileMode::CreateReadWrite)) return false;
+        m_name = name;
+        m_partName = name + kPartSuffix;
+        return true;
+    }
+    bool Finish() override {
+        if (m_partName.empty()) return true;
+        const bool synced = m_file.Sync();
+        m_file.Close();
+        if (!synced || !platform::fs::Rename(m_partName, m_name)) return false;
+        m_partName.clear();
+        return true;
     }
     bool WriteAt(uint32_t offset, std::span<const uint8_t> bytes) override {
         return m_file.Seek(offset, platform::SeekOrigin::Begin) &&
@@ -23,6 +43,8 @@ public:
 
 private:
     platform::File m_file;
+    // While writing: the name the finished file takes and the file written meanwhile.
+    std::string m_name, m_partName;
 };
 
 }  // namespace

@@ -13,10 +13,13 @@ public:
     // True only when every byte asked for was read.
     virtual bool ReadAt(uint32_t offset, std::span<uint8_t> out) = 0;
     virtual uint64_t Size() const = 0;
+    // A store written to is complete: a file now stands under its name.
+    virtual bool Finish() { return true; }
 };
 
-// The file by the client's name, created (truncated) for writing or opened for reading; null when
-// that fails.
+// The file by the client's name opened for reading, or, for writing, "<name>.part" created
+// (truncated): Finish renames it onto the name, so a recording that never finishes leaves an older
+// file of the name whole. Dropped unfinished, the part file is removed. Null when opening fails.
 std::unique_ptr<ReplayStore> OpenReplayFileStore(const std::string& name, bool forWriting);
 
 // Bytes held in memory; reads are noted by offset so that a reader's order can be followed.

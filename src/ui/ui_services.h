@@ -42,7 +42,7 @@ struct UIServices {
     // windows' settings and replay restore); empty outside the game mode.
     std::function<void(ChatRoomRecord& out)> readGameChatRoom;
     std::function<void(const ChatRoomRecord& room)> writeGameChatRoom;
-    // A replay is being played back (the "Replay" command line or a replay mode).
+    // A replay is being played back: the replay-playing flag is set.
     std::function<bool()> isReplayPlayback;
     // The running mode is the login mode.
     std::function<bool()> isLoginMode;

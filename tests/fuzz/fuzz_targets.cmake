@@ -6,7 +6,7 @@ set(QN_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
 set(QN_FUZZ_SEEDS ${CMAKE_BINARY_DIR}/fuzz_seeds)
 
 add_library(qn_fuzz_support STATIC EXCLUDE_FROM_ALL ${QN_FUZZ_DIR}/fuzz_support.cpp
-            ${CMAKE_SOURCE_DIR}/tests/support/replay_memory.cpp)
+            ${QN_FUZZ_DIR}/fuzz_game_mode.cpp ${CMAKE_SOURCE_DIR}/tests/support/replay_memory.cpp)
 target_include_directories(qn_fuzz_support PUBLIC ${QN_FUZZ_DIR} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(qn_fuzz_support PUBLIC qn_client qn_writers)
 
@@ -25,7 +25,7 @@ add_custom_target(fuzz_all DEPENDS fuzz_seeds)
 add_dependencies(test_programs fuzz_seeds)
 
 file(GLOB QN_FUZZ_SOURCES CONFIGURE_DEPENDS ${QN_FUZZ_DIR}/*.cpp)
-list(FILTER QN_FUZZ_SOURCES EXCLUDE REGEX "/(replay_main|fuzz_support)\\.cpp$")
+list(FILTER QN_FUZZ_SOURCES EXCLUDE REGEX "/(replay_main|fuzz_support|fuzz_game_mode)\\.cpp$")
 if(QN_FUZZ)
   foreach(src ${QN_FUZZ_SOURCES})
     get_filename_component(name ${src} NAME_WE)

@@ -43,7 +43,8 @@ std::vector<ReplayBytes> ReplayPackets(const ReplayBytes& bytes) {
     if (!reader.OpenStore(std::make_unique<MemoryReplayStore>(bytes), CReplayMgr::kOpenForReading))
         return packets;
     reader.SeekToPackets();
-    reader.SetMode(CReplayMgr::kPlaybackRunning);
+    // Only read: the program's replay-playing flag stays as it was.
+    reader.m_mode = CReplayMgr::kPlaybackRunning;
     reader.m_playClock = UINT32_MAX;
     std::vector<uint8_t> buffer(UINT16_MAX);
     uint16_t id = 0, length = 0;

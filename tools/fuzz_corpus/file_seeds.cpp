@@ -12,6 +12,7 @@
 #include "ui/windows/community/chat_room_wnd.h"
 #include "writers/archive_writer.h"
 #include "writers/byte_writer.h"
+#include "writers/game_packet_writer.h"
 #include "writers/item_record_writer.h"
 #include "writers/msg_table_writer.h"
 #include "writers/thai_lexicon_writer.h"
@@ -132,25 +133,49 @@ std::vector<std::string> UIReplayBlocks() {
             seed(2, UIWindowMgr::GetEmptyReplayBlock()), seed(3, texts)};
 }
 
-// Replay files: one with a state chunk and two packets, and one with no packet.
+// The recording clock of the replay seeds.
+uint32_t g_replaySeedClockMs = 0;
+uint32_t ReplaySeedClock() { return g_replaySeedClockMs; }
+
+// A recording as the recorder writes it: a state chunk, the header, then the packets 700 ms apart;
+// after the periodic header rewrites asked for, closed or left as a killed recording leaves it.
+std::string ReplayFile(const std::vector<std::string>& packets, int periodicRewrites, bool closed) {
+    CReplayMgr writer;
+    writer.m_clock = &ReplaySeedClock;
+    g_replaySeedClockMs = 5000;
+    auto store = std::make_unique<MemoryReplayStore>();
+    const MemoryReplayStore* bytes = store.get();
+    writer.OpenStore(std::move(store), CReplayMgr::kOpenForWriting);
+    writer.SetClientInfo({2021, 3, 4, 0, 5, 6, 7}, "Seedling", "seed_field", 2, 10, 11, 4, 0, 0, 1);
+    std::vector<uint8_t> state;
+    AppendTagged(state, 1000);
+    AppendTagged(state, 1001);
+    writer.WriteChunkVector(3, state, CReplayMgr::kAppendChunk);
+    writer.WriteHeader(CReplayMgr::kHeaderStart);
+    writer.BeginPacketChunk();
+    writer.StartClock();
+    writer.WriteRecord(std::vector<uint8_t>{0xD6, 0x01, 3, 0}, CReplayMgr::kNoStamp, 0);
+    for (const std::string& packet : packets) {
+        g_replaySeedClockMs += 700;
+        writer.WriteRecord(std::vector<uint8_t>(packet.begin(), packet.end()), CReplayMgr::kStampNow, 0);
+    }
+    g_replaySeedClockMs += 700;
+    writer.UpdateElapsed();
+    for (int i = 0; i < periodicRewrites; ++i) writer.WriteHeader(CReplayMgr::kHeaderPeriodic);
+    if (closed) writer.WriteHeader(CReplayMgr::kHeaderFinal);
+    return std::string(bytes->m_bytes.begin(), bytes->m_bytes.end());
+}
+
+// Replay files: closed with real packets for the standing actors and the player, closed with none,
+// and unfinished before and after the first periodic rewrite.
 std::vector<std::string> ReplayFiles() {
-    const auto file = [](const std::vector<std::vector<uint8_t>>& packets) {
-        CReplayMgr writer;
-        auto store = std::make_unique<MemoryReplayStore>();
-        const MemoryReplayStore* bytes = store.get();
-        writer.OpenStore(std::move(store), CReplayMgr::kOpenForWriting);
-        writer.SetClientInfo({2021, 3, 4, 0, 5, 6, 7}, "Seedling", "seed_field", 2, 10, 11, 4, 0, 0, 1);
-        std::vector<uint8_t> state;
-        AppendTagged(state, 1000);
-        AppendTagged(state, 1001);
-        writer.WriteChunkVector(3, state, CReplayMgr::kAppendChunk);
-        writer.WriteHeader(CReplayMgr::kHeaderStart);
-        writer.BeginPacketChunk();
-        for (const auto& packet : packets) writer.WriteRecord(packet, CReplayMgr::kStampNow, 0);
-        writer.WriteHeader(CReplayMgr::kHeaderFinal);
-        return std::string(bytes->m_bytes.begin(), bytes->m_bytes.end());
-    };
-    return {file({{0xD6, 0x01, 3, 0}, {0x95, 0, 1, 2, 3, 4}}), file({})};
+    const std::vector<std::string> packets = {
+        game_packets::ActorName(0x95, 7001, "Pebblet"), game_packets::ActorMove(7002, 20, 15, 23, 17, 5000),
+        game_packets::ActorAction(7002, 2000001, 5100, 300, 200, 12, 1, 0),
+        game_packets::SkillDamage(28, 2000001, 7002, 5200, 40, 3, 1, 6),
+        game_packets::PlayerMove(20, 15, 21, 16, 5300)};
+    return {ReplayFile(packets, 0, true), ReplayFile({}, 0, true), ReplayFile(packets, 0, false),
+            ReplayFile(packets, 1200, false)};
 }
 
 // The interface's replay records: a command, a drop, edit texts, a shop title and an open.

@@ -9,6 +9,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "effect/qel_effect.h"
+#include "game/deadline_clock.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_steps.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -92,7 +93,7 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
     if (isPlayer) {
         c.player = mode.GetPlayer();
         if (c.timed && c.on)
-            KeepTimedStatus(c, total, mode.m_clock());
+            KeepTimedStatus(c, total, DeadlineClockNow(mode));
         else
             KeepPlainStatus({c.actorId, c.on, c.statusId, 0, 0, 0, false, nullptr, {}});
     }

@@ -4,21 +4,15 @@
 
 #include "context/client_context.h"
 #include "context/shortcut_slots.h"
+#include "game/deadline_clock.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
-#include "replay/replay_mgr.h"
 
 namespace {
 
 constexpr size_t kCoolDownListHeader = 4, kCoolDownDelaySize = 6, kCoolDownRemainingSize = 10;
-
-// Played back, the timers follow the recording's clock.
-uint32_t CoolDownNow(const CGameMode& game) {
-    const CReplayMgr* replay = GetReplayMgr();
-    return replay->IsPlayingBack() ? replay->m_playClock : game.m_clock();
-}
 
 bool IsCoolingDown(const CShortcutSlots& bars, int32_t skillId) {
     return std::any_of(bars.m_skillCoolDowns.begin(), bars.m_skillCoolDowns.end(),
@@ -38,7 +32,7 @@ void OnSkillDelay(HandlerContext& ctx, Packet p) {
     const int32_t skillId = U16At(p, 2);
     const uint32_t delay = U32At(p, 4);
     if (IsCoolingDown(bars, skillId)) return;
-    SkillDelay record{skillId, CoolDownNow(mode) + delay, delay, {}, {}};
+    SkillDelay record{skillId, DeadlineClockNow(mode) + delay, delay, {}, {}};
     // Only the first slot that shows the skill, in either bar, gets a timer.
     for (const auto& [slots, timers] : {std::pair{&bars.m_shortcutBarSkills, &record.shortcutTimers},
                                         std::pair{&bars.m_quickSlotBarSkills, &record.quickSlotTimers}}) {
@@ -65,7 +59,7 @@ void OnSkillDelayList985(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     CShortcutSlots& bars = ctx.client.ShortcutSlots();
     bars.m_skillCoolDowns.clear();
-    const uint32_t now = CoolDownNow(mode);
+    const uint32_t now = DeadlineClockNow(mode);
     const size_t count = RecordCount(p, kCoolDownListHeader, kCoolDownRemainingSize);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kCoolDownListHeader + i * kCoolDownRemainingSize;
