@@ -122,8 +122,10 @@ TEST_F(PartyBooking, APageWithMoreEndsWithAnEmptyRowAfterItsLastBooking) {
     EXPECT_EQ(m_data.m_lastId, 11);
     ASSERT_EQ(m_data.m_shownEntries.size(), 3u);
     EXPECT_TRUE(m_data.m_shownEntries.contains(10));
-    EXPECT_FALSE(m_data.m_shownEntries.contains(20));              // its map is not listed
-    EXPECT_EQ(m_data.m_shownEntries.at(12), PartyBookingEntry{});  // the "more" row: 11 + 1
+    EXPECT_FALSE(m_data.m_shownEntries.contains(20));  // its map is not listed
+    PartyBookingEntry more;                            // the "more" row: 11 + 1, marked and without texts
+    more.m_more = 1;
+    EXPECT_EQ(m_data.m_shownEntries.at(12), more);
 
     CPartyBookingData last;
     last.m_regionMaps = m_data.m_regionMaps;

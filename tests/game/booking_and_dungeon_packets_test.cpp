@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "support/scripted_peer.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/seek_party_mb_wnd.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/notice_packet_writer.h"
 
@@ -65,6 +67,22 @@ TEST_F(BookingAndDungeon, SearchAnswersNeedTheListWindowAndDeleteAnswersCloseThe
     EXPECT_EQ(Boxes(1828), 1);
     EXPECT_EQ(Boxes(1829), 1);
     EXPECT_FALSE(IsOpen(164));
+}
+
+TEST_F(BookingAndDungeon, ARegistrationAnswerHandsTheFormsJobsToTheOwnBookingOrKeepsTheForm) {
+    auto* form = dynamic_cast<UISeekPartyMBWnd*>(g_windowMgr.MakeWindow(168));
+    ASSERT_NE(form, nullptr);
+    form->m_jobSlots = {5, 9, 44, -1, -1, -1};
+    Pump(Fixed(0x803, 4, {{2, 2, 2}}));
+    EXPECT_EQ(Boxes(1941), 1);
+    EXPECT_TRUE(IsOpen(168)) << "a waiting registration keeps the form";
+    EXPECT_FALSE(IsOpen(164));
+    Pump(Fixed(0x803, 4, {{2, 2, 0}}));
+    EXPECT_TRUE(IsOpen(164));
+    EXPECT_FALSE(IsOpen(168));
+    EXPECT_EQ(States().m_partyBookingData.m_recruitedJobs,
+              (std::map<int16_t, uint8_t>{{5, 1}, {9, 1}, {44, 1}}));
+    g_windowMgr.DeleteWindow(164);
 }
 
 TEST_F(BookingAndDungeon, AFirstPageReplacesTheResultsAndLaterPagesAppendUpToTheCap) {

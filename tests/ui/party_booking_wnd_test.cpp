@@ -10,6 +10,7 @@
 #include "context/player_name.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "data/data_hooks.h"
 #include "support/test_env.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/combo_box.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/list_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
+#include "ui/controls/text_viewer.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "ui/windows/community/seek_party_mb_wnd.h"
 #include "ui/windows/community/seek_party_wnd.h"
@@ -134,7 +136,7 @@ TEST_F(PartyBookingTest, TheSearchPacketCarriesLevelMapAndJobOnceForTheSameCrite
         << "region index 2, its first map; group index 3's third job is 13";
     EXPECT_EQ(std::vector<int>({Data().m_filterLevel, Data().m_filterLocation, Data().m_filterJob}),
               std::vector<int>({42, 0x200, 13}));
-    const std::string title = list->m_title->GetText();
+    const std::string title = list->m_titleText;
     EXPECT_EQ(title.rfind(GetMsgStr(1765), 0), 0u) << title;
     EXPECT_NE(title.find(" Level: 42 Map: Uplands Cragton Job: "), std::string::npos) << title;
 
@@ -216,6 +218,45 @@ TEST_F(PartyBookingTest, OkKeepsTheAlarmChoiceAndTheWindowsToggle) {
     ASSERT_NE(g_windowMgr.MakeWindow(164), nullptr);
     EXPECT_EQ(Form(), nullptr) << "not while the own booking's window is open";
     EXPECT_EQ(g_windowMgr.GetWindow(168), nullptr);
+}
+
+// What the alarm plays and prints, through the data floor's hooks.
+std::vector<std::string> g_alarmEvents;
+
+TEST_F(PartyBookingTest, TheAlarmSoundsOnlyWhileItsBoxIsTicked) {
+    const DataHooks saved = GetDataHooks();
+    DataHooks hooks = saved;
+    hooks.playWave = [](const char* name) { g_alarmEvents.push_back(name); };
+    hooks.chatLine = [](const char* text, uint32_t colour, int kind) {
+        g_alarmEvents.push_back(std::string(text) + "/" + std::to_string(colour) + "/" +
+                                std::to_string(kind));
+    };
+    SetDataHooks(hooks);
+    g_alarmEvents.clear();
+    UISeekPartyListWnd* list = List();
+    ASSERT_NE(list, nullptr);
+    list->NotifyNewBooking();
+    EXPECT_TRUE(g_alarmEvents.empty());
+    list->m_alarmBox->m_state = 1;
+    list->NotifyNewBooking();
+    EXPECT_EQ(g_alarmEvents,
+              (std::vector<std::string>{"party_alarm.wav", GetMsgStr(1753) + std::string("/16776960/14")}));
+    SetDataHooks(saved);
+}
+
+TEST_F(PartyBookingTest, TheHelpWindowShowsTheScriptsTextOnce) {
+    UIWindow* help = g_windowMgr.MakeWindow(173);
+    ASSERT_NE(help, nullptr);
+    UITextViewer* viewer = nullptr;
+    for (UIWindow* child : help->m_children)
+        if (auto* found = dynamic_cast<UITextViewer*>(child)) viewer = found;
+    ASSERT_NE(viewer, nullptr);
+    std::string shown;
+    for (const std::string& row : viewer->m_rows) shown += row;
+    EXPECT_NE(shown.find("Find a party"), std::string::npos) << shown;
+    EXPECT_EQ(g_windowMgr.MakeWindow(173), nullptr) << "asked again while open";
+    help->SendMsg(nullptr, 6, 160, 0, 0, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(173), nullptr);
 }
 
 class RegisterTest : public PartyBookingTest {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "context/character_info.h"
@@ -19,6 +20,7 @@
 #include "core/msg_string_table.h"
 #include "panel_golden.h"
 #include "render/scene_renderer.h"
+#include "support/fixed_time_zone.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
@@ -32,11 +34,7 @@ protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
         // The deletion date is shown in local time.
-        const char* tz = std::getenv("TZ");
-        m_savedTz = tz ? tz : "";
-        m_hadTz = tz != nullptr;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        m_zone.emplace();
         CClientContext& c = g_clientContext;
         m_savedNames = {c.JobNameTables().m_sexNames, c.JobNameTables().m_jobSpriteNames,
                         c.JobNameTables().m_maleHeadNames};
@@ -61,12 +59,7 @@ protected:
         std::memset(c.LoginValues().m_slotCounts, 0, sizeof c.LoginValues().m_slotCounts);
         if (m_madeResourceMgr) DestroyUIResourceMgr();
         ResetMsgStringTable();
-        if (m_hadTz) {
-            setenv("TZ", m_savedTz.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
+        m_zone.reset();
         PanelGoldenTest::TearDown();
     }
 
@@ -84,8 +77,7 @@ protected:
 
     std::map<int, CHARACTER_INFO> m_records;
     std::array<NameTable, 3> m_savedNames;
-    std::string m_savedTz;
-    bool m_hadTz = false;
+    std::optional<testing_support::FixedTimeZone> m_zone;
     bool m_madeResourceMgr = false;
 };
 

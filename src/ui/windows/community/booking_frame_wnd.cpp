@@ -9,6 +9,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
+#include "ui/ui_bitmaps.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -70,23 +71,21 @@ void UIBookingFrameWnd::ToggleMinimise(int minimisedHeight) {
     Invalidate();
 }
 
-UIStaticText* UIBookingFrameWnd::AddTitle(const std::string& text) {
-    auto* title = new UIStaticText;
-    title->Create(m_w - 32, 15);
-    title->Move(16, 2);
-    title->m_hasShadow = 1;
-    title->SetText(text, 0);
-    AddChild(title);
-    return title;
+void UIBookingFrameWnd::DrawBookingTitle() {
+    DrawTitleBar(1, CutTextToWidth(m_titleText.c_str(), m_w - 32, 0, 12, 0), 0);
 }
 
-void UIBookingFrameWnd::AddLabel(const char* text, int x, int y) {
+// Opaque on the body's colour: a key-coloured child would show the screen behind the window.
+UIStaticText* UIBookingFrameWnd::AddLabel(const char* text, int x, int y, int w, int h, int outline) {
     auto* label = new UIStaticText;
-    label->Create(m_w - 10, 30);
+    label->m_isOpaque = 1;
+    GetColorChip(2, 2, &label->m_backRed, &label->m_backGreen, &label->m_backBlue);
+    label->Create(w, h);
     label->Move(x, y);
     label->m_hasShadow = 1;
-    label->SetText(text, 1);
+    label->SetText(text, outline);
     AddChild(label);
+    return label;
 }
 
 UIEditCtrl* UIBookingFrameWnd::AddLevelEdit() {
@@ -107,6 +106,10 @@ UIComboBoxDefWnd* UIBookingFrameWnd::AddCombo(int x, int y, int w) {
     combo->Create(w, 18);
     combo->Move(x, y);
     AddChild(combo);
-    if (combo->m_text) combo->m_text->SetTextColor(kBookingTextGrey, kBookingTextGrey, kBookingTextGrey);
+    if (UIStaticText* chosen = combo->m_text) {
+        chosen->SetTextColor(kBookingTextGrey, kBookingTextGrey, kBookingTextGrey);
+        chosen->m_isOpaque = 1;
+        chosen->m_backRed = chosen->m_backGreen = chosen->m_backBlue = kBookingFieldGrey;
+    }
     return combo;
 }

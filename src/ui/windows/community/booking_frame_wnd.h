@@ -43,21 +43,25 @@ class UIBookingFrameWnd : public UIFrameWnd {
 public:
     void StoreInfo() override;
 
+    std::string m_titleText;
+    WndInfo* m_info = nullptr;
+    uint8_t m_minimised = 0;
+    int32_t m_savedHeight = 0;
+
 protected:
     // The saved rectangle, reset when it fails its record's rule; the window keeps its size.
     void ApplyLayout(intptr_t record);
     // Down to the minimised height, or back to the height it had.
     void ToggleMinimise(int minimisedHeight);
-    // The title text at (16, 2) across the window, shadowed.
-    UIStaticText* AddTitle(const std::string& text);
-    // A label width - 10 x 30, shadowed and outlined.
-    void AddLabel(const char* text, int x, int y);
+    // The title bar with the title text, cut with "..." to the bar's width.
+    void DrawBookingTitle();
+    // A label w x h on the body's colour, shadowed and, when outlined, outlined.
+    UIStaticText* AddLabel(const char* text, int x, int y, int w, int h, int outline);
+    // A field's name, shadowed and outlined; no wider than the name, as an opaque label across the
+    // window would cover what the window draws beside it.
+    void AddLabel(const char* text, int x, int y) { AddLabel(text, x, y, 40, 16, 1); }
     // The level edit at (50, 20): five characters in grey on light grey.
     UIEditCtrl* AddLevelEdit();
     // A combo with an 80-pixel list, grey text on light grey.
     UIComboBoxDefWnd* AddCombo(int x, int y, int w);
-
-    WndInfo* m_info = nullptr;
-    uint8_t m_minimised = 0;
-    int32_t m_savedHeight = 0;
 };

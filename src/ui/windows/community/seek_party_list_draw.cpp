@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/window_states.h"
+#include "core/msg_string_table.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/scroll_bar.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kListRowsTop = 120, kListFirstRowY = 125, kListRowHeight = 40, kListRowLeft = 20,
               kListRowWidth = 510;
 constexpr uint32_t kListRowEdge = 0xCECECE, kListRowFill = 0xFFFFFF, kListRowSelected = 0xEF9C73;
+constexpr int kListTalkMsg = 1834;
 constexpr int kListWheelRows = 3, kListEntryActionId = 340;
 constexpr char kListMoreBitmap[] = "유저인터페이스\\basic_interface\\more_info.bmp";
 
@@ -23,7 +25,7 @@ const std::map<int32_t, PartyBookingEntry>& ListShown() { return BookingData().m
 }  // namespace
 
 void UISeekPartyListWnd::OnDraw() {
-    DrawTitleBar(1, nullptr, 0);
+    DrawBookingTitle();
     if (m_minimised) return;
     FillRect(0, 17, m_w, m_h - 38, ColorChipArgb(2, 2));
     const auto& shown = ListShown();
@@ -51,6 +53,8 @@ void UISeekPartyListWnd::OnDraw() {
     }
     UpdateScroll();
     DrawButtonBar(0, 0, 1);
+    // The footer sits on the button bar, so it is drawn rather than a control of the body's colour.
+    TextOut(100, m_h - 20, GetMsgStr(kListTalkMsg), 0, 0, 12, 0);
 }
 
 int UISeekPartyListWnd::HitTestRow(int x, int y) const {

@@ -72,7 +72,7 @@ void UISeekPartyListWnd::ShowSearchTitle(int level) {
     if (level > 0) title += " Level: " + std::to_string(level);
     if (m_regionIndex != 0) title += " Map: " + m_regionCombo->GetText() + " " + m_mapCombo->GetText();
     if (m_groupIndex != 0) title += " Job: " + m_jobCombo->GetText();
-    m_title->SetTextEllipsis(title);
+    m_titleText = title;
     Invalidate();
 }
 

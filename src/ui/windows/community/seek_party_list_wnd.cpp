@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kListTitleMsg = 1689, kListTalkMsg = 1834, kListAlarmMsg = 1694, kListRecruitMsg = 1763,
-              kListRecruitTipMsg = 1764, kListAllMsg = 1766;
+constexpr int kListTitleMsg = 1689, kListAlarmMsg = 1694, kListRecruitMsg = 1763, kListRecruitTipMsg = 1764,
+              kListAllMsg = 1766;
 constexpr int kListHeaderMsgs[4][2] = {{1697, 33}, {407, 106}, {408, 220}, {1698, 365}};
 constexpr int kListFindId = 324, kListMoreId = 339, kListWhisperId = 340, kListRecruitId = 337,
               kListHelpId = 302, kListRedrawId = 243;
@@ -28,21 +28,14 @@ constexpr uint32_t kRecruitHover = 0xEFB700;
 }  // namespace
 
 void UISeekPartyListWnd::OnCreate(int w, int h) {
-    m_title = AddTitle(GetMsgStr(kListTitleMsg));
+    m_titleText = GetMsgStr(kListTitleMsg);
     MakeCloseButton(nullptr, w);
     MakeMiniButton(nullptr, w);
     AddLabel("LEVEL", 10, 23);
     m_levelEdit = AddLevelEdit();
     AddLabel("MAP", 10, 45);
     AddLabel("JOB", 10, 70);
-    AddLabel(GetMsgStr(kListTalkMsg), 100, h - 20);
-    for (const auto& [msg, x] : kListHeaderMsgs) {
-        auto* header = new UIStaticText;
-        header->Create(50, 20);
-        header->Move(x, 104);
-        header->SetText(GetMsgStr(msg), 0);
-        AddChild(header);
-    }
+    for (const auto& [msg, x] : kListHeaderMsgs) AddLabel(GetMsgStr(msg), x, 104, 50, 20, 0);
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);
     m_scrollBar->Setup(515, 120, UIScrollBar::kVertical, 200);

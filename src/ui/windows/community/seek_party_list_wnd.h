@@ -44,7 +44,6 @@ public:
                      *m_mapCombo = nullptr;
     UICheckBox* m_alarmBox = nullptr;
     UIScrollBar* m_scrollBar = nullptr;
-    UIStaticText* m_title = nullptr;
     PartyBookingMapList m_maps;
     int32_t m_regionIndex = 0, m_mapIndex = 0, m_groupIndex = 0, m_jobPick = 1;
     int32_t m_firstRow = 0, m_selected = -1;

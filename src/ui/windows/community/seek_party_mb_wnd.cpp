@@ -28,7 +28,7 @@ constexpr size_t kFormPacketSize = 18;
 
 void UISeekPartyMBWnd::OnCreate(int w, int h) {
     m_jobSlots.fill(kBookingNoJob);
-    AddTitle(GetMsgStr(kFormTitleMsg));
+    m_titleText = GetMsgStr(kFormTitleMsg);
     MakeCloseButton(nullptr, w);
     MakeMiniButton(nullptr, w);
     AddLabel("LEVEL", 10, 23);
@@ -133,7 +133,7 @@ void UISeekPartyMBWnd::Register() {
 }
 
 void UISeekPartyMBWnd::OnDraw() {
-    DrawTitleBar(1, nullptr, 0);
+    DrawBookingTitle();
     if (m_minimised) return;
     FillRect(0, 17, m_w, m_h - 38, ColorChipArgb(2, 2));
     FillRect(50, 95, 260, 198, 0xFF000000);

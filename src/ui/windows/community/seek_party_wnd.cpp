@@ -42,8 +42,8 @@ void UISeekPartyWnd::SetRecruitedJobs(std::span<const int16_t, kBookingJobSlots>
 
 void UISeekPartyWnd::OnCreate(int w, int h) {
     const int level = BookingData().m_registeredLevel;
-    AddTitle(FormatCheckedMsg("%s - %d~%d", {GetMsgStr(kRecruitingMsg), level,
-                                             std::min(level + kRecruitLevelSpan, kRecruitLevelCap)}));
+    m_titleText = FormatCheckedMsg("%s - %d~%d", {GetMsgStr(kRecruitingMsg), level,
+                                                  std::min(level + kRecruitLevelSpan, kRecruitLevelCap)});
     MakeCloseButton(nullptr, w);
     MakeMiniButton(nullptr, w);
     m_cancelButton =
@@ -66,7 +66,7 @@ void UISeekPartyWnd::OnProcess() {
 }
 
 void UISeekPartyWnd::OnDraw() {
-    DrawTitleBar(1, nullptr, 0);
+    DrawBookingTitle();
     FillRect(0, 17, m_w, m_h - 38, ColorChipArgb(2, 2));
     if (!m_minimised) {
         char name[160];
@@ -112,7 +112,7 @@ int UISeekPartyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
 }
 
 void UIJobListWnd::OnCreate(int w, int h) {
-    AddTitle("Job List");
+    m_titleText = "Job List";
     MakeCloseButton(nullptr, w);
     AddBitmapButton(this, std::string(kBookingUi) + "btn_ok", kIdOk, w - 92, h - 24);
     RebuildJobChecks();
@@ -166,7 +166,7 @@ void UIJobListWnd::Confirm() {
 }
 
 void UIJobListWnd::OnDraw() {
-    DrawTitleBar(1, nullptr, 0);
+    DrawBookingTitle();
     FillRect(0, 17, m_w, m_h - 38, ColorChipArgb(2, 2));
     DrawButtonBar(0, 0, 1);
 }
