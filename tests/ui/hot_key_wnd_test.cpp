@@ -351,7 +351,7 @@ protected:
 
 TEST_F(DemoKeyFileTest, AChangedBindingIsRestoredWhenTheFileRunsAgain) {
     EXPECT_EQ(Behaviour('L', VK_MENU), 111);
-    EXPECT_EQ(UIHotKeyWnd::EntryCount(1), 7);
+    EXPECT_EQ(UIHotKeyWnd::EntryCount(1), 8);
     m_wnd->SetPending(1, 5, HotKeyInfo{'P', int(VK_CONTROL), "", "Emotion list"});
     m_wnd->SaveHotKeys();
     EXPECT_EQ(g_windowMgr.m_pendingChatLines.size(), 1u);

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kEmotionListId = 87, kMacroWndId = 86, kListChatWnd = 1, kListButtonId = 242;
-constexpr int kPrevId = 275, kNextId = 276, kPrevMsg = 1053, kNextMsg = 1054, kListTitleMsg = 542;
+constexpr int kPrevId = 275, kNextId = 276, kPrevMsg = 1053, kNextMsg = 1054, kEmotionListTitleMsg = 542;
 constexpr int kFirstX = 11, kFirstY = 28, kStep = 47, kIconSize = 40, kFrameIndex = 5, kParked = -100;
 constexpr int kTitleGrab = 16, kHitTop = 20;
 constexpr uint32_t kPageButtonColour = 0x9FB3E1, kPageButtonHover = 0x9A9AFF;
@@ -169,7 +169,7 @@ void UIEmotionListWnd::OnProcess() {
 }
 
 void UIEmotionListWnd::OnDraw() {
-    const int title = DrawTitleBar(1, GetMsgStr(kListTitleMsg), 0);
+    const int title = DrawTitleBar(1, GetMsgStr(kEmotionListTitleMsg), 0);
     DrawBody(title, 0, nullptr);
     if (HasHoveredEmotion() && m_hoveredCell < kPerPage) {
         const int columns = Columns();
