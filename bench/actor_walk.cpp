@@ -1,9 +1,13 @@
 // 500 actors walking server-timed paths across an open grid, one frame of their state machines at a
-// time (16 ms of server clock a frame), against the same paths' points lerped bare by the clock.
+// time (16 ms of server clock a frame), against a textbook walk of the same paths. Both, for each
+// actor and frame, find the path's segment at the clock, put the actor between the segment's cells
+// by the time, turn it to face the way it moved (an arc tangent) and pick its direction of eight,
+// add the distance moved to its walked distance and stop it at the path's end.
 // Counters: walkers = actors still walking in the last frame timed, on average over the frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -111,51 +115,72 @@ void BM_ActorWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_ActorWalk)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// The floor: each path's segment found from the last one and the point lerped between its two
-// cells, with nothing else around it.
+// The textbook walk: the segment found from the last one, the point lerped between its two cells.
 struct BarePath {
     std::vector<PathStep> steps;
     size_t segment = 0;
-    float x = 0, z = 0;
+    float x = 0, z = 0, angle = 0, walked = 0;
+    int direction = 0;
+    bool walking = true;
 };
 
 int BareFrame(std::vector<BarePath>& paths, uint32_t t) {
+    constexpr float kDegrees = 57.29578f;
     int walking = 0;
     for (BarePath& p : paths) {
+        if (!p.walking) continue;
         const size_t last = p.steps.size() - 1;
         while (p.segment < last - 1 && p.steps[p.segment + 1].time <= t) ++p.segment;
         const PathStep &a = p.steps[p.segment], &b = p.steps[p.segment + 1];
         const float f = t >= b.time ? 1.0f : t <= a.time ? 0.0f : float(t - a.time) / float(b.time - a.time);
-        p.x = float(kCellSize) * (float(a.column) + float(b.column - a.column) * f);
-        p.z = float(kCellSize) * (float(a.row) + float(b.row - a.row) * f);
-        walking += t < p.steps[last].time;
+        const float x = float(kCellSize) * (float(a.column) + float(b.column - a.column) * f);
+        const float z = float(kCellSize) * (float(a.row) + float(b.row - a.row) * f);
+        const float dx = x - p.x, dz = z - p.z;
+        if (dx != 0 || dz != 0) {
+            p.angle = std::atan2(dx, dz) * kDegrees + 180.0f;
+            p.direction = int((p.angle + 22.5f) / 45.0f) & 7;
+            p.walked += std::sqrt(dx * dx + dz * dz);
+        }
+        p.x = x;
+        p.z = z;
+        p.walking = t < p.steps[last].time;
+        walking += p.walking;
     }
     benchmark::DoNotOptimize(paths.data());
     benchmark::ClobberMemory();
     return walking;
 }
 
-void BM_BarePathLerp(benchmark::State& state) {
+void BM_TextbookWalk(benchmark::State& state) {
     WalkScene scene(int(state.range(0)));
     if (!scene.Ok()) return state.SkipWithError("a path was not found");
     std::vector<BarePath> paths;
+    std::vector<Vector3d> starts;
     uint32_t end = 0;
     for (const auto& walker : scene.Walkers()) {
-        paths.push_back({walker->m_path.m_steps});
+        starts.push_back(walker->m_pos);
+        paths.push_back({walker->m_path.m_steps, 0, walker->m_pos.x, walker->m_pos.z});
         end = std::max(end, walker->m_path.GetEndTime());
     }
     uint32_t t = kStartTime;
     int64_t walking = 0;
     for (auto _ : state) {
         if (t >= end) {
+            state.PauseTiming();
             t = kStartTime;
-            for (BarePath& p : paths) p.segment = 0;
+            for (size_t i = 0; i < paths.size(); ++i) {
+                paths[i].segment = 0;
+                paths[i].walking = true;
+                paths[i].x = starts[i].x;
+                paths[i].z = starts[i].z;
+            }
+            state.ResumeTiming();
         }
         t += kFrameMs;
         walking += BareFrame(paths, t);
     }
     state.counters["walkers"] = benchmark::Counter(double(walking), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BarePathLerp)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextbookWalk)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,15 @@
-// Adding chat lines with their records to a chat history box next to pushing the same strings into a
-// bare vector: 10,000 lines of mixed lengths, each run on a fresh box, so the line and record limits
-// and their halving (with the rebuild of the lines from the kept records) are part of what is timed.
+// Adding chat lines with their records to a chat history box, next to a textbook history doing the
+// same: 10,000 lines of mixed lengths, each run on a fresh box. Both keep each line's record (text,
+// colour, tag), wrap it to the box's width in its font and keep the wrapped lines, drop the older
+// half of the lines or the records at the limit of 240, and rebuild the lines from the kept records
+// when the records are halved; they end with the same lines (checked before timing).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "support/textbook_wrap.h"
 #include "ui/controls/chat_his_box.h"
 
 namespace {
@@ -33,12 +37,71 @@ void BM_ChatHisBoxAddLines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kChatBenchLines);
 }
 
-void BM_BareVectorPush(benchmark::State& state) {
+// Plain vectors of records and lines, each halved at the limit, the lines wrapped by the textbook
+// wrap in the box's font and to the width its lines get.
+class TextbookHistory {
+public:
+    TextbookHistory(UIWindow& font, int width) : m_wrap(font), m_width(width) {}
+
+    void AddRecord(const std::string& text, uint32_t colour, const std::string& tag) {
+        if (m_records.size() >= kLimit) {
+            m_records.erase(m_records.begin(), m_records.end() - ptrdiff_t(m_records.size() / 2));
+            m_lines.clear();
+            for (const Line& record : m_records) AddWrapped(record.text, record.colour, record.tag);
+        }
+        m_records.push_back({text, colour, tag});
+    }
+    void AddWrapped(const std::string& text, uint32_t colour, const std::string& tag) {
+        m_wrapped.clear();
+        m_wrap.Wrap(text, m_wrapped, m_width);
+        for (std::string& piece : m_wrapped) {
+            if (m_lines.size() >= kLimit)
+                m_lines.erase(m_lines.begin(), m_lines.end() - ptrdiff_t(m_lines.size() / 2));
+            m_lines.push_back({std::move(piece), colour, tag});
+        }
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Line& line : m_lines) texts.push_back(line.text);
+        return texts;
+    }
+
+private:
+    static constexpr size_t kLimit = 240;
+    struct Line {
+        std::string text;
+        uint32_t colour;
+        std::string tag;
+    };
+    TextbookWrap m_wrap;
+    int m_width;
+    std::vector<Line> m_records, m_lines;
+    std::vector<std::string> m_wrapped;
+};
+
+void BM_TextbookHistoryAddLines(benchmark::State& state) {
     const std::vector<std::string> texts = ChatBenchTexts();
+    UIChatHisBox box;
+    box.Create(0, 0, 300, 140, 1);
+    for (const std::string& text : texts) {
+        box.AddRecord(text, 0x00FFFF, "");
+        box.AddWrappedText(text, 0x00FFFF, "");
+    }
+    // The box's lines leave room for its scroll bar.
+    const int width = box.GetWidth() - 16;
+    TextbookHistory check(box, width);
+    for (const std::string& text : texts) {
+        check.AddRecord(text, 0x00FFFF, "");
+        check.AddWrapped(text, 0x00FFFF, "");
+    }
+    if (check.Texts() != box.m_rows) return state.SkipWithError("the textbook history keeps other lines");
     for (auto _ : state) {
-        std::vector<std::string> lines;
-        for (const std::string& text : texts) lines.push_back(text);
-        benchmark::DoNotOptimize(lines.data());
+        TextbookHistory history(box, width);
+        for (const std::string& text : texts) {
+            history.AddRecord(text, 0x00FFFF, "");
+            history.AddWrapped(text, 0x00FFFF, "");
+        }
+        benchmark::DoNotOptimize(&history);
     }
     state.SetItemsProcessed(state.iterations() * kChatBenchLines);
 }
@@ -46,4 +109,4 @@ void BM_BareVectorPush(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChatHisBoxAddLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareVectorPush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextbookHistoryAddLines)->Unit(benchmark::kMillisecond);

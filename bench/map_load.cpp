@@ -1,9 +1,16 @@
 // Loading a 400 x 400 cell map (altitude, ground and world files) and a million height queries,
-// each next to its floor: a plain fread of the same bytes and a bilinear loop over a bare array.
+// each next to a textbook doing the same. Loading: both read the three files whole and take every
+// field, little-endian and bounds-checked, into the map's records (cells, texture names, light map
+// indices and blocks, surfaces, cubes, the world's header, models, sounds, effects and quad tree);
+// the textbook readers are plain structs filled by a cursor over an fread buffer. Queries: both
+// interpolate the cell's four corner heights bilinearly, the textbook over a bare array.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,6 +19,7 @@
 #include "res/altitude_res.h"
 #include "res/ground_res.h"
 #include "res/world_res.h"
+#include "support/byte_cursor.h"
 #include "support/common/temp_dir.h"
 #include "writers/altitude_writer.h"
 #include "writers/file_output.h"
@@ -115,22 +123,199 @@ void BM_LoadMap(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMap)->Unit(benchmark::kMillisecond);
 
-void BM_FreadMap(benchmark::State& state) {
-    const BenchMap& map = GetMap();
-    std::vector<char> buffer(map.bytes);
-    for (auto _ : state) {
-        for (const char* name : kNames) {
-            FILE* file = std::fopen((map.folder + "/data/" + name).c_str(), "rb");
-            if (!file) state.SkipWithError("open failed");
-            while (std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size()) {
+struct BareCell {
+    float h[4];
+    int32_t type;
+};
+struct BareSurface {
+    float u[4], v[4];
+    uint16_t texture, lightmap;
+    uint8_t colour[4];
+};
+struct BareCube {
+    float h[4];
+    int32_t top, front, side;
+};
+struct BareModel {
+    std::string name, fileName, nodeName;
+    int32_t animType, blockType;
+    float animSpeed, position[3], rotation[3], scale[3];
+};
+struct BareSound {
+    std::string name, waveName;
+    float position[3], volume, range, cycle;
+    int32_t width, height;
+};
+struct BareEffect {
+    std::string name;
+    float position[3], interval, params[4];
+    int32_t effectId;
+};
+struct BareMap {
+    std::vector<BareCell> cells;
+    std::vector<std::string> textures;
+    std::vector<std::array<int32_t, 4>> lightmapIndex;
+    std::vector<uint8_t> blocks;
+    std::vector<BareSurface> surfaces;
+    std::vector<BareCube> cubes;
+    std::string worldName, groundFile, attrFile, sourceFile;
+    float water[4], light[6];
+    int32_t waterType, waterCycle, lightAngles[2], bounds[4];
+    std::vector<BareModel> models;
+    std::vector<BareSound> sounds;
+    std::vector<BareEffect> effects;
+    std::vector<std::array<float, 12>> quadTree;
+};
+
+bool ReadBareAltitude(Cursor in, BareMap& map) {
+    if (!in.Take(4) || std::memcmp(in.at - 4, "DPAT", 4) != 0) return false;
+    in.Take(2);
+    const int32_t width = in.I32(), height = in.I32();
+    if (width < 0 || height < 0 || !in.Fits(int32_t(int64_t(width) * height), 20)) return false;
+    map.cells.resize(size_t(width) * size_t(height));
+    for (BareCell& cell : map.cells) {
+        in.Floats(cell.h, 4);
+        cell.type = in.I32();
+    }
+    return in.ok;
+}
+
+bool ReadBareGround(Cursor in, BareMap& map) {
+    if (!in.Take(4) || std::memcmp(in.at - 4, "DPGN", 4) != 0) return false;
+    in.U8();
+    const uint8_t minor = in.U8();
+    const int32_t width = in.I32(), height = in.I32();
+    in.F32();
+    const int32_t textures = in.I32(), nameLength = in.I32();
+    if (nameLength < 1 || !in.Fits(textures, size_t(nameLength))) return false;
+    map.textures.resize(size_t(textures));
+    for (std::string& name : map.textures) name = in.Text(size_t(nameLength));
+    const int32_t lightmaps = in.I32();
+    in.Take(12);
+    if (minor == 7) {
+        if (!in.Fits(lightmaps, 256)) return false;
+        const uint8_t* raw = in.Take(size_t(lightmaps) * 256);
+        map.blocks.assign(raw, raw + size_t(lightmaps) * 256);
+    } else {
+        if (!in.Fits(lightmaps, 16)) return false;
+        map.lightmapIndex.resize(size_t(lightmaps));
+        for (auto& index : map.lightmapIndex)
+            for (int32_t& block : index) block = in.I32();
+        const int32_t blocks = in.I32();
+        if (!in.Fits(blocks, 40)) return false;
+        const uint8_t* raw = in.Take(size_t(blocks) * 40);
+        map.blocks.assign(raw, raw + size_t(blocks) * 40);
+        for (const auto& index : map.lightmapIndex)
+            for (int32_t block : index)
+                if (block < 0 || block >= blocks) return false;
+    }
+    const int32_t surfaces = in.I32();
+    if (!in.Fits(surfaces, 40)) return false;
+    map.surfaces.resize(size_t(surfaces));
+    for (BareSurface& surface : map.surfaces) {
+        in.Floats(surface.u, 4);
+        in.Floats(surface.v, 4);
+        surface.texture = in.U16();
+        surface.lightmap = in.U16();
+        for (uint8_t& c : surface.colour) c = in.U8();
+        if (surface.texture >= textures) return false;
+    }
+    if (width < 0 || height < 0 || !in.Fits(int32_t(int64_t(width) * height), 28)) return false;
+    map.cubes.resize(size_t(width) * size_t(height));
+    for (BareCube& cube : map.cubes) {
+        in.Floats(cube.h, 4);
+        cube.top = in.I32();
+        cube.front = in.I32();
+        cube.side = in.I32();
+    }
+    return in.ok;
+}
+
+// The bench's world files are of version 2.1: every field of the header is there.
+bool ReadBareWorld(Cursor in, BareMap& map) {
+    if (!in.Take(4) || std::memcmp(in.at - 4, "DPSW", 4) != 0) return false;
+    const uint8_t major = in.U8(), minor = in.U8();
+    if (major != 2 || minor != 1) return false;
+    map.worldName = in.Text(40);
+    map.groundFile = in.Text(40);
+    map.attrFile = in.Text(40);
+    map.sourceFile = in.Text(40);
+    map.water[0] = in.F32();
+    map.waterType = in.I32();
+    in.Floats(map.water + 1, 3);
+    map.waterCycle = in.I32();
+    map.lightAngles[0] = in.I32();
+    map.lightAngles[1] = in.I32();
+    in.Floats(map.light, 6);
+    in.Take(4);
+    for (int32_t& b : map.bounds) b = in.I32();
+    const int32_t objects = in.I32();
+    if (!in.Fits(objects, 4)) return false;
+    for (int32_t i = 0; i < objects && in.ok; ++i) {
+        switch (in.I32()) {
+            case 1: {
+                BareModel& m = map.models.emplace_back();
+                m.name = in.Text(40);
+                m.animType = in.I32();
+                m.animSpeed = in.F32();
+                m.blockType = in.I32();
+                m.fileName = in.Text(80);
+                m.nodeName = in.Text(80);
+                in.Floats(m.position, 3);
+                in.Floats(m.rotation, 3);
+                in.Floats(m.scale, 3);
+                break;
             }
-            std::fclose(file);
+            case 2: in.Take(108); break;
+            case 3: {
+                BareSound& s = map.sounds.emplace_back();
+                s.name = in.Text(80);
+                s.waveName = in.Text(80);
+                in.Floats(s.position, 3);
+                s.volume = in.F32();
+                s.width = in.I32();
+                s.height = in.I32();
+                s.range = in.F32();
+                s.cycle = in.F32();
+                break;
+            }
+            case 4: {
+                BareEffect& e = map.effects.emplace_back();
+                e.name = in.Text(80);
+                in.Floats(e.position, 3);
+                e.effectId = in.I32();
+                e.interval = in.F32();
+                in.Floats(e.params, 4);
+                break;
+            }
+            default: break;
         }
-        benchmark::DoNotOptimize(buffer.data());
+    }
+    if (!in.Fits(1365, 48)) return false;
+    map.quadTree.resize(1365);
+    for (auto& node : map.quadTree) in.Floats(node.data(), 12);
+    return in.ok;
+}
+
+void BM_TextbookLoadMap(benchmark::State& state) {
+    const BenchMap& map = GetMap();
+    std::vector<uint8_t> buffer(map.bytes);
+    bool (*const readers[])(Cursor, BareMap&) = {ReadBareAltitude, ReadBareGround, ReadBareWorld};
+    for (auto _ : state) {
+        BareMap bare;
+        for (int i = 0; i < 3; ++i) {
+            FILE* file = std::fopen((map.folder + "/data/" + kNames[i]).c_str(), "rb");
+            if (!file) return state.SkipWithError("open failed");
+            const size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
+            std::fclose(file);
+            if (!readers[i](Cursor{buffer.data(), buffer.data() + size}, bare))
+                return state.SkipWithError("the textbook reader refused the file");
+        }
+        benchmark::DoNotOptimize(bare.cells.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * map.bytes));
 }
-BENCHMARK(BM_FreadMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextbookLoadMap)->Unit(benchmark::kMillisecond);
 
 void BM_GetHeight(benchmark::State& state) {
     const BenchMap& map = GetMap();
@@ -145,7 +330,7 @@ void BM_GetHeight(benchmark::State& state) {
 }
 BENCHMARK(BM_GetHeight)->Unit(benchmark::kMillisecond);
 
-// The same interpolation over a bare array of corner heights, with only the bounds test.
+// The textbook interpolation over a bare array of corner heights, with only the bounds test.
 void BM_BareBilinear(benchmark::State& state) {
     const BenchMap& map = GetMap();
     const float* corners = map.corners.data();

@@ -1,10 +1,12 @@
-// Wrapping 240 chat lines to a chat box's width with WrapTextToWidth, beside measuring each line's
-// width once: the wrap measures every character on its own, and this shows what that costs.
+// Wrapping 240 chat lines (colour codes and double-byte characters among them) to a chat box's
+// width: WrapTextToWidth beside the textbook greedy wrap of the same lines to the same width in the
+// same font, which gives the same lines (checked before timing).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "support/textbook_wrap.h"
 #include "ui/window.h"
 
 namespace {
@@ -37,18 +39,25 @@ void BM_WrapChatLines(benchmark::State& state) {
     state.counters["lines_out"] = double(wrapped.size());
 }
 
-void BM_MeasureChatLines(benchmark::State& state) {
+void BM_TextbookWrapChatLines(benchmark::State& state) {
     UIWindow window;
     window.Create(kWidth, 40);
     const std::vector<std::string> lines = ChatLines();
+    std::vector<std::string> wrapped, expected;
+    for (const std::string& line : lines) window.WrapTextToWidth(line.c_str(), expected, kWidth);
+    TextbookWrap wrap(window);
+    for (const std::string& line : lines) wrap.Wrap(line, wrapped, kWidth);
+    if (wrapped != expected) return state.SkipWithError("the textbook wrap gives other lines");
     for (auto _ : state) {
-        int total = 0;
-        for (const std::string& line : lines) total += window.GetTextWidth(line.c_str(), 0, 0, 12, 0);
-        benchmark::DoNotOptimize(total);
+        wrapped.clear();
+        TextbookWrap fresh(window);
+        for (const std::string& line : lines) fresh.Wrap(line, wrapped, kWidth);
+        benchmark::DoNotOptimize(wrapped.data());
     }
+    state.counters["lines_out"] = double(wrapped.size());
 }
 
 }  // namespace
 
 BENCHMARK(BM_WrapChatLines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MeasureChatLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextbookWrapChatLines)->Unit(benchmark::kMicrosecond);
