@@ -12,7 +12,8 @@
 #include "context/client_context.h"
 #include "context/id_classes.h"
 
-uint8_t g_statusRestoreCount = 0;
+CStaticObject<uint8_t> g_statusRestoreCountObject;
+constinit uint8_t& g_statusRestoreCount = g_statusRestoreCountObject.Object();
 
 namespace status_words {
 

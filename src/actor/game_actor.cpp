@@ -7,6 +7,7 @@
 #include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/actor_values.h"
 #include "actor/mercenary_ai.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-// Set once the radius script has failed: its box shows once, not on every later frame.
-bool g_radiusScriptFailed = false;
+constinit bool& g_radiusScriptFailed = g_actorValuesObject.Object().radiusScriptFailed;
 
 template <typename Window>
 void RemoveWindow(Window*& window) {

@@ -83,7 +83,7 @@ int L_AiTraceAI(lua_State* L) {
 
 int L_AiTraceValue(lua_State* L) {
     const char* text = luaL_checklstring(L, 1, nullptr);
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text), 0x00FFFF, 4, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text, 0x00FFFF, 4, 0);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actor/actor_values.h"
 #include "actor/pc_draw_frame.h"
 #include "actor/pc_scripts.h"
 #include "context/client_context.h"
@@ -11,12 +12,7 @@
 
 namespace {
 
-// Shared by every character and kept between draws, as the accessories of the next character drawn
-// before its own head follow the last head placed.
-struct HeadOffset {
-    int32_t x = 0, y = 0;
-};
-HeadOffset g_headOffset;
+constinit HeadOffset& g_headOffset = g_actorValuesObject.Object().headOffset;
 
 constexpr int32_t kFloatingJobFirst = 4046, kFloatingJobLast = 4048;
 // Near cameras separate the head and accessories by small steps.

@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 
+#include "actor/actor_values.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "core/lua_host.h"
@@ -13,8 +14,8 @@ constexpr const char* kNames[] = {"GetBodySprEditInfo", "GetHeadSprEditInfo", "G
                                   "DrawOnTop"};
 static_assert(std::size(kNames) == size_t(PcScript::Count));
 
-// The script state on which each question failed.
-const lua_State* g_failedOn[size_t(PcScript::Count)] = {};
+constinit std::array<const lua_State*, size_t(PcScript::Count)>& g_failedOn =
+    g_actorValuesObject.Object().pcScriptFailedOn;
 
 }  // namespace
 

@@ -3,4 +3,8 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_statusRestoreCount;
+#include "core/static_object.h"
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<uint8_t> g_statusRestoreCountObject;
+extern uint8_t& g_statusRestoreCount;

@@ -18,6 +18,11 @@ public:
     virtual void ProcessFrame(int flag);
     // Some messages answer with a pointer, so the answer is as wide as one.
     virtual intptr_t SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4);
+    // A message whose first value is a text, so no caller turns the text's address into a number.
+    intptr_t SendText(int message, const char* text, intptr_t arg2 = 0, intptr_t arg3 = 0,
+                      intptr_t arg4 = 0) {
+        return SendMsg(message, reinterpret_cast<intptr_t>(text), arg2, arg3, arg4);
+    }
     virtual void OnChangeState(int state);
 
     int ShowBalloonText(const std::string& text, int x, int y, uint32_t colour);

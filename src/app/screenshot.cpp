@@ -101,7 +101,7 @@ void CMode::ProcessScreenShot() {
                        (asBmp ? g_sceneRendererState.renderer->SaveScreenshotBmp(name.c_str(), logo)
                               : g_sceneRendererState.renderer->SaveScreenshotJpeg(name.c_str(), logo));
     const std::string text = name + (saved ? " is Saved." : " could not be saved.");
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text.c_str()),
-                        saved ? kSavedColor : kFailedColor, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), saved ? kSavedColor : kFailedColor, 0,
+                         0);
     m_screenShotCaption.clear();
 }

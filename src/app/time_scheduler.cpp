@@ -74,8 +74,7 @@ void CPartialShutDownSchedule::Process(int32_t now) {
 void CPartialShutDownSchedule::SendNotice(const std::string& text) {
     // Chat texts hold at most 255 characters.
     const std::string notice = text.substr(0, 255);
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(notice.c_str()), 0xFFFF, 0,
-                        0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, notice.c_str(), 0xFFFF, 0, 0);
 }
 
 CTimeScheduler::CTimeScheduler() : m_valid(true) {}

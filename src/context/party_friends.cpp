@@ -147,7 +147,7 @@ void CPartyFriends::SendHiToFriends(const char* text) {
     const std::string message = std::string("(Hi) ") + (text ? text : "*^_^*");
     for (const Member& m : m_friendList) {
         if (g_clientContext.Owners().setChatText) g_clientContext.Owners().setChatText(message);
-        SendMsgToCurrentMode(kWhisperModeMessage, reinterpret_cast<intptr_t>(m.name.c_str()), 0, 0, 0);
+        SendTextToCurrentMode(kWhisperModeMessage, m.name.c_str());
         if (uint8_t* pending = g_clientContext.Owners().pendingWhispers)
             *pending = std::min<uint8_t>(static_cast<uint8_t>(*pending + 1), kMostPendingWhispers);
     }

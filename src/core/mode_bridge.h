@@ -15,5 +15,9 @@ void SetModeHooks(const ModeHooks& hooks);
 // The current mode's answer to the message, as wide as a pointer (some answers are addresses); 0
 // while no mode runs.
 intptr_t SendMsgToCurrentMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4);
+// The same with a text as the only value, so no caller turns the text's address into a number.
+inline intptr_t SendTextToCurrentMode(int message, const char* text) {
+    return SendMsgToCurrentMode(message, reinterpret_cast<intptr_t>(text), 0, 0, 0);
+}
 // Whether the current mode is the game mode.
 bool IsGameModeRunning();

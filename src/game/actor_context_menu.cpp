@@ -50,12 +50,11 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
     const uint32_t actor = mode.m_menuActorId;
     const auto id = static_cast<intptr_t>(actor);
     const std::string name = mode.GetActorName(actor);
-    const auto nameArg = reinterpret_cast<intptr_t>(name.c_str());
     switch (mode.m_menuCommands[static_cast<size_t>(m.a1)]) {
         case 4:
             if (g_clientContext.PlayerStatus().m_effectState != 2) mode.SendMsg(kTradeMsg, id, 0, 0, 0);
             break;
-        case 5: mode.SendMsg(kPartyInviteMsg, nameArg, 0, 0, 0); break;
+        case 5: mode.SendText(kPartyInviteMsg, name.c_str(), 0, 0, 0); break;
         case 10: UIWindowMgr::Send0x875Request(name); break;
         case 11:
             if (const auto found = g_windowMgr.m_whisperWnds.find(mode.m_menuText);
@@ -82,7 +81,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             const bool friendName = g_clientContext.PartyFriends().HasFriendName(name);
             const bool ownName = name == mode.GetActorName(g_clientContext.PlayerStatus().m_accountId);
             const char* kind = friendName ? GetMsgStr(kFriendKindText) : ownName ? "GuildMember" : nullptr;
-            g_windowMgr.SendMsg(kMgrOpenWhisper, nameArg, reinterpret_cast<intptr_t>(kind), 0, 0);
+            g_windowMgr.OpenWhisperWnd(name.c_str(), kind);
             break;
         }
         case 21: UIWindowMgr::Send0x875Request(mode.m_menuText); break;

@@ -34,9 +34,7 @@ constexpr uint32_t kTooFastColour = 0x6E96FF, kPrayerRed = 0x0000FF;
 constexpr int kFirstPrayerMsg = 790, kThirdPrayerMsg = 793, kPrayerRefusedMsg = 2015;
 constexpr int kPlayerBusyState = 3;
 
-void ChatLine(const char* text, uint32_t colour) {
-    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
-}
+void ChatLine(const char* text, uint32_t colour) { g_windowMgr.SendText(kMgrChatLine, text, colour, 0, 0); }
 
 // The input as it will be sent: empty when the player's state forbids chat. Listed words are
 // masked, and the input line shows the masked text.

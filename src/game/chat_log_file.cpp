@@ -12,13 +12,15 @@
 #include "platform/file_io.h"
 #include "platform/fs.h"
 
+CStaticObject<std::string> g_chatLogPathObject;
+
 namespace {
 
 constexpr int kLogAdminKind = 7;
 // Numbers beyond three digits would change the names' form; past it no new log is chosen.
 constexpr int kLastLogNumber = 999;
 
-std::string g_chatLogPath;
+constinit std::string& g_chatLogPath = g_chatLogPathObject.Object();
 
 bool MayLogChat() { return g_clientContext.PlayerStatus().IsListedAdministrator(kLogAdminKind); }
 

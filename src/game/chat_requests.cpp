@@ -166,8 +166,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
             if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
                 const std::string line =
                     FormatCheckedMsg(GetMsgStr(m.a2 == 0 ? kLogoutMsg : kLoginMsg), {m.a1 ? Text(m.a1) : ""});
-                g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(line.c_str()), kLoginOutColour,
-                                    4, 0);
+                g_windowMgr.SendText(kMgrChatLine, line.c_str(), kLoginOutColour, 4, 0);
             }
             break;
         case 142: {
@@ -206,8 +205,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
             const std::string name = NameField(m.a1);
             SendName(0x0213, name);
             const std::string line = "[ " + name + " ]";
-            g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(line.c_str()), kFoundNameColour, 0,
-                                0);
+            g_windowMgr.SendText(kMgrChatLine, line.c_str(), kFoundNameColour, 0, 0);
             break;
         }
         case 179: SendName(0x0212, NameField(m.a1)); break;

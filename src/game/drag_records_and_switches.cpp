@@ -76,8 +76,7 @@ bool CGameMode::IsRepeatedChat(int count) {
         g_serviceSettings.serviceType == kNoRepeatService || count < 2)
         return false;
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kRepeatedChatMsg)), 0x0000FF, 0,
-                        0);
+    g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kRepeatedChatMsg), 0x0000FF, 0, 0);
     m_lastChatText.clear();
     return true;
 }

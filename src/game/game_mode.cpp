@@ -141,9 +141,8 @@ void CGameMode::OnInit(const char* mapName) {
     std::fill(std::begin(m_headShakeTimes), std::end(m_headShakeTimes), 0u);
     if (g_clientContext.GameOptionFlags().m_isAutoSaveChat &&
         g_clientContext.PlayerStatus().IsListedAdministrator(kAdminListKind))
-        g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                            reinterpret_cast<intptr_t>("Now Auto chat Save System is ENABLED."),
-                            kChatLineColour, 0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, "Now Auto chat Save System is ENABLED.",
+                             kChatLineColour, 0, 0);
     g_clientContext.ResourceNames().ScaleMapPositions();
     if (g_clientContext.ItemLists().GetCashCategoryCount(0) == 0) {
         PacketBuilder request(kCashCategoriesRequest, 2);

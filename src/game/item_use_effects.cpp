@@ -25,8 +25,7 @@ constexpr int kSealLineKind = 7;
 void ShowSealLine(const CGameActor& player) {
     const int32_t job = player.GetEffectiveJob();
     const int text = job >= kSealJobFirst && job <= kSealJobLast ? kSealTextInJob : kSealText;
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(text)),
-                        kSealLineColour, kSealLineKind, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(text), kSealLineColour, kSealLineKind, 0);
 }
 
 // Takes off the running copies of the effect; stops when a removal takes none away.

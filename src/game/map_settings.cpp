@@ -143,8 +143,7 @@ void CGameMode::ApplyMapSettings() {
             SendMsg(kFriendListMsg, 0, 0, 0, 0);
         }
         g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-        g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kWelcomeMsg)), kWelcomeColour,
-                            0, 0);
+        g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kWelcomeMsg), kWelcomeColour, 0, 0);
     }
     g_clientContext.StateResets().ClearMapLists();
     ShowTipOfTheDayOnce();

@@ -86,7 +86,7 @@ void CGameMode::ShowPendingOnlineNotice(uint32_t characterId, const std::string&
     if (found == m_pendingOnlineNotices.end()) return;
     const int32_t online = found->second;
     m_pendingOnlineNotices.erase(found);
-    SendMsg(game_ids::kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    SendText(game_ids::kOnlineNoticeMsg, name.c_str(), online, 0, 0);
 }
 
 uint32_t CGameMode::FindActorIdByName(const std::string& name) const {

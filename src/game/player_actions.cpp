@@ -51,8 +51,7 @@ bool CGameMode::CheckOverweight() {
     const uint64_t percent = uint64_t{status.m_weight} * 100 / std::max<uint32_t>(status.m_maxWeight, 1);
     if (percent < kOverweightPercent) return false;
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(kOverweightMsg)),
-                        kOverweightColour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kOverweightMsg), kOverweightColour, 0, 0);
     return true;
 }
 

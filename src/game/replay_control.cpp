@@ -94,8 +94,7 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
             std::string line =
                 platform::fs::CurrentDirectory() + "/" + path + GetMsgStr(kReplayRecordSavedText);
             if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
-            g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(line.c_str()),
-                                kReplayChatColour, 0, 0);
+            g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kReplayChatColour, 0, 0);
             break;
         }
         case kReplayPlayMsg:
@@ -155,9 +154,8 @@ void StartReplayRecording(CGameMode& mode) {
             g_windowMgr.ErrorMsg(GetMsgStr(kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                        reinterpret_cast<intptr_t>(GetMsgStr(kReplayRecordStartText)), kReplayChatColour, 0,
-                        0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kReplayRecordStartText), kReplayChatColour,
+                         0, 0);
     replay.SetMode(CReplayMgr::kRecording);
 
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {

@@ -10,7 +10,7 @@
 inline constexpr uint32_t kRequestRed = 0x0000FF;
 
 inline void ChatLineOfText(const char* text, uint32_t colour, int kind = 0) {
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text, colour, kind, 0);
 }
 inline void ChatLineInRed(int msgNumber, int kind = 0) {
     ChatLineOfText(GetMsgStr(msgNumber), kRequestRed, kind);

@@ -73,7 +73,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             mode.m_uiBusyA = 0;
             for (int id : m.msg == 40 ? std::span<const int>(kShopWnds) : std::span<const int>(kVendingWnds))
                 g_windowMgr.DeleteWindow(id);
-            if (m.msg == 40) mode.SendMsg(100, reinterpret_cast<intptr_t>(""), -1, 0, 0);
+            if (m.msg == 40) mode.SendText(100, "", -1, 0, 0);
             return 0;
         case 250: {
             const std::vector<InventoryItem>& list = lists.m_purchaseList;

@@ -96,8 +96,7 @@ void ShowPosition(CGameMode& game) {
     ClearChatLine();
     ShowChatNotice(text.c_str());
     if (g_serviceSettings.serviceType != 10)
-        g_windowMgr.SendMsg(window_mgr_msgs::kMgrOtherKindChatLine, reinterpret_cast<intptr_t>(text.c_str()),
-                            kNoticeColour, 0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrOtherKindChatLine, text.c_str(), kNoticeColour, 0, 0);
 }
 
 void SetVolume(int talkType, const std::string& text) {

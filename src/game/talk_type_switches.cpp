@@ -87,7 +87,7 @@ void BeforeNotice(CGameMode& game, int talkType, bool on) {
 }  // namespace
 
 void ShowChatNotice(const char* text, uint32_t colour) {
-    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
+    g_windowMgr.SendText(kMgrChatLine, text, colour, 0, 0);
 }
 void ShowMsgNotice(int msgNumber, uint32_t colour) { ShowChatNotice(GetMsgStr(msgNumber), colour); }
 void ClearChatLine() { g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0); }

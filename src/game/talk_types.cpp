@@ -92,15 +92,13 @@ intptr_t Number(const std::string& text) {
     return std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
 }
 
-intptr_t Address(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
-
 void RunForward(CGameMode& game, const Forward& f, const TalkArgs& args) {
     const std::string* t = args.text;
     switch (f.fill) {
         case Fill::None: game.SendMsg(f.message, 0, 0, 0, 0); break;
         case Fill::Value: game.SendMsg(f.message, f.value, 0, 0, 0); break;
-        case Fill::Text: game.SendMsg(f.message, Address(t[0]), 0, 0, 0); break;
-        case Fill::TextN2N3: game.SendMsg(f.message, Address(t[0]), Number(t[1]), Number(t[2]), 0); break;
+        case Fill::Text: game.SendText(f.message, t[0].c_str(), 0, 0, 0); break;
+        case Fill::TextN2N3: game.SendText(f.message, t[0].c_str(), Number(t[1]), Number(t[2]), 0); break;
         case Fill::N1N2N3: game.SendMsg(f.message, Number(t[0]), Number(t[1]), Number(t[2]), 0); break;
         case Fill::N1: game.SendMsg(f.message, Number(t[0]), 0, 0, 0); break;
         case Fill::MinusN1: game.SendMsg(f.message, -Number(t[0]), 0, 0, 0); break;
@@ -150,7 +148,7 @@ void SendTypedLine(CGameMode& game, int talkType) {
 
 void RunRepeated(CGameMode& game, std::initializer_list<const char*> words, int times) {
     for (int i = 0; i < times; ++i)
-        for (const char* word : words) game.SendMsg(91, reinterpret_cast<intptr_t>(word), 0, 0, 0);
+        for (const char* word : words) game.SendText(91, word, 0, 0, 0);
 }
 
 // The table's talk types; false for the others.

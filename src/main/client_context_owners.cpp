@@ -53,7 +53,7 @@ void SetChatText(const std::string& text) { g_windowMgr.m_chatText = text; }
 
 // The window manager's chat-line message.
 void ShowChatLine(const char* text, uint32_t colour) {
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text, colour, 0, 0);
 }
 
 void SetPendingStatRaise(int stat, uint8_t count) {
@@ -85,7 +85,7 @@ int WindowAnswer(int id, int message) {
 void InvalidateDataWindows() { g_windowMgr.InvalidateDataWindows(); }
 const std::string& GetProgramKey() { return g_clientInfoValues.regPath; }
 void ShowChatLineOfKind(const char* text, uint32_t colour, int kind) {
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text, colour, kind, 0);
 }
 
 CGameActor* FindGameActor(uint32_t id) {

@@ -187,7 +187,7 @@ bool UIPictureExists(const char* name) {
 
 void WriteChatLine(const char* text, uint32_t colour, int kind) {
     if (g_windowMgrObject.IsBuilt())
-        g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text, colour, kind, 0);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <iterator>
 
+#include "actor/actor_values.h"
 #include "actor/darkness_flag.h"
 #include "actor/input_keys.h"
+#include "actor/status_restore.h"
 #include "app/bgm_fade_threads.h"
 #include "app/client_info.h"
 #include "app/key_script.h"
@@ -39,7 +41,9 @@
 #include "data/town_info_mgr.h"
 #include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/effect_mgr.h"
+#include "effect/framework/effect_values.h"
 #include "effect/weather_mgr.h"
+#include "game/chat_log_file.h"
 #include "game/game_frame_state.h"
 #include "game/game_input_state.h"
 #include "game/game_load_objects.h"
@@ -50,6 +54,7 @@
 #include "math/trig_tables.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
+#include "net/start_wait.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/navigation/navi_mgr.h"
@@ -184,6 +189,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_replayMgrObject>("replay manager"),
     SingletonSlot<CReassemblyPacketMgr>("packet reassembly"),
     Slot<g_connectionObject>("connection"),
+    Slot<g_isAwaitingAccountIdObject>("greeting wait"),
     SingletonSlot<CItemInfoMgr>("item information"),
     Slot<g_clientContextObject>("client context"),
     Slot<g_soundEffectOptionObject>("sound-effects option"),
@@ -198,6 +204,8 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_cameraSettingsObject>("camera"),
     Slot<g_actorPickRootObject>("actor pick root"),
     Slot<g_darknessFlagObject>("darkness flag"),
+    Slot<g_actorValuesObject>("actor values"),
+    Slot<g_statusRestoreCountObject>("status restore count"),
     Slot<g_isShiftHeldObject>("modifier keys"),
     Slot<g_shopCheckBoxFlagObject>("shop check box"),
     Slot<g_stateTimerValuesObject>("state timers"),
@@ -206,6 +214,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_guildInfoObject>("guild information"),
     Slot<g_guildTipListObject>("guild tips"),
     Slot<g_itemTextTablesObject>("item text tables"),
+    Slot<g_effectValuesObject>("effect values"),
     Slot<g_weatherMgrObject>("weather manager"),
     {"navigation", &BuildNavigation, &DestroyNavigation},
     Slot<g_entryQueueMapObject>("entry-queue map"),
@@ -213,6 +222,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_gameLoadObjectsObject>("game mode lists"),
     Slot<g_gameFrameStateObject>("game frame values"),
     Slot<g_gameInputStateObject>("game input values"),
+    Slot<g_chatLogPathObject>("chat log path"),
     Slot<g_communityLoadObjectsObject>("community window lists"),
     Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),
     // The singletons of start-up, in the order it names them.

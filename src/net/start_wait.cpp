@@ -1,4 +1,5 @@
 // The shared wait for a fresh leg's greeting.
 #include "net/start_wait.h"
 
-bool g_isAwaitingAccountId = false;
+CStaticObject<bool> g_isAwaitingAccountIdObject;
+constinit bool& g_isAwaitingAccountId = g_isAwaitingAccountIdObject.Object();

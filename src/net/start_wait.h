@@ -2,4 +2,8 @@
 // login and the game mode share it.
 #pragma once
 
-extern bool g_isAwaitingAccountId;
+#include "core/static_object.h"
+
+// Built and destroyed by the static-object list.
+extern CStaticObject<bool> g_isAwaitingAccountIdObject;
+extern bool& g_isAwaitingAccountId;

@@ -134,6 +134,15 @@ struct UIServices {
     intptr_t SendModeMsg(int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) const {
         return sendModeMsg ? sendModeMsg(msg, v1, v2, v3, v4) : 0;
     }
+    // A mode message whose first value is a text, so no caller turns the text's address into a number.
+    intptr_t SendModeText(int msg, const char* text, intptr_t v2 = 0, intptr_t v3 = 0,
+                          intptr_t v4 = 0) const {
+        return SendModeMsg(msg, reinterpret_cast<intptr_t>(text), v2, v3, v4);
+    }
+    // The same with the text second.
+    intptr_t SendModeText(int msg, intptr_t v1, const char* text, intptr_t v3 = 0, intptr_t v4 = 0) const {
+        return SendModeMsg(msg, v1, reinterpret_cast<intptr_t>(text), v3, v4);
+    }
     void QuitProgram() const { Call(quitProgram); }
     void PlayOpeningMovie() const { Call(playOpeningMovie); }
     void OpenRegistrationPage() const { Call(openRegistrationPage); }

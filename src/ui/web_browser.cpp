@@ -64,7 +64,7 @@ CWebBrowser* UIWindowMgr::MakePopupBrowser(int width, int height) {
             chat->SetShow(1);
             chat->SendMsg(nullptr, kBrowserChatShownMsg, 0, 0, 0, 0);
         }
-        SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kBrowserLimitMsg)), kBrowserLimitColour, 0, 0);
+        SendText(1, GetMsgStr(kBrowserLimitMsg), kBrowserLimitColour, 0, 0);
         return nullptr;
     }
     return MakeBrowser(width, height);

@@ -97,8 +97,7 @@ int FactoryShownState(int id) {
 
 void ShowFactoryChatLine(int msgNumber) {
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(msgNumber)),
-                        kFactoryChatLineColour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msgNumber), kFactoryChatLineColour, 0, 0);
 }
 
 }  // namespace

@@ -205,6 +205,10 @@ public:
     // and whisper windows; 1 only for message 14 when a whisper window was made. text is a CP949
     // text's address (a number for message 4).
     int SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, intptr_t val3);
+    // A message whose first value is a text, so no caller turns the text's address into a number.
+    int SendText(int msg, const char* text, intptr_t val1 = 0, intptr_t val2 = 0, intptr_t val3 = 0) {
+        return SendMsg(msg, reinterpret_cast<intptr_t>(text), val1, val2, val3);
+    }
     // A whisper arrived: opens its window as the options say; false for the player's own name.
     bool OnWhisperReceived(const char* name, const char* text, uint32_t colour);
     void RegisterWhisperWnd(const std::string& name, UIWindow* window);

@@ -63,8 +63,7 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     bool opened = false;
     if (isFriend) {
         if (context.Options().m_isShowWhisperWnd_Friend)
-            opened = SendMsg(14, reinterpret_cast<intptr_t>(name),
-                             reinterpret_cast<intptr_t>(GetMsgStr(kWhisperFriendSuffixMsg)), 0, 0) == 1;
+            opened = OpenWhisperWnd(name, GetMsgStr(kWhisperFriendSuffixMsg)) == 1;
     } else if (context.Options().m_isShowWhisperWnd) {
         const char* suffix = nullptr;
         if (context.StateResets().IsMemberOrMasterName(sender)) {
@@ -74,10 +73,9 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
             const int warning = context.PartyFriends().IsLookalikeFriendName(sender)  ? kLookalikeFriendMsg
                                 : context.StateResets().IsLookalikeMemberName(sender) ? kLookalikeMemberMsg
                                                                                       : 0;
-            if (warning)
-                SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(warning)), kWhisperWarningColour, 0, 0);
+            if (warning) SendText(1, GetMsgStr(warning), kWhisperWarningColour, 0, 0);
         }
-        opened = SendMsg(14, reinterpret_cast<intptr_t>(name), reinterpret_cast<intptr_t>(suffix), 0, 0) == 1;
+        opened = OpenWhisperWnd(name, suffix) == 1;
     }
     if (opened) {
         const char* newMessageSound = "..\\..\\BGM\\Msg_NewMsg.wav";

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actor/player.h"
+#include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "math/trig_tables.h"
 #include "platform/clock.h"

@@ -95,7 +95,7 @@ TEST_F(ModeHostTest, QuitFlagAndUnknownModesEndTheHost) {
 
 TEST(ModeBase, ScreenshotMessageKeepsTheCaptionWhenNoneIsGiven) {
     CMode mode;
-    mode.SendMsg(68, reinterpret_cast<intptr_t>("first"), 0, 0, 0);
+    mode.SendText(68, "first", 0, 0, 0);
     mode.m_screenShotRequest = 0;
     EXPECT_EQ(mode.SendMsg(68, 0, 0, 0, 0), 0);
     EXPECT_EQ(mode.m_screenShotRequest, 1);

@@ -31,7 +31,7 @@ protected:
         Friends().m_refuseFriendRequests = 0;
         // The shell's route for the context's chat lines.
         g_clientContext.Owners().showChatLineOfKind = [](const char* text, uint32_t colour, int kind) {
-            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, 0);
+            g_windowMgr.SendText(1, text, colour, kind, 0);
         };
     }
     void TearDown() override {

@@ -69,7 +69,7 @@ protected:
     }
     // The request the server's packet leaves, applied as one frame does.
     UIIllustWnd* Request(int position, const char* name) {
-        Game().SendMsg(100, reinterpret_cast<intptr_t>(name), position, 0, 0);
+        Game().SendText(100, name, position, 0, 0);
         Game().PlaceIllustration();
         return dynamic_cast<UIIllustWnd*>(g_windowMgr.GetWindow(78));
     }

@@ -77,7 +77,7 @@ TEST_F(MapLeg, ItemSkillPartyAndWalkRequestsReachTheMapServerWithTheirLengths) {
     testing_support::StageClock::now += 5000;
     stage.game.SendMsg(87, 3, 0x10, 0, 0);
     stage.game.SendMsg(69, 28, 0x77, 2, 0);
-    stage.game.SendMsg(59, reinterpret_cast<intptr_t>("Quillon"), 0, 0, 0);
+    stage.game.SendText(59, "Quillon", 0, 0, 0);
     stage.game.SendMsg(138, 61, 47, 0, 0);
     const std::pair<uint16_t, size_t> expected[] = {{0x0998, 8}, {0x083C, 10}, {0x0870, 26}, {0x0437, 5}};
     // The requests reach the peer in order, after the map's own; the bytes may come in more than one go.

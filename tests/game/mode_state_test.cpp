@@ -156,10 +156,10 @@ TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
     game.RemovePickRequest(9);
     EXPECT_EQ(game.m_pickRequests, (std::list<uint32_t>{8, 9}));
 
-    game.SendMsg(100, reinterpret_cast<intptr_t>("npc_face"), 2, 0, 0);
+    game.SendText(100, "npc_face", 2, 0, 0);
     EXPECT_EQ(game.m_illustName, "npc_face.bmp");
     EXPECT_EQ(game.m_illustPosition, 2);
-    game.SendMsg(100, reinterpret_cast<intptr_t>("npc_face.BMP"), 1, 0, 0);
+    game.SendText(100, "npc_face.BMP", 1, 0, 0);
     EXPECT_EQ(game.m_illustName, "npc_face.BMP");
 
     game.m_hoverActorId = game.m_targetActorId = 5;
@@ -269,7 +269,7 @@ TEST_F(EnteredModeState, TheContextMenuRunsTheChosenCommandOnItsActor) {
     EXPECT_EQ(m_packets->packets.size(), 1u);
     g_windowMgr.DestroyWindowNow(storage);
 
-    Game().SendMsg(101, reinterpret_cast<intptr_t>("Whisperer"), 0, 0, 0);
+    Game().SendText(101, "Whisperer", 0, 0, 0);
     EXPECT_EQ(Game().m_menuText, "Whisperer");
     EXPECT_EQ(Game().m_menuCommands, (std::vector<int32_t>{11, 21}));
 }

@@ -3,7 +3,6 @@
 
 #include "core/msg_string_table.h"
 #include "net/connection.h"
-#include "net/start_wait.h"
 #include "recording_actor.h"
 #include "world/world.h"
 
@@ -11,7 +10,6 @@ namespace game_test {
 
 void PacketPump::SetUp() {
     FreshStateTest::SetUp();
-    g_isAwaitingAccountId = false;
     CGameMode::s_lastWarnedHours = 0;
     m_stage.emplace();
     std::string table;
@@ -28,7 +26,6 @@ void PacketPump::TearDown() {
     m_stage.reset();
     GetConnection()->Disconnect();
     GetConnection()->ResetQueues();
-    g_isAwaitingAccountId = false;
     FreshStateTest::TearDown();
 }
 

@@ -134,8 +134,8 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     ASSERT_TRUE(ReachState(kStateLoginDecision));
     EXPECT_NE(g_windowMgr.GetWindow(3), nullptr) << "no login data: the login window";
     // What the login window's Connect sends.
-    m_mode.SendMsg(10007, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
-    m_mode.SendMsg(10008, reinterpret_cast<intptr_t>("demo"), 0, 0, 0);
+    m_mode.SendText(10007, "demo", 0, 0, 0);
+    m_mode.SendText(10008, "demo", 0, 0, 0);
     m_mode.SendMsg(10000, 0, 0, 0, 0);
     ASSERT_TRUE(ReachState(kStateCharServerList));
     EXPECT_EQ(U32(account->Received(), 2), 9u) << "the connection's version";
@@ -192,7 +192,7 @@ TEST_F(StateTest, CreationDeletionAndZones) {
     EXPECT_EQ(m_mode.m_charCount, 3);
 
     g_clientContext.LoginValues().m_selectedSlot = 4;
-    m_mode.SendMsg(10012, reinterpret_cast<intptr_t>("answer"), 0, 0, 0);
+    m_mode.SendText(10012, "answer", 0, 0, 0);
     m_mode.SendMsg(0, 10010, 0, 0, 0);
     ASSERT_TRUE(ReachState(kStateDeleteRequest));
     ASSERT_TRUE(ReachState(kStateCharList));

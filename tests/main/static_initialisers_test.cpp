@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_values.h"
+#include "actor/status_restore.h"
 #include "app/client_info.h"
 #include "app/markup_tags.h"
 #include "app/time_scheduler.h"
@@ -25,10 +27,14 @@
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "data/item_info_mgr.h"
+#include "effect/framework/effect_math.h"
 #include "effect/framework/effect_mgr.h"
+#include "effect/framework/effect_values.h"
 #include "effect/weather_mgr.h"
+#include "game/chat_log_file.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
+#include "net/start_wait.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/game_folder.h"
@@ -155,6 +161,14 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     g_sceneRendererState.renderer =
         new CSceneRenderer(4, nullptr);  // the list deletes a renderer left behind
     GetConnection()->SetHoldSends(true);
+    g_isAwaitingAccountId = true;
+    g_statusRestoreCount = 2;
+    g_actorValuesObject.Object().headOffset = {3, 4};
+    g_actorValuesObject.Object().radiusScriptFailed = true;
+    g_spriteDepthSlope = 0;
+    g_primLimitsBroken = 5;
+    SeedEffectRand(99);
+    g_chatLogPathObject.Object() = "Chat\\Chat.txt";
     CTimeScheduler* const scheduler = CTimeScheduler::GetInstance();
     ASSERT_NE(scheduler, nullptr);
     DestroyStaticObjects();
@@ -174,6 +188,17 @@ TEST_F(StaticObjectsTest, RebuiltObjectsStartEmpty) {
     EXPECT_EQ(g_soundEffectOption.isSoundOn, 1);
     EXPECT_EQ(g_sceneRendererState.renderer, nullptr);
     EXPECT_FALSE(GetConnection()->m_holdSends);
+    EXPECT_FALSE(g_isAwaitingAccountId);
+    EXPECT_EQ(g_statusRestoreCount, 0);
+    EXPECT_EQ(g_actorValuesObject.Object().headOffset.x, 0);
+    EXPECT_EQ(g_actorValuesObject.Object().headOffset.y, 0);
+    EXPECT_FALSE(g_actorValuesObject.Object().radiusScriptFailed);
+    EXPECT_EQ(g_spriteDepthSlope, 0.16f);
+    EXPECT_EQ(g_primLimitsBroken, 0);
+    const int firstDraw = EffectRand();
+    SeedEffectRand(1);
+    EXPECT_EQ(EffectRand(), firstDraw) << "the effects' sequence starts from seed 1 again";
+    EXPECT_TRUE(GetChatLogPath().empty());
     EXPECT_NE(CTimeScheduler::GetInstance(), nullptr);
     EXPECT_EQ(GetPacketLengthTable().GetLength(0x7FFF).first, -1);
     EXPECT_GE(CResourceCache::GetInstance().GetTypeIndex("spr"), 0);  // the prototypes stay registered

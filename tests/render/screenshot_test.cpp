@@ -255,7 +255,7 @@ TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
     g_clientContext.LoginValues().m_serverName = "World:2";
     g_displayDevice.Clear(0xFF000000);
     CMode mode;
-    mode.SendMsg(68, reinterpret_cast<intptr_t>("a/b"), 0, 0, 0);
+    mode.SendText(68, "a/b", 0, 0, 0);
     mode.ProcessScreenShot();
 
     const std::string path = dir / "ScreenShot/a_bscreenWorld_2000.jpg";

@@ -46,9 +46,7 @@ protected:
         g_windowMgr.RegisterWindow(1, chat);
         return chat;
     }
-    int Send(int msg, const char* text, intptr_t v1 = 0) {
-        return g_windowMgr.SendMsg(msg, reinterpret_cast<intptr_t>(text), v1, 0, 0);
-    }
+    int Send(int msg, const char* text, intptr_t v1 = 0) { return g_windowMgr.SendText(msg, text, v1, 0, 0); }
     UIWhisperWnd* Whisper(const std::string& name) {
         auto it = g_windowMgr.m_whisperWnds.find(name);
         return it == g_windowMgr.m_whisperWnds.end() ? nullptr : static_cast<UIWhisperWnd*>(it->second);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actor/game_object.h"
+#include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "math/picking.h"
 #include "math/trig_tables.h"
@@ -89,7 +90,6 @@ TEST_F(View, PublishesTheSpriteScales) {
     EXPECT_EQ(g_projectionValues.spriteScaleX, 0.0f);
     EXPECT_NEAR(g_projectionValues.spriteScaleY, 0.16f, 1e-6f);
     EXPECT_EQ(g_spriteDepthSlope, 0.0f) << "the effects' sprite depth slope follows";
-    g_spriteDepthSlope = 0.16f;
 }
 
 TEST_F(View, EyeStaysAboveTheAttributeGround) {

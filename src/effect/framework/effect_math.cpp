@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "effect/framework/effect_values.h"
+
 namespace {
 
-uint32_t g_randState = 1;
+constinit uint32_t& g_randState = g_effectValuesObject.Object().randState;
 
 }  // namespace
 

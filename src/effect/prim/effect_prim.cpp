@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "effect/framework/effect_values.h"
 #include "effect/qel_effect.h"
 #include "platform/log.h"
 
@@ -20,8 +21,6 @@ void LimitBroken(const char* what) {
 }
 
 }  // namespace
-
-int g_primLimitsBroken = 0;
 
 CEffectPrim::CEffectPrim() : m_layers{}, m_elements{} {}
 

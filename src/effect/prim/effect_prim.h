@@ -531,7 +531,3 @@ void RotateQuadXY(Vector3d* p0, Vector3d* p1, Vector3d* p2, Vector3d* p3, int16_
 void AngleFromVector(float x, float y, int16_t* result);
 // The rhw of a sprite's screen row y, so that the sprite stands upright in the depth buffer.
 float DepthRhwAtY(float y, float centreY, float w);
-// The screen-row depth slope of standing sprites; the camera keeps it current.
-extern float g_spriteDepthSlope;
-// Launcher limits broken so far (counted in debug builds only).
-extern int g_primLimitsBroken;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "math/trig_tables.h"
@@ -86,8 +87,6 @@ void Fill(TLVertex& out, const Corner& c, const Matrix& view, uint32_t colour, b
 int Degree(int16_t angle) { return std::clamp<int>(angle, 0, kTrigTableSize - 1); }
 
 }  // namespace
-
-float g_spriteDepthSlope = 0.16f;
 
 void CEffectPrim::ApplyOwnerTint(uint8_t* red, uint8_t* green, uint8_t* blue) const {
     if (!m_owner) return;

@@ -4,6 +4,7 @@
 
 #include "actor/actor_seams.h"
 #include "effect/framework/effect_host.h"
+#include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -21,8 +22,7 @@ constexpr int32_t kBurstScriptAdditive = 0x2, kBurstOwnColours = 0x200;
 constexpr const char* kBurstPoisonWave = "effect\\shivman_enchantpoison.wav";
 constexpr const char* kBurstHexWave = "effect\\EF_GraniteHex.wav";
 constexpr const char* kBurstPillarTexture = "EFFECT\\alpha_center.tga";
-// The sparks of every running hawk strike count into this one number; a new strike resets it.
-int32_t g_hawkSparkCount = 0;
+constinit int32_t& g_hawkSparkCount = g_effectValuesObject.Object().hawkSparkCount;
 
 int32_t BurstRand(int32_t n) { return g_actorSeams.rand() % n; }
 

@@ -78,7 +78,7 @@ BroadcastForm ChooseForm(const std::string& text) {
 void OnBroadcast(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const BroadcastForm form = ChooseForm(TextAt(p, 4, kBroadcastTextBytes));
-    const intptr_t extra = form.extra.empty() ? 0 : reinterpret_cast<intptr_t>(form.extra.c_str());
+    const char* extra = form.extra.empty() ? nullptr : form.extra.c_str();
     hc::BringUp();
     hc::Line(form.text, form.colour, form.kind, extra);
     if (form.secondCopy) hc::SecondLine(form.text, form.colour, form.kind, extra);

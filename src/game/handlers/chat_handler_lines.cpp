@@ -12,12 +12,6 @@
 
 namespace handler_chat {
 
-namespace {
-
-intptr_t TextArg(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
-
-}  // namespace
-
 std::string TextToEnd(std::span<const uint8_t> p, size_t at) { return TextAt(p, at, p.size()); }
 
 bool LengthWithin(std::span<const uint8_t> p, size_t least, size_t most) {
@@ -26,16 +20,18 @@ bool LengthWithin(std::span<const uint8_t> p, size_t least, size_t most) {
 
 void BringUp() { g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0); }
 
-void Line(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extra) {
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, TextArg(text), colour, kind, extra);
+void Line(const std::string& text, uint32_t colour, intptr_t kind, const char* extra) {
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), colour, kind,
+                         reinterpret_cast<intptr_t>(extra));
 }
 
-void SecondLine(const std::string& text, uint32_t colour, intptr_t kind, intptr_t extra) {
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrOtherKindChatLine, TextArg(text), colour, kind, extra);
+void SecondLine(const std::string& text, uint32_t colour, intptr_t kind, const char* extra) {
+    g_windowMgr.SendText(window_mgr_msgs::kMgrOtherKindChatLine, text.c_str(), colour, kind,
+                         reinterpret_cast<intptr_t>(extra));
 }
 
 void RoomLine(const std::string& text, uint32_t colour) {
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatRoomLine, TextArg(text), colour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatRoomLine, text.c_str(), colour, 0, 0);
 }
 
 void MsgLine(int n, uint32_t colour, intptr_t kind) {

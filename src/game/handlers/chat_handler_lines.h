@@ -16,10 +16,11 @@ bool LengthWithin(std::span<const uint8_t> p, size_t least, size_t most);
 
 // Window-manager message 3.
 void BringUp();
-// Window-manager message 1: the text with its colour, line kind and extra value.
-void Line(const std::string& text, uint32_t colour, intptr_t kind = 0, intptr_t extra = 0);
+// Window-manager message 1: the text with its colour, line kind and extra text (a whisper's name, a
+// broadcast's font).
+void Line(const std::string& text, uint32_t colour, intptr_t kind = 0, const char* extra = nullptr);
 // Window-manager message 19, the second copy of broadcasts and warnings.
-void SecondLine(const std::string& text, uint32_t colour, intptr_t kind = 0, intptr_t extra = 0);
+void SecondLine(const std::string& text, uint32_t colour, intptr_t kind = 0, const char* extra = nullptr);
 // Window-manager message 5: a line of the open chat room window.
 void RoomLine(const std::string& text, uint32_t colour);
 // The message text n as a line after message 3.

@@ -112,8 +112,7 @@ void OnMemberOnline(HandlerContext& ctx, Packet p) {
     else
         GuildData().SetMemberState(accountId, online, charId, S16At(p, 14), S16At(p, 16), S16At(p, 18));
     const std::string name = mode.GetMemberName(static_cast<uint32_t>(charId));
-    if (!name.empty())
-        mode.SendMsg(game_ids::kOnlineNoticeMsg, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    if (!name.empty()) mode.SendText(game_ids::kOnlineNoticeMsg, name.c_str(), online, 0, 0);
     if (online == 0) mode.SendMsg(kForgetGuildMarkMsg, static_cast<uint32_t>(accountId), 0, 0, 0);
 }
 

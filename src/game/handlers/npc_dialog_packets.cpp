@@ -135,7 +135,7 @@ void ShowNpcImage(HandlerContext& ctx, Packet p, size_t nameBytes) {
     // The name only names a picture for the mode to look up among the data files.
     const std::string name = TextAt(p, 2, nameBytes);
     const uint8_t position = U8At(p, 2 + nameBytes);
-    mode.SendMsg(kIllustrationModeMsg, NpcText(name), position == 255 ? -1 : position, 0, 0);
+    mode.SendText(kIllustrationModeMsg, name.c_str(), position == 255 ? -1 : position, 0, 0);
 }
 
 void OnShowImage(HandlerContext& ctx, Packet p) { ShowNpcImage(ctx, p, 16); }

@@ -68,7 +68,7 @@ void AutoReply(CGameMode& game, const std::string& name, const std::string& text
     // The whisper request reads the chat text; what the player was typing is put back after.
     std::string typed = std::move(g_windowMgr.m_chatText);
     g_windowMgr.m_chatText = tag + options.m_autoReplyText;
-    game.SendMsg(kWhisperSendMsg, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+    game.SendText(kWhisperSendMsg, name.c_str(), 0, 0, 0);
     g_windowMgr.m_chatText = std::move(typed);
     g_isAutoReplying = false;
 }
@@ -97,7 +97,7 @@ void OnWhisper(HandlerContext& ctx, Packet p) {
         if (name != OwnName()) {
             hc::BringUp();
             hc::Line(line, kWhisperLineColour, byOperator ? kOperatorWhisperKind : kWhisperKind,
-                     reinterpret_cast<intptr_t>(name.c_str()));
+                     name.c_str());
             ctx.windows.AddWhisperName(name);
             if (byOperator) ShowAnnouncement(mode, line, kWhisperLineColour);
             hc::Log(mode, line);
@@ -118,7 +118,7 @@ void OnWhisperResult(HandlerContext& ctx, Packet p) {
             (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + mode.m_lastWhisperText;
         if (!TakeSilentAnswer()) {
             hc::BringUp();
-            hc::Line(line, kWhisperLineColour, kWhisperKind, reinterpret_cast<intptr_t>(target.c_str()));
+            hc::Line(line, kWhisperLineColour, kWhisperKind, target.c_str());
         }
         hc::Log(mode, line);
         return;

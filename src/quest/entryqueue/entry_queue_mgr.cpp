@@ -118,5 +118,5 @@ void CEntryQueueMgr::ChatAboutQueue(int message, uint32_t colour) const {
     if (m_current) line += m_current->m_displayName;
     line += "]";
     line += GetMsgStr(message);
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), colour, 0, 0);
+    g_windowMgr.SendText(1, line.c_str(), colour, 0, 0);
 }

@@ -162,7 +162,7 @@ int UIEntryQueueRequestWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
     if (val1 == 0) {
         if (mgr) mgr->SendReadyAnswer(1);
         CloseReadyWindows();
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kAcceptedMsg)), kAcceptLineColour, 0, 0);
+        g_windowMgr.SendText(1, GetMsgStr(kAcceptedMsg), kAcceptLineColour, 0, 0);
     } else if (val1 == 1) {
         if (mgr) mgr->SendReadyAnswer(2);
         CloseReadyWindows();

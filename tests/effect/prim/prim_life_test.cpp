@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/error_box.h"
+#include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/prim/prim_rows.h"
 #include "effect/qel_effect.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "math/trig_tables.h"
 #include "render/render_records.h"

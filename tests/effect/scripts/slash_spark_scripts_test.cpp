@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "math/matrix.h"

@@ -1,6 +1,7 @@
 // The screen rectangle, mirror and cull of a sprite primitive's clips.
 #include "effect/prim/families/sprite_clip_placement.h"
 
+#include "effect/framework/effect_values.h"
 #include "render/scene_renderer.h"
 #include "res/sprite_res.h"
 

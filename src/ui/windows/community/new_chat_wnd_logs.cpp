@@ -35,7 +35,7 @@ void SaveLog(const std::string& folder, const std::string& name, const UIChatHis
     if (!box.SaveToFile(path.c_str())) return;
     const std::string line = path + " is Saved.";
     g_windowMgr.SendMsg(kLogShowChatMsg, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(kLogChatLineMsg, reinterpret_cast<intptr_t>(line.c_str()), kSavedColour, 0, 0);
+    g_windowMgr.SendText(kLogChatLineMsg, line.c_str(), kSavedColour, 0, 0);
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ std::vector<std::string> ChatPieces(std::string_view rest) {
 }
 
 void ChatLine(int msgId) {
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>(GetMsgStr(msgId)),
-                        kRedLineColour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msgId), kRedLineColour, 0, 0);
 }
 
 UIWindow* NewPopup(UIWindow* owner) {
@@ -194,7 +193,7 @@ void UINewChatWnd::SendTypedLine() {
     const std::string name = m_nameEdit ? m_nameEdit->GetText() : std::string();
     if (!name.empty() && line.front() != '/') {
         mgr.m_chatText = line;
-        g_uiServices.SendModeMsg(kWhisperModeMsg, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+        g_uiServices.SendModeText(kWhisperModeMsg, name.c_str(), 0, 0, 0);
         return;
     }
     if (g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) return;

@@ -178,8 +178,7 @@ void UINewChatWnd::AttachSubWnd(UIWindow* sender) {
     const int tabs = int(layout.m_tabs.size());
     if (GetTextWidth(entry->name.c_str(), 0, 0, kChatFontHeight, 0) * (tabs + 1) > m_w - kTabRoom) {
         g_windowMgr.SendMsg(kTabsShowChatMsg, 0, 0, 0, 0);
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(GetMsgStr(kTabTooWideMsg)), kTabRefusedColour, 0,
-                            0);
+        g_windowMgr.SendText(1, GetMsgStr(kTabTooWideMsg), kTabRefusedColour, 0, 0);
         g_windowMgr.BringToFront(sub);
         return;
     }

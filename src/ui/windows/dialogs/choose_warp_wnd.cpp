@@ -69,10 +69,9 @@ void UIChooseWarpWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t v
     if (id == kIdOk) {
         const int row = m_list->m_selected;
         if (row < 0 || size_t(row) >= m_names.size()) return;
-        g_uiServices.SendModeMsg(kWarpModeMsg, reinterpret_cast<intptr_t>(m_names[size_t(row)].c_str()),
-                                 m_skillId, 0, 0);
+        g_uiServices.SendModeText(kWarpModeMsg, m_names[size_t(row)].c_str(), m_skillId, 0, 0);
     } else if (id == kIdCancel) {
-        g_uiServices.SendModeMsg(kWarpModeMsg, reinterpret_cast<intptr_t>(kWarpCancel), m_skillId, 0, 0);
+        g_uiServices.SendModeText(kWarpModeMsg, kWarpCancel, m_skillId, 0, 0);
     } else {
         return;
     }

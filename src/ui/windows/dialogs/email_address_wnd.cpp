@@ -30,8 +30,7 @@ void UIEmailAddressWnd::OnDraw() {
 int UIEmailAddressWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                intptr_t val4) {
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-    if (val1 == kIdOk)
-        g_uiServices.SendModeMsg(kEmailLoginMsg, reinterpret_cast<intptr_t>(m_edit->GetText()), 0, 0, 0);
+    if (val1 == kIdOk) g_uiServices.SendModeText(kEmailLoginMsg, m_edit->GetText(), 0, 0, 0);
     g_windowMgr.m_modalResult = int(val1);
     return 0;
 }

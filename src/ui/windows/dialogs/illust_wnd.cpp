@@ -65,8 +65,7 @@ int UIIllustWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                          intptr_t val4) {
     switch (msg) {
         case kMsgCommand:
-            if (val1 == kIdCloseButton)
-                g_uiServices.SendModeMsg(kIllustModeMsg, reinterpret_cast<intptr_t>(""), -1, 0, 0);
+            if (val1 == kIdCloseButton) g_uiServices.SendModeText(kIllustModeMsg, "", -1, 0, 0);
             return 0;
         case kMsgApplyLayout: SetMode(val1); return 0;
         case kIllustPicture: SetPicture(reinterpret_cast<const char*>(val1)); return 0;

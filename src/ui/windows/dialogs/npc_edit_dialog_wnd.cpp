@@ -73,11 +73,10 @@ void UINpcTextEditDialogWnd::Answer() {
     const char* text = m_edit->GetText();
     if (!g_uiServices.IsTextClean(text)) {
         m_edit->SetTextColor(255, 0, 0);
-        g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                            reinterpret_cast<intptr_t>(GetMsgStr(kInputRefusedWordMsg)), kInputRedChatLine, 0,
-                            0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kInputRefusedWordMsg),
+                             kInputRedChatLine, 0, 0);
         return;
     }
-    g_uiServices.SendModeMsg(kInputTextModeMsg, m_npcId, reinterpret_cast<intptr_t>(text), 0, 0);
+    g_uiServices.SendModeText(kInputTextModeMsg, m_npcId, text, 0, 0);
     g_windowMgr.DeleteWindow(kInputTextWnd);
 }

@@ -40,8 +40,7 @@ int UIPasswordWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgCommand:
             if (val1 != kIdOk) return 0;
             // An empty line asks with an empty password.
-            g_uiServices.SendModeMsg(kPasswordModeMsg, m_roomId,
-                                     reinterpret_cast<intptr_t>(m_amountEdit->GetText()), 0, 0);
+            g_uiServices.SendModeText(kPasswordModeMsg, m_roomId, m_amountEdit->GetText(), 0, 0);
             g_windowMgr.DeleteWindow(kPasswordWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

@@ -31,8 +31,7 @@ int UISkillNameChangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
         case kMsgCommand:
             if (val1 != kIdOk) return 0;
             if (m_skillId != -1 && m_edit->GetTextLength() > 0)
-                g_uiServices.SendModeMsg(kSkillNameModeMsg, m_skillId,
-                                         reinterpret_cast<intptr_t>(m_edit->GetText()), 0, 0);
+                g_uiServices.SendModeText(kSkillNameModeMsg, m_skillId, m_edit->GetText(), 0, 0);
             g_windowMgr.DeleteWindow(kSkillNameWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

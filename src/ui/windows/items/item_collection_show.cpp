@@ -169,6 +169,5 @@ void UIItemCollectionWnd::OpenBook(int control) {
         return;
     }
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine, reinterpret_cast<intptr_t>("책이 없습니다"), kShowRed,
-                        0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, "책이 없습니다", kShowRed, 0, 0);
 }

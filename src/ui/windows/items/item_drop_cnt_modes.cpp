@@ -126,7 +126,7 @@ void RedLine(int count) {
     using namespace window_mgr_msgs;
     const std::string text = FormatCheckedMsg(GetMsgStr(kTooManyMsg), {count});
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendMsg(kMgrChatLine, reinterpret_cast<intptr_t>(text.c_str()), kWarningRed, 0, 0);
+    g_windowMgr.SendText(kMgrChatLine, text.c_str(), kWarningRed, 0, 0);
 }
 
 // Below 1 nothing moves; else the amount, at most 30000, becomes the pending count; true when the

@@ -160,8 +160,8 @@ void UILoginWnd::OnConnect() {
     }
     // The texts go before the window does: the edits are its children.
     const std::string password = m_passwordEdit->GetText(), id = m_idEdit->GetText();
-    g_uiServices.SendModeMsg(kLoginModePassword, reinterpret_cast<intptr_t>(password.c_str()), 0, 0, 0);
-    g_uiServices.SendModeMsg(kLoginModeId, reinterpret_cast<intptr_t>(id.c_str()), 0, 0, 0);
+    g_uiServices.SendModeText(kLoginModePassword, password.c_str(), 0, 0, 0);
+    g_uiServices.SendModeText(kLoginModeId, id.c_str(), 0, 0, 0);
     g_uiServices.SendModeMsg(kLoginModeStart, 0, 0, 0, 0);
     g_windowMgr.RemoveWindow(this);
     SaveAccountSettings();

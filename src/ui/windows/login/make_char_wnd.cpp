@@ -203,7 +203,7 @@ void UIMakeCharWnd::StoreChoices(const std::string& name) {
     for (int i = 0; i < kMakeCharStatCount; ++i) params[i] = m_newChar.stats[i];
     params[kMakeCharParamPalette] = m_newChar.headPalette;
     params[kMakeCharParamHead] = m_newChar.head;
-    g_uiServices.SendModeMsg(kMakeCharModeName, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+    g_uiServices.SendModeText(kMakeCharModeName, name.c_str(), 0, 0, 0);
     g_uiServices.SendModeMsg(kMakeCharModeSetParams, reinterpret_cast<intptr_t>(params), 0, 0, 0);
 }
 

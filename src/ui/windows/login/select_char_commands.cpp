@@ -232,7 +232,7 @@ void UISelectCharWnd::OnCommand(int id) {
         case kChargeButton:
         case kChargeButtonTwin: {
             char text[1024] = {};
-            g_uiServices.SendModeMsg(kModeBillingText, reinterpret_cast<intptr_t>(text), 0, 0, 0);
+            g_uiServices.SendModeText(kModeBillingText, text, 0, 0, 0);
             text[sizeof text - 1] = '\0';
             TellSelectCharText(text);
             break;
