@@ -89,9 +89,9 @@ TEST_F(Overlays, StateIconTimeNamesTheNonZeroParts) {
         std::string text;
     };
     const Case cases[] = {
-        {12, kNow + 3725000, 12, "1 m1697 2 m1807 5 m1808"},
+        {12, kNow + 3725000, 12, "1 시간 2 m1807 5 m1808"},
         {42, kNow + 120000, 12, " 2 m1807"},
-        {12, kNow + 3600000, 12, "1 m1697"},
+        {12, kNow + 3600000, 12, "1 시간"},
         {12, 999999, 12, ""},
         {12, kNow - 5000, 12, ""},
         {77, kNow + 3725000, -1, ""},
