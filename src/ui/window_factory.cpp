@@ -223,7 +223,6 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     // The store windows and the game-option menu are not built yet: their placeholders carry the title.
     auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
-        case kFactoryMemorial: context.WindowStates().m_memorialDunOpen = 1; break;
         case kFactoryBooking: context.WindowStates().m_bookingWndOpen = 1; break;
         case kFactoryChat: FlushPendingChatLines(); break;
         case kFactoryStoreFind:
@@ -242,6 +241,8 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
 // The follow-ups that run whenever the row's window is made or shown again.
 void UIWindowMgr::RowFollowUps(const UIWindowRow& row) {
     if (row.flags & kRowShowFlag) SetRowShowFlag(row, 1);
+    // The dungeon window is wanted again however it comes back, even after its close button.
+    if (row.id == kFactoryMemorial) g_clientContext.WindowStates().m_memorialDunOpen = 1;
     if (row.deletesOnMake) DeleteWindow(row.deletesOnMake);
     for (int companion : row.makes)
         if (companion) MakeWindow(companion);

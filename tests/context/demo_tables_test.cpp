@@ -24,6 +24,7 @@
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "data/party_booking_data.h"
 #include "quest/quest_mgr.h"
 #include "support/game_folder.h"
 #include "support/test_env.h"
@@ -67,6 +68,21 @@ TEST_F(DemoTables, LuaDataFilesLoadAndTakeTheHotKeyResets) {
     c.LuaDataFiles().LoadLuaDataFiles();
     EXPECT_TRUE(c.PlayerName().ResetTheHotKey());
     for (const auto& box : m_boxes.boxes) ADD_FAILURE() << box.caption << ": " << box.text;
+}
+
+TEST_F(DemoTables, AltPOpensTheBookingSearchOverTheDemosRegionsAndMaps) {
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+    g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+    CLuaHost* host = g_clientContext.LuaDataFiles().GetLuaHost();
+    int behaviour = -1;
+    ASSERT_TRUE(CallLuaFunction(host, "GetBehaviorOfHotKey", "dd>d", 'P', 18, &behaviour));
+    EXPECT_EQ(behaviour, 134);
+    const PartyBookingMapList list = ReadPartyBookingMapList(host, 1);
+    EXPECT_EQ(list.m_regionNames, (std::vector<std::string>{"All regions", "Demo Region", "Hill Country"}));
+    ASSERT_EQ(list.m_regionMaps.size(), 3u);
+    EXPECT_EQ(list.m_regionMaps.at(2).size(), 2u);
+    EXPECT_EQ(list.m_regionMaps.at(3).size(), 3u);
+    EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
 // The text of every source and header file under the folders of the source tree.

@@ -58,6 +58,10 @@ TEST_F(MemorialDunTest, TheCloseButtonHidesAndInProgressAlsoDropsTheShowFlag) {
         EXPECT_EQ(g_windowMgr.GetWindow(137), dungeon) << "hidden, not gone";
         EXPECT_EQ(Status().m_memorialDunOpen, state == 2 ? 0 : 1);
     }
+    // Shown again, it is wanted again.
+    Status().m_memorialState = 1;
+    EXPECT_TRUE(Dungeon()->m_show);
+    EXPECT_EQ(Status().m_memorialDunOpen, 1);
     EXPECT_TRUE(g_windowMgr.DeleteWindow(137));
     EXPECT_EQ(Status().m_memorialDungeonName, "");
     EXPECT_EQ(Status().m_memorialState, 0);

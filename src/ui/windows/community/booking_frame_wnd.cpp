@@ -13,7 +13,7 @@
 #include "ui/window_mgr.h"
 
 namespace {
-constexpr int kBookingNotDigitsMsg = 1770;
+constexpr int kBookingNotDigitsMsg = 1770, kBookingLevelCeiling = 100000;
 constexpr int kBookingFieldGrey = 232, kBookingTextGrey = 100, kBookingComboList = 80;
 constexpr int kBookingBoxWidth = 280, kBookingBoxHeight = 120;
 }  // namespace
@@ -33,8 +33,8 @@ bool ReadBookingLevel(const char* text, int* level) {
             BookingBox(kBookingNotDigitsMsg);
             return false;
         }
-        // Five characters at most, so the value stays far inside an int.
-        value = value * 10 + (*c - '0');
+        // The edit holds five characters; a longer text stays above every accepted level all the same.
+        if (value < kBookingLevelCeiling) value = value * 10 + (*c - '0');
     }
     *level = value;
     return true;
