@@ -2,6 +2,7 @@
 // list view's heights, use levels and drags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -108,7 +109,18 @@ TEST_F(SkillListWnd, TabsShowTheFilledPagesAndTheOthersWithTheHighestCurrent) {
         wnd->SendMsg(nullptr, 6, kNextTab, 0, 0, 0);
         EXPECT_EQ(wnd->m_curTab, expected);
     }
+    // A new job's pages (message 60) build the tabs again, the others tab still last.
+    Fill(2, {TreeSkill(2100, 0, 10, 1)});
+    wnd->SendMsg(nullptr, 60, 0, 0, 0, 0);
+    EXPECT_EQ(wnd->m_tabControl->m_captions,
+              (std::vector<std::string>{GetMsgStr(1378), GetMsgStr(1379), GetMsgStr(1395), GetMsgStr(1093)}));
+    EXPECT_EQ(wnd->m_curTab, 2);
+    EXPECT_TRUE(wnd->IsOthersTab(3));
+    wnd->SendMsg(nullptr, 6, kNextTab, 0, 0, 0);
+    wnd->SendMsg(nullptr, 6, kNextTab, 0, 0, 0);
+    EXPECT_EQ(wnd->m_curTab, 0);
     // A tab whose working page is empty is refused: the control goes back to the current tab.
+    wnd->m_tabControl->SelectTab(1);
     wnd->m_pages[0].clear();
     wnd->m_tabControl->SelectTab(0);
     EXPECT_EQ(wnd->m_curTab, 1);
@@ -251,6 +263,31 @@ TEST_F(SkillListWnd, CellsLeaveTheirMarginsAndTheListStartsAtX40) {
     EXPECT_EQ(wnd->GetCellAt(40, 50), 0);
     EXPECT_EQ(wnd->GetCellAt(40, 66), 1);
     EXPECT_EQ(wnd->GetCellAt(40, 5 * 32 + 34), -1);
+}
+
+// The hovered skill's description keeps to the screen, and leaves as the cursor leaves the cells;
+// hovering a skill tints the tab of a prerequisite's other page.
+TEST_F(SkillListWnd, TheDescriptionFollowsTheHoveredSkillOnTheScreen) {
+    Fill(0, {TreeSkill(kFirst, 6, 10, 1)});
+    Fill(1, {TreeSkill(kSecond, 41, 10, 1, {{kFirst, 3}})});
+    g_clientContext.Options().m_bShowSkillDescript = 1;
+    UINewSkillListWnd* wnd = Open();
+    wnd->m_x = 100;
+    wnd->m_y = 300;
+    wnd->OnMouseHover(CellX(41), CellY(41));
+    UIWindow* description = g_windowMgr.GetWindow(46);
+    ASSERT_NE(description, nullptr);
+    EXPECT_TRUE(description->m_show);
+    const int screenW = g_windowMgr.GetScreenWidth(), screenH = g_windowMgr.GetScreenHeight();
+    int x = 100 + CellX(41) + 24, y = 300 + CellY(41);
+    if (x + description->m_w > screenW) x -= 48 + description->m_w;
+    if (y + description->m_h > screenH) y -= description->m_h;
+    EXPECT_EQ(description->m_x, x);
+    EXPECT_EQ(description->m_y, std::max(y, 0));
+    EXPECT_LE(description->m_x + description->m_w, screenW);
+    EXPECT_EQ(wnd->m_tabControl->m_tabColors, (std::vector<int32_t>{0xE1E7FC, -1, -1}));
+    wnd->OnMouseHover(CellX(41), 400);
+    EXPECT_FALSE(description->m_show);
 }
 
 }  // namespace

@@ -214,6 +214,18 @@ void UINewSkillListWnd::OnCommand(int id) {
     }
 }
 
+// A new job's pages: the tabs are built again from none, so the others tab stays last.
+void UINewSkillListWnd::RebuildTabs() {
+    m_tabControl->ClearTabs();
+    m_tabPages.clear();
+    m_curTab = 0;
+    m_hoveredCell = -1;
+    BuildTabs();
+    UpdateScroll();
+    ArrangeButtons();
+    Invalidate();
+}
+
 // The list view's height snaps to whole rows counted down from the largest height.
 void UINewSkillListWnd::FollowResizer(int w, int h) {
     if (IsListView()) {
@@ -265,7 +277,7 @@ int UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
                                      0);
             return 0;
         }
-        case kMsgRefresh: BuildTabs(); return 0;
+        case kMsgRefresh: RebuildTabs(); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -93,6 +93,7 @@ public:
 private:
     void OnCommand(int id);
     void SelectTab(int tab);
+    void RebuildTabs();
     int ScrollRows(int delta);
     void ChangeUseLevel(int id);
     void ToggleView();

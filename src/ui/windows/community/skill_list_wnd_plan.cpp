@@ -41,7 +41,7 @@ const PlayerSkillInfo* SkillWndFindIn(const UINewSkillListWnd::SkillList (&pages
 
 }  // namespace
 
-bool UINewSkillListWnd::IsOthersTab(int tab) const { return tab == int(m_tabPages.size()) - 1; }
+bool UINewSkillListWnd::IsOthersTab(int tab) const { return PageOfTab(tab) == kPages; }
 
 int UINewSkillListWnd::PageOfTab(int tab) const {
     return tab >= 0 && tab < int(m_tabPages.size()) ? m_tabPages[size_t(tab)] : -1;
