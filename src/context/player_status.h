@@ -97,6 +97,8 @@ public:
     int GetMercenarySkillValue(int id) const;
     void NoteSkillLevelRise(const PlayerSkillInfo& skill);
     void TakeSkillOldLevel(int& out, int id, int asked);
+    // Every recorded rise gives its old level again to the next raise of its own skill.
+    void ArmSkillLevelChanges();
     void ForgetSkillLevelRise(int id);
     void ForgetDoneSkillLevelRises();
     void ClearFirstSkillLevelRise();

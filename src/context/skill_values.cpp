@@ -86,6 +86,10 @@ void CPlayerStatus::TakeSkillOldLevel(int& out, int id, int asked) {
     flag->second = 0;
 }
 
+void CPlayerStatus::ArmSkillLevelChanges() {
+    for (auto& [id, flag] : m_skillLevelRiseFlags) flag = 1;
+}
+
 void CPlayerStatus::ForgetSkillLevelRise(int id) {
     m_skillLevelRises.erase(id);
     m_skillLevelRiseFlags.erase(id);

@@ -12,9 +12,13 @@ void UIPlaceholderWnd::OnDraw() {
 
 int UIPlaceholderWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
-    constexpr int kInventoryCommand = 153, kInventoryWnd = 8;
-    if (m_className == "UIBasicInfoWnd" && msg == kMsgCommand && val1 == kInventoryCommand) {
-        if (!g_windowMgr.DeleteWindow(kInventoryWnd)) g_windowMgr.MakeWindow(kInventoryWnd);
+    // Until the basic information window is built, its inventory (153) and skill (155) commands
+    // toggle their windows.
+    constexpr int kInventoryCommand = 153, kInventoryWnd = 8, kSkillCommand = 155, kSkillWnd = 37;
+    if (m_className == "UIBasicInfoWnd" && msg == kMsgCommand &&
+        (val1 == kInventoryCommand || val1 == kSkillCommand)) {
+        const int id = val1 == kInventoryCommand ? kInventoryWnd : kSkillWnd;
+        if (!g_windowMgr.DeleteWindow(id)) g_windowMgr.MakeWindow(id);
         return 0;
     }
     return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

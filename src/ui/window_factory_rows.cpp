@@ -19,6 +19,7 @@
 #include "ui/windows/community/seek_party_mb_wnd.h"
 #include "ui/windows/community/seek_party_wnd.h"
 #include "ui/windows/community/shortcut_wnd.h"
+#include "ui/windows/community/skill_list_wnd.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -121,7 +122,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(35, "UIJoinPartyAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(36, "UIShortCutWnd", 280, 34, kCx, 200, kSy, 200, 0, "SHORTCUTWNDINFO").F(kSnap).MadeBy(&New<UIShortCutWnd>),
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)
-        .Deletes(46),
+        .Deletes(46).MadeBy(&New<UINewSkillListWnd>),
     Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120),
     Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300).MadeBy(&New<UIChooseWarpWnd>),
     Row(40, "UIMerchantItemWnd", 280, 120, kCx, 200, kSy, 120, 0, "MERCHANTITEMWNDINFO").F(kShow),

@@ -169,10 +169,13 @@ protected:
 
 TEST_F(MapLegAnswers, TheWorldShowsItsActorsAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 9u);
-    // The player's inventory closes the world: the stackable list, then the equipment.
+    ASSERT_EQ(actors.size(), 11u);
+    // The player's inventory, the stackable list, then the equipment; the bars' slots and the skills
+    // close the world.
     EXPECT_EQ(GetPacketId(actors[7].data()), 0x991);
     EXPECT_EQ(GetPacketId(actors[8].data()), 0x992);
+    EXPECT_EQ(GetPacketId(actors[9].data()), 0x7d9);
+    EXPECT_EQ(GetPacketId(actors[10].data()), 0x10f);
     // The player's three statuses follow the actors; no ground unit lies about.
     for (size_t i = 2; i < 5; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
@@ -212,11 +215,36 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
     settings.demoWeather = true;
     m_script = LoginServerScript(LoginServerScript::Leg::Map, settings);
     const std::vector<std::string> world = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(world.size(), 10u);
-    EXPECT_EQ(GetPacketId(world[9].data()), 0x1f3);
-    EXPECT_EQ(world[9].size(), 10u);
-    EXPECT_EQ(U32At(world[9], 2), LoginServerScript::kAccountId);
-    EXPECT_EQ(U32At(world[9], 6), uint32_t(LoginServerScript::kMistEffect));
+    ASSERT_EQ(world.size(), 12u);
+    EXPECT_EQ(GetPacketId(world[11].data()), 0x1f3);
+    EXPECT_EQ(world[11].size(), 10u);
+    EXPECT_EQ(U32At(world[11], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(world[11], 6), uint32_t(LoginServerScript::kMistEffect));
+}
+
+// A raise the client applies comes back as the skill a level up and a point less, until the skill's
+// highest level; a skill the player does not have gets no answer.
+TEST_F(MapLegAnswers, ARaiseComesBackAsTheSkillALevelUpAndAPointLess) {
+    const LoginServerScript::DemoSkill& slash = LoginServerScript::kDemoSkills[1];
+    const auto raise = [&](uint16_t skill) {
+        PacketBuilder p(0x112, 4);
+        p.U16(2, skill);
+        return Send(std::move(p));
+    };
+    uint32_t points = uint32_t(DemoCharacter(0, "").skillPoints);
+    for (int level = slash.level + 1; level <= slash.maxLevel; ++level) {
+        const std::vector<std::string> answer = raise(slash.id);
+        ASSERT_EQ(answer.size(), 2u) << level;
+        EXPECT_EQ(GetPacketId(answer[0].data()), 0x10e);
+        EXPECT_EQ(U16At(answer[0], 2), slash.id);
+        EXPECT_EQ(U16At(answer[0], 4), level);
+        EXPECT_EQ(answer[0][10], level < slash.maxLevel ? 1 : 0);
+        EXPECT_EQ(GetPacketId(answer[1].data()), 0xb0);
+        EXPECT_EQ(U16At(answer[1], 2), 12);
+        EXPECT_EQ(U32At(answer[1], 4), --points);
+    }
+    EXPECT_TRUE(raise(slash.id).empty());
+    EXPECT_TRUE(raise(999).empty());
 }
 
 // Each walk starts where the last one ended, at the cell's centre.

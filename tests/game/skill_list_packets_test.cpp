@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/player_status.h"
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
+#include "core/packet_id_generator.h"
 #include "data/skill_queries.h"
+#include "main/client_context_owners.h"
+#include "net/net_settings.h"
 #include "packet_pump.h"
+#include "support/kept_values.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/shortcut_wnd.h"
 #include "writers/companion_packet_writer.h"
+#include "writers/login_server_script.h"
 
 namespace game_test {
 namespace {
@@ -134,6 +142,33 @@ TEST_F(SkillListPackets, ShortcutListsTakeOnlyTheirOwnBytes) {
     EXPECT_EQ(slots.m_shortcutSlots[26], (Slot{1, 27, 0}));
     for (int i = 27; i < 36; ++i) EXPECT_EQ(slots.m_shortcutSlots[i], Slot()) << i;
     for (const Slot& extra : slots.m_extraShortcutSlots) EXPECT_EQ(extra, Slot());
+}
+
+// The demo map leg's world ends with the bars' slots and then the skill list, whose refresh shows the
+// slots on the open short-cut bar: the skills at their levels, the potion by its id.
+TEST_F(SkillListPackets, TheDemoMapLegsWorldFillsTheShortCutBar) {
+    // The skill list's refresh reaches the windows through the context's owners.
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.Owners());
+    RegisterClientContextOwners();
+    auto* bar = static_cast<UIShortCutWnd*>(g_windowMgr.MakeWindow(36));
+    ASSERT_NE(bar, nullptr);
+    LoginServerScript script(LoginServerScript::Leg::Map, {});
+    const PacketIdSeed seed = GetMapServerSeed();
+    CPacketIdGenerator ids;
+    ids.Init(seed.state, seed.multiplier, seed.increment);
+    std::string ready = Fixed(0x7d, 2);
+    const uint16_t scrambled = uint16_t(0x7d ^ ids.Next());
+    ready[0] = char(scrambled & 0xff);
+    ready[1] = char(scrambled >> 8);
+    Pump(script.Feed(ready));
+    using Slot = CShortcutSlots::ShortcutSlot;
+    EXPECT_EQ(bar->m_slots[0], (Slot{1, 2, 3}));
+    EXPECT_EQ(bar->m_slots[1], (Slot{1, LoginServerScript::kDemoLevelUseSkill, 2}));
+    EXPECT_EQ(bar->m_slots[2], (Slot{0, LoginServerScript::kDemoPotionItem, 0}));
+    EXPECT_EQ(g_clientContext.ShortcutSlots().m_extraShortcutSlots[1],
+              (Slot{1, LoginServerScript::kDemoLevelUseSkill, 1}));
+    EXPECT_EQ(Lists().GetPlayerSkill(2).m_level, 3);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "bar_test_support.h"
 #include "core/mode_bridge.h"
+#include "core/msg_string_table.h"
 #include "main/floor_hooks.h"
+#include "support/kept_values.h"
 #include "ui/rect_info.h"
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui_fixture.h"
@@ -239,6 +241,55 @@ TEST_F(ShortcutBar, DrawingFreesEndedDelaysAndTimesTheDrawnSkills) {
     EXPECT_EQ(g_clientContext.ShortcutSlots().m_shortcutBarSkills.size(), 2u);
     m_bar->OnDraw();
     EXPECT_EQ(delays.front().shortcutTimers.size(), 2u) << "a slot gets one clock";
+}
+
+// Hovering a slot shows its tooltip above the slot's column (no hot key is bound here, so the text
+// starts with the empty key and a space); a right click opens the skill's description beside the
+// point or the held item's window, and nothing for an empty slot.
+TEST_F(ShortcutBar, TooltipsAndRightClicksDescribeTheSlot) {
+    struct Balloon {
+        std::string text;
+        int x, y;
+        uint32_t colour;
+    };
+    std::vector<Balloon> balloons;
+    testing_support::KeptValues kept;
+    kept.Keep(g_uiServices.showBalloonText) = [&](const std::string& text, int x, int y, uint32_t colour) {
+        balloons.push_back({text, x, y, colour});
+    };
+    LoadMsgStringTable();  // the built-in texts, which hold the item tooltip's
+    m_bar->Move(100, 200);
+    Stored(0) = {1, kBarBash, 4};
+    Stored(2) = {0, kBarPotion, 0};
+    m_bar->SendMsg(nullptr, 23, 0, 0, 0, 0);
+    const struct {
+        int slot;
+        std::string text;
+    } cases[] = {
+        {0, " Unknown-Skill Use Lv 10 (Sp : 10)"},
+        {2, " " + Item(2, kBarPotion, 7).GetDisplayName() + " : 7 개"},
+        {1, ""},
+    };
+    for (const auto& c : cases) {
+        balloons.clear();
+        m_bar->OnMouseHover(X(c.slot) + 5, Y(c.slot));
+        ASSERT_EQ(balloons.size(), 1u) << c.slot;
+        EXPECT_EQ(balloons[0].text, c.text);
+        EXPECT_EQ(balloons[0].x, 100 + 4 + 29 * c.slot);
+        EXPECT_EQ(balloons[0].y, 200 - 17);
+        EXPECT_EQ(balloons[0].colour, 0xFFFFFFFFu);
+    }
+    m_bar->OnRBtnDown(X(1), Y(1));
+    EXPECT_EQ(g_windowMgr.GetWindow(46), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(12), nullptr);
+    m_bar->OnRBtnDown(X(0), Y(0));
+    UIWindow* skill = g_windowMgr.GetWindow(46);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->m_x, 100 + X(0) + 24);
+    EXPECT_EQ(skill->m_y, 200 + Y(0));
+    m_bar->OnRBtnDown(X(2), Y(2));
+    EXPECT_NE(g_windowMgr.GetWindow(12), nullptr);
+    ResetMsgStringTable();
 }
 
 }  // namespace

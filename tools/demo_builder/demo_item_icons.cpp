@@ -3,6 +3,7 @@
 #include "demo_item_icons.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 #include "writers/bmp_writer.h"
@@ -62,6 +63,19 @@ uint32_t Egg(int x, int y) {
     return (x * 7 + y * 3) % 11 == 0 ? 0x5AA05Au : 0xF0E8D0u;
 }
 
+// The player's skills: a slanted stroke, a cross and a shield.
+uint32_t Slash(int x, int y) { return std::abs(x + y - 24) <= 2 && x > 3 && x < 21 ? 0xE0E8F8u : kIconKey; }
+
+uint32_t Mend(int x, int y) {
+    const bool bar = (std::abs(x - 12) <= 3 && y > 3 && y < 21) || (std::abs(y - 12) <= 3 && x > 3 && x < 21);
+    return bar ? 0x40C060u : kIconKey;
+}
+
+uint32_t Guard(int x, int y) {
+    if (x < 5 || x > 18 || y < 3 || y > 20 - std::abs(x - 12) / 2) return kIconKey;
+    return x == 12 ? 0xE0C050u : 0x5070B0u;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoItemIconFiles() {
@@ -75,6 +89,10 @@ std::vector<std::pair<std::string, std::string>> DemoItemIconFiles() {
         files.emplace_back(icons + name + ".bmp", Picture(shade, kIconSize, kIconSize));
         files.emplace_back(pictures + name + ".bmp", Picture(shade, kPictureW, kPictureH));
     }
+    const std::pair<const char*, Shade> skills[] = {
+        {"DEMO_SLASH", Slash}, {"DEMO_MEND", Mend}, {"DEMO_GUARD", Guard}};
+    for (const auto& [name, shade] : skills)
+        files.emplace_back(icons + name + ".bmp", Picture(shade, kIconSize, kIconSize));
     files.emplace_back("data\\texture\\유저인터페이스\\cardBmp\\beetle.bmp", Picture(Card, 240, 320));
     // The almanac's text, which its description window's book buttons open.
     files.emplace_back("data\\book\\7010.txt", "Meadow Almanac\r\nThe flowers open at dawn.\r\n");

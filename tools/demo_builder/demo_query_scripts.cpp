@@ -2,6 +2,10 @@
 // screens from ending in a script error box.
 #include "demo_query_scripts.h"
 
+#include <string>
+
+#include "writers/login_server_script.h"
+
 namespace {
 
 constexpr char kQueryScriptFolder[] = "data\\LuaFiles514\\Lua Files\\";
@@ -29,10 +33,22 @@ constexpr char kEmotions[] =
     "  return -1\n"
     "end\n";
 
-// The demo's jobs have no skill tree; skills cost what their level says and reach as far as listed.
-constexpr char kSkillTree[] =
-    "function GetInheritJob(job) return -1 end\n"
-    "function InitSkillTreeView(job, more) end\n";
+// Every job has one step, whose tree is the player's skills on the first page with their
+// prerequisites; skills cost what their level says and reach as far as listed.
+std::string SkillTreeScript() {
+    std::string tree =
+        "JobInheritTable = { [1] = 0 }\n"
+        "function GetInheritJob(job) return 1 end\n"
+        "function InitSkillTreeView(job, more)\n";
+    for (const LoginServerScript::DemoSkill& skill : LoginServerScript::kDemoSkills) {
+        tree += "  c_AddSkillList(0, " + std::to_string(skill.id) + ", '" + std::string(skill.idName) +
+                "', " + std::to_string(skill.treePosition) + ", " + std::to_string(skill.maxLevel) + ", 1)\n";
+        if (skill.needId != 0)
+            tree += "  c_AddNeedSkillList(" + std::to_string(skill.id) + ", " + std::to_string(skill.needId) +
+                    ", " + std::to_string(skill.needLevel) + ")\n";
+    }
+    return tree + "end\n";
+}
 constexpr char kSkillCosts[] =
     "function GetLevelUseSpAmount(skill, level) return nil end\n"
     "function GetSkillAttackRange(skill, level, learned) return 0, 0 end\n";
@@ -60,7 +76,7 @@ std::vector<std::pair<std::string, std::string>> DemoQueryScriptFiles() {
     return {
         {folder + "StateIcon\\StateIconInfo_F.lua", kStateIconTexts},
         {folder + "Emotion\\EmotionList_F.lua", kEmotions},
-        {folder + "SkillInfoz\\jobinheritlist.lua", kSkillTree},
+        {folder + "SkillInfoz\\jobinheritlist.lua", SkillTreeScript()},
         {folder + "SkillInfoz\\SkillInfoList.lua", kSkillCosts},
         {folder + "DataInfo\\PetInfo.lua", kPets},
         {folder + "SprEditInfo\\2DLayerDir_F.lua", kLayerOffsets},

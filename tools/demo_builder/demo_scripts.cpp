@@ -246,12 +246,19 @@ constexpr char kWindowScriptDefaults[] =
     "function ReadDavudMoveMapServiceInfo() end\n"
     "function ReadDavudMiniMapPosInfo() end\n";
 
-// The demo's one skill has an id name (the key of its stored use level); other ids have none, and
-// no skill is used by level.
-constexpr char kSkillIdNames[] =
-    "SkillIdNames = { [1] = 'DEMO_BASICS' }\n"
-    "function GetSkillIdName(id) return SkillIdNames[id] end\n"
-    "function IsLevelUseSkill(id) return false end\n";
+// The player's skills have id names (their icons' and use levels' key); the mend alone is used by
+// level. Other ids have none.
+std::string SkillIdScript() {
+    using Script = LoginServerScript;
+    std::string names = "SkillIdNames = {";
+    for (const Script::DemoSkill& skill : Script::kDemoSkills)
+        names += " [" + std::to_string(skill.id) + "] = '" + std::string(skill.idName) + "',";
+    return names +
+           " }\n"
+           "function GetSkillIdName(id) return SkillIdNames[id] end\n"
+           "function IsLevelUseSkill(id) return id == " +
+           std::to_string(Script::kDemoLevelUseSkill) + " end\n";
+}
 
 // Icons of three made-up statuses of the demo peer: 950 and 951 from the first passes, 952 only in
 // pass 2; every other status keeps the client's own table.
@@ -270,6 +277,14 @@ std::vector<uint8_t> SampleFont() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The player's skills' display names, beside the guide's.
+std::string PlayerSkillNames() {
+    std::string names;
+    for (const LoginServerScript::DemoSkill& skill : LoginServerScript::kDemoSkills)
+        names += "demoSkillNames[" + std::to_string(skill.id) + "] = '" + std::string(skill.name) + "'\n";
+    return names;
+}
+
 // The guide's skills: each one ribbon effect on its user, without sounds, and a name to shout.
 // The bolt skill has only its name here: the client's own rows launch its volley with the hit count.
 std::string SkillEffectScript() {
@@ -280,6 +295,7 @@ std::string SkillEffectScript() {
     return "local demoSkillEffects = {[" + whirl + "] = " + std::to_string(Script::kWhirlEffect) + ", [" +
            spin + "] = " + std::to_string(Script::kSpinEffect) + "}\n" + "local demoSkillNames = {[" + whirl +
            "] = 'Meadow Whirl', [" + spin + "] = 'Meadow Spin', [" + bolt + "] = 'Meadow Sleet'}\n" +
+           PlayerSkillNames() +
            "function GetSkillName(id) return demoSkillNames[id] or 'Unknown-Skill' end\n"
            "function HaveSkillEffectInfo(id) return demoSkillEffects[id] ~= nil end\n"
            "function GetEffectWaveFileName(id) return '' end\n"
@@ -308,7 +324,7 @@ std::vector<std::pair<std::string, std::string>> DemoScriptFiles() {
         {folder + "wndInfo.lua", std::string(kWindowLayouts) + kWindowScriptDefaults},
         {folder + "HotKey.lua", kHotKeys},
         {folder + "Emotion\\EmotionList.lua", kEmotionList},
-        {folder + "SkillInfoz\\SkillInfo_F.lua", kSkillIdNames},
+        {folder + "SkillInfoz\\SkillInfo_F.lua", SkillIdScript()},
         {folder + "SkillEffectInfo\\SkillEffectInfo_F.lua", SkillEffectScript()},
         {folder + "StateIcon\\StateIconImgInfo.lua", kStatusIcons},
         {"data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua", kPartyBookingRegions},

@@ -31,6 +31,8 @@ LoginServerScript::LoginServerScript(Leg leg, LoginScriptSettings settings)
     : m_leg(leg), m_settings(settings) {
     const PacketIdSeed seed = leg == Leg::Map ? GetMapServerSeed() : PacketIdSeed{0, 0, 0};
     m_ids.Init(seed.state, seed.multiplier, seed.increment);
+    for (const DemoSkill& skill : kDemoSkills) m_skillLevels[skill.id] = skill.level;
+    m_skillPoints = uint32_t(DemoCharacter(0, "").skillPoints);
 }
 
 std::vector<CHARACTER_INFO> LoginServerScript::Characters() const {

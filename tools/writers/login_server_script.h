@@ -3,6 +3,7 @@
 // and the test server both play it.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,23 @@ public:
     static constexpr int32_t kPlayerEffects[] = {7, 14, 157, 158};
     static constexpr uint32_t kRefreshedStatus = 951;
 
+    // The player's skills: the demo tree's first page and what the map leg says the player knows.
+    // Type 0 is passive; the mend is used at a chosen level; the guard is not learned yet.
+    struct DemoSkill {
+        uint16_t id;
+        std::string_view idName, name;
+        int treePosition, maxLevel, level;
+        uint32_t type;
+        uint16_t needId, needLevel;  // 0: no prerequisite
+    };
+    static constexpr DemoSkill kDemoSkills[] = {
+        {1, "DEMO_BASICS", "Meadow Basics", 0, 9, 5, 0, 0, 0},
+        {2, "DEMO_SLASH", "Meadow Slash", 1, 10, 3, 1, 1, 3},
+        {3, "DEMO_MEND", "Meadow Mend", 7, 10, 2, 4, 0, 0},
+        {4, "DEMO_GUARD", "Meadow Guard", 9, 5, 0, 4, 2, 5},
+    };
+    static constexpr uint16_t kDemoLevelUseSkill = 3;
+
     LoginServerScript(Leg leg, LoginScriptSettings settings);
 
     // Takes the bytes the client sent; the answers to every whole packet among them.
@@ -94,6 +112,9 @@ private:
     std::string AnswerCharacter(uint16_t id, const uint8_t* packet, int length);
     std::string AnswerMap(uint16_t id, const uint8_t* packet, int length);
     std::string NameOf(uint32_t actorId) const;
+    // The map leg's skill list (after the short-cut slots, so the bars refresh with it) and a raise.
+    std::string DemoSkillList() const;
+    std::string RaiseSkill(uint16_t skillId);
     std::string CharacterListPackets();
     std::string NextPage();
     std::string Accept() const;
@@ -111,4 +132,7 @@ private:
     int m_playerX = kStartX, m_playerY = kStartY;
     uint32_t m_tick = kServerTime;
     bool m_closing = false;
+    // The player's skill levels and points, which raises change.
+    std::map<int, int> m_skillLevels;
+    uint32_t m_skillPoints = 0;
 };

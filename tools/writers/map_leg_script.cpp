@@ -9,6 +9,7 @@
 #include "writers/actor_appearance_writer.h"
 #include "writers/actor_state_packet_writer.h"
 #include "writers/chat_packet_writer.h"
+#include "writers/companion_packet_writer.h"
 #include "writers/game_packet_writer.h"
 #include "writers/item_list_packet_writer.h"
 #include "writers/login_packet_writer.h"
@@ -150,7 +151,67 @@ std::string DemoInventory() {
            item_packets::ItemList(0x992, "", ItemRecordLayout::Equipment, equipment);
 }
 
+// A skill of the player as the skill list and a raise's answer carry it.
+PlayerSkillInfo DemoSkillRecord(const LoginServerScript::DemoSkill& demo, int level) {
+    constexpr uint32_t kSpPerLevel = 3;
+    PlayerSkillInfo skill;
+    skill.m_skillId = demo.id;
+    skill.m_type = demo.type;
+    skill.m_level = level;
+    skill.m_spCost = demo.type == 0 ? 0 : kSpPerLevel * uint32_t(level);
+    skill.m_attackRange = demo.type == 1 ? 2 : 0;
+    skill.m_isUpgradable = level < demo.maxLevel ? 1 : 0;
+    skill.m_skillName = demo.idName;
+    return skill;
+}
+
+// The short-cut bars' slots (kind 1 skill, 0 item; id; use level): the slash, the mend and the
+// potion on the first row, the potion and the mend on the quick-slot bar.
+std::string DemoShortcuts() {
+    using Script = LoginServerScript;
+    constexpr size_t kSlotsAt = 2, kSlotSize = 7, kQuickSlotsAt = kSlotsAt + 36 * kSlotSize;
+    return chat_packets::Fixed(0x7d9, 268,
+                               {{kSlotsAt, 1, 1},
+                                {kSlotsAt + 1, 4, 2},
+                                {kSlotsAt + 5, 2, 3},
+                                {kSlotsAt + kSlotSize, 1, 1},
+                                {kSlotsAt + kSlotSize + 1, 4, Script::kDemoLevelUseSkill},
+                                {kSlotsAt + kSlotSize + 5, 2, 2},
+                                {kSlotsAt + 2 * kSlotSize + 1, 4, Script::kDemoPotionItem},
+                                {kQuickSlotsAt + 1, 4, Script::kDemoPotionItem},
+                                {kQuickSlotsAt + kSlotSize, 1, 1},
+                                {kQuickSlotsAt + kSlotSize + 1, 4, Script::kDemoLevelUseSkill},
+                                {kQuickSlotsAt + kSlotSize + 5, 2, 1}});
+}
+
 }  // namespace
+
+std::string LoginServerScript::DemoSkillList() const {
+    std::vector<PlayerSkillInfo> skills;
+    for (const DemoSkill& demo : kDemoSkills)
+        skills.push_back(DemoSkillRecord(demo, m_skillLevels.at(demo.id)));
+    return companion_packets::SkillList(0x10f, skills);
+}
+
+// A raise the player applied: the skill one level up and a point less, while points last.
+std::string LoginServerScript::RaiseSkill(uint16_t skillId) {
+    constexpr uint16_t kSkillPointsParam = 12;
+    const auto* demo = std::find_if(std::begin(kDemoSkills), std::end(kDemoSkills),
+                                    [skillId](const DemoSkill& d) { return d.id == skillId; });
+    if (demo == std::end(kDemoSkills) || m_skillPoints == 0) return {};
+    int& level = m_skillLevels[skillId];
+    if (level >= demo->maxLevel) return {};
+    ++level;
+    --m_skillPoints;
+    const PlayerSkillInfo skill = DemoSkillRecord(*demo, level);
+    return chat_packets::Fixed(0x10e, 11,
+                               {{2, 2, skillId},
+                                {4, 2, uint32_t(level)},
+                                {6, 2, skill.m_spCost},
+                                {8, 2, uint32_t(skill.m_attackRange)},
+                                {10, 1, uint32_t(skill.m_isUpgradable)}}) +
+           chat_packets::Fixed(0xb0, 8, {{2, 2, kSkillPointsParam}, {4, 4, m_skillPoints}});
+}
 
 std::string LoginServerScript::NameOf(uint32_t actorId) const {
     if (actorId == kGuideId) return "Guide";
@@ -167,7 +228,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0x7d: {
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
-                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory();
+                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() +
+                                DemoShortcuts() + DemoSkillList();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }
@@ -182,6 +244,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         }
         // A room asked for is always made: the player's client opens its window.
         case 0xd5: return chat_packets::Fixed(0xd6, 3, {{2, 1, 0}});
+        case 0x112: return RaiseSkill(uint16_t(packet[2] | packet[3] << 8));
         case 0x369: return PlayerAttack(MapLegU32(packet + 2), m_playerX, m_playerY, m_tick);
         case 0xf3: {
             const auto* text = reinterpret_cast<const char*>(packet + 4);

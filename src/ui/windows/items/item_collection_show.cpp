@@ -101,7 +101,9 @@ void UIItemCollectionWnd::ShowItem(const InventoryItem& item, int keep, int noCo
         SetHeight(base);
         ClampToScreen();
     }
-    m_picturePath = std::string("유저인터페이스\\collection\\") + m_item.GetResName() + ".bmp";
+    // An item the tables do not know has no resource name: its picture is simply missing.
+    const char* resName = m_item.GetResName();
+    m_picturePath = std::string("유저인터페이스\\collection\\") + (resName ? resName : "") + ".bmp";
     PlacePictureButton(keep != 0);
     const bool book = CarriesItem(m_item) && IsBookItem(m_item.GetItemId());
     PlaceBookButtons(book, book);

@@ -1,0 +1,91 @@
+// The skill window as a player sees it: the tree view with a pinned prerequisite highlight and
+// planned points, and the list view with a hovered row, a passive and an unlearned skill.
+#include <gtest/gtest.h>
+
+#include "context/client_context.h"
+#include "context/options.h"
+#include "context/player_status.h"
+#include "context/skill_lists.h"
+#include "core/msg_string_table.h"
+#include "panel_golden.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/community/skill_list_wnd.h"
+
+namespace {
+
+constexpr uint32_t kSkillGoldenNow = 50000;
+
+PlayerSkillInfo GoldenSkill(int id, const char* name, int position, int maxLevel, int level, uint32_t type,
+                            int needId = 0, int needLevel = 0) {
+    PlayerSkillInfo skill;
+    skill.m_isValid = 1;
+    skill.m_skillId = id;
+    skill.m_skillName = name;
+    skill.m_treeX = position;
+    skill.m_treeY = maxLevel;
+    skill.m_treeValue = 1;
+    skill.m_level = level;
+    skill.m_spCost = 3 * uint32_t(level);
+    skill.m_isUpgradable = level < maxLevel ? 1 : 0;
+    skill.m_type = type;
+    if (needId != 0) skill.m_needSkills.emplace_back(needId, needLevel);
+    return skill;
+}
+
+class SkillListGoldenTest : public PanelGoldenTest {
+public:
+    static void SetUpTestSuite() { SetUpSizedSuite(640, 480); }
+
+protected:
+    void SetUp() override {
+        PanelGoldenTest::SetUp();
+        g_uiServices.now = [] { return kSkillGoldenNow; };
+        // The program state is built afresh for each test, so these need no restoring.
+        g_clientContext.Options().m_isSimpleSkillWnd = 0;
+        g_clientContext.Options().m_bShowSkillDescript = 0;
+        g_clientContext.PlayerStatus().m_skillPoints = 5;
+        g_clientContext.PlayerStatus().InitSkillValueTables();
+        LoadMsgStringTable();
+        g_clientContext.SkillLists().m_skillTreePages[0] = {
+            GoldenSkill(1, "DEMO_BASICS", 0, 9, 5, 0), GoldenSkill(2, "DEMO_SLASH", 1, 10, 3, 1, 1, 7),
+            GoldenSkill(3, "DEMO_MEND", 7, 10, 2, 4), GoldenSkill(4, "DEMO_GUARD", 9, 5, 0, 4, 2, 5)};
+    }
+    void TearDown() override {
+        ResetMsgStringTable();
+        g_uiServices.now = nullptr;
+        PanelGoldenTest::TearDown();
+    }
+    UINewSkillListWnd* Open() {
+        auto* wnd = dynamic_cast<UINewSkillListWnd*>(g_windowMgr.MakeWindow(37));
+        EXPECT_NE(wnd, nullptr);
+        if (wnd) wnd->Move(20, 20);
+        return wnd;
+    }
+};
+
+}  // namespace
+
+TEST_F(SkillListGoldenTest, TheTreeViewWithAPinnedHighlightAndPlannedPoints) {
+    OpenPanel();
+    UINewSkillListWnd* wnd = Open();
+    ASSERT_NE(wnd, nullptr);
+    // The slash needs the basics at 7: a click plans both, a right click pins the slash's highlight.
+    const int x = 76 + 68 + 5, y = 44 + 5;
+    wnd->OnMouseHover(x, y);
+    wnd->OnLBtnUp(x, y);
+    wnd->OnRBtnUp(x, y);
+    ASSERT_EQ(wnd->m_workingPoints, 2);
+    ExpectFrameMatches("tests/ui/golden/skill_tree.png");
+}
+
+TEST_F(SkillListGoldenTest, TheListViewWithAHoveredRow) {
+    g_clientContext.Options().m_isSimpleSkillWnd = 1;
+    OpenPanel();
+    UINewSkillListWnd* wnd = Open();
+    ASSERT_NE(wnd, nullptr);
+    wnd->SendMsg(nullptr, 14, 3, 280, 240, 0);
+    wnd->Move(40, 20);
+    wnd->OnMouseHover(60, 34 + 32 + 5);
+    ExpectFrameMatches("tests/ui/golden/skill_list.png");
+}
