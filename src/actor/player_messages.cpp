@@ -13,6 +13,7 @@
 #include "context/navigation.h"
 #include "context/player_status.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace player_messages {
@@ -25,7 +26,7 @@ constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kSto
 constexpr intptr_t kAttackOnce = 0, kSitDown = 2, kStandUp = 3, kAttackOn = 7;
 // The ground skills whose text a window asks for first, and those windows.
 constexpr int32_t kTrapTextSkill = 125, kGraffitiSkill = 220;
-constexpr int kTrapTextWnd = 84, kGraffitiWnd = 101, kGroundSkillWndMsg = 68;
+constexpr int kGroundSkillWndMsg = 68;
 
 intptr_t Mode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
     CActorHost* host = GetActorHost();
@@ -114,8 +115,8 @@ void CPlayer::CastGroundSkill() {
     // The window that takes the record keeps its own copy.
     GroundSkillOrder order{m_skillId, m_skillCellX, m_skillCellY, m_skillLevel};
     const auto record = reinterpret_cast<intptr_t>(&order);
-    const int window = m_skillId == kTrapTextSkill   ? kTrapTextWnd
-                       : m_skillId == kGraffitiSkill ? kGraffitiWnd
+    const int window = m_skillId == kTrapTextSkill   ? window_ids::kTalkboxTrapInputWnd
+                       : m_skillId == kGraffitiSkill ? window_ids::kGraffiStrboxWnd
                                                      : 0;
     if (window == 0) {
         Mode(kGroundSkill, record);

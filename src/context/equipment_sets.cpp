@@ -11,6 +11,7 @@
 #include "context/shortcut_slots.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -45,7 +46,6 @@ constexpr EquipMaskSlot kEquipMaskSlots[] = {
 
 constexpr int kWearMessage = 170;
 constexpr uint32_t kWearColour = 0xC8FF00;
-constexpr int kItemParamChangeWnd = 50;
 constexpr int kItemParamRefreshMessage = 60;
 
 InventoryItem CopyOfEquipSlot(const InventoryItem (&slots)[CEquipmentSets::kEquipSlots], int slot) {
@@ -70,7 +70,8 @@ void CopyIntoLocationSlots(InventoryItem (&set)[CEquipmentSets::kEquipSlots], co
 }
 
 void RefreshItemParamChangeWnd(const CContextOwners& owners) {
-    if (owners.sendWindowMsg) owners.sendWindowMsg(kItemParamChangeWnd, kItemParamRefreshMessage);
+    if (owners.sendWindowMsg)
+        owners.sendWindowMsg(window_ids::kItemParamChangeDisplayWnd, kItemParamRefreshMessage);
 }
 
 int CEquipmentSets::GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]) {

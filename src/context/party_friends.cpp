@@ -12,6 +12,7 @@
 #include "core/message_format.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ bool CPartyFriends::IsChatBlocked(uint32_t id) const {
 }
 
 void CPartyFriends::RefreshPartyWnd() const {
-    constexpr int kGroupWnd = 34, kReloadMsg = 23;
+    constexpr int kReloadMsg = 23;
     const CContextOwners& owners = g_clientContext.Owners();
-    if (owners.sendWindowMsg) owners.sendWindowMsg(kGroupWnd, kReloadMsg);
+    if (owners.sendWindowMsg) owners.sendWindowMsg(window_ids::kMessengerGroupWnd, kReloadMsg);
 }

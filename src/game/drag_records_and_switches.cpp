@@ -14,24 +14,24 @@
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 
 namespace {
 
-using game_ids::kAuctionWnd, game_ids::kEquipWnd, game_ids::kMailListWnd, game_ids::kMailViewWnd,
-    window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat, game_ids::kStorageWnd, game_ids::kTradeWnd;
-constexpr int kAmountWnd = 15;
+using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
 constexpr int kRepeatedChatMsg = 49;
 constexpr int kNoRepeatServer = 3, kNoRepeatService = 10, kNoPenaltyServer = 3;
 constexpr uint16_t kMannerRequest = 0x0149;
 constexpr uint8_t kPenaltyType = 2;
 constexpr uint16_t kPenaltyMinutes = 10;
-constexpr int kInputBlockingWnds[] = {kEquipWnd,    kTradeWnd,    kStorageWnd,
-                                      kMailListWnd, kMailViewWnd, kAuctionWnd};
+constexpr int kInputBlockingWnds[] = {window_ids::kEquipWnd,     window_ids::kExchangeWnd,
+                                      window_ids::kItemStoreWnd, window_ids::kMailListWnd,
+                                      window_ids::kMailViewWnd,  window_ids::kAuctionWnd};
 
 void HideAmountWindow() {
-    if (UIWindow* amount = g_windowMgr.GetWindow(kAmountWnd)) amount->SetShow(0);
+    if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) amount->SetShow(0);
 }
 
 }  // namespace

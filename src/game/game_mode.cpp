@@ -37,6 +37,7 @@
 #include "res/resource_cache.h"
 #include "ui/skill_use_levels.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "world/camera_settings.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-constexpr int kChatWindow = 1, kLoadingWindow = 7, kGuildPageWindow = 59;
 constexpr int kChatNameTalkType = 18;
 constexpr int kInstallPathService = 15;
 constexpr int kAdminListKind = 7;
@@ -152,8 +152,8 @@ void CGameMode::OnInit(const char* mapName) {
     }
     if (replay.IsPlaybackHeld()) ApplyReplayEntryChunks();
     // The guild page's making step leaves its values in place for the guild windows.
-    g_windowMgr.MakeWindow(kGuildPageWindow);
-    g_windowMgr.DeleteWindow(kGuildPageWindow);
+    g_windowMgr.MakeWindow(window_ids::kGuildWnd);
+    g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     if (status.m_clockDisplay == kCountdownClock)
         if (CGameActor* player = GetPlayer())
@@ -168,8 +168,8 @@ void CGameMode::ShowLoadingScreen() {
     g_windowMgr.InvalidateAllWindows();
     g_windowMgr.SetCenterPicture(nullptr);
     g_windowMgr.RemoveGameWindows();
-    if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, 0);
-    g_windowMgr.MakeWindow(kLoadingWindow);
+    if (g_windowMgr.GetWindow(window_ids::kChatWnd)) g_windowMgr.ShowWindow(window_ids::kChatWnd, 0);
+    g_windowMgr.MakeWindow(window_ids::kLoadingWnd);
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrLoadingText, 0, 0, 0, 0);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
@@ -202,7 +202,8 @@ void CGameMode::ApplyReplayEntryChunks() {
     UIWindowMgr::SkipReplayBlock(replay.ReadChunk(kWindowEmptyChunk));
     replay.SeekToPackets();
     m_replayPauseStart = 0;
-    if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, replay.m_isChatShown);
+    if (g_windowMgr.GetWindow(window_ids::kChatWnd))
+        g_windowMgr.ShowWindow(window_ids::kChatWnd, replay.m_isChatShown);
 }
 
 int CGameMode::Run() { return RunLoop(AfterFrame::WaitForNextFrame); }

@@ -12,11 +12,11 @@
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_file_rows.h"
 #include "game/request_feedback.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-using game_ids::kTradeWnd;
 constexpr int kTradeOpenMsg = 1699, kOutfitMsg = 1886, kLongNameMsg = 531;
 constexpr uint32_t kItemRequestGapMs = 2000;
 constexpr size_t kMaxNameLength = 23;
@@ -72,7 +72,7 @@ intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t 
 bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     const ModeMsgTable::Entry* row = RowOf(m.msg);
     const int guards = row ? row->guards : kNoGuard;
-    if ((guards & kTradeGuard) && g_windowMgr.GetWindow(kTradeWnd)) {
+    if ((guards & kTradeGuard) && g_windowMgr.GetWindow(window_ids::kExchangeWnd)) {
         ChatLineInRed(kTradeOpenMsg, 0);
         return false;
     }

@@ -7,16 +7,11 @@
 #include "game/game_mode.h"
 #include "game/pick_cursor.h"
 #include "game/pick_rules.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
 using namespace pick;
-
-namespace {
-
-constexpr int kPickBlockingWnd = 196;
-
-}  // namespace
 
 // The ALT orders and the waiting skills of both companions on the actor; true when the click ends.
 bool CGameMode::OrderCompanionsOn(uint32_t id, bool mercenarySkill) {
@@ -38,7 +33,7 @@ void CGameMode::AttackClick(uint32_t id, bool lockTarget) {
 }
 
 int CGameMode::ProcessMouseTargets(int r, const PickInfo* pick) {
-    if (g_windowMgr.GetWindow(kPickBlockingWnd) || m_targetMode == 1) return r;
+    if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd) || m_targetMode == 1) return r;
     if (m_attackLock) {
         SetCursor(kAttack);
         if (m_autoAttack) {

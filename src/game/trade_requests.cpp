@@ -10,6 +10,7 @@
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
+#include "ui/window_ids.h"
 
 // The steps of the requests, defined below.
 void AskToTrade(CGameMode& mode, const ModeMsg& m);
@@ -17,7 +18,6 @@ void OfferToTrade(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
-constexpr int kTradeAnswerWnd = 32;
 constexpr int kTradeAnswerService = 6;
 constexpr int kTradeItemLimit = 10;
 // The interface record of an offered amount: its kind, the trade window's id and its length.
@@ -59,7 +59,8 @@ intptr_t TradeRequest(CGameMode& mode, const ModeMsg& m) {
 }
 
 void AskToTrade(CGameMode& mode, const ModeMsg& m) {
-    if (g_serviceSettings.serviceType == kTradeAnswerService && g_windowMgr.GetWindow(kTradeAnswerWnd)) {
+    if (g_serviceSettings.serviceType == kTradeAnswerService &&
+        g_windowMgr.GetWindow(window_ids::kExchangeAcceptWnd)) {
         ClearChatAndLineInRed(72);
         return;
     }

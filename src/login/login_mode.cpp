@@ -30,6 +30,7 @@
 #include "render/font_dc.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/wait_wnd.h"
 
@@ -119,7 +120,7 @@ void CLoginMode::DropToLoginDecision() {
 
 // The wait window the state made and kept is the one that shows the text; otherwise one is made.
 void CLoginMode::ShowWaitText(int message) {
-    UIWindow* window = m_waitWindow ? m_waitWindow : g_windowMgr.MakeWindow(kWaitWindow);
+    UIWindow* window = m_waitWindow ? m_waitWindow : g_windowMgr.MakeWindow(window_ids::kWaitWnd);
     if (auto* wait = dynamic_cast<UIWaitWnd*>(window)) wait->SetText(GetMsgStr(message));
 }
 

@@ -39,6 +39,7 @@
 #include "res/res_hooks.h"
 #include "res/resource_cache.h"
 #include "ui/skin_mgr.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
@@ -164,11 +165,13 @@ void RefreshGuildWindowsNow() {
 
 UISeekPartyListWnd* SeekPartyList() {
     return g_windowMgrObject.IsBuilt()
-               ? dynamic_cast<UISeekPartyListWnd*>(g_windowMgr.GetWindow(kSeekPartyListWnd))
+               ? dynamic_cast<UISeekPartyListWnd*>(g_windowMgr.GetWindow(window_ids::kSeekPartyListWnd))
                : nullptr;
 }
 
-bool SeekPartyListOpen() { return g_windowMgrObject.IsBuilt() && g_windowMgr.GetWindow(kSeekPartyListWnd); }
+bool SeekPartyListOpen() {
+    return g_windowMgrObject.IsBuilt() && g_windowMgr.GetWindow(window_ids::kSeekPartyListWnd);
+}
 
 bool SeekPartyListAccepts(const PartyBookingRecord& record) {
     const UISeekPartyListWnd* window = SeekPartyList();

@@ -1,6 +1,7 @@
 // The placeholder frame's drawing.
 #include "ui/placeholder_wnd.h"
 
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -12,9 +13,9 @@ void UIPlaceholderWnd::OnDraw() {
 
 int UIPlaceholderWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
-    constexpr int kInventoryCommand = 153, kInventoryWnd = 8;
+    constexpr int kInventoryCommand = 153;
     if (m_className == "UIBasicInfoWnd" && msg == kMsgCommand && val1 == kInventoryCommand) {
-        if (!g_windowMgr.DeleteWindow(kInventoryWnd)) g_windowMgr.MakeWindow(kInventoryWnd);
+        if (!g_windowMgr.DeleteWindow(window_ids::kItemWnd)) g_windowMgr.MakeWindow(window_ids::kItemWnd);
         return 0;
     }
     return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

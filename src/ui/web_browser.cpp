@@ -6,12 +6,13 @@
 #include "core/msg_string_table.h"
 #include "platform/process.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 constexpr size_t kMaxBrowsers = 5;
-constexpr int kBrowserChatWnd = 1, kBrowserChatShownMsg = 16, kBrowserLimitMsg = 1578;
+constexpr int kBrowserChatShownMsg = 16, kBrowserLimitMsg = 1578;
 constexpr uint32_t kBrowserLimitColour = 255;
 
 bool BrowserStartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -60,7 +61,7 @@ CWebBrowser* UIWindowMgr::MakeBrowser(int width, int height) {
 
 CWebBrowser* UIWindowMgr::MakePopupBrowser(int width, int height) {
     if (m_browsers.size() >= kMaxBrowsers) {
-        if (UIWindow* chat = GetWindow(kBrowserChatWnd)) {
+        if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
             chat->SetShow(1);
             chat->SendMsg(nullptr, kBrowserChatShownMsg, 0, 0, 0, 0);
         }

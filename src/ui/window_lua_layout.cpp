@@ -9,22 +9,20 @@
 #include "core/window_scripts.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/quick_slot_wnd.h"
 
 namespace {
 
-constexpr int kLuaHotKeyWnd = 156, kLuaQuickSlotWnd = 159, kLuaStoreSearchWnd = 181,
-              kLuaButtonsOfBasicWnd = 182;
-
 // The class of a Lua-placed id, or null for the ids that have none.
 const char* LuaLayoutClass(int id) {
     switch (id) {
-        case kLuaHotKeyWnd: return "UIHotKeyWnd";
-        case kLuaQuickSlotWnd: return "UIQuikSlotWnd";
-        case kLuaStoreSearchWnd: return "UISerachStoreInfoWnd";
-        case kLuaButtonsOfBasicWnd: return "UIButtonsOfBasicWnd";
+        case window_ids::kHotKeyWnd: return "UIHotKeyWnd";
+        case window_ids::kQuickSlotWnd: return "UIQuikSlotWnd";
+        case window_ids::kSearchStoreInfoWnd: return "UISerachStoreInfoWnd";
+        case window_ids::kButtonsOfBasicWnd: return "UIButtonsOfBasicWnd";
         default: return nullptr;
     }
 }
@@ -44,9 +42,9 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     if (UIWindow* existing = GetWindow(id)) return existing;
     const char* className = LuaLayoutClass(id);
     if (!className) return nullptr;
-    UIWindow* window = id == kLuaQuickSlotWnd ? static_cast<UIWindow*>(new UIQuikSlotWnd)
-                                              : new UIPlaceholderWnd(className, 0);
-    if (id == kLuaStoreSearchWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
+    UIWindow* window = id == window_ids::kQuickSlotWnd ? static_cast<UIWindow*>(new UIQuikSlotWnd)
+                                                       : new UIPlaceholderWnd(className, 0);
+    if (id == window_ids::kSearchStoreInfoWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
     int placeX, placeY;
     if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {
         placeX = it->second->x, placeY = it->second->y;
@@ -61,7 +59,7 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     AddWindow(window);
     m_windowMembers[id] = window;
     m_idMap[id] = window;
-    if (id == kLuaQuickSlotWnd)
+    if (id == window_ids::kQuickSlotWnd)
         window->SendMsg(nullptr, kMsgApplyLayout,
                         reinterpret_cast<intptr_t>(m_rectInfo.Find("QUICKSLOTWNDINFO")), 0, 0, 0);
     return window;
@@ -72,7 +70,7 @@ void UIWindowMgr::DeleteLuaInfoWindow(int id) {
     if (!window) return;
     RemoveWindow(window);
     m_windowMembers[id] = nullptr;
-    if (id == kLuaStoreSearchWnd) g_clientContext.StateResets().ResetZoneState();
+    if (id == window_ids::kSearchStoreInfoWnd) g_clientContext.StateResets().ResetZoneState();
 }
 
 void UIWindowMgr::SaveLuaWindowRect(int id) {

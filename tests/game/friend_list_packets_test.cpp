@@ -15,19 +15,19 @@
 #include "net/connection.h"
 #include "net/net_settings.h"
 #include "support/scripted_peer.h"
+#include "ui/window_ids.h"
 #include "writers/community_packet_writer.h"
 
 namespace game_test {
 namespace {
 
 namespace cp = community_packets;
-constexpr int kFriendsWnd = 34;
 
 class FriendListPackets : public CommunityPump {
 protected:
     void SetUp() override {
         CommunityPump::SetUp();
-        m_window = Open(kFriendsWnd);
+        m_window = Open(window_ids::kMessengerGroupWnd);
         Friends().m_refuseFriendRequests = 0;
         // The shell's route for the context's chat lines.
         g_clientContext.Owners().showChatLineOfKind = [](const char* text, uint32_t colour, int kind) {

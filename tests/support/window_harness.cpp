@@ -10,13 +10,14 @@
 #include "data/item_text_tables.h"
 #include "render/scene_renderer.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace testing_support {
 
 namespace {
 
-constexpr int kChatWnd = 1, kChatLineMsg = 37;
+constexpr int kChatLineMsg = 37;
 
 // Stands for the chat window: keeps the lines the manager hands it.
 class ChatCatcher : public UIWindow {
@@ -96,8 +97,8 @@ void UIHarness::StartDrag(int kind, const InventoryItem& item, int count, int va
 void UIHarness::CatchChatLines() {
     auto* catcher = new ChatCatcher(&m_chatLines);
     catcher->Create(1, 1);
-    catcher->m_id = kChatWnd;
-    g_windowMgr.RegisterWindow(kChatWnd, catcher);
+    catcher->m_id = window_ids::kChatWnd;
+    g_windowMgr.RegisterWindow(window_ids::kChatWnd, catcher);
 }
 
 bool UIHarness::DropAt(int x, int y) { return g_windowMgr.ProcessDrop(x, y, &m_drag); }

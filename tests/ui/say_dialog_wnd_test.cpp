@@ -14,6 +14,7 @@
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
 #include "ui/replay_block.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kSayWnd = 16;
 constexpr uint32_t kNpc = 110077;
 
 struct SentModeMsg {
@@ -45,7 +45,7 @@ protected:
             return intptr_t{0};
         };
         MountDemo(m_renderer);
-        m_say = static_cast<UISayDialogWnd*>(g_windowMgr.MakeWindow(kSayWnd));
+        m_say = static_cast<UISayDialogWnd*>(g_windowMgr.MakeWindow(window_ids::kSayDialogWnd));
         ASSERT_NE(m_say, nullptr);
     }
     void TearDown() override {
@@ -151,7 +151,7 @@ TEST_F(SayDialogWndTest, ButtonsStandRightAlignedAndGoByTheManagersQueue) {
     EXPECT_EQ(m_say->m_children.size(), children) << "deleted only when the queue runs";
     Frame(0, 0);
     EXPECT_EQ(m_say->m_children.size(), children - 1);
-    EXPECT_EQ(g_windowMgr.GetWindow(kSayWnd), m_say);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kSayDialogWnd), m_say);
 }
 
 TEST_F(SayDialogWndTest, AStoredPlaceOffTheScreenIsReset) {

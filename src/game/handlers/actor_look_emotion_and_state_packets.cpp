@@ -17,13 +17,13 @@
 #include "game/handlers/player_look_fields.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 constexpr int kEmotionMsg = 21, kStateChangeMsg = 43, kSkillKindMsg = 47, kAttackTargetMsg = 60,
               kPlaceAtCellMsg = 61, kProgressMsg = 82, kProgressEndMsg = 83;
-constexpr int kCartWnd = 40;
 
 void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
     switch (type) {
@@ -97,11 +97,11 @@ void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t h
         status.m_bodyState = body;
         status.m_healthState = health;
         status.m_effectState = static_cast<uint32_t>(effect);
-        if (UIWindow* equipment = ctx.windows.GetWindow(game_ids::kEquipWnd))
+        if (UIWindow* equipment = ctx.windows.GetWindow(window_ids::kEquipWnd))
             equipment->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
         if (status.GetCartKind() <= 0) {
             ctx.client.ItemLists().ClearMerchantItemList();
-            ctx.windows.DeleteWindow(kCartWnd);
+            ctx.windows.DeleteWindow(window_ids::kMerchantItemWnd);
         }
         actor = mode.GetPlayer();
     } else {

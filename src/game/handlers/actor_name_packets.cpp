@@ -7,12 +7,13 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 constexpr size_t kNameWidth = 24;
-constexpr int kPetInfoWnd = 88, kRedrawValuesMsg = 60;
+constexpr int kRedrawValuesMsg = 60;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void OnActorName(HandlerContext& ctx, Packet p) {
     CCompanions& companions = ctx.client.Companions();
     if (static_cast<uint32_t>(companions.m_petActorId) != id) return;
     companions.m_petName = name;
-    if (UIWindow* pet = ctx.windows.GetWindow(kPetInfoWnd))
+    if (UIWindow* pet = ctx.windows.GetWindow(window_ids::kPetInfoWnd))
         pet->SendMsg(nullptr, kRedrawValuesMsg, 0, 0, 0, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "net/packet_fields.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 
@@ -50,7 +51,7 @@ bool IsChatHidden() {
 
 bool IsGuildChatHidden() { return g_clientContext.GameOptionFlags().m_switches.noTalkMsg2 == 1; }
 
-bool IsChatRoomOpen() { return g_windowMgr.GetWindow(game_ids::kChatRoomWnd) != nullptr; }
+bool IsChatRoomOpen() { return g_windowMgr.GetWindow(window_ids::kChatRoomWnd) != nullptr; }
 
 void Log(CGameMode& game, const std::string& text) {
     if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) game.WriteChatLog(text.c_str());

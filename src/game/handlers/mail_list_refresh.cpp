@@ -6,12 +6,13 @@
 #include "context/window_states.h"
 #include "game/game_mode_ids.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace handler_mail {
 
 void RefreshMailList() {
-    UIWindow* list = g_windowMgr.GetWindow(game_ids::kMailListWnd);
+    UIWindow* list = g_windowMgr.GetWindow(window_ids::kMailListWnd);
     MailAuctionLists& mail = g_clientContext.WindowStates().m_mailAuction;
     if (!list || mail.mailSendBusy) return;
     mail.mailListRefreshWaiting = 0;

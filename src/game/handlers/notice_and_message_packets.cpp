@@ -27,6 +27,7 @@
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
@@ -41,7 +42,7 @@ constexpr size_t kAnnouncementHeader = 16, kHuntingListMost = 5000, kNoticeNameB
 constexpr int kLeastFontHeight = 6, kMostFontHeight = 40;
 constexpr size_t kMostMessageTexts = 3, kMessageTextCut = 259;
 constexpr int kQuitMsg = 2;
-constexpr int kBookWnd = 106, kBookOpenMsg = 94, kBookTextKind = 246;
+constexpr int kBookOpenMsg = 94, kBookTextKind = 246;
 constexpr int kActorChatMsg = 7;
 
 std::string ObtainedItemName(uint16_t id) {
@@ -244,7 +245,7 @@ void OnReadBook(HandlerContext& ctx, Packet p) {
         hc::Line("책이 없습니다", kRed);
         return;
     }
-    if (UIWindow* book = ctx.windows.MakeWindow(kBookWnd))
+    if (UIWindow* book = ctx.windows.MakeWindow(window_ids::kBookWnd))
         book->SendMsg(nullptr, kBookOpenMsg, reinterpret_cast<intptr_t>(id.c_str()), kBookTextKind,
                       S32At(p, 6), 0);
 }

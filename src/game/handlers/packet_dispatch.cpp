@@ -16,6 +16,7 @@
 #include "net/start_wait.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -30,11 +31,11 @@ std::array<uint8_t, kReceiveBufferSize> g_receiveBuffer;
 
 void TickReplayWindows(int replayMode) {
     if (replayMode == CReplayMgr::kPlaybackRunning) {
-        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayControlWnd))
+        if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayControlWnd))
             control->SendMsg(nullptr, kPlaybackRefreshMsg, 0, 0, 0, 0);
     } else if (replayMode == CReplayMgr::kRecording) {
         GetReplayMgr()->WriteHeader(kHeaderRewrite);
-        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayRecordWnd))
+        if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayRecControlWnd))
             control->SendMsg(nullptr, kRecordRefreshMsg, 0, 0, 0, 0);
     }
 }

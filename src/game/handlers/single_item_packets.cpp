@@ -16,6 +16,7 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
@@ -53,7 +54,7 @@ void RentalLine(const std::string& text) {
 void ShowEquipOption(int32_t flag) {
     g_clientContext.Options().m_showEquipOption = flag;
     hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
-    if (UIWindow* equip = g_windowMgr.GetWindow(game_ids::kEquipWnd))
+    if (UIWindow* equip = g_windowMgr.GetWindow(window_ids::kEquipWnd))
         equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
 }
 

@@ -13,11 +13,12 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kSkillListGuildSkillWnd = 63, kSkillListRefreshListMsg = 23;
+constexpr int kSkillListRefreshListMsg = 23;
 constexpr size_t kSkillListListHeader = 4, kSkillListGuildListHeader = 6;
 constexpr size_t kSkillListSlotSize = 7, kSkillListSlotsAt = 2, kSkillListExtraSlotsAt = 254;
 
@@ -121,7 +122,7 @@ void OnSkillList162(HandlerContext& ctx, Packet p) {
     }
     lists.m_guildSkillPoints = U16At(p, 4);
     ctx.client.InvalidateWindows();
-    if (UIWindow* page = ctx.windows.GetWindow(kSkillListGuildSkillWnd))
+    if (UIWindow* page = ctx.windows.GetWindow(window_ids::kGuildSkillWnd))
         page->SendMsg(nullptr, kSkillListRefreshListMsg, 0, 0, 0, 0);
 }
 

@@ -24,6 +24,7 @@
 #include "game/handlers/skill_on_target_use.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace target_skills {
@@ -196,11 +197,10 @@ bool AimsAtCell(int32_t skill) {
 namespace {
 
 constexpr int32_t kHomunRestSkill = 244;
-constexpr int kHomunInfoWnd = 113, kHomunSkillWnd = 114;
 
 // The player's homunculus is put to rest: its windows and what the player knew of it go.
 void DropHomunculus() {
-    for (int window : {kHomunInfoWnd, kHomunSkillWnd})
+    for (int window : {window_ids::kHomunInfoWnd, window_ids::kHomunSkillListWnd})
         if (g_windowMgr.GetWindow(window)) g_windowMgr.DeleteWindow(window);
     g_clientContext.PlayerStatus().ClearHomunInfo();
     g_clientContext.Companions().m_homunId = 0;

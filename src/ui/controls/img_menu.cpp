@@ -8,11 +8,11 @@
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kImgMenuWnd = 122;
 constexpr int kImgMenuBorder = 3;
 constexpr int kImgMenuShift = 3;
 
@@ -56,7 +56,7 @@ void UIImgMenu::OnLBtnUp(int x, int y) {
     if (m_hover == -1 || IsCellDisabled(m_hover)) return;
     if (UIWindow* target = g_windowMgr.GetWindow(m_targetId))
         target->SendMsg(this, kCtlImageMenuPick, m_hover, m_id, 0, 0);
-    g_windowMgr.DeleteWindow(kImgMenuWnd);
+    g_windowMgr.DeleteWindow(window_ids::kImgMenuWnd);
 }
 
 void UIImgMenu::OnDraw() {

@@ -8,12 +8,12 @@
 #include "ui/text_input.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 
 namespace {
 
 constexpr int kMultiLineTextLeft = 3;
 constexpr int kMultiLineBarInset = 10;
-constexpr int kMultiLineCandidateWindow = 51, kMultiLineKeyStrokeWindow = 85;
 
 bool MultiLineCaretPhase() { return g_uiServices.Now() / 500 % 2 == 0; }
 
@@ -150,8 +150,8 @@ void UIEditCtrl3::DrawText() {
         return;
     }
     if (input && input->GetCompositionLength() > 0) {
-        PlaceImeWindow(kMultiLineCandidateWindow, kMultiLineTextLeft + m_compositionStart);
-        PlaceImeWindow(kMultiLineKeyStrokeWindow, kMultiLineTextLeft + m_compositionEnd);
+        PlaceImeWindow(window_ids::kCandidateWnd, kMultiLineTextLeft + m_compositionStart);
+        PlaceImeWindow(window_ids::kKeyStrokeWnd, kMultiLineTextLeft + m_compositionEnd);
     }
     if (input) DrawSelection(kMultiLineTextLeft);
     const int end = std::min(m_firstRow + VisibleRows(), int(m_rows.size()));

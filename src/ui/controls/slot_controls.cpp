@@ -19,11 +19,12 @@
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kSlotItemInfoWnd = 12, kSlotSkillInfoWnd = 46, kSlotCountMsg = 183;
+constexpr int kSlotCountMsg = 183;
 constexpr uint32_t kSlotWhite = 0xFFFFFF, kSlotBlack = 0;
 
 bool TypeInGroup(int type, std::initializer_list<int> group) {
@@ -94,7 +95,7 @@ void UIBasicItemCtrl::OnLBtnDblClk(int, int) {
 
 void UIBasicItemCtrl::OnRBtnDown(int, int) {
     if (m_item.GetItemId() <= 0) return;
-    if (UIWindow* info = g_windowMgr.MakeWindow(kSlotItemInfoWnd))
+    if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
         info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&m_item), 0, 0, 0);
 }
 
@@ -150,7 +151,7 @@ void UIBasicSkillCtrl::OnLBtnDblClk(int, int) {
 
 void UIBasicSkillCtrl::OnRBtnDown(int x, int y) {
     if (m_skillId < 0) return;
-    UIWindow* info = g_windowMgr.MakeWindow(kSlotSkillInfoWnd);
+    UIWindow* info = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd);
     if (!info) return;
     info->SendMsg(this, kCtlSkillRight, m_skillId, 0, 0, 0);
     int sx = 0, sy = 0;

@@ -15,12 +15,13 @@
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kEmotionWndId = 86, kEmotionListWndId = 87, kEmotionViewId = 242;
+constexpr int kEmotionViewId = 242;
 constexpr int kEmotionTitleMsg = 574, kEmotionHotKeyList = 2;
 constexpr int kEmotionFirstRowY = 23, kEmotionRowStep = 21, kEmotionTitleHeight = 16;
 constexpr int kEmotionMacroBytes = 50, kEmotionEditBack = 232, kEmotionCaretLimit = 255;
@@ -109,12 +110,12 @@ int UIEmotionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
         case kMsgEnter: StoreMacros(); return 0;
         case kMsgCommand:
             if (val1 == kIdCloseButton) {
-                g_windowMgr.DeleteWindow(kEmotionWndId);
+                g_windowMgr.DeleteWindow(window_ids::kEmotionWnd);
             } else if (val1 == kEmotionViewId) {
-                if (g_windowMgr.GetWindow(kEmotionListWndId))
-                    g_windowMgr.DeleteWindow(kEmotionListWndId);
+                if (g_windowMgr.GetWindow(window_ids::kEmotionListWnd))
+                    g_windowMgr.DeleteWindow(window_ids::kEmotionListWnd);
                 else
-                    g_windowMgr.MakeWindow(kEmotionListWndId);
+                    g_windowMgr.MakeWindow(window_ids::kEmotionListWnd);
             }
             return 0;
         case kMsgApplyLayout:

@@ -3,8 +3,6 @@
 #include "data/party_booking_data.h"
 #include "ui/window.h"
 
-constexpr int kSeekPartyListWnd = 169;
-
 // Least stand-in until the party-booking windows are built: no filter of its own (every booking
 // passes) and its alarm box unchecked.
 class UISeekPartyListWnd : public UIWindow {

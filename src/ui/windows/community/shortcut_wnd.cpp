@@ -15,6 +15,7 @@
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/bar_clocks.h"
@@ -25,7 +26,7 @@ namespace {
 using bar_slots::kItemSlot;
 using bar_slots::kSkillSlot;
 
-constexpr int kShortcutWndId = 36, kShortcutCloseId = 160, kShortcutFromHotKey = 3, kShortcutFromGrip = 7;
+constexpr int kShortcutCloseId = 160, kShortcutFromHotKey = 3, kShortcutFromGrip = 7;
 constexpr int kShortcutResizeMsg = 14, kShortcutUseMsg = 41;
 constexpr int kShortcutDragSource = 7, kShortcutEndDrag = 18, kShortcutHotKeyList = 0;
 constexpr int kShortcutGripSize = 14, kShortcutGripDirection = 7, kShortcutIconSize = 24;
@@ -262,12 +263,12 @@ void UIShortCutWnd::FitRows() {
 
 void UIShortCutWnd::AddRow(int shownFlag) {
     if (m_shownRows >= 1 && shownFlag == 0) {
-        g_windowMgr.ShowWindow(kShortcutWndId, 1);
+        g_windowMgr.ShowWindow(window_ids::kShortCutWnd, 1);
         return;
     }
     if (++m_shownRows > m_maxRows) {
         m_shownRows = 1;
-        g_windowMgr.ShowWindow(kShortcutWndId, 0);
+        g_windowMgr.ShowWindow(window_ids::kShortCutWnd, 0);
     }
     FitRows();
 }
@@ -282,7 +283,7 @@ int UIShortCutWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand:
-            if (val1 == kShortcutCloseId) g_windowMgr.ShowWindow(kShortcutWndId, 0);
+            if (val1 == kShortcutCloseId) g_windowMgr.ShowWindow(window_ids::kShortCutWnd, 0);
             return 0;
         case kShortcutResizeMsg:
             if (val1 == kShortcutFromHotKey) AddRow(int(val2));

@@ -10,6 +10,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/replay_block.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -22,7 +23,7 @@ enum WarpMsg : int {
     kWarpSetSkill = 59,
 };
 
-constexpr int kWarpWnd = 39, kWarpModeMsg = 74;
+constexpr int kWarpModeMsg = 74;
 constexpr int kWarpTitleMsg = 213, kWarpRandomMsg = 212, kWarpCancelMsg = 218;
 constexpr char kWarpRandom[] = "Random", kWarpCancel[] = "cancel";
 constexpr uint16_t kWarpStateOpen = 21950, kWarpStateClose = 21951, kWarpStateName = 21953;
@@ -76,7 +77,7 @@ void UIChooseWarpWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t v
     } else {
         return;
     }
-    g_windowMgr.DeleteWindow(kWarpWnd);
+    g_windowMgr.DeleteWindow(window_ids::kChooseWarpWnd);
 }
 
 void UIChooseWarpWnd::AddDestination(const char* name) {

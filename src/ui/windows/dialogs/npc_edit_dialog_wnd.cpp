@@ -6,6 +6,7 @@
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kInputNumberWnd = 56, kInputTextWnd = 100;
 constexpr int kInputSetNpcMsg = 28;
 constexpr int kInputNumberModeMsg = 99, kInputTextModeMsg = 165;
 constexpr int kInputOkFromBottom = 32;
@@ -55,7 +55,7 @@ int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
 void UINpcEditDialogWnd::Answer() {
     // Digits past the 32-bit range read as its end rather than wrapping.
     g_uiServices.SendModeMsg(kInputNumberModeMsg, m_npcId, ParseIntText(m_edit->GetText()), 0, 0);
-    g_windowMgr.DeleteWindow(kInputNumberWnd);
+    g_windowMgr.DeleteWindow(window_ids::kNpcEditDialogWnd);
 }
 
 void UINpcTextEditDialogWnd::OnCreate(int w, int) { MakeEdit(w, kTextMaxLength, ""); }
@@ -79,5 +79,5 @@ void UINpcTextEditDialogWnd::Answer() {
         return;
     }
     g_uiServices.SendModeMsg(kInputTextModeMsg, m_npcId, reinterpret_cast<intptr_t>(text), 0, 0);
-    g_windowMgr.DeleteWindow(kInputTextWnd);
+    g_windowMgr.DeleteWindow(window_ids::kNpcTextEditDialogWnd);
 }

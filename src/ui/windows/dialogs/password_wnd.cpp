@@ -5,13 +5,13 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"
 
 namespace {
 
-constexpr int kPasswordWnd = 29;
 constexpr int kPasswordSetRoom = 47;
 constexpr int kPasswordModeMsg = 45;
 constexpr int kPasswordQuestionMsg = 15;
@@ -42,7 +42,7 @@ int UIPasswordWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             // An empty line asks with an empty password.
             g_uiServices.SendModeMsg(kPasswordModeMsg, m_roomId,
                                      reinterpret_cast<intptr_t>(m_amountEdit->GetText()), 0, 0);
-            g_windowMgr.DeleteWindow(kPasswordWnd);
+            g_windowMgr.DeleteWindow(window_ids::kPasswordWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

@@ -4,13 +4,13 @@
 #include "data/skill_queries.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"
 
 namespace {
 
-constexpr int kSkillNameWnd = 55;
 constexpr int kSkillNameSetSkill = 68;
 constexpr int kSkillNameModeMsg = 98;
 constexpr int kSkillNameOkFromBottom = 32;
@@ -33,7 +33,7 @@ int UISkillNameChangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
             if (m_skillId != -1 && m_edit->GetTextLength() > 0)
                 g_uiServices.SendModeMsg(kSkillNameModeMsg, m_skillId,
                                          reinterpret_cast<intptr_t>(m_edit->GetText()), 0, 0);
-            g_windowMgr.DeleteWindow(kSkillNameWnd);
+            g_windowMgr.DeleteWindow(window_ids::kSkillNameChangeWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

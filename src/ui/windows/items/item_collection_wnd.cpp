@@ -11,12 +11,12 @@
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kCardIllust = 47;
 constexpr int kPictureId = 209, kReadId = 246, kReadAloudId = 247;
 constexpr int kPetLinesMsg = 29, kGripMsg = 14, kIllustMsg = 62;
 constexpr int kInfoWidth = 280, kMinPlain = 120, kMinCards = 149, kMaxHeight = 450, kInfoCardRow = 29;
@@ -154,7 +154,7 @@ int UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
             if (val1 == kIdCloseButton) {
                 g_windowMgr.DeleteWindow(m_wndId);
             } else if (val1 == kPictureId) {
-                if (UIWindow* illust = g_windowMgr.MakeWindow(kCardIllust))
+                if (UIWindow* illust = g_windowMgr.MakeWindow(window_ids::kCardItemIllustWnd))
                     illust->SendMsg(this, kIllustMsg, reinterpret_cast<intptr_t>(m_item.m_itemName.c_str()),
                                     m_item.m_isIdentified, 0, 0);
             } else if (val1 == kReadId || val1 == kReadAloudId) {

@@ -10,13 +10,14 @@
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
 #include "ui/ui_services.h"
+#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_drop_cnt_modes.h"
 
 namespace {
 
 enum AmountWndMsg : int { kSetMode = 13, kSetName = 29 };
-constexpr int kChatWnd = 1, kChatTakeFocus = 54;
+constexpr int kChatTakeFocus = 54;
 constexpr int kCashShopMode = 20;
 constexpr int kReplayedPress = 100;
 constexpr int kEditX = 15, kEditY = 22, kEditW = 80, kEditH = 16, kEditMaxLength = 6;
@@ -79,7 +80,8 @@ void UIItemDropCntWnd::SetShow(int flag) {
         return;
     }
     if (hadFocus)
-        if (UIWindow* chat = g_windowMgr.GetWindow(kChatWnd)) chat->SendMsg(this, kChatTakeFocus, 0, 0, 0, 0);
+        if (UIWindow* chat = g_windowMgr.GetWindow(window_ids::kChatWnd))
+            chat->SendMsg(this, kChatTakeFocus, 0, 0, 0, 0);
     g_windowMgr.RemoveWindowRect(this);
 }
 

@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "ui/frame_wnd.h"
+#include "ui/window_ids.h"
 
 class UIEditCtrl;
 class UIStaticText;
 
 class UIItemDropCntWnd : public UIFrameWnd {
 public:
-    static constexpr int kWindowId = 15;
+    static constexpr int kWindowId = window_ids::kItemDropCntWnd;
     static constexpr int kOkId = 143;
 
     // Shown: the pending count selected in the focused edit and the item's name; hidden: the chat
