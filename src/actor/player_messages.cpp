@@ -12,8 +12,8 @@
 #include "context/job_rules.h"
 #include "context/navigation.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace player_messages {

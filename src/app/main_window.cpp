@@ -11,6 +11,7 @@
 #include "app/opening_movie.h"
 #include "context/client_context.h"
 #include "context/options.h"
+#include "context/window_ids.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
 #include "platform/ime.h"
@@ -18,7 +19,6 @@
 #include "render/display_device.h"
 #include "ui/web_browser.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 using namespace platform;

@@ -9,9 +9,9 @@
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
+#include "context/window_ids.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
-#include "ui/window_ids.h"
 
 namespace {
 

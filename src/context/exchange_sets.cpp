@@ -5,7 +5,7 @@
 #include "context/equipment_sets.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
-#include "ui/window_ids.h"
+#include "context/window_ids.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
-#include "ui/window_ids.h"
 
 namespace {
 

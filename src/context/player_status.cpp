@@ -12,9 +12,9 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/mode_bridge.h"
 #include "platform/memory_info.h"
-#include "ui/window_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/player_name.h"
-#include "ui/window_ids.h"
+#include "context/window_ids.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "context/context_owners.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
-#include "ui/window_ids.h"
+#include "context/window_ids.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context/skill_lists.h"
-#include "ui/window_ids.h"
+#include "context/window_ids.h"
 
 namespace {
 

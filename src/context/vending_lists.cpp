@@ -7,7 +7,7 @@
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 #include "context/text_tables.h"
-#include "ui/window_ids.h"
+#include "context/window_ids.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "context/player_status.h"
 #include "context/prohibition_log.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
@@ -21,7 +22,6 @@
 #include "game/pick_cursor.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

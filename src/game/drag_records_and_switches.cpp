@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
@@ -14,7 +15,6 @@
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 

@@ -1,5 +1,5 @@
 // The mode messages and window messages that several steps of the game mode use; the window
-// manager's own messages are in ui/window_mgr_msgs.h, the window ids in ui/window_ids.h.
+// manager's own messages are in ui/window_mgr_msgs.h, the window ids in context/window_ids.h.
 #pragma once
 #include <cstddef>
 

@@ -5,11 +5,11 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/options.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/request_feedback.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/item_drag_requests.h"
 #include "game/mode_msg_rows.h"
@@ -16,7 +17,6 @@
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 
 // The steps of the requests, defined below.
 void DropItem(CGameMode& mode, const ModeMsg& m);

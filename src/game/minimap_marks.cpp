@@ -5,13 +5,13 @@
 
 #include "actor/game_actor.h"
 #include "app/mode_screen.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/minimap_mark_place.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
 #include "res/altitude_res.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 

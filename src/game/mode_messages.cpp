@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "actor/game_actor.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
@@ -12,7 +13,6 @@
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_file_rows.h"
 #include "game/request_feedback.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "net/connection.h"
 #include "ui/controls/gauge.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "world/view.h"
 

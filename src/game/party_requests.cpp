@@ -8,13 +8,13 @@
 #include "context/map_properties.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // what a press does to it.
 #include "actor/game_actor.h"
 #include "actor/pick_info.h"
+#include "context/window_ids.h"
 #include "game/companion_orders.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/pick_cursor.h"
 #include "game/pick_rules.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 

@@ -14,6 +14,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
@@ -23,7 +24,6 @@
 #include "game/request_sender.h"
 #include "ui/controls/gauge.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 

@@ -6,6 +6,7 @@
 #include "actor/player.h"
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
+#include "context/window_ids.h"
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
@@ -14,7 +15,6 @@
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 

@@ -12,6 +12,7 @@
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
 #include "data/skill_queries.h"
@@ -24,7 +25,6 @@
 #include "net/packet_length_table.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 
 // The steps of the requests, defined below.
 void UseSkillOnActor(CGameMode& mode, const ModeMsg& m);

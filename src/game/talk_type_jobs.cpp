@@ -14,6 +14,7 @@
 #include "context/options.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/lua_call_loop.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -25,7 +26,6 @@
 #include "game/talk_type_steps.h"
 #include "quest/navigation/navi_mgr.h"
 #include "ui/web_browser.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 

@@ -9,6 +9,7 @@
 #include "context/game_option_flags.h"
 #include "context/on_off_switches.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "effect/weather_mgr.h"
@@ -18,7 +19,6 @@
 #include "platform/fs.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 

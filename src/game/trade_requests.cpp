@@ -3,6 +3,7 @@
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
@@ -10,7 +11,6 @@
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
-#include "ui/window_ids.h"
 
 // The steps of the requests, defined below.
 void AskToTrade(CGameMode& mode, const ModeMsg& m);

@@ -8,11 +8,11 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 // The steps of the requests, defined below.

@@ -5,6 +5,7 @@
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -13,7 +14,6 @@
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -10,6 +10,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "context/text_tables.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -21,7 +22,6 @@
 #include "replay/replay_mgr.h"
 #include "ui/skill_use_levels.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -17,6 +17,7 @@
 #include "context/login_values.h"
 #include "context/resource_names.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -30,7 +31,6 @@
 #include "render/font_dc.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/wait_wnd.h"
 

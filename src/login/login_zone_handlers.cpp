@@ -7,13 +7,13 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "platform/netinfo.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

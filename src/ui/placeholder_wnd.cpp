@@ -1,7 +1,7 @@
 // The placeholder frame's drawing.
 #include "ui/placeholder_wnd.h"
 
-#include "ui/window_ids.h"
+#include "context/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "core/byte_reader.h"
 #include "ui/frame_wnd.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cctype>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "platform/process.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "ui/drag_info.h"
@@ -10,7 +11,6 @@
 #include "ui/ui_services.h"
 #include "ui/web_browser.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 
 CStaticObject<UIWindowMgr> g_windowMgrObject;

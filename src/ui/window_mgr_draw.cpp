@@ -1,11 +1,11 @@
 // The window manager's frame: per-window processing, the frame start, and composing the windows
 // over the 3D scene in draw-list order.
+#include "context/window_ids.h"
 #include "render/dc.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/surface.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/navigation_wnd.h"
 #include "ui/windows/community/world_map_wnd.h"

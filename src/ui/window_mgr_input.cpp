@@ -2,10 +2,10 @@
 // hovered window gets the frame's button, move and wheel events.
 #include <initializer_list>
 
+#include "context/window_ids.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

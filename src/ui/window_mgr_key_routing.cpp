@@ -1,11 +1,11 @@
 // Keyboard routing: which key is a hot key, a navigation key, a dialog key or text for the focused
 // edit; the Esc cascade, Enter, and the arrow and page keys sent to the windows that answer them.
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "net/connection.h"
 #include "ui/hot_key_wnd.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/new_chat_wnd.h"

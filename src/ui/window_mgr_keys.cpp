@@ -5,12 +5,12 @@
 
 #include "context/client_context.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "net/connection.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The window manager's messages from outside the windows: chat lines (kept while no chat window
 // exists), the loading text, the chat room, the input-method candidates and whisper windows.
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/text_wrap.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_windows.h"

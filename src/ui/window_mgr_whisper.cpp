@@ -8,10 +8,10 @@
 #include "context/play_wave.h"
 #include "context/player_name.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "res/resource_cache.h"
 #include "ui/rect_info.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_windows.h"
 

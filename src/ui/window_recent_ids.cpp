@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "context/window_ids.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -7,8 +7,8 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "packet_pump.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_windows.h"
 

@@ -10,12 +10,12 @@
 #include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/packet_id_generator.h"
 #include "net/connection.h"
 #include "net/net_settings.h"
 #include "support/scripted_peer.h"
-#include "ui/window_ids.h"
 #include "writers/community_packet_writer.h"
 
 namespace game_test {

@@ -8,10 +8,10 @@
 #include "actor/game_actor.h"
 #include "community_fixture.h"
 #include "context/game_option_flags.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
-#include "ui/window_ids.h"
 #include "writers/community_packet_writer.h"
 
 namespace game_test {

@@ -9,10 +9,10 @@
 #include "chat_fixture.h"
 #include "context/item_lists.h"
 #include "context/mail_auction_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "recording_window.h"
-#include "ui/window_ids.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test::mail {

@@ -7,10 +7,10 @@
 
 #include "community_fixture.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
-#include "ui/window_ids.h"
 #include "writers/community_packet_writer.h"
 
 namespace game_test {

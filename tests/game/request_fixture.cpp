@@ -5,10 +5,10 @@
 
 #include "actor/player.h"
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "net/packet_length_table.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 

@@ -8,8 +8,8 @@
 
 #include "chat_fixture.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
-#include "ui/window_ids.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {

@@ -10,10 +10,10 @@
 #include "context/equipment_sets.h"
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/placeholder_wnd.h"
-#include "ui/window_ids.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {

@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/entry_queue_bridge.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
@@ -11,7 +12,6 @@
 #include "quest/entryqueue/entry_queue_small_wnds.h"
 #include "support/display_fixture.h"
 #include "support/golden_image.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

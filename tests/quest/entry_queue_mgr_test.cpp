@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
+#include "context/window_ids.h"
 #include "entry_queue_fixture.h"
 #include "net/connection.h"
-#include "ui/window_ids.h"
 
 namespace {
 

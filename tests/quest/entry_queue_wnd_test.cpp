@@ -9,12 +9,12 @@
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "data/guild_info.h"
 #include "entry_queue_fixture.h"
 #include "quest/entryqueue/entry_queue_list_box.h"
 #include "quest/entryqueue/entry_queue_wnd.h"
 #include "ui/controls/static_controls.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 
 namespace {

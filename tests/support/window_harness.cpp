@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/item_info_mgr.h"
@@ -10,7 +11,6 @@
 #include "data/item_text_tables.h"
 #include "render/scene_renderer.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace testing_support {

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "res/resource_cache.h"
 #include "support/game_folder.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
-#include "ui/window_ids.h"
 #include "ui/windows/login/notice_wnd.h"
 #include "ui_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "context/window_ids.h"
 #include "panel_golden.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/file.h"
 #include "render/scene_renderer.h"
@@ -14,7 +15,6 @@
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
 #include "ui/replay_block.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"

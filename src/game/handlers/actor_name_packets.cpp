@@ -2,12 +2,12 @@
 // character's name by character id.
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

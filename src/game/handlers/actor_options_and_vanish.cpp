@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/job_rules.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
@@ -18,7 +19,6 @@
 #include "game/handlers/player_param_steps.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 

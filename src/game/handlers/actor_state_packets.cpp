@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
@@ -19,7 +20,6 @@
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

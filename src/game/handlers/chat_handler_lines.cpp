@@ -3,11 +3,11 @@
 
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "net/packet_fields.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 

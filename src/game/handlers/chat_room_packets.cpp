@@ -5,6 +5,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -15,7 +16,6 @@
 #include "net/packet_fields.h"
 #include "ui/controls/actor_titles.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_windows.h"
 

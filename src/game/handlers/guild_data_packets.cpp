@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "data/data_hooks.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
@@ -17,7 +18,6 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
-#include "ui/window_ids.h"
 
 namespace hm = handler_community;
 

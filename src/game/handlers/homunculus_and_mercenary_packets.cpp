@@ -8,6 +8,7 @@
 #include "context/id_classes.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -16,7 +17,6 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "context/id_classes.h"
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
+#include "context/window_ids.h"
 #include "data/item_records.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -15,7 +16,6 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/placeholder_wnd.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "context/client_context.h"
 #include "context/mail_auction_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "game/game_mode_ids.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace handler_mail {

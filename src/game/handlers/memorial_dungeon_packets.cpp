@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -13,7 +14,6 @@
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

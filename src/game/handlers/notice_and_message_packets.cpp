@@ -12,6 +12,7 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
@@ -27,7 +28,6 @@
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

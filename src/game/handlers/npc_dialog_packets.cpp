@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "core/charset_codes.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -15,7 +16,6 @@
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/actor_steps.h"
@@ -16,7 +17,6 @@
 #include "net/start_wait.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/byte_reader.h"
 #include "core/message_format.h"
@@ -18,7 +19,6 @@
 #include "net/packet_fields.h"
 #include "platform/clock.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

@@ -6,6 +6,7 @@
 #include "context/equipment_sets.h"
 #include "context/party_friends.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
@@ -15,7 +16,6 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

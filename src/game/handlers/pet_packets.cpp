@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/talk_lines.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
@@ -19,7 +20,6 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

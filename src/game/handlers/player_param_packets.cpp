@@ -15,6 +15,7 @@
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -27,7 +28,6 @@
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

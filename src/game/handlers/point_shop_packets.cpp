@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/login_values.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -14,7 +15,6 @@
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
 #include "net/packet_fields.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

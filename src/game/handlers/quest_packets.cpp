@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_tables.h"
@@ -17,7 +18,6 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "data/item_records.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
@@ -13,7 +14,6 @@
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "context/player_status.h"
 #include "context/skill_effects.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -24,7 +25,6 @@
 #include "game/handlers/skill_on_target_use.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace target_skills {

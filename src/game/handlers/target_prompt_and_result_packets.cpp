@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -14,7 +15,6 @@
 #include "net/packet_fields.h"
 #include "net/packet_length_table.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_records.h"
@@ -20,7 +21,6 @@
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;

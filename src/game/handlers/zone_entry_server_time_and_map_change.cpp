@@ -11,6 +11,7 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "game/game_mode.h"
@@ -28,7 +29,6 @@
 #include "render/screen_effect_state.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/wait_wnd.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "context/play_wave.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "net/packet_fields.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/entryqueue/entry_queue_small_wnds.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "quest/entryqueue/entry_queue_map.h"
@@ -15,7 +16,6 @@
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_factory_rows.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -7,6 +7,7 @@
 #include "context/map_properties.h"
 #include "context/party_friends.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -17,7 +18,6 @@
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
@@ -15,7 +16,6 @@
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

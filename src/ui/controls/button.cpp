@@ -5,13 +5,13 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/lua_host.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

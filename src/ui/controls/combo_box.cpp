@@ -5,11 +5,11 @@
 #include <string>
 #include <type_traits>
 
+#include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 template <class List>

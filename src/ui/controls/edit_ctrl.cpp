@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "context/window_ids.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/text_input.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

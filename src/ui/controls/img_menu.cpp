@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

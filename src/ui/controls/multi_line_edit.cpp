@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/text_input.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 
 namespace {
 

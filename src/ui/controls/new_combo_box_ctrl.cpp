@@ -1,12 +1,12 @@
 // The pop-up combo control: its items, the shared pop-up it fills and places, and the pick.
 #include "ui/controls/new_combo_box_ctrl.h"
 
+#include "context/window_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/static_controls.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 

@@ -5,12 +5,12 @@
 
 #include "context/client_context.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "data/inventory_item.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

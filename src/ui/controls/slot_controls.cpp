@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/resource_names.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -19,7 +20,6 @@
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The text button's sizing, colours, drawing and click messages, and the second bitmap button.
 #include "ui/controls/text_button.h"
 
+#include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "context/player_status.h"
 #include "context/resource_names.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace bar_slots {

@@ -5,12 +5,12 @@
 
 #include "context/chat_layout.h"
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "ui/controls/button.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -15,7 +16,6 @@
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -7,6 +7,7 @@
 #include "context/chat_layout_file.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "platform/display.h"
 #include "platform/fs.h"
@@ -18,7 +19,6 @@
 #include "ui/controls/resizer.h"
 #include "ui/controls/tab_control.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_title_buttons.h"
 

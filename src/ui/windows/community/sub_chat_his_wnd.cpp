@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "platform/display.h"
@@ -14,7 +15,6 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/resizer.h"
 #include "ui/rect_info.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_title_buttons.h"
 

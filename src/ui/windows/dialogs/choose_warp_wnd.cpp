@@ -5,12 +5,12 @@
 
 #include "context/client_context.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/static_controls.h"
 #include "ui/replay_block.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/choose_wnd.h"

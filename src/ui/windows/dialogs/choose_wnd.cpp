@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -14,7 +15,6 @@
 #include "ui/replay_block.h"
 #include "ui/text_markup.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {

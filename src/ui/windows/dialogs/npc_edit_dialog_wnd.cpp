@@ -1,12 +1,12 @@
 // The NPC's number and text questions: the edit line, the caption and the answer.
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"

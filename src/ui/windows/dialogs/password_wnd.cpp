@@ -1,11 +1,11 @@
 // The chat room password: a masked line under the room's question, sent with the room's id.
 #include "ui/windows/dialogs/password_wnd.h"
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"

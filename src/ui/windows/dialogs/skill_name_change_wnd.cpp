@@ -1,10 +1,10 @@
 // The skill's new name: the line starts with the current name and the answer closes the window.
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
 
+#include "context/window_ids.h"
 #include "data/skill_queries.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"

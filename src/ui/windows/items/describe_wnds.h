@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "ui/frame_wnd.h"
-#include "ui/window_ids.h"
 
 class UIBitmapButton;
 class UIStaticText;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/controls/resizer.h"
@@ -11,7 +12,6 @@
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

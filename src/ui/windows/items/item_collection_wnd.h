@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "context/window_ids.h"
 #include "data/inventory_item.h"
 #include "ui/frame_wnd.h"
-#include "ui/window_ids.h"
 
 class UIBitmapButton;
 class UIResizer;

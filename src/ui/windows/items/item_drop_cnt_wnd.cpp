@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -10,7 +11,6 @@
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_drop_cnt_modes.h"
 

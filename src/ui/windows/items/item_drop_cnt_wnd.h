@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "context/window_ids.h"
 #include "ui/frame_wnd.h"
-#include "ui/window_ids.h"
 
 class UIEditCtrl;
 class UIStaticText;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/window_ids.h"
+#include "context/window_ids.h"
 #include "ui/windows/items/item_base_wnd.h"
 
 class UICheckBox;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_services.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/keypad_buttons.h"

@@ -1,10 +1,10 @@
 // The notifiers' buttons and what their clicks open or request.
 #include "ui/windows/notify/notifier_wnds.h"
 
+#include "context/window_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "ui/controls/button.h"
-#include "ui/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

@@ -1,6 +1,6 @@
-// The top-level windows by id: the window manager makes, finds and deletes them by these numbers.
+// The top-level windows by id: the window manager makes, finds and deletes them by these numbers; the
+// client context refreshes them by the same ids, so the enum sits on its floor.
 #pragma once
-#include "ui/window_ids.h"
 
 namespace window_ids {
 
