@@ -2,10 +2,12 @@
 // predicted move and the walk request.
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "actor/player.h"
 #include "actor/player_orders.h"
 #include "context/client_context.h"
@@ -29,7 +31,7 @@ constexpr int32_t kTrapTextSkill = 125, kGraffitiSkill = 220;
 constexpr int kGroundSkillWndMsg = 68;
 
 intptr_t Mode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     return host ? host->SendMsg(message, a1, a2, a3, 0) : 0;
 }
 
@@ -76,7 +78,8 @@ void CPlayer::MoveByRecord(const MoveRecord& r) {
 void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
     using namespace player_messages;
     using namespace player_orders;
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
+    CModePort* mode = GetModePort();
     if (!host) return;
     float x = 0, z = 0;
     host->CellToWorld(cellX, cellY, x, z);
@@ -106,7 +109,7 @@ void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
     }
     m_angle = body;
     m_headDir = m_curMotion = h;
-    host->SendMsg(kTurn, DirectionOfAngle(body), h, 0, 0);
+    mode->SendMsg(kTurn, DirectionOfAngle(body), h, 0, 0);
 }
 
 void CPlayer::CastGroundSkill() {
@@ -143,7 +146,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_moveReqCellY = int32_t(a2);
             return;
         case 10: {
-            const CActorHost* host = GetActorHost();
+            const CActorDirectoryPort* host = GetActorDirectory();
             const CGameActor* target = host ? host->FindActor(uint32_t(a1)) : nullptr;
             if (IgnoresOrders() || !target) return;
             m_attackSent = m_attackCount = 0;
@@ -204,7 +207,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
                 Mode(kAction, kAttackOn, a1);
                 return;
             }
-            const CActorHost* host = GetActorHost();
+            const CActorDirectoryPort* host = GetActorDirectory();
             const CGameActor* target = host ? host->FindActor(uint32_t(m_actionTargetId)) : nullptr;
             if (!target || target->m_objectType != kPetObjectType) Mode(kAction, kAttackOn, m_actionTargetId);
             return;
@@ -235,7 +238,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
         case 66: CastGroundSkill(); return;
         case 90: m_skillLevel = int32_t(a1); return;
         case kWalkRequestMsg: {
-            CActorHost* host = GetActorHost();
+            CModePort* host = GetModePort();
             if (host) host->SetModeFlag(ActorModeFlag::Countdown, 0);
             const uint32_t now = ActorNow();
             if (m_walkReqOutstanding && Since(now, m_lastWalkReqTime) <= int32_t(kWalkRequestMs)) return;

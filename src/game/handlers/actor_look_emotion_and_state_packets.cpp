@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actor/actor_host.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/party_friends.h"
